@@ -1,0 +1,73 @@
+# Each source folder is one object library; all of them are linked into the
+# shared library garnavo_core, which the program, the tests and the benchmarks
+# link. Windows register themselves by name (see common/WindowRegistry.h), so a
+# window can be opened from any folder without a link-order dependency.
+
+set(GARNAVO_OBJECT_LIBS "" CACHE INTERNAL "")
+
+add_library(garnavo_deps INTERFACE)
+target_include_directories(garnavo_deps INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(garnavo_deps INTERFACE
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport Qt6::Charts Qt6::Network Qt6::Svg
+  SQLite::SQLite3 CURL::libcurl
+  PkgConfig::XLSXWRITER PkgConfig::LIBZIP PkgConfig::QRENCODE PkgConfig::LIBARCHIVE PkgConfig::SODIUM)
+
+set(GARNAVO_PCH_HEADERS
+  <QtCore/QString>
+  <QtCore/QStringList>
+  <QtCore/QVariant>
+  <QtCore/QDate>
+  <QtCore/QDateTime>
+  <QtCore/QList>
+  <QtCore/QHash>
+  <QtCore/QMap>
+  <QtCore/QObject>
+  <QtWidgets/QWidget>
+  <vector>
+  <string>
+  <memory>
+  <functional>
+  <optional>
+)
+
+# garnavo_folder_library(<target> [ASSETS <qrc files...>])
+# Globs the *.cpp/*.h of the calling folder (recursively) into an object library.
+function(garnavo_folder_library target)
+  cmake_parse_arguments(ARG "" "" "ASSETS" ${ARGN})
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER _srcs EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT _srcs)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp "// folder has no sources yet\n")
+    set(_srcs ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
+  endif()
+  add_library(${target} OBJECT ${_srcs} ${ARG_ASSETS})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC garnavo_deps)
+  if(target STREQUAL "garnavo_common")
+    target_precompile_headers(${target} PRIVATE ${GARNAVO_PCH_HEADERS})
+  else()
+    target_precompile_headers(${target} REUSE_FROM garnavo_common)
+  endif()
+  set(GARNAVO_OBJECT_LIBS ${GARNAVO_OBJECT_LIBS} ${target} CACHE INTERNAL "")
+endfunction()
+
+# garnavo_test(<name> <folder>) : one test program per test folder.
+function(garnavo_test name)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT _srcs)
+    return()
+  endif()
+  add_executable(${name} ${_srcs})
+  target_link_libraries(${name} PRIVATE garnavo_test_support garnavo_core GTest::gtest GTest::gmock)
+  target_precompile_headers(${name} REUSE_FROM garnavo_test_support)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GARNAVO_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output"
+      TIMEOUT 300)
+endfunction()

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Shared set-up for run.sh and test.sh: install what is missing, then configure
+# and build. Sourced, not run.
+set -euo pipefail
+
+GARNAVO_PACKAGES=(
+  build-essential cmake ninja-build pkg-config ccache lld
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-charts-dev libqt6svg6-dev
+  libgl-dev libsqlite3-dev sqlite3
+  libcurl4-openssl-dev libxlsxwriter-dev libzip-dev libqrencode-dev
+  libarchive-dev libsodium-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth fonts-dejavu-core
+)
+
+garnavo_install_packages() {
+  local missing=()
+  for p in "${GARNAVO_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+garnavo_build() {
+  local root="$1" build="$2"
+  export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/garnavo-ccache}"
+  export CCACHE_BASEDIR="$root"
+  export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+  export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+  if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  fi
+  cmake --build "$build"
+}

@@ -1,0 +1,450 @@
+#include "common/Db.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDate>
+#include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
+#include <QtCore/QHash>
+#include <QtCore/QRegularExpression>
+#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlRecord>
+#include <sqlite3.h>
+
+namespace {
+
+QHash<QString, int> &savepointDepth()
+{
+    static QHash<QString, int> depth;
+    return depth;
+}
+
+DbError errorFrom(const QSqlError &e, const QString &context = {})
+{
+    bool ok = false;
+    int n = e.nativeErrorCode().toInt(&ok);
+    if (!ok)
+        n = static_cast<int>(e.type());
+    QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    if (!context.isEmpty())
+        text += QStringLiteral(" (") + context + QStringLiteral(")");
+    return DbError(n, text);
+}
+
+void accessLikeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (argc != 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    const auto *v = reinterpret_cast<const char *>(sqlite3_value_text(argv[1]));
+    const QString pattern = QString::fromUtf8(p ? p : "");
+    const QString value = QString::fromUtf8(v ? v : "");
+    sqlite3_result_int(ctx, DbPattern::matches(pattern, value) ? 1 : 0);
+}
+
+}  // namespace
+
+DbError::DbError(int number, const QString &text)
+    : std::runtime_error(text.toStdString()), m_number(number), m_text(text)
+{
+}
+
+Db::~Db()
+{
+    // Global handles outlive the application object; by then the SQL plugin
+    // may be gone, and the process is ending anyway.
+    if (QCoreApplication::instance())
+        close();
+}
+
+void Db::open(const QString &path, bool create, bool readOnly)
+{
+    close();
+    if (m_name.isEmpty())
+        m_name = QStringLiteral("db-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
+    if (!create && !QFileInfo::exists(path))
+        throw DbError(3024, QStringLiteral("Could not find file '%1'.").arg(path));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    db.setDatabaseName(path);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+    if (readOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db.setConnectOptions(options);
+    if (!db.open()) {
+        DbError err = errorFrom(db.lastError(), path);
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+        throw err;
+    }
+    m_path = path;
+    try {
+        configure();
+        if (!readOnly) {
+            // A file that is not a database fails here rather than later.
+            scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        }
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Db::configure()
+{
+    sqlite3 *h = handle();
+    if (h) {
+        sqlite3_create_function_v2(h, "ACCESSLIKE", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   accessLikeFunction, nullptr, nullptr, nullptr);
+    }
+    QSqlQuery q(database());
+    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+}
+
+void Db::close()
+{
+    if (m_name.isEmpty() || !QSqlDatabase::contains(m_name))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+    savepointDepth().remove(m_name);
+    m_path.clear();
+}
+
+bool Db::isOpen() const
+{
+    return !m_name.isEmpty() && QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
+}
+
+QSqlDatabase Db::database() const
+{
+    if (!isOpen())
+        throw DbError(3420, QStringLiteral("Object invalid or no longer set."));
+    return QSqlDatabase::database(m_name, false);
+}
+
+sqlite3 *Db::handle() const
+{
+    QVariant v = database().driver()->handle();
+    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3 *const *>(v.constData());
+    return nullptr;
+}
+
+QSqlQuery Db::query(const QString &sql, const QVariantList &params) const
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw errorFrom(q.lastError(), sql);
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant &p = params.at(i);
+        // A null QString binds as '' (see DbValue::text); other nulls stay NULL.
+        if (p.typeId() == QMetaType::QString && p.toString().isNull())
+            q.bindValue(i, QString(""));
+        else
+            q.bindValue(i, p);
+    }
+    if (!q.exec())
+        throw errorFrom(q.lastError(), sql);
+    return q;
+}
+
+qint64 Db::exec(const QString &sql, const QVariantList &params) const
+{
+    QSqlQuery q = query(sql, params);
+    return q.numRowsAffected();
+}
+
+QVariant Db::scalar(const QString &sql, const QVariantList &params) const
+{
+    QSqlQuery q = query(sql, params);
+    if (q.next())
+        return q.value(0);
+    return {};
+}
+
+void Db::execScript(const QString &script) const
+{
+    sqlite3 *h = handle();
+    if (!h)
+        throw DbError(-1, QStringLiteral("No SQLite handle"));
+    char *err = nullptr;
+    const QByteArray utf8 = script.toUtf8();
+    if (sqlite3_exec(h, utf8.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const int code = sqlite3_errcode(h);
+        QString text = QString::fromUtf8(err ? err : "script failed");
+        sqlite3_free(err);
+        throw DbError(code, text);
+    }
+}
+
+static QString quoteIdent(const QString &name)
+{
+    QString n = name;
+    n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+qint64 Db::NextIdMaxPlusOne(const QString &table, const QString &column) const
+{
+    const QVariant v = scalar(QStringLiteral("SELECT coalesce(max(%1), 0) FROM %2")
+                                  .arg(quoteIdent(column), quoteIdent(table)));
+    return v.toLongLong() + 1;
+}
+
+bool Db::tableExists(const QString &table) const
+{
+    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"),
+                  {table})
+               .toInt() > 0;
+}
+
+bool Db::columnExists(const QString &table, const QString &column) const
+{
+    for (const QString &c : columns(table))
+        if (c.compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QStringList Db::tables() const
+{
+    QStringList out;
+    QSqlQuery q = query(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+QStringList Db::columns(const QString &table) const
+{
+    QStringList out;
+    QSqlQuery q = query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+int Db::schemaVersion() const
+{
+    return scalar(QStringLiteral("PRAGMA user_version")).toInt();
+}
+
+void Db::setSchemaVersion(int version) const
+{
+    exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
+}
+
+DbTransaction::DbTransaction(const Db &db) : m_db(db)
+{
+    int &depth = savepointDepth()[db.connectionName()];
+    m_savepoint = QStringLiteral("sp%1").arg(++depth);
+    try {
+        m_db.exec(QStringLiteral("SAVEPOINT ") + m_savepoint);
+    } catch (...) {
+        --depth;
+        throw;
+    }
+}
+
+DbTransaction::~DbTransaction()
+{
+    if (!m_done) {
+        try {
+            m_db.exec(QStringLiteral("ROLLBACK TO ") + m_savepoint);
+            m_db.exec(QStringLiteral("RELEASE ") + m_savepoint);
+        } catch (...) {
+            // The connection is gone; nothing is left to undo.
+        }
+        --savepointDepth()[m_db.connectionName()];
+    }
+}
+
+void DbTransaction::commit()
+{
+    if (m_done)
+        return;
+    m_db.exec(QStringLiteral("RELEASE ") + m_savepoint);
+    m_done = true;
+    --savepointDepth()[m_db.connectionName()];
+}
+
+namespace DbValue {
+
+QVariant text(const QString &s)
+{
+    return s.isNull() ? QVariant(QString("")) : QVariant(s);
+}
+
+QString textColumn(const QString &column)
+{
+    return QStringLiteral("coalesce(%1,'')").arg(column);
+}
+
+QString toIsoDate(const QDate &d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+QVariant isoDate(const QDate &d)
+{
+    return d.isValid() ? QVariant(toIsoDate(d)) : QVariant(QMetaType(QMetaType::QString));
+}
+
+QString toIsoDateTime(const QDateTime &dt)
+{
+    return dt.isValid() ? dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+}
+
+QDate fromStoredDate(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    const QString s = v.toString().trimmed();
+    if (s.isEmpty())
+        return {};
+    QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (d.isValid())
+        return d;
+    static const char *const forms[] = {"dd-MM-yyyy", "dd/MM/yyyy", "d-M-yyyy", "d/M/yyyy"};
+    for (const char *f : forms) {
+        d = QDate::fromString(s, QLatin1String(f));
+        if (d.isValid())
+            return d;
+    }
+    // dd-MMM-yy with English month names, whatever the locale.
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,2})[-/ ]([A-Za-z]{3})[-/ ](\\d{2}|\\d{4})$"));
+    const auto m = re.match(s);
+    if (m.hasMatch()) {
+        static const QStringList months = {"jan", "feb", "mar", "apr", "may", "jun",
+                                           "jul", "aug", "sep", "oct", "nov", "dec"};
+        const int month = months.indexOf(m.captured(2).toLower()) + 1;
+        int year = m.captured(3).toInt();
+        if (m.captured(3).size() == 2)
+            year += (year < 30) ? 2000 : 1900;
+        if (month > 0)
+            return QDate(year, month, m.captured(1).toInt());
+    }
+    return {};
+}
+
+QDateTime fromStoredDateTime(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime();
+    const QString s = v.toString().trimmed();
+    QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (dt.isValid())
+        return dt;
+    const QDate d = fromStoredDate(v);
+    return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+}
+
+}  // namespace DbValue
+
+namespace DbPattern {
+
+QString toRegex(const QString &p)
+{
+    QString rx = QStringLiteral("^");
+    for (int i = 0; i < p.size(); ++i) {
+        const QChar c = p.at(i);
+        if (c == QLatin1Char('*')) {
+            rx += QStringLiteral(".*");
+        } else if (c == QLatin1Char('?')) {
+            rx += QLatin1Char('.');
+        } else if (c == QLatin1Char('#')) {
+            rx += QStringLiteral("[0-9]");
+        } else if (c == QLatin1Char('[')) {
+            const int close = p.indexOf(QLatin1Char(']'), i + 1);
+            if (close < 0) {
+                rx += QStringLiteral("\\[");
+                continue;
+            }
+            QString body = p.mid(i + 1, close - i - 1);
+            i = close;
+            if (body.size() == 1) {  // [*], [?], [#], [[] are literal characters
+                rx += QRegularExpression::escape(body);
+                continue;
+            }
+            QString cls = QStringLiteral("[");
+            int j = 0;
+            if (body.startsWith(QLatin1Char('!'))) {
+                cls += QLatin1Char('^');
+                j = 1;
+            }
+            for (; j < body.size(); ++j) {
+                const QChar b = body.at(j);
+                if (b == QLatin1Char('-') && j > 0 && j + 1 < body.size())
+                    cls += QLatin1Char('-');
+                else if (b == QLatin1Char('\\') || b == QLatin1Char('^') || b == QLatin1Char(']') ||
+                         b == QLatin1Char('[') || b == QLatin1Char('-'))
+                    cls += QLatin1Char('\\') + QString(b);
+                else
+                    cls += b;
+            }
+            rx += cls + QLatin1Char(']');
+        } else {
+            rx += QRegularExpression::escape(QString(c));
+        }
+    }
+    rx += QLatin1Char('$');
+    return rx;
+}
+
+bool matches(const QString &pattern, const QString &value)
+{
+    static thread_local QHash<QString, QRegularExpression> cache;
+    auto it = cache.find(pattern);
+    if (it == cache.end()) {
+        if (cache.size() > 256)
+            cache.clear();
+        it = cache.insert(pattern, QRegularExpression(toRegex(pattern),
+                                                      QRegularExpression::CaseInsensitiveOption |
+                                                          QRegularExpression::DotMatchesEverythingOption));
+    }
+    return it->match(value).hasMatch();
+}
+
+QString literal(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('['))
+            out += QLatin1Char('[') + QString(c) + QLatin1Char(']');
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString prefix(const QString &text)
+{
+    return literal(text) + QLatin1Char('*');
+}
+
+QString likeLiteral(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace DbPattern

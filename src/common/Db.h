@@ -1,0 +1,120 @@
+#pragma once
+// The one way the program reaches a database: a named Qt SQL connection over
+// an SQLite file, bound queries only, max-plus-one keys and an RAII
+// transaction. Errors come back as DbError exceptions carrying the engine's
+// number and text, which windows turn into the usual "Error " message.
+
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+#include <QtCore/QVariantList>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
+#include <initializer_list>
+#include <stdexcept>
+
+struct sqlite3;
+
+class DbError : public std::runtime_error {
+public:
+    DbError(int number, const QString &text);
+    int number() const { return m_number; }
+    QString text() const { return m_text; }
+
+private:
+    int m_number;
+    QString m_text;
+};
+
+class Db {
+public:
+    Db() = default;
+    explicit Db(QString connectionName) : m_name(std::move(connectionName)) {}
+    Db(const Db &) = delete;
+    Db &operator=(const Db &) = delete;
+    ~Db();
+
+    // Opens (or creates, with create = true) the SQLite file. Throws DbError
+    // when the file is missing and create is false, or cannot be opened.
+    void open(const QString &path, bool create = false, bool readOnly = false);
+    void close();
+    bool isOpen() const;
+    QString path() const { return m_path; }
+    QString connectionName() const { return m_name; }
+    QSqlDatabase database() const;
+    sqlite3 *handle() const;
+
+    // Runs one statement with positional (?) parameters, returning the
+    // positioned-before-first query. Throws DbError on failure.
+    QSqlQuery query(const QString &sql, const QVariantList &params = {}) const;
+    // Runs a statement that returns no rows; gives the number of rows changed.
+    qint64 exec(const QString &sql, const QVariantList &params = {}) const;
+    // First column of the first row, or an invalid QVariant when no row.
+    QVariant scalar(const QString &sql, const QVariantList &params = {}) const;
+    // Runs a whole script (several statements) as SQLite reads it.
+    void execScript(const QString &script) const;
+
+    // New key: the column's maximum plus one (1 for an empty table).
+    qint64 NextIdMaxPlusOne(const QString &table, const QString &column) const;
+
+    bool tableExists(const QString &table) const;
+    bool columnExists(const QString &table, const QString &column) const;
+    QStringList tables() const;
+    QStringList columns(const QString &table) const;
+
+    int schemaVersion() const;
+    void setSchemaVersion(int version) const;
+
+private:
+    void configure();
+    QString m_name;
+    QString m_path;
+};
+
+// Begins a transaction on construction; rolls back on destruction unless
+// commit() was called. Nested use on one connection joins the outer one
+// through savepoints, so a helper that saves a master can run inside a
+// voucher's transaction.
+class DbTransaction {
+public:
+    explicit DbTransaction(const Db &db);
+    ~DbTransaction();
+    DbTransaction(const DbTransaction &) = delete;
+    DbTransaction &operator=(const DbTransaction &) = delete;
+    void commit();
+
+private:
+    const Db &m_db;
+    QString m_savepoint;
+    bool m_done = false;
+};
+
+namespace DbValue {
+// Text written to the database is never NULL: an absent text is stored as ''
+// so that filters treat empty and missing alike.
+QVariant text(const QString &s);
+// SQL fragment that reads a text column with NULL taken as ''.
+QString textColumn(const QString &column);
+
+// Dates are stored as ISO text (yyyy-MM-dd), which sorts and compares as dates.
+QString toIsoDate(const QDate &d);
+QVariant isoDate(const QDate &d);             // NULL for an invalid date
+QString toIsoDateTime(const QDateTime &dt);  // yyyy-MM-dd HH:mm:ss
+// Reads a stored date: ISO first, then the older text forms the books may
+// hold (dd-MMM-yy, dd-MM-yyyy, dd/MM/yyyy). An unreadable value gives QDate().
+QDate fromStoredDate(const QVariant &v);
+QDateTime fromStoredDateTime(const QVariant &v);
+}  // namespace DbValue
+
+namespace DbPattern {
+// Turns a pattern of the Windows engine's language (*, ?, #, [..], [!..],
+// case-insensitive) into a regular expression. Used by the SQL function
+// ACCESSLIKE(pattern, value) that every connection registers.
+QString toRegex(const QString &accessPattern);
+bool matches(const QString &accessPattern, const QString &value);
+// Escapes user text so it is matched literally by ACCESSLIKE: exact, or as a
+// prefix with prefix(text) + "*".
+QString literal(const QString &text);
+QString prefix(const QString &text);
+// Escapes user text for SQLite's LIKE ... ESCAPE '\' (prefix search: append %).
+QString likeLiteral(const QString &text);
+}  // namespace DbPattern

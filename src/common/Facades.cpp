@@ -1,0 +1,297 @@
+#include "common/Facades.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QMessageBox>
+
+#include "common/Db.h"
+
+namespace {
+bool g_testMode = false;
+std::deque<int> g_msgAnswers;
+std::vector<MsgBox::Shown> g_msgHistory;
+std::deque<QString> g_inputAnswers;
+std::vector<QString> g_inputPrompts;
+std::deque<QString> g_paths;
+std::deque<bool> g_prints;
+QDateTime g_fixedNow;
+std::vector<Companions::Started> g_started;
+std::vector<QString> g_opened;
+
+QWidget *activeParent()
+{
+    return QApplication::activeWindow();
+}
+}  // namespace
+
+namespace Facades {
+void setTestMode(bool on)
+{
+    g_testMode = on;
+}
+bool testMode()
+{
+    return g_testMode;
+}
+void resetForTest()
+{
+    g_msgAnswers.clear();
+    g_msgHistory.clear();
+    g_inputAnswers.clear();
+    g_inputPrompts.clear();
+    g_paths.clear();
+    g_prints.clear();
+    g_fixedNow = QDateTime();
+    g_started.clear();
+    g_opened.clear();
+}
+}  // namespace Facades
+
+namespace MsgBox {
+
+static int defaultAnswer(int style)
+{
+    const int buttons = style & 7;
+    int which = 0;
+    if (style & vbDefaultButton2)
+        which = 1;
+    if (style & vbDefaultButton3)
+        which = 2;
+    static const std::vector<std::vector<int>> sets = {
+        {vbOK}, {vbOK, vbCancel}, {vbAbort, vbRetry, vbIgnore}, {vbYes, vbNo, vbCancel}, {vbYes, vbNo}, {vbRetry, vbCancel}};
+    const auto &set = sets[buttons < 6 ? buttons : 0];
+    return set[std::min<size_t>(which, set.size() - 1)];
+}
+
+int Show(const QString &text, int style, const QString &title)
+{
+    const QString caption = title.isNull() ? QStringLiteral("Garnavo") : title;
+    if (g_testMode) {
+        int answer = defaultAnswer(style);
+        if (!g_msgAnswers.empty()) {
+            answer = g_msgAnswers.front();
+            g_msgAnswers.pop_front();
+        }
+        g_msgHistory.push_back({text, style, caption, answer});
+        return answer;
+    }
+    QMessageBox box(activeParent());
+    box.setText(text);
+    box.setWindowTitle(caption);
+    switch (style & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    struct B {
+        QMessageBox::StandardButton b;
+        int answer;
+    };
+    std::vector<B> buttons;
+    switch (style & 7) {
+    case vbOKCancel: buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbAbortRetryIgnore:
+        buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        break;
+    case vbYesNoCancel:
+        buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+        break;
+    case vbYesNo: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+    case vbRetryCancel: buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+    default: buttons = {{QMessageBox::Ok, vbOK}}; break;
+    }
+    QMessageBox::StandardButtons set;
+    for (const B &b : buttons)
+        set |= b.b;
+    box.setStandardButtons(set);
+    const int def = defaultAnswer(style);
+    for (const B &b : buttons)
+        if (b.answer == def)
+            box.setDefaultButton(b.b);
+    const auto result = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const B &b : buttons)
+        if (b.b == result)
+            return b.answer;
+    // Closed with Esc or the window's close box: the cancelling answer.
+    if ((style & 7) == vbYesNo)
+        return vbNo;
+    return (style & 7) == vbOKOnly ? vbOK : vbCancel;
+}
+
+void ScriptAnswer(int answer)
+{
+    g_msgAnswers.push_back(answer);
+}
+
+std::vector<Shown> &History()
+{
+    return g_msgHistory;
+}
+
+QString LastText()
+{
+    return g_msgHistory.empty() ? QString() : g_msgHistory.back().text;
+}
+
+}  // namespace MsgBox
+
+void ShowError(int number, const QString &description)
+{
+    MsgBox::Show(QStringLiteral("Error %1\n %2").arg(number).arg(description), MsgBox::vbCritical);
+}
+
+void ShowError(const std::exception &e)
+{
+    if (const auto *db = dynamic_cast<const DbError *>(&e))
+        ShowError(db->number(), db->text());
+    else
+        ShowError(0, QString::fromStdString(e.what()));
+}
+
+namespace InputBox {
+QString Show(const QString &prompt, const QString &title, const QString &defaultText)
+{
+    if (g_testMode) {
+        g_inputPrompts.push_back(prompt);
+        if (g_inputAnswers.empty())
+            return defaultText;
+        QString a = g_inputAnswers.front();
+        g_inputAnswers.pop_front();
+        return a;
+    }
+    bool ok = false;
+    QString text = QInputDialog::getText(activeParent(), title.isNull() ? QStringLiteral("Garnavo") : title, prompt,
+                                         QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+void ScriptAnswer(const QString &answer)
+{
+    g_inputAnswers.push_back(answer);
+}
+std::vector<QString> &Prompts()
+{
+    return g_inputPrompts;
+}
+}  // namespace InputBox
+
+namespace FileDialogs {
+static QString scripted()
+{
+    if (g_paths.empty())
+        return QString();
+    QString p = g_paths.front();
+    g_paths.pop_front();
+    return p;
+}
+QString OpenFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    if (g_testMode)
+        return scripted();
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+QString SaveFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    if (g_testMode)
+        return scripted();
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+QString Folder(QWidget *parent, const QString &caption, const QString &dir)
+{
+    if (g_testMode)
+        return scripted();
+    return QFileDialog::getExistingDirectory(parent, caption, dir);
+}
+bool Print(QWidget *parent, QPrinter *printer)
+{
+    if (g_testMode) {
+        if (g_prints.empty())
+            return false;
+        bool b = g_prints.front();
+        g_prints.pop_front();
+        return b;
+    }
+    QPrintDialog dlg(printer, parent);
+    return dlg.exec() == QDialog::Accepted;
+}
+void ScriptPath(const QString &path)
+{
+    g_paths.push_back(path);
+}
+void ScriptPrint(bool accept)
+{
+    g_prints.push_back(accept);
+}
+}  // namespace FileDialogs
+
+namespace Clock {
+QDate today()
+{
+    return now().date();
+}
+QDateTime now()
+{
+    return g_fixedNow.isValid() ? g_fixedNow : QDateTime::currentDateTime();
+}
+void setNow(const QDateTime &fixed)
+{
+    g_fixedNow = fixed;
+}
+}  // namespace Clock
+
+namespace Companions {
+bool StartDetached(const QString &program, const QStringList &arguments, const QString &workingDirectory)
+{
+    if (g_testMode) {
+        g_started.push_back({program, arguments, workingDirectory});
+        return true;
+    }
+    return QProcess::startDetached(program, arguments, workingDirectory);
+}
+std::vector<Started> &History()
+{
+    return g_started;
+}
+}  // namespace Companions
+
+namespace UrlOpener {
+bool IsAllowed(const QString &target)
+{
+    const QUrl url(target, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
+        return true;
+    if (scheme == QLatin1String("file"))
+        return QFileInfo::exists(url.toLocalFile());
+    if (scheme.isEmpty() || target.startsWith(QLatin1Char('/')))
+        return QFileInfo::exists(target);
+    return false;
+}
+bool Open(const QString &target)
+{
+    if (!IsAllowed(target))
+        return false;
+    if (g_testMode) {
+        g_opened.push_back(target);
+        return true;
+    }
+    const QUrl url(target);
+    if (url.scheme().startsWith(QLatin1String("http")))
+        return QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(url.scheme() == QLatin1String("file") ? url.toLocalFile() : target));
+}
+std::vector<QString> &History()
+{
+    return g_opened;
+}
+}  // namespace UrlOpener

@@ -1,0 +1,111 @@
+#pragma once
+// Facades for everything a test must control: message boxes, input boxes,
+// file/folder/print dialogs, "today", starting companion programs and
+// opening links. In the program they show real dialogs and act; under test
+// (Facades::setTestMode(true)) they record what was asked and answer from a
+// script, so no test pops a real dialog or starts a real program.
+
+#include <QtCore/QDate>
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <deque>
+#include <exception>
+#include <vector>
+
+class QWidget;
+class QPrinter;
+
+namespace Facades {
+void setTestMode(bool on);
+bool testMode();
+// Forgets all scripted answers and records.
+void resetForTest();
+}  // namespace Facades
+
+// Message box styles and answers, as the program's screens name them.
+namespace MsgBox {
+enum Style : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+enum Answer : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+struct Shown {
+    QString text;
+    int style = 0;
+    QString title;
+    int answer = 0;
+};
+
+// Shows a message box; the title defaults to the program's name.
+int Show(const QString &text, int style = vbOKOnly, const QString &title = QString());
+
+// Test hooks: answers are taken in order; without one the default button is
+// taken (the first, or the one vbDefaultButton2/3 names).
+void ScriptAnswer(int answer);
+std::vector<Shown> &History();
+QString LastText();
+}  // namespace MsgBox
+
+// Shows "Error " with the engine's number, a line break, a blank and the
+// description, as every screen reports a failure and stays open.
+void ShowError(const std::exception &e);
+void ShowError(int number, const QString &description);
+
+namespace InputBox {
+// Returns the typed text, or an empty string when cancelled.
+QString Show(const QString &prompt, const QString &title = QString(), const QString &defaultText = QString());
+void ScriptAnswer(const QString &answer);
+std::vector<QString> &Prompts();
+}  // namespace InputBox
+
+namespace FileDialogs {
+QString OpenFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+QString SaveFile(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+QString Folder(QWidget *parent, const QString &caption, const QString &dir);
+// Runs a print dialog on the printer; false when cancelled.
+bool Print(QWidget *parent, QPrinter *printer);
+// Test hooks: the next dialog returns this path ("" = cancelled); Print
+// returns the scripted bool.
+void ScriptPath(const QString &path);
+void ScriptPrint(bool accept);
+}  // namespace FileDialogs
+
+namespace Clock {
+QDate today();
+QDateTime now();
+// Test hook: a fixed moment; an invalid one restores the real clock.
+void setNow(const QDateTime &fixed);
+}  // namespace Clock
+
+namespace Companions {
+struct Started {
+    QString program;
+    QStringList arguments;
+    QString workingDirectory;
+};
+// Starts a program with an argument list (never through a shell) and does
+// not wait for it. Under test it is recorded, not started.
+bool StartDetached(const QString &program, const QStringList &arguments = {},
+                   const QString &workingDirectory = QString());
+std::vector<Started> &History();
+}  // namespace Companions
+
+namespace UrlOpener {
+// Opens an http(s) link in the user's browser, or a local folder/file in the
+// desktop's file manager. Anything else is refused (returns false).
+bool Open(const QString &target);
+bool IsAllowed(const QString &target);
+std::vector<QString> &History();
+}  // namespace UrlOpener

@@ -1,0 +1,321 @@
+#include "common/HttpClient.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
+#include <QtCore/QUrl>
+#include <curl/curl.h>
+#include <cstring>
+
+#include "common/Settings.h"
+
+namespace {
+
+struct CurlGlobal {
+    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~CurlGlobal() { curl_global_cleanup(); }
+};
+
+void ensureCurl()
+{
+    static CurlGlobal g;
+}
+
+size_t writeToBuffer(char *ptr, size_t size, size_t n, void *userdata)
+{
+    static_cast<QByteArray *>(userdata)->append(ptr, static_cast<qsizetype>(size * n));
+    return size * n;
+}
+
+size_t writeToFile(char *ptr, size_t size, size_t n, void *userdata)
+{
+    return static_cast<size_t>(static_cast<QFile *>(userdata)->write(ptr, static_cast<qint64>(size * n)));
+}
+
+size_t headerLine(char *ptr, size_t size, size_t n, void *userdata)
+{
+    auto *headers = static_cast<QList<QPair<QByteArray, QByteArray>> *>(userdata);
+    const QByteArray line = QByteArray(ptr, static_cast<qsizetype>(size * n)).trimmed();
+    const int colon = line.indexOf(':');
+    if (colon > 0)
+        headers->append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    else if (line.startsWith("HTTP/"))
+        headers->clear();  // a new response (after a redirect): keep only its headers
+    return size * n;
+}
+
+int timeoutOr(int given, const char *key, int fallback)
+{
+    if (given > 0)
+        return given;
+    const int v = Settings::value(QLatin1String(key), fallback).toInt();
+    return v > 0 ? v : fallback;
+}
+
+}  // namespace
+
+namespace Http {
+
+QByteArray Response::header(const QByteArray &name) const
+{
+    for (const auto &h : headers)
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+            return h.second;
+    return {};
+}
+
+Response Send(const Request &request)
+{
+    ensureCurl();
+    Response r;
+    CURL *curl = curl_easy_init();
+    if (!curl) {
+        r.error = QStringLiteral("The web transport could not start.");
+        return r;
+    }
+    const QByteArray url = request.url.toUtf8();
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutOr(request.timeoutSeconds, "Http/TimeoutSeconds", 30)));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT,
+                     static_cast<long>(timeoutOr(request.connectTimeoutSeconds, "Http/ConnectTimeoutSeconds", 10)));
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, headerLine);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &r.headers);
+
+    QFile file;
+    if (!request.downloadToFile.isEmpty()) {
+        file.setFileName(request.downloadToFile + QStringLiteral(".part"));
+        if (!file.open(QIODevice::WriteOnly)) {
+            curl_easy_cleanup(curl);
+            r.error = QStringLiteral("Cannot write %1").arg(request.downloadToFile);
+            return r;
+        }
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToFile);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &file);
+    } else {
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToBuffer);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r.body);
+    }
+
+    const QString method = request.method.toUpper();
+    if (method == QLatin1String("POST") || method == QLatin1String("PUT") || !request.body.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.constData());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    }
+    const QByteArray methodBytes = method.toLatin1();
+    if (method != QLatin1String("GET") && method != QLatin1String("POST"))
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, methodBytes.constData());
+    else if (method == QLatin1String("GET") && !request.body.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "GET");
+
+    curl_slist *headers = nullptr;
+    for (const auto &h : request.headers)
+        headers = curl_slist_append(headers, (h.first + ": " + h.second).constData());
+    // curl would otherwise add "Expect: 100-continue" to large posts.
+    headers = curl_slist_append(headers, "Expect:");
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+
+    char errbuf[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    const CURLcode rc = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+
+    if (file.isOpen())
+        file.close();
+    if (rc != CURLE_OK) {
+        r.error = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc));
+        if (rc == CURLE_OPERATION_TIMEDOUT)
+            r.error = QStringLiteral("The web service did not answer in time.");
+        if (file.fileName().size())
+            QFile::remove(file.fileName());
+        return r;
+    }
+    if (r.status < 200 || r.status > 299) {
+        r.error = QStringLiteral("The web service answered with status %1.").arg(r.status);
+        if (file.fileName().size())
+            QFile::remove(file.fileName());
+        return r;
+    }
+    if (!request.downloadToFile.isEmpty()) {
+        QFile::remove(request.downloadToFile);
+        if (!QFile::rename(file.fileName(), request.downloadToFile)) {
+            r.error = QStringLiteral("Cannot write %1").arg(request.downloadToFile);
+            return r;
+        }
+    }
+    r.ok = true;
+    return r;
+}
+
+Response Get(const QString &url, int timeoutSeconds)
+{
+    Request rq;
+    rq.url = url;
+    rq.timeoutSeconds = timeoutSeconds;
+    return Send(rq);
+}
+
+Response Post(const QString &url, const QByteArray &body, const QByteArray &contentType,
+              const QList<QPair<QByteArray, QByteArray>> &headers)
+{
+    Request rq;
+    rq.method = QStringLiteral("POST");
+    rq.url = url;
+    rq.body = body;
+    rq.headers = headers;
+    if (!contentType.isEmpty())
+        rq.headers.prepend({"Content-Type", contentType});
+    return Send(rq);
+}
+
+QString Encode(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+}  // namespace Http
+
+namespace Smtp {
+
+namespace {
+
+QByteArray encodeWord(const QString &s)
+{
+    bool ascii = true;
+    for (QChar c : s)
+        if (c.unicode() > 126 || c.unicode() < 32)
+            ascii = false;
+    if (ascii)
+        return s.toLatin1();
+    return "=?UTF-8?B?" + s.toUtf8().toBase64() + "?=";
+}
+
+QByteArray wrapBase64(const QByteArray &data)
+{
+    const QByteArray b = data.toBase64();
+    QByteArray out;
+    for (qsizetype i = 0; i < b.size(); i += 76)
+        out += b.mid(i, 76) + "\r\n";
+    return out;
+}
+
+struct Upload {
+    QByteArray data;
+    qsizetype pos = 0;
+};
+
+size_t readUpload(char *ptr, size_t size, size_t n, void *userdata)
+{
+    auto *u = static_cast<Upload *>(userdata);
+    const size_t room = size * n;
+    const size_t left = static_cast<size_t>(u->data.size() - u->pos);
+    const size_t take = std::min(room, left);
+    std::memcpy(ptr, u->data.constData() + u->pos, take);
+    u->pos += static_cast<qsizetype>(take);
+    return take;
+}
+
+}  // namespace
+
+QByteArray BuildMime(const Message &m, const QByteArray &boundary)
+{
+    QByteArray out;
+    const QByteArray from = m.fromName.isEmpty() ? m.from.toUtf8()
+                                                 : encodeWord(m.fromName) + " <" + m.from.toUtf8() + ">";
+    out += "From: " + from + "\r\n";
+    out += "To: " + m.to.join(QStringLiteral(", ")).toUtf8() + "\r\n";
+    if (!m.cc.isEmpty())
+        out += "Cc: " + m.cc.join(QStringLiteral(", ")).toUtf8() + "\r\n";
+    out += "Subject: " + encodeWord(m.subject) + "\r\n";
+    out += "Date: " + QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss t")).toLatin1() + "\r\n";
+    out += "MIME-Version: 1.0\r\n";
+    const QByteArray textType = m.html ? "text/html" : "text/plain";
+    if (m.attachments.isEmpty()) {
+        out += "Content-Type: " + textType + "; charset=UTF-8\r\n";
+        out += "Content-Transfer-Encoding: base64\r\n\r\n";
+        out += wrapBase64(m.body.toUtf8());
+        return out;
+    }
+    out += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n";
+    out += "--" + boundary + "\r\n";
+    out += "Content-Type: " + textType + "; charset=UTF-8\r\n";
+    out += "Content-Transfer-Encoding: base64\r\n\r\n";
+    out += wrapBase64(m.body.toUtf8());
+    for (const Attachment &a : m.attachments) {
+        QFile f(a.filePath);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString name = a.name.isEmpty() ? QFileInfo(a.filePath).fileName() : a.name;
+        out += "--" + boundary + "\r\n";
+        out += "Content-Type: application/octet-stream; name=\"" + encodeWord(name) + "\"\r\n";
+        out += "Content-Disposition: attachment; filename=\"" + encodeWord(name) + "\"\r\n";
+        out += "Content-Transfer-Encoding: base64\r\n\r\n";
+        out += wrapBase64(f.readAll());
+    }
+    out += "--" + boundary + "--\r\n";
+    return out;
+}
+
+Result Send(const Message &m)
+{
+    ensureCurl();
+    Result res;
+    for (const Attachment &a : m.attachments) {
+        if (!QFileInfo::exists(a.filePath)) {
+            res.error = QStringLiteral("Attachment not found: %1").arg(a.filePath);
+            return res;
+        }
+    }
+    CURL *curl = curl_easy_init();
+    if (!curl) {
+        res.error = QStringLiteral("The mail transport could not start.");
+        return res;
+    }
+    const bool implicitTls = m.ssl && m.port == 465;
+    const QByteArray url = QStringLiteral("%1://%2:%3").arg(implicitTls ? "smtps" : "smtp", m.server).arg(m.port).toUtf8();
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    if (m.ssl && !implicitTls)
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    const QByteArray user = m.user.toUtf8(), pass = m.password.toUtf8();
+    if (!m.user.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, pass.constData());
+    }
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(m.timeoutSeconds > 0 ? m.timeoutSeconds : 60));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
+    const QByteArray from = "<" + m.from.toUtf8() + ">";
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
+    curl_slist *rcpt = nullptr;
+    for (const QString &t : m.to + m.cc)
+        if (!t.trimmed().isEmpty())
+            rcpt = curl_slist_append(rcpt, ("<" + t.trimmed().toUtf8() + ">").constData());
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
+    Upload up{BuildMime(m), 0};
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readUpload);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &up);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    char errbuf[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    const CURLcode rc = curl_easy_perform(curl);
+    curl_slist_free_all(rcpt);
+    curl_easy_cleanup(curl);
+    if (rc != CURLE_OK) {
+        res.error = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc));
+        return res;
+    }
+    res.ok = true;
+    return res;
+}
+
+}  // namespace Smtp

@@ -1,0 +1,106 @@
+#include "common/ProgramFolder.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTextStream>
+
+#include "common/Db.h"
+
+namespace ProgramFolder {
+
+QString root()
+{
+    QString r = qEnvironmentVariable("GARNAVO_HOME");
+    if (r.isEmpty())
+        r = QDir::homePath() + QStringLiteral("/.local/share/garnavo");
+    return QDir::cleanPath(QDir(r).absolutePath());
+}
+
+QString path(const QString &relative)
+{
+    QString rel = relative;
+    rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::cleanPath(root() + QLatin1Char('/') + rel);
+}
+
+bool MakeOwnerOnlyDir(const QString &dir)
+{
+    QDir d;
+    if (!d.mkpath(dir))
+        return false;
+    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return true;
+}
+
+QString SchemaScript(const QString &kind)
+{
+    QFile f(QStringLiteral(":/schema/%1.sql").arg(kind));
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error("no built-in schema for " + kind.toStdString());
+    return QString::fromUtf8(f.readAll());
+}
+
+void CreateDatabaseFile(const QString &filePath, const QString &kind)
+{
+    MakeOwnerOnlyDir(QFileInfo(filePath).absolutePath());
+    const bool existed = QFileInfo::exists(filePath);
+    Db db(QStringLiteral("layout-") + kind);
+    db.open(filePath, true);
+    db.execScript(SchemaScript(kind));
+    db.close();
+    if (!existed)
+        QFile::setPermissions(filePath, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void EnsureLayout()
+{
+    MakeOwnerOnlyDir(root());
+    static const char *const folders[] = {"DB", "BarDb", "wa", "Customize", "Reports", "gst returns",
+                                          "Temp", "JSON", "PDFs", "Images", "Updates", "Data"};
+    for (const char *f : folders)
+        MakeOwnerOnlyDir(path(QLatin1String(f)));
+
+    struct File {
+        const char *name;
+        const char *kind;
+    };
+    // DBInfo.mdb and Customize/Query Manager.mdb are made by start-up itself
+    // (as copies), as on an installed system.
+    static const File files[] = {
+        {"Zedodurov12.mdb", "catalog"}, {"Package.mdb", "package"},   {"BarDb/dbCake.mdb", "label"},
+        {"SMS.mdb", "sms"},             {"wa/WaDB.mdb", "whatsapp"}, {"DB/Razidudiru12_Backup.mdb", "company"},
+    };
+    for (const File &f : files) {
+        const QString p = path(QLatin1String(f.name));
+        if (!QFileInfo::exists(p))
+            CreateDatabaseFile(p, QLatin1String(f.kind));
+    }
+}
+
+QString SafeFileName(const QString &name)
+{
+    QString base = name;
+    base.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    base = base.section(QLatin1Char('/'), -1);  // only the last element of a path
+    QString out;
+    for (const QChar c : base) {
+        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('.') || c == QLatin1Char('-') ||
+            c == QLatin1Char('_') || c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char('&') ||
+            c == QLatin1Char(','))
+            out += c;
+        else
+            out += QLatin1Char('_');
+    }
+    out = out.trimmed();
+    while (out.startsWith(QLatin1Char('.')))
+        out.remove(0, 1);
+    if (out.size() > 200)
+        out.truncate(200);
+    if (out.isEmpty())
+        out = QStringLiteral("file");
+    return out;
+}
+
+}  // namespace ProgramFolder

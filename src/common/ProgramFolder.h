@@ -1,0 +1,37 @@
+#pragma once
+// The program folder: the installation's data root ($GARNAVO_HOME, else
+// ~/.local/share/garnavo). It holds the common databases, the company
+// template, the report layouts and the working folders; the executable lives
+// elsewhere.
+
+#include <QtCore/QString>
+
+namespace ProgramFolder {
+
+// Absolute path of the program folder (no trailing slash).
+QString root();
+// Path of a file or folder inside it; relative parts use '/'.
+QString path(const QString &relative);
+
+// Lays out a fresh program folder as an installer would: folders created
+// owner-only, the common databases and the company template made from the
+// built-in schema. Existing files are never overwritten; an existing database
+// only gets the tables and columns it lacks. Throws DbError / std::runtime_error
+// when a database file cannot be made.
+void EnsureLayout();
+
+// The built-in schema script of one database kind: "catalog", "company",
+// "package", "label", "sms", "whatsapp".
+QString SchemaScript(const QString &kind);
+// Creates (or completes) an SQLite database file from a schema kind.
+void CreateDatabaseFile(const QString &filePath, const QString &kind);
+
+// Reduces outside text (a name from a service, a company name) to a bare file
+// name that cannot leave its folder: no separators, no "..", no control
+// characters, nothing that is not a plain name. Empty input gives "file".
+QString SafeFileName(const QString &name);
+
+// Makes a folder (and parents) with owner-only permissions.
+bool MakeOwnerOnlyDir(const QString &dir);
+
+}  // namespace ProgramFolder

@@ -1,0 +1,211 @@
+#include "common/WindowRegistry.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QWidget>
+
+namespace Windows {
+namespace {
+
+QHash<QString, Factory> &factories()
+{
+    static QHash<QString, Factory> f;
+    return f;
+}
+
+struct Loaded_ {
+    QString name;
+    QPointer<QWidget> window;
+};
+
+QList<Loaded_> &loaded()
+{
+    static QList<Loaded_> l;
+    return l;
+}
+
+QPointer<QMdiArea> &area()
+{
+    static QPointer<QMdiArea> a;
+    return a;
+}
+
+void prune()
+{
+    auto &l = loaded();
+    l.erase(std::remove_if(l.begin(), l.end(), [](const Loaded_ &x) { return x.window.isNull(); }), l.end());
+}
+
+QMdiSubWindow *subWindowOf(QWidget *w)
+{
+    return w ? qobject_cast<QMdiSubWindow *>(w->parentWidget()) : nullptr;
+}
+
+}  // namespace
+
+bool Register(const QString &name, Factory factory)
+{
+    factories().insert(name, std::move(factory));
+    return true;
+}
+
+bool IsRegistered(const QString &name)
+{
+    return factories().contains(name);
+}
+
+QStringList RegisteredNames()
+{
+    return factories().keys();
+}
+
+QWidget *Find(const QString &name)
+{
+    prune();
+    for (const auto &l : loaded())
+        if (l.name == name)
+            return l.window;
+    return nullptr;
+}
+
+QWidget *Get(const QString &name)
+{
+    if (QWidget *w = Find(name))
+        return w;
+    const auto it = factories().constFind(name);
+    if (it == factories().constEnd())
+        return nullptr;
+    QWidget *w = (*it)();
+    if (!w)
+        return nullptr;
+    if (w->objectName().isEmpty())
+        w->setObjectName(name);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (QMdiArea *a = area()) {
+        QMdiSubWindow *sub = a->addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->move(0, 0);
+    }
+    loaded().append({name, w});
+    return w;
+}
+
+QWidget *Show(const QString &name)
+{
+    QWidget *w = Get(name);
+    if (!w)
+        return nullptr;
+    if (QMdiSubWindow *sub = subWindowOf(w)) {
+        sub->show();
+        w->show();
+        sub->raise();
+        if (QMdiArea *a = area())
+            a->setActiveSubWindow(sub);
+    } else {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    return w;
+}
+
+void Close(QWidget *window)
+{
+    if (!window)
+        return;
+    if (QMdiSubWindow *sub = subWindowOf(window))
+        sub->close();
+    else
+        window->close();
+    prune();
+}
+
+void Close(const QString &name)
+{
+    Close(Find(name));
+}
+
+void CloseAll()
+{
+    prune();
+    const auto all = loaded();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        Close(it->window);
+    // Windows that refused to close stay loaded; the rest are gone.
+    prune();
+}
+
+QList<QWidget *> Loaded()
+{
+    prune();
+    QList<QWidget *> out;
+    for (const auto &l : loaded())
+        out << l.window;
+    return out;
+}
+
+void SetMdiArea(QMdiArea *a)
+{
+    area() = a;
+}
+
+QMdiArea *MdiArea()
+{
+    return area();
+}
+
+bool SetControlText(QWidget *window, const QString &control, const QString &text)
+{
+    if (!window)
+        return false;
+    QWidget *c = window->findChild<QWidget *>(control);
+    if (!c)
+        return false;
+    if (auto *e = qobject_cast<QLineEdit *>(c))
+        e->setText(text);
+    else if (auto *l = qobject_cast<QLabel *>(c))
+        l->setText(text);
+    else if (auto *cb = qobject_cast<QComboBox *>(c))
+        cb->setCurrentText(text);
+    else if (auto *b = qobject_cast<QAbstractButton *>(c))
+        b->setText(text);
+    else if (auto *t = qobject_cast<QTextEdit *>(c))
+        t->setPlainText(text);
+    else if (auto *p = qobject_cast<QPlainTextEdit *>(c))
+        p->setPlainText(text);
+    else
+        return c->setProperty("text", text);
+    return true;
+}
+
+QString ControlText(QWidget *window, const QString &control)
+{
+    if (!window)
+        return {};
+    QWidget *c = window->findChild<QWidget *>(control);
+    if (!c)
+        return {};
+    if (auto *cb = qobject_cast<QComboBox *>(c))
+        return cb->currentText();
+    if (auto *t = qobject_cast<QTextEdit *>(c))
+        return t->toPlainText();
+    if (auto *p = qobject_cast<QPlainTextEdit *>(c))
+        return p->toPlainText();
+    return c->property("text").toString();
+}
+
+bool Call(QWidget *window, const char *member)
+{
+    return window && QMetaObject::invokeMethod(window, member, Qt::DirectConnection);
+}
+
+}  // namespace Windows

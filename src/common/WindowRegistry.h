@@ -1,0 +1,72 @@
+#pragma once
+// Each window exists once. Windows register a factory under their class name;
+// any code can then load, show or find a window by name without linking to
+// the folder that defines it, and drive it through its named controls and
+// invokable members, as one screen drives another.
+//
+// Show order: the window is created on first access, put into the main
+// window's MDI area at its top left (or shown on its own when there is no
+// main window, as in tests), brought to the front, and returned; the caller
+// then writes its caption, header and mode boxes and calls its loader.
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <functional>
+
+class QWidget;
+class QMdiArea;
+
+namespace Windows {
+
+using Factory = std::function<QWidget *()>;
+
+bool Register(const QString &name, Factory factory);
+bool IsRegistered(const QString &name);
+QStringList RegisteredNames();
+
+// The loaded instance, created (but not shown) on first access.
+QWidget *Get(const QString &name);
+// The loaded instance or nullptr.
+QWidget *Find(const QString &name);
+// Loads when needed, shows modelessly and brings to the front.
+QWidget *Show(const QString &name);
+// Closes (unloads) the window; the next access makes a fresh one.
+void Close(const QString &name);
+void Close(QWidget *window);
+void CloseAll();
+// Loaded windows in the order they were loaded.
+QList<QWidget *> Loaded();
+
+template <class T>
+T *Show()
+{
+    return static_cast<T *>(Show(QString::fromLatin1(T::staticMetaObject.className())));
+}
+template <class T>
+T *Get()
+{
+    return static_cast<T *>(Get(QString::fromLatin1(T::staticMetaObject.className())));
+}
+template <class T>
+T *Find()
+{
+    return static_cast<T *>(Find(QString::fromLatin1(T::staticMetaObject.className())));
+}
+
+void SetMdiArea(QMdiArea *area);
+QMdiArea *MdiArea();
+
+// Driving a window by its controls' object names.
+bool SetControlText(QWidget *window, const QString &control, const QString &text);
+QString ControlText(QWidget *window, const QString &control);
+// Calls a slot or Q_INVOKABLE member without arguments.
+bool Call(QWidget *window, const char *member);
+
+}  // namespace Windows
+
+// Registers a window class (a QWidget with Q_OBJECT and a default constructor).
+#define GARNAVO_REGISTER_WINDOW(Class)                                                              \
+    namespace {                                                                                     \
+    [[maybe_unused]] const bool Class##_isRegistered =                                              \
+        Windows::Register(QStringLiteral(#Class), [] { return static_cast<QWidget *>(new Class); }); \
+    }

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+
+#include "common/Db.h"
+
+namespace {
+
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        db.open(dir.filePath("t.db"), true);
+        db.execScript(
+            "CREATE TABLE Party (ID INTEGER PRIMARY KEY, Name TEXT COLLATE NOCASE, Amount REAL, EntryDate TEXT COLLATE NOCASE);");
+    }
+    QTemporaryDir dir;
+    Db db{"dbtest"};
+};
+
+TEST_F(DbTest, UserTextIsStoredAndFoundVerbatim)
+{
+    const QStringList values = {"O'Brien \"Tailors\"", "100% cotton_blend", "a*b?c#[d]", "x; DROP TABLE Party; --",
+                                "श्री गणेश वस्त्र", "Ünïcødé & Co."};
+    qint64 id = 0;
+    for (const QString &v : values)
+        db.exec("INSERT INTO Party (ID, Name) VALUES (?, ?)", {++id, v});
+    for (const QString &v : values) {
+        EXPECT_EQ(db.scalar("SELECT Name FROM Party WHERE Name = ?", {v}).toString(), v);
+        // Literal pattern match: the wildcards in the text are not live.
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Party WHERE ACCESSLIKE(?, Name)", {DbPattern::literal(v)}).toInt(), 1)
+            << v.toStdString();
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Party WHERE Name LIKE ? ESCAPE '\\'",
+                            {DbPattern::likeLiteral(v.left(5)) + "%"})
+                      .toInt(),
+                  1)
+            << v.toStdString();
+    }
+    EXPECT_TRUE(db.tableExists("Party"));
+}
+
+TEST_F(DbTest, TextComparesWithoutCase)
+{
+    db.exec("INSERT INTO Party (ID, Name) VALUES (1, 'Abc')");
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Party WHERE Name = ?", {"ABC"}).toInt(), 1);
+    db.exec("INSERT INTO Party (ID, Name) VALUES (2, 'ABC')");
+    EXPECT_EQ(db.scalar("SELECT count(DISTINCT Name) FROM Party").toInt(), 1);
+}
+
+TEST_F(DbTest, TransactionThatThrowsLeavesNoRow)
+{
+    try {
+        DbTransaction t(db);
+        db.exec("INSERT INTO Party (ID, Name) VALUES (1, 'kept?')");
+        db.exec("INSERT INTO Party (ID, Name) VALUES (1, 'duplicate key')");  // throws
+        t.commit();
+        FAIL() << "a duplicate key must throw";
+    } catch (const DbError &e) {
+        EXPECT_NE(e.number(), 0);
+    }
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Party").toInt(), 0);
+
+    {
+        DbTransaction outer(db);
+        db.exec("INSERT INTO Party (ID, Name) VALUES (1, 'outer')");
+        try {
+            DbTransaction inner(db);
+            db.exec("INSERT INTO Party (ID, Name) VALUES (2, 'inner')");
+            throw std::runtime_error("inner step failed");
+        } catch (const std::runtime_error &) {
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(db.scalar("SELECT group_concat(Name) FROM Party").toString(), "outer");
+}
+
+TEST_F(DbTest, DatesSortByDateAndSumOverNoRowsIsZero)
+{
+    const QList<QDate> dates = {QDate(2026, 1, 5), QDate(2025, 4, 1), QDate(2025, 12, 31), QDate(2025, 11, 2)};
+    qint64 id = 0;
+    for (const QDate &d : dates)
+        db.exec("INSERT INTO Party (ID, EntryDate) VALUES (?, ?)", {++id, DbValue::isoDate(d)});
+    QSqlQuery q = db.query("SELECT EntryDate FROM Party ORDER BY EntryDate");
+    QList<QDate> sorted;
+    while (q.next())
+        sorted << DbValue::fromStoredDate(q.value(0));
+    EXPECT_EQ(sorted, (QList<QDate>{QDate(2025, 4, 1), QDate(2025, 11, 2), QDate(2025, 12, 31), QDate(2026, 1, 5)}));
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Party WHERE EntryDate BETWEEN ? AND ?",
+                        {DbValue::isoDate(QDate(2025, 11, 1)), DbValue::isoDate(QDate(2025, 12, 31))})
+                  .toInt(),
+              2);
+    EXPECT_EQ(db.scalar("SELECT coalesce(sum(Amount), 0) FROM Party WHERE ID > 100").toDouble(), 0.0);
+}
+
+TEST_F(DbTest, NextIdIsMaxPlusOne)
+{
+    EXPECT_EQ(db.NextIdMaxPlusOne("Party", "ID"), 1);
+    db.exec("INSERT INTO Party (ID) VALUES (41)");
+    db.exec("INSERT INTO Party (ID) VALUES (7)");
+    EXPECT_EQ(db.NextIdMaxPlusOne("Party", "ID"), 42);
+    db.exec("INSERT INTO Party (ID) VALUES (5000000000)");
+    EXPECT_EQ(db.NextIdMaxPlusOne("Party", "ID"), 5000000001LL);
+}
+
+TEST_F(DbTest, EmptyTextAndNullCountTheSame)
+{
+    db.exec("INSERT INTO Party (ID, Name) VALUES (1, ?)", {QVariant(QString())});
+    db.exec("INSERT INTO Party (ID, Name) VALUES (2, NULL)");
+    EXPECT_EQ(db.scalar("SELECT Name FROM Party WHERE ID = 1").toString(), QString(""));
+    EXPECT_FALSE(db.scalar("SELECT Name FROM Party WHERE ID = 1").isNull());
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Party WHERE " + DbValue::textColumn("Name") + " = ?", {QString()}).toInt(), 2);
+}
+
+TEST_F(DbTest, BadSqlAndMissingFileAreErrors)
+{
+    EXPECT_THROW(db.exec("SELECT * FROM NoSuchTable"), DbError);
+    Db other("missing");
+    EXPECT_THROW(other.open(dir.filePath("nope.mdb")), DbError);
+    EXPECT_FALSE(other.isOpen());
+}
+
+struct PatternCase {
+    const char *pattern;
+    const char *value;
+    bool match;
+};
+
+TEST(DbPatternTest, WindowsPatternLanguage)
+{
+    const PatternCase cases[] = {
+        {"ab*", "ABCDEF", true},   {"ab*", "xab", false},     {"*cot*", "Pure Cotton", true},
+        {"a?c", "abc", true},      {"a?c", "ac", false},      {"#5", "45", true},
+        {"#5", "x5", false},       {"[a-c]x", "Bx", true},    {"[!a-c]x", "dx", true},
+        {"[!a-c]x", "ax", false},  {"[*]", "*", true},        {"[*]", "a", false},
+        {"100%", "100%", true},    {"a_b", "a_b", true},      {"a_b", "axb", false},
+        {"(x).+", "(x).+", true},  {"[", "[", true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DbPattern::matches(c.pattern, c.value), c.match) << c.pattern << " ~ " << c.value;
+    EXPECT_TRUE(DbPattern::matches(DbPattern::prefix("a*b"), "A*B tailors"));
+    EXPECT_FALSE(DbPattern::matches(DbPattern::prefix("a*b"), "axxb"));
+}
+
+struct DateCase {
+    const char *stored;
+    QDate expected;
+};
+
+TEST(DbValueTest, StoredDatesOfEveryForm)
+{
+    const DateCase cases[] = {
+        {"2025-04-01", QDate(2025, 4, 1)},  {"2025-04-01 10:20:00", QDate(2025, 4, 1)},
+        {"01-Apr-25", QDate(2025, 4, 1)},   {"31-mar-2026", QDate(2026, 3, 31)},
+        {"15-08-2025", QDate(2025, 8, 15)}, {"15/08/2025", QDate(2025, 8, 15)},
+        {"", QDate()},                      {"not a date", QDate()},
+        {"31-Feb-25", QDate()},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DbValue::fromStoredDate(QString::fromLatin1(c.stored)), c.expected) << c.stored;
+    EXPECT_EQ(DbValue::toIsoDate(QDate(2024, 2, 29)), "2024-02-29");
+    EXPECT_TRUE(DbValue::isoDate(QDate()).isNull());
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QWidget>
+
+#include "common/Facades.h"
+#include "common/ProgramFolder.h"
+#include "common/WindowRegistry.h"
+
+namespace {
+
+TEST(MsgBoxTest, ScriptedAnswersAndDefaults)
+{
+    Facades::resetForTest();
+    EXPECT_EQ(MsgBox::Show("Save?", MsgBox::vbYesNo | MsgBox::vbQuestion), MsgBox::vbYes);
+    EXPECT_EQ(MsgBox::Show("Delete?", MsgBox::vbYesNo | MsgBox::vbDefaultButton2), MsgBox::vbNo);
+    MsgBox::ScriptAnswer(MsgBox::vbCancel);
+    EXPECT_EQ(MsgBox::Show("Go on?", MsgBox::vbYesNoCancel), MsgBox::vbCancel);
+    ASSERT_EQ(MsgBox::History().size(), 3u);
+    EXPECT_EQ(MsgBox::History()[0].text, "Save?");
+    ShowError(3022, "The changes were not successful.");
+    EXPECT_EQ(MsgBox::LastText(), "Error 3022\n The changes were not successful.");
+}
+
+TEST(UrlOpenerTest, OnlyWebLinksAndExistingFolders)
+{
+    Facades::resetForTest();
+    QTemporaryDir dir;
+    EXPECT_TRUE(UrlOpener::Open("https://example.org/help"));
+    EXPECT_TRUE(UrlOpener::Open(dir.path()));
+    EXPECT_FALSE(UrlOpener::Open("file:///no/such/folder"));
+    EXPECT_FALSE(UrlOpener::Open("javascript:alert(1)"));
+    EXPECT_FALSE(UrlOpener::Open("cmd.exe /c del *"));
+    EXPECT_FALSE(UrlOpener::Open("ftp://example.org/x"));
+    EXPECT_EQ(UrlOpener::History().size(), 2u);
+}
+
+TEST(CompanionsTest, RecordedWithArgumentListUnderTest)
+{
+    Facades::resetForTest();
+    EXPECT_TRUE(Companions::StartDetached("/opt/x/AutoUp.exe", {"a b", "c;d"}));
+    ASSERT_EQ(Companions::History().size(), 1u);
+    EXPECT_EQ(Companions::History()[0].arguments, (QStringList{"a b", "c;d"}));
+}
+
+struct NameCase {
+    const char *in;
+    const char *out;
+};
+
+TEST(SafeFileNameTest, OutsideTextCannotLeaveItsFolder)
+{
+    const NameCase cases[] = {
+        {"../../etc/passwd", "passwd"},
+        {"..\\..\\Windows\\win.ini", "win.ini"},
+        {"Shree Tailors & Co.", "Shree Tailors & Co."},
+        {"a:b*c?d|e", "a_b_c_d_e"},
+        {"..", "file"},
+        {"", "file"},
+        {"/", "file"},
+        {".hidden", "hidden"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ProgramFolder::SafeFileName(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+class frmRegistryProbe : public QWidget {
+public:
+    frmRegistryProbe()
+    {
+        auto *t = new QLineEdit(this);
+        t->setObjectName("txtTranType");
+        auto *l = new QLabel(this);
+        l->setObjectName("lblHeader");
+    }
+};
+
+TEST(WindowRegistryTest, EachWindowExistsOnce)
+{
+    Windows::Register("frmRegistryProbe", [] { return new frmRegistryProbe; });
+    QWidget *a = Windows::Show("frmRegistryProbe");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(Windows::Show("frmRegistryProbe"), a);
+    EXPECT_TRUE(Windows::SetControlText(a, "txtTranType", "\"Sale\",\"Purchase\""));
+    EXPECT_TRUE(Windows::SetControlText(a, "lblHeader", "Registers"));
+    EXPECT_EQ(Windows::ControlText(a, "txtTranType"), "\"Sale\",\"Purchase\"");
+    EXPECT_FALSE(Windows::SetControlText(a, "txtMissing", "x"));
+    EXPECT_EQ(Windows::Loaded().size(), 1);
+    Windows::Close(a);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Windows::Find("frmRegistryProbe"), nullptr);
+    EXPECT_EQ(Windows::Show("nope"), nullptr);
+}
+
+}  // namespace

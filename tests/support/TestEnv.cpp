@@ -1,0 +1,219 @@
+#include "support/TestEnv.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "common/Facades.h"
+#include "common/ProgramFolder.h"
+#include "common/Settings.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+
+namespace {
+void closeCommonDatabases()
+{
+    for (Db *db : {&gCatalogDb, &gPackageDb, &gLabelDb, &gSmsDb, &gReportDesignDb, &gWhatsAppDb, &gDbInfoDb})
+        db->close();
+}
+}  // namespace
+
+void ProgramFolderTest::SetUp()
+{
+    Windows::CloseAll();
+    ClearCompanyState();
+    closeCommonDatabases();
+    Facades::resetForTest();
+    m_dir = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(m_dir->isValid());
+    m_oldHome = qgetenv("GARNAVO_HOME");
+    qputenv("GARNAVO_HOME", m_dir->path().toUtf8());
+    Settings::reset();
+    ProgramFolder::EnsureLayout();
+    gCatalogDb.open(ProgramFolder::path(QStringLiteral("Zedodurov12.mdb")));
+    gPackageDb.open(ProgramFolder::path(QStringLiteral("Package.mdb")));
+    gLabelDb.open(ProgramFolder::path(QStringLiteral("BarDb/dbCake.mdb")));
+    gSmsDb.open(ProgramFolder::path(QStringLiteral("SMS.mdb")));
+}
+
+void ProgramFolderTest::TearDown()
+{
+    Windows::CloseAll();
+    QApplication::processEvents();
+    ClearCompanyState();
+    closeCommonDatabases();
+    Settings::reset();
+    if (m_oldHome.isEmpty())
+        qunsetenv("GARNAVO_HOME");
+    else
+        qputenv("GARNAVO_HOME", m_oldHome);
+    m_dir.reset();
+}
+
+QString ProgramFolderTest::home() const
+{
+    return m_dir->path();
+}
+
+QString ProgramFolderTest::MakeCompany(int number, const QString &name)
+{
+    const QString folder = ProgramFolder::path(QStringLiteral("Data/Data %1").arg(number));
+    ProgramFolder::MakeOwnerOnlyDir(folder);
+    const QString file = folder + QStringLiteral("/Razidudiru12.mdb");
+    QFile::remove(file);
+    if (!QFile::copy(ProgramFolder::path(QStringLiteral("DB/Razidudiru12_Backup.mdb")), file))
+        ADD_FAILURE() << "cannot copy the company template";
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    gCompanyDb.open(file);
+    gCompanyPath = folder;
+    gCompanyName = gCompanyNameText = name;
+    gFYStart = QDate(2025, 4, 1);
+    gFYEnd = QDate(2026, 3, 31);
+    gFYStartText = QStringLiteral("01-Apr-25");
+    gFYEndText = QStringLiteral("31-Mar-26");
+    gFYStartYear = QStringLiteral("2025");
+    gFYEndYear = QStringLiteral("2026");
+    gFYCode = QStringLiteral("2526");
+    gCompanyStateCode = gCompanyStateCodeText = QStringLiteral("27");
+    gUserID = QStringLiteral("1");
+    gUserName = QStringLiteral("ADMIN");
+    gUserPosition = gLoginPosition = QStringLiteral("SUPER USER");
+    return folder;
+}
+
+void CompanyTest::SetUp()
+{
+    ProgramFolderTest::SetUp();
+    if (HasFatalFailure())
+        return;
+    MakeCompany();
+}
+
+QString TestOutputDir()
+{
+    QString dir = qEnvironmentVariable("GARNAVO_TEST_OUTPUT");
+    if (dir.isEmpty())
+        dir = QDir::currentPath() + QStringLiteral("/test-output");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString SaveWindowPng(QWidget *widget, const QString &name)
+{
+    if (!widget)
+        return {};
+    if (!widget->isVisible())
+        widget->show();
+    QApplication::processEvents();
+    QWidget *top = widget;
+    const QString path = TestOutputDir() + QLatin1Char('/') + name + QStringLiteral(".png");
+    top->grab().save(path);
+    return path;
+}
+
+LocalHttpServer::LocalHttpServer(Handler handler) : m_handler(std::move(handler))
+{
+    m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+    int one = 1;
+    ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    if (::bind(m_listen, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 || ::listen(m_listen, 16) != 0) {
+        ADD_FAILURE() << "local HTTP server cannot listen";
+        return;
+    }
+    socklen_t len = sizeof addr;
+    ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&addr), &len);
+    m_port = ntohs(addr.sin_port);
+    m_thread = std::thread([this] { run(); });
+}
+
+LocalHttpServer::~LocalHttpServer()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_listen >= 0)
+        ::close(m_listen);
+}
+
+QString LocalHttpServer::url(const QString &path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+}
+
+std::vector<LocalHttpServer::Request> LocalHttpServer::requests() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+void LocalHttpServer::run()
+{
+    while (!m_stop) {
+        pollfd p{m_listen, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0)
+            continue;
+        const int c = ::accept(m_listen, nullptr, nullptr);
+        if (c < 0)
+            continue;
+        QByteArray data;
+        char buf[65536];
+        Request rq;
+        // Read the head, then as much body as Content-Length says.
+        for (;;) {
+            pollfd cp{c, POLLIN, 0};
+            if (::poll(&cp, 1, 2000) <= 0)
+                break;
+            const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+            if (n <= 0)
+                break;
+            data.append(buf, n);
+            const int headEnd = data.indexOf("\r\n\r\n");
+            if (headEnd < 0)
+                continue;
+            const QByteArray head = data.left(headEnd);
+            qsizetype contentLength = 0;
+            for (const QByteArray &line : head.split('\n')) {
+                const QByteArray l = line.trimmed();
+                if (l.toLower().startsWith("content-length:"))
+                    contentLength = l.mid(15).trimmed().toLongLong();
+            }
+            if (data.size() - headEnd - 4 >= contentLength) {
+                const QByteArray requestLine = head.left(head.indexOf("\r\n"));
+                const QList<QByteArray> parts = requestLine.split(' ');
+                rq.method = parts.value(0);
+                rq.target = parts.value(1);
+                rq.headers = head.mid(requestLine.size() + 2);
+                rq.body = data.mid(headEnd + 4, contentLength);
+                break;
+            }
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_requests.push_back(rq);
+        }
+        Reply reply = m_handler ? m_handler(rq) : Reply{};
+        if (reply.delayMs > 0) {
+            for (int waited = 0; waited < reply.delayMs && !m_stop; waited += 20)
+                ::usleep(20000);
+        }
+        static const char *const reasons[] = {"OK", "Error"};
+        QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + " " +
+                         (reply.status < 400 ? reasons[0] : reasons[1]) + "\r\n";
+        out += "Content-Type: " + reply.contentType + "\r\n";
+        out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        out += "Connection: close\r\n\r\n";
+        out += reply.body;
+        ::send(c, out.constData(), static_cast<size_t>(out.size()), MSG_NOSIGNAL);
+        ::close(c);
+    }
+}

@@ -1,0 +1,82 @@
+#pragma once
+// Fixtures shared by the tests: a temporary program folder laid out as on a
+// first start, a company database made from the template, PNG snapshots of
+// windows, and a small HTTP server on 127.0.0.1.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class QWidget;
+
+// A fresh program folder in a temporary directory ($GARNAVO_HOME points at
+// it), laid out, with the common databases open in their globals. Each test
+// starts with scripted facades cleared. With a company: "Data 1" made from the
+// template and opened as gCompanyDb, with a financial year 1-Apr-2025 to
+// 31-Mar-2026 in the globals.
+class ProgramFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Makes "Data <n>/Razidudiru12.mdb" from the template and opens it.
+    QString MakeCompany(int number = 1, const QString &name = QStringLiteral("Test Tailors"));
+    QString home() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QByteArray m_oldHome;
+};
+
+class CompanyTest : public ProgramFolderTest {
+protected:
+    void SetUp() override;
+};
+
+// Saves a picture of the widget as <test output folder>/<name>.png and gives
+// the path. The folder is $GARNAVO_TEST_OUTPUT, else ./test-output.
+QString SaveWindowPng(QWidget *widget, const QString &name);
+QString TestOutputDir();
+
+// A tiny HTTP/1.1 server on 127.0.0.1 for web-service tests. The handler gets
+// the method, the path with query, the headers and the body of each request
+// and returns the raw answer (status, content type, body).
+class LocalHttpServer {
+public:
+    struct Request {
+        QByteArray method;
+        QByteArray target;  // path and query
+        QByteArray headers; // raw header block
+        QByteArray body;
+    };
+    struct Reply {
+        int status = 200;
+        QByteArray contentType = "text/plain";
+        QByteArray body;
+        int delayMs = 0;  // wait before answering (timeouts)
+    };
+    using Handler = std::function<Reply(const Request &)>;
+
+    explicit LocalHttpServer(Handler handler);
+    ~LocalHttpServer();
+    int port() const { return m_port; }
+    QString url(const QString &path = QStringLiteral("/")) const;
+    // Requests seen so far (copied under the lock).
+    std::vector<Request> requests() const;
+
+private:
+    void run();
+    Handler m_handler;
+    int m_listen = -1;
+    int m_port = 0;
+    std::thread m_thread;
+    mutable std::mutex m_mutex;
+    std::vector<Request> m_requests;
+    std::atomic<bool> m_stop{false};
+};

@@ -1,0 +1,16 @@
+// Test programs run with an offscreen QApplication and scripted facades.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QApplication>
+
+#include "common/Facades.h"
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("GarnavoTests"));
+    Facades::setTestMode(true);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
