@@ -18,13 +18,6 @@ protected:
         if (HasFatalFailure())
             return;
         Db &db = gCompanyDb;
-        if (!db.tableExists("Account"))
-            db.execScript(
-                "CREATE TABLE Account (AccountID INTEGER PRIMARY KEY, AccountName TEXT COLLATE NOCASE, OpBal REAL, "
-                "DC TEXT COLLATE NOCASE, OpBal1 REAL, Amount1 REAL, MyOpBal REAL, DC1 TEXT COLLATE NOCASE, "
-                "MyOpBal1 REAL);"
-                "CREATE TABLE Ledger (LedgerID INTEGER PRIMARY KEY, AccountID INTEGER, EntryDate TEXT COLLATE "
-                "NOCASE, Amount1 REAL, ON5 REAL);");
         db.exec("DELETE FROM Ledger");
         db.exec("DELETE FROM Account");
         const struct {
@@ -51,7 +44,7 @@ protected:
         };
         qint64 n = 0;
         for (const auto &l : lines)
-            db.exec("INSERT INTO Ledger (LedgerID, AccountID, EntryDate, Amount1, ON5) VALUES (?,?,?,?,?)",
+            db.exec("INSERT INTO Ledger (VoucherID, AccountID, EntryDate, Amount1, ON5) VALUES (?,?,?,?,?)",
                     {++n, l.account, QString::fromLatin1(l.date), l.amount, l.on5});
     }
     double stored(qint64 id) { return gCompanyDb.scalar("SELECT Amount1 FROM Account WHERE AccountID = ?", {id}).toDouble(); }
