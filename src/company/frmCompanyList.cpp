@@ -68,7 +68,7 @@ frmCompanyList::frmCompanyList(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmCompanyList"));
     setWindowTitle(QStringLiteral("SELECT COMPANY"));
-    resize(1040, 640);
+    resize(1240, 640);
 
     auto *outer = new QVBoxLayout(this);
     lblHeader = label(this, QStringLiteral("lblHeader"), QStringLiteral("SELECT COMPANY"));
@@ -121,7 +121,7 @@ frmCompanyList::frmCompanyList(QWidget *parent) : QWidget(parent)
             Lv1->setColumnWidth(c, tw(widths[c]));
     }
     Lv1->installEventFilter(this);
-    middle->addWidget(Lv1, 3);
+    middle->addWidget(Lv1, 5);
 
     // Side panels.
     auto *side = new QVBoxLayout;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/Db.h"
+#include "common/modFormat.h"
 #include "company/modCompanyPaths.h"
 
 QString CompanyListRow::gstStatusText() const
@@ -132,16 +133,7 @@ QList<CompanyListRow> ScanDataFolder(const QString &root, QStringList *errors)
 
 double HiddenIdValue(const QString &text)
 {
-    // The leading number of the text, as the hidden id box reads it.
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
-        ++i;
-    while (i < t.size() && (t[i].isDigit() || t[i] == QLatin1Char('.')))
-        ++i;
-    bool ok = false;
-    const double v = t.left(i).toDouble(&ok);
-    return ok ? v : 0.0;
+    return Val(text);
 }
 
 bool PassesFilter(const CompanyListRow &row, const QString &search, double hiddenId)

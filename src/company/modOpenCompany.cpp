@@ -5,6 +5,7 @@
 
 #include "common/Db.h"
 #include "common/globals.h"
+#include "common/modSystem.h"
 #include "company/modCompanyPaths.h"
 
 namespace OpenCompany {
@@ -30,6 +31,7 @@ void OpenCompanyFolder(const QString &folder)
         if (!probe.tableExists(QStringLiteral("Company")))
             throw DbError(3078, QStringLiteral("'%1' is not a company database.").arg(file));
     }
+    RegisterCompanyDsn(clean);
     ClearCompanyState();
     gCompanyDb.open(file);
     gCompanyPath = clean;

@@ -12,6 +12,7 @@
 
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
+#include "common/modFormat.h"
 #include "common/globals.h"
 #include "company/modCompanyPaths.h"
 #include "company/modOpenCompany.h"
@@ -129,28 +130,17 @@ const QStringList &CopyList()
 
 double Sig15(double v)
 {
-    if (!std::isfinite(v) || v == 0)
-        return v == 0 ? 0.0 : v;
-    return QString::number(v, 'g', 15).toDouble();
+    return Round15(v);
 }
 
 double RoundHalfAway(double v, int decimals)
 {
-    const double scale = std::pow(10.0, decimals);
-    const double scaled = Sig15(v * scale);
-    return std::round(scaled) / scale;
+    return RoundTo(v, decimals, RoundMode::HalfAwayFromZero);
 }
 
 double RoundHalfEven(double v)
 {
-    const double s = Sig15(v);
-    const double fl = std::floor(s);
-    const double diff = s - fl;
-    if (diff > 0.5)
-        return fl + 1;
-    if (diff < 0.5)
-        return fl;
-    return std::fmod(fl, 2.0) == 0 ? fl : fl + 1;
+    return RoundTo(v, 0, RoundMode::HalfEven);
 }
 
 void SplitPacks(double packs, double factor, double *whole, double *loose)
