@@ -149,24 +149,6 @@ void LoadMailSender(const Db &company, const Db &dbInfo)
     }
 }
 
-void LoadFreezeDates(const Db &company)
-{
-    gFreezeSaleDate = gFreezePaymentDate = gFreezeBankDate = gFreezeJournalDate = QDate();
-    QSqlQuery q = company.query(QStringLiteral(
-        "SELECT OT1, OD1, OT4, OD2, OT5, OD3, OT6, OD4 FROM FinancialYear ORDER BY rowid LIMIT 1"));
-    if (!q.next())
-        return;
-    auto pick = [&q](int sw, int date) {
-        return q.value(sw).toString().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0
-                   ? DbValue::fromStoredDate(q.value(date))
-                   : QDate();
-    };
-    gFreezeSaleDate = pick(0, 1);
-    gFreezePaymentDate = pick(2, 3);
-    gFreezeBankDate = pick(4, 5);
-    gFreezeJournalDate = pick(6, 7);
-}
-
 QString MainCaption(const QString &programName)
 {
     return programName + QStringLiteral(" #") + gAppVersion + QStringLiteral(" [") + gCompanyName +

@@ -41,8 +41,6 @@ void LoadYearGlobals(const Db &company);
 void LoadUserGlobals(const UserRow &user);
 void LoadCompanyGlobals(const Db &company);
 void LoadMailSender(const Db &company, const Db &dbInfo);
-// The four freeze dates from the FinancialYear row ("Y" switch => its date).
-void LoadFreezeDates(const Db &company);
 
 // The main window's caption after a login.
 QString MainCaption(const QString &programName);

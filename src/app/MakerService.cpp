@@ -1,6 +1,5 @@
 #include "app/MakerService.h"
 
-#include <QtCore/QJsonDocument>
 #include <QtNetwork/QNetworkInterface>
 #include <QtSql/QSqlQuery>
 
@@ -9,6 +8,8 @@
 #include "common/Facades.h"
 #include "common/HttpClient.h"
 #include "common/globals.h"
+#include "common/modJson.h"
+#include "common/modWeb.h"
 
 namespace MakerService {
 
@@ -55,10 +56,11 @@ std::optional<QString> Get(const QString &type, const Query &more)
     const QString url = Url(type, more);
     if (url.isEmpty())
         return std::nullopt;
-    const Http::Response r = Http::Get(url);
-    if (!r.ok)
+    try {
+        return HttpGetText(url);
+    } catch (const std::exception &) {
         return std::nullopt;
-    return QString::fromUtf8(r.body);
+    }
 }
 
 QString RemoveBrackets(const QString &answer)
@@ -69,59 +71,12 @@ QString RemoveBrackets(const QString &answer)
     return s;
 }
 
-std::optional<QJsonObject> FirstObject(const QString &text)
+std::optional<JsonValue> FirstObject(const QString &text)
 {
-    int i = 0;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    if (i >= text.size() || text[i] != QLatin1Char('{'))
+    JsonValue v = JsonParse(text);
+    if (!v.isDictionary())
         return std::nullopt;
-    int depth = 0;
-    bool inString = false;
-    for (int j = i; j < text.size(); ++j) {
-        const QChar c = text[j];
-        if (inString) {
-            if (c == QLatin1Char('\\'))
-                ++j;
-            else if (c == QLatin1Char('"'))
-                inString = false;
-            continue;
-        }
-        if (c == QLatin1Char('"'))
-            inString = true;
-        else if (c == QLatin1Char('{'))
-            ++depth;
-        else if (c == QLatin1Char('}') && --depth == 0) {
-            QJsonParseError err;
-            const QJsonDocument d = QJsonDocument::fromJson(text.mid(i, j - i + 1).toUtf8(), &err);
-            if (err.error != QJsonParseError::NoError || !d.isObject())
-                return std::nullopt;
-            return d.object();
-        }
-    }
-    return std::nullopt;
-}
-
-double NumberOf(const QJsonValue &v)
-{
-    if (v.isDouble())
-        return v.toDouble();
-    if (v.isString())
-        return v.toString().trimmed().toDouble();
-    if (v.isBool())
-        return v.toBool() ? -1 : 0;
-    return 0;
-}
-
-QString TextOf(const QJsonValue &v)
-{
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return QString::number(v.toDouble(), 'g', 15);
-    if (v.isBool())
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    return {};
+    return v;
 }
 
 qint64 PartnerNumber()
@@ -141,13 +96,14 @@ std::optional<ReleaseRecord> ParseRelease(const QString &answer)
     if (!o)
         return std::nullopt;
     ReleaseRecord r;
-    r.title = TextOf(o->value(QStringLiteral("title")));
-    r.whatsnew = TextOf(o->value(QStringLiteral("whatsnew")));
-    r.version = TextOf(o->value(QStringLiteral("version")));
-    r.notification = TextOf(o->value(QStringLiteral("notification")));
-    r.jpgfilename = TextOf(o->value(QStringLiteral("jpgfilename")));
-    r.askupdate = NumberOf(o->value(QStringLiteral("askupdate")));
-    r.version1 = NumberOf(o->value(QStringLiteral("version1")));
+    const JsonValue &v = *o;
+    r.title = v["title"].toString();
+    r.whatsnew = v["whatsnew"].toString();
+    r.version = v["version"].toString();
+    r.notification = v["notification"].toString();
+    r.jpgfilename = v["jpgfilename"].toString();
+    r.askupdate = v["askupdate"].toDouble();
+    r.version1 = v["version1"].toDouble();
     return r;
 }
 
@@ -157,7 +113,7 @@ bool RefreshMainVideos(Db &package, qint64 partnerId)
                             {{QStringLiteral("software"), kSoftware}, {QStringLiteral("partnerid"), QString::number(partnerId)}});
     if (!answer)
         return false;
-    std::optional<QJsonObject> video;
+    std::optional<JsonValue> video;
     if (*answer != QLatin1String("null")) {
         video = FirstObject(RemoveBrackets(*answer));
         if (!video)
@@ -167,8 +123,8 @@ bool RefreshMainVideos(Db &package, qint64 partnerId)
     package.exec(QStringLiteral("DELETE FROM MainVideos"));
     if (video)
         package.exec(QStringLiteral("INSERT INTO MainVideos (Title, VideoLink, Description) VALUES (?, ?, ?)"),
-                     {TextOf(video->value(QStringLiteral("title"))), TextOf(video->value(QStringLiteral("videolink"))),
-                      TextOf(video->value(QStringLiteral("description")))});
+                     {(*video)["title"].toString(), (*video)["videolink"].toString(),
+                      (*video)["description"].toString()});
     tx.commit();
     return true;
 }
@@ -179,26 +135,23 @@ bool RefreshVideosLink(Db &package, qint64 partnerId)
                             {{QStringLiteral("software"), kSoftware}, {QStringLiteral("partnerid"), QString::number(partnerId)}});
     if (!answer)
         return false;
-    QJsonArray list;
+    std::vector<JsonValue> list;
     if (answer->trimmed() != QLatin1String("null")) {
-        QJsonParseError err;
-        const QJsonDocument d = QJsonDocument::fromJson(answer->toUtf8(), &err);
-        if (err.error != QJsonParseError::NoError || !d.isArray())
+        const JsonValue parsed = JsonParse(*answer);
+        if (!parsed.isCollection())
             return false;  // the list stays as it was
-        list = d.array();
+        list = parsed.collection()->items();
     }
     DbTransaction tx(package);
     package.exec(QStringLiteral("DELETE FROM VideosLink"));
-    for (const QJsonValue &v : list) {
-        const QJsonObject o = v.toObject();
-        const QJsonValue id = o.value(QStringLiteral("id"));
-        const QDate released = DbValue::fromStoredDate(TextOf(o.value(QStringLiteral("releasedate"))).left(10));
+    for (const JsonValue &o : list) {
+        const JsonValue id = o["id"];
+        const QDate released = DbValue::fromStoredDate(o["releasedate"].toString().left(10));
         package.exec(QStringLiteral("INSERT INTO VideosLink (id, SerialNo, Title, VideoLink, Description, ReleaseDate) "
                                     "VALUES (?, ?, ?, ?, ?, ?)"),
-                     {id.isUndefined() || id.isNull() ? QVariant() : QVariant(static_cast<qint64>(NumberOf(id))),
-                      NumberOf(o.value(QStringLiteral("serialno"))), TextOf(o.value(QStringLiteral("title"))),
-                      TextOf(o.value(QStringLiteral("videolink"))), TextOf(o.value(QStringLiteral("Description"))),
-                      DbValue::isoDate(released)});
+                     {id.isEmpty() || id.isNull() ? QVariant() : QVariant(static_cast<qint64>(id.toDouble())),
+                      o["serialno"].toDouble(), o["title"].toString(), o["videolink"].toString(),
+                      o["Description"].toString(), DbValue::isoDate(released)});
     }
     tx.commit();
     return true;

@@ -5,12 +5,12 @@
 // percent-encoded. The answer is "null" (nothing to give) or JSON; callers
 // treat no connection, an unreachable service and an unreadable answer alike.
 
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonObject>
 #include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QString>
 #include <optional>
+
+#include "common/JsonValue.h"
 
 class Db;
 
@@ -31,11 +31,8 @@ std::optional<QString> Get(const QString &type, const Query &more);
 // One-record answers come as an array holding one object: every bracket is
 // removed and the first object of what remains is read.
 QString RemoveBrackets(const QString &answer);
-std::optional<QJsonObject> FirstObject(const QString &text);
-// A value read "as a number" (a missing or non-numeric value is 0).
-double NumberOf(const QJsonValue &v);
-// A value read as text (missing or null is empty).
-QString TextOf(const QJsonValue &v);
+// The first object of the text (what follows it is not read), or nothing.
+std::optional<JsonValue> FirstObject(const QString &text);
 
 // The dealer's partner number: Develop.ON10 of the first row (0 when empty).
 qint64 PartnerNumber();

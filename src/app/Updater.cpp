@@ -6,7 +6,6 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QThread>
-#include <csignal>
 #include <sodium.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -17,6 +16,8 @@
 #include "common/HttpClient.h"
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
+#include "common/modSystem.h"
+#include "common/modWeb.h"
 
 namespace Updater {
 
@@ -72,13 +73,7 @@ QByteArray decodeKey(const QString &text)
 
 bool download(const QString &url, const QString &file)
 {
-    Http::Request rq;
-    rq.url = url;
-    rq.downloadToFile = file;
-    const Http::Response r = Http::Send(rq);
-    if (!r.ok)
-        QFile::remove(file);
-    return r.ok;
+    return DownloadUrlFile(url, file);
 }
 }  // namespace
 
@@ -113,9 +108,7 @@ int isRunning(const QString &processName)
 
 void EndRunningUpdaters()
 {
-    for (qint64 pid : processesNamed(QStringLiteral("AutoUp.exe")))
-        if (pid != ::getpid())
-            ::kill(static_cast<pid_t>(pid), SIGTERM);
+    TerminateProcessByName(QStringLiteral("AutoUp.exe"));
 }
 
 void SetExitHandler(std::function<void(int)> handler)

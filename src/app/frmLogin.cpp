@@ -19,6 +19,7 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "common/modDates.h"
 
 GARNAVO_REGISTER_WINDOW(frmLogin)
 
@@ -151,7 +152,7 @@ bool frmLogin::cmdLogin_Click()
     try {
         LoginLogic::LoadYearGlobals(gCompanyDb);
         // Freeze dates applied in an earlier run hold for this one too.
-        LoginLogic::LoadFreezeDates(gCompanyDb);
+        LoadFreezeDates(gCompanyDb);
     } catch (...) {
     }
     if (main) {
