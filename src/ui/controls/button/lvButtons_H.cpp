@@ -702,7 +702,7 @@ void lvButtons_H::BuildPictureCache(int w, int h, QRegion *region)
     if (m_pictureType == 1 || w <= 0 || h <= 0)
         return;
     QImage copy = m_picture.convertToFormat(QImage::Format_RGB32)
-                      .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                      .scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     const QRgb key = copy.pixel(0, 0);
     auto nearKey = [key](QRgb p) {
         return qAbs(qRed(p) - qRed(key)) <= 3 && qAbs(qGreen(p) - qGreen(key)) <= 3
