@@ -2,6 +2,9 @@
 // host's comparison), and FindItem / FilterOn in every search mode.
 #include "GridFixture.h"
 
+#include <cmath>
+#include <functional>
+
 namespace {
 
 using SortTest = GridFixture;
@@ -171,6 +174,64 @@ TEST_F(FindTest, FilterNarrowsAndFilterOffShowsAll)
     grid->FilterOn(QString(), 0, 4);
     for (int r = 0; r < 4; ++r) EXPECT_FALSE(grid->RowVisible(r));
     EXPECT_THROW(grid->FilterOn(QStringLiteral("x"), -1), LynxGridError);
+}
+
+}  // namespace
+
+namespace {
+
+// The quicksort exactly as the grid's order is defined, comparing every time.
+void referenceSort(std::vector<int> &order, int first, int last, const std::function<bool(int, int)> &before)
+{
+    if (first >= last) return;
+    const int mid = int(std::nearbyint((first + last) / 2.0));
+    std::swap(order[first], order[mid]);
+    int lastSmall = first;
+    for (int i = first + 1; i <= last; ++i)
+        if (before(order[i], order[first])) std::swap(order[++lastSmall], order[i]);
+    std::swap(order[first], order[lastSmall]);
+    referenceSort(order, first, lastSmall - 1, before);
+    referenceSort(order, lastSmall + 1, last, before);
+}
+
+TEST_F(SortTest, ManyEqualKeysGiveTheSameOrderAsTheDefinition)
+{
+    grid->AddColumn(QStringLiteral("Key"), 500, 4, LynxGrid::dtNumber);
+    grid->AddColumn(QStringLiteral("Date"), 500, 4, LynxGrid::dtDate);
+    grid->setRedraw(false);
+    std::vector<double> num;
+    std::vector<int> dates;  // 0 = not a date
+    unsigned seed = 7;
+    for (int i = 0; i < 400; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int k = int((seed >> 16) % 4);
+        const int d = int((seed >> 8) % 3);
+        num.push_back(k);
+        dates.push_back(d);
+        grid->AddItem(QStringLiteral("%1\t%2").arg(k).arg(d == 0 ? QString() : QStringLiteral("0%1-01-2024").arg(d)));
+    }
+    for (int dir : {2, 1}) {
+        grid->Sort(0, 0);  // natural order again
+        grid->Sort(0, dir);
+        std::vector<int> expected(400);
+        for (int i = 0; i < 400; ++i) expected[size_t(i)] = i;
+        referenceSort(expected, 0, 399, [&](int a, int b) { return dir == 1 ? num[a] > num[b] : num[a] < num[b]; });
+        for (int p = 0; p < 400; ++p) ASSERT_EQ(grid->RowOrderAt(p), expected[size_t(p)]) << "number, position " << p;
+        grid->Sort(0, 0);
+        grid->Sort(1, dir);
+        for (int i = 0; i < 400; ++i) expected[size_t(i)] = i;
+        referenceSort(expected, 0, 399, [&](int a, int b) {
+            if (dir == 1) {
+                if (!dates[a]) return false;
+                if (!dates[b]) return true;
+                return dates[a] > dates[b];
+            }
+            if (!dates[a]) return true;
+            if (!dates[b]) return false;
+            return dates[a] < dates[b];
+        });
+        for (int p = 0; p < 400; ++p) ASSERT_EQ(grid->RowOrderAt(p), expected[size_t(p)]) << "date, position " << p;
+    }
 }
 
 }  // namespace
