@@ -13,7 +13,6 @@
 #include <QtCore/QHash>
 #include <QtCore/QString>
 #include <memory>
-#include <memory_resource>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -84,17 +83,9 @@ private:
         m_v;
 };
 
-// Dictionaries and collections keep their members in memory of a resource:
-// the general heap for trees built by code, one arena per document for trees
-// read from a reply (a large reply is read and released in a few big blocks
-// instead of a million small ones).
 class JsonDictionary {
 public:
     using Item = std::pair<QString, JsonValue>;
-    explicit JsonDictionary(std::pmr::memory_resource *resource = std::pmr::get_default_resource())
-        : m_items(resource)
-    {
-    }
     // False (and nothing changed) when the key is already there.
     bool add(const QString &key, JsonValue value);
     bool exists(const QString &key) const;
@@ -102,29 +93,25 @@ public:
     // Replaces the value of a key that exists, adds it otherwise.
     void set(const QString &key, JsonValue value);
     int count() const { return static_cast<int>(m_items.size()); }
-    const std::pmr::vector<Item> &items() const { return m_items; }
+    const std::vector<Item> &items() const { return m_items; }
     QStringList keys() const;
 
 private:
     int indexOf(const QString &key) const;
-    std::pmr::vector<Item> m_items;
+    std::vector<Item> m_items;
     QHash<QString, int> m_index;  // built once the dictionary grows
 };
 
 class JsonCollection {
 public:
-    explicit JsonCollection(std::pmr::memory_resource *resource = std::pmr::get_default_resource())
-        : m_items(resource)
-    {
-    }
     void add(JsonValue value) { m_items.push_back(std::move(value)); }
     int count() const { return static_cast<int>(m_items.size()); }
     // 1-based; the empty value outside 1..count().
     JsonValue item(int index1) const;
-    const std::pmr::vector<JsonValue> &items() const { return m_items; }
+    const std::vector<JsonValue> &items() const { return m_items; }
 
 private:
-    std::pmr::vector<JsonValue> m_items;
+    std::vector<JsonValue> m_items;
 };
 
 // An array with bounds, as the language's arrays are: one or two

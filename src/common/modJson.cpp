@@ -3,7 +3,6 @@
 #include <QtCore/QTimeZone>
 #include <algorithm>
 #include <charconv>
-#include <memory_resource>
 #include <cmath>
 
 #include "common/modFormat.h"
@@ -116,34 +115,9 @@ bool convertNumber(const QChar *b, qsizetype len, double *out)
     return true;
 }
 
-// Allocates from a shared arena; every node made with it keeps the arena
-// alive, so a subtree may outlive the tree it was read with.
-template <typename T>
-struct ArenaAllocator {
-    using value_type = T;
-    std::shared_ptr<std::pmr::monotonic_buffer_resource> arena;
-    explicit ArenaAllocator(std::shared_ptr<std::pmr::monotonic_buffer_resource> a) : arena(std::move(a)) {}
-    template <typename U>
-    ArenaAllocator(const ArenaAllocator<U> &o) : arena(o.arena)
-    {
-    }
-    T *allocate(std::size_t count) { return static_cast<T *>(arena->allocate(count * sizeof(T), alignof(T))); }
-    void deallocate(T *p, std::size_t count) { arena->deallocate(p, count * sizeof(T), alignof(T)); }
-    template <typename U>
-    bool operator==(const ArenaAllocator<U> &o) const
-    {
-        return arena == o.arena;
-    }
-};
-
 class Reader {
 public:
-    explicit Reader(const QString &text)
-        : s(text.constData()), n(text.size()),
-          m_arena(std::make_shared<std::pmr::monotonic_buffer_resource>(static_cast<size_t>(
-              std::clamp<qsizetype>(text.size() * 2, 4096, 64 * 1024 * 1024))))
-    {
-    }
+    explicit Reader(const QString &text) : s(text.constData()), n(text.size()) {}
 
     JsonValue Parse()
     {
@@ -161,16 +135,6 @@ private:
     const QChar *s;
     qsizetype n;
     qsizetype p = 0;  // 0-based; messages give p + 1
-    std::shared_ptr<std::pmr::monotonic_buffer_resource> m_arena;
-
-    std::shared_ptr<JsonDictionary> newDictionary()
-    {
-        return std::allocate_shared<JsonDictionary>(ArenaAllocator<JsonDictionary>(m_arena), m_arena.get());
-    }
-    std::shared_ptr<JsonCollection> newCollection()
-    {
-        return std::allocate_shared<JsonCollection>(ArenaAllocator<JsonCollection>(m_arena), m_arena.get());
-    }
 
     [[noreturn]] void fail(const QString &why = QString()) { throw ReadFailure{0, why}; }
     QString restFrom() const { return QString(s + p, n - p); }
@@ -211,7 +175,7 @@ private:
             fail(QStringLiteral("nested too deeply"));
         JsonSkipSpace();
         ++p;  // "{"
-        auto dict = newDictionary();
+        auto dict = NewDictionary();
         for (;;) {
             JsonSkipSpace();
             if (p >= n)
@@ -237,7 +201,7 @@ private:
             fail(QStringLiteral("nested too deeply"));
         JsonSkipSpace();
         ++p;  // "["
-        auto coll = newCollection();
+        auto coll = NewCollection();
         for (;;) {
             JsonSkipSpace();
             if (p >= n)
