@@ -254,7 +254,7 @@ QList<GroupListRow> GroupAccountList(const Db &db, const QString &groupName, con
     QSqlQuery q = db.query(QStringLiteral("SELECT AccountID, coalesce(AccountName,''), coalesce(City,''), coalesce(OT21,''), "
                                           "coalesce(ITPAN,''), coalesce(phone,''), coalesce(OT23,'') FROM Account "
                                           "WHERE coalesce(AccountName,'') LIKE ? ESCAPE '\\' AND "
-                                          "coalesce(AccountsGroupName,'') = ? ORDER BY AccountName, AccountID"),
+                                          "AccountsGroupName = ? ORDER BY AccountName, AccountID"),
                            {DbPattern::likeLiteral(search) + QLatin1Char('%'), groupName});
     int n = 0;
     while (q.next()) {

@@ -39,6 +39,7 @@ struct BookOpening {
     double amount = 0;  // never negative
     QString dc;         // "D" or "C"
     double signedAmount = 0;
+    bool operator==(const BookOpening &) const = default;
 };
 // A positive debit wins, then a positive credit; both exactly 0 give a zero
 // credit opening. A pair with a negative amount and nothing positive, or two
