@@ -3,7 +3,8 @@
 #include <QtCore/QSet>
 
 #include "common/Db.h"
-#include "masters/MastersHooks.h"
+#include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 
 namespace AccountGroups {
 
@@ -208,7 +209,7 @@ QList<AccountBalanceRow> GroupAccountsWithBalances(const Db &db, qint64 groupId,
     while (q.next())
         rows << AccountBalanceRow{q.value(0).toLongLong(), q.value(1).toString(), 0.0};
     for (AccountBalanceRow &r : rows)
-        r.balance = MastersHooks::ClosingBalance(r.accountId, asOn);
+        r.balance = GetClosingBalance(QString::number(r.accountId), asOn);
     return rows;
 }
 
@@ -224,7 +225,7 @@ QList<AccountBalanceRow> GroupLedgerBalances(const Db &db, const QString &groupN
         {DbValue::toIsoDate(upTo), groupName});
     while (q.next()) {
         const double b = q.value(2).toDouble();
-        if (MastersHooks::Fixed2(b) == QLatin1String("0.00") || MastersHooks::Fixed2(b) == QLatin1String("-0.00"))
+        if (Format2(b) == QLatin1String("0.00") || Format2(b) == QLatin1String("-0.00"))
             continue;
         rows << AccountBalanceRow{q.value(0).toLongLong(), q.value(1).toString(), b};
     }
@@ -235,15 +236,15 @@ Totals TotalsOf(const QList<AccountBalanceRow> &rows)
 {
     Totals t;
     for (const AccountBalanceRow &r : rows) {
-        const double shown = MastersHooks::Val(MastersHooks::Fixed2(r.balance > 0 ? r.balance : -r.balance));
+        const double shown = Val(Format2(r.balance > 0 ? r.balance : -r.balance));
         if (r.balance > 0)
             t.debit += shown;
         else
             t.credit += shown;
     }
-    const double d = MastersHooks::Val(MastersHooks::Fixed2(t.debit)) - MastersHooks::Val(MastersHooks::Fixed2(t.credit));
-    t.balanceText = d > 0.0049 ? MastersHooks::Fixed2(d) + QStringLiteral(" Dr.")
-                               : MastersHooks::Fixed2(d < 0 ? -d : 0.0) + QStringLiteral(" Cr.");
+    const double d = Val(Format2(t.debit)) - Val(Format2(t.credit));
+    t.balanceText = d > 0.0049 ? Format2(d) + QStringLiteral(" Dr.")
+                               : Format2(d < 0 ? -d : 0.0) + QStringLiteral(" Cr.");
     return t;
 }
 

@@ -5,7 +5,8 @@
 #include <QtSql/QSqlRecord>
 
 #include "common/Db.h"
-#include "masters/MastersHooks.h"
+#include "common/modDates.h"
+#include "common/modFormat.h"
 
 namespace AccountMaster {
 
@@ -21,17 +22,10 @@ QString col(const char *s)
     return QString::fromLatin1(s);
 }
 
-// A typed date ("dd-MM-yyyy", also with "/" or ".") or an invalid date.
+// A typed date, read as every date box reads it (day first).
 QDate typedDate(const QString &text)
 {
-    QString t = text.trimmed();
-    t.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('.'), QLatin1Char('-'));
-    for (const char *f : {"dd-MM-yyyy", "d-M-yyyy", "dd-MMM-yyyy", "yyyy-MM-dd"}) {
-        const QDate d = QDate::fromString(t, QString::fromLatin1(f));
-        if (d.isValid())
-            return d;
-    }
-    return {};
+    return ParseUserDate(text);
 }
 
 QString numberText(const QVariant &v)
@@ -46,7 +40,7 @@ QVariant columnValue(const ColumnMap &c, const QString &text)
 {
     switch (c.kind) {
     case Kind::Number:
-        return MastersHooks::Val(text);
+        return Val(text);
     case Kind::Date: {
         if (text.trimmed().isEmpty())
             return QVariant();
@@ -324,7 +318,7 @@ SaveResult SaveAccount(const Db &db, const AccountForm &form, bool isNew)
         r.message = QStringLiteral("Fill Up Account Name");
         return r;
     }
-    const qint64 ownId = isNew ? 0 : static_cast<qint64>(MastersHooks::Val(form.value(QStringLiteral("txtAccountID"))));
+    const qint64 ownId = isNew ? 0 : static_cast<qint64>(Val(form.value(QStringLiteral("txtAccountID"))));
     if (!isNew && ownId <= 0) {
         r.message = QStringLiteral("No account is open for modification");
         return r;
@@ -343,10 +337,10 @@ SaveResult SaveAccount(const Db &db, const AccountForm &form, bool isNew)
         f[QStringLiteral("txtUnderGroupID")] = g->underGroupId;
         f[QStringLiteral("txtUnderGroupName")] = g->underGroupName;
     }
-    const qint64 groupId = static_cast<qint64>(MastersHooks::Val(f.value(QStringLiteral("txtAccountsGroupID"))));
-    const qint64 underId = static_cast<qint64>(MastersHooks::Val(f.value(QStringLiteral("txtUnderGroupID"))));
+    const qint64 groupId = static_cast<qint64>(Val(f.value(QStringLiteral("txtAccountsGroupID"))));
+    const qint64 underId = static_cast<qint64>(Val(f.value(QStringLiteral("txtUnderGroupID"))));
 
-    const double opBal = MastersHooks::Val(f.value(QStringLiteral("txtOpBal")));
+    const double opBal = Val(f.value(QStringLiteral("txtOpBal")));
     const bool debit = f.value(QStringLiteral("cboDC")) == QLatin1String("Dr.");
     const QString dc = debit ? QStringLiteral("D") : QStringLiteral("C");
     const double opBal1 = debit ? opBal : -opBal;

@@ -1,10 +1,9 @@
 #include "masters/OpeningBalances.h"
 
 #include <QtCore/QDate>
-#include <cmath>
 
 #include "common/Db.h"
-#include "masters/MastersHooks.h"
+#include "common/modFormat.h"
 
 namespace OpeningBalances {
 
@@ -14,13 +13,12 @@ double cellValue(const QString &text)
 {
     QString t = text;
     t.remove(QLatin1Char(','));  // digit-group commas typed into an amount
-    return MastersHooks::Val(t);
+    return Val(t);
 }
 
 double round2(double v)
 {
-    const double r = std::round(v * 100.0) / 100.0;
-    return r == 0.0 ? 0.0 : r;
+    return Round2(v);
 }
 
 // The SQL expression a search field reads, or empty for no field.
@@ -44,7 +42,7 @@ QString fieldExpr(const Search &s)
 
 void cellsOf(const QVariant &amount, const QString &dc, QString &dr, QString &cr)
 {
-    const QString a = MastersHooks::Fixed2(amount.toDouble());
+    const QString a = Format2(amount.toDouble());
     if (dc == QLatin1String("D")) {
         dr = a;
         cr = QStringLiteral("0");
@@ -129,7 +127,7 @@ QPair<QString, QString> Totals(const QList<Row> &rows, bool myBooks)
         d += cellValue(myBooks ? r.myDr : r.dr);
         c += cellValue(myBooks ? r.myCr : r.cr);
     }
-    return {MastersHooks::Fixed2(d), MastersHooks::Fixed2(c)};
+    return {Format2(d), Format2(c)};
 }
 
 QHash<qint64, Closing> PreviousYearClosing(const Db &prevYear, const QList<qint64> &accountIds)
@@ -166,11 +164,11 @@ void PutClosing(Row &row, const Closing &c)
     auto put = [](double b, QString &dr, QString &cr) {
         b = round2(b);
         if (b > 0) {
-            dr = MastersHooks::Fixed2(b);
+            dr = Format2(b);
             cr = QStringLiteral("0.00");
         } else {
             dr = QStringLiteral("0.00");
-            cr = MastersHooks::Fixed2(-b);
+            cr = Format2(-b);
         }
     };
     put(c.main, row.dr, row.cr);
