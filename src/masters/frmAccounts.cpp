@@ -101,11 +101,12 @@ void frmAccounts::build()
     outer->addWidget(lblHeader);
 
     auto *body = new QHBoxLayout;
-    outer->addLayout(body);
+    outer->addLayout(body, 1);
 
     // Main frame.
     auto *main = new QGroupBox(this);
     auto *mg = new QGridLayout(main);
+    mg->setColumnStretch(1, 1);
     int r = 0;
     auto row = [&](QGridLayout *g, int &rr, const QString &caption, QWidget *w, QLabel **label = nullptr) {
         auto *l = new QLabel(caption, w->parentWidget());
@@ -239,6 +240,7 @@ void frmAccounts::build()
     fgst->addWidget(cmdDetail);
     fgst->addWidget(lblClose4);
     mg->addWidget(fraGST, r++, 0, 1, 4);
+    mg->setRowStretch(r, 1);
     fraGST->hide();
     body->addWidget(main, 1);
 
@@ -301,6 +303,9 @@ void frmAccounts::build()
     pair(QStringLiteral("U.Card No."), txtUCardNo, QStringLiteral("Credit Limit"), txtCreditLimit);
     pair(QStringLiteral("Bill Limit"), txtBillLimit, QStringLiteral("Credit Days for Sale"), txtCreditDaysSale);
     pair(QStringLiteral("Credit Days for Purchase"), txtCreditDaysPurchase, QStringLiteral("Audit Upto"), txtAuditDt);
+    og->setColumnStretch(1, 3);
+    og->setColumnStretch(3, 2);
+    og->setRowStretch(o + 1, 1);
     lblBroker = new QLabel(other);
     lblBroker->setObjectName(QStringLiteral("lblBroker"));
     og->addWidget(lblBroker, o++, 0, 1, 4);
