@@ -45,6 +45,7 @@ QString gUserCode;
 QString gMailUser;
 QString gMailPassword;
 QString gScreenSize;
+QString gShortDateFormat = QStringLiteral("dd-MMM-yy");
 
 QString gAppVersion;
 QString gLatestVersion;
