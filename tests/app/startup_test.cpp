@@ -146,12 +146,12 @@ protected:
     }
     // Runs the event loop until the splash leaves or the time is up; gives
     // the milliseconds it took, or -1 when it stayed.
-    qint64 waitForLeave(frmSplash *s, int limitMs)
+    qint64 waitForLeave(frmSplash *s, int limitMs, QElapsedTimer t = {})
     {
         bool left = false;
         s->SetOnLeave([&left] { left = true; });
-        QElapsedTimer t;
-        t.start();
+        if (!t.isValid())
+            t.start();
         s->show();
         while (!left && t.elapsed() < limitMs)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -174,11 +174,12 @@ protected:
 
 TEST_F(SplashTest, OfflineTheCompanyListFollowsAfter3500ms)
 {
+    QElapsedTimer sinceLoad;
+    sinceLoad.start();
     auto *s = new frmSplash;
     EXPECT_EQ(gAppVersion, QStringLiteral("030524"));
     EXPECT_FALSE(s->FrameShown());
-    SaveWindowPng(s, "frmSplash_plain");
-    const qint64 ms = waitForLeave(s, 6000);
+    const qint64 ms = waitForLeave(s, 6000, sinceLoad);
     EXPECT_GE(ms, 3400);
     EXPECT_LT(ms, 4600);
 }
@@ -204,6 +205,7 @@ TEST_F(SplashTest, AReleaseRecordWaitsForTheUser)
     auto *s = new frmSplash;
     EXPECT_TRUE(s->FrameShown());
     EXPECT_FALSE(s->Timer1->isActive());
+    SaveWindowPng(s, "frmSplash_release");
     EXPECT_EQ(s->lblTitle->text(), QStringLiteral("Festive release"));
     EXPECT_EQ(s->lblWhatsNew->text(), QStringLiteral("Faster GST returns"));
     EXPECT_EQ(s->lblNewVersion->text(), QStringLiteral("Release Version : #040125"));
@@ -212,7 +214,6 @@ TEST_F(SplashTest, AReleaseRecordWaitsForTheUser)
     EXPECT_TRUE(s->cmdUpdateSoftware->isVisibleTo(s));
     // The picture's name from the service is only a bare name inside Updates.
     EXPECT_EQ(gUpdateImageFile, QStringLiteral("pic.jpg"));
-    SaveWindowPng(s, "frmSplash_release");
     EXPECT_EQ(waitForLeave(s, 4200), -1);
     // "Update Software" with an empty answer sends nothing.
     InputBox::ScriptAnswer(QString());
