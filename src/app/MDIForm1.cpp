@@ -95,6 +95,10 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent)
 
 MDIForm1::~MDIForm1()
 {
+    // The child windows go with the frame: no tab refresh while they do.
+    disconnect(m_mdi, nullptr, this, nullptr);
+    timerFormTab->stop();
+    Timer1->stop();
     if (Windows::MdiArea() == m_mdi)
         Windows::SetMdiArea(nullptr);
     if (gMainWindow == this)
@@ -495,19 +499,19 @@ void MDIForm1::buildSideBar()
 {
     PicSideBar = new QWidget(this);
     PicSideBar->setObjectName(QStringLiteral("PicSideBar"));
-    PicSideBar->setFixedWidth(158);
+    PicSideBar->setFixedWidth(172);
     PicSideBar->setAttribute(Qt::WA_StyledBackground);
     PicSideBar->setStyleSheet(QStringLiteral("#PicSideBar{background:#F3F0F0;}"));
     lbl1_0 = new QLabel(QStringLiteral("Shortcut Keys"), PicSideBar);
     lbl1_0->setObjectName(QStringLiteral("lbl1(0)"));
     lbl1_0->setStyleSheet(QStringLiteral("font-weight:bold;font-size:11pt;color:#000080;"));
-    lbl1_0->setGeometry(8, 8, 146, 22);
+    lbl1_0->setGeometry(8, 8, 160, 22);
     lblShortcut.resize(24);
     for (const SideBarTable::Label &s : SideBarTable::Labels()) {
         auto *l = new QLabel(QString::fromUtf8(s.caption), PicSideBar);
         l->setObjectName(QStringLiteral("lblShortcut(%1)").arg(s.index));
         // The label covers its rectangle, 60 twips in from the edge.
-        l->setGeometry(4, s.top / 15 - 4, 151, 21);
+        l->setGeometry(4, s.top / 15 - 4, 164, 21);
         l->setStyleSheet(QStringLiteral("QLabel{border:1px solid #C8C8D0;background:#FFFFFF;padding-left:4px;}"));
         l->setCursor(Qt::PointingHandCursor);
         l->setProperty("shortcutIndex", s.index);
@@ -516,7 +520,7 @@ void MDIForm1::buildSideBar()
     }
     lblTime = new QLabel(PicSideBar);
     lblTime->setObjectName(QStringLiteral("lblTime"));
-    lblTime->setGeometry(4, 9165 / 15, 151, 22);
+    lblTime->setGeometry(4, 9165 / 15, 164, 22);
     lblTime->setAlignment(Qt::AlignCenter);
     lblTime->setStyleSheet(QStringLiteral("background:#F3F0F0;font-weight:bold;color:#000080;"));
 }

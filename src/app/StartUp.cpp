@@ -59,7 +59,11 @@ void InstallCompanions()
 
 Result Main()
 {
-    OpenProgramFolder();
+    gCatalogDb.open(at("Zedodurov12.mdb"));
+    gPackageDb.open(at("Package.mdb"));
+    gLabelDb.open(at("BarDb/dbCake.mdb"));
+    if (QFileInfo::exists(at("SMS.mdb")))
+        gSmsDb.open(at("SMS.mdb"));
     ignoringErrors([] { ProgramFolder::MakeOwnerOnlyDir(at("Customize")); });
     ignoringErrors([] {
         if (!QFileInfo::exists(at("Customize/Query Manager.mdb")) &&

@@ -17,8 +17,9 @@ enum class Result {
 // SMS when present). Throws DbError on a failure that must end start-up.
 void OpenProgramFolder();
 
-// The whole start-up sequence before the splash. Throws DbError when one of
-// the first four databases cannot be opened.
+// The whole start-up sequence before the splash, on a laid-out program
+// folder. Throws DbError when one of the first four databases cannot be
+// opened.
 Result Main();
 
 // The program's own default date format "dd-MMM-yy" (the user's system

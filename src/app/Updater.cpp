@@ -1,5 +1,6 @@
 #include "app/Updater.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -106,6 +107,16 @@ int isRunning(const QString &processName)
     return static_cast<int>(processesNamed(processName).size());
 }
 
+int RunningCopiesOfThisProgram()
+{
+    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    int n = 0;
+    for (qint64 pid : processesNamed(LoginLogic::ProgramName()))
+        if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() == self)
+            ++n;
+    return n;
+}
+
 void EndRunningUpdaters()
 {
     TerminateProcessByName(QStringLiteral("AutoUp.exe"));
@@ -133,7 +144,7 @@ void SetHandOverWaitMs(int ms)
 bool GetUpdateSoftware()
 {
     EndRunningUpdaters();
-    if (isRunning(LoginLogic::ProgramName()) > 1)
+    if (RunningCopiesOfThisProgram() > 1)
         return false;
     WriteHandOverFiles();
     if (g_waitMs > 0)

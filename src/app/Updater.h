@@ -20,6 +20,8 @@ bool WriteHandOverFiles();
 // Number of running processes of this user whose program name is the given
 // name (a trailing ".exe" on either side is ignored).
 int isRunning(const QString &processName);
+// Running copies of this very program file (this one included).
+int RunningCopiesOfThisProgram();
 // Ends every running updater of this user.
 void EndRunningUpdaters();
 

@@ -68,6 +68,7 @@ frmSplash::frmSplash()
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(3500);
     connect(Timer1, &QTimer::timeout, this, [this] {
         if (!m_frameShown)

@@ -1,0 +1,283 @@
+// The main window's commands: menus opening windows in their modes, the
+// side bar, the home panel's keys and the tab strip of open windows.
+#include <gtest/gtest.h>
+
+#include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include "app/MDIForm1.h"
+#include "app/MenuTable.h"
+#include "app/SideBarTable.h"
+#include "app/frmCalender.h"
+#include "common/Facades.h"
+#include "common/ProgramFolder.h"
+#include "common/Settings.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "support/TestEnv.h"
+
+#include "FakeModeWindow.h"
+
+namespace {
+
+const char *const kFakeWindows[] = {"frmPayment",        "frmQuickPayment", "frmTryDateRegister", "frmSaleRegister",
+                                    "frmPaymentRegister", "frmQuickPaymentRegister", "frmTrial", "frmCashBookSummary",
+                                    "frmCashBankBook",   "frmLogBook",      "frmUpdateMasterBalance", "frmAddressBook",
+                                    "frmSaleGridRegister", "frmGSTR3B"};
+
+class DispatchTest : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        for (const char *name : kFakeWindows)
+            Windows::Register(QString::fromLatin1(name), [] { return new FakeModeWindow; });
+        main = std::make_unique<MDIForm1>();
+        main->show();
+        main->MnuItemEnable();
+    }
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        main.reset();
+        CompanyTest::TearDown();
+    }
+    FakeModeWindow *window(const char *name) { return qobject_cast<FakeModeWindow *>(Windows::Find(name)); }
+    QString caption(const char *name) { return Windows::Find(name)->windowTitle(); }
+    std::unique_ptr<MDIForm1> main;
+};
+
+TEST_F(DispatchTest, VoucherModesRewriteCaptionHeaderAndKind)
+{
+    struct Case {
+        const char *item, *caption, *kind;
+    } cases[] = {{"mnuReceipt", "RECEIPT", "Receipt"},
+                 {"mnuPayment", "PAYMENT", "Payment"},  // the open window switches mode
+                 {"mnuContra", "CONTRA", "Contra"},
+                 {"mnuJournal", "JOURNAL", "Journal"}};
+    for (const Case &c : cases) {
+        EXPECT_TRUE(main->RunMenuCommand(c.item)) << c.item;
+        FakeModeWindow *w = window("frmPayment");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(caption("frmPayment"), QString::fromLatin1(c.caption));
+        EXPECT_EQ(w->lblHeader->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(w->txtTranType->text(), QString::fromLatin1(c.kind));
+    }
+    EXPECT_EQ(main->mdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(DispatchTest, QuickVouchersLoadTheirListAndFocusTheDate)
+{
+    EXPECT_TRUE(main->RunMenuCommand("mnuQuickReceipt"));
+    FakeModeWindow *w = window("frmQuickPayment");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(caption("frmQuickPayment"), QStringLiteral("QUICK RECEIPT"));
+    EXPECT_EQ(w->txtTranType->text(), QStringLiteral("Quick Receipt"));
+    EXPECT_EQ(w->lblHeader->text(), QStringLiteral("QUICK RECEIPT"));
+    EXPECT_EQ(w->loads, 1);
+    // The side-bar label writes the mode but neither reloads nor moves focus.
+    EXPECT_TRUE(main->ClickShortcut(5));
+    EXPECT_EQ(w->txtTranType->text(), QStringLiteral("Quick Payment"));
+    EXPECT_EQ(caption("frmQuickPayment"), QStringLiteral("QUICK PAYMENT"));
+    EXPECT_EQ(w->loads, 1);
+}
+
+TEST_F(DispatchTest, RegistersKeepOrSwitchTheirModeAsTheCommandSays)
+{
+    EXPECT_TRUE(main->RunMenuCommand("mnuSaleRegister"));
+    EXPECT_EQ(caption("frmSaleRegister"), QStringLiteral("ORDER REGISTER"));
+    EXPECT_TRUE(main->RunMenuCommand("mnuPurchaseRegister"));
+    EXPECT_EQ(caption("frmSaleRegister"), QStringLiteral("PURCHASE REGISTER"));
+    // The side-bar label brings it forward as it is.
+    EXPECT_TRUE(main->ClickShortcut(14));
+    EXPECT_EQ(window("frmSaleRegister")->lblHeader->text(), QStringLiteral("PURCHASE REGISTER"));
+
+    EXPECT_TRUE(main->ClickShortcut(19));
+    FakeModeWindow *reg = window("frmTryDateRegister");
+    EXPECT_TRUE(reg->optDeliveryDate->isChecked());
+    EXPECT_EQ(caption("frmTryDateRegister"), QStringLiteral("DELIVERY DATE REG."));
+    EXPECT_TRUE(main->RunMenuCommand("mnuTryDateRegister"));  // still the delivery register
+    EXPECT_EQ(reg->lblHeader->text(), QStringLiteral("DELIVERY DATE REG."));
+
+    EXPECT_TRUE(main->RunMenuCommand("mnuAB(2)"));
+    EXPECT_EQ(caption("frmQuickPaymentRegister"), QStringLiteral("QUICK RECEIPT"));
+    EXPECT_EQ(window("frmQuickPaymentRegister")->lblHeader->text(), QStringLiteral("QUICK RECEIPT REGISTER"));
+    EXPECT_TRUE(main->RunMenuCommand("mnuAB(8)"));
+    EXPECT_EQ(caption("frmPaymentRegister"), QStringLiteral("CONTRA REGISTER"));
+}
+
+TEST_F(DispatchTest, CommandsWhoseWindowIsMissingStayDisabled)
+{
+    for (const MenuTable::Entry &e : MenuTable::Entries()) {
+        if (e.kind != MenuTable::Kind::Item || !*e.window)
+            continue;
+        QAction *a = main->menuAction(QString::fromLatin1(e.name));
+        ASSERT_NE(a, nullptr) << e.name;
+        EXPECT_EQ(a->isEnabled(), Windows::IsRegistered(QString::fromLatin1(e.window))) << e.name;
+    }
+    EXPECT_TRUE(main->menuAction("mnuCalculator")->isEnabled());
+    // The remote-support row is hidden while no program is configured.
+    EXPECT_FALSE(main->menuAction("mnuAnydesk")->isVisible());
+    EXPECT_FALSE(main->ClickShortcut(22));  // "E-Way Bill Website " has no command
+}
+
+TEST_F(DispatchTest, MenuShortcutsAreTheSpecifiedKeys)
+{
+    const std::pair<const char *, const char *> keys[] = {
+        {"Account", "Ctrl+A"},     {"mnuPayment", "Ctrl+F5"},  {"mnuQuickPayment", "F5"},
+        {"mnuJournal", "F7"},      {"mnuReminders", "Ctrl+Shift+F8"}, {"mnuCalculator", "F11"},
+        {"mnuStock(1)", "Ctrl+K"}, {"mnuDeliveryDateRegister", "Ctrl+D"}};
+    for (const auto &k : keys)
+        EXPECT_EQ(main->menuAction(k.first)->shortcut(), QKeySequence(QString::fromLatin1(k.second))) << k.first;
+}
+
+TEST_F(DispatchTest, RemoveNullNeedsTheExactAccessWord)
+{
+    for (const char *typed : {"", "0", "ZULP", "zul"}) {
+        InputBox::ScriptAnswer(QString::fromLatin1(typed));
+        EXPECT_TRUE(main->RunMenuCommand("mnuremive"));
+        EXPECT_EQ(Windows::Find("frmRemoveNull"), nullptr) << typed;
+    }
+    InputBox::ScriptAnswer("zulp");
+    main->RunMenuCommand("mnuremive");
+    ASSERT_NE(Windows::Find("frmRemoveNull"), nullptr);
+    EXPECT_EQ(Windows::Find("frmRemoveNull")->windowTitle(), QStringLiteral("Remove Null"));
+}
+
+TEST_F(DispatchTest, LiveChatOpensOnlyWebLinksAndRemoteSupportUsesItsSetting)
+{
+    for (const char *link : {"file:///etc/passwd", "", "https://support.example.in/chat"}) {
+        gPackageDb.exec("UPDATE Develop SET OM3 = ?", {QString::fromLatin1(link)});
+        main->RunMenuCommand("mnulivechat");
+    }
+    ASSERT_EQ(UrlOpener::History().size(), 1u);
+    EXPECT_EQ(UrlOpener::History()[0], QStringLiteral("https://support.example.in/chat"));
+
+    Settings::setValue("Programs/RemoteSupport", "/opt/remote/support-tool");
+    Settings::setValue("Programs/RemoteSupportArguments", "--quiet \"Shree Tailors\"");
+    MDIForm1 other;
+    EXPECT_TRUE(other.menuAction("mnuAnydesk")->isVisible());
+    other.MnuItemEnable();
+    EXPECT_TRUE(other.RunMenuCommand("mnuAnydesk"));
+    ASSERT_EQ(Companions::History().size(), 1u);
+    EXPECT_EQ(Companions::History()[0].program, QStringLiteral("/opt/remote/support-tool"));
+    EXPECT_EQ(Companions::History()[0].arguments, (QStringList{"--quiet", "Shree Tailors"}));
+}
+
+TEST_F(DispatchTest, CustomizedReportsOpenRegisterDesignsOnly)
+{
+    gReportDesignDb.open(ProgramFolder::path("DB/Razidudiru12_Backup.mdb"));
+    gReportDesignDb.exec("DELETE FROM ByProducts");
+    gReportDesignDb.exec("INSERT INTO ByProducts (ProcessID, OT1, OT9) VALUES (1, 'Stock by colour', 'Stock Report'), "
+                         "(2, 'Tailor''s register', 'Register')");
+    main->AddCustomReport(1, "Stock by colour");
+    main->AddCustomReport(2, "Tailor's register");
+    main->menuAction("mnuCustomizeReport")->setVisible(true);
+    main->menuAction("mnuCustomizeReport")->setEnabled(true);
+    EXPECT_TRUE(main->RunMenuCommand("mnuCMReports(1)"));
+    EXPECT_EQ(Windows::Find("frmSaleGridRegister"), nullptr);
+    EXPECT_TRUE(main->RunMenuCommand("mnuCMReports(2)"));
+    FakeModeWindow *w = window("frmSaleGridRegister");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->lblHeader->text(), QStringLiteral("Tailor's register"));
+    EXPECT_EQ(w->txtReportName->text(), QStringLiteral("Tailor's register"));
+    gReportDesignDb.close();
+}
+
+TEST_F(DispatchTest, SideBarLabelsOpenTheirWindows)
+{
+    // Every label with a command names a window; those present open.
+    for (const SideBarTable::Label &l : SideBarTable::Labels()) {
+        if (!*l.window)
+            continue;
+        const bool present = Windows::IsRegistered(QString::fromLatin1(l.window));
+        EXPECT_EQ(main->ClickShortcut(l.index), present) << l.caption;
+    }
+    EXPECT_EQ(main->lblShortcut[7]->text(), QStringLiteral("F7 - Journal Entry"));
+    EXPECT_EQ(main->lblShortcut[0]->text(), QStringLiteral("Color Theme"));
+    EXPECT_EQ(caption("frmPayment"), QStringLiteral("JOURNAL"));
+    EXPECT_EQ(main->lblShortcut[3]->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(DispatchTest, HomePanelKeysNeedTheExactModifiers)
+{
+    auto *home = qobject_cast<frmCalender *>(Windows::Show("frmCalender"));
+    ASSERT_NE(home, nullptr);
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char *window;  // nullptr: nothing opens
+    } cases[] = {
+        {Qt::Key_K, Qt::AltModifier, "frmCashBookSummary"},
+        {Qt::Key_C, Qt::ControlModifier, "frmCashBankBook"},
+        {Qt::Key_T, Qt::ControlModifier, "frmTrial"},
+        {Qt::Key_L, Qt::AltModifier, "frmLogBook"},
+        {Qt::Key_F12, Qt::NoModifier, "frmUpdateMasterBalance"},
+        {Qt::Key_F2, Qt::NoModifier, "frmCalculator"},
+    };
+    for (const Case &c : cases) {
+        Windows::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        home = qobject_cast<frmCalender *>(Windows::Show("frmCalender"));
+        // With Ctrl also held (or Shift) the key does nothing.
+        EXPECT_FALSE(home->HandleKey(c.key, c.mods | Qt::ShiftModifier));
+        EXPECT_EQ(Windows::Find(c.window), nullptr) << c.window;
+        EXPECT_TRUE(home->HandleKey(c.key, c.mods));
+        EXPECT_NE(Windows::Find(c.window), nullptr) << c.window;
+    }
+}
+
+TEST_F(DispatchTest, TabsFollowOpenWindowsInLoadOrder)
+{
+    QApplication::processEvents();
+    main->RefreshFormTabs();
+    EXPECT_EQ(main->VisibleTabCount(), 0);
+    main->RunMenuCommand("mnuJournal");
+    main->RunMenuCommand("mnutrailbalnce");
+    main->RunMenuCommand("mnuLogBook");
+    main->RefreshFormTabs();
+    EXPECT_EQ(main->TabFormNames(), (QStringList{"frmPayment", "frmTrial", "frmLogBook"}));
+    EXPECT_EQ(main->VisibleTabCount(), 3);
+    EXPECT_EQ(main->cmdOpenForms[0]->text(), QStringLiteral("JOURNAL"));
+    EXPECT_EQ(main->cmdOpenForms[0]->width(), MDIForm1::TabMaxWidth);
+    EXPECT_EQ(main->cmdOpenForms[1]->x(), MDIForm1::TabMaxWidth);
+    // The active window's tab has the active look; a click brings its window.
+    EXPECT_TRUE(main->cmdOpenForms[2]->property("activeTab").toBool());
+    main->ClickTab(0);
+    EXPECT_EQ(main->mdiArea()->activeSubWindow()->widget(), Windows::Find("frmPayment"));
+    EXPECT_TRUE(main->cmdOpenForms[0]->property("activeTab").toBool());
+    // A caption change shows at the next refresh; a closed window leaves.
+    Windows::Find("frmTrial")->setWindowTitle("TRIAL BALANCE");
+    Windows::Close("frmPayment");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main->RefreshFormTabs();
+    EXPECT_EQ(main->TabFormNames(), (QStringList{"frmTrial", "frmLogBook"}));
+    EXPECT_EQ(main->cmdOpenForms[0]->text(), QStringLiteral("TRIAL BALANCE"));
+    // Reopened, it goes to the end.
+    main->RunMenuCommand("mnuJournal");
+    main->RefreshFormTabs();
+    EXPECT_EQ(main->TabFormNames().last(), QStringLiteral("frmPayment"));
+    SaveWindowPng(main.get(), "MDIForm1_tabs");
+}
+
+TEST(TabWidth, NoTabWiderThanTheFirstAndHalvesToEven)
+{
+    // In twips, as the strip is designed: 22000 wide, tabs at most 2340.
+    EXPECT_EQ(MDIForm1::TabWidth(22000, 0, 2340), 0);
+    EXPECT_EQ(MDIForm1::TabWidth(22000, 1, 2340), 2340);
+    EXPECT_EQ(MDIForm1::TabWidth(22000, 9, 2340), 2340);
+    EXPECT_EQ(MDIForm1::TabWidth(22000, 10, 2340), 2200);
+    EXPECT_EQ(MDIForm1::TabWidth(22000, 20, 2340), 1100);
+    EXPECT_EQ(MDIForm1::TabWidth(5, 2, 10), 2);   // 2.5 -> 2
+    EXPECT_EQ(MDIForm1::TabWidth(7, 2, 10), 4);   // 3.5 -> 4
+}
+
+}  // namespace

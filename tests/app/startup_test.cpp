@@ -1,0 +1,347 @@
+// Start-up on a fresh program folder, the splash with and without a release
+// record, and the way from the splash through the login into the main
+// window with its home panel.
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include "app/LoginLogic.h"
+#include "app/MDIForm1.h"
+#include "app/MakerService.h"
+#include "app/StartUp.h"
+#include "app/UpgradeDatabase.h"
+#include "app/Updater.h"
+#include "app/frmCalender.h"
+#include "app/frmLogin.h"
+#include "app/frmSplash.h"
+#include "common/Facades.h"
+#include "common/ProgramFolder.h"
+#include "common/Settings.h"
+#include "common/UserPassword.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+void closeCommon()
+{
+    for (Db *db : {&gCatalogDb, &gPackageDb, &gLabelDb, &gSmsDb, &gReportDesignDb, &gWhatsAppDb, &gDbInfoDb})
+        db->close();
+}
+
+// A program folder that holds nothing yet, as on the first start.
+class StartUpTest : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        closeCommon();
+        m_fresh = home() + QStringLiteral("/fresh");
+        qputenv("GARNAVO_HOME", m_fresh.toUtf8());
+        Settings::reset();
+        MakerService::SetOnlineForTest(false);
+        Updater::SetExitHandler([this](int code) { exitCode = code; });
+        Updater::SetHandOverWaitMs(0);
+    }
+    void TearDown() override
+    {
+        MakerService::SetOnlineForTest(std::nullopt);
+        Updater::SetExitHandler(nullptr);
+        Updater::SetHandOverWaitMs(2000);
+        ProgramFolderTest::TearDown();
+    }
+    void installUpdater()
+    {
+        ProgramFolder::MakeOwnerOnlyDir(ProgramFolder::root());
+        QFile f(ProgramFolder::path("AutoUp.exe"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nexit 0\n");
+    }
+    QString m_fresh;
+    int exitCode = -1;
+};
+
+TEST_F(StartUpTest, FreshFolderMakesItsFilesOpensEveryHandleAndNeedsTheUpdater)
+{
+    ASSERT_FALSE(QFileInfo::exists(m_fresh));
+    // The installer's layout, then start-up itself.
+    ProgramFolder::EnsureLayout();
+    StartUp::InstallCompanions();  // nothing built next to the tests: no updater
+    EXPECT_EQ(StartUp::Main(), StartUp::Result::UpdaterMissing);
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    const MsgBox::Shown &m = MsgBox::History().front();
+    EXPECT_EQ(m.text, QStringLiteral("This application failed to start because AutoUpdate.exe was not found.\r\r"
+                                     "Please Contact Your Programvendor"));
+    EXPECT_EQ(m.style, MsgBox::vbExclamation);
+    EXPECT_TRUE(m.title.trimmed().isEmpty());
+    // Every database is open and the date form set before the refusal.
+    for (Db *db : {&gCatalogDb, &gPackageDb, &gLabelDb, &gSmsDb, &gReportDesignDb, &gWhatsAppDb, &gDbInfoDb})
+        EXPECT_TRUE(db->isOpen()) << db->connectionName().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(ProgramFolder::path("Customize/Query Manager.mdb")));
+    EXPECT_TRUE(gReportDesignDb.tableExists("ByProducts"));  // a copy of the company template
+    EXPECT_TRUE(QFileInfo::exists(ProgramFolder::path("DBInfo.mdb")));
+    EXPECT_TRUE(gDbInfoDb.tableExists("Path"));  // a copy of the catalogue
+    EXPECT_EQ(gShortDateFormat, QStringLiteral("dd-MMM-yy"));
+
+    // With the updater in place start-up goes on; a second start keeps the
+    // files it made.
+    closeCommon();
+    MsgBox::History().clear();
+    gDbInfoDb.open(ProgramFolder::path("DBInfo.mdb"));
+    gDbInfoDb.exec("INSERT INTO Path (OT2) VALUES ('kept@example.in')");
+    gDbInfoDb.close();
+    installUpdater();
+    EXPECT_EQ(StartUp::Main(), StartUp::Result::Ready);
+    EXPECT_TRUE(MsgBox::History().empty());
+    EXPECT_EQ(gDbInfoDb.scalar("SELECT count(*) FROM Path WHERE OT2 = 'kept@example.in'").toInt(), 1);
+}
+
+TEST_F(StartUpTest, WithoutSmsOrWhatsAppFilesTheirHandlesStayUnset)
+{
+    ProgramFolder::EnsureLayout();
+    QFile::remove(ProgramFolder::path("SMS.mdb"));
+    QFile::remove(ProgramFolder::path("wa/WaDB.mdb"));
+    installUpdater();
+    EXPECT_EQ(StartUp::Main(), StartUp::Result::Ready);
+    EXPECT_FALSE(gSmsDb.isOpen());
+    EXPECT_FALSE(gWhatsAppDb.isOpen());
+    EXPECT_TRUE(gCatalogDb.isOpen());
+}
+
+TEST_F(StartUpTest, AMissingCatalogueEndsStartUp)
+{
+    ProgramFolder::EnsureLayout();
+    // A catalogue that can't be opened (a folder in its place) ends start-up
+    // with the engine's error before anything else is made.
+    QFile::remove(ProgramFolder::path("Zedodurov12.mdb"));
+    QDir().mkpath(ProgramFolder::path("Zedodurov12.mdb"));
+    QFile::setPermissions(ProgramFolder::root(), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_THROW(StartUp::Main(), std::exception);
+    QFile::setPermissions(ProgramFolder::root(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(QFileInfo::exists(ProgramFolder::path("DBInfo.mdb")));
+}
+
+// The splash leaves for the company list after 3500 ms when no record comes,
+// and waits for the user when one does.
+class SplashTest : public StartUpTest {
+protected:
+    void SetUp() override
+    {
+        StartUpTest::SetUp();
+        ProgramFolder::EnsureLayout();
+        installUpdater();
+        ASSERT_EQ(StartUp::Main(), StartUp::Result::Ready);
+    }
+    // Runs the event loop until the splash leaves or the time is up; gives
+    // the milliseconds it took, or -1 when it stayed.
+    qint64 waitForLeave(frmSplash *s, int limitMs, QElapsedTimer t = {})
+    {
+        bool left = false;
+        s->SetOnLeave([&left] { left = true; });
+        if (!t.isValid())
+            t.start();
+        s->show();
+        while (!left && t.elapsed() < limitMs)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return left ? t.elapsed() : -1;
+    }
+    void serve(const QByteArray &body, int status = 200, const QByteArray &type = "application/json")
+    {
+        server = std::make_unique<LocalHttpServer>([=](const LocalHttpServer::Request &) {
+            LocalHttpServer::Reply r;
+            r.status = status;
+            r.contentType = type;
+            r.body = body;
+            return r;
+        });
+        Settings::setValue("Services/MakerServiceBase", server->url(""));
+        MakerService::SetOnlineForTest(true);
+    }
+    std::unique_ptr<LocalHttpServer> server;
+};
+
+TEST_F(SplashTest, OfflineTheCompanyListFollowsAfter3500ms)
+{
+    QElapsedTimer sinceLoad;
+    sinceLoad.start();
+    auto *s = new frmSplash;
+    EXPECT_EQ(gAppVersion, QStringLiteral("030524"));
+    EXPECT_FALSE(s->FrameShown());
+    const qint64 ms = waitForLeave(s, 6000, sinceLoad);
+    EXPECT_GE(ms, 3400);
+    EXPECT_LT(ms, 4600);
+}
+
+TEST_F(SplashTest, NullAnswerOrErrorPageBehaveAsNoRecord)
+{
+    for (auto [body, status] : {std::pair<QByteArray, int>{"null", 200},
+                                {"<html><body>500 Internal Server Error</body></html>", 500}}) {
+        serve(body, status, "text/html");
+        auto *s = new frmSplash;
+        EXPECT_FALSE(s->FrameShown()) << body.constData();
+        EXPECT_TRUE(s->Timer1->isActive());
+        EXPECT_EQ(server->requests().size(), 1u);
+        EXPECT_EQ(server->requests()[0].target, QByteArray("/test/json.php?type=releasedetails24&software=garnavo"));
+        s->Leave();
+    }
+}
+
+TEST_F(SplashTest, AReleaseRecordWaitsForTheUser)
+{
+    serve(R"([{"title":"Festive release","whatsnew":"Faster [GST] returns","version":"040125","askupdate":"1",)"
+          R"("version1":"23","notification":"","jpgfilename":"../../evil/pic.jpg"}])");
+    auto *s = new frmSplash;
+    EXPECT_TRUE(s->FrameShown());
+    EXPECT_FALSE(s->Timer1->isActive());
+    SaveWindowPng(s, "frmSplash_release");
+    EXPECT_EQ(s->lblTitle->text(), QStringLiteral("Festive release"));
+    EXPECT_EQ(s->lblWhatsNew->text(), QStringLiteral("Faster GST returns"));
+    EXPECT_EQ(s->lblNewVersion->text(), QStringLiteral("Release Version : #040125"));
+    EXPECT_EQ(s->lblCurrentVersion->text(), QStringLiteral("Current Version : #030524"));
+    EXPECT_EQ(gLatestVersion, QStringLiteral("040125"));
+    EXPECT_TRUE(s->cmdUpdateSoftware->isVisibleTo(s));
+    // The picture's name from the service is only a bare name inside Updates.
+    EXPECT_EQ(gUpdateImageFile, QStringLiteral("pic.jpg"));
+    EXPECT_EQ(waitForLeave(s, 4200), -1);
+    // "Update Software" with an empty answer sends nothing.
+    InputBox::ScriptAnswer(QString());
+    s->cmdUpdateSoftware_Click();
+    EXPECT_EQ(server->requests().size(), 1u);
+    s->cmdContinue->click();
+    QApplication::processEvents();
+}
+
+TEST_F(SplashTest, SameVersionHidesTheOfferAndAnotherSeriesStopsTheProgram)
+{
+    serve(R"([{"title":"t","version":"030524","askupdate":1,"version1":23}])");
+    auto *s = new frmSplash;
+    EXPECT_TRUE(s->FrameShown());
+    EXPECT_FALSE(s->cmdUpdateSoftware->isVisibleTo(s));
+    EXPECT_EQ(exitCode, -1);
+    s->Leave();
+
+    for (const QByteArray body : {QByteArray(R"([{"version":"1","version1":"24","notification":"Please renew"}])"),
+                                  QByteArray(R"([{"version":"1","notification":"Please renew"}])")}) {
+        MsgBox::History().clear();
+        exitCode = -1;
+        serve(body);
+        auto *stopped = new frmSplash;
+        ASSERT_EQ(MsgBox::History().size(), 1u);
+        EXPECT_EQ(MsgBox::History()[0].text, QStringLiteral("Please renew"));
+        EXPECT_EQ(MsgBox::History()[0].style & MsgBox::vbCritical, MsgBox::vbCritical);
+        EXPECT_EQ(exitCode, 0);
+        stopped->Leave();
+    }
+}
+
+TEST_F(SplashTest, UpdateOfferSendsTheRequestAndHandsOver)
+{
+    serve(R"([{"title":"t","version":"040125","askupdate":1,"version1":23}])");
+    auto *s = new frmSplash;
+    InputBox::ScriptAnswer(QStringLiteral("98765 43210"));
+    s->cmdUpdateSoftware_Click();
+    ASSERT_EQ(server->requests().size(), 2u);
+    EXPECT_EQ(server->requests()[1].target,
+              QByteArray("/test/json.php?type=getautoupdate&companyid=0&keyno=0&mobile=98765%2043210&software=garnavo"));
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_FALSE(Companions::History().empty());
+    EXPECT_EQ(Companions::History().back().program, Updater::UpdaterPath());
+    QFile soft(ProgramFolder::path("software.txt")), temp(ProgramFolder::path("temp.txt"));
+    ASSERT_TRUE(soft.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(temp.open(QIODevice::ReadOnly));
+    EXPECT_EQ(soft.readAll(), QByteArray("garnavo\r\n"));
+    EXPECT_EQ(temp.readAll(), LoginLogic::ProgramName().toUtf8() + "\r\n");
+    s->Leave();
+}
+
+// The whole way: start-up, splash, main window without a company, a company
+// opened, a wrong and a right password, the home panel, and leaving again.
+TEST_F(SplashTest, FromStartUpThroughTheLoginToTheHomePanel)
+{
+    MDIForm1 main;
+    auto *s = new frmSplash;
+    bool left = false;
+    s->SetOnLeave([&] {
+        left = true;
+        main.show();
+    });
+    s->show();
+    s->Leave();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(main.windowTitle(), LoginLogic::ProgramName());
+    EXPECT_FALSE(main.menuAction("mnuDisplay")->isEnabled());
+    EXPECT_FALSE(main.PicSideBar->isVisible());
+
+    // The company list opens the company: its file, the upgrade, the login.
+    ProgramFolder::MakeOwnerOnlyDir(ProgramFolder::path("Data/Data 1"));
+    const QString file = ProgramFolder::path("Data/Data 1/Razidudiru12.mdb");
+    ASSERT_TRUE(QFile::copy(ProgramFolder::path("DB/Razidudiru12_Backup.mdb"), file));
+    gCompanyDb.open(file);
+    gCompanyPath = ProgramFolder::path("Data/Data 1");
+    UpgradeDatabase(gCompanyDb);
+    gCompanyDb.exec("DELETE FROM Company");
+    gCompanyDb.exec("INSERT INTO Company (CompanyName, City) VALUES ('Shree Tailors', 'Nashik')");
+    const QString hash = HashUserPassword("Needle7");
+    gCompanyDb.exec("INSERT INTO Users (UserID, UserName, UserPosition, Password, Password1) VALUES (2, 'Admin', "
+                    "'SUPER USER', ?, ?)",
+                    {hash, hash});
+    gCompanyDb.exec("INSERT INTO Voucher (VoucherID, EntryDate) VALUES (1, '2025-05-02'), (2, '2025-07-19')");
+    gPackageDb.exec("INSERT INTO MainVideos (Title, Description, VideoLink) VALUES ('Taking a measurement order', "
+                    "'How to book an order with measurements and try dates.', 'https://video.example/1')");
+    Clock::setNow(QDateTime(QDate(2025, 8, 14), QTime(11, 30)));
+
+    auto *login = qobject_cast<frmLogin *>(Windows::Show("frmLogin"));
+    ASSERT_NE(login, nullptr);
+    SaveWindowPng(&main, "MDIForm1_login");
+    login->txtUserName->setText("admin");
+    login->txtPassword->setText("needle");
+    EXPECT_FALSE(login->cmdLogin_Click());
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Invalid Password"));
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Login").toInt(), 0);
+    login->txtPassword->setText("NEEDLE7");
+    EXPECT_TRUE(login->cmdLogin_Click());
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Login").toInt(), 1);
+    EXPECT_EQ(gLoginNo, 1);
+    EXPECT_TRUE(main.windowTitle().contains("[Shree Tailors,Nashik ]"));
+    EXPECT_TRUE(main.menuAction("mnuDisplay")->isEnabled());
+
+    auto *home = qobject_cast<frmCalender *>(Windows::Find("frmCalender"));
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->lblDate->text(), QStringLiteral("14"));
+    EXPECT_EQ(home->lblDay->text(), QStringLiteral("Thursday"));
+    EXPECT_EQ(home->lblMonth->text(), QStringLiteral("August-2025"));
+    EXPECT_EQ(home->lblPrinter->text(), QStringLiteral("|     Last Bkp:      |     ,Entry Upto : 19-07-2025,2"));
+    EXPECT_TRUE(home->fraVideo->isVisibleTo(home));
+    EXPECT_EQ(home->lblVideoTitle->text(), QStringLiteral("Taking a measurement order"));
+    main.PicSideBar->show();  // the rights of the position show it
+    main.resize(1280, 800);
+    QApplication::processEvents();
+    const QString png = SaveWindowPng(&main, "MDIForm1_home_panel");
+    EXPECT_TRUE(QFileInfo::exists(png));
+
+    // F1 on the home panel leaves the company: log-out time, menus off.
+    Clock::setNow(QDateTime(QDate(2025, 8, 14), QTime(18, 5)));
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(home, &f1);
+    EXPECT_EQ(gCompanyDb.scalar("SELECT LogOut FROM Login WHERE LoginNo = 1").toString(),
+              QStringLiteral("2025-08-14 18:05:00"));
+    EXPECT_FALSE(main.menuAction("mnuDisplay")->isEnabled());
+    EXPECT_TRUE(main.menuAction("File")->isVisible());
+    EXPECT_EQ(main.windowTitle(), LoginLogic::ProgramName());
+    Clock::setNow(QDateTime());
+    Windows::CloseAll();
+}
+
+}  // namespace
