@@ -369,7 +369,7 @@ void frmPosition::Lvwload()
             item->setData(0, Qt::UserRole, r.id);
         }
     } catch (const DbError &e) {
-        MsgBox::ShowError(e);
+        ShowError(e);
     }
 }
 
@@ -384,7 +384,7 @@ void frmPosition::Getida()
         txtPositionID->setText(
             QString::number(gCompanyDb.NextIdMaxPlusOne(QStringLiteral("Position1"), QStringLiteral("PositionID"))));
     } catch (const DbError &e) {
-        MsgBox::ShowError(e);
+        ShowError(e);
     }
 }
 
@@ -412,7 +412,7 @@ void frmPosition::cmdNew_Click()
         const qint64 id = Save(gCompanyDb, p);
         txtPositionID->setText(QString::number(id));
     } catch (const std::exception &e) {
-        MsgBox::ShowError(e);
+        ShowError(e);
         return;
     }
     cmdNew->setText(QStringLiteral("&New"));
@@ -442,7 +442,7 @@ void frmPosition::Lv1_DblClick(QTreeWidgetItem *item)
         txtPositionName->setText(p.name.isEmpty() ? item->text(1) : p.name);
         setBoxes(p.ticks);
     } catch (const std::exception &e) {
-        MsgBox::ShowError(e);
+        ShowError(e);
     }
 }
 
@@ -460,7 +460,7 @@ void frmPosition::cmdDelete_Click()
             cmdNew->setText(QStringLiteral("&New"));
             setFramesEnabled(false);
         } catch (const std::exception &e) {
-            MsgBox::ShowError(e);
+            ShowError(e);
         }
     }
     cmdDelete->setEnabled(false);

@@ -290,7 +290,7 @@ void frmUsers::LoadAllPosition()
     try {
         cboPosition->addItems(UserAccounts::PositionChoices(gCompanyDb, gUserPosition));
     } catch (const DbError &e) {
-        MsgBox::ShowError(e);
+        ShowError(e);
     }
     if (cboPosition->count() > 0)
         cboPosition->setCurrentIndex(0);
@@ -307,7 +307,7 @@ void frmUsers::Lv1Load()
             item->setData(0, Qt::UserRole, u.id);
         }
     } catch (const DbError &e) {
-        MsgBox::ShowError(e);
+        ShowError(e);
     }
     lblCount->setText(QStringLiteral("#Count : %1").arg(n));
 }
@@ -317,7 +317,7 @@ void frmUsers::ida()
     try {
         txtUserID->setText(QString::number(gCompanyDb.NextIdMaxPlusOne(QStringLiteral("Users"), QStringLiteral("UserID"))));
     } catch (const DbError &e) {
-        MsgBox::ShowError(e);
+        ShowError(e);
     }
 }
 
@@ -382,7 +382,7 @@ void frmUsers::cmdAdd_Click()
         else
             txtUserID->setText(QString::number(UserAccounts::Add(gCompanyDb, u, gUserPosition)));
     } catch (const std::exception &e) {
-        MsgBox::ShowError(e);
+        ShowError(e);
         return;
     }
     MsgBox::Show(QStringLiteral("New User has been Added"), MsgBox::vbInformation, QString());
@@ -428,7 +428,7 @@ void frmUsers::Lv1_DblClick(QTreeWidgetItem *item)
         }
         GetUserPositionModify();
     } catch (const std::exception &e) {
-        MsgBox::ShowError(e);
+        ShowError(e);
     }
 }
 
@@ -450,7 +450,7 @@ void frmUsers::cmdDelete_Click()
         }
         UserAccounts::Remove(gCompanyDb, id, gUserPosition);
     } catch (const std::exception &e) {
-        MsgBox::ShowError(e);
+        ShowError(e);
         return;
     }
     cmdAdd->setText(QStringLiteral("&New"));

@@ -163,6 +163,10 @@ protected:
         UsersTest::SetUp();
         if (HasFatalFailure())
             return;
+        if (!gReportDesignDb.isOpen())
+            gReportDesignDb.open(home() + QStringLiteral("/designs.mdb"), true);
+        gReportDesignDb.execScript(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS ByProducts (ProcessID INTEGER PRIMARY KEY, OT1 TEXT COLLATE NOCASE);"));
         for (const char *name : {"mnuDisplay", "mnuAdministration", "mnuUtilities", "mnuInventoryBooks",
                                  "mnuGSTReports", "mnuCustomizeReport"}) {
             QMenu *m = window.menuBar()->addMenu(QString::fromLatin1(name));

@@ -1,5 +1,9 @@
 #include "UsersTestData.h"
 
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
 #include "common/Db.h"
 #include "company/UserRights.h"
 
@@ -77,4 +81,14 @@ void UsersTest::AddTimeLine(qint64 loginNo, qint64 userId, const QString &userNa
                                    " VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
                     {loginNo, userId, userName, DbValue::toIsoDate(date), QStringLiteral("10:15:00"), type,
                      action, voucherId, QString::number(voucherId), description, amount, computer});
+}
+
+void ClickWidget(QWidget *widget)
+{
+    const QPointF local(2, 2);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, local, widget->mapToGlobal(local), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &e);
+    }
 }

@@ -6,8 +6,13 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
 
-#include "TestEnv.h"
+#include "support/TestEnv.h"
 #include "common/globals.h"
+
+class QWidget;
+
+// Sends a left-button click (press and release) to a widget such as a label.
+void ClickWidget(QWidget *widget);
 
 class UsersTest : public CompanyTest {
 protected:
