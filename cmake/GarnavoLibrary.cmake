@@ -64,10 +64,9 @@ function(garnavo_test name)
   add_executable(${name} ${_srcs})
   target_link_libraries(${name} PRIVATE garnavo_test_support garnavo_core GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM garnavo_test_support)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GARNAVO_TEST_OUTPUT=${PROJECT_BINARY_DIR}/test-output"
-      TIMEOUT 300)
+  # One CTest entry per test program: starting a Qt program costs most of a
+  # second, so running each case in a process of its own would multiply that
+  # by the number of cases. Run one case with --gtest_filter.
+  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1800)
 endfunction()

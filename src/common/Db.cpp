@@ -100,7 +100,11 @@ void Db::configure()
     }
     QSqlQuery q(database());
     q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    // FULL keeps a saved voucher through a power cut. The test programs turn
+    // it down through the environment, as durability is not what they test.
+    static const QByteArray sync = qgetenv("GARNAVO_SQLITE_SYNCHRONOUS");
+    q.exec(QStringLiteral("PRAGMA synchronous=") +
+           (sync == "OFF" || sync == "NORMAL" ? QString::fromLatin1(sync) : QStringLiteral("FULL")));
     q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
 }
 

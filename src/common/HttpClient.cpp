@@ -86,6 +86,8 @@ Response Send(const Request &request)
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutOr(request.timeoutSeconds, "Http/TimeoutSeconds", 30)));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT,
                      static_cast<long>(timeoutOr(request.connectTimeoutSeconds, "Http/ConnectTimeoutSeconds", 10)));
+    if (request.http10)
+        curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, headerLine);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &r.headers);
 

@@ -19,6 +19,7 @@ struct Request {
     int timeoutSeconds = 0;         // 0: the installation's setting
     int connectTimeoutSeconds = 0;  // 0: the installation's setting
     QString downloadToFile;         // when set, the body is written there
+    bool http10 = false;            // speak HTTP/1.0 (peers that expect it)
 };
 
 struct Response {

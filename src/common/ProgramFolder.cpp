@@ -48,7 +48,9 @@ void CreateDatabaseFile(const QString &filePath, const QString &kind)
     const bool existed = QFileInfo::exists(filePath);
     Db db(QStringLiteral("layout-") + kind);
     db.open(filePath, true);
-    db.execScript(SchemaScript(kind));
+    // One transaction for the whole script: hundreds of statements each
+    // synced on their own would take seconds.
+    db.execScript(QStringLiteral("BEGIN;\n") + SchemaScript(kind) + QStringLiteral("\nCOMMIT;"));
     db.close();
     if (!existed)
         QFile::setPermissions(filePath, QFile::ReadOwner | QFile::WriteOwner);

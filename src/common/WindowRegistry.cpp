@@ -10,6 +10,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QWidget>
 
@@ -91,8 +92,16 @@ QWidget *Get(const QString &name)
         w->setObjectName(name);
     w->setAttribute(Qt::WA_DeleteOnClose);
     if (QMdiArea *a = area()) {
+        // A window that set its own size keeps it inside the MDI frame.
+        const bool sized = w->testAttribute(Qt::WA_Resized);
+        const QSize wanted = w->size();
         QMdiSubWindow *sub = a->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        if (sized) {
+            const int frame = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+            const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+            sub->resize(wanted.width() + 2 * frame, wanted.height() + title + frame);
+        }
         sub->move(0, 0);
     }
     loaded().append({name, w});

@@ -13,7 +13,7 @@ namespace {
 
 class frmSmokeChild : public QLabel {
 public:
-    frmSmokeChild() : QLabel(QStringLiteral("child window")) {}
+    frmSmokeChild() : QLabel(QStringLiteral("child window")) { resize(400, 300); }
 };
 
 using MainWindowTest = ProgramFolderTest;
@@ -28,6 +28,8 @@ TEST_F(MainWindowTest, ChildWindowsOpenOnceInsideTheFrame)
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(Windows::Show("frmSmokeChild"), child);
     EXPECT_EQ(frame.mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(child->size(), QSize(400, 300));
+    EXPECT_EQ(child->parentWidget()->pos(), QPoint(0, 0));
     EXPECT_TRUE(QFileInfo::exists(SaveWindowPng(&frame, "MDIForm1_frame")));
     Windows::CloseAll();
 }

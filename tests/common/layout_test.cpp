@@ -4,6 +4,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
 
 #include "common/ProgramFolder.h"
 #include "common/Settings.h"
@@ -23,8 +24,12 @@ QString kindFileName(const QString &kind)
     return files.value(kind);
 }
 
-TEST_F(LayoutTest, FirstStartLaysOutFoldersAndDatabases)
+TEST(FreshLayoutTest, FirstStartLaysOutFoldersAndDatabases)
 {
+    QTemporaryDir empty;
+    const QByteArray oldHome = qgetenv("GARNAVO_HOME");
+    qputenv("GARNAVO_HOME", (empty.path() + "/garnavo").toUtf8());
+    ProgramFolder::EnsureLayout();
     for (const char *folder : {"Reports", "gst returns", "Temp", "JSON", "PDFs", "Images", "Updates", "DB", "BarDb", "wa"})
         EXPECT_TRUE(QFileInfo(ProgramFolder::path(folder)).isDir()) << folder;
     EXPECT_EQ(QFileInfo(ProgramFolder::root()).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
@@ -32,8 +37,6 @@ TEST_F(LayoutTest, FirstStartLaysOutFoldersAndDatabases)
     // Every database holds every table and column it should.
     QFile expected(":/schema/EXPECTED_TABLES.txt");
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
-    if (expected.size() == 0)
-        GTEST_SKIP() << "schema not built in yet";
     int tables = 0;
     for (const QByteArray &raw : expected.readAll().split('\n')) {
         const QList<QByteArray> parts = raw.trimmed().split('\t');
@@ -56,6 +59,7 @@ TEST_F(LayoutTest, FirstStartLaysOutFoldersAndDatabases)
         ++tables;
     }
     EXPECT_GT(tables, 0);
+    qputenv("GARNAVO_HOME", oldHome);
 }
 
 TEST_F(LayoutTest, ExistingFilesAreNeverOverwritten)
@@ -68,8 +72,6 @@ TEST_F(LayoutTest, ExistingFilesAreNeverOverwritten)
 
 TEST_F(LayoutTest, TemplateCarriesFixedAccounts)
 {
-    if (QFile(":/schema/EXPECTED_TABLES.txt").size() == 0)
-        GTEST_SKIP() << "schema not built in yet";
     Db tmpl("template-check");
     tmpl.open(ProgramFolder::path("DB/Razidudiru12_Backup.mdb"));
     for (int id : {1, 4, 5, 7, 18, 32, 42, 90, 901, 902, 903, 906, 990, 991})

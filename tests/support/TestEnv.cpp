@@ -1,6 +1,8 @@
 #include "support/TestEnv.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
+#include <QtCore/QLockFile>
 #include <QtCore/QFile>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -17,6 +19,52 @@
 #include "common/globals.h"
 
 namespace {
+void copyTree(const QString &from, const QString &to)
+{
+    QDir src(from);
+    QDir().mkpath(to);
+    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const QFileInfo &fi : src.entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden)) {
+        const QString target = to + QLatin1Char('/') + fi.fileName();
+        if (fi.isDir())
+            copyTree(fi.filePath(), target);
+        else if (!fi.fileName().endsWith(QLatin1String("-wal")) && !fi.fileName().endsWith(QLatin1String("-shm")) &&
+                 fi.fileName() != QLatin1String(".complete"))
+            QFile::copy(fi.filePath(), target);
+    }
+}
+
+// Laying out a program folder makes six databases, which takes a while; it is
+// done once per schema (shared by all test programs through the build folder)
+// and copied for each test.
+QString PristineProgramFolder()
+{
+    static QString ready;
+    if (!ready.isEmpty())
+        return ready;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const char *kind : {"catalog", "company", "package", "label", "sms", "whatsapp"})
+        hash.addData(ProgramFolder::SchemaScript(QLatin1String(kind)).toUtf8());
+    const QString base = TestOutputDir() + QStringLiteral("/../test-pristine");
+    QDir().mkpath(base);
+    const QString dir = base + QLatin1Char('/') + QString::fromLatin1(hash.result().toHex().left(16));
+    QLockFile lock(base + QStringLiteral("/.lock"));
+    lock.setStaleLockTime(120000);
+    lock.lock();
+    if (!QFileInfo::exists(dir + QStringLiteral("/.complete"))) {
+        QDir(dir).removeRecursively();
+        const QByteArray home = qgetenv("GARNAVO_HOME");
+        qputenv("GARNAVO_HOME", dir.toUtf8());
+        ProgramFolder::EnsureLayout();
+        qputenv("GARNAVO_HOME", home);
+        QFile done(dir + QStringLiteral("/.complete"));
+        done.open(QIODevice::WriteOnly);
+    }
+    lock.unlock();
+    ready = dir;
+    return ready;
+}
+
 void closeCommonDatabases()
 {
     for (Db *db : {&gCatalogDb, &gPackageDb, &gLabelDb, &gSmsDb, &gReportDesignDb, &gWhatsAppDb, &gDbInfoDb})
@@ -35,6 +83,7 @@ void ProgramFolderTest::SetUp()
     m_oldHome = qgetenv("GARNAVO_HOME");
     qputenv("GARNAVO_HOME", m_dir->path().toUtf8());
     Settings::reset();
+    copyTree(PristineProgramFolder(), m_dir->path());
     ProgramFolder::EnsureLayout();
     gCatalogDb.open(ProgramFolder::path(QStringLiteral("Zedodurov12.mdb")));
     gPackageDb.open(ProgramFolder::path(QStringLiteral("Package.mdb")));
@@ -99,7 +148,7 @@ QString TestOutputDir()
 {
     QString dir = qEnvironmentVariable("GARNAVO_TEST_OUTPUT");
     if (dir.isEmpty())
-        dir = QDir::currentPath() + QStringLiteral("/test-output");
+        dir = QStringLiteral(GARNAVO_TEST_OUTPUT_DIR);
     QDir().mkpath(dir);
     return dir;
 }

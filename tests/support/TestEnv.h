@@ -40,7 +40,7 @@ protected:
 };
 
 // Saves a picture of the widget as <test output folder>/<name>.png and gives
-// the path. The folder is $GARNAVO_TEST_OUTPUT, else ./test-output.
+// the path. The folder is $GARNAVO_TEST_OUTPUT, else build/test-output.
 QString SaveWindowPng(QWidget *widget, const QString &name);
 QString TestOutputDir();
 

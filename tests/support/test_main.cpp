@@ -8,6 +8,9 @@
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // Durability is not what the tests check; syncing every write to disk
+    // would only make them slow.
+    qputenv("GARNAVO_SQLITE_SYNCHRONOUS", "OFF");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GarnavoTests"));
     Facades::setTestMode(true);

@@ -1,0 +1,150 @@
+#include "support/BooksGenerator.h"
+
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+#include <random>
+
+#include "common/Db.h"
+
+namespace {
+
+void run(QSqlQuery &q, const QVariantList &values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values.at(i));
+    if (!q.exec())
+        throw DbError(q.lastError().nativeErrorCode().toInt(), q.lastError().text());
+}
+
+QSqlQuery prepare(const Db &db, const QString &sql)
+{
+    QSqlQuery q(db.database());
+    if (!q.prepare(sql))
+        throw DbError(q.lastError().nativeErrorCode().toInt(), q.lastError().text() + " (" + sql + ")");
+    return q;
+}
+
+double money(std::mt19937 &rng, double lo, double hi)
+{
+    std::uniform_real_distribution<double> d(lo, hi);
+    return std::round(d(rng) * 100.0) / 100.0;
+}
+
+}  // namespace
+
+BooksSummary GenerateBooks(Db &db, const BooksSpec &spec)
+{
+    BooksSummary s;
+    std::mt19937 rng(spec.seed);
+    DbTransaction t(db);
+
+    // Accounts: parties in Sundry Debtors (16) / Creditors (17), expenses in 26.
+    const qint64 firstAccount = std::max<qint64>(db.NextIdMaxPlusOne("Account", "AccountID"), 2000);
+    QSqlQuery acc = prepare(db,
+                            "INSERT INTO Account (AccountID, AccountName, AccountsGroupID, UnderGroupID, OpBal, DC, "
+                            "OpBal1, Amount1, MyOpBal, DC1, MyOpBal1, OT23) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)");
+    const int totalAccounts = spec.parties + spec.expenseAccounts;
+    for (int i = 0; i < totalAccounts; ++i) {
+        const bool party = i < spec.parties;
+        const int group = party ? (i % 2 == 0 ? 16 : 17) : 26;
+        const double op = party ? money(rng, 0, 50000) : 0.0;
+        const QString dc = (group == 16) ? "D" : "C";
+        const double signedOp = dc == "D" ? op : -op;
+        const double myOp = party ? money(rng, 0, 5000) : 0.0;
+        run(acc, {firstAccount + i,
+                  party ? QString("Party %1").arg(i + 1) : QString("Expense %1").arg(i + 1 - spec.parties), group,
+                  group, op, dc, signedOp, signedOp, myOp, dc, dc == "D" ? myOp : -myOp,
+                  (i % 5 == 0) ? QString("07") : QString("27")});
+    }
+    s.accounts = totalAccounts;
+    s.firstPartyId = firstAccount;
+    s.lastPartyId = firstAccount + spec.parties - 1;
+
+    // Items and batches.
+    const qint64 firstItem = db.NextIdMaxPlusOne("Items", "ItemID");
+    const qint64 firstBatch = db.NextIdMaxPlusOne("Batch", "BatchID");
+    QSqlQuery item = prepare(db, "INSERT INTO Items (ItemID, ItemName, SalePrice, PurchasePrice, HSNCode, OpStock, "
+                                 "OpStockValue) VALUES (?,?,?,?,?,?,?)");
+    QSqlQuery batch = prepare(db, "INSERT INTO Batch (BatchID, ItemID, BatchNo, OpStock, OpStockValue) VALUES (?,?,?,?,?)");
+    qint64 batchId = firstBatch;
+    for (int i = 0; i < spec.items; ++i) {
+        const double price = money(rng, 100, 5000);
+        const double qty = static_cast<double>(rng() % 50);
+        run(item, {firstItem + i, QString("Item %1").arg(i + 1), price, std::round(price * 70) / 100.0,
+                   QString("62%1").arg(10 + i % 80), qty * spec.batchesPerItem, qty * spec.batchesPerItem * price * 0.7});
+        for (int b = 0; b < spec.batchesPerItem; ++b)
+            run(batch, {batchId++, firstItem + i, QString("B%1-%2").arg(i + 1).arg(b + 1), qty, qty * price * 0.7});
+    }
+
+    // Vouchers.
+    QSqlQuery vch = prepare(db, "INSERT INTO Voucher (VoucherID, EntryDate, TransactionType, SubType, VchNo, AccountID, "
+                                "AccountName, PartyID, PartyName, TotalAmount, SupplierID) VALUES (?,?,?,?,?,?,?,?,?,?,?)");
+    QSqlQuery led = prepare(db, "INSERT INTO Ledger (VoucherID, EntryDate, AccountID, AccountName, Amount, DC, Amount1, "
+                                "ON5, TranType) VALUES (?,?,?,?,?,?,?,?,?)");
+    QSqlQuery inv = prepare(db, "INSERT INTO Inventory (VoucherID, EntryDate, TransactionType, ItemId, ItemName, BatchID, "
+                                "Qty, SelectedPrice, BasicAmount, TaxableAmt, RDFRate, TransactionID, SupplierID) "
+                                "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    QSqlQuery vat = prepare(db, "INSERT INTO VAT (VoucherID, EntryDate, TransactionType, AccountID, PartyID, TaxableAmt, "
+                                "SGSTAmount, CGSTAmount, IGSTAmount, TaxPercentage, IGSTPercentage, Region, HSNCode, "
+                                "VchNo) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    const qint64 firstVoucher = db.NextIdMaxPlusOne("Voucher", "VoucherID");
+    static const char *const kinds[] = {"Sale", "Purchase", "Payment", "Receipt", "Journal"};
+    qint64 vchNo[5] = {0, 0, 0, 0, 0};
+    std::uniform_real_distribution<double> share(0.0, 1.0);
+    for (qint64 v = 0; v < spec.vouchers; ++v) {
+        const qint64 id = firstVoucher + v;
+        const int kind = static_cast<int>(rng() % 5);
+        const QDate date = spec.yearStart.addDays(static_cast<qint64>(rng() % 365));
+        const QString iso = DbValue::toIsoDate(date);
+        const int books = share(rng) < spec.myBooksShare ? 1 : 0;
+        const qint64 party = s.firstPartyId + static_cast<qint64>(rng() % static_cast<unsigned>(std::max(1, spec.parties)));
+        const QString partyName = QString("Party %1").arg(party - s.firstPartyId + 1);
+        const double amount = money(rng, 100, 20000);
+        auto line = [&](qint64 account, const QString &name, double signedAmount) {
+            run(led, {id, iso, account, name, std::abs(signedAmount), signedAmount >= 0 ? "D" : "C", signedAmount,
+                      books, kinds[kind]});
+            ++s.ledgerLines;
+        };
+        run(vch, {id, iso, kinds[kind], kind < 2 ? "Target" : "", ++vchNo[kind], party, partyName, party, partyName,
+                  amount, books});
+        ++s.vouchers;
+        if (kind == 0 || kind == 1) {
+            // Item bill: taxable value plus 5% GST split local/central.
+            const bool central = (party - s.firstPartyId) % 5 == 0;
+            const double tax = std::round(amount * 5.0) / 100.0;
+            const double total = amount + tax;
+            const double sign = kind == 0 ? 1.0 : -1.0;  // sale: party debit
+            line(party, partyName, sign * total);
+            line(kind == 0 ? 4 : 5, kind == 0 ? "Sales" : "Purchase", -sign * amount);
+            if (central) {
+                line(903, "IGST", -sign * tax);
+            } else {
+                const double half = std::round(tax * 50.0) / 100.0;
+                line(901, "SGST", -sign * half);
+                line(902, "CGST", -sign * (tax - half));
+            }
+            const qint64 it = firstItem + static_cast<qint64>(rng() % static_cast<unsigned>(std::max(1, spec.items)));
+            const qint64 b = firstBatch + (it - firstItem) * spec.batchesPerItem;
+            const double qty = 1 + rng() % 5;
+            run(inv, {id, iso, kinds[kind], it, QString("Item %1").arg(it - firstItem + 1), b, qty, amount / qty, amount,
+                      amount, kind == 0 ? -qty : qty, 1, books});
+            ++s.inventoryLines;
+            const double half = central ? 0.0 : std::round(tax * 50.0) / 100.0;
+            run(vat, {id, iso, kinds[kind], party, party, amount, half, central ? 0.0 : tax - half, central ? tax : 0.0,
+                      5.0, 5.0, central ? "Central" : "Local", QString("62%1").arg(10 + (it - firstItem) % 80),
+                      vchNo[kind]});
+            ++s.vatRows;
+        } else if (kind == 2 || kind == 3) {
+            const double sign = kind == 2 ? 1.0 : -1.0;  // payment: party debit, cash credit
+            line(party, partyName, sign * amount);
+            line(1, "Cash", -sign * amount);
+        } else {
+            const qint64 exp = s.firstPartyId + spec.parties +
+                               static_cast<qint64>(rng() % static_cast<unsigned>(std::max(1, spec.expenseAccounts)));
+            line(exp, QString("Expense %1").arg(exp - s.firstPartyId - spec.parties + 1), amount);
+            line(party, partyName, -amount);
+        }
+    }
+    t.commit();
+    return s;
+}

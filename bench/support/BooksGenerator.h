@@ -1,0 +1,36 @@
+#pragma once
+// Makes a year of books of a chosen size in an open company database: parties
+// and expense accounts, items with batches, and vouchers (sales, purchases,
+// payments, receipts, journals) with their ledger lines, inventory lines and
+// VAT rows. Every voucher balances. Used by benchmarks and by tests that
+// compare computed figures with direct sums.
+
+#include <QtCore/QDate>
+#include <cstdint>
+
+class Db;
+
+struct BooksSpec {
+    int parties = 200;          // sundry debtors and creditors
+    int expenseAccounts = 20;
+    int items = 100;
+    int batchesPerItem = 2;
+    qint64 vouchers = 5000;
+    QDate yearStart = QDate(2025, 4, 1);
+    double myBooksShare = 0.1;  // share of vouchers kept in the second books
+    std::uint32_t seed = 42;
+};
+
+struct BooksSummary {
+    qint64 accounts = 0;
+    qint64 vouchers = 0;
+    qint64 ledgerLines = 0;
+    qint64 inventoryLines = 0;
+    qint64 vatRows = 0;
+    qint64 firstPartyId = 0;
+    qint64 lastPartyId = 0;
+};
+
+// Adds the books to the database in one transaction. The fixed accounts of
+// the template (cash 1, sales 4, purchase 5, tax 901-903) are used as they are.
+BooksSummary GenerateBooks(Db &db, const BooksSpec &spec);

@@ -1,0 +1,23 @@
+#include "common/ErrorBox.h"
+
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/modFormat.h"
+
+QString ErrorBoxText(const std::exception &e)
+{
+    int number = 0;
+    QString text = QString::fromStdString(e.what());
+    if (const auto *db = dynamic_cast<const DbError *>(&e)) {
+        number = db->number();
+        text = db->text();
+    } else if (const auto *ne = dynamic_cast<const NumberError *>(&e)) {
+        number = ne->number();
+    }
+    return QStringLiteral("Error %1\n %2").arg(number).arg(text);
+}
+
+void ShowInfoError(const std::exception &e)
+{
+    MsgBox::Show(ErrorBoxText(e), MsgBox::vbInformation, QLatin1String(""));
+}

@@ -1,0 +1,280 @@
+#include "common/JsonValue.h"
+
+#include <QtCore/QStringList>
+
+#include "common/modFormat.h"
+
+namespace {
+template <typename V, typename P, typename Tag>
+V holdOrNothing(P &&p, Tag tag)
+{
+    if (p)
+        return V(std::in_place_type<std::decay_t<P>>, std::forward<P>(p));
+    return V(tag);
+}
+}  // namespace
+
+JsonValue::JsonValue(std::shared_ptr<JsonDictionary> d)
+    : m_v(holdOrNothing<decltype(m_v)>(std::move(d), NothingTag{}))
+{
+}
+
+JsonValue::JsonValue(std::shared_ptr<JsonCollection> c)
+    : m_v(holdOrNothing<decltype(m_v)>(std::move(c), NothingTag{}))
+{
+}
+
+JsonValue::JsonValue(std::shared_ptr<JsonArray> a)
+    : m_v(holdOrNothing<decltype(m_v)>(std::move(a), NothingTag{}))
+{
+}
+
+JsonValue JsonValue::null()
+{
+    return JsonValue(NullTag{});
+}
+
+JsonValue JsonValue::nothing()
+{
+    return JsonValue(NothingTag{});
+}
+
+JsonValue::Kind JsonValue::kind() const
+{
+    switch (m_v.index()) {
+    case 0:
+        return Kind::Empty;
+    case 1:
+        return Kind::Null;
+    case 2:
+        return Kind::Bool;
+    case 3:
+        return Kind::Number;
+    case 4:
+        return Kind::Integer;
+    case 5:
+        return Kind::String;
+    case 6:
+        return Kind::Date;
+    case 7:
+        return Kind::Dictionary;
+    case 8:
+        return Kind::Collection;
+    case 9:
+        return Kind::Nothing;
+    default:
+        return Kind::Array;
+    }
+}
+
+bool JsonValue::toBool() const
+{
+    if (auto b = std::get_if<bool>(&m_v))
+        return *b;
+    return toDouble() != 0;
+}
+
+double JsonValue::toDouble() const
+{
+    if (auto d = std::get_if<double>(&m_v))
+        return *d;
+    if (auto i = std::get_if<qint64>(&m_v))
+        return static_cast<double>(*i);
+    if (auto b = std::get_if<bool>(&m_v))
+        return *b ? -1.0 : 0.0;
+    if (auto s = std::get_if<QString>(&m_v)) {
+        double v = 0;
+        return TryParseNumber(*s, &v) ? v : 0.0;
+    }
+    return 0.0;
+}
+
+qint64 JsonValue::toInteger() const
+{
+    if (auto i = std::get_if<qint64>(&m_v))
+        return *i;
+    return RoundToInteger(toDouble());
+}
+
+QString JsonValue::toString() const
+{
+    switch (kind()) {
+    case Kind::String:
+        return std::get<QString>(m_v);
+    case Kind::Number:
+        return PlainNumber(std::get<double>(m_v));
+    case Kind::Integer:
+        return QString::number(std::get<qint64>(m_v));
+    case Kind::Bool:
+        return std::get<bool>(m_v) ? QStringLiteral("True") : QStringLiteral("False");
+    case Kind::Date:
+        return std::get<QDateTime>(m_v).toString(Qt::ISODate);
+    default:
+        return QString();
+    }
+}
+
+QDateTime JsonValue::toDate() const
+{
+    if (auto d = std::get_if<QDateTime>(&m_v))
+        return *d;
+    return QDateTime();
+}
+
+std::shared_ptr<JsonDictionary> JsonValue::dictionary() const
+{
+    if (auto d = std::get_if<std::shared_ptr<JsonDictionary>>(&m_v))
+        return *d;
+    return nullptr;
+}
+
+std::shared_ptr<JsonCollection> JsonValue::collection() const
+{
+    if (auto c = std::get_if<std::shared_ptr<JsonCollection>>(&m_v))
+        return *c;
+    return nullptr;
+}
+
+std::shared_ptr<JsonArray> JsonValue::array() const
+{
+    if (auto a = std::get_if<std::shared_ptr<JsonArray>>(&m_v))
+        return *a;
+    return nullptr;
+}
+
+JsonValue JsonValue::operator[](const QString &key) const
+{
+    if (auto d = dictionary())
+        return d->value(key);
+    return JsonValue();
+}
+
+JsonValue JsonValue::at(int index1) const
+{
+    if (auto c = collection())
+        return c->item(index1);
+    return JsonValue();
+}
+
+// ---- Dictionary ----
+
+namespace {
+constexpr int kIndexFrom = 12;  // small objects are searched in order
+}
+
+int JsonDictionary::indexOf(const QString &key) const
+{
+    if (m_items.size() >= static_cast<size_t>(kIndexFrom))
+        return m_index.value(key, -1);
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i].first == key)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool JsonDictionary::add(const QString &key, JsonValue value)
+{
+    if (indexOf(key) >= 0)
+        return false;
+    m_items.emplace_back(key, std::move(value));
+    if (m_items.size() == static_cast<size_t>(kIndexFrom)) {
+        m_index.reserve(kIndexFrom * 2);
+        for (size_t i = 0; i < m_items.size(); ++i)
+            m_index.insert(m_items[i].first, static_cast<int>(i));
+    } else if (m_items.size() > static_cast<size_t>(kIndexFrom)) {
+        m_index.insert(key, static_cast<int>(m_items.size() - 1));
+    }
+    return true;
+}
+
+bool JsonDictionary::exists(const QString &key) const
+{
+    return indexOf(key) >= 0;
+}
+
+JsonValue JsonDictionary::value(const QString &key) const
+{
+    const int i = indexOf(key);
+    return i >= 0 ? m_items[static_cast<size_t>(i)].second : JsonValue();
+}
+
+void JsonDictionary::set(const QString &key, JsonValue value)
+{
+    const int i = indexOf(key);
+    if (i >= 0)
+        m_items[static_cast<size_t>(i)].second = std::move(value);
+    else
+        add(key, std::move(value));
+}
+
+QStringList JsonDictionary::keys() const
+{
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(m_items.size()));
+    for (const auto &p : m_items)
+        out << p.first;
+    return out;
+}
+
+JsonValue JsonCollection::item(int index1) const
+{
+    if (index1 < 1 || index1 > count())
+        return JsonValue();
+    return m_items[static_cast<size_t>(index1 - 1)];
+}
+
+// ---- Arrays ----
+
+std::shared_ptr<JsonArray> JsonArray::oneDimension(int lower, int upper)
+{
+    auto a = std::make_shared<JsonArray>();
+    a->lower1 = lower;
+    a->upper1 = upper;
+    if (upper >= lower)
+        a->elements.resize(static_cast<size_t>(upper - lower + 1));
+    return a;
+}
+
+std::shared_ptr<JsonArray> JsonArray::twoDimensions(int lower1, int upper1, int lower2, int upper2)
+{
+    auto a = std::make_shared<JsonArray>();
+    a->lower1 = lower1;
+    a->upper1 = upper1;
+    a->lower2 = lower2;
+    a->upper2 = upper2;
+    if (upper1 >= lower1 && upper2 >= lower2)
+        a->elements.resize(static_cast<size_t>(upper1 - lower1 + 1) * static_cast<size_t>(upper2 - lower2 + 1));
+    return a;
+}
+
+JsonValue &JsonArray::at(int i)
+{
+    return elements.at(static_cast<size_t>(i - lower1));
+}
+
+const JsonValue &JsonArray::at(int i) const
+{
+    return elements.at(static_cast<size_t>(i - lower1));
+}
+
+JsonValue &JsonArray::at(int i, int j)
+{
+    const int width = upper2 - lower2 + 1;
+    return elements.at(static_cast<size_t>(i - lower1) * static_cast<size_t>(width) + static_cast<size_t>(j - lower2));
+}
+
+const JsonValue &JsonArray::at(int i, int j) const
+{
+    const int width = upper2 - lower2 + 1;
+    return elements.at(static_cast<size_t>(i - lower1) * static_cast<size_t>(width) + static_cast<size_t>(j - lower2));
+}
+
+std::shared_ptr<JsonDictionary> NewDictionary()
+{
+    return std::make_shared<JsonDictionary>();
+}
+
+std::shared_ptr<JsonCollection> NewCollection()
+{
+    return std::make_shared<JsonCollection>();
+}

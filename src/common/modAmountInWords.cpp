@@ -1,0 +1,140 @@
+#include "common/modAmountInWords.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/modFormat.h"
+
+namespace {
+
+int digitAt(const QString &s, int i)
+{
+    if (i < 0 || i >= s.size())
+        return -1;
+    const QChar c = s[i];
+    return c.isDigit() ? c.digitValue() : -1;
+}
+
+// A whole number's words by three-digit groups taken from the right.
+QString numberInWords(const QString &digits)
+{
+    static const char *const groupWords[] = {"", " Thousand ", " Million ", " Billion ", " Trillion "};
+    QString words;
+    int end = digits.size();
+    int k = 0;
+    while (end > 0 && k < 5) {
+        const int start = std::max(0, end - 3);
+        const QString group = HundredsInWords(digits.mid(start, end - start));
+        if (!group.isEmpty())
+            words = group + QString::fromLatin1(groupWords[k]) + words;
+        end = start;
+        ++k;
+    }
+    return words;
+}
+
+}  // namespace
+
+QString DigitInWords(const QString &digit)
+{
+    static const char *const units[] = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"};
+    bool ok = false;
+    const int v = digit.trimmed().toInt(&ok);
+    if (!ok || v < 1 || v > 9)
+        return QString();
+    return QString::fromLatin1(units[v - 1]);
+}
+
+QString TensInWords(const QString &twoDigits)
+{
+    static const char *const teens[] = {"Ten",     "Eleven",  "Twelve",    "Thirteen", "Fourteen",
+                                        "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
+    static const char *const tens[] = {"Twenty ", "Thirty ", "Forty ", "Fifty ", "Sixty ",
+                                       "Seventy ", "Eighty ", "Ninety "};
+    const int first = digitAt(twoDigits, 0);
+    const int second = digitAt(twoDigits, 1);
+    if (first == 1)
+        return second >= 0 ? QString::fromLatin1(teens[second]) : QString();
+    QString out;
+    if (first >= 2)
+        out = QString::fromLatin1(tens[first - 2]);
+    return out + DigitInWords(twoDigits.mid(1, 1));
+}
+
+QString HundredsInWords(const QString &digits)
+{
+    bool ok = false;
+    const int v = digits.toInt(&ok);
+    if (!ok || v == 0)
+        return QString();
+    const QString three = digits.rightJustified(3, QLatin1Char('0'));
+    QString out;
+    if (three[0] != QLatin1Char('0'))
+        out = DigitInWords(three.mid(0, 1)) + QStringLiteral(" Hundred ");
+    if (three[1] != QLatin1Char('0'))
+        out += TensInWords(three.mid(1, 2));
+    else
+        out += DigitInWords(three.mid(2, 1));
+    return out;
+}
+
+QString AmountInWords(double amount)
+{
+    if (!std::isfinite(amount))
+        amount = 0;
+    if (amount < 0 && Round2(amount) != 0)
+        return QStringLiteral("Minus ") + AmountInWords(-amount);
+    amount = std::fabs(amount);
+
+    // The plain decimal text; amounts that would need an exponent are read as
+    // whole rupees (very large) or as nothing (below a hundredth of a paisa).
+    QString text = PlainNumber(amount);
+    if (text.contains(QLatin1Char('E')))
+        text = amount >= 1 ? FormatFixed(amount, 0, RoundMode::HalfEven) : QStringLiteral("0");
+    QString intPart = text;
+    QString paiseWords;
+    const int point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0) {
+        intPart = text.left(point);
+        paiseWords = TensInWords(text.mid(point + 1, 2).leftJustified(2, QLatin1Char('0')));
+    }
+
+    // Crores, lakhs and the rest below one lakh, for every size of amount (a
+    // 64-bit split, so large amounts stay on the Indian scale).
+    const qint64 whole = intPart.toLongLong();
+    const qint64 crores = whole / 10000000;
+    const qint64 lakhs = (whole % 10000000) / 100000;
+    const qint64 rest = whole % 100000;
+
+    const QString croreWords = crores ? numberInWords(QString::number(crores)) : QString();
+    const QString lakhWords = lakhs ? numberInWords(QString::number(lakhs)) : QString();
+    const QString restWords = rest ? numberInWords(QString::number(rest)) : QString();
+
+    QString croreText, lakhText, restText, paiseText;
+    if (!croreWords.isEmpty())
+        croreText = croreWords == QLatin1String("One") ? QStringLiteral(" One Crore ") : croreWords + QStringLiteral(" Crores ");
+    if (!lakhWords.isEmpty())
+        lakhText = lakhWords == QLatin1String("One") ? QStringLiteral(" One Lakh ") : lakhWords + QStringLiteral(" Lakhs ");
+    // "Zero" only stands for an amount below one rupee, never after crores or lakhs.
+    if (restWords.isEmpty())
+        restText = (croreText.isEmpty() && lakhText.isEmpty()) ? QStringLiteral("Zero ") : QString();
+    else if (restWords == QLatin1String("One"))
+        restText = QStringLiteral("One ");
+    else
+        restText = restWords;
+    if (paiseWords.isEmpty())
+        paiseText = QStringLiteral(" Only ");
+    else if (paiseWords == QLatin1String("One"))
+        paiseText = QStringLiteral(" & One Paisa Only ");
+    else
+        paiseText = QStringLiteral(" & ") + paiseWords + QStringLiteral(" Paise Only ");
+    return croreText + lakhText + restText + paiseText;
+}
+
+QString AmountInWords(const QString &amountText)
+{
+    double v = 0;
+    if (!TryParseNumber(amountText, &v))
+        v = Val(amountText);
+    return AmountInWords(v);
+}

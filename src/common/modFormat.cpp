@@ -1,0 +1,505 @@
+#include "common/modFormat.h"
+
+#include <cmath>
+#include <cstdio>
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+NumberError::NumberError(const QString &text)
+    : std::runtime_error(QStringLiteral("Type mismatch: \"%1\" is not a number").arg(text).toStdString())
+{
+}
+
+namespace {
+
+// A finite double as its 15-significant-digit decimal form:
+// value = (neg ? -1 : 1) * 0.d1 d2 d3 ... * 10^exp, i.e. exp is the number of
+// digits before the decimal point (0 or negative for values below 1).
+struct Decimal {
+    bool neg = false;
+    std::string digits;  // no leading zero unless the value is zero ("" = 0)
+    int exp = 0;
+};
+
+Decimal toDecimal15(double v)
+{
+    Decimal d;
+    if (!std::isfinite(v) || v == 0.0)
+        return d;
+    // to_chars is exact and ignores the process locale (a desktop locale
+    // with a decimal comma must not change how amounts are read or written).
+    char buf[48];
+    const auto res = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 14);
+    *res.ptr = '\0';
+    const char *p = buf;
+    if (*p == '-') {
+        d.neg = true;
+        ++p;
+    }
+    d.digits.push_back(*p++);
+    if (*p == '.')
+        ++p;
+    while (*p >= '0' && *p <= '9')
+        d.digits.push_back(*p++);
+    if (*p == 'e' || *p == 'E')
+        ++p;
+    d.exp = std::atoi(p) + 1;
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.digits.empty())
+        d = Decimal();
+    return d;
+}
+
+bool isZero(const Decimal &d)
+{
+    for (char c : d.digits)
+        if (c != '0')
+            return false;
+    return true;
+}
+
+Decimal roundDecimal(Decimal d, int decimals, RoundMode mode)
+{
+    const int k = d.exp + decimals;  // digits kept
+    if (k >= static_cast<int>(d.digits.size()))
+        return d;
+    if (k < 0)
+        return Decimal();
+    const char next = d.digits[static_cast<size_t>(k)];
+    bool restNonZero = false;
+    for (size_t i = static_cast<size_t>(k) + 1; i < d.digits.size(); ++i)
+        if (d.digits[i] != '0') {
+            restNonZero = true;
+            break;
+        }
+    bool up;
+    if (mode == RoundMode::HalfAwayFromZero) {
+        up = next >= '5';
+    } else if (next != '5') {
+        up = next > '5';
+    } else if (restNonZero) {
+        up = true;
+    } else {
+        const int prev = k > 0 ? d.digits[static_cast<size_t>(k) - 1] - '0' : 0;
+        up = (prev % 2) == 1;
+    }
+    d.digits.resize(static_cast<size_t>(k));
+    if (up) {
+        int i = k - 1;
+        while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9') {
+            d.digits[static_cast<size_t>(i)] = '0';
+            --i;
+        }
+        if (i < 0) {
+            d.digits.insert(d.digits.begin(), '1');
+            d.exp += 1;
+        } else {
+            d.digits[static_cast<size_t>(i)] += 1;
+        }
+    }
+    while (!d.digits.empty() && d.digits.back() == '0')
+        d.digits.pop_back();
+    if (d.digits.empty())
+        return Decimal();
+    return d;
+}
+
+// Integer and fraction digits of a decimal, the fraction padded or cut to
+// `decimals` digits (the caller rounds first).
+void splitFixed(const Decimal &d, int decimals, std::string *intPart, std::string *fracPart)
+{
+    intPart->clear();
+    fracPart->clear();
+    if (d.exp <= 0) {
+        intPart->push_back('0');
+    } else {
+        for (int i = 0; i < d.exp; ++i)
+            intPart->push_back(i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(i)] : '0');
+    }
+    for (int j = 0; j < decimals; ++j) {
+        const int idx = d.exp + j;
+        fracPart->push_back(idx >= 0 && idx < static_cast<int>(d.digits.size()) ? d.digits[static_cast<size_t>(idx)]
+                                                                                 : '0');
+    }
+}
+
+// Reads a C-locale number text; a leading '+' is allowed.
+double parseDouble(const std::string &s)
+{
+    const char *b = s.data();
+    const char *e = b + s.size();
+    if (b != e && *b == '+')
+        ++b;
+    double v = 0;
+    const auto res = std::from_chars(b, e, v);
+    if (res.ec == std::errc::result_out_of_range)
+        return (b != e && *b == '-') ? -HUGE_VAL : HUGE_VAL;
+    if (res.ec != std::errc())
+        return 0.0;
+    return v;
+}
+
+double decimalToDouble(const Decimal &d)
+{
+    if (d.digits.empty())
+        return 0.0;
+    std::string s = d.neg ? "-0." : "0.";
+    s += d.digits;
+    s += 'e';
+    s += std::to_string(d.exp);
+    return parseDouble(s);
+}
+
+bool isBlankForVal(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+}
+
+}  // namespace
+
+// ---- Reading ----
+
+double Val(const QString &text)
+{
+    std::string s;
+    s.reserve(static_cast<size_t>(text.size()));
+    for (QChar c : text) {
+        if (isBlankForVal(c))
+            continue;
+        if (c.unicode() > 127)
+            break;  // nothing numeric beyond ASCII; the number ends here
+        s.push_back(static_cast<char>(c.unicode()));
+    }
+    size_t i = 0;
+    const size_t n = s.size();
+    if (n >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
+        const bool hex = s[1] == 'H' || s[1] == 'h';
+        unsigned long long v = 0;
+        int count = 0;
+        for (i = 2; i < n; ++i) {
+            const char c = s[i];
+            int digit;
+            if (c >= '0' && c <= '7')
+                digit = c - '0';
+            else if (hex && (c == '8' || c == '9'))
+                digit = c - '0';
+            else if (hex && c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else
+                break;
+            v = v * (hex ? 16 : 8) + static_cast<unsigned long long>(digit);
+            ++count;
+            if (v > 0xFFFFFFFFULL)
+                return 0.0;  // too large for a whole number of the language
+        }
+        if (count == 0)
+            return 0.0;
+        if (v <= 0xFFFF)
+            return static_cast<double>(static_cast<qint16>(static_cast<quint16>(v)));
+        return static_cast<double>(static_cast<qint32>(static_cast<quint32>(v)));
+    }
+    std::string num;
+    if (i < n && (s[i] == '+' || s[i] == '-'))
+        num.push_back(s[i++]);
+    bool anyDigit = false;
+    while (i < n && s[i] >= '0' && s[i] <= '9') {
+        num.push_back(s[i++]);
+        anyDigit = true;
+    }
+    if (i < n && s[i] == '.') {
+        num.push_back(s[i++]);
+        while (i < n && s[i] >= '0' && s[i] <= '9') {
+            num.push_back(s[i++]);
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        return 0.0;
+    if (i < n && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        size_t j = i + 1;
+        std::string ex = "e";
+        if (j < n && (s[j] == '+' || s[j] == '-'))
+            ex.push_back(s[j++]);
+        bool expDigit = false;
+        while (j < n && s[j] >= '0' && s[j] <= '9') {
+            ex.push_back(s[j++]);
+            expDigit = true;
+        }
+        if (expDigit)
+            num += ex;
+    }
+    const double v = parseDouble(num);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+bool TryParseNumber(const QString &text, double *out)
+{
+    const QString t = text.trimmed();
+    std::string num;
+    int i = 0;
+    const int n = t.size();
+    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        num.push_back(static_cast<char>(t[i++].unicode()));
+    bool anyDigit = false;
+    while (i < n && (t[i].isDigit() || t[i] == QLatin1Char(','))) {
+        if (t[i] != QLatin1Char(',')) {
+            if (t[i].unicode() > 127)
+                return false;
+            num.push_back(static_cast<char>(t[i].unicode()));
+            anyDigit = true;
+        } else if (!anyDigit) {
+            return false;  // a number never begins with a grouping comma
+        }
+        ++i;
+    }
+    if (i < n && t[i] == QLatin1Char('.')) {
+        num.push_back('.');
+        ++i;
+        while (i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
+            num.push_back(static_cast<char>(t[i++].unicode()));
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        return false;
+    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        num.push_back('e');
+        ++i;
+        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+            num.push_back(static_cast<char>(t[i++].unicode()));
+        bool expDigit = false;
+        while (i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
+            num.push_back(static_cast<char>(t[i++].unicode()));
+            expDigit = true;
+        }
+        if (!expDigit)
+            return false;
+    }
+    if (i != n)
+        return false;
+    const double v = parseDouble(num);
+    if (!std::isfinite(v))
+        return false;
+    if (out)
+        *out = v;
+    return true;
+}
+
+double ParseNumber(const QString &text)
+{
+    double v = 0;
+    if (!TryParseNumber(text, &v))
+        throw NumberError(text);
+    return v;
+}
+
+// ---- Rounding ----
+
+double Round15(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    return decimalToDouble(toDecimal15(value));
+}
+
+double RoundTo(double value, int decimals, RoundMode mode)
+{
+    if (!std::isfinite(value))
+        return value;
+    return decimalToDouble(roundDecimal(toDecimal15(value), decimals, mode));
+}
+
+qint64 RoundToInteger(double value)
+{
+    const double r = RoundTo(value, 0, RoundMode::HalfEven);
+    if (r >= 9.2e18 || r <= -9.2e18)
+        return r > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(r);
+}
+
+// ---- Writing ----
+
+QString FormatFixed(double value, int decimals, RoundMode mode)
+{
+    if (decimals < 0)
+        decimals = 0;
+    const Decimal d = roundDecimal(toDecimal15(value), decimals, mode);
+    std::string ip, fp;
+    splitFixed(d, decimals, &ip, &fp);
+    QString out;
+    if (d.neg && !isZero(d))
+        out += QLatin1Char('-');
+    out += QString::fromLatin1(ip.data(), static_cast<qsizetype>(ip.size()));
+    if (decimals > 0) {
+        out += QLatin1Char('.');
+        out += QString::fromLatin1(fp.data(), static_cast<qsizetype>(fp.size()));
+    }
+    return out;
+}
+
+QString PlainNumber(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    const Decimal d = toDecimal15(value);
+    if (d.digits.empty())
+        return QStringLiteral("0");
+    const int e10 = d.exp - 1;
+    std::string out;
+    if (d.neg)
+        out.push_back('-');
+    if (e10 >= 15 || e10 < -4) {
+        out.push_back(d.digits[0]);
+        if (d.digits.size() > 1) {
+            out.push_back('.');
+            out.append(d.digits, 1, std::string::npos);
+        }
+        out.push_back('E');
+        out.push_back(e10 < 0 ? '-' : '+');
+        const int a = std::abs(e10);
+        if (a < 10)
+            out.push_back('0');
+        out += std::to_string(a);
+    } else {
+        const int frac = std::max(0, static_cast<int>(d.digits.size()) - d.exp);
+        std::string ip, fp;
+        splitFixed(d, frac, &ip, &fp);
+        out += ip;
+        if (!fp.empty()) {
+            out.push_back('.');
+            out += fp;
+        }
+    }
+    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+QString GroupIndianDigits(const QString &digits)
+{
+    const int len = digits.size();
+    if (len <= 3)
+        return digits;
+    QString out = digits.right(3);
+    const QString rest = digits.left(len - 3);
+    int pos = rest.size();
+    int groups = 0;
+    while (pos > 0) {
+        if (groups < 4 && pos > 2) {
+            out.prepend(rest.mid(pos - 2, 2) + QLatin1Char(','));
+            pos -= 2;
+            ++groups;
+        } else {
+            out.prepend(rest.left(pos) + QLatin1Char(','));
+            pos = 0;
+        }
+    }
+    return out;
+}
+
+QString FormatIndianAmount(double value)
+{
+    const Decimal d = roundDecimal(toDecimal15(value), 2, RoundMode::HalfAwayFromZero);
+    std::string ip, fp;
+    splitFixed(d, 2, &ip, &fp);
+    QString out;
+    if (d.neg && !isZero(d))
+        out += QLatin1Char('-');
+    out += GroupIndianDigits(QString::fromLatin1(ip.data(), static_cast<qsizetype>(ip.size())));
+    out += QLatin1Char('.');
+    out += QString::fromLatin1(fp.data(), static_cast<qsizetype>(fp.size()));
+    return out;
+}
+
+QString FormatIndianAmount(const QString &valueText)
+{
+    return FormatIndianAmount(ParseNumber(valueText));
+}
+
+// ---- Balances ----
+
+QString DrCrSuffix(double balance, ZeroSide zero)
+{
+    const double r = Round2(balance);
+    const bool debit = r > 0 || (r == 0 && zero == ZeroSide::Debit);
+    return debit ? QStringLiteral(" Dr.") : QStringLiteral(" Cr.");
+}
+
+QString FormatDrCr(double balance, ZeroSide zero, bool grouped)
+{
+    const double a = std::fabs(balance);
+    return (grouped ? FormatIndianAmount(a) : Format2(a)) + DrCrSuffix(balance, zero);
+}
+
+// ---- States ----
+
+namespace {
+// One table serves both directions, Ladakh and the newer Andhra Pradesh
+// included, so a code written to a return can always be read back.
+const char *const kStates[] = {
+    "Jammu & Kashmir", "Himachal Pradesh", "Punjab", "Chandigarh", "Uttarakhand", "Haryana", "Delhi",
+    "Rajasthan", "Uttar Pradesh", "Bihar", "Sikkim", "Arunachal Pradesh", "Nagaland", "Manipur",
+    "Mizoram", "Tripura", "Meghalaya", "Assam", "West Bengal", "Jharkhand", "Odisha", "Chhattisgarh",
+    "Madhya Pradesh", "Gujarat", "Daman & Diu", "Dadra & Nagar Haveli", "Maharashtra", "Andhra Pradesh",
+    "Karnataka", "Goa", "Lakshadweep", "Kerala", "Tamil Nadu", "Puducherry", "Andaman & Nicobar Islands",
+    "Telengana", "Andhra Pradesh (New)", "Ladakh",
+};
+constexpr int kStateCount = static_cast<int>(sizeof kStates / sizeof kStates[0]);
+}  // namespace
+
+int StateCount()
+{
+    return kStateCount;
+}
+
+QString StateCodeToName(const QString &code)
+{
+    const double v = Val(code);
+    if (!(v > -1e9 && v < 1e9))
+        return QString();
+    const qint64 n = RoundToInteger(v);
+    if (n < 1 || n > kStateCount)
+        return QString();
+    return QString::fromLatin1(kStates[n - 1]);
+}
+
+QString StateNameToCode(const QString &name)
+{
+    for (int i = 0; i < kStateCount; ++i)
+        if (name == QLatin1String(kStates[i]))
+            return QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    // The older spelling that stored returns may still carry.
+    if (name == QLatin1String("Andrapradesh(New)"))
+        return QStringLiteral("37");
+    return QString();
+}
+
+// ---- Voucher kinds ----
+
+QString GetShortVchType(const QString &kind)
+{
+    struct Row {
+        const char *kind;
+        const char *label;
+    };
+    static const Row rows[] = {
+        {"Quick Payment", "Pmnt"},   {"Quick Receipt", "Rect"},        {"Sale", "Sale"},
+        {"Journal", "Jrnl"},         {"Payment", "Pmnt"},              {"Receipt", "Rect"},
+        {"Purchase", "Prch"},        {"Purchase Return", "P.Ret"},     {"Sale Return", "S.Ret"},
+        {"J Form", "J Form"},        {"I Form", "I Form"},             {"Exp. Voucher", "E.Vch"},
+        {"Chq Issd", "Chq Issd"},    {"Chq Recd", "Chq Recd"},         {"Bank Exp.", "Bank Exp."},
+        {"Online Trf", "O Trf."},    {"Purchase Challan", "Prch Chln"}, {"Stock Issue", "S. Iss."},
+        {"Stock Receive", "S. Rec."}, {"Simple Payment", "S.Pmnt"},    {"Simple Receipt", "S.Rect"},
+        {"Withdrawl", "W.rawl"},
+    };
+    for (const Row &r : rows)
+        if (kind == QLatin1String(r.kind))
+            return QString::fromLatin1(r.label);
+    return kind;
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The number and text rules every screen shares: how a text box's number is
+// read, how amounts are rounded and written ("0.00", the plain shortest form,
+// Indian digit grouping, " Dr."/" Cr."), GST state codes and the short labels
+// of voucher kinds. Amounts are doubles; exactness is kept here by working on
+// the value's 15-significant-digit decimal form, so 1.005 rounds as the user
+// sees it (1.01), not as the binary fraction lies (1.00).
+
+#include <QtCore/QString>
+#include <stdexcept>
+
+// Named rounding rules. Amounts shown with decimals round halves away from
+// zero (0.125 -> 0.13, -0.125 -> -0.13); whole-rupee rounding and the reading
+// of whole numbers round halves to even (2.5 -> 2, 3.5 -> 4).
+enum class RoundMode { HalfAwayFromZero, HalfEven };
+
+// A text that should hold a number and does not ("Type mismatch", error 13).
+class NumberError : public std::runtime_error {
+public:
+    explicit NumberError(const QString &text);
+    int number() const { return 13; }
+};
+
+// ---- Reading numbers ----
+
+// The number at the start of a text, as a text box's value is read: blanks,
+// tabs and line breaks are ignored wherever they stand, an optional sign,
+// digits, a point, digits and an exponent (E or D) are taken until the first
+// other character; "&H" and "&O" give hexadecimal and octal whole numbers.
+// A text that does not begin with a number reads as 0 ("12abc" -> 12,
+// "abc" -> 0, "1,234" -> 1).
+double Val(const QString &text);
+
+// Reads a whole text as a number (blanks around it, digit-grouping commas and
+// a sign allowed). False for empty text or anything else.
+bool TryParseNumber(const QString &text, double *out);
+// The same, throwing NumberError when the text holds no number.
+double ParseNumber(const QString &text);
+
+// ---- Rounding ----
+
+// The value rounded to 15 significant digits: removes floating-point noise
+// (0.1 + 0.2 -> 0.3).
+double Round15(double value);
+// The value rounded to the given number of decimals (0 = whole number), on
+// its 15-significant-digit decimal form.
+double RoundTo(double value, int decimals, RoundMode mode);
+// Amounts to two decimals, halves away from zero.
+inline double Round2(double value) { return RoundTo(value, 2, RoundMode::HalfAwayFromZero); }
+// Whole rupees, halves to even.
+inline double RoundRupee(double value) { return RoundTo(value, 0, RoundMode::HalfEven); }
+// Whole number of a value, halves to even, as a 64-bit integer.
+qint64 RoundToInteger(double value);
+
+// ---- Writing numbers ----
+
+// Fixed decimals, no grouping: FormatFixed(1234.5, 2) = "1234.50". Halves
+// away from zero on the 15-digit form. A value that rounds to zero is written
+// without a sign ("0.00", never "-0.00").
+QString FormatFixed(double value, int decimals, RoundMode mode = RoundMode::HalfAwayFromZero);
+// The "0.00" form of amounts.
+inline QString Format2(double value) { return FormatFixed(value, 2); }
+
+// The plain shortest form: at most 15 significant digits, no trailing zeros,
+// a point as decimal separator whatever the locale, and an exponent form
+// ("1E+15", "1E-05") only for very large or very small magnitudes.
+QString PlainNumber(double value);
+
+// Indian digit grouping with two decimals: 1234567.891 -> "12,34,567.89",
+// -12345 -> "-12,345.00". At most five commas are written; from the
+// fourteenth integer digit on the surplus digits stay in front of the first
+// comma. A negative value that rounds to zero is written "0.00".
+QString FormatIndianAmount(double value);
+// The same for a text holding a number (a total box's text, commas allowed);
+// throws NumberError for a text that holds none, empty text included.
+QString FormatIndianAmount(const QString &valueText);
+// Indian grouping of a whole number's digits, without decimals ("1,23,456").
+QString GroupIndianDigits(const QString &integerDigits);
+
+// ---- Balances with their side ----
+
+// Which side a zero balance is written on.
+enum class ZeroSide { Credit, Debit };
+// A signed balance (debit positive) as its absolute value and " Dr." or
+// " Cr.": 1500 -> "1500.00 Dr.", -250 -> "250.00 Cr.". A zero balance takes the
+// side given (most screens write "0.00 Cr."). With grouped = true the amount
+// takes Indian digit grouping.
+QString FormatDrCr(double balance, ZeroSide zero = ZeroSide::Credit, bool grouped = false);
+// Just the side: " Dr." or " Cr.".
+QString DrCrSuffix(double balance, ZeroSide zero = ZeroSide::Credit);
+
+// ---- GST state codes ----
+
+// The state of a GST state code, read from the start of the text (so a
+// GSTIN gives its state): "07", "7" and " 7" give "Delhi"; 1 to 38 are known,
+// anything else gives empty text.
+QString StateCodeToName(const QString &code);
+// The two-digit code of a state name, spelled exactly as the state table
+// writes it (letter case included): "Delhi" -> "07". The older spelling
+// "Andrapradesh(New)" is still accepted for 37. Anything else gives empty text.
+QString StateNameToCode(const QString &name);
+// Number of state rows (codes 1..StateCount()).
+int StateCount();
+
+// ---- Voucher kinds ----
+
+// The short label of a voucher kind for narrow list columns ("Quick Payment"
+// -> "Pmnt"); a kind without a label comes back unchanged. Exact, case
+// sensitive.
+QString GetShortVchType(const QString &kind);

@@ -1,0 +1,197 @@
+#include "common/modUpdateMasterBalance.h"
+
+#include <QtSql/QSqlQuery>
+#include <cmath>
+
+#include "common/Db.h"
+#include "common/ErrorBox.h"
+#include "common/globals.h"
+#include "common/modFormat.h"
+
+namespace Balance {
+
+namespace {
+
+// Texts are compared without regard to case by the schema; the side of an
+// opening is exactly "D", so the comparison is made binary here.
+QString openingExpr(Opening o)
+{
+    switch (o) {
+    case Opening::None:
+        return QStringLiteral("0");
+    case Opening::Signed:
+        return QStringLiteral("coalesce(a.OpBal1, 0)");
+    case Opening::BySide:
+        return QStringLiteral(
+            "CASE WHEN a.DC = 'D' COLLATE BINARY THEN coalesce(a.OpBal, 0) ELSE -coalesce(a.OpBal, 0) END");
+    case Opening::MySigned:
+        return QStringLiteral("coalesce(a.MyOpBal1, 0)");
+    case Opening::MyBySide:
+        return QStringLiteral(
+            "CASE WHEN a.DC1 = 'D' COLLATE BINARY THEN coalesce(a.MyOpBal, 0) ELSE -coalesce(a.MyOpBal, 0) END");
+    case Opening::FullSigned:
+        return QStringLiteral("(coalesce(a.OpBal1, 0) + coalesce(a.MyOpBal1, 0))");
+    }
+    return QStringLiteral("0");
+}
+
+// Filter on the ledger lines (alias l), with its bound parameters appended.
+QString lineFilter(const Variant &v, const QDate &date, QVariantList *params)
+{
+    QString where;
+    switch (v.books) {
+    case Books::Main:
+        where += QStringLiteral(" AND (l.ON5 IS NULL OR l.ON5 = 0 OR l.ON5 = '')");
+        break;
+    case Books::My:
+        where += QStringLiteral(" AND l.ON5 = 1");
+        break;
+    case Books::Full:
+        break;
+    }
+    // Dates are ISO text; "on or before a day" is "before the next day", so
+    // only the day counts even when a stored value carries a time.
+    switch (v.bound) {
+    case Bound::None:
+        break;
+    case Bound::OnOrBefore:
+        where += QStringLiteral(" AND l.EntryDate < ?");
+        *params << DbValue::toIsoDate(date.addDays(1));
+        break;
+    case Bound::Before:
+        where += QStringLiteral(" AND l.EntryDate < ?");
+        *params << DbValue::toIsoDate(date);
+        break;
+    }
+    return where;
+}
+
+double readNumber(const QVariant &v)
+{
+    if (v.isNull())
+        return 0.0;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0.0;
+}
+
+}  // namespace
+
+std::optional<qint64> AccountIdFromText(const QString &text)
+{
+    const double v = Val(text);
+    if (v != std::floor(v) || std::fabs(v) > 9.0e15)
+        return std::nullopt;
+    return static_cast<qint64>(v);
+}
+
+std::optional<double> OfAccount(const Db &db, qint64 accountId, const Variant &variant, const QDate &date)
+{
+    QVariantList params;
+    const QString filter = lineFilter(variant, date, &params);
+    QVariantList all;
+    all << accountId;
+    all += params;
+    all << accountId;
+    const QString sql = QStringLiteral("SELECT %1, (SELECT coalesce(sum(l.Amount1), 0) FROM Ledger l "
+                                       "WHERE l.AccountID = ?%2) FROM Account a WHERE a.AccountID = ?")
+                            .arg(openingExpr(variant.opening), filter);
+    QSqlQuery q = db.query(sql, all);
+    if (!q.next())
+        return std::nullopt;
+    return Round15(readNumber(q.value(0)) + readNumber(q.value(1)));
+}
+
+QList<QPair<qint64, double>> OfAllAccounts(const Db &db, const Variant &variant, const QDate &date)
+{
+    QVariantList params;
+    const QString filter = lineFilter(variant, date, &params);
+    const QString sql =
+        QStringLiteral("SELECT a.AccountID, %1, coalesce(s.total, 0) FROM Account a "
+                       "LEFT JOIN (SELECT l.AccountID AS AccountID, sum(l.Amount1) AS total FROM Ledger l "
+                       "WHERE 1 = 1%2 GROUP BY l.AccountID) s ON s.AccountID = a.AccountID "
+                       "ORDER BY a.AccountID")
+            .arg(openingExpr(variant.opening), filter);
+    QSqlQuery q = db.query(sql, params);
+    QList<QPair<qint64, double>> out;
+    while (q.next())
+        out.append({q.value(0).toLongLong(), Round15(readNumber(q.value(1)) + readNumber(q.value(2)))});
+    return out;
+}
+
+int StoreAmount1(const Db &db, const QList<QPair<qint64, double>> &balances)
+{
+    int written = 0;
+    DbTransaction tx(db);
+    QSqlQuery upd(db.database());
+    if (!upd.prepare(QStringLiteral("UPDATE Account SET Amount1 = ? WHERE AccountID = ?")))
+        return 0;
+    for (const auto &[id, balance] : balances) {
+        upd.bindValue(0, balance);
+        upd.bindValue(1, id);
+        if (upd.exec())
+            ++written;
+    }
+    tx.commit();
+    return written;
+}
+
+}  // namespace Balance
+
+using namespace Balance;
+
+void UpdateAllBalances(const QDate &date)
+{
+    try {
+        const Variant v{Opening::BySide, Books::Main, Bound::OnOrBefore};
+        StoreAmount1(gCompanyDb, OfAllAccounts(gCompanyDb, v, date));
+    } catch (const std::exception &) {
+        // A rewrite of cached balances that can't run changes nothing; the
+        // screens that need exact figures compute them from the ledger.
+    }
+}
+
+void UpdateAccountBalance(const QVariant &accountId)
+{
+    try {
+        const auto id = AccountIdFromText(accountId.toString());
+        if (!id)
+            return;
+        const auto b = OfAccount(gCompanyDb, *id, Variant{Opening::Signed, Books::Full, Bound::None});
+        if (b)
+            StoreAmount1(gCompanyDb, {{*id, *b}});
+    } catch (const std::exception &) {
+    }
+}
+
+namespace {
+
+double readBalance(const QString &accountId, const Variant &v, const QDate &date)
+{
+    try {
+        const auto id = AccountIdFromText(accountId);
+        if (!id)
+            return 0.0;
+        return OfAccount(gCompanyDb, *id, v, date).value_or(0.0);
+    } catch (const std::exception &e) {
+        ShowInfoError(e);
+        return 0.0;
+    }
+}
+
+}  // namespace
+
+double GetClosingBalance(const QString &accountId, const QDate &date)
+{
+    return readBalance(accountId, Variant{Opening::Signed, Books::Full, Bound::OnOrBefore}, date);
+}
+
+double GetOpeningBalance(const QString &accountId, const QDate &date)
+{
+    return readBalance(accountId, Variant{Opening::Signed, Books::Full, Bound::Before}, date);
+}
+
+double GetCurrentBalance(const QString &accountId)
+{
+    return readBalance(accountId, Variant{Opening::Signed, Books::Full, Bound::None}, QDate());
+}

@@ -1,0 +1,75 @@
+#pragma once
+// Account balances from the ledger. A balance is a signed amount in rupees,
+// debit positive: the account's opening term plus the sum of Ledger.Amount1
+// of its posting lines that pass a books filter and a date bound, rounded to
+// 15 significant digits. One service computes every variant a screen needs;
+// each caller names its variant (which opening, which books, which bound).
+// The five classic procedures below are fixed variants of it.
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+#include <optional>
+
+class Db;
+
+namespace Balance {
+
+// Which posting lines count: MainBooks (ON5 0 or empty), MyBooks (ON5 = 1)
+// or both (the "FULL" view).
+enum class Books { Main, My, Full };
+
+// The opening term.
+enum class Opening {
+    None,        // 0
+    Signed,      // OpBal1 (signed, debit positive)
+    BySide,      // OpBal, positive when DC is exactly "D", else negative
+    MySigned,    // MyOpBal1
+    MyBySide,    // MyOpBal, positive when DC1 is exactly "D", else negative
+    FullSigned,  // OpBal1 + MyOpBal1
+};
+
+// Which days count: all, up to the end of the given day, or before it.
+enum class Bound { None, OnOrBefore, Before };
+
+struct Variant {
+    Opening opening = Opening::Signed;
+    Books books = Books::Full;
+    Bound bound = Bound::None;
+};
+
+// The balance of one account, or no value when no account has the id.
+// Throws DbError when the database can't be read.
+std::optional<double> OfAccount(const Db &db, qint64 accountId, const Variant &variant, const QDate &date = {});
+
+// The balance of every account, in ascending AccountID, computed with one
+// grouped query over the ledger. Throws DbError.
+QList<QPair<qint64, double>> OfAllAccounts(const Db &db, const Variant &variant, const QDate &date = {});
+
+// Stores balances in Account.Amount1, all in one transaction. Rows that fail
+// are skipped. Gives the number of accounts written.
+int StoreAmount1(const Db &db, const QList<QPair<qint64, double>> &balances);
+
+// An account id as screens pass it: the number at the start of the text;
+// no value when that is not a whole number (it can match no account).
+std::optional<qint64> AccountIdFromText(const QString &text);
+
+}  // namespace Balance
+
+// Rewrites Account.Amount1 of every account of the open company as its
+// MainBooks balance at the end of the day: OpBal signed by DC plus the lines
+// whose ON5 is 0 or empty, dated on or before the day. One grouped query and
+// one transaction. Failures are skipped silently.
+void UpdateAllBalances(const QDate &date);
+// Rewrites Account.Amount1 of one account as OpBal1 plus all its lines of
+// both books. The id may be a number or a text (its leading number).
+void UpdateAccountBalance(const QVariant &accountId);
+// OpBal1 plus the lines of both books dated on or before the day. 0 when no
+// account has the id; a failure shows the error box and gives 0.
+double GetClosingBalance(const QString &accountId, const QDate &date);
+// OpBal1 plus the lines of both books dated before the day.
+double GetOpeningBalance(const QString &accountId, const QDate &date);
+// OpBal1 plus all lines of both books.
+double GetCurrentBalance(const QString &accountId);

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "support/TestEnv.h"
+#include "common/Facades.h"
+#include "common/globals.h"
+#include "common/modUpdateMasterBalance.h"
+
+namespace {
+
+// A company with a few accounts whose openings and posting lines cover the
+// variants: sides "D", "C", "d" and empty, MyBooks lines, lines on the day
+// asked for, a stored time of day and floating-point noise.
+class Balances : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Db &db = gCompanyDb;
+        db.exec("DELETE FROM Ledger");
+        db.exec("DELETE FROM Account");
+        const struct {
+            qint64 id;
+            QVariant opBal, dc, opBal1;
+        } accounts[] = {
+            {1, 100.0, "D", 100.0},  {2, 100.0, "C", -100.0}, {3, 50.0, "d", -50.0},
+            {4, 20.0, "", -20.0},    {5, 0.0, "D", 0.0},      {6, QVariant(), QVariant(), QVariant()},
+            {7, 0.0, "D", 0.0},      {8, 10.0, "D", 10.0},
+        };
+        for (const auto &a : accounts)
+            db.exec("INSERT INTO Account (AccountID, AccountName, OpBal, DC, OpBal1, Amount1) VALUES (?,?,?,?,?,?)",
+                    {a.id, QStringLiteral("Party %1").arg(a.id), a.opBal, a.dc, a.opBal1, 999.0});
+        const struct {
+            qint64 account;
+            const char *date;
+            double amount;
+            QVariant on5;
+        } lines[] = {
+            {1, "2025-04-10", 40.0, 0},        {1, "2025-06-30", -10.1, 0},  {1, "2025-06-30", 0.2, 1},
+            {1, "2025-07-01", 0.1, QVariant()}, {2, "2025-05-01", 40.0, 0},   {7, "2025-05-01", 0.1, 0},
+            {7, "2025-05-02", 0.2, 0},          {8, "2025-06-30 18:45:00", 5.0, 0},
+            {3, "2025-04-01", 5.0, QString()},
+        };
+        qint64 n = 0;
+        for (const auto &l : lines)
+            db.exec("INSERT INTO Ledger (VoucherID, AccountID, EntryDate, Amount1, ON5) VALUES (?,?,?,?,?)",
+                    {++n, l.account, QString::fromLatin1(l.date), l.amount, l.on5});
+    }
+    double stored(qint64 id) { return gCompanyDb.scalar("SELECT Amount1 FROM Account WHERE AccountID = ?", {id}).toDouble(); }
+};
+
+TEST_F(Balances, ReadersCountBothBooksFromTheSignedOpening)
+{
+    const QDate day(2025, 6, 30);
+    EXPECT_EQ(GetClosingBalance("1", day), 130.1);
+    EXPECT_EQ(GetOpeningBalance("1", day), 140.0);
+    EXPECT_EQ(GetCurrentBalance("1"), 130.2);
+    EXPECT_EQ(GetClosingBalance(" 1", day), 130.1);   // leading blank
+    EXPECT_EQ(GetClosingBalance("1abc", day), 130.1); // leading number
+    EXPECT_EQ(GetClosingBalance("2", day), -60.0);
+    EXPECT_EQ(GetClosingBalance("3", day), -45.0);
+    EXPECT_EQ(GetCurrentBalance("5"), 0.0);  // no lines: the opening term
+    EXPECT_EQ(GetCurrentBalance("6"), 0.0);  // nothing at all
+    EXPECT_EQ(GetCurrentBalance("7"), 0.3);  // 0.1 + 0.2 without noise
+    // A stored time of day doesn't move a line out of its day.
+    EXPECT_EQ(GetClosingBalance("8", day), 15.0);
+    EXPECT_EQ(GetOpeningBalance("8", day), 10.0);
+    EXPECT_EQ(GetOpeningBalance("8", day.addDays(1)), 15.0);
+    for (const char *none : {"999", "", "abc", "1.5", "-1"}) {
+        EXPECT_EQ(GetClosingBalance(QString::fromLatin1(none), day), 0.0) << none;
+        EXPECT_EQ(GetCurrentBalance(QString::fromLatin1(none)), 0.0) << none;
+    }
+    EXPECT_TRUE(MsgBox::History().empty());
+}
+
+TEST_F(Balances, ClosingMinusOpeningIsTheDaysLines)
+{
+    for (QDate d(2025, 4, 1); d <= QDate(2025, 7, 2); d = d.addDays(1)) {
+        for (int id = 1; id <= 8; ++id) {
+            const double day = gCompanyDb
+                                   .scalar("SELECT coalesce(sum(Amount1),0) FROM Ledger WHERE AccountID = ? AND "
+                                           "substr(EntryDate,1,10) = ?",
+                                           {id, d.toString(Qt::ISODate)})
+                                   .toDouble();
+            const QString sid = QString::number(id);
+            EXPECT_NEAR(GetClosingBalance(sid, d) - GetOpeningBalance(sid, d), day, 1e-9) << id << " " << d.toString().toStdString();
+        }
+    }
+}
+
+TEST_F(Balances, UpdateAllBalancesStoresMainBooksSignedBySide)
+{
+    UpdateAllBalances(QDate(2025, 6, 30));
+    EXPECT_EQ(stored(1), 129.9);  // 100 D + 40 - 10.1; the MyBooks 0.2 left out
+    EXPECT_EQ(stored(2), -60.0);  // 100 C and a debit of 40
+    EXPECT_EQ(stored(3), -45.0);  // "d" counts as credit; empty ON5 is MainBooks
+    EXPECT_EQ(stored(4), -20.0);  // empty side counts as credit
+    EXPECT_EQ(stored(5), 0.0);
+    EXPECT_EQ(stored(6), 0.0);
+    EXPECT_EQ(stored(7), 0.3);
+    EXPECT_EQ(stored(8), 15.0);
+    UpdateAllBalances(QDate(2025, 6, 29));
+    EXPECT_EQ(stored(1), 140.0);
+    EXPECT_EQ(stored(8), 10.0);
+}
+
+TEST_F(Balances, UpdateAccountBalanceStoresAllLinesOfBothBooks)
+{
+    UpdateAccountBalance(QVariant(1));
+    EXPECT_EQ(stored(1), 130.2);
+    UpdateAccountBalance(QVariant(QStringLiteral("2")));
+    EXPECT_EQ(stored(2), -60.0);
+    UpdateAccountBalance(QVariant(7.0));
+    EXPECT_EQ(stored(7), 0.3);
+    for (const QVariant &none : {QVariant(999), QVariant(QString()), QVariant(QStringLiteral("abc")), QVariant()})
+        UpdateAccountBalance(none);
+    EXPECT_EQ(stored(3), 999.0);  // untouched
+}
+
+TEST_F(Balances, VariantsOfTheService)
+{
+    using namespace Balance;
+    Db &db = gCompanyDb;
+    const QDate day(2025, 6, 30);
+    EXPECT_EQ(OfAccount(db, 1, {Opening::None, Books::My, Bound::None}), 0.2);
+    EXPECT_EQ(OfAccount(db, 1, {Opening::BySide, Books::Main, Bound::OnOrBefore}, day), 129.9);
+    EXPECT_EQ(OfAccount(db, 1, {Opening::Signed, Books::Main, Bound::Before}, day), 140.0);
+    EXPECT_FALSE(OfAccount(db, 42, {}).has_value());
+    const auto all = OfAllAccounts(db, {Opening::Signed, Books::Full, Bound::OnOrBefore}, day);
+    ASSERT_EQ(all.size(), 8);
+    for (int i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(all[i].first, i + 1);
+        EXPECT_EQ(all[i].second, GetClosingBalance(QString::number(all[i].first), day));
+    }
+}
+
+TEST_F(Balances, ReaderFailureShowsTheErrorBoxAndGivesZero)
+{
+    gCompanyDb.exec("DROP TABLE Ledger");
+    EXPECT_EQ(GetClosingBalance("1", QDate(2025, 6, 30)), 0.0);
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_TRUE(MsgBox::History()[0].text.startsWith("Error "));
+    EXPECT_EQ(MsgBox::History()[0].style, MsgBox::vbInformation);
+    EXPECT_TRUE(MsgBox::History()[0].title.isEmpty());
+    UpdateAllBalances(QDate(2025, 6, 30));  // writers stay silent
+    EXPECT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_EQ(stored(1), 999.0);
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimeZone>
+
+#include "common/modJson.h"
+
+namespace {
+
+TEST(JsonParse, ReadsObjectsArraysAndScalars)
+{
+    const JsonValue v = JsonParse(R"({"a":1,"b":[true,false,null],"c":"x\ty"})");
+    ASSERT_TRUE(v.isDictionary());
+    EXPECT_EQ(v.dictionary()->keys(), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(v["a"].kind(), JsonValue::Kind::Number);
+    EXPECT_EQ(v["a"].toDouble(), 1.0);
+    ASSERT_TRUE(v["b"].isCollection());
+    EXPECT_EQ(v["b"].collection()->count(), 3);
+    EXPECT_TRUE(v["b"].at(1).toBool());
+    EXPECT_FALSE(v["b"].at(2).toBool());
+    EXPECT_TRUE(v["b"].at(3).isNull());
+    EXPECT_TRUE(v["b"].at(4).isEmpty());
+    EXPECT_EQ(v["c"].toString(), "x\ty");
+
+    const JsonValue a = JsonParse("  [1, 2.5e3, -0.5]");
+    ASSERT_TRUE(a.isCollection());
+    EXPECT_EQ(a.at(1).kind(), JsonValue::Kind::Number);
+    EXPECT_EQ(a.at(2).toDouble(), 2500.0);
+    EXPECT_EQ(a.at(3).toDouble(), -0.5);
+}
+
+TEST(JsonParse, IsLenient)
+{
+    for (const char *text : {"{'k':'v'}", "{k : 'v'}", "{\"k\":\"v\"}", "{,\"k\":\"v\"}"}) {
+        const JsonValue v = JsonParse(QString::fromLatin1(text));
+        ASSERT_TRUE(v.isDictionary()) << text;
+        EXPECT_EQ(v["k"].toString(), "v") << text;
+    }
+    EXPECT_EQ(JsonParse(R"({"a":1 "b":2})").dictionary()->count(), 2);
+    EXPECT_EQ(JsonParse("[1 2]").collection()->count(), 2);
+    EXPECT_TRUE(JsonParse(R"({"first name":1})")["firstname"].isNumber());
+    EXPECT_TRUE(JsonParse(R"({"a:b":1})")["a:b"].isNumber());
+    EXPECT_TRUE(JsonParse(R"({"owner's":1})")["owner's"].isNumber());
+    const JsonValue cases = JsonParse(R"({"A":1,"a":2})");
+    EXPECT_EQ(cases["A"].toDouble(), 1.0);
+    EXPECT_EQ(cases["a"].toDouble(), 2.0);
+    EXPECT_TRUE(JsonParse(R"({"a":1} trailing text)").isDictionary());
+    const JsonValue quoted = JsonParse("['a\\' ,'b']");  // \' ends a single-quoted string
+    EXPECT_EQ(quoted.at(1).toString(), "a");
+    EXPECT_EQ(quoted.at(2).toString(), "b");
+    EXPECT_EQ(JsonParse(R"(["a\"b"])").at(1).toString(), "a\"b");
+    EXPECT_EQ(JsonParse(R"(["abc)").isNothing(), true);  // unclosed array even if the string ends
+}
+
+TEST(JsonParse, EscapesInStrings)
+{
+    const JsonValue v = JsonParse(R"(["a\nb", "\u00e9", "\\", "\q", "\/", "\ud83d\ude00", "\b\f\r"])");
+    ASSERT_TRUE(v.isCollection());
+    EXPECT_EQ(v.at(1).toString(), "a\r\nb");
+    EXPECT_EQ(v.at(2).toString(), QString::fromUtf8("é"));
+    EXPECT_EQ(v.at(3).toString(), "\\");
+    EXPECT_EQ(v.at(4).toString(), "q");
+    EXPECT_EQ(v.at(5).toString(), "/");
+    EXPECT_EQ(v.at(6).toString(), QString::fromUtf8("😀"));
+    EXPECT_EQ(v.at(7).toString(), QString("\b\f\r"));
+}
+
+TEST(JsonParse, GivesNothingForWhatItCantRead)
+{
+    for (const char *bad : {R"({"a":1,"a":2})", R"({"a":tru})", R"({"a":nul})", R"({"a" "b":1})", R"({"a":})",
+                            "[1,]", "[1,2", R"({"a":1)", "", "   ", "\"text\"", "42", "<html>error</html>",
+                            "[True]", "[1-2]", "[1.2.3]", "[-]", "[\"\\u12\"]", "[1e]"})
+        EXPECT_TRUE(JsonParse(QString::fromLatin1(bad)).isNothing()) << bad;
+    // Deep nesting is refused instead of exhausting the stack.
+    EXPECT_TRUE(JsonParse(QString(100000, QLatin1Char('['))).isNothing());
+}
+
+JsonValue sample()
+{
+    auto d = NewDictionary();
+    auto c = NewCollection();
+    c->add(true);
+    c->add(JsonValue::null());
+    c->add("x");
+    d->add("a", 1);
+    d->add("b", JsonValue(c));
+    return JsonValue(d);
+}
+
+TEST(MakeJsonText, CompactAndIndentedLayouts)
+{
+    EXPECT_EQ(MakeJsonText(sample()), R"({"a":1,"b":[true,null,"x"]})");
+    EXPECT_EQ(MakeJsonText(sample(), JsonWhitespace::text(" ")),
+              "{\r\n \"a\": 1,\r\n \"b\": [\r\n  true,\r\n  null,\r\n  \"x\"\r\n ]\r\n}");
+    EXPECT_EQ(MakeJsonText(sample(), JsonWhitespace::blanks(2)),
+              "{\r\n  \"a\": 1,\r\n  \"b\": [\r\n    true,\r\n    null,\r\n    \"x\"\r\n  ]\r\n}");
+    EXPECT_EQ(MakeJsonText(JsonValue(NewDictionary())), "{}");
+    EXPECT_EQ(MakeJsonText(JsonValue(NewDictionary()), JsonWhitespace::text(" ")), "{\r\n}");
+    EXPECT_EQ(MakeJsonText(JsonValue(NewCollection())), "[]");
+    EXPECT_EQ(MakeJsonText(JsonValue(NewCollection()), JsonWhitespace::text(" ")), "[\r\n]");
+}
+
+TEST(MakeJsonText, UndefinedMembersNumbersAndLargeNumberTexts)
+{
+    auto d = NewDictionary();
+    d->add("e", JsonValue());
+    d->add("n", JsonValue::nothing());
+    d->add("x", 1234.5);
+    d->add("big", "1234567890123456");
+    d->add("fifteen", "123456789012345");
+    d->add("zeros", "0012345678901234");
+    d->add("dots", "1.2.3.4.5.6.7.8.9");
+    d->add("tiny", 0.00001);
+    d->add("i", qint64(12345678901234567));
+    auto c = NewCollection();
+    c->add(JsonValue());
+    c->add(JsonValue::nothing());
+    d->add("c", JsonValue(c));
+    EXPECT_EQ(MakeJsonText(JsonValue(d)),
+              R"({"x":1234.5,"big":1234567890123456,"fifteen":"123456789012345","zeros":"0012345678901234",)"
+              R"("dots":"1.2.3.4.5.6.7.8.9","tiny":1E-05,"i":12345678901234567,"c":[null,null]})");
+    EXPECT_TRUE(IsLargeNumberText("1234567890123456"));
+    EXPECT_TRUE(IsLargeNumberText("1.2.3.4.5.6.7.8.9"));
+    EXPECT_FALSE(IsLargeNumberText("123456789012345"));
+    EXPECT_FALSE(IsLargeNumberText(QString(101, QLatin1Char('1'))));
+    EXPECT_FALSE(IsLargeNumberText("12345678901234-6"));
+}
+
+TEST(MakeJsonText, ArraysOfOneAndTwoDimensions)
+{
+    auto one = JsonArray::oneDimension(0, 2);
+    one->at(0) = 1;
+    one->at(1) = JsonValue();
+    one->at(2) = "z";
+    EXPECT_EQ(MakeJsonText(JsonValue(one)), R"([1,null,"z"])");
+    auto two = JsonArray::twoDimensions(1, 2, 0, 1);
+    two->at(1, 0) = 1;
+    two->at(1, 1) = 2;
+    two->at(2, 0) = 3;
+    two->at(2, 1) = 4;
+    EXPECT_EQ(MakeJsonText(JsonValue(two)), "[[1,2],[3,4]]");
+    EXPECT_EQ(MakeJsonText(JsonValue(two), JsonWhitespace::text(" ")),
+              "[\r\n [\r\n  1,\r\n  2\r\n ],\r\n [\r\n  3,\r\n  4\r\n ]\r\n]");
+    EXPECT_EQ(MakeJsonText(JsonValue(std::make_shared<JsonArray>())), "[]");
+}
+
+TEST(MakeJsonText, EscapesEverythingOutsidePrintableAscii)
+{
+    EXPECT_EQ(EscapeJsonString(QString::fromUtf8("\t\"/é")), "\\t\\\"/\\u00E9");
+    EXPECT_EQ(EscapeJsonString(QString::fromUtf8("₹ श\x7f\x01\\\n\r\b\f")),
+              "\\u20B9 \\u0936\\u007F\\u0001\\\\\\n\\r\\b\\f");
+    EXPECT_EQ(EscapeJsonString(QString::fromUtf8("😀")), "\\uD83D\\uDE00");
+}
+
+TEST(MakeJsonText, DatesAreUtcIsoText)
+{
+    const QDateTime ist(QDate(2026, 12, 16), QTime(10, 0, 0, 450), QTimeZone("Asia/Kolkata"));
+    EXPECT_EQ(ConvertToIso(ist), "2026-12-16T04:30:00.000Z");
+    auto d = NewDictionary();
+    d->add("dt", ist);
+    EXPECT_EQ(MakeJsonText(JsonValue(d)), R"({"dt":"2026-12-16T04:30:00.000Z"})");
+    const QDateTime summer(QDate(2026, 7, 1), QTime(12, 0), QTimeZone("Europe/London"));
+    EXPECT_EQ(ConvertToIso(summer), "2026-07-01T11:00:00.000Z");
+    try {
+        d->add("bad", QDateTime());
+        MakeJsonText(JsonValue(d));
+        FAIL() << "no error";
+    } catch (const JsonError &e) {
+        EXPECT_EQ(e.number(), 10014);
+        EXPECT_TRUE(e.description().startsWith("ISO 8601 conversion error: 10012 - "));
+    }
+}
+
+TEST(Json, RoundTripsThroughReaderWriterReader)
+{
+    const QString text = QString::fromUtf8(
+        R"({"gstin":"27AAECE1234F1Z5","fp":"122026","b2b":[{"ctin":"07AAACT1234F1Z5","inv":[{"inum":"S/12","idt":"16-12-2026","val":11800.5,"itms":[{"num":1,"itm_det":{"rt":18,"txval":10000,"iamt":1800.5,"csamt":0}}]}]}],"note":"श्री \"A\" / B\\C","flag":true,"none":null,"neg":-0.25,"exp":1.5E-07})");
+    const JsonValue first = JsonParse(text);
+    ASSERT_TRUE(first.isDictionary());
+    const QString compact = MakeJsonText(first);
+    const QString indented = MakeJsonText(first, JsonWhitespace::text(" "));
+    const JsonValue second = JsonParse(compact);
+    const JsonValue third = JsonParse(indented);
+    ASSERT_TRUE(second.isDictionary());
+    ASSERT_TRUE(third.isDictionary());
+    EXPECT_EQ(MakeJsonText(second), compact);
+    EXPECT_EQ(MakeJsonText(third), compact);
+    EXPECT_EQ(second["note"].toString(), QString::fromUtf8("श्री \"A\" / B\\C"));
+    EXPECT_EQ(second["b2b"].at(1)["inv"].at(1)["itms"].at(1)["itm_det"]["iamt"].toDouble(), 1800.5);
+    EXPECT_EQ(second["exp"].toDouble(), 1.5e-7);
+    for (QChar c : compact)
+        EXPECT_LT(c.unicode(), 127);
+}
+
+}  // namespace
