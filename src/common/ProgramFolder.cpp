@@ -7,6 +7,7 @@
 #include <QtCore/QTextStream>
 
 #include "common/Db.h"
+#include "common/Settings.h"
 
 namespace ProgramFolder {
 
@@ -79,6 +80,8 @@ void EnsureLayout()
         if (!QFileInfo::exists(p))
             CreateDatabaseFile(p, QLatin1String(f.kind));
     }
+    // The installation's settings file, with its defaults written out.
+    Settings::store();
 }
 
 QString SafeFileName(const QString &name)

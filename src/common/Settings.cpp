@@ -31,6 +31,9 @@ QString filePath()
 QSettings &store()
 {
     auto &s = instance();
+    // Follow the program folder when it changes (tests switch folders).
+    if (s && s->fileName() != filePath())
+        s.reset();
     if (!s) {
         ProgramFolder::MakeOwnerOnlyDir(ProgramFolder::root());
         const QString path = filePath();

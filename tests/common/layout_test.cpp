@@ -30,6 +30,7 @@ TEST(FreshLayoutTest, FirstStartLaysOutFoldersAndDatabases)
     const QByteArray oldHome = qgetenv("GARNAVO_HOME");
     qputenv("GARNAVO_HOME", (empty.path() + "/garnavo").toUtf8());
     ProgramFolder::EnsureLayout();
+    EXPECT_TRUE(QFileInfo::exists(ProgramFolder::path("Garnavo.ini")));
     for (const char *folder : {"Reports", "gst returns", "Temp", "JSON", "PDFs", "Images", "Updates", "DB", "BarDb", "wa"})
         EXPECT_TRUE(QFileInfo(ProgramFolder::path(folder)).isDir()) << folder;
     EXPECT_EQ(QFileInfo(ProgramFolder::root()).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
