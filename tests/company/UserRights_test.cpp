@@ -1,4 +1,7 @@
 #include <QtGui/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -6,7 +9,10 @@
 
 #include "UsersTestData.h"
 #include "common/Facades.h"
+#include "common/WindowRegistry.h"
 #include "company/UserRights.h"
+#include "company/frmPosition.h"
+#include "company/frmUsers.h"
 
 using namespace UserRights;
 
@@ -267,4 +273,52 @@ TEST_F(ApplyRightsTest, CustomizedReportsItemsByDesignId)
         if (a->isVisible())
             captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(captions, (QStringList{"-", "Cloth Register", "Fabric"}));
+}
+
+// A position and a user made through their windows, then a login of that
+// user: the hidden menu and the refused Delete follow from the saved rights.
+TEST_F(ApplyRightsTest, RightsSavedInTheWindowsApplyAtTheNextLogin)
+{
+    gUserPosition = kSuperUser;
+    auto *pos = Windows::Show<frmPosition>();
+    pos->cmdNew->click();
+    pos->txtPositionName->setText(QStringLiteral("Counter"));
+    pos->box(kMasterMenu, PositionProfile::View)->setChecked(false);
+    pos->box(kPurchase, PositionProfile::Delete)->setChecked(false);
+    pos->cmdNew->click();
+    ASSERT_EQ(MsgBox::LastText(), QStringLiteral("New Position has been Added"));
+
+    auto *users = Windows::Show<frmUsers>();
+    users->cmdAdd->click();
+    users->txtUserName->setText(QStringLiteral("Meena"));
+    users->cboPosition->setCurrentText(QStringLiteral("Counter"));
+    users->txtPassword->setText(QStringLiteral("pin1"));
+    users->cmdAdd->click();
+    ASSERT_EQ(MsgBox::LastText(), QStringLiteral("New User has been Added"));
+    Windows::CloseAll();
+
+    // The login finds the user, checks the password and sets the position.
+    QSqlQuery q = gCompanyDb.query(
+        QStringLiteral("SELECT UserPosition, Password FROM Users WHERE UserName = ? COLLATE NOCASE"),
+        {QStringLiteral("MEENA")});
+    ASSERT_TRUE(q.next());
+    ASSERT_TRUE(VerifyUserPassword(q.value(1).toString(), QStringLiteral("PIN1")));
+    gUserPosition = q.value(0).toString();
+    ApplyUserRights(&window);
+
+    EXPECT_FALSE(shown("mnuAdministration"));
+    EXPECT_TRUE(shown("mnuDisplay"));
+    EXPECT_TRUE(shown("mnuGSTReports"));
+    EXPECT_TRUE(sideBar->isVisible());
+    SaveWindowPng(&window, QStringLiteral("MainWindowAfterRights"));
+
+    EXPECT_TRUE(AllowAction(kPurchase, Right::Add));
+    EXPECT_FALSE(RequireAction(kPurchase, Right::Delete));
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("You are not allowed to delete in Purchase."));
+    QPushButton del(QStringLiteral("&Delete"));
+    del.show();
+    GetUserPositionModify(kPurchase, nullptr, &del);
+    EXPECT_FALSE(del.isVisible());
+    EXPECT_FALSE(CanOpenWindow(QStringLiteral("frmPosition")));
+    EXPECT_TRUE(CanOpenWindow(QStringLiteral("frmPurchaseGST")));
 }
