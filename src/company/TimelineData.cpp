@@ -128,6 +128,8 @@ ClearResult Clear(const Db &db, const QString &actorPosition, const QString &typ
 std::vector<LoginRow> Logins(const Db &db, const QDate &from, const QDate &to, const QString &userPattern)
 {
     std::vector<LoginRow> rows;
+    if (!from.isValid() || !to.isValid() || from > to)
+        return rows;
     const QString start = DbValue::toIsoDate(from) + QStringLiteral(" 00:00:00");
     const QString end = DbValue::toIsoDate(to.addDays(1)) + QStringLiteral(" 00:00:00");
     QHash<qint64, double> sales;

@@ -183,6 +183,10 @@ protected:
         sep->setObjectName(QStringLiteral("mnuCMReports_0"));
         sideBar = new QWidget(&window);
         sideBar->setObjectName(QStringLiteral("PicSideBar"));
+        sideBar->setAutoFillBackground(true);
+        sideBar->setStyleSheet(QStringLiteral("background: #3a5f8f"));
+        sideBar->setGeometry(0, 30, 60, 200);
+        window.resize(640, 240);
         window.show();
         gCompanyDb.exec(QStringLiteral("DELETE FROM Options"));
         gCompanyDb.exec(QStringLiteral("INSERT INTO Options (ItemValuationPrice, OM1, OT9, OT10, OT15, OT37)"

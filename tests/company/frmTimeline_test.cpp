@@ -127,7 +127,7 @@ TEST_F(AuditWindowsTest, TimelineClearedOnlyByTheSuperUserWithTheCode)
     auto rows = [] { return gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM TimeLine")).toLongLong(); };
     gUserPosition = QStringLiteral("Cashier");
     auto *w = Windows::Show<frmTimeline>();
-    EXPECT_FALSE(w->lblClearTimeline->isVisibleTo(w));
+    EXPECT_TRUE(w->lblClearTimeline->isHidden());
     w->lblClearTimeline_Click();
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Only the super user can clear the timeline."));
     EXPECT_EQ(rows(), 3);
@@ -136,7 +136,7 @@ TEST_F(AuditWindowsTest, TimelineClearedOnlyByTheSuperUserWithTheCode)
 
     gUserPosition = UserRights::kSuperUser;
     w = Windows::Show<frmTimeline>();
-    EXPECT_TRUE(w->lblClearTimeline->isVisibleTo(w));
+    EXPECT_FALSE(w->lblClearTimeline->isHidden());
     for (const QString &answer : {QString(), QStringLiteral("0"), QStringLiteral("123")}) {
         InputBox::ScriptAnswer(answer);
         w->lblClearTimeline_Click();
