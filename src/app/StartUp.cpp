@@ -1,21 +1,94 @@
 #include "app/StartUp.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
 
+#include "app/Updater.h"
+#include "common/Facades.h"
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
 
 namespace StartUp {
 
+namespace {
+QString at(const char *relative)
+{
+    return ProgramFolder::path(QLatin1String(relative));
+}
+
+template <class F>
+void ignoringErrors(F &&f)
+{
+    try {
+        f();
+    } catch (...) {
+    }
+}
+}  // namespace
+
 void OpenProgramFolder()
 {
     ProgramFolder::EnsureLayout();
-    gCatalogDb.open(ProgramFolder::path(QStringLiteral("Zedodurov12.mdb")));
-    gPackageDb.open(ProgramFolder::path(QStringLiteral("Package.mdb")));
-    gLabelDb.open(ProgramFolder::path(QStringLiteral("BarDb/dbCake.mdb")));
-    const QString sms = ProgramFolder::path(QStringLiteral("SMS.mdb"));
-    if (QFileInfo::exists(sms))
-        gSmsDb.open(sms);
+    gCatalogDb.open(at("Zedodurov12.mdb"));
+    gPackageDb.open(at("Package.mdb"));
+    gLabelDb.open(at("BarDb/dbCake.mdb"));
+    if (QFileInfo::exists(at("SMS.mdb")))
+        gSmsDb.open(at("SMS.mdb"));
+}
+
+void SetSystemDateFormat()
+{
+    // Dates turned into text without a format of their own come out as
+    // "dd-MMM-yy" in English month names, whatever the desktop's locale.
+    gShortDateFormat = QStringLiteral("dd-MMM-yy");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::India));
+}
+
+void InstallCompanions()
+{
+    const QString installed = Updater::UpdaterPath();
+    if (QFileInfo::exists(installed))
+        return;
+    const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/AutoUp.exe");
+    if (QFileInfo::exists(built) && QFile::copy(built, installed))
+        QFile::setPermissions(installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+Result Main()
+{
+    OpenProgramFolder();
+    ignoringErrors([] { ProgramFolder::MakeOwnerOnlyDir(at("Customize")); });
+    ignoringErrors([] {
+        if (!QFileInfo::exists(at("Customize/Query Manager.mdb")) &&
+            QFile::copy(at("DB/Razidudiru12_Backup.mdb"), at("Customize/Query Manager.mdb")))
+            QFile::setPermissions(at("Customize/Query Manager.mdb"), QFile::ReadOwner | QFile::WriteOwner);
+    });
+    ignoringErrors([] {
+        if (QFileInfo::exists(at("Customize/Query Manager.mdb")))
+            gReportDesignDb.open(at("Customize/Query Manager.mdb"));
+    });
+    ignoringErrors([] {
+        if (QFileInfo::exists(at("wa/WaDB.mdb")))
+            gWhatsAppDb.open(at("wa/WaDB.mdb"));
+    });
+    SetSystemDateFormat();
+    ignoringErrors([] {
+        if (!QFileInfo::exists(at("DBInfo.mdb")) && QFile::copy(at("Zedodurov12.mdb"), at("DBInfo.mdb")))
+            QFile::setPermissions(at("DBInfo.mdb"), QFile::ReadOwner | QFile::WriteOwner);
+    });
+    // SQLite files carry no password of their own: the file's owner-only
+    // permissions protect it, so the password step has nothing to change.
+    ignoringErrors([] { gDbInfoDb.open(at("DBInfo.mdb")); });
+    if (!QFileInfo::exists(Updater::UpdaterPath())) {
+        MsgBox::Show(QStringLiteral("This application failed to start because AutoUpdate.exe was not found.") +
+                         QStringLiteral("\r\r") + QStringLiteral("Please Contact Your Programvendor"),
+                     MsgBox::vbExclamation | MsgBox::vbOKOnly, QStringLiteral(" "));
+        return Result::UpdaterMissing;
+    }
+    return Result::Ready;
 }
 
 }  // namespace StartUp

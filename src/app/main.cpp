@@ -2,7 +2,10 @@
 
 #include "app/MDIForm1.h"
 #include "app/StartUp.h"
+#include "app/frmSplash.h"
 #include "common/Facades.h"
+#include "common/ProgramFolder.h"
+#include "common/WindowRegistry.h"
 
 int main(int argc, char *argv[])
 {
@@ -10,12 +13,21 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Garnavo"));
     QApplication::setOrganizationName(QStringLiteral("Garnavo"));
     try {
-        StartUp::OpenProgramFolder();
+        ProgramFolder::EnsureLayout();
+        StartUp::InstallCompanions();
+        if (StartUp::Main() == StartUp::Result::UpdaterMissing)
+            return 0;
     } catch (const std::exception &e) {
         ShowError(e);
         return 1;
     }
     MDIForm1 w;
-    w.show();
+    auto *splash = new frmSplash;
+    splash->SetOnLeave([&w] {
+        w.show();
+        if (Windows::IsRegistered(QStringLiteral("frmCompanyList")))
+            Windows::Show(QStringLiteral("frmCompanyList"));
+    });
+    splash->show();
     return app.exec();
 }

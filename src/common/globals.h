@@ -61,6 +61,7 @@ extern QString gUserCode;
 extern QString gMailUser;
 extern QString gMailPassword;  // never logged or shown
 extern QString gScreenSize;
+extern QString gShortDateFormat;  // the program's default date-to-text form ("dd-MMM-yy")
 
 // Options copied at login by ApplyUserRights.
 extern QString gItemValuationPrice;  // price basis of closing stock

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFileInfo>
+#include <QtGui/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
 
 #include "app/MDIForm1.h"
+#include "app/MenuTable.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "support/TestEnv.h"
@@ -32,6 +37,33 @@ TEST_F(MainWindowTest, ChildWindowsOpenOnceInsideTheFrame)
     EXPECT_EQ(child->parentWidget()->pos(), QPoint(0, 0));
     EXPECT_TRUE(QFileInfo::exists(SaveWindowPng(&frame, "MDIForm1_frame")));
     Windows::CloseAll();
+}
+
+TEST_F(MainWindowTest, WithoutACompanyOnlyTheCompanyMenuWorks)
+{
+    MDIForm1 frame;
+    frame.show();
+    const QStringList tops = MenuTable::TopMenus();
+    EXPECT_EQ(tops, (QStringList{"File", "mnuAdministration", "mnuTransaction", "mnuDisplay", "mnuInventoryBooks",
+                                 "mnuGSTReports", "mnuUtilities", "mnuHelp", "mnuCustomizeReport"}));
+    auto check = [&] {
+        for (const QString &m : MenuTable::CompanyMenus())
+            EXPECT_FALSE(frame.menuAction(m)->isEnabled()) << m.toStdString();
+        EXPECT_TRUE(frame.menuAction("File")->isVisible());
+        EXPECT_TRUE(frame.menuAction("File")->isEnabled());
+        EXPECT_FALSE(frame.menuAction("mnuCustomizeReport")->isVisible());
+        EXPECT_FALSE(frame.PicSideBar->isVisible());
+    };
+    check();  // as loaded
+    frame.MnuItemEnable();
+    frame.PicSideBar->show();
+    frame.menuAction("File")->setVisible(false);
+    frame.menuAction("mnuCustomizeReport")->setVisible(true);
+    frame.MnuItemDisable();
+    check();
+    // A command under a disabled menu does not run, shortcut or not.
+    Windows::Register("frmSmokeChild", [] { return new frmSmokeChild; });
+    EXPECT_FALSE(frame.RunMenuCommand("mnuCalculator"));
 }
 
 }  // namespace

@@ -1,0 +1,165 @@
+#include "app/LoginLogic.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+#include "common/Db.h"
+#include "common/UserPassword.h"
+#include "common/globals.h"
+
+namespace LoginLogic {
+
+namespace {
+QString textOf(const QSqlQuery &q, const char *column)
+{
+    const int i = q.record().indexOf(QLatin1String(column));
+    return i < 0 ? QString() : q.value(i).toString();
+}
+}  // namespace
+
+std::optional<UserRow> FindUser(const Db &company, const QString &typedName)
+{
+    QSqlQuery q = company.query(
+        QStringLiteral("SELECT UserID, UserName, UserPosition, Password, Password1, OT1 FROM Users "
+                       "WHERE upper(coalesce(UserName,'')) = upper(?) ORDER BY rowid"),
+        {typedName});
+    if (!q.next())
+        return std::nullopt;
+    UserRow u;
+    u.userId = q.value(0).toLongLong();
+    u.userName = q.value(1).toString();
+    u.position = q.value(2).toString();
+    u.password = q.value(3).toString();
+    u.password1 = q.value(4).toString();
+    u.code = q.value(5).toString();
+    return u;
+}
+
+bool PasswordMatches(const UserRow &user, const QString &typed)
+{
+    // An empty stored copy is not a password: a user whose second copy was
+    // never written must not be let in with an empty box. A user without
+    // any password is let in with an empty one.
+    if (user.password.isEmpty() && user.password1.isEmpty())
+        return typed.isEmpty();
+    for (const QString &stored : {user.password, user.password1})
+        if (!stored.isEmpty() && VerifyUserPassword(stored, typed))
+            return true;
+    return false;
+}
+
+qint64 loginida(const Db &company)
+{
+    return company.NextIdMaxPlusOne(QStringLiteral("Login"), QStringLiteral("LoginNo"));
+}
+
+qint64 AppendLoginRow(const Db &company, qint64 userId, const QDateTime &at)
+{
+    DbTransaction tx(company);
+    const qint64 no = loginida(company);
+    company.exec(QStringLiteral("INSERT INTO Login (LoginNo, UserID, LoginDateTime) VALUES (?, ?, ?)"),
+                 {no, userId, DbValue::toIsoDateTime(at)});
+    tx.commit();
+    return no;
+}
+
+void WriteLogOut(const Db &company, qint64 loginNo, const QDateTime &at)
+{
+    if (loginNo <= 0 || !company.isOpen())
+        return;
+    company.exec(QStringLiteral("UPDATE Login SET LogOut = ? WHERE LoginNo = ?"),
+                 {DbValue::toIsoDateTime(at), loginNo});
+}
+
+QString LastLoginLine(const Db &company)
+{
+    QSqlQuery q = company.query(QStringLiteral(
+        "SELECT l.LoginDateTime, u.UserName, u.UserPosition FROM Login l "
+        "JOIN Users u ON u.UserID = l.UserID ORDER BY l.LoginNo DESC LIMIT 1"));
+    if (!q.next())
+        return {};
+    const QDateTime at = DbValue::fromStoredDateTime(q.value(0));
+    const QString when = at.isValid() ? at.toString(QStringLiteral("dd-MMM-yy hh:mm:ss AP")) : q.value(0).toString();
+    return QStringLiteral("Last Login Dt : ") + when + QLatin1Char('\r') + QStringLiteral(" User : ") +
+           q.value(1).toString() + QStringLiteral(" Position : ") + q.value(2).toString();
+}
+
+void LoadYearGlobals(const Db &company)
+{
+    QSqlQuery q = company.query(QStringLiteral("SELECT StartDate, EndDate FROM FinancialYear ORDER BY rowid LIMIT 1"));
+    if (!q.next())
+        return;
+    gFYStart = DbValue::fromStoredDate(q.value(0));
+    gFYEnd = DbValue::fromStoredDate(q.value(1));
+    const QLocale en(QLocale::English);
+    gFYStartText = en.toString(gFYStart, QStringLiteral("dd-MMM-yy"));
+    gFYEndText = en.toString(gFYEnd, QStringLiteral("dd-MMM-yy"));
+    gFYStartYear = gFYStart.isValid() ? gFYStart.toString(QStringLiteral("yyyy")) : QString();
+    gFYEndYear = gFYEnd.isValid() ? gFYEnd.toString(QStringLiteral("yyyy")) : QString();
+    gFYCode = (gFYStart.isValid() ? gFYStart.toString(QStringLiteral("yy")) : QString()) +
+              (gFYEnd.isValid() ? gFYEnd.toString(QStringLiteral("yy")) : QString());
+    if (gFYStart.isValid() && gFYEnd.isValid())
+        gFYCaption = gFYStart.toString(QStringLiteral("yyyy")) + QLatin1Char('-') + gFYEnd.toString(QStringLiteral("yy"));
+}
+
+void LoadUserGlobals(const UserRow &u)
+{
+    gUserID = QString::number(u.userId);
+    gUserName = u.userName;
+    gUserPosition = u.position;
+    gLoginPosition = u.position;
+    gUserCode = u.code;
+}
+
+void LoadCompanyGlobals(const Db &company)
+{
+    QSqlQuery q = company.query(QStringLiteral("SELECT * FROM Company ORDER BY rowid LIMIT 1"));
+    if (!q.next())
+        return;
+    gCompanyName = textOf(q, "CompanyName");
+    gCompanyNameText = gCompanyName;
+    gCompanyCity = textOf(q, "City");
+    gCompanyStateCode = textOf(q, "SubName");
+    gCompanyStateCodeText = gCompanyStateCode;
+    gCompanyStateName = textOf(q, "EnableSED");
+    gCompanyCountry = textOf(q, "Country");
+    gCompanyISDCode = textOf(q, "ADD2");
+    gCompanyGSTIN = textOf(q, "DutyType");
+    gPrevYearPath = textOf(q, "OM1");
+}
+
+void LoadMailSender(const Db &company, const Db &dbInfo)
+{
+    QSqlQuery q = company.query(QStringLiteral("SELECT email, OT3 FROM Company ORDER BY rowid LIMIT 1"));
+    if (q.next()) {
+        gMailUser = q.value(0).toString();
+        gMailPassword = q.value(1).toString();
+    }
+    if (!gMailUser.isEmpty() || !dbInfo.isOpen())
+        return;
+    try {
+        QSqlQuery p = dbInfo.query(QStringLiteral("SELECT OT2, OT3 FROM Path ORDER BY rowid LIMIT 1"));
+        if (p.next()) {
+            gMailUser = p.value(0).toString();
+            gMailPassword = p.value(1).toString();
+        }
+    } catch (const DbError &) {
+    }
+}
+
+QString MainCaption(const QString &programName)
+{
+    return programName + QStringLiteral(" #") + gAppVersion + QStringLiteral(" [") + gCompanyName +
+           QLatin1Char(',') + gCompanyCity + QStringLiteral(" ]") + QStringLiteral(" [FY=") + gFYCaption +
+           QStringLiteral("]") + QStringLiteral(" User = ") + QLatin1Char(' ') + gUserName + QLatin1Char(' ') +
+           QLatin1Char('[') + gLoginPosition + QLatin1Char(']') + QStringLiteral(" @") + gCompanyPath;
+}
+
+QString ProgramName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+}  // namespace LoginLogic

@@ -1,0 +1,51 @@
+#pragma once
+// What the login window does with the company database, as plain functions:
+// the user look-up and password check, the Login row, the login-state
+// globals, the freeze dates, the main window's caption and the log-out time.
+
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+#include <optional>
+
+class Db;
+
+namespace LoginLogic {
+
+struct UserRow {
+    qint64 userId = 0;
+    QString userName;
+    QString position;
+    QString password;
+    QString password1;
+    QString code;
+};
+
+// The first user (in the table's order) whose name equals the typed name,
+// letter case aside. The typed name is matched as typed (blanks count).
+std::optional<UserRow> FindUser(const Db &company, const QString &typedName);
+// The password is right when it matches Password or Password1.
+bool PasswordMatches(const UserRow &user, const QString &typedPassword);
+
+// The new login number: the largest LoginNo plus 1, or 1.
+qint64 loginida(const Db &company);
+// Appends the Login row of a new login and returns its number.
+qint64 AppendLoginRow(const Db &company, qint64 userId, const QDateTime &at);
+// Writes the log-out time into the Login row of that login (no-op for 0).
+void WriteLogOut(const Db &company, qint64 loginNo, const QDateTime &at);
+
+// The last login line of the login window ("Last Login Dt : ..."), or empty.
+QString LastLoginLine(const Db &company);
+
+// Login-state globals, each from its source row.
+void LoadYearGlobals(const Db &company);
+void LoadUserGlobals(const UserRow &user);
+void LoadCompanyGlobals(const Db &company);
+void LoadMailSender(const Db &company, const Db &dbInfo);
+
+// The main window's caption after a login.
+QString MainCaption(const QString &programName);
+
+// The program file's name without its extension.
+QString ProgramName();
+
+}  // namespace LoginLogic

@@ -1,0 +1,47 @@
+#include "app/SideBarTable.h"
+
+namespace SideBarTable {
+
+const QList<Label> &Labels()
+{
+    static const QList<Label> labels = {
+        {1, 525, "Ctrl + A - Account", "frmAddressBook", true, ""},
+        {2, 885, "Ctrl + I - Items", "frmItemsList", true, ""},
+        {3, 1245, "Ctrl + S - Order", "frmSaleBills", false, ""},
+        {4, 1605, "Ctrl + P - Pending Ordrs", "frmDelivery", false, ""},
+        {5, 1965, "F5 - Quick Payment", "frmQuickPayment", true,
+         "txtTranType=Quick Payment|lblHeader=QUICK PAYMENT|Caption=QUICK PAYMENT"},
+        {6, 2325, "F6 - Quick Receipt", "frmQuickPayment", true,
+         "txtTranType=Quick Receipt|lblHeader=QUICK RECEIPT|Caption=QUICK RECEIPT"},
+        {7, 2685, "F7 - Journal Entry", "frmPayment", true, "Caption=JOURNAL|lblHeader=JOURNAL|txtTranType=Journal"},
+        {8, 3045, "Ctrl + N - Bank Entry", "frmBankEntry", true, ""},
+        {9, 3405, "Alt + P - Purchase", "frmPurchaseBillList", false, ""},
+        {10, 3765, "Ctrl + G - GST Voucher", "frmGSTEntryList", true, ""},
+        {11, 4125, "Alt + K - Cash Book", "frmCashBankBook", true, ""},
+        {12, 4485, "Ctrl + Y  -  Outstanding", "frmOutstanding", true, ""},
+        {13, 4860, "Alt + L  -  Log Book", "frmLogBook", true, ""},
+        {14, 5205, "Ctrl + R - Order Reg.", "frmSaleRegister", true, ""},
+        {15, 5580, "Ctrl + M - Statement", "frmStatement", true, ""},
+        {16, 5925, "Ctrl + U - Stock Report", "frmStockReport", true, ""},
+        {17, 6285, "Ctrl + W - Item Ledger", "frmItemWiseStock", true, ""},
+        {18, 6645, "Ctrl + T - Try Date Reg.", "frmTryDateRegister", true, ""},
+        {19, 7005, "Ctrl + D - Delivery Reg.", "frmTryDateRegister", false,
+         "lblHeader=DELIVERY DATE REG.|Caption=DELIVERY DATE REG.|optDeliveryDate=True"},
+        {21, 7365, "Ctrl + E - Order Summ.", "frmOrderSummary", false, ""},
+        {23, 7725, "Ctrl + Q - Measurement", "frmMeasurementRegister", false, ""},
+        {20, 8085, "Ctrl + U - Cust. Detail", "frmCustomerDetails", false, ""},
+        {22, 8445, "E-Way Bill Website ", "", false, ""},
+        {0, 8805, "Color Theme", "frmColorPicker", true, ""},
+    };
+    return labels;
+}
+
+const Label *ByIndex(int index)
+{
+    for (const Label &l : Labels())
+        if (l.index == index)
+            return &l;
+    return nullptr;
+}
+
+}  // namespace SideBarTable

@@ -1,0 +1,22 @@
+#pragma once
+// The labels of the main window's shortcut side bar, top to bottom, with the
+// window each opens. The captions name the keys of the menus and the home
+// panel; a label itself acts only on a click.
+
+#include <QtCore/QList>
+
+namespace SideBarTable {
+
+struct Label {
+    int index;            // element of lblShortcut
+    int top;              // top edge on the bar, in twips
+    const char *caption;
+    const char *window;   // "" = no command
+    bool front;
+    const char *writes;   // see WindowCommands::ApplyWrites
+};
+
+const QList<Label> &Labels();
+const Label *ByIndex(int index);
+
+}  // namespace SideBarTable

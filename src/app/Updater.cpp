@@ -1,0 +1,209 @@
+#include "app/Updater.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+#include <QtCore/QTemporaryFile>
+#include <QtCore/QThread>
+#include <sodium.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include "app/AppSettings.h"
+#include "app/LoginLogic.h"
+#include "common/Facades.h"
+#include "common/HttpClient.h"
+#include "common/ProgramFolder.h"
+#include "common/globals.h"
+#include "common/modSystem.h"
+#include "common/modWeb.h"
+
+namespace Updater {
+
+namespace {
+std::function<void(int)> g_exit;
+int g_waitMs = 2000;
+
+QString stripExe(QString s)
+{
+    if (s.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        s.chop(4);
+    return s;
+}
+
+// Processes of this user whose program name matches.
+QList<qint64> processesNamed(const QString &processName)
+{
+    QList<qint64> out;
+    const QString wanted = stripExe(processName);
+    const uid_t me = ::getuid();
+    const QDir proc(QStringLiteral("/proc"));
+    const QStringList entries = proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &e : entries) {
+        bool ok = false;
+        const qint64 pid = e.toLongLong(&ok);
+        if (!ok)
+            continue;
+        QFileInfo info(QStringLiteral("/proc/") + e);
+        if (info.ownerId() != me)
+            continue;
+        QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(e));
+        if (!cmd.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray argv0 = cmd.readAll().split('\0').value(0);
+        if (argv0.isEmpty())
+            continue;
+        if (stripExe(QFileInfo(QString::fromLocal8Bit(argv0)).fileName()) == wanted)
+            out << pid;
+    }
+    return out;
+}
+
+QByteArray decodeKey(const QString &text)
+{
+    const QByteArray t = text.trimmed().toLatin1();
+    QByteArray raw;
+    if (t.size() == 2 * crypto_sign_PUBLICKEYBYTES)
+        raw = QByteArray::fromHex(t);
+    else
+        raw = QByteArray::fromBase64(t);
+    return raw.size() == crypto_sign_PUBLICKEYBYTES ? raw : QByteArray();
+}
+
+bool download(const QString &url, const QString &file)
+{
+    return DownloadUrlFile(url, file);
+}
+}  // namespace
+
+QString UpdaterPath()
+{
+    return ProgramFolder::path(QStringLiteral("AutoUp.exe"));
+}
+
+bool WriteHandOverFiles()
+{
+    bool ok = true;
+    const QList<QPair<QString, QString>> files = {
+        {QStringLiteral("software.txt"), QStringLiteral("garnavo")},
+        {QStringLiteral("temp.txt"), LoginLogic::ProgramName()},
+    };
+    for (const auto &f : files) {
+        QSaveFile out(ProgramFolder::path(f.first));
+        if (!out.open(QIODevice::WriteOnly)) {
+            ok = false;
+            continue;
+        }
+        out.write(f.second.toUtf8() + "\r\n");
+        ok = out.commit() && ok;
+    }
+    return ok;
+}
+
+int isRunning(const QString &processName)
+{
+    return static_cast<int>(processesNamed(processName).size());
+}
+
+void EndRunningUpdaters()
+{
+    TerminateProcessByName(QStringLiteral("AutoUp.exe"));
+}
+
+void SetExitHandler(std::function<void(int)> handler)
+{
+    g_exit = std::move(handler);
+}
+
+void ExitProgram(int code)
+{
+    if (g_exit) {
+        g_exit(code);
+        return;
+    }
+    ::_exit(code);
+}
+
+void SetHandOverWaitMs(int ms)
+{
+    g_waitMs = ms;
+}
+
+bool GetUpdateSoftware()
+{
+    EndRunningUpdaters();
+    if (isRunning(LoginLogic::ProgramName()) > 1)
+        return false;
+    WriteHandOverFiles();
+    if (g_waitMs > 0)
+        QThread::msleep(static_cast<unsigned long>(g_waitMs));
+    Companions::StartDetached(UpdaterPath(), {}, ProgramFolder::root());
+    ExitProgram(0);
+    return true;
+}
+
+bool SignatureVerifies(const QByteArray &program, const QByteArray &signature, const QString &publicKey)
+{
+    if (sodium_init() < 0)
+        return false;
+    const QByteArray key = decodeKey(publicKey);
+    if (key.isEmpty())
+        return false;
+    QByteArray sig = signature;
+    if (sig.size() == 2 * crypto_sign_BYTES)
+        sig = QByteArray::fromHex(sig.trimmed());
+    if (sig.size() != crypto_sign_BYTES)
+        return false;
+    return crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(sig.constData()),
+                                       reinterpret_cast<const unsigned char *>(program.constData()),
+                                       static_cast<unsigned long long>(program.size()),
+                                       reinterpret_cast<const unsigned char *>(key.constData())) == 0;
+}
+
+bool InstallUpdater(const QByteArray &program, const QByteArray &signature)
+{
+    if (program.isEmpty() || !SignatureVerifies(program, signature, AppSettings::UpdaterPublicKey()))
+        return false;
+    QSaveFile out(UpdaterPath());
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(program);
+    if (!out.commit())
+        return false;
+    QFile::setPermissions(UpdaterPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return true;
+}
+
+void DownloadUpdateFiles()
+{
+    try {
+        const QString pictureBase = AppSettings::MakerPictureBase();
+        if (!gUpdateImageFile.isEmpty() && !pictureBase.isEmpty()) {
+            const QString name = ProgramFolder::SafeFileName(gUpdateImageFile);
+            ProgramFolder::MakeOwnerOnlyDir(ProgramFolder::path(QStringLiteral("Updates")));
+            download(pictureBase + QStringLiteral("/updateimage/garnavo/") + Http::Encode(name),
+                     ProgramFolder::path(QStringLiteral("Updates/")) + name);
+        }
+        const QString base = AppSettings::MakerServiceBase();
+        // Without the maker's key nothing could verify: nothing is fetched.
+        if (base.isEmpty() || AppSettings::UpdaterPublicKey().isEmpty())
+            return;
+        QTemporaryFile program(QDir::tempPath() + QStringLiteral("/garnavo-updater-XXXXXX"));
+        QTemporaryFile signature(QDir::tempPath() + QStringLiteral("/garnavo-updater-sig-XXXXXX"));
+        if (!program.open() || !signature.open())
+            return;
+        program.close();
+        signature.close();
+        if (!download(base + QStringLiteral("/updates/AutoUp.exe"), program.fileName()) ||
+            !download(base + QStringLiteral("/updates/AutoUp.exe.sig"), signature.fileName()))
+            return;
+        QFile p(program.fileName()), s(signature.fileName());
+        if (!p.open(QIODevice::ReadOnly) || !s.open(QIODevice::ReadOnly))
+            return;
+        InstallUpdater(p.readAll(), s.readAll());
+    } catch (...) {
+    }
+}
+
+}  // namespace Updater

@@ -1,0 +1,38 @@
+#include "app/UpgradeDatabase.h"
+
+#include "common/Db.h"
+#include "common/globals.h"
+
+namespace {
+
+// One best-effort statement: an unset handle, an existing column or table, a
+// missing old column all end here quietly.
+void tryExec(const Db &db, const char *sql)
+{
+    if (!db.isOpen())
+        return;
+    try {
+        db.exec(QString::fromLatin1(sql));
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+void UpgradeDatabase(Db &companyDb)
+{
+    tryExec(gCatalogDb, "ALTER TABLE Printing ADD COLUMN P1 BLOB");
+    tryExec(companyDb, "DROP TABLE Warning");
+    // A rename in place keeps the column's data and type. It fails (and is
+    // ignored) when the old column is gone or the new name already exists.
+    tryExec(companyDb, "ALTER TABLE Login RENAME COLUMN LoginTime TO LoginDateTime");
+    tryExec(gPackageDb, "ALTER TABLE Develop ADD COLUMN VideoLink TEXT COLLATE NOCASE");
+    tryExec(gPackageDb,
+            "CREATE TABLE VideosLink(id INTEGER PRIMARY KEY AUTOINCREMENT, SerialNo REAL, "
+            "Title TEXT COLLATE NOCASE, VideoLink TEXT COLLATE NOCASE, Description TEXT COLLATE NOCASE, "
+            "ReleaseDate TEXT)");
+    tryExec(gPackageDb,
+            "CREATE TABLE MainVideos(id INTEGER PRIMARY KEY AUTOINCREMENT, SerialNo REAL, "
+            "Title TEXT COLLATE NOCASE, VideoLink TEXT COLLATE NOCASE, Description TEXT COLLATE NOCASE, "
+            "ReleaseDate TEXT, ON1 REAL)");
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The home panel: fills the main window's inside area while a company is
+// open. Today's date, the dealer's contact details, the status line (last
+// backup, last entry), a slide-out navigation panel, an offered help video,
+// and a few keys that open frequently used windows; F1 leaves the company.
+
+#include <QtGui/QPixmap>
+#include <QtWidgets/QWidget>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class frmCalender : public QWidget {
+    Q_OBJECT
+public:
+    frmCalender();
+
+    // The keys of the panel (key code and the exact modifier state). True
+    // when the key was one of the panel's.
+    bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
+    // F1: writes the log-out time and leaves the company.
+    void CloseCompany();
+
+    QLabel *ImgCalender = nullptr;
+    QLabel *lblMonth = nullptr;
+    QLabel *lblDate = nullptr;
+    QLabel *lblDay = nullptr;
+    QLabel *lblDevelopBy = nullptr;
+    QLabel *lblCompanyName = nullptr;
+    QLabel *lblEmail = nullptr;
+    QLabel *lblWebsite = nullptr;
+    QLabel *lblTechnical = nullptr;
+    QLabel *lblMobile = nullptr;
+    QFrame *fraNavigation = nullptr;
+    QLabel *lblPanelText = nullptr;
+    QList<QPushButton *> cmdSupport;
+    QFrame *fraVideo = nullptr;
+    QLabel *lblVideoTitle = nullptr;
+    QLabel *lblVideoDescriptions = nullptr;
+    QLabel *lblVideoLink = nullptr;
+    QLabel *lblSeeVideo = nullptr;
+    QLabel *lblClose3 = nullptr;
+    QWidget *PicBar = nullptr;
+    QLabel *lblPrinter = nullptr;
+
+public Q_SLOTS:
+    void WatchVideo();
+    void SupportClick(int index);
+    void ExpandNavigation(bool expand);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void GetOptionsSetting();
+    bool TestLoadPicture();
+    void GetDetails();
+    void fitToMainWindow();
+    void layoutParts();
+
+    QPixmap m_background;
+    QString m_backupText;
+    QString m_entryText;
+};

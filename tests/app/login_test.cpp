@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <QtGui/QAction>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+#include "app/LoginLogic.h"
+#include "app/MDIForm1.h"
+#include "app/frmLogin.h"
+#include "common/Facades.h"
+#include "common/ProgramFolder.h"
+#include <QtWidgets/QApplication>
+#include "common/UserPassword.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+class LoginTest : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        ClearCompanyState();
+        MakeCompany(1, QStringLiteral("Test Tailors"));
+        gUserID.clear();
+        gUserName.clear();
+        gUserPosition.clear();
+        gLoginPosition.clear();
+        gCompanyDb.exec("DELETE FROM Users");
+        const QString hash = HashUserPassword(QStringLiteral("Secret1"));
+        gCompanyDb.exec("INSERT INTO Users (UserID, UserName, UserPosition, Password, Password1, OT1) VALUES "
+                        "(2, 'Ravi', 'SUPER USER', ?, ?, 'R01')",
+                        {hash, hash});
+        gCompanyDb.exec("INSERT INTO Users (UserID, UserName, UserPosition, Password, Password1, OT1) VALUES "
+                        "(3, 'O''Neil', 'Super User', 'plain', 'plain', 'X')");
+        gCompanyDb.exec("DELETE FROM Company");
+        gCompanyDb.exec("INSERT INTO Company (CompanyName, City, SubName, EnableSED, Country, ADD2, DutyType, OM1, email, OT3) "
+                        "VALUES ('Test Tailors & Sons', 'Pune', '27', 'Maharashtra', 'India', '91', '27ABCDE1234F1Z5', "
+                        "'/old/year', '', 'own-secret')");
+        gCompanyDb.exec("UPDATE FinancialYear SET StartDate = '2024-04-01', EndDate = '2025-03-31', OT1 = 'Y', "
+                        "OD1 = '2024-09-30', OT4 = 'N', OD2 = '2024-08-31'");
+        gAppVersion = QStringLiteral("030524");
+        main = std::make_unique<MDIForm1>();
+        main->show();
+    }
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        main.reset();
+        CompanyTest::TearDown();
+    }
+    frmLogin *login(const QString &name, const QString &password)
+    {
+        // A login window closed before is gone once its deferred deletion ran.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto *w = qobject_cast<frmLogin *>(Windows::Show(QStringLiteral("frmLogin")));
+        EXPECT_NE(w, nullptr);
+        w->txtUserName->setText(name);
+        w->txtPassword->setText(password);
+        return w;
+    }
+    qint64 loginRows() { return gCompanyDb.scalar("SELECT count(*) FROM Login").toLongLong(); }
+    std::unique_ptr<MDIForm1> main;
+};
+
+TEST_F(LoginTest, RightPasswordInAnyCaseAdmitsTheUserAndFillsTheLoginState)
+{
+    Clock::setNow(QDateTime(QDate(2024, 10, 2), QTime(9, 15, 0)));
+    frmLogin *w = login(QStringLiteral("RAVI"), QStringLiteral("secret1"));
+    EXPECT_EQ(w->lblH2->text(), QStringLiteral("Release Version : #"));
+    EXPECT_TRUE(w->lblLastLogin->text().isEmpty());
+    EXPECT_TRUE(w->cmdLogin_Click());
+    Clock::setNow(QDateTime());
+
+    EXPECT_TRUE(MsgBox::History().empty());
+    EXPECT_EQ(loginRows(), 1);
+    EXPECT_EQ(gCompanyDb.scalar("SELECT LoginNo || ',' || UserID || ',' || LoginDateTime FROM Login").toString(),
+              QStringLiteral("1,2,2024-10-02 09:15:00"));
+    EXPECT_EQ(gLoginNo, 1);
+    EXPECT_EQ(gUserID, QStringLiteral("2"));
+    EXPECT_EQ(gUserName, QStringLiteral("Ravi"));
+    EXPECT_EQ(gUserPosition, QStringLiteral("SUPER USER"));
+    EXPECT_EQ(gLoginPosition, QStringLiteral("SUPER USER"));
+    EXPECT_EQ(gUserCode, QStringLiteral("R01"));
+    EXPECT_EQ(gFYStart, QDate(2024, 4, 1));
+    EXPECT_EQ(gFYEnd, QDate(2025, 3, 31));
+    EXPECT_EQ(gFYStartText, QStringLiteral("01-Apr-24"));
+    EXPECT_EQ(gFYEndText, QStringLiteral("31-Mar-25"));
+    EXPECT_EQ(gFYStartYear, QStringLiteral("2024"));
+    EXPECT_EQ(gFYEndYear, QStringLiteral("2025"));
+    EXPECT_EQ(gFYCode, QStringLiteral("2425"));
+    EXPECT_EQ(gCompanyName, QStringLiteral("Test Tailors & Sons"));
+    EXPECT_EQ(gCompanyCity, QStringLiteral("Pune"));
+    EXPECT_EQ(gCompanyStateCode, QStringLiteral("27"));
+    EXPECT_EQ(gCompanyStateName, QStringLiteral("Maharashtra"));
+    EXPECT_EQ(gCompanyCountry, QStringLiteral("India"));
+    EXPECT_EQ(gCompanyISDCode, QStringLiteral("91"));
+    EXPECT_EQ(gCompanyGSTIN, QStringLiteral("27ABCDE1234F1Z5"));
+    EXPECT_EQ(gPrevYearPath, QStringLiteral("/old/year"));
+    // Freeze dates of an earlier run hold: sales frozen, payments not.
+    EXPECT_EQ(gFreezeSaleDate, QDate(2024, 9, 30));
+    EXPECT_FALSE(gFreezePaymentDate.isValid());
+
+    const QString caption = main->windowTitle();
+    EXPECT_EQ(caption, LoginLogic::ProgramName() + " #030524 [Test Tailors & Sons,Pune ] [FY=2024-25] User =  Ravi "
+                                                   "[SUPER USER] @" + gCompanyPath);
+    for (const QString &m : {"mnuAdministration", "mnuTransaction", "mnuDisplay", "mnuHelp"})
+        EXPECT_TRUE(main->menuAction(m)->isEnabled()) << m.toStdString();
+    EXPECT_FALSE(main->menuAction("File")->isVisible());
+    EXPECT_FALSE(main->menuAction("mnuDeleteCompany")->isEnabled());
+    EXPECT_TRUE(main->menuAction("mnuPosition")->isVisible());
+    QApplication::processEvents();
+    EXPECT_EQ(Windows::Find("frmLogin"), nullptr);
+}
+
+TEST_F(LoginTest, WrongPasswordOrUnknownUserWritesNothing)
+{
+    struct Case {
+        const char *name, *password;
+        std::vector<QString> messages;
+    } cases[] = {
+        {"Ravi", "wrong", {"Invalid Password"}},
+        {"Nobody", "x", {"Invalid Password"}},
+        {"Enter User Name", "Enter Password", {"Invalid Password"}},
+        {"", "x", {"Invalid Password", "Complete Information"}},
+        {"Ravi ", "Secret1", {"Invalid Password"}},  // blanks count
+    };
+    for (const Case &c : cases) {
+        MsgBox::History().clear();
+        frmLogin *w = login(QString::fromUtf8(c.name), QString::fromUtf8(c.password));
+        EXPECT_FALSE(w->cmdLogin_Click()) << c.name;
+        std::vector<QString> shown;
+        for (const auto &m : MsgBox::History())
+            shown.push_back(m.text);
+        EXPECT_EQ(shown, c.messages) << c.name;
+        EXPECT_EQ(MsgBox::History().front().title, QStringLiteral("Login Info"));
+    }
+    EXPECT_EQ(loginRows(), 0);
+    EXPECT_EQ(gLoginNo, 0);
+    EXPECT_NE(Windows::Find("frmLogin"), nullptr);
+}
+
+TEST_F(LoginTest, ApostropheNamesAndLegacyPasswordsAndExactCasePosition)
+{
+    frmLogin *w = login(QStringLiteral("o'neil"), QStringLiteral("PLAIN"));
+    EXPECT_TRUE(w->cmdLogin_Click());
+    // "Super User" is not the super user's exact position: no User Profile.
+    EXPECT_FALSE(main->menuAction("mnuPosition")->isVisible());
+    // A second login gets the next number and shows the last login line.
+    frmLogin *again = login(QStringLiteral("Ravi"), QStringLiteral("Secret1"));
+    EXPECT_TRUE(again->lblLastLogin->text().startsWith("Last Login Dt : "));
+    EXPECT_TRUE(again->lblLastLogin->text().endsWith(" User : O'Neil Position : Super User"));
+    EXPECT_TRUE(again->cmdLogin_Click());
+    EXPECT_EQ(gLoginNo, 2);
+}
+
+TEST(PasswordCheck, HashOrLegacyTextAnyCase)
+{
+    LoginLogic::UserRow u;
+    u.password = u.password1 = HashUserPassword(QStringLiteral("Tailor@9"));
+    EXPECT_TRUE(IsHashedUserPassword(u.password));
+    EXPECT_TRUE(LoginLogic::PasswordMatches(u, QStringLiteral("TAILOR@9")));
+    EXPECT_TRUE(LoginLogic::PasswordMatches(u, QStringLiteral("tailor@9")));
+    EXPECT_FALSE(LoginLogic::PasswordMatches(u, QStringLiteral("tailor@")));
+    EXPECT_FALSE(LoginLogic::PasswordMatches(u, QString()));
+    // A second copy that was never written does not let an empty box in.
+    LoginLogic::UserRow half;
+    half.password = QStringLiteral("abc");
+    EXPECT_FALSE(LoginLogic::PasswordMatches(half, QString()));
+    EXPECT_TRUE(LoginLogic::PasswordMatches(half, QStringLiteral("ABC")));
+    LoginLogic::UserRow none;
+    EXPECT_TRUE(LoginLogic::PasswordMatches(none, QString()));
+    EXPECT_FALSE(LoginLogic::PasswordMatches(none, QStringLiteral("x")));
+}
+
+TEST_F(LoginTest, MailSenderFallsBackToTheInstallationsRow)
+{
+    gDbInfoDb.open(ProgramFolder::path("Zedodurov12.mdb"));
+    gDbInfoDb.exec("DELETE FROM Path");
+    gDbInfoDb.exec("INSERT INTO Path (OT2, OT3) VALUES ('shop@example.in', 'install-secret')");
+    LoginLogic::LoadMailSender(gCompanyDb, gDbInfoDb);
+    EXPECT_EQ(gMailUser, QStringLiteral("shop@example.in"));
+    EXPECT_EQ(gMailPassword, QStringLiteral("install-secret"));
+    gCompanyDb.exec("UPDATE Company SET email = 'own@example.in'");
+    LoginLogic::LoadMailSender(gCompanyDb, gDbInfoDb);
+    EXPECT_EQ(gMailUser, QStringLiteral("own@example.in"));
+    EXPECT_EQ(gMailPassword, QStringLiteral("own-secret"));
+    gDbInfoDb.close();
+}
+
+}  // namespace
