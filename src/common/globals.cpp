@@ -45,16 +45,13 @@ QString gUserCode;
 QString gMailUser;
 QString gMailPassword;
 QString gScreenSize;
-<<<<<<< HEAD
 QString gItemValuationPrice;
 QString gSmsGatewayUrl;
 QString gSmsMobileParam;
 QString gSmsMessageParam;
 QString gReportDateMode;
 QString gShowSideBar;
-=======
 QString gShortDateFormat = QStringLiteral("dd-MMM-yy");
->>>>>>> main
 
 QString gAppVersion;
 QString gLatestVersion;

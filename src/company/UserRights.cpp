@@ -1,12 +1,13 @@
 #include "company/UserRights.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QMetaObject>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QVariant>
 #include <QtGui/QAction>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
-#include <sodium.h>
 
 #include <map>
 
@@ -35,12 +36,6 @@ QString verbOf(Right r)
     case Right::View: return QStringLiteral("open");
     }
     return {};
-}
-
-bool ensureSodium()
-{
-    static const bool ready = sodium_init() >= 0;
-    return ready;
 }
 
 }  // namespace
@@ -186,6 +181,24 @@ QString EntryOfWindow(const QString &windowName)
     return map.value(windowName);
 }
 
+namespace {
+const std::pair<QString, QString> kMenus[] = {
+    {kDisplayMenu, QStringLiteral("mnuDisplay")},
+    {kMasterMenu, QStringLiteral("mnuAdministration")},
+    {kUtilitiesMenu, QStringLiteral("mnuUtilities")},
+    {kStockReportMenu, QStringLiteral("mnuInventoryBooks")},
+    {kGSTReportMenu, QStringLiteral("mnuGSTReports")},
+};
+}  // namespace
+
+QString EntryOfMenu(const QString &topMenuName)
+{
+    for (const auto &[entry, control] : kMenus)
+        if (control == topMenuName)
+            return entry;
+    return {};
+}
+
 bool CanOpenWindow(const QString &windowName, const QString &menuEntry)
 {
     if (!menuEntry.isEmpty() && !CanOpen(menuEntry))
@@ -288,32 +301,37 @@ void applyReportDesigns(QWidget *root)
 
     // Items stay for the program's run; an item whose design is gone is hidden,
     // so that no item names a design that no longer exists.
-    QHash<qint64, QAction *> items;
+    auto itemIndex = [](const QAction *a) -> qint64 {
+        static const QRegularExpression re(QStringLiteral("^mnuCMReports\\((\\d+)\\)$"));
+        const auto m = re.match(a->objectName());
+        return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+    };
     for (QAction *a : menu->actions()) {
-        const QVariant idx = a->property("mnuCMReportsIndex");
-        if (idx.isValid() && idx.toLongLong() > 0)
-            items.insert(idx.toLongLong(), a);
+        const qint64 idx = itemIndex(a);
+        if (idx > 0 && !designs.count(idx))
+            a->setVisible(false);
     }
-    for (auto it = items.cbegin(); it != items.cend(); ++it)
-        if (!designs.count(it.key()))
-            it.value()->setVisible(false);
-
+    const bool mainMakesItems =
+        root->metaObject()->indexOfMethod(QMetaObject::normalizedSignature("AddCustomReport(int,QString)")) >= 0;
     for (const auto &[id, name] : designs) {
-        QAction *item = items.value(id);
+        if (mainMakesItems) {
+            QMetaObject::invokeMethod(root, "AddCustomReport", Q_ARG(int, int(id)), Q_ARG(QString, name));
+            continue;
+        }
+        const QString itemName = QStringLiteral("mnuCMReports(%1)").arg(id);
+        QAction *item = nullptr;
+        QAction *before = nullptr;
+        for (QAction *a : menu->actions()) {
+            const qint64 idx = itemIndex(a);
+            if (idx == id)
+                item = a;
+            else if (!before && idx > id)
+                before = a;
+        }
         if (!item) {
             item = new QAction(menu);
-            item->setObjectName(QStringLiteral("mnuCMReports_%1").arg(id));
-            item->setProperty("mnuCMReportsIndex", id);
-            QAction *before = nullptr;
-            for (QAction *a : menu->actions()) {
-                const QVariant idx = a->property("mnuCMReportsIndex");
-                if (idx.isValid() && idx.toLongLong() > id) {
-                    before = a;
-                    break;
-                }
-            }
+            item->setObjectName(itemName);
             menu->insertAction(before, item);
-            items.insert(id, item);
         }
         item->setText(name);
         item->setVisible(true);
@@ -345,14 +363,7 @@ void ApplyUserRights(QWidget *root)
 
     // 2. Menus. The GST Reports menu is governed by the entry the rights
     // window writes ("GST Report Menu") alone.
-    static const std::pair<QString, QString> menus[] = {
-        {kDisplayMenu, QStringLiteral("mnuDisplay")},
-        {kMasterMenu, QStringLiteral("mnuAdministration")},
-        {kUtilitiesMenu, QStringLiteral("mnuUtilities")},
-        {kStockReportMenu, QStringLiteral("mnuInventoryBooks")},
-        {kGSTReportMenu, QStringLiteral("mnuGSTReports")},
-    };
-    for (const auto &[entry, control] : menus)
+    for (const auto &[entry, control] : kMenus)
         setMenuVisible(root, control, menuShown(entry));
 
     // 3. Side bar: the right can only hide it. The home panel shows the side
@@ -369,40 +380,6 @@ void ApplyUserRights(QWidget *root)
 void ApplyUserRights()
 {
     ApplyUserRights(static_cast<QWidget *>(gMainWindow));
-}
-
-// ---------------------------------------------------------------------------
-// Passwords.
-
-bool IsHashedPassword(const QString &stored)
-{
-    return stored.startsWith(QLatin1String("$argon2"));
-}
-
-QString HashUserPassword(const QString &plain)
-{
-    if (!ensureSodium())
-        throw std::runtime_error("the password library could not start");
-    const QByteArray pw = plain.toUpper().toUtf8();
-    char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, pw.constData(), static_cast<unsigned long long>(pw.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw std::runtime_error("out of memory while hashing a password");
-    return QString::fromLatin1(out);
-}
-
-bool VerifyUserPassword(const QString &stored, const QString &typed)
-{
-    if (IsHashedPassword(stored)) {
-        if (!ensureSodium())
-            return false;
-        const QByteArray hash = stored.toLatin1();
-        const QByteArray pw = typed.toUpper().toUtf8();
-        return crypto_pwhash_str_verify(hash.constData(), pw.constData(),
-                                        static_cast<unsigned long long>(pw.size())) == 0;
-    }
-    // A password an older database holds in clear.
-    return stored.toUpper() == typed.toUpper();
 }
 
 }  // namespace UserRights

@@ -19,11 +19,13 @@
 //    name typed by hand, an unreadable table: nothing is granted).
 //
 // Passwords of users are kept as salted one-way hashes of the upper-cased
-// password (so the comparison ignores letter case, as users expect from this
-// program); rows an older database holds in clear are still accepted.
+// password (common/UserPassword.h, shared with the login and company
+// creation); rows an older database holds in clear are still accepted.
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+
+#include "common/UserPassword.h"  // HashUserPassword, VerifyUserPassword
 
 class Db;
 class QWidget;
@@ -94,6 +96,9 @@ bool CanOpen(const QString &entryOrMenu);
 // The rights entry that governs a window, or an empty text when no entry
 // governs it (frmPosition is the super user's alone and maps to kSuperUser).
 QString EntryOfWindow(const QString &windowName);
+// The menu entry that governs a top menu of the main window ("mnuDisplay" ->
+// "Display Menu" ...), or an empty text for a menu no right governs.
+QString EntryOfMenu(const QString &topMenuName);
 // Opener check by window name, optionally under the top menu that holds the
 // item (menus, side bar and home panel pass the menu entry of the item).
 bool CanOpenWindow(const QString &windowName, const QString &menuEntry = QString());
@@ -112,21 +117,14 @@ void GetUserPositionModify(const QString &entry, QWidget *saveButton, QWidget *d
 // window right after a login: copies six options into their globals, shows or
 // hides the side bar "PicSideBar" and the top menus "mnuDisplay",
 // "mnuAdministration", "mnuUtilities", "mnuInventoryBooks", "mnuGSTReports",
-// and fills "mnuCustomizeReport" with one item per saved report design (items
-// are QActions named "mnuCMReports_<ProcessID>" with the property
-// "mnuCMReportsIndex"; a click reaches the menu's triggered signal).
-// Controls are found by object name (a QMenu or a QAction for a menu). The
-// main window defaults to gMainWindow.
+// and fills "mnuCustomizeReport" with one item per saved report design: the
+// item "mnuCMReports(<ProcessID>)" captioned with the design's name, made by
+// the main window's AddCustomReport(int, QString) when it has that invokable
+// member (so that its click opens the design), else added here. An item whose
+// design is gone is hidden. Controls are found by object name (a QMenu or a
+// QAction for a menu). The main window defaults to gMainWindow.
 void ApplyUserRights(QWidget *mainWindow);
 void ApplyUserRights();
-
-// Password storage.
-QString HashUserPassword(const QString &plain);
-// True when the typed password matches the stored value: a stored hash is
-// verified against the upper-cased typed text; a value an older database
-// holds in clear is compared without regard to case.
-bool VerifyUserPassword(const QString &stored, const QString &typed);
-bool IsHashedPassword(const QString &stored);
 
 }  // namespace UserRights
 

@@ -37,10 +37,20 @@ bool userExists(const Db &db, qint64 id)
     return db.scalar(QStringLiteral("SELECT count(*) FROM Users WHERE UserID = ?"), {id}).toLongLong() > 0;
 }
 
+// The hash of a password; a hash that could not be made is never stored (an
+// empty stored value would accept an empty password).
+QString hashed(const QString &plain)
+{
+    const QString h = HashUserPassword(plain);
+    if (h.isEmpty())
+        throw std::runtime_error("the password could not be hashed");
+    return h;
+}
+
 // A password kept in clear by an older database is stored hashed from now on.
 QString keptPassword(const QString &stored)
 {
-    return UserRights::IsHashedPassword(stored) ? stored : UserRights::HashUserPassword(stored);
+    return IsHashedUserPassword(stored) ? stored : hashed(stored);
 }
 
 }  // namespace
@@ -95,7 +105,7 @@ qint64 Add(const Db &db, const User &user, const QString &actorPosition)
     const QString refused = CheckSave(db, user, false, actorPosition);
     if (!refused.isEmpty())
         throw std::invalid_argument(refused.toStdString());
-    const QString hash = UserRights::HashUserPassword(user.password);
+    const QString hash = hashed(user.password);
     DbTransaction tx(db);
     const qint64 id = db.NextIdMaxPlusOne(QStringLiteral("Users"), QStringLiteral("UserID"));
     db.exec(QStringLiteral("INSERT INTO Users (UserID, UserName, UserPosition, Password, Password1, OT1)"
@@ -113,7 +123,7 @@ void Update(const Db &db, const User &user, const QString &actorPosition)
     DbTransaction tx(db);
     QString password, password1;
     if (!user.password.isEmpty()) {
-        password = password1 = UserRights::HashUserPassword(user.password);
+        password = password1 = hashed(user.password);
     } else {
         QSqlQuery q = db.query(
             QStringLiteral("SELECT coalesce(Password,''), coalesce(Password1,'') FROM Users WHERE UserID = ?"),

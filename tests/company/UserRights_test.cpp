@@ -148,7 +148,7 @@ TEST_F(UsersTest, PasswordsAreSaltedHashesComparedUpperCased)
 {
     const QString a = HashUserPassword(QStringLiteral("Secret9"));
     const QString b = HashUserPassword(QStringLiteral("Secret9"));
-    EXPECT_TRUE(IsHashedPassword(a));
+    EXPECT_TRUE(IsHashedUserPassword(a));
     EXPECT_NE(a, b);  // salted
     EXPECT_FALSE(a.contains(QStringLiteral("SECRET9"), Qt::CaseInsensitive));
     EXPECT_TRUE(VerifyUserPassword(a, QStringLiteral("Secret9")));
@@ -156,7 +156,7 @@ TEST_F(UsersTest, PasswordsAreSaltedHashesComparedUpperCased)
     EXPECT_FALSE(VerifyUserPassword(a, QStringLiteral("Secret")));
     EXPECT_FALSE(VerifyUserPassword(a, QString()));
     // A password an older database holds in clear.
-    EXPECT_FALSE(IsHashedPassword(QStringLiteral("admin")));
+    EXPECT_FALSE(IsHashedUserPassword(QStringLiteral("admin")));
     EXPECT_TRUE(VerifyUserPassword(QStringLiteral("admin"), QStringLiteral("ADMIN")));
     EXPECT_FALSE(VerifyUserPassword(QStringLiteral("admin"), QStringLiteral("admin1")));
 }
@@ -180,7 +180,7 @@ protected:
             menus[QString::fromLatin1(name)] = m;
         }
         QAction *sep = menus[QStringLiteral("mnuCustomizeReport")]->addSeparator();
-        sep->setObjectName(QStringLiteral("mnuCMReports_0"));
+        sep->setObjectName(QStringLiteral("mnuCMReports(0)"));
         sideBar = new QWidget(&window);
         sideBar->setObjectName(QStringLiteral("PicSideBar"));
         sideBar->setAutoFillBackground(true);

@@ -59,7 +59,7 @@ void UsersTest::AddRightsRow(const QString &position, const QString &entry, cons
 
 void UsersTest::AddUser(qint64 id, const QString &name, const QString &position, const QString &password)
 {
-    const QString hash = UserRights::HashUserPassword(password);
+    const QString hash = HashUserPassword(password);
     gCompanyDb.exec(QStringLiteral("INSERT INTO Users (UserID, UserName, UserFullName, UserPosition, Password,"
                                    " Password1, OT1) VALUES (?,?,?,?,?,?,'')"),
                     {id, name, name, position, hash, hash});

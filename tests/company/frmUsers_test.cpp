@@ -44,7 +44,7 @@ TEST_F(UsersTest, UsersAddedChangedInPlaceAndRefused)
                                        QStringLiteral("M1")},
                           R::kSuperUser);
     EXPECT_EQ(id, 3);
-    EXPECT_TRUE(R::VerifyUserPassword(column(id, "Password"), QStringLiteral("PIN1")));
+    EXPECT_TRUE(VerifyUserPassword(column(id, "Password"), QStringLiteral("PIN1")));
     EXPECT_EQ(column(id, "Password"), column(id, "Password1"));
     EXPECT_FALSE(column(id, "Password").contains(QStringLiteral("PIN1"), Qt::CaseInsensitive));
 
@@ -86,15 +86,15 @@ TEST_F(UsersTest, UsersAddedChangedInPlaceAndRefused)
     EXPECT_EQ(column(2, "Password"), before);
     // A typed password replaces both copies.
     Update(gCompanyDb, {2, QStringLiteral("Administrator"), R::kSuperUser, QStringLiteral("new"), {}}, R::kSuperUser);
-    EXPECT_TRUE(R::VerifyUserPassword(column(2, "Password"), QStringLiteral("NEW")));
-    EXPECT_TRUE(R::VerifyUserPassword(column(2, "Password1"), QStringLiteral("new")));
-    EXPECT_FALSE(R::VerifyUserPassword(column(2, "Password"), QStringLiteral("boss")));
+    EXPECT_TRUE(VerifyUserPassword(column(2, "Password"), QStringLiteral("NEW")));
+    EXPECT_TRUE(VerifyUserPassword(column(2, "Password1"), QStringLiteral("new")));
+    EXPECT_FALSE(VerifyUserPassword(column(2, "Password"), QStringLiteral("boss")));
 
     // A password an older database holds in clear is hashed at the next save.
     gCompanyDb.exec(QStringLiteral("UPDATE Users SET Password = 'old', Password1 = 'old' WHERE UserID = ?"), {id});
     Update(gCompanyDb, {id, QStringLiteral("Meena"), QStringLiteral("Cashier"), {}, {}}, R::kSuperUser);
-    EXPECT_TRUE(R::IsHashedPassword(column(id, "Password")));
-    EXPECT_TRUE(R::VerifyUserPassword(column(id, "Password1"), QStringLiteral("OLD")));
+    EXPECT_TRUE(IsHashedUserPassword(column(id, "Password")));
+    EXPECT_TRUE(VerifyUserPassword(column(id, "Password1"), QStringLiteral("OLD")));
 }
 
 TEST_F(UsersTest, OnlyASuperUserMayTouchASuperUser)
@@ -113,7 +113,7 @@ TEST_F(UsersTest, OnlyASuperUserMayTouchASuperUser)
               QStringLiteral("Only a super user can give the SUPER USER position."));
     EXPECT_EQ(CheckRemove(gCompanyDb, 2, manager), QStringLiteral("Only a super user can delete a super user."));
     EXPECT_TRUE(CheckRemove(gCompanyDb, 3, manager).isEmpty());
-    EXPECT_TRUE(R::VerifyUserPassword(column(2, "Password"), QStringLiteral("boss")));
+    EXPECT_TRUE(VerifyUserPassword(column(2, "Password"), QStringLiteral("boss")));
 
     // Rights on "User" are enforced by the functions themselves.
     gCompanyDb.exec(QStringLiteral("UPDATE UserProfile SET Add1='N', Modify1='N', Delete1='N' WHERE Entry='User'"));
