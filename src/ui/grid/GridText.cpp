@@ -5,6 +5,8 @@
 #include <QtCore/QDate>
 #include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
+#include <charconv>
+#include <cstring>
 #include <cmath>
 #include <optional>
 
@@ -24,66 +26,66 @@ QString trimSpaces(const QString &s)
 // point ".", digit grouping ","): an optional leading or trailing sign,
 // digits with grouping commas before the point, a fraction, an exponent, and
 // the &H / &O prefixes for hexadecimal and octal integers.
-std::optional<double> convertNumber(const QString &t)
+std::optional<double> convertNumber(const char *t, int n)
 {
-    if (t.isEmpty()) return std::nullopt;
-    if (t.startsWith(QLatin1String("&H")) || t.startsWith(QLatin1String("&O"))) {
-        const bool hex = t[1] == QLatin1Char('H');
-        const QString digits = t.mid(2);
-        if (digits.isEmpty() || digits.size() > (hex ? 8 : 11)) return std::nullopt;
-        bool ok = false;
-        const qulonglong v = digits.toULongLong(&ok, hex ? 16 : 8);
-        if (!ok || v > 0xFFFFFFFFull) return std::nullopt;
-        if (v <= 0xFFFF && (hex ? digits.size() <= 4 : true)) return double(qint16(quint16(v)));
+    if (n <= 0) return std::nullopt;
+    if (n >= 2 && t[0] == '&' && (t[1] == 'H' || t[1] == 'O')) {
+        const bool hex = t[1] == 'H';
+        const int len = n - 2;
+        if (len <= 0 || len > (hex ? 8 : 11)) return std::nullopt;
+        unsigned long long v = 0;
+        const auto res = std::from_chars(t + 2, t + n, v, hex ? 16 : 8);
+        if (res.ec != std::errc() || res.ptr != t + n || v > 0xFFFFFFFFull) return std::nullopt;
+        if (v <= 0xFFFF && (!hex || len <= 4)) return double(qint16(quint16(v)));
         return double(qint32(quint32(v)));
     }
-    int i = 0;
-    const int n = int(t.size());
+    char mant[160];
+    int m = 0, i = 0, digits = 0;
     bool neg = false;
-    if (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')) {
-        neg = t[i] == QLatin1Char('-');
-        ++i;
-    }
-    QString mant;
-    int digits = 0;
-    while (i < n && (isAsciiDigit(t[i]) || t[i] == QLatin1Char(','))) {
-        if (t[i] != QLatin1Char(',')) {
-            mant += t[i];
+    if (t[i] == '-' || t[i] == '+') neg = t[i++] == '-';
+    while (i < n && ((t[i] >= '0' && t[i] <= '9') || t[i] == ',')) {
+        if (t[i] != ',') {
+            mant[m++] = t[i];
             ++digits;
         }
         ++i;
     }
-    if (i < n && t[i] == QLatin1Char('.')) {
-        mant += QLatin1Char('.');
+    if (i < n && t[i] == '.') {
+        mant[m++] = '.';
         ++i;
-        while (i < n && isAsciiDigit(t[i])) {
-            mant += t[i];
+        while (i < n && t[i] >= '0' && t[i] <= '9') {
+            mant[m++] = t[i++];
             ++digits;
-            ++i;
         }
     }
     if (digits == 0) return std::nullopt;
-    if (i < n && t[i] == QLatin1Char('E')) {
+    if (i < n && t[i] == 'E') {
         ++i;
-        QString ex;
-        if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) ex += t[i++];
+        mant[m++] = 'e';
+        if (i < n && (t[i] == '-' || t[i] == '+')) mant[m++] = t[i++];
         int ed = 0;
-        while (i < n && isAsciiDigit(t[i])) {
-            ex += t[i++];
+        while (i < n && t[i] >= '0' && t[i] <= '9') {
+            mant[m++] = t[i++];
             ++ed;
         }
         if (ed == 0) return std::nullopt;
-        mant += QLatin1Char('e') + ex;
     }
-    if (i < n && t[i] == QLatin1Char('-') && !neg && i == n - 1) {
+    if (i < n && t[i] == '-' && !neg && i == n - 1) {
         neg = true;
         ++i;
     }
     if (i != n) return std::nullopt;
-    bool ok = false;
-    const double v = mant.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
+    double v = 0;
+    const auto res = std::from_chars(mant, mant + m, v);
+    if (res.ec != std::errc() || res.ptr != mant + m || !std::isfinite(v)) return std::nullopt;
     return neg ? -v : v;
+}
+
+std::optional<double> convertNumber(const QString &t)
+{
+    const QByteArray b = t.toLatin1();
+    if (b.size() > 150) return std::nullopt;
+    return convertNumber(b.constData(), int(b.size()));
 }
 
 // Rounds a plain decimal number text to `decimals` places, halves away from
@@ -325,36 +327,47 @@ int monthOfName(const QString &s)
 
 double LynxGrid::rVal(const QString &vString)
 {
-    const QString s = trimSpaces(vString.toUpper());
-    if (s.isEmpty()) return 0;
-    QString kept;
-    int i = 0;
-    if (s.startsWith(QLatin1String("&H")) || s.startsWith(QLatin1String("&O"))) {
-        kept = s.left(2);
-        i = 2;
+    // Upper case, outer spaces off; then keep the characters a number may
+    // hold (skipping currency signs, spaces and slashes) up to the first other
+    // one. Kept short texts stay on the stack: this runs for every cell added.
+    const QChar *d = vString.constData();
+    qsizetype a = 0, b = vString.size();
+    while (a < b && d[a] == QLatin1Char(' ')) ++a;
+    while (b > a && d[b - 1] == QLatin1Char(' ')) --b;
+    if (a == b) return 0;
+    char buf[140];
+    int n = 0;
+    qsizetype i = a;
+    auto up = [](ushort u) -> ushort { return (u >= 'a' && u <= 'z') ? ushort(u - 32) : u; };
+    bool hex = false;
+    if (b - a >= 2 && d[a] == QLatin1Char('&') && (up(d[a + 1].unicode()) == 'H' || up(d[a + 1].unicode()) == 'O')) {
+        buf[n++] = '&';
+        buf[n++] = char(up(d[a + 1].unicode()));
+        hex = buf[1] == 'H';
+        i = a + 2;
     }
-    for (; i < s.size(); ++i) {
-        const ushort u = s[i].unicode();
-        if ((u >= '0' && u <= '9') || u == 'E' || u == ',' || u == '-' || u == '.') {
-            kept += s[i];
+    for (; i < b; ++i) {
+        ushort u = d[i].unicode();
+        if (u < 0x80) u = up(u);
+        if ((u >= '0' && u <= '9') || u == 'E' || u == ',' || u == '-' || u == '.' || (hex && u >= 'A' && u <= 'F')) {
+            if (n >= 140) return 0;
+            buf[n++] = char(u);
         } else if (u == '$' || u == 0xA3 || u == ' ' || u == '/') {
             continue;
-        } else if (kept.startsWith(QLatin1String("&H")) && u >= 'A' && u <= 'F') {
-            kept += s[i];
         } else {
             break;
         }
     }
-    if (!kept.isEmpty()) {
-        double r = convertNumber(kept).value_or(0.0);
-        if (r == 0) {
-            QString k2 = kept;
-            k2.replace(QLatin1Char('.'), QLatin1Char(','));
-            r = convertNumber(k2).value_or(0.0);
+    if (n > 0) {
+        double r = convertNumber(buf, n).value_or(0.0);
+        if (r == 0 && std::memchr(buf, '.', size_t(n))) {
+            for (int k = 0; k < n; ++k)
+                if (buf[k] == '.') buf[k] = ',';
+            r = convertNumber(buf, n).value_or(0.0);
         }
         return r;
     }
-    return s == QLatin1String("TRUE") ? -1.0 : 0.0;
+    return QStringView(d + a, b - a).compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 ? -1.0 : 0.0;
 }
 
 bool LynxGrid::ReadDate(const QString &text, double &value)

@@ -289,14 +289,24 @@ int LynxGrid::AddRow(const QString &vstrItem, int vRow, bool vbRowChecked, bool 
     row.Cells.resize(size_t(c) + 1);
     QStringList parts;
     if (!vstrItem.isEmpty()) parts = vstrItem.split(QLatin1Char('\t'));
+    int defaultStyle = -1;
     for (int j = 0; j <= c; ++j) {
         GridCell &cell = row.Cells[j];
         cell.Alignment = qint16(m_cols[j].Alignment);
         cell.StyleIndex = -1;
         cell.Flags = m_cols[j].Flags;
-        ApplyCellFormat(m_lastRow, j, fmBackColor, QVariant::fromValue(m_backColor));
-        ApplyCellFormat(m_lastRow, j, fmForeColor, QVariant::fromValue(m_foreColor));
-        ApplyCellFormat(m_lastRow, j, fmFontName, m_font.family());
+        // The three style settings a new cell gets (back colour, fore colour,
+        // font name, all the grid's own) land on one shared entry; it is
+        // looked up once per row.
+        if (defaultStyle < 0) {
+            CellStyle a;
+            a.BackColor = m_backColor;
+            a.ForeColor = m_foreColor;
+            a.FontName = m_font.family();
+            defaultStyle = findOrMakeStyle(a);
+        }
+        cell.StyleIndex = qint16(defaultStyle);
+        ++m_styles[defaultStyle].UseCount;
         if (j < parts.size()) {
             cell.Text = parts[j];
             const double v = rVal(parts[j]);
@@ -773,6 +783,18 @@ void LynxGrid::ApplyCellFormat(int slot, int vCol, int Mode, const QVariant &val
     case fmHandPointer: a.HandPointer = value.toBool(); break;
     default: break;
     }
+    const int match = findOrMakeStyle(a);
+    if (match != cur) {
+        ++m_styles[match].UseCount;
+        if (cur != -1) --m_styles[cur].UseCount;
+    }
+    cell.StyleIndex = qint16(match);
+}
+
+// The first entry equal to the attributes, or the first free entry met
+// before one (written with them), or a new entry at the end.
+int LynxGrid::findOrMakeStyle(const CellStyle &a)
+{
     int match = -1, freeSlot = -1;
     for (int i = 0; i < int(m_styles.size()); ++i) {
         const CellStyle &s = m_styles[i];
@@ -786,21 +808,16 @@ void LynxGrid::ApplyCellFormat(int slot, int vCol, int Mode, const QVariant &val
             break;
         }
     }
-    if (match < 0) {
-        if (freeSlot < 0) {
-            if (m_styles.size() + 10 > 32767) throw LynxGridError(6, QStringLiteral("Overflow"));
-            freeSlot = int(m_styles.size());
-            m_styles.resize(m_styles.size() + 10);
-        }
-        a.UseCount = m_styles[freeSlot].UseCount;
-        m_styles[freeSlot] = a;
-        match = freeSlot;
+    if (match >= 0) return match;
+    if (freeSlot < 0) {
+        if (m_styles.size() + 10 > 32767) throw LynxGridError(6, QStringLiteral("Overflow"));
+        freeSlot = int(m_styles.size());
+        m_styles.resize(m_styles.size() + 10);
     }
-    if (match != cur) {
-        ++m_styles[match].UseCount;
-        if (cur != -1) --m_styles[cur].UseCount;
-    }
-    cell.StyleIndex = qint16(match);
+    const int uses = m_styles[freeSlot].UseCount;
+    m_styles[freeSlot] = a;
+    m_styles[freeSlot].UseCount = uses;
+    return freeSlot;
 }
 
 const LynxGrid::CellStyle *LynxGrid::styleOf(const GridCell &c) const

@@ -614,6 +614,7 @@ private:
     GridRow &rowAt(int vRow) { return m_rows[m_rowOrder[vRow]]; }
     const GridRow &rowAt(int vRow) const { return m_rows[m_rowOrder[vRow]]; }
     const CellStyle *styleOf(const GridCell &c) const;
+    int findOrMakeStyle(const CellStyle &a);
     void checkCol(int vCol) const;
     void notify(const char *name) { emit PropertyChanged(QString::fromLatin1(name)); }
     int resolveImage(const QVariant &v, bool *byKey) const;

@@ -16,6 +16,7 @@
 #include <QtCore/QUrl>
 #include <QtGui/QPainter>
 #include <QtWidgets/QLineEdit>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -26,10 +27,32 @@ QString g_layoutFile;  // where saved layouts go; empty = the user's settings
 // one-pass partition with the pivot parked at the left end. The smaller part
 // is sorted by recursion and the larger one in the loop, which gives the same
 // order with a bounded stack.
-template <typename Before>
-void quickSort(std::vector<int> &order, int first, int last, Before before)
+//
+// A range whose rows all fall in one class of the comparison (equal keys;
+// or, for dates, all non-dates) is finished without comparing: in such a
+// range every row goes before the pivot, or none does, and the steps of the
+// quicksort reduce to their swaps. The order is the same; the time for long
+// runs of equal keys drops from quadratic to linear.
+template <typename Before, typename Same>
+void quickSort(std::vector<int> &order, int first, int last, Before before, Same same)
 {
     while (first < last) {
+        bool uniform = true;
+        for (int i = first + 1; i <= last && uniform; ++i) uniform = same(order[first], order[i]);
+        if (uniform) {
+            const bool allBefore = before(order[first + 1], order[first]);
+            while (first < last) {
+                const int mid = int(std::nearbyint((double(first) + double(last)) / 2.0));
+                std::swap(order[first], order[mid]);
+                if (allBefore) {
+                    std::swap(order[first], order[last]);
+                    --last;
+                } else {
+                    ++first;
+                }
+            }
+            return;
+        }
         const int mid = int(std::nearbyint((double(first) + double(last)) / 2.0));
         std::swap(order[first], order[mid]);
         const int pivot = order[first];
@@ -42,13 +65,38 @@ void quickSort(std::vector<int> &order, int first, int last, Before before)
         }
         std::swap(order[first], order[lastSmall]);
         if (lastSmall - first < last - lastSmall) {
-            quickSort(order, first, lastSmall - 1, before);
+            quickSort(order, first, lastSmall - 1, before, same);
             first = lastSmall + 1;
         } else {
-            quickSort(order, lastSmall + 1, last, before);
+            quickSort(order, lastSmall + 1, last, before, same);
             last = lastSmall - 1;
         }
     }
+}
+
+QString textSortKey(const QString &text)
+{
+    static const auto table = [] {
+        std::array<ushort, 128> t{};
+        ushort rank = 2;
+        for (int c = 0; c < 128; ++c) t[c] = ushort(c);
+        t[' '] = 1;
+        for (int c = 33; c < 127; ++c) {
+            const bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            if (!alnum) t[c] = rank++;
+        }
+        for (int c = 'A'; c <= 'Z'; ++c) t[c] = ushort(c + 32);
+        return t;
+    }();
+    QString key = text;
+    QChar *d = key.data();
+    bool ascii = true;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const ushort u = d[i].unicode();
+        if (u < 128) d[i] = QChar(table[u]);
+        else ascii = false;
+    }
+    return ascii ? key : key.toCaseFolded();
 }
 
 std::unique_ptr<QSettings> layoutSettings()
@@ -83,8 +131,9 @@ void LynxGrid::SortRange(int first, int last, int col, int direction)
             const GridCell &c = m_rows[s].Cells[col];
             key[s] = type == dtNumber ? rVal(c.Text) : ((c.Flags & 2) ? -1.0 : 0.0);
         }
-        if (desc) quickSort(m_rowOrder, first, last, [&](int a, int b) { return key[a] > key[b]; });
-        else quickSort(m_rowOrder, first, last, [&](int a, int b) { return key[a] < key[b]; });
+        auto same = [&](int a, int b) { return key[a] == key[b]; };
+        if (desc) quickSort(m_rowOrder, first, last, [&](int a, int b) { return key[a] > key[b]; }, same);
+        else quickSort(m_rowOrder, first, last, [&](int a, int b) { return key[a] < key[b]; }, same);
     } else if (type == dtDate) {
         std::vector<double> key(m_rows.size(), 0.0);
         std::vector<char> isDate(m_rows.size(), 0);
@@ -94,18 +143,19 @@ void LynxGrid::SortRange(int first, int last, int col, int direction)
             isDate[s] = ReadDate(m_rows[s].Cells[col].Text, v) ? 1 : 0;
             key[s] = v;
         }
+        auto same = [&](int a, int b) { return isDate[a] == isDate[b] && (!isDate[a] || key[a] == key[b]); };
         if (desc)
             quickSort(m_rowOrder, first, last, [&](int a, int b) {
                 if (!isDate[a]) return false;
                 if (!isDate[b]) return true;
                 return key[a] > key[b];
-            });
+            }, same);
         else
             quickSort(m_rowOrder, first, last, [&](int a, int b) {
                 if (!isDate[a]) return true;
                 if (!isDate[b]) return false;
                 return key[a] < key[b];
-            });
+            }, same);
     } else if (type == dtCustom) {
         bool ascending = desc;
         quickSort(m_rowOrder, first, last, [&](int a, int b) {
@@ -113,22 +163,19 @@ void LynxGrid::SortRange(int first, int last, int col, int direction)
             bool swap = false;
             emit CustomSort(ascending, c, m_rows[a].Cells[col].Text, m_rows[b].Cells[col].Text, swap);
             return swap;
-        });
+        }, [](int, int) { return false; });
     } else {
-        QCollator coll;
-        coll.setCaseSensitivity(Qt::CaseInsensitive);
-        coll.setNumericMode(false);
-        coll.setIgnorePunctuation(false);
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(size_t(last - first + 1));
-        std::vector<int> keyOf(m_rows.size(), -1);
+        // Case-insensitive order of the texts: case folded, spaces first,
+        // then punctuation, digits and letters, as the user's text order has
+        // them; one key per row, compared without further work.
+        std::vector<QString> key(m_rows.size());
         for (int p = first; p <= last; ++p) {
             const int s = m_rowOrder[p];
-            keyOf[s] = int(keys.size());
-            keys.push_back(coll.sortKey(m_rows[s].Cells[col].Text));
+            key[s] = textSortKey(m_rows[s].Cells[col].Text);
         }
-        if (desc) quickSort(m_rowOrder, first, last, [&](int a, int b) { return keys[keyOf[a]].compare(keys[keyOf[b]]) > 0; });
-        else quickSort(m_rowOrder, first, last, [&](int a, int b) { return keys[keyOf[a]].compare(keys[keyOf[b]]) < 0; });
+        auto same = [&](int a, int b) { return key[a] == key[b]; };
+        if (desc) quickSort(m_rowOrder, first, last, [&](int a, int b) { return QString::compare(key[a], key[b], Qt::CaseSensitive) > 0; }, same);
+        else quickSort(m_rowOrder, first, last, [&](int a, int b) { return QString::compare(key[a], key[b], Qt::CaseSensitive) < 0; }, same);
     }
 }
 

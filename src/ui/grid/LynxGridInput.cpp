@@ -452,19 +452,13 @@ void LynxGrid::HandleKeyPress(int &KeyAscii)
     bool swallowed = false;
     if (m_editTrigger & 32) {
         if (!m_editPending) {
-            if (KeyAscii != 13 && KeyAscii != 27 && EditOrCommit(false)) {
+            if (EditOrCommit(false)) {
                 txtEdit_KeyPress(KeyAscii);
-                if (KeyAscii != 0 && KeyAscii != 13 && m_editPending && !m_cols[m_colOrder[m_editColPos]].BoundControl) {
+                if (KeyAscii != 0 && KeyAscii != 13 && m_editPending && m_editColPos >= 0 &&
+                    !m_cols[m_colOrder[m_editColPos]].BoundControl) {
                     m_txtEdit->setText(QString(QChar(KeyAscii)));
                     m_txtEdit->setCursorPosition(1);
                 }
-                if (m_editPending) {
-                    KeyAscii = 0;
-                    swallowed = true;
-                }
-            } else if (KeyAscii == 13 && EditOrCommit(false)) {
-                KeyAscii = 0;
-                swallowed = true;
             }
         } else if (KeyAscii == 27) {
             DiscardEdit();
@@ -520,12 +514,6 @@ void LynxGrid::keyPressEvent(QKeyEvent *e)
             int ka = ch.unicode();
             if (ka == 0x7F) continue;
             HandleKeyPress(ka);
-            if (ka != 0 && m_editPending && m_txtEdit->isVisible() && ka != 13 && ka != 27) {
-                // Keys that reach an open edit box are typed into it.
-                int fa = ka;
-                txtEdit_KeyPress(fa);
-                if (fa != 0) m_txtEdit->insert(QString(QChar(fa)));
-            }
         }
     }
     e->accept();
@@ -1319,33 +1307,26 @@ bool LynxGrid::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched == m_txtEdit) {
         if (e->type() == QEvent::KeyPress) {
+            // The grid sees the key first; a key it consumes never reaches the
+            // edit box, though its character still goes to the grid's key-press
+            // handling (Enter and Escape commit and discard there).
             auto *ke = static_cast<QKeyEvent *>(e);
             int code = vbKeyCode(ke);
             HandleKeyDown(code, shiftBits(ke->modifiers()));
-            if (code == 0) return true;
+            const bool consumed = code == 0;
             const QString text = ke->text();
-            if (text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() != 0x7F) {
-                int ka = text[0].unicode();
-                HandleKeyPress(ka);
-                if (ka == 0) return true;
-                int fa = ka;
-                txtEdit_KeyPress(fa);
-                if (fa == 0) return true;
-                if (fa != text[0].unicode()) {
-                    m_txtEdit->insert(QString(QChar(fa)));
-                    return true;
-                }
-                return false;
-            }
-            if (text.size() == 1 && (text[0].unicode() == 13 || text[0].unicode() == 27 || text[0].unicode() == 8)) {
-                int ka = text[0].unicode();
-                HandleKeyPress(ka);
-                if (ka == 0) return true;
-                if (ka == 8) {
-                    int fa = 8;
-                    txtEdit_KeyPress(fa);
-                    return fa == 0;
-                }
+            if (text.size() != 1 || text[0].unicode() == 0x7F || (ke->modifiers() & Qt::ControlModifier))
+                return consumed;
+            const int typed = text[0].unicode();
+            int ka = typed;
+            HandleKeyPress(ka);
+            if (consumed || ka == 0 || !m_editPending || !m_txtEdit->isVisible()) return true;
+            if (ka == 13 || ka == 27) return true;
+            int fa = ka;
+            txtEdit_KeyPress(fa);
+            if (fa == 0) return true;
+            if (fa != typed) {
+                m_txtEdit->insert(QString(QChar(fa)));
                 return true;
             }
             return false;

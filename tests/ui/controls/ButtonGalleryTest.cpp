@@ -85,6 +85,8 @@ TEST(ButtonGallery, EveryStyleShapeAndState)
                 if (style == 2 || style == 7) {
                     b->setBackColor(Rgb(160, 200, 240));
                 }
+                // A hover colour of its own, so that the hovered column shows it.
+                b->setHoverBackColor(style == 2 || style == 7 ? Rgb(200, 230, 255) : Rgb(255, 245, 200));
                 if (state == 4)
                     b->setMode(1);
                 b->DelayDrawing(false);

@@ -9,6 +9,7 @@
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMenu>
@@ -157,6 +158,7 @@ struct MenuFixture {
     QMainWindow main;
     QMenu *company = nullptr;
     QMenu *transactions = nullptr;
+    QMenu *reports = nullptr;
     QAction *account = nullptr;
     QAction *disabledItem = nullptr;
     QAction *checkedItem = nullptr;
@@ -185,6 +187,26 @@ struct MenuFixture {
         transactions->addAction(QStringLiteral("&Receipt Shift+F2"));
         transactions->addAction(QStringLiteral("-Inventory-"));
         transactions->addAction(QStringLiteral("&Stock Transfer"));
+        // A picture side bar taken from a control of the window.
+        auto *bar = new QLabel(&main);
+        bar->setObjectName(QStringLiteral("picBar"));
+        QImage strip(24, 120, QImage::Format_RGB32);
+        strip.fill(qRgb(0, 90, 160));
+        {
+            QPainter p(&strip);
+            p.setBrush(QColor(255, 200, 0));
+            for (int y = 10; y < 120; y += 24)
+                p.drawEllipse(QRect(4, y, 16, 16));
+        }
+        bar->setPixmap(QPixmap::fromImage(strip));
+        bar->hide();
+        reports = main.menuBar()->addMenu(QStringLiteral("&Reports"));
+        reports->addAction(QStringLiteral("{SIDEBAR:picBar|WIDTH:24|BCOLOR:BACK}"));
+        reports->addAction(QStringLiteral("{IMG:1}&Day Book"));
+        reports->addAction(QStringLiteral("{IMG:2}&Ledger\tCtrl+L"));
+        reports->addAction(QStringLiteral("-Final Accounts"));
+        reports->addAction(QStringLiteral("{IMG:3}&Trial Balance"));
+        reports->addAction(QStringLiteral("{IMG:4}&Balance Sheet"));
         SetOwnerDrawMenus(&main, {icon(Qt::red), icon(Qt::green), icon(Qt::blue), icon(Qt::yellow)});
     }
 };
@@ -262,7 +284,7 @@ TEST(MenuEngine, PicturesOfPopups)
     f.main.show();
     QApplication::processEvents();
     int n = 0;
-    for (QMenu *m : {f.company, f.transactions}) {
+    for (QMenu *m : {f.company, f.transactions, f.reports}) {
         m->popup(QPoint(20, 20));
         QApplication::processEvents();
         if (m == f.company) {
@@ -277,4 +299,12 @@ TEST(MenuEngine, PicturesOfPopups)
         QApplication::processEvents();
     }
     EXPECT_FALSE(InMenuLoop());
+    // The picture side bar was found on the window and laid out.
+    clsMyMenu *s = MenuStore(&f.main);
+    s->SetMenuID(qint64(reinterpret_cast<quintptr>(f.reports->actions().at(1))),
+                 qint64(reinterpret_cast<quintptr>(f.reports)), false, false);
+    const PanelLayout L = s->GetPanelInformation(nullptr);
+    EXPECT_EQ(L[4], 24);
+    EXPECT_EQ(L[9], 10);  // bitmap picture
+    EXPECT_EQ(L[6], 0 | (90 << 8) | (160 << 16));
 }

@@ -92,6 +92,23 @@ TEST_F(ButtonTest, AccessKeyFollowsCaption)
     EXPECT_EQ(b->AccessKey(), QChar('U'));
 }
 
+TEST_F(ButtonTest, TextSetFromOutsideIsTheCaption)
+{
+    auto *b = new lvButtons_H(QStringLiteral("cmdSave"), host.get());
+    host->show();
+    static_cast<QAbstractButton *>(b)->setText(QStringLiteral("&Update"));
+    EXPECT_EQ(b->Caption(), QStringLiteral("&Update"));
+    QApplication::processEvents();
+    b->repaint();
+    EXPECT_EQ(b->AccessKey(), QChar('U'));
+    // The access key clicks through the button's own steps.
+    int clicks = 0;
+    QObject::connect(b, &lvButtons_H::Click, [&] { ++clicks; });
+    QShortcutEvent se(QKeySequence(QStringLiteral("Alt+U")), 0);
+    QApplication::sendEvent(b, &se);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ButtonTest, RefusedSettingsChangeNothing)
 {
     auto *b = new lvButtons_H(QStringLiteral("cmd"), host.get());

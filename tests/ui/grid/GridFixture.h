@@ -59,7 +59,7 @@ protected:
     }
     void mouse(QEvent::Type t, QPointF at, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
-        const Qt::MouseButtons held = t == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(b);
+        const Qt::MouseButtons held = (t == QEvent::MouseButtonRelease || t == QEvent::MouseMove) ? Qt::MouseButtons() : Qt::MouseButtons(b);
         QMouseEvent e(t, at, grid->viewport()->mapToGlobal(at), t == QEvent::MouseMove ? Qt::NoButton : b, held, mods);
         QApplication::sendEvent(grid->viewport(), &e);
     }

@@ -464,6 +464,39 @@ std::array<QPoint, 16> BevelPoints(int shape, int W, int H, int L, int R)
     return p;
 }
 
+QVector<QPoint> LinePixels(QPoint a, QPoint b)
+{
+    QVector<QPoint> out;
+    int x0 = a.x(), y0 = a.y();
+    const int x1 = b.x(), y1 = b.y();
+    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (!(x0 == x1 && y0 == y1)) {
+        out.push_back(QPoint(x0, y0));
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+    return out;
+}
+
+QString TrimBlanks(const QString &text)
+{
+    int a = 0, b = int(text.size());
+    while (a < b && text.at(a) == QLatin1Char(' '))
+        ++a;
+    while (b > a && text.at(b - 1) == QLatin1Char(' '))
+        --b;
+    return text.mid(a, b - a);
+}
+
 QRegion RegionFrame(const QRegion &r)
 {
     const QRegion inner = r & r.translated(1, 0) & r.translated(-1, 0) & r.translated(0, 1)

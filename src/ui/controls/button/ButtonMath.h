@@ -142,6 +142,13 @@ LayoutResult LayoutCaptionAndPicture(const LayoutInput &in);
 // The sixteen bevel points of a w x h button with the given edges.
 std::array<QPoint, 16> BevelPoints(int shape, int w, int h, int leftEdgeX, int rightEdgeX);
 
+// The pixels of a line from a to b without b itself, as the platform's line
+// drawing lays them.
+QVector<QPoint> LinePixels(QPoint a, QPoint b);
+
+// Text trimmed of blanks (spaces only) at both ends.
+QString TrimBlanks(const QString &text);
+
 // The one-pixel frame of a region (pixels of the region with a 4-neighbour
 // outside it).
 QRegion RegionFrame(const QRegion &r);

@@ -18,31 +18,6 @@ int screenExtent(bool horizontal)
     return horizontal ? 1280 : 1024;
 }
 
-// The pixels of a line from a to b without b itself, as the platform's line
-// drawing lays them.
-QVector<QPoint> linePixels(QPoint a, QPoint b)
-{
-    QVector<QPoint> out;
-    int x0 = a.x(), y0 = a.y();
-    const int x1 = b.x(), y1 = b.y();
-    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    while (!(x0 == x1 && y0 == y1)) {
-        out.push_back(QPoint(x0, y0));
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 lvButtonPainter::lvButtonPainter(lvButtons_H &button)
@@ -88,7 +63,7 @@ void lvButtonPainter::Pixel(int x, int y, Colour c)
 
 void lvButtonPainter::Line(QPoint a, QPoint bb, Colour c, bool dotted)
 {
-    QVector<QPoint> pts = linePixels(a, bb);
+    QVector<QPoint> pts = LinePixels(a, bb);
     if (dotted) {
         QVector<QPoint> d;
         for (int i = 0; i < pts.size(); i += 2)
@@ -427,14 +402,41 @@ static void setSlots(lvButtonPainter::Slots &s, std::initializer_list<int> which
         s[i] = c;
 }
 
+// The one thin outer frame of the flat looks: raised (light top-left) or
+// sunken.
+static void setThinFrame(lvButtonPainter::Slots &s, bool raised)
+{
+    setSlots(s, {9, 10}, raised ? kWhite : kGray);
+    setSlots(s, {11, 12}, raised ? kGray : kWhite);
+}
+
+bool lvButtonPainter::PlainStart(Colour &base, Colour &cap, FaceResult &fr)
+{
+    // The face, picture and caption shared by the plain looks (0, 1, 4, 5, 6).
+    base = (b.m_mode > 0 && b.m_value) ? b.m_faces.checked : b.m_faces.face;
+    fr = PaintFace(base, TranslateColor(b.m_gradientColor), b.m_faces.hover);
+    if (fr.result == 0)
+        return false;
+    cap = (b.isEnabled() || b.m_mode == 0) ? kNone : kGray;
+    DrawCaption(base, cap, b.m_value, b.m_mode > 0);
+    return true;
+}
+
+Colour lvButtonPainter::PlainFocusColour(Colour cap, Colour base) const
+{
+    if (checkedLook())
+        return kBlack;
+    if (b.m_buttonShape >= 1 && b.m_buttonShape <= 3)
+        return ShadeColor(base, -48);
+    return cap;
+}
+
 int lvButtonPainter::Style0(Slots &s)
 {
-    const Colour base = (b.m_mode > 0 && b.m_value) ? b.m_faces.checked : b.m_faces.face;
-    FaceResult fr = PaintFace(base, TranslateColor(b.m_gradientColor), b.m_faces.hover);
-    if (fr.result == 0)
+    Colour base, cap;
+    FaceResult fr;
+    if (!PlainStart(base, cap, fr))
         return 0;
-    Colour cap = (b.isEnabled() || b.m_mode == 0) ? kNone : kGray;
-    DrawCaption(base, cap, b.m_value, b.m_mode > 0);
     if (checkedLook())
         fr.faceState = 3;
     const std::array<QPoint, 16> pts = BevelPoints(b.m_buttonShape, W, H, b.m_leftEdgeX, b.m_rightEdgeX);
@@ -467,23 +469,16 @@ int lvButtonPainter::Style0(Slots &s)
         DrawBevelLines(pts, s, false);
     }
     OutlineRule(s, fr.result);
-    Colour focus = cap;
-    if (checkedLook())
-        focus = kBlack;
-    else if (b.m_buttonShape >= 1 && b.m_buttonShape <= 3)
-        focus = ShadeColor(base, -48);
-    DrawFocusIndicator(focus, b.m_value, false, pts);
+    DrawFocusIndicator(PlainFocusColour(cap, base), b.m_value, false, pts);
     return fr.result;
 }
 
 int lvButtonPainter::Style1(Slots &s)
 {
-    const Colour base = (b.m_mode > 0 && b.m_value) ? b.m_faces.checked : b.m_faces.face;
-    FaceResult fr = PaintFace(base, TranslateColor(b.m_gradientColor), b.m_faces.hover);
-    if (fr.result == 0)
+    Colour base, cap;
+    FaceResult fr;
+    if (!PlainStart(base, cap, fr))
         return 0;
-    const Colour cap = (b.isEnabled() || b.m_mode == 0) ? kNone : kGray;
-    DrawCaption(base, cap, b.m_value, b.m_mode > 0);
     if (checkedLook())
         fr.faceState = 2;
     else if (fr.faceState < 2)
@@ -497,12 +492,7 @@ int lvButtonPainter::Style1(Slots &s)
         DrawBevelLines(pts, s, false);
     }
     OutlineRule(s, fr.result);
-    Colour focus = cap;
-    if (checkedLook())
-        focus = kBlack;
-    else if (b.m_buttonShape >= 1 && b.m_buttonShape <= 3)
-        focus = ShadeColor(base, -48);
-    DrawFocusIndicator(focus, b.m_value, false, pts);
+    DrawFocusIndicator(PlainFocusColour(cap, base), b.m_value, false, pts);
     return fr.result;
 }
 
@@ -617,40 +607,30 @@ int lvButtonPainter::Style3(Slots &s)
 
 int lvButtonPainter::Style4(Slots &s)
 {
-    const Colour base = (b.m_mode > 0 && b.m_value) ? b.m_faces.checked : b.m_faces.face;
-    FaceResult fr = PaintFace(base, TranslateColor(b.m_gradientColor), b.m_faces.hover);
-    if (fr.result == 0)
+    Colour base, cap;
+    FaceResult fr;
+    if (!PlainStart(base, cap, fr))
         return 0;
-    const Colour cap = (b.isEnabled() || b.m_mode == 0) ? kNone : kGray;
-    DrawCaption(base, cap, b.m_value, b.m_mode > 0);
     if (checkedLook())
         fr.faceState = 2;
     else if (fr.faceState < 2)
         fr.faceState = 1;
     const auto pts = BevelPoints(b.m_buttonShape, W, H, b.m_leftEdgeX, b.m_rightEdgeX);
     if (b.m_buttonShape <= 3) {
-        setSlots(s, {9, 10}, fr.faceState == 1 ? kWhite : kGray);
-        setSlots(s, {11, 12}, fr.faceState == 1 ? kGray : kWhite);
+        setThinFrame(s, fr.faceState == 1);
         DrawBevelLines(pts, s, false);
     }
     OutlineRule(s, fr.result);
-    Colour focus = cap;
-    if (checkedLook())
-        focus = kBlack;
-    else if (b.m_buttonShape >= 1 && b.m_buttonShape <= 3)
-        focus = ShadeColor(base, -48);
-    DrawFocusIndicator(focus, b.m_value, false, pts);
+    DrawFocusIndicator(PlainFocusColour(cap, base), b.m_value, false, pts);
     return fr.result;
 }
 
 int lvButtonPainter::Style5(Slots &s)
 {
-    const Colour base = (b.m_mode > 0 && b.m_value) ? b.m_faces.checked : b.m_faces.face;
-    FaceResult fr = PaintFace(base, TranslateColor(b.m_gradientColor), b.m_faces.hover);
-    if (fr.result == 0)
+    Colour base, cap;
+    FaceResult fr;
+    if (!PlainStart(base, cap, fr))
         return 0;
-    const Colour cap = (b.isEnabled() || b.m_mode == 0) ? kNone : kGray;
-    DrawCaption(base, cap, b.m_value, b.m_mode > 0);
     const Colour container = b.m_containerColor;
     const auto pts = BevelPoints(b.m_buttonShape, W, H, b.m_leftEdgeX, b.m_rightEdgeX);
     if (b.m_buttonShape >= 4 && b.m_buttonShape <= 6 && b.m_designMode) {
@@ -666,8 +646,7 @@ int lvButtonPainter::Style5(Slots &s)
                 fr.faceState = 2;
             else if (fr.faceState < 2)
                 fr.faceState = 1;
-            setSlots(s, {9, 10}, fr.faceState == 1 ? kWhite : kGray);
-            setSlots(s, {11, 12}, fr.faceState == 1 ? kGray : kWhite);
+            setThinFrame(s, fr.faceState == 1);
         } else if (b.m_designMode) {
             Colour c = ShadeColor(container, -64);
             if (c == kBlack)
@@ -684,12 +663,10 @@ int lvButtonPainter::Style5(Slots &s)
 
 int lvButtonPainter::Style6(Slots &s)
 {
-    const Colour base = (b.m_mode > 0 && b.m_value) ? b.m_faces.checked : b.m_faces.face;
-    FaceResult fr = PaintFace(base, TranslateColor(b.m_gradientColor), b.m_faces.hover);
-    if (fr.result == 0)
+    Colour base, cap;
+    FaceResult fr;
+    if (!PlainStart(base, cap, fr))
         return 0;
-    const Colour cap = (b.isEnabled() || b.m_mode == 0) ? kNone : kGray;
-    DrawCaption(base, cap, b.m_value, b.m_mode > 0);
     Colour focus = cap;
     if (checkedLook()) {
         fr.faceState = 1;

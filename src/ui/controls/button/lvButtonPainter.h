@@ -56,6 +56,8 @@ private:
     int Style6(Slots &s);
     int Style7(Slots &s);
     void OutlineRule(Slots &s, int &result);
+    bool PlainStart(lvb::Colour &base, lvb::Colour &cap, FaceResult &fr);
+    lvb::Colour PlainFocusColour(lvb::Colour cap, lvb::Colour base) const;
 
     bool pressed() const;
     bool checkedLook() const;

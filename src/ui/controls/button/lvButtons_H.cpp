@@ -99,7 +99,7 @@ void lvButtons_H::init(const QString &name)
     // A new button shows its own name, centred, with the focus rectangle
     // allowed and the system button colours.
     m_caption = name;
-    setAccessibleName(name);
+    QAbstractButton::setText(name);
     m_captionAlign = 2;
     m_showFocusRect = true;
     m_hoverForeColor = kSysButtonText;
@@ -172,7 +172,7 @@ void lvButtons_H::setMode(int v)
 void lvButtons_H::setCaption(const QString &v)
 {
     m_caption = v;
-    setAccessibleName(v);
+    QAbstractButton::setText(v);
     UpdateAccessKey();
     Layout(false);
     Redraw();
@@ -527,6 +527,7 @@ void lvButtons_H::ReadProperties(const QVariantMap &bag)
                                       : SystemColour(15);
     DelayDrawing(true);
     m_caption = get("Caption", QString()).toString();
+    QAbstractButton::setText(m_caption);
     m_captionAlign = get("CapAlign", 2).toInt();
     m_buttonStyle = get("BackStyle", 0).toInt();
     m_buttonShape = get("Shape", 0).toInt();
@@ -702,7 +703,7 @@ void lvButtons_H::BuildPictureCache(int w, int h, QRegion *region)
     if (m_pictureType == 1 || w <= 0 || h <= 0)
         return;
     QImage copy = m_picture.convertToFormat(QImage::Format_RGB32)
-                      .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                      .scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     const QRgb key = copy.pixel(0, 0);
     auto nearKey = [key](QRgb p) {
         return qAbs(qRed(p) - qRed(key)) <= 3 && qAbs(qGreen(p) - qGreen(key)) <= 3
@@ -763,6 +764,13 @@ void lvButtons_H::Redraw()
 
 void lvButtons_H::paintEvent(QPaintEvent *)
 {
+    if (text() != m_caption) {
+        // The text was set from outside (QAbstractButton::setText).
+        m_caption = text();
+        UpdateAccessKey();
+        Layout(false);
+        Redraw();
+    }
     if (m_buffer.isNull() || m_buffer.size() != size()) {
         m_drawingSuspended = false;
         ResizeRoutine();
@@ -1042,11 +1050,11 @@ void lvButtons_H::AccessKeyPressed(int ch)
 bool lvButtons_H::event(QEvent *e)
 {
     if (e->type() == QEvent::Shortcut) {
-        auto *se = static_cast<QShortcutEvent *>(e);
-        if (se->shortcutId() == m_shortcutId && isEnabled()) {
+        // The access key (ours, or the one the base class takes from the
+        // text) clicks the button through the button's own steps.
+        if (isEnabled())
             AccessKeyPressed(m_accessKey.unicode());
-            return true;
-        }
+        return true;
     }
     return QAbstractButton::event(e);
 }

@@ -52,7 +52,10 @@ public:
     void setButtonStyle(int v);
     int Mode() const { return m_mode; }
     void setMode(int v);
-    QString Caption() const { return m_caption; }
+    // The caption is the button's text, so that QAbstractButton::setText
+    // (as used by code that drives a window by its controls' names) changes
+    // it too; such a change is laid out at the next paint.
+    QString Caption() const { return text(); }
     void setCaption(const QString &v);
     int CaptionAlign() const { return m_captionAlign; }
     void setCaptionAlign(int v);

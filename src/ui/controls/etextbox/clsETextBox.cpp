@@ -1,5 +1,7 @@
 #include "ui/controls/etextbox/clsETextBox.h"
 
+#include "ui/controls/button/ButtonMath.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QStringDecoder>
@@ -14,16 +16,6 @@
 #include <cmath>
 
 namespace {
-
-QString trimSpaces(const QString &s)
-{
-    int a = 0, b = int(s.size());
-    while (a < b && s.at(a) == QLatin1Char(' '))
-        ++a;
-    while (b > a && s.at(b - 1) == QLatin1Char(' '))
-        --b;
-    return s.mid(a, b - a);
-}
 
 // Text of the box as the edit control holds it: lines joined by CR LF.
 QString boxText(const QPlainTextEdit *box)
@@ -46,7 +38,7 @@ int clsETextBox::CountCharacters(const QString &text)
 
 int clsETextBox::CountWords(const QString &text)
 {
-    const QString t = trimSpaces(text);
+    const QString t = lvb::TrimBlanks(text);
     int words = 0;
     int i = 0;
     const int n = int(t.size());
@@ -152,7 +144,7 @@ void clsETextBox::UnSelect()
 
 bool clsETextBox::LoadTEXT(const QString &fileName)
 {
-    if (!m_box || trimSpaces(fileName).isEmpty())
+    if (!m_box || lvb::TrimBlanks(fileName).isEmpty())
         return false;
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
@@ -193,13 +185,13 @@ bool clsETextBox::LoadTEXT(const QString &fileName)
 
 bool clsETextBox::SaveTEXT(const QString &fileName)
 {
-    if (!m_box || trimSpaces(fileName).isEmpty())
+    if (!m_box || lvb::TrimBlanks(fileName).isEmpty())
         return false;
     QFile f(fileName);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QStringEncoder enc(QStringEncoder::Latin1);
-    const QByteArray data = enc(trimSpaces(boxText(m_box)) + QLatin1String("\r\n"));
+    const QByteArray data = enc(lvb::TrimBlanks(boxText(m_box)) + QLatin1String("\r\n"));
     return f.write(data) == data.size();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/controls/menus/MenuMarkup.h"
 
+#include "ui/controls/button/ButtonMath.h"
+
 #include <QtCore/QRegularExpression>
 
 #include <algorithm>
@@ -43,15 +45,7 @@ double LeadingNumber(const QString &text)
     return text.mid(start, i - start).toDouble();
 }
 
-QString TrimBlanks(const QString &text)
-{
-    int a = 0, b = int(text.size());
-    while (a < b && text.at(a) == QLatin1Char(' '))
-        ++a;
-    while (b > a && text.at(b - 1) == QLatin1Char(' '))
-        --b;
-    return text.mid(a, b - a);
-}
+QString TrimBlanks(const QString &text) { return lvb::TrimBlanks(text); }
 
 bool IsSideBarCaption(const QString &caption) { return startsWithNoCase(caption, QStringLiteral("{SIDEBAR:")); }
 

@@ -19,35 +19,13 @@ QColor gBrush = Qt::white;
 bool gFontsMade = false;
 QFont gMenuFonts[2];
 
-QVector<QPoint> segmentPixels(QPoint a, QPoint b)
-{
-    QVector<QPoint> out;
-    int x0 = a.x(), y0 = a.y();
-    const int dx = std::abs(b.x() - x0), sx = x0 < b.x() ? 1 : -1;
-    const int dy = -std::abs(b.y() - y0), sy = y0 < b.y() ? 1 : -1;
-    int err = dx + dy;
-    while (!(x0 == b.x() && y0 == b.y())) {
-        out.push_back(QPoint(x0, y0));
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
-    return out;
-}
-
 void polyline(const QVector<QPoint> &pts, const QColor &c)
 {
     if (!gDrawDC)
         return;
     QVector<QPoint> px;
     for (int i = 0; i + 1 < pts.size(); ++i)
-        px += segmentPixels(pts[i], pts[i + 1]);
+        px += lvb::LinePixels(pts[i], pts[i + 1]);
     gDrawDC->setPen(QPen(c, 1));
     if (!px.isEmpty())
         gDrawDC->drawPoints(px.constData(), int(px.size()));
@@ -221,7 +199,7 @@ QVector<QPoint> CheckMarkPixels(int left, int top)
                                  QPoint(x0 + 7, y0)};
     QVector<QPoint> px;
     for (int i = 0; i + 1 < pts.size(); ++i)
-        px += segmentPixels(pts[i], pts[i + 1]);
+        px += lvb::LinePixels(pts[i], pts[i + 1]);
     return px;
 }
 

@@ -436,8 +436,10 @@ void SetOwnerDrawMenus(QWidget *window, const QList<QImage> &images)
             if (a->menu())
                 HookMenu(window, a->menu());
     }
+    // Menus the window holds elsewhere (context menus); the system menus of
+    // MDI child windows stay drawn by the platform.
     for (QMenu *m : window->findChildren<QMenu *>())
-        if (m->property("garnavoMenuOwner").isNull())
+        if (m->property("garnavoMenuOwner").isNull() && !qobject_cast<QMdiSubWindow *>(m->parent()))
             HookMenu(window, m);
 }
 

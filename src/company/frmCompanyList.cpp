@@ -1,0 +1,717 @@
+#include "company/frmCompanyList.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/ProgramFolder.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "company/frmChangeFinancialYear.h"
+#include "company/modCompanyMessages.h"
+#include "company/modCompanyPaths.h"
+#include "company/modOpenCompany.h"
+
+GARNAVO_REGISTER_WINDOW(frmCompanyList)
+
+namespace {
+// Twips to pixels at the usual 15 twips a pixel.
+int tw(int twips)
+{
+    return twips / 15;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text = {})
+{
+    auto *l = new QLabel(text, parent);
+    if (!name.isEmpty())
+        l->setObjectName(name);
+    return l;
+}
+
+QComboBox *combo(QWidget *parent, const QString &name, const QStringList &items, bool editable = false)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(editable);
+    c->addItems(items);
+    return c;
+}
+
+void informError(const DbError &e)
+{
+    CompanyMessages::InformError(e);
+}
+}  // namespace
+
+frmCompanyList::frmCompanyList(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmCompanyList"));
+    setWindowTitle(QStringLiteral("SELECT COMPANY"));
+    resize(1240, 640);
+
+    auto *outer = new QVBoxLayout(this);
+    lblHeader = label(this, QStringLiteral("lblHeader"), QStringLiteral("SELECT COMPANY"));
+    QFont hf = lblHeader->font();
+    hf.setPointSize(hf.pointSize() + 6);
+    hf.setBold(true);
+    lblHeader->setFont(hf);
+    lblHeader->setStyleSheet(QStringLiteral("color: white; background: #1f4e79; padding: 6px;"));
+    outer->addWidget(lblHeader);
+
+    auto *pathRow = new QHBoxLayout;
+    pathRow->addWidget(label(this, {}, QStringLiteral("Look in Data Path : ")));
+    txtPath = new QLineEdit(this);
+    txtPath->setObjectName(QStringLiteral("txtPath"));
+    pathRow->addWidget(txtPath, 1);
+    cmdEdit0 = button(this, QStringLiteral("cmdEdit0"), QStringLiteral("..."));
+    cmdEdit0->setToolTip(QStringLiteral("Set Database Path"));
+    cmdEdit1 = button(this, QStringLiteral("cmdEdit1"), QStringLiteral("Browse"));
+    cmdEdit1->setToolTip(QStringLiteral("Want to browse for Folder?"));
+    pathRow->addWidget(cmdEdit0);
+    pathRow->addWidget(cmdEdit1);
+    outer->addLayout(pathRow);
+
+    lblSearch = label(this, QStringLiteral("lblSearch"));
+    txtSearch2 = new QLineEdit(this);
+    txtSearch2->setObjectName(QStringLiteral("txtSearch2"));
+    txtSearch2->hide();
+    outer->addWidget(lblSearch);
+
+    auto *middle = new QHBoxLayout;
+    Lv1 = new QTreeWidget(this);
+    Lv1->setObjectName(QStringLiteral("Lv1"));
+    Lv1->setRootIsDecorated(false);
+    Lv1->setUniformRowHeights(true);
+    Lv1->setAlternatingRowColors(true);
+    QPalette pal = Lv1->palette();
+    pal.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
+    pal.setColor(QPalette::AlternateBase, QColor(0xED, 0xF3, 0xF3));  // &HF3F3ED is blue-green-red
+    Lv1->setPalette(pal);
+    Lv1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Lv1->setHeaderLabels({QStringLiteral("Company Name"), QStringLiteral("CompanyID"), QStringLiteral("Path"),
+                          QStringLiteral("City"), QStringLiteral("F.Y From"), QStringLiteral("GSTNo"),
+                          QStringLiteral("PANo"), QStringLiteral("State"), QStringLiteral("StateCode"),
+                          QStringLiteral("Bank"), QString(), QString()});
+    const int widths[12] = {7900, 0, 0, 3500, 3200, 0, 0, 0, 0, 0, 0, 0};
+    for (int c = 0; c < 12; ++c) {
+        if (widths[c] == 0)
+            Lv1->setColumnHidden(c, true);
+        else
+            Lv1->setColumnWidth(c, tw(widths[c]));
+    }
+    Lv1->installEventFilter(this);
+    middle->addWidget(Lv1, 5);
+
+    // Side panels.
+    auto *side = new QVBoxLayout;
+    auto *detail = new QFrame(this);
+    detail->setObjectName(QStringLiteral("fraDetail"));
+    detail->setFrameShape(QFrame::StyledPanel);
+    auto *dl = new QVBoxLayout(detail);
+    dl->addWidget(label(detail, {}, QStringLiteral("Company Database Path : ")));
+    txtSearch = new QLineEdit(detail);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setReadOnly(true);
+    dl->addWidget(txtSearch);
+    for (QLabel **l : {&lblBankName, &lblState, &lblGSTNo, &lblITPAN, &lblGSTReturnStatus, &lblLastEntry,
+                       &lblAdvocateName}) {
+        *l = label(detail, {});
+        (*l)->setWordWrap(true);
+        dl->addWidget(*l);
+    }
+    lblBankName->setObjectName(QStringLiteral("lblBankName"));
+    lblState->setObjectName(QStringLiteral("lblState"));
+    lblGSTNo->setObjectName(QStringLiteral("lblGSTNo"));
+    lblITPAN->setObjectName(QStringLiteral("lblITPAN"));
+    lblGSTReturnStatus->setObjectName(QStringLiteral("lblGSTReturnStatus"));
+    lblLastEntry->setObjectName(QStringLiteral("lblLastEntry"));
+    lblAdvocateName->setObjectName(QStringLiteral("lblAdvocateName"));
+    dl->addStretch(1);
+    side->addWidget(detail, 1);
+
+    fraSortBy = new QFrame(this);
+    fraSortBy->setObjectName(QStringLiteral("fraSortBy"));
+    fraSortBy->setFrameShape(QFrame::StyledPanel);
+    auto *sl = new QHBoxLayout(fraSortBy);
+    sl->addWidget(label(fraSortBy, {}, QStringLiteral("Firm Sorting By")));
+    cboSortBy = combo(fraSortBy, QStringLiteral("cboSortBy"),
+                      {QStringLiteral("CompanyName"), QStringLiteral("Year"), QStringLiteral("Folder")});
+    sl->addWidget(cboSortBy, 1);
+    cmdOK1 = button(fraSortBy, QStringLiteral("cmdOK1"), QStringLiteral("&Apply"));
+    sl->addWidget(cmdOK1);
+    fraSortBy->hide();
+    side->addWidget(fraSortBy);
+
+    fraSearch = new QFrame(this);
+    fraSearch->setObjectName(QStringLiteral("fraSearch"));
+    fraSearch->setFrameShape(QFrame::StyledPanel);
+    auto *fl = new QGridLayout(fraSearch);
+    const QStringList filterLabels{QStringLiteral("Search Returns Status"), QStringLiteral("Search Audit/Non Audit"),
+                                   QStringLiteral("Search Audit Status"), QStringLiteral("Search Advocate Name")};
+    for (int i = 0; i < 4; ++i) {
+        fl->addWidget(label(fraSearch, {}, filterLabels[i]), i, 0);
+        txtFilter[i] = new QLineEdit(fraSearch);
+        txtFilter[i]->setObjectName(QStringLiteral("txtFilter%1").arg(i));
+        fl->addWidget(txtFilter[i], i, 1);
+        connect(txtFilter[i], &QLineEdit::textChanged, this, [this] { refill(); });
+        connect(txtFilter[i], &QLineEdit::returnPressed, this, [this, i] {
+            if (i < 3)
+                txtFilter[i + 1]->setFocus();
+        });
+    }
+    fraSearch->hide();
+    side->addWidget(fraSearch);
+
+    fraCompanyAnother = new QFrame(this);
+    fraCompanyAnother->setObjectName(QStringLiteral("fraCompanyAnother"));
+    fraCompanyAnother->setFrameShape(QFrame::StyledPanel);
+    auto *cl = new QGridLayout(fraCompanyAnother);
+    lblStatusTitle = label(fraCompanyAnother, QStringLiteral("lblStatusTitle"),
+                           QStringLiteral("Company GST Status                          X"));
+    lblStatusTitle->setStyleSheet(QStringLiteral("color: white; background: #7b2c2c; padding: 3px;"));
+    lblStatusTitle->installEventFilter(this);
+    cl->addWidget(lblStatusTitle, 0, 0, 1, 2);
+    lblCompanyName = label(fraCompanyAnother, QStringLiteral("lblCompanyName"));
+    lblDbPath = label(fraCompanyAnother, QStringLiteral("lblDbPath"));
+    lblDbPath->setWordWrap(true);
+    cl->addWidget(lblCompanyName, 1, 0, 1, 2);
+    cl->addWidget(lblDbPath, 2, 0, 1, 2);
+    cboReturnTime = combo(fraCompanyAnother, QStringLiteral("cboReturnTime"),
+                          {QStringLiteral("Monthly"), QStringLiteral("Quaterly"), QStringLiteral("Not Applicable"),
+                           QStringLiteral("Others")});
+    cboAudit = combo(fraCompanyAnother, QStringLiteral("cboAudit"),
+                     {QStringLiteral("Audit"), QStringLiteral("Non Audit"), QStringLiteral("Other")});
+    cboAuditStatus = combo(fraCompanyAnother, QStringLiteral("cboAuditStatus"),
+                           {QStringLiteral("Audit Pending"), QStringLiteral("Audit Complete"), QStringLiteral("Other")});
+    cboAdvocateName = combo(fraCompanyAnother, QStringLiteral("cboAdvocateName"), {QStringLiteral(" ----N.A----")});
+    const QStringList statusLabels{QStringLiteral("GST Return  : "), QStringLiteral("Audit / Non Audit : "),
+                                   QStringLiteral("Audit Status : "), QStringLiteral("Advocate Name : ")};
+    QComboBox *boxes[4] = {cboReturnTime, cboAudit, cboAuditStatus, cboAdvocateName};
+    for (int i = 0; i < 4; ++i) {
+        cl->addWidget(label(fraCompanyAnother, {}, statusLabels[i]), 3 + i, 0);
+        cl->addWidget(boxes[i], 3 + i, 1);
+        boxes[i]->installEventFilter(this);
+    }
+    cmdApply = button(fraCompanyAnother, QStringLiteral("cmdApply"), QStringLiteral("&Apply"));
+    cl->addWidget(cmdApply, 7, 1);
+    fraCompanyAnother->hide();
+    side->addWidget(fraCompanyAnother);
+    middle->addLayout(side, 2);
+    outer->addLayout(middle, 1);
+
+    auto *keys = label(this, QStringLiteral("lblKeys"),
+                       QStringLiteral("[F3 - Create a New Company]  [F4 - Set Database Path]  [F5 - Backup My Data]  "
+                                      "[F6 - Restore My Data]  [F8 - Change Financial Year]  [F7 - Other Settings]"));
+    outer->addWidget(keys);
+    auto *buttons = new QHBoxLayout;
+    cmdNew = button(this, QStringLiteral("cmdNew"), QStringLiteral("F3 - &Create A New Company"));
+    cmdclose = button(this, QStringLiteral("cmdclose"), QStringLiteral("&Close"));
+    buttons->addWidget(cmdNew);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdclose);
+    outer->addLayout(buttons);
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(1);
+    connect(Timer2, &QTimer::timeout, this, &frmCompanyList::ScanPending);
+
+    connect(cmdNew, &QPushButton::clicked, this, &frmCompanyList::CreateNewCompany);
+    connect(cmdclose, &QPushButton::clicked, this, [this] {
+        if (gMainWindow)
+            gMainWindow->close();
+        else
+            Windows::Close(this);
+    });
+    connect(cmdEdit0, &QPushButton::clicked, this, &frmCompanyList::ShowDatabasePath);
+    connect(cmdEdit1, &QPushButton::clicked, this, &frmCompanyList::BrowseForFolder);
+    connect(cmdOK1, &QPushButton::clicked, this, &frmCompanyList::ApplySortOrder);
+    connect(cmdApply, &QPushButton::clicked, this, &frmCompanyList::ApplyStatus);
+    connect(txtPath, &QLineEdit::returnPressed, this, &frmCompanyList::FindFilesAPI);
+    connect(Lv1, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (Lv1->topLevelItemCount() > 0)
+            GetLoadCompany();
+    });
+    connect(Lv1, &QTreeWidget::currentItemChanged, this, [this] { showDetail(); });
+
+    // Loading: the sort order starts as "Year"; the status boxes on their
+    // first entries; no hidden id; then the data path and the first reload.
+    cboSortBy->setCurrentText(QStringLiteral("Year"));
+    pathload();
+    GetLoadAllCompany();
+}
+
+void frmCompanyList::pathload()
+{
+    try {
+        const CompanyPaths::PathRow row = CompanyPaths::ReadPathRow();
+        if (!row.found)
+            return;
+        txtPath->setText(row.defaultPath);
+        cboSortBy->setCurrentText(row.sortOrder.isEmpty() ? QStringLiteral("Year") : row.sortOrder);
+    } catch (const DbError &) {
+        // A Path row that cannot be read leaves the box and the order as they were.
+    }
+}
+
+void frmCompanyList::GetLoadAllCompany()
+{
+    Lv1->clear();
+    FindFilesAPI();
+}
+
+void frmCompanyList::FindFilesAPI()
+{
+    m_folders.clear();
+    m_rows.clear();
+    m_shown.clear();
+    m_scanPos = 0;
+    Lv1->clear();
+    const QString root = CompanyPaths::ResolveDataFolder(txtPath->text());
+    QString error;
+    m_folders = CompanyScan::WalkFolders(root, &error);
+    if (!error.isEmpty())
+        CompanyMessages::Inform(QStringLiteral("Error 76\n") + error);
+    Timer2->start();
+}
+
+void frmCompanyList::ScanPending()
+{
+    Timer2->stop();
+    QStringList errors;
+    while (m_scanPos < m_folders.size()) {
+        const QString folder = m_folders.at(m_scanPos++);
+        if (!CompanyScan::HasCompanyDatabase(folder))
+            continue;
+        try {
+            m_rows << CompanyScan::ReadCompanyDatabase(folder);
+        } catch (const DbError &e) {
+            errors << QStringLiteral("Error %1\n %2").arg(e.number()).arg(e.text());
+        }
+    }
+    refill();
+    for (const QString &e : errors)
+        MsgBox::Show(e, MsgBox::vbInformation, CompanyMessages::NoTitle());
+}
+
+void frmCompanyList::refill()
+{
+    const QString previous = txtSearch->text();
+    m_shown.clear();
+    const double hidden = CompanyScan::HiddenIdValue(m_hiddenId);
+    const QString search = txtSearch2->text();
+    QStringList filters;
+    for (auto *f : txtFilter)
+        filters << f->text();
+    for (const CompanyListRow &r : std::as_const(m_rows)) {
+        if (!CompanyScan::PassesFilter(r, search, hidden))
+            continue;
+        // The side search boxes narrow the list by the status fields.
+        if ((!filters[0].isEmpty() && !r.add12.startsWith(filters[0], Qt::CaseInsensitive)) ||
+            (!filters[1].isEmpty() && !r.add14.startsWith(filters[1], Qt::CaseInsensitive)) ||
+            (!filters[2].isEmpty() && !r.add15.startsWith(filters[2], Qt::CaseInsensitive)) ||
+            (!filters[3].isEmpty() && !r.add16.startsWith(filters[3], Qt::CaseInsensitive)))
+            continue;
+        m_shown << r;
+    }
+    CompanyScan::SortRows(m_shown, cboSortBy->currentText());
+    const QString sortOrder = cboSortBy->currentText();
+    Lv1->setUpdatesEnabled(false);
+    Lv1->blockSignals(true);
+    Lv1->clear();
+    QList<QTreeWidgetItem *> items;
+    items.reserve(m_shown.size());
+    for (const CompanyListRow &r : std::as_const(m_shown)) {
+        QString sortKey;
+        if (sortOrder == QLatin1String("CompanyName"))
+            sortKey = r.companyName;
+        else if (sortOrder == QLatin1String("Year"))
+            sortKey = r.sortYear;
+        items << new QTreeWidgetItem(QStringList{r.companyName, r.dbFile, r.folder, r.city, r.yearText, r.gstin,
+                                                 r.pan, r.state, r.stateCode, r.bank, r.gstStatusText(), sortKey});
+    }
+    Lv1->addTopLevelItems(items);
+    Lv1->blockSignals(false);
+    Lv1->setUpdatesEnabled(true);
+    (void)previous;
+}
+
+int frmCompanyList::selectedIndex() const
+{
+    QTreeWidgetItem *it = Lv1->currentItem();
+    return it ? Lv1->indexOfTopLevelItem(it) : -1;
+}
+
+const CompanyListRow *frmCompanyList::selectedRow() const
+{
+    const int i = selectedIndex();
+    return (i >= 0 && i < m_shown.size()) ? &m_shown.at(i) : nullptr;
+}
+
+void frmCompanyList::SelectRow(int row)
+{
+    if (row >= 0 && row < Lv1->topLevelItemCount())
+        Lv1->setCurrentItem(Lv1->topLevelItem(row));
+}
+
+void frmCompanyList::showDetail()
+{
+    const CompanyListRow *r = selectedRow();
+    if (!r)
+        return;
+    txtSearch->setText(r->folder);
+    lblBankName->setText(QStringLiteral("Bank Details :   ") + r->bank);
+    lblState->setText(QStringLiteral("State :   ") + r->state + QStringLiteral(" (") + r->stateCode +
+                      QStringLiteral(")"));
+    lblGSTNo->setText(QStringLiteral("GST No. :   ") + r->gstin);
+    lblITPAN->setText(QStringLiteral("PAN No. :   ") + r->pan);
+    lblGSTReturnStatus->setText(r->gstStatusText());
+    const CompanyDetail d = CompanyScan::ReadCompanyDetail(r->folder);
+    if (d.yearRead)
+        gFYCode = d.fyCode;
+    if (d.voucherRead)
+        lblLastEntry->setText(d.lastEntry);
+    if (d.companyRead)
+        lblAdvocateName->setText(QStringLiteral("Advocate Name :   ") + d.advocate);
+}
+
+bool frmCompanyList::GetLoadCompany()
+{
+    if (Lv1->topLevelItemCount() == 0)
+        return false;
+    QCoreApplication::processEvents();
+    const CompanyListRow *r = selectedRow();
+    if (!r) {
+        SelectRow(0);
+        r = selectedRow();
+    }
+    if (!r)
+        return false;
+    try {
+        OpenCompany::OpenCompanyFolder(r->folder);
+    } catch (const DbError &e) {
+        informError(e);
+        return false;
+    }
+    Windows::Close(this);
+    if (Windows::IsRegistered(QStringLiteral("frmLogin")))
+        Windows::Show(QStringLiteral("frmLogin"));
+    return true;
+}
+
+void frmCompanyList::TypeSearch(const QString &typed)
+{
+    QString search = txtSearch2->text();
+    for (const QChar c : typed) {
+        if (c == QLatin1Char('\b')) {
+            search.clear();
+        } else if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                   (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(' ')) {
+            search += c;
+        } else {
+            continue;
+        }
+    }
+    if (search == txtSearch2->text() && !typed.contains(QLatin1Char('\b')))
+        return;
+    txtSearch2->setText(search);
+    lblSearch->setText(search.isEmpty() ? QString() : QStringLiteral("Search : ") + search);
+    // The rows found at the last reload are kept, so a keystroke filters them
+    // instead of opening every company file again.
+    refill();
+}
+
+void frmCompanyList::AskHiddenId()
+{
+    const QString answer =
+        InputBox::Show(QStringLiteral("Enter Hidden ID No."), QStringLiteral("Enter Hidden ID No."), QStringLiteral("0"));
+    if (!answer.isEmpty())
+        m_hiddenId = answer;
+    refill();
+    Lv1->setFocus();
+}
+
+void frmCompanyList::CreateNewCompany()
+{
+    Windows::Close(this);
+    Windows::Show(QStringLiteral("frmCreateCompany"));
+}
+
+void frmCompanyList::ShowDatabasePath()
+{
+    Windows::Show(QStringLiteral("frmChangeDatabasePath"));
+}
+
+void frmCompanyList::ShowAllCompanyBackup()
+{
+    if (Windows::IsRegistered(QStringLiteral("frmAllCompanyBackup")))
+        Windows::Show(QStringLiteral("frmAllCompanyBackup"));
+}
+
+void frmCompanyList::PrepareRestore()
+{
+    const CompanyListRow *r = selectedRow();
+    if (!r)
+        return;
+    try {
+        const CompanyDetail d = CompanyScan::ReadCompanyDetail(r->folder);
+        if (d.yearRead)
+            gFYCode = d.fyCode;
+        QString name = r->companyName;
+        name.replace(QLatin1Char(' '), QLatin1Char('_'));
+        name.replace(QLatin1Char('/'), QLatin1Char('_'));
+        // A company name never steers the path: it is reduced to a plain name.
+        m_restoreFolder = ProgramFolder::path(QStringLiteral("Backup/")) +
+                          ProgramFolder::SafeFileName(name + QLatin1Char('_') + d.fyCode);
+        m_restoreCaption = QStringLiteral("Restore Co. Name : ") + r->companyName + QStringLiteral("  F.Y : ") + r->yearText;
+        if (Windows::IsRegistered(QStringLiteral("frmRestore"))) {
+            QWidget *w = Windows::Show(QStringLiteral("frmRestore"));
+            Windows::SetControlText(w, QStringLiteral("txtSelectedPath"), r->folder);
+            Windows::SetControlText(w, QStringLiteral("lblCompany"), m_restoreCaption);
+            Windows::SetControlText(w, QStringLiteral("txtPath"), m_restoreFolder);
+            Windows::Call(w, "GetLoadAllCompany");
+        } else {
+            MsgBox::Show(m_restoreCaption + QStringLiteral("\nBackups are kept in: ") + m_restoreFolder,
+                         MsgBox::vbInformation, CompanyMessages::NoTitle());
+        }
+    } catch (...) {
+    }
+}
+
+void frmCompanyList::ShowStatusPanel()
+{
+    const CompanyListRow *r = selectedRow();
+    if (!r)
+        return;
+    lblCompanyName->setText(r->companyName);
+    lblDbPath->setText(r->folder);
+    cboAdvocateName->clear();
+    cboAdvocateName->addItem(QStringLiteral(" ----N.A----"));
+    try {
+        cboAdvocateName->addItems(CompanyScan::ReadAdvocates(r->folder));
+    } catch (const DbError &e) {
+        informError(e);
+    }
+    cboAdvocateName->setCurrentIndex(0);
+    try {
+        const CompanyScan::CompanyStatus s = CompanyScan::ReadCompanyStatus(r->folder);
+        auto pick = [](QComboBox *box, const QString &value) {
+            const int i = box->findText(value, Qt::MatchExactly);
+            if (!value.isEmpty() && i >= 0)
+                box->setCurrentIndex(i);
+        };
+        pick(cboAdvocateName, s.advocate);
+        pick(cboReturnTime, s.returnTime);
+        pick(cboAudit, s.audit);
+        pick(cboAuditStatus, s.auditStatus);
+    } catch (const DbError &) {
+    }
+    fraCompanyAnother->show();
+    cboReturnTime->setFocus();
+}
+
+void frmCompanyList::ApplyStatus()
+{
+    try {
+        CompanyScan::WriteCompanyStatus(lblDbPath->text(), {cboReturnTime->currentText(), cboAudit->currentText(),
+                                                            cboAuditStatus->currentText(), cboAdvocateName->currentText()});
+    } catch (const DbError &e) {
+        informError(e);
+        return;
+    }
+    MsgBox::Show(QStringLiteral("Company Status Update Successully"), MsgBox::vbInformation, CompanyMessages::NoTitle());
+    fraCompanyAnother->hide();
+}
+
+void frmCompanyList::HandOverToYearChange()
+{
+    if (txtSearch->text().isEmpty()) {
+        MsgBox::Show(QStringLiteral("Select Firm Name which u want to change Financial Year"), MsgBox::vbInformation,
+                     CompanyMessages::NoTitle());
+        return;
+    }
+    try {
+        const CompanyListRow *r = selectedRow();
+        if (!r || r->folder != txtSearch->text())
+            throw DbError(91, QStringLiteral("Object variable or With block variable not set"));
+        QDate start, end;
+        CompanyScan::ReadFinancialYear(r->folder, &start, &end);
+        auto *w = Windows::Show<frmChangeFinancialYear>();
+        w->HandOver(r->companyName, r->folder, start, end);
+    } catch (const DbError &e) {
+        informError(e);
+    }
+}
+
+void frmCompanyList::OpenSelectedFolder()
+{
+    if (const CompanyListRow *r = selectedRow())
+        UrlOpener::Open(r->folder);
+}
+
+void frmCompanyList::OpenSelectedFile()
+{
+    // The file manager is given the file's folder as a path, never a command line.
+    if (const CompanyListRow *r = selectedRow())
+        UrlOpener::Open(r->dbFile);
+}
+
+void frmCompanyList::BrowseForFolder()
+{
+    const QString folder = FileDialogs::Folder(this, QStringLiteral("Want to browse for Folder?"), QString());
+    if (folder.isEmpty())
+        return;
+    txtPath->setText(folder);
+    Lv1->clear();
+    FindFilesAPI();
+}
+
+void frmCompanyList::ApplySortOrder()
+{
+    try {
+        CompanyPaths::WriteSortOrder(cboSortBy->currentText());
+    } catch (const DbError &) {
+    }
+    fraSortBy->hide();
+    GetLoadAllCompany();
+}
+
+bool frmCompanyList::EscapePressed()
+{
+    if (fraCompanyAnother->isVisible()) {
+        fraCompanyAnother->hide();
+        return true;
+    }
+    if (fraSearch->isVisible()) {
+        fraSearch->hide();
+        return true;
+    }
+    if (fraSortBy->isVisible()) {
+        fraSortBy->hide();
+        return true;
+    }
+    if (gMainWindow)
+        gMainWindow->close();
+    else
+        Windows::Close(this);
+    return false;
+}
+
+void frmCompanyList::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_F1:
+        fraSearch->show();
+        txtFilter[0]->setFocus();
+        break;
+    case Qt::Key_F2:
+        AskHiddenId();
+        break;
+    case Qt::Key_F3:
+        CreateNewCompany();
+        break;
+    case Qt::Key_F4:
+        ShowDatabasePath();
+        break;
+    case Qt::Key_F5:
+        ShowAllCompanyBackup();
+        break;
+    case Qt::Key_F9:
+        fraSortBy->show();
+        cboSortBy->setFocus();
+        break;
+    case Qt::Key_Escape:
+        EscapePressed();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+bool frmCompanyList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblStatusTitle && event->type() == QEvent::MouseButtonPress) {
+        fraCompanyAnother->hide();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto *ke = static_cast<QKeyEvent *>(event);
+    if (watched == Lv1) {
+        const bool empty = Lv1->topLevelItemCount() == 0;
+        switch (ke->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!empty)
+                GetLoadCompany();
+            return true;
+        case Qt::Key_Backspace:
+            TypeSearch(QStringLiteral("\b"));
+            return true;
+        case Qt::Key_F6:
+            if (!empty)
+                PrepareRestore();
+            return true;
+        case Qt::Key_F7:
+            if (!empty)
+                ShowStatusPanel();
+            return true;
+        case Qt::Key_F8:
+            HandOverToYearChange();
+            return true;
+        case Qt::Key_F11:
+            if (!empty)
+                OpenSelectedFolder();
+            return true;
+        case Qt::Key_F12:
+            if (!empty)
+                OpenSelectedFile();
+            return true;
+        default:
+            break;
+        }
+        const QString text = ke->text();
+        if (!text.isEmpty() && text.at(0).isPrint() && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            TypeSearch(text);
+            return true;  // typed characters never move the selection
+        }
+        return false;
+    }
+    // Enter moves through the status panel's boxes and on to its Apply.
+    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+        QComboBox *chain[4] = {cboReturnTime, cboAudit, cboAuditStatus, cboAdvocateName};
+        for (int i = 0; i < 4; ++i) {
+            if (watched == chain[i]) {
+                if (i < 3)
+                    chain[i + 1]->setFocus();
+                else
+                    cmdApply->setFocus();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

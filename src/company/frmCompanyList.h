@@ -1,0 +1,98 @@
+#pragma once
+// The company list ("SELECT COMPANY"): every company and year found under the
+// data path, opened with Enter or a double click; its keys create companies,
+// change the data path, take backups, record the GST status and hand a
+// company to the change of financial year.
+
+#include <QtWidgets/QWidget>
+
+#include "company/modCompanyScan.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+
+class frmCompanyList : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmCompanyList(QWidget *parent = nullptr);
+
+    // Members other windows call.
+    Q_INVOKABLE void pathload();
+    Q_INVOKABLE void GetLoadAllCompany();
+    Q_INVOKABLE void FindFilesAPI();
+    // Opens the selected company and shows the login; false when nothing was
+    // opened (empty list or the company could not be opened).
+    Q_INVOKABLE bool GetLoadCompany();
+    // Scans the folders found since the last reload and sorts (Timer2's tick).
+    void ScanPending();
+
+    // Controls, named as other screens drive them.
+    QLabel *lblHeader = nullptr;
+    QLineEdit *txtPath = nullptr;
+    QPushButton *cmdEdit0 = nullptr;
+    QPushButton *cmdEdit1 = nullptr;
+    QTreeWidget *Lv1 = nullptr;
+    QLabel *lblSearch = nullptr;
+    QLineEdit *txtSearch2 = nullptr;
+    QLineEdit *txtSearch = nullptr;  // folder of the selected company
+    QLabel *lblBankName = nullptr, *lblState = nullptr, *lblGSTNo = nullptr, *lblITPAN = nullptr;
+    QLabel *lblGSTReturnStatus = nullptr, *lblLastEntry = nullptr, *lblAdvocateName = nullptr;
+    QFrame *fraSortBy = nullptr;
+    QComboBox *cboSortBy = nullptr;
+    QPushButton *cmdOK1 = nullptr;
+    QFrame *fraSearch = nullptr;
+    QLineEdit *txtFilter[4] = {};
+    QFrame *fraCompanyAnother = nullptr;
+    QLabel *lblCompanyName = nullptr, *lblDbPath = nullptr, *lblStatusTitle = nullptr;
+    QComboBox *cboReturnTime = nullptr, *cboAudit = nullptr, *cboAuditStatus = nullptr, *cboAdvocateName = nullptr;
+    QPushButton *cmdApply = nullptr;
+    QPushButton *cmdNew = nullptr;
+    QPushButton *cmdclose = nullptr;
+    QTimer *Timer2 = nullptr;
+
+    QString hiddenId() const { return m_hiddenId; }
+    // What F6 prepared for a restore of the selected company.
+    QString restoreBackupFolder() const { return m_restoreFolder; }
+    QString restoreCaption() const { return m_restoreCaption; }
+    // All rows scanned (before the search and hidden-id filters).
+    const QList<CompanyListRow> &scannedRows() const { return m_rows; }
+
+    // Key actions (also reachable by the keys).
+    void AskHiddenId();          // F2
+    void CreateNewCompany();     // F3 and cmdNew
+    void ShowDatabasePath();     // F4 and cmdEdit(0)
+    void ShowAllCompanyBackup(); // F5
+    void PrepareRestore();       // F6
+    void ShowStatusPanel();      // F7
+    void HandOverToYearChange(); // F8
+    void OpenSelectedFolder();   // F11
+    void OpenSelectedFile();     // F12
+    void BrowseForFolder();      // cmdEdit(1)
+    void ApplySortOrder();       // cmdOK1
+    void ApplyStatus();          // cmdApply
+    bool EscapePressed();        // false when it closes the program
+    void TypeSearch(const QString &typed);
+    void SelectRow(int row);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void refill();
+    void showDetail();
+    int selectedIndex() const;
+    const CompanyListRow *selectedRow() const;
+
+    QStringList m_folders;
+    qsizetype m_scanPos = 0;
+    QList<CompanyListRow> m_rows;       // every company found since the reload
+    QList<CompanyListRow> m_shown;      // filtered and sorted, as in Lv1
+    QString m_hiddenId = QStringLiteral("0");
+    QString m_restoreFolder, m_restoreCaption;
+};

@@ -1,0 +1,116 @@
+#include "company/modCompanyPaths.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtSql/QSqlQuery>
+
+#include "common/ProgramFolder.h"
+#include "common/globals.h"
+
+namespace CompanyPaths {
+
+namespace {
+QString textOf(const QSqlQuery &q, const char *column)
+{
+    const QVariant v = q.value(QLatin1String(column));
+    return v.isNull() ? QString() : v.toString();
+}
+
+void ensurePathRow()
+{
+    const QVariant n = gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Path"));
+    if (n.toLongLong() == 0)
+        gCatalogDb.exec(QStringLiteral("INSERT INTO Path (Defaultpath) VALUES ('Data')"));
+}
+}  // namespace
+
+PathRow ReadPathRow()
+{
+    PathRow row;
+    QSqlQuery q = gCatalogDb.query(QStringLiteral("SELECT * FROM Path"));
+    while (q.next()) {
+        row.found = true;
+        row.defaultPath = textOf(q, "Defaultpath");
+        row.backupPath = textOf(q, "BackupPath");
+        row.autoBackup = textOf(q, "OT1");
+        row.sortOrder = textOf(q, "OT7");
+    }
+    return row;
+}
+
+void WriteSortOrder(const QString &sortOrder)
+{
+    DbTransaction t(gCatalogDb);
+    ensurePathRow();
+    gCatalogDb.exec(QStringLiteral("UPDATE Path SET OT7 = ?"), {sortOrder});
+    t.commit();
+}
+
+void WriteDataPaths(const QString &defaultPath, const QString &backupPath, bool autoBackup)
+{
+    DbTransaction t(gCatalogDb);
+    ensurePathRow();
+    gCatalogDb.exec(QStringLiteral("UPDATE Path SET Defaultpath = ?, BackupPath = ?, OT1 = ?"),
+                    {DbValue::text(defaultPath), DbValue::text(backupPath),
+                     autoBackup ? QStringLiteral("Y") : QStringLiteral("N")});
+    t.commit();
+}
+
+QString ResolveDataFolder(const QString &dataPathText)
+{
+    QString text = dataPathText;
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (text.trimmed().isEmpty() || text == QLatin1String("Data"))
+        return QDir::cleanPath(ProgramFolder::path(QStringLiteral("Data")));
+    return ResolveStoredFolder(text);
+}
+
+QString ResolveStoredFolder(const QString &stored)
+{
+    QString text = stored;
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (text.isEmpty())
+        return {};
+    if (QDir::isRelativePath(text))
+        text = ProgramFolder::root() + QLatin1Char('/') + text;
+    return QDir::cleanPath(text);
+}
+
+QString CatalogueFolder(const QString &dataPathText, qint64 id)
+{
+    QString base = dataPathText;
+    base.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (base.trimmed().isEmpty())
+        base = QStringLiteral("Data");
+    while (base.size() > 1 && base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QStringLiteral("/Data ") + QString::number(id);
+}
+
+QString CompanyFolder(const QString &dataFolder, qint64 id)
+{
+    return QDir::cleanPath(dataFolder + QStringLiteral("/Data ") + QString::number(id));
+}
+
+qint64 NextFreeCompanyId(const QString &dataFolder)
+{
+    qint64 id = gCatalogDb.NextIdMaxPlusOne(QStringLiteral("Company"), QStringLiteral("CompanyID"));
+    while (QFileInfo::exists(CompanyFolder(dataFolder, id)))
+        ++id;
+    return id;
+}
+
+bool SameFolder(const QString &a, const QString &b)
+{
+    const QString ra = ResolveStoredFolder(a);
+    const QString rb = ResolveStoredFolder(b);
+    if (ra.isEmpty() || rb.isEmpty())
+        return false;
+    const QString ca = QFileInfo(ra).canonicalFilePath();
+    const QString cb = QFileInfo(rb).canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty())
+        return ca == cb;
+    return ra == rb;
+}
+
+}  // namespace CompanyPaths

@@ -1,0 +1,47 @@
+#pragma once
+// The data path and the other program-wide settings of the one-row `Path`
+// table of the common database, and the rules by which a company folder is
+// named and found: "Data" means the program folder's Data folder, a company
+// and each of its years live in "Data <number>" directly in the data folder.
+
+#include <QtCore/QString>
+
+namespace CompanyPaths {
+
+struct PathRow {
+    bool found = false;
+    QString defaultPath;  // the data path as stored ("Data" = program folder's Data)
+    QString backupPath;   // folder of the automatic local backups ("" = their own)
+    QString autoBackup;   // OT1: "Y"/"N"; empty counts as on
+    QString sortOrder;    // OT7: the company list's sort order
+};
+
+// Reads the Path row of gCatalogDb (the last row wins). Throws DbError.
+PathRow ReadPathRow();
+// Stores the company list's sort order in every Path row (a row is added
+// when the table is empty).
+void WriteSortOrder(const QString &sortOrder);
+// Stores the data path, backup folder and automatic backup switch.
+void WriteDataPaths(const QString &defaultPath, const QString &backupPath, bool autoBackup);
+
+// The folder a data path text names: "Data" (exactly) and an empty text are
+// the program folder's Data folder; a relative text is taken inside the
+// program folder; Windows separators become '/'.
+QString ResolveDataFolder(const QString &dataPathText);
+// A stored company folder (catalogue `path`, `OM1`) as an absolute, clean path.
+QString ResolveStoredFolder(const QString &stored);
+// The catalogue form of a company folder: the data path as stored, "/Data "
+// and the number ("Data/Data 7").
+QString CatalogueFolder(const QString &dataPathText, qint64 id);
+// "Data <id>" inside the data folder.
+QString CompanyFolder(const QString &dataFolder, qint64 id);
+// The next company number: the catalogue's largest CompanyID plus one, raised
+// past every "Data <n>" folder that already exists in the data folder.
+qint64 NextFreeCompanyId(const QString &dataFolder);
+// True when the two paths name the same folder (after resolving).
+bool SameFolder(const QString &a, const QString &b);
+
+inline constexpr const char *kCompanyFileName = "Razidudiru12.mdb";
+inline constexpr const char *kTemplateFile = "DB/Razidudiru12_Backup.mdb";
+
+}  // namespace CompanyPaths

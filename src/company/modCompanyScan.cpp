@@ -1,0 +1,273 @@
+#include "company/modCompanyScan.h"
+
+#include <QtCore/QAtomicInteger>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtSql/QSqlQuery>
+#include <algorithm>
+
+#include "common/Db.h"
+#include "common/modFormat.h"
+#include "company/modCompanyPaths.h"
+
+QString CompanyListRow::gstStatusText() const
+{
+    if (add12.isEmpty() && add14.isEmpty())
+        return {};
+    return QStringLiteral("GST Return :  ") + add12 + QStringLiteral("       ,          ") +
+           QStringLiteral("AUDIT :  ") + add14;
+}
+
+QString CompanyListRow::startText() const
+{
+    return startDate.isValid() ? startDate.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
+
+namespace CompanyScan {
+
+QStringList WalkFolders(const QString &root, QString *error)
+{
+    QStringList folders{QDir::cleanPath(root)};
+    if (!QFileInfo(root).isDir()) {
+        if (error)
+            *error = QStringLiteral("Path not found: ") + root;
+        return folders;
+    }
+    qsizetype first = 0;
+    while (first < folders.size()) {
+        const qsizetype last = folders.size();
+        for (qsizetype i = first; i < last; ++i) {
+            QDir dir(folders.at(i));
+            if (!dir.isReadable()) {
+                if (error)
+                    *error = QStringLiteral("Permission denied: ") + folders.at(i);
+                return folders;
+            }
+            const QStringList subs = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+            for (const QString &s : subs)
+                folders << dir.filePath(s);
+        }
+        first = last;
+    }
+    return folders;
+}
+
+bool HasCompanyDatabase(const QString &folder)
+{
+    QDir dir(folder);
+    // Exact name, letter case included; hidden files are not looked at.
+    return dir.entryList(QDir::Files).contains(QLatin1String(CompanyPaths::kCompanyFileName), Qt::CaseSensitive);
+}
+
+namespace {
+QString textOf(const QSqlQuery &q, const char *column)
+{
+    const QVariant v = q.value(QLatin1String(column));
+    return v.isNull() ? QString() : v.toString();
+}
+}  // namespace
+
+QList<CompanyListRow> ReadCompanyDatabase(const QString &folder)
+{
+    static QAtomicInteger<int> serial;
+    Db db(QStringLiteral("company-scan-%1").arg(serial.fetchAndAddRelaxed(1)));
+    const QString file = QDir(folder).filePath(QLatin1String(CompanyPaths::kCompanyFileName));
+    db.open(file, false, true);
+    QList<CompanyListRow> rows;
+    QDate start, end;
+    {
+        QSqlQuery fy = db.query(QStringLiteral("SELECT StartDate, EndDate FROM FinancialYear LIMIT 1"));
+        if (fy.next()) {
+            start = DbValue::fromStoredDate(fy.value(0));
+            end = DbValue::fromStoredDate(fy.value(1));
+        }
+    }
+    QSqlQuery q = db.query(QStringLiteral("SELECT * FROM Company ORDER BY CompanyName"));
+    while (q.next()) {
+        CompanyListRow r;
+        r.companyName = textOf(q, "CompanyName");
+        r.dbFile = file;
+        r.folder = QDir::cleanPath(folder);
+        r.city = textOf(q, "City");
+        r.gstin = textOf(q, "DutyType");
+        r.pan = textOf(q, "ITPAN");
+        r.state = textOf(q, "EnableSED");
+        r.stateCode = textOf(q, "SubName");
+        r.bank = textOf(q, "Stockist");
+        r.add12 = textOf(q, "Add12");
+        r.add14 = textOf(q, "Add14");
+        r.add15 = textOf(q, "Add15");
+        r.add16 = textOf(q, "Add16");
+        r.hiddenId = HiddenIdValue(textOf(q, "BEDRate"));
+        r.startDate = start;
+        r.endDate = end;
+        if (start.isValid() || end.isValid())
+            r.yearText = start.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" To ") +
+                         end.toString(QStringLiteral("dd-MM-yyyy"));
+        if (start.isValid())
+            r.sortYear = start.toString(QStringLiteral("yyyy"));
+        rows << r;
+    }
+    return rows;
+}
+
+QList<CompanyListRow> ScanDataFolder(const QString &root, QStringList *errors)
+{
+    QString walkError;
+    const QStringList folders = WalkFolders(root, &walkError);
+    if (!walkError.isEmpty() && errors)
+        *errors << walkError;
+    QList<CompanyListRow> rows;
+    for (const QString &f : folders) {
+        if (!HasCompanyDatabase(f))
+            continue;
+        try {
+            rows << ReadCompanyDatabase(f);
+        } catch (const DbError &e) {
+            if (errors)
+                *errors << QStringLiteral("Error %1\n %2").arg(e.number()).arg(e.text());
+        }
+    }
+    return rows;
+}
+
+double HiddenIdValue(const QString &text)
+{
+    return Val(text);
+}
+
+bool PassesFilter(const CompanyListRow &row, const QString &search, double hiddenId)
+{
+    if (!search.isEmpty() && !row.companyName.startsWith(search, Qt::CaseInsensitive))
+        return false;
+    if (hiddenId == 0)
+        return row.hiddenId == 0;
+    return row.hiddenId == hiddenId;
+}
+
+void SortRows(QList<CompanyListRow> &rows, const QString &sortOrder)
+{
+    auto ci = [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; };
+    if (sortOrder == QLatin1String("CompanyName"))
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](const CompanyListRow &a, const CompanyListRow &b) { return ci(a.companyName, b.companyName); });
+    else if (sortOrder == QLatin1String("Year"))
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](const CompanyListRow &a, const CompanyListRow &b) { return ci(b.sortYear, a.sortYear); });
+    else if (sortOrder == QLatin1String("Folder"))
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](const CompanyListRow &a, const CompanyListRow &b) { return ci(a.folder, b.folder); });
+}
+
+}  // namespace CompanyScan
+
+namespace CompanyScan {
+
+QString YearCode(const QDate &start, const QDate &end)
+{
+    if (!start.isValid() || !end.isValid())
+        return {};
+    return start.toString(QStringLiteral("yy")) + end.toString(QStringLiteral("yy"));
+}
+
+CompanyDetail ReadCompanyDetail(const QString &folder)
+{
+    CompanyDetail d;
+    static QAtomicInteger<int> serial;
+    Db db(QStringLiteral("company-detail-%1").arg(serial.fetchAndAddRelaxed(1)));
+    try {
+        db.open(QDir(folder).filePath(QLatin1String(CompanyPaths::kCompanyFileName)), false, true);
+    } catch (const DbError &) {
+        return d;
+    }
+    try {
+        QSqlQuery fy = db.query(QStringLiteral("SELECT StartDate, EndDate FROM FinancialYear LIMIT 1"));
+        if (fy.next()) {
+            d.fyCode = YearCode(DbValue::fromStoredDate(fy.value(0)), DbValue::fromStoredDate(fy.value(1)));
+            d.yearRead = !d.fyCode.isEmpty();
+        }
+    } catch (const DbError &) {
+    }
+    try {
+        QSqlQuery v = db.query(
+            QStringLiteral("SELECT EntryDate, TotalAmount FROM Voucher ORDER BY VoucherID DESC LIMIT 1"));
+        d.lastEntry = QStringLiteral("Last Entry Date :   ");
+        if (v.next()) {
+            const QDate when = DbValue::fromStoredDate(v.value(0));
+            d.lastEntry += when.toString(QStringLiteral("dd-MMM-yy")) + QStringLiteral(" , Amt :  ") +
+                           QString::number(v.value(1).toDouble(), 'f', 2);
+        }
+        d.voucherRead = true;
+    } catch (const DbError &) {
+    }
+    try {
+        QSqlQuery c = db.query(QStringLiteral("SELECT Add16 FROM Company LIMIT 1"));
+        if (c.next()) {
+            d.advocate = c.value(0).isNull() ? QString() : c.value(0).toString();
+            d.companyRead = true;
+        }
+    } catch (const DbError &) {
+    }
+    return d;
+}
+
+}  // namespace CompanyScan
+
+namespace CompanyScan {
+
+namespace {
+QString fileIn(const QString &folder)
+{
+    return QDir(folder).filePath(QLatin1String(CompanyPaths::kCompanyFileName));
+}
+}  // namespace
+
+QStringList ReadAdvocates(const QString &folder)
+{
+    Db db(QStringLiteral("company-advocates"));
+    db.open(fileIn(folder), false, true);
+    QStringList names;
+    QSqlQuery q = db.query(QStringLiteral("SELECT SalesmanName FROM Salesman ORDER BY SalesmanName"));
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+CompanyStatus ReadCompanyStatus(const QString &folder)
+{
+    Db db(QStringLiteral("company-status"));
+    db.open(fileIn(folder), false, true);
+    CompanyStatus s;
+    QSqlQuery q = db.query(QStringLiteral("SELECT Add12, Add14, Add15, Add16 FROM Company LIMIT 1"));
+    if (q.next()) {
+        s.returnTime = q.value(0).toString();
+        s.audit = q.value(1).toString();
+        s.auditStatus = q.value(2).toString();
+        s.advocate = q.value(3).toString();
+    }
+    return s;
+}
+
+void WriteCompanyStatus(const QString &folder, const CompanyStatus &status)
+{
+    Db db(QStringLiteral("company-status-write"));
+    db.open(fileIn(folder));
+    DbTransaction t(db);
+    db.exec(QStringLiteral("UPDATE Company SET Add12 = ?, Add14 = ?, Add15 = ?, Add16 = ?"),
+            {DbValue::text(status.returnTime), DbValue::text(status.audit), DbValue::text(status.auditStatus),
+             DbValue::text(status.advocate)});
+    t.commit();
+}
+
+void ReadFinancialYear(const QString &folder, QDate *start, QDate *end)
+{
+    Db db(QStringLiteral("company-year"));
+    db.open(fileIn(folder), false, true);
+    QSqlQuery q = db.query(QStringLiteral("SELECT StartDate, EndDate FROM FinancialYear LIMIT 1"));
+    if (!q.next())
+        throw DbError(3021, QStringLiteral("No current record."));
+    *start = DbValue::fromStoredDate(q.value(0));
+    *end = DbValue::fromStoredDate(q.value(1));
+}
+
+}  // namespace CompanyScan

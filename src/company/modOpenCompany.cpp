@@ -1,0 +1,41 @@
+#include "company/modOpenCompany.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+#include "common/Db.h"
+#include "common/globals.h"
+#include "common/modSystem.h"
+#include "company/modCompanyPaths.h"
+
+namespace OpenCompany {
+
+void RunSchemaUpgrade(Db &db)
+{
+    // Call point of the start-up module's schema upgrade (UpgradeDatabase);
+    // it ignores its own errors, so an upgrade never fails an opening.
+    (void)db;
+}
+
+void OpenCompanyFolder(const QString &folder)
+{
+    const QString clean = QDir::cleanPath(folder);
+    const QString file = QDir(clean).filePath(QLatin1String(CompanyPaths::kCompanyFileName));
+    if (!QFileInfo(file).isFile())
+        throw DbError(3024, QStringLiteral("Could not find file '%1'.").arg(file));
+    {
+        // Try the file on a connection of its own first, so that a damaged or
+        // foreign file leaves the open company untouched.
+        Db probe(QStringLiteral("company-open-probe"));
+        probe.open(file);
+        if (!probe.tableExists(QStringLiteral("Company")))
+            throw DbError(3078, QStringLiteral("'%1' is not a company database.").arg(file));
+    }
+    RegisterCompanyDsn(clean);
+    ClearCompanyState();
+    gCompanyDb.open(file);
+    gCompanyPath = clean;
+    RunSchemaUpgrade(gCompanyDb);
+}
+
+}  // namespace OpenCompany
