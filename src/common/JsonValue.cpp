@@ -176,6 +176,8 @@ bool JsonDictionary::add(const QString &key, JsonValue value)
 {
     if (indexOf(key) >= 0)
         return false;
+    if (m_items.empty())
+        m_items.reserve(8);
     m_items.emplace_back(key, std::move(value));
     if (m_items.size() == static_cast<size_t>(kIndexFrom)) {
         m_index.reserve(kIndexFrom * 2);

@@ -85,6 +85,7 @@ private:
 
 class JsonDictionary {
 public:
+    using Item = std::pair<QString, JsonValue>;
     // False (and nothing changed) when the key is already there.
     bool add(const QString &key, JsonValue value);
     bool exists(const QString &key) const;
@@ -92,12 +93,12 @@ public:
     // Replaces the value of a key that exists, adds it otherwise.
     void set(const QString &key, JsonValue value);
     int count() const { return static_cast<int>(m_items.size()); }
-    const std::vector<std::pair<QString, JsonValue>> &items() const { return m_items; }
+    const std::vector<Item> &items() const { return m_items; }
     QStringList keys() const;
 
 private:
     int indexOf(const QString &key) const;
-    std::vector<std::pair<QString, JsonValue>> m_items;
+    std::vector<Item> m_items;
     QHash<QString, int> m_index;  // built once the dictionary grows
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -343,42 +344,63 @@ QString FormatFixed(double value, int decimals, RoundMode mode)
     return out;
 }
 
-QString PlainNumber(double value)
+int PlainNumberChars(double value, char *buf)
 {
+    auto put = [&](const char *t) {
+        const int n = static_cast<int>(std::strlen(t));
+        std::memcpy(buf, t, static_cast<size_t>(n));
+        return n;
+    };
     if (std::isnan(value))
-        return QStringLiteral("NaN");
+        return put("NaN");
     if (std::isinf(value))
-        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+        return put(value > 0 ? "Infinity" : "-Infinity");
     const Decimal d = toDecimal15(value);
     if (d.digits.empty())
-        return QStringLiteral("0");
+        return put("0");
     const int e10 = d.exp - 1;
-    std::string out;
+    const int nd = static_cast<int>(d.digits.size());
+    int w = 0;
     if (d.neg)
-        out.push_back('-');
+        buf[w++] = '-';
     if (e10 >= 15 || e10 < -4) {
-        out.push_back(d.digits[0]);
-        if (d.digits.size() > 1) {
-            out.push_back('.');
-            out.append(d.digits, 1, std::string::npos);
+        buf[w++] = d.digits[0];
+        if (nd > 1) {
+            buf[w++] = '.';
+            for (int i = 1; i < nd; ++i)
+                buf[w++] = d.digits[static_cast<size_t>(i)];
         }
-        out.push_back('E');
-        out.push_back(e10 < 0 ? '-' : '+');
+        buf[w++] = 'E';
+        buf[w++] = e10 < 0 ? '-' : '+';
         const int a = std::abs(e10);
         if (a < 10)
-            out.push_back('0');
-        out += std::to_string(a);
+            buf[w++] = '0';
+        const auto r = std::to_chars(buf + w, buf + w + 4, a);
+        w = static_cast<int>(r.ptr - buf);
+    } else if (d.exp <= 0) {
+        buf[w++] = '0';
+        buf[w++] = '.';
+        for (int i = d.exp; i < 0; ++i)
+            buf[w++] = '0';
+        for (int i = 0; i < nd; ++i)
+            buf[w++] = d.digits[static_cast<size_t>(i)];
     } else {
-        const int frac = std::max(0, static_cast<int>(d.digits.size()) - d.exp);
-        std::string ip, fp;
-        splitFixed(d, frac, &ip, &fp);
-        out += ip;
-        if (!fp.empty()) {
-            out.push_back('.');
-            out += fp;
+        for (int i = 0; i < d.exp; ++i)
+            buf[w++] = i < nd ? d.digits[static_cast<size_t>(i)] : '0';
+        if (nd > d.exp) {
+            buf[w++] = '.';
+            for (int i = d.exp; i < nd; ++i)
+                buf[w++] = d.digits[static_cast<size_t>(i)];
         }
     }
-    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+    return w;
+}
+
+QString PlainNumber(double value)
+{
+    char buf[40];
+    const int n = PlainNumberChars(value, buf);
+    return QString::fromLatin1(buf, n);
 }
 
 QString GroupIndianDigits(const QString &digits)

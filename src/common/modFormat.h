@@ -65,6 +65,8 @@ inline QString Format2(double value) { return FormatFixed(value, 2); }
 // a point as decimal separator whatever the locale, and an exponent form
 // ("1E+15", "1E-05") only for very large or very small magnitudes.
 QString PlainNumber(double value);
+// The same written into a buffer of at least 32 characters; gives the length.
+int PlainNumberChars(double value, char *buffer);
 
 // Indian digit grouping with two decimals: 1234567.891 -> "12,34,567.89",
 // -12345 -> "-12,345.00". At most five commas are written; from the

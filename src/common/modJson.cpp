@@ -1,6 +1,7 @@
 #include "common/modJson.h"
 
 #include <QtCore/QTimeZone>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -223,6 +224,24 @@ private:
     QString JsonParseKey()
     {
         JsonSkipSpace();
+        // The usual key, "name": read in one piece and shared with the same
+        // key of earlier members (replies repeat their keys thousands of
+        // times).
+        if (p < n && s[p] == QLatin1Char('"')) {
+            qsizetype q = p + 1;
+            while (q < n && s[q] != QLatin1Char('"') && s[q] != QLatin1Char('\'') && !isSpace(s[q]))
+                ++q;
+            if (q < n && s[q] == QLatin1Char('"')) {
+                qsizetype r = q + 1;
+                while (r < n && isSpace(s[r]))
+                    ++r;
+                if (r < n && s[r] == QLatin1Char(':')) {
+                    const QStringView view(s + p + 1, q - p - 1);
+                    p = r + 1;
+                    return intern(view);
+                }
+            }
+        }
         bool dq = false, sq = false;
         QString key;
         while (p < n) {
@@ -249,10 +268,34 @@ private:
         fail(QStringLiteral("key not closed"));
     }
 
+    // Shares the text of repeated keys and short values.
+    QString intern(QStringView view)
+    {
+        auto it = m_interned.constFind(view);
+        if (it != m_interned.constEnd())
+            return *it;
+        QString text = view.toString();
+        if (m_interned.size() < 8192)
+            m_interned.insert(QStringView(text), text);
+        return text;
+    }
+    QHash<QStringView, QString> m_interned;
+
     JsonValue JsonParseString()
     {
         const QChar delim = s[p];
         ++p;
+        // The usual string: no escapes, read in one piece.
+        {
+            qsizetype q = p;
+            while (q < n && s[q] != delim && s[q] != QLatin1Char('\\'))
+                ++q;
+            if (q < n && s[q] == delim) {
+                const QStringView view(s + p, q - p);
+                p = q + 1;
+                return JsonValue(view.size() <= 12 ? intern(view) : view.toString());
+            }
+        }
         QString out;
         while (p < n) {
             // Copy the run of plain characters in one piece.
@@ -448,7 +491,17 @@ bool isBareNumberText(const QString &t)
 
 const char kHex[] = "0123456789ABCDEF";
 
-void appendEscaped(QString &out, const QString &text)
+// The code units given are printable ASCII: one byte each.
+inline void appendAscii(std::string &out, const QChar *s, qsizetype n)
+{
+    const size_t at = out.size();
+    out.resize(at + static_cast<size_t>(n));
+    char *dst = out.data() + at;
+    for (qsizetype i = 0; i < n; ++i)
+        dst[i] = static_cast<char>(s[i].unicode());
+}
+
+void appendEscaped(std::string &out, const QString &text)
 {
     const QChar *s = text.constData();
     const qsizetype n = text.size();
@@ -458,79 +511,84 @@ void appendEscaped(QString &out, const QString &text)
         if (u >= 32 && u <= 126 && u != u'"' && u != u'\\')
             continue;
         if (i > runStart)
-            out.append(s + runStart, i - runStart);
+            appendAscii(out, s + runStart, i - runStart);
         runStart = i + 1;
         switch (u) {
         case 8:
-            out += QLatin1String("\\b");
+            out += "\\b";
             break;
         case 9:
-            out += QLatin1String("\\t");
+            out += "\\t";
             break;
         case 10:
-            out += QLatin1String("\\n");
+            out += "\\n";
             break;
         case 12:
-            out += QLatin1String("\\f");
+            out += "\\f";
             break;
         case 13:
-            out += QLatin1String("\\r");
+            out += "\\r";
             break;
         case u'"':
-            out += QLatin1String("\\\"");
+            out += "\\\"";
             break;
         case u'\\':
-            out += QLatin1String("\\\\");
+            out += "\\\\";
             break;
         default: {
             const char esc[6] = {'\\', 'u', kHex[(u >> 12) & 15], kHex[(u >> 8) & 15], kHex[(u >> 4) & 15],
                                  kHex[u & 15]};
-            out += QLatin1String(esc, 6);
+            out.append(esc, 6);
             break;
         }
         }
     }
     if (n > runStart)
-        out.append(s + runStart, n - runStart);
+        appendAscii(out, s + runStart, n - runStart);
 }
 
 class Writer {
 public:
-    explicit Writer(const JsonWhitespace &ws) : m_ws(ws) {}
+    explicit Writer(const JsonWhitespace &ws) : m_ws(ws), m_step(ws.step.toStdString()) {}
 
-    void write(QString &out, const JsonValue &v, int level) const
+    void write(std::string &out, const JsonValue &v, int level) const
     {
         switch (v.kind()) {
         case JsonValue::Kind::Null:
-            out += QLatin1String("null");
+            out += "null";
             return;
         case JsonValue::Kind::Date:
-            out += QLatin1Char('"');
-            out += ConvertToIso(v.toDate());
-            out += QLatin1Char('"');
+            out += '"';
+            out += ConvertToIso(v.toDate()).toStdString();
+            out += '"';
             return;
         case JsonValue::Kind::String: {
             const QString s = v.toString();
             if (IsLargeNumberText(s) && isBareNumberText(s)) {
-                out += s;
+                out += s.toStdString();
             } else {
-                out += QLatin1Char('"');
+                out += '"';
                 appendEscaped(out, s);
-                out += QLatin1Char('"');
+                out += '"';
             }
             return;
         }
         case JsonValue::Kind::Bool:
-            out += v.toBool() ? QLatin1String("true") : QLatin1String("false");
+            out += v.toBool() ? "true" : "false";
             return;
         case JsonValue::Kind::Number: {
             const double d = v.toDouble();
             // No JSON form exists for these; a receiver reads null.
-            out += std::isfinite(d) ? PlainNumber(d) : QStringLiteral("null");
+            if (std::isfinite(d)) {
+                char buf[40];
+                out.append(buf, static_cast<size_t>(PlainNumberChars(d, buf)));
+            } else {
+                out += "null";
+            }
             return;
         }
         case JsonValue::Kind::Integer:
-            out += QString::number(v.toInteger());
+            out += std::to_string(v.toInteger());
             return;
         case JsonValue::Kind::Dictionary:
             writeObject(out, *v.dictionary(), level);
@@ -549,89 +607,90 @@ public:
 
 private:
     const JsonWhitespace &m_ws;
+    std::string m_step;
 
-    void newLine(QString &out, int level) const
+    void newLine(std::string &out, int level) const
     {
         if (!m_ws.indented)
             return;
-        out += QLatin1String("\r\n");
+        out += "\r\n";
         for (int i = 0; i < level; ++i)
-            out += m_ws.step;
+            out += m_step;
     }
 
     // A member's text: "null" in place of an undefined member's empty text.
-    void writeMember(QString &out, const JsonValue &m, int level) const
+    void writeMember(std::string &out, const JsonValue &m, int level) const
     {
         const qsizetype before = out.size();
         write(out, m, level);
         if (out.size() == before && IsJsonUndefined(m))
-            out += QLatin1String("null");
+            out += "null";
     }
 
-    void writeObject(QString &out, const JsonDictionary &d, int level) const
+    void writeObject(std::string &out, const JsonDictionary &d, int level) const
     {
-        out += QLatin1Char('{');
+        out += '{';
         bool first = true;
         for (const auto &[key, value] : d.items()) {
             if (IsJsonUndefined(value))
                 continue;  // an undefined member is left out (its text is empty)
             if (!first)
-                out += QLatin1Char(',');
+                out += ',';
             first = false;
             newLine(out, level + 1);
-            out += QLatin1Char('"');
+            out += '"';
             appendEscaped(out, key);
-            out += QLatin1Char('"');
-            out += QLatin1Char(':');
+            out += '"';
+            out += ':';
             if (m_ws.indented)
-                out += QLatin1Char(' ');
+                out += ' ';
             write(out, value, level + 1);
         }
         newLine(out, level);
-        out += QLatin1Char('}');
+        out += '}';
     }
 
-    void writeCollection(QString &out, const JsonCollection &c, int level) const
+    void writeCollection(std::string &out, const JsonCollection &c, int level) const
     {
-        out += QLatin1Char('[');
+        out += '[';
         bool first = true;
         for (const JsonValue &m : c.items()) {
             if (!first)
-                out += QLatin1Char(',');
+                out += ',';
             first = false;
             newLine(out, level + 1);
             writeMember(out, m, level + 1);
         }
         newLine(out, level);
-        out += QLatin1Char(']');
+        out += ']';
     }
 
-    void writeArray(QString &out, const JsonArray &a, int level) const
+    void writeArray(std::string &out, const JsonArray &a, int level) const
     {
-        out += QLatin1Char('[');
+        out += '[';
         if (a.lower1 >= 0 && a.upper1 >= 0) {
             for (int i = a.lower1; i <= a.upper1; ++i) {
                 if (i != a.lower1)
-                    out += QLatin1Char(',');
+                    out += ',';
                 if (a.lower2 < 0 || a.upper2 < 0) {
                     newLine(out, level + 1);
                     writeMember(out, a.at(i), level + 1);
                 } else {
                     newLine(out, level + 1);
-                    out += QLatin1Char('[');
+                    out += '[';
                     for (int j = a.lower2; j <= a.upper2; ++j) {
                         if (j != a.lower2)
-                            out += QLatin1Char(',');
+                            out += ',';
                         newLine(out, level + 2);
                         writeMember(out, a.at(i, j), level + 2);
                     }
                     newLine(out, level + 1);
-                    out += QLatin1Char(']');
+                    out += ']';
                 }
             }
         }
         newLine(out, level);
-        out += QLatin1Char(']');
+        out += ']';
     }
 };
 
@@ -639,17 +698,26 @@ private:
 
 QString EscapeJsonString(const QString &text)
 {
-    QString out;
-    out.reserve(text.size() + 8);
+    std::string out;
+    out.reserve(static_cast<size_t>(text.size()) + 8);
     appendEscaped(out, text);
-    return out;
+    return QString::fromStdString(out);
+}
+
+QByteArray MakeJsonUtf8(const JsonValue &value, const JsonWhitespace &whitespace, int level)
+{
+    std::string out;
+    out.reserve(4096);
+    Writer(whitespace).write(out, value, level);
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 QString MakeJsonText(const JsonValue &value, const JsonWhitespace &whitespace, int level)
 {
-    QString out;
+    std::string out;
+    out.reserve(4096);
     Writer(whitespace).write(out, value, level);
-    return out;
+    return QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 // ---- Dates ----

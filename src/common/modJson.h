@@ -49,6 +49,11 @@ struct JsonWhitespace {
 QString MakeJsonText(const JsonValue &value, const JsonWhitespace &whitespace = JsonWhitespace::compact(),
                      int level = 0);
 
+// The same text as UTF-8 bytes (plain ASCII: everything else is escaped),
+// ready for a file or a request body.
+QByteArray MakeJsonUtf8(const JsonValue &value, const JsonWhitespace &whitespace = JsonWhitespace::compact(),
+                        int level = 0);
+
 // True for the empty value and for an object reference to nothing.
 bool IsJsonUndefined(const JsonValue &value);
 // A string's escaped text, without the surrounding quotes.

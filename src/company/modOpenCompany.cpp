@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
+#include "app/UpgradeDatabase.h"
 #include "common/Db.h"
 #include "common/globals.h"
 #include "common/modSystem.h"
@@ -12,9 +13,8 @@ namespace OpenCompany {
 
 void RunSchemaUpgrade(Db &db)
 {
-    // Call point of the start-up module's schema upgrade (UpgradeDatabase);
-    // it ignores its own errors, so an upgrade never fails an opening.
-    (void)db;
+    // Best effort: the upgrade ignores its own errors, so it never fails an opening.
+    UpgradeDatabase(db);
 }
 
 void OpenCompanyFolder(const QString &folder)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QtSql/QSqlQuery>
+
+#include "support/BooksGenerator.h"
 #include "support/TestEnv.h"
 #include "common/Facades.h"
 #include "common/globals.h"
@@ -146,6 +149,88 @@ TEST_F(Balances, ReaderFailureShowsTheErrorBoxAndGivesZero)
     UpdateAllBalances(QDate(2025, 6, 30));  // writers stay silent
     EXPECT_EQ(MsgBox::History().size(), 1u);
     EXPECT_EQ(stored(1), 999.0);
+}
+
+}  // namespace
+
+
+namespace {
+
+// On a generated year of books every balance agrees with a direct sum over
+// the ledger, for both books and every variant of the service.
+class BalancesOnGeneratedBooks : public CompanyTest {};
+
+TEST_F(BalancesOnGeneratedBooks, AgreeWithDirectSums)
+{
+    BooksSpec spec;
+    spec.parties = 30;
+    spec.items = 10;
+    spec.vouchers = 800;
+    GenerateBooks(gCompanyDb, spec);
+    Db &db = gCompanyDb;
+    // Openings of every shape: sides D, C, d and empty, MyBooks openings.
+    db.exec("UPDATE Account SET OpBal = (AccountID % 7) * 125.5, "
+            "DC = CASE AccountID % 4 WHEN 0 THEN 'D' WHEN 1 THEN 'C' WHEN 2 THEN 'd' ELSE '' END, "
+            "MyOpBal = (AccountID % 3) * 10, DC1 = CASE AccountID % 2 WHEN 0 THEN 'D' ELSE 'C' END");
+    db.exec("UPDATE Account SET OpBal1 = CASE WHEN DC = 'D' COLLATE BINARY THEN OpBal ELSE -OpBal END, "
+            "MyOpBal1 = CASE WHEN DC1 = 'D' COLLATE BINARY THEN MyOpBal ELSE -MyOpBal END");
+
+    using namespace Balance;
+    const QString books[] = {" AND (ON5 IS NULL OR ON5 = 0 OR ON5 = '')", " AND ON5 = 1", ""};
+    const QString openings[] = {"0", "coalesce(OpBal1,0)",
+                                "CASE WHEN DC = 'D' COLLATE BINARY THEN coalesce(OpBal,0) ELSE -coalesce(OpBal,0) END",
+                                "coalesce(MyOpBal1,0)",
+                                "CASE WHEN DC1 = 'D' COLLATE BINARY THEN coalesce(MyOpBal,0) ELSE -coalesce(MyOpBal,0) END",
+                                "coalesce(OpBal1,0) + coalesce(MyOpBal1,0)"};
+    const Opening openingKinds[] = {Opening::None, Opening::Signed, Opening::BySide,
+                                    Opening::MySigned, Opening::MyBySide, Opening::FullSigned};
+    const Books bookKinds[] = {Books::Main, Books::My, Books::Full};
+    const QDate day(2025, 10, 15);
+    const struct {
+        Bound bound;
+        QString sql;
+    } bounds[] = {{Bound::None, ""}, {Bound::OnOrBefore, " AND EntryDate <= '2025-10-15'"},
+                  {Bound::Before, " AND EntryDate < '2025-10-15'"}};
+    const QList<qint64> ids = [&] {
+        QList<qint64> out;
+        QSqlQuery q = db.query("SELECT AccountID FROM Account ORDER BY AccountID");
+        while (q.next())
+            out << q.value(0).toLongLong();
+        return out;
+    }();
+    ASSERT_GT(ids.size(), 30);
+    for (int o = 0; o < 6; ++o)
+        for (int b = 0; b < 3; ++b)
+            for (const auto &bd : bounds) {
+                const Variant v{openingKinds[o], bookKinds[b], bd.bound};
+                const auto all = OfAllAccounts(db, v, day);
+                ASSERT_EQ(all.size(), ids.size());
+                for (int i = 0; i < ids.size(); ++i) {
+                    const qint64 id = ids[i];
+                    const double direct =
+                        db.scalar(QStringLiteral("SELECT (SELECT %1 FROM Account WHERE AccountID = ?) + "
+                                                 "(SELECT coalesce(sum(Amount1),0) FROM Ledger WHERE AccountID = ?%2%3)")
+                                      .arg(openings[o], books[b], bd.sql),
+                                  {id, id})
+                            .toDouble();
+                    EXPECT_EQ(all[i].first, id);
+                    EXPECT_NEAR(all[i].second, direct, 1e-6) << "variant " << o << "/" << b << " account " << id;
+                    if (i % 7 == 0)
+                        EXPECT_EQ(OfAccount(db, id, v, day).value_or(-1), all[i].second);
+                }
+            }
+
+    // The classic procedures are these variants.
+    UpdateAllBalances(day);
+    for (qint64 id : ids) {
+        const QString sid = QString::number(id);
+        EXPECT_EQ(db.scalar("SELECT Amount1 FROM Account WHERE AccountID = ?", {id}).toDouble(),
+                  OfAccount(db, id, {Opening::BySide, Books::Main, Bound::OnOrBefore}, day).value());
+        EXPECT_EQ(GetClosingBalance(sid, day), OfAccount(db, id, {Opening::Signed, Books::Full, Bound::OnOrBefore}, day));
+        EXPECT_EQ(GetOpeningBalance(sid, day), OfAccount(db, id, {Opening::Signed, Books::Full, Bound::Before}, day));
+        EXPECT_EQ(GetCurrentBalance(sid), OfAccount(db, id, {Opening::Signed, Books::Full, Bound::None}));
+    }
+    EXPECT_TRUE(MsgBox::History().empty());
 }
 
 }  // namespace

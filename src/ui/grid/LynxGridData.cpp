@@ -312,6 +312,25 @@ void LynxGrid::setSearchColumn(int v)
 // ---------------------------------------------------------------------------
 // CSV export
 
+namespace {
+// A spreadsheet program opening the file reads a field that begins with =,
+// +, - or @ as a formula; party names and notes come from outside, so such a
+// field (unless it is a plain number) is written with a leading apostrophe,
+// which shows the text as it is.
+QString csvField(QString t)
+{
+    t.replace(QLatin1Char(','), QLatin1Char(' '));
+    if (t.isEmpty()) return t;
+    const QChar c = t[0];
+    if (c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@')) {
+        bool number = false;
+        t.toDouble(&number);
+        if (!number) t.prepend(QLatin1Char('\''));
+    }
+    return t;
+}
+}  // namespace
+
 QString LynxGrid::ExportText(bool vbVisibleColsOnly, bool vbVisibleRowsOnly, bool vbBooleanAsText) const
 {
     const QString crlf = QStringLiteral("\r\n");
@@ -321,8 +340,7 @@ QString LynxGrid::ExportText(bool vbVisibleColsOnly, bool vbVisibleRowsOnly, boo
     for (int p = 0; p < Cols(); ++p) {
         const int ci = m_colOrder[p];
         if (!colShown(ci)) continue;
-        QString t = m_cols[ci].Caption;
-        out += t.replace(QLatin1Char(','), QLatin1Char(' ')) + QLatin1Char(',');
+        out += csvField(m_cols[ci].Caption) + QLatin1Char(',');
     }
     out += crlf;
     for (int r = 0; r <= m_lastRow; ++r) {
@@ -343,7 +361,7 @@ QString LynxGrid::ExportText(bool vbVisibleColsOnly, bool vbVisibleRowsOnly, boo
                 else if (u == QLatin1String("FALSE") || (ok && d == 0)) t = QStringLiteral("0");
                 else throw LynxGridError(13, QStringLiteral("Type mismatch"));
             }
-            out += t.replace(QLatin1Char(','), QLatin1Char(' ')) + QLatin1Char(',');
+            out += csvField(t) + QLatin1Char(',');
         }
         out += crlf;
     }

@@ -308,3 +308,18 @@ TEST(MenuEngine, PicturesOfPopups)
     EXPECT_EQ(L[9], 10);  // bitmap picture
     EXPECT_EQ(L[6], 0 | (90 << 8) | (160 << 16));
 }
+
+TEST(MenuEngine, FindFormByHwnd)
+{
+    MenuFixture f;
+    f.main.show();
+    bool isMdi = false;
+    const int at = FindFormByHwnd(&f.main, &isMdi);
+    EXPECT_GE(at, 0);
+    EXPECT_TRUE(isMdi);
+    QWidget stray;
+    bool flag = false;
+    EXPECT_EQ(FindFormByHwnd(&stray, &flag), -1);
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(FindFormByHwnd(nullptr), -1);
+}

@@ -79,6 +79,11 @@ TEST_F(ButtonTest, NewButtonShowsItsNameCentred)
     EXPECT_EQ(b->ButtonStyle(), 0);
     EXPECT_EQ(b->Mode(), 0);
     EXPECT_FALSE(b->Value());
+    EXPECT_EQ(b->size(), QSize(75, 23));
+    // A long caption asks a layout for more room.
+    b->setCaption(QStringLiteral("&Save and print the bill"));
+    EXPECT_GT(b->sizeHint().width(), 75);
+    EXPECT_GE(b->sizeHint().height(), 23);
 }
 
 TEST_F(ButtonTest, AccessKeyFollowsCaption)
@@ -203,6 +208,18 @@ TEST_F(ButtonTest, HoverLocks)
     EXPECT_EQ(b->HoverColorLocks(), 2);
     b->setHoverBackColor(Rgb(7, 7, 7));
     EXPECT_EQ(b->HoverColorLocks(), 3);
+}
+
+TEST_F(ButtonTest, ChangesAreMarkedUnderStoredNames)
+{
+    auto *b = new lvButtons_H(QStringLiteral("cmd"), host.get());
+    QStringList marks;
+    QObject::connect(b, &lvButtons_H::PropertyChanged, [&](const QString &n) { marks << n; });
+    b->setButtonStyle(2);
+    b->setCaption(QStringLiteral("X"));
+    b->setValue(true);  // refused in command mode: no mark
+    b->setEnabled(false);
+    EXPECT_EQ(marks, (QStringList{"BackStyle", "Caption", "Enabled"}));
 }
 
 TEST_F(ButtonTest, DelayDrawingRepaintsOnce)

@@ -112,6 +112,16 @@ TEST_F(ValuesTest, CsvTextHasTheExactLayout)
     EXPECT_TRUE(grid->ExportText().endsWith("\r\n,175.25,,"));
 }
 
+TEST_F(ValuesTest, CsvFieldsThatWouldActAsFormulasAreWrittenAsText)
+{
+    grid->AddColumn(QStringLiteral("Party"));
+    grid->AddColumn(QStringLiteral("Amount"), 500, 6, LynxGrid::dtNumber);
+    grid->AddItem(QStringLiteral("=HYPERLINK(\"http://x\")\t-12.5"));
+    grid->AddItem(QStringLiteral("@SUM(A1)\t+5"));
+    grid->AddItem(QStringLiteral("-cmd\t1"));
+    EXPECT_EQ(grid->ExportText(), "Party,Amount,\r\n'=HYPERLINK(\"http://x\"),-12.5,\r\n'@SUM(A1),+5,\r\n'-cmd,1,\r\n");
+}
+
 TEST_F(ValuesTest, ExportGridWritesTheFileAndOffersToOpenIt)
 {
     QTemporaryDir home;

@@ -128,7 +128,21 @@ lvButtons_H::~lvButtons_H()
         m_defaultWindow->removeEventFilter(this);
 }
 
-QSize lvButtons_H::sizeHint() const { return QSize(75, 23); }
+QSize lvButtons_H::sizeHint() const
+{
+    // The standard button size, or more when the caption and a picture
+    // beside it need it.
+    const QFontMetrics fm(font());
+    const QSize t = fm.boundingRect(QRect(0, 0, 2000, 2000), Qt::TextShowMnemonic, CaptionDisplayText(text())).size();
+    const bool picture = m_pictureWidth + m_pictureHeight > 0 && m_pictureSizePx <= 32;
+    int w = t.width() + 16 + (m_captionStyle != 0 ? 2 : 0);
+    int h = t.height() + 10;
+    if (picture && m_pictureAlign <= 3)
+        w += m_pictureSizePx + 8;
+    if (picture && m_pictureAlign >= 4)
+        h += m_pictureSizePx + 4;
+    return QSize(std::max(75, w), std::max(23, h));
+}
 
 void lvButtons_H::notice(const QString &text, const QString &title) const
 {
@@ -149,6 +163,7 @@ void lvButtons_H::setButtonStyle(int v)
     Layout(false);
     RefreshBackColours();
     Redraw();
+    emit PropertyChanged(QStringLiteral("BackStyle"));
 }
 
 void lvButtons_H::setMode(int v)
@@ -167,6 +182,7 @@ void lvButtons_H::setMode(int v)
     }
     m_mode = v;
     Redraw();
+    emit PropertyChanged(QStringLiteral("Mode"));
 }
 
 void lvButtons_H::setCaption(const QString &v)
@@ -176,6 +192,7 @@ void lvButtons_H::setCaption(const QString &v)
     UpdateAccessKey();
     Layout(false);
     Redraw();
+    emit PropertyChanged(QStringLiteral("Caption"));
 }
 
 void lvButtons_H::UpdateAccessKey()
@@ -201,6 +218,7 @@ void lvButtons_H::setCaptionAlign(int v)
         m_captionAlign = v;
         Layout(false);
         Redraw();
+        emit PropertyChanged(QStringLiteral("CapAlign"));
     } else {
         notice(QStringLiteral("When button images are aligned top/bottom center, \r\n"
                               "button captions can only be center aligned"));
@@ -216,6 +234,7 @@ void lvButtons_H::setCaptionStyle(int v)
         Layout(false);
         Redraw();
     }
+    emit PropertyChanged(QStringLiteral("CapStyle"));
 }
 
 void lvButtons_H::setCustomClick(int v)
@@ -225,6 +244,7 @@ void lvButtons_H::setCustomClick(int v)
     if (v > 0 && m_buttonShape <= 6)
         notice(QStringLiteral("This property has no effect unless the Button Shape is a custom shape."));
     m_customClick = v;
+    emit PropertyChanged(QStringLiteral("CustomClick"));
 }
 
 void lvButtons_H::setButtonShape(int v)
@@ -246,6 +266,7 @@ void lvButtons_H::setButtonShape(int v)
     m_captionAlign = 2;
     ResizeRoutine();
     DelayDrawing(false);
+    emit PropertyChanged(QStringLiteral("Shape"));
 }
 
 void lvButtons_H::setPicture(const QImage &v)
@@ -267,6 +288,7 @@ void lvButtons_H::setPicture(const QImage &v)
         }
         ResizeRoutine();
     }
+    emit PropertyChanged(QStringLiteral("Image"));
 }
 
 void lvButtons_H::setPictureAlign(int v)
@@ -278,6 +300,7 @@ void lvButtons_H::setPictureAlign(int v)
         setCaptionAlign(2);
     Layout(false);
     Redraw();
+    emit PropertyChanged(QStringLiteral("ImgAlign"));
 }
 
 void lvButtons_H::setEnabledProperty(bool v) { setEnabled(v); }
@@ -294,6 +317,7 @@ void lvButtons_H::setShowFocusRect(bool v)
         notice(QStringLiteral("The focus rectangle may appear on default buttons ONLY while in design mode, \r\n"
                               "but will not appear when the form is running."));
     }
+    emit PropertyChanged(QStringLiteral("Focus"));
 }
 
 void lvButtons_H::setValue(bool v)
@@ -307,6 +331,7 @@ void lvButtons_H::setValue(bool v)
         UpdateOptionGroup(ClearOthers);
     Redraw();
     QAbstractButton::setChecked(false);
+    emit PropertyChanged(QStringLiteral("Value"));
 }
 
 int lvButtons_H::PictureSize() const
@@ -326,6 +351,7 @@ void lvButtons_H::setPictureSize(int v)
     m_pictureSizePx = 16 + 8 * v;
     Layout(true);
     Redraw();
+    emit PropertyChanged(QStringLiteral("ImgSize"));
 }
 
 int lvButtons_H::FontStyle() const
@@ -352,6 +378,7 @@ void lvButtons_H::setForeColor(Colour v)
         setHoverForeColor(v);
     m_drawingSuspended = false;
     Redraw();
+    emit PropertyChanged(QStringLiteral("cFore"));
 }
 
 void lvButtons_H::setBackColor(Colour v)
@@ -361,6 +388,7 @@ void lvButtons_H::setBackColor(Colour v)
         setHoverBackColor(m_gradientMode != 0 ? m_gradientColor : v);
     RefreshBackColours();
     Redraw();
+    emit PropertyChanged(QStringLiteral("cBack"));
 }
 
 void lvButtons_H::setGradientColor(Colour v)
@@ -371,6 +399,7 @@ void lvButtons_H::setGradientColor(Colour v)
     RefreshBackColours();
     if (m_gradientMode != 0)
         Redraw();
+    emit PropertyChanged(QStringLiteral("cGradient"));
 }
 
 void lvButtons_H::setGradientMode(int v)
@@ -383,6 +412,7 @@ void lvButtons_H::setGradientMode(int v)
         RefreshBackColours();
     }
     Redraw();
+    emit PropertyChanged(QStringLiteral("Gradient"));
 }
 
 void lvButtons_H::setResetDefaultColors(bool v)
@@ -407,6 +437,7 @@ void lvButtons_H::setHoverColorLocks(int v)
     if (v == 0 || v == 1)
         m_hoverForeColor = m_foreColor;
     RefreshBackColours();
+    emit PropertyChanged(QStringLiteral("LockHover"));
 }
 
 void lvButtons_H::setHoverForeColor(Colour v)
@@ -416,6 +447,7 @@ void lvButtons_H::setHoverForeColor(Colour v)
     m_hoverForeColor = v;
     if (v != m_foreColor && (m_hoverLocks == 0 || m_hoverLocks == 1))
         m_hoverLocks = m_hoverLocks == 0 ? 2 : 3;
+    emit PropertyChanged(QStringLiteral("cFHover"));
 }
 
 void lvButtons_H::setHoverBackColor(Colour v)
@@ -426,6 +458,7 @@ void lvButtons_H::setHoverBackColor(Colour v)
     if (v != m_backColor && (m_hoverLocks == 0 || m_hoverLocks == 2))
         m_hoverLocks = m_hoverLocks == 0 ? 1 : 3;
     RefreshBackColours();
+    emit PropertyChanged(QStringLiteral("cBHover"));
 }
 
 void lvButtons_H::setMousePointer(int v)
@@ -437,6 +470,7 @@ void lvButtons_H::setMousePointer(int v)
         unsetCursor();
     else
         setCursor(cursorFor(v));
+    emit PropertyChanged(QStringLiteral("mPointer"));
 }
 
 void lvButtons_H::setMouseIcon(const QImage &v)
@@ -796,10 +830,12 @@ void lvButtons_H::changeEvent(QEvent *e)
         } else {
             Redraw();
         }
+        emit PropertyChanged(QStringLiteral("Enabled"));
         break;
     case QEvent::FontChange:
         Layout(false);
         Redraw();
+        emit PropertyChanged(QStringLiteral("Font"));
         break;
     case QEvent::PaletteChange:
     case QEvent::ParentChange:

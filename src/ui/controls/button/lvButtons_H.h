@@ -163,6 +163,8 @@ signals:
     void MouseOnButton(bool onButton);
     void Click();
     void DoubleClick(int button);
+    // A stored property changed (its stored name: "Caption", "BackStyle" ...).
+    void PropertyChanged(const QString &storedName);
 
 protected:
     void paintEvent(QPaintEvent *) override;

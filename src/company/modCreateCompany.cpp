@@ -1,0 +1,158 @@
+#include "company/modCreateCompany.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+#include "common/Db.h"
+#include "common/ProgramFolder.h"
+#include "common/UserPassword.h"
+#include "common/globals.h"
+#include "company/modCompanyDetails.h"
+#include "company/modCompanyPaths.h"
+
+namespace CreateCompany {
+
+Refusal Check(const Input &in)
+{
+    if (in.companyName.isEmpty())
+        return {QStringLiteral("Pls Enter CompanyName First"), QStringLiteral("txtCompanyName")};
+    if (in.state.isEmpty())
+        return {QStringLiteral("Pls Enter State Name"), QStringLiteral("cboState")};
+    if (in.stateCode.isEmpty())
+        return {QStringLiteral("Pls Enter Proper State Name"), QStringLiteral("txtStateCode")};
+    if (in.userName.trimmed().isEmpty())
+        return {QStringLiteral("Pls Enter User Name for the Super User"), QStringLiteral("txtUserName")};
+    if (in.password.isEmpty())
+        return {QStringLiteral("Pls Enter Password for the Super User"), QStringLiteral("txtPassword")};
+    return {};
+}
+
+void DefaultYear(const QDate &today, QDate *start, QDate *end)
+{
+    const int y = today.month() >= 4 ? today.year() : today.year() - 1;
+    *start = QDate(y, 4, 1);
+    *end = QDate(y + 1, 3, 31);
+}
+
+QString ProperCaseName(const QString &name)
+{
+    if (name.toUpper() == name)
+        return name;
+    QString out = name.toLower();
+    bool startOfWord = true;
+    for (QChar &c : out) {
+        if (c.isSpace()) {
+            startOfWord = true;
+        } else if (startOfWord) {
+            c = c.toUpper();
+            startOfWord = false;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// Columns added to company files by later releases; a copy of an older
+// template gets them before the firm's row is written.
+void ensureNewerColumns(const Db &db)
+{
+    static const char *const text[] = {"State", "StateCode", "GSTNo", "Pincode", "Distt", "Area", "InstalledBy",
+                                       "InstalledByMobile", "ISDCode", "Country", "Trade", "TradeSpecify",
+                                       "Retailer", "Wholesaler", "Distributor", "Manufacturer"};
+    for (const char *c : text)
+        if (!db.columnExists(QStringLiteral("Company"), QLatin1String(c)))
+            db.exec(QStringLiteral("ALTER TABLE Company ADD COLUMN \"%1\" TEXT COLLATE NOCASE").arg(QLatin1String(c)));
+    if (!db.columnExists(QStringLiteral("Company"), QStringLiteral("CountryIndex")))
+        db.exec(QStringLiteral("ALTER TABLE Company ADD COLUMN CountryIndex REAL"));
+}
+
+void writeFirm(const Db &db, const Input &in)
+{
+    const QString country = CompanyDetails::CountryName(in.countryEntry);
+    const QString isd = CompanyDetails::CountryIsdCode(in.countryEntry);
+    DbTransaction t(db);
+    db.exec(QStringLiteral("DELETE FROM FinancialYear"));
+    db.exec(QStringLiteral("DELETE FROM Company"));
+    db.exec(QStringLiteral("INSERT INTO FinancialYear (StartDate, EndDate) VALUES (?, ?)"),
+            {DbValue::isoDate(in.startDate), DbValue::isoDate(in.endDate)});
+    auto T = [](const QString &s) { return DbValue::text(s); };
+    db.exec(QStringLiteral(
+                "INSERT INTO Company (CompanyName, DealsIn, Address, Address2, City, phone, mobile, email, Website, "
+                "TINNo, CSTNo, ITPAN, DlNo1, DLNo2, SubName, EnableSED, DutyType, ExciseType, Distt, InstalledBy, "
+                "InstalledByMobile, Stockist, Country, Add1, OM3, Add3, CountryIndex, OT8, ADD2, Add10) VALUES (?, ?, "
+                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {T(in.companyName), T(in.dealsIn), T(in.address), T(in.address2), T(in.city), T(in.phone), T(in.mobile),
+             T(in.email), T(in.website), T(in.tinNo), T(in.cstNo), T(in.itPan), T(in.dlNo1), T(in.dlNo2),
+             T(in.stateCode), T(in.state), T(in.gstNo), T(in.pincode), T(in.district), T(in.installedBy),
+             T(in.installedByMobile), T(in.bankDetails), country, country, T(in.countryEntry), in.countryIndex,
+             in.countryIndex, isd.toLongLong(), isd, T(in.taxSystem)});
+    // The super user signs in with what was typed here; no installation-wide default.
+    db.exec(QStringLiteral("DELETE FROM Users WHERE UserID = 2"));
+    db.exec(QStringLiteral("INSERT INTO Users (UserID, UserName, UserFullName, UserPosition, Password) VALUES (2, ?, ?, "
+                           "'SUPER USER', ?)"),
+            {in.userName, in.userName, HashUserPassword(in.password)});
+    db.exec(QStringLiteral("UPDATE Account SET State = ?, OT23 = ? WHERE AccountID = 1"), {T(in.state), T(in.stateCode)});
+    db.exec(QStringLiteral("UPDATE Options SET OT24 = 'N', ON13 = 0, BillFooter4 = ?"), {T(in.state)});
+    t.commit();
+}
+
+}  // namespace
+
+Result Create(const Input &in, const QString &dataPathText)
+{
+    const QString dataFolder = CompanyPaths::ResolveDataFolder(dataPathText);
+    if (!QFileInfo(dataFolder).isDir())
+        throw DbError(76, QStringLiteral("Path not found: ") + dataFolder);
+    const QString templateFile = ProgramFolder::path(QLatin1String(CompanyPaths::kTemplateFile));
+    if (!QFileInfo(templateFile).isFile())
+        throw DbError(3024, QStringLiteral("Could not find file '%1'.").arg(templateFile));
+    const qint64 id = CompanyPaths::NextFreeCompanyId(dataFolder);
+
+    QTemporaryDir work(dataFolder + QStringLiteral("/.new-company-XXXXXX"));
+    if (!work.isValid())
+        throw DbError(75, QStringLiteral("Path/File access error: cannot make a folder in ") + dataFolder);
+    const QString file = work.filePath(QLatin1String(CompanyPaths::kCompanyFileName));
+    if (!QFile::copy(templateFile, file))
+        throw DbError(75, QStringLiteral("Path/File access error: cannot copy the company template"));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        Db db(QStringLiteral("create-company"));
+        db.open(file);
+        ensureNewerColumns(db);
+        writeFirm(db, in);
+        db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    const QString folder = CompanyPaths::CompanyFolder(dataFolder, id);
+    if (QFileInfo::exists(folder) || !QDir().rename(work.path(), folder))
+        throw DbError(75, QStringLiteral("Path/File access error: cannot make the folder ") + folder);
+    work.setAutoRemove(false);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Result r;
+    r.companyId = id;
+    r.folder = folder;
+    r.cataloguePath = CompanyPaths::CatalogueFolder(dataPathText, id);
+    try {
+        DbTransaction t(gCatalogDb);
+        auto T = [](const QString &s) { return DbValue::text(s); };
+        gCatalogDb.exec(QStringLiteral("INSERT INTO Company (CompanyID, CompanyName, DealsIn, Address, Address2, City, "
+                                       "phone, mobile, email, Website, TINNo, CSTNo, ITPAN, path, StartDate, EndDate) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        {id, T(in.companyName), T(in.dealsIn), T(in.address), T(in.address2), T(in.city), T(in.phone),
+                         T(in.mobile), T(in.email), T(in.website), T(in.tinNo), T(in.cstNo), T(in.itPan),
+                         r.cataloguePath, DbValue::isoDate(in.startDate), DbValue::isoDate(in.endDate)});
+        t.commit();
+    } catch (...) {
+        QDir(folder).removeRecursively();
+        throw;
+    }
+    // The new company is the open database until one is opened from the list.
+    ClearCompanyState();
+    gCompanyDb.open(QDir(folder).filePath(QLatin1String(CompanyPaths::kCompanyFileName)));
+    gCompanyPath = folder;
+    return r;
+}
+
+}  // namespace CreateCompany

@@ -1,0 +1,50 @@
+#pragma once
+// Creating a company: the next free number, its "Data <n>" folder in the data
+// path with a copy of the template, the firm's own rows (Company, its first
+// FinancialYear, the super user, the state of the cash account and three
+// options) and the catalogue row. Built in a hidden temporary folder and
+// registered last, so a failure leaves no half-made company behind.
+
+#include <QtCore/QDate>
+#include <QtCore/QString>
+
+namespace CreateCompany {
+
+struct Input {
+    QString companyName, address, address2, city, pincode;
+    QString countryEntry = QStringLiteral("India   {91}");
+    int countryIndex = 95;
+    QString state, stateCode, district;
+    QString mobile, phone, email, website;
+    QString gstNo, tinNo, itPan, cstNo, dlNo1, dlNo2, dealsIn;
+    QString taxSystem = QStringLiteral("GST");
+    QDate startDate, endDate;
+    QString installedBy, installedByMobile, bankDetails;
+    QString userName = QStringLiteral("1");
+    QString password;
+};
+
+// The first check that fails: its message and the field to focus
+// ("txtCompanyName", "cboState", "txtStateCode", "txtPassword"), or empty.
+struct Refusal {
+    QString message;
+    QString field;
+};
+Refusal Check(const Input &input);
+
+struct Result {
+    qint64 companyId = 0;
+    QString folder;
+    QString cataloguePath;
+};
+// Creates the company in the data path named by the text ("Data" = program
+// folder's Data). Throws DbError / std::runtime_error; nothing is left then.
+// On success gCompanyDb is open on the new file and gCompanyPath names it.
+Result Create(const Input &input, const QString &dataPathText);
+
+// The proposed financial year for a day: 1 April to 31 March around it.
+void DefaultYear(const QDate &today, QDate *start, QDate *end);
+// "abc traders" -> "Abc Traders"; a name in capitals stays as typed.
+QString ProperCaseName(const QString &name);
+
+}  // namespace CreateCompany

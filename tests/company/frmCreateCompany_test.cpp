@@ -1,0 +1,233 @@
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "CompanyFixtures.h"
+#include "common/Facades.h"
+#include "common/ProgramFolder.h"
+#include "common/UserPassword.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "company/frmChangeDatabasePath.h"
+#include "company/frmCompanyList.h"
+#include "company/frmCreateCompany.h"
+#include "company/frmDeleteCompany.h"
+#include "company/frmResetFinancialYear.h"
+#include "company/frmSelectCompany.h"
+#include "company/modCompanyPaths.h"
+#include "company/modCreateCompany.h"
+#include "support/TestEnv.h"
+
+using namespace CompanyFixtures;
+
+namespace {
+
+class CompanyWindowsTest : public ProgramFolderTest {};
+
+TEST_F(CompanyWindowsTest, CreateACompanySeeItListedOpenItAndReachTheLogin)
+{
+    Clock::setNow(QDateTime(QDate(2024, 5, 10), QTime(10, 0)));
+    auto *list = Windows::Show<frmCompanyList>();
+    list->ScanPending();
+    EXPECT_EQ(list->Lv1->topLevelItemCount(), 0);
+    list->CreateNewCompany();
+    QApplication::processEvents();
+    EXPECT_EQ(Windows::Find<frmCompanyList>(), nullptr);
+    auto *w = Windows::Find<frmCreateCompany>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->dtpStartDate->date(), QDate(2024, 4, 1));
+    EXPECT_EQ(w->dtpEndDate->date(), QDate(2025, 3, 31));
+    EXPECT_EQ(w->cboCountry->currentText(), QStringLiteral("India   {91}"));
+
+    // Checks, in order, write nothing.
+    EXPECT_FALSE(w->CreateCompany());
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Pls Enter CompanyName First"));
+    EXPECT_EQ(MsgBox::History().back().title, QStringLiteral("Don't Create Company"));
+    w->txtCompanyName->setText(QStringLiteral("Sharma Tailors"));
+    w->cboState->setEditText(QStringLiteral("Karnatka"));
+    w->StateLeft();
+    EXPECT_EQ(w->txtStateCode->text(), QStringLiteral("29"));
+    w->txtStateCode->clear();
+    EXPECT_FALSE(w->CreateCompany());
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Pls Enter Proper State Name"));
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Company")).toInt(), 0);
+
+    w->cboState->setEditText(QStringLiteral("Maharashtra"));
+    w->StateLeft();
+    EXPECT_EQ(w->txtStateCode->text(), QStringLiteral("27"));
+    w->txtCity->setText(QStringLiteral("Pune"));
+    w->cboCountry->setCurrentIndex(220);
+    w->txtUserName->setText(QStringLiteral("owner"));
+    EXPECT_FALSE(w->CreateCompany());  // a super user needs a password
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Pls Enter Password for the Super User"));
+    w->txtPassword->setText(QStringLiteral("Secret9"));
+    SaveWindowPng(w, QStringLiteral("frmCreateCompany"));
+    ASSERT_TRUE(w->CreateCompany());
+    EXPECT_EQ(MsgBox::History().back().title, QStringLiteral("Company Created Sucessfully"));
+    QApplication::processEvents();
+
+    const QString folder = ProgramFolder::path(QStringLiteral("Data/Data 1"));
+    EXPECT_EQ(gCompanyPath, QDir::cleanPath(folder));
+    EXPECT_EQ(Scalar(folder, QStringLiteral("SELECT count(*) FROM Company")).toInt(), 1);
+    EXPECT_EQ(Scalar(folder, QStringLiteral("SELECT Country || '|' || OT8 || '|' || Add3 FROM Company")).toString(),
+              QStringLiteral("UnitedStatesofAmerica|1|220"));
+    EXPECT_EQ(Scalar(folder, QStringLiteral("SELECT StartDate FROM FinancialYear")).toString(), QStringLiteral("2024-04-01"));
+    EXPECT_EQ(Scalar(folder, QStringLiteral("SELECT State || OT23 FROM Account WHERE AccountID = 1")).toString(),
+              QStringLiteral("Maharashtra27"));
+    const QString stored = Scalar(folder, QStringLiteral("SELECT Password FROM Users WHERE UserID = 2")).toString();
+    EXPECT_NE(stored, QStringLiteral("Secret9"));
+    EXPECT_TRUE(VerifyUserPassword(stored, QStringLiteral("Secret9")));
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT path FROM Company WHERE CompanyID = 1")).toString(),
+              QStringLiteral("Data/Data 1"));
+    // No work folder is left behind.
+    EXPECT_EQ(QDir(ProgramFolder::path(QStringLiteral("Data"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("Data 1")});
+
+    list = Windows::Find<frmCompanyList>();
+    ASSERT_NE(list, nullptr);
+    list->ScanPending();
+    ASSERT_EQ(list->Lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(list->Lv1->topLevelItem(0)->text(0), QStringLiteral("Sharma Tailors"));
+    list->SelectRow(0);
+    ASSERT_TRUE(list->GetLoadCompany());
+    QApplication::processEvents();
+    QWidget *login = Windows::Find(QStringLiteral("frmLogin"));
+    ASSERT_NE(login, nullptr);
+    SaveWindowPng(login, QStringLiteral("frmLogin_after_open"));
+    Clock::setNow(QDateTime());
+}
+
+TEST_F(CompanyWindowsTest, DataPathChangedReloadsTheList)
+{
+    MakeCompanyFile(ProgramFolder::path(QStringLiteral("Data/Data 1")));
+    Firm other;
+    other.name = QStringLiteral("Elsewhere Tailors");
+    const QString elsewhere = home() + QStringLiteral("/Other Books");
+    MakeCompanyFile(elsewhere + QStringLiteral("/Data 4"), other);
+    auto *list = Windows::Show<frmCompanyList>();
+    list->ScanPending();
+    ASSERT_EQ(list->Lv1->topLevelItemCount(), 1);
+
+    auto *w = Windows::Show<frmChangeDatabasePath>();
+    EXPECT_EQ(w->txtPath->text(), QStringLiteral("Data"));
+    EXPECT_TRUE(w->chkAutoBackup->isChecked());
+    EXPECT_TRUE(w->txtPath->isReadOnly());
+    w->UnlockPath();
+    w->txtPath->setText(elsewhere);
+    FileDialogs::ScriptPath(QString());  // cancelled browse leaves the box
+    w->cmdChange1->click();
+    EXPECT_TRUE(w->txtBackupPath->text().isEmpty());
+    w->chkAutoBackup->setChecked(false);
+    SaveWindowPng(w, QStringLiteral("frmChangeDatabasePath"));
+    ASSERT_TRUE(w->Apply());
+    const CompanyPaths::PathRow row = CompanyPaths::ReadPathRow();
+    EXPECT_EQ(row.defaultPath, elsewhere);
+    EXPECT_EQ(row.autoBackup, QStringLiteral("N"));
+    EXPECT_EQ(row.sortOrder, QStringLiteral("CompanyName"));  // the sort order keeps its own column
+    list->ScanPending();
+    ASSERT_EQ(list->Lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(list->Lv1->topLevelItem(0)->text(0), QStringLiteral("Elsewhere Tailors"));
+}
+
+TEST_F(CompanyWindowsTest, ResettingTheYearRecomputesTheYearValues)
+{
+    MakeCompany();
+    auto *w = Windows::Show<frmResetFinancialYear>();
+    EXPECT_EQ(w->dtpStartDate->date(), QDate(2025, 4, 1));
+    w->dtpStartDate->setDate(QDate(2025, 1, 1));
+    w->dtpEndDate->setDate(QDate(2025, 12, 31));
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    EXPECT_FALSE(w->Change());
+    EXPECT_EQ(gFYStart, QDate(2025, 4, 1));
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    ASSERT_TRUE(w->Change());
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT StartDate || ' ' || EndDate FROM FinancialYear")).toString(),
+              QStringLiteral("2025-01-01 2025-12-31"));
+    EXPECT_EQ(gFYStartText, QStringLiteral("01-Jan-25"));
+    EXPECT_EQ(gFYCode, QStringLiteral("2525"));
+    EXPECT_EQ(gFYEndYear, QStringLiteral("2025"));
+    w->dtpEndDate->setDate(QDate(2024, 12, 31));
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    EXPECT_FALSE(w->Change());
+    EXPECT_EQ(gFYEnd, QDate(2025, 12, 31));
+    SaveWindowPng(w, QStringLiteral("frmResetFinancialYear"));
+}
+
+TEST_F(CompanyWindowsTest, DeletingRemovesOnlyThatCompanyAndNeedsTheWordAndTheSuperUser)
+{
+    const QString one = ProgramFolder::path(QStringLiteral("Data/Data 1"));
+    const QString two = ProgramFolder::path(QStringLiteral("Data/Data 2"));
+    MakeCompanyFile(one);
+    Firm f;
+    f.name = QStringLiteral("Going Away");
+    MakeCompanyFile(two, f);
+    // A database lying in the data folder itself must never take the data folder with it.
+    MakeCompanyFile(ProgramFolder::path(QStringLiteral("Data")));
+    gCatalogDb.exec(QStringLiteral("INSERT INTO Company (CompanyID, CompanyName, path) VALUES (1, 'A', 'Data/Data 1'), "
+                                   "(2, 'B', 'Data/Data 2'), (3, 'C', 'Data/Data 2x')"));
+    gUserPosition = QStringLiteral("SUPER USER");
+    auto *w = Windows::Show<frmDeleteCompany>();
+    EXPECT_FALSE(w->DeleteSelected());
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Pls Select the Company"));
+    w->SelectCompany();
+    auto *picker = Windows::Find<frmSelectCompany>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->Lv1->topLevelItemCount(), 3);
+    EXPECT_EQ(picker->Lv1->topLevelItem(0)->text(2), QDir::cleanPath(ProgramFolder::path(QStringLiteral("Data"))));
+    SaveWindowPng(picker, QStringLiteral("frmSelectCompany"));
+
+    // The data folder's own database is refused.
+    ASSERT_TRUE(picker->ChooseRow(0));
+    w->txtPassword->setText(QStringLiteral("zbq"));
+    EXPECT_FALSE(w->DeleteSelected());
+    EXPECT_TRUE(QFileInfo::exists(two));
+
+    w->SelectCompany();
+    picker = Windows::Find<frmSelectCompany>();
+    int row = -1;
+    for (int i = 0; i < picker->Lv1->topLevelItemCount(); ++i)
+        if (picker->Lv1->topLevelItem(i)->text(0) == QStringLiteral("Going Away"))
+            row = i;
+    ASSERT_TRUE(picker->ChooseRow(row));
+    EXPECT_EQ(w->txtCompanyName->text(), QStringLiteral("Going Away"));
+    for (const char *word : {"ZBQ", " zbq", ""}) {
+        w->txtPassword->setText(QString::fromLatin1(word));
+        EXPECT_FALSE(w->DeleteSelected());
+        EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Please Enter [zbq] to confirm delete"));
+    }
+    w->txtPassword->setText(QStringLiteral("zbq"));
+    gUserPosition = QStringLiteral("CLERK");
+    EXPECT_FALSE(w->DeleteSelected());
+    gUserPosition = QStringLiteral("SUPER USER");
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    EXPECT_FALSE(w->DeleteSelected());
+    EXPECT_TRUE(QFileInfo::exists(two));
+    SaveWindowPng(w, QStringLiteral("frmDeleteCompany"));
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    ASSERT_TRUE(w->DeleteSelected());
+    EXPECT_FALSE(QFileInfo::exists(two));
+    EXPECT_TRUE(QFileInfo::exists(one + QStringLiteral("/Razidudiru12.mdb")));
+    EXPECT_TRUE(QFileInfo::exists(ProgramFolder::path(QStringLiteral("Data/Razidudiru12.mdb"))));
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT group_concat(CompanyID) FROM Company")).toString(),
+              QStringLiteral("1,3"));
+}
+
+TEST(CreateCompanyRules, NamesAndDefaultYears)
+{
+    EXPECT_EQ(CreateCompany::ProperCaseName(QStringLiteral("abc TRADERS")), QStringLiteral("Abc Traders"));
+    EXPECT_EQ(CreateCompany::ProperCaseName(QStringLiteral("ABC TRADERS")), QStringLiteral("ABC TRADERS"));
+    QDate s, e;
+    CreateCompany::DefaultYear(QDate(2024, 2, 10), &s, &e);
+    EXPECT_EQ(s, QDate(2023, 4, 1));
+    EXPECT_EQ(e, QDate(2024, 3, 31));
+}
+
+}  // namespace
