@@ -352,6 +352,7 @@ public:
     bool UpdateCell(bool bAllowMove = false);
     void ForceCellEdit(int lNewRow = -1, int lNewCol = -1, bool bBlankCell = false);
     QLineEdit *editBox() const { return m_txtEdit; }
+    QWidget *toolTipWindow() const;
 
     // ----- mouse --------------------------------------------------------------
     int MouseRow() const { return m_mouseRow; }

@@ -1375,6 +1375,8 @@ void LynxGrid::dropEvent(QDropEvent *e)
 
 void LynxGrid::setAutoToolTips(bool v) { m_autoToolTips = v; notify("AutoToolTips"); }
 
+QWidget *LynxGrid::toolTipWindow() const { return m_picToolTip; }
+
 void LynxGrid::hideToolTip()
 {
     if (m_picToolTip) m_picToolTip->hide();

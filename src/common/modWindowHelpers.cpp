@@ -1,0 +1,215 @@
+#include "common/modWindowHelpers.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtSql/QSqlQuery>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QWidget>
+#include <stdexcept>
+#include <xlsxwriter.h>
+
+#include "common/Db.h"
+#include "common/ErrorBox.h"
+#include "common/Facades.h"
+#include "common/ProgramFolder.h"
+#include "common/globals.h"
+
+QColor VbColor(unsigned int bgr)
+{
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+void SetFocusColor(QWidget *textBox, bool hasFocus)
+{
+    if (!textBox)
+        return;
+    QPalette pal = textBox->palette();
+    pal.setColor(QPalette::Base, hasFocus ? QColor(255, 255, 255) : QColor(243, 247, 254));
+    textBox->setPalette(pal);
+}
+
+void SelectAllText(QWidget *textBox)
+{
+    if (auto *le = qobject_cast<QLineEdit *>(textBox))
+        le->selectAll();
+    else if (auto *te = qobject_cast<QTextEdit *>(textBox))
+        te->selectAll();
+    else if (auto *pe = qobject_cast<QPlainTextEdit *>(textBox))
+        pe->selectAll();
+}
+
+void SetListStripes(QAbstractItemView *list, QWidget *pictureBox, const QColor &colour1, const QColor &colour2)
+{
+    Q_UNUSED(pictureBox);
+    if (!list)
+        return;
+    // Icon and plain list modes are not row views: no stripes there.
+    if (auto *lv = qobject_cast<QListView *>(list); lv && lv->viewMode() == QListView::IconMode) {
+        list->setAlternatingRowColors(false);
+        list->viewport()->update();
+        return;
+    }
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Base, colour1);
+    pal.setColor(QPalette::AlternateBase, colour2);
+    list->setPalette(pal);
+    list->setAlternatingRowColors(true);
+    list->viewport()->update();
+}
+
+void WriteListWorkbook(const QString &path, const QStringList &headings, const QList<QStringList> &rows)
+{
+    const QByteArray file = QFile::encodeName(path);
+    lxw_workbook *wb = workbook_new(file.constData());
+    if (!wb)
+        throw std::runtime_error("The workbook could not be made.");
+    lxw_worksheet *ws = workbook_add_worksheet(wb, nullptr);
+    auto put = [&](lxw_row_t r, lxw_col_t c, const QString &text) {
+        const QByteArray utf8 = text.toUtf8();
+        worksheet_write_string(ws, r, c, utf8.constData(), nullptr);
+    };
+    for (int i = 0; i < headings.size(); ++i)
+        put(0, static_cast<lxw_col_t>(i), headings.at(i));
+    // Row 2 stays empty; the items follow from row 3.
+    for (int k = 0; k < rows.size(); ++k)
+        for (int j = 0; j < rows.at(k).size(); ++j)
+            put(static_cast<lxw_row_t>(k + 2), static_cast<lxw_col_t>(j), rows.at(k).at(j));
+    const lxw_error err = workbook_close(wb);
+    if (err != LXW_NO_ERROR)
+        throw std::runtime_error(lxw_strerror(err));
+}
+
+QString ExportRowsToExcel(const QStringList &headings, const QList<QStringList> &rows)
+{
+    try {
+        const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
+        ProgramFolder::MakeOwnerOnlyDir(dir);
+        const QString path = dir + QStringLiteral("/List %1.xlsx")
+                                       .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+        WriteListWorkbook(path, headings, rows);
+        UrlOpener::Open(path);
+        return path;
+    } catch (const std::exception &e) {
+        ShowError(e);
+        return QString();
+    }
+}
+
+QString ExportListToExcel(QAbstractItemView *list)
+{
+    if (!list || !list->model())
+        return QString();
+    const QAbstractItemModel *m = list->model();
+    QStringList headings;
+    for (int c = 0; c < m->columnCount(); ++c)
+        headings << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    QList<QStringList> rows;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < m->columnCount(); ++c)
+            row << m->index(r, c).data(Qt::DisplayRole).toString();
+        rows << row;
+    }
+    return ExportRowsToExcel(headings, rows);
+}
+
+// ---- Colour theme ----
+
+namespace {
+
+int component(const QVariant &v, bool nullIsZero)
+{
+    if (v.isNull() || v.toString().trimmed().isEmpty()) {
+        if (nullIsZero)
+            return 0;
+        throw std::runtime_error("Invalid use of Null");
+    }
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    if (!ok)
+        throw std::runtime_error("Type mismatch");
+    return qBound(0, qRound(d), 255);
+}
+
+QWidget *findNamed(QWidget *window, const QStringList &names)
+{
+    for (const QString &n : names)
+        if (auto *w = window->findChild<QWidget *>(n))
+            return w;
+    return nullptr;
+}
+
+void setBack(QWidget *w, const QColor &c)
+{
+    if (!w)
+        return;
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void setText(QWidget *w, const QColor &c, bool bold)
+{
+    if (!w)
+        return;
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    w->setPalette(pal);
+    QFont f = w->font();
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+}  // namespace
+
+QColor DefaultShortcutColour(int n)
+{
+    return (n == 0 || n == 20 || n == 22 || n == 23) ? QColor(0, 64, 128) : QColor(0, 0, 0);
+}
+
+ColorTheme ReadColorTheme(const Db &catalogDb)
+{
+    ColorTheme t;
+    t.background = QColor(243, 240, 240);
+    QSqlQuery q = catalogDb.query(QStringLiteral("SELECT ON11, OM10, OM11, OM12, OM13, OM14, OM15, ON10 FROM Path"));
+    if (!q.next())
+        return t;
+    if (q.value(0).toInt() != 1)
+        return t;
+    t.custom = true;
+    t.background = QColor(component(q.value(1), false), component(q.value(2), false), component(q.value(3), false));
+    t.text = QColor(component(q.value(4), true), component(q.value(5), true), component(q.value(6), true));
+    t.bold = q.value(7).toInt() == 1;
+    return t;
+}
+
+void ApplyColorThemeTo(QWidget *window, const Db &catalogDb)
+{
+    if (!window)
+        return;
+    try {
+        const ColorTheme t = ReadColorTheme(catalogDb);
+        setBack(findNamed(window, {QStringLiteral("PicSideBar")}), t.background);
+        setBack(findNamed(window, {QStringLiteral("lbl1_0"), QStringLiteral("lbl1")}), t.background);
+        setBack(findNamed(window, {QStringLiteral("lblTime")}), t.background);
+        for (int n = 0; n < 24; ++n) {
+            QWidget *l = findNamed(window, {QStringLiteral("lblShortcut_%1").arg(n), QStringLiteral("lblShortcut(%1)").arg(n)});
+            setText(l, t.custom ? t.text : DefaultShortcutColour(n), t.custom && t.bold);
+        }
+    } catch (const std::exception &e) {
+        ShowInfoError(e);
+    }
+}
+
+void ApplyColorTheme()
+{
+    ApplyColorThemeTo(gMainWindow, gCatalogDb);
+}

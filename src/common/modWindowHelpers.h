@@ -1,0 +1,64 @@
+#pragma once
+// Helpers that work on controls of the screens: focus colour and select-all
+// of text boxes, striped lists, the export of a list to a spreadsheet, and
+// the colour theme of the main window's shortcut side bar.
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtGui/QColor>
+
+class QAbstractItemView;
+class QWidget;
+class Db;
+
+// A colour written the system's way, &HBBGGRR (blue in the high byte).
+QColor VbColor(unsigned int bgr);
+
+// The back colour of a text box: white with the focus, RGB(243, 247, 254)
+// without it.
+void SetFocusColor(QWidget *textBox, bool hasFocus);
+// Selects the whole text of a text box, so typing replaces it.
+void SelectAllText(QWidget *textBox);
+
+// Alternating row colours of a list in report (row) view: first row
+// colour1, second colour2, and so on. A list shown as icons or as a plain
+// list gets no stripes. The scratch picture box of the calling screens is
+// accepted and not needed. Screens pass white and RGB(237, 243, 243).
+void SetListStripes(QAbstractItemView *list, QWidget *pictureBox, const QColor &colour1, const QColor &colour2);
+inline void SetListStripes(QAbstractItemView *list, QWidget *pictureBox, unsigned int bgr1, unsigned int bgr2)
+{
+    SetListStripes(list, pictureBox, VbColor(bgr1), VbColor(bgr2));
+}
+
+// Writes the list (headings in row 1, row 2 empty, each item from row 3 on,
+// its text in column A and its sub-items in the following columns, as the
+// list shows them) to a new workbook in the program folder's Temp folder and
+// opens it in the user's spreadsheet program. A failure shows the usual
+// error message. Gives the workbook's path, or empty text after a failure.
+QString ExportListToExcel(QAbstractItemView *list);
+// The same for headings and rows gathered by the caller.
+QString ExportRowsToExcel(const QStringList &headings, const QList<QStringList> &rows);
+// Writes the workbook only (no opening); throws std::runtime_error.
+void WriteListWorkbook(const QString &path, const QStringList &headings, const QList<QStringList> &rows);
+
+// The side bar's colour theme stored in the catalogue's Path table.
+struct ColorTheme {
+    bool custom = false;
+    QColor background;  // PicSideBar, its heading label and the clock
+    QColor text;        // custom theme: every shortcut label
+    bool bold = false;
+};
+// Reads the theme of the first Path row; throws std::runtime_error (a
+// background part that is empty or not a number) or DbError.
+ColorTheme ReadColorTheme(const Db &catalogDb);
+// The default theme's text colour of shortcut label n (0..23).
+QColor DefaultShortcutColour(int n);
+// Paints the main window's side bar with the stored theme. The side bar's
+// controls are found by name: "PicSideBar", the heading "lbl1_0" (or
+// "lbl1"), "lblTime" and the shortcut labels "lblShortcut_0" ..
+// "lblShortcut_23". A failure shows the error box (information icon, no
+// title); what was painted before it stays.
+void ApplyColorTheme();
+// The same on any window holding those controls.
+void ApplyColorThemeTo(QWidget *window, const Db &catalogDb);

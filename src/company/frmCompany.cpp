@@ -1,0 +1,220 @@
+#include "company/frmCompany.h"
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "common/Db.h"
+#include "common/ErrorBox.h"
+#include "common/WindowRegistry.h"
+#include "company/modCompanyDetails.h"
+#include "company/modCompanyInfo.h"
+#include "company/modCompanyMessages.h"
+
+GARNAVO_REGISTER_WINDOW(frmCompany)
+
+frmCompany::frmCompany(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmCompany"));
+    setWindowTitle(QStringLiteral("COMPANY INFO."));
+    resize(980, 640);
+    auto *outer = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    auto *head = new QLabel(QStringLiteral("COMPANY INFORMATION"), this);
+    head->setObjectName(QStringLiteral("lblHeader"));
+    head->setStyleSheet(QStringLiteral("color: white; background: #1f4e79; padding: 6px; font-weight: bold;"));
+    bar->addWidget(head, 1);
+    cmdApply = new QPushButton(QStringLiteral("&Apply"), this);
+    cmdApply->setObjectName(QStringLiteral("cmdApply"));
+    cmdClose = new QPushButton(QStringLiteral("X"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    bar->addWidget(cmdApply);
+    bar->addWidget(cmdClose);
+    outer->addLayout(bar);
+    auto *cols = new QHBoxLayout;
+    auto *left = new QFormLayout;
+    auto *right = new QFormLayout;
+    auto box = [this](const char *name, int limit) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        if (limit > 0)
+            e->setMaxLength(limit);
+        return e;
+    };
+    txtCompanyName = box("txtCompanyName", 50);
+    txtAddress = box("txtAddress", 50);
+    txtAddress2 = box("txtAddress2", 50);
+    txtCity = box("txtCity", 255);
+    txtPincode = box("txtPincode", 255);
+    cboState = new QComboBox(this);
+    cboState->setObjectName(QStringLiteral("cboState"));
+    cboState->setEditable(true);
+    cboState->addItems(CompanyDetails::InfoStateList());
+    txtSubName = box("txtSubName", 255);
+    cboCountry = new QComboBox(this);
+    cboCountry->setObjectName(QStringLiteral("cboCountry"));
+    cboCountry->addItems(CompanyDetails::CountryList());
+    txtMobile = box("txtMobile", 255);
+    txtPhone = box("txtPhone", 255);
+    txtEmail = box("txtEmail", 255);
+    txtEmailPassword = box("txtEmailPassword", 255);
+    txtEmailPassword->setEchoMode(QLineEdit::Password);
+    cmdShow = new QPushButton(QStringLiteral("Show"), this);
+    cmdShow->setObjectName(QStringLiteral("cmdShow"));
+    txtWebsite = box("txtWebsite", 255);
+    txtGSTNo = box("txtGSTNo", 255);
+    txtITPAN = box("txtITPAN", 255);
+    auto *pw = new QHBoxLayout;
+    pw->addWidget(txtEmailPassword, 1);
+    pw->addWidget(cmdShow);
+    left->addRow(QStringLiteral("Company Name"), txtCompanyName);
+    left->addRow(QStringLiteral("Address"), txtAddress);
+    left->addRow(QStringLiteral("Address 2"), txtAddress2);
+    left->addRow(QStringLiteral("City"), txtCity);
+    left->addRow(QStringLiteral("Pin Code"), txtPincode);
+    left->addRow(QStringLiteral("State / Province"), cboState);
+    left->addRow(QStringLiteral("State Code"), txtSubName);
+    left->addRow(QStringLiteral("Country {ISD}"), cboCountry);
+    left->addRow(QStringLiteral("Mobile"), txtMobile);
+    left->addRow(QStringLiteral("Phone"), txtPhone);
+    left->addRow(QStringLiteral("Email ID"), txtEmail);
+    left->addRow(QStringLiteral("Email Password"), pw);
+    left->addRow(QStringLiteral("Website"), txtWebsite);
+    left->addRow(QStringLiteral("GST No."), txtGSTNo);
+    left->addRow(QStringLiteral("PAN No. / PIN"), txtITPAN);
+    txtTinNo = box("txtTinNo", 255);
+    txtCSTNo = box("txtCSTNo", 255);
+    txtDLNo1 = box("txtDLNo1", 255);
+    txtDLNo2 = box("txtDLNo2", 255);
+    txtDealsIn = box("txtDealsIn", 0);
+    txtStockist = new QPlainTextEdit(this);
+    txtStockist->setObjectName(QStringLiteral("txtStockist"));
+    txtStockist->setMaximumHeight(60);
+    txtHiddenID = box("txtHiddenID", 255);
+    cboTaxSystem = new QComboBox(this);
+    cboTaxSystem->setObjectName(QStringLiteral("cboTaxSystem"));
+    cboTaxSystem->addItems({QStringLiteral("GST"), QStringLiteral("VAT")});
+    txtEwayUserName = box("txtEwayUserName", 0);
+    txtEwayPassword = box("txtEwayPassword", 0);
+    txtEwayPassword->setEchoMode(QLineEdit::Password);
+    txtUPIID = box("txtUPIID", 255);
+    txtUPIName = box("txtUPIName", 255);
+    right->addRow(QStringLiteral("VAT No."), txtTinNo);
+    right->addRow(QStringLiteral("Tan No"), txtCSTNo);
+    right->addRow(QStringLiteral("DL No. 1"), txtDLNo1);
+    right->addRow(QStringLiteral("DL No. 2"), txtDLNo2);
+    right->addRow(QStringLiteral("Deals In"), txtDealsIn);
+    right->addRow(QStringLiteral("Our Bank (Press Ctrl + Enter for Next Line)"), txtStockist);
+    right->addRow(QStringLiteral("Hidden ID"), txtHiddenID);
+    right->addRow(QStringLiteral("Tax System"), cboTaxSystem);
+    right->addRow(QStringLiteral("E-Way Bill Login - User Name : "), txtEwayUserName);
+    right->addRow(QStringLiteral("E-Way Bill Login - Password  :"), txtEwayPassword);
+    right->addRow(QStringLiteral("UPI ID"), txtUPIID);
+    right->addRow(QStringLiteral("UPI Payee Name"), txtUPIName);
+    cols->addLayout(left, 1);
+    cols->addLayout(right, 1);
+    outer->addLayout(cols, 1);
+    auto *prev = new QHBoxLayout;
+    prev->addWidget(new QLabel(QStringLiteral("Previous Year Database Path"), this));
+    txtPreviousYearPath = box("txtPreviousYearPath", 0);
+    prev->addWidget(txtPreviousYearPath, 1);
+    lblSelect = new QPushButton(QStringLiteral("Select"), this);
+    lblSelect->setObjectName(QStringLiteral("lblSelect"));
+    prev->addWidget(lblSelect);
+    outer->addLayout(prev);
+
+    connect(cmdApply, &QPushButton::clicked, this, [this] { Apply(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
+    connect(cmdShow, &QPushButton::clicked, this, [this] {
+        txtEmailPassword->setEchoMode(txtEmailPassword->echoMode() == QLineEdit::Password ? QLineEdit::Normal
+                                                                                          : QLineEdit::Password);
+    });
+    connect(lblSelect, &QPushButton::clicked, this, [] {
+        QWidget *picker = Windows::Show(QStringLiteral("frmSelectCompany"));
+        Windows::SetControlText(picker, QStringLiteral("txtEntryFocus"), QStringLiteral("CompanyInfo"));
+    });
+    GetCompanyInfo();
+}
+
+void frmCompany::GetCompanyInfo()
+{
+    try {
+        const CompanyInfo::Row r = CompanyInfo::Load();
+        txtCompanyName->setText(r.companyName);
+        txtAddress->setText(r.address);
+        txtAddress2->setText(r.address2);
+        txtCity->setText(r.city);
+        txtPincode->setText(r.pincode);
+        cboState->setEditText(r.state);
+        txtSubName->setText(r.stateCode);
+        cboCountry->setCurrentIndex(qBound(0, r.countryIndex, static_cast<int>(cboCountry->count()) - 1));
+        txtMobile->setText(r.mobile);
+        txtPhone->setText(r.phone);
+        txtEmail->setText(r.email);
+        txtWebsite->setText(r.website);
+        txtGSTNo->setText(r.gstNo);
+        txtITPAN->setText(r.itPan);
+        txtTinNo->setText(r.tinNo);
+        txtCSTNo->setText(r.cstNo);
+        txtDLNo1->setText(r.dlNo1);
+        txtDLNo2->setText(r.dlNo2);
+        txtDealsIn->setText(r.dealsIn);
+        txtStockist->setPlainText(r.bank);
+        txtHiddenID->setText(r.hiddenId);
+        cboTaxSystem->setCurrentText(r.taxSystem);
+        txtEwayUserName->setText(r.ewayUser);
+        txtUPIID->setText(r.upiId);
+        txtUPIName->setText(r.upiPayee);
+        txtPreviousYearPath->setText(r.previousYearPath);
+    } catch (const std::exception &e) {
+        CompanyMessages::InformError(e);
+    }
+}
+
+bool frmCompany::Apply()
+{
+    CompanyInfo::Row r;
+    r.companyName = txtCompanyName->text();
+    r.address = txtAddress->text();
+    r.address2 = txtAddress2->text();
+    r.city = txtCity->text();
+    r.pincode = txtPincode->text();
+    r.state = cboState->currentText();
+    r.stateCode = txtSubName->text();
+    r.countryIndex = cboCountry->currentIndex();
+    r.mobile = txtMobile->text();
+    r.phone = txtPhone->text();
+    r.email = txtEmail->text();
+    r.mailPassword = txtEmailPassword->text();
+    r.website = txtWebsite->text();
+    r.gstNo = txtGSTNo->text();
+    r.itPan = txtITPAN->text();
+    r.tinNo = txtTinNo->text();
+    r.cstNo = txtCSTNo->text();
+    r.dlNo1 = txtDLNo1->text();
+    r.dlNo2 = txtDLNo2->text();
+    r.dealsIn = txtDealsIn->text();
+    r.bank = txtStockist->toPlainText();
+    r.hiddenId = txtHiddenID->text();
+    r.taxSystem = cboTaxSystem->currentText();
+    r.ewayUser = txtEwayUserName->text();
+    r.ewayPassword = txtEwayPassword->text();
+    r.upiId = txtUPIID->text();
+    r.upiPayee = txtUPIName->text();
+    r.previousYearPath = txtPreviousYearPath->text();
+    try {
+        CompanyInfo::Save(r);
+    } catch (const std::exception &e) {
+        CompanyMessages::Inform(QString::fromStdString(e.what()) + QStringLiteral(" \n"));
+        return false;
+    }
+    txtEmailPassword->clear();
+    txtEwayPassword->clear();
+    CompanyMessages::Inform(QStringLiteral("Company Update"));
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// "COMPANY INFO.": the open company's own details.
+
+#include <QtWidgets/QWidget>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class frmCompany : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmCompany(QWidget *parent = nullptr);
+    Q_INVOKABLE void GetCompanyInfo();
+    Q_INVOKABLE bool Apply();
+
+    QLineEdit *txtCompanyName, *txtAddress, *txtAddress2, *txtCity, *txtPincode, *txtSubName, *txtMobile, *txtPhone,
+        *txtEmail, *txtEmailPassword, *txtWebsite, *txtGSTNo, *txtITPAN, *txtTinNo, *txtCSTNo, *txtDLNo1, *txtDLNo2,
+        *txtDealsIn, *txtHiddenID, *txtEwayUserName, *txtEwayPassword, *txtUPIID, *txtUPIName, *txtPreviousYearPath;
+    QComboBox *cboState, *cboCountry, *cboTaxSystem;
+    QPlainTextEdit *txtStockist;
+    QPushButton *cmdApply, *cmdClose, *cmdShow, *lblSelect;
+};

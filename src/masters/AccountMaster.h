@@ -1,0 +1,152 @@
+#pragma once
+// The account master's data rules as plain functions over a company
+// database: the column map of the Account row and the boxes it comes from,
+// the group and state look-ups, the field rules (name capitalisation, PAN and
+// party type from the GSTIN), the duplicate-name check, the save with the
+// rewrite of every copy of the account's name and group, and the delete with
+// its in-use guards. The window gathers its boxes into an AccountForm and
+// calls these; tests call them directly.
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <optional>
+
+class Db;
+
+namespace AccountMaster {
+
+// How a box's text becomes a column value.
+enum class Kind { Text, Number, Date };
+
+struct ColumnMap {
+    const char *column;   // Account column
+    const char *control;  // box of frmAccounts
+    Kind kind;
+};
+
+// Every column the account master writes, in the order it writes them, with
+// the box each comes from. AccountID, Tag, Amount1, OpBal1 and DC are set by
+// the save itself and are not in this list.
+const QList<ColumnMap> &AccountColumns();
+
+// The boxes of the window by control name (txtAccountName, cboDC, cboVA0 ..).
+// Hidden boxes: txtAccountID, txtTag, txtAccountsGroupID, txtUnderGroupID,
+// txtUnderGroupName. cboDC holds "Dr." or "Cr.".
+using AccountForm = QHash<QString, QString>;
+
+// ---- look-ups -------------------------------------------------------------
+
+struct GroupOfAccount {
+    qint64 groupId = 0;
+    QString underGroupId;  // empty for the stock groups (written as 0)
+    QString underGroupName;
+    QString dc;            // the group's nature, "D" or other
+};
+// The group named (exactly, without regard to case) and the under group an
+// account of it takes: the debtors and creditors groups (16, 17) themselves,
+// the stock groups (15, 31) none, a primary group itself, any other its parent.
+std::optional<GroupOfAccount> FindGroup(const Db &db, const QString &groupName);
+
+// The GST state code of a state name (exact, without regard to case).
+std::optional<QString> StateCodeOf(const Db &db, const QString &stateName);
+
+// The groups offered by the master's group box: all but 2 and 3, by name.
+QStringList GroupNames(const Db &db);
+QStringList StateNames(const Db &db);
+
+// ---- field rules ----------------------------------------------------------
+
+// Proper case unless the name holds no lower-case letter: the first letter
+// after the start, a blank, a tab or a line break upper, the others lower.
+QString ProperCaseName(const QString &name);
+
+// The PAN inside a GSTIN: its characters 3 to 12.
+QString PanFromGstin(const QString &gstin);
+
+// What leaving the GSTIN box sets: the GSTIN upper-cased, the party type
+// ("GST Dealer" with a GSTIN, "Un-Registered Person" without, "N.A." when the
+// company has no state code) and the PAN.
+struct GstinRule {
+    QString gstin;
+    QString partyType;
+    QString pan;
+};
+GstinRule OnGstinLeft(const QString &typed, const QString &companyStateCode);
+
+// A GSTIN of the registry's form: 15 characters, a known state code, a PAN
+// pattern, "Z" in place 14 and a correct check character.
+bool GstinWellFormed(const QString &gstin);
+
+// The state rule: debtors and creditors (group or under group 16 or 17) need
+// a state while the company is Indian (country "India" or empty).
+bool StateRequired(qint64 groupId, qint64 underGroupId, const QString &companyCountry, const QString &state);
+
+// ---- duplicate names ------------------------------------------------------
+
+// The account that already bears this name (exact, without regard to case),
+// other than the account `exceptId`; no value when the name is free.
+std::optional<qint64> AccountNamed(const Db &db, const QString &name, qint64 exceptId = 0);
+
+// ---- save -----------------------------------------------------------------
+
+// Why a save was refused (the text the window shows) or the saved id.
+struct SaveResult {
+    bool ok = false;
+    qint64 accountId = 0;
+    QString message;  // refusal text when not ok
+    QString title;
+};
+
+// Saves a new account (isNew) or the changed account of form["txtAccountID"],
+// in one transaction: the group is looked up first (GETGroupID), then on a
+// change every copy of the name and group is rewritten, then the row itself.
+// OpBal/DC/OpBal1 follow the Dr./Cr. box; Amount1 is OpBal1 for a new account
+// and moves with a change of the opening for a changed one. A name that
+// another account bears is refused. Throws DbError on a database failure
+// (nothing is then written).
+SaveResult SaveAccount(const Db &db, const AccountForm &form, bool isNew);
+
+// One row of the table of name copies: table, copy column, key column.
+struct CopyColumn {
+    const char *table;
+    const char *column;
+    const char *key;
+};
+// Every copy of an account's name (and the group copies of Ledger and Ref)
+// that a change of the account rewrites.
+const QList<CopyColumn> &NameCopies();
+
+// ---- load -----------------------------------------------------------------
+
+// The boxes of a stored account, as the window shows them; no value when
+// no account has the id.
+std::optional<AccountForm> LoadAccount(const Db &db, qint64 accountId);
+
+// ---- delete ---------------------------------------------------------------
+
+struct InUse {
+    bool used = false;
+    QString message;  // "This Master has been use in ... Can't be Deleted"
+};
+// The in-use guard: every table that points at the account by id, first the
+// vouchers and the ledger, then the other users of an account. Opening bill
+// references (RefID below 0) do not count: they go with the account.
+InUse AccountInUse(const Db &db, qint64 accountId);
+
+enum class DeleteOutcome { Deletable, Deleted, InUse, PreDefined, NotDeletable };
+struct DeleteResult {
+    DeleteOutcome outcome = DeleteOutcome::NotDeletable;
+    QString message;  // refusal text (InUse, PreDefined)
+};
+// Whether the account may go: the in-use guard first, then its tag ("Y" made
+// by a user may go, "N" pre-defined may not, anything else is left alone).
+DeleteResult CheckDeletable(const Db &db, qint64 accountId);
+// Deletes a deletable account with its opening bill references (RefID below
+// 0), in one transaction, checking again inside it. Throws DbError.
+DeleteResult DeleteAccount(const Db &db, qint64 accountId);
+
+// The name of an account, empty when there is none.
+QString AccountNameOf(const Db &db, qint64 accountId);
+
+}  // namespace AccountMaster

@@ -1,0 +1,324 @@
+// The account master's data rules: the column map of a save, the rewrite of
+// every copy of a renamed account, the group and field rules, the duplicate
+// check and the delete guards.
+
+#include <QtSql/QSqlRecord>
+
+#include "common/globals.h"
+#include "masters/AccountMaster.h"
+#include "support/TestEnv.h"
+
+using namespace AccountMaster;
+
+namespace {
+
+class AccountMasterTest : public CompanyTest {
+protected:
+    AccountForm partyForm(const QString &name, const QString &group = QStringLiteral("Sundry Debtors"))
+    {
+        AccountForm f;
+        f[QStringLiteral("txtAccountName")] = name;
+        f[QStringLiteral("txtPrintName")] = name;
+        f[QStringLiteral("cboAccountsGroupName")] = group;
+        f[QStringLiteral("cboDC")] = QStringLiteral("Dr.");
+        f[QStringLiteral("cboState")] = QStringLiteral("Maharashtra");
+        f[QStringLiteral("txtStateCode")] = QStringLiteral("27");
+        return f;
+    }
+    qint64 save(const AccountForm &f)
+    {
+        const SaveResult r = SaveAccount(gCompanyDb, f, true);
+        EXPECT_TRUE(r.ok) << r.message.toStdString();
+        return r.accountId;
+    }
+    QVariant value(const QString &sql, const QVariantList &p = {}) { return gCompanyDb.scalar(sql, p); }
+};
+
+TEST_F(AccountMasterTest, NewAccountWritesEveryColumnFromItsBox)
+{
+    AccountForm f;
+    int n = 0;
+    for (const ColumnMap &c : AccountColumns()) {
+        const QString control = QString::fromLatin1(c.control);
+        switch (c.kind) {
+        case Kind::Number:
+            f[control] = QString::number(++n) + QStringLiteral("abc");
+            break;
+        case Kind::Date:
+            f[control] = QStringLiteral("0%1-02-1990").arg(++n % 9 + 1);
+            break;
+        case Kind::Text:
+            f[control] = QStringLiteral("v-") + control;
+            break;
+        }
+    }
+    f[QStringLiteral("cboAccountsGroupName")] = QStringLiteral("No Such Group");  // keeps the hidden ids
+    f[QStringLiteral("cboDC")] = QStringLiteral("Cr.");
+    const qint64 id = save(f);
+    EXPECT_EQ(id, 992);  // the highest template id is 991
+
+    QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT * FROM Account WHERE AccountID = ?"), {id});
+    ASSERT_TRUE(q.next());
+    const QSqlRecord rec = q.record();
+    n = 0;
+    for (const ColumnMap &c : AccountColumns()) {
+        const QString column = QString::fromLatin1(c.column);
+        const QVariant v = rec.value(column);
+        switch (c.kind) {
+        case Kind::Number:
+            EXPECT_DOUBLE_EQ(v.toDouble(), ++n) << column.toStdString();
+            break;
+        case Kind::Date:
+            EXPECT_EQ(v.toString(), QStringLiteral("1990-02-0%1").arg(++n % 9 + 1)) << column.toStdString();
+            break;
+        case Kind::Text:
+            EXPECT_EQ(v.toString(), f.value(QString::fromLatin1(c.control))) << column.toStdString();
+            break;
+        }
+    }
+    const double opBal = rec.value(QStringLiteral("OpBal")).toDouble();
+    EXPECT_EQ(rec.value(QStringLiteral("DC")).toString(), QStringLiteral("C"));
+    EXPECT_DOUBLE_EQ(rec.value(QStringLiteral("OpBal1")).toDouble(), -opBal);
+    EXPECT_DOUBLE_EQ(rec.value(QStringLiteral("Amount1")).toDouble(), -opBal);
+    EXPECT_EQ(rec.value(QStringLiteral("Tag")).toString(), QStringLiteral("Y"));
+}
+
+TEST_F(AccountMasterTest, OpeningSidesEmptyBoxesAndDates)
+{
+    AccountForm f = partyForm(QStringLiteral("Ravi Traders"));
+    f[QStringLiteral("txtOpBal")] = QStringLiteral("500");
+    f[QStringLiteral("cboDC")] = QStringLiteral("Cr.");
+    f[QStringLiteral("txtCreditLimit")] = QStringLiteral("12xy");
+    f[QStringLiteral("cboVA9")] = QStringLiteral("tenth");
+    const qint64 id = save(f);
+    QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT OpBal, DC, OpBal1, Amount1, CreditLimit, OT26, Birthday, "
+                                                  "BillLimit, AccountsGroupID, UnderGroupID, UnderGroupName "
+                                                  "FROM Account WHERE AccountID = ?"),
+                                   {id});
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 500);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("C"));
+    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), -500);
+    EXPECT_DOUBLE_EQ(q.value(3).toDouble(), -500);
+    EXPECT_DOUBLE_EQ(q.value(4).toDouble(), 12);
+    EXPECT_EQ(q.value(5).toString(), QStringLiteral("tenth"));
+    EXPECT_TRUE(q.value(6).isNull());
+    EXPECT_DOUBLE_EQ(q.value(7).toDouble(), 0);
+    EXPECT_EQ(q.value(8).toLongLong(), 16);
+    EXPECT_EQ(q.value(9).toLongLong(), 16);
+    EXPECT_EQ(q.value(10).toString(), QStringLiteral("Sundry Debtors"));
+}
+
+TEST_F(AccountMasterTest, GroupLookupGivesTheUnderGroupByRule)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO AccountsGroup (AccountsGroupID, AccountsGroupName, PrimaryGroup, UnderGroupID, "
+                                   "UnderGroup, DC, Tag) VALUES (60, 'Ram''s Heads', 'N', 22, 'Purchase', 'D', 'Y')"));
+    struct Case {
+        const char *group;
+        qint64 id;
+        const char *underId;
+        const char *underName;
+    } cases[] = {
+        {"sundry debtors", 16, "16", "Sundry Debtors"},   // itself, whatever its parent
+        {"Sundry Creditors", 17, "17", "Sundry Creditors"},
+        {"SELF STOCK", 31, "", ""},                       // stock groups: none
+        {"Stock-in-hand", 15, "", ""},
+        {"Fixed Assets", 4, "4", "Fixed Assets"},         // primary: itself
+        {"CUSTOMERS", 32, "16", "Sundry Debtors"},        // its parent
+        {"Ram's Heads", 60, "22", "Purchase"},
+    };
+    for (const Case &c : cases) {
+        const auto g = FindGroup(gCompanyDb, QString::fromLatin1(c.group));
+        ASSERT_TRUE(g) << c.group;
+        EXPECT_EQ(g->groupId, c.id) << c.group;
+        EXPECT_EQ(g->underGroupId, QString::fromLatin1(c.underId)) << c.group;
+        EXPECT_EQ(g->underGroupName, QString::fromLatin1(c.underName)) << c.group;
+    }
+    EXPECT_FALSE(FindGroup(gCompanyDb, QStringLiteral("Sundry%")));  // no pattern
+    EXPECT_EQ(FindGroup(gCompanyDb, QStringLiteral("Sale"))->dc, QStringLiteral("C"));
+    EXPECT_FALSE(GroupNames(gCompanyDb).contains(QStringLiteral("Current Assets")));
+    EXPECT_TRUE(GroupNames(gCompanyDb).contains(QStringLiteral("Sundry Debtors")));
+}
+
+TEST_F(AccountMasterTest, FieldRules)
+{
+    const QList<QPair<QString, QString>> names = {
+        {"ram kumar & sons", "Ram Kumar & Sons"}, {"ABC traders", "Abc Traders"},
+        {"ABC TRADERS", "ABC TRADERS"},           {"ram-kumar", "Ram-kumar"},
+        {"123", "123"},
+    };
+    for (const auto &[typed, shown] : names)
+        EXPECT_EQ(ProperCaseName(typed), shown) << typed.toStdString();
+
+    GstinRule r = OnGstinLeft(QStringLiteral("27aapfu0939f1zv"), QStringLiteral("27"));
+    EXPECT_EQ(r.gstin, QStringLiteral("27AAPFU0939F1ZV"));
+    EXPECT_EQ(r.pan, QStringLiteral("AAPFU0939F"));
+    EXPECT_EQ(r.partyType, QStringLiteral("GST Dealer"));
+    r = OnGstinLeft(QString(), QStringLiteral("27"));
+    EXPECT_EQ(r.partyType, QStringLiteral("Un-Registered Person"));
+    EXPECT_EQ(r.pan, QString());
+    EXPECT_EQ(OnGstinLeft(QStringLiteral("27AAPFU0939F1ZV"), QString()).partyType, QStringLiteral("N.A."));
+    EXPECT_EQ(OnGstinLeft(QStringLiteral("27AAP"), QStringLiteral("27")).pan, QStringLiteral("AAP"));
+
+    EXPECT_TRUE(GstinWellFormed(QStringLiteral("27AAPFU0939F1ZV")));
+    EXPECT_FALSE(GstinWellFormed(QStringLiteral("27AAPFU0939F1ZW")));  // check character
+    EXPECT_FALSE(GstinWellFormed(QStringLiteral("27AAPFU0939F1Z")));   // length
+    EXPECT_FALSE(GstinWellFormed(QStringLiteral("77AAPFU0939F1ZV")));  // state
+
+    EXPECT_TRUE(StateRequired(16, 16, QStringLiteral("India"), QString()));
+    EXPECT_TRUE(StateRequired(32, 16, QString(), QString()));
+    EXPECT_TRUE(StateRequired(34, 17, QStringLiteral("india"), QString()));
+    EXPECT_FALSE(StateRequired(16, 16, QStringLiteral("Nepal"), QString()));
+    EXPECT_FALSE(StateRequired(16, 16, QStringLiteral("India"), QStringLiteral("Goa")));
+    EXPECT_FALSE(StateRequired(25, 9, QStringLiteral("India"), QString()));
+
+    EXPECT_EQ(StateCodeOf(gCompanyDb, QStringLiteral("maharashtra")).value_or(QString()), QStringLiteral("27"));
+    EXPECT_EQ(StateCodeOf(gCompanyDb, QStringLiteral("Jammu & Kashmir")).value_or(QString()), QStringLiteral("01"));
+    EXPECT_FALSE(StateCodeOf(gCompanyDb, QStringLiteral("Maha*")));
+}
+
+TEST_F(AccountMasterTest, DuplicateNamesAreExactIgnoringCaseAlsoOnRename)
+{
+    const qint64 a = save(partyForm(QStringLiteral("A*B Traders")));
+    const qint64 b = save(partyForm(QStringLiteral("Other")));
+    EXPECT_FALSE(SaveAccount(gCompanyDb, partyForm(QStringLiteral("a*b traders")), true).ok);
+    EXPECT_EQ(SaveAccount(gCompanyDb, partyForm(QStringLiteral("CASH")), true).message, QStringLiteral("Master Already Exits"));
+    EXPECT_TRUE(SaveAccount(gCompanyDb, partyForm(QStringLiteral("AXB Traders")), true).ok);  // "*" is no wildcard
+
+    AccountForm rename = *LoadAccount(gCompanyDb, b);
+    rename[QStringLiteral("txtAccountName")] = QStringLiteral("A*B TRADERS");
+    const SaveResult r = SaveAccount(gCompanyDb, rename, false);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, QStringLiteral("Master Already Exits"));
+    EXPECT_EQ(AccountNameOf(gCompanyDb, b), QStringLiteral("Other"));
+
+    // An account may keep its own name in another letter case.
+    AccountForm same = *LoadAccount(gCompanyDb, a);
+    same[QStringLiteral("txtAccountName")] = QStringLiteral("A*B TRADERS");
+    EXPECT_TRUE(SaveAccount(gCompanyDb, same, false).ok);
+    EXPECT_EQ(AccountNameOf(gCompanyDb, a), QStringLiteral("A*B TRADERS"));
+    EXPECT_FALSE(SaveAccount(gCompanyDb, partyForm(QStringLiteral("  ")), true).ok);
+}
+
+TEST_F(AccountMasterTest, RenameRewritesEveryCopyAndTheGroupCopies)
+{
+    const qint64 id = save(partyForm(QStringLiteral("Old Name")));
+    const qint64 other = save(partyForm(QStringLiteral("Bystander")));
+    // One row per copy for our account and one for the bystander.
+    for (const CopyColumn &c : NameCopies()) {
+        for (const qint64 who : {id, other})
+            gCompanyDb.exec(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                                .arg(QLatin1String(c.table), QLatin1String(c.key), QLatin1String(c.column)),
+                            {who, who == id ? QStringLiteral("Old Name") : QStringLiteral("Bystander")});
+    }
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Ref (RefID, AccountID, AccountName, Method, RefAmount, DC) "
+                                   "VALUES (-1, ?, 'Old Name', 'New Ref', 100, 'D')"),
+                    {id});
+
+    AccountForm f = *LoadAccount(gCompanyDb, id);
+    f[QStringLiteral("txtAccountName")] = QStringLiteral("New Name");
+    f[QStringLiteral("cboAccountsGroupName")] = QStringLiteral("SUPPLIERS");  // moved: under group 17
+    ASSERT_TRUE(SaveAccount(gCompanyDb, f, false).ok);
+
+    for (const CopyColumn &c : NameCopies()) {
+        const QString t = QLatin1String(c.table), col = QLatin1String(c.column), key = QLatin1String(c.key);
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? AND %3 = 'New Name'").arg(t, key, col), {id}).toInt(),
+                  t == QLatin1String("Ref") ? 2 : 1)
+            << t.toStdString() << "." << col.toStdString();
+        EXPECT_EQ(value(QStringLiteral("SELECT %3 FROM %1 WHERE %2 = ?").arg(t, key, col), {other}).toString(),
+                  QStringLiteral("Bystander"))
+            << t.toStdString() << "." << col.toStdString();
+    }
+    for (const char *t : {"Ledger", "Ref"}) {
+        QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT DISTINCT AccountsGroupID, AccountsGroupName, UnderGroupID, "
+                                                      "UnderGroupName FROM %1 WHERE AccountID = ?")
+                                           .arg(QLatin1String(t)),
+                                       {id});
+        ASSERT_TRUE(q.next()) << t;
+        EXPECT_EQ(q.value(0).toLongLong(), 34) << t;
+        EXPECT_EQ(q.value(1).toString(), QStringLiteral("SUPPLIERS")) << t;
+        EXPECT_EQ(q.value(2).toLongLong(), 17) << t;
+        EXPECT_EQ(q.value(3).toString(), QStringLiteral("Sundry Creditors")) << t;
+        EXPECT_FALSE(q.next()) << t;
+    }
+    // The carried opening reference stays, with the new name.
+    EXPECT_EQ(value(QStringLiteral("SELECT AccountName FROM Ref WHERE RefID = -1")).toString(), QStringLiteral("New Name"));
+    EXPECT_EQ(value(QStringLiteral("SELECT AccountsGroupID FROM Account WHERE AccountID = ?"), {id}).toLongLong(), 34);
+}
+
+TEST_F(AccountMasterTest, ChangedAccountKeepsTagAndMovesCachedBalanceWithItsOpening)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET OpBal = 100, DC = 'D', OpBal1 = 100, Amount1 = 350 WHERE AccountID = 1"));
+    AccountForm f = *LoadAccount(gCompanyDb, 1);
+    EXPECT_EQ(f.value(QStringLiteral("txtTag")), QStringLiteral("N"));
+    f[QStringLiteral("txtOpBal")] = QStringLiteral("40");
+    f[QStringLiteral("cboDC")] = QStringLiteral("Cr.");
+    ASSERT_TRUE(SaveAccount(gCompanyDb, f, false).ok);
+    QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT Tag, OpBal, DC, OpBal1, Amount1 FROM Account WHERE AccountID = 1"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("N"));
+    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 40);
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("C"));
+    EXPECT_DOUBLE_EQ(q.value(3).toDouble(), -40);
+    EXPECT_DOUBLE_EQ(q.value(4).toDouble(), 350 - 100 - 40);  // postings of 250 kept
+}
+
+TEST_F(AccountMasterTest, DeleteGuardsRefuseEveryUse)
+{
+    struct Use {
+        const char *table;
+        const char *column;
+        const char *use;
+    } uses[] = {
+        {"Voucher", "BrokerID", "Transaction"}, {"Voucher", "AccountID", "Transaction"}, {"Voucher", "PartyID", "Transaction"},
+        {"Ledger", "AccountID", "Ledger"},      {"Inventory", "PartyID", "Inventory"},   {"Inventory", "BrokerID", "Inventory"},
+        {"Inventory", "TransactionAccountID", "Inventory"}, {"VAT", "PartyID", "Tax Entries"},
+        {"Transaction1", "PartyID", "Order Details"}, {"Ref", "AccountID", "Bill Reference"},
+        {"Bargain", "BuyerID", "Bargain"},      {"Items", "SaleAccountID", "Items"},     {"Items", "PurchaseAccountID", "Items"},
+        {"SaleType", "AccountID", "Sale Type"}, {"PurchaseType", "AccountID", "Purchase Type"},
+        {"BillSundry", "AccountID", "Bill Sundry"}, {"Serials", "PartyID", "Serials"},
+    };
+    for (const Use &u : uses) {
+        const qint64 id = save(partyForm(QStringLiteral("Used in %1 %2").arg(QLatin1String(u.table), QLatin1String(u.column))));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(QLatin1String(u.table), QLatin1String(u.column)), {id});
+        const DeleteResult r = DeleteAccount(gCompanyDb, id);
+        EXPECT_EQ(r.outcome, DeleteOutcome::InUse) << u.table << "." << u.column;
+        EXPECT_EQ(r.message, QStringLiteral("This Master has been use in %1 Can't be Deleted").arg(QLatin1String(u.use)));
+        EXPECT_FALSE(AccountNameOf(gCompanyDb, id).isEmpty());
+    }
+}
+
+TEST_F(AccountMasterTest, DeleteRemovesAnUnusedAccountWithItsOpeningReferencesOnly)
+{
+    const qint64 id = save(partyForm(QStringLiteral("Opening Only")));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Ref (RefID, AccountID, Method) VALUES (-1, ?, 'New Ref'), (-2, ?, 'New Ref')"),
+                    {id, id});
+    const qint64 other = save(partyForm(QStringLiteral("Other")));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Ref (RefID, AccountID, Method) VALUES (-3, ?, 'New Ref')"), {other});
+    EXPECT_EQ(CheckDeletable(gCompanyDb, id).outcome, DeleteOutcome::Deletable);
+    EXPECT_EQ(DeleteAccount(gCompanyDb, id).outcome, DeleteOutcome::Deleted);
+    EXPECT_FALSE(value(QStringLiteral("SELECT 1 FROM Account WHERE AccountID = ?"), {id}).isValid());
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Ref")).toInt(), 1);
+
+    const DeleteResult builtIn = DeleteAccount(gCompanyDb, 7);  // Bank Charges, used by nothing
+    EXPECT_EQ(builtIn.outcome, DeleteOutcome::PreDefined);
+    EXPECT_EQ(builtIn.message, QStringLiteral("This is pre-defined master and you can not delete if"));
+    EXPECT_EQ(DeleteAccount(gCompanyDb, 123456).outcome, DeleteOutcome::NotDeletable);
+}
+
+TEST_F(AccountMasterTest, LoadShowsStoredValuesInTheBoxes)
+{
+    AccountForm f = partyForm(QStringLiteral("Loaded"));
+    f[QStringLiteral("txtBirthday")] = QStringLiteral("05-11-1980");
+    f[QStringLiteral("txtOpBal")] = QStringLiteral("12.5");
+    const qint64 id = save(f);
+    const AccountForm back = *LoadAccount(gCompanyDb, id);
+    EXPECT_EQ(back.value(QStringLiteral("txtBirthday")), QStringLiteral("05-11-1980"));
+    EXPECT_EQ(back.value(QStringLiteral("txtOpBal")), QStringLiteral("12.5"));
+    EXPECT_EQ(back.value(QStringLiteral("cboDC")), QStringLiteral("Dr."));
+    EXPECT_EQ(back.value(QStringLiteral("txtAccountID")), QString::number(id));
+    EXPECT_EQ(back.value(QStringLiteral("txtTag")), QStringLiteral("Y"));
+    EXPECT_FALSE(LoadAccount(gCompanyDb, 99999));
+}
+
+}  // namespace

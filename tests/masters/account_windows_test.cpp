@@ -1,0 +1,355 @@
+// The account windows wired to their data: the account master saved,
+// reopened, renamed and deleted; F3 hand-backs to the caller; the GSTIN
+// look-up; the group master, the drill-down and the opening balance editor.
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QFocusEvent>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTreeWidget>
+
+#include "common/Facades.h"
+#include "common/Settings.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "masters/MasterHandBack.h"
+#include "masters/MastersUi.h"
+#include "masters/frmAccounts.h"
+#include "masters/frmAccountsGroup.h"
+#include "masters/frmAccountsGroupDetails.h"
+#include "masters/frmOpeningBalances.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+void key(QWidget *w, int k)
+{
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+void leave(QWidget *w)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &out);
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+bool shown(const QString &text)
+{
+    for (const auto &m : MsgBox::History())
+        if (m.text == text)
+            return true;
+    return false;
+}
+
+// A stand-in order screen: the party box and its list refresh.
+class StandInOrder : public QWidget {
+    Q_OBJECT
+public:
+    StandInOrder()
+    {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("txtAccount"));
+    }
+    int loads = 0;
+public Q_SLOTS:
+    void AccountLoad() { ++loads; }
+};
+
+class AccountWindowsTest : public CompanyTest {
+protected:
+    frmAccounts *openMaster()
+    {
+        // What the menus and lists call to open the account master.
+        auto *w = Windows::Show<frmAccounts>();
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+    QVariant value(const QString &sql, const QVariantList &p = {}) { return gCompanyDb.scalar(sql, p); }
+};
+
+TEST_F(AccountWindowsTest, AccountMasterSavedReopenedRenamedAndDeleted)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE Options SET BillFooter4 = 'Maharashtra'"));
+    frmAccounts *w = openMaster();
+    EXPECT_EQ(w->cmdAdd->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(w->cboDC->currentText(), QStringLiteral("Dr."));
+    EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Maharashtra"));
+    EXPECT_EQ(w->txtStateCode->text(), QStringLiteral("27"));
+
+    w->txtAccountName->setText(QStringLiteral("ram kumar & sons"));
+    key(w->txtAccountName, Qt::Key_Return);  // proper case and the duplicate check
+    EXPECT_EQ(w->txtAccountName->text(), QStringLiteral("Ram Kumar & Sons"));
+    leave(w->txtAccountName);
+    EXPECT_EQ(w->txtPrintName->text(), QStringLiteral("Ram Kumar & Sons"));
+    w->cboAccountsGroupName->setCurrentText(QStringLiteral("SUPPLIERS"));
+    leave(w->cboAccountsGroupName);
+    EXPECT_EQ(w->txtAccountsGroupID->text(), QStringLiteral("34"));
+    EXPECT_EQ(w->txtUnderGroupID->text(), QStringLiteral("17"));
+    EXPECT_EQ(w->cboDC->currentText(), QStringLiteral("Cr."));  // the group's nature
+    w->txtOpBal->setText(QStringLiteral("1500"));
+    w->txtGSTNo->setText(QStringLiteral("27aapfu0939f1zv"));
+    leave(w->txtGSTNo);
+    EXPECT_EQ(w->txtGSTNo->text(), QStringLiteral("27AAPFU0939F1ZV"));
+    EXPECT_EQ(w->txtITPAN->text(), QStringLiteral("AAPFU0939F"));
+    EXPECT_EQ(w->cboPartyType->currentText(), QStringLiteral("GST Dealer"));
+
+    // A creditor needs a state.
+    w->cboState->setEditText(QString());
+    w->cmdAdd->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("State Required for Debtors & Creditors"));
+    w->cboState->setEditText(QStringLiteral("Maharashtra"));
+    w->txtBirthday->setText(QStringLiteral("31-02-1980"));
+    w->cmdAdd->click();
+    EXPECT_TRUE(MsgBox::LastText().startsWith(QStringLiteral("Enter Proper Date of Birth In 'dd-MM-yyyy' Format")));
+    w->txtBirthday->setText(QStringLiteral("15-08-1980"));
+    SaveWindowPng(w, QStringLiteral("frmAccounts"));
+    w->cmdAdd->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("New Account has been Added."));
+    EXPECT_EQ(w->cmdAdd->text(), QStringLiteral("&New"));
+    EXPECT_TRUE(w->txtAccountName->text().isEmpty());
+    EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Maharashtra"));
+    const qint64 id = value(QStringLiteral("SELECT AccountID FROM Account WHERE AccountName = 'Ram Kumar & Sons'")).toLongLong();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT OpBal1 FROM Account WHERE AccountID = ?"), {id}).toDouble(), -1500);
+    EXPECT_EQ(value(QStringLiteral("SELECT Birthday FROM Account WHERE AccountID = ?"), {id}).toString(), QStringLiteral("1980-08-15"));
+    w->cmdAdd->click();
+    EXPECT_EQ(w->cmdAdd->text(), QStringLiteral("&Save"));
+
+    // Reopened for update and renamed: the posting lines follow.
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Ledger (AccountID, AccountName, Amount, DC, Amount1, EntryDate) "
+                                   "VALUES (?, 'Ram Kumar & Sons', 10, 'D', 10, '2025-05-01')"),
+                    {id});
+    ASSERT_TRUE(w->ShowAccount(id));
+    EXPECT_EQ(w->cmdAdd->text(), QStringLiteral("&Update"));
+    EXPECT_EQ(w->txtAccountName->text(), QStringLiteral("Ram Kumar & Sons"));
+    EXPECT_EQ(w->cboAccountsGroupName->currentText(), QStringLiteral("SUPPLIERS"));
+    EXPECT_EQ(w->cboDC->currentText(), QStringLiteral("Cr."));
+    EXPECT_TRUE(w->cmdDelete->isEnabled());
+    SaveWindowPng(w, QStringLiteral("frmAccounts_update"));
+    w->txtAccountName->setText(QStringLiteral("Ram Kumar And Sons"));
+    w->cmdAdd->click();
+    EXPECT_EQ(value(QStringLiteral("SELECT AccountName FROM Ledger WHERE AccountID = ?"), {id}).toString(),
+              QStringLiteral("Ram Kumar And Sons"));
+
+    // Deleting: refused while a posting line uses it, then done after a yes.
+    ASSERT_TRUE(w->ShowAccount(id));
+    w->cmdDelete->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("This Master has been use in Ledger Can't be Deleted"));
+    gCompanyDb.exec(QStringLiteral("DELETE FROM Ledger"));
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    w->cmdDelete->click();
+    EXPECT_TRUE(shown(QStringLiteral("Are You Sure To Delete Account \"Ram Kumar And Sons\"")));
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Account Delete"));
+    EXPECT_FALSE(value(QStringLiteral("SELECT 1 FROM Account WHERE AccountID = ?"), {id}).isValid());
+    EXPECT_FALSE(w->cmdDelete->isEnabled());
+    EXPECT_EQ(w->cmdAdd->text(), QStringLiteral("&Save"));
+
+    // A built-in account opens with its name locked.
+    ASSERT_TRUE(w->ShowAccount(1));
+    EXPECT_TRUE(w->txtAccountName->isReadOnly());
+    w->cmdDelete->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("This is pre-defined master and you can not delete if"));
+}
+
+TEST_F(AccountWindowsTest, DuplicateNameIsRefusedOnEnterAndOnSave)
+{
+    frmAccounts *w = openMaster();
+    w->txtAccountName->setText(QStringLiteral("CASH"));
+    key(w->txtAccountName, Qt::Key_Return);
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Master Already Exits"));
+    w->cboAccountsGroupName->setCurrentText(QStringLiteral("Indirect Expenses"));
+    w->cmdAdd->click();
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Account WHERE AccountName = 'CASH'")).toInt(), 1);
+}
+
+TEST_F(AccountWindowsTest, F3InTheGroupBoxHandsTheNewGroupBack)
+{
+    frmAccounts *w = openMaster();
+    key(w->cboAccountsGroupName, Qt::Key_F3);
+    auto *g = Windows::Find<frmAccountsGroup>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->txtEntryFocus->text(), QStringLiteral("ACCOUNT"));
+    EXPECT_FALSE(g->fraInformation->isEnabled());
+    g->cmdAdd->click();
+    EXPECT_EQ(g->cmdAdd->text(), QStringLiteral("&Save"));
+    g->txtAccountsGroupName->setText(QStringLiteral("Wholesale Parties"));
+    g->cboUnderGroup->setCurrentText(QStringLiteral("Sundry Debtors"));
+    g->cmdAdd->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("New AccountsGroup has been Added"));
+    EXPECT_EQ(g->cmdAdd->text(), QStringLiteral("&Add"));
+    SaveWindowPng(g, QStringLiteral("frmAccountsGroup"));
+    g->close();
+    settle();
+    EXPECT_EQ(w->cboAccountsGroupName->currentText(), QStringLiteral("Wholesale Parties"));
+    EXPECT_EQ(value(QStringLiteral("SELECT UnderGroupID FROM AccountsGroup WHERE AccountsGroupName = 'Wholesale Parties'")).toInt(), 16);
+}
+
+TEST_F(AccountWindowsTest, AContextWordClosesTheMasterAfterTheSaveAndHandsTheNameBack)
+{
+    const QString caller = QStringLiteral("frmSale");
+    if (Windows::IsRegistered(caller))
+        GTEST_SKIP() << "the order screen exists; its own tests cover the hand-back";
+    Windows::Register(caller, [] { return new StandInOrder; });
+    auto *order = static_cast<StandInOrder *>(Windows::Show(caller));
+
+    // The order screen's F3: the master with the group preset and its word.
+    auto *w = static_cast<frmAccounts *>(
+        MasterHandBack::Open(QStringLiteral("frmAccounts"), QStringLiteral("Order"), QStringLiteral("cboAccountsGroupName"),
+                             QStringLiteral("CUSTOMERS")));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->cboAccountsGroupName->currentText(), QStringLiteral("CUSTOMERS"));
+    w->txtAccountName->setText(QStringLiteral("Walk-in Meena"));
+    w->cboState->setEditText(QStringLiteral("Goa"));
+    w->cmdAdd->click();
+    settle();
+    EXPECT_EQ(Windows::Find(QStringLiteral("frmAccounts")), nullptr);  // closed by the save
+    EXPECT_FALSE(shown(QStringLiteral("New Account has been Added.")));
+    EXPECT_EQ(Windows::ControlText(order, QStringLiteral("txtAccount")), QStringLiteral("Walk-in Meena"));
+    EXPECT_EQ(order->loads, 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT AccountsGroupID FROM Account WHERE AccountName = 'Walk-in Meena'")).toInt(), 32);
+
+    // Closed without a save: nothing is handed back.
+    Windows::SetControlText(order, QStringLiteral("txtAccount"), QStringLiteral("typed"));
+    w = static_cast<frmAccounts *>(MasterHandBack::Open(QStringLiteral("frmAccounts"), QStringLiteral("Order")));
+    w->close();
+    settle();
+    EXPECT_EQ(Windows::ControlText(order, QStringLiteral("txtAccount")), QStringLiteral("typed"));
+    EXPECT_EQ(order->loads, 1);
+}
+
+TEST_F(AccountWindowsTest, LaterCallersRegisterTheirOwnWord)
+{
+    QString handed;
+    MasterHandBack::Register(QStringLiteral("frmAccounts"), QStringLiteral("TESTWORD"), [&](const QString &n) { handed = n; });
+    auto *w = static_cast<frmAccounts *>(MasterHandBack::Open(QStringLiteral("frmAccounts"), QStringLiteral("TESTWORD")));
+    w->txtAccountName->setText(QStringLiteral("Petrol Expense"));
+    w->cboAccountsGroupName->setCurrentText(QStringLiteral("Indirect Expenses"));
+    w->cmdAdd->click();
+    settle();
+    EXPECT_EQ(handed, QStringLiteral("Petrol Expense"));
+}
+
+TEST_F(AccountWindowsTest, GstinLookUpFillsTheBoxesAndErrorsStayErrors)
+{
+    LocalHttpServer server([](const LocalHttpServer::Request &rq) -> LocalHttpServer::Reply {
+        if (rq.target.startsWith("/gsp/authenticate"))
+            return {200, "application/json", R"({"access_token":"t"})"};
+        if (rq.target.contains("gstin=27AAPFU0939F1ZV"))
+            return {200, "application/json",
+                    R"({"success":true,"result":{"gstin":"27AAPFU0939F1ZV","tradeNam":"Mehta Cloth House","lgnm":"Ravi Mehta",
+                       "dty":"Composition","pradr":{"addr":{"bnm":"12 Laxmi Road","st":"Budhwar Peth","dst":"Pune",
+                       "stcd":"Maharashtra","pncd":"411002"}}}})"};
+        return {503, "text/plain", "busy"};
+    });
+    Settings::setValue(QStringLiteral("GstProvider/BaseUrl"), server.url(QString()));
+    frmAccounts *w = openMaster();
+    w->lblAuto_Click();
+    EXPECT_TRUE(w->fraGST->isVisible());
+    w->txtSearch->setText(QStringLiteral("27AAPFU0939F1Z"));
+    key(w->txtSearch, Qt::Key_Return);
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Enter 15 Digit"));
+    EXPECT_TRUE(server.requests().empty());
+    w->txtSearch->setText(QStringLiteral("27AAPFU0939F1ZX"));
+    w->cmdDetail->click();
+    EXPECT_TRUE(MsgBox::LastText().startsWith(QStringLiteral("Error")));  // the provider's failure, not data
+    EXPECT_TRUE(w->txtAccountName->text().isEmpty());
+    w->txtSearch->setText(QStringLiteral("27AAPFU0939F1ZV"));
+    w->cmdDetail->click();
+    EXPECT_EQ(w->txtAccountName->text(), QStringLiteral("Mehta Cloth House"));
+    EXPECT_EQ(w->txtCity->currentText(), QStringLiteral("Pune"));
+    EXPECT_EQ(w->txtStateCode->text(), QStringLiteral("27"));
+    EXPECT_EQ(w->txtITPAN->text(), QStringLiteral("AAPFU0939F"));
+    EXPECT_EQ(w->cboPartyType->currentText(), QStringLiteral("Composition Dealer"));
+    EXPECT_FALSE(w->fraGST->isVisible());
+
+    // Not offered while an account is changed.
+    ASSERT_TRUE(w->ShowAccount(1));
+    w->lblAuto_Click();
+    EXPECT_FALSE(w->fraGST->isVisible());
+}
+
+TEST_F(AccountWindowsTest, GroupDrillDownListsBalancesAndTotals)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, OpBal, DC, OpBal1) "
+                                   "VALUES (2001, 'Sharma Textiles', 32, 'CUSTOMERS', 1200, 'D', 1200), "
+                                   "(2002, 'Advance From Rao', 16, 'Sundry Debtors', 300, 'C', -300), "
+                                   "(2003, 'Nil Party', 16, 'Sundry Debtors', 0, 'D', 0)"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Ledger (AccountID, EntryDate, Amount, DC, Amount1) VALUES "
+                                   "(2001, '2025-09-30', 200, 'C', -200), (2001, '2025-10-01', 999, 'D', 999)"));
+    auto *w = Windows::Show<frmAccountsGroupDetails>();
+    Windows::SetControlText(w, QStringLiteral("txtAccountsGroupID"), QStringLiteral("16"));
+    Windows::SetControlText(w, QStringLiteral("lblHeader"), QStringLiteral("Sundry Debtors"));
+    Windows::SetControlText(w, QStringLiteral("dtpToDate"), QStringLiteral("30-09-2025"));
+    ASSERT_TRUE(Windows::Call(w, "Lv1Load"));
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 3);
+    EXPECT_EQ(w->Lv1->topLevelItem(0)->text(1), QStringLiteral("Advance From Rao"));
+    EXPECT_EQ(w->Lv1->topLevelItem(0)->text(3), QStringLiteral("300.00"));
+    EXPECT_EQ(w->Lv1->topLevelItem(1)->text(3), QStringLiteral("0.00"));
+    EXPECT_EQ(w->Lv1->topLevelItem(2)->text(2), QStringLiteral("1000.00"));
+    EXPECT_EQ(w->txtTotalDr->text(), QStringLiteral("1000.00"));
+    EXPECT_EQ(w->txtTotalCr->text(), QStringLiteral("300.00"));
+    EXPECT_EQ(w->txtBalance->text(), QStringLiteral("700.00 Dr."));
+    SaveWindowPng(w, QStringLiteral("frmAccountsGroupDetails"));
+
+    Windows::SetControlText(w, QStringLiteral("txtAccountsGroupID"), QStringLiteral("6"));
+    ASSERT_TRUE(Windows::Call(w, "Lv1Load"));
+    EXPECT_EQ(w->txtTotalDr->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->txtBalance->text(), QStringLiteral("0.00 Cr."));
+}
+
+TEST_F(AccountWindowsTest, OpeningBalanceEditorSavesAndWarnsBeforeASearchDropsTypedAmounts)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, OpBal, DC, OpBal1, Amount1) "
+                                   "VALUES (2001, 'Sharma Textiles', 32, 'CUSTOMERS', 0, 'D', 0, 0)"));
+    auto *w = Windows::Show<frmOpeningBalances>();
+    EXPECT_FALSE(w->lblAutoUpdate->isVisible());  // no previous year
+    int row = -1;
+    for (int i = 0; i < w->Grid->rowCount(); ++i)
+        if (w->Grid->item(i, 1)->text() == QLatin1String("2001"))
+            row = i;
+    ASSERT_GE(row, 0);
+    w->Grid->item(row, 6)->setText(QStringLiteral("450"));
+    EXPECT_EQ(w->txtCr->text(), QStringLiteral("450.00"));
+    EXPECT_TRUE(w->HasUnsavedAmounts());
+    SaveWindowPng(w, QStringLiteral("frmOpeningBalances"));
+
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    w->txtSearch->setText(QStringLiteral("Sh"));
+    EXPECT_TRUE(w->txtSearch->text().isEmpty());  // kept as it was
+    EXPECT_EQ(w->Grid->item(row, 6)->text(), QStringLiteral("450"));
+
+    key(w->Grid, Qt::Key_F9);
+    EXPECT_EQ(w->lblHeader->text(), QStringLiteral("MY OPENING BALANCE EDITOR"));
+    EXPECT_TRUE(w->Grid->isColumnHidden(5));
+    key(w->Grid, Qt::Key_F9);
+
+    w->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Opening Balance Updated Sucessfully"));
+    QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT OpBal, DC, OpBal1, Amount1 FROM Account WHERE AccountID = 2001"));
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 450);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("C"));
+    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), -450);
+    EXPECT_DOUBLE_EQ(q.value(3).toDouble(), -450);
+
+    w->txtSearch->setText(QStringLiteral("Sh"));  // nothing unsaved: no question
+    EXPECT_EQ(w->Grid->rowCount(), 1);
+}
+
+}  // namespace
+
+#include "account_windows_test.moc"
