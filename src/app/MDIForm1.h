@@ -49,7 +49,7 @@ public:
     bool RunMenuCommand(const QString &name);
     // Customized Reports: element ProcessID with the design's name.
     void ClearCustomReports();
-    void AddCustomReport(int processId, const QString &caption);
+    Q_INVOKABLE void AddCustomReport(int processId, const QString &caption);
     void RunCustomReport(const QString &caption);
 
     // Side bar: the click of label lblShortcut(index).

@@ -1,12 +1,12 @@
 #include "app/Rights.h"
 
+#include "company/UserRights.h"
+
 namespace Rights {
 
 bool AllowWindow(const QString &window)
 {
-    // Call point for the users-and-rights check of each window opener.
-    (void)window;
-    return true;
+    return UserRights::CanOpenWindow(window);
 }
 
 }  // namespace Rights
@@ -15,7 +15,7 @@ namespace Rights {
 
 void ApplyAtLogin()
 {
-    // Call point for the rights loader of the users-and-rights code.
+    UserRights::ApplyUserRights();
 }
 
 }  // namespace Rights

@@ -45,6 +45,12 @@ QString gUserCode;
 QString gMailUser;
 QString gMailPassword;
 QString gScreenSize;
+QString gItemValuationPrice;
+QString gSmsGatewayUrl;
+QString gSmsMobileParam;
+QString gSmsMessageParam;
+QString gReportDateMode;
+QString gShowSideBar;
 QString gShortDateFormat = QStringLiteral("dd-MMM-yy");
 
 QString gAppVersion;

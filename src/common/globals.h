@@ -63,6 +63,14 @@ extern QString gMailPassword;  // never logged or shown
 extern QString gScreenSize;
 extern QString gShortDateFormat;  // the program's default date-to-text form ("dd-MMM-yy")
 
+// Options copied at login by ApplyUserRights.
+extern QString gItemValuationPrice;  // price basis of closing stock
+extern QString gSmsGatewayUrl;       // start of the SMS gateway URL
+extern QString gSmsMobileParam;      // URL text before the mobile number
+extern QString gSmsMessageParam;     // URL text before the message
+extern QString gReportDateMode;      // "Show Current Date": registers start at today
+extern QString gShowSideBar;         // "Y" when the shortcut side bar is wanted
+
 // Versions (splash and updater).
 extern QString gAppVersion;
 extern QString gLatestVersion;
