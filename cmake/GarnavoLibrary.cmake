@@ -30,6 +30,22 @@ set(GARNAVO_PCH_HEADERS
   <optional>
 )
 
+# When a target's file list changes (a merge adds a Q_OBJECT header), make moc
+# scan again: with Ninja an existing build folder would otherwise keep the old
+# moc output, as the scan's recorded inputs do not include new files.
+function(garnavo_rescan_moc_on_new_files target srcs)
+  string(SHA1 _list_hash "${srcs}")
+  set(_hash_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.sha1)
+  set(_old_hash "")
+  if(EXISTS ${_hash_file})
+    file(READ ${_hash_file} _old_hash)
+  endif()
+  if(NOT _old_hash STREQUAL _list_hash)
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    file(WRITE ${_hash_file} "${_list_hash}")
+  endif()
+endfunction()
+
 # garnavo_folder_library(<target> [ASSETS <qrc files...>])
 # Globs the *.cpp/*.h of the calling folder (recursively) into an object library.
 function(garnavo_folder_library target)
@@ -43,20 +59,7 @@ function(garnavo_folder_library target)
     set(_srcs ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
   endif()
   add_library(${target} OBJECT ${_srcs} ${ARG_ASSETS})
-  # When the folder's file list changes (a merge adds a Q_OBJECT header), make
-  # moc scan again: with Ninja an existing build folder would otherwise keep
-  # the old moc output, as the scan's recorded inputs do not include new files.
-  string(SHA1 _list_hash "${_srcs}")
-  set(_hash_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.sha1)
-  if(EXISTS ${_hash_file})
-    file(READ ${_hash_file} _old_hash)
-  else()
-    set(_old_hash "")
-  endif()
-  if(NOT _old_hash STREQUAL _list_hash)
-    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
-    file(WRITE ${_hash_file} "${_list_hash}")
-  endif()
+  garnavo_rescan_moc_on_new_files(${target} "${_srcs}")
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC garnavo_deps)
   if(target STREQUAL "garnavo_common")
@@ -76,6 +79,7 @@ function(garnavo_test name)
     return()
   endif()
   add_executable(${name} ${_srcs})
+  garnavo_rescan_moc_on_new_files(${name} "${_srcs}")
   target_link_libraries(${name} PRIVATE garnavo_test_support garnavo_core GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM garnavo_test_support)
   # One CTest entry per test program: starting a Qt program costs most of a
