@@ -1,5 +1,7 @@
 #include "app/LoginLogic.h"
 
+#include "company/modCompanyInfo.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtSql/QSqlQuery>
@@ -135,7 +137,8 @@ void LoadMailSender(const Db &company, const Db &dbInfo)
     QSqlQuery q = company.query(QStringLiteral("SELECT email, OT3 FROM Company ORDER BY rowid LIMIT 1"));
     if (q.next()) {
         gMailUser = q.value(0).toString();
-        gMailPassword = q.value(1).toString();
+        // Company information keeps the mail password encrypted.
+        gMailPassword = CompanyInfo::Unprotect(q.value(1).toString());
     }
     if (!gMailUser.isEmpty() || !dbInfo.isOpen())
         return;

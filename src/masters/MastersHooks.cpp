@@ -1,12 +1,17 @@
 #include "masters/MastersHooks.h"
 
+#include "company/UserRights.h"
 
 namespace MastersHooks {
 
-// HOOK: stands in for the rights service until it lands.
-bool RequireAccountsRight(AccountAction)
+// Account and group actions are governed by the "Accounts" right.
+bool RequireAccountsRight(AccountAction action)
 {
-    return true;
+    using UserRights::Right;
+    const Right right = action == AccountAction::Add      ? Right::Add
+                        : action == AccountAction::Delete ? Right::Delete
+                                                          : Right::Modify;
+    return UserRights::RequireAction(UserRights::kAccounts, right);
 }
 
 }  // namespace MastersHooks
