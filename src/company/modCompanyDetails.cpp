@@ -2,9 +2,7 @@
 
 #include <stdexcept>
 
-#include "common/HttpClient.h"
-#include "common/Settings.h"
-#include "common/modJson.h"
+#include "common/GstProvider.h"
 
 namespace CompanyDetails {
 
@@ -374,48 +372,20 @@ RegistrationLabels LabelsFor(int countryIndex)
 
 bool LookUpGstin(const QString &gstin, GstinDetails *out)
 {
-    const QString base = Settings::text(QStringLiteral("GstProvider/ApiBase"));
-    if (base.isEmpty())
-        throw std::runtime_error("The GST provider's address is not set in the installation settings.");
-    Http::Request token;
-    token.method = QStringLiteral("POST");
-    token.url = base + QStringLiteral("/gsp/authenticate?grant_type=token");
-    token.headers = {{"gspappid", Settings::text(QStringLiteral("GstProvider/AppId")).toUtf8()},
-                     {"gspappsecret", Settings::text(QStringLiteral("GstProvider/AppSecret")).toUtf8()},
-                     {"Content-Type", "application/x-www-form-urlencoded"},
-                     {"User-Agent", "Firefox 3.6.4"}};
-    const Http::Response tokenReply = Http::Send(token);
-    if (!tokenReply.ok)
-        throw std::runtime_error(tokenReply.error.toStdString());
-    const JsonValue tokenJson = JsonParse(QString::fromUtf8(tokenReply.body));
-    if (!tokenJson.isDictionary())
-        throw std::runtime_error("The GST provider's answer could not be read.");
-    const QString accessToken = tokenJson["access_token"].toString();
-
-    Http::Request search;
-    search.url = base + QStringLiteral("/enriched/commonapi/search?action=TP&gstin=") + Http::Encode(gstin);
-    search.headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer" + accessToken.toUtf8()}};
-    const Http::Response reply = Http::Send(search);
-    if (!reply.ok)
-        throw std::runtime_error(reply.error.toStdString());
-    const JsonValue json = JsonParse(QString::fromUtf8(reply.body));
-    if (!json.isDictionary())
-        throw std::runtime_error("The GST provider's answer could not be read.");
-    const JsonValue success = json["success"];
-    if (!(success.isBool() && success.toBool()))
+    const GstProvider::SearchResult r = GstProvider::Search(gstin);
+    if (!r.ok)
+        throw std::runtime_error(r.error.toStdString());
+    if (!r.found)
         return false;
-    const JsonValue result = json["result"];
-    const JsonValue addr = result["pradr"]["addr"];
-    if (!result.isDictionary() || !addr.isDictionary())
-        throw std::runtime_error("The GST provider's answer lacks the registered address.");
-    out->tradeName = result["tradeNam"].toString();
-    out->jurisdictionCity = result["ctj"].toString();
-    out->gstin = result["gstin"].toString();
-    out->address1 = addr["bnm"].toString();
-    out->address2 = addr["st"].toString();
-    out->district = addr["dst"].toString();
-    out->state = addr["stcd"].toString();
-    out->pincode = addr["pncd"].toString();
+    const GstProvider::Taxpayer &t = r.taxpayer;
+    out->tradeName = t.tradeNam;
+    out->jurisdictionCity = t.ctj;
+    out->gstin = t.gstin;
+    out->address1 = t.bnm;
+    out->address2 = t.st;
+    out->district = t.dst;
+    out->state = t.stcd;
+    out->pincode = t.pncd;
     return true;
 }
 

@@ -21,7 +21,7 @@
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "masters/AccountMaster.h"
-#include "masters/GstProvider.h"
+#include "common/GstProvider.h"
 #include "masters/MasterHandBack.h"
 #include "masters/MastersHooks.h"
 

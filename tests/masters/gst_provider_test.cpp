@@ -2,7 +2,7 @@
 // headers, the fields read from the answer, and failures that stay failures.
 
 #include "common/Settings.h"
-#include "masters/GstProvider.h"
+#include "common/GstProvider.h"
 #include "support/TestEnv.h"
 
 namespace {

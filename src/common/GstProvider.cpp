@@ -1,4 +1,4 @@
-#include "masters/GstProvider.h"
+#include "common/GstProvider.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
