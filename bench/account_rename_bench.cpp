@@ -19,9 +19,9 @@ static void BM_RenameAccountWith100kLedgerLines(benchmark::State &state)
     ProgramFolder::CreateDatabaseFile(file, QStringLiteral("company"));
     Db db(QStringLiteral("bench"));
     db.open(file);
-    BooksSpec spec;
-    spec.vouchers = 20000;
-    const BooksSummary books = GenerateBooks(db, spec);
+    BooksPlan plan;
+    plan.vouchers = 20000;
+    const BooksSummary books = GenerateBooks(db, plan);
     const qint64 id = books.firstPartyId;
     const qint64 lines = state.range(0);
     {

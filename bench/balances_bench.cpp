@@ -31,13 +31,13 @@ Books &books()
         const QString file = b->dir.filePath("Razidudiru12.mdb");
         ProgramFolder::CreateDatabaseFile(file, "company");
         gCompanyDb.open(file);
-        BooksSpec spec;
-        spec.parties = 4960;
-        spec.expenseAccounts = 20;
-        spec.vouchers = qEnvironmentVariableIntValue("GARNAVO_BENCH_VOUCHERS") > 0
+        BooksPlan plan;
+        plan.parties = 4960;
+        plan.expenseAccounts = 20;
+        plan.vouchers = qEnvironmentVariableIntValue("GARNAVO_BENCH_VOUCHERS") > 0
                             ? qEnvironmentVariableIntValue("GARNAVO_BENCH_VOUCHERS")
                             : 250000;
-        b->summary = GenerateBooks(gCompanyDb, spec);
+        b->summary = GenerateBooks(gCompanyDb, plan);
         gCompanyDb.exec("ANALYZE");
     }
     return *b;

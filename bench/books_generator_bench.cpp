@@ -19,9 +19,9 @@ static void BM_GenerateYear(benchmark::State &state)
         Db db("bench");
         db.open(file);
         state.ResumeTiming();
-        BooksSpec spec;
-        spec.vouchers = state.range(0);
-        benchmark::DoNotOptimize(GenerateBooks(db, spec));
+        BooksPlan plan;
+        plan.vouchers = state.range(0);
+        benchmark::DoNotOptimize(GenerateBooks(db, plan));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

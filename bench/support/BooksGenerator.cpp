@@ -32,10 +32,10 @@ double money(std::mt19937 &rng, double lo, double hi)
 
 }  // namespace
 
-BooksSummary GenerateBooks(Db &db, const BooksSpec &spec)
+BooksSummary GenerateBooks(Db &db, const BooksPlan &plan)
 {
     BooksSummary s;
-    std::mt19937 rng(spec.seed);
+    std::mt19937 rng(plan.seed);
     DbTransaction t(db);
 
     // Accounts: parties in Sundry Debtors (16) / Creditors (17), expenses in 26.
@@ -43,22 +43,22 @@ BooksSummary GenerateBooks(Db &db, const BooksSpec &spec)
     QSqlQuery acc = prepare(db,
                             "INSERT INTO Account (AccountID, AccountName, AccountsGroupID, UnderGroupID, OpBal, DC, "
                             "OpBal1, Amount1, MyOpBal, DC1, MyOpBal1, OT23) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)");
-    const int totalAccounts = spec.parties + spec.expenseAccounts;
+    const int totalAccounts = plan.parties + plan.expenseAccounts;
     for (int i = 0; i < totalAccounts; ++i) {
-        const bool party = i < spec.parties;
+        const bool party = i < plan.parties;
         const int group = party ? (i % 2 == 0 ? 16 : 17) : 26;
         const double op = party ? money(rng, 0, 50000) : 0.0;
         const QString dc = (group == 16) ? "D" : "C";
         const double signedOp = dc == "D" ? op : -op;
         const double myOp = party ? money(rng, 0, 5000) : 0.0;
         run(acc, {firstAccount + i,
-                  party ? QString("Party %1").arg(i + 1) : QString("Expense %1").arg(i + 1 - spec.parties), group,
+                  party ? QString("Party %1").arg(i + 1) : QString("Expense %1").arg(i + 1 - plan.parties), group,
                   group, op, dc, signedOp, signedOp, myOp, dc, dc == "D" ? myOp : -myOp,
                   (i % 5 == 0) ? QString("07") : QString("27")});
     }
     s.accounts = totalAccounts;
     s.firstPartyId = firstAccount;
-    s.lastPartyId = firstAccount + spec.parties - 1;
+    s.lastPartyId = firstAccount + plan.parties - 1;
 
     // Items and batches.
     const qint64 firstItem = db.NextIdMaxPlusOne("Items", "ItemID");
@@ -67,12 +67,12 @@ BooksSummary GenerateBooks(Db &db, const BooksSpec &spec)
                                  "OpStockValue) VALUES (?,?,?,?,?,?,?)");
     QSqlQuery batch = prepare(db, "INSERT INTO Batch (BatchID, ItemID, BatchNo, OpStock, OpStockValue) VALUES (?,?,?,?,?)");
     qint64 batchId = firstBatch;
-    for (int i = 0; i < spec.items; ++i) {
+    for (int i = 0; i < plan.items; ++i) {
         const double price = money(rng, 100, 5000);
         const double qty = static_cast<double>(rng() % 50);
         run(item, {firstItem + i, QString("Item %1").arg(i + 1), price, std::round(price * 70) / 100.0,
-                   QString("62%1").arg(10 + i % 80), qty * spec.batchesPerItem, qty * spec.batchesPerItem * price * 0.7});
-        for (int b = 0; b < spec.batchesPerItem; ++b)
+                   QString("62%1").arg(10 + i % 80), qty * plan.batchesPerItem, qty * plan.batchesPerItem * price * 0.7});
+        for (int b = 0; b < plan.batchesPerItem; ++b)
             run(batch, {batchId++, firstItem + i, QString("B%1-%2").arg(i + 1).arg(b + 1), qty, qty * price * 0.7});
     }
 
@@ -91,13 +91,13 @@ BooksSummary GenerateBooks(Db &db, const BooksSpec &spec)
     static const char *const kinds[] = {"Sale", "Purchase", "Payment", "Receipt", "Journal"};
     qint64 vchNo[5] = {0, 0, 0, 0, 0};
     std::uniform_real_distribution<double> share(0.0, 1.0);
-    for (qint64 v = 0; v < spec.vouchers; ++v) {
+    for (qint64 v = 0; v < plan.vouchers; ++v) {
         const qint64 id = firstVoucher + v;
         const int kind = static_cast<int>(rng() % 5);
-        const QDate date = spec.yearStart.addDays(static_cast<qint64>(rng() % 365));
+        const QDate date = plan.yearStart.addDays(static_cast<qint64>(rng() % 365));
         const QString iso = DbValue::toIsoDate(date);
-        const int books = share(rng) < spec.myBooksShare ? 1 : 0;
-        const qint64 party = s.firstPartyId + static_cast<qint64>(rng() % static_cast<unsigned>(std::max(1, spec.parties)));
+        const int books = share(rng) < plan.myBooksShare ? 1 : 0;
+        const qint64 party = s.firstPartyId + static_cast<qint64>(rng() % static_cast<unsigned>(std::max(1, plan.parties)));
         const QString partyName = QString("Party %1").arg(party - s.firstPartyId + 1);
         const double amount = money(rng, 100, 20000);
         auto line = [&](qint64 account, const QString &name, double signedAmount) {
@@ -123,8 +123,8 @@ BooksSummary GenerateBooks(Db &db, const BooksSpec &spec)
                 line(901, "SGST", -sign * half);
                 line(902, "CGST", -sign * (tax - half));
             }
-            const qint64 it = firstItem + static_cast<qint64>(rng() % static_cast<unsigned>(std::max(1, spec.items)));
-            const qint64 b = firstBatch + (it - firstItem) * spec.batchesPerItem;
+            const qint64 it = firstItem + static_cast<qint64>(rng() % static_cast<unsigned>(std::max(1, plan.items)));
+            const qint64 b = firstBatch + (it - firstItem) * plan.batchesPerItem;
             const double qty = 1 + rng() % 5;
             run(inv, {id, iso, kinds[kind], it, QString("Item %1").arg(it - firstItem + 1), b, qty, amount / qty, amount,
                       amount, kind == 0 ? -qty : qty, 1, books});
@@ -139,9 +139,9 @@ BooksSummary GenerateBooks(Db &db, const BooksSpec &spec)
             line(party, partyName, sign * amount);
             line(1, "Cash", -sign * amount);
         } else {
-            const qint64 exp = s.firstPartyId + spec.parties +
-                               static_cast<qint64>(rng() % static_cast<unsigned>(std::max(1, spec.expenseAccounts)));
-            line(exp, QString("Expense %1").arg(exp - s.firstPartyId - spec.parties + 1), amount);
+            const qint64 exp = s.firstPartyId + plan.parties +
+                               static_cast<qint64>(rng() % static_cast<unsigned>(std::max(1, plan.expenseAccounts)));
+            line(exp, QString("Expense %1").arg(exp - s.firstPartyId - plan.parties + 1), amount);
             line(party, partyName, -amount);
         }
     }

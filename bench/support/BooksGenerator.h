@@ -10,7 +10,7 @@
 
 class Db;
 
-struct BooksSpec {
+struct BooksPlan {
     int parties = 200;          // sundry debtors and creditors
     int expenseAccounts = 20;
     int items = 100;
@@ -33,4 +33,4 @@ struct BooksSummary {
 
 // Adds the books to the database in one transaction. The fixed accounts of
 // the template (cash 1, sales 4, purchase 5, tax 901-903) are used as they are.
-BooksSummary GenerateBooks(Db &db, const BooksSpec &spec);
+BooksSummary GenerateBooks(Db &db, const BooksPlan &plan);

@@ -162,11 +162,11 @@ class BalancesOnGeneratedBooks : public CompanyTest {};
 
 TEST_F(BalancesOnGeneratedBooks, AgreeWithDirectSums)
 {
-    BooksSpec spec;
-    spec.parties = 30;
-    spec.items = 10;
-    spec.vouchers = 800;
-    GenerateBooks(gCompanyDb, spec);
+    BooksPlan plan;
+    plan.parties = 30;
+    plan.items = 10;
+    plan.vouchers = 800;
+    GenerateBooks(gCompanyDb, plan);
     Db &db = gCompanyDb;
     // Openings of every shape: sides D, C, d and empty, MyBooks openings.
     db.exec("UPDATE Account SET OpBal = (AccountID % 7) * 125.5, "

@@ -10,11 +10,11 @@ using BooksGeneratorTest = CompanyTest;
 
 TEST_F(BooksGeneratorTest, EveryVoucherBalancesAndRowsAreCounted)
 {
-    BooksSpec spec;
-    spec.parties = 20;
-    spec.items = 10;
-    spec.vouchers = 500;
-    const BooksSummary s = GenerateBooks(gCompanyDb, spec);
+    BooksPlan plan;
+    plan.parties = 20;
+    plan.items = 10;
+    plan.vouchers = 500;
+    const BooksSummary s = GenerateBooks(gCompanyDb, plan);
     EXPECT_EQ(s.vouchers, 500);
     EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Ledger").toLongLong(), s.ledgerLines);
     EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM VAT").toLongLong(), s.vatRows);

@@ -251,10 +251,10 @@ TEST_F(YearChangeTest, EveryClosingBalanceOfAGeneratedYearBecomesTheOpening)
     {
         Db gen(QStringLiteral("generator"));
         gen.open(oldFolder + QStringLiteral("/Razidudiru12.mdb"));
-        BooksSpec spec;
-        spec.vouchers = 3000;
-        spec.yearStart = QDate(2024, 4, 1);
-        GenerateBooks(gen, spec);
+        BooksPlan plan;
+        plan.vouchers = 3000;
+        plan.yearStart = QDate(2024, 4, 1);
+        GenerateBooks(gen, plan);
     }
     const YearChange::Result result = YearChange::ChangeFinancialYear(request());
     Db oldDb(QStringLiteral("old-year"));

@@ -135,8 +135,8 @@ namespace {
 SideBarServices fakeServices()
 {
     SideBarServices s;
-    s.measure = [](const SideBarSpec &spec, int pt) {
-        return QSize(int(spec.caption.size()) * 7 * pt / 12, pt * 4 / 3);
+    s.measure = [](const SideBarSpec &bar, int pt) {
+        return QSize(int(bar.caption.size()) * 7 * pt / 12, pt * 4 / 3);
     };
     s.menuColour = 0x00F0F0F0;
     return s;

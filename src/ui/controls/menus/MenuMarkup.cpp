@@ -221,19 +221,19 @@ SideBarResult ParseSideBar(const QString &caption, PanelLayout &L, const SideBar
                            qint32 objectHandle)
 {
     SideBarResult out;
-    const SideBarSpec spec = ReadSideBarSpec(caption);
+    const SideBarSpec bar = ReadSideBarSpec(caption);
     const int panelHeight = L[1];
-    L[4] = spec.width;
+    L[4] = bar.width;
     bool backSet = false;
-    if (spec.back == SideBarSpec::BackValue) {
-        L[6] = spec.backColour;
+    if (bar.back == SideBarSpec::BackValue) {
+        L[6] = bar.backColour;
         backSet = true;
     }
-    if (spec.kind == SideBarSpec::Text) {
+    if (bar.kind == SideBarSpec::Text) {
         int chosen = 0;
         QSize size;
-        for (int pt = spec.fontSize; pt >= 4; --pt) {
-            const QSize m = services.measure ? services.measure(spec, pt) : QSize();
+        for (int pt = bar.fontSize; pt >= 4; --pt) {
+            const QSize m = services.measure ? services.measure(bar, pt) : QSize();
             if (m.width() <= panelHeight && m.height() <= L[4]) {
                 chosen = pt;
                 size = m;
@@ -247,12 +247,12 @@ SideBarResult ParseSideBar(const QString &caption, PanelLayout &L, const SideBar
         L[10] = objectHandle;
         L[8] = size.width();
         L[5] = MakeLong(size.height(), size.width());
-        L[7] = spec.textColour;
-        L[9] = (spec.gradient ? kSideBarGradient : 0);
-        out.text = spec.caption;
+        L[7] = bar.textColour;
+        L[9] = (bar.gradient ? kSideBarGradient : 0);
+        out.text = bar.caption;
         out.fontPointSize = chosen;
     } else {
-        const SideBarPicture pic = services.picture ? services.picture(spec) : SideBarPicture();
+        const SideBarPicture pic = services.picture ? services.picture(bar) : SideBarPicture();
         if (pic.image.isNull()) {
             L[4] = 0;
             L[10] = 0;
@@ -281,7 +281,7 @@ SideBarResult ParseSideBar(const QString &caption, PanelLayout &L, const SideBar
         L[5] = MakeLong((L[4] - w) / 2, (panelHeight - h) / 2);
         L[7] = MakeLong(w, h);
         L[8] = h;
-        if (spec.back == SideBarSpec::BackPicture) {
+        if (bar.back == SideBarSpec::BackPicture) {
             const QRgb p = pic.image.pixel(0, 0);
             L[6] = qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16);
             backSet = true;
@@ -291,7 +291,7 @@ SideBarResult ParseSideBar(const QString &caption, PanelLayout &L, const SideBar
     }
     if (!backSet)
         L[6] = services.menuColour;
-    L[9] += spec.kind == SideBarSpec::Text ? kSideBarText : kSideBarPicture;
+    L[9] += bar.kind == SideBarSpec::Text ? kSideBarText : kSideBarPicture;
     L[0] += L[4];
     out.present = true;
     return out;

@@ -86,7 +86,7 @@ struct SideBarPicture {
 
 struct SideBarServices {
     // Measures a single line of text in a font of `pointSize` points of the
-    // spec's face; gives width and height in pixels.
+    // side bar's face; gives width and height in pixels.
     std::function<QSize(const SideBarSpec &, int pointSize)> measure;
     // The picture of a numbered picture, or of a control of the window.
     std::function<SideBarPicture(const SideBarSpec &)> picture;

@@ -83,18 +83,18 @@ QWidget *ownerOf(const QMenu *menu)
     return nullptr;
 }
 
-QFont sideBarFont(const SideBarSpec &spec, int pointSize)
+QFont sideBarFont(const SideBarSpec &bar, int pointSize)
 {
-    QString family = spec.fontFace;
+    QString family = bar.fontFace;
     family.replace(QLatin1String(" Bold"), QString());
     family.replace(QLatin1String(" Italic"), QString());
     QFont f(family);
     const double dpi = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->logicalDotsPerInchY()
                                                         : 96.0;
     f.setPixelSize(std::max(1, int(std::nearbyint(pointSize * dpi / 72.0))));
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
+    f.setBold(bar.bold);
+    f.setItalic(bar.italic);
+    f.setUnderline(bar.underline);
     return f;
 }
 
@@ -111,10 +111,10 @@ QImage pictureOfWidget(QWidget *w)
     return QImage();
 }
 
-SideBarPicture findSideBarPicture(QWidget *window, const SideBarSpec &spec)
+SideBarPicture findSideBarPicture(QWidget *window, const SideBarSpec &bar)
 {
-    if (spec.kind == SideBarSpec::Picture) {
-        const QImage img = gSideBarPictures.value(spec.pictureHandle);
+    if (bar.kind == SideBarSpec::Picture) {
+        const QImage img = gSideBarPictures.value(bar.pictureHandle);
         return SideBarPicture{img, img.hasAlphaChannel()};
     }
     bool isMdi = false;
@@ -128,12 +128,12 @@ SideBarPicture findSideBarPicture(QWidget *window, const SideBarSpec &spec)
                     form = sub->widget();
     }
     QStringList names;
-    if (spec.controlIndex >= 0) {
-        names << QStringLiteral("%1(%2)").arg(spec.controlName).arg(spec.controlIndex)
-              << QStringLiteral("%1_%2").arg(spec.controlName).arg(spec.controlIndex)
-              << spec.controlName + QString::number(spec.controlIndex);
+    if (bar.controlIndex >= 0) {
+        names << QStringLiteral("%1(%2)").arg(bar.controlName).arg(bar.controlIndex)
+              << QStringLiteral("%1_%2").arg(bar.controlName).arg(bar.controlIndex)
+              << bar.controlName + QString::number(bar.controlIndex);
     } else {
-        names << spec.controlName;
+        names << bar.controlName;
     }
     for (const QString &n : names) {
         if (QWidget *w = form->findChild<QWidget *>(n)) {
@@ -579,17 +579,17 @@ void PrepareMenuPopup(QWidget *window, QMenu *menu)
             if (S->SideBarIsText() && S->SideBarItem() != 0)
                 S->DeleteSideBarFont(S->SideBarItem());
             SideBarServices services;
-            services.measure = [](const SideBarSpec &spec, int pt) {
-                const QFontMetrics fm(sideBarFont(spec, pt));
-                return QSize(fm.horizontalAdvance(spec.caption), fm.height());
+            services.measure = [](const SideBarSpec &bar, int pt) {
+                const QFontMetrics fm(sideBarFont(bar, pt));
+                return QSize(fm.horizontalAdvance(bar.caption), fm.height());
             };
-            services.picture = [window](const SideBarSpec &spec) { return findSideBarPicture(window, spec); };
+            services.picture = [window](const SideBarSpec &bar) { return findSideBarPicture(window, bar); };
             services.menuColour = lvb::SystemColour(4);
             const SideBarResult res = ParseSideBar(sideBarCaption, L, services, 1);
             if (res.present) {
-                const SideBarSpec spec = ReadSideBarSpec(sideBarCaption);
-                if (spec.kind == SideBarSpec::Text)
-                    L[10] = S->AddSideBarFont(sideBarFont(spec, res.fontPointSize));
+                const SideBarSpec bar = ReadSideBarSpec(sideBarCaption);
+                if (bar.kind == SideBarSpec::Text)
+                    L[10] = S->AddSideBarFont(sideBarFont(bar, res.fontPointSize));
                 else
                     L[10] = S->AddSideBarPicture(res.picture.image);
                 sideText = res.text;
