@@ -97,6 +97,12 @@ QWidget *Get(const QString &name)
         const QSize wanted = w->size();
         QMdiSubWindow *sub = a->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        // A window that closes itself (Esc, its Close button) takes its MDI
+        // frame with it, so no empty frame stays behind.
+        QObject::connect(w, &QObject::destroyed, sub, [sub] {
+            sub->close();
+            sub->deleteLater();
+        });
         if (sized) {
             const int frame = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
             const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
@@ -131,10 +137,18 @@ void Close(QWidget *window)
 {
     if (!window)
         return;
-    if (QMdiSubWindow *sub = subWindowOf(window))
-        sub->close();
-    else
-        window->close();
+    const bool closed = [&] {
+        if (QMdiSubWindow *sub = subWindowOf(window))
+            return sub->close();
+        return window->close();
+    }();
+    // A closed window is gone for the registry at once, even though Qt deletes
+    // it later: the next Show makes a fresh one.
+    if (closed) {
+        auto &l = loaded();
+        l.erase(std::remove_if(l.begin(), l.end(), [window](const Loaded_ &x) { return x.window == window; }),
+                l.end());
+    }
     prune();
 }
 

@@ -67,3 +67,29 @@ TEST_F(MainWindowTest, WithoutACompanyOnlyTheCompanyMenuWorks)
 }
 
 }  // namespace
+
+namespace {
+
+class frmSelfClosing : public QLabel {
+public:
+    frmSelfClosing() : QLabel(QStringLiteral("closes itself")) {}
+};
+
+TEST_F(MainWindowTest, AWindowClosingItselfLeavesNoEmptyFrame)
+{
+    MDIForm1 frame;
+    frame.show();
+    Windows::Register("frmSelfClosing", [] { return new frmSelfClosing; });
+    QWidget *w = Windows::Show("frmSelfClosing");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(frame.mdiArea()->subWindowList().size(), 1);
+    w->close();  // as a window's own Esc or Close button does
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.mdiArea()->subWindowList().size(), 0);
+    EXPECT_EQ(Windows::Find("frmSelfClosing"), nullptr);
+    EXPECT_NE(Windows::Show("frmSelfClosing"), nullptr);  // a fresh one opens again
+    Windows::CloseAll();
+}
+
+}  // namespace

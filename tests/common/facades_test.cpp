@@ -91,8 +91,12 @@ TEST(WindowRegistryTest, EachWindowExistsOnce)
     EXPECT_FALSE(Windows::SetControlText(a, "txtMissing", "x"));
     EXPECT_EQ(Windows::Loaded().size(), 1);
     Windows::Close(a);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Windows::Find("frmRegistryProbe"), nullptr);
+    QWidget *fresh = Windows::Show("frmRegistryProbe");
+    EXPECT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, a);
+    Windows::Close(fresh);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Windows::Show("nope"), nullptr);
 }
 
