@@ -1,4 +1,5 @@
 #include "app/MDIForm1.h"
+#include "app/DealerPicture.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
@@ -567,19 +568,11 @@ bool MDIForm1::eventFilter(QObject *watched, QEvent *event)
 
 bool MDIForm1::TestLoadPicture()
 {
-    try {
-        QSqlQuery q = gPackageDb.query(QStringLiteral("SELECT MainPicture FROM Develop ORDER BY rowid LIMIT 1"));
-        if (!q.next())
-            return false;
-        QPixmap pic;
-        if (q.value(0).isNull() || !pic.loadFromData(q.value(0).toByteArray()))
-            return false;
-        m_mdi->setBackground(QBrush(pic));
-        return true;
-    } catch (const std::exception &e) {
-        MsgBox::Show(QStringLiteral("Error ") + QString::fromUtf8(e.what()), MsgBox::vbOKOnly);
+    const QPixmap pic = LoadDealerPicture(DealerPicture::Main, true);
+    if (pic.isNull())
         return false;
-    }
+    m_mdi->setBackground(QBrush(pic));
+    return true;
 }
 
 // ---------------------------------------------------------------------------

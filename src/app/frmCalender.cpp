@@ -1,4 +1,5 @@
 #include "app/frmCalender.h"
+#include "app/DealerPicture.h"
 
 #include <QtCore/QLocale>
 #include <QtGui/QKeyEvent>
@@ -170,19 +171,11 @@ void frmCalender::GetOptionsSetting()
 
 bool frmCalender::TestLoadPicture()
 {
-    try {
-        QSqlQuery q = gPackageDb.query(QStringLiteral("SELECT MainPicture FROM Develop ORDER BY rowid LIMIT 1"));
-        if (!q.next() || q.value(0).isNull())
-            return false;
-        QPixmap p;
-        if (!p.loadFromData(q.value(0).toByteArray()))
-            return false;
-        m_background = p;
-        return true;
-    } catch (const std::exception &e) {
-        MsgBox::Show(QStringLiteral("Error ") + QString::fromUtf8(e.what()), MsgBox::vbOKOnly);
+    const QPixmap pic = LoadDealerPicture(DealerPicture::Main, true);
+    if (pic.isNull())
         return false;
-    }
+    m_background = pic;
+    return true;
 }
 
 void frmCalender::GetDetails()

@@ -1,4 +1,5 @@
 #include "app/frmSplash.h"
+#include "app/DealerPicture.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
@@ -90,18 +91,11 @@ frmSplash::frmSplash()
 
 bool frmSplash::TestLoadPicture()
 {
-    try {
-        QSqlQuery q = gPackageDb.query(QStringLiteral("SELECT SplashPicture FROM Develop ORDER BY rowid LIMIT 1"));
-        if (!q.next() || q.value(0).isNull())
-            return false;
-        QPixmap p;
-        if (!p.loadFromData(q.value(0).toByteArray()))
-            return false;
-        m_background = p;
-        return true;
-    } catch (...) {
+    const QPixmap pic = LoadDealerPicture(DealerPicture::Splash, false);
+    if (pic.isNull())
         return false;
-    }
+    m_background = pic;
+    return true;
 }
 
 void frmSplash::LoadReleaseDetails()
