@@ -390,9 +390,37 @@ void frmCalender::resizeEvent(QResizeEvent *e)
     layoutParts();
 }
 
+std::optional<bool> frmCalender::SideBarOnActivation(const QString &screenSize, const QString &showSideBar,
+                                                    bool panelActive)
+{
+    if (screenSize != QLatin1String("1024x768"))
+        return std::nullopt;
+    if (panelActive)
+        return showSideBar == QLatin1String("Y") ? std::optional<bool>(true) : std::nullopt;
+    return false;
+}
+
+void frmCalender::subWindowActivated(QMdiSubWindow *active)
+{
+    // Only a change between child windows counts, not the program losing
+    // the focus to another one.
+    if (!active)
+        return;
+    const auto show = SideBarOnActivation(gScreenSize, gShowSideBar, active->widget() == this);
+    auto *main = qobject_cast<MDIForm1 *>(gMainWindow);
+    if (show && main && main->PicSideBar)
+        main->PicSideBar->setVisible(*show);
+}
+
 void frmCalender::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
+    if (!m_watchingActivation && Windows::MdiArea()) {
+        m_watchingActivation = true;
+        connect(Windows::MdiArea(), &QMdiArea::subWindowActivated, this, &frmCalender::subWindowActivated);
+        if (auto *sub = Windows::MdiArea()->activeSubWindow())
+            subWindowActivated(sub);
+    }
     fitToMainWindow();
     layoutParts();
     setFocus();

@@ -6,9 +6,11 @@
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
+#include <optional>
 
 class QFrame;
 class QLabel;
+class QMdiSubWindow;
 class QPushButton;
 
 class frmCalender : public QWidget {
@@ -21,6 +23,12 @@ public:
     bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
     // F1: writes the log-out time and leaves the company.
     void CloseCompany();
+
+    // The main window's side bar on a small screen ("1024x768"): shown when
+    // the panel becomes the active window and the bar is wanted ("Y"),
+    // hidden when another window becomes active. Nothing on other screens.
+    static std::optional<bool> SideBarOnActivation(const QString &screenSize, const QString &showSideBar,
+                                                   bool panelActive);
 
     QLabel *ImgCalender = nullptr;
     QLabel *lblMonth = nullptr;
@@ -62,8 +70,10 @@ private:
     void GetDetails();
     void fitToMainWindow();
     void layoutParts();
+    void subWindowActivated(QMdiSubWindow *active);
 
     QPixmap m_background;
     QString m_backupText;
     QString m_entryText;
+    bool m_watchingActivation = false;
 };
