@@ -10,7 +10,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include "app/AppSettings.h"
@@ -23,6 +22,7 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "ui/controls/button/lvButtons_H.h"
 
 GARNAVO_REGISTER_WINDOW(frmCalender)
 
@@ -82,9 +82,9 @@ frmCalender::frmCalender()
     lblPanelText->setStyleSheet(QStringLiteral("color:white;font-weight:bold;"));
     const char *captions[] = {"Website", "Contact Us", "Live Chat", "Feedback", "Social Media"};
     for (int i = 0; i < 5; ++i) {
-        auto *b = new QPushButton(QString::fromLatin1(captions[i]), fraNavigation);
-        b->setObjectName(QStringLiteral("cmdSupport(%1)").arg(i));
-        connect(b, &QPushButton::clicked, this, [this, i] { SupportClick(i); });
+        auto *b = new lvButtons_H(QStringLiteral("cmdSupport(%1)").arg(i), fraNavigation);
+        b->setCaption(QString::fromLatin1(captions[i]));
+        connect(b, &lvButtons_H::clicked, this, [this, i] { SupportClick(i); });
         cmdSupport << b;
     }
     fraNavigation->installEventFilter(this);

@@ -11,7 +11,7 @@
 class QFrame;
 class QLabel;
 class QMdiSubWindow;
-class QPushButton;
+class lvButtons_H;
 
 class frmCalender : public QWidget {
     Q_OBJECT
@@ -42,7 +42,7 @@ public:
     QLabel *lblMobile = nullptr;
     QFrame *fraNavigation = nullptr;
     QLabel *lblPanelText = nullptr;
-    QList<QPushButton *> cmdSupport;
+    QList<lvButtons_H *> cmdSupport;  // buttons of the program's control
     QFrame *fraVideo = nullptr;
     QLabel *lblVideoTitle = nullptr;
     QLabel *lblVideoDescriptions = nullptr;

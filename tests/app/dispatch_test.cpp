@@ -4,6 +4,7 @@
 
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -271,6 +272,22 @@ TEST_F(DispatchTest, TabsFollowOpenWindowsInLoadOrder)
     main->RefreshFormTabs();
     EXPECT_EQ(main->TabFormNames().last(), QStringLiteral("frmPayment"));
     SaveWindowPng(main.get(), "MDIForm1_tabs");
+}
+
+TEST_F(DispatchTest, VideosLabelAndSystemSettingsOpenTheirWindows)
+{
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, main->lblVideos->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, main->lblVideos->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(main->lblVideos, &press);
+    QApplication::sendEvent(main->lblVideos, &release);
+    ASSERT_NE(Windows::Find("frmYoutubeVideo"), nullptr);
+    EXPECT_EQ(Windows::Find("frmYoutubeVideo")->parentWidget()->pos(), QPoint(0, 0));
+    EXPECT_TRUE(main->menuAction("mnuSystemSettings")->isEnabled());
+    EXPECT_TRUE(main->RunMenuCommand("mnuSystemSettings"));
+    EXPECT_NE(Windows::Find("frmSystemSetting"), nullptr);
 }
 
 TEST_F(DispatchTest, OnASmallScreenTheHomePanelBringsTheSideBarAlong)
