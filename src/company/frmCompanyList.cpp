@@ -19,25 +19,19 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "company/frmChangeFinancialYear.h"
+#include "company/modCompanyButtons.h"
 #include "company/modCompanyMessages.h"
 #include "company/modCompanyPaths.h"
 #include "company/modOpenCompany.h"
 #include "ui/controls/button/lvButtons_H.h"
 #include "ui/grid/LynxGrid.h"
 
-#include <algorithm>
-
 GARNAVO_REGISTER_WINDOW(frmCompanyList)
 
 namespace {
 lvButtons_H *button(QWidget *parent, const QString &name, const QString &caption)
 {
-    auto *b = new lvButtons_H(name, parent);
-    b->setCaption(caption);
-    // Room for the caption on one line, as the window's buttons are drawn.
-    const QSize hint = b->sizeHint();
-    b->setMinimumSize(std::max(hint.width() + 60, 80), std::max(hint.height(), 26));
-    return b;
+    return CompanyButtons::Make(parent, name, caption);
 }
 
 // The list's columns: header, width in twips (0: kept out of sight).

@@ -14,6 +14,7 @@
 #include "company/frmCompany.h"
 #include "company/modCompanyInfo.h"
 #include "support/TestEnv.h"
+#include "ui/controls/button/lvButtons_H.h"
 
 namespace {
 
