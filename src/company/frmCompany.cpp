@@ -16,7 +16,7 @@
 #include "common/Facades.h"
 #include "common/Settings.h"
 #include "common/WindowRegistry.h"
-#include "company/modCompanyButtons.h"
+#include "company/modCompanyControls.h"
 #include "company/modCompanyDetails.h"
 #include "company/modCompanyInfo.h"
 #include "company/modCompanyMessages.h"
@@ -36,8 +36,8 @@ frmCompany::frmCompany(QWidget *parent) : QWidget(parent)
     head->setObjectName(QStringLiteral("lblHeader"));
     head->setStyleSheet(QStringLiteral("color: white; background: #1f4e79; padding: 6px; font-weight: bold;"));
     bar->addWidget(head, 1);
-    cmdApply = CompanyButtons::Make(this, QStringLiteral("cmdApply"), QStringLiteral("&Apply"));
-    cmdClose = CompanyButtons::Make(this, QStringLiteral("cmdClose"), QStringLiteral("X"));
+    cmdApply = CompanyControls::MakeButton(this, QStringLiteral("cmdApply"), QStringLiteral("&Apply"));
+    cmdClose = CompanyControls::MakeButton(this, QStringLiteral("cmdClose"), QStringLiteral("X"));
     cmdClose->setToolTip(QStringLiteral("Close"));
     bar->addWidget(cmdApply);
     bar->addWidget(cmdClose);
@@ -70,12 +70,12 @@ frmCompany::frmCompany(QWidget *parent) : QWidget(parent)
     txtEmail = box("txtEmail", 255);
     txtEmailPassword = box("txtEmailPassword", 255);
     txtEmailPassword->setEchoMode(QLineEdit::Password);
-    cmdShow = CompanyButtons::Make(this, QStringLiteral("cmdShow"), QStringLiteral("Show"));
+    cmdShow = CompanyControls::MakeButton(this, QStringLiteral("cmdShow"), QStringLiteral("Show"));
     cmdShow->setToolTip(QStringLiteral("Show or hide the password typed here"));
     txtWebsite = box("txtWebsite", 255);
     txtGSTNo = box("txtGSTNo", 255);
     txtITPAN = box("txtITPAN", 255);
-    cmdSetting = CompanyButtons::Make(this, QStringLiteral("cmdSetting"), QStringLiteral("Mail Settings"));
+    cmdSetting = CompanyControls::MakeButton(this, QStringLiteral("cmdSetting"), QStringLiteral("Mail Settings"));
     cmdSetting->setToolTip(QStringLiteral("Open the mail provider's page where this account allows sign-in by "
                                           "other mail programs"));
     auto *pw = new QHBoxLayout;

@@ -19,7 +19,7 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
-#include "company/modCompanyButtons.h"
+#include "company/modCompanyControls.h"
 #include "company/modCompanyDetails.h"
 #include "company/modCompanyMessages.h"
 #include "company/modCompanyPaths.h"
@@ -211,8 +211,8 @@ frmCreateCompany::frmCreateCompany(QWidget *parent) : QWidget(parent)
     outer->addWidget(lblDataPath);
 
     auto *buttons = new QHBoxLayout;
-    cmdNew = CompanyButtons::Make(this, QStringLiteral("cmdNew"), QStringLiteral("&Create Company"));
-    cmdClose = CompanyButtons::Make(this, QStringLiteral("cmdClose"), QStringLiteral("&No thanks, Close it"));
+    cmdNew = CompanyControls::MakeButton(this, QStringLiteral("cmdNew"), QStringLiteral("&Create Company"));
+    cmdClose = CompanyControls::MakeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&No thanks, Close it"));
     buttons->addStretch(1);
     buttons->addWidget(cmdNew);
     buttons->addWidget(cmdClose);
