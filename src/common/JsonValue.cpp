@@ -39,6 +39,11 @@ JsonValue JsonValue::nothing()
     return JsonValue(NothingTag{});
 }
 
+JsonValue JsonValue::currency(qint64 tenThousandths)
+{
+    return JsonValue(CurrencyTicks{tenThousandths});
+}
+
 JsonValue::Kind JsonValue::kind() const
 {
     switch (m_v.index()) {
@@ -62,8 +67,10 @@ JsonValue::Kind JsonValue::kind() const
         return Kind::Collection;
     case 9:
         return Kind::Nothing;
-    default:
+    case 10:
         return Kind::Array;
+    default:
+        return Kind::Currency;
     }
 }
 
@@ -80,6 +87,8 @@ double JsonValue::toDouble() const
         return *d;
     if (auto i = std::get_if<qint64>(&m_v))
         return static_cast<double>(*i);
+    if (auto c = std::get_if<CurrencyTicks>(&m_v))
+        return static_cast<double>(c->ticks) / 10000.0;
     if (auto b = std::get_if<bool>(&m_v))
         return *b ? -1.0 : 0.0;
     if (auto s = std::get_if<QString>(&m_v)) {
@@ -93,7 +102,24 @@ qint64 JsonValue::toInteger() const
 {
     if (auto i = std::get_if<qint64>(&m_v))
         return *i;
+    if (auto c = std::get_if<CurrencyTicks>(&m_v)) {
+        // Halves to even, on the exact fixed-point value.
+        qint64 whole = c->ticks / 10000;
+        const qint64 rest = c->ticks % 10000;
+        if (rest > 5000 || (rest == 5000 && (whole & 1)))
+            ++whole;
+        else if (rest < -5000 || (rest == -5000 && (whole & 1)))
+            --whole;
+        return whole;
+    }
     return RoundToInteger(toDouble());
+}
+
+qint64 JsonValue::currencyTicks() const
+{
+    if (auto c = std::get_if<CurrencyTicks>(&m_v))
+        return c->ticks;
+    return 0;
 }
 
 QString JsonValue::toString() const
@@ -105,6 +131,8 @@ QString JsonValue::toString() const
         return PlainNumber(std::get<double>(m_v));
     case Kind::Integer:
         return QString::number(std::get<qint64>(m_v));
+    case Kind::Currency:
+        return CurrencyText(std::get<CurrencyTicks>(m_v).ticks);
     case Kind::Bool:
         return std::get<bool>(m_v) ? QStringLiteral("True") : QStringLiteral("False");
     case Kind::Date:
@@ -279,4 +307,24 @@ std::shared_ptr<JsonDictionary> NewDictionary()
 std::shared_ptr<JsonCollection> NewCollection()
 {
     return std::make_shared<JsonCollection>();
+}
+
+QString CurrencyText(qint64 tenThousandths)
+{
+    // Work on the magnitude as unsigned, so the lowest value has one too.
+    const bool negative = tenThousandths < 0;
+    const quint64 magnitude = negative ? 0 - static_cast<quint64>(tenThousandths) : static_cast<quint64>(tenThousandths);
+    QString out = QString::number(magnitude / 10000);
+    quint64 fraction = magnitude % 10000;
+    if (fraction != 0) {
+        int digits = 4;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --digits;
+        }
+        out += QLatin1Char('.') + QStringLiteral("%1").arg(fraction, digits, 10, QLatin1Char('0'));
+    }
+    if (negative)
+        out.prepend(QLatin1Char('-'));
+    return out;
 }

@@ -590,6 +590,9 @@ public:
         case JsonValue::Kind::Integer:
             out += std::to_string(v.toInteger());
             return;
+        case JsonValue::Kind::Currency:
+            out += CurrencyText(v.currencyTicks()).toStdString();
+            return;
         case JsonValue::Kind::Dictionary:
             writeObject(out, *v.dictionary(), level);
             return;
