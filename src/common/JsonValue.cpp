@@ -41,37 +41,38 @@ JsonValue JsonValue::nothing()
 
 JsonValue JsonValue::currency(qint64 tenThousandths)
 {
+    // kind() reads the kind from the index of the stored alternative.
+    using V = decltype(m_v);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Null), V>, NullTag>);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Number), V>, double>);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Integer), V>, qint64>);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::String), V>, QString>);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Date), V>, QDateTime>);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Dictionary), V>, std::shared_ptr<JsonDictionary>>);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Collection), V>, std::shared_ptr<JsonCollection>>);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Nothing), V>, NothingTag>);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Array), V>, std::shared_ptr<JsonArray>>);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Currency), V>, CurrencyTicks>);
+    static_assert(std::variant_size_v<V> == int(Kind::Currency) + 1);
     return JsonValue(CurrencyTicks{tenThousandths});
 }
 
-JsonValue::Kind JsonValue::kind() const
+const JsonDictionary *JsonValue::dictionaryIf() const
 {
-    switch (m_v.index()) {
-    case 0:
-        return Kind::Empty;
-    case 1:
-        return Kind::Null;
-    case 2:
-        return Kind::Bool;
-    case 3:
-        return Kind::Number;
-    case 4:
-        return Kind::Integer;
-    case 5:
-        return Kind::String;
-    case 6:
-        return Kind::Date;
-    case 7:
-        return Kind::Dictionary;
-    case 8:
-        return Kind::Collection;
-    case 9:
-        return Kind::Nothing;
-    case 10:
-        return Kind::Array;
-    default:
-        return Kind::Currency;
-    }
+    auto d = std::get_if<std::shared_ptr<JsonDictionary>>(&m_v);
+    return d ? d->get() : nullptr;
+}
+
+const JsonCollection *JsonValue::collectionIf() const
+{
+    auto c = std::get_if<std::shared_ptr<JsonCollection>>(&m_v);
+    return c ? c->get() : nullptr;
+}
+
+const JsonArray *JsonValue::arrayIf() const
+{
+    auto a = std::get_if<std::shared_ptr<JsonArray>>(&m_v);
+    return a ? a->get() : nullptr;
 }
 
 bool JsonValue::toBool() const
@@ -188,6 +189,15 @@ JsonValue JsonValue::at(int index1) const
 
 namespace {
 constexpr int kIndexFrom = 12;  // small objects are searched in order
+}
+
+JsonDictionary::JsonDictionary(std::vector<Item> &&distinctItems) : m_items(std::move(distinctItems))
+{
+    if (m_items.size() >= static_cast<size_t>(kIndexFrom)) {
+        m_index.reserve(static_cast<qsizetype>(m_items.size()));
+        for (size_t i = 0; i < m_items.size(); ++i)
+            m_index.insert(m_items[i].first, static_cast<int>(i));
+    }
 }
 
 int JsonDictionary::indexOf(const QString &key) const

@@ -46,7 +46,8 @@ public:
     // four decimals over the whole 64-bit range.
     static JsonValue currency(qint64 tenThousandths);
 
-    Kind kind() const;
+    // The kinds are listed in the order of the stored alternatives.
+    Kind kind() const { return static_cast<Kind>(m_v.index()); }
     bool isEmpty() const { return kind() == Kind::Empty; }
     bool isNull() const { return kind() == Kind::Null; }
     bool isNothing() const { return kind() == Kind::Nothing; }
@@ -78,6 +79,13 @@ public:
     std::shared_ptr<JsonCollection> collection() const;
     std::shared_ptr<JsonArray> array() const;
 
+    // What the value holds, without a copy; nullptr when it holds another
+    // kind. For walking large trees.
+    const QString *stringIf() const { return std::get_if<QString>(&m_v); }
+    const JsonDictionary *dictionaryIf() const;
+    const JsonCollection *collectionIf() const;
+    const JsonArray *arrayIf() const;
+
     // Member of a dictionary by key, or of a collection by 1-based index;
     // the empty value when there is none.
     JsonValue operator[](const QString &key) const;
@@ -101,6 +109,10 @@ private:
 class JsonDictionary {
 public:
     using Item = std::pair<QString, JsonValue>;
+    JsonDictionary() = default;
+    // A dictionary of items whose keys the caller has already found to
+    // differ (a reader that refuses repeated keys as it goes).
+    explicit JsonDictionary(std::vector<Item> &&distinctItems);
     // False (and nothing changed) when the key is already there.
     bool add(const QString &key, JsonValue value);
     bool exists(const QString &key) const;
@@ -119,6 +131,8 @@ private:
 
 class JsonCollection {
 public:
+    JsonCollection() = default;
+    explicit JsonCollection(std::vector<JsonValue> &&items) : m_items(std::move(items)) {}
     void add(JsonValue value) { m_items.push_back(std::move(value)); }
     int count() const { return static_cast<int>(m_items.size()); }
     // 1-based; the empty value outside 1..count().
