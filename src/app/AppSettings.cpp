@@ -62,6 +62,11 @@ QString SettingsCommand(const QString &key)
     return Settings::text(QStringLiteral("Programs/") + key).trimmed();
 }
 
+QString SecondDriveFolder()
+{
+    return Settings::text(QStringLiteral("Programs/SecondDriveFolder")).trimmed();
+}
+
 QString InstallationCompanyId()
 {
     return number(QStringLiteral("Services/InstallationCompanyId"));

@@ -18,6 +18,8 @@ QStringList RemoteSupportArguments();
 // The file manager and the system-settings programs of the shortcuts window.
 QString FileManagerProgram();
 QString SettingsCommand(const QString &key);
+// The folder offered as the second drive (empty: not offered).
+QString SecondDriveFolder();
 // The two numbers that identify the installation to the maker's service.
 QString InstallationCompanyId();
 QString InstallationKeyNo();

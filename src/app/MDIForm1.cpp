@@ -12,20 +12,23 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenuBar>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 #include <cmath>
 
 #include "app/LoginLogic.h"
+#include "app/MenuIcons.h"
 #include "app/MenuTable.h"
 #include "app/AppSettings.h"
 #include "app/SideBarTable.h"
+#include "app/StartProgram.h"
 #include "app/WebLink.h"
 #include "app/WindowCommands.h"
 #include "common/Facades.h"
 #include "common/Settings.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "ui/controls/button/lvButtons_H.h"
+#include "ui/controls/menus/modMenus.h"
 
 namespace {
 
@@ -36,11 +39,17 @@ QString windowName(QWidget *w)
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
-QString tabStyle(bool active)
+// A new tab of the strip: the program's button control, white, caption
+// centred.
+lvButtons_H *newTab(QWidget *strip, int index)
 {
-    return active ? QStringLiteral("QPushButton{background:#00FFFF;border:1px solid #808080;"
-                                   "font-family:Calibri;font-size:12pt;font-weight:bold;}")
-                  : QStringLiteral("QPushButton{background:#FFFFFF;border:1px solid #A0A0A0;font-weight:normal;}");
+    auto *b = new lvButtons_H(QStringLiteral("cmdOpenForms(%1)").arg(index), strip);
+    b->setCaptionAlign(2);
+    b->setBackColor(0xFFFFFF);
+    b->setGradientMode(0);
+    b->setShowFocusRect(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
 }
 
 }  // namespace
@@ -111,12 +120,14 @@ MDIForm1::~MDIForm1()
 
 void MDIForm1::buildMenus()
 {
+    // Every caption carries the markup of the owner-drawn menus: an icon
+    // number, a popup's side bar, a separator or a heading.
     QMenuBar *bar = menuBar();
     QMenu *top = nullptr;
     QMenu *current = nullptr;
     for (const MenuTable::Entry &e : MenuTable::Entries()) {
         const QString name = QString::fromLatin1(e.name);
-        const QString caption = QString::fromUtf8(e.caption);
+        const QString caption = MenuTable::MarkupCaption(e);
         switch (e.kind) {
         case MenuTable::Kind::Top:
             top = current = bar->addMenu(caption);
@@ -143,9 +154,12 @@ void MDIForm1::buildMenus()
             m_actions.insert(name, a);
             break;
         }
+        case MenuTable::Kind::SideBar:
         case MenuTable::Kind::Heading: {
-            QAction *a = current->addSection(caption.mid(1));
+            // Drawn from the caption; never a command.
+            QAction *a = current->addAction(caption);
             a->setObjectName(name);
+            a->setEnabled(false);
             m_actions.insert(name, a);
             break;
         }
@@ -168,6 +182,7 @@ void MDIForm1::buildMenus()
         }
         }
     }
+    menus::SetOwnerDrawMenus(this, MenuIcons::Images1());
 }
 
 QAction *MDIForm1::menuAction(const QString &name) const
@@ -251,7 +266,8 @@ void MDIForm1::MnuItemEnable()
 void MDIForm1::ClearCustomReports()
 {
     for (QAction *a : m_customMenu->actions()) {
-        if (a->objectName() == QLatin1String("mnuCMReports(0)"))
+        if (a->objectName() == QLatin1String("mnuCMReports(0)") ||
+            a->objectName() == QLatin1String("mnuCustomizeReportSideBar"))
             continue;
         m_actions.remove(a->objectName());
         m_customMenu->removeAction(a);
@@ -335,8 +351,7 @@ void MDIForm1::remoteSupport()
     const QString program = AppSettings::RemoteSupportProgram();
     if (program.isEmpty())
         return;
-    if (!Companions::StartDetached(program, AppSettings::RemoteSupportArguments()))
-        ShowError(0, QStringLiteral("The remote-support tool could not be started: ") + program);
+    StartProgram::Start({program, AppSettings::RemoteSupportArguments()});
 }
 
 void MDIForm1::removeNull()
@@ -370,11 +385,11 @@ void MDIForm1::buildTabStrip()
     lblVideos->setStyleSheet(QStringLiteral("color:#800000;font-weight:bold;background:white;padding:2px 6px;"));
     lblVideos->setCursor(Qt::PointingHandCursor);
     lblVideos->installEventFilter(this);
-    auto *tab0 = new QPushButton(bgTab);
-    tab0->setObjectName(QStringLiteral("cmdOpenForms(0)"));
+    lvButtons_H *tab0 = newTab(bgTab, 0);
+    tab0->setCaption(QString());
     tab0->setGeometry(0, 1, TabMaxWidth, 24);
     tab0->hide();
-    connect(tab0, &QPushButton::clicked, this, [this] { ClickTab(0); });
+    connect(tab0, &lvButtons_H::clicked, this, [this] { ClickTab(0); });
     cmdOpenForms << tab0;
     bgTab->installEventFilter(this);
 }
@@ -398,17 +413,15 @@ void MDIForm1::RefreshFormTabs()
         if (!sub || sub->mdiArea() != m_mdi)
             continue;
         if (n >= cmdOpenForms.size()) {
-            auto *b = new QPushButton(bgTab);
-            b->setObjectName(QStringLiteral("cmdOpenForms(%1)").arg(n));
+            lvButtons_H *b = newTab(bgTab, n);
             const int k = n;
-            connect(b, &QPushButton::clicked, this, [this, k] { ClickTab(k); });
-            b->setStyleSheet(tabStyle(false));
+            connect(b, &lvButtons_H::clicked, this, [this, k] { ClickTab(k); });
             cmdOpenForms << b;
         }
-        QPushButton *tab = cmdOpenForms[n];
+        lvButtons_H *tab = cmdOpenForms[n];
         const QString caption = w->windowTitle();
-        if (tab->text() != caption)
-            tab->setText(caption);
+        if (tab->Caption() != caption)
+            tab->setCaption(caption);
         cmdOpenForms[0]->setVisible(n == 0 ? true : cmdOpenForms[0]->isVisible());
         tab->show();
         if (n <= 100)
@@ -418,7 +431,7 @@ void MDIForm1::RefreshFormTabs()
     if (n == 0)
         cmdOpenForms[0]->hide();
     while (cmdOpenForms.size() > qMax(n, 1)) {
-        QPushButton *b = cmdOpenForms.takeLast();
+        lvButtons_H *b = cmdOpenForms.takeLast();
         b->hide();
         b->deleteLater();
     }
@@ -446,9 +459,22 @@ void MDIForm1::RefreshFormTabs()
 
 void MDIForm1::HighlightFormTab(int k)
 {
+    // The active tab: Calibri 12 bold on cyan; the others plain on white.
     for (int i = 0; i < cmdOpenForms.size(); ++i) {
-        QPushButton *b = cmdOpenForms[i];
-        b->setStyleSheet(tabStyle(i == k));
+        lvButtons_H *b = cmdOpenForms[i];
+        b->setCaptionAlign(2);
+        if (i == k) {
+            QFont f(QStringLiteral("Calibri"));
+            f.setPointSize(12);
+            f.setBold(true);
+            b->setFont(f);
+            b->setBackColor(0xFFFF00);
+            b->setFontStyle(2);
+        } else {
+            b->setFontStyle(0);
+            b->setBackColor(0xFFFFFF);
+            b->setGradientMode(0);
+        }
         b->setProperty("activeTab", i == k);
     }
 }
@@ -479,7 +505,7 @@ QStringList MDIForm1::TabFormNames() const
 int MDIForm1::VisibleTabCount() const
 {
     int n = 0;
-    for (QPushButton *b : cmdOpenForms)
+    for (lvButtons_H *b : cmdOpenForms)
         if (b->isVisibleTo(bgTab))
             ++n;
     return n;

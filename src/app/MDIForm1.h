@@ -14,8 +14,8 @@ class QAction;
 class QLabel;
 class QMdiArea;
 class QMenu;
-class QPushButton;
 class QTimer;
+class lvButtons_H;
 
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
@@ -70,7 +70,7 @@ public:
     QWidget *bgTabBack = nullptr;
     QWidget *bgTab = nullptr;
     QLabel *lblVideos = nullptr;
-    QList<QPushButton *> cmdOpenForms;
+    QList<lvButtons_H *> cmdOpenForms;  // the tabs, buttons of the program's control
     QWidget *PicSideBar = nullptr;
     QLabel *lbl1_0 = nullptr;  // "Shortcut Keys"
     QList<QLabel *> lblShortcut;  // index 0..23

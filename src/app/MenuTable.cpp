@@ -12,6 +12,14 @@ const Entry *Find(const QString &name)
     return nullptr;
 }
 
+QString MarkupCaption(const Entry &e)
+{
+    const QString caption = QString::fromUtf8(e.caption);
+    if (e.icon <= 0)
+        return caption;
+    return QStringLiteral("{IMG:%1}").arg(e.icon) + caption;
+}
+
 QStringList TopMenus()
 {
     QStringList out;

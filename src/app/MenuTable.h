@@ -8,7 +8,8 @@
 
 namespace MenuTable {
 
-enum class Kind { Top, Popup, EndPopup, Item, Separator, Heading };
+// SideBar: the first entry of a popup, drawn as the popup's side bar.
+enum class Kind { Top, Popup, EndPopup, SideBar, Item, Separator, Heading };
 
 enum class Special {
     None,
@@ -21,7 +22,7 @@ enum class Special {
 struct Entry {
     Kind kind;
     const char *name;     // object name: mnuX, or mnuAB(5) for an element of an array
-    const char *caption;  // caption with its access key marks
+    const char *caption;  // caption with its access key marks (a side bar's markup)
     int icon;             // icon number of the owner-drawn menus (0 = none)
     const char *keys;     // shortcut in QKeySequence form ("" = none)
     const char *window;   // window opened ("" = none)
@@ -33,6 +34,9 @@ struct Entry {
 const QList<Entry> &Entries();
 // The entry of an item by its object name, or nullptr.
 const Entry *Find(const QString &name);
+// The caption the menu holds: the icon prefix of the owner-drawn menus
+// ("{IMG:n}") when the entry has an icon, then its caption.
+QString MarkupCaption(const Entry &e);
 // The top menus, in their order on the bar.
 QStringList TopMenus();
 // The seven top menus that need an open company.

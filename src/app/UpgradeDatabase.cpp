@@ -22,6 +22,7 @@ void tryExec(const Db &db, const char *sql)
 void UpgradeDatabase(Db &companyDb)
 {
     tryExec(gCatalogDb, "ALTER TABLE Printing ADD COLUMN P1 BLOB");
+    tryExec(gCatalogDb, "ALTER TABLE Path ADD COLUMN CompanySortOrder TEXT COLLATE NOCASE");
     tryExec(companyDb, "DROP TABLE Warning");
     // A rename in place keeps the column's data and type. It fails (and is
     // ignored) when the old column is gone or the new name already exists.

@@ -10,7 +10,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include "app/AppSettings.h"
@@ -23,6 +22,7 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "ui/controls/button/lvButtons_H.h"
 
 GARNAVO_REGISTER_WINDOW(frmCalender)
 
@@ -82,9 +82,9 @@ frmCalender::frmCalender()
     lblPanelText->setStyleSheet(QStringLiteral("color:white;font-weight:bold;"));
     const char *captions[] = {"Website", "Contact Us", "Live Chat", "Feedback", "Social Media"};
     for (int i = 0; i < 5; ++i) {
-        auto *b = new QPushButton(QString::fromLatin1(captions[i]), fraNavigation);
-        b->setObjectName(QStringLiteral("cmdSupport(%1)").arg(i));
-        connect(b, &QPushButton::clicked, this, [this, i] { SupportClick(i); });
+        auto *b = new lvButtons_H(QStringLiteral("cmdSupport(%1)").arg(i), fraNavigation);
+        b->setCaption(QString::fromLatin1(captions[i]));
+        connect(b, &lvButtons_H::clicked, this, [this, i] { SupportClick(i); });
         cmdSupport << b;
     }
     fraNavigation->installEventFilter(this);
@@ -390,9 +390,37 @@ void frmCalender::resizeEvent(QResizeEvent *e)
     layoutParts();
 }
 
+std::optional<bool> frmCalender::SideBarOnActivation(const QString &screenSize, const QString &showSideBar,
+                                                    bool panelActive)
+{
+    if (screenSize != QLatin1String("1024x768"))
+        return std::nullopt;
+    if (panelActive)
+        return showSideBar == QLatin1String("Y") ? std::optional<bool>(true) : std::nullopt;
+    return false;
+}
+
+void frmCalender::subWindowActivated(QMdiSubWindow *active)
+{
+    // Only a change between child windows counts, not the program losing
+    // the focus to another one.
+    if (!active)
+        return;
+    const auto show = SideBarOnActivation(gScreenSize, gShowSideBar, active->widget() == this);
+    auto *main = qobject_cast<MDIForm1 *>(gMainWindow);
+    if (show && main && main->PicSideBar)
+        main->PicSideBar->setVisible(*show);
+}
+
 void frmCalender::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
+    if (!m_watchingActivation && Windows::MdiArea()) {
+        m_watchingActivation = true;
+        connect(Windows::MdiArea(), &QMdiArea::subWindowActivated, this, &frmCalender::subWindowActivated);
+        if (auto *sub = Windows::MdiArea()->activeSubWindow())
+            subWindowActivated(sub);
+    }
     fitToMainWindow();
     layoutParts();
     setFocus();

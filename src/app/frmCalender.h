@@ -6,10 +6,12 @@
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
+#include <optional>
 
 class QFrame;
 class QLabel;
-class QPushButton;
+class QMdiSubWindow;
+class lvButtons_H;
 
 class frmCalender : public QWidget {
     Q_OBJECT
@@ -21,6 +23,12 @@ public:
     bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
     // F1: writes the log-out time and leaves the company.
     void CloseCompany();
+
+    // The main window's side bar on a small screen ("1024x768"): shown when
+    // the panel becomes the active window and the bar is wanted ("Y"),
+    // hidden when another window becomes active. Nothing on other screens.
+    static std::optional<bool> SideBarOnActivation(const QString &screenSize, const QString &showSideBar,
+                                                   bool panelActive);
 
     QLabel *ImgCalender = nullptr;
     QLabel *lblMonth = nullptr;
@@ -34,7 +42,7 @@ public:
     QLabel *lblMobile = nullptr;
     QFrame *fraNavigation = nullptr;
     QLabel *lblPanelText = nullptr;
-    QList<QPushButton *> cmdSupport;
+    QList<lvButtons_H *> cmdSupport;  // buttons of the program's control
     QFrame *fraVideo = nullptr;
     QLabel *lblVideoTitle = nullptr;
     QLabel *lblVideoDescriptions = nullptr;
@@ -62,8 +70,10 @@ private:
     void GetDetails();
     void fitToMainWindow();
     void layoutParts();
+    void subWindowActivated(QMdiSubWindow *active);
 
     QPixmap m_background;
     QString m_backupText;
     QString m_entryText;
+    bool m_watchingActivation = false;
 };

@@ -6,7 +6,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTreeWidget>
 
 #include "common/Db.h"
 #include "common/ErrorBox.h"
@@ -98,7 +97,6 @@ bool frmChangeDatabasePath::Apply()
     CompanyMessages::Inform(QStringLiteral("Database Path Sucessfully Changed"));
     Windows::Close(this);
     if (auto *list = Windows::Find<frmCompanyList>()) {
-        list->Lv1->clear();
         list->pathload();
         list->FindFilesAPI();
     }

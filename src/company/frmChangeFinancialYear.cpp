@@ -11,7 +11,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/Db.h"
@@ -21,6 +20,7 @@
 #include "company/modCompanyMessages.h"
 #include "company/modCompanyPaths.h"
 #include "company/modYearChange.h"
+#include "ui/grid/LynxGrid.h"
 
 GARNAVO_REGISTER_WINDOW(frmChangeFinancialYear)
 

@@ -1,5 +1,6 @@
 #include "company/frmCompany.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -11,10 +12,13 @@
 
 #include "common/Db.h"
 #include "common/ErrorBox.h"
+#include "common/Facades.h"
+#include "common/Settings.h"
 #include "common/WindowRegistry.h"
 #include "company/modCompanyDetails.h"
 #include "company/modCompanyInfo.h"
 #include "company/modCompanyMessages.h"
+#include "company/modEnterChain.h"
 
 GARNAVO_REGISTER_WINDOW(frmCompany)
 
@@ -69,9 +73,14 @@ frmCompany::frmCompany(QWidget *parent) : QWidget(parent)
     txtWebsite = box("txtWebsite", 255);
     txtGSTNo = box("txtGSTNo", 255);
     txtITPAN = box("txtITPAN", 255);
+    cmdSetting = new QPushButton(QStringLiteral("Mail Settings"), this);
+    cmdSetting->setObjectName(QStringLiteral("cmdSetting"));
+    cmdSetting->setToolTip(QStringLiteral("Open the mail provider's page where this account allows sign-in by "
+                                          "other mail programs"));
     auto *pw = new QHBoxLayout;
     pw->addWidget(txtEmailPassword, 1);
     pw->addWidget(cmdShow);
+    pw->addWidget(cmdSetting);
     left->addRow(QStringLiteral("Company Name"), txtCompanyName);
     left->addRow(QStringLiteral("Address"), txtAddress);
     left->addRow(QStringLiteral("Address 2"), txtAddress2);
@@ -134,11 +143,44 @@ frmCompany::frmCompany(QWidget *parent) : QWidget(parent)
         txtEmailPassword->setEchoMode(txtEmailPassword->echoMode() == QLineEdit::Password ? QLineEdit::Normal
                                                                                           : QLineEdit::Password);
     });
+    connect(cmdSetting, &QPushButton::clicked, this, &frmCompany::OpenMailSettings);
     connect(lblSelect, &QPushButton::clicked, this, [] {
         QWidget *picker = Windows::Show(QStringLiteral("frmSelectCompany"));
         Windows::SetControlText(picker, QStringLiteral("txtEntryFocus"), QStringLiteral("CompanyInfo"));
     });
+    // Enter moves through the boxes in this order and on to Apply; "Tax
+    // System" and "Hidden ID" are left out. The UPI boxes follow the e-way
+    // login, in the order of the window.
+    m_chain = {txtCompanyName, txtAddress,  txtAddress2, txtCity,  txtPincode,      cboState,        txtSubName,
+               cboCountry,     txtMobile,   txtPhone,    txtEmail, txtEmailPassword, txtWebsite,     txtGSTNo,
+               txtITPAN,       txtTinNo,    txtCSTNo,    txtDLNo1, txtDLNo2,         txtDealsIn,      txtStockist,
+               txtEwayUserName, txtEwayPassword, txtUPIID, txtUPIName, txtPreviousYearPath};
+    EnterChain::Watch(m_chain, this);
     GetCompanyInfo();
+}
+
+void frmCompany::OpenMailSettings()
+{
+    const QString page = Settings::text(QStringLiteral("Mail/AccountSecurityPage"));
+    if (page.isEmpty() || !UrlOpener::Open(page))
+        CompanyMessages::Inform(QStringLiteral("No page of the mail provider's account settings is set up."));
+}
+
+bool frmCompany::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress &&
+        EnterChain::HandleEnter(m_chain, watched, static_cast<QKeyEvent *>(event), cmdApply))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmCompany::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Windows::Close(this);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmCompany::GetCompanyInfo()

@@ -20,5 +20,17 @@ public:
         *txtDealsIn, *txtHiddenID, *txtEwayUserName, *txtEwayPassword, *txtUPIID, *txtUPIName, *txtPreviousYearPath;
     QComboBox *cboState, *cboCountry, *cboTaxSystem;
     QPlainTextEdit *txtStockist;
-    QPushButton *cmdApply, *cmdClose, *cmdShow, *lblSelect;
+    QPushButton *cmdApply, *cmdClose, *cmdShow, *cmdSetting, *lblSelect;
+
+    // The fields in the order Enter moves through them (to Apply after the last).
+    const QList<QWidget *> &enterChain() const { return m_chain; }
+    // Opens the mail provider's page of account security settings.
+    void OpenMailSettings();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QList<QWidget *> m_chain;
 };

@@ -11,8 +11,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMainWindow>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/Db.h"
@@ -24,22 +22,32 @@
 #include "company/modCompanyMessages.h"
 #include "company/modCompanyPaths.h"
 #include "company/modOpenCompany.h"
+#include "ui/controls/button/lvButtons_H.h"
+#include "ui/grid/LynxGrid.h"
+
+#include <algorithm>
 
 GARNAVO_REGISTER_WINDOW(frmCompanyList)
 
 namespace {
-// Twips to pixels at the usual 15 twips a pixel.
-int tw(int twips)
+lvButtons_H *button(QWidget *parent, const QString &name, const QString &caption)
 {
-    return twips / 15;
-}
-
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
+    auto *b = new lvButtons_H(name, parent);
+    b->setCaption(caption);
+    // Room for the caption on one line, as the window's buttons are drawn.
+    const QSize hint = b->sizeHint();
+    b->setMinimumSize(std::max(hint.width() + 60, 80), std::max(hint.height(), 26));
     return b;
 }
+
+// The list's columns: header, width in twips (0: kept out of sight).
+struct ListColumn {
+    const char *header;
+    int width;
+};
+constexpr ListColumn kColumns[12] = {{"Company Name", 7900}, {"CompanyID", 0}, {"Path", 0},  {"City", 3500},
+                                     {"F.Y From", 3200},     {"GSTNo", 0},     {"PANo", 0},  {"State", 0},
+                                     {"StateCode", 0},       {"Bank", 0},      {"", 0},      {"", 0}};
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text = {})
 {
@@ -68,7 +76,7 @@ frmCompanyList::frmCompanyList(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmCompanyList"));
     setWindowTitle(QStringLiteral("SELECT COMPANY"));
-    resize(1240, 640);
+    resize(1320, 640);
 
     auto *outer = new QVBoxLayout(this);
     lblHeader = label(this, QStringLiteral("lblHeader"), QStringLiteral("SELECT COMPANY"));
@@ -99,32 +107,29 @@ frmCompanyList::frmCompanyList(QWidget *parent) : QWidget(parent)
     outer->addWidget(lblSearch);
 
     auto *middle = new QHBoxLayout;
-    Lv1 = new QTreeWidget(this);
+    Lv1 = new LynxGrid(this);
     Lv1->setObjectName(QStringLiteral("Lv1"));
-    Lv1->setRootIsDecorated(false);
-    Lv1->setUniformRowHeights(true);
-    Lv1->setAlternatingRowColors(true);
-    QPalette pal = Lv1->palette();
-    pal.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xFF));
-    pal.setColor(QPalette::AlternateBase, QColor(0xED, 0xF3, 0xF3));  // &HF3F3ED is blue-green-red
-    Lv1->setPalette(pal);
-    Lv1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Lv1->setHeaderLabels({QStringLiteral("Company Name"), QStringLiteral("CompanyID"), QStringLiteral("Path"),
-                          QStringLiteral("City"), QStringLiteral("F.Y From"), QStringLiteral("GSTNo"),
-                          QStringLiteral("PANo"), QStringLiteral("State"), QStringLiteral("StateCode"),
-                          QStringLiteral("Bank"), QString(), QString()});
-    const int widths[12] = {7900, 0, 0, 3500, 3200, 0, 0, 0, 0, 0, 0, 0};
-    for (int c = 0; c < 12; ++c) {
-        if (widths[c] == 0)
-            Lv1->setColumnHidden(c, true);
-        else
-            Lv1->setColumnWidth(c, tw(widths[c]));
-    }
+    // Alternating rows of white and &HF3F3ED, one whole row selected.
+    Lv1->setBackColor(0xFFFFFF);
+    Lv1->setBackColorBkg(0xFFFFFF);
+    Lv1->setBackColorEvenRows(0xF3F3ED);
+    Lv1->setBackColorEvenRowsEnabled(true);
+    Lv1->setFocusRectMode(0);
+    Lv1->setGridLines(0);
+    Lv1->setMultiSelect(0);
+    for (const ListColumn &c : kColumns)
+        Lv1->AddColumn(QString::fromLatin1(c.header), float(c.width), LynxGrid::alLeft | LynxGrid::alVCenter,
+                       LynxGrid::dtText, QString(), QString(), 4, false, 0, c.width > 0);
+    Lv1->setRedraw(true);
     Lv1->installEventFilter(this);
-    middle->addWidget(Lv1, 5);
+    middle->addWidget(Lv1, 1);
 
     // Side panels.
-    auto *side = new QVBoxLayout;
+    // The side panels keep a fixed width, so the list gets the rest.
+    auto *sidePanel = new QWidget(this);
+    sidePanel->setFixedWidth(320);
+    auto *side = new QVBoxLayout(sidePanel);
+    side->setContentsMargins(0, 0, 0, 0);
     auto *detail = new QFrame(this);
     detail->setObjectName(QStringLiteral("fraDetail"));
     detail->setFrameShape(QFrame::StyledPanel);
@@ -217,7 +222,7 @@ frmCompanyList::frmCompanyList(QWidget *parent) : QWidget(parent)
     cl->addWidget(cmdApply, 7, 1);
     fraCompanyAnother->hide();
     side->addWidget(fraCompanyAnother);
-    middle->addLayout(side, 2);
+    middle->addWidget(sidePanel);
     outer->addLayout(middle, 1);
 
     auto *keys = label(this, QStringLiteral("lblKeys"),
@@ -237,23 +242,23 @@ frmCompanyList::frmCompanyList(QWidget *parent) : QWidget(parent)
     Timer2->setInterval(1);
     connect(Timer2, &QTimer::timeout, this, &frmCompanyList::ScanPending);
 
-    connect(cmdNew, &QPushButton::clicked, this, &frmCompanyList::CreateNewCompany);
-    connect(cmdclose, &QPushButton::clicked, this, [this] {
+    connect(cmdNew, &QAbstractButton::clicked, this, &frmCompanyList::CreateNewCompany);
+    connect(cmdclose, &QAbstractButton::clicked, this, [this] {
         if (gMainWindow)
             gMainWindow->close();
         else
             Windows::Close(this);
     });
-    connect(cmdEdit0, &QPushButton::clicked, this, &frmCompanyList::ShowDatabasePath);
-    connect(cmdEdit1, &QPushButton::clicked, this, &frmCompanyList::BrowseForFolder);
-    connect(cmdOK1, &QPushButton::clicked, this, &frmCompanyList::ApplySortOrder);
-    connect(cmdApply, &QPushButton::clicked, this, &frmCompanyList::ApplyStatus);
+    connect(cmdEdit0, &QAbstractButton::clicked, this, &frmCompanyList::ShowDatabasePath);
+    connect(cmdEdit1, &QAbstractButton::clicked, this, &frmCompanyList::BrowseForFolder);
+    connect(cmdOK1, &QAbstractButton::clicked, this, &frmCompanyList::ApplySortOrder);
+    connect(cmdApply, &QAbstractButton::clicked, this, &frmCompanyList::ApplyStatus);
     connect(txtPath, &QLineEdit::returnPressed, this, &frmCompanyList::FindFilesAPI);
-    connect(Lv1, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (Lv1->topLevelItemCount() > 0)
+    connect(Lv1, &LynxGrid::DblClick, this, [this] {
+        if (Lv1->Rows() > 0)
             GetLoadCompany();
     });
-    connect(Lv1, &QTreeWidget::currentItemChanged, this, [this] { showDetail(); });
+    connect(Lv1, &LynxGrid::RowColChanged, this, [this] { showDetail(); });
 
     // Loading: the sort order starts as "Year"; the status boxes on their
     // first entries; no hidden id; then the data path and the first reload.
@@ -277,7 +282,6 @@ void frmCompanyList::pathload()
 
 void frmCompanyList::GetLoadAllCompany()
 {
-    Lv1->clear();
     FindFilesAPI();
 }
 
@@ -287,7 +291,9 @@ void frmCompanyList::FindFilesAPI()
     m_rows.clear();
     m_shown.clear();
     m_scanPos = 0;
-    Lv1->clear();
+    m_detailRow = -1;
+    Lv1->Clear();
+    Lv1->setRedraw(true);
     const QString root = CompanyPaths::ResolveDataFolder(txtPath->text());
     QString error;
     m_folders = CompanyScan::WalkFolders(root, &error);
@@ -300,15 +306,9 @@ void frmCompanyList::ScanPending()
 {
     Timer2->stop();
     QStringList errors;
-    while (m_scanPos < m_folders.size()) {
-        const QString folder = m_folders.at(m_scanPos++);
-        if (!CompanyScan::HasCompanyDatabase(folder))
-            continue;
-        try {
-            m_rows << CompanyScan::ReadCompanyDatabase(folder);
-        } catch (const DbError &e) {
-            errors << QStringLiteral("Error %1\n %2").arg(e.number()).arg(e.text());
-        }
+    if (m_scanPos < m_folders.size()) {
+        m_rows << CompanyScan::ReadCompanyFiles(m_folders.mid(m_scanPos), &errors);
+        m_scanPos = m_folders.size();
     }
     refill();
     for (const QString &e : errors)
@@ -317,7 +317,6 @@ void frmCompanyList::ScanPending()
 
 void frmCompanyList::refill()
 {
-    const QString previous = txtSearch->text();
     m_shown.clear();
     const double hidden = CompanyScan::HiddenIdValue(m_hiddenId);
     const QString search = txtSearch2->text();
@@ -337,30 +336,35 @@ void frmCompanyList::refill()
     }
     CompanyScan::SortRows(m_shown, cboSortBy->currentText());
     const QString sortOrder = cboSortBy->currentText();
-    Lv1->setUpdatesEnabled(false);
-    Lv1->blockSignals(true);
-    Lv1->clear();
-    QList<QTreeWidgetItem *> items;
-    items.reserve(m_shown.size());
+    Lv1->Clear();  // also turns Redraw off until the list is filled
+    m_detailRow = -1;
     for (const CompanyListRow &r : std::as_const(m_shown)) {
         QString sortKey;
         if (sortOrder == QLatin1String("CompanyName"))
             sortKey = r.companyName;
         else if (sortOrder == QLatin1String("Year"))
             sortKey = r.sortYear;
-        items << new QTreeWidgetItem(QStringList{r.companyName, r.dbFile, r.folder, r.city, r.yearText, r.gstin,
-                                                 r.pan, r.state, r.stateCode, r.bank, r.gstStatusText(), sortKey});
+        const QString cells[12] = {r.companyName, r.dbFile, r.folder, r.city, r.yearText, r.gstin,
+                                   r.pan,         r.state,  r.stateCode, r.bank, r.gstStatusText(), sortKey};
+        const int row = Lv1->AddItem();
+        for (int c = 0; c < 12; ++c)
+            if (!cells[c].isEmpty())
+                Lv1->setCellText(row, c, cells[c]);
     }
-    Lv1->addTopLevelItems(items);
-    Lv1->blockSignals(false);
-    Lv1->setUpdatesEnabled(true);
-    (void)previous;
+    Lv1->setRedraw(true);
 }
 
 int frmCompanyList::selectedIndex() const
 {
-    QTreeWidgetItem *it = Lv1->currentItem();
-    return it ? Lv1->indexOfTopLevelItem(it) : -1;
+    const int row = Lv1->Row();
+    return (row >= 0 && row < Lv1->Rows()) ? row : -1;
+}
+
+QString frmCompanyList::rowText(int row, int column) const
+{
+    if (row < 0 || row >= Lv1->Rows())
+        return {};
+    return Lv1->CellText(row, column);
 }
 
 const CompanyListRow *frmCompanyList::selectedRow() const
@@ -371,15 +375,17 @@ const CompanyListRow *frmCompanyList::selectedRow() const
 
 void frmCompanyList::SelectRow(int row)
 {
-    if (row >= 0 && row < Lv1->topLevelItemCount())
-        Lv1->setCurrentItem(Lv1->topLevelItem(row));
+    if (row >= 0 && row < Lv1->Rows())
+        Lv1->setRow(row);
 }
 
 void frmCompanyList::showDetail()
 {
     const CompanyListRow *r = selectedRow();
-    if (!r)
+    // The grid tells of a move more than once; the panel is read once a row.
+    if (!r || selectedIndex() == m_detailRow)
         return;
+    m_detailRow = selectedIndex();
     txtSearch->setText(r->folder);
     lblBankName->setText(QStringLiteral("Bank Details :   ") + r->bank);
     lblState->setText(QStringLiteral("State :   ") + r->state + QStringLiteral(" (") + r->stateCode +
@@ -398,7 +404,7 @@ void frmCompanyList::showDetail()
 
 bool frmCompanyList::GetLoadCompany()
 {
-    if (Lv1->topLevelItemCount() == 0)
+    if (Lv1->Rows() == 0)
         return false;
     QCoreApplication::processEvents();
     const CompanyListRow *r = selectedRow();
@@ -583,7 +589,6 @@ void frmCompanyList::BrowseForFolder()
     if (folder.isEmpty())
         return;
     txtPath->setText(folder);
-    Lv1->clear();
     FindFilesAPI();
 }
 
@@ -618,37 +623,89 @@ bool frmCompanyList::EscapePressed()
     return false;
 }
 
-void frmCompanyList::keyPressEvent(QKeyEvent *event)
+bool frmCompanyList::windowKey(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_F1:
         fraSearch->show();
         txtFilter[0]->setFocus();
-        break;
+        return true;
     case Qt::Key_F2:
         AskHiddenId();
-        break;
+        return true;
     case Qt::Key_F3:
         CreateNewCompany();
-        break;
+        return true;
     case Qt::Key_F4:
         ShowDatabasePath();
-        break;
+        return true;
     case Qt::Key_F5:
         ShowAllCompanyBackup();
-        break;
+        return true;
     case Qt::Key_F9:
         fraSortBy->show();
         cboSortBy->setFocus();
-        break;
+        return true;
     case Qt::Key_Escape:
         EscapePressed();
-        break;
+        return true;
     default:
-        QWidget::keyPressEvent(event);
-        return;
+        return false;
     }
-    event->accept();
+}
+
+bool frmCompanyList::listKey(QKeyEvent *event)
+{
+    const bool empty = Lv1->Rows() == 0;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!empty)
+            GetLoadCompany();
+        return true;
+    case Qt::Key_Backspace:
+        TypeSearch(QStringLiteral("\b"));
+        return true;
+    case Qt::Key_F6:
+        if (!empty)
+            PrepareRestore();
+        return true;
+    case Qt::Key_F7:
+        if (!empty)
+            ShowStatusPanel();
+        return true;
+    case Qt::Key_F8:
+        HandOverToYearChange();
+        return true;
+    case Qt::Key_F11:
+        if (!empty)
+            OpenSelectedFolder();
+        return true;
+    case Qt::Key_F12:
+        if (!empty)
+            OpenSelectedFile();
+        return true;
+    default:
+        break;
+    }
+    // The grid takes every key it is given, so the window's own keys are
+    // handled here before it sees them.
+    if (windowKey(event))
+        return true;
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        TypeSearch(text);
+        return true;  // typed characters never move the selection
+    }
+    return false;  // arrows and pages move through the list
+}
+
+void frmCompanyList::keyPressEvent(QKeyEvent *event)
+{
+    if (windowKey(event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 bool frmCompanyList::eventFilter(QObject *watched, QEvent *event)
@@ -660,46 +717,8 @@ bool frmCompanyList::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto *ke = static_cast<QKeyEvent *>(event);
-    if (watched == Lv1) {
-        const bool empty = Lv1->topLevelItemCount() == 0;
-        switch (ke->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (!empty)
-                GetLoadCompany();
-            return true;
-        case Qt::Key_Backspace:
-            TypeSearch(QStringLiteral("\b"));
-            return true;
-        case Qt::Key_F6:
-            if (!empty)
-                PrepareRestore();
-            return true;
-        case Qt::Key_F7:
-            if (!empty)
-                ShowStatusPanel();
-            return true;
-        case Qt::Key_F8:
-            HandOverToYearChange();
-            return true;
-        case Qt::Key_F11:
-            if (!empty)
-                OpenSelectedFolder();
-            return true;
-        case Qt::Key_F12:
-            if (!empty)
-                OpenSelectedFile();
-            return true;
-        default:
-            break;
-        }
-        const QString text = ke->text();
-        if (!text.isEmpty() && text.at(0).isPrint() && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            TypeSearch(text);
-            return true;  // typed characters never move the selection
-        }
-        return false;
-    }
+    if (watched == Lv1)
+        return listKey(ke);
     // Enter moves through the status panel's boxes and on to its Apply.
     if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
         QComboBox *chain[4] = {cboReturnTime, cboAudit, cboAuditStatus, cboAdvocateName};

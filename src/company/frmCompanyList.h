@@ -8,13 +8,14 @@
 
 #include "company/modCompanyScan.h"
 
+class LynxGrid;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTimer;
-class QTreeWidget;
+class lvButtons_H;
 
 class frmCompanyList : public QWidget {
     Q_OBJECT
@@ -34,9 +35,9 @@ public:
     // Controls, named as other screens drive them.
     QLabel *lblHeader = nullptr;
     QLineEdit *txtPath = nullptr;
-    QPushButton *cmdEdit0 = nullptr;
-    QPushButton *cmdEdit1 = nullptr;
-    QTreeWidget *Lv1 = nullptr;
+    lvButtons_H *cmdEdit0 = nullptr;
+    lvButtons_H *cmdEdit1 = nullptr;
+    LynxGrid *Lv1 = nullptr;
     QLabel *lblSearch = nullptr;
     QLineEdit *txtSearch2 = nullptr;
     QLineEdit *txtSearch = nullptr;  // folder of the selected company
@@ -44,15 +45,15 @@ public:
     QLabel *lblGSTReturnStatus = nullptr, *lblLastEntry = nullptr, *lblAdvocateName = nullptr;
     QFrame *fraSortBy = nullptr;
     QComboBox *cboSortBy = nullptr;
-    QPushButton *cmdOK1 = nullptr;
+    lvButtons_H *cmdOK1 = nullptr;
     QFrame *fraSearch = nullptr;
     QLineEdit *txtFilter[4] = {};
     QFrame *fraCompanyAnother = nullptr;
     QLabel *lblCompanyName = nullptr, *lblDbPath = nullptr, *lblStatusTitle = nullptr;
     QComboBox *cboReturnTime = nullptr, *cboAudit = nullptr, *cboAuditStatus = nullptr, *cboAdvocateName = nullptr;
-    QPushButton *cmdApply = nullptr;
-    QPushButton *cmdNew = nullptr;
-    QPushButton *cmdclose = nullptr;
+    lvButtons_H *cmdApply = nullptr;
+    lvButtons_H *cmdNew = nullptr;
+    lvButtons_H *cmdclose = nullptr;
     QTimer *Timer2 = nullptr;
 
     QString hiddenId() const { return m_hiddenId; }
@@ -78,6 +79,10 @@ public:
     bool EscapePressed();        // false when it closes the program
     void TypeSearch(const QString &typed);
     void SelectRow(int row);
+    // The row shown at a place of Lv1 (-1 when none is selected).
+    int selectedIndex() const;
+    // A list column of the row at that place ("" outside the list).
+    QString rowText(int row, int column) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -86,7 +91,10 @@ protected:
 private:
     void refill();
     void showDetail();
-    int selectedIndex() const;
+    // The keys the window takes whatever control has the focus; false when
+    // the key is not one of them.
+    bool windowKey(QKeyEvent *event);
+    bool listKey(QKeyEvent *event);
     const CompanyListRow *selectedRow() const;
 
     QStringList m_folders;
@@ -95,4 +103,5 @@ private:
     QList<CompanyListRow> m_shown;      // filtered and sorted, as in Lv1
     QString m_hiddenId = QStringLiteral("0");
     QString m_restoreFolder, m_restoreCaption;
+    int m_detailRow = -1;  // the row the detail panel shows
 };

@@ -23,6 +23,7 @@
 #include "company/modCompanyMessages.h"
 #include "company/modCompanyPaths.h"
 #include "company/modCreateCompany.h"
+#include "company/modEnterChain.h"
 
 GARNAVO_REGISTER_WINDOW(frmCreateCompany)
 
@@ -221,9 +222,7 @@ frmCreateCompany::frmCreateCompany(QWidget *parent) : QWidget(parent)
                txtDistt, txtMobile, txtPhone, txtEmail, txtWebsite, txtGSTNo, txtTinNo, txtITPAN, txtCSTNo,
                txtDLNo1, txtDLNo2, txtDealsIn, cboTaxSystem, dtpStartDate, dtpEndDate, txtInstalledBy,
                txtInstalledByMobile, txtStockist, txtUserName, txtPassword};
-    for (QWidget *w : m_chain)
-        w->installEventFilter(this);
-    cboState->lineEdit()->installEventFilter(this);
+    EnterChain::Watch(m_chain, this);
     txtSearch->installEventFilter(this);
 
     connect(cmdNew, &QPushButton::clicked, this, [this] { CreateCompany(); });
@@ -435,20 +434,9 @@ bool frmCreateCompany::eventFilter(QObject *watched, QEvent *event)
             GetGSTNoStatus(txtSearch->text());
         return true;
     }
-    if (!enter)
-        return QWidget::eventFilter(watched, event);
-    if (watched == txtStockist && (ke->modifiers() & Qt::ControlModifier)) {
-        txtStockist->insertPlainText(QStringLiteral("\n"));
-        return true;
-    }
-    if (watched == txtCompanyName)
+    if (enter && watched == txtCompanyName)
         txtCompanyName->setText(CreateCompany::ProperCaseName(txtCompanyName->text()));
-    const int i = static_cast<int>(m_chain.indexOf(static_cast<QWidget *>(watched)));
-    if (i < 0)
-        return QWidget::eventFilter(watched, event);
-    if (i + 1 < m_chain.size())
-        m_chain[i + 1]->setFocus();
-    else
-        cmdNew->setFocus();
-    return true;
+    if (EnterChain::HandleEnter(m_chain, watched, ke, cmdNew))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }

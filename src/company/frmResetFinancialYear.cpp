@@ -5,8 +5,10 @@
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QPushButton>
 
+#include "app/LoginLogic.h"
 #include "common/Db.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
@@ -80,6 +82,9 @@ bool frmResetFinancialYear::Change()
         ShowInfoError(e);
         return false;
     }
+    // The main window's caption names the year too.
+    if (gMainWindow && !gUserName.isEmpty())
+        gMainWindow->setWindowTitle(LoginLogic::MainCaption(LoginLogic::ProgramName()));
     CompanyMessages::Inform(QStringLiteral("Financial Year has been reset successfully"));
     return true;
 }

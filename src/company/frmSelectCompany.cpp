@@ -2,13 +2,13 @@
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/Db.h"
 #include "common/WindowRegistry.h"
 #include "company/modCompanyMessages.h"
 #include "company/modCompanyPaths.h"
+#include "ui/grid/LynxGrid.h"
 
 GARNAVO_REGISTER_WINDOW(frmSelectCompany)
 
@@ -26,16 +26,22 @@ frmSelectCompany::frmSelectCompany(QWidget *parent) : QWidget(parent)
     txtDefaultPath = new QLineEdit(this);
     txtDefaultPath->setObjectName(QStringLiteral("txtDefaultPath"));
     l->addWidget(txtDefaultPath);
-    Lv1 = new QTreeWidget(this);
+    Lv1 = new LynxGrid(this);
     Lv1->setObjectName(QStringLiteral("Lv1"));
-    Lv1->setRootIsDecorated(false);
-    Lv1->setAlternatingRowColors(true);
-    Lv1->setHeaderLabels({QStringLiteral("Company"), QStringLiteral("Company ID"), QStringLiteral("Path"),
-                          QStringLiteral("F.Y.  From"), QStringLiteral("DBType"), QStringLiteral("Catalyst"),
-                          QStringLiteral("FolderName")});
-    for (int c : {1, 2, 4, 5, 6})
-        Lv1->setColumnHidden(c, true);
-    Lv1->setColumnWidth(0, 8200 / 15);
+    Lv1->setBackColor(0xFFFFFF);
+    Lv1->setBackColorBkg(0xFFFFFF);
+    Lv1->setBackColorEvenRows(0xF3F3ED);
+    Lv1->setBackColorEvenRowsEnabled(true);
+    Lv1->setFocusRectMode(0);
+    Lv1->setGridLines(0);
+    // Header, width in twips (0: out of sight).
+    const std::pair<const char *, int> columns[7] = {{"Company", 8200}, {"Company ID", 0}, {"Path", 0},
+                                                     {"F.Y.  From", 3000}, {"DBType", 0}, {"Catalyst", 0},
+                                                     {"FolderName", 0}};
+    for (const auto &[header, width] : columns)
+        Lv1->AddColumn(QString::fromLatin1(header), float(width), LynxGrid::alLeft | LynxGrid::alVCenter,
+                       LynxGrid::dtText, QString(), QString(), 4, false, 0, width > 0);
+    Lv1->setRedraw(true);
     l->addWidget(Lv1, 1);
     l->addWidget(new QLabel(QStringLiteral("This company is stored at the following database path"), this));
     txtSearch = new QLineEdit(this);
@@ -45,12 +51,12 @@ frmSelectCompany::frmSelectCompany(QWidget *parent) : QWidget(parent)
     txtEntryFocus = new QLineEdit(this);
     txtEntryFocus->setObjectName(QStringLiteral("txtEntryFocus"));
     txtEntryFocus->hide();
-    connect(Lv1, &QTreeWidget::currentItemChanged, this, [this] {
-        if (auto *it = Lv1->currentItem())
-            txtSearch->setText(it->text(2));
+    connect(Lv1, &LynxGrid::RowColChanged, this, [this] {
+        const int row = Lv1->Row();
+        if (row >= 0 && row < m_rows.size())
+            txtSearch->setText(m_rows.at(row).folder);
     });
-    connect(Lv1, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem *it) { ChooseRow(Lv1->indexOfTopLevelItem(it)); });
+    connect(Lv1, &LynxGrid::DblClick, this, [this] { ChooseRow(Lv1->Row()); });
     connect(txtDefaultPath, &QLineEdit::returnPressed, this, &frmSelectCompany::GetLoadAllCompany);
     pathload();
     GetLoadAllCompany();
@@ -66,13 +72,18 @@ void frmSelectCompany::pathload()
 
 void frmSelectCompany::GetLoadAllCompany()
 {
-    Lv1->clear();
+    Lv1->Clear();
     QStringList errors;
     // Every company is listed here, whatever its hidden id.
     m_rows = CompanyScan::ScanDataFolder(CompanyPaths::ResolveDataFolder(txtDefaultPath->text()), &errors);
-    for (const CompanyListRow &r : std::as_const(m_rows))
-        Lv1->addTopLevelItem(new QTreeWidgetItem(
-            QStringList{r.companyName, r.dbFile, r.folder, r.startText(), QString(), QString(), QString()}));
+    for (const CompanyListRow &r : std::as_const(m_rows)) {
+        const int row = Lv1->AddItem();
+        Lv1->setCellText(row, 0, r.companyName);
+        Lv1->setCellText(row, 1, r.dbFile);
+        Lv1->setCellText(row, 2, r.folder);
+        Lv1->setCellText(row, 3, r.startText());
+    }
+    Lv1->setRedraw(true);
     for (const QString &e : std::as_const(errors))
         CompanyMessages::Inform(e);
 }

@@ -6,8 +6,8 @@
 
 #include "company/modCompanyScan.h"
 
+class LynxGrid;
 class QLineEdit;
-class QTreeWidget;
 
 class frmSelectCompany : public QWidget {
     Q_OBJECT
@@ -19,7 +19,7 @@ public:
     bool ChooseRow(int row);
 
     QLineEdit *txtDefaultPath = nullptr, *txtSearch = nullptr, *txtEntryFocus = nullptr;
-    QTreeWidget *Lv1 = nullptr;
+    LynxGrid *Lv1 = nullptr;
 
 private:
     QList<CompanyListRow> m_rows;

@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
 
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
@@ -10,6 +11,8 @@
 namespace CompanyPaths {
 
 namespace {
+constexpr const char *kSortColumn = "CompanySortOrder";
+
 QString textOf(const QSqlQuery &q, const char *column)
 {
     const QVariant v = q.value(QLatin1String(column));
@@ -33,16 +36,28 @@ PathRow ReadPathRow()
         row.defaultPath = textOf(q, "Defaultpath");
         row.backupPath = textOf(q, "BackupPath");
         row.autoBackup = textOf(q, "OT1");
-        row.sortOrder = textOf(q, "OT7");
+        const int own = q.record().indexOf(QLatin1String(kSortColumn));
+        row.sortOrder = own >= 0 ? textOf(q, kSortColumn) : QString();
+        // An older common database kept the order in OT7; a report file
+        // that the bill print left there is no sort order.
+        if (row.sortOrder.isEmpty() && IsSortOrder(textOf(q, "OT7")))
+            row.sortOrder = textOf(q, "OT7");
     }
     return row;
 }
 
+bool IsSortOrder(const QString &text)
+{
+    return text == QLatin1String("CompanyName") || text == QLatin1String("Year") || text == QLatin1String("Folder");
+}
+
 void WriteSortOrder(const QString &sortOrder)
 {
+    if (!gCatalogDb.columnExists(QStringLiteral("Path"), QLatin1String(kSortColumn)))
+        gCatalogDb.exec(QStringLiteral("ALTER TABLE Path ADD COLUMN %1 TEXT COLLATE NOCASE").arg(QLatin1String(kSortColumn)));
     DbTransaction t(gCatalogDb);
     ensurePathRow();
-    gCatalogDb.exec(QStringLiteral("UPDATE Path SET OT7 = ?"), {sortOrder});
+    gCatalogDb.exec(QStringLiteral("UPDATE Path SET %1 = ?").arg(QLatin1String(kSortColumn)), {DbValue::text(sortOrder)});
     t.commit();
 }
 

@@ -13,14 +13,19 @@ struct PathRow {
     QString defaultPath;  // the data path as stored ("Data" = program folder's Data)
     QString backupPath;   // folder of the automatic local backups ("" = their own)
     QString autoBackup;   // OT1: "Y"/"N"; empty counts as on
-    QString sortOrder;    // OT7: the company list's sort order
+    QString sortOrder;    // the company list's sort order (CompanySortOrder)
 };
 
 // Reads the Path row of gCatalogDb (the last row wins). Throws DbError.
 PathRow ReadPathRow();
 // Stores the company list's sort order in every Path row (a row is added
-// when the table is empty).
+// when the table is empty). It has a column of its own: OT7 belongs to the
+// direct bill print, which hands its report file to the bill printer there.
+// A common database from before that column gets it here; until then the
+// order it kept in OT7 is read from there.
 void WriteSortOrder(const QString &sortOrder);
+// The sort orders the company list knows.
+bool IsSortOrder(const QString &text);
 // Stores the data path, backup folder and automatic backup switch.
 void WriteDataPaths(const QString &defaultPath, const QString &backupPath, bool autoBackup);
 

@@ -4,6 +4,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
 #include <algorithm>
 
 #include "common/Db.h"
@@ -59,13 +60,6 @@ bool HasCompanyDatabase(const QString &folder)
     return dir.entryList(QDir::Files).contains(QLatin1String(CompanyPaths::kCompanyFileName), Qt::CaseSensitive);
 }
 
-namespace {
-QString textOf(const QSqlQuery &q, const char *column)
-{
-    const QVariant v = q.value(QLatin1String(column));
-    return v.isNull() ? QString() : v.toString();
-}
-}  // namespace
 
 QList<CompanyListRow> ReadCompanyDatabase(const QString &folder)
 {
@@ -83,22 +77,37 @@ QList<CompanyListRow> ReadCompanyDatabase(const QString &folder)
         }
     }
     QSqlQuery q = db.query(QStringLiteral("SELECT * FROM Company ORDER BY CompanyName"));
+    // The columns are looked up once: a look-up by name builds the whole
+    // record of the row's many columns each time.
+    const QSqlRecord record = q.record();
+    enum Col { Name, City, Gstin, Pan, State, StateCode, Bank, Add12, Add14, Add15, Add16, BedRate, Count };
+    static constexpr const char *names[Count] = {"CompanyName", "City", "DutyType", "ITPAN", "EnableSED", "SubName",
+                                                 "Stockist", "Add12", "Add14", "Add15", "Add16", "BEDRate"};
+    int at[Count];
+    for (int i = 0; i < Count; ++i)
+        at[i] = record.indexOf(QLatin1String(names[i]));
+    auto text = [&](Col c) {
+        if (at[c] < 0)
+            return QString();
+        const QVariant v = q.value(at[c]);
+        return v.isNull() ? QString() : v.toString();
+    };
     while (q.next()) {
         CompanyListRow r;
-        r.companyName = textOf(q, "CompanyName");
+        r.companyName = text(Name);
         r.dbFile = file;
         r.folder = QDir::cleanPath(folder);
-        r.city = textOf(q, "City");
-        r.gstin = textOf(q, "DutyType");
-        r.pan = textOf(q, "ITPAN");
-        r.state = textOf(q, "EnableSED");
-        r.stateCode = textOf(q, "SubName");
-        r.bank = textOf(q, "Stockist");
-        r.add12 = textOf(q, "Add12");
-        r.add14 = textOf(q, "Add14");
-        r.add15 = textOf(q, "Add15");
-        r.add16 = textOf(q, "Add16");
-        r.hiddenId = HiddenIdValue(textOf(q, "BEDRate"));
+        r.city = text(City);
+        r.gstin = text(Gstin);
+        r.pan = text(Pan);
+        r.state = text(State);
+        r.stateCode = text(StateCode);
+        r.bank = text(Bank);
+        r.add12 = text(Add12);
+        r.add14 = text(Add14);
+        r.add15 = text(Add15);
+        r.add16 = text(Add16);
+        r.hiddenId = HiddenIdValue(text(BedRate));
         r.startDate = start;
         r.endDate = end;
         if (start.isValid() || end.isValid())
@@ -111,12 +120,8 @@ QList<CompanyListRow> ReadCompanyDatabase(const QString &folder)
     return rows;
 }
 
-QList<CompanyListRow> ScanDataFolder(const QString &root, QStringList *errors)
+QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *errors)
 {
-    QString walkError;
-    const QStringList folders = WalkFolders(root, &walkError);
-    if (!walkError.isEmpty() && errors)
-        *errors << walkError;
     QList<CompanyListRow> rows;
     for (const QString &f : folders) {
         if (!HasCompanyDatabase(f))
@@ -129,6 +134,15 @@ QList<CompanyListRow> ScanDataFolder(const QString &root, QStringList *errors)
         }
     }
     return rows;
+}
+
+QList<CompanyListRow> ScanDataFolder(const QString &root, QStringList *errors)
+{
+    QString walkError;
+    const QStringList folders = WalkFolders(root, &walkError);
+    if (!walkError.isEmpty() && errors)
+        *errors << walkError;
+    return ReadCompanyFiles(folders, errors);
 }
 
 double HiddenIdValue(const QString &text)

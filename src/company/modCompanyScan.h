@@ -40,6 +40,10 @@ bool HasCompanyDatabase(const QString &folder);
 // Reads the company rows of the database in the folder (opened read-only),
 // ordered by name. Throws DbError when the file cannot be opened or read.
 QList<CompanyListRow> ReadCompanyDatabase(const QString &folder);
+// Reads the company files of the folders (those holding one), in the
+// folders' order; a file that cannot be read adds no row and one line to
+// *errors.
+QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *errors = nullptr);
 // Scans every walked folder; unreadable databases are reported through
 // *errors (one line each) and skipped.
 QList<CompanyListRow> ScanDataFolder(const QString &root, QStringList *errors = nullptr);

@@ -8,6 +8,7 @@
 
 #include "common/Db.h"
 #include "common/Settings.h"
+#include "app/LoginLogic.h"
 #include "common/globals.h"
 #include "company/modCompanyPaths.h"
 
@@ -21,13 +22,9 @@ QString ResetFinancialYear(const QDate &start, const QDate &end)
     gCompanyDb.exec(QStringLiteral("UPDATE FinancialYear SET StartDate = ?, EndDate = ?"),
                     {DbValue::isoDate(start), DbValue::isoDate(end)});
     t.commit();
-    gFYStart = start;
-    gFYEnd = end;
-    gFYStartText = start.toString(QStringLiteral("dd-MMM-yy"));
-    gFYEndText = end.toString(QStringLiteral("dd-MMM-yy"));
-    gFYStartYear = start.toString(QStringLiteral("yyyy"));
-    gFYEndYear = end.toString(QStringLiteral("yyyy"));
-    gFYCode = start.toString(QStringLiteral("yy")) + end.toString(QStringLiteral("yy"));
+    // Every year value of the login state follows at once, derived exactly
+    // as the login derives it (dates, texts, years, code and caption).
+    LoginLogic::LoadYearGlobals(gCompanyDb);
     return {};
 }
 

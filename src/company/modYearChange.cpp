@@ -13,6 +13,7 @@
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
 #include "common/modFormat.h"
+#include "common/modLastYearStockValue.h"
 #include "common/globals.h"
 #include "company/modCompanyPaths.h"
 #include "company/modOpenCompany.h"
@@ -21,9 +22,19 @@ namespace YearChange {
 
 namespace {
 
+// Until the stock valuation registers its own, a batch is valued by the
+// closing-year valuation the opening stock editor uses: the batch's stock in
+// the closing year's file by that year's method (price columns of the batch
+// or rates from its purchase lines). That file holds one year, so its lines
+// are the lines up to the closing day; date and mode add nothing to it.
+QString closingYearValue(const Db &closingYear, qint64 batchId, const QDate &, const QString &, const QString &method)
+{
+    return GetPrevYearBatchValue(QVariant(batchId), method, closingYear);
+}
+
 BatchValuer &registeredValuer()
 {
-    static BatchValuer valuer;
+    static BatchValuer valuer = closingYearValue;
     return valuer;
 }
 
@@ -101,7 +112,7 @@ void removeTree(const QString &folder)
 
 void SetBatchStockValuer(BatchValuer valuer)
 {
-    registeredValuer() = std::move(valuer);
+    registeredValuer() = valuer ? std::move(valuer) : BatchValuer(closingYearValue);
 }
 
 BatchValuer BatchStockValuer()

@@ -4,12 +4,12 @@
 
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
 #include "app/MDIForm1.h"
@@ -22,6 +22,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "support/TestEnv.h"
+#include "ui/controls/button/lvButtons_H.h"
 
 #include "FakeModeWindow.h"
 
@@ -251,9 +252,14 @@ TEST_F(DispatchTest, TabsFollowOpenWindowsInLoadOrder)
     EXPECT_EQ(main->cmdOpenForms[1]->x(), MDIForm1::TabMaxWidth);
     // The active window's tab has the active look; a click brings its window.
     EXPECT_TRUE(main->cmdOpenForms[2]->property("activeTab").toBool());
+    EXPECT_EQ(main->cmdOpenForms[2]->BackColor(), 0xFFFF00);  // cyan
+    EXPECT_EQ(main->cmdOpenForms[2]->FontStyle(), 2);          // bold
+    EXPECT_EQ(main->cmdOpenForms[0]->BackColor(), 0xFFFFFF);
     main->ClickTab(0);
     EXPECT_EQ(main->mdiArea()->activeSubWindow()->widget(), Windows::Find("frmPayment"));
     EXPECT_TRUE(main->cmdOpenForms[0]->property("activeTab").toBool());
+    EXPECT_EQ(main->cmdOpenForms[2]->BackColor(), 0xFFFFFF);
+    EXPECT_EQ(main->cmdOpenForms[2]->FontStyle(), 0);
     // A caption change shows at the next refresh; a closed window leaves.
     Windows::Find("frmTrial")->setWindowTitle("TRIAL BALANCE");
     Windows::Close("frmPayment");
@@ -266,6 +272,70 @@ TEST_F(DispatchTest, TabsFollowOpenWindowsInLoadOrder)
     main->RefreshFormTabs();
     EXPECT_EQ(main->TabFormNames().last(), QStringLiteral("frmPayment"));
     SaveWindowPng(main.get(), "MDIForm1_tabs");
+}
+
+TEST_F(DispatchTest, VideosLabelAndSystemSettingsOpenTheirWindows)
+{
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, main->lblVideos->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, main->lblVideos->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(main->lblVideos, &press);
+    QApplication::sendEvent(main->lblVideos, &release);
+    ASSERT_NE(Windows::Find("frmYoutubeVideo"), nullptr);
+    EXPECT_EQ(Windows::Find("frmYoutubeVideo")->parentWidget()->pos(), QPoint(0, 0));
+    EXPECT_TRUE(main->menuAction("mnuSystemSettings")->isEnabled());
+    EXPECT_TRUE(main->RunMenuCommand("mnuSystemSettings"));
+    EXPECT_NE(Windows::Find("frmSystemSetting"), nullptr);
+}
+
+TEST_F(DispatchTest, OnASmallScreenTheHomePanelBringsTheSideBarAlong)
+{
+    const QString savedSize = gScreenSize, savedShow = gShowSideBar;
+    gScreenSize = QStringLiteral("1024x768");
+    gShowSideBar = QStringLiteral("Y");
+    main->PicSideBar->hide();
+    QWidget *home = Windows::Show("frmCalender");
+    ASSERT_NE(home, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(main->PicSideBar->isVisible());
+    main->RunMenuCommand("mnuJournal");
+    QApplication::processEvents();
+    EXPECT_FALSE(main->PicSideBar->isVisible());
+    auto *homeFrame = qobject_cast<QMdiSubWindow *>(home->parentWidget());
+    ASSERT_NE(homeFrame, nullptr);
+    main->mdiArea()->setActiveSubWindow(homeFrame);
+    EXPECT_TRUE(main->PicSideBar->isVisible());
+    SaveWindowPng(main.get(), "MDIForm1_small_screen_home");
+
+    // A side bar that is not wanted stays away.
+    gShowSideBar = QStringLiteral("N");
+    main->RunMenuCommand("mnuJournal");
+    main->mdiArea()->setActiveSubWindow(homeFrame);
+    EXPECT_FALSE(main->PicSideBar->isVisible());
+    // Other screens: the panel leaves the side bar alone.
+    gScreenSize = QStringLiteral("1280x800");
+    gShowSideBar = QStringLiteral("Y");
+    main->PicSideBar->show();
+    main->RunMenuCommand("mnuJournal");
+    EXPECT_TRUE(main->PicSideBar->isVisible());
+    gScreenSize = savedSize;
+    gShowSideBar = savedShow;
+}
+
+TEST(HomePanelSideBar, RuleOfTheSmallScreen)
+{
+    struct Case {
+        const char *size, *wanted;
+        bool panelActive;
+        std::optional<bool> show;
+    } cases[] = {{"1024x768", "Y", true, true},    {"1024x768", "N", true, std::nullopt},
+                 {"1024x768", "Y", false, false},  {"1024x768", "N", false, false},
+                 {"1280x800", "Y", true, std::nullopt}, {"1366x768", "Y", false, std::nullopt}};
+    for (const Case &c : cases)
+        EXPECT_EQ(frmCalender::SideBarOnActivation(c.size, c.wanted, c.panelActive), c.show)
+            << c.size << " " << c.wanted << " " << c.panelActive;
 }
 
 TEST(TabWidth, NoTabWiderThanTheFirstAndHalvesToEven)

@@ -93,3 +93,74 @@ TEST_F(MainWindowTest, AWindowClosingItselfLeavesNoEmptyFrame)
 }
 
 }  // namespace
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+
+#include "ui/controls/menus/clsMyMenu.h"
+#include "ui/controls/menus/modMenus.h"
+
+namespace {
+
+qint64 keyOf(const void *p)
+{
+    return qint64(reinterpret_cast<quintptr>(p));
+}
+
+TEST_F(MainWindowTest, MenusAreDrawnFromTheirCaptionMarkup)
+{
+    MDIForm1 frame;
+    frame.resize(1024, 700);
+    frame.show();
+    frame.MnuItemEnable();
+    QApplication::processEvents();
+    menus::clsMyMenu *store = menus::MenuStore(&frame);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->TotalIcons(), 61);
+
+    // The Masters popup: its side bar, an item with icon and shortcut, and
+    // a separator.
+    QMenu *masters = frame.menu("mnuAdministration");
+    menus::PrepareMenuPopup(&frame, masters);
+    QAction *account = frame.menuAction("Account");
+    EXPECT_EQ(account->text(), QStringLiteral("{IMG:6}&Account"));
+    ASSERT_TRUE(store->SetMenuID(keyOf(account), keyOf(masters), false, false));
+    EXPECT_EQ(store->Caption(), QStringLiteral("&Account Ctrl+A"));
+    EXPECT_EQ(store->Icon(), 6);
+    QString side;
+    store->GetPanelInformation(&side);
+    EXPECT_EQ(side, QStringLiteral("Masters"));
+    EXPECT_EQ(masters->actions().first(), frame.menuAction("mnuAdministrationSideBar"));
+    // A heading is drawn, not chosen.
+    QMenu *reports = frame.menu("mnuDisplay");
+    menus::PrepareMenuPopup(&frame, reports);
+    EXPECT_TRUE(frame.menuAction("mnufinalreoport")->isSeparator());
+    EXPECT_TRUE(frame.RunMenuCommand("mnuCalculator") || !Windows::IsRegistered("frmCalculator"));
+
+    // Pictures: the frame with each popup opened under its entry on the bar.
+    int n = 0;
+    for (const char *name : {"File", "mnuAdministration", "mnuTransaction", "mnuDisplay", "mnuUtilities"}) {
+        QMenu *m = frame.menu(name);
+        const QRect entry = frame.menuBar()->actionGeometry(m->menuAction());
+        m->popup(frame.mapToGlobal(QPoint(entry.left(), frame.menuBar()->height())));
+        QApplication::processEvents();
+        if (n == 1)
+            m->setActiveAction(account);
+        QApplication::processEvents();
+        EXPECT_GT(m->width(), 100) << name;
+        QImage shot = frame.grab().toImage();
+        {
+            QPainter p(&shot);
+            p.drawPixmap(frame.mapFromGlobal(m->pos()), m->grab());
+        }
+        const QString path = TestOutputDir() + QStringLiteral("/MDIForm1_menu_%1.png").arg(QLatin1String(name));
+        EXPECT_TRUE(shot.save(path));
+        m->hide();
+        QApplication::processEvents();
+        ++n;
+    }
+    Windows::CloseAll();
+}
+
+}  // namespace

@@ -330,6 +330,9 @@ TEST_F(SplashTest, FromStartUpThroughTheLoginToTheHomePanel)
     QApplication::processEvents();
     const QString png = SaveWindowPng(&main, "MDIForm1_home_panel");
     EXPECT_TRUE(QFileInfo::exists(png));
+    home->ExpandNavigation(true);
+    SaveWindowPng(&main, "MDIForm1_home_panel_navigation");
+    home->ExpandNavigation(false);
 
     // F1 on the home panel leaves the company: log-out time, menus off.
     Clock::setNow(QDateTime(QDate(2025, 8, 14), QTime(18, 5)));

@@ -1,10 +1,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "CompanyFixtures.h"
@@ -12,10 +14,13 @@
 #include "common/ProgramFolder.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "company/frmChangeFinancialYear.h"
 #include "company/frmCompanyList.h"
 #include "company/modCompanyPaths.h"
 #include "company/modCompanyScan.h"
 #include "support/TestEnv.h"
+#include "ui/controls/button/lvButtons_H.h"
+#include "ui/grid/LynxGrid.h"
 
 using namespace CompanyFixtures;
 
@@ -35,19 +40,26 @@ protected:
     }
 };
 
-int rowOf(const QTreeWidget *lv, const QString &name)
+int rowOf(const LynxGrid *lv, const QString &name)
 {
-    for (int i = 0; i < lv->topLevelItemCount(); ++i)
-        if (lv->topLevelItem(i)->text(0) == name)
+    for (int i = 0; i < lv->Rows(); ++i)
+        if (lv->CellText(i, 0) == name)
             return i;
     return -1;
 }
 
-QStringList names(const QTreeWidget *lv)
+// A key pressed while the list has the focus, as the keyboard gives it.
+void press(QWidget *target, int key, const QString &text = {})
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &down);
+}
+
+QStringList names(const LynxGrid *lv)
 {
     QStringList out;
-    for (int i = 0; i < lv->topLevelItemCount(); ++i)
-        out << lv->topLevelItem(i)->text(0);
+    for (int i = 0; i < lv->Rows(); ++i)
+        out << lv->CellText(i, 0);
     return out;
 }
 
@@ -130,7 +142,7 @@ TEST_F(CompanyListTest, HiddenIdSearchAndSortOrders)
     EXPECT_EQ(names(w->Lv1), QStringList{QStringLiteral("Mid Cloth")});
     InputBox::ScriptAnswer(QStringLiteral("0"));
     w->AskHiddenId();
-    EXPECT_EQ(w->Lv1->topLevelItemCount(), 2);
+    EXPECT_EQ(w->Lv1->Rows(), 2);
 
     // Typed search: a prefix without regard to case; punctuation ignored;
     // Backspace clears the whole search.
@@ -140,7 +152,7 @@ TEST_F(CompanyListTest, HiddenIdSearchAndSortOrders)
     w->TypeSearch(QStringLiteral("!"));
     EXPECT_EQ(w->txtSearch2->text(), QStringLiteral("ze"));
     w->TypeSearch(QStringLiteral("\b"));
-    EXPECT_EQ(w->Lv1->topLevelItemCount(), 2);
+    EXPECT_EQ(w->Lv1->Rows(), 2);
     EXPECT_TRUE(w->lblSearch->text().isEmpty());
     SaveWindowPng(w, QStringLiteral("frmCompanyList"));
 }
@@ -154,7 +166,7 @@ TEST_F(CompanyListTest, OpeningACompanySetsTheGlobalsAndAFailureKeepsThem)
     g.name = QStringLiteral("Broken Firm");
     MakeCompanyFile(data(QStringLiteral("Data 2")), g);
     auto *w = showList();
-    ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
+    ASSERT_EQ(w->Lv1->Rows(), 2);
     w->SelectRow(rowOf(w->Lv1, QStringLiteral("Broken Firm")));
     EXPECT_EQ(w->txtSearch->text(), QDir::cleanPath(data(QStringLiteral("Data 2"))));
     EXPECT_EQ(w->lblLastEntry->text(), QStringLiteral("Last Entry Date :   "));
@@ -183,9 +195,183 @@ TEST_F(CompanyListTest, OpeningACompanySetsTheGlobalsAndAFailureKeepsThem)
 TEST_F(CompanyListTest, EnterOnAnEmptyListDoesNothing)
 {
     auto *w = showList();
-    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    EXPECT_EQ(w->Lv1->Rows(), 0);
     EXPECT_FALSE(w->GetLoadCompany());
     EXPECT_TRUE(MsgBox::History().empty());
+}
+
+TEST_F(CompanyListTest, KeysTypedInTheGridSearchAndOpen)
+{
+    for (const char *name : {"Kiran Stores", "Kavya Fabrics", "Laxmi Tailors"}) {
+        Firm f;
+        f.name = QString::fromLatin1(name);
+        MakeCompanyFile(data(QStringLiteral("F ") + f.name), f);
+    }
+    auto *w = showList();
+    ASSERT_EQ(w->Lv1->Rows(), 3);
+    press(w->Lv1, Qt::Key_K, QStringLiteral("k"));
+    press(w->Lv1, Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(names(w->Lv1), QStringList{QStringLiteral("Kavya Fabrics")});
+    EXPECT_EQ(w->lblSearch->text(), QStringLiteral("Search : ka"));
+    press(w->Lv1, Qt::Key_Comma, QStringLiteral(","));  // punctuation changes nothing
+    EXPECT_EQ(w->txtSearch2->text(), QStringLiteral("ka"));
+    press(w->Lv1, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(w->Lv1->Rows(), 3);
+    // Arrows move through the rows and fill the detail panel.
+    w->Lv1->setFocus();
+    press(w->Lv1, Qt::Key_Down);
+    EXPECT_GE(w->selectedIndex(), 0);
+    const QString folder = w->rowText(w->selectedIndex(), 2);
+    EXPECT_EQ(w->txtSearch->text(), folder);
+    EXPECT_EQ(w->lblGSTNo->text(), QStringLiteral("GST No. :   27ABCDE1234F1Z5"));
+    EXPECT_EQ(w->lblState->text(), QStringLiteral("State :   Maharashtra (27)"));
+    SaveWindowPng(w, QStringLiteral("frmCompanyList_selected"));
+    press(w->Lv1, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(gCompanyPath, folder);
+    QApplication::processEvents();
+    EXPECT_EQ(Windows::Find<frmCompanyList>(), nullptr);
+}
+
+TEST_F(CompanyListTest, F8HandsTheSelectedCompanyToTheYearChange)
+{
+    Firm f;
+    f.name = QStringLiteral("Year End Tailors");
+    f.start = QDate(2024, 4, 1);
+    f.end = QDate(2025, 3, 31);
+    MakeCompanyFile(data(QStringLiteral("Data 1")), f);
+    auto *w = showList();
+    // Nothing selected yet.
+    press(w->Lv1, Qt::Key_F8);
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Select Firm Name which u want to change Financial Year"));
+    EXPECT_EQ(Windows::Find<frmChangeFinancialYear>(), nullptr);
+
+    w->SelectRow(0);
+    press(w->Lv1, Qt::Key_F8);
+    auto *y = Windows::Find<frmChangeFinancialYear>();
+    ASSERT_NE(y, nullptr);
+    EXPECT_EQ(y->txtCompanyName->text(), QStringLiteral("Year End Tailors"));
+    EXPECT_EQ(y->txtCompany->text(), QDir::cleanPath(data(QStringLiteral("Data 1"))));
+    EXPECT_EQ(y->txtFY->text(), QStringLiteral("From : 01-04-2024 To 31-03-2025"));
+    EXPECT_EQ(y->dtpStartDate->date(), QDate(2025, 4, 1));
+    EXPECT_EQ(y->dtpEndDate->date(), QDate(2026, 3, 31));
+    EXPECT_EQ(y->dtpLastDate->date(), QDate(2025, 3, 31));
+    SaveWindowPng(y, QStringLiteral("frmChangeFinancialYear_handover"));
+    Windows::Close(y);
+    QApplication::processEvents();
+
+    // A search that emptied the list after the selection: the hand-over fails
+    // with the standard error message and opens nothing.
+    w->TypeSearch(QStringLiteral("zz"));
+    ASSERT_EQ(w->Lv1->Rows(), 0);
+    press(w->Lv1, Qt::Key_F8);
+    EXPECT_TRUE(MsgBox::History().back().text.startsWith(QStringLiteral("Error ")));
+    EXPECT_EQ(Windows::Find<frmChangeFinancialYear>(), nullptr);
+}
+
+TEST_F(CompanyListTest, StatusPanelShowsAndStoresTheGstStatus)
+{
+    Firm a;
+    a.name = QStringLiteral("Audit Firm");
+    const QString folderA = data(QStringLiteral("Data 1"));
+    MakeCompanyFile(folderA, a);
+    Exec(folderA, QStringLiteral("INSERT INTO Salesman (SalesmanName) VALUES ('Mehta & Co'), ('Desai Associates')"));
+    Firm b;
+    b.name = QStringLiteral("Plain Firm");
+    MakeCompanyFile(data(QStringLiteral("Data 2")), b);
+    auto *w = showList();
+    ASSERT_EQ(w->Lv1->Rows(), 2);
+    // F7 on an empty list does nothing.
+    w->TypeSearch(QStringLiteral("q"));
+    press(w->Lv1, Qt::Key_F7);
+    EXPECT_FALSE(w->fraCompanyAnother->isVisible());
+    w->TypeSearch(QStringLiteral("\b"));
+
+    w->SelectRow(rowOf(w->Lv1, QStringLiteral("Plain Firm")));
+    press(w->Lv1, Qt::Key_F7);
+    EXPECT_FALSE(w->fraCompanyAnother->isHidden());
+    EXPECT_EQ(w->cboAdvocateName->count(), 1);  // no tax practitioner: only " ----N.A----"
+    press(w->Lv1, Qt::Key_Escape);
+    EXPECT_TRUE(w->fraCompanyAnother->isHidden());
+
+    w->SelectRow(rowOf(w->Lv1, QStringLiteral("Audit Firm")));
+    press(w->Lv1, Qt::Key_F7);
+    EXPECT_EQ(w->lblCompanyName->text(), QStringLiteral("Audit Firm"));
+    EXPECT_EQ(w->lblDbPath->text(), QDir::cleanPath(folderA));
+    EXPECT_EQ(w->cboAdvocateName->itemText(0), QStringLiteral(" ----N.A----"));
+    EXPECT_EQ(w->cboAdvocateName->itemText(1), QStringLiteral("Desai Associates"));
+    EXPECT_EQ(w->cboAdvocateName->itemText(2), QStringLiteral("Mehta & Co"));
+    // Enter walks the four boxes and ends on Apply.
+    press(w->cboReturnTime, Qt::Key_Return);
+    press(w->cboAudit, Qt::Key_Return);
+    press(w->cboAuditStatus, Qt::Key_Return);
+    EXPECT_EQ(w->focusWidget(), w->cboAdvocateName);
+    press(w->cboAdvocateName, Qt::Key_Return);
+    EXPECT_EQ(w->focusWidget(), static_cast<QWidget *>(w->cmdApply));
+    w->cboReturnTime->setCurrentText(QStringLiteral("Monthly"));
+    w->cboAudit->setCurrentText(QStringLiteral("Audit"));
+    w->cboAuditStatus->setCurrentText(QStringLiteral("Audit Complete"));
+    w->cboAdvocateName->setCurrentText(QStringLiteral("Mehta & Co"));
+    SaveWindowPng(w, QStringLiteral("frmCompanyList_status"));
+    w->ApplyStatus();
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Company Status Update Successully"));
+    EXPECT_TRUE(w->fraCompanyAnother->isHidden());
+    EXPECT_EQ(Scalar(folderA, QStringLiteral("SELECT Add12 || '|' || Add14 || '|' || Add15 || '|' || Add16 FROM Company"))
+                  .toString(),
+              QStringLiteral("Monthly|Audit|Audit Complete|Mehta & Co"));
+    // The list shows the new status after the next reload.
+    w->GetLoadAllCompany();
+    w->ScanPending();
+    const int row = rowOf(w->Lv1, QStringLiteral("Audit Firm"));
+    EXPECT_EQ(w->rowText(row, 10),
+              QStringLiteral("GST Return :  Monthly       ,          AUDIT :  Audit"));
+    EXPECT_TRUE(w->rowText(rowOf(w->Lv1, QStringLiteral("Plain Firm")), 10).isEmpty());
+    // Opening the panel again shows what was stored.
+    w->SelectRow(row);
+    press(w->Lv1, Qt::Key_F7);
+    EXPECT_EQ(w->cboAuditStatus->currentText(), QStringLiteral("Audit Complete"));
+    EXPECT_EQ(w->cboAdvocateName->currentText(), QStringLiteral("Mehta & Co"));
+    EXPECT_EQ(w->lblAdvocateName->text(), QStringLiteral("Advocate Name :   Mehta & Co"));
+
+    // Esc hides the panels one at a time before it closes the list.
+    w->fraCompanyAnother->hide();
+    press(w->Lv1, Qt::Key_F9);
+    press(w->Lv1, Qt::Key_F1);
+    EXPECT_FALSE(w->fraSortBy->isHidden());
+    EXPECT_FALSE(w->fraSearch->isHidden());
+    press(w->Lv1, Qt::Key_Escape);
+    EXPECT_TRUE(w->fraSearch->isHidden());
+    EXPECT_FALSE(w->fraSortBy->isHidden());
+    press(w->Lv1, Qt::Key_Escape);
+    EXPECT_TRUE(w->fraSortBy->isHidden());
+    press(w->Lv1, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(Windows::Find<frmCompanyList>(), nullptr);
+}
+
+TEST_F(CompanyListTest, SortOrderKeepsItsOwnColumnApartFromTheBillPrint)
+{
+    // The direct bill print leaves its report file in OT7.
+    gCatalogDb.exec(QStringLiteral("UPDATE Path SET OT7 = 'Reports/Bill.rpt'"));
+    EXPECT_EQ(CompanyPaths::ReadPathRow().sortOrder, QStringLiteral("CompanyName"));
+    CompanyPaths::WriteSortOrder(QStringLiteral("Folder"));
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT OT7 FROM Path")).toString(), QStringLiteral("Reports/Bill.rpt"));
+    EXPECT_EQ(CompanyPaths::ReadPathRow().sortOrder, QStringLiteral("Folder"));
+
+    // A common database from before the column: the order it kept in OT7 is
+    // read, a report file there is not, and the first store adds the column.
+    gCatalogDb.exec(QStringLiteral("ALTER TABLE Path DROP COLUMN CompanySortOrder"));
+    gCatalogDb.exec(QStringLiteral("UPDATE Path SET OT7 = 'Year'"));
+    EXPECT_EQ(CompanyPaths::ReadPathRow().sortOrder, QStringLiteral("Year"));
+    gCatalogDb.exec(QStringLiteral("UPDATE Path SET OT7 = 'Reports/Bill.rpt'"));
+    EXPECT_TRUE(CompanyPaths::ReadPathRow().sortOrder.isEmpty());
+    auto *w = showList();
+    EXPECT_EQ(w->cboSortBy->currentText(), QStringLiteral("Year"));  // the list's own default
+    w->cboSortBy->setCurrentText(QStringLiteral("CompanyName"));
+    w->ApplySortOrder();
+    EXPECT_TRUE(gCatalogDb.columnExists(QStringLiteral("Path"), QStringLiteral("CompanySortOrder")));
+    EXPECT_EQ(CompanyPaths::ReadPathRow().sortOrder, QStringLiteral("CompanyName"));
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT OT7 FROM Path")).toString(), QStringLiteral("Reports/Bill.rpt"));
 }
 
 }  // namespace

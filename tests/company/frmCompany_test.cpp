@@ -1,9 +1,14 @@
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 
 #include "CompanyFixtures.h"
+#include "common/Facades.h"
+#include "common/Settings.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "company/frmCompany.h"
@@ -53,6 +58,49 @@ TEST_F(CompanyInfoTest, SavedAndReadBackWithPasswordsProtected)
     EXPECT_EQ(again->txtUPIID->text(), QStringLiteral("shop@upi"));
     EXPECT_EQ(again->txtHiddenID->text(), QStringLiteral("12"));
     EXPECT_TRUE(again->txtEwayPassword->text().isEmpty());
+}
+
+TEST_F(CompanyInfoTest, EnterWalksTheFieldsAndTheMailButtonOpensTheProvidersPage)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Company (CompanyName) VALUES ('Chain Tailors')"));
+    auto *w = Windows::Show<frmCompany>();
+    auto key = [](QObject *target, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, mods, QStringLiteral("\r"));
+        QApplication::sendEvent(target, &e);
+    };
+    const QList<QWidget *> expected{w->txtCompanyName, w->txtAddress, w->txtAddress2, w->txtCity, w->txtPincode,
+                                    w->cboState, w->txtSubName, w->cboCountry, w->txtMobile, w->txtPhone,
+                                    w->txtEmail, w->txtEmailPassword, w->txtWebsite, w->txtGSTNo, w->txtITPAN,
+                                    w->txtTinNo, w->txtCSTNo, w->txtDLNo1, w->txtDLNo2, w->txtDealsIn,
+                                    w->txtStockist, w->txtEwayUserName, w->txtEwayPassword, w->txtUPIID,
+                                    w->txtUPIName, w->txtPreviousYearPath};
+    ASSERT_EQ(w->enterChain(), expected);
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        // The state box is typed in: its line edit gets the key.
+        QObject *target = expected[i] == w->cboState ? static_cast<QObject *>(w->cboState->lineEdit()) : expected[i];
+        if (expected[i] == w->txtStockist) {
+            w->txtStockist->setPlainText(QStringLiteral("SBI"));
+            w->txtStockist->moveCursor(QTextCursor::End);
+            key(target, Qt::ControlModifier);  // a new line, the focus stays
+            EXPECT_EQ(w->txtStockist->toPlainText(), QStringLiteral("SBI\n"));
+            EXPECT_EQ(w->focusWidget(), w->txtStockist);
+        }
+        key(target);
+        QWidget *next = i + 1 < expected.size() ? expected[i + 1] : static_cast<QWidget *>(w->cmdApply);
+        EXPECT_EQ(w->focusWidget() == w->cboState->lineEdit() ? w->cboState : w->focusWidget(), next)
+            << "after " << expected[i]->objectName().toStdString();
+    }
+
+    Settings::setValue(QStringLiteral("Mail/AccountSecurityPage"), QStringLiteral("https://mail.example.test/security"));
+    w->cmdSetting->click();
+    ASSERT_FALSE(UrlOpener::History().empty());
+    EXPECT_EQ(UrlOpener::History().back(), QStringLiteral("https://mail.example.test/security"));
+    Settings::setValue(QStringLiteral("Mail/AccountSecurityPage"), QString());
+    const auto opened = UrlOpener::History().size();
+    w->cmdSetting->click();
+    EXPECT_EQ(UrlOpener::History().size(), opened);
+    EXPECT_EQ(MsgBox::History().back().text,
+              QStringLiteral("No page of the mail provider's account settings is set up."));
 }
 
 }  // namespace

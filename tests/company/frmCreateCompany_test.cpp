@@ -1,5 +1,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -7,12 +8,12 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "CompanyFixtures.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
+#include "common/Settings.h"
 #include "common/UserPassword.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -25,6 +26,7 @@
 #include "company/modCompanyPaths.h"
 #include "company/modCreateCompany.h"
 #include "support/TestEnv.h"
+#include "ui/grid/LynxGrid.h"
 
 using namespace CompanyFixtures;
 
@@ -37,7 +39,7 @@ TEST_F(CompanyWindowsTest, CreateACompanySeeItListedOpenItAndReachTheLogin)
     Clock::setNow(QDateTime(QDate(2024, 5, 10), QTime(10, 0)));
     auto *list = Windows::Show<frmCompanyList>();
     list->ScanPending();
-    EXPECT_EQ(list->Lv1->topLevelItemCount(), 0);
+    EXPECT_EQ(list->Lv1->Rows(), 0);
     list->CreateNewCompany();
     QApplication::processEvents();
     EXPECT_EQ(Windows::Find<frmCompanyList>(), nullptr);
@@ -94,8 +96,8 @@ TEST_F(CompanyWindowsTest, CreateACompanySeeItListedOpenItAndReachTheLogin)
     list = Windows::Find<frmCompanyList>();
     ASSERT_NE(list, nullptr);
     list->ScanPending();
-    ASSERT_EQ(list->Lv1->topLevelItemCount(), 1);
-    EXPECT_EQ(list->Lv1->topLevelItem(0)->text(0), QStringLiteral("Sharma Tailors"));
+    ASSERT_EQ(list->Lv1->Rows(), 1);
+    EXPECT_EQ(list->Lv1->CellText(0, 0), QStringLiteral("Sharma Tailors"));
     list->SelectRow(0);
     ASSERT_TRUE(list->GetLoadCompany());
     QApplication::processEvents();
@@ -114,7 +116,7 @@ TEST_F(CompanyWindowsTest, DataPathChangedReloadsTheList)
     MakeCompanyFile(elsewhere + QStringLiteral("/Data 4"), other);
     auto *list = Windows::Show<frmCompanyList>();
     list->ScanPending();
-    ASSERT_EQ(list->Lv1->topLevelItemCount(), 1);
+    ASSERT_EQ(list->Lv1->Rows(), 1);
 
     auto *w = Windows::Show<frmChangeDatabasePath>();
     EXPECT_EQ(w->txtPath->text(), QStringLiteral("Data"));
@@ -133,8 +135,8 @@ TEST_F(CompanyWindowsTest, DataPathChangedReloadsTheList)
     EXPECT_EQ(row.autoBackup, QStringLiteral("N"));
     EXPECT_EQ(row.sortOrder, QStringLiteral("CompanyName"));  // the sort order keeps its own column
     list->ScanPending();
-    ASSERT_EQ(list->Lv1->topLevelItemCount(), 1);
-    EXPECT_EQ(list->Lv1->topLevelItem(0)->text(0), QStringLiteral("Elsewhere Tailors"));
+    ASSERT_EQ(list->Lv1->Rows(), 1);
+    EXPECT_EQ(list->Lv1->CellText(0, 0), QStringLiteral("Elsewhere Tailors"));
 }
 
 TEST_F(CompanyWindowsTest, ResettingTheYearRecomputesTheYearValues)
@@ -154,6 +156,7 @@ TEST_F(CompanyWindowsTest, ResettingTheYearRecomputesTheYearValues)
     EXPECT_EQ(gFYStartText, QStringLiteral("01-Jan-25"));
     EXPECT_EQ(gFYCode, QStringLiteral("2525"));
     EXPECT_EQ(gFYEndYear, QStringLiteral("2025"));
+    EXPECT_EQ(gFYCaption, QStringLiteral("2025-25"));
     w->dtpEndDate->setDate(QDate(2024, 12, 31));
     MsgBox::ScriptAnswer(MsgBox::vbYes);
     EXPECT_FALSE(w->Change());
@@ -180,8 +183,8 @@ TEST_F(CompanyWindowsTest, DeletingRemovesOnlyThatCompanyAndNeedsTheWordAndTheSu
     w->SelectCompany();
     auto *picker = Windows::Find<frmSelectCompany>();
     ASSERT_NE(picker, nullptr);
-    ASSERT_EQ(picker->Lv1->topLevelItemCount(), 3);
-    EXPECT_EQ(picker->Lv1->topLevelItem(0)->text(2), QDir::cleanPath(ProgramFolder::path(QStringLiteral("Data"))));
+    ASSERT_EQ(picker->Lv1->Rows(), 3);
+    EXPECT_EQ(picker->Lv1->CellText(0, 2), QDir::cleanPath(ProgramFolder::path(QStringLiteral("Data"))));
     SaveWindowPng(picker, QStringLiteral("frmSelectCompany"));
 
     // The data folder's own database is refused.
@@ -193,8 +196,8 @@ TEST_F(CompanyWindowsTest, DeletingRemovesOnlyThatCompanyAndNeedsTheWordAndTheSu
     w->SelectCompany();
     picker = Windows::Find<frmSelectCompany>();
     int row = -1;
-    for (int i = 0; i < picker->Lv1->topLevelItemCount(); ++i)
-        if (picker->Lv1->topLevelItem(i)->text(0) == QStringLiteral("Going Away"))
+    for (int i = 0; i < picker->Lv1->Rows(); ++i)
+        if (picker->Lv1->CellText(i, 0) == QStringLiteral("Going Away"))
             row = i;
     ASSERT_TRUE(picker->ChooseRow(row));
     EXPECT_EQ(w->txtCompanyName->text(), QStringLiteral("Going Away"));
@@ -218,6 +221,72 @@ TEST_F(CompanyWindowsTest, DeletingRemovesOnlyThatCompanyAndNeedsTheWordAndTheSu
     EXPECT_TRUE(QFileInfo::exists(ProgramFolder::path(QStringLiteral("Data/Razidudiru12.mdb"))));
     EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT group_concat(CompanyID) FROM Company")).toString(),
               QStringLiteral("1,3"));
+}
+
+TEST_F(CompanyWindowsTest, GstinLookUpFillsTheDetailsFromTheProvider)
+{
+    LocalHttpServer server([](const LocalHttpServer::Request &rq) -> LocalHttpServer::Reply {
+        if (rq.target.startsWith("/api/gsp/authenticate"))
+            return {200, "application/json", R"({"access_token":"tok9"})"};
+        if (rq.target.endsWith("27AAPFU0939F1ZV"))
+            return {200, "application/json",
+                    R"({"success":true,"result":{"gstin":"27AAPFU0939F1ZV","tradeNam":"Mehta Cloth House",
+                        "ctj":"Pune Ward 4","pradr":{"addr":{"bnm":"12 Laxmi Road","st":"Budhwar Peth",
+                        "dst":"Pune","stcd":"Maharashtra","pncd":"411002"}}}})"};
+        if (rq.target.endsWith("09AAPFU0939F1ZV"))
+            return {503, "application/json", R"({"error":"busy"})"};
+        return {200, "application/json", R"({"success":false})"};
+    });
+    Settings::setValue(QStringLiteral("GstProvider/BaseUrl"), server.url(QStringLiteral("/api/")));
+    Settings::setValue(QStringLiteral("GstProvider/AppId"), QStringLiteral("APPID"));
+    Settings::setValue(QStringLiteral("GstProvider/AppSecret"), QStringLiteral("SECRET"));
+
+    auto *w = Windows::Show<frmCreateCompany>();
+    EXPECT_TRUE(w->fraGST->isHidden());
+    emit w->lblAuto->linkActivated(QStringLiteral("#"));
+    EXPECT_FALSE(w->fraGST->isHidden());
+    EXPECT_EQ(w->focusWidget(), static_cast<QWidget *>(w->txtSearch));
+    auto enter = [&] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(w->txtSearch, &key);
+    };
+
+    // Too short: nothing is sent.
+    w->txtSearch->setText(QStringLiteral("27AAPFU0939F1Z"));
+    enter();
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Enter 15 Digit"));
+    EXPECT_TRUE(server.requests().empty());
+
+    // Not confirmed by the provider: the frame stays open, nothing written.
+    w->txtSearch->setText(QStringLiteral("27AAPFU0939F1ZX"));
+    enter();
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Invalid GST No.\nTry another GST No."));
+    EXPECT_FALSE(w->fraGST->isHidden());
+    EXPECT_TRUE(w->txtCompanyName->text().isEmpty());
+
+    // The provider fails: the standard error message, the frame stays open.
+    w->txtSearch->setText(QStringLiteral("09AAPFU0939F1ZV"));
+    enter();
+    EXPECT_TRUE(MsgBox::History().back().text.startsWith(QStringLiteral("Error ")));
+    EXPECT_FALSE(w->fraGST->isHidden());
+
+    w->txtSearch->setText(QStringLiteral("27AAPFU0939F1ZV"));
+    enter();
+    EXPECT_TRUE(w->fraGST->isHidden());
+    EXPECT_EQ(w->txtCompanyName->text(), QStringLiteral("Mehta Cloth House"));
+    EXPECT_EQ(w->txtGSTNo->text(), QStringLiteral("27AAPFU0939F1ZV"));
+    EXPECT_EQ(w->txtAddress->text(), QStringLiteral("12 Laxmi Road"));
+    EXPECT_EQ(w->txtAddress2->text(), QStringLiteral("Budhwar Peth"));
+    EXPECT_EQ(w->txtCity->text(), QStringLiteral("Pune"));  // the district replaces the jurisdiction
+    EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Maharashtra"));
+    EXPECT_EQ(w->txtStateCode->text(), QStringLiteral("27"));  // from the GSTIN, not the state table
+    EXPECT_EQ(w->txtPincode->text(), QStringLiteral("411002"));
+    EXPECT_EQ(w->txtITPAN->text(), QStringLiteral("AAPFU0939F"));
+    const auto rqs = server.requests();
+    ASSERT_GE(rqs.size(), 2u);
+    EXPECT_EQ(rqs.back().target, QByteArray("/api/enriched/commonapi/search?action=TP&gstin=27AAPFU0939F1ZV"));
+    EXPECT_TRUE(rqs.back().headers.contains("Authorization: Bearertok9"));
+    SaveWindowPng(w, QStringLiteral("frmCreateCompany_gstin"));
 }
 
 TEST(CreateCompanyRules, NamesAndDefaultYears)

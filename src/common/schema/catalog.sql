@@ -54,7 +54,8 @@ CREATE TABLE IF NOT EXISTS Path (
     OT13 TEXT COLLATE NOCASE,
     OT14 TEXT COLLATE NOCASE,
     OT2 TEXT COLLATE NOCASE,
-    OT3 TEXT COLLATE NOCASE
+    OT3 TEXT COLLATE NOCASE,
+    CompanySortOrder TEXT COLLATE NOCASE
 );
 
 CREATE TABLE IF NOT EXISTS Printing (
@@ -695,10 +696,11 @@ CREATE INDEX IF NOT EXISTS ixPrintingOrder ON Printing(N1);
 -- ---------------------------------------------------------------------------
 
 -- Program-wide settings: one row. Company folders lie in the program's own
--- "Data" folder; automatic backup on; company list sorted by name; direct
--- bill print makes the original copy only; default colour theme.
-INSERT INTO Path (Defaultpath, BackupPath, OT1, OT7, OT11, OT12, OT13, OT14, ON10, ON11)
-SELECT 'Data', '', 'Y', 'CompanyName', 'Y', 'N', 'N', 'N', 0, 0
+-- "Data" folder; automatic backup on; company list sorted by name (its own
+-- column: OT7 carries the direct bill print's report file); direct bill
+-- print makes the original copy only; default colour theme.
+INSERT INTO Path (Defaultpath, BackupPath, OT1, OT7, CompanySortOrder, OT11, OT12, OT13, OT14, ON10, ON11)
+SELECT 'Data', '', 'Y', '', 'CompanyName', 'Y', 'N', 'N', 'N', 0, 0
 WHERE NOT EXISTS (SELECT 1 FROM Path);
 
 PRAGMA user_version = 1;

@@ -189,7 +189,9 @@ lvButtonPainter::FaceResult lvButtonPainter::PaintFace(Colour base, Colour gradi
 
 void lvButtonPainter::DrawText(const Box &box, Colour c, int dx, int dy)
 {
-    int flags = Qt::TextWordWrap | Qt::TextShowMnemonic | Qt::AlignTop;
+    // The caption box is measured from the font's height; letters that reach below it (a J in a
+    // tight tab) must still show whole, so only the button itself clips.
+    int flags = Qt::TextWordWrap | Qt::TextShowMnemonic | Qt::AlignTop | Qt::TextDontClip;
     flags |= b.m_captionAlign == 0 ? Qt::AlignLeft : (b.m_captionAlign == 1 ? Qt::AlignRight : Qt::AlignHCenter);
     QRect r = box.toQRect().translated(dx, dy);
     p.setPen(ToQColor(c));

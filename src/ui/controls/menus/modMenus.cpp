@@ -346,6 +346,19 @@ bool OwnerDrawMenuStyle::paintItem(const QMenu *menu, const QStyleOptionMenuItem
             if (!disabled && !checked)
                 DrawBevel(contentLeft, top, textLeft - 5, bottom - 1, selected, false);
         }
+        if (mi->menuItemType == QStyleOptionMenuItem::SubMenu) {
+            // The system adds the submenu arrow after an owner-drawn item; without it a
+            // cascading item looks like a command.
+            const int cy = top + (bottom - top) / 2;
+            const int ax = right - 12;
+            const QPointF tri[3] = {QPointF(ax, cy - 4), QPointF(ax + 4, cy), QPointF(ax, cy + 4)};
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing, true);
+            p->setPen(Qt::NoPen);
+            p->setBrush(textColour);
+            p->drawPolygon(tri, 3);
+            p->restore();
+        }
     } else if (!caption.isEmpty()) {
         SelectMenuFont(true, 1);
         MRect H{left, top, right, bottom};
