@@ -545,10 +545,10 @@ const char kHex[] = "0123456789ABCDEF";
 
 // The text being written, in a container (QString or QByteArray) sized ahead
 // and written through a raw pointer, and cut to the used length at the end.
-// When full it grows eightfold: only the part written is ever touched, so
-// the room costs little, while every growth copies the text so far into
-// fresh memory; growing in big steps keeps a long text from being copied
-// and faulted in again and again. Everything written is ASCII except the
+// It is sized for what the tree looks to need (see roomFor): room that is
+// never written is never touched, so it costs next to nothing, while every
+// growth would copy the text so far into fresh memory. Should it still run
+// short, it grows eightfold. Everything written is ASCII except the
 // indentation step, which is written in the container's own encoding.
 template <typename Container, typename Char>
 class OutBuffer {
@@ -584,7 +584,13 @@ public:
         if (m_end - m_p < n)
             grow(n);
         if constexpr (sizeof(Char) == sizeof(QChar)) {
-            std::memcpy(m_p, s, static_cast<size_t>(n) * sizeof(Char));
+            // Most runs are a few characters (keys, codes): copied in line.
+            if (n <= 16) {
+                for (qsizetype i = 0; i < n; ++i)
+                    m_p[i] = s[i].unicode();
+            } else {
+                std::memcpy(m_p, s, static_cast<size_t>(n) * sizeof(Char));
+            }
         } else {
             for (qsizetype i = 0; i < n; ++i)
                 m_p[i] = static_cast<Char>(s[i].unicode());
@@ -630,6 +636,7 @@ private:
         m_s.resize(qMax(m_s.size() * 8, used + n));
         rebase(used);
     }
+
 };
 
 using Utf16Out = OutBuffer<QString, char16_t>;
@@ -682,6 +689,12 @@ void appendEscaped(Out &out, const QString &text)
         out.putUnits(s + runStart, n - runStart);
 }
 
+inline bool undefined(const JsonValue &v)
+{
+    const JsonValue::Kind k = v.kind();
+    return k == JsonValue::Kind::Empty || k == JsonValue::Kind::Nothing;
+}
+
 template <typename Out, typename Char>
 class Writer {
 public:
@@ -708,7 +721,7 @@ public:
             return;
         case JsonValue::Kind::String: {
             const QString &s = *v.stringIf();
-            if (IsLargeNumberText(s) && isBareNumberText(s)) {
+            if (s.size() >= 16 && IsLargeNumberText(s) && isBareNumberText(s)) {
                 out.putText(s);
             } else {
                 out.put('"');
@@ -785,7 +798,7 @@ private:
     {
         const qsizetype before = out.size();
         write(out, m, level);
-        if (out.size() == before && IsJsonUndefined(m))
+        if (out.size() == before && undefined(m))
             out.put("null");
     }
 
@@ -794,7 +807,7 @@ private:
         out.put('{');
         bool first = true;
         for (const auto &[key, value] : d.items()) {
-            if (IsJsonUndefined(value))
+            if (undefined(value))
                 continue;  // an undefined member is left out (its text is empty)
             if (!first)
                 out.put(',');
@@ -856,11 +869,73 @@ private:
     }
 };
 
+// The room to make for the text of a value: every string character counted
+// as escaped and every number at its longest, `step` characters an
+// indentation step (0 in the compact layout). Long lists are judged by
+// their first members rather than walked twice: a tree that outgrows the
+// guess only costs the buffer one growth.
+constexpr size_t kRoomSample = 16;
+
+qsizetype roomFor(const JsonValue &v, int level, qsizetype step)
+{
+    // A line break and the indentation of a level.
+    const auto line = [step](int lv) -> qsizetype { return step ? 2 + step * qMax(lv, 0) : 0; };
+    // The members' room, from the first kRoomSample of them when there are more.
+    const auto members = [](size_t count, auto &&roomOf) -> qsizetype {
+        qsizetype n = 0;
+        const size_t seen = count < kRoomSample ? count : kRoomSample;
+        for (size_t i = 0; i < seen; ++i)
+            n += roomOf(i);
+        return seen == count ? n : n / qsizetype(seen) * qsizetype(count) * 3 / 2;
+    };
+    switch (v.kind()) {
+    case JsonValue::Kind::Null:
+    case JsonValue::Kind::Bool:
+        return 5;
+    case JsonValue::Kind::Number:
+    case JsonValue::Kind::Integer:
+    case JsonValue::Kind::Currency:
+        return 32;
+    case JsonValue::Kind::Date:
+        return 28;
+    case JsonValue::Kind::String:
+        return 6 * v.stringIf()->size() + 2;
+    case JsonValue::Kind::Dictionary: {
+        const auto &items = v.dictionaryIf()->items();
+        return 2 + line(level) + members(items.size(), [&](size_t i) {
+                   return 6 * items[i].first.size() + 5 + line(level + 1) + roomFor(items[i].second, level + 1, step);
+               });
+    }
+    case JsonValue::Kind::Collection: {
+        const auto &items = v.collectionIf()->items();
+        return 2 + line(level) + members(items.size(), [&](size_t i) {
+                   return 5 + line(level + 1) + roomFor(items[i], level + 1, step);
+               });
+    }
+    case JsonValue::Kind::Array: {
+        const JsonArray &a = *v.arrayIf();
+        qsizetype n = 2 + line(level) + members(a.elements.size(), [&](size_t i) {
+                          return 5 + line(level + 2) + roomFor(a.elements[i], level + 2, step);
+                      });
+        if (a.lower2 >= 0 && a.upper2 >= 0 && a.upper1 >= a.lower1)
+            n += (a.upper1 - a.lower1 + 1) * (3 + 2 * line(level + 1));
+        return n;
+    }
+    case JsonValue::Kind::Empty:
+    case JsonValue::Kind::Nothing:
+        return 0;
+    }
+    return 0;
+}
+
 template <typename Container, typename Char>
 Container writeJson(const JsonValue &value, const JsonWhitespace &whitespace, int level)
 {
     using Out = OutBuffer<Container, Char>;
-    Out out(value.isDictionary() || value.isCollection() || value.isArray() ? 4096 : 64);
+    qsizetype step = 0;
+    if (whitespace.indented)
+        step = sizeof(Char) == 1 ? whitespace.step.toUtf8().size() : whitespace.step.size();
+    Out out(roomFor(value, level, step));
     Writer<Out, Char>(whitespace).write(out, value, level);
     return out.take();
 }

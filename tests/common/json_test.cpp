@@ -142,6 +142,20 @@ TEST(MakeJsonText, LongTextsAndBothEncodings)
         EXPECT_EQ(back.at(20000)["t"].toString(), QString::fromUtf8("é\"x\"19999"));
     }
     EXPECT_TRUE(MakeJsonText(tree).startsWith(R"([{"n":0,"t":"\u00E9\"x\"0"},{"n":1,)"));
+
+    // A list whose first members are small and whose last is long: the
+    // text outgrows the room first made for it.
+    auto uneven = NewCollection();
+    for (int i = 0; i < 40; ++i)
+        uneven->add(i);
+    const QString longText = QString(200000, QChar(0x20B9));
+    uneven->add(longText);
+    const QString text = MakeJsonText(JsonValue(uneven), JsonWhitespace::blanks(1));
+    // "[", 41 lines of CR LF and a blank, 70 digits, 40 commas, the escaped
+    // text in quotes, CR LF and "]".
+    EXPECT_EQ(text.size(), 1 + 41 * 3 + 70 + 40 + (200000 * 6 + 2) + 3);
+    EXPECT_EQ(JsonParse(text).at(41).toString(), longText);
+    EXPECT_EQ(MakeJsonUtf8(JsonValue(uneven)), MakeJsonText(JsonValue(uneven)).toUtf8());
     EXPECT_EQ(MakeJsonText(JsonValue(NewCollection()), JsonWhitespace::text(QString::fromUtf8("\u2192")), 2),
               QString::fromUtf8("[\r\n\u2192\u2192]"));
 }
