@@ -287,6 +287,8 @@ TEST(cJSON, NullModes)
 TEST(cJSON, SettingsLastAndEachDeserializeClearsTheLastError)
 {
     cJSON j;
+    EXPECT_TRUE(j.IsOk());
+    EXPECT_EQ(j.ShowWhyNotOk(), QString());
     j.SetHowToConformToJSONGrammar(cJSON::GrammarLenient);
     j.SetHowToConvertJSONNumberToVBA(cJSON::NumberText);
     j.SetHowToConvertJSONNullToVBA(cJSON::NullAsEmptyText);
