@@ -21,7 +21,8 @@ struct Books {
     BooksSummary summary;
 };
 
-// Made once per run: 5,000 parties and enough vouchers for a million lines.
+// Made once per run: 5,000 parties and enough vouchers for a million lines
+// (about 2.7 ledger lines a voucher).
 Books &books()
 {
     static std::unique_ptr<Books> b;
@@ -36,7 +37,7 @@ Books &books()
         plan.expenseAccounts = 20;
         plan.vouchers = qEnvironmentVariableIntValue("GARNAVO_BENCH_VOUCHERS") > 0
                             ? qEnvironmentVariableIntValue("GARNAVO_BENCH_VOUCHERS")
-                            : 250000;
+                            : 370000;
         b->summary = GenerateBooks(gCompanyDb, plan);
         gCompanyDb.exec("ANALYZE");
     }

@@ -5,9 +5,27 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QJsonDocument>
 
+#include <sys/resource.h>
+
 #include "common/modJson.h"
 
 namespace {
+
+// Minor page faults of the process so far: on a loaded or virtual machine
+// touching fresh memory costs as much as the work itself, so each benchmark
+// shows how many it causes.
+long pageFaults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
+void countFaults(benchmark::State &state, long before)
+{
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(pageFaults() - before), benchmark::Counter::kAvgIterations);
+}
 
 JsonValue makeTree(qsizetype targetChars)
 {
@@ -69,11 +87,13 @@ void BM_JsonWrite(benchmark::State &state)
 {
     const JsonValue &t = tree();
     qsizetype size = 0;
+    const long faults = pageFaults();
     for (auto _ : state) {
         const QString s = MakeJsonText(t, JsonWhitespace::text(QStringLiteral(" ")));
         size = s.size();
         benchmark::DoNotOptimize(s.constData());
     }
+    countFaults(state, faults);
     state.SetBytesProcessed(state.iterations() * size);
     state.counters["MB"] = size / 1e6;
 }
@@ -83,11 +103,13 @@ void BM_JsonWriteCompact(benchmark::State &state)
 {
     const JsonValue &t = tree();
     qsizetype size = 0;
+    const long faults = pageFaults();
     for (auto _ : state) {
         const QString s = MakeJsonText(t);
         size = s.size();
         benchmark::DoNotOptimize(s.constData());
     }
+    countFaults(state, faults);
     state.SetBytesProcessed(state.iterations() * size);
     state.counters["MB"] = size / 1e6;
 }
@@ -96,12 +118,14 @@ BENCHMARK(BM_JsonWriteCompact)->Unit(benchmark::kMillisecond);
 void BM_JsonRead(benchmark::State &state)
 {
     const QString &s = text();
+    const long faults = pageFaults();
     for (auto _ : state) {
         const JsonValue v = JsonParse(s);
         if (!v.isDictionary())
             state.SkipWithError("the document did not read back");
         benchmark::DoNotOptimize(v);
     }
+    countFaults(state, faults);
     state.SetBytesProcessed(state.iterations() * s.size());
     state.counters["MB"] = s.size() / 1e6;
 }
@@ -112,10 +136,12 @@ BENCHMARK(BM_JsonRead)->Unit(benchmark::kMillisecond);
 void BM_QtJsonReadReference(benchmark::State &state)
 {
     const QByteArray utf8 = text().toUtf8();
+    const long faults = pageFaults();
     for (auto _ : state) {
         const QJsonDocument d = QJsonDocument::fromJson(utf8);
         benchmark::DoNotOptimize(d);
     }
+    countFaults(state, faults);
     state.SetBytesProcessed(state.iterations() * utf8.size());
 }
 BENCHMARK(BM_QtJsonReadReference)->Unit(benchmark::kMillisecond);

@@ -39,32 +39,40 @@ JsonValue JsonValue::nothing()
     return JsonValue(NothingTag{});
 }
 
-JsonValue::Kind JsonValue::kind() const
+JsonValue JsonValue::currency(qint64 tenThousandths)
 {
-    switch (m_v.index()) {
-    case 0:
-        return Kind::Empty;
-    case 1:
-        return Kind::Null;
-    case 2:
-        return Kind::Bool;
-    case 3:
-        return Kind::Number;
-    case 4:
-        return Kind::Integer;
-    case 5:
-        return Kind::String;
-    case 6:
-        return Kind::Date;
-    case 7:
-        return Kind::Dictionary;
-    case 8:
-        return Kind::Collection;
-    case 9:
-        return Kind::Nothing;
-    default:
-        return Kind::Array;
-    }
+    // kind() reads the kind from the index of the stored alternative.
+    using V = decltype(m_v);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Null), V>, NullTag>);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Number), V>, double>);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Integer), V>, qint64>);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::String), V>, QString>);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Date), V>, QDateTime>);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Dictionary), V>, std::shared_ptr<JsonDictionary>>);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Collection), V>, std::shared_ptr<JsonCollection>>);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Nothing), V>, NothingTag>);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Array), V>, std::shared_ptr<JsonArray>>);
+    static_assert(std::is_same_v<std::variant_alternative_t<int(Kind::Currency), V>, CurrencyTicks>);
+    static_assert(std::variant_size_v<V> == int(Kind::Currency) + 1);
+    return JsonValue(CurrencyTicks{tenThousandths});
+}
+
+const JsonDictionary *JsonValue::dictionaryIf() const
+{
+    auto d = std::get_if<std::shared_ptr<JsonDictionary>>(&m_v);
+    return d ? d->get() : nullptr;
+}
+
+const JsonCollection *JsonValue::collectionIf() const
+{
+    auto c = std::get_if<std::shared_ptr<JsonCollection>>(&m_v);
+    return c ? c->get() : nullptr;
+}
+
+const JsonArray *JsonValue::arrayIf() const
+{
+    auto a = std::get_if<std::shared_ptr<JsonArray>>(&m_v);
+    return a ? a->get() : nullptr;
 }
 
 bool JsonValue::toBool() const
@@ -80,6 +88,8 @@ double JsonValue::toDouble() const
         return *d;
     if (auto i = std::get_if<qint64>(&m_v))
         return static_cast<double>(*i);
+    if (auto c = std::get_if<CurrencyTicks>(&m_v))
+        return static_cast<double>(c->ticks) / 10000.0;
     if (auto b = std::get_if<bool>(&m_v))
         return *b ? -1.0 : 0.0;
     if (auto s = std::get_if<QString>(&m_v)) {
@@ -93,7 +103,24 @@ qint64 JsonValue::toInteger() const
 {
     if (auto i = std::get_if<qint64>(&m_v))
         return *i;
+    if (auto c = std::get_if<CurrencyTicks>(&m_v)) {
+        // Halves to even, on the exact fixed-point value.
+        qint64 whole = c->ticks / 10000;
+        const qint64 rest = c->ticks % 10000;
+        if (rest > 5000 || (rest == 5000 && (whole & 1)))
+            ++whole;
+        else if (rest < -5000 || (rest == -5000 && (whole & 1)))
+            --whole;
+        return whole;
+    }
     return RoundToInteger(toDouble());
+}
+
+qint64 JsonValue::currencyTicks() const
+{
+    if (auto c = std::get_if<CurrencyTicks>(&m_v))
+        return c->ticks;
+    return 0;
 }
 
 QString JsonValue::toString() const
@@ -105,6 +132,8 @@ QString JsonValue::toString() const
         return PlainNumber(std::get<double>(m_v));
     case Kind::Integer:
         return QString::number(std::get<qint64>(m_v));
+    case Kind::Currency:
+        return CurrencyText(std::get<CurrencyTicks>(m_v).ticks);
     case Kind::Bool:
         return std::get<bool>(m_v) ? QStringLiteral("True") : QStringLiteral("False");
     case Kind::Date:
@@ -160,6 +189,15 @@ JsonValue JsonValue::at(int index1) const
 
 namespace {
 constexpr int kIndexFrom = 12;  // small objects are searched in order
+}
+
+JsonDictionary::JsonDictionary(std::vector<Item> &&distinctItems) : m_items(std::move(distinctItems))
+{
+    if (m_items.size() >= static_cast<size_t>(kIndexFrom)) {
+        m_index.reserve(static_cast<qsizetype>(m_items.size()));
+        for (size_t i = 0; i < m_items.size(); ++i)
+            m_index.insert(m_items[i].first, static_cast<int>(i));
+    }
 }
 
 int JsonDictionary::indexOf(const QString &key) const
@@ -279,4 +317,24 @@ std::shared_ptr<JsonDictionary> NewDictionary()
 std::shared_ptr<JsonCollection> NewCollection()
 {
     return std::make_shared<JsonCollection>();
+}
+
+QString CurrencyText(qint64 tenThousandths)
+{
+    // Work on the magnitude as unsigned, so the lowest value has one too.
+    const bool negative = tenThousandths < 0;
+    const quint64 magnitude = negative ? 0 - static_cast<quint64>(tenThousandths) : static_cast<quint64>(tenThousandths);
+    QString out = QString::number(magnitude / 10000);
+    quint64 fraction = magnitude % 10000;
+    if (fraction != 0) {
+        int digits = 4;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --digits;
+        }
+        out += QLatin1Char('.') + QStringLiteral("%1").arg(fraction, digits, 10, QLatin1Char('0'));
+    }
+    if (negative)
+        out.prepend(QLatin1Char('-'));
+    return out;
 }

@@ -1,8 +1,13 @@
 #include "common/modJson.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <QtCore/QTimeZone>
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <string>
+#include <vector>
 #include <cmath>
 
 #include "common/modFormat.h"
@@ -175,14 +180,21 @@ private:
             fail(QStringLiteral("nested too deeply"));
         JsonSkipSpace();
         ++p;  // "{"
-        auto dict = NewDictionary();
+        // Members gather on a stack shared by all levels, so each object is
+        // made at its final size in one allocation.
+        const size_t base = m_members.size();
         for (;;) {
             JsonSkipSpace();
             if (p >= n)
                 fail(QStringLiteral("object not closed"));
             if (s[p] == QLatin1Char('}')) {
                 ++p;
-                return JsonValue(dict);
+                std::vector<JsonDictionary::Item> items(std::make_move_iterator(m_members.begin() + base),
+                                                        std::make_move_iterator(m_members.end()));
+                m_members.resize(base);
+                if (items.size() >= kHashFrom)
+                    m_keySets.remove(base);
+                return JsonValue(std::make_shared<JsonDictionary>(std::move(items)));
             }
             if (s[p] == QLatin1Char(',')) {
                 ++p;
@@ -190,10 +202,42 @@ private:
             }
             QString key = JsonParseKey();
             JsonValue value = JsonParseValue(depth);
-            if (!dict->add(key, std::move(value)))
+            if (holdsKey(base, key))
                 fail(QStringLiteral("key %1 twice").arg(key));
+            m_members.emplace_back(std::move(key), std::move(value));
         }
     }
+
+    // Whether the object being read (its members from `base` on) already
+    // has the key. Keys of one reply are mostly shared texts, so the same
+    // text is recognised by its data before its characters are compared.
+    bool holdsKey(size_t base, const QString &key)
+    {
+        const size_t count = m_members.size() - base;
+        if (count < kHashFrom) {
+            const QChar *kd = key.constData();
+            const qsizetype ks = key.size();
+            for (size_t i = base; i < m_members.size(); ++i) {
+                const QString &k = m_members[i].first;
+                if (k.size() == ks && (k.constData() == kd || std::memcmp(k.constData(), kd, size_t(ks) * 2) == 0))
+                    return true;
+            }
+            return false;
+        }
+        // A large object: its keys go into a set of their own once.
+        auto &set = m_keySets[base];
+        if (set.isEmpty())
+            for (size_t i = base; i < m_members.size(); ++i)
+                set.insert(m_members[i].first);
+        if (set.contains(key))
+            return true;
+        set.insert(key);
+        return false;
+    }
+    static constexpr size_t kHashFrom = 16;
+    std::vector<JsonDictionary::Item> m_members;
+    QHash<size_t, QSet<QString>> m_keySets;  // of large objects, by their base
+    std::vector<JsonValue> m_elements;
 
     JsonValue JsonParseArray(int depth)
     {
@@ -201,20 +245,24 @@ private:
             fail(QStringLiteral("nested too deeply"));
         JsonSkipSpace();
         ++p;  // "["
-        auto coll = NewCollection();
+        const size_t base = m_elements.size();
         for (;;) {
             JsonSkipSpace();
             if (p >= n)
                 fail(QStringLiteral("array not closed"));
             if (s[p] == QLatin1Char(']')) {
                 ++p;
-                return JsonValue(coll);
+                std::vector<JsonValue> items(std::make_move_iterator(m_elements.begin() + base),
+                                             std::make_move_iterator(m_elements.end()));
+                m_elements.resize(base);
+                return JsonValue(std::make_shared<JsonCollection>(std::move(items)));
             }
             if (s[p] == QLatin1Char(',')) {
                 ++p;
                 JsonSkipSpace();
             }
-            coll->add(JsonParseValue(depth));
+            JsonValue v = JsonParseValue(depth);
+            m_elements.push_back(std::move(v));
         }
     }
 
@@ -268,18 +316,22 @@ private:
         fail(QStringLiteral("key not closed"));
     }
 
-    // Shares the text of repeated keys and short values.
+    // Shares the text of repeated keys and short values: a reply repeats its
+    // keys thousands of times. A fixed table of recent texts, by hash.
     QString intern(QStringView view)
     {
-        auto it = m_interned.constFind(view);
-        if (it != m_interned.constEnd())
-            return *it;
-        QString text = view.toString();
-        if (m_interned.size() < 8192)
-            m_interned.insert(QStringView(text), text);
-        return text;
+        quint32 h = 2166136261u;
+        for (QChar c : view)
+            h = (h ^ c.unicode()) * 16777619u;
+        QString &slot = m_interned[(h ^ (h >> 15)) & (kInternSlots - 1)];
+        if (slot.size() == view.size() && std::memcmp(slot.constData(), view.data(), size_t(view.size()) * 2) == 0 &&
+            !slot.isNull())
+            return slot;
+        slot = view.toString();
+        return slot;
     }
-    QHash<QStringView, QString> m_interned;
+    static constexpr size_t kInternSlots = 1024;
+    std::vector<QString> m_interned = std::vector<QString>(kInternSlots);
 
     JsonValue JsonParseString()
     {
@@ -491,17 +543,107 @@ bool isBareNumberText(const QString &t)
 
 const char kHex[] = "0123456789ABCDEF";
 
-// The code units given are printable ASCII: one byte each.
-inline void appendAscii(std::string &out, const QChar *s, qsizetype n)
-{
-    const size_t at = out.size();
-    out.resize(at + static_cast<size_t>(n));
-    char *dst = out.data() + at;
-    for (qsizetype i = 0; i < n; ++i)
-        dst[i] = static_cast<char>(s[i].unicode());
-}
+// The text being written, in a container (QString or QByteArray) sized ahead
+// and written through a raw pointer, and cut to the used length at the end.
+// It is sized for what the tree looks to need (see roomFor): room that is
+// never written is never touched, so it costs next to nothing, while every
+// growth would copy the text so far into fresh memory. Should it still run
+// short, it grows eightfold. Everything written is ASCII except the
+// indentation step, which is written in the container's own encoding.
+template <typename Container, typename Char>
+class OutBuffer {
+public:
+    explicit OutBuffer(qsizetype initial)
+    {
+        m_s.resize(qMax<qsizetype>(initial, 64));
+        rebase(0);
+    }
 
-void appendEscaped(std::string &out, const QString &text)
+    void put(char c)
+    {
+        if (m_p == m_end)
+            grow(1);
+        *m_p++ = static_cast<Char>(static_cast<unsigned char>(c));
+    }
+    void put(const char *s, size_t n)
+    {
+        if (static_cast<size_t>(m_end - m_p) < n)
+            grow(static_cast<qsizetype>(n));
+        for (size_t i = 0; i < n; ++i)
+            m_p[i] = static_cast<Char>(static_cast<unsigned char>(s[i]));
+        m_p += n;
+    }
+    template <size_t N>
+    void put(const char (&literal)[N])
+    {
+        put(literal, N - 1);
+    }
+    // Code units known to be ASCII (or, for a QString, any code units).
+    void putUnits(const QChar *s, qsizetype n)
+    {
+        if (m_end - m_p < n)
+            grow(n);
+        if constexpr (sizeof(Char) == sizeof(QChar)) {
+            // Most runs are a few characters (keys, codes): copied in line.
+            if (n <= 16) {
+                for (qsizetype i = 0; i < n; ++i)
+                    m_p[i] = s[i].unicode();
+            } else {
+                std::memcpy(m_p, s, static_cast<size_t>(n) * sizeof(Char));
+            }
+        } else {
+            for (qsizetype i = 0; i < n; ++i)
+                m_p[i] = static_cast<Char>(s[i].unicode());
+        }
+        m_p += n;
+    }
+    void putText(const QString &s) { putUnits(s.constData(), s.size()); }
+    void put(const std::basic_string<Char> &s)
+    {
+        const qsizetype n = static_cast<qsizetype>(s.size());
+        if (m_end - m_p < n)
+            grow(n);
+        std::memcpy(m_p, s.data(), s.size() * sizeof(Char));
+        m_p += n;
+    }
+
+    qsizetype size() const { return m_p - m_base; }
+
+    Container take()
+    {
+        m_s.resize(size());
+        m_s.squeeze();
+        m_p = m_base = m_end = nullptr;
+        return std::move(m_s);
+    }
+
+private:
+    Container m_s;
+    Char *m_base = nullptr;
+    Char *m_p = nullptr;
+    Char *m_end = nullptr;
+
+    void rebase(qsizetype used)
+    {
+        m_base = reinterpret_cast<Char *>(m_s.data());
+        m_p = m_base + used;
+        m_end = m_base + m_s.size();
+    }
+
+    void grow(qsizetype n)
+    {
+        const qsizetype used = size();
+        m_s.resize(qMax(m_s.size() * 8, used + n));
+        rebase(used);
+    }
+
+};
+
+using Utf16Out = OutBuffer<QString, char16_t>;
+using Utf8Out = OutBuffer<QByteArray, char>;
+
+template <typename Out>
+void appendEscaped(Out &out, const QString &text)
 {
     const QChar *s = text.constData();
     const qsizetype n = text.size();
@@ -511,93 +653,117 @@ void appendEscaped(std::string &out, const QString &text)
         if (u >= 32 && u <= 126 && u != u'"' && u != u'\\')
             continue;
         if (i > runStart)
-            appendAscii(out, s + runStart, i - runStart);
+            out.putUnits(s + runStart, i - runStart);
         runStart = i + 1;
         switch (u) {
         case 8:
-            out += "\\b";
+            out.put("\\b");
             break;
         case 9:
-            out += "\\t";
+            out.put("\\t");
             break;
         case 10:
-            out += "\\n";
+            out.put("\\n");
             break;
         case 12:
-            out += "\\f";
+            out.put("\\f");
             break;
         case 13:
-            out += "\\r";
+            out.put("\\r");
             break;
         case u'"':
-            out += "\\\"";
+            out.put("\\\"");
             break;
         case u'\\':
-            out += "\\\\";
+            out.put("\\\\");
             break;
         default: {
             const char esc[6] = {'\\', 'u', kHex[(u >> 12) & 15], kHex[(u >> 8) & 15], kHex[(u >> 4) & 15],
                                  kHex[u & 15]};
-            out.append(esc, 6);
+            out.put(esc, 6);
             break;
         }
         }
     }
     if (n > runStart)
-        appendAscii(out, s + runStart, n - runStart);
+        out.putUnits(s + runStart, n - runStart);
 }
 
+inline bool undefined(const JsonValue &v)
+{
+    const JsonValue::Kind k = v.kind();
+    return k == JsonValue::Kind::Empty || k == JsonValue::Kind::Nothing;
+}
+
+template <typename Out, typename Char>
 class Writer {
 public:
-    explicit Writer(const JsonWhitespace &ws) : m_ws(ws), m_step(ws.step.toStdString()) {}
+    explicit Writer(const JsonWhitespace &ws) : m_indented(ws.indented)
+    {
+        if constexpr (sizeof(Char) == sizeof(QChar)) {
+            m_step.assign(reinterpret_cast<const Char *>(ws.step.constData()), static_cast<size_t>(ws.step.size()));
+        } else {
+            const QByteArray step = ws.step.toUtf8();
+            m_step.assign(step.constData(), static_cast<size_t>(step.size()));
+        }
+    }
 
-    void write(std::string &out, const JsonValue &v, int level) const
+    void write(Out &out, const JsonValue &v, int level)
     {
         switch (v.kind()) {
         case JsonValue::Kind::Null:
-            out += "null";
+            out.put("null");
             return;
         case JsonValue::Kind::Date:
-            out += '"';
-            out += ConvertToIso(v.toDate()).toStdString();
-            out += '"';
+            out.put('"');
+            out.putText(ConvertToIso(v.toDate()));
+            out.put('"');
             return;
         case JsonValue::Kind::String: {
-            const QString s = v.toString();
-            if (IsLargeNumberText(s) && isBareNumberText(s)) {
-                out += s.toStdString();
+            const QString &s = *v.stringIf();
+            if (s.size() >= 16 && IsLargeNumberText(s) && isBareNumberText(s)) {
+                out.putText(s);
             } else {
-                out += '"';
+                out.put('"');
                 appendEscaped(out, s);
-                out += '"';
+                out.put('"');
             }
             return;
         }
         case JsonValue::Kind::Bool:
-            out += v.toBool() ? "true" : "false";
+            if (v.toBool())
+                out.put("true");
+            else
+                out.put("false");
             return;
         case JsonValue::Kind::Number: {
             const double d = v.toDouble();
             // No JSON form exists for these; a receiver reads null.
             if (std::isfinite(d)) {
                 char buf[40];
-                out.append(buf, static_cast<size_t>(PlainNumberChars(d, buf)));
+                out.put(buf, static_cast<size_t>(PlainNumberChars(d, buf)));
             } else {
-                out += "null";
+                out.put("null");
             }
             return;
         }
-        case JsonValue::Kind::Integer:
-            out += std::to_string(v.toInteger());
+        case JsonValue::Kind::Integer: {
+            char buf[24];
+            const auto r = std::to_chars(buf, buf + sizeof buf, v.toInteger());
+            out.put(buf, static_cast<size_t>(r.ptr - buf));
+            return;
+        }
+        case JsonValue::Kind::Currency:
+            out.putText(CurrencyText(v.currencyTicks()));
             return;
         case JsonValue::Kind::Dictionary:
-            writeObject(out, *v.dictionary(), level);
+            writeObject(out, *v.dictionaryIf(), level);
             return;
         case JsonValue::Kind::Collection:
-            writeCollection(out, *v.collection(), level);
+            writeCollection(out, *v.collectionIf(), level);
             return;
         case JsonValue::Kind::Array:
-            writeArray(out, *v.array(), level);
+            writeArray(out, *v.arrayIf(), level);
             return;
         case JsonValue::Kind::Empty:
         case JsonValue::Kind::Nothing:
@@ -606,118 +772,191 @@ public:
     }
 
 private:
-    const JsonWhitespace &m_ws;
-    std::string m_step;
+    bool m_indented;
+    std::basic_string<Char> m_step;
+    std::vector<std::basic_string<Char>> m_lines;  // CR LF and the indentation, by level
 
-    void newLine(std::string &out, int level) const
+    void newLine(Out &out, int level)
     {
-        if (!m_ws.indented)
+        if (!m_indented)
             return;
-        out += "\r\n";
-        for (int i = 0; i < level; ++i)
-            out += m_step;
+        if (level < 0)
+            level = 0;
+        while (static_cast<int>(m_lines.size()) <= level) {
+            std::basic_string<Char> line;
+            line.push_back(Char('\r'));
+            line.push_back(Char('\n'));
+            for (size_t i = 0; i < m_lines.size(); ++i)
+                line += m_step;
+            m_lines.push_back(std::move(line));
+        }
+        out.put(m_lines[static_cast<size_t>(level)]);
     }
 
     // A member's text: "null" in place of an undefined member's empty text.
-    void writeMember(std::string &out, const JsonValue &m, int level) const
+    void writeMember(Out &out, const JsonValue &m, int level)
     {
         const qsizetype before = out.size();
         write(out, m, level);
-        if (out.size() == before && IsJsonUndefined(m))
-            out += "null";
+        if (out.size() == before && undefined(m))
+            out.put("null");
     }
 
-    void writeObject(std::string &out, const JsonDictionary &d, int level) const
+    void writeObject(Out &out, const JsonDictionary &d, int level)
     {
-        out += '{';
+        out.put('{');
         bool first = true;
         for (const auto &[key, value] : d.items()) {
-            if (IsJsonUndefined(value))
+            if (undefined(value))
                 continue;  // an undefined member is left out (its text is empty)
             if (!first)
-                out += ',';
+                out.put(',');
             first = false;
             newLine(out, level + 1);
-            out += '"';
+            out.put('"');
             appendEscaped(out, key);
-            out += '"';
-            out += ':';
-            if (m_ws.indented)
-                out += ' ';
+            out.put('"');
+            out.put(':');
+            if (m_indented)
+                out.put(' ');
             write(out, value, level + 1);
         }
         newLine(out, level);
-        out += '}';
+        out.put('}');
     }
 
-    void writeCollection(std::string &out, const JsonCollection &c, int level) const
+    void writeCollection(Out &out, const JsonCollection &c, int level)
     {
-        out += '[';
+        out.put('[');
         bool first = true;
         for (const JsonValue &m : c.items()) {
             if (!first)
-                out += ',';
+                out.put(',');
             first = false;
             newLine(out, level + 1);
             writeMember(out, m, level + 1);
         }
         newLine(out, level);
-        out += ']';
+        out.put(']');
     }
 
-    void writeArray(std::string &out, const JsonArray &a, int level) const
+    void writeArray(Out &out, const JsonArray &a, int level)
     {
-        out += '[';
+        out.put('[');
         if (a.lower1 >= 0 && a.upper1 >= 0) {
             for (int i = a.lower1; i <= a.upper1; ++i) {
                 if (i != a.lower1)
-                    out += ',';
+                    out.put(',');
                 if (a.lower2 < 0 || a.upper2 < 0) {
                     newLine(out, level + 1);
                     writeMember(out, a.at(i), level + 1);
                 } else {
                     newLine(out, level + 1);
-                    out += '[';
+                    out.put('[');
                     for (int j = a.lower2; j <= a.upper2; ++j) {
                         if (j != a.lower2)
-                            out += ',';
+                            out.put(',');
                         newLine(out, level + 2);
                         writeMember(out, a.at(i, j), level + 2);
                     }
                     newLine(out, level + 1);
-                    out += ']';
+                    out.put(']');
                 }
             }
         }
         newLine(out, level);
-        out += ']';
+        out.put(']');
     }
 };
+
+// The room to make for the text of a value: every string character counted
+// as escaped and every number at its longest, `step` characters an
+// indentation step (0 in the compact layout). Long lists are judged by
+// their first members rather than walked twice: a tree that outgrows the
+// guess only costs the buffer one growth.
+constexpr size_t kRoomSample = 16;
+
+qsizetype roomFor(const JsonValue &v, int level, qsizetype step)
+{
+    // A line break and the indentation of a level.
+    const auto line = [step](int lv) -> qsizetype { return step ? 2 + step * qMax(lv, 0) : 0; };
+    // The members' room, from the first kRoomSample of them when there are more.
+    const auto members = [](size_t count, auto &&roomOf) -> qsizetype {
+        qsizetype n = 0;
+        const size_t seen = count < kRoomSample ? count : kRoomSample;
+        for (size_t i = 0; i < seen; ++i)
+            n += roomOf(i);
+        return seen == count ? n : n / qsizetype(seen) * qsizetype(count) * 3 / 2;
+    };
+    switch (v.kind()) {
+    case JsonValue::Kind::Null:
+    case JsonValue::Kind::Bool:
+        return 5;
+    case JsonValue::Kind::Number:
+    case JsonValue::Kind::Integer:
+    case JsonValue::Kind::Currency:
+        return 32;
+    case JsonValue::Kind::Date:
+        return 28;
+    case JsonValue::Kind::String:
+        return 6 * v.stringIf()->size() + 2;
+    case JsonValue::Kind::Dictionary: {
+        const auto &items = v.dictionaryIf()->items();
+        return 2 + line(level) + members(items.size(), [&](size_t i) {
+                   return 6 * items[i].first.size() + 5 + line(level + 1) + roomFor(items[i].second, level + 1, step);
+               });
+    }
+    case JsonValue::Kind::Collection: {
+        const auto &items = v.collectionIf()->items();
+        return 2 + line(level) + members(items.size(), [&](size_t i) {
+                   return 5 + line(level + 1) + roomFor(items[i], level + 1, step);
+               });
+    }
+    case JsonValue::Kind::Array: {
+        const JsonArray &a = *v.arrayIf();
+        qsizetype n = 2 + line(level) + members(a.elements.size(), [&](size_t i) {
+                          return 5 + line(level + 2) + roomFor(a.elements[i], level + 2, step);
+                      });
+        if (a.lower2 >= 0 && a.upper2 >= 0 && a.upper1 >= a.lower1)
+            n += (a.upper1 - a.lower1 + 1) * (3 + 2 * line(level + 1));
+        return n;
+    }
+    case JsonValue::Kind::Empty:
+    case JsonValue::Kind::Nothing:
+        return 0;
+    }
+    return 0;
+}
+
+template <typename Container, typename Char>
+Container writeJson(const JsonValue &value, const JsonWhitespace &whitespace, int level)
+{
+    using Out = OutBuffer<Container, Char>;
+    qsizetype step = 0;
+    if (whitespace.indented)
+        step = sizeof(Char) == 1 ? whitespace.step.toUtf8().size() : whitespace.step.size();
+    Out out(roomFor(value, level, step));
+    Writer<Out, Char>(whitespace).write(out, value, level);
+    return out.take();
+}
 
 }  // namespace
 
 QString EscapeJsonString(const QString &text)
 {
-    std::string out;
-    out.reserve(static_cast<size_t>(text.size()) + 8);
+    Utf16Out out(text.size() + 8);
     appendEscaped(out, text);
-    return QString::fromStdString(out);
+    return out.take();
 }
 
 QByteArray MakeJsonUtf8(const JsonValue &value, const JsonWhitespace &whitespace, int level)
 {
-    std::string out;
-    out.reserve(4096);
-    Writer(whitespace).write(out, value, level);
-    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
+    return writeJson<QByteArray, char>(value, whitespace, level);
 }
 
 QString MakeJsonText(const JsonValue &value, const JsonWhitespace &whitespace, int level)
 {
-    std::string out;
-    out.reserve(4096);
-    Writer(whitespace).write(out, value, level);
-    return QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size()));
+    return writeJson<QString, char16_t>(value, whitespace, level);
 }
 
 // ---- Dates ----

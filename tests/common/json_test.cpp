@@ -74,6 +74,92 @@ TEST(JsonParse, GivesNothingForWhatItCantRead)
     EXPECT_TRUE(JsonParse(QString(100000, QLatin1Char('['))).isNothing());
 }
 
+// Large objects check repeated keys through a set of their own, and short
+// texts are shared through a table of recent ones: neither may change what
+// is read.
+TEST(JsonParse, LargeObjectsManyTextsAndSiblingObjects)
+{
+    QString members;
+    for (int i = 0; i < 40; ++i)
+        members += QStringLiteral("\"k%1\":\"v%1\",").arg(i);
+    const QString big = QLatin1Char('{') + members + QStringLiteral("\"K0\":0}");
+    const JsonValue v = JsonParse(big);
+    ASSERT_TRUE(v.isDictionary());
+    ASSERT_EQ(v.dictionary()->count(), 41);
+    EXPECT_EQ(v.dictionary()->items()[0].first, "k0");
+    EXPECT_EQ(v["k39"].toString(), "v39");
+    EXPECT_TRUE(v["K0"].isNumber());
+    // A repeated key, early or late in a large object.
+    EXPECT_TRUE(JsonParse(QLatin1Char('{') + members + QStringLiteral("\"k3\":1}")).isNothing());
+    EXPECT_TRUE(JsonParse(QLatin1Char('{') + members + QStringLiteral("\"k39\":1}")).isNothing());
+    // Sibling and nested large objects with the same keys are each whole.
+    const QString obj = QLatin1Char('{') + members + QStringLiteral("\"inner\":{") + members +
+                        QStringLiteral("\"x\":1}}");
+    const JsonValue list = JsonParse(QLatin1Char('[') + obj + QLatin1Char(',') + obj + QLatin1Char(']'));
+    ASSERT_TRUE(list.isCollection());
+    ASSERT_EQ(list.collection()->count(), 2);
+    EXPECT_EQ(list.at(2).dictionary()->count(), 41);
+    EXPECT_EQ(list.at(2)["inner"].dictionary()->count(), 41);
+
+    // Thousands of distinct short texts, and the same ones again.
+    QString texts = QStringLiteral("[");
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 5000; ++i)
+            texts += QStringLiteral("\"%1\",").arg(i, 0, 36);
+    texts += QStringLiteral("\"\", ''] ");
+    const JsonValue all = JsonParse(texts);
+    ASSERT_TRUE(all.isCollection());
+    ASSERT_EQ(all.collection()->count(), 10002);
+    for (int i = 0; i < 5000; ++i) {
+        ASSERT_EQ(all.at(i + 1).toString(), QString::number(i, 36));
+        ASSERT_EQ(all.at(5001 + i).toString(), QString::number(i, 36));
+    }
+    EXPECT_TRUE(all.at(10001).toString().isEmpty());
+    EXPECT_TRUE(all.at(10002).isString());
+}
+
+// Long texts grow the writer's buffer many times over; the UTF-8 and UTF-16
+// forms are the same text, the indentation step included.
+TEST(MakeJsonText, LongTextsAndBothEncodings)
+{
+    auto root = NewCollection();
+    for (int i = 0; i < 20000; ++i) {
+        auto d = NewDictionary();
+        d->add("n", i);
+        d->add("t", QString::fromUtf8("é\"x\"%1").arg(i));
+        root->add(JsonValue(d));
+    }
+    const JsonValue tree(root);
+    for (const JsonWhitespace &ws : {JsonWhitespace::compact(), JsonWhitespace::blanks(2),
+                                     JsonWhitespace::text(QString::fromUtf8("\u2192"))}) {
+        const QString text = MakeJsonText(tree, ws);
+        EXPECT_EQ(MakeJsonUtf8(tree, ws), text.toUtf8());
+        if (ws.step.trimmed().size() > 0)
+            continue;  // not white space to a reader
+        const JsonValue back = JsonParse(text);
+        ASSERT_TRUE(back.isCollection());
+        ASSERT_EQ(back.collection()->count(), 20000);
+        EXPECT_EQ(back.at(20000)["t"].toString(), QString::fromUtf8("é\"x\"19999"));
+    }
+    EXPECT_TRUE(MakeJsonText(tree).startsWith(R"([{"n":0,"t":"\u00E9\"x\"0"},{"n":1,)"));
+
+    // A list whose first members are small and whose last is long: the
+    // text outgrows the room first made for it.
+    auto uneven = NewCollection();
+    for (int i = 0; i < 40; ++i)
+        uneven->add(i);
+    const QString longText = QString(200000, QChar(0x20B9));
+    uneven->add(longText);
+    const QString text = MakeJsonText(JsonValue(uneven), JsonWhitespace::blanks(1));
+    // "[", 41 lines of CR LF and a blank, 70 digits, 40 commas, the escaped
+    // text in quotes, CR LF and "]".
+    EXPECT_EQ(text.size(), 1 + 41 * 3 + 70 + 40 + (200000 * 6 + 2) + 3);
+    EXPECT_EQ(JsonParse(text).at(41).toString(), longText);
+    EXPECT_EQ(MakeJsonUtf8(JsonValue(uneven)), MakeJsonText(JsonValue(uneven)).toUtf8());
+    EXPECT_EQ(MakeJsonText(JsonValue(NewCollection()), JsonWhitespace::text(QString::fromUtf8("\u2192")), 2),
+              QString::fromUtf8("[\r\n\u2192\u2192]"));
+}
+
 JsonValue sample()
 {
     auto d = NewDictionary();
