@@ -216,6 +216,23 @@ TEST_F(CompanyListTest, OpeningACompanySetsTheGlobalsAndAFailureKeepsThem)
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT CompanyName FROM Company")).toString(), QStringLiteral("Open Me"));
 }
 
+TEST_F(CompanyListTest, DoubleClickingARowOpensThatCompany)
+{
+    for (const char *name : {"First Cut", "Second Stitch"}) {
+        Firm f;
+        f.name = QString::fromLatin1(name);
+        MakeCompanyFile(data(f.name), f);
+    }
+    auto *w = showList();
+    w->show();
+    ASSERT_EQ(w->Lv1->Rows(), 2);
+    const int row = rowOf(w->Lv1, QStringLiteral("Second Stitch"));
+    DoubleClickRow(w->Lv1, row);
+    EXPECT_EQ(gCompanyPath, QDir::cleanPath(data(QStringLiteral("Second Stitch"))));
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT CompanyName FROM Company")).toString(),
+              QStringLiteral("Second Stitch"));
+}
+
 TEST_F(CompanyListTest, EnterOnAnEmptyListDoesNothing)
 {
     auto *w = showList();
