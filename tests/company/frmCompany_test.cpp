@@ -104,6 +104,11 @@ TEST_F(CompanyInfoTest, EnterWalksTheFieldsAndTheMailButtonOpensTheProvidersPage
     EXPECT_EQ(UrlOpener::History().size(), opened);
     EXPECT_EQ(MsgBox::History().back().text,
               QStringLiteral("No page of the mail provider's account settings is set up."));
+    // Esc closes the window.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &esc);
+    QApplication::processEvents();
+    EXPECT_EQ(Windows::Find<frmCompany>(), nullptr);
 }
 
 TEST_F(CompanyInfoTest, PickerHandsThePreviousYearFolderBackWithoutSaving)
