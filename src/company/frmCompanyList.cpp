@@ -240,6 +240,8 @@ frmCompanyList::frmCompanyList(QWidget *parent) : QWidget(parent)
     cboSortBy->setCurrentText(QStringLiteral("Year"));
     pathload();
     GetLoadAllCompany();
+    // Typing starts in the list: its keys search and open.
+    Lv1->setFocus();
 }
 
 void frmCompanyList::pathload()

@@ -250,6 +250,7 @@ TEST_F(CompanyListTest, KeysTypedInTheGridSearchAndOpen)
     }
     auto *w = showList();
     ASSERT_EQ(w->Lv1->Rows(), 3);
+    EXPECT_EQ(w->focusWidget(), static_cast<QWidget *>(w->Lv1));  // typing starts in the list
     press(w->Lv1, Qt::Key_K, QStringLiteral("k"));
     press(w->Lv1, Qt::Key_A, QStringLiteral("a"));
     EXPECT_EQ(names(w->Lv1), QStringList{QStringLiteral("Kavya Fabrics")});
@@ -388,6 +389,42 @@ TEST_F(CompanyListTest, StatusPanelShowsAndStoresTheGstStatus)
     press(w->Lv1, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(Windows::Find<frmCompanyList>(), nullptr);
+}
+
+TEST_F(CompanyListTest, FolderKeysAndTheRestoreNeedARow)
+{
+    Firm f;
+    f.name = QStringLiteral("Shah / Sons ..\\Tailors");
+    const QString folder = QDir::cleanPath(data(QStringLiteral("Data 5")));
+    MakeCompanyFile(folder, f);
+    auto *w = showList();
+    w->TypeSearch(QStringLiteral("q"));  // nothing listed
+    ASSERT_EQ(w->Lv1->Rows(), 0);
+    for (int key : {Qt::Key_F6, Qt::Key_F11, Qt::Key_F12})
+        press(w->Lv1, key);
+    EXPECT_TRUE(UrlOpener::History().empty());
+    EXPECT_TRUE(MsgBox::History().empty());
+    EXPECT_TRUE(w->restoreBackupFolder().isEmpty());
+
+    w->TypeSearch(QStringLiteral("\b"));
+    w->SelectRow(0);
+    press(w->Lv1, Qt::Key_F11);
+    ASSERT_EQ(UrlOpener::History().size(), 1u);
+    EXPECT_EQ(UrlOpener::History().back(), folder);
+    press(w->Lv1, Qt::Key_F12);  // the file itself, never a command line
+    EXPECT_EQ(UrlOpener::History().back(), folder + QStringLiteral("/Razidudiru12.mdb"));
+    press(w->Lv1, Qt::Key_F6);
+    EXPECT_EQ(gFYCode, QStringLiteral("2425"));
+    EXPECT_EQ(w->restoreCaption(),
+              QStringLiteral("Restore Co. Name : Shah / Sons ..\\Tailors  F.Y : 01-04-2024 To 31-03-2025"));
+    // However the name is written, the backup folder stays a plain name in Backup.
+    const QString backup = ProgramFolder::path(QStringLiteral("Backup/"));
+    EXPECT_TRUE(w->restoreBackupFolder().startsWith(backup));
+    const QString leaf = w->restoreBackupFolder().mid(backup.size());
+    EXPECT_FALSE(leaf.contains(QLatin1Char('/')));
+    EXPECT_FALSE(leaf.contains(QLatin1Char('\\')));
+    EXPECT_FALSE(leaf.startsWith(QLatin1Char('.')));
+    EXPECT_TRUE(leaf.endsWith(QStringLiteral("_2425")));
 }
 
 TEST_F(CompanyListTest, SortOrderKeepsItsOwnColumnApartFromTheBillPrint)
