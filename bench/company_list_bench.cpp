@@ -9,6 +9,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 
+#include <memory>
+
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
@@ -62,10 +64,15 @@ struct DataFolder {
     }
 };
 
+// Made at the first benchmark and removed by main while the application
+// (and the window registry) still exists.
+std::unique_ptr<DataFolder> g_folder;
+
 DataFolder &folder()
 {
-    static DataFolder f;
-    return f;
+    if (!g_folder)
+        g_folder = std::make_unique<DataFolder>();
+    return *g_folder;
 }
 
 // The list shown: built, the data path walked, every file read, the rows
@@ -128,6 +135,7 @@ int main(int argc, char **argv)
     Facades::setTestMode(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    g_folder.reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -38,7 +38,7 @@ void ChangeYearOf100kVouchers(benchmark::State &state)
         db.exec(QStringLiteral("DELETE FROM Company"));
         db.exec(QStringLiteral("INSERT INTO Company (CompanyName, City) VALUES ('Year End Tailors', 'Surat')"));
         db.exec(QStringLiteral("UPDATE FinancialYear SET StartDate = '2025-04-01', EndDate = '2026-03-31'"));
-        db.exec(QStringLiteral("UPDATE Options SET ItemValuationPrice = 'PurchasePrice'"));
+        db.exec(QStringLiteral("UPDATE Options SET ItemValuationPrice = 'Average Purchase Price'"));
         BooksPlan plan;
         plan.vouchers = state.range(0);
         plan.parties = 500;
@@ -63,6 +63,8 @@ void ChangeYearOf100kVouchers(benchmark::State &state)
     state.counters["vouchers"] = double(made.vouchers);
     state.counters["ledger_lines"] = double(made.ledgerLines);
     state.counters["inventory_lines"] = double(made.inventoryLines);
+    // Nothing may have been reported along the way (a batch that could not be valued, say).
+    state.counters["messages"] = double(MsgBox::History().size());
     gCatalogDb.close();
 }
 BENCHMARK(ChangeYearOf100kVouchers)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);

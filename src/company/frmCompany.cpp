@@ -3,6 +3,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -15,10 +16,12 @@
 #include "common/Facades.h"
 #include "common/Settings.h"
 #include "common/WindowRegistry.h"
+#include "company/modCompanyControls.h"
 #include "company/modCompanyDetails.h"
 #include "company/modCompanyInfo.h"
 #include "company/modCompanyMessages.h"
 #include "company/modEnterChain.h"
+#include "ui/controls/button/lvButtons_H.h"
 
 GARNAVO_REGISTER_WINDOW(frmCompany)
 
@@ -33,10 +36,9 @@ frmCompany::frmCompany(QWidget *parent) : QWidget(parent)
     head->setObjectName(QStringLiteral("lblHeader"));
     head->setStyleSheet(QStringLiteral("color: white; background: #1f4e79; padding: 6px; font-weight: bold;"));
     bar->addWidget(head, 1);
-    cmdApply = new QPushButton(QStringLiteral("&Apply"), this);
-    cmdApply->setObjectName(QStringLiteral("cmdApply"));
-    cmdClose = new QPushButton(QStringLiteral("X"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdApply = CompanyControls::MakeButton(this, QStringLiteral("cmdApply"), QStringLiteral("&Apply"));
+    cmdClose = CompanyControls::MakeButton(this, QStringLiteral("cmdClose"), QStringLiteral("X"));
+    cmdClose->setToolTip(QStringLiteral("Close"));
     bar->addWidget(cmdApply);
     bar->addWidget(cmdClose);
     outer->addLayout(bar);
@@ -68,13 +70,12 @@ frmCompany::frmCompany(QWidget *parent) : QWidget(parent)
     txtEmail = box("txtEmail", 255);
     txtEmailPassword = box("txtEmailPassword", 255);
     txtEmailPassword->setEchoMode(QLineEdit::Password);
-    cmdShow = new QPushButton(QStringLiteral("Show"), this);
-    cmdShow->setObjectName(QStringLiteral("cmdShow"));
+    cmdShow = CompanyControls::MakeButton(this, QStringLiteral("cmdShow"), QStringLiteral("Show"));
+    cmdShow->setToolTip(QStringLiteral("Show or hide the password typed here"));
     txtWebsite = box("txtWebsite", 255);
     txtGSTNo = box("txtGSTNo", 255);
     txtITPAN = box("txtITPAN", 255);
-    cmdSetting = new QPushButton(QStringLiteral("Mail Settings"), this);
-    cmdSetting->setObjectName(QStringLiteral("cmdSetting"));
+    cmdSetting = CompanyControls::MakeButton(this, QStringLiteral("cmdSetting"), QStringLiteral("Mail Settings"));
     cmdSetting->setToolTip(QStringLiteral("Open the mail provider's page where this account allows sign-in by "
                                           "other mail programs"));
     auto *pw = new QHBoxLayout;
@@ -121,10 +122,19 @@ frmCompany::frmCompany(QWidget *parent) : QWidget(parent)
     right->addRow(QStringLiteral("Our Bank (Press Ctrl + Enter for Next Line)"), txtStockist);
     right->addRow(QStringLiteral("Hidden ID"), txtHiddenID);
     right->addRow(QStringLiteral("Tax System"), cboTaxSystem);
-    right->addRow(QStringLiteral("E-Way Bill Login - User Name : "), txtEwayUserName);
-    right->addRow(QStringLiteral("E-Way Bill Login - Password  :"), txtEwayPassword);
-    right->addRow(QStringLiteral("UPI ID"), txtUPIID);
-    right->addRow(QStringLiteral("UPI Payee Name"), txtUPIName);
+    auto *eway = new QGroupBox(QStringLiteral("E-Way Bill Login Details"), this);
+    eway->setObjectName(QStringLiteral("fraEway"));
+    auto *el = new QFormLayout(eway);
+    el->addRow(QStringLiteral("User Name : "), txtEwayUserName);
+    el->addRow(QStringLiteral("Password  :"), txtEwayPassword);
+    right->addRow(eway);
+    // The bill print's payment QR code reads these two.
+    auto *upi = new QGroupBox(QStringLiteral("UPI Payment Details"), this);
+    upi->setObjectName(QStringLiteral("fraUPI"));
+    auto *ul = new QFormLayout(upi);
+    ul->addRow(QStringLiteral("UPI ID : "), txtUPIID);
+    ul->addRow(QStringLiteral("Payee Name : "), txtUPIName);
+    right->addRow(upi);
     cols->addLayout(left, 1);
     cols->addLayout(right, 1);
     outer->addLayout(cols, 1);
@@ -137,13 +147,13 @@ frmCompany::frmCompany(QWidget *parent) : QWidget(parent)
     prev->addWidget(lblSelect);
     outer->addLayout(prev);
 
-    connect(cmdApply, &QPushButton::clicked, this, [this] { Apply(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
-    connect(cmdShow, &QPushButton::clicked, this, [this] {
+    connect(cmdApply, &QAbstractButton::clicked, this, [this] { Apply(); });
+    connect(cmdClose, &QAbstractButton::clicked, this, [this] { Windows::Close(this); });
+    connect(cmdShow, &QAbstractButton::clicked, this, [this] {
         txtEmailPassword->setEchoMode(txtEmailPassword->echoMode() == QLineEdit::Password ? QLineEdit::Normal
                                                                                           : QLineEdit::Password);
     });
-    connect(cmdSetting, &QPushButton::clicked, this, &frmCompany::OpenMailSettings);
+    connect(cmdSetting, &QAbstractButton::clicked, this, &frmCompany::OpenMailSettings);
     connect(lblSelect, &QPushButton::clicked, this, [] {
         QWidget *picker = Windows::Show(QStringLiteral("frmSelectCompany"));
         Windows::SetControlText(picker, QStringLiteral("txtEntryFocus"), QStringLiteral("CompanyInfo"));

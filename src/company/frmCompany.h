@@ -7,6 +7,7 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class lvButtons_H;
 
 class frmCompany : public QWidget {
     Q_OBJECT
@@ -20,7 +21,8 @@ public:
         *txtDealsIn, *txtHiddenID, *txtEwayUserName, *txtEwayPassword, *txtUPIID, *txtUPIName, *txtPreviousYearPath;
     QComboBox *cboState, *cboCountry, *cboTaxSystem;
     QPlainTextEdit *txtStockist;
-    QPushButton *cmdApply, *cmdClose, *cmdShow, *cmdSetting, *lblSelect;
+    lvButtons_H *cmdApply, *cmdClose, *cmdShow, *cmdSetting;
+    QPushButton *lblSelect;
 
     // The fields in the order Enter moves through them (to Apply after the last).
     const QList<QWidget *> &enterChain() const { return m_chain; }

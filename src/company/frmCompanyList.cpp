@@ -19,35 +19,20 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "company/frmChangeFinancialYear.h"
+#include "company/modCompanyControls.h"
 #include "company/modCompanyMessages.h"
 #include "company/modCompanyPaths.h"
 #include "company/modOpenCompany.h"
 #include "ui/controls/button/lvButtons_H.h"
 #include "ui/grid/LynxGrid.h"
 
-#include <algorithm>
-
 GARNAVO_REGISTER_WINDOW(frmCompanyList)
 
 namespace {
 lvButtons_H *button(QWidget *parent, const QString &name, const QString &caption)
 {
-    auto *b = new lvButtons_H(name, parent);
-    b->setCaption(caption);
-    // Room for the caption on one line, as the window's buttons are drawn.
-    const QSize hint = b->sizeHint();
-    b->setMinimumSize(std::max(hint.width() + 60, 80), std::max(hint.height(), 26));
-    return b;
+    return CompanyControls::MakeButton(parent, name, caption);
 }
-
-// The list's columns: header, width in twips (0: kept out of sight).
-struct ListColumn {
-    const char *header;
-    int width;
-};
-constexpr ListColumn kColumns[12] = {{"Company Name", 7900}, {"CompanyID", 0}, {"Path", 0},  {"City", 3500},
-                                     {"F.Y From", 3200},     {"GSTNo", 0},     {"PANo", 0},  {"State", 0},
-                                     {"StateCode", 0},       {"Bank", 0},      {"", 0},      {"", 0}};
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text = {})
 {
@@ -107,20 +92,10 @@ frmCompanyList::frmCompanyList(QWidget *parent) : QWidget(parent)
     outer->addWidget(lblSearch);
 
     auto *middle = new QHBoxLayout;
-    Lv1 = new LynxGrid(this);
-    Lv1->setObjectName(QStringLiteral("Lv1"));
-    // Alternating rows of white and &HF3F3ED, one whole row selected.
-    Lv1->setBackColor(0xFFFFFF);
-    Lv1->setBackColorBkg(0xFFFFFF);
-    Lv1->setBackColorEvenRows(0xF3F3ED);
-    Lv1->setBackColorEvenRowsEnabled(true);
-    Lv1->setFocusRectMode(0);
-    Lv1->setGridLines(0);
-    Lv1->setMultiSelect(0);
-    for (const ListColumn &c : kColumns)
-        Lv1->AddColumn(QString::fromLatin1(c.header), float(c.width), LynxGrid::alLeft | LynxGrid::alVCenter,
-                       LynxGrid::dtText, QString(), QString(), 4, false, 0, c.width > 0);
-    Lv1->setRedraw(true);
+    // Twelve columns, three in sight; column 10 is the GST status and 11 the sort key.
+    Lv1 = CompanyControls::MakeCompanyGrid(this, {{"Company Name", 7900}, {"CompanyID", 0}, {"Path", 0},
+                                                  {"City", 3500}, {"F.Y From", 3200}, {"GSTNo", 0}, {"PANo", 0},
+                                                  {"State", 0}, {"StateCode", 0}, {"Bank", 0}, {"", 0}, {"", 0}});
     Lv1->installEventFilter(this);
     middle->addWidget(Lv1, 1);
 

@@ -19,11 +19,13 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "company/modCompanyControls.h"
 #include "company/modCompanyDetails.h"
 #include "company/modCompanyMessages.h"
 #include "company/modCompanyPaths.h"
 #include "company/modCreateCompany.h"
 #include "company/modEnterChain.h"
+#include "ui/controls/button/lvButtons_H.h"
 
 GARNAVO_REGISTER_WINDOW(frmCreateCompany)
 
@@ -209,10 +211,8 @@ frmCreateCompany::frmCreateCompany(QWidget *parent) : QWidget(parent)
     outer->addWidget(lblDataPath);
 
     auto *buttons = new QHBoxLayout;
-    cmdNew = new QPushButton(QStringLiteral("&Create Company"), this);
-    cmdNew->setObjectName(QStringLiteral("cmdNew"));
-    cmdClose = new QPushButton(QStringLiteral("&No thanks, Close it"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdNew = CompanyControls::MakeButton(this, QStringLiteral("cmdNew"), QStringLiteral("&Create Company"));
+    cmdClose = CompanyControls::MakeButton(this, QStringLiteral("cmdClose"), QStringLiteral("&No thanks, Close it"));
     buttons->addStretch(1);
     buttons->addWidget(cmdNew);
     buttons->addWidget(cmdClose);
@@ -225,8 +225,8 @@ frmCreateCompany::frmCreateCompany(QWidget *parent) : QWidget(parent)
     EnterChain::Watch(m_chain, this);
     txtSearch->installEventFilter(this);
 
-    connect(cmdNew, &QPushButton::clicked, this, [this] { CreateCompany(); });
-    connect(cmdClose, &QPushButton::clicked, this, &frmCreateCompany::CloseToList);
+    connect(cmdNew, &QAbstractButton::clicked, this, [this] { CreateCompany(); });
+    connect(cmdClose, &QAbstractButton::clicked, this, &frmCreateCompany::CloseToList);
     connect(lblAuto, &QLabel::linkActivated, this, [this] {
         fraGST->show();
         txtSearch->setFocus();

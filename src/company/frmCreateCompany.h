@@ -10,7 +10,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
+class lvButtons_H;
 
 class frmCreateCompany : public QWidget {
     Q_OBJECT
@@ -40,7 +40,7 @@ public:
     QDateEdit *dtpStartDate = nullptr, *dtpEndDate = nullptr;
     QPlainTextEdit *txtStockist = nullptr;
     QFrame *fraGST = nullptr;
-    QPushButton *cmdNew = nullptr, *cmdClose = nullptr;
+    lvButtons_H *cmdNew = nullptr, *cmdClose = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

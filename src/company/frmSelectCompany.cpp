@@ -6,6 +6,7 @@
 
 #include "common/Db.h"
 #include "common/WindowRegistry.h"
+#include "company/modCompanyControls.h"
 #include "company/modCompanyMessages.h"
 #include "company/modCompanyPaths.h"
 #include "ui/grid/LynxGrid.h"
@@ -26,22 +27,9 @@ frmSelectCompany::frmSelectCompany(QWidget *parent) : QWidget(parent)
     txtDefaultPath = new QLineEdit(this);
     txtDefaultPath->setObjectName(QStringLiteral("txtDefaultPath"));
     l->addWidget(txtDefaultPath);
-    Lv1 = new LynxGrid(this);
-    Lv1->setObjectName(QStringLiteral("Lv1"));
-    Lv1->setBackColor(0xFFFFFF);
-    Lv1->setBackColorBkg(0xFFFFFF);
-    Lv1->setBackColorEvenRows(0xF3F3ED);
-    Lv1->setBackColorEvenRowsEnabled(true);
-    Lv1->setFocusRectMode(0);
-    Lv1->setGridLines(0);
-    // Header, width in twips (0: out of sight).
-    const std::pair<const char *, int> columns[7] = {{"Company", 8200}, {"Company ID", 0}, {"Path", 0},
-                                                     {"F.Y.  From", 3000}, {"DBType", 0}, {"Catalyst", 0},
-                                                     {"FolderName", 0}};
-    for (const auto &[header, width] : columns)
-        Lv1->AddColumn(QString::fromLatin1(header), float(width), LynxGrid::alLeft | LynxGrid::alVCenter,
-                       LynxGrid::dtText, QString(), QString(), 4, false, 0, width > 0);
-    Lv1->setRedraw(true);
+    Lv1 = CompanyControls::MakeCompanyGrid(this, {{"Company", 8200}, {"Company ID", 0}, {"Path", 0},
+                                                  {"F.Y.  From", 3000}, {"DBType", 0}, {"Catalyst", 0},
+                                                  {"FolderName", 0}});
     l->addWidget(Lv1, 1);
     l->addWidget(new QLabel(QStringLiteral("This company is stored at the following database path"), this));
     txtSearch = new QLineEdit(this);

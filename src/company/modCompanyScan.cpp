@@ -60,23 +60,21 @@ bool HasCompanyDatabase(const QString &folder)
     return dir.entryList(QDir::Files).contains(QLatin1String(CompanyPaths::kCompanyFileName), Qt::CaseSensitive);
 }
 
+namespace {
 
-QList<CompanyListRow> ReadCompanyDatabase(const QString &folder)
+// The list rows of the company file attached (or opened) under the schema name.
+QList<CompanyListRow> readRows(const Db &db, const QString &schema, const QString &folder, const QString &file)
 {
-    static QAtomicInteger<int> serial;
-    Db db(QStringLiteral("company-scan-%1").arg(serial.fetchAndAddRelaxed(1)));
-    const QString file = QDir(folder).filePath(QLatin1String(CompanyPaths::kCompanyFileName));
-    db.open(file, false, true);
     QList<CompanyListRow> rows;
     QDate start, end;
     {
-        QSqlQuery fy = db.query(QStringLiteral("SELECT StartDate, EndDate FROM FinancialYear LIMIT 1"));
+        QSqlQuery fy = db.query(QStringLiteral("SELECT StartDate, EndDate FROM %1.FinancialYear LIMIT 1").arg(schema));
         if (fy.next()) {
             start = DbValue::fromStoredDate(fy.value(0));
             end = DbValue::fromStoredDate(fy.value(1));
         }
     }
-    QSqlQuery q = db.query(QStringLiteral("SELECT * FROM Company ORDER BY CompanyName"));
+    QSqlQuery q = db.query(QStringLiteral("SELECT * FROM %1.Company ORDER BY CompanyName").arg(schema));
     // The columns are looked up once: a look-up by name builds the whole
     // record of the row's many columns each time.
     const QSqlRecord record = q.record();
@@ -120,14 +118,46 @@ QList<CompanyListRow> ReadCompanyDatabase(const QString &folder)
     return rows;
 }
 
+QString companyFileIn(const QString &folder)
+{
+    return QDir(folder).filePath(QLatin1String(CompanyPaths::kCompanyFileName));
+}
+
+}  // namespace
+
+QList<CompanyListRow> ReadCompanyDatabase(const QString &folder)
+{
+    static QAtomicInteger<int> serial;
+    Db db(QStringLiteral("company-scan-%1").arg(serial.fetchAndAddRelaxed(1)));
+    const QString file = companyFileIn(folder);
+    db.open(file, false, true);
+    return readRows(db, QStringLiteral("main"), folder, file);
+}
+
 QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *errors)
 {
+    // One read-only connection attaches each file in turn: a connection of
+    // its own per file would cost more than reading the file.
+    static QAtomicInteger<int> serial;
+    Db scan(QStringLiteral("company-scan-files-%1").arg(serial.fetchAndAddRelaxed(1)));
+    scan.open(QStringLiteral(":memory:"), true, true);
     QList<CompanyListRow> rows;
     for (const QString &f : folders) {
         if (!HasCompanyDatabase(f))
             continue;
+        const QString file = companyFileIn(f);
         try {
-            rows << ReadCompanyDatabase(f);
+            scan.exec(QStringLiteral("ATTACH DATABASE ? AS company"), {file});
+            try {
+                rows << readRows(scan, QStringLiteral("company"), f, file);
+            } catch (...) {
+                try {
+                    scan.exec(QStringLiteral("DETACH DATABASE company"));
+                } catch (const DbError &) {
+                }
+                throw;
+            }
+            scan.exec(QStringLiteral("DETACH DATABASE company"));
         } catch (const DbError &e) {
             if (errors)
                 *errors << QStringLiteral("Error %1\n %2").arg(e.number()).arg(e.text());

@@ -2,10 +2,13 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
+#include "ui/grid/LynxGrid.h"
 
 namespace CompanyFixtures {
 
@@ -47,6 +50,21 @@ QByteArray FileBytes(const QString &file)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+void DoubleClickRow(LynxGrid *grid, int row)
+{
+    QWidget *area = grid->viewport();
+    const QPointF at(40, grid->RowTop(row) + grid->DefaultRowHeight() / 2.0);
+    const QPointF global = area->mapToGlobal(at);
+    auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
 }  // namespace CompanyFixtures

@@ -8,6 +8,8 @@
 #include <QtCore/QVariant>
 #include <ostream>
 
+class LynxGrid;
+
 // Readable test failures for Qt text.
 inline void PrintTo(const QString &s, std::ostream *os)
 {
@@ -37,5 +39,7 @@ void Exec(const QString &folder, const QString &sql, const QVariantList &params 
 QVariant Scalar(const QString &folder, const QString &sql, const QVariantList &params = {});
 // The bytes of a file (to prove a file was not changed).
 QByteArray FileBytes(const QString &file);
+// Double-clicks a row of a list with the mouse, as the user does.
+void DoubleClickRow(LynxGrid *grid, int row);
 
 }  // namespace CompanyFixtures

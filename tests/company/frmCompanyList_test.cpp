@@ -190,6 +190,47 @@ TEST_F(CompanyListTest, OpeningACompanySetsTheGlobalsAndAFailureKeepsThem)
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT CompanyName FROM Company")).toString(), QStringLiteral("Open Me"));
     QApplication::processEvents();
     EXPECT_EQ(Windows::Find<frmCompanyList>(), nullptr);
+
+    // With a company open, a file that fails leaves that company open and
+    // its globals as they were.
+    gCompanyName = QStringLiteral("Open Me");
+    w = showList();
+    ASSERT_EQ(w->Lv1->Rows(), 1);  // the damaged file is reported, not listed
+    EXPECT_TRUE(MsgBox::History().back().text.startsWith(QStringLiteral("Error ")));
+    QFile::remove(data(QStringLiteral("Data 2/Razidudiru12.mdb")));
+    MakeCompanyFile(data(QStringLiteral("Data 2")), g);
+    w->GetLoadAllCompany();
+    w->ScanPending();
+    ASSERT_EQ(w->Lv1->Rows(), 2);
+    w->SelectRow(rowOf(w->Lv1, QStringLiteral("Broken Firm")));
+    {
+        QFile file(data(QStringLiteral("Data 2/Razidudiru12.mdb")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a database at all, just some text that is long enough to be a header");
+    }
+    const auto shown = MsgBox::History().size();
+    EXPECT_FALSE(w->GetLoadCompany());
+    EXPECT_EQ(MsgBox::History().size(), shown + 1);
+    EXPECT_EQ(gCompanyPath, QDir::cleanPath(data(QStringLiteral("Data 1"))));
+    EXPECT_EQ(gCompanyName, QStringLiteral("Open Me"));
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT CompanyName FROM Company")).toString(), QStringLiteral("Open Me"));
+}
+
+TEST_F(CompanyListTest, DoubleClickingARowOpensThatCompany)
+{
+    for (const char *name : {"First Cut", "Second Stitch"}) {
+        Firm f;
+        f.name = QString::fromLatin1(name);
+        MakeCompanyFile(data(f.name), f);
+    }
+    auto *w = showList();
+    w->show();
+    ASSERT_EQ(w->Lv1->Rows(), 2);
+    const int row = rowOf(w->Lv1, QStringLiteral("Second Stitch"));
+    DoubleClickRow(w->Lv1, row);
+    EXPECT_EQ(gCompanyPath, QDir::cleanPath(data(QStringLiteral("Second Stitch"))));
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT CompanyName FROM Company")).toString(),
+              QStringLiteral("Second Stitch"));
 }
 
 TEST_F(CompanyListTest, EnterOnAnEmptyListDoesNothing)

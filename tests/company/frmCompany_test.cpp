@@ -12,8 +12,11 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "company/frmCompany.h"
+#include "company/frmSelectCompany.h"
 #include "company/modCompanyInfo.h"
 #include "support/TestEnv.h"
+#include "ui/controls/button/lvButtons_H.h"
+#include "ui/grid/LynxGrid.h"
 
 namespace {
 
@@ -101,6 +104,28 @@ TEST_F(CompanyInfoTest, EnterWalksTheFieldsAndTheMailButtonOpensTheProvidersPage
     EXPECT_EQ(UrlOpener::History().size(), opened);
     EXPECT_EQ(MsgBox::History().back().text,
               QStringLiteral("No page of the mail provider's account settings is set up."));
+    // Esc closes the window.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &esc);
+    QApplication::processEvents();
+    EXPECT_EQ(Windows::Find<frmCompany>(), nullptr);
+}
+
+TEST_F(CompanyInfoTest, PickerHandsThePreviousYearFolderBackWithoutSaving)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Company (CompanyName, OM1) VALUES ('Picker Tailors', 'old/place')"));
+    auto *w = Windows::Show<frmCompany>();
+    w->lblSelect->click();
+    auto *picker = Windows::Find<frmSelectCompany>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->txtEntryFocus->text(), QStringLiteral("CompanyInfo"));
+    ASSERT_EQ(picker->Lv1->Rows(), 1);
+    picker->show();
+    CompanyFixtures::DoubleClickRow(picker->Lv1, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(Windows::Find<frmSelectCompany>(), nullptr);
+    EXPECT_EQ(w->txtPreviousYearPath->text(), gCompanyPath);
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT OM1 FROM Company")).toString(), QStringLiteral("old/place"));
 }
 
 }  // namespace

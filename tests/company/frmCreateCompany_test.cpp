@@ -26,6 +26,7 @@
 #include "company/modCompanyPaths.h"
 #include "company/modCreateCompany.h"
 #include "support/TestEnv.h"
+#include "ui/controls/button/lvButtons_H.h"
 #include "ui/grid/LynxGrid.h"
 
 using namespace CompanyFixtures;

@@ -217,6 +217,25 @@ TEST_F(YearChangeTest, CarriesBalancesStockBillsAndSerials)
     EXPECT_FALSE(cat.value(5).isNull());
 }
 
+TEST_F(YearChangeTest, WithoutAStockValuationBatchesAreValuedByTheClosingYearsMethod)
+{
+    // No valuer passed and none registered: the closing year's method values
+    // each batch (here its purchase price times its closing quantity).
+    old(QStringLiteral("UPDATE Options SET ItemValuationPrice = 'PurchasePrice'"));
+    old(QStringLiteral("INSERT INTO Items (ItemID, ItemName) VALUES (5, 'Lining')"));
+    old(QStringLiteral("INSERT INTO Batch (BatchID, ItemID, ItemName, ConversionFactor, OpStockQty, OpStock, PurchasePrice) "
+                       "VALUES (7, 5, 'Lining', 1, 10, 10, 50), (8, 5, 'Lining', 1, 2, 2, 12.5)"));
+    old(QStringLiteral("INSERT INTO Inventory (BatchID, RDFRate, SupplierID, TransactionType) VALUES (7, -3, 0, 'Sale'), "
+                       "(8, 1, 0, 'Purchase')"));
+    const YearChange::Result result = YearChange::ChangeFinancialYear(request());
+    Db db(QStringLiteral("year-check"));
+    db.open(result.folder + QStringLiteral("/Razidudiru12.mdb"));
+    EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Batch WHERE BatchID = 7")).toDouble(), 350);
+    EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Batch WHERE BatchID = 8")).toDouble(), 37.5);
+    EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Items WHERE ItemID = 5")).toDouble(), 387.5);
+    EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStock FROM Items WHERE ItemID = 5")).toDouble(), 10);
+}
+
 TEST_F(YearChangeTest, AFailureHalfwayLeavesBothYearsAsTheyWere)
 {
     old(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OpBal, DC) VALUES (100, 'Party', 16, "
