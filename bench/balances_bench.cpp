@@ -53,11 +53,12 @@ void BM_GetClosingBalance(benchmark::State &state)
         const qint64 id = b.summary.firstPartyId + (n++ * 7919) % span;
         benchmark::DoNotOptimize(GetClosingBalance(QString::number(id), QDate(2025, 12, 31)));
     }
-    // The cash account carries a line of most vouchers: the heaviest case.
     state.counters["ledger_lines"] = static_cast<double>(b.summary.ledgerLines);
 }
 BENCHMARK(BM_GetClosingBalance)->Unit(benchmark::kMillisecond);
 
+// The cash account carries a line of most vouchers: the heaviest case, a
+// range read of some 150,000 index entries.
 void BM_GetClosingBalanceOfCash(benchmark::State &state)
 {
     books();

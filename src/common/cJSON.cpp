@@ -857,70 +857,47 @@ bool cJSON::AddNumber(JsonDictionary &target, const QString &key, const QString 
         const bool currencyExact = canCurrency && exact(withSeparator(CurrencyText(asCurrency), h));
         const bool doubleExact = canDouble && exact(withSeparator(PlainNumber(asDouble), h));
 
-        JsonValue value;
+        // Stores the value when `fits`, else fails with the ending given.
+        const auto storeIf = [&](bool fits, JsonValue value, const char *ending) {
+            if (!fits)
+                return numberError(numberText, ending);
+            target.add(key, std::move(value));
+            return true;
+        };
+        // Modes 1 and 2: the kind asked for when exact, else an exact double.
+        const auto exactOrDouble = [&](bool exactFirst, JsonValue first, const char *neitherEnding) {
+            if (exactFirst)
+                return storeIf(true, std::move(first), "");
+            if (!canDouble)
+                return numberError(numberText, neitherEnding);
+            return storeIf(doubleExact, JsonValue(asDouble), " is not in range of double.");
+        };
         switch (m_numberMode) {
         case NumberLongDoubleOrText:
-            value = longExact ? JsonValue(asLong) : doubleExact ? JsonValue(asDouble) : JsonValue(numberText);
-            break;
+            return storeIf(true, longExact ? JsonValue(asLong) : doubleExact ? JsonValue(asDouble) : JsonValue(numberText), "");
         case NumberLongOrDouble:
-            if (longExact)
-                value = JsonValue(asLong);
-            else if (canDouble)
-                value = doubleExact ? JsonValue(asDouble) : JsonValue();
-            else
-                return numberError(numberText, " is not in range of long and not in range of double.");
-            if (value.isEmpty())
-                return numberError(numberText, " is not in range of double.");
-            break;
+            return exactOrDouble(longExact, JsonValue(asLong), " is not in range of long and not in range of double.");
         case NumberCurrencyOrDouble:
-            if (currencyExact)
-                value = JsonValue::currency(asCurrency);
-            else if (canDouble)
-                value = doubleExact ? JsonValue(asDouble) : JsonValue();
-            else
-                return numberError(numberText, " is not in range of currency and not in range of double.");
-            if (value.isEmpty())
-                return numberError(numberText, " is not in range of double.");
-            break;
+            return exactOrDouble(currencyExact, JsonValue::currency(asCurrency),
+                                 " is not in range of currency and not in range of double.");
         case NumberLong:
-            if (!longExact)
-                return numberError(numberText, " is not in range of long.");
-            value = JsonValue(asLong);
-            break;
+            return storeIf(longExact, JsonValue(asLong), " is not in range of long.");
         case NumberCurrency:
-            if (!currencyExact)
-                return numberError(numberText, " is not in range of currency.");
-            value = JsonValue::currency(asCurrency);
-            break;
+            return storeIf(currencyExact, JsonValue::currency(asCurrency), " is not in range of currency.");
         case NumberDouble:
-            if (!doubleExact)
-                return numberError(numberText, " is not in range of double.");
-            value = JsonValue(asDouble);
-            break;
+            return storeIf(doubleExact, JsonValue(asDouble), " is not in range of double.");
         case NumberLongRounded:
-            if (!canLong)
-                return numberError(numberText, " is not in range of long.");
-            value = JsonValue(asLong);
-            break;
+            return storeIf(canLong, JsonValue(asLong), " is not in range of long.");
         case NumberCurrencyRounded:
-            if (!canCurrency)
-                return numberError(numberText, " is not in range of currency.");
-            value = JsonValue::currency(asCurrency);
-            break;
+            return storeIf(canCurrency, JsonValue::currency(asCurrency), " is not in range of currency.");
         case NumberDoubleNearest:
-            if (!canDouble)
-                return numberError(numberText, " is not in range of double.");
-            value = JsonValue(asDouble);
-            break;
+            return storeIf(canDouble, JsonValue(asDouble), " is not in range of double.");
         case NumberText:
-            value = JsonValue(numberText);
-            break;
+            return storeIf(true, JsonValue(numberText), "");
         default:
             SetError("Code", QStringLiteral("Impossible path in AddNumber()."), false);
             return false;
         }
-        target.add(key, std::move(value));
-        return true;
     } catch (const std::exception &) {
         SetError("Code", QStringLiteral("Unexpected error in AddNumber()."), false);
         return false;

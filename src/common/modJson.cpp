@@ -3,6 +3,9 @@
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtCore/QTimeZone>
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -565,6 +568,25 @@ public:
             grow(1);
         *m_p++ = static_cast<Char>(static_cast<unsigned char>(c));
     }
+    // Called at each object and list: makes the next megabyte ahead of the
+    // writing ready in one request to the system, rather than letting every
+    // fresh 4 KB page fault on its first write (which, on a busy or virtual
+    // machine, costs as much as writing the text). Where the request is not
+    // known it does nothing, and the pages fault in as usual.
+    void prepareAhead()
+    {
+#ifdef MADV_POPULATE_WRITE
+        if (m_p + kAhead / 2 < m_ready || m_ready >= m_end)
+            return;
+        constexpr quintptr kPage = 4096;
+        const quintptr from = (reinterpret_cast<quintptr>(std::max(m_p, m_ready)) + kPage - 1) & ~(kPage - 1);
+        Char *target = std::min(m_end, m_p + kAhead);
+        const quintptr to = reinterpret_cast<quintptr>(target) & ~(kPage - 1);
+        if (to > from)
+            madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_WRITE);
+        m_ready = target;
+#endif
+    }
     void put(const char *s, size_t n)
     {
         if (static_cast<size_t>(m_end - m_p) < n)
@@ -622,12 +644,15 @@ private:
     Char *m_base = nullptr;
     Char *m_p = nullptr;
     Char *m_end = nullptr;
+    Char *m_ready = nullptr;  // memory made ready up to here
+    static constexpr qsizetype kAhead = (qsizetype(1) << 20) / qsizetype(sizeof(Char));
 
     void rebase(qsizetype used)
     {
         m_base = reinterpret_cast<Char *>(m_s.data());
         m_p = m_base + used;
         m_end = m_base + m_s.size();
+        m_ready = m_p;
     }
 
     void grow(qsizetype n)
@@ -804,6 +829,7 @@ private:
 
     void writeObject(Out &out, const JsonDictionary &d, int level)
     {
+        out.prepareAhead();
         out.put('{');
         bool first = true;
         for (const auto &[key, value] : d.items()) {
@@ -827,6 +853,7 @@ private:
 
     void writeCollection(Out &out, const JsonCollection &c, int level)
     {
+        out.prepareAhead();
         out.put('[');
         bool first = true;
         for (const JsonValue &m : c.items()) {
@@ -842,6 +869,7 @@ private:
 
     void writeArray(Out &out, const JsonArray &a, int level)
     {
+        out.prepareAhead();
         out.put('[');
         if (a.lower1 >= 0 && a.upper1 >= 0) {
             for (int i = a.lower1; i <= a.upper1; ++i) {
