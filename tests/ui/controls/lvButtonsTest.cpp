@@ -5,6 +5,7 @@
 #include "common/Facades.h"
 #include "support/TestEnv.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -84,6 +85,24 @@ TEST_F(ButtonTest, NewButtonShowsItsNameCentred)
     b->setCaption(QStringLiteral("&Save and print the bill"));
     EXPECT_GT(b->sizeHint().width(), 75);
     EXPECT_GE(b->sizeHint().height(), 23);
+}
+
+TEST_F(ButtonTest, CaptionOfSeveralWordsFitsOneLineAtItsOwnSize)
+{
+    // The caption is painted unsmoothed; measured in another font it wrapped and lost its
+    // second line below the button.
+    auto *b = new lvButtons_H(QStringLiteral("cmdCreate"), host.get());
+    b->setFont(QFont(QStringLiteral("Calibri"), 12));
+    for (const char *caption : {"F3 - Create A New Company", "&Save and print the bill", "Open Date/Time Properties"}) {
+        b->setCaption(QString::fromUtf8(caption));
+        b->resize(b->sizeHint());
+        b->grab(); // lays the caption out as painting does
+        const QFontMetrics fm(b->CaptionFont());
+        const QString shown = QString::fromUtf8(caption).remove(QLatin1Char('&'));
+        EXPECT_LE(fm.horizontalAdvance(shown), b->layout().caption.toQRect().width()) << caption;
+        EXPECT_LT(b->layout().caption.toQRect().height(), 2 * fm.lineSpacing()) << caption;
+        EXPECT_LE(b->layout().caption.toQRect().bottom(), b->height()) << caption;
+    }
 }
 
 TEST_F(ButtonTest, AccessKeyFollowsCaption)

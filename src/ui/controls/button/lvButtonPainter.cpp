@@ -24,11 +24,7 @@ lvButtonPainter::lvButtonPainter(lvButtons_H &button)
     : b(button), p(&button.m_buffer), W(button.width()), H(button.height())
 {
     p.setRenderHint(QPainter::Antialiasing, false);
-    // Captions are drawn without smoothing, so that engraved, embossed and
-    // disabled captions keep their exact colours.
-    QFont f = b.font();
-    f.setStyleStrategy(QFont::NoAntialias);
-    p.setFont(f);
+    p.setFont(b.CaptionFont());
 }
 
 lvButtonPainter::~lvButtonPainter() = default;

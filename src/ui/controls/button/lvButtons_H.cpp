@@ -128,11 +128,18 @@ lvButtons_H::~lvButtons_H()
         m_defaultWindow->removeEventFilter(this);
 }
 
+QFont lvButtons_H::CaptionFont() const
+{
+    QFont f = font();
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
 QSize lvButtons_H::sizeHint() const
 {
     // The standard button size, or more when the caption and a picture
     // beside it need it.
-    const QFontMetrics fm(font());
+    const QFontMetrics fm(CaptionFont());
     const QSize t = fm.boundingRect(QRect(0, 0, 2000, 2000), Qt::TextShowMnemonic, CaptionDisplayText(text())).size();
     const bool picture = m_pictureWidth + m_pictureHeight > 0 && m_pictureSizePx <= 32;
     int w = t.width() + 16 + (m_captionStyle != 0 ? 2 : 0);
@@ -696,7 +703,7 @@ void lvButtons_H::Layout(bool rebuildPicture)
     in.pictureSizePx = m_pictureSizePx;
     in.pictureWidth = m_pictureWidth;
     in.pictureHeight = m_pictureHeight;
-    const QFont f = font();
+    const QFont f = CaptionFont();
     in.measure = [f](const QString &text, int mw, int mh) {
         QFontMetrics fm(f);
         const QRect r = fm.boundingRect(QRect(0, 0, qMax(1, mw), qMax(1, mh)),

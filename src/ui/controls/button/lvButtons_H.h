@@ -152,6 +152,10 @@ public:
     static QList<lvButtons_H *> OptionGroup(QWidget *container);
 
     QSize sizeHint() const override;
+    // The font captions are measured and painted in: unsmoothed, so engraved, embossed and
+    // disabled captions keep their exact colours. Measuring in any other font wraps or cuts
+    // captions, as unsmoothed glyphs can be wider.
+    QFont CaptionFont() const;
 
 signals:
     void MouseDown(int button, int shift, float x, float y);
