@@ -411,11 +411,18 @@ void CarrySerials(const CarryContext &c)
         if (both.contains(col, Qt::CaseInsensitive))
             cols << quoted(col);
     const QString list = cols.join(QStringLiteral(", "));
+    // One pass gives each serial its stock and its first movement: the old year's file has no
+    // index on SerialID, so a lookup per serial would read the whole table each time.
     QHash<qint64, double> stock;
+    QHash<qint64, qint64> firstRow;
     {
-        QSqlQuery q = db.query(QStringLiteral("SELECT SerialID, coalesce(sum(Qty1), 0) FROM old.Serials GROUP BY SerialID"));
-        while (q.next())
+        QSqlQuery q = db.query(QStringLiteral(
+            "SELECT SerialID, coalesce(sum(Qty1), 0), min(rowid) FROM old.Serials GROUP BY SerialID"));
+        while (q.next()) {
             stock.insert(q.value(0).toLongLong(), q.value(1).toDouble());
+            if (!q.value(0).isNull())
+                firstRow.insert(q.value(0).toLongLong(), q.value(2).toLongLong());
+        }
     }
     QSqlQuery pairs = db.query(QStringLiteral(
         "SELECT SerialID, SerialNo FROM old.Serials GROUP BY SerialID, SerialNo ORDER BY SerialID"));
@@ -424,9 +431,9 @@ void CarrySerials(const CarryContext &c)
         const double total = Sig15(stock.value(id, 0.0));
         if (total <= 0)
             continue;
-        const QVariant first = db.scalar(QStringLiteral("SELECT rowid FROM old.Serials WHERE SerialID = ? ORDER BY "
-                                                        "rowid LIMIT 1"),
-                                         {id});
+        if (!firstRow.contains(id))
+            continue;
+        const qint64 first = firstRow.value(id);
         // The carried unit keeps its first movement's details and holds the
         // stock the serial had at the year's end.
         db.exec(QStringLiteral("INSERT INTO main.Serials (VoucherID, Qty1, %1) SELECT 0, ?, %1 FROM old.Serials "
