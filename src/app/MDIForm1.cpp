@@ -253,6 +253,9 @@ void MDIForm1::MnuItemDisable()
     }
     if (QAction *c = menuAction(QStringLiteral("mnuCustomizeReport")))
         c->setVisible(false);
+    // The login disables Delete Company; with no company open it is offered again, as at start.
+    if (QAction *d = menuAction(QStringLiteral("mnuDeleteCompany")))
+        d->setEnabled(true);
     PicSideBar->hide();
 }
 

@@ -113,6 +113,13 @@ TEST_F(LoginTest, RightPasswordInAnyCaseAdmitsTheUserAndFillsTheLoginState)
     EXPECT_TRUE(main->menuAction("mnuPosition")->isVisible());
     QApplication::processEvents();
     EXPECT_EQ(Windows::Find("frmLogin"), nullptr);
+
+    // Closing the company returns to the state before the login: the Company menu with Delete
+    // Company offered again.
+    main->menuAction("mnuCloseCompany")->trigger();
+    EXPECT_TRUE(main->menuAction("File")->isVisible());
+    EXPECT_TRUE(main->menuAction("mnuDeleteCompany")->isEnabled());
+    EXPECT_FALSE(main->menuAction("mnuAdministration")->isEnabled());
 }
 
 TEST_F(LoginTest, WrongPasswordOrUnknownUserWritesNothing)
