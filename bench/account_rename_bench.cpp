@@ -1,6 +1,7 @@
 // Saving a renamed account whose name is copied into 100k posting lines (and
 // the voucher, item-line and tax rows of a year of books): the whole save,
 // with every copy rewritten, in one transaction.
+#include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
@@ -49,9 +50,6 @@ BENCHMARK(BM_RenameAccountWith100kLedgerLines)->Arg(100000)->Unit(benchmark::kMi
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, BenchApp::Core);
 }
+

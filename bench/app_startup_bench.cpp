@@ -2,6 +2,7 @@
 // databases opened, the report-design and DBInfo files checked, the main
 // window built and the company list shown with its companies read from disk.
 // On an empty program folder and on one holding 20 companies.
+#include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QDir>
@@ -79,12 +80,6 @@ BENCHMARK(ColdStartToCompanyList)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Facades::setTestMode(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, BenchApp::Gui);
 }
+

@@ -2,6 +2,7 @@
 // one account's closing balance (the covering ledger index makes it a range
 // read) and the rewrite of every account's stored balance (one grouped query
 // and one transaction).
+#include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
@@ -83,10 +84,6 @@ BENCHMARK(BM_UpdateAllBalances)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    gCompanyDb.close();
-    return 0;
+    return RunBenchmarks(argc, argv, BenchApp::Core, [] { gCompanyDb.close(); });
 }
+

@@ -1,4 +1,5 @@
 // How long it takes to make a year of books, and a baseline sum over them.
+#include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
@@ -29,9 +30,6 @@ BENCHMARK(BM_GenerateYear)->Arg(10000)->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, BenchApp::Core);
 }
+

@@ -2,6 +2,7 @@
 // (150 company files): the window shown with every file read and listed,
 // and a key typed in its search (the rows found at the reload are filtered;
 // no company file is opened again).
+#include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QDir>
@@ -129,13 +130,6 @@ BENCHMARK(TypeInSearch)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Facades::setTestMode(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    g_folder.reset();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, BenchApp::Gui, [] { g_folder.reset(); });
 }
+

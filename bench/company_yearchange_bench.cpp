@@ -2,6 +2,7 @@
 // books generator: the new year's file built from the template, the masters
 // copied, the closing balances of both books, the stock of every batch, the
 // open bills and the serials carried, and the new year registered.
+#include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
@@ -73,10 +74,6 @@ BENCHMARK(ChangeYearOf100kVouchers)->Arg(100000)->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    Facades::setTestMode(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, BenchApp::Core);
 }
+

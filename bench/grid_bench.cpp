@@ -1,6 +1,7 @@
 // The data grid with 100,000 rows of 10 columns: filling, sorting by a text
 // and by a number column, filtering, one full repaint of a page, and the
 // memory the filled grid holds.
+#include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QElapsedTimer>
@@ -181,11 +182,7 @@ BENCHMARK(BM_RepaintPage)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, BenchApp::Gui);
 }
+
 

@@ -1,5 +1,6 @@
 // Reading and writing a JSON document of about 10 MB shaped like a GSTR-1
 // file: thousands of invoices with their items, numbers, texts with escapes.
+#include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
@@ -150,9 +151,6 @@ BENCHMARK(BM_QtJsonReadReference)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, BenchApp::Core);
 }
+
