@@ -15,12 +15,12 @@ namespace {
 // state or the settings, or a settings command.
 enum class Kind { ProgramSubfolder, CompanyFolder, CompanyBackup, ProgramFolder, SecondDrive, SettingsCommand };
 
-struct Spec {
+struct RowDef {
     Kind kind;
     const char *arg;  // subfolder or settings key
 };
 
-const Spec kSpecs[] = {
+const RowDef kRows[] = {
     {Kind::ProgramSubfolder, "Data"},
     {Kind::CompanyFolder, ""},
     {Kind::ProgramSubfolder, "Report"},
@@ -92,9 +92,9 @@ QString CompanyBackupFolder(const QDate &today)
 
 Command CommandFor(int index, const QDate &today)
 {
-    if (index < 0 || index >= int(std::size(kSpecs)))
+    if (index < 0 || index >= int(std::size(kRows)))
         return {};
-    const Spec &s = kSpecs[index];
+    const RowDef &s = kRows[index];
     switch (s.kind) {
     case Kind::ProgramSubfolder:
         return folderCommand(ProgramFolder::path(QString::fromLatin1(s.arg)));
