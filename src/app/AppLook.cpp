@@ -19,10 +19,7 @@ QLabel *MakeHeader(QWidget *parent, const QString &text)
 
 lvButtons_H *MakeButton(QWidget *parent, const char *name, const QString &caption)
 {
-    auto *b = new lvButtons_H(QString::fromLatin1(name), parent);
-    b->setCaption(caption);
-    b->setMinimumSize(96, 30);
-    return b;
+    return lvb::MakeCommandButton(parent, QString::fromLatin1(name), caption, QSize(96, 30));
 }
 
 namespace {

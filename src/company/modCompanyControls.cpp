@@ -11,16 +11,7 @@ namespace CompanyControls {
 
 lvButtons_H *MakeButton(QWidget *parent, const QString &name, const QString &caption)
 {
-    auto *b = new lvButtons_H(name, parent);
-    // The button paints its caption unsmoothed; measured in the same font,
-    // a caption of several words is laid out as wide as it is drawn.
-    QFont f = b->font();
-    f.setStyleStrategy(QFont::NoAntialias);
-    b->setFont(f);
-    b->setCaption(caption);
-    const QSize hint = b->sizeHint();
-    b->setMinimumSize(std::max(hint.width() + 16, 80), std::max(hint.height(), 26));
-    return b;
+    return lvb::MakeCommandButton(parent, name, caption);
 }
 
 LynxGrid *MakeCompanyGrid(QWidget *parent, std::initializer_list<std::pair<const char *, int>> columns)

@@ -1175,3 +1175,12 @@ void lvButtons_H::leaveEvent(QEvent *e)
     QAbstractButton::leaveEvent(e);
     CheckHover(false);
 }
+
+lvButtons_H *lvb::MakeCommandButton(QWidget *parent, const QString &name, const QString &caption, QSize minimum)
+{
+    auto *b = new lvButtons_H(name, parent);
+    b->setCaption(caption);
+    const QSize hint = b->sizeHint();
+    b->setMinimumSize(std::max(hint.width() + 16, minimum.width()), std::max(hint.height(), minimum.height()));
+    return b;
+}

@@ -262,3 +262,10 @@ private:
     QRegion m_frameRegion;
     QColor m_frameColour;
 };
+
+namespace lvb {
+// A window's command button: named for lookup by name, with its caption, and at least as large
+// as `minimum` and as its caption needs on one line.
+lvButtons_H *MakeCommandButton(QWidget *parent, const QString &name, const QString &caption,
+                               QSize minimum = QSize(80, 26));
+}  // namespace lvb
