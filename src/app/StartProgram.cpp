@@ -3,6 +3,7 @@
 #include <QtCore/QProcess>
 
 #include "common/Facades.h"
+#include "common/ErrorBox.h"
 
 namespace StartProgram {
 
@@ -29,7 +30,7 @@ bool Start(const CommandLine &command)
 
 void ReportFailure(int number, const QString &description)
 {
-    MsgBox::Show(QStringLiteral("Error %1\n %2 ").arg(number).arg(description), MsgBox::vbInformation, QString());
+    MsgBox::Show(ErrorText(number, description + QLatin1Char(' ')), MsgBox::vbInformation, QString());
 }
 
 }  // namespace StartProgram

@@ -14,7 +14,12 @@ QString ErrorBoxText(const std::exception &e)
     } else if (const auto *ne = dynamic_cast<const NumberError *>(&e)) {
         number = ne->number();
     }
-    return QStringLiteral("Error %1\n %2").arg(number).arg(text);
+    return ErrorText(number, text);
+}
+
+QString ErrorText(int number, const QString &description)
+{
+    return QStringLiteral("Error %1\n %2").arg(number).arg(description);
 }
 
 void ShowInfoError(const std::exception &e)

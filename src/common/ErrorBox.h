@@ -5,7 +5,9 @@
 #include <QtCore/QString>
 #include <exception>
 
-// "Error <n>\n <description>" for a database, number or other failure.
+// "Error <n>\n <description>": the one form of every error box.
+QString ErrorText(int number, const QString &description);
+// That text for a database, number or other failure.
 QString ErrorBoxText(const std::exception &e);
 // Shows that text with the information icon and an empty title.
 void ShowInfoError(const std::exception &e);

@@ -14,6 +14,7 @@
 #include <QtWidgets/QMessageBox>
 
 #include "common/Db.h"
+#include "common/ErrorBox.h"
 
 namespace {
 bool g_testMode = false;
@@ -148,7 +149,7 @@ QString LastText()
 
 void ShowError(int number, const QString &description)
 {
-    MsgBox::Show(QStringLiteral("Error %1\n %2").arg(number).arg(description), MsgBox::vbCritical);
+    MsgBox::Show(ErrorText(number, description), MsgBox::vbCritical);
 }
 
 void ShowError(const std::exception &e)

@@ -2,6 +2,7 @@
 
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/ErrorBox.h"
 
 namespace CompanyMessages {
 
@@ -17,7 +18,7 @@ int Inform(const QString &text)
 
 void InformError(int number, const QString &description)
 {
-    Inform(QStringLiteral("Error %1\n %2").arg(number).arg(description));
+    Inform(ErrorText(number, description));
 }
 
 void InformError(const DbError &e)

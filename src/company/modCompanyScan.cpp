@@ -10,6 +10,7 @@
 #include "common/Db.h"
 #include "common/modFormat.h"
 #include "company/modCompanyPaths.h"
+#include "common/ErrorBox.h"
 
 QString CompanyListRow::gstStatusText() const
 {
@@ -125,15 +126,6 @@ QString companyFileIn(const QString &folder)
 
 }  // namespace
 
-QList<CompanyListRow> ReadCompanyDatabase(const QString &folder)
-{
-    static QAtomicInteger<int> serial;
-    Db db(QStringLiteral("company-scan-%1").arg(serial.fetchAndAddRelaxed(1)));
-    const QString file = companyFileIn(folder);
-    db.open(file, false, true);
-    return readRows(db, QStringLiteral("main"), folder, file);
-}
-
 QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *errors)
 {
     // One read-only connection attaches each file in turn: a connection of
@@ -160,7 +152,7 @@ QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *
             scan.exec(QStringLiteral("DETACH DATABASE company"));
         } catch (const DbError &e) {
             if (errors)
-                *errors << QStringLiteral("Error %1\n %2").arg(e.number()).arg(e.text());
+                *errors << ErrorBoxText(e);
         }
     }
     return rows;

@@ -37,9 +37,6 @@ namespace CompanyScan {
 QStringList WalkFolders(const QString &root, QString *error = nullptr);
 // True when the folder holds a file named exactly "Razidudiru12.mdb".
 bool HasCompanyDatabase(const QString &folder);
-// Reads the company rows of the database in the folder (opened read-only),
-// ordered by name. Throws DbError when the file cannot be opened or read.
-QList<CompanyListRow> ReadCompanyDatabase(const QString &folder);
 // Reads the company files of the folders (those holding one), in the
 // folders' order; a file that cannot be read adds no row and one line to
 // *errors.
