@@ -318,6 +318,12 @@ void MDIForm1::closeCompany()
         LoginLogic::WriteLogOut(gCompanyDb, gLoginNo, Clock::now());
     } catch (...) {
     }
+    OfferBackupAndLeave();
+}
+
+void MDIForm1::OfferBackupAndLeave()
+{
+    // The backup window, when the user may open it, returns to the company list itself.
     if (WindowCommands::CanOpen(QStringLiteral("frmAutoBackup")))
         Windows::Show(QStringLiteral("frmAutoBackup"));
     else

@@ -34,6 +34,9 @@ public:
     // reset, side bar hidden, menus disabled, every child window but the
     // company list closed, the company list shown.
     Q_INVOKABLE void ReturnToCompanyList();
+    // After the log-out of a company: the backup window (or straight back to the company list),
+    // then the look for no open company.
+    void OfferBackupAndLeave();
 
     // Refreshes the tab strip at once and gives the window's tab the active look.
     void RegMDIChild(QWidget *form);

@@ -297,16 +297,8 @@ void frmCalender::CloseCompany()
     } catch (...) {
         return;
     }
-    auto *main = qobject_cast<MDIForm1 *>(gMainWindow);
-    if (Windows::IsRegistered(QStringLiteral("frmAutoBackup")))
-        Windows::Show(QStringLiteral("frmAutoBackup"));
-    else if (main)
-        main->ReturnToCompanyList();
-    if (main) {
-        main->MnuItemDisable();
-        if (QAction *f = main->menuAction(QStringLiteral("File")))
-            f->setVisible(true);
-    }
+    if (auto *main = qobject_cast<MDIForm1 *>(gMainWindow))
+        main->OfferBackupAndLeave();
 }
 
 bool frmCalender::HandleKey(int key, Qt::KeyboardModifiers mods)
