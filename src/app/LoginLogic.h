@@ -7,6 +7,8 @@
 #include <QtCore/QString>
 #include <optional>
 
+#include "common/LoginState.h"
+
 class Db;
 
 namespace LoginLogic {
@@ -37,15 +39,8 @@ void WriteLogOut(const Db &company, qint64 loginNo, const QDateTime &at);
 QString LastLoginLine(const Db &company);
 
 // Login-state globals, each from its source row.
-void LoadYearGlobals(const Db &company);
 void LoadUserGlobals(const UserRow &user);
 void LoadCompanyGlobals(const Db &company);
 void LoadMailSender(const Db &company, const Db &dbInfo);
-
-// The main window's caption after a login.
-QString MainCaption(const QString &programName);
-
-// The program file's name without its extension.
-QString ProgramName();
 
 }  // namespace LoginLogic

@@ -8,7 +8,7 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QPushButton>
 
-#include "app/LoginLogic.h"
+#include "common/LoginState.h"
 #include "common/Db.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"

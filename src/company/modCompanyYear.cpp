@@ -8,7 +8,7 @@
 
 #include "common/Db.h"
 #include "common/Settings.h"
-#include "app/LoginLogic.h"
+#include "common/LoginState.h"
 #include "common/globals.h"
 #include "company/modCompanyPaths.h"
 

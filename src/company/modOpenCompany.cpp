@@ -3,7 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
-#include "app/UpgradeDatabase.h"
+#include "common/UpgradeDatabase.h"
 #include "common/Db.h"
 #include "common/globals.h"
 #include "common/modSystem.h"

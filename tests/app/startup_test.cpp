@@ -20,7 +20,7 @@
 #include "app/MDIForm1.h"
 #include "app/MakerService.h"
 #include "app/StartUp.h"
-#include "app/UpgradeDatabase.h"
+#include "common/UpgradeDatabase.h"
 #include "app/Updater.h"
 #include "app/frmCalender.h"
 #include "app/frmLogin.h"

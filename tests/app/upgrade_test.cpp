@@ -2,7 +2,7 @@
 
 #include <QtSql/QSqlQuery>
 
-#include "app/UpgradeDatabase.h"
+#include "common/UpgradeDatabase.h"
 #include "common/globals.h"
 #include "support/TestEnv.h"
 

@@ -1,4 +1,4 @@
-#include "app/UpgradeDatabase.h"
+#include "common/UpgradeDatabase.h"
 
 #include "common/Db.h"
 #include "common/globals.h"
