@@ -89,8 +89,8 @@ TEST_F(ButtonTest, NewButtonShowsItsNameCentred)
 
 TEST_F(ButtonTest, CaptionOfSeveralWordsFitsOneLineAtItsOwnSize)
 {
-    // The caption is painted unsmoothed; measured in another font it wrapped and lost its
-    // second line below the button.
+    // A button at its own size hint shows its caption whole, on one line, in the font it is
+    // painted in; a wrapped caption lost its second line below the button.
     auto *b = new lvButtons_H(QStringLiteral("cmdCreate"), host.get());
     b->setFont(QFont(QStringLiteral("Calibri"), 12));
     for (const char *caption : {"F3 - Create A New Company", "&Save and print the bill", "Open Date/Time Properties"}) {
