@@ -46,6 +46,11 @@ PathRow ReadPathRow()
     return row;
 }
 
+QString CompanyFile(const QString &folder)
+{
+    return QDir(folder).filePath(QLatin1String(kCompanyFileName));
+}
+
 bool IsSortOrder(const QString &text)
 {
     return text == QLatin1String("CompanyName") || text == QLatin1String("Year") || text == QLatin1String("Folder");

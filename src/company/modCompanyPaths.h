@@ -47,6 +47,8 @@ qint64 NextFreeCompanyId(const QString &dataFolder);
 bool SameFolder(const QString &a, const QString &b);
 
 inline constexpr const char *kCompanyFileName = "Razidudiru12.mdb";
+// The company file of a company folder.
+QString CompanyFile(const QString &folder);
 inline constexpr const char *kTemplateFile = "DB/Razidudiru12_Backup.mdb";
 
 }  // namespace CompanyPaths

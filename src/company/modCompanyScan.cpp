@@ -119,11 +119,6 @@ QList<CompanyListRow> readRows(const Db &db, const QString &schema, const QStrin
     return rows;
 }
 
-QString companyFileIn(const QString &folder)
-{
-    return QDir(folder).filePath(QLatin1String(CompanyPaths::kCompanyFileName));
-}
-
 }  // namespace
 
 QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *errors)
@@ -137,7 +132,7 @@ QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *
     for (const QString &f : folders) {
         if (!HasCompanyDatabase(f))
             continue;
-        const QString file = companyFileIn(f);
+        const QString file = CompanyPaths::CompanyFile(f);
         try {
             scan.exec(QStringLiteral("ATTACH DATABASE ? AS company"), {file});
             try {
@@ -195,10 +190,6 @@ void SortRows(QList<CompanyListRow> &rows, const QString &sortOrder)
                          [&](const CompanyListRow &a, const CompanyListRow &b) { return ci(a.folder, b.folder); });
 }
 
-}  // namespace CompanyScan
-
-namespace CompanyScan {
-
 QString YearCode(const QDate &start, const QDate &end)
 {
     if (!start.isValid() || !end.isValid())
@@ -212,7 +203,7 @@ CompanyDetail ReadCompanyDetail(const QString &folder)
     static QAtomicInteger<int> serial;
     Db db(QStringLiteral("company-detail-%1").arg(serial.fetchAndAddRelaxed(1)));
     try {
-        db.open(QDir(folder).filePath(QLatin1String(CompanyPaths::kCompanyFileName)), false, true);
+        db.open(CompanyPaths::CompanyFile(folder), false, true);
     } catch (const DbError &) {
         return d;
     }
@@ -247,21 +238,10 @@ CompanyDetail ReadCompanyDetail(const QString &folder)
     return d;
 }
 
-}  // namespace CompanyScan
-
-namespace CompanyScan {
-
-namespace {
-QString fileIn(const QString &folder)
-{
-    return QDir(folder).filePath(QLatin1String(CompanyPaths::kCompanyFileName));
-}
-}  // namespace
-
 QStringList ReadAdvocates(const QString &folder)
 {
     Db db(QStringLiteral("company-advocates"));
-    db.open(fileIn(folder), false, true);
+    db.open(CompanyPaths::CompanyFile(folder), false, true);
     QStringList names;
     QSqlQuery q = db.query(QStringLiteral("SELECT SalesmanName FROM Salesman ORDER BY SalesmanName"));
     while (q.next())
@@ -272,7 +252,7 @@ QStringList ReadAdvocates(const QString &folder)
 CompanyStatus ReadCompanyStatus(const QString &folder)
 {
     Db db(QStringLiteral("company-status"));
-    db.open(fileIn(folder), false, true);
+    db.open(CompanyPaths::CompanyFile(folder), false, true);
     CompanyStatus s;
     QSqlQuery q = db.query(QStringLiteral("SELECT Add12, Add14, Add15, Add16 FROM Company LIMIT 1"));
     if (q.next()) {
@@ -287,7 +267,7 @@ CompanyStatus ReadCompanyStatus(const QString &folder)
 void WriteCompanyStatus(const QString &folder, const CompanyStatus &status)
 {
     Db db(QStringLiteral("company-status-write"));
-    db.open(fileIn(folder));
+    db.open(CompanyPaths::CompanyFile(folder));
     DbTransaction t(db);
     db.exec(QStringLiteral("UPDATE Company SET Add12 = ?, Add14 = ?, Add15 = ?, Add16 = ?"),
             {DbValue::text(status.returnTime), DbValue::text(status.audit), DbValue::text(status.auditStatus),
@@ -298,7 +278,7 @@ void WriteCompanyStatus(const QString &folder, const CompanyStatus &status)
 void ReadFinancialYear(const QString &folder, QDate *start, QDate *end)
 {
     Db db(QStringLiteral("company-year"));
-    db.open(fileIn(folder), false, true);
+    db.open(CompanyPaths::CompanyFile(folder), false, true);
     QSqlQuery q = db.query(QStringLiteral("SELECT StartDate, EndDate FROM FinancialYear LIMIT 1"));
     if (!q.next())
         throw DbError(3021, QStringLiteral("No current record."));

@@ -40,7 +40,7 @@ QString Refusal(const QString &folder, const QString &typedWord)
     if (word.isEmpty() || typedWord != word)
         return QStringLiteral("Please Enter [%1] to confirm delete").arg(word);
     const QString clean = QDir::cleanPath(folder);
-    if (!QFileInfo(QDir(clean).filePath(QLatin1String(CompanyPaths::kCompanyFileName))).isFile())
+    if (!QFileInfo(CompanyPaths::CompanyFile(clean)).isFile())
         return QStringLiteral("This folder holds no company database");
     const CompanyPaths::PathRow row = CompanyPaths::ReadPathRow();
     const QString dataFolder = CompanyPaths::ResolveDataFolder(row.defaultPath);

@@ -114,7 +114,7 @@ Result Create(const Input &in, const QString &dataPathText)
     QTemporaryDir work(dataFolder + QStringLiteral("/.new-company-XXXXXX"));
     if (!work.isValid())
         throw DbError(75, QStringLiteral("Path/File access error: cannot make a folder in ") + dataFolder);
-    const QString file = work.filePath(QLatin1String(CompanyPaths::kCompanyFileName));
+    const QString file = CompanyPaths::CompanyFile(work.path());
     if (!QFile::copy(templateFile, file))
         throw DbError(75, QStringLiteral("Path/File access error: cannot copy the company template"));
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
@@ -150,7 +150,7 @@ Result Create(const Input &in, const QString &dataPathText)
     }
     // The new company is the open database until one is opened from the list.
     ClearCompanyState();
-    gCompanyDb.open(QDir(folder).filePath(QLatin1String(CompanyPaths::kCompanyFileName)));
+    gCompanyDb.open(CompanyPaths::CompanyFile(folder));
     gCompanyPath = folder;
     return r;
 }

@@ -20,7 +20,7 @@ void RunSchemaUpgrade(Db &db)
 void OpenCompanyFolder(const QString &folder)
 {
     const QString clean = QDir::cleanPath(folder);
-    const QString file = QDir(clean).filePath(QLatin1String(CompanyPaths::kCompanyFileName));
+    const QString file = CompanyPaths::CompanyFile(clean);
     if (!QFileInfo(file).isFile())
         throw DbError(3024, QStringLiteral("Could not find file '%1'.").arg(file));
     {

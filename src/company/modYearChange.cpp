@@ -455,7 +455,7 @@ Result ChangeFinancialYear(const Request &request)
     const QString dataFolder = CompanyPaths::ResolveDataFolder(request.dataPathText);
     if (!QFileInfo(dataFolder).isDir())
         throw DbError(76, QStringLiteral("Path not found: ") + dataFolder);
-    const QString oldFile = QDir(request.oldFolder).filePath(QLatin1String(CompanyPaths::kCompanyFileName));
+    const QString oldFile = CompanyPaths::CompanyFile(request.oldFolder);
     if (request.oldFolder.isEmpty() || !QFileInfo(oldFile).isFile())
         throw DbError(3024, QStringLiteral("Could not find file '%1'.").arg(oldFile));
     const QString templateFile = ProgramFolder::path(QLatin1String(CompanyPaths::kTemplateFile));
@@ -474,7 +474,7 @@ Result ChangeFinancialYear(const Request &request)
     QTemporaryDir work(dataFolder + QStringLiteral("/.year-change-XXXXXX"));
     if (!work.isValid())
         throw DbError(75, QStringLiteral("Path/File access error: cannot make a folder in ") + dataFolder);
-    const QString newFile = work.filePath(QLatin1String(CompanyPaths::kCompanyFileName));
+    const QString newFile = CompanyPaths::CompanyFile(work.path());
     if (!QFile::copy(templateFile, newFile))
         throw DbError(75, QStringLiteral("Path/File access error: cannot copy the company template"));
     QFile::setPermissions(newFile, QFile::ReadOwner | QFile::WriteOwner);
