@@ -291,10 +291,12 @@ struct RowFailure : std::runtime_error {
     QString why;
 };
 
-QString failureText(int row, int column, const QString &why)
+QString failureText(int row, int column, const QString &why, bool accountSheet)
 {
-    if (column > 0)
+    if (column > 0 && accountSheet)
         return QStringLiteral("Row %1, column %2 (%3): %4").arg(row).arg(XlsxColumnName(column), Headers().value(column - 1), why);
+    if (column > 0)
+        return QStringLiteral("Row %1, column %2: %3").arg(row).arg(XlsxColumnName(column), why);
     return QStringLiteral("Row %1: %2").arg(row).arg(why);
 }
 
@@ -463,7 +465,7 @@ void insertAccount(const Db &db, qint64 id, RowValues v)
 }
 
 template <class RowFn>
-ImportResult runRows(const Db &db, const QString &path, int firstRow, int lastRow, RowFn rowFn)
+ImportResult runRows(const Db &db, const QString &path, int firstRow, int lastRow, bool accountSheet, RowFn rowFn)
 {
     ImportResult res;
     res.lastRow = lastRow;
@@ -483,16 +485,16 @@ ImportResult runRows(const Db &db, const QString &path, int firstRow, int lastRo
     } catch (const RowFailure &f) {
         res = ImportResult{};
         res.lastRow = lastRow;
-        res.error = failureText(f.row, f.column, f.why) + QStringLiteral("\nNothing was imported.");
+        res.error = failureText(f.row, f.column, f.why, accountSheet) + QStringLiteral("\nNothing was imported.");
     } catch (const XlsxError &e) {
         res = ImportResult{};
         res.error = e.text();
     } catch (const DbError &e) {
         res = ImportResult{};
-        res.error = failureText(current, 0, e.text()) + QStringLiteral("\nNothing was imported.");
+        res.error = failureText(current, 0, e.text(), accountSheet) + QStringLiteral("\nNothing was imported.");
     } catch (const std::exception &e) {
         res = ImportResult{};
-        res.error = failureText(current, 0, QString::fromStdString(e.what())) + QStringLiteral("\nNothing was imported.");
+        res.error = failureText(current, 0, QString::fromStdString(e.what()), accountSheet) + QStringLiteral("\nNothing was imported.");
     }
     return res;
 }
@@ -502,7 +504,7 @@ ImportResult runRows(const Db &db, const QString &path, int firstRow, int lastRo
 ImportResult ImportNewAccounts(const Db &db, const QString &path, int lastRow)
 {
     using namespace AddressBookImport;
-    return runRows(db, path, 2, lastRow, [&](const XlsxReader &x, int r) {
+    return runRows(db, path, 2, lastRow, true, [&](const XlsxReader &x, int r) {
         const QString name = x.text(r, 1);
         if (name.trimmed().isEmpty() || x.text(r, 2).trimmed().isEmpty())
             return false;
@@ -518,7 +520,7 @@ ImportResult ImportNewAccounts(const Db &db, const QString &path, int lastRow)
 ImportResult ImportOverwrite(const Db &db, const QString &path, int lastRow)
 {
     using namespace AddressBookImport;
-    return runRows(db, path, 2, lastRow, [&](const XlsxReader &x, int r) {
+    return runRows(db, path, 2, lastRow, true, [&](const XlsxReader &x, int r) {
         const QString name = x.text(r, 1);
         if (name.trimmed().isEmpty() || x.text(r, 2).trimmed().isEmpty())
             return false;
@@ -568,7 +570,7 @@ ImportResult ImportBills(const Db &db, const QString &path)
         res.error = e.text();
         return res;
     }
-    return runRows(db, path, 1, lastRow, [&](const XlsxReader &x, int r) {
+    return runRows(db, path, 1, lastRow, false, [&](const XlsxReader &x, int r) {
         QSqlQuery a = db.query(QStringLiteral("SELECT AccountID, AccountName, coalesce(OpBal1, CASE WHEN DC = 'D' THEN "
                                               "coalesce(OpBal,0) ELSE -coalesce(OpBal,0) END), DC, coalesce(Amount1,0) "
                                               "FROM Account WHERE AccountName = ? ORDER BY AccountID LIMIT 1"),
