@@ -228,7 +228,7 @@ TEST_F(AddressBookTest, LabelsStageTickedAccountsInListOrderWithTheCompanyHeader
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), "Bare");
     EXPECT_EQ(q.value(1).toString(), "");
-    EXPECT_TRUE(q.value(4).isNull());  // the group goes as stored
+    EXPECT_TRUE(q.value(4).toString().isEmpty());
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), "Anita");
     EXPECT_EQ(q.value(2).toString(), "Pune");

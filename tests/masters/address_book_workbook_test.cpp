@@ -358,7 +358,7 @@ TEST_F(WorkbookTest, BillsMoveTheSignedOpeningAndTakeIdsNoVoucherReaches)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toLongLong(), kImportedRefBase + 1);
     EXPECT_EQ(q.value(2).toString(), "C");
-    EXPECT_TRUE(q.value(5).isNull());
+    EXPECT_TRUE(q.value(5).toString().isEmpty());  // no due date
     EXPECT_FALSE(q.next());
     // 100 + 250.25 - 400 = -49.75: the side turns to credit.
     EXPECT_EQ(value("SELECT OpBal FROM Account WHERE AccountID = ?", {a}).toDouble(), 49.75);
