@@ -19,12 +19,10 @@
 
 namespace {
 
-using namespace ModVoucherUpdate;
-
 class AccountLoaderTest : public CompanyTest {
 protected:
     QVariant value(const QString &sql, const QVariantList &p = {}) { return gCompanyDb.scalar(sql, p); }
-    QString box(const AccountBoxes &b, const QString &name)
+    QString box(const ModVoucherUpdate::AccountBoxes &b, const QString &name)
     {
         for (const auto &[k, v] : b)
             if (k == name)
@@ -61,11 +59,11 @@ TEST_F(AccountLoaderTest, IdsAndContextWords)
 {
     const QList<QPair<QString, qint64>> ids = {{"12abc", 12}, {"", 0}, {"abc", 0}, {" 7", 7}, {"3.9", 3}, {"-2", -2}};
     for (const auto &[text, id] : ids)
-        EXPECT_EQ(RecordIdValue(text), id) << text.toStdString();
-    EXPECT_TRUE(LooksUpByName("Ledger", kAccountNameWord));
-    EXPECT_FALSE(LooksUpByName("ledger", kAccountNameWord));
-    EXPECT_FALSE(LooksUpByName("AddressBook", kAccountNameWord));
-    EXPECT_FALSE(LooksUpByName("", kAccountNameWord));
+        EXPECT_EQ(ModVoucherUpdate::RecordIdValue(text), id) << text.toStdString();
+    EXPECT_TRUE(ModVoucherUpdate::LooksUpByName("Ledger", ModVoucherUpdate::kAccountNameWord));
+    EXPECT_FALSE(ModVoucherUpdate::LooksUpByName("ledger", ModVoucherUpdate::kAccountNameWord));
+    EXPECT_FALSE(ModVoucherUpdate::LooksUpByName("AddressBook", ModVoucherUpdate::kAccountNameWord));
+    EXPECT_FALSE(ModVoucherUpdate::LooksUpByName("", ModVoucherUpdate::kAccountNameWord));
 }
 
 TEST_F(AccountLoaderTest, NamesAreFoundWholeAndTheirPatternCharactersArePlain)
@@ -84,7 +82,7 @@ TEST_F(AccountLoaderTest, NamesAreFoundWholeAndTheirPatternCharactersArePlain)
         {"", "Apex", 5005, 5005},       {"ledger", "Apex", 5003, 5003}, {"AddressBook", "", 0, 0},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(FindAccountForEdit(gCompanyDb, c.context, c.name, c.id).value_or(0), c.expected) << c.context << " " << c.name;
+        EXPECT_EQ(ModVoucherUpdate::FindAccountForEdit(gCompanyDb, c.context, c.name, c.id).value_or(0), c.expected) << c.context << " " << c.name;
 }
 
 TEST_F(AccountLoaderTest, BoxesFollowTheColumnRules)
@@ -92,7 +90,7 @@ TEST_F(AccountLoaderTest, BoxesFollowTheColumnRules)
     gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, DC, PartyType, OpBal, HalfYearlyDR, CreditLimit, "
                                    "Birthday, Anniversary, AnnualDR) VALUES (6001, 'Nulls', NULL, NULL, NULL, NULL, 2.5, '1990-03-05', "
                                    "'1925-01-02', 10)"));
-    auto b = AccountBoxesForEdit(gCompanyDb, 6001);
+    auto b = ModVoucherUpdate::AccountBoxesForEdit(gCompanyDb, 6001);
     ASSERT_TRUE(b.has_value());
     for (const char *zero : {"txtAccountID", "txtAmount1", "txtHalfYearlyDR", "txtUnderGroupID", "txtopunit", "txtopweight", "txtUCardNo"})
         EXPECT_EQ(box(*b, zero), zero == QLatin1String("txtAccountID") ? "6001" : "0") << zero;
@@ -110,14 +108,14 @@ TEST_F(AccountLoaderTest, BoxesFollowTheColumnRules)
     const QList<QPair<QVariant, QString>> sides = {{"D", "Dr."}, {"C", "Cr."}, {"d", "Cr."}, {"X", "Cr."}};
     for (const auto &[dc, shown] : sides) {
         gCompanyDb.exec(QStringLiteral("UPDATE Account SET DC = ? WHERE AccountID = 6001"), {dc});
-        EXPECT_EQ(box(*AccountBoxesForEdit(gCompanyDb, 6001), "cboDC"), shown) << dc.toString().toStdString();
+        EXPECT_EQ(box(*ModVoucherUpdate::AccountBoxesForEdit(gCompanyDb, 6001), "cboDC"), shown) << dc.toString().toStdString();
     }
     const QList<QPair<QVariant, QString>> parties = {{"0", "N.A."}, {"GST Dealer", "GST Dealer"}};
     for (const auto &[pt, shown] : parties) {
         gCompanyDb.exec(QStringLiteral("UPDATE Account SET PartyType = ? WHERE AccountID = 6001"), {pt});
-        EXPECT_EQ(box(*AccountBoxesForEdit(gCompanyDb, 6001), "cboPartyType"), shown);
+        EXPECT_EQ(box(*ModVoucherUpdate::AccountBoxesForEdit(gCompanyDb, 6001), "cboPartyType"), shown);
     }
-    EXPECT_FALSE(AccountBoxesForEdit(gCompanyDb, 987654).has_value());
+    EXPECT_FALSE(ModVoucherUpdate::AccountBoxesForEdit(gCompanyDb, 987654).has_value());
 }
 
 TEST_F(AccountLoaderTest, ReopenedAccountReplacesTheShownOneAndUpdatesUnchanged)
@@ -135,7 +133,7 @@ TEST_F(AccountLoaderTest, ReopenedAccountReplacesTheShownOneAndUpdatesUnchanged)
                     {debtors, debtors, debtors, debtors});
     gOpenContext = QStringLiteral("AddressBook");
     gOpenRecordID = 7001;
-    LoadAccountForEdit();
+    ModVoucherUpdate::LoadAccountForEdit();
     auto *w = Windows::Find<frmAccounts>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->txtAccountName->isReadOnly());
@@ -143,7 +141,7 @@ TEST_F(AccountLoaderTest, ReopenedAccountReplacesTheShownOneAndUpdatesUnchanged)
 
     gOpenContext = QStringLiteral("Ledger");
     gOpenRecordName = QStringLiteral("shop #1");
-    LoadAccountForEdit();
+    ModVoucherUpdate::LoadAccountForEdit();
     EXPECT_EQ(w->txtAccountName->text(), "Shop #1");
     EXPECT_FALSE(w->txtAccountName->isReadOnly());
     EXPECT_EQ(w->txtAddress2->text(), "");
@@ -161,9 +159,9 @@ TEST_F(AccountLoaderTest, ReopenedAccountReplacesTheShownOneAndUpdatesUnchanged)
     expectSame(rows(), before);
 
     // A name nobody bears: the open window stays as it was.
-    LoadAccountForEdit();  // reopen 7002
+    ModVoucherUpdate::LoadAccountForEdit();  // reopen 7002
     gOpenRecordName = QStringLiteral("Nobody");
-    LoadAccountForEdit();
+    ModVoucherUpdate::LoadAccountForEdit();
     EXPECT_EQ(w->txtAccountName->text(), "Shop #1");
     EXPECT_EQ(w->cmdAdd->text(), "&Update");
 
@@ -171,7 +169,7 @@ TEST_F(AccountLoaderTest, ReopenedAccountReplacesTheShownOneAndUpdatesUnchanged)
     Windows::Close(w);
     gOpenContext = QStringLiteral("AddressBook");
     gOpenRecordID = 0;
-    LoadAccountForEdit();
+    ModVoucherUpdate::LoadAccountForEdit();
     w = Windows::Find<frmAccounts>();
     ASSERT_NE(w, nullptr);
     EXPECT_NE(w->cmdAdd->text(), "&Update");

@@ -16,8 +16,6 @@
 
 namespace {
 
-using namespace AddressBookWorkbook;
-
 class WorkbookTest : public CompanyTest {
 protected:
     void SetUp() override
@@ -134,7 +132,7 @@ TEST_F(WorkbookTest, OldBinaryWorkbooksAreRefusedWithAClearMessage)
     } catch (const XlsxError &e) {
         EXPECT_EQ(e.text(), XlsxReader::OldFormatMessage());
     }
-    const ImportResult r = ImportNewAccounts(gCompanyDb, path("old.xls"), 5);
+    const AddressBookWorkbook::ImportResult r = AddressBookWorkbook::ImportNewAccounts(gCompanyDb, path("old.xls"), 5);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message(), XlsxReader::OldFormatMessage());
 }
@@ -142,11 +140,11 @@ TEST_F(WorkbookTest, OldBinaryWorkbooksAreRefusedWithAClearMessage)
 TEST_F(WorkbookTest, SidesAreReadInEveryUsualForm)
 {
     for (const char *d : {"D", "d", "Dr", "DR", "dr.", "Dr.", " Dr "})
-        EXPECT_EQ(ReadSide(d).value_or("?"), "D") << d;
+        EXPECT_EQ(AddressBookWorkbook::ReadSide(d).value_or("?"), "D") << d;
     for (const char *c : {"C", "c", "Cr", "cr", "Cr.", "CR."})
-        EXPECT_EQ(ReadSide(c).value_or("?"), "C") << c;
+        EXPECT_EQ(AddressBookWorkbook::ReadSide(c).value_or("?"), "C") << c;
     for (const char *bad : {"", "Debit", "X", "Dr.."})
-        EXPECT_FALSE(ReadSide(bad).has_value()) << bad;
+        EXPECT_FALSE(AddressBookWorkbook::ReadSide(bad).has_value()) << bad;
 }
 
 TEST_F(WorkbookTest, ExportWritesEveryColumnAndBalancesWithTheirSide)
@@ -156,7 +154,7 @@ TEST_F(WorkbookTest, ExportWritesEveryColumnAndBalancesWithTheirSide)
     gCompanyDb.exec(QStringLiteral("INSERT INTO Ledger (AccountID, EntryDate, Amount, DC, Amount1, ON5) VALUES "
                                    "(?, '2025-05-01', 200, 'C', -200, 0), (?, '2025-05-02', 100, 'D', 100, 1)"),
                     {a, b});
-    const auto opening = AccountRows(gCompanyDb, true, {}, BalanceChoice::Opening);
+    const auto opening = AddressBookWorkbook::AccountRows(gCompanyDb, true, {}, AddressBookWorkbook::BalanceChoice::Opening);
     ASSERT_EQ(opening.size(), 2);
     EXPECT_EQ(opening[1][2].toDouble(), 500.0);
     EXPECT_EQ(opening[1][3].toString(), "C");
@@ -167,7 +165,7 @@ TEST_F(WorkbookTest, ExportWritesEveryColumnAndBalancesWithTheirSide)
     EXPECT_EQ(opening[0][12].toDate(), QDate(1950, 3, 5));
     EXPECT_EQ(opening[0][23].toString(), "True");
 
-    const auto closing = AccountRows(gCompanyDb, false, {b, a, 999}, BalanceChoice::Closing);
+    const auto closing = AddressBookWorkbook::AccountRows(gCompanyDb, false, {b, a, 999}, AddressBookWorkbook::BalanceChoice::Closing);
     ASSERT_EQ(closing.size(), 2);
     EXPECT_EQ(closing[0][0].toString(), "Bhola");
     EXPECT_EQ(closing[0][2].toDouble(), 400.0);  // -500 + 100 of the second books
@@ -176,25 +174,25 @@ TEST_F(WorkbookTest, ExportWritesEveryColumnAndBalancesWithTheirSide)
     EXPECT_EQ(closing[1][3].toString(), "D");
     EXPECT_EQ(value("SELECT Amount1 FROM Account WHERE AccountID = ?", {b}).toDouble(), -400.0);
 
-    const auto none = AccountRows(gCompanyDb, true, {}, BalanceChoice::None);
+    const auto none = AddressBookWorkbook::AccountRows(gCompanyDb, true, {}, AddressBookWorkbook::BalanceChoice::None);
     EXPECT_EQ(none[0][2].toDouble(), 0.0);
     EXPECT_EQ(none[0][3].toString(), "D");
 
     const QString p = path("accounts.xlsx");
-    WriteAccountWorkbook(p, opening);
+    AddressBookWorkbook::WriteAccountWorkbook(p, opening);
     const XlsxReader x(p);
     EXPECT_EQ(x.usedRowCount(), 3);
     for (int c = 1; c <= 50; ++c)
-        EXPECT_EQ(x.text(1, c), Headers()[c - 1]);
+        EXPECT_EQ(x.text(1, c), AddressBookWorkbook::Headers()[c - 1]);
     EXPECT_EQ(x.text(2, 1), "Asha");
     EXPECT_EQ(x.cell(2, 13).kind, XlsxCell::Kind::Date);
     EXPECT_EQ(x.number(3, 47), double(b));
 
-    const auto pfms = PfmsRows(gCompanyDb, {b});
+    const auto pfms = AddressBookWorkbook::PfmsRows(gCompanyDb, {b});
     ASSERT_EQ(pfms.size(), 1);
     EXPECT_EQ(pfms[0][12].toString(), "India");
     EXPECT_EQ(pfms[0][14].toString(), pfms[0][11].toString());
-    WritePfmsWorkbook(path("pfms.xlsx"), pfms);
+    AddressBookWorkbook::WritePfmsWorkbook(path("pfms.xlsx"), pfms);
     const XlsxReader y(path("pfms.xlsx"));
     EXPECT_EQ(y.text(1, 22), "Account Number");
     EXPECT_EQ(y.text(2, 1), "Bhola");
@@ -207,8 +205,8 @@ TEST_F(WorkbookTest, ExportThenOverwriteLeavesAccountsUnchanged)
     saveAccount("Chetan", debtors, 0, false, 3);
     const auto before = snapshot();
     const QString p = path("roundtrip.xlsx");
-    WriteAccountWorkbook(p, AccountRows(gCompanyDb, true, {}, BalanceChoice::Opening));
-    const ImportResult r = ImportOverwrite(gCompanyDb, p, XlsxReader(p).usedRowCount());
+    AddressBookWorkbook::WriteAccountWorkbook(p, AddressBookWorkbook::AccountRows(gCompanyDb, true, {}, AddressBookWorkbook::BalanceChoice::Opening));
+    const AddressBookWorkbook::ImportResult r = AddressBookWorkbook::ImportOverwrite(gCompanyDb, p, XlsxReader(p).usedRowCount());
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(r.stored, 3);
     const auto after = snapshot();
@@ -226,7 +224,7 @@ TEST_F(WorkbookTest, OverwriteUpdatesInPlaceRenamesCopiesAndSkipsUnsoundRows)
     gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, AccountID, AccountName, PartyID, PartyName) VALUES (1, ?, 'Asha', ?, 'Asha')"),
                     {a, a});
     gCompanyDb.exec(QStringLiteral("UPDATE Account SET Amount1 = 175 WHERE AccountID = ?"), {a});
-    const QStringList header = Headers();
+    const QStringList header = AddressBookWorkbook::Headers();
     const QString p = sheet("over.xlsx", {
                                              header,
                                              accountRow({{1, "Asha Devi"}, {2, debtors}, {3, "#300"}, {4, "cr"}, {47, QString("#%1").arg(a)}}),
@@ -237,7 +235,7 @@ TEST_F(WorkbookTest, OverwriteUpdatesInPlaceRenamesCopiesAndSkipsUnsoundRows)
                                              accountRow({{2, debtors}, {47, QString("#%1").arg(b)}}),  // no name
                                              accountRow({{1, "New Under Id"}, {2, "fresh group"}, {3, "#10"}, {47, "#900"}}),
                                          });
-    const ImportResult r = ImportOverwrite(gCompanyDb, p, 9);
+    const AddressBookWorkbook::ImportResult r = AddressBookWorkbook::ImportOverwrite(gCompanyDb, p, 9);
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(r.stored, 2);
     EXPECT_EQ(r.skipped, 6);  // five unsound rows and the empty row 9
@@ -263,7 +261,7 @@ TEST_F(WorkbookTest, OverwriteUpdatesInPlaceRenamesCopiesAndSkipsUnsoundRows)
 TEST_F(WorkbookTest, NewAccountsSkipUnsoundRowsAndMatchMastersByTheirWholeName)
 {
     const QString p = sheet("new.xlsx", {
-                                            Headers(),
+                                            AddressBookWorkbook::Headers(),
                                             accountRow({{1, "Asha"}, {2, debtors.toLower()}, {3, "#100"}, {4, "Cr."}, {7, "Pune"},
                                                         {8, "Maharashtra"}, {13, "@1990-03-05"}, {48, "Camp"}, {49, "MG Rd"}, {50, "SBIN01"}}),
                                             accountRow({{2, debtors}}),                        // no name
@@ -274,7 +272,7 @@ TEST_F(WorkbookTest, NewAccountsSkipUnsoundRowsAndMatchMastersByTheirWholeName)
                                             accountRow({{1, "Ekta"}, {2, "*"}, {24, "True"}}),
                                         });
     const auto groupsBefore = value("SELECT count(*) FROM AccountsGroup").toInt();
-    const ImportResult r = ImportNewAccounts(gCompanyDb, p, XlsxReader(p).usedRowCount());
+    const AddressBookWorkbook::ImportResult r = AddressBookWorkbook::ImportNewAccounts(gCompanyDb, p, XlsxReader(p).usedRowCount());
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(r.stored, 4);
     EXPECT_EQ(r.skipped, 3);
@@ -303,14 +301,14 @@ TEST_F(WorkbookTest, NewAccountsSkipUnsoundRowsAndMatchMastersByTheirWholeName)
 
 TEST_F(WorkbookTest, AFailingRowRollsTheWholeImportBackAndNamesItsColumn)
 {
-    QList<QStringList> rows{Headers()};
+    QList<QStringList> rows{AddressBookWorkbook::Headers()};
     for (int i = 1; i <= 20; ++i)
         rows << accountRow({{1, QString("Party %1").arg(i)}, {2, "Made By Import"}, {3, "#10"}, {4, i == 7 ? "Debit" : "D"},
                             {7, QString("City %1").arg(i)}});
     const QString p = sheet("bad.xlsx", rows);
     const auto accounts = snapshot();
     const auto groups = snapshot("AccountsGroup", "AccountsGroupID");
-    const ImportResult r = ImportNewAccounts(gCompanyDb, p, 21);
+    const AddressBookWorkbook::ImportResult r = AddressBookWorkbook::ImportNewAccounts(gCompanyDb, p, 21);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.error.startsWith("Row 8, column D (D/C (Dr./Cr.))")) << r.error.toStdString();
     EXPECT_EQ(snapshot(), accounts);
@@ -319,9 +317,9 @@ TEST_F(WorkbookTest, AFailingRowRollsTheWholeImportBackAndNamesItsColumn)
 
     // A bad date in the overwrite import is reported the same way.
     const qint64 a = saveAccount("Asha", debtors, 1, true, 1);
-    const QString q = sheet("baddate.xlsx", {Headers(), accountRow({{1, "Asha"}, {2, debtors}, {13, "31-31-1990"}, {47, QString("#%1").arg(a)}})});
+    const QString q = sheet("baddate.xlsx", {AddressBookWorkbook::Headers(), accountRow({{1, "Asha"}, {2, debtors}, {13, "31-31-1990"}, {47, QString("#%1").arg(a)}})});
     const auto before = snapshot();
-    const ImportResult o = ImportOverwrite(gCompanyDb, q, 2);
+    const AddressBookWorkbook::ImportResult o = AddressBookWorkbook::ImportOverwrite(gCompanyDb, q, 2);
     EXPECT_FALSE(o.ok);
     EXPECT_TRUE(o.error.startsWith("Row 2, column M (Birthday)")) << o.error.toStdString();
     EXPECT_EQ(snapshot(), before);
@@ -340,14 +338,14 @@ TEST_F(WorkbookTest, BillsMoveTheSignedOpeningAndTakeIdsNoVoucherReaches)
                                               {},
                                               {"Asha", "Sale", "New Ref", "B-4", "", "", "#1000", "D"},
                                           });
-    const ImportResult r = ImportBills(gCompanyDb, p);
+    const AddressBookWorkbook::ImportResult r = AddressBookWorkbook::ImportBills(gCompanyDb, p);
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(r.stored, 2);
     EXPECT_EQ(r.skipped, 2);  // the heading row and the unknown name
     QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT RefID, AccountName, DC, RefAmount, EntryDate, DueDate, OT1, OT2, VoucherID "
                                                   "FROM Ref WHERE OT2 = 'Account' ORDER BY RefID"));
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toLongLong(), kImportedRefBase);
+    EXPECT_EQ(q.value(0).toLongLong(), AddressBookWorkbook::kImportedRefBase);
     EXPECT_EQ(q.value(1).toString(), "Asha");
     EXPECT_EQ(q.value(2).toString(), "D");
     EXPECT_EQ(q.value(3).toDouble(), 250.25);
@@ -356,7 +354,7 @@ TEST_F(WorkbookTest, BillsMoveTheSignedOpeningAndTakeIdsNoVoucherReaches)
     EXPECT_EQ(q.value(6).toString(), "B-1");
     EXPECT_EQ(q.value(8).toInt(), 0);
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toLongLong(), kImportedRefBase + 1);
+    EXPECT_EQ(q.value(0).toLongLong(), AddressBookWorkbook::kImportedRefBase + 1);
     EXPECT_EQ(q.value(2).toString(), "C");
     EXPECT_TRUE(q.value(5).toString().isEmpty());  // no due date
     EXPECT_FALSE(q.next());
@@ -370,7 +368,7 @@ TEST_F(WorkbookTest, BillsMoveTheSignedOpeningAndTakeIdsNoVoucherReaches)
     const auto before = snapshot();
     const QString bad = sheet("badbills.xlsx", {{"Asha", "Sale", "New Ref", "B-5", "", "", "#10", "D"},
                                                 {"Asha", "Sale", "New Ref", "B-6", "", "", "#10", "plus"}});
-    const ImportResult f = ImportBills(gCompanyDb, bad);
+    const AddressBookWorkbook::ImportResult f = AddressBookWorkbook::ImportBills(gCompanyDb, bad);
     EXPECT_FALSE(f.ok);
     EXPECT_TRUE(f.error.startsWith("Row 2, column H")) << f.error.toStdString();
     EXPECT_EQ(snapshot(), before);

@@ -11,13 +11,11 @@
 
 namespace {
 
-using namespace MemberCards;
-
 class MemberCardsTest : public CompanyTest {
 protected:
-    Card card(const QString &no, const QString &cardNo, const QString &name)
+    MemberCards::Card card(const QString &no, const QString &cardNo, const QString &name)
     {
-        Card c;
+        MemberCards::Card c;
         c.membershipNo = no;
         c.cardNo = cardNo;
         c.name = name;
@@ -29,9 +27,9 @@ protected:
         c.validUpto = QDate(2026, 4, 2);
         return c;
     }
-    qint64 add(const Card &c)
+    qint64 add(const MemberCards::Card &c)
     {
-        const SaveResult r = SaveMember(gCompanyDb, c, true, QStringLiteral("27"));
+        const MemberCards::SaveResult r = MemberCards::SaveMember(gCompanyDb, c, true, QStringLiteral("27"));
         EXPECT_TRUE(r.ok) << r.message.toStdString();
         return r.accountId;
     }
@@ -50,33 +48,33 @@ TEST_F(MemberCardsTest, ValidFromTakesTheYearsStartYearAndProposesAYearAndADay)
         {"abc", QDate()},
     };
     for (const Case &c : cases) {
-        const auto d = CompleteValidFrom(c.typed, 2025, c.expected.year() == 2028 ? 2028 : 2026);
+        const auto d = MemberCards::CompleteValidFrom(c.typed, 2025, c.expected.year() == 2028 ? 2028 : 2026);
         EXPECT_EQ(d.value_or(QDate()), c.expected) << c.typed;
     }
-    EXPECT_EQ(ProposedValidUpto(QDate(2024, 4, 1)), QDate(2025, 4, 2));
-    EXPECT_EQ(ProposedValidUpto(QDate(2023, 4, 1)), QDate(2024, 4, 1));
+    EXPECT_EQ(MemberCards::ProposedValidUpto(QDate(2024, 4, 1)), QDate(2025, 4, 2));
+    EXPECT_EQ(MemberCards::ProposedValidUpto(QDate(2023, 4, 1)), QDate(2024, 4, 1));
     bool ok = false;
-    EXPECT_EQ(ReadCardDate("5/4/1990", &ok), QDate(1990, 4, 5));
+    EXPECT_EQ(MemberCards::ReadCardDate("5/4/1990", &ok), QDate(1990, 4, 5));
     EXPECT_TRUE(ok);
-    EXPECT_FALSE(ReadCardDate("  ", &ok).isValid());
+    EXPECT_FALSE(MemberCards::ReadCardDate("  ", &ok).isValid());
     EXPECT_TRUE(ok);
-    ReadCardDate("32-13-1990", &ok);
+    MemberCards::ReadCardDate("32-13-1990", &ok);
     EXPECT_FALSE(ok);
 }
 
 TEST_F(MemberCardsTest, MembershipNumberProposalAndCardCheck)
 {
-    EXPECT_EQ(NextMembershipNumber(gCompanyDb), 1);
+    EXPECT_EQ(MemberCards::NextMembershipNumber(gCompanyDb), 1);
     add(card("1", "C1", "Asha"));
     add(card("2", "C2", "Bina"));
     add(card("7", "c7", "Chitra"));
-    EXPECT_EQ(NextMembershipNumber(gCompanyDb), 8);
+    EXPECT_EQ(MemberCards::NextMembershipNumber(gCompanyDb), 8);
     // The card number is compared whole, letter case aside; its pattern
     // characters are plain.
-    EXPECT_TRUE(CardHolder(gCompanyDb, "C7").has_value());
-    EXPECT_FALSE(CardHolder(gCompanyDb, "C*").has_value());
-    EXPECT_FALSE(CardHolder(gCompanyDb, "").has_value());
-    const SaveResult dup = SaveMember(gCompanyDb, card("9", "C2", "Dup"), true, "27");
+    EXPECT_TRUE(MemberCards::CardHolder(gCompanyDb, "C7").has_value());
+    EXPECT_FALSE(MemberCards::CardHolder(gCompanyDb, "C*").has_value());
+    EXPECT_FALSE(MemberCards::CardHolder(gCompanyDb, "").has_value());
+    const MemberCards::SaveResult dup = MemberCards::SaveMember(gCompanyDb, card("9", "C2", "Dup"), true, "27");
     EXPECT_FALSE(dup.ok);
     EXPECT_EQ(dup.message, "Card Already Exits");
 }
@@ -84,21 +82,21 @@ TEST_F(MemberCardsTest, MembershipNumberProposalAndCardCheck)
 TEST_F(MemberCardsTest, SaveChecksInOrderAndWritesTheMemberRow)
 {
     struct Refusal {
-        Card c;
+        MemberCards::Card c;
         const char *message;
         const char *focus;
     };
-    Card noName = card("1", "C1", "");
-    Card noCard = card("1", "", "Asha");
-    Card noNumber = card("", "C1", "Asha");
+    MemberCards::Card noName = card("1", "C1", "");
+    MemberCards::Card noCard = card("1", "", "Asha");
+    MemberCards::Card noNumber = card("", "C1", "Asha");
     for (const Refusal &r : {Refusal{noName, "Fill Up Member Name", "txtAccountName"}, Refusal{noCard, "Enter Card No.", "txtDLNo1"},
                              Refusal{noNumber, "Enter Membership No.", "txtON10"}}) {
-        const SaveResult s = SaveMember(gCompanyDb, r.c, true, "27");
+        const MemberCards::SaveResult s = MemberCards::SaveMember(gCompanyDb, r.c, true, "27");
         EXPECT_FALSE(s.ok);
         EXPECT_EQ(s.message, r.message);
         EXPECT_EQ(s.focus, r.focus);
     }
-    Card c = card("7", "C7", "Asha");
+    MemberCards::Card c = card("7", "C7", "Asha");
     c.birthday = QDate(1990, 4, 5);
     c.photo = "/tmp/asha.jpg";
     const qint64 id = add(c);
@@ -127,9 +125,9 @@ TEST_F(MemberCardsTest, UpdateEditsInPlaceAndRenamesEveryCopy)
     gCompanyDb.exec(QStringLiteral("INSERT INTO Inventory (VoucherID, AccountID, AccountName, PartyID, PartyName) VALUES (1, ?, 'x', ?, 'x')"),
                     {id, id});
     gCompanyDb.exec(QStringLiteral("INSERT INTO Ref (RefID, AccountID, AccountName) VALUES (5, ?, 'C3-Asha')"), {id});
-    Card c = card("3", "C33", "Asha Rao");
+    MemberCards::Card c = card("3", "C33", "Asha Rao");
     c.accountId = id;
-    const SaveResult r = SaveMember(gCompanyDb, c, false, "27");
+    const MemberCards::SaveResult r = MemberCards::SaveMember(gCompanyDb, c, false, "27");
     ASSERT_TRUE(r.ok) << r.message.toStdString();
     EXPECT_EQ(r.accountId, id);
     EXPECT_EQ(value("SELECT count(*) FROM Account WHERE OT40 = 'Member'").toInt(), 1);
@@ -142,9 +140,9 @@ TEST_F(MemberCardsTest, UpdateEditsInPlaceAndRenamesEveryCopy)
                             "SELECT PartyName FROM Inventory", "SELECT AccountName FROM Ref"})
         EXPECT_EQ(value(sql).toString(), "C33-Asha Rao") << sql;
     // The card number is not checked against itself on an update.
-    EXPECT_TRUE(SaveMember(gCompanyDb, c, false, "27").ok);
+    EXPECT_TRUE(MemberCards::SaveMember(gCompanyDb, c, false, "27").ok);
     c.accountId = 0;
-    EXPECT_FALSE(SaveMember(gCompanyDb, c, false, "27").ok);
+    EXPECT_FALSE(MemberCards::SaveMember(gCompanyDb, c, false, "27").ok);
 }
 
 TEST_F(MemberCardsTest, DeleteIsRefusedForAMemberInUse)
@@ -154,9 +152,9 @@ TEST_F(MemberCardsTest, DeleteIsRefusedForAMemberInUse)
     const qint64 free = add(card("3", "C3", "Chitra"));
     gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, AccountID) VALUES (1, ?)"), {onVoucher});
     gCompanyDb.exec(QStringLiteral("INSERT INTO Ledger (VoucherID, AccountID) VALUES (2, ?)"), {onLedger});
-    EXPECT_EQ(DeleteMember(gCompanyDb, onVoucher).message, "This Master has been use in Transaction Can't be Deleted");
-    EXPECT_EQ(DeleteMember(gCompanyDb, onLedger).message, "This Master has been use in Ledger Can't be Deleted");
-    EXPECT_TRUE(DeleteMember(gCompanyDb, free).deleted);
+    EXPECT_EQ(MemberCards::DeleteMember(gCompanyDb, onVoucher).message, "This Master has been use in Transaction Can't be Deleted");
+    EXPECT_EQ(MemberCards::DeleteMember(gCompanyDb, onLedger).message, "This Master has been use in Ledger Can't be Deleted");
+    EXPECT_TRUE(MemberCards::DeleteMember(gCompanyDb, free).deleted);
     EXPECT_FALSE(value("SELECT 1 FROM Account WHERE AccountID = ?", {free}).isValid());
     EXPECT_TRUE(value("SELECT 1 FROM Account WHERE AccountID = ?", {onVoucher}).isValid());
 }
@@ -166,26 +164,26 @@ TEST_F(MemberCardsTest, ListSearchesWithLiveWildcardsInMembershipOrder)
     for (int n : {10, 1, 2, 19, 100, 21})
         add(card(QString::number(n), QStringLiteral("K%1").arg(n), QStringLiteral("Name %1").arg(n)));
     gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OT40, ON10) VALUES (900, 'Not Member', 16, '', 1)"));
-    auto numbers = [](const QList<ListRow> &rows) {
+    auto numbers = [](const QList<MemberCards::ListRow> &rows) {
         QStringList out;
         for (const auto &r : rows)
             out << r.number;
         return out;
     };
-    EXPECT_EQ(numbers(LoadMembers(gCompanyDb, {})), QStringList({"1", "2", "10", "19", "21", "100"}));
-    Search s;
+    EXPECT_EQ(numbers(MemberCards::LoadMembers(gCompanyDb, {})), QStringList({"1", "2", "10", "19", "21", "100"}));
+    MemberCards::Search s;
     s.number = "1";
-    EXPECT_EQ(numbers(LoadMembers(gCompanyDb, s)), QStringList({"1", "10", "19", "100"}));
+    EXPECT_EQ(numbers(MemberCards::LoadMembers(gCompanyDb, s)), QStringList({"1", "10", "19", "100"}));
     s = {};
     s.name = "K1?-";
-    EXPECT_EQ(numbers(LoadMembers(gCompanyDb, s)), QStringList({"10", "19"}));
+    EXPECT_EQ(numbers(MemberCards::LoadMembers(gCompanyDb, s)), QStringList({"10", "19"}));
     s = {};
     s.name = "name";  // the name alone is not the start of the account name
-    EXPECT_TRUE(LoadMembers(gCompanyDb, s).isEmpty());
+    EXPECT_TRUE(MemberCards::LoadMembers(gCompanyDb, s).isEmpty());
     s = {};
     s.card = "k2";
-    EXPECT_EQ(numbers(LoadMembers(gCompanyDb, s)), QStringList({"2", "21"}));
-    const auto rows = LoadMembers(gCompanyDb, {});
+    EXPECT_EQ(numbers(MemberCards::LoadMembers(gCompanyDb, s)), QStringList({"2", "21"}));
+    const auto rows = MemberCards::LoadMembers(gCompanyDb, {});
     EXPECT_EQ(rows[0].name, "K1-Name 1");
     EXPECT_EQ(rows[0].validFrom, "01-04-2025");
     EXPECT_EQ(rows[0].validUpto, "02-04-2026");
@@ -199,7 +197,7 @@ TEST_F(MemberCardsTest, SummaryTotalsSalesOfThisMonthAndInAll)
                                    "(1, ?, 'Sale', '2025-11-03', 1200), (2, ?, 'Sale', '2025-11-20', 350.5), "
                                    "(3, ?, 'Sale', '2025-06-01', 1000), (4, ?, 'Order', '2025-11-21', 5000)"),
                     {id, id, id, id});
-    const auto s = LoadSummary(gCompanyDb, id, QDate(2025, 11, 25));
+    const auto s = MemberCards::LoadSummary(gCompanyDb, id, QDate(2025, 11, 25));
     ASSERT_TRUE(s.has_value());
     EXPECT_EQ(s->labels[0], "C1-Asha");
     EXPECT_EQ(s->labels[1], "C1");
@@ -211,11 +209,11 @@ TEST_F(MemberCardsTest, SummaryTotalsSalesOfThisMonthAndInAll)
     EXPECT_EQ(s->labels[10], "");
     EXPECT_EQ(s->labels[11], "  2550.50");
     const qint64 other = add(card("2", "C2", "Bina"));
-    const auto none = LoadSummary(gCompanyDb, other, QDate(2025, 11, 25));
+    const auto none = MemberCards::LoadSummary(gCompanyDb, other, QDate(2025, 11, 25));
     EXPECT_EQ(none->labels[6], "");
     EXPECT_EQ(none->labels[9], "  0.00");
     EXPECT_EQ(none->labels[11], "  0.00");
-    EXPECT_FALSE(LoadSummary(gCompanyDb, 99999, QDate(2025, 11, 25)).has_value());
+    EXPECT_FALSE(MemberCards::LoadSummary(gCompanyDb, 99999, QDate(2025, 11, 25)).has_value());
 }
 
 TEST_F(MemberCardsTest, CardRowsAreStagedInListOrderWithTheShopsDetails)
@@ -223,15 +221,15 @@ TEST_F(MemberCardsTest, CardRowsAreStagedInListOrderWithTheShopsDetails)
     gCompanyDb.exec(QStringLiteral("DELETE FROM Company"));
     gCompanyDb.exec(QStringLiteral("INSERT INTO Company (CompanyName, Address, Address2, City, phone, mobile, email, DutyType) "
                                    "VALUES ('Test Tailors', 'Main Rd', 'Near Stand', 'Pune', '020', '98', 'shop@x.in', '27AAA')"));
-    Card a = card("7", "C7", "Asha");
+    MemberCards::Card a = card("7", "C7", "Asha");
     a.photo = "/photos/asha.jpg";
     a.birthday = QDate(1990, 4, 5);
     const qint64 ida = add(a);
-    Card b = card("2", "C2", "Bina");
+    MemberCards::Card b = card("2", "C2", "Bina");
     b.discount.clear();
     const qint64 idb = add(b);
     gLabelDb.exec(QStringLiteral("INSERT INTO Cake (t1) VALUES ('old')"));
-    EXPECT_EQ(StageCards(gCompanyDb, gLabelDb, {idb, ida}), 2);
+    EXPECT_EQ(MemberCards::StageCards(gCompanyDb, gLabelDb, {idb, ida}), 2);
     QSqlQuery q = gLabelDb.query(QStringLiteral("SELECT t1, t2, t3, FileName, T7, t9, T13, T17, t18, ON1, ON2, T20, c1, c7, c8 FROM Cake ORDER BY rowid"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), "C2");
@@ -243,7 +241,7 @@ TEST_F(MemberCardsTest, CardRowsAreStagedInListOrderWithTheShopsDetails)
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_EQ(q.value(i).toString(), expected[i]) << i;
     EXPECT_FALSE(q.next());
-    EXPECT_EQ(StageCards(gCompanyDb, gLabelDb, {}), 0);
+    EXPECT_EQ(MemberCards::StageCards(gCompanyDb, gLabelDb, {}), 0);
     EXPECT_EQ(gLabelDb.scalar(QStringLiteral("SELECT count(*) FROM Cake")).toInt(), 0);
 }
 
