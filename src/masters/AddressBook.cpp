@@ -2,6 +2,7 @@
 
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QWidget>
+#include <cmath>
 #include <stdexcept>
 
 #include "common/Db.h"
@@ -90,10 +91,34 @@ QStringList SearchFields(int row)
     return out;
 }
 
+namespace AddressBookSearch {
+// Format2 for an amount that is a whole number of paise (all but a few):
+// far from any half, so the rounding rule cannot matter and the digits are
+// written straight. The list formats every account's balance on every
+// keystroke; anything else goes through Format2.
+QString amountText(double v)
+{
+    const double x = v * 100.0;
+    if (std::fabs(x) < 1e15) {
+        const double r = std::round(x);
+        if (std::fabs(x - r) < 1e-6) {
+            const qint64 paise = static_cast<qint64>(r);
+            const qint64 a = paise < 0 ? -paise : paise;
+            QString out = QString::number(a / 100) + QLatin1Char('.');
+            const int p = static_cast<int>(a % 100);
+            out += QLatin1Char(static_cast<char>('0' + p / 10));
+            out += QLatin1Char(static_cast<char>('0' + p % 10));
+            return (paise < 0 ? QStringLiteral("-") : QString()) + out;
+        }
+    }
+    return Format2(v);
+}
+}  // namespace AddressBookSearch
+
 QString OpeningBalanceText(const QVariant &opBal, const QVariant &dc)
 {
     const double v = opBal.isNull() ? 0.0 : opBal.toDouble();
-    return Format2(v) + QLatin1Char(' ') + dc.toString() + QStringLiteral("r.");
+    return AddressBookSearch::amountText(v) + QLatin1Char(' ') + dc.toString() + QStringLiteral("r.");
 }
 
 QList<ListRow> LoadAccounts(const Db &db, const QList<SearchTerm> &terms)
@@ -119,7 +144,7 @@ QList<ListRow> LoadAccounts(const Db &db, const QList<SearchTerm> &terms)
         r.city = q.value(3).toString();
         r.mobile = q.value(4).toString();
         r.opBal = OpeningBalanceText(q.value(5), q.value(6));
-        rows << r;
+        rows.append(std::move(r));
     }
     return rows;
 }

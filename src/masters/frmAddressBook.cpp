@@ -425,8 +425,9 @@ void frmAddressBook::LoadAllAccount()
     Lv1->clear();
     QList<QTreeWidgetItem *> items;
     items.reserve(rows.size());
-    for (const AddressBook::ListRow &r : rows) {
-        auto *it = new QTreeWidgetItem({r.name, QString::number(r.id), r.group, r.city, r.mobile, r.opBal});
+    for (AddressBook::ListRow &r : rows) {
+        auto *it = new QTreeWidgetItem(
+            {std::move(r.name), QString::number(r.id), std::move(r.group), std::move(r.city), std::move(r.mobile), std::move(r.opBal)});
         it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
         it->setCheckState(0, Qt::Checked);
         it->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
@@ -435,7 +436,7 @@ void frmAddressBook::LoadAllAccount()
     Lv1->addTopLevelItems(items);
     Lv1->setUpdatesEnabled(true);
     m_loading = false;
-    lblCount->setText(QString::number(rows.size()));
+    lblCount->setText(QString::number(items.size()));
     rebuildRecipients();
 }
 
