@@ -1,6 +1,7 @@
 #include "masters/AddressBook.h"
 
 #include <QtSql/QSqlQuery>
+#include <sqlite3.h>
 #include <QtWidgets/QWidget>
 #include <cmath>
 #include <stdexcept>
@@ -134,18 +135,40 @@ QList<ListRow> LoadAccounts(const Db &db, const QList<SearchTerm> &terms)
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY AccountName, AccountID");
-    QSqlQuery q = db.query(sql, params);
+    // The list reloads on every keystroke over every account: the rows are
+    // read straight from the engine, without a variant per value.
+    sqlite3 *h = db.handle();
+    sqlite3_stmt *st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (!h || sqlite3_prepare_v2(h, text.constData(), static_cast<int>(text.size()), &st, nullptr) != SQLITE_OK)
+        throw DbError(h ? sqlite3_errcode(h) : 0, h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("No database"));
+    struct Finalizer {
+        sqlite3_stmt *s;
+        ~Finalizer() { sqlite3_finalize(s); }
+    } finalizer{st};
+    for (int i = 0; i < params.size(); ++i) {
+        const QByteArray p = params.at(i).toString().toUtf8();
+        sqlite3_bind_text(st, i + 1, p.constData(), static_cast<int>(p.size()), SQLITE_TRANSIENT);
+    }
+    auto str = [st](int c) {
+        const auto *u = static_cast<const char16_t *>(sqlite3_column_text16(st, c));
+        return u ? QString::fromUtf16(u, sqlite3_column_bytes16(st, c) / 2) : QString();
+    };
     QList<ListRow> rows;
-    while (q.next()) {
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         ListRow r;
-        r.id = q.value(0).toLongLong();
-        r.name = q.value(1).toString();
-        r.group = q.value(2).toString();
-        r.city = q.value(3).toString();
-        r.mobile = q.value(4).toString();
-        r.opBal = OpeningBalanceText(q.value(5), q.value(6));
+        r.id = sqlite3_column_int64(st, 0);
+        r.name = str(1);
+        r.group = str(2);
+        r.city = str(3);
+        r.mobile = str(4);
+        const QVariant opBal = sqlite3_column_type(st, 5) == SQLITE_NULL ? QVariant() : QVariant(sqlite3_column_double(st, 5));
+        r.opBal = OpeningBalanceText(opBal, str(6));
         rows.append(std::move(r));
     }
+    if (rc != SQLITE_DONE)
+        throw DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
     return rows;
 }
 

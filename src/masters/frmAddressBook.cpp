@@ -15,7 +15,8 @@
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <QtWidgets/QTreeWidget>
+#include <QtCore/QAbstractTableModel>
+#include <QtWidgets/QTreeView>
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/Facades.h"
@@ -90,6 +91,89 @@ QLineEdit *hidden(QWidget *parent, const char *name)
 
 }  // namespace frmAddressBookParts
 
+// The address book's list: the rows of the last search with a tick each. A
+// model rather than an item per row, so that a reload of 20,000 accounts on
+// a keystroke costs the query and little more.
+class frmAddressBookListModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    QList<AddressBook::ListRow> rows;
+    QList<bool> ticks;
+
+    void reset(QList<AddressBook::ListRow> fresh)
+    {
+        beginResetModel();
+        rows = std::move(fresh);
+        ticks = QList<bool>(rows.size(), true);
+        endResetModel();
+    }
+    void setAll(bool on)
+    {
+        ticks.fill(on);
+        if (!rows.isEmpty())
+            Q_EMIT dataChanged(index(0, 0), index(static_cast<int>(rows.size()) - 1, 0), {Qt::CheckStateRole});
+    }
+    QString text(int row, int column) const
+    {
+        const AddressBook::ListRow &r = rows.at(row);
+        switch (column) {
+        case 0:
+            return r.name;
+        case 1:
+            return QString::number(r.id);
+        case 2:
+            return r.group;
+        case 3:
+            return r.city;
+        case 4:
+            return r.mobile;
+        default:
+            return r.opBal;
+        }
+    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(rows.size());
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 6; }
+    QVariant data(const QModelIndex &i, int role) const override
+    {
+        if (!i.isValid())
+            return {};
+        if (role == Qt::DisplayRole)
+            return text(i.row(), i.column());
+        if (role == Qt::CheckStateRole && i.column() == 0)
+            return ticks.at(i.row()) ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::TextAlignmentRole && i.column() == 5)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+    bool setData(const QModelIndex &i, const QVariant &v, int role) override
+    {
+        if (!i.isValid() || role != Qt::CheckStateRole || i.column() != 0)
+            return false;
+        ticks[i.row()] = v.toInt() == Qt::Checked;
+        Q_EMIT dataChanged(i, i, {Qt::CheckStateRole});
+        return true;
+    }
+    Qt::ItemFlags flags(const QModelIndex &i) const override
+    {
+        Qt::ItemFlags f = QAbstractTableModel::flags(i);
+        if (i.column() == 0)
+            f |= Qt::ItemIsUserCheckable;
+        return f;
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        static const char *heads[] = {"AccountName", "ID", "Group", "City", "Mobile", "Op. Bal."};
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 6)
+            return QString::fromLatin1(heads[section]);
+        if (o == Qt::Horizontal && role == Qt::TextAlignmentRole && section == 5)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return QAbstractTableModel::headerData(section, o, role);
+    }
+};
+
 frmAddressBook::frmAddressBook()
 {
     setObjectName(QStringLiteral("frmAddressBook"));
@@ -107,12 +191,12 @@ void frmAddressBook::build()
     outer->addWidget(buildSearch());
 
     auto *middle = new QHBoxLayout;
-    Lv1 = new QTreeWidget(this);
+    Lv1 = new QTreeView(this);
     Lv1->setObjectName(QStringLiteral("Lv1"));
     Lv1->setRootIsDecorated(false);
     Lv1->setUniformRowHeights(true);
-    Lv1->setHeaderLabels({QStringLiteral("AccountName"), QStringLiteral("ID"), QStringLiteral("Group"), QStringLiteral("City"),
-                          QStringLiteral("Mobile"), QStringLiteral("Op. Bal.")});
+    m_list = new frmAddressBookListModel(this);
+    Lv1->setModel(m_list);
     Lv1->setColumnHidden(1, true);
     // Twips of the list's columns at 15 to the pixel.
     Lv1->setColumnWidth(0, 333);
@@ -120,7 +204,6 @@ void frmAddressBook::build()
     Lv1->setColumnWidth(3, 173);
     Lv1->setColumnWidth(4, 120);
     Lv1->setColumnWidth(5, 146);
-    Lv1->headerItem()->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
     SetListStripes(Lv1, nullptr, 0xFFFFFF, 0xF3F3ED);
     Lv1->installEventFilter(this);
     middle->addWidget(Lv1, 1);
@@ -204,16 +287,10 @@ void frmAddressBook::build()
     connect(cmdAPP, &QPushButton::clicked, this, [] { Windows::Show(QStringLiteral("frmMobileApp")); });
     connect(cmdBirthday, &QPushButton::clicked, this, [] { Windows::Show(QStringLiteral("frmBirthdayManager")); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(chkSelectAll, &QCheckBox::clicked, this, [this](bool on) {
-        for (int i = 0; i < Lv1->topLevelItemCount(); ++i)
-            Lv1->topLevelItem(i)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
-    });
-    connect(Lv1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *it) { showDetails(it); });
-    connect(Lv1, &QTreeWidget::itemDoubleClicked, this, [this] { OpenSelectedRecord(); });
-    connect(Lv1, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *, int column) {
-        if (column == 0 && !m_loading)
-            rebuildRecipients();
-    });
+    connect(chkSelectAll, &QCheckBox::clicked, this, [this](bool on) { m_list->setAll(on); });
+    connect(Lv1, &QTreeView::clicked, this, [this](const QModelIndex &i) { showDetails(i.row()); });
+    connect(Lv1, &QTreeView::doubleClicked, this, [this] { OpenSelectedRecord(); });
+    connect(m_list, &QAbstractItemModel::dataChanged, this, [this] { rebuildRecipients(); });
 }
 
 QFrame *frmAddressBook::buildSearch()
@@ -420,58 +497,77 @@ void frmAddressBook::LoadAllAccount()
         ShowError(e);
         return;
     }
-    m_loading = true;
-    Lv1->setUpdatesEnabled(false);
-    Lv1->clear();
-    QList<QTreeWidgetItem *> items;
-    items.reserve(rows.size());
-    for (AddressBook::ListRow &r : rows) {
-        auto *it = new QTreeWidgetItem(
-            {std::move(r.name), QString::number(r.id), std::move(r.group), std::move(r.city), std::move(r.mobile), std::move(r.opBal)});
-        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-        it->setCheckState(0, Qt::Checked);
-        it->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
-        items << it;
-    }
-    Lv1->addTopLevelItems(items);
-    Lv1->setUpdatesEnabled(true);
-    m_loading = false;
-    lblCount->setText(QString::number(items.size()));
+    m_list->reset(std::move(rows));
+    lblCount->setText(QString::number(m_list->rowCount()));
     rebuildRecipients();
+}
+
+int frmAddressBook::ListCount() const
+{
+    return m_list->rowCount();
+}
+
+QString frmAddressBook::ListText(int row, int column) const
+{
+    return (row >= 0 && row < ListCount()) ? m_list->text(row, column) : QString();
+}
+
+bool frmAddressBook::IsTicked(int row) const
+{
+    return row >= 0 && row < ListCount() && m_list->ticks.at(row);
+}
+
+void frmAddressBook::SetTicked(int row, bool on)
+{
+    if (row >= 0 && row < ListCount())
+        m_list->setData(m_list->index(row, 0), on ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+void frmAddressBook::SelectRow(int row)
+{
+    if (row < 0 || row >= ListCount()) {
+        Lv1->setCurrentIndex(QModelIndex());
+        return;
+    }
+    Lv1->setCurrentIndex(m_list->index(row, 0));
+    showDetails(row);
+}
+
+int frmAddressBook::CurrentRow() const
+{
+    const QModelIndex i = Lv1->currentIndex();
+    return i.isValid() ? i.row() : -1;
 }
 
 QList<qint64> frmAddressBook::TickedIds() const
 {
     QList<qint64> ids;
-    for (int i = 0; i < Lv1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *it = Lv1->topLevelItem(i);
-        if (it->checkState(0) == Qt::Checked)
-            ids << ModVoucherUpdate::RecordIdValue(it->text(1));
-    }
+    for (int i = 0; i < ListCount(); ++i)
+        if (m_list->ticks.at(i))
+            ids << m_list->rows.at(i).id;
     return ids;
 }
 
 void frmAddressBook::rebuildRecipients()
 {
     QStringList mobiles;
-    for (int i = 0; i < Lv1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *it = Lv1->topLevelItem(i);
-        if (it->checkState(0) == Qt::Checked)
-            mobiles << it->text(4);
-    }
+    for (int i = 0; i < ListCount(); ++i)
+        if (m_list->ticks.at(i))
+            mobiles << m_list->rows.at(i).mobile;
     const AddressBook::Recipients r = AddressBook::BuildRecipients(mobiles);
     txtMobileNumbers->setText(r.list);
     lblLeftOut->setText(r.leftOut > 0 ? QStringLiteral("%1 numbers did not fit and are left out").arg(r.leftOut) : QString());
 }
 
-void frmAddressBook::showDetails(QTreeWidgetItem *item)
+void frmAddressBook::showDetails(int row)
 {
-    if (!item)
+    if (row < 0 || row >= ListCount())
         return;
-    Lv1->setProperty("Tag", item->text(1));
+    const qint64 id = m_list->rows.at(row).id;
+    Lv1->setProperty("Tag", QString::number(id));
     std::optional<AddressBook::Details> d;
     try {
-        d = AddressBook::LoadDetails(gCompanyDb, ModVoucherUpdate::RecordIdValue(item->text(1)));
+        d = AddressBook::LoadDetails(gCompanyDb, id);
     } catch (...) {
     }
     if (!d)
@@ -493,24 +589,24 @@ void frmAddressBook::showDetails(QTreeWidgetItem *item)
 
 void frmAddressBook::OpenSelectedRecord()
 {
-    QTreeWidgetItem *it = Lv1->currentItem();
-    if (!it || Lv1->topLevelItemCount() == 0)
+    const int row = CurrentRow();
+    if (row < 0)
         return;
     gOpenContext = QStringLiteral("AddressBook");
-    gOpenRecordID = ModVoucherUpdate::RecordIdValue(it->text(1));
+    gOpenRecordID = m_list->rows.at(row).id;
     ModVoucherUpdate::LoadAccountForEdit();
 }
 
 void frmAddressBook::ShowDateRange()
 {
-    QTreeWidgetItem *it = Lv1->currentItem();
-    if (!it || Lv1->topLevelItemCount() == 0)
+    const int row = CurrentRow();
+    if (row < 0)
         return;
-    txtAccountID->setText(it->text(1));
-    txtAccountName->setText(it->text(0));
+    txtAccountID->setText(ListText(row, 1));
+    txtAccountName->setText(ListText(row, 0));
     txtMeaserment->setText(QStringLiteral("N.A"));
-    txtAccountGroupName->setText(it->text(2));
-    lblName->setText(it->text(0));
+    txtAccountGroupName->setText(ListText(row, 2));
+    lblName->setText(ListText(row, 0));
     fraDateRange->show();
     period->txtFromDate->setFocus();
 }

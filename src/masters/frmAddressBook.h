@@ -18,8 +18,8 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
+class frmAddressBookListModel;
 class PeriodPanel;
 
 class frmAddressBook : public QWidget {
@@ -30,7 +30,8 @@ public:
     QLabel *lblHeader, *lblCount, *Label15;
     QLabel *lblAccountName, *lblGroupName, *lblGSTNo, *lblITPan, *lblCity, *lblPhone, *lblMobile, *lblContactPerson,
         *lblEmailID, *lblAccountNo, *lblBankDetail, *lblTotalDebit, *lblTotalCredit;
-    QTreeWidget *Lv1;
+    // The list: a view over the rows of the last search, each with its tick.
+    QTreeView *Lv1;
     QCheckBox *chkSelectAll;
     QPushButton *cmdNew, *cmdSearch, *cmdExport, *cmdImport, *cmdSMS, *cmdLabel, *cmdAPP, *cmdBirthday, *cmdClose;
 
@@ -71,6 +72,15 @@ public:
     // Work boxes shared by the panels.
     QLineEdit *txtMobileNumbers, *txtAccountID, *txtAccountName, *txtMeaserment, *txtAccountGroupName;
 
+    // The list's rows by position: their texts (columns as the list shows
+    // them: name, id, group, city, mobile, opening balance) and their ticks.
+    int ListCount() const;
+    QString ListText(int row, int column) const;
+    bool IsTicked(int row) const;
+    void SetTicked(int row, bool on);
+    // Makes a row the current one (-1: none); the row's details show.
+    void SelectRow(int row);
+    int CurrentRow() const;
     // The ids of the ticked rows, in list order.
     QList<qint64> TickedIds() const;
     QString LabelsFormat() const { return m_labelsFormat; }
@@ -103,11 +113,11 @@ private:
     QFrame *buildImport();
     QFrame *buildSms();
     QFrame *buildDateRange();
-    void showDetails(QTreeWidgetItem *item);
+    void showDetails(int row);
     void rebuildRecipients();
     void updateCounters();
     void togglePanel(QFrame *panel);
     void finishExport(const QString &path);
-    bool m_loading = false;
+    frmAddressBookListModel *m_list = nullptr;
     QString m_labelsFormat = QStringLiteral("Y");
 };

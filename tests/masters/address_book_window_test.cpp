@@ -14,7 +14,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QTreeView>
 
 #include "app/MDIForm1.h"
 #include "common/Facades.h"
@@ -70,11 +70,11 @@ TEST_F(AddressBookWindowTest, CtrlAOpensItAndTypingSearches)
     auto *w = Windows::Find<frmAddressBook>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "ADRESS BOOK");
-    EXPECT_EQ(w->Lv1->topLevelItemCount(), 3);
+    EXPECT_EQ(w->ListCount(), 3);
     EXPECT_EQ(w->lblCount->text(), "3");
-    EXPECT_EQ(w->Lv1->topLevelItem(0)->text(0), "Anand & Co");
-    EXPECT_EQ(w->Lv1->topLevelItem(0)->text(5), "200.00 Cr.");
-    EXPECT_EQ(w->Lv1->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(w->ListText(0, 0), "Anand & Co");
+    EXPECT_EQ(w->ListText(0, 5), "200.00 Cr.");
+    EXPECT_EQ(w->IsTicked(0), true);
     // The recipients: the non-empty mobiles of the ticked rows.
     EXPECT_EQ(w->txtMobileNumbers->text(), "9822000003,9822000001");
     SaveWindowPng(&frame, QStringLiteral("frmAddressBook_in_frame"));
@@ -85,19 +85,19 @@ TEST_F(AddressBookWindowTest, CtrlAOpensItAndTypingSearches)
     abKey(w->Lv1, Qt::Key_A, "a");
     abKey(w->Lv1, Qt::Key_M, "m");
     EXPECT_EQ(w->txtSearch1->text(), "ram");
-    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
-    EXPECT_EQ(w->Lv1->topLevelItem(0)->text(0), "Ramesh Traders");
+    ASSERT_EQ(w->ListCount(), 1);
+    EXPECT_EQ(w->ListText(0, 0), "Ramesh Traders");
     abKey(w->Lv1, Qt::Key_Backspace);
     EXPECT_EQ(w->txtSearch1->text(), "");
-    EXPECT_EQ(w->Lv1->topLevelItemCount(), 3);
+    EXPECT_EQ(w->ListCount(), 3);
 
     // Unticking all unticks every row; a new search ticks them again.
     w->chkSelectAll->click();
-    EXPECT_EQ(w->Lv1->topLevelItem(1)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(w->IsTicked(1), false);
     EXPECT_TRUE(w->TickedIds().isEmpty());
     EXPECT_EQ(w->txtMobileNumbers->text(), "");
     w->txtSearch2->setText(QStringLiteral("pu"));
-    EXPECT_EQ(w->Lv1->topLevelItemCount(), 2);
+    EXPECT_EQ(w->ListCount(), 2);
     EXPECT_EQ(w->TickedIds(), QList<qint64>({13, 11}));
     EXPECT_FALSE(w->chkSelectAll->isChecked());
 }
@@ -106,8 +106,7 @@ TEST_F(AddressBookWindowTest, EnterOpensTheAccountForUpdateAndEscClosesPanelByPa
 {
     auto *w = Windows::Show<frmAddressBook>();
     ASSERT_NE(w, nullptr);
-    w->Lv1->setCurrentItem(w->Lv1->topLevelItem(2));
-    w->Lv1->itemClicked(w->Lv1->topLevelItem(2), 0);
+    w->SelectRow(2);
     EXPECT_EQ(w->lblAccountName->text(), "Ramesh Traders");
     EXPECT_EQ(w->lblCity->text(), "Pune");
     abKey(w->Lv1, Qt::Key_Return);
@@ -141,7 +140,7 @@ TEST_F(AddressBookWindowTest, F8ShowsThePeriodOfTheWholeYearForTheAccount)
     auto *w = Windows::Show<frmAddressBook>();
     EXPECT_EQ(w->period->txtFromDate->text(), "01-04-2025");
     EXPECT_EQ(w->period->txtToDate->text(), "31-03-2026");
-    w->Lv1->setCurrentItem(w->Lv1->topLevelItem(1));
+    w->SelectRow(1);
     abKey(w->Lv1, Qt::Key_F8);
     EXPECT_TRUE(w->fraDateRange->isVisible());
     EXPECT_EQ(w->lblName->text(), "Rakesh Stores");
@@ -160,7 +159,7 @@ TEST_F(AddressBookWindowTest, F8ShowsThePeriodOfTheWholeYearForTheAccount)
 TEST_F(AddressBookWindowTest, LabelsStageTheTickedAccountsAndSmsCountsTheMessage)
 {
     auto *w = Windows::Show<frmAddressBook>();
-    w->Lv1->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    w->SetTicked(1, false);
     w->cmdLabel_Click();  // no Company row yet: refused with the error box
     EXPECT_TRUE(MsgBox::LastText().startsWith("Error"));
     gCompanyDb.exec(QStringLiteral("INSERT INTO Company (CompanyName) VALUES ('Test Tailors')"));
