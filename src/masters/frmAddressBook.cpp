@@ -179,6 +179,7 @@ frmAddressBook::frmAddressBook()
     setObjectName(QStringLiteral("frmAddressBook"));
     setWindowTitle(QStringLiteral("ADRESS BOOK"));
     build();
+    resize(1000, 640);
     LoadAllAccount();
     datepickaa();
 }

@@ -60,6 +60,7 @@ frmMember::frmMember()
     setObjectName(QStringLiteral("frmMember"));
     setWindowTitle(QStringLiteral("MEMBER LIST"));
     build();
+    resize(1000, 640);
     cboTitle->setCurrentIndex(2);
     Lv1Load();
 }
@@ -93,6 +94,7 @@ void frmMember::build()
     for (int i = 0; i < 8; ++i)
         Lv1->setColumnWidth(i, widths[i] / 15 + (i == 0 ? 30 : 0));
     Lv1->installEventFilter(this);
+    Lv1->setMinimumHeight(160);
     listColumn->addWidget(Lv1, 1);
     fraCard = buildCard();
     listColumn->addWidget(fraCard);
@@ -228,6 +230,11 @@ QFrame *frmMember::buildCard()
     cmdDelete->setEnabled(false);
     g->addWidget(cmdSave, 7, 2);
     g->addWidget(cmdDelete, 7, 3);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    for (QWidget *w : std::initializer_list<QWidget *>{txtON10, txtDLNo1, txtAddress, cboCity, txtMobile, txtBirthday, txtAnniversary,
+                                                       txtOD1, txtOD2, txtDiscountRate})
+        w->setMinimumWidth(130);
     for (QWidget *w : std::initializer_list<QWidget *>{txtON10, txtDLNo1, cboTitle, txtAccountName, txtAddress, cboCity, txtMobile,
                                                        txtBirthday, txtAnniversary, txtOD1, txtOD2, txtDiscountRate})
         w->installEventFilter(this);
