@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "common/Db.h"
-#include "common/ProgramFolder.h"
 #include "common/globals.h"
 #include "masters/AddressBook.h"
 #include "masters/frmAddressBook.h"
@@ -28,16 +27,11 @@ AddressBooks &addressBooks()
     static std::unique_ptr<AddressBooks> b;
     if (!b) {
         b = std::make_unique<AddressBooks>();
-        qputenv("GARNAVO_HOME", b->dir.path().toUtf8());
-        const QString file = b->dir.filePath("Razidudiru12.mdb");
-        ProgramFolder::CreateDatabaseFile(file, "company");
-        gCompanyDb.open(file);
         BooksPlan plan;
         plan.parties = 19980;
         plan.expenseAccounts = 20;
         plan.vouchers = 2000;
-        b->summary = GenerateBooks(gCompanyDb, plan);
-        gCompanyDb.exec("ANALYZE");
+        b->summary = OpenGeneratedCompany(b->dir.path(), plan);
     }
     return *b;
 }

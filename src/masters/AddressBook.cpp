@@ -11,6 +11,7 @@
 #include "common/WindowRegistry.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "masters/MastersUi.h"
 
 namespace AddressBook {
 
@@ -312,40 +313,32 @@ QString LabelsFormatFlag(const Db &catalogDb)
     }
 }
 
-int StageLabels(const Db &companyDb, const Db &catalogDb, const QList<qint64> &tickedIds)
+int StageLabels(const Db &companyDb, const QList<qint64> &tickedIds)
 {
-    QStringList company;
-    {
-        QSqlQuery q = companyDb.query(
-            QStringLiteral("SELECT CompanyName, Address, Address2, City, phone, mobile, TINNo FROM Company LIMIT 1"));
-        if (!q.next())
-            throw std::runtime_error("The company's own details are missing.");
-        for (int i = 0; i < 7; ++i)
-            company << q.value(i).toString();
-    }
-    DbTransaction tx(catalogDb);
-    catalogDb.exec(QStringLiteral("DELETE FROM Printing"));
-    int n = 0;
+    QList<MastersUi::PrintRow> rows;
     for (const qint64 id : tickedIds) {
-        QSqlQuery a = companyDb.query(QStringLiteral("SELECT AccountName, coalesce(Address,''), coalesce(Address2,''), "
-                                                     "coalesce(City,''), coalesce(phone,''), coalesce(mobile,''), "
-                                                     "coalesce(OT21,''), AccountsGroupName, coalesce(State,''), "
-                                                     "coalesce(OT24,''), coalesce(OT22,''), coalesce(OT23,'') "
-                                                     "FROM Account WHERE AccountID = ?"),
+        QSqlQuery a = companyDb.query(QStringLiteral("SELECT AccountName, Address, Address2, City, phone, mobile, OT21, "
+                                                     "AccountsGroupName, State, OT24, OT22, OT23 FROM Account WHERE AccountID = ?"),
                                       {id});
         if (!a.next())
             throw std::runtime_error(QStringLiteral("The account %1 no longer exists.").arg(id).toStdString());
-        QVariantList v{a.value(0).toString(), a.value(1), a.value(2), a.value(3), a.value(4), a.value(5), a.value(6),
-                       a.value(7), a.value(8), a.value(9), a.value(6), a.value(10), a.value(11)};
-        for (const QString &c : company)
-            v << c;
-        catalogDb.exec(QStringLiteral("INSERT INTO Printing (t2, t3, t4, T5, T6, T7, T8, t9, t10, T11, T12, T13, T14, "
-                                      "c1, c2, c3, c4, c5, c6, c7) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                       v);
-        ++n;
+        auto text = [&a](int i) { return QVariant(a.value(i).toString()); };
+        rows << MastersUi::PrintRow{{{QStringLiteral("t2"), text(0)},
+                                     {QStringLiteral("t3"), text(1)},
+                                     {QStringLiteral("t4"), text(2)},
+                                     {QStringLiteral("T5"), text(3)},
+                                     {QStringLiteral("T6"), text(4)},
+                                     {QStringLiteral("T7"), text(5)},
+                                     {QStringLiteral("T8"), text(6)},
+                                     {QStringLiteral("t9"), a.value(7)},
+                                     {QStringLiteral("t10"), text(8)},
+                                     {QStringLiteral("T11"), text(9)},
+                                     {QStringLiteral("T12"), text(6)},
+                                     {QStringLiteral("T13"), text(10)},
+                                     {QStringLiteral("T14"), text(11)}}};
     }
-    tx.commit();
-    return n;
+    MastersUi::StagePrinting(rows);
+    return static_cast<int>(rows.size());
 }
 
 // ---- ledger -----------------------------------------------------------------

@@ -106,8 +106,8 @@ QString SmsErrorText(const QString &description);
 QString LabelsFormatFlag(const Db &catalogDb);
 // Stages one Printing row per ticked account id, in order, with the
 // company header; in one transaction. Throws DbError or std::runtime_error
-// (an id without an account, no Company row): nothing is then staged.
-int StageLabels(const Db &companyDb, const Db &catalogDb, const QList<qint64> &tickedIds);
+// (an id without an account): nothing is then staged.
+int StageLabels(const Db &companyDb, const QList<qint64> &tickedIds);
 
 // ---- the ledger of a period -----------------------------------------------
 

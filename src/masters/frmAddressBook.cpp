@@ -678,7 +678,7 @@ void frmAddressBook::cmdSendSMS_Click()
 void frmAddressBook::cmdLabel_Click()
 {
     try {
-        AddressBook::StageLabels(gCompanyDb, gCatalogDb, TickedIds());
+        AddressBook::StageLabels(gCompanyDb, TickedIds());
     } catch (const std::exception &e) {
         MsgBox::Show(QStringLiteral("Error 0\n ") + QString::fromStdString(e.what()), MsgBox::vbInformation, QString());
         return;

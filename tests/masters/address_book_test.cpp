@@ -223,7 +223,7 @@ TEST_F(AddressBookTest, LabelsStageTickedAccountsInListOrderWithTheCompanyHeader
                 {"OT22", "1234"}, {"OT23", "27"}, {"State", "Maharashtra"}, {"AccountsGroupName", "Sundry Debtors"}});
     account(2, {{"AccountName", "Bare"}});
     gCatalogDb.exec(QStringLiteral("INSERT INTO Printing (t2) VALUES ('left over')"));
-    EXPECT_EQ(AddressBook::StageLabels(gCompanyDb, gCatalogDb, {2, 1}), 2);
+    EXPECT_EQ(AddressBook::StageLabels(gCompanyDb, {2, 1}), 2);
     QSqlQuery q = gCatalogDb.query(QStringLiteral("SELECT t2, t3, T5, T8, t9, t10, T11, T12, T13, T14, c1, c3, c7 FROM Printing ORDER BY rowid"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), "Bare");
@@ -245,9 +245,9 @@ TEST_F(AddressBookTest, LabelsStageTickedAccountsInListOrderWithTheCompanyHeader
     EXPECT_FALSE(q.next());
 
     // A ticked account deleted meanwhile stages nothing at all.
-    EXPECT_THROW(AddressBook::StageLabels(gCompanyDb, gCatalogDb, {1, 99}), std::runtime_error);
+    EXPECT_THROW(AddressBook::StageLabels(gCompanyDb, {1, 99}), std::runtime_error);
     EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing")).toInt(), 2);
-    EXPECT_EQ(AddressBook::StageLabels(gCompanyDb, gCatalogDb, {}), 0);
+    EXPECT_EQ(AddressBook::StageLabels(gCompanyDb, {}), 0);
     EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing")).toInt(), 0);
 
     gCatalogDb.exec(QStringLiteral("DELETE FROM Design"));

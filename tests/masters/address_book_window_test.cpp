@@ -160,9 +160,6 @@ TEST_F(AddressBookWindowTest, LabelsStageTheTickedAccountsAndSmsCountsTheMessage
 {
     auto *w = Windows::Show<frmAddressBook>();
     w->SetTicked(1, false);
-    w->cmdLabel_Click();  // no Company row yet: refused with the error box
-    EXPECT_TRUE(MsgBox::LastText().startsWith("Error"));
-    gCompanyDb.exec(QStringLiteral("INSERT INTO Company (CompanyName) VALUES ('Test Tailors')"));
     w->cmdLabel_Click();
     EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT group_concat(t2, '|') FROM Printing")).toString(), "Anand & Co|Ramesh Traders");
 
