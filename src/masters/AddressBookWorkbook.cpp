@@ -281,6 +281,15 @@ QString ImportResult::message() const
 
 namespace AddressBookImport {
 
+// The signed opening of an account; older rows may lack OpBal1.
+const char *const kSignedOpening = "coalesce(OpBal1, CASE WHEN DC = 'D' THEN coalesce(OpBal,0) ELSE -coalesce(OpBal,0) END)";
+
+// A row that cannot make a sound account: no name or no group.
+bool namelessRow(const XlsxReader &x, int r)
+{
+    return x.text(r, 1).trimmed().isEmpty() || x.text(r, 2).trimmed().isEmpty();
+}
+
 // A failure of one row: the whole import is rolled back and this is told.
 struct RowFailure : std::runtime_error {
     RowFailure(int row, int column, const QString &why)
@@ -506,7 +515,7 @@ ImportResult ImportNewAccounts(const Db &db, const QString &path, int lastRow)
     using namespace AddressBookImport;
     return runRows(db, path, 2, lastRow, true, [&](const XlsxReader &x, int r) {
         const QString name = x.text(r, 1);
-        if (name.trimmed().isEmpty() || x.text(r, 2).trimmed().isEmpty())
+        if (namelessRow(x, r))
             return false;
         // A name another account (or an earlier row) bears is not imported twice.
         if (AccountMaster::AccountNamed(db, name))
@@ -522,7 +531,7 @@ ImportResult ImportOverwrite(const Db &db, const QString &path, int lastRow)
     using namespace AddressBookImport;
     return runRows(db, path, 2, lastRow, true, [&](const XlsxReader &x, int r) {
         const QString name = x.text(r, 1);
-        if (name.trimmed().isEmpty() || x.text(r, 2).trimmed().isEmpty())
+        if (namelessRow(x, r))
             return false;
         const double idValue = x.number(r, 47);
         if (!(idValue >= 1) || idValue != std::floor(idValue) || idValue > 9.0e15)
@@ -531,8 +540,8 @@ ImportResult ImportOverwrite(const Db &db, const QString &path, int lastRow)
         if (AccountMaster::AccountNamed(db, name, id))
             return false;
         RowValues v = commonValues(db, x, r, name, false);
-        QSqlQuery old = db.query(QStringLiteral("SELECT coalesce(OpBal1, CASE WHEN DC = 'D' THEN coalesce(OpBal,0) "
-                                                "ELSE -coalesce(OpBal,0) END), coalesce(Amount1,0) FROM Account WHERE AccountID = ?"),
+        QSqlQuery old = db.query(QStringLiteral("SELECT %1, coalesce(Amount1,0) FROM Account WHERE AccountID = ?")
+                                     .arg(QLatin1String(kSignedOpening)),
                                  {id});
         if (!old.next()) {
             insertAccount(db, id, v);
@@ -571,9 +580,9 @@ ImportResult ImportBills(const Db &db, const QString &path)
         return res;
     }
     return runRows(db, path, 1, lastRow, false, [&](const XlsxReader &x, int r) {
-        QSqlQuery a = db.query(QStringLiteral("SELECT AccountID, AccountName, coalesce(OpBal1, CASE WHEN DC = 'D' THEN "
-                                              "coalesce(OpBal,0) ELSE -coalesce(OpBal,0) END), DC, coalesce(Amount1,0) "
-                                              "FROM Account WHERE AccountName = ? ORDER BY AccountID LIMIT 1"),
+        QSqlQuery a = db.query(QStringLiteral("SELECT AccountID, AccountName, %1, DC, coalesce(Amount1,0) "
+                                              "FROM Account WHERE AccountName = ? ORDER BY AccountID LIMIT 1")
+                                   .arg(QLatin1String(kSignedOpening)),
                                {x.text(r, 1)});
         if (!a.next())
             return false;
