@@ -40,6 +40,27 @@ TEST(AmountInWords, SpellsTheIndianScaleWithItsBlanks)
     EXPECT_EQ(AmountInWords(QStringLiteral("21.50")), "Twenty One & Fifty  Paise Only ");
 }
 
+TEST(AmountInWords, AboveTheThirtyTwoBitRangeStaysOnTheIndianScale)
+{
+    // A count of a lakh crores and more is itself spelled in lakhs and crores.
+    const struct {
+        double amount;
+        const char *words;
+    } cases[] = {
+        {2147483648.0, "Two Hundred Fourteen Crores Seventy Four Lakhs Eighty Three Thousand Six Hundred Forty Eight Only "},
+        {3000000000.0, "Three Hundred  Crores  Only "},
+        {1e12, " One Lakh  Crores  Only "},
+        {1000000000000.5, " One Lakh  Crores  & Fifty  Paise Only "},
+        {99999999999999.0, "Ninety Nine Lakhs Ninety Nine Thousand Nine Hundred Ninety Nine Crores Ninety Nine Lakhs "
+                           "Ninety Nine Thousand Nine Hundred Ninety Nine Only "},
+        {100000000000000.0, " One Crore  Crores  Only "},
+        {123456789012345.0, " One Crore Twenty Three Lakhs Forty Five Thousand Six Hundred Seventy Eight Crores Ninety  "
+                            "Lakhs Twelve Thousand Three Hundred Forty Five Only "},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(AmountInWords(c.amount).toStdString(), c.words) << std::fixed << c.amount;
+}
+
 TEST(AmountInWords, PiecesSpellDigitsTensAndHundreds)
 {
     EXPECT_EQ(DigitInWords("0"), "");
