@@ -12,6 +12,7 @@
 
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
+#include "common/StockDateBound.h"
 #include "common/modFormat.h"
 #include "common/modLastYearStockValue.h"
 #include "common/globals.h"
@@ -25,11 +26,13 @@ namespace {
 // Until the stock valuation registers its own, a batch is valued by the
 // closing-year valuation the opening stock editor uses: the batch's stock in
 // the closing year's file by that year's method (price columns of the batch
-// or rates from its purchase lines). That file holds one year, so its lines
-// are the lines up to the closing day; date and mode add nothing to it.
-QString closingYearValue(const Db &closingYear, qint64 batchId, const QDate &, const QString &, const QString &method)
+// or rates from its purchase lines). That file may already hold lines dated
+// after its last day, entered before the change: the date and mode bound the
+// lines as every valuation at a date bounds them.
+QString closingYearValue(const Db &closingYear, qint64 batchId, const QDate &date, const QString &mode,
+                         const QString &method)
 {
-    return GetPrevYearBatchValue(QVariant(batchId), method, closingYear);
+    return GetPrevYearBatchValue(QVariant(batchId), method, closingYear, StockDateBound::ForMode(date, mode));
 }
 
 BatchValuer &registeredValuer()

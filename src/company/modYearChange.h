@@ -29,8 +29,9 @@ struct Progress {
 };
 
 // Values a batch's stock from the closing year's file: batch id, date, mode
-// ("from": movements before the date; anything else: on or before it) and
-// valuation method; gives the value as text, empty when the method is unknown.
+// (the lines counted are those StockDateBound::ForMode lets through: "from"
+// those before the date, anything else those on or before it) and valuation
+// method; gives the value as text, empty when the method is unknown.
 using BatchValuer = std::function<QString(const Db &closingYear, qint64 batchId, const QDate &date,
                                           const QString &mode, const QString &method)>;
 // The stock valuation registers its batch valuation here. Until it does (and

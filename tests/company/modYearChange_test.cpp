@@ -225,8 +225,8 @@ TEST_F(YearChangeTest, WithoutAStockValuationBatchesAreValuedByTheClosingYearsMe
     old(QStringLiteral("INSERT INTO Items (ItemID, ItemName) VALUES (5, 'Lining')"));
     old(QStringLiteral("INSERT INTO Batch (BatchID, ItemID, ItemName, ConversionFactor, OpStockQty, OpStock, PurchasePrice) "
                        "VALUES (7, 5, 'Lining', 1, 10, 10, 50), (8, 5, 'Lining', 1, 2, 2, 12.5)"));
-    old(QStringLiteral("INSERT INTO Inventory (BatchID, RDFRate, SupplierID, TransactionType) VALUES (7, -3, 0, 'Sale'), "
-                       "(8, 1, 0, 'Purchase')"));
+    old(QStringLiteral("INSERT INTO Inventory (BatchID, RDFRate, SupplierID, TransactionType, EntryDate) VALUES "
+                       "(7, -3, 0, 'Sale', '2025-01-10'), (8, 1, 0, 'Purchase', '2025-03-31')"));
     const YearChange::Result result = YearChange::ChangeFinancialYear(request());
     Db db(QStringLiteral("year-check"));
     db.open(result.folder + QStringLiteral("/Razidudiru12.mdb"));
@@ -234,6 +234,26 @@ TEST_F(YearChangeTest, WithoutAStockValuationBatchesAreValuedByTheClosingYearsMe
     EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Batch WHERE BatchID = 8")).toDouble(), 37.5);
     EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Items WHERE ItemID = 5")).toDouble(), 387.5);
     EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStock FROM Items WHERE ItemID = 5")).toDouble(), 10);
+}
+
+TEST_F(YearChangeTest, TheCarriedValueCountsOnlyLinesUpToTheClosingYearsLastDay)
+{
+    // Lines dated after the closing year's last day, entered before the
+    // change, are left out of the carried value.
+    old(QStringLiteral("UPDATE Options SET ItemValuationPrice = 'SalePrice'"));
+    old(QStringLiteral("INSERT INTO Items (ItemID, ItemName) VALUES (5, 'Lining')"));
+    old(QStringLiteral("INSERT INTO Batch (BatchID, ItemID, ItemName, ConversionFactor, OpStockQty, OpStock, SalePrice) "
+                       "VALUES (7, 5, 'Lining', 1, 5, 5, 10), (8, 5, 'Lining', 4, 2, 2, 10)"));
+    old(QStringLiteral("INSERT INTO Inventory (BatchID, RDFRate, SupplierID, TransactionType, EntryDate) VALUES "
+                       "(7, -1, 0, 'Sale', '2025-03-31'), (7, -2, 0, 'Sale', '2025-04-01'), "
+                       "(8, -3, 0, 'Sale', '2025-03-31'), (8, -1, 0, 'Sale', '2025-04-01')"));
+    const YearChange::Result result = YearChange::ChangeFinancialYear(request());
+    Db db(QStringLiteral("year-check"));
+    db.open(result.folder + QStringLiteral("/Razidudiru12.mdb"));
+    // Factor 1: the value on the last day (5 - 1) x 10.
+    EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Batch WHERE BatchID = 7")).toDouble(), 40);
+    // Factor 4: the value before the new year's first day (4 x 2 - 3) x 10.
+    EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Batch WHERE BatchID = 8")).toDouble(), 50);
 }
 
 TEST_F(YearChangeTest, AFailureHalfwayLeavesBothYearsAsTheyWere)
