@@ -1,5 +1,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
 #include <QtSql/QSqlQuery>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
+#include "company/modCompanyScan.h"
 #include "company/modYearChange.h"
 #include "support/TestEnv.h"
 
@@ -276,6 +278,113 @@ TEST_F(YearChangeTest, AFailureHalfwayLeavesBothYearsAsTheyWere)
     }
     // A later run goes through and takes the first free number.
     EXPECT_EQ(YearChange::ChangeFinancialYear(request()).companyId, 2);
+}
+
+// A kill: nothing after the point runs, no clean-up either (the change
+// cleans up after failures, which are std exceptions).
+struct KilledHere {};
+
+QStringList listedNames()
+{
+    QStringList names;
+    for (const CompanyListRow &r : CompanyScan::ScanDataFolder(ProgramFolder::path(QStringLiteral("Data"))))
+        names << QFileInfo(r.folder).fileName();
+    return names;
+}
+
+QStringList foldersOnDisk()
+{
+    return QDir(ProgramFolder::path(QStringLiteral("Data")))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+qint64 catalogueRows()
+{
+    return gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Company")).toLongLong();
+}
+
+TEST_F(YearChangeTest, AKillAroundTheRegistrationNeverShowsAYearTwice)
+{
+    const QString data = ProgramFolder::path(QStringLiteral("Data"));
+    const QStringList one{QStringLiteral("Data 1")}, two{QStringLiteral("Data 1"), QStringLiteral("Data 2")};
+    struct Case {
+        YearChange::Checkpoint at;
+        qint64 rowsAfterKill;
+        bool tidyAtStart;       // the program started again before the retry
+        QStringList listedAfterStart;
+        qint64 retryId;         // 0: no retry needed, the year is there
+    } cases[] = {
+        // Moved into place, not registered: the year is not made.
+        {YearChange::Checkpoint::FolderMoved, 0, true, one, 2},
+        {YearChange::Checkpoint::FolderMoved, 0, false, one, 2},
+        // Registered, still marked: the year is made, once.
+        {YearChange::Checkpoint::RowWritten, 1, true, two, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.at));
+        QDir(data + QStringLiteral("/Data 2")).removeRecursively();
+        gCatalogDb.exec(QStringLiteral("DELETE FROM Company"));
+
+        YearChange::Request r = request();
+        r.checkpoint = [&](YearChange::Checkpoint at) {
+            if (at == c.at)
+                throw KilledHere{};
+        };
+        EXPECT_THROW(YearChange::ChangeFinancialYear(r), KilledHere);
+        EXPECT_EQ(foldersOnDisk(), two);
+        EXPECT_EQ(catalogueRows(), c.rowsAfterKill);
+        // The half-registered year is never listed.
+        EXPECT_EQ(listedNames(), one);
+
+        if (c.tidyAtStart) {
+            YearChange::TidyInterruptedChanges(data);
+            EXPECT_EQ(listedNames(), c.listedAfterStart);
+            EXPECT_EQ(foldersOnDisk(), c.listedAfterStart);
+        }
+        if (c.retryId) {
+            const YearChange::Result again = YearChange::ChangeFinancialYear(request());
+            EXPECT_EQ(again.companyId, c.retryId);
+        }
+        EXPECT_EQ(listedNames(), two);
+        EXPECT_EQ(foldersOnDisk(), two);
+        EXPECT_EQ(catalogueRows(), 1);
+        EXPECT_FALSE(CompanyScan::IsPendingYear(data + QStringLiteral("/Data 2")));
+    }
+}
+
+TEST_F(YearChangeTest, StaleWorkFoldersGoAtTheNextStartOrChange)
+{
+    const QString data = ProgramFolder::path(QStringLiteral("Data"));
+    auto leaveWorkFolder = [&](const QString &name) {
+        QDir().mkpath(data + QLatin1Char('/') + name);
+        QFile f(data + QLatin1Char('/') + name + QStringLiteral("/Razidudiru12.mdb"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1024, 'x'));
+    };
+    leaveWorkFolder(QStringLiteral(".year-change-AbC123"));
+    // While another copy of the program is changing a year there, nothing is touched.
+    {
+        QLockFile running(data + QStringLiteral("/.year-change.lock"));
+        ASSERT_TRUE(running.tryLock(0));
+        YearChange::TidyInterruptedChanges(data);
+        EXPECT_EQ(foldersOnDisk(), (QStringList{QStringLiteral(".year-change-AbC123"), QStringLiteral("Data 1")}));
+        EXPECT_THROW(YearChange::ChangeFinancialYear(request()), DbError);
+    }
+    // The next start.
+    YearChange::TidyInterruptedChanges(data);
+    EXPECT_EQ(foldersOnDisk(), QStringList{QStringLiteral("Data 1")});
+    // The next change.
+    leaveWorkFolder(QStringLiteral(".year-change-XyZ789"));
+    YearChange::ChangeFinancialYear(request());
+    EXPECT_EQ(foldersOnDisk(), (QStringList{QStringLiteral("Data 1"), QStringLiteral("Data 2")}));
+    // A folder marked pending by someone else's hand (no mark this program
+    // reads) and a company's own folders stay.
+    QDir().mkpath(data + QStringLiteral("/Data 9"));
+    QFile odd(data + QStringLiteral("/Data 9/.year-change-pending"));
+    ASSERT_TRUE(odd.open(QIODevice::WriteOnly));
+    odd.close();
+    YearChange::TidyInterruptedChanges(data);
+    EXPECT_EQ(foldersOnDisk(), (QStringList{QStringLiteral("Data 1"), QStringLiteral("Data 2"), QStringLiteral("Data 9")}));
 }
 
 TEST_F(YearChangeTest, NumberSkipsFoldersOfTheDataPath)
