@@ -3,6 +3,8 @@
 #include <QtCore/QLockFile>
 #include <QtSql/QSqlQuery>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cmath>
 #include <stdexcept>
 
@@ -370,6 +372,16 @@ TEST_F(YearChangeTest, StaleWorkFoldersGoAtTheNextStartOrChange)
         EXPECT_EQ(foldersOnDisk(), (QStringList{QStringLiteral(".year-change-AbC123"), QStringLiteral("Data 1")}));
         EXPECT_THROW(YearChange::ChangeFinancialYear(request()), DbError);
     }
+    // A lock that a killed program left behind holds nothing back.
+    const pid_t child = fork();
+    if (child == 0) {
+        QLockFile killed(data + QStringLiteral("/.year-change.lock"));
+        _exit(killed.tryLock(0) ? 0 : 1);  // no unlock: the lock file stays
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFileInfo::exists(data + QStringLiteral("/.year-change.lock")));
     // The next start.
     YearChange::TidyInterruptedChanges(data);
     EXPECT_EQ(foldersOnDisk(), QStringList{QStringLiteral("Data 1")});
