@@ -30,23 +30,9 @@ TEST(AmountInWords, SpellsTheIndianScaleWithItsBlanks)
         {12345678.50, " One Crore Twenty Three Lakhs Forty Five Thousand Six Hundred Seventy Eight & Fifty  Paise Only "},
         {1234.999, "One Thousand Two Hundred Thirty Four & Ninety Nine Paise Only "},
         {2147483647, "Two Hundred Fourteen Crores Seventy Four Lakhs Eighty Three Thousand Six Hundred Forty Seven Only "},
-        {3000000000.0, "Three Hundred  Crores  Only "},
         {-21.5, "Minus Twenty One & Fifty  Paise Only "},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(AmountInWords(c.amount), QString::fromLatin1(c.words)) << c.amount;
-    EXPECT_EQ(AmountInWords(QString()), "Zero  Only ");
-    EXPECT_EQ(AmountInWords(QStringLiteral("1,10,000.10")), " One Lakh Ten Thousand  & Ten Paise Only ");
-    EXPECT_EQ(AmountInWords(QStringLiteral("21.50")), "Twenty One & Fifty  Paise Only ");
-}
-
-TEST(AmountInWords, AboveTheThirtyTwoBitRangeStaysOnTheIndianScale)
-{
-    // A count of a lakh crores and more is itself spelled in lakhs and crores.
-    const struct {
-        double amount;
-        const char *words;
-    } cases[] = {
+        // Above the 32-bit range the amount stays on the Indian scale: a
+        // count of a lakh crores and more is itself spelled in lakhs and crores.
         {2147483648.0, "Two Hundred Fourteen Crores Seventy Four Lakhs Eighty Three Thousand Six Hundred Forty Eight Only "},
         {3000000000.0, "Three Hundred  Crores  Only "},
         {1e12, " One Lakh  Crores  Only "},
@@ -59,6 +45,9 @@ TEST(AmountInWords, AboveTheThirtyTwoBitRangeStaysOnTheIndianScale)
     };
     for (const auto &c : cases)
         EXPECT_EQ(AmountInWords(c.amount).toStdString(), c.words) << std::fixed << c.amount;
+    EXPECT_EQ(AmountInWords(QString()), "Zero  Only ");
+    EXPECT_EQ(AmountInWords(QStringLiteral("1,10,000.10")), " One Lakh Ten Thousand  & Ten Paise Only ");
+    EXPECT_EQ(AmountInWords(QStringLiteral("21.50")), "Twenty One & Fifty  Paise Only ");
 }
 
 TEST(AmountInWords, PiecesSpellDigitsTensAndHundreds)

@@ -97,14 +97,12 @@ TEST_F(CompanyListTest, FindsCompanyFilesAtAnyDepthByExactName)
 
 TEST_F(CompanyListTest, WhatAKilledYearChangeLeftIsTidiedAtStart)
 {
-    Firm a;
-    a.name = QStringLiteral("Alpha Garments");
-    MakeCompanyFile(data(QStringLiteral("Data 1")), a);
-    // A year still being built, and one moved into place but never registered.
-    Firm b;
-    b.name = QStringLiteral("Alpha Garments");
-    MakeCompanyFile(data(QStringLiteral(".year-change-Q1w2E3")), b);
-    MakeCompanyFile(data(QStringLiteral("Data 2")), b);
+    // Beside the closing year, a year still being built and one moved into
+    // place but never registered.
+    Firm firm;
+    firm.name = QStringLiteral("Alpha Garments");
+    for (const char *folder : {"Data 1", ".year-change-Q1w2E3", "Data 2"})
+        MakeCompanyFile(data(QString::fromLatin1(folder)), firm);
     QFile mark(data(QStringLiteral("Data 2/.year-change-pending")));
     ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
     mark.write("2\nData/Data 2");

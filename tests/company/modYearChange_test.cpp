@@ -42,6 +42,23 @@ protected:
         return r;
     }
     void old(const QString &sql, const QVariantList &params = {}) { Exec(oldFolder, sql, params); }
+    // Changes the year of a closing year valued by the method, holding item 5
+    // with the batches (BatchID, ItemID, ItemName, ConversionFactor,
+    // OpStockQty, OpStock and the method's price) and the stock lines
+    // (BatchID, RDFRate, SupplierID, TransactionType, EntryDate) given as
+    // SQL value lists; opens the new year on newYear.
+    void changeWithStock(Db &newYear, const QString &method, const QString &batches, const QString &lines)
+    {
+        old(QStringLiteral("UPDATE Options SET ItemValuationPrice = ?"), {method});
+        old(QStringLiteral("INSERT INTO Items (ItemID, ItemName) VALUES (5, 'Lining')"));
+        old(QStringLiteral("INSERT INTO Batch (BatchID, ItemID, ItemName, ConversionFactor, OpStockQty, OpStock, %1) "
+                           "VALUES %2")
+                .arg(method, batches));
+        old(QStringLiteral("INSERT INTO Inventory (BatchID, RDFRate, SupplierID, TransactionType, EntryDate) VALUES ") +
+            lines);
+        const YearChange::Result result = YearChange::ChangeFinancialYear(request());
+        newYear.open(result.folder + QStringLiteral("/Razidudiru12.mdb"));
+    }
     QString oldFolder;
 };
 
@@ -225,15 +242,10 @@ TEST_F(YearChangeTest, WithoutAStockValuationBatchesAreValuedByTheClosingYearsMe
 {
     // No valuer passed and none registered: the closing year's method values
     // each batch (here its purchase price times its closing quantity).
-    old(QStringLiteral("UPDATE Options SET ItemValuationPrice = 'PurchasePrice'"));
-    old(QStringLiteral("INSERT INTO Items (ItemID, ItemName) VALUES (5, 'Lining')"));
-    old(QStringLiteral("INSERT INTO Batch (BatchID, ItemID, ItemName, ConversionFactor, OpStockQty, OpStock, PurchasePrice) "
-                       "VALUES (7, 5, 'Lining', 1, 10, 10, 50), (8, 5, 'Lining', 1, 2, 2, 12.5)"));
-    old(QStringLiteral("INSERT INTO Inventory (BatchID, RDFRate, SupplierID, TransactionType, EntryDate) VALUES "
-                       "(7, -3, 0, 'Sale', '2025-01-10'), (8, 1, 0, 'Purchase', '2025-03-31')"));
-    const YearChange::Result result = YearChange::ChangeFinancialYear(request());
     Db db(QStringLiteral("year-check"));
-    db.open(result.folder + QStringLiteral("/Razidudiru12.mdb"));
+    changeWithStock(db, QStringLiteral("PurchasePrice"),
+                    QStringLiteral("(7, 5, 'Lining', 1, 10, 10, 50), (8, 5, 'Lining', 1, 2, 2, 12.5)"),
+                    QStringLiteral("(7, -3, 0, 'Sale', '2025-01-10'), (8, 1, 0, 'Purchase', '2025-03-31')"));
     EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Batch WHERE BatchID = 7")).toDouble(), 350);
     EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Batch WHERE BatchID = 8")).toDouble(), 37.5);
     EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Items WHERE ItemID = 5")).toDouble(), 387.5);
@@ -244,16 +256,11 @@ TEST_F(YearChangeTest, TheCarriedValueCountsOnlyLinesUpToTheClosingYearsLastDay)
 {
     // Lines dated after the closing year's last day, entered before the
     // change, are left out of the carried value.
-    old(QStringLiteral("UPDATE Options SET ItemValuationPrice = 'SalePrice'"));
-    old(QStringLiteral("INSERT INTO Items (ItemID, ItemName) VALUES (5, 'Lining')"));
-    old(QStringLiteral("INSERT INTO Batch (BatchID, ItemID, ItemName, ConversionFactor, OpStockQty, OpStock, SalePrice) "
-                       "VALUES (7, 5, 'Lining', 1, 5, 5, 10), (8, 5, 'Lining', 4, 2, 2, 10)"));
-    old(QStringLiteral("INSERT INTO Inventory (BatchID, RDFRate, SupplierID, TransactionType, EntryDate) VALUES "
-                       "(7, -1, 0, 'Sale', '2025-03-31'), (7, -2, 0, 'Sale', '2025-04-01'), "
-                       "(8, -3, 0, 'Sale', '2025-03-31'), (8, -1, 0, 'Sale', '2025-04-01')"));
-    const YearChange::Result result = YearChange::ChangeFinancialYear(request());
     Db db(QStringLiteral("year-check"));
-    db.open(result.folder + QStringLiteral("/Razidudiru12.mdb"));
+    changeWithStock(db, QStringLiteral("SalePrice"),
+                    QStringLiteral("(7, 5, 'Lining', 1, 5, 5, 10), (8, 5, 'Lining', 4, 2, 2, 10)"),
+                    QStringLiteral("(7, -1, 0, 'Sale', '2025-03-31'), (7, -2, 0, 'Sale', '2025-04-01'), "
+                                   "(8, -3, 0, 'Sale', '2025-03-31'), (8, -1, 0, 'Sale', '2025-04-01')"));
     // Factor 1: the value on the last day (5 - 1) x 10.
     EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Batch WHERE BatchID = 7")).toDouble(), 40);
     // Factor 4: the value before the new year's first day (4 x 2 - 3) x 10.
