@@ -565,7 +565,9 @@ Result ChangeFinancialYear(const Request &request)
     // goes first, so that its number and folder are free again.
     YearChangeLock lock(dataFolder);
     if (!lock.file.tryLock(0))
-        throw DbError(75, QStringLiteral("Path/File access error: another change of financial year is running in ") +
+        throw DbError(75, (lock.file.error() == QLockFile::LockFailedError
+                               ? QStringLiteral("Path/File access error: another change of financial year is running in ")
+                               : QStringLiteral("Path/File access error: cannot write in ")) +
                               dataFolder);
     tidyInterrupted(dataFolder);
 
