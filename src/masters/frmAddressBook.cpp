@@ -199,12 +199,13 @@ void frmAddressBook::build()
     m_list = new frmAddressBookListModel(this);
     Lv1->setModel(m_list);
     Lv1->setColumnHidden(1, true);
-    // Twips of the list's columns at 15 to the pixel.
-    Lv1->setColumnWidth(0, 333);
-    Lv1->setColumnWidth(2, 213);
-    Lv1->setColumnWidth(3, 173);
-    Lv1->setColumnWidth(4, 120);
-    Lv1->setColumnWidth(5, 146);
+    // The list's widths in twips (5000, 3200, 2600, 1800, 2200) scaled to fit
+    // the list beside the details panel.
+    Lv1->setColumnWidth(0, 230);
+    Lv1->setColumnWidth(2, 150);
+    Lv1->setColumnWidth(3, 115);
+    Lv1->setColumnWidth(4, 90);
+    Lv1->setColumnWidth(5, 95);
     SetListStripes(Lv1, nullptr, 0xFFFFFF, 0xF3F3ED);
     Lv1->installEventFilter(this);
     middle->addWidget(Lv1, 1);

@@ -77,6 +77,7 @@ PeriodPanel::PeriodPanel(QWidget *parent) : QWidget(parent)
         auto *e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));
         e->setMaxLength(10);
+        e->setFixedWidth(100);
         e->installEventFilter(this);
         return e;
     };
@@ -105,6 +106,7 @@ PeriodPanel::PeriodPanel(QWidget *parent) : QWidget(parent)
     grid->addWidget(txtToDate, 1, 1);
     grid->addWidget(dtpToDate, 1, 2);
     grid->addWidget(cmdOK, 2, 2);
+    grid->setColumnStretch(3, 1);
     connect(cmdOK, &QPushButton::clicked, this, &PeriodPanel::accepted);
     // A date picked in a calendar shows in its box.
     connect(dtpFromDate, &QDateEdit::dateChanged, this, [this](const QDate &d) { txtFromDate->setText(FormatDMY(d)); });
