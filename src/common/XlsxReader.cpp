@@ -91,6 +91,8 @@ bool isDateFormat(int id, const QString &code)
 QStringList sharedStrings(const QByteArray &xml)
 {
     QStringList out;
+    if (xml.isEmpty())
+        return out;  // a workbook of numbers and inline strings has none
     QXmlStreamReader r(xml);
     QString current;
     bool inSi = false, inRph = false;

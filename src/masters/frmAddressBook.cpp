@@ -27,6 +27,7 @@
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "common/modWindowHelpers.h"
+#include "company/UserRights.h"
 #include "masters/AddressBook.h"
 #include "masters/AddressBookWorkbook.h"
 #include "masters/MastersHooks.h"
@@ -79,6 +80,13 @@ QRadioButton *option(QWidget *parent, const QString &caption, const char *name)
     auto *o = new QRadioButton(caption, parent);
     o->setObjectName(QString::fromLatin1(name));
     return o;
+}
+
+// Windows opened from here go through the rights check like any opener.
+void openWindow(const QString &name)
+{
+    if (UserRights::CanOpenWindow(name))
+        Windows::Show(name);
 }
 
 QLineEdit *hidden(QWidget *parent, const char *name)
@@ -280,14 +288,14 @@ void frmAddressBook::build()
     cmdLabel->setEnabled(Windows::IsRegistered(QStringLiteral("frmPrintBill")) || Windows::IsRegistered(QStringLiteral("frmPrint1")));
     cmdOK1->setEnabled(AddressBook::LedgerAvailable());
 
-    connect(cmdNew, &QPushButton::clicked, this, [] { Windows::Show(QStringLiteral("frmAccounts")); });
+    connect(cmdNew, &QPushButton::clicked, this, [] { frmAddressBookParts::openWindow(QStringLiteral("frmAccounts")); });
     connect(cmdSearch, &QPushButton::clicked, this, [this] { togglePanel(fraSearch); });
     connect(cmdExport, &QPushButton::clicked, this, [this] { togglePanel(fraExport); });
     connect(cmdImport, &QPushButton::clicked, this, [this] { togglePanel(fraImport); });
     connect(cmdSMS, &QPushButton::clicked, this, &frmAddressBook::cmdSMS_Click);
     connect(cmdLabel, &QPushButton::clicked, this, &frmAddressBook::cmdLabel_Click);
-    connect(cmdAPP, &QPushButton::clicked, this, [] { Windows::Show(QStringLiteral("frmMobileApp")); });
-    connect(cmdBirthday, &QPushButton::clicked, this, [] { Windows::Show(QStringLiteral("frmBirthdayManager")); });
+    connect(cmdAPP, &QPushButton::clicked, this, [] { frmAddressBookParts::openWindow(QStringLiteral("frmMobileApp")); });
+    connect(cmdBirthday, &QPushButton::clicked, this, [] { frmAddressBookParts::openWindow(QStringLiteral("frmBirthdayManager")); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(chkSelectAll, &QCheckBox::clicked, this, [this](bool on) { m_list->setAll(on); });
     connect(Lv1, &QTreeView::clicked, this, [this](const QModelIndex &i) { showDetails(i.row()); });
@@ -908,7 +916,7 @@ void frmAddressBook::keyPressEvent(QKeyEvent *event)
             close();
         return;
     case Qt::Key_F3:
-        Windows::Show(QStringLiteral("frmAccounts"));
+        frmAddressBookParts::openWindow(QStringLiteral("frmAccounts"));
         return;
     default:
         QWidget::keyPressEvent(event);
