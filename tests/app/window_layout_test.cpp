@@ -28,6 +28,8 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 #include <algorithm>
+#include <ostream>
+#include <vector>
 
 #include "app/MDIForm1.h"
 #include "common/WindowRegistry.h"
@@ -119,8 +121,19 @@ QStringList LayoutFaults(QWidget *window, QMdiArea *area)
                 faults << describe(w, window) + QStringLiteral(" is squashed to nothing");
             continue;
         }
+        // A row squeezed below its height cannot be read or clicked, even
+        // where it overlaps nothing. A control placed by hand a few pixels
+        // lower than its hint is still usable: only a quarter less counts.
+        if (input && w->height() * 4 < w->minimumSizeHint().height() * 3)
+            faults << QStringLiteral("%1 %2 is squashed below its height %3")
+                          .arg(describe(w, window), rectText(w->geometry()))
+                          .arg(w->minimumSizeHint().height());
+        // Scrolled contents are larger than what shows them by design; what
+        // they hold is checked against them.
+        if (isScrolledContents(w))
+            continue;
         QWidget *parent = w->parentWidget();
-        if (!isScrolledContents(w) && !parent->rect().contains(w->geometry()))
+        if (!parent->rect().contains(w->geometry()))
             faults << QStringLiteral("%1 %2 is outside its parent %3 %4")
                           .arg(describe(w, window), rectText(w->geometry()), describe(parent, window),
                                rectText(parent->rect()));
@@ -167,7 +180,24 @@ QStringList WindowNames()
     return names;
 }
 
-using Case = std::tuple<QString, QSize>;
+struct Case {
+    QString name;
+    QSize size;
+    QString sizeText() const { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
+};
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name.toStdString() << " at " << c.sizeText().toStdString();
+}
+
+std::vector<Case> AllCases()
+{
+    std::vector<Case> cases;
+    for (const QString &name : WindowNames())
+        for (const QSize &size : kAreaSizes)
+            cases.push_back({name, size});
+    return cases;
+}
 
 class WindowLayoutTest : public CompanyTest, public ::testing::WithParamInterface<Case> {
 protected:
@@ -175,7 +205,7 @@ protected:
     {
         CompanyTest::SetUp();
         area = std::make_unique<QMdiArea>();
-        area->resize(std::get<1>(GetParam()));
+        area->resize(GetParam().size);
         area->show();
         Windows::SetMdiArea(area.get());
     }
@@ -192,33 +222,26 @@ protected:
 
 TEST_P(WindowLayoutTest, FitsTheMdiArea)
 {
-    const auto &[name, size] = GetParam();
-    if (kCannotOpenBare.contains(name))
-        GTEST_SKIP() << name.toStdString() << " needs a caller's context to open";
+    const Case &c = GetParam();
+    const std::string where = c.name.toStdString() + " at " + c.sizeText().toStdString();
+    if (kCannotOpenBare.contains(c.name))
+        GTEST_SKIP() << c.name.toStdString() << " needs a caller's context to open";
     QWidget *window = nullptr;
     try {
-        window = Windows::Show(name);
+        window = Windows::Show(c.name);
     } catch (const std::exception &e) {
-        FAIL() << name.toStdString() << " cannot be opened bare: " << e.what();
+        FAIL() << where << " cannot be opened bare: " << e.what();
     }
-    ASSERT_NE(window, nullptr) << name.toStdString();
+    ASSERT_NE(window, nullptr) << where;
     settle();
-    const QString sizeText = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-    SaveWindowPng(area.get(), QStringLiteral("layout_%1_%2").arg(name, sizeText));
+    SaveWindowPng(area.get(), QStringLiteral("layout_%1_%2").arg(c.name, c.sizeText()));
     const QStringList faults = LayoutFaults(window, area.get());
-    EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << " at " << sizeText.toStdString() << ":\n  "
-                                  << faults.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << where << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(AllWindows, WindowLayoutTest,
-                         ::testing::Combine(::testing::ValuesIn(WindowNames()), ::testing::ValuesIn(kAreaSizes)),
+INSTANTIATE_TEST_SUITE_P(AllWindows, WindowLayoutTest, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<Case> &info) {
-                             const QSize s = std::get<1>(info.param);
-                             return QStringLiteral("%1_%2x%3")
-                                 .arg(std::get<0>(info.param))
-                                 .arg(s.width())
-                                 .arg(s.height())
-                                 .toStdString();
+                             return (info.param.name + QLatin1Char('_') + info.param.sizeText()).toStdString();
                          });
 
 // --- How the registry fits a window into the area -------------------------
