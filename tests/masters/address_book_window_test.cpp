@@ -4,6 +4,8 @@
 // recipient list and the labels.
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -13,6 +15,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeView>
 
@@ -21,6 +25,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "masters/frmAccounts.h"
+#include "masters/AddressBookWorkbook.h"
 #include "masters/frmAddressBook.h"
 #include "support/TestEnv.h"
 #include "ui/controls/period/PeriodPanel.h"
@@ -173,6 +178,45 @@ TEST_F(AddressBookWindowTest, LabelsStageTheTickedAccountsAndSmsCountsTheMessage
     w->cmdSendSMS->click();
     EXPECT_TRUE(MsgBox::LastText().startsWith("Sorry there is some error while sending sms"));
     EXPECT_EQ(w->lblStatus->text(), status);
+}
+
+TEST_F(AddressBookWindowTest, ExportThenImportThroughThePanels)
+{
+    auto *w = Windows::Show<frmAddressBook>();
+    w->cmdExport->click();
+    w->optSelected->setChecked(true);
+    w->SetTicked(0, false);
+    w->cmdExportData->click();
+    ASSERT_EQ(UrlOpener::History().size(), 1u);
+    const QString exported = UrlOpener::History().back();
+    EXPECT_TRUE(exported.endsWith(".xlsx"));
+
+    // The workbook chosen in the import panel fills the row count.
+    w->cmdImport->click();
+    FileDialogs::ScriptPath(exported);
+    w->cmdSelectExcelFile->click();
+    EXPECT_EQ(w->txtPath->text(), exported);
+    EXPECT_EQ(w->txtNoofRecords->text(), "3");  // heading and two accounts
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET City = 'Changed' WHERE AccountID = 11"));
+    w->optOverwrite->setChecked(true);
+    w->cmdImportData->click();
+    EXPECT_EQ(MsgBox::LastText(), "2 records sucessfully fetched");
+    EXPECT_FALSE(w->fraImport->isVisible());
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT City FROM Account WHERE AccountID = 11")).toString(), "Pune");
+
+    // An old binary workbook is named as such.
+    const QString xls = QFileInfo(exported).absolutePath() + "/old.xls";
+    QFile f(xls);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromHex("D0CF11E0A1B11AE1"));
+    f.close();
+    FileDialogs::ScriptPath(xls);
+    w->cmdSelectExcelFile->click();
+    EXPECT_TRUE(MsgBox::LastText().contains(".xlsx"));
+    w->txtNoofRecords->clear();
+    w->optNew->setChecked(true);
+    w->cmdImportData->click();
+    EXPECT_EQ(MsgBox::LastText(), "Enter No. of record");
 }
 
 }  // namespace
