@@ -292,6 +292,7 @@ XlsxReader::XlsxReader(const QString &path)
             if (cell.kind == XlsxCell::Kind::Text && cell.text.isEmpty())
                 continue;
             m_cells.insert((static_cast<qint64>(row) << 16) | column, cell);
+            m_rows.insert(row);
             m_lastRow = std::max(m_lastRow, row);
         }
     }

@@ -8,6 +8,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 #include <stdexcept>
@@ -40,6 +41,8 @@ public:
     XlsxCell cell(int row, int column) const;
     // The number of the last row of the used range (0 for an empty sheet).
     int usedRowCount() const { return m_lastRow; }
+    // Whether any cell of the row holds a value.
+    bool rowHasCells(int row) const { return m_rows.contains(row); }
 
     // The four cell rules of the imports:
     // text: the content as text; an empty cell gives empty text.
@@ -61,6 +64,7 @@ public:
 
 private:
     QHash<qint64, XlsxCell> m_cells;
+    QSet<int> m_rows;
     int m_lastRow = 0;
 };
 

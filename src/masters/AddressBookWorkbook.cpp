@@ -484,6 +484,8 @@ ImportResult runRows(const Db &db, const QString &path, int firstRow, int lastRo
         DbTransaction tx(db);
         for (int r = firstRow; r <= lastRow; ++r) {
             current = r;
+            if (!x.rowHasCells(r))
+                continue;  // rows past the data are neither stored nor skipped
             if (rowFn(x, r))
                 ++res.stored;
             else

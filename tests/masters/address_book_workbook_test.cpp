@@ -238,8 +238,8 @@ TEST_F(WorkbookTest, OverwriteUpdatesInPlaceRenamesCopiesAndSkipsUnsoundRows)
     const AddressBookWorkbook::ImportResult r = AddressBookWorkbook::ImportOverwrite(gCompanyDb, p, 9);
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(r.stored, 2);
-    EXPECT_EQ(r.skipped, 6);  // five unsound rows and the empty row 9
-    EXPECT_EQ(r.message(), "2 records sucessfully fetched\n6 rows skipped");
+    EXPECT_EQ(r.skipped, 5);  // the empty row 9 is past the data
+    EXPECT_EQ(r.message(), "2 records sucessfully fetched\n5 rows skipped");
     EXPECT_FALSE(value("SELECT 1 FROM Account WHERE AccountID = 0").isValid());
     EXPECT_EQ(value("SELECT AccountName FROM Account WHERE AccountID = ?", {a}).toString(), "Asha Devi");
     EXPECT_EQ(value("SELECT OpBal1 FROM Account WHERE AccountID = ?", {a}).toDouble(), -300.0);
