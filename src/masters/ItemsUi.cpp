@@ -1,0 +1,106 @@
+#include "masters/ItemsUi.h"
+
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QWidget>
+
+#include "common/Facades.h"
+#include "common/WindowRegistry.h"
+#include "masters/ItemMasters.h"
+#include "masters/MasterHandBack.h"
+
+namespace ItemsUi {
+
+void CentreInMainWindow(QWidget *window)
+{
+    auto *sub = window ? qobject_cast<QMdiSubWindow *>(window->parentWidget()) : nullptr;
+    QMdiArea *area = Windows::MdiArea();
+    if (!sub || !area)
+        return;
+    const QSize client = area->viewport()->size();
+    const int left = qMax(0, (client.width() - sub->width()) / 2);
+    const int top = qMax(0, (client.height() - sub->height()) / 2);
+    sub->move(left, top);
+}
+
+void SetUpList(QTreeWidget *list, const QList<ListColumn> &columns)
+{
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setColumnCount(int(columns.size()));
+    QStringList headings;
+    for (const ListColumn &c : columns)
+        headings << c.heading;
+    list->setHeaderLabels(headings);
+    for (int i = 0; i < columns.size(); ++i) {
+        const int px = columns.at(i).twips / 15;
+        list->setColumnWidth(i, px);
+        list->setColumnHidden(i, px == 0);
+    }
+    list->header()->setStretchLastSection(false);
+}
+
+void AddListRow(QTreeWidget *list, const QList<ListColumn> &columns, const QStringList &cells)
+{
+    auto *item = new QTreeWidgetItem(list, cells);
+    for (int i = 0; i < columns.size() && i < cells.size(); ++i) {
+        if (columns.at(i).right)
+            item->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
+        else if (columns.at(i).centre)
+            item->setTextAlignment(i, Qt::AlignCenter);
+    }
+}
+
+void WatchKeys(QWidget *window, QObject *filter)
+{
+    for (QWidget *w : window->findChildren<QWidget *>())
+        w->installEventFilter(filter);
+}
+
+void FocusColour(QWidget *box, bool hasFocus)
+{
+    box->setStyleSheet(hasFocus ? QStringLiteral("background-color:#C0FFC0;") : QStringLiteral("background-color:#FFFFFF;"));
+}
+
+void ShowRefusal(const ItemMasters::Outcome &o)
+{
+    MsgBox::Show(o.message, o.style, o.title.isEmpty() ? QLatin1String("") : o.title);
+}
+
+void RegisterHandBacks()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    // The small masters opened by F3 from the item master refill its list
+    // when they close; they write no name back.
+    const struct {
+        const char *master;
+        const char *filler;
+    } lists[] = {{"frmGSTSlab", "LoadAllTaxSlab"}, {"frmItemGroup", "LoadAllItemGroup"}, {"frmUnit", "LoadAllUnitName"}};
+    for (const auto &l : lists) {
+        const char *filler = l.filler;
+        MasterHandBack::Register(QString::fromLatin1(l.master), QStringLiteral("Items"), [filler](const QString &) {
+            if (QWidget *items = Windows::Find(QStringLiteral("frmItems")))
+                Windows::Call(items, filler);
+        });
+    }
+    // The order screen gets the item saved in this opening of the item
+    // master, and its item list refilled; nothing when none was saved.
+    MasterHandBack::Register(QStringLiteral("frmItems"), QStringLiteral("Order"), [](const QString &saved) {
+        if (saved.isEmpty())
+            return;
+        if (QWidget *sale = Windows::Find(QStringLiteral("frmSale"))) {
+            Windows::SetControlText(sale, QStringLiteral("txtItemName"), saved);
+            Windows::Call(sale, "LoadItem");
+        }
+    });
+}
+
+}  // namespace ItemsUi

@@ -1,0 +1,51 @@
+#pragma once
+// Small pieces the item, group, unit, tax slab and opening stock windows
+// share: centring a small master in the main window, report-style lists with
+// widths in twips, keys seen by the whole window, the boxes' focus colour,
+// showing a refusal, and the hand-backs of these masters to the item master
+// and of the item master to the order screen.
+
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+
+class QObject;
+class QTreeWidget;
+class QWidget;
+
+namespace ItemMasters {
+struct Outcome;
+}
+
+namespace ItemsUi {
+
+// Moves the window (its MDI frame) to the centre of the main window's
+// client area; a window without a frame is left where it is.
+void CentreInMainWindow(QWidget *window);
+
+// A report-style list: columns with their headings, widths in twips and
+// right alignment where asked.
+struct ListColumn {
+    QString heading;
+    int twips = 1000;
+    bool right = false;
+    bool centre = false;
+};
+void SetUpList(QTreeWidget *list, const QList<ListColumn> &columns);
+// Adds a row of cell texts, aligned as the columns say.
+void AddListRow(QTreeWidget *list, const QList<ListColumn> &columns, const QStringList &cells);
+
+// Installs filter as event filter on every widget inside window, so the
+// window sees each key wherever the focus is.
+void WatchKeys(QWidget *window, QObject *filter);
+
+// The focus colours of an entry box: &HC0FFC0 with the focus, white without.
+void FocusColour(QWidget *box, bool hasFocus);
+
+// Shows a refusal the way its outcome says.
+void ShowRefusal(const ItemMasters::Outcome &outcome);
+
+// The hand-backs of these windows (registered once).
+void RegisterHandBacks();
+
+}  // namespace ItemsUi

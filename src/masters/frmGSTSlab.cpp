@@ -1,0 +1,559 @@
+#include "masters/frmGSTSlab.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "common/Facades.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "common/modFormat.h"
+#include "company/UserRights.h"
+#include "masters/ItemMasters.h"
+#include "masters/ItemsUi.h"
+#include "masters/MasterHandBack.h"
+#include "masters/MastersUi.h"
+#include "ui/grid/LynxGrid.h"
+
+GARNAVO_REGISTER_WINDOW(frmGSTSlab)
+
+namespace frmGSTSlab_impl {
+const QString kNew = QStringLiteral("&New");
+const QString kSave = QStringLiteral("&Save");
+const QString kUpdate = QStringLiteral("&Update");
+
+QComboBox *fixedList(QWidget *parent, const char *name, const QStringList &items)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->addItems(items);
+    c->setCurrentIndex(0);
+    return c;
+}
+
+QLineEdit *box(QWidget *parent, const char *name)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    return e;
+}
+
+void select(QComboBox *c, const QString &text)
+{
+    const int i = c->findText(text);
+    if (i >= 0)
+        c->setCurrentIndex(i);
+}
+}  // namespace frmGSTSlab_impl
+
+frmGSTSlab::frmGSTSlab()
+{
+    using namespace frmGSTSlab_impl;
+    ItemsUi::RegisterHandBacks();
+    setObjectName(QStringLiteral("frmGSTSlab"));
+    setWindowTitle(QStringLiteral("TAX SLAB"));
+    auto *outer = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    lblHeader = MastersUi::Header(this, QStringLiteral("TAX SLAB ENTRY"));
+    top->addWidget(lblHeader, 1);
+    cmdClose = new QPushButton(QStringLiteral("X"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setFixedWidth(32);
+    top->addWidget(cmdClose);
+    outer->addLayout(top);
+
+    // The list face.
+    fraList = new QFrame(this);
+    fraList->setObjectName(QStringLiteral("fraList"));
+    auto *ll = new QVBoxLayout(fraList);
+    ll->setContentsMargins(0, 0, 0, 0);
+    lv1 = new LynxGrid(fraList);
+    lv1->setObjectName(QStringLiteral("lv1"));
+    lv1->setThemeStyle(7);
+    lv1->setThemeColor(1);
+    lv1->setMinRowHeight(2);
+    lv1->setMinVerticalOffset(2);
+    lv1->AddColumn(QString(), 0);
+    lv1->AddColumn(QStringLiteral("Tax Slab"), 3200);
+    lv1->AddColumn(QStringLiteral("System"), 2500);
+    lv1->AddColumn(QStringLiteral("On MRP"), 1200, 5, 3);
+    lv1->AddColumn(QStringLiteral("Free"), 1200, 5, 3);
+    lv1->setRedraw(true);
+    lv1->ColForceFit();
+    ll->addWidget(lv1);
+    outer->addWidget(fraList, 1);
+
+    // The entry face.
+    fraInformation = new QFrame(this);
+    fraInformation->setObjectName(QStringLiteral("fraInformation"));
+    auto *fl = new QGridLayout(fraInformation);
+    txtVatSlabName = box(fraInformation, "txtVatSlabName");
+    cboSystem = fixedList(fraInformation, "cboSystem", ItemMasters::SlabSystems());
+    fl->addWidget(new QLabel(QStringLiteral("Tax Slab Name"), fraInformation), 0, 0);
+    fl->addWidget(txtVatSlabName, 0, 1, 1, 3);
+    fl->addWidget(new QLabel(QStringLiteral("System"), fraInformation), 1, 0);
+    fl->addWidget(cboSystem, 1, 1);
+
+    fraGST = new QGroupBox(fraInformation);
+    fraGST->setObjectName(QStringLiteral("fraGST"));
+    auto *gl = new QGridLayout(fraGST);
+    cboTaxCategory = fixedList(fraGST, "cboTaxCategory", ItemMasters::SlabTaxCategories());
+    txtIGSTPercentage = box(fraGST, "txtIGSTPercentage");
+    txtSGSTPercentage = box(fraGST, "txtSGSTPercentage");
+    txtCGSTPercentage = box(fraGST, "txtCGSTPercentage");
+    txtSGSTPercentage->setReadOnly(true);
+    txtCGSTPercentage->setReadOnly(true);
+    txtAdditionalTaxPercentage = box(fraGST, "txtAdditionalTaxPercentage");
+    cboAdditionalTaxOn = fixedList(fraGST, "cboAdditionalTaxOn", ItemMasters::SlabTaxOn());
+    txtSpecialCess = box(fraGST, "txtSpecialCess");
+    cboAsPer = fixedList(fraGST, "cboAsPer", ItemMasters::SlabAsPer());
+    cboZeroTaxType = fixedList(fraGST, "cboZeroTaxType", ItemMasters::SlabZeroTaxTypes());
+    lblIGSTLabel = new QLabel(QStringLiteral("IGST %"), fraGST);
+    lblIGSTLabel->setObjectName(QStringLiteral("lblIGSTLabel"));
+    lblSGSTLabel = new QLabel(QStringLiteral("SGST %"), fraGST);
+    lblSGSTLabel->setObjectName(QStringLiteral("lblSGSTLabel"));
+    lblCGSTLabel = new QLabel(QStringLiteral("CGST %"), fraGST);
+    lblCGSTLabel->setObjectName(QStringLiteral("lblCGSTLabel"));
+    lblZeroTaxType = new QLabel(QStringLiteral("Zero Tax Type"), fraGST);
+    lblZeroTaxType->setObjectName(QStringLiteral("lblZeroTaxType"));
+    gl->addWidget(new QLabel(QStringLiteral("Category"), fraGST), 0, 0);
+    gl->addWidget(cboTaxCategory, 0, 1);
+    gl->addWidget(lblIGSTLabel, 1, 0);
+    gl->addWidget(txtIGSTPercentage, 1, 1);
+    gl->addWidget(lblSGSTLabel, 2, 0);
+    gl->addWidget(txtSGSTPercentage, 2, 1);
+    gl->addWidget(lblCGSTLabel, 2, 2);
+    gl->addWidget(txtCGSTPercentage, 2, 3);
+    gl->addWidget(new QLabel(QStringLiteral("Cess (%)"), fraGST), 3, 0);
+    gl->addWidget(txtAdditionalTaxPercentage, 3, 1);
+    gl->addWidget(new QLabel(QStringLiteral("On"), fraGST), 3, 2);
+    gl->addWidget(cboAdditionalTaxOn, 3, 3);
+    gl->addWidget(new QLabel(QStringLiteral("Special Cess"), fraGST), 4, 0);
+    gl->addWidget(txtSpecialCess, 4, 1);
+    gl->addWidget(new QLabel(QStringLiteral("As Per"), fraGST), 4, 2);
+    gl->addWidget(cboAsPer, 4, 3);
+    gl->addWidget(lblZeroTaxType, 5, 0);
+    gl->addWidget(cboZeroTaxType, 5, 1);
+    fraPriceRange = new QGroupBox(QStringLiteral("Price Range"), fraGST);
+    fraPriceRange->setObjectName(QStringLiteral("fraPriceRange"));
+    auto *pl = new QHBoxLayout(fraPriceRange);
+    txtPriceFrom = box(fraPriceRange, "txtPriceFrom");
+    txtPriceTo = box(fraPriceRange, "txtPriceTo");
+    pl->addWidget(new QLabel(QStringLiteral("From"), fraPriceRange));
+    pl->addWidget(txtPriceFrom);
+    pl->addWidget(new QLabel(QStringLiteral("To"), fraPriceRange));
+    pl->addWidget(txtPriceTo);
+    gl->addWidget(fraPriceRange, 6, 0, 1, 4);
+    fl->addWidget(fraGST, 2, 0, 1, 4);
+
+    fraVAT = new QGroupBox(fraInformation);
+    fraVAT->setObjectName(QStringLiteral("fraVAT"));
+    auto *vl = new QGridLayout(fraVAT);
+    cboTaxationType = fixedList(fraVAT, "cboTaxationType", ItemMasters::SlabTaxationTypes());
+    txtVatPercentage = box(fraVAT, "txtVatPercentage");
+    txtSurchargePercentage = box(fraVAT, "txtSurchargePercentage");
+    cboApplyOn = fixedList(fraVAT, "cboApplyOn", ItemMasters::SlabTaxOn());
+    vl->addWidget(new QLabel(QStringLiteral("Taxation Type"), fraVAT), 0, 0);
+    vl->addWidget(cboTaxationType, 0, 1);
+    vl->addWidget(new QLabel(QStringLiteral("Tax Percentage (%)"), fraVAT), 1, 0);
+    vl->addWidget(txtVatPercentage, 1, 1);
+    vl->addWidget(new QLabel(QStringLiteral("Surcharge %"), fraVAT), 2, 0);
+    vl->addWidget(txtSurchargePercentage, 2, 1);
+    vl->addWidget(new QLabel(QStringLiteral("On"), fraVAT), 2, 2);
+    vl->addWidget(cboApplyOn, 2, 3);
+    vl->setRowStretch(3, 1);
+    fl->addWidget(fraVAT, 3, 0, 1, 4);
+
+    chkMrp = new QCheckBox(QStringLiteral("Calculate Tax On M.R.P."), fraInformation);
+    chkMrp->setObjectName(QStringLiteral("chkMrp"));
+    chkFreeGoods = new QCheckBox(QStringLiteral("Calculate Tax On Free Goods Also"), fraInformation);
+    chkFreeGoods->setObjectName(QStringLiteral("chkFreeGoods"));
+    fl->addWidget(chkMrp, 4, 0, 1, 2);
+    fl->addWidget(chkFreeGoods, 4, 2, 1, 2);
+    fl->setRowStretch(5, 1);
+    outer->addWidget(fraInformation, 1);
+
+    auto *buttons = new QHBoxLayout;
+    cmdDelete = new QPushButton(QStringLiteral("De&lete"), this);
+    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+    cmdNew = new QPushButton(kNew, this);
+    cmdNew->setObjectName(QStringLiteral("cmdNew"));
+    buttons->addWidget(cmdDelete);
+    buttons->addStretch();
+    buttons->addWidget(cmdNew);
+    outer->addLayout(buttons);
+
+    auto *hidden = new QWidget(this);
+    auto *hl = new QHBoxLayout(hidden);
+    txtVatSlabID = box(hidden, "txtVatSlabID");
+    txtEntryFocus = box(hidden, "txtEntryFocus");
+    hl->addWidget(txtVatSlabID);
+    hl->addWidget(txtEntryFocus);
+    hidden->hide();
+    outer->addWidget(hidden);
+
+    connect(cmdNew, &QPushButton::clicked, this, &frmGSTSlab::cmdNew_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmGSTSlab::cmdDelete_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmGSTSlab::cmdClose_Click);
+    connect(cboSystem, &QComboBox::currentIndexChanged, this, &frmGSTSlab::systemChanged);
+    connect(txtIGSTPercentage, &QLineEdit::textChanged, this, [this](const QString &t) {
+        txtSGSTPercentage->setText(ItemMasters::HalfRate(t));
+        txtCGSTPercentage->setText(ItemMasters::HalfRate(t));
+    });
+    connect(lv1, &LynxGrid::DblClick, this, [this] {
+        if (lv1->Row() < 0)
+            return;
+        gOpenRecordID = static_cast<qint64>(Val(lv1->CellText(lv1->Row(), 0)));
+        gOpenContext.clear();
+        LoadTaxSlabForEdit();
+    });
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+
+    resize(620, 520);
+    cboZeroTaxType->hide();
+    lblZeroTaxType->hide();
+    Lvw1Load();
+    GetOptions();
+    if (gCompanyCountry == QLatin1String("Pakistan")) {
+        for (QWidget *w : std::initializer_list<QWidget *>{txtSGSTPercentage, txtCGSTPercentage, lblSGSTLabel, lblCGSTLabel})
+            w->hide();
+        lblIGSTLabel->setText(QStringLiteral("GST %"));
+    }
+    systemChanged();
+    showFace(false);
+    cmdDelete->hide();
+}
+
+void frmGSTSlab::Lvw1Load()
+{
+    try {
+        const auto rows = ItemMasters::AllSlabs(gCompanyDb);
+        lv1->setRedraw(false);
+        lv1->Clear();
+        for (const auto &r : rows) {
+            const int n = lv1->AddItem(QString::number(r.id));
+            lv1->setCellText(n, 1, r.name);
+            lv1->setCellText(n, 2, r.system);
+            lv1->setCellText(n, 3, r.onMrp);
+            lv1->setCellText(n, 4, r.freeGoods);
+        }
+        lv1->setRedraw(true);
+        lv1->Refresh();
+        lv1->ColForceFit();
+    } catch (const std::exception &e) {
+        lv1->setRedraw(true);
+        ShowError(e);
+    }
+}
+
+void frmGSTSlab::GetOptions()
+{
+    try {
+        m_priceRange = ItemMasters::PriceRangeOption(gCompanyDb);
+    } catch (const std::exception &e) {
+        m_priceRange = false;
+        ShowError(e);
+    }
+    fraPriceRange->setVisible(m_priceRange);
+}
+
+void frmGSTSlab::Clean()
+{
+    for (QLineEdit *e : {txtVatPercentage, txtVatSlabName, txtIGSTPercentage, txtSGSTPercentage, txtCGSTPercentage,
+                         txtAdditionalTaxPercentage, txtSpecialCess})
+        e->clear();
+}
+
+void frmGSTSlab::showFace(bool entry)
+{
+    fraInformation->setVisible(entry);
+    fraList->setVisible(!entry);
+}
+
+void frmGSTSlab::systemChanged()
+{
+    const bool gst = cboSystem->currentText() == QLatin1String("GST");
+    fraGST->setVisible(gst);
+    fraVAT->setVisible(!gst);
+}
+
+void frmGSTSlab::igstLeft()
+{
+    const bool zero = Val(txtIGSTPercentage->text()) == 0;
+    cboZeroTaxType->setVisible(zero);
+    lblZeroTaxType->setVisible(zero);
+}
+
+void frmGSTSlab::resetUnseenBoxes()
+{
+    if (!m_priceRange) {
+        txtPriceFrom->clear();
+        txtPriceTo->clear();
+    }
+    if (cboSystem->currentText() == QLatin1String("GST")) {
+        cboTaxationType->setCurrentIndex(0);
+        txtVatPercentage->clear();
+        txtSurchargePercentage->clear();
+        cboApplyOn->setCurrentIndex(0);
+    } else {
+        cboTaxCategory->setCurrentIndex(0);
+        txtIGSTPercentage->clear();
+        txtAdditionalTaxPercentage->clear();
+        cboAdditionalTaxOn->setCurrentIndex(0);
+        txtSpecialCess->clear();
+        cboAsPer->setCurrentIndex(0);
+        cboZeroTaxType->setCurrentIndex(0);
+        cboZeroTaxType->hide();
+        lblZeroTaxType->hide();
+    }
+}
+
+bool frmGSTSlab::already()
+{
+    using namespace frmGSTSlab_impl;
+    const qint64 self = cmdNew->text() == kUpdate ? static_cast<qint64>(Val(txtVatSlabID->text())) : 0;
+    if (!ItemMasters::NameTaken(gCompanyDb, QStringLiteral("VatSlab"), QStringLiteral("VatSlabID"),
+                                QStringLiteral("VatSlabName"), txtVatSlabName->text(), self))
+        return true;
+    MsgBox::Show(QStringLiteral("Tax Slab already exits"), MsgBox::vbCritical, QLatin1String(""));
+    txtVatSlabName->setFocus();
+    return false;
+}
+
+void frmGSTSlab::cmdNew_Click()
+{
+    using namespace frmGSTSlab_impl;
+    if (cmdNew->text() == kNew) {
+        cmdNew->setText(kSave);
+        resetUnseenBoxes();
+        showFace(true);
+        txtVatSlabName->setFocus();
+        return;
+    }
+    save();
+}
+
+void frmGSTSlab::save()
+{
+    using namespace frmGSTSlab_impl;
+    const bool update = cmdNew->text() == kUpdate;
+    if (!UserRights::RequireAction(UserRights::kItems, update ? UserRights::Right::Modify : UserRights::Right::Add))
+        return;
+    ItemMasters::SlabForm f;
+    f.id = static_cast<qint64>(Val(txtVatSlabID->text()));
+    f.name = txtVatSlabName->text();
+    f.system = cboSystem->currentText();
+    f.taxationType = cboTaxationType->currentText();
+    f.vatPercentage = txtVatPercentage->text();
+    f.surcharge = txtSurchargePercentage->text();
+    f.applyOn = cboApplyOn->currentText();
+    f.onMrp = chkMrp->isChecked();
+    f.freeGoods = chkFreeGoods->isChecked();
+    f.sgst = txtSGSTPercentage->text();
+    f.cgst = txtCGSTPercentage->text();
+    f.igst = txtIGSTPercentage->text();
+    f.priceFrom = txtPriceFrom->text();
+    f.priceTo = txtPriceTo->text();
+    f.zeroTaxShown = !cboZeroTaxType->isHidden();
+    f.zeroTaxType = cboZeroTaxType->currentText();
+    f.taxCategory = cboTaxCategory->currentText();
+    f.additionalTax = txtAdditionalTaxPercentage->text();
+    f.additionalTaxOn = cboAdditionalTaxOn->currentText();
+    f.specialCess = txtSpecialCess->text();
+    f.asPer = cboAsPer->currentText();
+    try {
+        const ItemMasters::Outcome o = ItemMasters::SaveSlab(gCompanyDb, f, update);
+        if (!o.ok) {
+            ItemsUi::ShowRefusal(o);
+            if (!fraInformation->isHidden())
+                txtVatSlabName->setFocus();
+            return;
+        }
+        txtVatSlabID->setText(QString::number(o.id));
+        cmdNew->setText(kNew);
+        MsgBox::Show(QStringLiteral("New Slab has been Added"), MsgBox::vbInformation);
+        showFace(false);
+        Clean();
+        Lvw1Load();
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
+}
+
+void frmGSTSlab::cmdDelete_Click()
+{
+    using namespace frmGSTSlab_impl;
+    if (!UserRights::RequireAction(UserRights::kItems, UserRights::Right::Delete))
+        return;
+    try {
+        const qint64 id = static_cast<qint64>(Val(txtVatSlabID->text()));
+        const ItemMasters::Outcome check = ItemMasters::CheckSlabDeletable(gCompanyDb, id);
+        if (!check.ok) {
+            ItemsUi::ShowRefusal(check);
+            if (!fraInformation->isHidden())
+                txtVatSlabName->setFocus();
+            return;
+        }
+        if (MsgBox::Show(QStringLiteral("Are You Sure Want To Delete.....?"), MsgBox::vbYesNo | MsgBox::vbQuestion,
+                         QStringLiteral("Delete")) != MsgBox::vbYes)
+            return;
+        const ItemMasters::Outcome o = ItemMasters::DeleteSlab(gCompanyDb, id);
+        if (!o.ok) {
+            ItemsUi::ShowRefusal(o);
+            return;
+        }
+        MsgBox::Show(QStringLiteral("Tax Slab Deleted"), MsgBox::vbInformation, QLatin1String(""));
+        Clean();
+        Lvw1Load();
+        cmdDelete->hide();
+        cmdNew->setText(kNew);
+        showFace(false);
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
+}
+
+void frmGSTSlab::cmdClose_Click()
+{
+    // First the entry face is set aside, then the window closes.
+    if (!fraInformation->isHidden())
+        showFace(false);
+    else
+        close();
+}
+
+void frmGSTSlab::LoadTaxSlabForEdit()
+{
+    using namespace frmGSTSlab_impl;
+    std::optional<ItemMasters::SlabForm> s;
+    try {
+        s = gOpenContext == QLatin1String("ITEM ENTRY") ? ItemMasters::ReadSlabByName(gCompanyDb, gOpenRecordName)
+                                                         : ItemMasters::ReadSlab(gCompanyDb, gOpenRecordID);
+    } catch (const std::exception &) {
+        // errors here are passed over: the window stays as it was
+    }
+    if (!s)
+        return;
+    txtVatSlabID->setText(QString::number(s->id));
+    txtVatSlabName->setText(s->name);
+    select(cboSystem, s->system);
+    systemChanged();
+    // The VAT columns are loaded whatever the system, so an update keeps them.
+    select(cboTaxationType, s->taxationType);
+    select(cboApplyOn, s->applyOn);
+    txtVatPercentage->setText(s->vatPercentage);
+    txtSurchargePercentage->setText(s->surcharge);
+    txtIGSTPercentage->setText(s->igst);
+    txtPriceFrom->setText(s->priceFrom);
+    txtPriceTo->setText(s->priceTo);
+    chkMrp->setChecked(s->onMrp);
+    chkFreeGoods->setChecked(s->freeGoods);
+    if (!s->taxCategory.isEmpty())
+        select(cboTaxCategory, s->taxCategory);
+    txtAdditionalTaxPercentage->setText(s->additionalTax);
+    if (!s->additionalTaxOn.isEmpty()) {
+        select(cboAdditionalTaxOn, s->additionalTaxOn);
+        txtSpecialCess->setText(s->specialCess);
+    }
+    if (!s->zeroTaxType.isEmpty())
+        select(cboZeroTaxType, s->zeroTaxType);
+    cboZeroTaxType->setVisible(!s->zeroTaxType.isEmpty());
+    lblZeroTaxType->setVisible(!s->zeroTaxType.isEmpty());
+    if (!s->asPer.isEmpty())
+        select(cboAsPer, s->asPer);
+    cmdNew->setText(kUpdate);
+    cmdDelete->show();
+    showFace(true);
+    txtVatSlabName->setFocus();
+}
+
+bool frmGSTSlab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && watched == txtIGSTPercentage)
+        igstLeft();
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto *k = static_cast<QKeyEvent *>(event);
+    if (k->key() == Qt::Key_Escape) {
+        cmdClose_Click();
+        return true;
+    }
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+        return QWidget::eventFilter(watched, event);
+    QWidget *next = nullptr;
+    const bool gst = cboSystem->currentText() == QLatin1String("GST");
+    if (watched == txtVatSlabName) {
+        if (already())
+            next = cboSystem;
+        else
+            return true;
+    } else if (watched == cboSystem) {
+        next = gst ? static_cast<QWidget *>(cboTaxCategory) : cboTaxationType;
+    } else if (watched == cboTaxCategory) {
+        next = txtIGSTPercentage;
+    } else if (watched == txtIGSTPercentage) {
+        next = txtSGSTPercentage->isHidden() ? static_cast<QWidget *>(txtAdditionalTaxPercentage) : txtSGSTPercentage;
+    } else if (watched == txtSGSTPercentage) {
+        next = txtCGSTPercentage;
+    } else if (watched == txtCGSTPercentage) {
+        next = txtAdditionalTaxPercentage;
+    } else if (watched == txtAdditionalTaxPercentage) {
+        next = cboAdditionalTaxOn;
+    } else if (watched == cboAdditionalTaxOn) {
+        next = txtSpecialCess;
+    } else if (watched == txtSpecialCess) {
+        next = cboAsPer;
+    } else if (watched == cboAsPer) {
+        next = cboZeroTaxType->isHidden() ? static_cast<QWidget *>(chkMrp) : cboZeroTaxType;
+    } else if (watched == cboZeroTaxType) {
+        next = chkMrp;
+    } else if (watched == chkMrp) {
+        next = chkFreeGoods;
+    } else if (watched == chkFreeGoods) {
+        next = cmdNew;
+    } else if (watched == cboTaxationType) {
+        next = txtVatPercentage;
+    } else if (watched == txtVatPercentage) {
+        next = txtSurchargePercentage;
+    } else if (watched == txtSurchargePercentage) {
+        next = cboApplyOn;
+    }
+    if (!next)
+        return QWidget::eventFilter(watched, event);
+    if (watched == txtIGSTPercentage)
+        igstLeft();
+    next->setFocus();
+    return true;
+}
+
+void frmGSTSlab::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        cmdClose_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmGSTSlab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        ItemsUi::CentreInMainWindow(this);
+    }
+}
+
+void frmGSTSlab::closeEvent(QCloseEvent *event)
+{
+    MasterHandBack::Run(QStringLiteral("frmGSTSlab"), txtEntryFocus->text(), QString());
+    QWidget::closeEvent(event);
+}
