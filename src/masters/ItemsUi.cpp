@@ -1,5 +1,6 @@
 #include "masters/ItemsUi.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -10,6 +11,7 @@
 #include "common/WindowRegistry.h"
 #include "masters/ItemMasters.h"
 #include "masters/MasterHandBack.h"
+#include "ui/grid/LynxGrid.h"
 
 namespace ItemsUi {
 
@@ -54,6 +56,29 @@ void AddListRow(QTreeWidget *list, const QList<ListColumn> &columns, const QStri
         else if (columns.at(i).centre)
             item->setTextAlignment(i, Qt::AlignCenter);
     }
+}
+
+namespace ItemsUi_impl {
+class ColumnFitter : public QObject {
+public:
+    explicit ColumnFitter(LynxGrid *grid) : QObject(grid), m_grid(grid) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_grid->viewport() && event->type() == QEvent::Resize && m_grid->viewport()->width() > 0)
+            m_grid->ColForceFit();
+        return false;
+    }
+
+private:
+    LynxGrid *m_grid;
+};
+}  // namespace ItemsUi_impl
+
+void FitColumnsOnResize(LynxGrid *grid)
+{
+    // The viewport is resized after the grid itself: its size is the one
+    // the columns are fitted to.
+    grid->viewport()->installEventFilter(new ItemsUi_impl::ColumnFitter(grid));
 }
 
 void WatchKeys(QWidget *window, QObject *filter)

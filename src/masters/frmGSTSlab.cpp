@@ -25,11 +25,11 @@
 GARNAVO_REGISTER_WINDOW(frmGSTSlab)
 
 namespace frmGSTSlab_impl {
-const QString kNew = QStringLiteral("&New");
-const QString kSave = QStringLiteral("&Save");
-const QString kUpdate = QStringLiteral("&Update");
+const QString kSlabNew = QStringLiteral("&New");
+const QString kSlabSave = QStringLiteral("&Save");
+const QString kSlabUpdate = QStringLiteral("&Update");
 
-QComboBox *fixedList(QWidget *parent, const char *name, const QStringList &items)
+QComboBox *fixedListSlab(QWidget *parent, const char *name, const QStringList &items)
 {
     auto *c = new QComboBox(parent);
     c->setObjectName(QLatin1String(name));
@@ -38,14 +38,14 @@ QComboBox *fixedList(QWidget *parent, const char *name, const QStringList &items
     return c;
 }
 
-QLineEdit *box(QWidget *parent, const char *name)
+QLineEdit *boxSlab(QWidget *parent, const char *name)
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(QLatin1String(name));
     return e;
 }
 
-void select(QComboBox *c, const QString &text)
+void selectSlab(QComboBox *c, const QString &text)
 {
     const int i = c->findText(text);
     if (i >= 0)
@@ -77,6 +77,7 @@ frmGSTSlab::frmGSTSlab()
     lv1 = new LynxGrid(fraList);
     lv1->setObjectName(QStringLiteral("lv1"));
     lv1->setThemeStyle(7);
+    ItemsUi::FitColumnsOnResize(lv1);
     lv1->setThemeColor(1);
     lv1->setMinRowHeight(2);
     lv1->setMinVerticalOffset(2);
@@ -94,8 +95,8 @@ frmGSTSlab::frmGSTSlab()
     fraInformation = new QFrame(this);
     fraInformation->setObjectName(QStringLiteral("fraInformation"));
     auto *fl = new QGridLayout(fraInformation);
-    txtVatSlabName = box(fraInformation, "txtVatSlabName");
-    cboSystem = fixedList(fraInformation, "cboSystem", ItemMasters::SlabSystems());
+    txtVatSlabName = boxSlab(fraInformation, "txtVatSlabName");
+    cboSystem = fixedListSlab(fraInformation, "cboSystem", ItemMasters::SlabSystems());
     fl->addWidget(new QLabel(QStringLiteral("Tax Slab Name"), fraInformation), 0, 0);
     fl->addWidget(txtVatSlabName, 0, 1, 1, 3);
     fl->addWidget(new QLabel(QStringLiteral("System"), fraInformation), 1, 0);
@@ -104,17 +105,17 @@ frmGSTSlab::frmGSTSlab()
     fraGST = new QGroupBox(fraInformation);
     fraGST->setObjectName(QStringLiteral("fraGST"));
     auto *gl = new QGridLayout(fraGST);
-    cboTaxCategory = fixedList(fraGST, "cboTaxCategory", ItemMasters::SlabTaxCategories());
-    txtIGSTPercentage = box(fraGST, "txtIGSTPercentage");
-    txtSGSTPercentage = box(fraGST, "txtSGSTPercentage");
-    txtCGSTPercentage = box(fraGST, "txtCGSTPercentage");
+    cboTaxCategory = fixedListSlab(fraGST, "cboTaxCategory", ItemMasters::SlabTaxCategories());
+    txtIGSTPercentage = boxSlab(fraGST, "txtIGSTPercentage");
+    txtSGSTPercentage = boxSlab(fraGST, "txtSGSTPercentage");
+    txtCGSTPercentage = boxSlab(fraGST, "txtCGSTPercentage");
     txtSGSTPercentage->setReadOnly(true);
     txtCGSTPercentage->setReadOnly(true);
-    txtAdditionalTaxPercentage = box(fraGST, "txtAdditionalTaxPercentage");
-    cboAdditionalTaxOn = fixedList(fraGST, "cboAdditionalTaxOn", ItemMasters::SlabTaxOn());
-    txtSpecialCess = box(fraGST, "txtSpecialCess");
-    cboAsPer = fixedList(fraGST, "cboAsPer", ItemMasters::SlabAsPer());
-    cboZeroTaxType = fixedList(fraGST, "cboZeroTaxType", ItemMasters::SlabZeroTaxTypes());
+    txtAdditionalTaxPercentage = boxSlab(fraGST, "txtAdditionalTaxPercentage");
+    cboAdditionalTaxOn = fixedListSlab(fraGST, "cboAdditionalTaxOn", ItemMasters::SlabTaxOn());
+    txtSpecialCess = boxSlab(fraGST, "txtSpecialCess");
+    cboAsPer = fixedListSlab(fraGST, "cboAsPer", ItemMasters::SlabAsPer());
+    cboZeroTaxType = fixedListSlab(fraGST, "cboZeroTaxType", ItemMasters::SlabZeroTaxTypes());
     lblIGSTLabel = new QLabel(QStringLiteral("IGST %"), fraGST);
     lblIGSTLabel->setObjectName(QStringLiteral("lblIGSTLabel"));
     lblSGSTLabel = new QLabel(QStringLiteral("SGST %"), fraGST);
@@ -144,8 +145,8 @@ frmGSTSlab::frmGSTSlab()
     fraPriceRange = new QGroupBox(QStringLiteral("Price Range"), fraGST);
     fraPriceRange->setObjectName(QStringLiteral("fraPriceRange"));
     auto *pl = new QHBoxLayout(fraPriceRange);
-    txtPriceFrom = box(fraPriceRange, "txtPriceFrom");
-    txtPriceTo = box(fraPriceRange, "txtPriceTo");
+    txtPriceFrom = boxSlab(fraPriceRange, "txtPriceFrom");
+    txtPriceTo = boxSlab(fraPriceRange, "txtPriceTo");
     pl->addWidget(new QLabel(QStringLiteral("From"), fraPriceRange));
     pl->addWidget(txtPriceFrom);
     pl->addWidget(new QLabel(QStringLiteral("To"), fraPriceRange));
@@ -156,10 +157,10 @@ frmGSTSlab::frmGSTSlab()
     fraVAT = new QGroupBox(fraInformation);
     fraVAT->setObjectName(QStringLiteral("fraVAT"));
     auto *vl = new QGridLayout(fraVAT);
-    cboTaxationType = fixedList(fraVAT, "cboTaxationType", ItemMasters::SlabTaxationTypes());
-    txtVatPercentage = box(fraVAT, "txtVatPercentage");
-    txtSurchargePercentage = box(fraVAT, "txtSurchargePercentage");
-    cboApplyOn = fixedList(fraVAT, "cboApplyOn", ItemMasters::SlabTaxOn());
+    cboTaxationType = fixedListSlab(fraVAT, "cboTaxationType", ItemMasters::SlabTaxationTypes());
+    txtVatPercentage = boxSlab(fraVAT, "txtVatPercentage");
+    txtSurchargePercentage = boxSlab(fraVAT, "txtSurchargePercentage");
+    cboApplyOn = fixedListSlab(fraVAT, "cboApplyOn", ItemMasters::SlabTaxOn());
     vl->addWidget(new QLabel(QStringLiteral("Taxation Type"), fraVAT), 0, 0);
     vl->addWidget(cboTaxationType, 0, 1);
     vl->addWidget(new QLabel(QStringLiteral("Tax Percentage (%)"), fraVAT), 1, 0);
@@ -183,7 +184,7 @@ frmGSTSlab::frmGSTSlab()
     auto *buttons = new QHBoxLayout;
     cmdDelete = new QPushButton(QStringLiteral("De&lete"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
-    cmdNew = new QPushButton(kNew, this);
+    cmdNew = new QPushButton(kSlabNew, this);
     cmdNew->setObjectName(QStringLiteral("cmdNew"));
     buttons->addWidget(cmdDelete);
     buttons->addStretch();
@@ -192,8 +193,8 @@ frmGSTSlab::frmGSTSlab()
 
     auto *hidden = new QWidget(this);
     auto *hl = new QHBoxLayout(hidden);
-    txtVatSlabID = box(hidden, "txtVatSlabID");
-    txtEntryFocus = box(hidden, "txtEntryFocus");
+    txtVatSlabID = boxSlab(hidden, "txtVatSlabID");
+    txtEntryFocus = boxSlab(hidden, "txtEntryFocus");
     hl->addWidget(txtVatSlabID);
     hl->addWidget(txtEntryFocus);
     hidden->hide();
@@ -319,7 +320,7 @@ void frmGSTSlab::resetUnseenBoxes()
 bool frmGSTSlab::already()
 {
     using namespace frmGSTSlab_impl;
-    const qint64 self = cmdNew->text() == kUpdate ? static_cast<qint64>(Val(txtVatSlabID->text())) : 0;
+    const qint64 self = cmdNew->text() == kSlabUpdate ? static_cast<qint64>(Val(txtVatSlabID->text())) : 0;
     if (!ItemMasters::NameTaken(gCompanyDb, QStringLiteral("VatSlab"), QStringLiteral("VatSlabID"),
                                 QStringLiteral("VatSlabName"), txtVatSlabName->text(), self))
         return true;
@@ -331,8 +332,8 @@ bool frmGSTSlab::already()
 void frmGSTSlab::cmdNew_Click()
 {
     using namespace frmGSTSlab_impl;
-    if (cmdNew->text() == kNew) {
-        cmdNew->setText(kSave);
+    if (cmdNew->text() == kSlabNew) {
+        cmdNew->setText(kSlabSave);
         resetUnseenBoxes();
         showFace(true);
         txtVatSlabName->setFocus();
@@ -344,7 +345,7 @@ void frmGSTSlab::cmdNew_Click()
 void frmGSTSlab::save()
 {
     using namespace frmGSTSlab_impl;
-    const bool update = cmdNew->text() == kUpdate;
+    const bool update = cmdNew->text() == kSlabUpdate;
     if (!UserRights::RequireAction(UserRights::kItems, update ? UserRights::Right::Modify : UserRights::Right::Add))
         return;
     ItemMasters::SlabForm f;
@@ -378,7 +379,7 @@ void frmGSTSlab::save()
             return;
         }
         txtVatSlabID->setText(QString::number(o.id));
-        cmdNew->setText(kNew);
+        cmdNew->setText(kSlabNew);
         MsgBox::Show(QStringLiteral("New Slab has been Added"), MsgBox::vbInformation);
         showFace(false);
         Clean();
@@ -414,7 +415,7 @@ void frmGSTSlab::cmdDelete_Click()
         Clean();
         Lvw1Load();
         cmdDelete->hide();
-        cmdNew->setText(kNew);
+        cmdNew->setText(kSlabNew);
         showFace(false);
     } catch (const std::exception &e) {
         ShowError(e);
@@ -444,11 +445,11 @@ void frmGSTSlab::LoadTaxSlabForEdit()
         return;
     txtVatSlabID->setText(QString::number(s->id));
     txtVatSlabName->setText(s->name);
-    select(cboSystem, s->system);
+    selectSlab(cboSystem, s->system);
     systemChanged();
     // The VAT columns are loaded whatever the system, so an update keeps them.
-    select(cboTaxationType, s->taxationType);
-    select(cboApplyOn, s->applyOn);
+    selectSlab(cboTaxationType, s->taxationType);
+    selectSlab(cboApplyOn, s->applyOn);
     txtVatPercentage->setText(s->vatPercentage);
     txtSurchargePercentage->setText(s->surcharge);
     txtIGSTPercentage->setText(s->igst);
@@ -457,19 +458,19 @@ void frmGSTSlab::LoadTaxSlabForEdit()
     chkMrp->setChecked(s->onMrp);
     chkFreeGoods->setChecked(s->freeGoods);
     if (!s->taxCategory.isEmpty())
-        select(cboTaxCategory, s->taxCategory);
+        selectSlab(cboTaxCategory, s->taxCategory);
     txtAdditionalTaxPercentage->setText(s->additionalTax);
     if (!s->additionalTaxOn.isEmpty()) {
-        select(cboAdditionalTaxOn, s->additionalTaxOn);
+        selectSlab(cboAdditionalTaxOn, s->additionalTaxOn);
         txtSpecialCess->setText(s->specialCess);
     }
     if (!s->zeroTaxType.isEmpty())
-        select(cboZeroTaxType, s->zeroTaxType);
+        selectSlab(cboZeroTaxType, s->zeroTaxType);
     cboZeroTaxType->setVisible(!s->zeroTaxType.isEmpty());
     lblZeroTaxType->setVisible(!s->zeroTaxType.isEmpty());
     if (!s->asPer.isEmpty())
-        select(cboAsPer, s->asPer);
-    cmdNew->setText(kUpdate);
+        selectSlab(cboAsPer, s->asPer);
+    cmdNew->setText(kSlabUpdate);
     cmdDelete->show();
     showFace(true);
     txtVatSlabName->setFocus();

@@ -23,8 +23,8 @@
 GARNAVO_REGISTER_WINDOW(frmItemGroup)
 
 namespace frmItemGroup_impl {
-const QString kSave = QStringLiteral("&Save");
-const QString kUpdate = QStringLiteral("&Update");
+const QString kGroupSave = QStringLiteral("&Save");
+const QString kGroupUpdate = QStringLiteral("&Update");
 }  // namespace frmItemGroup_impl
 
 frmItemGroup::frmItemGroup()
@@ -43,7 +43,7 @@ frmItemGroup::frmItemGroup()
     txtItemGroupName->setObjectName(QStringLiteral("txtItemGroupName"));
     left->addWidget(new QLabel(QStringLiteral("Item Group Name "), this), 0, 0);
     left->addWidget(txtItemGroupName, 1, 0, 1, 2);
-    cmdNew = new QPushButton(kSave, this);
+    cmdNew = new QPushButton(kGroupSave, this);
     cmdNew->setObjectName(QStringLiteral("cmdNew"));
     cmdDelete = new QPushButton(QStringLiteral("De&lete"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
@@ -66,6 +66,7 @@ frmItemGroup::frmItemGroup()
     Grid->AddColumn(QStringLiteral("ItemGroup"), 5700);
     Grid->setRedraw(true);
     Grid->setThemeStyle(7);
+    ItemsUi::FitColumnsOnResize(Grid);
     right->addWidget(Grid, 1);
     right->addWidget(new QLabel(QStringLiteral("Double Click on any item group to Update or delete"), this));
     body->addLayout(right, 1);
@@ -128,7 +129,7 @@ void frmItemGroup::filterList()
 bool frmItemGroup::already()
 {
     using namespace frmItemGroup_impl;
-    const qint64 self = cmdNew->text() == kUpdate ? static_cast<qint64>(Val(txtItemGroupID->text())) : 0;
+    const qint64 self = cmdNew->text() == kGroupUpdate ? static_cast<qint64>(Val(txtItemGroupID->text())) : 0;
     if (!ItemMasters::NameTaken(gCompanyDb, QStringLiteral("ItemGroup"), QStringLiteral("ItemGroupID"),
                                 QStringLiteral("ItemGroupName"), txtItemGroupName->text(), self))
         return true;
@@ -140,7 +141,7 @@ bool frmItemGroup::already()
 void frmItemGroup::cmdNew_Click()
 {
     using namespace frmItemGroup_impl;
-    const bool update = cmdNew->text() == kUpdate;
+    const bool update = cmdNew->text() == kGroupUpdate;
     if (!UserRights::RequireAction(UserRights::kItems, update ? UserRights::Right::Modify : UserRights::Right::Add))
         return;
     try {
@@ -152,7 +153,7 @@ void frmItemGroup::cmdNew_Click()
             return;
         }
         txtItemGroupID->setText(QString::number(o.id));
-        cmdNew->setText(kSave);
+        cmdNew->setText(kGroupSave);
         MsgBox::Show(QStringLiteral("New ItemGroup has been Added"), MsgBox::vbInformation);
         loader();
         txtItemGroupName->clear();
@@ -188,7 +189,7 @@ void frmItemGroup::cmdDelete_Click()
             return;
         }
         MsgBox::Show(QStringLiteral("ItemGroup Delete"), MsgBox::vbInformation, QLatin1String(""));
-        cmdNew->setText(kSave);
+        cmdNew->setText(kGroupSave);
         cmdDelete->setEnabled(false);
         txtItemGroupName->clear();
         loader();
@@ -208,7 +209,7 @@ void frmItemGroup::LoadItemGroupForEdit()
         txtItemGroupID->setText(QString::number(g->id));
         txtItemGroupName->setText(g->name);
         cmdDelete->setEnabled(true);
-        cmdNew->setText(kUpdate);
+        cmdNew->setText(kGroupUpdate);
     } catch (const std::exception &e) {
         ShowError(e);
     }

@@ -23,8 +23,8 @@
 GARNAVO_REGISTER_WINDOW(frmUnit)
 
 namespace frmUnit_impl {
-const QString kSave = QStringLiteral("&Save");
-const QString kUpdate = QStringLiteral("&Update");
+const QString kUnitSave = QStringLiteral("&Save");
+const QString kUnitUpdate = QStringLiteral("&Update");
 }  // namespace frmUnit_impl
 
 frmUnit::frmUnit()
@@ -55,7 +55,7 @@ frmUnit::frmUnit()
     left->addWidget(txtUnitName, 1, 0, 1, 2);
     left->addWidget(new QLabel(QStringLiteral("Under (GST e-Return)"), this), 2, 0, 1, 2);
     left->addWidget(cboUnderUnit, 3, 0, 1, 2);
-    cmdNew = new QPushButton(kSave, this);
+    cmdNew = new QPushButton(kUnitSave, this);
     cmdNew->setObjectName(QStringLiteral("cmdNew"));
     cmdDelete = new QPushButton(QStringLiteral("De&lete"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
@@ -80,6 +80,7 @@ frmUnit::frmUnit()
     Grid->setRedraw(true);
     Grid->ColForceFit();
     Grid->setThemeStyle(7);
+    ItemsUi::FitColumnsOnResize(Grid);
     right->addWidget(Grid, 1);
     right->addWidget(new QLabel(QStringLiteral("Double Click on any unit to Update or delete"), this));
     body->addLayout(right, 1);
@@ -155,7 +156,7 @@ void frmUnit::showCode(const QString &code)
 void frmUnit::cmdNew_Click()
 {
     using namespace frmUnit_impl;
-    const bool update = cmdNew->text() == kUpdate;
+    const bool update = cmdNew->text() == kUnitUpdate;
     if (!UserRights::RequireAction(UserRights::kItems, update ? UserRights::Right::Modify : UserRights::Right::Add))
         return;
     try {
@@ -170,7 +171,7 @@ void frmUnit::cmdNew_Click()
             return;
         }
         txtUnitID->setText(QString::number(o.id));
-        cmdNew->setText(kSave);
+        cmdNew->setText(kUnitSave);
         MsgBox::Show(QStringLiteral("New Unit has been Added"), MsgBox::vbInformation);
         loader();
         txtUnitName->clear();
@@ -206,7 +207,7 @@ void frmUnit::cmdDelete_Click()
             return;
         }
         MsgBox::Show(QStringLiteral("Unit Delete"), MsgBox::vbInformation, QLatin1String(""));
-        cmdNew->setText(kSave);
+        cmdNew->setText(kUnitSave);
         cmdDelete->setEnabled(false);
         loader();
     } catch (const std::exception &e) {
@@ -227,7 +228,7 @@ void frmUnit::OpenUnit(qint64 unitId)
         // a failing step is skipped
     }
     cmdDelete->setEnabled(true);
-    cmdNew->setText(kUpdate);
+    cmdNew->setText(kUnitUpdate);
 }
 
 bool frmUnit::eventFilter(QObject *watched, QEvent *event)

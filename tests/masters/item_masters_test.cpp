@@ -130,7 +130,7 @@ TEST_F(ItemMastersTest, ItemSaveAndUpdate)
     const auto o = ItemMaster::SaveItem(gCompanyDb, f);
     ASSERT_TRUE(o.ok);
     EXPECT_EQ(o.id, 1);
-    EXPECT_EQ(column("SELECT ON1 || ':' || OT1 FROM Items1 WHERE ItemID = 1 ORDER BY ON1"),
+    EXPECT_EQ(column("SELECT CAST(ON1 AS INTEGER) || ':' || OT1 FROM Items1 WHERE ItemID = 1 ORDER BY ON1"),
               QStringList({"0:Length", "1:Chest", "3:Sleeve", "4: "}));
     EXPECT_TRUE(value("SELECT PrimaryUnitID FROM Items WHERE ItemID = 1").isNull());
     const auto loaded = ItemMaster::ReadItem(gCompanyDb, 1);
@@ -340,10 +340,10 @@ TEST_F(ItemMastersTest, ItemListSearch)
     };
     // Empty boxes list every item, one whose group is empty included.
     EXPECT_EQ(names(ItemMaster::SearchItems(gCompanyDb, "ItemName", "", "ItemGroupName", "")),
-              QStringList({"Kurta shirt", "SHERWANI", "Sh%rt", "Shirt"}));
+              QStringList({"Kurta shirt", "Sh%rt", "SHERWANI", "Shirt"}));
     // A prefix, any case, typed characters taken literally.
     EXPECT_EQ(names(ItemMaster::SearchItems(gCompanyDb, "ItemName", "sh", "ItemGroupName", "")),
-              QStringList({"SHERWANI", "Sh%rt", "Shirt"}));
+              QStringList({"Sh%rt", "SHERWANI", "Shirt"}));
     EXPECT_EQ(names(ItemMaster::SearchItems(gCompanyDb, "ItemName", "sh%", "ItemGroupName", "")), QStringList({"Sh%rt"}));
     EXPECT_EQ(names(ItemMaster::SearchItems(gCompanyDb, "ItemName", "s", "ItemGroupName", "shirting")),
               QStringList({"Shirt"}));

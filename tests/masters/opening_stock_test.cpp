@@ -127,8 +127,9 @@ TEST_F(OpeningStockTest, SplitOfLastYearsClosingStock)
         const Split s = SplitClosing(c.factor, c.opening, c.movement);
         EXPECT_DOUBLE_EQ(s.packs, c.packs) << c.factor << " " << c.opening << " " << c.movement;
         EXPECT_EQ(s.looseKept, c.kept);
-        if (!c.kept)
+        if (!c.kept) {
             EXPECT_DOUBLE_EQ(s.loose, c.loose) << c.factor << " " << c.opening << " " << c.movement;
+        }
     }
     EXPECT_DOUBLE_EQ(OpeningQuantity(2, 6, 12), 2.5);
     EXPECT_DOUBLE_EQ(OpeningQuantity(3, 2, 1), 5);
