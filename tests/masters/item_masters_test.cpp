@@ -202,6 +202,11 @@ TEST_F(ItemMastersTest, GroupAndUnitRenamesAndGuards)
     ASSERT_TRUE(ItemMasters::SaveItemGroup(gCompanyDb, m_group, QStringLiteral("Shirts")).ok);
     EXPECT_EQ(column("SELECT ItemGroupName FROM Items ORDER BY ItemID"), QStringList({"Shirts", "Suiting"}));
     EXPECT_EQ(value("SELECT ItemGroupID FROM ItemGroup WHERE ItemGroupName = 'Shirts'").toLongLong(), m_group);
+    // A failing step leaves the items' copies as they were.
+    gCompanyDb.exec("CREATE TEMP TRIGGER stopGroup BEFORE UPDATE ON ItemGroup BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_THROW(ItemMasters::SaveItemGroup(gCompanyDb, m_group, QStringLiteral("Broken")), DbError);
+    EXPECT_EQ(column("SELECT ItemGroupName FROM Items ORDER BY ItemID"), QStringList({"Shirts", "Suiting"}));
+    gCompanyDb.exec("DROP TRIGGER stopGroup");
     EXPECT_EQ(ItemMasters::DeleteItemGroup(gCompanyDb, m_group).title, QStringLiteral("Can't be Delete"));
     const qint64 spare = group(QStringLiteral("Spare"));
     EXPECT_TRUE(ItemMasters::DeleteItemGroup(gCompanyDb, spare).ok);

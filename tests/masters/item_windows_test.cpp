@@ -254,13 +254,59 @@ TEST_F(ItemWindowsTest, SmallMastersOpenCentred)
     EXPECT_TRUE(gCompanyDb.scalar("SELECT OT1 FROM Unit WHERE UnitID = 7").isNull());
     SaveWindowPng(unit, QStringLiteral("frmUnit"));
 
+    gCompanyDb.exec("INSERT INTO VatSlab (VatSlabID, VatSlabName, OT6, TaxationType, VatPercentage, OT1, ON2, ON3, "
+                    "TaxSystem) VALUES (9, 'VAT 4', 'VAT', 'Tax Free', 4, 'Taxable Amt', 100, 999, 'Kept')");
     ASSERT_TRUE(frame.RunMenuCommand("mnuvatsalb"));
     auto *slab = Windows::Find<frmGSTSlab>();
     ASSERT_NE(slab, nullptr);
     EXPECT_EQ(slab->parentWidget()->pos(), centre(slab));
     EXPECT_EQ(slab->cmdNew->text(), QStringLiteral("&New"));
     EXPECT_TRUE(slab->cmdDelete->isHidden());
+    EXPECT_TRUE(slab->fraPriceRange->isHidden());  // the option is off
     SaveWindowPng(slab, QStringLiteral("frmGSTSlab_list"));
+    // A VAT slab reopened keeps its taxation type and surcharge base on update.
+    gOpenContext.clear();
+    gOpenRecordID = 9;
+    slab->LoadTaxSlabForEdit();
+    EXPECT_EQ(slab->cmdNew->text(), QStringLiteral("&Update"));
+    EXPECT_FALSE(slab->cmdDelete->isHidden());
+    EXPECT_EQ(slab->cboTaxationType->currentText(), QStringLiteral("Tax Free"));
+    SaveWindowPng(slab, QStringLiteral("frmGSTSlab_vat"));
+    slab->cmdNew->click();
+    EXPECT_EQ(gCompanyDb.scalar("SELECT TaxationType || OT1 || TaxSystem FROM VatSlab WHERE VatSlabID = 9").toString(),
+              QStringLiteral("Tax FreeTaxable AmtKept"));
+    // New starts without the hidden price range or the hidden frame's values.
+    slab->cboSystem->setCurrentText(QStringLiteral("GST"));
+    slab->cmdNew->click();
+    EXPECT_EQ(slab->cmdNew->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(slab->txtPriceFrom->text() + slab->txtVatPercentage->text(), QString());
+    EXPECT_EQ(slab->cboTaxationType->currentText(), QStringLiteral("Taxable"));
+    slab->txtVatSlabName->setText(QStringLiteral("vat 4"));
+    slab->cmdNew->click();
+    EXPECT_TRUE(messageShown(QStringLiteral("Tax Slab already exits")));
+    slab->txtVatSlabName->setText(QStringLiteral("GST 0"));
+    slab->txtIGSTPercentage->setText(QStringLiteral("0"));
+    pressKey(slab->txtIGSTPercentage, Qt::Key_Return);  // leaving a zero rate offers the zero tax type
+    EXPECT_FALSE(slab->cboZeroTaxType->isHidden());
+    slab->cboZeroTaxType->setCurrentText(QStringLiteral("Nil Rated"));
+    slab->cmdNew->click();
+    EXPECT_EQ(gCompanyDb.scalar("SELECT coalesce(ON2, 0) || '/' || coalesce(VatPercentage, 'none') || '/' || ZeroTaxType "
+                                "FROM VatSlab WHERE VatSlabName = 'GST 0'").toString(),
+              QStringLiteral("0.0/none/Nil Rated"));
+}
+
+TEST_F(ItemWindowsTest, SavesNeedTheItemsRight)
+{
+    gUserPosition = QStringLiteral("Tailor");  // a position without rights rows
+    auto *items = Windows::Show<frmItems>();
+    items->txtItemName->setText(QStringLiteral("Blocked"));
+    items->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("You are not allowed to add in Items."));
+    auto *editor = Windows::Show<frmOpeningStockEditor>();
+    editor->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("You are not allowed to modify in Items."));
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Items WHERE ItemName = 'Blocked'").toInt(), 0);
+    gUserPosition = QStringLiteral("SUPER USER");
 }
 
 TEST_F(ItemWindowsTest, OpeningStockEditorAndList)
