@@ -6,6 +6,7 @@
 #include "common/Db.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
+#include "common/modLastYearStockValue.h"
 
 namespace modTradingAccount_impl {
 
@@ -147,18 +148,14 @@ bool HasValuationMethod(const QString &m)
 
 QString ReadValuationMethod(const Db &db)
 {
-    QSqlQuery q = db.query(QStringLiteral("SELECT ItemValuationPrice FROM Options"));
-    QString method;
-    while (q.next())
-        method = q.value(0).toString();
-    return method;
+    // Any company file's Options row is read the same way as last year's.
+    return LoadPrevYearValuationPrice(db);
 }
 
 void LoadStockValuationOptions()
 {
-    QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT ItemValuationPrice FROM Options"));
-    while (q.next())
-        gItemValuationPrice = q.value(0).toString();
+    if (gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Options")).toLongLong() > 0)
+        gItemValuationPrice = ReadValuationMethod(gCompanyDb);
 }
 
 BatchStockFigures ReadBatchStockFigures(const Db &db, qint64 batchId, const QDate &date, const QString &position)

@@ -47,6 +47,17 @@ bool used(const Db &db, const QString &table, const QString &idColumn, qint64 id
     return db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(table, idColumn), {id}).isValid();
 }
 
+// Deletes the row once its in-use check has passed, in one transaction.
+Outcome deleteChecked(const Db &db, const Outcome &check, const char *table, const char *idColumn, qint64 id)
+{
+    if (!check.ok)
+        return check;
+    DbTransaction tx(db);
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(table), QLatin1String(idColumn)), {id});
+    tx.commit();
+    return Outcome::Done(id);
+}
+
 QVariant number(const QString &boxText)
 {
     return Val(boxText);
@@ -123,13 +134,7 @@ Outcome CheckItemGroupDeletable(const Db &db, qint64 id)
 
 Outcome DeleteItemGroup(const Db &db, qint64 id)
 {
-    const Outcome check = CheckItemGroupDeletable(db, id);
-    if (!check.ok)
-        return check;
-    DbTransaction tx(db);
-    db.exec(QStringLiteral("DELETE FROM ItemGroup WHERE ItemGroupID = ?"), {id});
-    tx.commit();
-    return Outcome::Done(id);
+    return ItemMasters_impl::deleteChecked(db, CheckItemGroupDeletable(db, id), "ItemGroup", "ItemGroupID", id);
 }
 
 // ---- units ----------------------------------------------------------------
@@ -215,13 +220,7 @@ Outcome CheckUnitDeletable(const Db &db, qint64 id)
 
 Outcome DeleteUnit(const Db &db, qint64 id)
 {
-    const Outcome check = CheckUnitDeletable(db, id);
-    if (!check.ok)
-        return check;
-    DbTransaction tx(db);
-    db.exec(QStringLiteral("DELETE FROM Unit WHERE UnitID = ?"), {id});
-    tx.commit();
-    return Outcome::Done(id);
+    return ItemMasters_impl::deleteChecked(db, CheckUnitDeletable(db, id), "Unit", "UnitID", id);
 }
 
 // ---- tax slabs ------------------------------------------------------------
@@ -431,13 +430,7 @@ Outcome CheckSlabDeletable(const Db &db, qint64 id)
 
 Outcome DeleteSlab(const Db &db, qint64 id)
 {
-    const Outcome check = CheckSlabDeletable(db, id);
-    if (!check.ok)
-        return check;
-    DbTransaction tx(db);
-    db.exec(QStringLiteral("DELETE FROM VatSlab WHERE VatSlabID = ?"), {id});
-    tx.commit();
-    return Outcome::Done(id);
+    return ItemMasters_impl::deleteChecked(db, CheckSlabDeletable(db, id), "VatSlab", "VatSlabID", id);
 }
 
 }  // namespace ItemMasters

@@ -8,6 +8,7 @@
 #include <QtWidgets/QWidget>
 
 #include "common/Facades.h"
+#include "company/UserRights.h"
 #include "common/WindowRegistry.h"
 #include "masters/ItemMasters.h"
 #include "masters/MasterHandBack.h"
@@ -95,6 +96,41 @@ void FocusColour(QWidget *box, bool hasFocus)
 void ShowRefusal(const ItemMasters::Outcome &o)
 {
     MsgBox::Show(o.message, o.style, o.title.isEmpty() ? QLatin1String("") : o.title);
+}
+
+bool DeleteMaster(const DeleteSteps &steps)
+{
+    if (!UserRights::RequireAction(UserRights::kItems, UserRights::Right::Delete))
+        return false;
+    auto refocus = [&] {
+        if (steps.focus)
+            steps.focus->setFocus();
+    };
+    try {
+        const ItemMasters::Outcome check = steps.check();
+        if (!check.ok) {
+            ShowRefusal(check);
+            refocus();
+            return false;
+        }
+        if (MsgBox::Show(steps.question, MsgBox::vbYesNo | MsgBox::vbQuestion,
+                         steps.questionTitle.isEmpty() ? QLatin1String("") : steps.questionTitle) != MsgBox::vbYes) {
+            refocus();
+            return false;
+        }
+        if (!steps.haveRecord)
+            return false;
+        const ItemMasters::Outcome done = steps.remove();
+        if (!done.ok) {
+            ShowRefusal(done);
+            return false;
+        }
+        MsgBox::Show(steps.doneText, MsgBox::vbInformation, QLatin1String(""));
+        return true;
+    } catch (const std::exception &e) {
+        ShowError(e);
+        return false;
+    }
 }
 
 void RegisterHandBacks()

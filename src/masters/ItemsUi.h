@@ -8,6 +8,7 @@
 #include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QString>
+#include <functional>
 
 class QObject;
 class QTreeWidget;
@@ -49,6 +50,18 @@ void FocusColour(QWidget *box, bool hasFocus);
 
 // Shows a refusal the way its outcome says.
 void ShowRefusal(const ItemMasters::Outcome &outcome);
+
+// The delete of a small master: the Items right, the in-use check (its
+// refusal shown), the question, the delete and its message. After a refusal
+// or a No the focus goes to focus (when given). Without a record there is
+// nothing to delete after the question. True when the record was deleted.
+struct DeleteSteps {
+    std::function<ItemMasters::Outcome()> check, remove;
+    QString question, questionTitle, doneText;
+    QWidget *focus = nullptr;
+    bool haveRecord = true;
+};
+bool DeleteMaster(const DeleteSteps &steps);
 
 // The hand-backs of these windows (registered once).
 void RegisterHandBacks();

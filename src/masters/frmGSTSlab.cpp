@@ -391,35 +391,21 @@ void frmGSTSlab::save()
 
 void frmGSTSlab::cmdDelete_Click()
 {
-    using namespace frmGSTSlab_impl;
-    if (!UserRights::RequireAction(UserRights::kItems, UserRights::Right::Delete))
+    const qint64 id = static_cast<qint64>(Val(txtVatSlabID->text()));
+    ItemsUi::DeleteSteps steps;
+    steps.check = [id] { return ItemMasters::CheckSlabDeletable(gCompanyDb, id); };
+    steps.remove = [id] { return ItemMasters::DeleteSlab(gCompanyDb, id); };
+    steps.question = QStringLiteral("Are You Sure Want To Delete.....?");
+    steps.questionTitle = QStringLiteral("Delete");
+    steps.doneText = QStringLiteral("Tax Slab Deleted");
+    steps.focus = fraInformation->isHidden() ? nullptr : txtVatSlabName;
+    if (!ItemsUi::DeleteMaster(steps))
         return;
-    try {
-        const qint64 id = static_cast<qint64>(Val(txtVatSlabID->text()));
-        const ItemMasters::Outcome check = ItemMasters::CheckSlabDeletable(gCompanyDb, id);
-        if (!check.ok) {
-            ItemsUi::ShowRefusal(check);
-            if (!fraInformation->isHidden())
-                txtVatSlabName->setFocus();
-            return;
-        }
-        if (MsgBox::Show(QStringLiteral("Are You Sure Want To Delete.....?"), MsgBox::vbYesNo | MsgBox::vbQuestion,
-                         QStringLiteral("Delete")) != MsgBox::vbYes)
-            return;
-        const ItemMasters::Outcome o = ItemMasters::DeleteSlab(gCompanyDb, id);
-        if (!o.ok) {
-            ItemsUi::ShowRefusal(o);
-            return;
-        }
-        MsgBox::Show(QStringLiteral("Tax Slab Deleted"), MsgBox::vbInformation, QLatin1String(""));
-        Clean();
-        Lvw1Load();
-        cmdDelete->hide();
-        cmdNew->setText(kSlabNew);
-        showFace(false);
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    Clean();
+    Lvw1Load();
+    cmdDelete->hide();
+    cmdNew->setText(frmGSTSlab_impl::kSlabNew);
+    showFace(false);
 }
 
 void frmGSTSlab::cmdClose_Click()

@@ -165,37 +165,20 @@ void frmItemGroup::cmdNew_Click()
 
 void frmItemGroup::cmdDelete_Click()
 {
-    using namespace frmItemGroup_impl;
-    if (!UserRights::RequireAction(UserRights::kItems, UserRights::Right::Delete))
+    const qint64 id = static_cast<qint64>(Val(txtItemGroupID->text()));
+    ItemsUi::DeleteSteps steps;
+    steps.check = [id] { return ItemMasters::CheckItemGroupDeletable(gCompanyDb, id); };
+    steps.remove = [id] { return ItemMasters::DeleteItemGroup(gCompanyDb, id); };
+    steps.question = QStringLiteral("Are You Sure To Delete ItemGroup");
+    steps.doneText = QStringLiteral("ItemGroup Delete");
+    steps.focus = txtItemGroupName;
+    steps.haveRecord = !txtItemGroupID->text().isEmpty();  // a group opened or saved
+    if (!ItemsUi::DeleteMaster(steps))
         return;
-    try {
-        const qint64 id = static_cast<qint64>(Val(txtItemGroupID->text()));
-        const ItemMasters::Outcome check = ItemMasters::CheckItemGroupDeletable(gCompanyDb, id);
-        if (!check.ok) {
-            ItemsUi::ShowRefusal(check);
-            txtItemGroupName->setFocus();
-            return;
-        }
-        if (MsgBox::Show(QStringLiteral("Are You Sure To Delete ItemGroup"), MsgBox::vbYesNo | MsgBox::vbQuestion,
-                         QLatin1String("")) != MsgBox::vbYes) {
-            txtItemGroupName->setFocus();
-            return;
-        }
-        if (txtItemGroupID->text().isEmpty())
-            return;  // no group opened or saved yet: nothing to delete
-        const ItemMasters::Outcome o = ItemMasters::DeleteItemGroup(gCompanyDb, id);
-        if (!o.ok) {
-            ItemsUi::ShowRefusal(o);
-            return;
-        }
-        MsgBox::Show(QStringLiteral("ItemGroup Delete"), MsgBox::vbInformation, QLatin1String(""));
-        cmdNew->setText(kGroupSave);
-        cmdDelete->setEnabled(false);
-        txtItemGroupName->clear();
-        loader();
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    cmdNew->setText(frmItemGroup_impl::kGroupSave);
+    cmdDelete->setEnabled(false);
+    txtItemGroupName->clear();
+    loader();
 }
 
 void frmItemGroup::LoadItemGroupForEdit()

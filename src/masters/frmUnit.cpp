@@ -183,36 +183,20 @@ void frmUnit::cmdNew_Click()
 
 void frmUnit::cmdDelete_Click()
 {
-    using namespace frmUnit_impl;
-    if (!UserRights::RequireAction(UserRights::kItems, UserRights::Right::Delete))
+    const qint64 id = static_cast<qint64>(Val(txtUnitID->text()));
+    ItemsUi::DeleteSteps steps;
+    steps.check = [id] { return ItemMasters::CheckUnitDeletable(gCompanyDb, id); };
+    steps.remove = [id] { return ItemMasters::DeleteUnit(gCompanyDb, id); };
+    steps.question = QStringLiteral("Are You Sure To Delete Unit");
+    steps.doneText = QStringLiteral("Unit Delete");
+    steps.focus = txtUnitName;
+    steps.haveRecord = !txtUnitID->text().isEmpty();  // a unit opened or saved
+    if (!ItemsUi::DeleteMaster(steps))
         return;
-    try {
-        const qint64 id = static_cast<qint64>(Val(txtUnitID->text()));
-        const ItemMasters::Outcome check = ItemMasters::CheckUnitDeletable(gCompanyDb, id);
-        if (!check.ok) {
-            ItemsUi::ShowRefusal(check);
-            txtUnitName->setFocus();
-            return;
-        }
-        if (MsgBox::Show(QStringLiteral("Are You Sure To Delete Unit"), MsgBox::vbYesNo | MsgBox::vbQuestion,
-                         QLatin1String("")) != MsgBox::vbYes) {
-            txtUnitName->setFocus();
-            return;
-        }
-        if (txtUnitID->text().isEmpty())
-            return;  // no unit opened or saved yet: nothing to delete
-        const ItemMasters::Outcome o = ItemMasters::DeleteUnit(gCompanyDb, id);
-        if (!o.ok) {
-            ItemsUi::ShowRefusal(o);
-            return;
-        }
-        MsgBox::Show(QStringLiteral("Unit Delete"), MsgBox::vbInformation, QLatin1String(""));
-        cmdNew->setText(kUnitSave);
-        cmdDelete->setEnabled(false);
-        loader();
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    // The name box keeps the deleted unit's name.
+    cmdNew->setText(frmUnit_impl::kUnitSave);
+    cmdDelete->setEnabled(false);
+    loader();
 }
 
 void frmUnit::OpenUnit(qint64 unitId)

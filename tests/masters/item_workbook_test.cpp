@@ -5,7 +5,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QXmlStreamReader>
-#include <zip.h>
 
 #include "common/Db.h"
 #include "common/Facades.h"
@@ -27,24 +26,6 @@ struct ReadBack {
     bool has(int r, int c) const { return cells.contains({r, c}); }
 };
 
-QByteArray workbookEntry(const QString &path, const char *name)
-{
-    int err = 0;
-    zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
-    if (!z)
-        return {};
-    QByteArray out;
-    if (zip_file_t *f = zip_fopen(z, name, 0)) {
-        char buf[65536];
-        zip_int64_t n;
-        while ((n = zip_fread(f, buf, sizeof buf)) > 0)
-            out.append(buf, int(n));
-        zip_fclose(f);
-    }
-    zip_close(z);
-    return out;
-}
-
 QPair<int, int> cellRef(const QString &ref)
 {
     int col = 0, i = 0;
@@ -57,13 +38,13 @@ ReadBack readWorkbook(const QString &path)
 {
     QStringList shared;
     {
-        QXmlStreamReader x(workbookEntry(path, "xl/sharedStrings.xml"));
+        QXmlStreamReader x(ZipEntry(path, "xl/sharedStrings.xml"));
         while (!x.atEnd())
             if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QLatin1String("t"))
                 shared << x.readElementText();
     }
     ReadBack rb;
-    QXmlStreamReader x(workbookEntry(path, "xl/worksheets/sheet1.xml"));
+    QXmlStreamReader x(ZipEntry(path, "xl/worksheets/sheet1.xml"));
     QPair<int, int> at;
     QString type;
     while (!x.atEnd()) {
