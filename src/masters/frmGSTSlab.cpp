@@ -521,26 +521,7 @@ bool frmGSTSlab::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void frmGSTSlab::keyPressEvent(QKeyEvent *event)
+void frmGSTSlab::EscapePressed()
 {
-    if (event->key() == Qt::Key_Escape) {
-        cmdClose_Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void frmGSTSlab::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        ItemsUi::CentreInMainWindow(this);
-    }
-}
-
-void frmGSTSlab::closeEvent(QCloseEvent *event)
-{
-    MasterHandBack::Run(QStringLiteral("frmGSTSlab"), txtEntryFocus->text(), QString());
-    QWidget::closeEvent(event);
+    cmdClose_Click();
 }

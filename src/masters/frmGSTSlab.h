@@ -4,7 +4,7 @@
 // place: the list of slabs and the entry face; the caption of cmdNew is the
 // mode ("&New", "&Save", "&Update"). The data rules live in ItemMasters.
 
-#include <QtWidgets/QWidget>
+#include "masters/CentredMaster.h"
 
 class QCheckBox;
 class QComboBox;
@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class LynxGrid;
 
-class frmGSTSlab : public QWidget {
+class frmGSTSlab : public CentredMaster {
     Q_OBJECT
 public:
     frmGSTSlab();
@@ -45,9 +45,7 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void EscapePressed() override;
 
 private:
     void showFace(bool entry);
@@ -57,5 +55,4 @@ private:
     void resetUnseenBoxes();
     void save();
     bool m_priceRange = false;
-    bool m_centred = false;
 };

@@ -211,27 +211,3 @@ bool frmItemGroup::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
-
-void frmItemGroup::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void frmItemGroup::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        ItemsUi::CentreInMainWindow(this);
-    }
-}
-
-void frmItemGroup::closeEvent(QCloseEvent *event)
-{
-    MasterHandBack::Run(QStringLiteral("frmItemGroup"), txtEntryFocus->text(), QString());
-    QWidget::closeEvent(event);
-}

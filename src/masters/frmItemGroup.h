@@ -3,14 +3,14 @@
 // and lists them; a double-click opens a group for change. The data rules
 // live in ItemMasters.
 
-#include <QtWidgets/QWidget>
+#include "masters/CentredMaster.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class LynxGrid;
 
-class frmItemGroup : public QWidget {
+class frmItemGroup : public CentredMaster {
     Q_OBJECT
 public:
     frmItemGroup();
@@ -33,11 +33,7 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void filterList();
-    bool m_centred = false;
 };

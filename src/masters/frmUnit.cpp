@@ -231,27 +231,3 @@ bool frmUnit::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
-
-void frmUnit::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void frmUnit::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        ItemsUi::CentreInMainWindow(this);
-    }
-}
-
-void frmUnit::closeEvent(QCloseEvent *event)
-{
-    MasterHandBack::Run(QStringLiteral("frmUnit"), txtEntryFocus->text(), QString());
-    QWidget::closeEvent(event);
-}

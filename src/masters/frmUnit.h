@@ -3,7 +3,7 @@
 // GST unit code and lists them; a double-click opens a unit for change. The
 // data rules live in ItemMasters.
 
-#include <QtWidgets/QWidget>
+#include "masters/CentredMaster.h"
 
 class QComboBox;
 class QLabel;
@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class LynxGrid;
 
-class frmUnit : public QWidget {
+class frmUnit : public CentredMaster {
     Q_OBJECT
 public:
     frmUnit();
@@ -31,14 +31,10 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void filterList();
     // Selects the code; a code not in the list is added to it, an empty
     // one leaves no choice.
     void showCode(const QString &code);
-    bool m_centred = false;
 };
