@@ -98,6 +98,27 @@ void ShowRefusal(const ItemMasters::Outcome &o)
     MsgBox::Show(o.message, o.style, o.title.isEmpty() ? QLatin1String("") : o.title);
 }
 
+qint64 SaveMaster(bool update, const std::function<ItemMasters::Outcome()> &save, const QString &doneText,
+                  QWidget *refusalFocus)
+{
+    if (!UserRights::RequireAction(UserRights::kItems, update ? UserRights::Right::Modify : UserRights::Right::Add))
+        return 0;
+    try {
+        const ItemMasters::Outcome o = save();
+        if (!o.ok) {
+            ShowRefusal(o);
+            if (refusalFocus)
+                refusalFocus->setFocus();
+            return 0;
+        }
+        MsgBox::Show(doneText, MsgBox::vbInformation);
+        return o.id;
+    } catch (const std::exception &e) {
+        ShowError(e);
+        return 0;
+    }
+}
+
 bool DeleteMaster(const DeleteSteps &steps)
 {
     if (!UserRights::RequireAction(UserRights::kItems, UserRights::Right::Delete))

@@ -15,10 +15,8 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
-#include "company/UserRights.h"
 #include "masters/ItemMasters.h"
 #include "masters/ItemsUi.h"
-#include "masters/MasterHandBack.h"
 #include "masters/MastersUi.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -346,8 +344,6 @@ void frmGSTSlab::save()
 {
     using namespace frmGSTSlab_impl;
     const bool update = cmdNew->text() == kSlabUpdate;
-    if (!UserRights::RequireAction(UserRights::kItems, update ? UserRights::Right::Modify : UserRights::Right::Add))
-        return;
     ItemMasters::SlabForm f;
     f.id = static_cast<qint64>(Val(txtVatSlabID->text()));
     f.name = txtVatSlabName->text();
@@ -370,23 +366,16 @@ void frmGSTSlab::save()
     f.additionalTaxOn = cboAdditionalTaxOn->currentText();
     f.specialCess = txtSpecialCess->text();
     f.asPer = cboAsPer->currentText();
-    try {
-        const ItemMasters::Outcome o = ItemMasters::SaveSlab(gCompanyDb, f, update);
-        if (!o.ok) {
-            ItemsUi::ShowRefusal(o);
-            if (!fraInformation->isHidden())
-                txtVatSlabName->setFocus();
-            return;
-        }
-        txtVatSlabID->setText(QString::number(o.id));
-        cmdNew->setText(kSlabNew);
-        MsgBox::Show(QStringLiteral("New Slab has been Added"), MsgBox::vbInformation);
-        showFace(false);
-        Clean();
-        Lvw1Load();
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    const qint64 saved = ItemsUi::SaveMaster(
+        update, [&] { return ItemMasters::SaveSlab(gCompanyDb, f, update); }, QStringLiteral("New Slab has been Added"),
+        fraInformation->isHidden() ? nullptr : txtVatSlabName);
+    if (!saved)
+        return;
+    txtVatSlabID->setText(QString::number(saved));
+    cmdNew->setText(kSlabNew);
+    showFace(false);
+    Clean();
+    Lvw1Load();
 }
 
 void frmGSTSlab::cmdDelete_Click()

@@ -12,11 +12,9 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
-#include "company/UserRights.h"
 #include "masters/AccountMaster.h"
 #include "masters/ItemMasters.h"
 #include "masters/ItemsUi.h"
-#include "masters/MasterHandBack.h"
 #include "masters/MastersUi.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -142,23 +140,16 @@ void frmItemGroup::cmdNew_Click()
 {
     using namespace frmItemGroup_impl;
     const bool update = cmdNew->text() == kGroupUpdate;
-    if (!UserRights::RequireAction(UserRights::kItems, update ? UserRights::Right::Modify : UserRights::Right::Add))
-        return;
-    try {
-        const qint64 id = update ? static_cast<qint64>(Val(txtItemGroupID->text())) : 0;
-        const ItemMasters::Outcome o = ItemMasters::SaveItemGroup(gCompanyDb, id, txtItemGroupName->text());
-        if (!o.ok) {
-            ItemsUi::ShowRefusal(o);
-            txtItemGroupName->setFocus();
-            return;
-        }
-        txtItemGroupID->setText(QString::number(o.id));
+    const qint64 id = update ? static_cast<qint64>(Val(txtItemGroupID->text())) : 0;
+    const QString name = txtItemGroupName->text();
+    const qint64 saved = ItemsUi::SaveMaster(
+        update, [&] { return ItemMasters::SaveItemGroup(gCompanyDb, id, name); },
+        QStringLiteral("New ItemGroup has been Added"), txtItemGroupName);
+    if (saved) {
+        txtItemGroupID->setText(QString::number(saved));
         cmdNew->setText(kGroupSave);
-        MsgBox::Show(QStringLiteral("New ItemGroup has been Added"), MsgBox::vbInformation);
         loader();
         txtItemGroupName->clear();
-    } catch (const std::exception &e) {
-        ShowError(e);
     }
     txtItemGroupName->setFocus();
 }

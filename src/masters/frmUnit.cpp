@@ -13,10 +13,8 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
-#include "company/UserRights.h"
 #include "masters/ItemMasters.h"
 #include "masters/ItemsUi.h"
-#include "masters/MasterHandBack.h"
 #include "masters/MastersUi.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -157,26 +155,17 @@ void frmUnit::cmdNew_Click()
 {
     using namespace frmUnit_impl;
     const bool update = cmdNew->text() == kUnitUpdate;
-    if (!UserRights::RequireAction(UserRights::kItems, update ? UserRights::Right::Modify : UserRights::Right::Add))
-        return;
-    try {
-        const qint64 id = update ? static_cast<qint64>(Val(txtUnitID->text())) : 0;
-        const ItemMasters::Outcome o =
-            ItemMasters::SaveUnit(gCompanyDb, id, txtUnitName->text(), cboUnderUnit->currentIndex() < 0 ? QString() : cboUnderUnit->currentText());
-        if (!o.ok) {
-            ItemsUi::ShowRefusal(o);
-            (txtUnitName->text().isEmpty() || o.style == MsgBox::vbCritical ? static_cast<QWidget *>(txtUnitName)
-                                                                              : cboUnderUnit)
-                ->setFocus();
-            return;
-        }
-        txtUnitID->setText(QString::number(o.id));
+    const qint64 id = update ? static_cast<qint64>(Val(txtUnitID->text())) : 0;
+    const QString name = txtUnitName->text();
+    const QString code = cboUnderUnit->currentIndex() < 0 ? QString() : cboUnderUnit->currentText();
+    const qint64 saved = ItemsUi::SaveMaster(
+        update, [&] { return ItemMasters::SaveUnit(gCompanyDb, id, name, code); },
+        QStringLiteral("New Unit has been Added"), txtUnitName);
+    if (saved) {
+        txtUnitID->setText(QString::number(saved));
         cmdNew->setText(kUnitSave);
-        MsgBox::Show(QStringLiteral("New Unit has been Added"), MsgBox::vbInformation);
         loader();
         txtUnitName->clear();
-    } catch (const std::exception &e) {
-        ShowError(e);
     }
     txtUnitName->setFocus();
 }
