@@ -121,6 +121,11 @@ TEST_F(ItemWindowsTest, ItemListNewItemSlabHandBackAndParameters)
     EXPECT_EQ(list->lblGroupName->text(), QStringLiteral("Shirting"));
     pressKey(list->Lv1, Qt::Key_E, Qt::AltModifier);
     EXPECT_FALSE(list->fraExport->isHidden());
+    // Alt+B shows the barcode label window through the registry, writing nothing into it.
+    Windows::Register(QStringLiteral("frmDailyPurchase1"), [] { return new QLabel(QStringLiteral("labels")); });
+    pressKey(list->txtSearch1, Qt::Key_B, Qt::AltModifier);
+    EXPECT_NE(Windows::Find(QStringLiteral("frmDailyPurchase1")), nullptr);
+    Windows::Close(QStringLiteral("frmDailyPurchase1"));
     SaveWindowPng(list, QStringLiteral("frmItemsList"));
 
     list->cmdNew->click();
@@ -209,6 +214,16 @@ TEST_F(ItemWindowsTest, OrderGetsTheItemOnlyAfterASave)
     EXPECT_EQ(box->text(), QStringLiteral("typed"));
     EXPECT_EQ(order->loads, 0);
 
+    // F1 in the order's item box opens the item of that name for change.
+    items = Windows::Show<frmItems>();
+    gOpenContext = QStringLiteral("ITEM ENTRY");
+    gOpenRecordName = QStringLiteral("shirt");
+    items->LoadItemForEdit();
+    EXPECT_EQ(items->txtItemID->text(), QStringLiteral("1"));
+    EXPECT_EQ(items->cmdSave->text(), QStringLiteral("&Update"));
+    items->close();
+    settleEvents();
+
     items = Windows::Show<frmItems>();
     items->txtEntryFocus->setText(QStringLiteral("Order"));
     items->txtItemName->setText(QStringLiteral("Waistcoat"));
@@ -238,6 +253,14 @@ TEST_F(ItemWindowsTest, SmallMastersOpenCentred)
     EXPECT_TRUE(messageShown(QStringLiteral("New ItemGroup has been Added")));
     EXPECT_EQ(group->Grid->ItemCount(), 2);
     SaveWindowPng(group, QStringLiteral("frmItemGroup"));
+    gOpenContext = QStringLiteral("Master");
+    gOpenRecordName = QStringLiteral("shirting");
+    group->LoadItemGroupForEdit();
+    EXPECT_EQ(group->txtItemGroupID->text(), QStringLiteral("1"));
+    EXPECT_EQ(group->cmdNew->text(), QStringLiteral("&Update"));
+    group->txtItemGroupName->setText(QStringLiteral("Shirt piece"));  // another group's name
+    group->cmdNew->click();
+    EXPECT_TRUE(messageShown(QStringLiteral("ItemGroup Master Already Exits")));
 
     ASSERT_TRUE(frame.RunMenuCommand("mnuunit"));
     auto *unit = Windows::Find<frmUnit>();
