@@ -132,7 +132,7 @@ TEST_F(LoginTest, WrongPasswordOrUnknownUserWritesNothing)
         {"Nobody", "x", {"Invalid Password"}},
         {"Enter User Name", "Enter Password", {"Invalid Password"}},
         {"", "x", {"Invalid Password", "Complete Information"}},
-        {"Ravi ", "Secret1", {"Invalid Password"}},  // blanks count
+        {"Ravi ", "Secret", {"Invalid Password"}},  // the trimmed name, a wrong password
     };
     for (const Case &c : cases) {
         MsgBox::History().clear();
@@ -161,6 +161,26 @@ TEST_F(LoginTest, ApostropheNamesAndLegacyPasswordsAndExactCasePosition)
     EXPECT_TRUE(again->lblLastLogin->text().endsWith(" User : O'Neil Position : Super User"));
     EXPECT_TRUE(again->cmdLogin_Click());
     EXPECT_EQ(gLoginNo, 2);
+}
+
+TEST_F(LoginTest, TypedNameIsTrimmedAsTheSavedNameWas)
+{
+    // Names are saved trimmed; a row an older file holds with blanks counts
+    // by its trimmed name too.
+    gCompanyDb.exec("INSERT INTO Users (UserID, UserName, UserPosition) VALUES (4, ' Meena ', 'Cashier')");
+    const struct {
+        const char *typed;
+        qint64 userId;  // 0: no user
+    } cases[] = {
+        {"Ravi", 2}, {"  Ravi  ", 2}, {"\tRAVI ", 2}, {"Meena", 4}, {" meena", 4}, {"Ra vi", 0}, {"   ", 0},
+    };
+    for (const auto &c : cases) {
+        const auto user = LoginLogic::FindUser(gCompanyDb, QString::fromUtf8(c.typed));
+        EXPECT_EQ(user ? user->userId : 0, c.userId) << c.typed;
+    }
+    frmLogin *w = login(QStringLiteral("  Ravi  "), QStringLiteral("Secret1"));
+    EXPECT_TRUE(w->cmdLogin_Click());
+    EXPECT_EQ(gUserName, QStringLiteral("Ravi"));
 }
 
 TEST(PasswordCheck, HashOrLegacyTextAnyCase)
