@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/Db.h"
+#include "common/StockDateBound.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
 #include "common/modLastYearStockValue.h"
@@ -42,17 +43,23 @@ double divide(double a, double b)
 // Main books: SupplierID 0 or empty.
 const char *const kMainBooks = "(SupplierID IS NULL OR SupplierID = 0 OR SupplierID = '')";
 
-// The grouped sums of stock lines per batch; %1 the position's comparison,
-// %2 the batch condition. Parameters: the date five times, then the batch
-// condition's own.
-QString linesSql(const QString &positionOp, const QString &batchCondition)
+// The grouped sums of stock lines per batch, with their parameters appended
+// in order: four sums follow the position, the others take every line up to
+// and including the date, and no line after it counts at all.
+QString linesSql(const QDate &date, const QString &position, const QString &batchCondition, QVariantList *params)
 {
+    const StockDateBound inPosition = StockDateBound::ForMode(date, position);
+    const StockDateBound throughDate = StockDateBound::OnOrBefore(date);
+    QStringList within;
+    for (int i = 0; i < 4; ++i)
+        within << QStringLiteral("1 = 1") + inPosition.sqlCondition(QStringLiteral("EntryDate"), params);
+    const QString upToDate = throughDate.sqlCondition(QStringLiteral("EntryDate"), params);
     return QStringLiteral(
                "SELECT BatchID,"
-               " coalesce(sum(CASE WHEN EntryDate %1 ? THEN RDFRate END),0),"
-               " coalesce(sum(CASE WHEN EntryDate %1 ? AND %3 THEN RDFRate END),0),"
-               " coalesce(sum(CASE WHEN EntryDate %1 ? AND TransactionType = 'Purchase' THEN TaxableAmt END),0),"
-               " coalesce(sum(CASE WHEN EntryDate %1 ? AND TransactionType = 'Purchase' THEN MarketFeesRate END),0),"
+               " coalesce(sum(CASE WHEN %1 THEN RDFRate END),0),"
+               " coalesce(sum(CASE WHEN %2 AND %7 THEN RDFRate END),0),"
+               " coalesce(sum(CASE WHEN %3 AND TransactionType = 'Purchase' THEN TaxableAmt END),0),"
+               " coalesce(sum(CASE WHEN %4 AND TransactionType = 'Purchase' THEN MarketFeesRate END),0),"
                " coalesce(sum(CASE WHEN TransactionType = 'Purchase' THEN SubTotal END),0),"
                " coalesce(sum(CASE WHEN TransactionType = 'Purchase' THEN MarketFeesRate END),0),"
                " coalesce(sum(CASE WHEN TransactionType IN ('Purchase','Sale Return','Credit Note') THEN TaxableAmt END),0),"
@@ -61,13 +68,8 @@ QString linesSql(const QString &positionOp, const QString &batchCondition)
                " THEN MarketFeesAmt END),0),"
                " coalesce(sum(CASE WHEN TransactionType IN ('Purchase','Purchase Challan','Purchase Return','Debit Note')"
                " THEN MarketFeesRate END),0)"
-               " FROM Inventory WHERE EntryDate <= ? AND %2 GROUP BY BatchID")
-        .arg(positionOp, batchCondition, QLatin1String(kMainBooks));
-}
-
-QString positionOp(const QString &position)
-{
-    return position == QLatin1String("from") ? QStringLiteral("<") : QStringLiteral("<=");
+               " FROM Inventory WHERE 1 = 1%5 AND %6 GROUP BY BatchID")
+        .arg(within[0], within[1], within[2], within[3], upToDate, batchCondition, QLatin1String(kMainBooks));
 }
 
 void readLineSums(const QSqlQuery &q, BatchStockFigures &f)
@@ -100,12 +102,6 @@ void readBatchRow(const QSqlQuery &q, BatchStockFigures &f)
     f.salePrice = num(q.value(7));
     f.mrp = num(q.value(8));
     f.selfVal = num(q.value(9));
-}
-
-QVariantList dateParams(const QDate &date)
-{
-    const QString d = DbValue::toIsoDate(date);
-    return {d, d, d, d, d};
 }
 
 }  // namespace modTradingAccount_impl
@@ -167,9 +163,10 @@ BatchStockFigures ReadBatchStockFigures(const Db &db, qint64 batchId, const QDat
         if (q.next())
             readBatchRow(q, f);
     }
-    QVariantList params = dateParams(date);
+    QVariantList params;
+    const QString sql = linesSql(date, position, QStringLiteral("BatchID = ?"), &params);
     params << batchId;
-    QSqlQuery q = db.query(linesSql(positionOp(position), QStringLiteral("BatchID = ?")), params);
+    QSqlQuery q = db.query(sql, params);
     if (q.next())
         readLineSums(q, f);
     return f;
@@ -313,7 +310,9 @@ StockValuation::StockValuation(const Db &db, const QDate &date, const QString &p
             m_figures.insert(q.value(0).toLongLong(), f);
         }
     }
-    QSqlQuery q = db.query(linesSql(positionOp(position), QStringLiteral("BatchID IS NOT NULL")), dateParams(date));
+    QVariantList params;
+    const QString sql = linesSql(date, position, QStringLiteral("BatchID IS NOT NULL"), &params);
+    QSqlQuery q = db.query(sql, params);
     while (q.next()) {
         const auto it = m_figures.find(q.value(0).toLongLong());
         if (it != m_figures.end())

@@ -40,6 +40,7 @@ protected:
             {7, 7, 1, 1, 0, 50, 100, 0, 0, 0, 0},
             {8, 9, 4, 4, 1, 0, 0, 0, 25, 0, 0},
             {9, 9, 1, 1, 1, 0, 0, 0, 25.5, 0, 0},
+            {10, 10, 0, 0, 1, 0, 0, 0, 10, 0, 0},
         };
         for (const QVariantList &b : batches)
             db.exec(batchSql, b);
@@ -55,6 +56,7 @@ protected:
             {2, "2025-05-01", "Purchase", 30, 1000, 1000, 30, 1000, 0},
             {3, "2025-05-01", "Purchase", 3, 1000, 1000, 3, 1000, 0},
             {5, "2025-06-30", "Sale", -4, 0, 0, 0, 0, 0},
+            {10, "2025-06-30 15:00:00", "Purchase", 2, 0, 0, 0, 0, 0},  // a stored time of day
         };
         for (const QVariantList &l : lines)
             db.exec(lineSql, l);
@@ -102,6 +104,9 @@ TEST_F(StockValuationTest, MethodsValueABatchAtTheDate)
         {5, "SalePrice", "from", "0.00"},                        // no factor: no opening quantity
         {5, "SalePrice", "end", "-100.00"},                      // -4 on hand
         {6, "PurchasePrice/Conversion", "end", "100.00"},        // 3 at 100 / 3
+        // A line of the valuation date counts by its day, whatever its time.
+        {10, "SalePrice", "end", "20.00"},
+        {10, "SalePrice", "from", "0.00"},
         // Texts without a computation give the empty text.
         {1, "Average Sale Price", "end", ""},
         {1, "Opening + Average Purchase - Sale", "end", ""},
@@ -158,9 +163,9 @@ TEST_F(StockValuationTest, BulkReaderAgreesWithTheOneBatchReader)
 {
     for (const char *position : {"from", "end"}) {
         const StockValuation all(gCompanyDb, kDate, QString::fromLatin1(position));
-        EXPECT_EQ(all.batchCount(), 9);
+        EXPECT_EQ(all.batchCount(), 10);
         for (const QString &method : ValuationMethodTexts())
-            for (int batch : {1, 2, 3, 4, 5, 6, 7, 8, 9, 99}) {
+            for (int batch : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 99}) {
                 // A failure shows as its number, so failing batches compare too.
                 auto outcome = [](auto compute) {
                     try {
