@@ -6,6 +6,8 @@
 // list. A picture of every window is saved.
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -330,6 +332,48 @@ TEST_F(ItemWindowsTest, SavesNeedTheItemsRight)
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("You are not allowed to modify in Items."));
     EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Items WHERE ItemName = 'Blocked'").toInt(), 0);
     gUserPosition = QStringLiteral("SUPER USER");
+}
+
+TEST_F(ItemWindowsTest, EditorTakesOverLastYearsClosingStock)
+{
+    gCompanyDb.exec("INSERT INTO Batch (BatchID, ItemID, ItemName, ConversionFactor, ON1, ON2, OpStockValue) VALUES "
+                    "(1, 1, 'Shirt', 12, 0, 0, 0)");
+    gCompanyDb.exec("UPDATE Items SET ConversionFactor = 12 WHERE ItemID = 1");
+    // Last year's file in a folder of its own, recorded on the company.
+    const QString folder = home() + QStringLiteral("/Last Year");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    gCompanyDb.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    ASSERT_TRUE(QFile::copy(gCompanyDb.path(), folder + QStringLiteral("/Razidudiru12.mdb")));
+    {
+        Db last(QStringLiteral("lastYearSeed"));
+        last.open(folder + QStringLiteral("/Razidudiru12.mdb"));
+        last.exec("UPDATE Batch SET OpStockQty = 2, ON5 = 0, SalePrice = 10");
+        last.exec("UPDATE Options SET ItemValuationPrice = 'SalePrice'");
+        last.exec("INSERT INTO Inventory (BatchID, RDFRate, SupplierID) VALUES (1, -5, 0)");
+    }
+    gCompanyDb.exec("INSERT INTO Company (CompanyName) SELECT 'Test Tailors' WHERE NOT EXISTS (SELECT 1 FROM Company)");
+    gCompanyDb.exec("UPDATE Company SET OM1 = ?", {folder});
+    gPrevYearPath = folder;
+
+    auto *editor = Windows::Show<frmOpeningStockEditor>();
+    EXPECT_FALSE(editor->lblAutoUpdate->isHidden());
+    EXPECT_EQ(editor->lblLastDBPath->text(), folder);
+    editor->lblAutoUpdate_Click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("First Click on Apply Button"));
+    editor->cmdOK->click();
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    editor->lblAutoUpdate_Click();
+    EXPECT_EQ(editor->Grid->CellText(0, 6), QStringLiteral("0.00"));  // answered No: nothing taken
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    editor->lblAutoUpdate_Click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Opening Stock has been sucessfully picked from Last year's Closing Stock"));
+    EXPECT_EQ(editor->Grid->CellText(0, 6), QStringLiteral("1"));    // (12 x 2 - 5) / 12 = 1.58: 1 pack
+    EXPECT_EQ(editor->Grid->CellText(0, 7), QStringLiteral("7"));    // and 7 loose
+    EXPECT_EQ(editor->Grid->CellText(0, 8), QStringLiteral("190.00"));  // last year's method: 2 x 12 - 5 at 10
+    EXPECT_EQ(editor->txtV2->text(), QStringLiteral("7.00"));
+    // Nothing is written until Save.
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT ON1 FROM Batch WHERE BatchID = 1").toDouble(), 0);
+    gPrevYearPath.clear();
 }
 
 TEST_F(ItemWindowsTest, OpeningStockEditorAndList)
