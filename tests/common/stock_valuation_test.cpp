@@ -14,7 +14,7 @@
 
 namespace {
 
-const QDate kDate(2025, 6, 30);
+const QDate kValuationDay(2025, 6, 30);
 
 class StockValuationTest : public CompanyTest {
 protected:
@@ -64,7 +64,7 @@ protected:
 
     QString value(int batch, const char *method, const char *position = "end")
     {
-        return GetBatchStockValue(gCompanyDb, batch, kDate, QString::fromLatin1(position), QString::fromLatin1(method));
+        return GetBatchStockValue(gCompanyDb, batch, kValuationDay, QString::fromLatin1(position), QString::fromLatin1(method));
     }
 };
 
@@ -143,26 +143,26 @@ TEST_F(StockValuationTest, FailuresReachTheCaller)
 
 TEST_F(StockValuationTest, ItemSumsAndTheOpenCompany)
 {
-    EXPECT_EQ(GetItemStockValue(gCompanyDb, 9, kDate, QStringLiteral("end"), QStringLiteral("SalePrice")),
+    EXPECT_EQ(GetItemStockValue(gCompanyDb, 9, kValuationDay, QStringLiteral("end"), QStringLiteral("SalePrice")),
               QStringLiteral("125.5"));
-    EXPECT_EQ(GetItemStockValue(gCompanyDb, 42, kDate, QStringLiteral("end"), QStringLiteral("SalePrice")),
+    EXPECT_EQ(GetItemStockValue(gCompanyDb, 42, kValuationDay, QStringLiteral("end"), QStringLiteral("SalePrice")),
               QStringLiteral("0"));
-    EXPECT_THROW(GetItemStockValue(gCompanyDb, 9, kDate, QStringLiteral("end"), QStringLiteral("Net Rate (Sale)")),
+    EXPECT_THROW(GetItemStockValue(gCompanyDb, 9, kValuationDay, QStringLiteral("end"), QStringLiteral("Net Rate (Sale)")),
                  NumberError);
 
     // The open company's method is read at every call; the item sum loads it
     // from Options first.
     gItemValuationPrice = QStringLiteral("MRP");
-    EXPECT_EQ(GetBatchStockValue(QVariant(1), kDate, QStringLiteral("end")), QStringLiteral("360.00"));
+    EXPECT_EQ(GetBatchStockValue(QVariant(1), kValuationDay, QStringLiteral("end")), QStringLiteral("360.00"));
     gCompanyDb.exec("UPDATE Options SET ItemValuationPrice = 'SalePrice'");
-    EXPECT_EQ(GetItemStockValue(9, kDate, QStringLiteral("end")), QStringLiteral("125.5"));
+    EXPECT_EQ(GetItemStockValue(9, kValuationDay, QStringLiteral("end")), QStringLiteral("125.5"));
     EXPECT_EQ(gItemValuationPrice, QStringLiteral("SalePrice"));
 }
 
 TEST_F(StockValuationTest, BulkReaderAgreesWithTheOneBatchReader)
 {
     for (const char *position : {"from", "end"}) {
-        const StockValuation all(gCompanyDb, kDate, QString::fromLatin1(position));
+        const StockValuation all(gCompanyDb, kValuationDay, QString::fromLatin1(position));
         EXPECT_EQ(all.batchCount(), 10);
         for (const QString &method : ValuationMethodTexts())
             for (int batch : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 99}) {
@@ -175,7 +175,7 @@ TEST_F(StockValuationTest, BulkReaderAgreesWithTheOneBatchReader)
                     }
                 };
                 const QString one = outcome(
-                    [&] { return GetBatchStockValue(gCompanyDb, batch, kDate, QString::fromLatin1(position), method); });
+                    [&] { return GetBatchStockValue(gCompanyDb, batch, kValuationDay, QString::fromLatin1(position), method); });
                 EXPECT_EQ(outcome([&] { return all.value(batch, method); }), one)
                     << batch << " " << method.toStdString() << " " << position;
             }

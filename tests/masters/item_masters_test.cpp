@@ -15,8 +15,6 @@
 
 namespace {
 
-using ItemMasters::Choice;
-
 class ItemMastersTest : public CompanyTest {
 protected:
     QVariant value(const QString &sql, const QVariantList &p = {}) { return gCompanyDb.scalar(sql, p); }
@@ -110,7 +108,7 @@ TEST_F(ItemMastersTest, ItemSaveAndUpdate)
     // Blank required boxes write nothing.
     for (int i = 0; i < 5; ++i) {
         ItemMaster::ItemForm f = itemForm(QStringLiteral("Blank"));
-        Choice *pick[] = {nullptr, &f.slab, &f.group, &f.saleHead, &f.purchaseHead};
+        ItemMasters::Choice *pick[] = {nullptr, &f.slab, &f.group, &f.saleHead, &f.purchaseHead};
         if (i == 0)
             f.name.clear();
         else

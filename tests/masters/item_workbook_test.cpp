@@ -14,8 +14,6 @@
 
 namespace {
 
-using ItemWorkbook::StockMode;
-
 // The cells of the first sheet by (row, column), 0-based, and whether each
 // has a style of its own.
 struct ReadBack {
@@ -84,7 +82,7 @@ protected:
         gCompanyDb.exec("INSERT INTO Inventory (ItemId, BatchID, RDFRate, EntryDate, SupplierID) VALUES "
                         "(1, 1, -3, '2025-05-01', 0), (1, 2, -5, '2025-05-01', 0), (9, 3, 2, '2025-05-01', 0)");
     }
-    ReadBack write(StockMode mode, const QString &method = QStringLiteral("SalePrice"))
+    ReadBack write(ItemWorkbook::StockMode mode, const QString &method = QStringLiteral("SalePrice"))
     {
         const QString path = home() + QStringLiteral("/items-%1.xlsx").arg(++m_count);
         ItemWorkbook::WriteWorkbook(gCompanyDb, path, mode, QDate(2025, 12, 1), method);
@@ -95,7 +93,7 @@ protected:
 
 TEST_F(ItemWorkbookTest, HeadersRowsAndItemColumns)
 {
-    const ReadBack rb = write(StockMode::Opening);
+    const ReadBack rb = write(ItemWorkbook::StockMode::Opening);
     const QStringList &h = ItemWorkbook::Headers();
     ASSERT_EQ(h.size(), 60);
     for (int c = 0; c < 60; ++c) {
@@ -133,7 +131,7 @@ TEST_F(ItemWorkbookTest, HeadersRowsAndItemColumns)
 TEST_F(ItemWorkbookTest, StockModes)
 {
     // Opening: packs and value as stored; "Op. Loose" in every mode.
-    ReadBack rb = write(StockMode::Opening);
+    ReadBack rb = write(ItemWorkbook::StockMode::Opening);
     EXPECT_EQ(rb.at(2, 14), QStringLiteral("3"));
     EXPECT_EQ(rb.at(2, 15), QStringLiteral("150"));
     EXPECT_EQ(rb.at(1, 14), QStringLiteral("0"));
@@ -141,35 +139,35 @@ TEST_F(ItemWorkbookTest, StockModes)
 
     // Closing: factor 1 gives opening + net, factor 12 the closing packs,
     // factor 0 nothing; the value comes from the valuation engine.
-    rb = write(StockMode::Closing);
+    rb = write(ItemWorkbook::StockMode::Closing);
     EXPECT_EQ(rb.at(2, 14), QStringLiteral("7"));             // 10 - 3
     EXPECT_EQ(rb.at(3, 14), QStringLiteral("1.58"));          // (12 x 2 - 5) / 12
     EXPECT_FALSE(rb.has(1, 14));                              // factor 0
     EXPECT_EQ(rb.at(2, 15), QStringLiteral("178.50"));        // 7 at 25.5
     EXPECT_EQ(rb.at(1, 15), QStringLiteral("20.00"));         // no opening by factor 0, +2 at 10
     EXPECT_EQ(rb.at(2, 40), QStringLiteral("4"));
-    rb = write(StockMode::Closing, QStringLiteral("Net Rate (Sale)"));
+    rb = write(ItemWorkbook::StockMode::Closing, QStringLiteral("Net Rate (Sale)"));
     EXPECT_EQ(rb.at(2, 15), QString());                       // a method without a computation
 
-    rb = write(StockMode::NoStock);
+    rb = write(ItemWorkbook::StockMode::NoStock);
     EXPECT_EQ(rb.at(2, 14), QStringLiteral("0.00"));
     EXPECT_EQ(rb.at(2, 15), QStringLiteral("0.00"));
     EXPECT_EQ(rb.at(2, 40), QStringLiteral("4"));
 
-    rb = write(StockMode::None);
+    rb = write(ItemWorkbook::StockMode::None);
     EXPECT_FALSE(rb.has(2, 14));
     EXPECT_FALSE(rb.has(2, 15));
 
     // No batches: the header row alone.
     gCompanyDb.exec("DELETE FROM Batch");
-    rb = write(StockMode::Opening);
+    rb = write(ItemWorkbook::StockMode::Opening);
     EXPECT_EQ(rb.rows, 1);
 }
 
 TEST_F(ItemWorkbookTest, ExportGoesToTempAndOpens)
 {
     gItemValuationPrice = QStringLiteral("SalePrice");
-    const QString path = ItemWorkbook::ExportItems(StockMode::Closing);
+    const QString path = ItemWorkbook::ExportItems(ItemWorkbook::StockMode::Closing);
     EXPECT_TRUE(path.contains(QStringLiteral("/Temp/")));
     EXPECT_TRUE(QFile::exists(path));
     ASSERT_FALSE(UrlOpener::History().empty());

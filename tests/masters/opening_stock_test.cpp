@@ -12,8 +12,6 @@
 
 namespace {
 
-using namespace OpeningStock;
-
 class OpeningStockTest : public CompanyTest {
 protected:
     QVariant value(const QString &sql, const QVariantList &p = {}) { return gCompanyDb.scalar(sql, p); }
@@ -34,38 +32,38 @@ protected:
 
 TEST_F(OpeningStockTest, EditorRowsAndTotals)
 {
-    EXPECT_EQ(UnitText("Box", 12, "Pcs"), QStringLiteral("Box = 12 Pcs"));
-    EXPECT_EQ(UnitText("Box", 1, "Pcs"), QStringLiteral("Box"));
-    EXPECT_EQ(UnitText("Mtr", 0, ""), QStringLiteral("Mtr = 0 "));
+    EXPECT_EQ(OpeningStock::UnitText("Box", 12, "Pcs"), QStringLiteral("Box = 12 Pcs"));
+    EXPECT_EQ(OpeningStock::UnitText("Box", 1, "Pcs"), QStringLiteral("Box"));
+    EXPECT_EQ(OpeningStock::UnitText("Mtr", 0, ""), QStringLiteral("Mtr = 0 "));
 
     batches();
-    auto names = [](const QList<EditorRow> &rows) {
+    auto names = [](const QList<OpeningStock::EditorRow> &rows) {
         QStringList out;
         for (const auto &r : rows)
             out << r.itemName + QLatin1Char('/') + r.batchNo;
         return out;
     };
-    EXPECT_EQ(names(LoadEditorRows(gCompanyDb, "sh")), QStringList({"SHERWANI/", "Shirt/A", "Shirt/B", "Shirt/C"}));
-    EXPECT_EQ(names(LoadEditorRows(gCompanyDb, "")).size(), 5);  // a batch without an item name never shows
-    EXPECT_EQ(names(LoadEditorRows(gCompanyDb, "*shirt")), QStringList({"Kurta shirt/", "Shirt/A", "Shirt/B", "Shirt/C"}));
-    const auto rows = LoadEditorRows(gCompanyDb, "Shirt");
+    EXPECT_EQ(names(OpeningStock::LoadEditorRows(gCompanyDb, "sh")), QStringList({"SHERWANI/", "Shirt/A", "Shirt/B", "Shirt/C"}));
+    EXPECT_EQ(names(OpeningStock::LoadEditorRows(gCompanyDb, "")).size(), 5);  // a batch without an item name never shows
+    EXPECT_EQ(names(OpeningStock::LoadEditorRows(gCompanyDb, "*shirt")), QStringList({"Kurta shirt/", "Shirt/A", "Shirt/B", "Shirt/C"}));
+    const auto rows = OpeningStock::LoadEditorRows(gCompanyDb, "Shirt");
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].unit, QStringLiteral("Box = 12 Pcs"));
     EXPECT_EQ(rows[0].factor, QStringLiteral("12"));
     EXPECT_EQ(rows[1].packs, QStringLiteral("0.00"));
-    const Totals t = EditorTotals(rows);
+    const OpeningStock::Totals t = OpeningStock::EditorTotals(rows);
     EXPECT_EQ(t.packs, QStringLiteral("1.00"));
     EXPECT_EQ(t.value, QStringLiteral("140.00"));
-    const Totals none = EditorTotals({});
+    const OpeningStock::Totals none = OpeningStock::EditorTotals({});
     EXPECT_EQ(none.packs + none.loose + none.value, QStringLiteral("000"));
 }
 
 TEST_F(OpeningStockTest, SaveChecksCellsThenWritesBatchesAndItemSums)
 {
     batches();
-    QList<EditorRow> rows = LoadEditorRows(gCompanyDb, "Shirt");
-    rows.append(LoadEditorRows(gCompanyDb, "SHER"));
-    rows.append(LoadEditorRows(gCompanyDb, "Kurta"));
+    QList<OpeningStock::EditorRow> rows = OpeningStock::LoadEditorRows(gCompanyDb, "Shirt");
+    rows.append(OpeningStock::LoadEditorRows(gCompanyDb, "SHER"));
+    rows.append(OpeningStock::LoadEditorRows(gCompanyDb, "Kurta"));
     ASSERT_EQ(rows.size(), 5);
     rows[0].packs = "2";
     rows[0].loose = "6";
@@ -80,13 +78,13 @@ TEST_F(OpeningStockTest, SaveChecksCellsThenWritesBatchesAndItemSums)
 
     // A comma in a numeric cell refuses the whole save and names the row.
     rows[3].value = "1,200";
-    const auto refused = SaveEditorRows(gCompanyDb, rows);
+    const auto refused = OpeningStock::SaveEditorRows(gCompanyDb, rows);
     EXPECT_FALSE(refused.ok);
     EXPECT_TRUE(refused.message.startsWith(QStringLiteral("Row 4: \"Op. Value\" holds \"1,200\""))) << refused.message.toStdString();
     EXPECT_TRUE(value("SELECT OpStock FROM Batch WHERE BatchID = 1").isNull());
 
     rows[3].value = "1200";
-    ASSERT_TRUE(SaveEditorRows(gCompanyDb, rows).ok);
+    ASSERT_TRUE(OpeningStock::SaveEditorRows(gCompanyDb, rows).ok);
     QSqlQuery q = gCompanyDb.query("SELECT OpStock, OpStockQty, ON1, ON2, OpStockValue, ON3, ON4, ON5 FROM Batch WHERE BatchID = 1");
     ASSERT_TRUE(q.next());
     const double expected[] = {2.5, 2.5, 2, 6, 250, 1, 3, 1.25};
@@ -103,10 +101,10 @@ TEST_F(OpeningStockTest, SaveChecksCellsThenWritesBatchesAndItemSums)
     EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 1.25);
     EXPECT_DOUBLE_EQ(q.value(4).toDouble(), 1.25);
     // An item with one batch of three listed still sums all three.
-    QList<EditorRow> one = LoadEditorRows(gCompanyDb, "Shirt");
+    QList<OpeningStock::EditorRow> one = OpeningStock::LoadEditorRows(gCompanyDb, "Shirt");
     one = {one[2]};
     one[0].value = "60";
-    ASSERT_TRUE(SaveEditorRows(gCompanyDb, one).ok);
+    ASSERT_TRUE(OpeningStock::SaveEditorRows(gCompanyDb, one).ok);
     EXPECT_DOUBLE_EQ(value("SELECT OpStockValue FROM Items WHERE ItemID = 1").toDouble(), 310);
 }
 
@@ -124,16 +122,16 @@ TEST_F(OpeningStockTest, SplitOfLastYearsClosingStock)
         {12, 1, 0, 1, 0, false},
     };
     for (const auto &c : cases) {
-        const Split s = SplitClosing(c.factor, c.opening, c.movement);
+        const OpeningStock::Split s = OpeningStock::SplitClosing(c.factor, c.opening, c.movement);
         EXPECT_DOUBLE_EQ(s.packs, c.packs) << c.factor << " " << c.opening << " " << c.movement;
         EXPECT_EQ(s.looseKept, c.kept);
         if (!c.kept) {
             EXPECT_DOUBLE_EQ(s.loose, c.loose) << c.factor << " " << c.opening << " " << c.movement;
         }
     }
-    EXPECT_DOUBLE_EQ(OpeningQuantity(2, 6, 12), 2.5);
-    EXPECT_DOUBLE_EQ(OpeningQuantity(3, 2, 1), 5);
-    EXPECT_DOUBLE_EQ(OpeningQuantity(3, 2, 0), 5);
+    EXPECT_DOUBLE_EQ(OpeningStock::OpeningQuantity(2, 6, 12), 2.5);
+    EXPECT_DOUBLE_EQ(OpeningStock::OpeningQuantity(3, 2, 1), 5);
+    EXPECT_DOUBLE_EQ(OpeningStock::OpeningQuantity(3, 2, 0), 5);
 }
 
 TEST_F(OpeningStockTest, TakeOverFromThePreviousYear)
@@ -158,13 +156,13 @@ TEST_F(OpeningStockTest, TakeOverFromThePreviousYear)
     Db prev(QStringLiteral("takeOverRead"));
     prev.open(prevPath, false, true);
     gItemValuationPrice = QStringLiteral("MRP");
-    QList<EditorRow> rows = LoadEditorRows(gCompanyDb, "");
+    QList<OpeningStock::EditorRow> rows = OpeningStock::LoadEditorRows(gCompanyDb, "");
     rows[0].loose = "keep";  // not in the previous year: stays as it is
     // rows by name: Kurta shirt(5), SHERWANI(4), Shirt A(1), B(2), C(3)
     ASSERT_EQ(rows[1].batchId, 4);
     ASSERT_EQ(rows[2].batchId, 1);
     rows[1].loose = "9";
-    EXPECT_EQ(TakeOver(prev, gCompanyDb, rows), 2);
+    EXPECT_EQ(OpeningStock::TakeOver(prev, gCompanyDb, rows), 2);
     EXPECT_EQ(rows[0].loose, QStringLiteral("keep"));
     // Shirt A: factor 12 (this year's item), opening 2, movement -5.
     EXPECT_EQ(rows[2].packs + "|" + rows[2].loose, QStringLiteral("1|7"));
@@ -181,20 +179,20 @@ TEST_F(OpeningStockTest, TakeOverFromThePreviousYear)
 
 TEST_F(OpeningStockTest, ListTotalAndPrintRows)
 {
-    EXPECT_EQ(ListTotal({}), QStringLiteral("0"));
+    EXPECT_EQ(OpeningStock::ListTotal({}), QStringLiteral("0"));
     gCompanyDb.exec("INSERT INTO Items (ItemID, ItemName, OpStock, OpStockValue, VatSlabName) VALUES "
                     "(1, 'B', 2, 10.5, 'GST 5'), (2, 'A', NULL, 2.125, NULL)");
-    auto rows = LoadListRows(gCompanyDb);
+    auto rows = OpeningStock::LoadListRows(gCompanyDb);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].itemName, QStringLiteral("A"));
     EXPECT_EQ(rows[0].stock, QStringLiteral("0"));
     EXPECT_EQ(rows[1].value, QStringLiteral("10.5"));
-    EXPECT_EQ(ListTotal(rows), QStringLiteral("12.625"));
+    EXPECT_EQ(OpeningStock::ListTotal(rows), QStringLiteral("12.625"));
     rows[0].value = "100";
     rows[1].value = "20";
-    EXPECT_EQ(ListTotal(rows), QStringLiteral("120.00"));
+    EXPECT_EQ(OpeningStock::ListTotal(rows), QStringLiteral("120.00"));
     rows[1].value = "1234.567";
-    const auto print = PrintRows(rows);
+    const auto print = OpeningStock::PrintRows(rows);
     ASSERT_EQ(print.size(), 2);
     QHash<QString, QVariant> second;
     for (const auto &[column, v] : print[1].values)
