@@ -277,6 +277,12 @@ TEST_F(ItemWindowsTest, SmallMastersOpenCentred)
     EXPECT_EQ(unit->cboUnderUnit->currentIndex(), -1);
     unit->cmdNew->click();
     EXPECT_TRUE(gCompanyDb.scalar("SELECT OT1 FROM Unit WHERE UnitID = 7").isNull());
+    // A code of an older list is shown as stored, and an update keeps it.
+    gCompanyDb.exec("INSERT INTO Unit (UnitID, UnitName, OT1) VALUES (8, 'Gaj', 'GAJ-GAJ')");
+    unit->OpenUnit(8);
+    EXPECT_EQ(unit->cboUnderUnit->currentText(), QStringLiteral("GAJ-GAJ"));
+    unit->cmdNew->click();
+    EXPECT_EQ(gCompanyDb.scalar("SELECT OT1 FROM Unit WHERE UnitID = 8").toString(), QStringLiteral("GAJ-GAJ"));
     SaveWindowPng(unit, QStringLiteral("frmUnit"));
 
     gCompanyDb.exec("INSERT INTO VatSlab (VatSlabID, VatSlabName, OT6, TaxationType, VatPercentage, OT1, ON2, ON3, "
@@ -318,6 +324,22 @@ TEST_F(ItemWindowsTest, SmallMastersOpenCentred)
     EXPECT_EQ(gCompanyDb.scalar("SELECT coalesce(ON2, 0) || '/' || coalesce(VatPercentage, 'none') || '/' || ZeroTaxType "
                                 "FROM VatSlab WHERE VatSlabName = 'GST 0'").toString(),
               QStringLiteral("0.0/none/Nil Rated"));
+}
+
+TEST_F(ItemWindowsTest, OneRateBoxWhereGstHasNoHalves)
+{
+    gCompanyCountry = QStringLiteral("Pakistan");
+    auto *slab = Windows::Show<frmGSTSlab>();
+    gCompanyCountry.clear();
+    EXPECT_TRUE(slab->txtSGSTPercentage->isHidden());
+    EXPECT_TRUE(slab->lblCGSTLabel->isHidden());
+    EXPECT_EQ(slab->lblIGSTLabel->text(), QStringLiteral("GST %"));
+    slab->cmdNew->click();
+    slab->txtVatSlabName->setText(QStringLiteral("GST 17"));
+    slab->txtIGSTPercentage->setText(QStringLiteral("17"));
+    slab->cmdNew->click();
+    // The hidden halves are stored all the same.
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT SGSTPercentage FROM VatSlab WHERE VatSlabName = 'GST 17'").toDouble(), 8.5);
 }
 
 TEST_F(ItemWindowsTest, SavesNeedTheItemsRight)
