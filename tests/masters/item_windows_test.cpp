@@ -326,6 +326,22 @@ TEST_F(ItemWindowsTest, SmallMastersOpenCentred)
               QStringLiteral("0.0/none/Nil Rated"));
 }
 
+TEST_F(ItemWindowsTest, F3OpensTheAccountMasterForASaleHead)
+{
+    auto *items = Windows::Show<frmItems>();
+    const int heads = items->cboSaleAccountName->count();
+    pressKey(items->cboSaleAccountName, Qt::Key_F3);
+    QWidget *accounts = Windows::Find(QStringLiteral("frmAccounts"));
+    ASSERT_NE(accounts, nullptr);
+    EXPECT_EQ(Windows::ControlText(accounts, QStringLiteral("txtEntryFocus")), QStringLiteral("ItemsSaleHead"));
+    EXPECT_EQ(Windows::ControlText(accounts, QStringLiteral("cboAccountsGroupName")), QStringLiteral("Sale"));
+    gCompanyDb.exec("INSERT INTO Account (AccountID, AccountName, AccountsGroupID) VALUES (5000, 'Tailoring Sales', 23)");
+    accounts->close();
+    settleEvents();
+    EXPECT_EQ(items->cboSaleAccountName->count(), heads + 1);
+    EXPECT_EQ(items->cboSaleAccountName->currentText(), QStringLiteral("Sales"));  // the default head stays chosen
+}
+
 TEST_F(ItemWindowsTest, OneRateBoxWhereGstHasNoHalves)
 {
     gCompanyCountry = QStringLiteral("Pakistan");
