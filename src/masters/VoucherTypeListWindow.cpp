@@ -1,0 +1,128 @@
+#include "masters/VoucherTypeListWindow.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include "common/Facades.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "common/modWindowHelpers.h"
+#include "masters/MasterReopen.h"
+#include "masters/VoucherTypeWindow.h"
+
+using namespace VoucherTypes;
+
+VoucherTypeListWindow::VoucherTypeListWindow(TypeKind kind) : m_kind(kind)
+{
+    const bool sale = kind == TypeKind::Sale;
+    setObjectName(sale ? QStringLiteral("frmSaleTypeList") : QStringLiteral("frmPurchaseTypeList"));
+    setWindowTitle(sale ? QStringLiteral("SALE TYPE") : QStringLiteral("List Of Purchase Types"));
+    auto *outer = new QVBoxLayout(this);
+    header = new QLabel(sale ? QStringLiteral("List Of Sale Types") : QStringLiteral("List Of Purchase Types"), this);
+    header->setObjectName(sale ? QStringLiteral("lblHeader") : QStringLiteral("Label23"));
+    header->setStyleSheet(QStringLiteral("font-weight:bold; font-size:14pt; color:#1F3B73;"));
+    outer->addWidget(header);
+
+    list = new QTreeWidget(this);
+    list->setObjectName(sale ? QStringLiteral("Lv1") : QStringLiteral("Lvw1"));
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setColumnCount(6);
+    list->setHeaderLabels({sale ? QStringLiteral("TypeID") : QStringLiteral("PurchaseType"), QStringLiteral("Type"),
+                           QStringLiteral("Account"), QStringLiteral("Tax. Type"), QStringLiteral("Region"),
+                           QStringLiteral("Tax Invoice")});
+    // Widths in pixels of the stated twips (15 twips a pixel); the key column is not shown.
+    const QList<int> twips = sale ? QList<int>{0, 4500, 4000, 2000, 2000, 2000} : QList<int>{0, 4300, 3200, 2200, 2200, 2000};
+    for (int c = 0; c < twips.size(); ++c)
+        list->setColumnWidth(c, twips[c] / 15);
+    list->setColumnHidden(0, true);
+    list->headerItem()->setTextAlignment(5, Qt::AlignCenter);
+    SetListStripes(list, nullptr, 0xFFFFFFu, 0xF3F3EDu);
+    outer->addWidget(list, 1);
+
+    auto *buttons = new QHBoxLayout;
+    cmdNew = new QPushButton(QStringLiteral("&New"), this);
+    cmdNew->setObjectName(QStringLiteral("cmdNew"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    buttons->addStretch();
+    buttons->addWidget(cmdNew);
+    buttons->addWidget(cmdClose);
+    outer->addLayout(buttons);
+
+    connect(cmdNew, &QPushButton::clicked, this, &VoucherTypeListWindow::cmdNew_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(list, &QTreeWidget::itemDoubleClicked, this, &VoucherTypeListWindow::OpenSelectedRecord);
+    list->installEventFilter(this);
+
+    LoadList();
+    resize(760, 480);
+}
+
+void VoucherTypeListWindow::LoadList()
+{
+    list->clear();
+    try {
+        for (const TypeRow &r : TypeRows(gCompanyDb, m_kind)) {
+            auto *item = new QTreeWidgetItem(list, {QString::number(r.id), r.name, r.accountName, r.taxationType, r.region,
+                                                    r.inputTaxCredit});
+            item->setTextAlignment(5, Qt::AlignCenter);
+        }
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
+    if (list->topLevelItemCount() > 0)
+        list->setCurrentItem(list->topLevelItem(0));
+}
+
+void VoucherTypeListWindow::OpenSelectedRecord()
+{
+    QTreeWidgetItem *item = list->currentItem();
+    if (!item)
+        return;
+    gOpenContext.clear();
+    gOpenRecordID = item->text(0).toLongLong();
+    const bool sale = m_kind == TypeKind::Sale;
+    if (MasterReopen::Run(sale ? QStringLiteral("LoadSaleTypeForEdit") : QStringLiteral("LoadPurchaseTypeForEdit")))
+        return;
+    // No loader registered: the master reopens the type by its key itself.
+    auto *w = qobject_cast<VoucherTypeWindow *>(Windows::Show(sale ? QStringLiteral("frmSaleType") : QStringLiteral("frmPurchaseType")));
+    if (w)
+        w->ShowRecord(gOpenRecordID);
+}
+
+void VoucherTypeListWindow::cmdNew_Click()
+{
+    const QString master = m_kind == TypeKind::Sale ? QStringLiteral("frmSaleType") : QStringLiteral("frmPurchaseType");
+    if (QWidget *w = Windows::Show(master)) {
+        if (auto *t = qobject_cast<VoucherTypeWindow *>(w))
+            t->ResetEntry();
+    }
+    close();
+}
+
+bool VoucherTypeListWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == list && event->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            OpenSelectedRecord();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void VoucherTypeListWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
