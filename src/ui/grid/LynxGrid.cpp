@@ -3,6 +3,7 @@
 #include "ui/grid/LynxGrid.h"
 
 #include "ui/grid/GridImageList.h"
+#include "ui/grid/LynxGridDetail.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QTimer>
@@ -15,17 +16,13 @@
 #include <cmath>
 
 namespace {
-constexpr quint16 kRowChecked = 2, kRowSelected = 4, kRowChanged = 8, kRowNew = 256, kRowLocked = 512;
-constexpr quint16 kCellChecked = 2, kCellChanged = 8, kCellBold = 16, kCellItalic = 32, kCellUnderline = 64,
-                  kCellWrap = 128;
+using namespace LynxGridDetail;
 
 void setFlag(quint16 &word, quint16 mask, bool on)
 {
     if (on) word |= mask;
     else word &= quint16(~mask);
 }
-
-int roundEven(double v) { return int(std::nearbyint(v)); }
 }  // namespace
 
 LynxGridError::LynxGridError(int number, const QString &text) : std::runtime_error(text.toStdString()), m_number(number) {}
