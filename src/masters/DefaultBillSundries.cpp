@@ -10,7 +10,7 @@
 namespace DefaultBillSundries {
 
 namespace {
-VoucherTypes::TypeKind kindOfEntry(const QString &entryType)
+VoucherTypes::TypeKind dbsKindOfEntry(const QString &entryType)
 {
     return entryType == QLatin1String("Sales") ? VoucherTypes::TypeKind::Sale : VoucherTypes::TypeKind::Purchase;
 }
@@ -28,7 +28,7 @@ QStringList ChargeNames(const Db &db) { return BillSundries::ChargeNames(db); }
 
 QStringList VoucherTypeNames(const Db &db, const QString &entryType)
 {
-    return VoucherTypes::TypeNames(db, kindOfEntry(entryType));
+    return VoucherTypes::TypeNames(db, dbsKindOfEntry(entryType));
 }
 
 std::optional<ChargeInfo> ChargeNamed(const Db &db, const QString &name)
@@ -44,7 +44,7 @@ std::optional<ChargeInfo> ChargeNamed(const Db &db, const QString &name)
 
 std::optional<qint64> VoucherTypeNamed(const Db &db, const QString &entryType, const QString &name)
 {
-    return VoucherTypes::TypeNamed(db, kindOfEntry(entryType), name);
+    return VoucherTypes::TypeNamed(db, dbsKindOfEntry(entryType), name);
 }
 
 bool HasCharge(const QList<Line> &lines, const QString &name)

@@ -15,11 +15,10 @@
 #include "masters/MasterReopen.h"
 #include "masters/VoucherTypeWindow.h"
 
-using namespace VoucherTypes;
 
-VoucherTypeListWindow::VoucherTypeListWindow(TypeKind kind) : m_kind(kind)
+VoucherTypeListWindow::VoucherTypeListWindow(VoucherTypes::TypeKind kind) : m_kind(kind)
 {
-    const bool sale = kind == TypeKind::Sale;
+    const bool sale = kind == VoucherTypes::TypeKind::Sale;
     setObjectName(sale ? QStringLiteral("frmSaleTypeList") : QStringLiteral("frmPurchaseTypeList"));
     setWindowTitle(sale ? QStringLiteral("SALE TYPE") : QStringLiteral("List Of Purchase Types"));
     auto *outer = new QVBoxLayout(this);
@@ -68,7 +67,7 @@ void VoucherTypeListWindow::LoadList()
 {
     list->clear();
     try {
-        for (const TypeRow &r : TypeRows(gCompanyDb, m_kind)) {
+        for (const VoucherTypes::TypeRow &r : VoucherTypes::TypeRows(gCompanyDb, m_kind)) {
             auto *item = new QTreeWidgetItem(list, {QString::number(r.id), r.name, r.accountName, r.taxationType, r.region,
                                                     r.inputTaxCredit});
             item->setTextAlignment(5, Qt::AlignCenter);
@@ -87,7 +86,7 @@ void VoucherTypeListWindow::OpenSelectedRecord()
         return;
     gOpenContext.clear();
     gOpenRecordID = item->text(0).toLongLong();
-    const bool sale = m_kind == TypeKind::Sale;
+    const bool sale = m_kind == VoucherTypes::TypeKind::Sale;
     if (MasterReopen::Run(sale ? QStringLiteral("LoadSaleTypeForEdit") : QStringLiteral("LoadPurchaseTypeForEdit")))
         return;
     // No loader registered: the master reopens the type by its key itself.
@@ -98,7 +97,7 @@ void VoucherTypeListWindow::OpenSelectedRecord()
 
 void VoucherTypeListWindow::cmdNew_Click()
 {
-    const QString master = m_kind == TypeKind::Sale ? QStringLiteral("frmSaleType") : QStringLiteral("frmPurchaseType");
+    const QString master = m_kind == VoucherTypes::TypeKind::Sale ? QStringLiteral("frmSaleType") : QStringLiteral("frmPurchaseType");
     if (QWidget *w = Windows::Show(master)) {
         if (auto *t = qobject_cast<VoucherTypeWindow *>(w))
             t->ResetEntry();

@@ -17,7 +17,6 @@
 #include "common/globals.h"
 #include "common/modFormat.h"
 
-using namespace VoucherTypes;
 
 namespace {
 
@@ -80,9 +79,9 @@ void vtwChooseText(QComboBox *box, const QString &text)
 
 }  // namespace
 
-VoucherTypeWindow::VoucherTypeWindow(TypeKind kind) : m_kind(kind)
+VoucherTypeWindow::VoucherTypeWindow(VoucherTypes::TypeKind kind) : m_kind(kind)
 {
-    const bool sale = kind == TypeKind::Sale;
+    const bool sale = kind == VoucherTypes::TypeKind::Sale;
     setObjectName(sale ? QStringLiteral("frmSaleType") : QStringLiteral("frmPurchaseType"));
     setWindowTitle(sale ? QStringLiteral("SALE TYPE") : QStringLiteral("PURCHASE TYPE"));
     auto *outer = new QVBoxLayout(this);
@@ -131,8 +130,8 @@ VoucherTypeWindow::VoucherTypeWindow(TypeKind kind) : m_kind(kind)
     fraTaxationType = vtwFrame(panel, QStringLiteral("fraTaxationType"), QStringLiteral("Taxation Type"));
     auto *tax = new QVBoxLayout(fraTaxationType);
     tax->addWidget(new QLabel(QStringLiteral("Select Taxation Type"), fraTaxationType));
-    cboInclusive = vtwCombo(fraTaxationType, QStringLiteral("cboInclusive"), InclusiveChoices());
-    for (const OptionValue &o : TaxationOptions(kind)) {
+    cboInclusive = vtwCombo(fraTaxationType, QStringLiteral("cboInclusive"), VoucherTypes::InclusiveChoices());
+    for (const VoucherTypes::OptionValue &o : VoucherTypes::TaxationOptions(kind)) {
         tax->addWidget(addOption(fraTaxationType, o));
         if (QLatin1String(o.option) == QLatin1String("optInclusive")) {
             auto *row = new QHBoxLayout;
@@ -176,11 +175,11 @@ VoucherTypeWindow::VoucherTypeWindow(TypeKind kind) : m_kind(kind)
     auto *reg = new QGridLayout(fraRegion);
     reg->addWidget(new QLabel(QStringLiteral("Select Region"), fraRegion), 0, 0, 1, 2);
     int col = 0;
-    for (const OptionValue &o : RegionOptions(kind))
+    for (const VoucherTypes::OptionValue &o : VoucherTypes::RegionOptions(kind))
         reg->addWidget(addOption(fraRegion, o), 1, col++);
     fraCentral = vtwFrame(fraRegion, QStringLiteral("fraCentral"), QStringLiteral("Type Of Central Transaction"));
     auto *cen = new QHBoxLayout(fraCentral);
-    for (const OptionValue &o : CentralTransactionOptions(kind))
+    for (const VoucherTypes::OptionValue &o : VoucherTypes::CentralTransactionOptions(kind))
         cen->addWidget(addOption(fraCentral, o));
     reg->addWidget(fraCentral, 2, 0, 1, 2);
     right->addWidget(fraRegion);
@@ -188,7 +187,7 @@ VoucherTypeWindow::VoucherTypeWindow(TypeKind kind) : m_kind(kind)
     fraTaxCalculation = vtwFrame(panel, QStringLiteral("fraTaxCalculation"), QStringLiteral("Tax Calculation"));
     auto *calc = new QGridLayout(fraTaxCalculation);
     col = 0;
-    for (const OptionValue &o : InvoiceOptions(kind))
+    for (const VoucherTypes::OptionValue &o : VoucherTypes::InvoiceOptions(kind))
         calc->addWidget(addOption(fraTaxCalculation, o), 0, col++);
     right->addWidget(fraTaxCalculation);
 
@@ -198,7 +197,7 @@ VoucherTypeWindow::VoucherTypeWindow(TypeKind kind) : m_kind(kind)
     txtTaxPercentage = vtwLine(taxHost, QStringLiteral("txtTaxPercentage"));
     cboBillSundryName = vtwCombo(taxHost, QStringLiteral("cboBillSundryName"));
     txtSurchargePercentage = vtwLine(taxHost, QStringLiteral("txtSurchargePercentage"));
-    cboApplyOn = vtwCombo(taxHost, QStringLiteral("cboApplyOn"), SurchargeApplyOnChoices());
+    cboApplyOn = vtwCombo(taxHost, QStringLiteral("cboApplyOn"), VoucherTypes::SurchargeApplyOnChoices());
     {
         QGridLayout *tb = sale ? new QGridLayout(taxHost) : calc;
         const int base = sale ? 0 : 1;
@@ -242,7 +241,7 @@ VoucherTypeWindow::VoucherTypeWindow(TypeKind kind) : m_kind(kind)
                    1, 0, 1, 4);
     bottom->addWidget(fraInvoice, 0, 0, 3, 1);
     chkInclusiveDiscount = vtwCheck(panel, QStringLiteral("chkInclusiveDiscount"), QStringLiteral("Calculate Inclusive Discount [1% = 1.01 ]"));
-    cboPrice = vtwCombo(panel, sale ? QStringLiteral("cboPriceSelection") : QStringLiteral("cboPriceInPurchase"), PriceChoices(kind));
+    cboPrice = vtwCombo(panel, sale ? QStringLiteral("cboPriceSelection") : QStringLiteral("cboPriceInPurchase"), VoucherTypes::PriceChoices(kind));
     bottom->addWidget(chkInclusiveDiscount, 0, 1, 1, 2);
     bottom->addWidget(new QLabel(sale ? QStringLiteral("Pick Price By Default For This Sale Type")
                                       : QStringLiteral("Pick Price By Default for Purchase Type"),
@@ -329,7 +328,7 @@ VoucherTypeWindow::VoucherTypeWindow(TypeKind kind) : m_kind(kind)
     resize(900, sale ? 600 : 640);
 }
 
-QRadioButton *VoucherTypeWindow::addOption(QWidget *parent, const OptionValue &o)
+QRadioButton *VoucherTypeWindow::addOption(QWidget *parent, const VoucherTypes::OptionValue &o)
 {
     auto *b = new QRadioButton(QString::fromLatin1(o.caption), parent);
     b->setObjectName(QString::fromLatin1(o.option));
@@ -339,36 +338,36 @@ QRadioButton *VoucherTypeWindow::addOption(QWidget *parent, const OptionValue &o
 
 QString VoucherTypeWindow::typeWord() const
 {
-    return m_kind == TypeKind::Sale ? QStringLiteral("SaleType") : QStringLiteral("PurchaseType");
+    return m_kind == VoucherTypes::TypeKind::Sale ? QStringLiteral("SaleType") : QStringLiteral("PurchaseType");
 }
 
-bool VoucherTypeWindow::chooseValue(const QList<OptionValue> &group, const QString &value)
+bool VoucherTypeWindow::chooseValue(const QList<VoucherTypes::OptionValue> &group, const QString &value)
 {
-    QRadioButton *b = m_options.value(OptionOfValue(group, value));
+    QRadioButton *b = m_options.value(VoucherTypes::OptionOfValue(group, value));
     if (!b)
         return false;
     b->setChecked(true);
     return true;
 }
 
-QString VoucherTypeWindow::chosenValue(const QList<OptionValue> &group) const
+QString VoucherTypeWindow::chosenValue(const QList<VoucherTypes::OptionValue> &group) const
 {
-    for (const OptionValue &o : group)
+    for (const VoucherTypes::OptionValue &o : group)
         if (QRadioButton *b = m_options.value(QString::fromLatin1(o.option)); b && b->isChecked())
             return QString::fromLatin1(o.value);
     return {};
 }
 
-TypeForm VoucherTypeWindow::Gather() const
+VoucherTypes::TypeForm VoucherTypeWindow::Gather() const
 {
-    TypeForm f;
+    VoucherTypes::TypeForm f;
     f.id = m_heldId;
     f.name = txtTypeName->text();
     f.accountName = cboAccountName->currentText();
-    f.taxationType = chosenValue(TaxationOptions(m_kind));
-    f.inputTaxCredit = chosenValue(InvoiceOptions(m_kind));
-    f.region = chosenValue(RegionOptions(m_kind));
-    f.centralTransaction = chosenValue(CentralTransactionOptions(m_kind));
+    f.taxationType = chosenValue(VoucherTypes::TaxationOptions(m_kind));
+    f.inputTaxCredit = chosenValue(VoucherTypes::InvoiceOptions(m_kind));
+    f.region = chosenValue(VoucherTypes::RegionOptions(m_kind));
+    f.centralTransaction = chosenValue(VoucherTypes::CentralTransactionOptions(m_kind));
     f.issueSTForm = chkReceiveSTForm->isChecked();
     f.taxPercentage = txtTaxPercentage->text();
     f.taxAccountName = cboBillSundryName->currentText();
@@ -379,7 +378,7 @@ TypeForm VoucherTypeWindow::Gather() const
     f.inclusiveIndex = std::max(0, cboInclusive->currentIndex());
     f.fullyAutomatic = chkFullyAutomaticMode->isChecked();
     f.startFrom = txtON1->text();
-    if (m_kind == TypeKind::Sale) {
+    if (m_kind == VoucherTypes::TypeKind::Sale) {
         f.inclusiveDiscount = chkInclusiveDiscount->isChecked();
         f.eCommerce = chkECommerce->isChecked();
         f.eCommerceGstin = txtECommerceGSTIN->text();
@@ -392,15 +391,15 @@ TypeForm VoucherTypeWindow::Gather() const
     return f;
 }
 
-void VoucherTypeWindow::ShowForm(const TypeForm &f)
+void VoucherTypeWindow::ShowForm(const VoucherTypes::TypeForm &f)
 {
     txtTypeID->setText(f.id ? QString::number(f.id) : QString());
     txtTypeName->setText(f.name);
     vtwChooseText(cboAccountName, f.accountName);
-    chooseValue(TaxationOptions(m_kind), f.taxationType);
-    chooseValue(InvoiceOptions(m_kind), f.inputTaxCredit);
-    chooseValue(RegionOptions(m_kind), f.region);
-    chooseValue(CentralTransactionOptions(m_kind), f.centralTransaction);
+    chooseValue(VoucherTypes::TaxationOptions(m_kind), f.taxationType);
+    chooseValue(VoucherTypes::InvoiceOptions(m_kind), f.inputTaxCredit);
+    chooseValue(VoucherTypes::RegionOptions(m_kind), f.region);
+    chooseValue(VoucherTypes::CentralTransactionOptions(m_kind), f.centralTransaction);
     chkReceiveSTForm->setChecked(f.issueSTForm);
     txtTaxPercentage->setText(f.taxPercentage);
     vtwChooseText(cboBillSundryName, f.taxAccountName);
@@ -412,7 +411,7 @@ void VoucherTypeWindow::ShowForm(const TypeForm &f)
         cboInclusive->setCurrentIndex(f.inclusiveIndex);
     chkFullyAutomaticMode->setChecked(f.fullyAutomatic);
     txtON1->setText(f.startFrom);
-    if (m_kind == TypeKind::Sale) {
+    if (m_kind == VoucherTypes::TypeKind::Sale) {
         chkInclusiveDiscount->setChecked(f.inclusiveDiscount);
         chkECommerce->setChecked(f.eCommerce);
         txtECommerceGSTIN->setText(f.eCommerceGstin);
@@ -435,7 +434,7 @@ void VoucherTypeWindow::ResetEntry()
         cboTaxAccountLoad();
         LoadAllFormat();
         // Options are read when the window opens; no element here depends on them.
-        const TypeForm f = NewTypeForm(gCompanyDb, m_kind);
+        const VoucherTypes::TypeForm f = VoucherTypes::NewTypeForm(gCompanyDb, m_kind);
         ShowForm(f);
         if (txtON3) {
             txtON3->clear();
@@ -466,7 +465,7 @@ bool VoucherTypeWindow::ShowRecord(qint64 id)
 {
     ResetEntry();
     try {
-        const std::optional<TypeForm> f = LoadType(gCompanyDb, m_kind, id);
+        const std::optional<VoucherTypes::TypeForm> f = VoucherTypes::LoadType(gCompanyDb, m_kind, id);
         if (!f)
             return false;
         ShowForm(*f);
@@ -498,9 +497,9 @@ void VoucherTypeWindow::setMode(Mode m)
     cmdNew->setText(m == Mode::Update ? kVtwUpdate : m == Mode::New ? kVtwNew : kVtwSave);
 }
 
-void VoucherTypeWindow::cboLoadAccount() { vtwSetList(cboAccountName, AccountChoices(gCompanyDb, m_kind)); }
+void VoucherTypeWindow::cboLoadAccount() { vtwSetList(cboAccountName, VoucherTypes::AccountChoices(gCompanyDb, m_kind)); }
 
-void VoucherTypeWindow::cboTaxAccountLoad() { vtwSetList(cboBillSundryName, TaxAccountChoices(gCompanyDb)); }
+void VoucherTypeWindow::cboTaxAccountLoad() { vtwSetList(cboBillSundryName, VoucherTypes::TaxAccountChoices(gCompanyDb)); }
 
 void VoucherTypeWindow::LoadAllFormat()
 {
@@ -508,7 +507,7 @@ void VoucherTypeWindow::LoadAllFormat()
         return;
     cboDesignName->clear();
     try {
-        cboDesignName->addItems(DesignChoices(gCatalogDb));
+        cboDesignName->addItems(VoucherTypes::DesignChoices(gCatalogDb));
     } catch (const std::exception &e) {
         if (cboDesignName->count() == 0)
             cboDesignName->addItem(QStringLiteral("N.A."));
@@ -522,7 +521,7 @@ void VoucherTypeWindow::GetFormatPath()
     if (!cboDesignName || !lblReportFileName)
         return;
     try {
-        const QString path = DesignPath(gCatalogDb, cboDesignName->currentText());
+        const QString path = VoucherTypes::DesignPath(gCatalogDb, cboDesignName->currentText());
         if (!path.isEmpty())
             lblReportFileName->setText(ProgramFolder::path(path));
     } catch (...) {
@@ -540,7 +539,7 @@ void VoucherTypeWindow::cmdNew_Click()
 {
     const bool update = m_mode == Mode::Update && m_heldId > 0;
     try {
-        const SaveResult r = SaveType(gCompanyDb, m_kind, Gather(), update);
+        const VoucherTypes::SaveResult r = VoucherTypes::SaveType(gCompanyDb, m_kind, Gather(), update);
         if (!r.ok) {
             MsgBox::Show(r.message, r.style, r.title);
             txtTypeName->setFocus();
@@ -563,7 +562,7 @@ void VoucherTypeWindow::cmdDelete_Click()
 {
     const qint64 id = m_heldId;
     try {
-        if (const auto used = TypeInUse(gCompanyDb, m_kind, id)) {
+        if (const auto used = VoucherTypes::TypeInUse(gCompanyDb, m_kind, id)) {
             MsgBox::Show(*used, MsgBox::vbCritical, QStringLiteral("Can't be Delete"));
             txtTypeName->setFocus();
             return;
@@ -573,7 +572,7 @@ void VoucherTypeWindow::cmdDelete_Click()
             cmdDelete->setEnabled(false);
             return;
         }
-        if (const auto used = DeleteType(gCompanyDb, m_kind, id)) {
+        if (const auto used = VoucherTypes::DeleteType(gCompanyDb, m_kind, id)) {
             MsgBox::Show(*used, MsgBox::vbCritical, QStringLiteral("Can't be Delete"));
             return;
         }
@@ -581,7 +580,7 @@ void VoucherTypeWindow::cmdDelete_Click()
         ShowError(e);
         return;
     }
-    MsgBox::Show(m_kind == TypeKind::Sale ? QStringLiteral("Sale Type Delete") : QStringLiteral("PurchaseType Delete"),
+    MsgBox::Show(m_kind == VoucherTypes::TypeKind::Sale ? QStringLiteral("Sale Type Delete") : QStringLiteral("PurchaseType Delete"),
                  MsgBox::vbInformation, QString());
     Clean();
     m_heldId = 0;
@@ -592,7 +591,7 @@ void VoucherTypeWindow::cmdDelete_Click()
 
 QWidget *VoucherTypeWindow::nextAfter(QWidget *w) const
 {
-    const bool sale = m_kind == TypeKind::Sale;
+    const bool sale = m_kind == VoucherTypes::TypeKind::Sale;
     auto opt = [this](const char *n) -> QWidget * { return m_options.value(QString::fromLatin1(n)); };
     if (w == txtTypeName)
         return sale ? static_cast<QWidget *>(txtInvoiceHeading) : cboAccountName;

@@ -9,7 +9,7 @@ namespace VoucherTypes {
 
 namespace {
 
-QList<OptionValue> makeSaleTaxation()
+QList<OptionValue> vtMakeSaleTaxation()
 {
     return {
         {"optTaxable", "Tax &Exclusive", "Taxable"},
@@ -26,7 +26,7 @@ QList<OptionValue> makeSaleTaxation()
     };
 }
 
-QList<OptionValue> makePurchaseTaxation()
+QList<OptionValue> vtMakePurchaseTaxation()
 {
     // "Tax Paid" and "Capital Goods" store values of their own, so that a
     // reopened type finds its option again; the entry screens compute no tax
@@ -47,14 +47,14 @@ QList<OptionValue> makePurchaseTaxation()
     };
 }
 
-qint64 accountIdNamed(const Db &db, const QString &name)
+qint64 vtAccountIdNamed(const Db &db, const QString &name)
 {
     // An account that is no longer there stores 0 beside its name.
     const QVariant v = db.scalar(QStringLiteral("SELECT AccountID FROM Account WHERE AccountName = ? LIMIT 1"), {name});
     return v.isValid() ? v.toLongLong() : 0;
 }
 
-QStringList firstColumn(const Db &db, const QString &sql, const QVariantList &params = {})
+QStringList vtFirstColumn(const Db &db, const QString &sql, const QVariantList &params = {})
 {
     QStringList out;
     QSqlQuery q = db.query(sql, params);
@@ -63,14 +63,14 @@ QStringList firstColumn(const Db &db, const QString &sql, const QVariantList &pa
     return out;
 }
 
-QString yn(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
+QString vtYesNo(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
 
 }  // namespace
 
 const QList<OptionValue> &TaxationOptions(TypeKind kind)
 {
-    static const QList<OptionValue> sale = makeSaleTaxation();
-    static const QList<OptionValue> purchase = makePurchaseTaxation();
+    static const QList<OptionValue> sale = vtMakeSaleTaxation();
+    static const QList<OptionValue> purchase = vtMakePurchaseTaxation();
     return kind == TypeKind::Sale ? sale : purchase;
 }
 
@@ -144,19 +144,19 @@ QString NameColumnOf(TypeKind kind) { return TableOf(kind) + QStringLiteral("Nam
 
 QStringList AccountChoices(const Db &db, TypeKind kind)
 {
-    return firstColumn(db, QStringLiteral("SELECT AccountName FROM Account WHERE AccountsGroupID IN (25, ?) ORDER BY AccountName"),
+    return vtFirstColumn(db, QStringLiteral("SELECT AccountName FROM Account WHERE AccountsGroupID IN (25, ?) ORDER BY AccountName"),
                        {kind == TypeKind::Sale ? 23 : 22});
 }
 
 QStringList TaxAccountChoices(const Db &db)
 {
-    return firstColumn(db, QStringLiteral("SELECT AccountName FROM Account WHERE AccountsGroupID IN (18) ORDER BY AccountName"));
+    return vtFirstColumn(db, QStringLiteral("SELECT AccountName FROM Account WHERE AccountsGroupID IN (18) ORDER BY AccountName"));
 }
 
 QStringList DesignChoices(const Db &catalogDb)
 {
     QStringList out{QStringLiteral("N.A.")};
-    out << firstColumn(catalogDb, QStringLiteral("SELECT DesignName FROM Design WHERE TransactionType IN ('Sale') ORDER BY DesignName"));
+    out << vtFirstColumn(catalogDb, QStringLiteral("SELECT DesignName FROM Design WHERE TransactionType IN ('Sale') ORDER BY DesignName"));
     return out;
 }
 
@@ -255,8 +255,8 @@ SaveResult SaveType(const Db &db, TypeKind kind, const TypeForm &form, bool upda
         r.style = 16;
         return r;
     }
-    const qint64 accountId = accountIdNamed(db, form.accountName);
-    const qint64 taxAccountId = accountIdNamed(db, form.taxAccountName);
+    const qint64 accountId = vtAccountIdNamed(db, form.accountName);
+    const qint64 taxAccountId = vtAccountIdNamed(db, form.taxAccountName);
     const qint64 id = rewrite ? form.id : db.NextIdMaxPlusOne(table, key);
 
     if (rewrite) {
@@ -279,7 +279,7 @@ SaveResult SaveType(const Db &db, TypeKind kind, const TypeForm &form, bool upda
         {QStringLiteral("InputTaxCredit"), DbValue::text(form.inputTaxCredit)},
         {QStringLiteral("Region"), DbValue::text(form.region)},
         {QStringLiteral("TypeOfCentralTransaction"), DbValue::text(form.centralTransaction)},
-        {QStringLiteral("IssueSTForm"), yn(form.issueSTForm)},
+        {QStringLiteral("IssueSTForm"), vtYesNo(form.issueSTForm)},
         {QStringLiteral("TaxPercentage"), Val(form.taxPercentage)},
         {QStringLiteral("BillSundryID"), taxAccountId},
         {QStringLiteral("BillSundryName"), DbValue::text(form.taxAccountName)},
@@ -292,10 +292,10 @@ SaveResult SaveType(const Db &db, TypeKind kind, const TypeForm &form, bool upda
     cols.append({QStringLiteral("OT6"), DbValue::text(form.surchargeApplyOn)});
     if (sale)
         cols.append({QStringLiteral("OT7"), InclusiveChoices().at(inclusive)});
-    cols.append({QStringLiteral("OT12"), yn(form.fullyAutomatic)});
+    cols.append({QStringLiteral("OT12"), vtYesNo(form.fullyAutomatic)});
     if (sale) {
-        cols.append({QStringLiteral("OT9"), yn(form.inclusiveDiscount)});
-        cols.append({QStringLiteral("OT10"), yn(form.eCommerce)});
+        cols.append({QStringLiteral("OT9"), vtYesNo(form.inclusiveDiscount)});
+        cols.append({QStringLiteral("OT10"), vtYesNo(form.eCommerce)});
         cols.append({QStringLiteral("OT11"), DbValue::text(form.eCommerceGstin)});
     }
     cols.append({QStringLiteral("ON1"), Val(form.startFrom)});
@@ -361,7 +361,7 @@ QList<TypeRow> TypeRows(const Db &db, TypeKind kind)
 
 QStringList TypeNames(const Db &db, TypeKind kind)
 {
-    return firstColumn(db, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(NameColumnOf(kind), TableOf(kind)));
+    return vtFirstColumn(db, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(NameColumnOf(kind), TableOf(kind)));
 }
 
 }  // namespace VoucherTypes

@@ -22,7 +22,6 @@
 
 GARNAVO_REGISTER_WINDOW(frmBillSundry)
 
-using namespace BillSundries;
 
 namespace {
 
@@ -74,7 +73,7 @@ frmBillSundry::frmBillSundry()
     auto *sign = new QGroupBox(QStringLiteral("Type of Charges"), fraInformation);
     sign->setObjectName(QStringLiteral("fraType"));
     auto *sl = new QHBoxLayout(sign);
-    for (const OptionValue &o : SignOptions()) {
+    for (const BillSundries::OptionValue &o : BillSundries::SignOptions()) {
         auto *b = new QRadioButton(QString::fromLatin1(o.caption), sign);
         b->setObjectName(QString::fromLatin1(o.option));
         m_options.insert(b->objectName(), b);
@@ -86,7 +85,7 @@ frmBillSundry::frmBillSundry()
     amount->setObjectName(QStringLiteral("fraSymbol"));
     auto *al = new QGridLayout(amount);
     int i = 0;
-    for (const OptionValue &o : AmountOptions()) {
+    for (const BillSundries::OptionValue &o : BillSundries::AmountOptions()) {
         auto *b = new QRadioButton(QString::fromLatin1(o.caption), amount);
         b->setObjectName(QString::fromLatin1(o.option));
         m_options.insert(b->objectName(), b);
@@ -102,7 +101,7 @@ frmBillSundry::frmBillSundry()
     txtApplyOnPercentage->setObjectName(QStringLiteral("txtApplyOnPercentage"));
     cboApplyOn = new QComboBox(fraApplyOn);
     cboApplyOn->setObjectName(QStringLiteral("cboApplyOn"));
-    cboApplyOn->addItems(ApplyOnChoices());
+    cboApplyOn->addItems(BillSundries::ApplyOnChoices());
     ap->addWidget(new QLabel(QStringLiteral("Apply On"), fraApplyOn));
     ap->addWidget(txtApplyOnPercentage);
     ap->addWidget(new QLabel(QStringLiteral("% of"), fraApplyOn));
@@ -119,7 +118,7 @@ frmBillSundry::frmBillSundry()
     cl->addWidget(new QLabel(QStringLiteral("Calculate @"), calc), 0, 0);
     cl->addWidget(txtPercentage, 0, 1);
     cl->addWidget(new QLabel(QStringLiteral("(Default Value)"), calc), 0, 2);
-    cl->addWidget(chkRoundOff, 1, 0, 1, 3);
+    cl->addWidget(chkRoundOff, 0, 3);
     g->addWidget(calc, 6, 0, 1, 4);
 
     auto *gst = new QGroupBox(QStringLiteral("Goods && Service Tax"), fraInformation);
@@ -129,17 +128,20 @@ frmBillSundry::frmBillSundry()
     chkGSTApplicable->setObjectName(QStringLiteral("chkGSTApplicable"));
     fraVATSlab = new QGroupBox(gst);
     fraVATSlab->setObjectName(QStringLiteral("fraVATSlab"));
+    fraVATSlab->setFlat(true);
     auto *vl = new QGridLayout(fraVATSlab);
+    vl->setContentsMargins(0, 0, 0, 0);
     cboVatSlabName = new QComboBox(fraVATSlab);
     cboVatSlabName->setObjectName(QStringLiteral("cboVatSlabName"));
     txtHSNCode = new QLineEdit(fraVATSlab);
     txtHSNCode->setObjectName(QStringLiteral("txtHSNCode"));
     vl->addWidget(new QLabel(QStringLiteral("Tax Slab"), fraVATSlab), 0, 0);
     vl->addWidget(cboVatSlabName, 0, 1);
-    vl->addWidget(new QLabel(QStringLiteral("HSN / SAC Code"), fraVATSlab), 1, 0);
-    vl->addWidget(txtHSNCode, 1, 1);
+    vl->addWidget(new QLabel(QStringLiteral("HSN / SAC Code"), fraVATSlab), 0, 2);
+    vl->addWidget(txtHSNCode, 0, 3);
     gl->addWidget(chkGSTApplicable, 0, 0);
-    gl->addWidget(fraVATSlab, 1, 0);
+    gl->addWidget(fraVATSlab, 0, 1);
+    gl->setColumnStretch(1, 1);
     g->addWidget(gst, 7, 0, 1, 4);
     g->setRowStretch(8, 1);
     middle->addWidget(fraInformation, 0);
@@ -147,6 +149,7 @@ frmBillSundry::frmBillSundry()
     Lv1 = new LynxGrid(this);
     Lv1->setObjectName(QStringLiteral("Lv1"));
     Lv1->setThemeStyle(2);
+    Lv1->setBackColorBkg(0xFFFFFF);
     Lv1->AddColumn(QStringLiteral("Id"), 0);
     Lv1->AddColumn(QStringLiteral("Charges Head"), 5000);
     Lv1->AddColumn(QStringLiteral("Account"), 4000);
@@ -210,7 +213,7 @@ frmBillSundry::frmBillSundry()
     Lvwload();
     setState(State::Idle);
     cmdDelete->setEnabled(false);
-    resize(980, 600);
+    resize(1000, 600);
 }
 
 void frmBillSundry::showEvent(QShowEvent *event)
@@ -222,27 +225,33 @@ void frmBillSundry::showEvent(QShowEvent *event)
     }
 }
 
+void frmBillSundry::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Lv1->ColForceFit();
+}
+
 void frmBillSundry::LoadAccount()
 {
     cboAccountName->clear();
-    cboAccountName->addItems(AccountChoices(gCompanyDb));
+    cboAccountName->addItems(BillSundries::AccountChoices(gCompanyDb));
     cboAccountName->setCurrentIndex(cboAccountName->count() ? 0 : -1);
 }
 
 void frmBillSundry::TaxSlabLoad()
 {
     cboVatSlabName->clear();
-    cboVatSlabName->addItems(SlabChoices(gCompanyDb));
+    cboVatSlabName->addItems(BillSundries::SlabChoices(gCompanyDb));
     cboVatSlabName->setCurrentIndex(cboVatSlabName->count() ? 0 : -1);
 }
 
 void frmBillSundry::Lvwload()
 {
     try {
-        const QList<ChargeRow> rows = ChargeRows(gCompanyDb);
+        const QList<BillSundries::ChargeRow> rows = BillSundries::ChargeRows(gCompanyDb);
         Lv1->setRedraw(false);
         Lv1->Clear();
-        for (const ChargeRow &r : rows) {
+        for (const BillSundries::ChargeRow &r : rows) {
             const int n = Lv1->AddItem(QString::number(r.id));
             Lv1->setCellText(n, 1, r.name);
             Lv1->setCellText(n, 2, r.accountName);
@@ -257,16 +266,16 @@ void frmBillSundry::Lvwload()
     }
 }
 
-ChargeForm frmBillSundry::Gather() const
+BillSundries::ChargeForm frmBillSundry::Gather() const
 {
-    ChargeForm f;
+    BillSundries::ChargeForm f;
     f.id = m_heldId;
     f.name = txtBillSundryName->text();
     f.printName = txtPrintName->text();
     f.accountName = cboAccountName->currentText();
     f.sign = m_options.value(QStringLiteral("optAdditive"))->isChecked() ? QStringLiteral("+") : QStringLiteral("-");
     f.symbol.clear();
-    for (const OptionValue &o : AmountOptions())
+    for (const BillSundries::OptionValue &o : BillSundries::AmountOptions())
         if (m_options.value(QString::fromLatin1(o.option))->isChecked())
             f.symbol = QString::fromLatin1(o.value);
     f.applyOnPercentage = txtApplyOnPercentage->text();
@@ -279,7 +288,7 @@ ChargeForm frmBillSundry::Gather() const
     return f;
 }
 
-void frmBillSundry::ShowForm(const ChargeForm &f)
+void frmBillSundry::ShowForm(const BillSundries::ChargeForm &f)
 {
     txtBillSundryID->setText(f.id ? QString::number(f.id) : QString());
     txtBillSundryName->setText(f.name);
@@ -294,7 +303,7 @@ void frmBillSundry::ShowForm(const ChargeForm &f)
         txtHSNCode->setText(f.hsnCode);
     }
     txtPrintName->setText(f.printName);
-    if (QRadioButton *b = m_options.value(VoucherTypes::OptionOfValue(AmountOptions(), f.symbol)))
+    if (QRadioButton *b = m_options.value(VoucherTypes::OptionOfValue(BillSundries::AmountOptions(), f.symbol)))
         b->setChecked(true);
     chkRoundOff->setChecked(f.roundOff);
     SyncFrames();
@@ -302,7 +311,7 @@ void frmBillSundry::ShowForm(const ChargeForm &f)
 
 void frmBillSundry::ResetEntry()
 {
-    ChargeForm f;
+    BillSundries::ChargeForm f;
     f.accountName = cboAccountName->count() ? cboAccountName->itemText(0) : QString();
     f.percentage = QStringLiteral("0");
     f.applyOnPercentage = QStringLiteral("0");
@@ -327,7 +336,7 @@ void frmBillSundry::EnterUpdateState(qint64 id)
 bool frmBillSundry::ShowRecord(qint64 id)
 {
     try {
-        const std::optional<ChargeForm> f = LoadCharge(gCompanyDb, id);
+        const std::optional<BillSundries::ChargeForm> f = BillSundries::LoadCharge(gCompanyDb, id);
         if (!f)
             return false;
         ResetEntry();
@@ -378,7 +387,7 @@ void frmBillSundry::cmdNew_Click()
     }
     const bool update = m_state == State::Modification && m_heldId > 0;
     try {
-        const SaveResult r = SaveCharge(gCompanyDb, Gather(), update);
+        const BillSundries::SaveResult r = BillSundries::SaveCharge(gCompanyDb, Gather(), update);
         if (!r.ok) {
             MsgBox::Show(r.message, MsgBox::vbInformation);
             return;
@@ -399,7 +408,7 @@ void frmBillSundry::cmdDelete_Click()
 {
     const qint64 id = m_heldId;
     try {
-        if (const auto used = ChargeInUse(gCompanyDb, id)) {
+        if (const auto used = BillSundries::ChargeInUse(gCompanyDb, id)) {
             MsgBox::Show(*used, MsgBox::vbCritical, QStringLiteral("Can't be Delete"));
             return;
         }
@@ -408,7 +417,7 @@ void frmBillSundry::cmdDelete_Click()
             txtBillSundryName->setFocus();
             return;
         }
-        if (const auto used = DeleteCharge(gCompanyDb, id)) {
+        if (const auto used = BillSundries::DeleteCharge(gCompanyDb, id)) {
             MsgBox::Show(*used, MsgBox::vbCritical, QStringLiteral("Can't be Delete"));
             return;
         }

@@ -5,6 +5,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -19,7 +20,6 @@
 
 GARNAVO_REGISTER_WINDOW(frmDefaultBillSundry)
 
-using namespace DefaultBillSundries;
 
 namespace {
 
@@ -39,6 +39,9 @@ QTreeWidget *dbsList(QWidget *parent, const QString &name, const QStringList &he
         l->setColumnWidth(c, twips[c] / 15);
         l->setColumnHidden(c, twips[c] == 0);
     }
+    // The name column takes what the others leave.
+    l->header()->setStretchLastSection(false);
+    l->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     SetListStripes(l, nullptr, 0xFFFFFFu, 0xF3F3EDu);
     return l;
 }
@@ -112,7 +115,7 @@ frmDefaultBillSundry::frmDefaultBillSundry()
     auto *typeRow = new QHBoxLayout;
     cboTransactionType = new QComboBox(fraItem);
     cboTransactionType->setObjectName(QStringLiteral("cboTransactionType"));
-    cboTransactionType->addItems(EntryTypes());
+    cboTransactionType->addItems(DefaultBillSundries::EntryTypes());
     typeRow->addWidget(new QLabel(QStringLiteral("Select Entry Type"), fraItem));
     typeRow->addWidget(cboTransactionType);
     typeRow->addStretch();
@@ -218,7 +221,7 @@ void frmDefaultBillSundry::Lv2Load()
 {
     Lv2->clear();
     try {
-        for (const SettingRow &r : SettingRows(gCompanyDb)) {
+        for (const DefaultBillSundries::SettingRow &r : DefaultBillSundries::SettingRows(gCompanyDb)) {
             auto *item = new QTreeWidgetItem(Lv2, {QString::number(r.settingId), r.entryType, r.billSundryName, r.voucherTypeName,
                                                    PlainNumber(r.percentage)});
             item->setTextAlignment(4, Qt::AlignCenter);
@@ -246,7 +249,7 @@ void frmDefaultBillSundry::allcharges()
 {
     try {
         cboBillSundryName->clear();
-        cboBillSundryName->addItems(ChargeNames(gCompanyDb));
+        cboBillSundryName->addItems(DefaultBillSundries::ChargeNames(gCompanyDb));
         cboBillSundryName->setCurrentIndex(cboBillSundryName->count() ? 0 : -1);
     } catch (const std::exception &e) {
         ShowError(e);
@@ -257,7 +260,7 @@ void frmDefaultBillSundry::LoadVoucherTypes()
 {
     try {
         cboVoucherTypeName->clear();
-        cboVoucherTypeName->addItems(VoucherTypeNames(gCompanyDb, cboTransactionType->currentText()));
+        cboVoucherTypeName->addItems(DefaultBillSundries::VoucherTypeNames(gCompanyDb, cboTransactionType->currentText()));
         cboVoucherTypeName->setCurrentIndex(cboVoucherTypeName->count() ? 0 : -1);
     } catch (const std::exception &e) {
         ShowError(e);
@@ -267,7 +270,7 @@ void frmDefaultBillSundry::LoadVoucherTypes()
 void frmDefaultBillSundry::billsunid()
 {
     try {
-        const std::optional<ChargeInfo> c = ChargeNamed(gCompanyDb, cboBillSundryName->currentText());
+        const std::optional<DefaultBillSundries::ChargeInfo> c = DefaultBillSundries::ChargeNamed(gCompanyDb, cboBillSundryName->currentText());
         if (!c)
             return;
         txtBillSundryID->setText(QString::number(c->id));
@@ -283,24 +286,24 @@ void frmDefaultBillSundry::billsunid()
 void frmDefaultBillSundry::GetVoucherTypeID()
 {
     try {
-        if (const auto id = VoucherTypeNamed(gCompanyDb, cboTransactionType->currentText(), cboVoucherTypeName->currentText()))
+        if (const auto id = DefaultBillSundries::VoucherTypeNamed(gCompanyDb, cboTransactionType->currentText(), cboVoucherTypeName->currentText()))
             txtVoucherTypeID->setText(QString::number(*id));
     } catch (const std::exception &e) {
         ShowError(e);
     }
 }
 
-QList<Line> frmDefaultBillSundry::Lines() const
+QList<DefaultBillSundries::Line> frmDefaultBillSundry::Lines() const
 {
-    QList<Line> out;
+    QList<DefaultBillSundries::Line> out;
     for (int i = 0; i < Lv1->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *it = Lv1->topLevelItem(i);
-        out << Line{it->text(0).toLongLong(), it->text(1), it->text(2).toLongLong(), it->text(3), Val(it->text(4))};
+        out << DefaultBillSundries::Line{it->text(0).toLongLong(), it->text(1), it->text(2).toLongLong(), it->text(3), Val(it->text(4))};
     }
     return out;
 }
 
-void frmDefaultBillSundry::addLine(const Line &l)
+void frmDefaultBillSundry::addLine(const DefaultBillSundries::Line &l)
 {
     auto *item = new QTreeWidgetItem(Lv1, {QString::number(l.billSundryId), l.billSundryName, QString::number(l.voucherTypeId),
                                            l.voucherTypeName, PlainNumber(l.percentage)});
@@ -310,13 +313,13 @@ void frmDefaultBillSundry::addLine(const Line &l)
 
 void frmDefaultBillSundry::cmdAddItem_Click()
 {
-    if (HasCharge(Lines(), cboBillSundryName->currentText())) {
+    if (DefaultBillSundries::HasCharge(Lines(), cboBillSundryName->currentText())) {
         MsgBox::Show(QStringLiteral("BillSundry already exists"), MsgBox::vbInformation);
         cboBillSundryName->setFocus();
         return;
     }
-    addLine(Line{static_cast<qint64>(Val(txtBillSundryID->text())), cboBillSundryName->currentText(),
-                 static_cast<qint64>(Val(txtVoucherTypeID->text())), cboVoucherTypeName->currentText(), RateOf(txtPercentage->text())});
+    addLine(DefaultBillSundries::Line{static_cast<qint64>(Val(txtBillSundryID->text())), cboBillSundryName->currentText(),
+                 static_cast<qint64>(Val(txtVoucherTypeID->text())), cboVoucherTypeName->currentText(), DefaultBillSundries::RateOf(txtPercentage->text())});
     txtPercentage->clear();
     cboBillSundryName->setFocus();
 }
@@ -375,14 +378,14 @@ void frmDefaultBillSundry::cmdNew_Click()
         cboTransactionType->setFocus();
         return;
     }
-    const QList<Line> lines = Lines();
+    const QList<DefaultBillSundries::Line> lines = Lines();
     if (lines.isEmpty()) {
         MsgBox::Show(QStringLiteral("No Setting to Save"), MsgBox::vbInformation, QString());
         return;
     }
     try {
         const bool update = m_mode == Mode::Update && m_heldId > 0;
-        const std::optional<qint64> id = SaveSetting(gCompanyDb, cboTransactionType->currentText(), lines, update, m_heldId);
+        const std::optional<qint64> id = DefaultBillSundries::SaveSetting(gCompanyDb, cboTransactionType->currentText(), lines, update, m_heldId);
         if (!id)
             return;
         m_heldId = *id;
@@ -402,7 +405,7 @@ void frmDefaultBillSundry::cmdNew_Click()
 void frmDefaultBillSundry::LvEditSetting()
 {
     try {
-        const std::optional<Setting> s = LoadSetting(gCompanyDb, gOpenRecordID);
+        const std::optional<DefaultBillSundries::Setting> s = DefaultBillSundries::LoadSetting(gCompanyDb, gOpenRecordID);
         if (!s)
             return;
         Lv1->clear();
@@ -414,7 +417,7 @@ void frmDefaultBillSundry::LvEditSetting()
         if (t >= 0)
             cboTransactionType->setCurrentIndex(t);
         LoadVoucherTypes();
-        for (const Line &l : s->lines)
+        for (const DefaultBillSundries::Line &l : s->lines)
             addLine(l);
     } catch (const std::exception &e) {
         ShowError(e);
@@ -432,7 +435,7 @@ void frmDefaultBillSundry::cmdDelete_Click()
                      MsgBox::vbYesNo, QStringLiteral("Confirm Delete")) != MsgBox::vbYes)
         return;
     try {
-        DeleteSetting(gCompanyDb, m_heldId);
+        DefaultBillSundries::DeleteSetting(gCompanyDb, m_heldId);
     } catch (const std::exception &e) {
         ShowError(e);
         return;

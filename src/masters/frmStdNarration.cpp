@@ -20,7 +20,6 @@
 
 GARNAVO_REGISTER_WINDOW(frmStdNarration)
 
-using namespace StdNarrations;
 
 frmStdNarration::frmStdNarration()
 {
@@ -39,7 +38,7 @@ frmStdNarration::frmStdNarration()
     txtStdNarrationName->setObjectName(QStringLiteral("txtStdNarrationName"));
     cboEntry = new QComboBox(entry);
     cboEntry->setObjectName(QStringLiteral("cboEntry"));
-    cboEntry->addItems(EntryKinds());
+    cboEntry->addItems(StdNarrations::EntryKinds());
     cmdSave = new QPushButton(QStringLiteral("&Save"), entry);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     el->addWidget(new QLabel(QStringLiteral("Narration"), entry), 0, 0);
@@ -63,6 +62,7 @@ frmStdNarration::frmStdNarration()
     Lv1->setObjectName(QStringLiteral("Lv1"));
     Lv1->setMinRowHeight(200);
     Lv1->setThemeStyle(7);
+    Lv1->setBackColorBkg(0xFFFFFF);
     Lv1->AddColumn(QStringLiteral("ID"), 0);
     Lv1->AddColumn(QStringLiteral("Narration"), 3800);
     Lv1->AddColumn(QStringLiteral("Entry"), 2500);
@@ -109,13 +109,19 @@ void frmStdNarration::showEvent(QShowEvent *event)
     }
 }
 
+void frmStdNarration::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Lv1->ColForceFit();
+}
+
 void frmStdNarration::loader()
 {
     try {
-        const QList<Narration> all = AllNarrations(gCompanyDb);
+        const QList<StdNarrations::Narration> all = StdNarrations::AllNarrations(gCompanyDb);
         Lv1->setRedraw(false);
         Lv1->Clear();
-        for (const Narration &n : all) {
+        for (const StdNarrations::Narration &n : all) {
             const int r = Lv1->AddItem(QString::number(n.id));
             Lv1->setCellText(r, 1, n.text);
             Lv1->setCellText(r, 2, n.entry);
@@ -144,7 +150,7 @@ void frmStdNarration::cmdSave_Click()
     }
     try {
         const std::optional<qint64> id =
-            SaveNarration(gCompanyDb, Narration{m_heldId, txtStdNarrationName->text(), cboEntry->currentText()}, m_heldId > 0);
+            StdNarrations::SaveNarration(gCompanyDb, StdNarrations::Narration{m_heldId, txtStdNarrationName->text(), cboEntry->currentText()}, m_heldId > 0);
         if (!id)
             return;
         txtStdNarrationID->setText(QString::number(*id));
@@ -162,7 +168,7 @@ void frmStdNarration::cmdSave_Click()
 void frmStdNarration::OpenRow(int row)
 {
     try {
-        const std::optional<Narration> n = LoadNarration(gCompanyDb, Lv1->CellText(row, 0).toLongLong());
+        const std::optional<StdNarrations::Narration> n = StdNarrations::LoadNarration(gCompanyDb, Lv1->CellText(row, 0).toLongLong());
         if (!n)
             return;
         m_heldId = n->id;
@@ -188,7 +194,7 @@ void frmStdNarration::cmdDelete_Click()
         return;
     }
     try {
-        DeleteNarration(gCompanyDb, m_heldId);
+        StdNarrations::DeleteNarration(gCompanyDb, m_heldId);
     } catch (const std::exception &e) {
         ShowError(e);
         return;
