@@ -5,6 +5,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/UpgradeDatabase.h"
 #include "common/globals.h"
 #include "masters/VoucherTypes.h"
 #include "support/TestEnv.h"
@@ -355,6 +356,44 @@ TEST_F(VoucherTypesTest, ATypeLoadsBackAsItWasSaved)
     EXPECT_EQ(back.tryDays, f.tryDays);
     EXPECT_EQ(column(VoucherTypes::TypeKind::Sale, r.id, QStringLiteral("OT7")).toString(), QStringLiteral("Reduce Price (No effect on Basic Amt)"));
     EXPECT_FALSE(VoucherTypes::LoadType(gCompanyDb, VoucherTypes::TypeKind::Sale, 999));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VoucherTypesTest, TheInUseChecksRunOnIndexesAlsoInAnOlderFile)
+{
+    struct Case {
+        const char *index, *query;
+    } cases[] = {
+        {"ixVoucherSaleType", "SELECT 1 FROM Voucher WHERE SaleTypeID = 1 LIMIT 1"},
+        {"ixVoucherPurchaseType", "SELECT 1 FROM Voucher WHERE PurchaseTypeID = 1 LIMIT 1"},
+        {"ixInventorySaleType", "UPDATE Inventory SET SaleTypeName = 'x' WHERE SaleTypeID = 1"},
+        {"ixInventoryPurchaseType", "UPDATE Inventory SET PurchaseTypeName = 'x' WHERE PurchaseTypeID = 1"},
+        {"ixVatSaleType", "UPDATE VAT SET SaleTypeName = 'x' WHERE SaleTypeID = 1"},
+        {"ixVatPurchaseType", "UPDATE VAT SET PurchaseTypeName = 'x' WHERE PurchaseTypeID = 1"},
+        {"ixBillSundryTransactionHead", "SELECT 1 FROM BillSundryTransaction WHERE BillSundryID = 1 LIMIT 1"},
+        {"ixIFormSettingDetailsHead", "SELECT 1 FROM IFormSettingDetails WHERE BillSundryID = 1 LIMIT 1"},
+    };
+    auto plan = [](const char *sql) {
+        QString out;
+        QSqlQuery q = gCompanyDb.query(QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromLatin1(sql));
+        while (q.next())
+            out += q.value(3).toString() + QLatin1Char(' ');
+        return out;
+    };
+    for (const Case &c : cases)
+        EXPECT_TRUE(plan(c.query).contains(QString::fromLatin1(c.index))) << c.index << ": " << plan(c.query).toStdString();
+    // A file made before the indexes gets them when it is opened.
+    for (const Case &c : cases)
+        gCompanyDb.exec(QStringLiteral("DROP INDEX %1").arg(QString::fromLatin1(c.index)));
+    UpgradeDatabase(gCompanyDb);
+    for (const Case &c : cases)
+        EXPECT_TRUE(gCompanyDb.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                                      {QString::fromLatin1(c.index)})
+                        .isValid())
+            << c.index;
 }
 
 }  // namespace
