@@ -67,10 +67,7 @@ std::optional<ChargeForm> LoadCharge(const Db &db, qint64 id)
     if (!q.next())
         return std::nullopt;
     auto text = [&](const char *c) { return q.value(QLatin1String(c)).toString(); };
-    auto number = [&](const char *c) {
-        const QVariant v = q.value(QLatin1String(c));
-        return v.isNull() ? QString() : PlainNumber(v.toDouble());
-    };
+    auto number = [&](const char *c) { return VoucherTypes::StoredNumberText(q.value(QLatin1String(c))); };
     ChargeForm f;
     f.id = id;
     f.name = text("BillSundryName");

@@ -11,6 +11,8 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "masters/MasterWindowParts.h"
+#include "masters/MastersUi.h"
 #include "common/modWindowHelpers.h"
 #include "masters/MasterReopen.h"
 #include "masters/VoucherTypeWindow.h"
@@ -22,9 +24,9 @@ VoucherTypeListWindow::VoucherTypeListWindow(VoucherTypes::TypeKind kind) : m_ki
     setObjectName(sale ? QStringLiteral("frmSaleTypeList") : QStringLiteral("frmPurchaseTypeList"));
     setWindowTitle(sale ? QStringLiteral("SALE TYPE") : QStringLiteral("List Of Purchase Types"));
     auto *outer = new QVBoxLayout(this);
-    header = new QLabel(sale ? QStringLiteral("List Of Sale Types") : QStringLiteral("List Of Purchase Types"), this);
-    header->setObjectName(sale ? QStringLiteral("lblHeader") : QStringLiteral("Label23"));
-    header->setStyleSheet(QStringLiteral("font-weight:bold; font-size:14pt; color:#1F3B73;"));
+    header = MastersUi::Header(this, sale ? QStringLiteral("List Of Sale Types") : QStringLiteral("List Of Purchase Types"));
+    if (!sale)
+        header->setObjectName(QStringLiteral("Label23"));
     outer->addWidget(header);
 
     list = new QTreeWidget(this);
@@ -44,15 +46,10 @@ VoucherTypeListWindow::VoucherTypeListWindow(VoucherTypes::TypeKind kind) : m_ki
     SetListStripes(list, nullptr, 0xFFFFFFu, 0xF3F3EDu);
     outer->addWidget(list, 1);
 
-    auto *buttons = new QHBoxLayout;
-    cmdNew = new QPushButton(QStringLiteral("&New"), this);
-    cmdNew->setObjectName(QStringLiteral("cmdNew"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    buttons->addStretch();
-    buttons->addWidget(cmdNew);
-    buttons->addWidget(cmdClose);
-    outer->addLayout(buttons);
+    cmdNew = MasterWindowParts::Button(this, "cmdNew", QStringLiteral("&New"));
+    cmdClose = MasterWindowParts::Button(this, "cmdClose", QStringLiteral("&Close"));
+    outer->addLayout(MasterWindowParts::ButtonRow({cmdNew, cmdClose}));
+    MasterWindowParts::InstallMasterFrame(this);
 
     connect(cmdNew, &QPushButton::clicked, this, &VoucherTypeListWindow::cmdNew_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -115,13 +112,4 @@ bool VoucherTypeListWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void VoucherTypeListWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

@@ -15,6 +15,8 @@
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
+#include "masters/MasterWindowParts.h"
+#include "masters/MastersUi.h"
 #include "common/modFormat.h"
 
 
@@ -85,9 +87,7 @@ VoucherTypeWindow::VoucherTypeWindow(VoucherTypes::TypeKind kind) : m_kind(kind)
     setObjectName(sale ? QStringLiteral("frmSaleType") : QStringLiteral("frmPurchaseType"));
     setWindowTitle(sale ? QStringLiteral("SALE TYPE") : QStringLiteral("PURCHASE TYPE"));
     auto *outer = new QVBoxLayout(this);
-    lblHeader = new QLabel(sale ? QStringLiteral("Sale Type Settings") : QStringLiteral("Purchase Voucher/ Exp. Voucher Setting"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    lblHeader->setStyleSheet(QStringLiteral("font-weight:bold; font-size:14pt; color:#1F3B73;"));
+    lblHeader = MastersUi::Header(this, sale ? QStringLiteral("Sale Type Settings") : QStringLiteral("Purchase Voucher/ Exp. Voucher Setting"));
     outer->addWidget(lblHeader);
 
     QWidget *panel = this;
@@ -295,19 +295,12 @@ VoucherTypeWindow::VoucherTypeWindow(VoucherTypes::TypeKind kind) : m_kind(kind)
     hidden->hide();
     outer->addWidget(hidden);
 
-    auto *buttons = new QHBoxLayout;
-    cmdNew = new QPushButton(kVtwSave, this);
-    cmdNew->setObjectName(QStringLiteral("cmdNew"));
-    cmdDelete = new QPushButton(QStringLiteral("De&lete"), this);
-    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
-    cmdList = new QPushButton(QStringLiteral("&List"), this);
-    cmdList->setObjectName(QStringLiteral("cmdList"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    buttons->addStretch();
-    for (QPushButton *b : {cmdNew, cmdDelete, cmdList, cmdClose})
-        buttons->addWidget(b);
-    outer->addLayout(buttons);
+    cmdNew = MasterWindowParts::Button(this, "cmdNew", kVtwSave);
+    cmdDelete = MasterWindowParts::Button(this, "cmdDelete", QStringLiteral("De&lete"));
+    cmdList = MasterWindowParts::Button(this, "cmdList", QStringLiteral("&List"));
+    cmdClose = MasterWindowParts::Button(this, "cmdClose", QStringLiteral("&Close"));
+    outer->addLayout(MasterWindowParts::ButtonRow({cmdNew, cmdDelete, cmdList, cmdClose}));
+    MasterWindowParts::InstallMasterFrame(this);
 
     connect(cmdNew, &QPushButton::clicked, this, &VoucherTypeWindow::cmdNew_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &VoucherTypeWindow::cmdDelete_Click);
@@ -645,13 +638,4 @@ bool VoucherTypeWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void VoucherTypeWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

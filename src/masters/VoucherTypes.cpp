@@ -138,6 +138,8 @@ const QStringList &SurchargeApplyOnChoices()
     return list;
 }
 
+QString StoredNumberText(const QVariant &value) { return value.isNull() ? QString() : PlainNumber(value.toDouble()); }
+
 QString TableOf(TypeKind kind) { return kind == TypeKind::Sale ? QStringLiteral("SaleType") : QStringLiteral("PurchaseType"); }
 QString KeyColumnOf(TypeKind kind) { return TableOf(kind) + QStringLiteral("ID"); }
 QString NameColumnOf(TypeKind kind) { return TableOf(kind) + QStringLiteral("Name"); }
@@ -180,10 +182,7 @@ std::optional<TypeForm> LoadType(const Db &db, TypeKind kind, qint64 id)
     if (!q.next())
         return std::nullopt;
     auto text = [&](const char *c) { return q.value(QLatin1String(c)).toString(); };
-    auto number = [&](const char *c) {
-        const QVariant v = q.value(QLatin1String(c));
-        return v.isNull() ? QString() : PlainNumber(v.toDouble());
-    };
+    auto number = [&](const char *c) { return StoredNumberText(q.value(QLatin1String(c))); };
     TypeForm f;
     f.id = id;
     f.name = q.value(NameColumnOf(kind)).toString();

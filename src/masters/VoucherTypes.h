@@ -14,6 +14,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVariant>
 #include <optional>
 
 class Db;
@@ -76,6 +77,9 @@ struct TypeForm {
     QString tryDays;            // ON4, sale only
     QString designName = QStringLiteral("N.A.");  // OT15, sale only
 };
+
+// A stored number as a box shows it: its plain form, empty for NULL.
+QString StoredNumberText(const QVariant &value);
 
 // The table, key and name columns of a kind.
 QString TableOf(TypeKind kind);

@@ -15,9 +15,10 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "masters/MasterWindowParts.h"
+#include "masters/MastersUi.h"
 #include "masters/MasterHandBack.h"
 #include "masters/MasterReopen.h"
-#include "masters/MdiPlacement.h"
 #include "ui/grid/LynxGrid.h"
 
 GARNAVO_REGISTER_WINDOW(frmBillSundry)
@@ -43,9 +44,7 @@ frmBillSundry::frmBillSundry()
     setObjectName(QStringLiteral("frmBillSundry"));
     setWindowTitle(QStringLiteral("OTHER CHARGES HEAD"));
     auto *outer = new QVBoxLayout(this);
-    lblHeader = new QLabel(QStringLiteral("OTHER CHARGES HEAD"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    lblHeader->setStyleSheet(QStringLiteral("font-weight:bold; font-size:14pt; color:#1F3B73;"));
+    lblHeader = MastersUi::Header(this, QStringLiteral("OTHER CHARGES HEAD"));
     outer->addWidget(lblHeader);
 
     auto *middle = new QHBoxLayout;
@@ -173,17 +172,12 @@ frmBillSundry::frmBillSundry()
     hidden->hide();
     outer->addWidget(hidden);
 
-    auto *buttons = new QHBoxLayout;
-    cmdNew = new QPushButton(kBsNew, this);
-    cmdNew->setObjectName(QStringLiteral("cmdNew"));
-    cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
-    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    buttons->addStretch();
-    for (QPushButton *b : {cmdNew, cmdDelete, cmdClose})
-        buttons->addWidget(b);
-    outer->addLayout(buttons);
+    cmdNew = MasterWindowParts::Button(this, "cmdNew", kBsNew);
+    cmdDelete = MasterWindowParts::Button(this, "cmdDelete", QStringLiteral("&Delete"));
+    cmdClose = MasterWindowParts::Button(this, "cmdClose", QStringLiteral("&Close"));
+    outer->addLayout(MasterWindowParts::ButtonRow({cmdNew, cmdDelete, cmdClose}));
+    // Placed at one third of the main window's free space.
+    MasterWindowParts::InstallMasterFrame(this, 3);
 
     connect(cmdNew, &QPushButton::clicked, this, &frmBillSundry::cmdNew_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmBillSundry::cmdDelete_Click);
@@ -214,15 +208,6 @@ frmBillSundry::frmBillSundry()
     setState(State::Idle);
     cmdDelete->setEnabled(false);
     resize(1000, 600);
-}
-
-void frmBillSundry::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        MdiPlacement::PlaceAtShare(this, 3);
-    }
 }
 
 void frmBillSundry::resizeEvent(QResizeEvent *event)
@@ -479,13 +464,4 @@ bool frmBillSundry::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmBillSundry::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

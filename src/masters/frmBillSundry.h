@@ -66,8 +66,6 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -76,6 +74,5 @@ private:
 
     State m_state = State::Idle;
     qint64 m_heldId = 0;
-    bool m_placed = false;
     QHash<QString, QRadioButton *> m_options;
 };

@@ -15,6 +15,8 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "masters/MasterWindowParts.h"
+#include "masters/MastersUi.h"
 #include "common/modFormat.h"
 #include "common/modWindowHelpers.h"
 
@@ -61,9 +63,7 @@ frmDefaultBillSundry::frmDefaultBillSundry()
 
     // Header band: title, the mode buttons and the page buttons.
     auto *band = new QHBoxLayout;
-    lblHeader = new QLabel(QStringLiteral("OTHER CHARGES"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    lblHeader->setStyleSheet(QStringLiteral("font-weight:bold; font-size:14pt; color:#1F3B73;"));
+    lblHeader = MastersUi::Header(this, QStringLiteral("OTHER CHARGES"));
     auto *titles = new QVBoxLayout;
     titles->addWidget(lblHeader);
     titles->addWidget(new QLabel(QStringLiteral("Configure"), this));
@@ -71,9 +71,7 @@ frmDefaultBillSundry::frmDefaultBillSundry()
     band->addLayout(titles);
     band->addStretch();
     auto button = [this](const char *name, const char *caption) {
-        auto *b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
+        return MasterWindowParts::Button(this, name, QString::fromLatin1(caption));
     };
     cmdChargesDetail = button("cmdChargesDetail", "&Charges Details");
     cmdListofSettings = button("cmdListofSettings", "&List of Settings");
@@ -178,6 +176,7 @@ frmDefaultBillSundry::frmDefaultBillSundry()
     hidden->hide();
     outer->addWidget(hidden);
 
+    MasterWindowParts::InstallMasterFrame(this);
     connect(cmdNew, &QPushButton::clicked, this, &frmDefaultBillSundry::cmdNew_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmDefaultBillSundry::cmdDelete_Click);
     connect(cmdclose, &QPushButton::clicked, this, &QWidget::close);
@@ -479,13 +478,4 @@ bool frmDefaultBillSundry::eventFilter(QObject *watched, QEvent *event)
             GetVoucherTypeID();
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmDefaultBillSundry::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

@@ -13,8 +13,9 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "masters/MasterWindowParts.h"
+#include "masters/MastersUi.h"
 #include "masters/MasterHandBack.h"
-#include "masters/MdiPlacement.h"
 #include "masters/StdNarrations.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -26,9 +27,7 @@ frmStdNarration::frmStdNarration()
     setObjectName(QStringLiteral("frmStdNarration"));
     setWindowTitle(QStringLiteral("Standard Narration"));
     auto *outer = new QVBoxLayout(this);
-    lblHeader = new QLabel(QStringLiteral("STANDARD NARRATION"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    lblHeader->setStyleSheet(QStringLiteral("font-weight:bold; font-size:14pt; color:#1F3B73;"));
+    lblHeader = MastersUi::Header(this, QStringLiteral("STANDARD NARRATION"));
     outer->addWidget(lblHeader);
 
     auto *entry = new QGroupBox(this);
@@ -85,6 +84,8 @@ frmStdNarration::frmStdNarration()
     hidden->hide();
     outer->addWidget(hidden);
 
+    // Centred in the main window's client area.
+    MasterWindowParts::InstallMasterFrame(this, 2);
     connect(cmdSave, &QPushButton::clicked, this, &frmStdNarration::cmdSave_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmStdNarration::cmdDelete_Click);
     connect(Lv1, &LynxGrid::DblClick, this, [this] {
@@ -98,15 +99,6 @@ frmStdNarration::frmStdNarration()
     cmdDelete->setEnabled(false);
     loader();
     resize(560, 520);
-}
-
-void frmStdNarration::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        MdiPlacement::PlaceAtShare(this, 2);
-    }
 }
 
 void frmStdNarration::resizeEvent(QResizeEvent *event)
@@ -217,15 +209,6 @@ bool frmStdNarration::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void frmStdNarration::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void frmStdNarration::closeEvent(QCloseEvent *event)
