@@ -6,6 +6,8 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 
+#include "ui/grid/LynxGrid.h"
+
 #include <algorithm>
 
 namespace MasterWindowParts {
@@ -62,6 +64,20 @@ QHBoxLayout *ButtonRow(std::initializer_list<QPushButton *> buttons)
     for (QPushButton *b : buttons)
         row->addWidget(b);
     return row;
+}
+
+void FillGrid(LynxGrid *grid, const QList<QStringList> &rows)
+{
+    grid->setRedraw(false);
+    grid->Clear();
+    for (const QStringList &cells : rows) {
+        const int n = grid->AddItem(cells.value(0));
+        for (int c = 1; c < cells.size(); ++c)
+            grid->setCellText(n, c, cells[c]);
+    }
+    grid->setRedraw(true);
+    grid->Refresh();
+    grid->ColForceFit();
 }
 
 void InstallMasterFrame(QWidget *window, int share)

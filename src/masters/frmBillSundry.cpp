@@ -233,18 +233,10 @@ void frmBillSundry::TaxSlabLoad()
 void frmBillSundry::Lvwload()
 {
     try {
-        const QList<BillSundries::ChargeRow> rows = BillSundries::ChargeRows(gCompanyDb);
-        Lv1->setRedraw(false);
-        Lv1->Clear();
-        for (const BillSundries::ChargeRow &r : rows) {
-            const int n = Lv1->AddItem(QString::number(r.id));
-            Lv1->setCellText(n, 1, r.name);
-            Lv1->setCellText(n, 2, r.accountName);
-            Lv1->setCellText(n, 3, r.sign);
-        }
-        Lv1->setRedraw(true);
-        Lv1->Refresh();
-        Lv1->ColForceFit();
+        QList<QStringList> rows;
+        for (const BillSundries::ChargeRow &r : BillSundries::ChargeRows(gCompanyDb))
+            rows << QStringList{QString::number(r.id), r.name, r.accountName, r.sign};
+        MasterWindowParts::FillGrid(Lv1, rows);
     } catch (const std::exception &e) {
         Lv1->setRedraw(true);
         ShowError(e);

@@ -110,17 +110,10 @@ void frmStdNarration::resizeEvent(QResizeEvent *event)
 void frmStdNarration::loader()
 {
     try {
-        const QList<StdNarrations::Narration> all = StdNarrations::AllNarrations(gCompanyDb);
-        Lv1->setRedraw(false);
-        Lv1->Clear();
-        for (const StdNarrations::Narration &n : all) {
-            const int r = Lv1->AddItem(QString::number(n.id));
-            Lv1->setCellText(r, 1, n.text);
-            Lv1->setCellText(r, 2, n.entry);
-        }
-        Lv1->setRedraw(true);
-        Lv1->Refresh();
-        Lv1->ColForceFit();
+        QList<QStringList> rows;
+        for (const StdNarrations::Narration &n : StdNarrations::AllNarrations(gCompanyDb))
+            rows << QStringList{QString::number(n.id), n.text, n.entry};
+        MasterWindowParts::FillGrid(Lv1, rows);
     } catch (const std::exception &e) {
         Lv1->setRedraw(true);
         ShowError(e);
