@@ -23,9 +23,12 @@ struct VoucherTypeBenchBooks {
     qint64 saleType = 0, unusedSaleType = 0, purchaseType = 0, charge = 0, unusedCharge = 0;
 };
 
+// Made once for all benchmarks, removed with its folder at the end.
+VoucherTypeBenchBooks *gVoucherTypeBenchBooks = nullptr;
+
 VoucherTypeBenchBooks &typeBooks()
 {
-    static VoucherTypeBenchBooks *b = [] {
+    static VoucherTypeBenchBooks *b = gVoucherTypeBenchBooks = [] {
         auto *t = new VoucherTypeBenchBooks;
         qputenv("GARNAVO_HOME", t->dir.path().toUtf8());
         const QString file = t->dir.filePath(QStringLiteral("company.mdb"));
@@ -134,5 +137,5 @@ BENCHMARK(BM_DeleteGuards)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    return RunBenchmarks(argc, argv, BenchApp::Core);
+    return RunBenchmarks(argc, argv, BenchApp::Core, [] { delete gVoucherTypeBenchBooks; });
 }
