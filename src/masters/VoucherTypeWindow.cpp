@@ -504,7 +504,7 @@ void VoucherTypeWindow::LoadAllFormat()
     } catch (const std::exception &e) {
         if (cboDesignName->count() == 0)
             cboDesignName->addItem(QStringLiteral("N.A."));
-        MsgBox::Show(QStringLiteral("Error 0\n ") + QString::fromUtf8(e.what()), MsgBox::vbOKOnly);
+        ShowError(e);
     }
     cboDesignName->setCurrentIndex(0);
 }
@@ -582,7 +582,7 @@ void VoucherTypeWindow::cmdDelete_Click()
     txtTypeName->setFocus();
 }
 
-QWidget *VoucherTypeWindow::nextAfter(QWidget *w) const
+QWidget *VoucherTypeWindow::NextField(QWidget *w) const
 {
     const bool sale = m_kind == VoucherTypes::TypeKind::Sale;
     auto opt = [this](const char *n) -> QWidget * { return m_options.value(QString::fromLatin1(n)); };
@@ -604,7 +604,7 @@ QWidget *VoucherTypeWindow::nextAfter(QWidget *w) const
     }
     if (w == chkFullyAutomaticMode) {
         if (sale)
-            return chkECommerce->isChecked() ? static_cast<QWidget *>(chkECommerce) : opt("optLocal");
+            return chkFullyAutomaticMode->isChecked() ? static_cast<QWidget *>(chkECommerce) : opt("optLocal");
         return chkFullyAutomaticMode->isChecked() ? static_cast<QWidget *>(txtOT1) : opt("optLocal");
     }
     if (w == opt("optLocal") || w == opt("optCentral"))
@@ -632,7 +632,7 @@ bool VoucherTypeWindow::eventFilter(QObject *watched, QEvent *event)
         auto *k = static_cast<QKeyEvent *>(event);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && watched != cmdNew && watched != cmdDelete &&
             watched != cmdClose && watched != cmdList) {
-            if (QWidget *next = nextAfter(static_cast<QWidget *>(watched)))
+            if (QWidget *next = NextField(static_cast<QWidget *>(watched)))
                 next->setFocus();
             return true;
         }

@@ -71,6 +71,9 @@ public:
     QComboBox *cboFormIssuable = nullptr, *cboFormReceivable = nullptr;
     QGroupBox *fraCreateAccount = nullptr;
 
+    // Where Enter leads from a control of the entry (nullptr: the focus stays).
+    QWidget *NextField(QWidget *w) const;
+
 public Q_SLOTS:
     void cmdNew_Click();
     void cmdDelete_Click();
@@ -85,7 +88,6 @@ protected:
 
 private:
     void setMode(Mode m);
-    QWidget *nextAfter(QWidget *w) const;
     QRadioButton *addOption(QWidget *parent, const VoucherTypes::OptionValue &o);
     QString typeWord() const;
 

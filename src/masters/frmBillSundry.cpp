@@ -411,7 +411,7 @@ void frmBillSundry::cmdDelete_Click()
     Lvwload();
 }
 
-QWidget *frmBillSundry::nextAfter(QWidget *w) const
+QWidget *frmBillSundry::NextField(QWidget *w) const
 {
     auto opt = [this](const char *n) -> QWidget * { return m_options.value(QString::fromLatin1(n)); };
     if (w == txtBillSundryName)
@@ -446,7 +446,7 @@ bool frmBillSundry::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (QWidget *next = nextAfter(static_cast<QWidget *>(watched)))
+            if (QWidget *next = NextField(static_cast<QWidget *>(watched)))
                 next->setFocus();
             return true;
         }

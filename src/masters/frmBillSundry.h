@@ -56,6 +56,9 @@ public:
     LynxGrid *Lv1;
     QPushButton *cmdNew, *cmdDelete, *cmdClose;
 
+    // Where Enter leads from a control of the entry (nullptr: the focus stays).
+    QWidget *NextField(QWidget *w) const;
+
 public Q_SLOTS:
     void cmdNew_Click();
     void cmdDelete_Click();
@@ -70,7 +73,6 @@ protected:
 
 private:
     void setState(State s);
-    QWidget *nextAfter(QWidget *w) const;
 
     State m_state = State::Idle;
     qint64 m_heldId = 0;

@@ -417,6 +417,49 @@ TEST_F(TypesChargesWindowsTest, NarrationsOpenedForBankExpensesHandBackOnClosing
         EXPECT_EQ(bank->reloads, 1);
 }
 
+TEST_F(TypesChargesWindowsTest, EnterMovesAlongEachMastersChain)
+{
+    struct Step {
+        const char *from, *to;  // "" = the focus stays
+    };
+    auto walk = [](QWidget *w, auto next, std::initializer_list<Step> steps) {
+        for (const Step &s : steps) {
+            auto *from = w->findChild<QWidget *>(QString::fromLatin1(s.from));
+            ASSERT_NE(from, nullptr) << s.from;
+            QWidget *to = next(from);
+            EXPECT_EQ(to ? to->objectName() : QString(), QString::fromLatin1(s.to)) << s.from;
+        }
+    };
+    auto *sale = Windows::Show<frmSaleType>();
+    auto saleNext = [sale](QWidget *f) { return sale->NextField(f); };
+    walk(sale, saleNext,
+         {{"txtSaleTypeName", "txtInvoiceHeading"}, {"txtInvoiceHeading", "optTaxable"}, {"optTaxable", "chkFullyAutomaticMode"},
+          {"optInclusive", "cboInclusive"}, {"cboInclusive", "chkFullyAutomaticMode"}, {"optConsignment", "chkFullyAutomaticMode"},
+          {"optRCM", ""}, {"chkFullyAutomaticMode", "chkECommerce"}, {"optCentral", "optVatInvoice"},
+          {"optRetailInvoice", "chkECommerce"}, {"chkECommerce", ""}, {"txtOT1", "txtON1"}, {"txtON1", "chkInclusiveDiscount"},
+          {"chkInclusiveDiscount", "cboPriceSelection"}, {"cboPriceSelection", "cmdNew"}, {"txtECommerceGSTIN", ""}});
+    sale->chkFullyAutomaticMode->setChecked(false);
+    sale->chkECommerce->setChecked(true);
+    walk(sale, saleNext, {{"chkFullyAutomaticMode", "optLocal"}, {"chkECommerce", "txtECommerceGSTIN"}});
+
+    auto *purchase = Windows::Show<frmPurchaseType>();
+    auto purchaseNext = [purchase](QWidget *f) { return purchase->NextField(f); };
+    walk(purchase, purchaseNext,
+         {{"txtPurchaseTypeName", "cboAccountName"}, {"cboAccountName", "optTaxable"}, {"optInclusive", "optTaxManual"},
+          {"optExempt", "chkFullyAutomaticMode"}, {"optUnregisteredDealer", ""}, {"optTaxPaid", ""},
+          {"chkFullyAutomaticMode", "optLocal"}, {"optLocal", "optVatInvoice"}, {"txtOT1", "txtON1"}, {"txtON1", "txtInvoiceHeading"}});
+
+    auto *charges = Windows::Show<frmBillSundry>();
+    auto chargeNext = [charges](QWidget *f) { return charges->NextField(f); };
+    walk(charges, chargeNext,
+         {{"txtBillSundryName", "txtPrintName"}, {"txtPrintName", "cboAccountName"}, {"cboAccountName", "optAdditive"},
+          {"optSubtractive", "optAbsoluteAmount"}, {"optPercentage", "txtApplyOnPercentage"}, {"optOnBags", "txtPercentage"},
+          {"txtApplyOnPercentage", "cboApplyOn"}, {"cboApplyOn", "txtPercentage"}, {"txtPercentage", "chkRoundOff"},
+          {"chkRoundOff", "chkGSTApplicable"}, {"chkGSTApplicable", "cmdNew"}, {"cboVatSlabName", "txtHSNCode"}});
+    charges->chkGSTApplicable->setChecked(true);
+    walk(charges, chargeNext, {{"chkGSTApplicable", "cboVatSlabName"}});
+}
+
 }  // namespace
 
 #include "types_charges_windows_test.moc"
