@@ -1149,6 +1149,16 @@ double LynxGrid::TotalsCol(int vCol) const
 
 QString LynxGrid::TotalsText(int vCol) const
 {
+    return totalsText(vCol, true);
+}
+
+QString LynxGrid::TotalsCsvText(int vCol) const
+{
+    return totalsText(vCol, false);
+}
+
+QString LynxGrid::totalsText(int vCol, bool formatted) const
+{
     if (vCol < 0 || vCol >= Cols()) return QString();
     const GridColumn &c = m_cols[vCol];
     const TotalsLineColumn &t = m_totalsCols[vCol];
@@ -1156,6 +1166,6 @@ QString LynxGrid::TotalsText(int vCol) const
     double v = TotalsCol(vCol);
     if (t.ColAvg) v = v / double(m_lastRow + 1);
     QString num = QString::number(v, 'g', 15);
-    if (!c.Format.isEmpty()) num = FormatText(num, c.Format);
+    if (formatted && !c.Format.isEmpty()) num = FormatText(num, c.Format);
     return t.Caption.isEmpty() ? num : t.Caption + QLatin1Char(' ') + num;
 }

@@ -370,7 +370,7 @@ QString LynxGrid::ExportText(bool vbVisibleColsOnly, bool vbVisibleRowsOnly, boo
         for (int p = 0; p < Cols(); ++p) {
             const int ci = m_colOrder[p];
             if (!colShown(ci)) continue;
-            out += TotalsText(ci) + QLatin1Char(',');
+            out += TotalsCsvText(ci) + QLatin1Char(',');
         }
     }
     return out;
