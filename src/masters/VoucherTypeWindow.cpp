@@ -15,6 +15,7 @@
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
+#include "masters/MasterHandBack.h"
 #include "masters/MasterWindowParts.h"
 #include "masters/MastersUi.h"
 #include "common/modFormat.h"
@@ -540,6 +541,7 @@ void VoucherTypeWindow::cmdNew_Click()
         }
         m_heldId = r.id;
         txtTypeID->setText(QString::number(r.id));
+        m_lastSaved = txtTypeName->text();
     } catch (const std::exception &e) {
         ShowError(e);
         return;
@@ -638,4 +640,10 @@ bool VoucherTypeWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void VoucherTypeWindow::closeEvent(QCloseEvent *event)
+{
+    MasterHandBack::Run(objectName(), txtEntryFocus->text(), m_lastSaved);
+    QWidget::closeEvent(event);
 }

@@ -85,6 +85,8 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Runs the hand-back a caller registered for its context word, if any.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void setMode(Mode m);
@@ -94,5 +96,6 @@ private:
     VoucherTypes::TypeKind m_kind;
     Mode m_mode = Mode::Save;
     qint64 m_heldId = 0;
+    QString m_lastSaved;
     QHash<QString, QRadioButton *> m_options;
 };

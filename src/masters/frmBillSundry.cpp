@@ -371,6 +371,7 @@ void frmBillSundry::cmdNew_Click()
         }
         m_heldId = r.id;
         txtBillSundryID->setText(QString::number(r.id));
+        m_lastSaved = txtBillSundryName->text();
     } catch (const std::exception &e) {
         ShowError(e);
         return;
@@ -456,4 +457,10 @@ bool frmBillSundry::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmBillSundry::closeEvent(QCloseEvent *event)
+{
+    MasterHandBack::Run(objectName(), txtEntryFocus->text(), m_lastSaved);
+    QWidget::closeEvent(event);
 }

@@ -69,6 +69,8 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Runs the hand-back a caller registered for its context word, if any.
+    void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -76,5 +78,6 @@ private:
 
     State m_state = State::Idle;
     qint64 m_heldId = 0;
+    QString m_lastSaved;
     QHash<QString, QRadioButton *> m_options;
 };

@@ -21,6 +21,7 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "masters/MasterHandBack.h"
 #include "masters/VoucherTypes.h"
 #include "masters/frmBillSundry.h"
 #include "masters/frmDefaultBillSundry.h"
@@ -415,6 +416,25 @@ TEST_F(TypesChargesWindowsTest, NarrationsOpenedForBankExpensesHandBackOnClosing
     settleWindows();
     if (bank)
         EXPECT_EQ(bank->reloads, 1);
+}
+
+TEST_F(TypesChargesWindowsTest, ACallerThatRegisteredItsWordGetsTheSavedNameOnClosing)
+{
+    QString handed = QStringLiteral("none");
+    MasterHandBack::Register(QStringLiteral("frmSaleType"), QStringLiteral("LATERCALLER"), [&](const QString &n) { handed = n; });
+    auto *w = static_cast<frmSaleType *>(MasterHandBack::Open(QStringLiteral("frmSaleType"), QStringLiteral("LATERCALLER")));
+    ASSERT_NE(w, nullptr);
+    w->txtTypeName->setText(QStringLiteral("Wedding Orders"));
+    w->cmdNew->click();
+    w->close();
+    settleWindows();
+    EXPECT_EQ(handed, QStringLiteral("Wedding Orders"));
+    // The words of the Parts ("Sale", "PURCHASE") hand nothing back.
+    handed = QStringLiteral("none");
+    auto *p = static_cast<frmPurchaseType *>(MasterHandBack::Open(QStringLiteral("frmPurchaseType"), QStringLiteral("PURCHASE")));
+    p->close();
+    settleWindows();
+    EXPECT_EQ(handed, QStringLiteral("none"));
 }
 
 TEST_F(TypesChargesWindowsTest, EnterMovesAlongEachMastersChain)
