@@ -57,7 +57,7 @@ VoucherTypeListWindow::VoucherTypeListWindow(VoucherTypes::TypeKind kind) : m_ki
     list->installEventFilter(this);
 
     LoadList();
-    resize(760, 480);
+    resize(1000, 480);
 }
 
 void VoucherTypeListWindow::LoadList()
