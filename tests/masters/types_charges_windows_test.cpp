@@ -188,6 +188,14 @@ TEST_F(TypesChargesWindowsTest, PurchaseTypeListReopensByKeyAndShowsItsFrames)
     EXPECT_EQ(list->windowTitle(), QStringLiteral("List Of Purchase Types"));
     ASSERT_EQ(list->list->topLevelItemCount(), 1);
     EXPECT_EQ(list->list->topLevelItem(0)->text(2), QStringLiteral("Bank Charges"));
+    // The row that opens is the selected one.
+    VoucherTypes::TypeForm g = VoucherTypes::NewTypeForm(gCompanyDb, VoucherTypes::TypeKind::Purchase);
+    g.name = QStringLiteral("Alpha Local");
+    ASSERT_TRUE(VoucherTypes::SaveType(gCompanyDb, VoucherTypes::TypeKind::Purchase, g, false).ok);
+    list->Lvwload();
+    ASSERT_EQ(list->list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->list->topLevelItem(0)->text(1), QStringLiteral("Alpha Local"));  // by name
+    list->list->setCurrentItem(list->list->topLevelItem(1));
     SaveWindowPng(list, QStringLiteral("frmPurchaseTypeList"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(list->list, &enter);
