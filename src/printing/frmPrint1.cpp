@@ -1,5 +1,6 @@
 #include "printing/frmPrint1.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QKeyEvent>
@@ -21,6 +22,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "printing/ReportLayouts.h"
+#include "printing/ReportSending.h"
 
 GARNAVO_REGISTER_WINDOW(frmPrint1)
 
@@ -115,14 +117,12 @@ frmPrint1::frmPrint1()
     fraData->hide();
     top->addWidget(fraData);
 
-    // Mail and WhatsApp sending of a report are not part of this window yet.
-    cmdEmail->setEnabled(false);
-    cmdWhatsapp->setEnabled(false);
-
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrint1::cmdPrint_Click);
     connect(cmdPrinterSetup, &QPushButton::clicked, this, &frmPrint1::cmdPrinterSetup_Click);
     connect(cmdPDF, &QPushButton::clicked, this, &frmPrint1::cmdPDF_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmPrint1::cmdClose_Click);
+    connect(cmdEmail, &QPushButton::clicked, this, &frmPrint1::cmdEmail_Click);
+    connect(cmdWhatsapp, &QPushButton::clicked, this, &frmPrint1::cmdWhatsapp_Click);
     connect(cmdFirst, &QPushButton::clicked, this, [this] { showPage(0); });
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
@@ -353,4 +353,79 @@ bool frmPrint1::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmPrint1::cmdEmail_Click()
+{
+    const QString path = NewPdfPath();
+    if (!exportPdf(path))
+        return;  // nothing is sent
+    m_attachment = path;
+    if (txtToEmail->text().isEmpty()) {
+        const QString answer = InputBox::Show(QStringLiteral("Enter Email ID"), QStringLiteral("Email ID"), QString());
+        if (!answer.isEmpty())
+            txtToEmail->setText(answer);
+    }
+    SendMailmod();
+}
+
+void frmPrint1::SendMailmod()
+{
+    const QString to = txtToEmail->text();
+    QString notice;
+    const QString stop = ReportSending::CheckMailAddresses(gMailUser, to, &notice);
+    if (!notice.isEmpty())
+        MsgBox::Show(notice, MsgBox::vbOKOnly);
+    if (!stop.isEmpty()) {
+        MsgBox::Show(stop, MsgBox::vbCritical);
+        return;
+    }
+    const Smtp::Result r = ReportSending::SendMail(ReportSending::BuildReportMail(to, m_attachment));
+    if (r.ok)
+        MsgBox::Show(QStringLiteral("Email(s) sent sucessfully."), MsgBox::vbInformation, QStringLiteral("Sucess"));
+    else
+        MsgBox::Show(QStringLiteral("An error occoured when sending email. Please try again.\r\nAnd please also check for right gmail address & password."),
+                     MsgBox::vbCritical, QStringLiteral("Error"));
+}
+
+void frmPrint1::cmdWhatsapp_Click()
+{
+    const QString queueFile = ProgramFolder::path(QStringLiteral("wa/WaDB.mdb"));
+    if (!QFileInfo::exists(queueFile)) {
+        MsgBox::Show(QStringLiteral("Wa Folder doesn't exist in your application Folder\r\rConsult your software vendor for more details"),
+                     MsgBox::vbInformation, QString());
+        return;
+    }
+    const QString answer = InputBox::Show(QStringLiteral("Enter Whatsapp Without CountryCode"), QStringLiteral("Whatsapp No."), txtMobile->text());
+    if (answer.isEmpty())
+        return;
+    txtMobile->setText(answer);
+    PartnerInfo();
+    // The PDF is made first: a failed export leaves the queue as it was.
+    const QString pdf = NewPdfPath(answer);
+    if (!exportPdf(pdf))
+        return;
+    try {
+        ReportSending::WhatsAppParts parts;
+        parts.fromPartyMessage = txtFromPartyMessage->text();
+        parts.details = txtDetails->text();
+        parts.brandingWebsite = txtBrandingWebsite->text();
+        parts.programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+        const QString message = ReportSending::BuildWhatsAppMessage(&gCompanyDb, parts);
+        const QString number = ReportSending::WhatsAppNumber(gCompanyISDCode, answer);
+        if (gWhatsAppDb.isOpen()) {
+            ReportSending::QueueWhatsApp(gWhatsAppDb, number, message, pdf);
+        } else {
+            Db queue(QStringLiteral("frmPrint1-wa"));
+            queue.open(queueFile);
+            ReportSending::QueueWhatsApp(queue, number, message, pdf);
+        }
+    } catch (const std::exception &e) {
+        ShowError(e);
+        return;
+    }
+    const QString sender = ProgramFolder::path(QStringLiteral("wa/wa.exe"));
+    if (!QFileInfo::exists(sender) || !Companions::StartDetached(sender, {}, ProgramFolder::path(QStringLiteral("wa")))) {
+        MsgBox::Show(QStringLiteral("The message is queued, but the WhatsApp sender wa/wa.exe could not be started."), MsgBox::vbExclamation, QString());
+    }
 }

@@ -4,8 +4,9 @@
 // then load(), or ShowReport) and keeps the rows of Printing it was handed:
 // page view and zoom, Print (the default printer, no prompt), Printer Setup
 // (the print dialog; Cancel prints nothing), PDF File (PDFs/, then opened)
-// and the guarded opening of the layout in the designer all use those rows,
-// whatever another window stages afterwards.
+// the guarded opening of the layout in the designer, and the sending by
+// e-mail and WhatsApp all use those rows, whatever another window stages
+// afterwards.
 
 #include <QtWidgets/QWidget>
 #include <memory>
@@ -54,6 +55,8 @@ public:
     QString layoutPath() const { return m_layoutPath; }
     // The last PDF made by PDF File.
     QString lastPdf() const { return m_lastPdf; }
+    // The PDF made for the last e-mail.
+    QString attachmentPath() const { return m_attachment; }
     // Print to this file (a PDF printer) instead of the default printer.
     void setPrintToFile(const QString &path) { m_printToFile = path; }
 
@@ -68,6 +71,11 @@ public Q_SLOTS:
     void cmdPrinterSetup_Click();
     void cmdPDF_Click();
     void cmdClose_Click();
+    // The report's PDF mailed to txtToEmail (asked for when empty).
+    void cmdEmail_Click();
+    // The report's PDF queued for the WhatsApp sender.
+    void cmdWhatsapp_Click();
+    void SendMailmod();
     void lblRPTFileName_DblClick();
     void PartnerInfo();
 
@@ -84,6 +92,7 @@ private:
     Report::BandHook m_hook;
     QString m_layoutPath;
     QString m_lastPdf;
+    QString m_attachment;
     QString m_printToFile;
     bool m_orderByN1 = false;
     int m_zoom = 115;

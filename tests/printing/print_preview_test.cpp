@@ -2,7 +2,9 @@
 // hand-over, the rows kept by the preview, print, printer setup, PDF names,
 // the designer prompt, Esc, and the account windows' prints reaching it.
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QKeyEvent>
 #include <QtPrintSupport/QPrinterInfo>
@@ -20,6 +22,7 @@
 #include "common/globals.h"
 #include "masters/MastersUi.h"
 #include "printing/ReportPrintPipeline.h"
+#include "printing/ReportSending.h"
 #include "printing/frmPrint1.h"
 #include "support/TestEnv.h"
 
@@ -266,4 +269,158 @@ TEST_F(PrintPreviewTest, AccountWindowPrintsReachThePreview)
     EXPECT_TRUE(texts.contains(QStringLiteral("9,000.00")));  // the total of the debit column
     EXPECT_EQ(w->lblRPTFileName->text(), QStringLiteral("RPT File :") + ProgramFolder::path(QStringLiteral("Reports/Trial Balance.rpt")));
     SaveWindowPng(w, QStringLiteral("frmPrint1_trial_balance"));
+}
+
+TEST_F(PrintPreviewTest, MailChecksTheAddressesThenSendsThePdfThroughTheProvider)
+{
+    ReportPrintPipeline::Stage(gCatalogDb, &gCompanyDb, dayBookRows(2), dayBookHeader());
+    ReportPrintPipeline::HandOver h;
+    h.layout = QStringLiteral("DayBook.rpt");
+    auto *w = static_cast<frmPrint1 *>(ReportPrintPipeline::Show(h));
+    ASSERT_TRUE(w);
+    std::vector<Smtp::Message> sent;
+    bool transportOk = true;
+    ReportSending::SetMailTransport([&](const Smtp::Message &m) {
+        sent.push_back(m);
+        return Smtp::Result{transportOk, transportOk ? QString() : QStringLiteral("535 authentication failed")};
+    });
+    gMailUser = QStringLiteral("shop@gmail.com");
+    gMailPassword = QStringLiteral("app-password");
+    gCompanyName = QStringLiteral("Test Tailors");
+    const QString example = QStringLiteral("yourname@gmail.com.");
+    const QString receiverText = QStringLiteral("Receiver's email address is not a valid email address. Please enter correct address like ") + example;
+
+    // Empty recipient and Cancel at the prompt: a PDF is made, the notice, then the receiver check stops it.
+    InputBox::ScriptAnswer(QString());
+    w->cmdEmail->click();
+    EXPECT_TRUE(QFileInfo::exists(w->attachmentPath()));
+    EXPECT_EQ(InputBox::Prompts().back(), QStringLiteral("Enter Email ID"));
+    ASSERT_EQ(MsgBox::History().size(), 2u);
+    EXPECT_EQ(MsgBox::History()[0].text, QStringLiteral("No Email ID given for \rWould you like to define Email ID in Account master....?"));
+    EXPECT_EQ(MsgBox::History()[1].text, receiverText);
+    EXPECT_EQ(MsgBox::History()[1].style, int(MsgBox::vbCritical));
+    // "0" at the prompt goes into the box and is refused.
+    InputBox::ScriptAnswer(QStringLiteral("0"));
+    w->cmdEmail->click();
+    EXPECT_EQ(w->txtToEmail->text(), QStringLiteral("0"));
+    EXPECT_EQ(MsgBox::LastText(), receiverText);
+    // A sender outside the provider's domain is refused before the recipient is looked at.
+    gMailUser = QStringLiteral("shop@example.com");
+    w->txtToEmail->setText(QStringLiteral("party@example.com"));
+    w->cmdEmail->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Email address is not a valid gmail address. Please enter correct gmail address like ") + example);
+    EXPECT_TRUE(sent.empty());
+
+    gMailUser = QStringLiteral("shop@gmail.com");
+    w->cmdEmail->click();
+    ASSERT_EQ(sent.size(), 1u);
+    const Smtp::Message &m = sent[0];
+    EXPECT_EQ(m.server, QStringLiteral("smtp.gmail.com"));
+    EXPECT_EQ(m.port, 465);
+    EXPECT_TRUE(m.ssl);
+    EXPECT_EQ(m.timeoutSeconds, 40);
+    EXPECT_EQ(m.user, QStringLiteral("shop@gmail.com"));
+    EXPECT_EQ(m.password, QStringLiteral("app-password"));
+    EXPECT_EQ(m.from, QStringLiteral("shop@gmail.com"));
+    EXPECT_EQ(m.fromName, QStringLiteral("Test Tailors"));
+    EXPECT_EQ(m.to, QStringList{QStringLiteral("party@example.com")});
+    EXPECT_EQ(m.subject, QStringLiteral("Kindly Find Attached herewith "));
+    EXPECT_EQ(m.body, QStringLiteral("Kindly Find Attached here with\r\r......"));
+    ASSERT_EQ(m.attachments.size(), 1);
+    EXPECT_EQ(m.attachments[0].filePath, w->attachmentPath());
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Email(s) sent sucessfully."));
+    EXPECT_EQ(MsgBox::History().back().title, QStringLiteral("Sucess"));
+
+    transportOk = false;
+    w->cmdEmail->click();
+    EXPECT_EQ(MsgBox::History().back().text,
+              QStringLiteral("An error occoured when sending email. Please try again.\r\nAnd please also check for right gmail address & password."));
+    EXPECT_EQ(MsgBox::History().back().title, QStringLiteral("Error"));
+    ReportSending::SetMailTransport({});
+}
+
+TEST_F(PrintPreviewTest, WhatsAppExportsThenReplacesTheQueueRow)
+{
+    ReportPrintPipeline::Stage(gCatalogDb, &gCompanyDb, dayBookRows(2), dayBookHeader());
+    ReportPrintPipeline::HandOver h;
+    h.layout = QStringLiteral("DayBook.rpt");
+    h.mobile = QStringLiteral("98000 00002");
+    auto *w = static_cast<frmPrint1 *>(ReportPrintPipeline::Show(h));
+    ASSERT_TRUE(w);
+    const QString queueFile = ProgramFolder::path(QStringLiteral("wa/WaDB.mdb"));
+    Db queue(QStringLiteral("test-wa"));
+    queue.open(queueFile);
+    queue.exec(QStringLiteral("INSERT INTO wa (wanumber, Msg, M1, t1) VALUES ('910000', 'old', '', 'N/A')"));
+    auto queued = [&] {
+        QStringList out;
+        QSqlQuery q = queue.query(QStringLiteral("SELECT wanumber, Msg, M1, t1 FROM wa"));
+        while (q.next())
+            out << q.value(0).toString() << q.value(1).toString() << q.value(2).toString() << q.value(3).toString();
+        return out;
+    };
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    Clock::setNow(QDateTime(QDate(2026, 12, 5), QTime(9, 7, 3)));
+
+    // Cancel at the number prompt: nothing changes.
+    InputBox::ScriptAnswer(QString());
+    w->cmdWhatsapp->click();
+    EXPECT_EQ(InputBox::Prompts().back(), QStringLiteral("Enter Whatsapp Without CountryCode"));
+    EXPECT_EQ(queued().size(), 4);
+
+    // A failed export (PDFs cannot be made) leaves the queue as it was.
+    QDir(ProgramFolder::path(QStringLiteral("PDFs"))).removeRecursively();
+    {
+        QFile blocker(ProgramFolder::path(QStringLiteral("PDFs")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    InputBox::ScriptAnswer(QStringLiteral("98000 00002"));
+    w->cmdWhatsapp->click();
+    EXPECT_EQ(queued().at(1), QStringLiteral("old"));
+    QFile::remove(ProgramFolder::path(QStringLiteral("PDFs")));
+
+    // No dialling code, no mobile or GSTIN: "91" and the number as typed; no sender installed.
+    gCompanyISDCode.clear();
+    gCompanyDb.exec(QStringLiteral("UPDATE Company SET mobile = '', DutyType = ''"));
+    gPackageDb.exec(QStringLiteral("DELETE FROM Develop"));
+    w->txtFromPartyMessage->setText(QStringLiteral("Ravi"));
+    InputBox::ScriptAnswer(QStringLiteral("98000 00002"));
+    w->cmdWhatsapp->click();
+    const QString pdf = ProgramFolder::path(QStringLiteral("PDFs/0512090703_9800000002.pdf"));
+    EXPECT_EQ(queued(), (QStringList{QStringLiteral("9198000 00002"),
+                                     QStringLiteral("File has been Generated To\\nRavi\\nFrom :-\\n*Test Tailors*\\nMain Road\\nCamp\\n\\n\\n"
+                                                    "Whatsapp Send Through : ") + program + QStringLiteral("\\n"),
+                                     pdf, QStringLiteral("N/A")}));
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("The message is queued, but the WhatsApp sender wa/wa.exe could not be started."));
+
+    // Dialling code 44, the company's mobile and GSTIN, the dealer's branding, the sender started.
+    gCompanyISDCode = QStringLiteral("44");
+    gCompanyDb.exec(QStringLiteral("UPDATE Company SET mobile = '9800000001', DutyType = '27AAAAA0000A1Z5'"));
+    gPackageDb.exec(QStringLiteral("INSERT INTO Develop (mobile, Website, OM3) VALUES ('9811111111', 'dealer.example', 'Sold by Dealer')"));
+    {
+        QFile exe(ProgramFolder::path(QStringLiteral("wa/wa.exe")));
+        ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+    }
+    MsgBox::History().clear();
+    InputBox::ScriptAnswer(QStringLiteral("7700000000"));
+    w->cmdWhatsapp->click();
+    const QStringList row = queued();
+    ASSERT_EQ(row.size(), 4);
+    EXPECT_EQ(row[0], QStringLiteral("447700000000"));
+    EXPECT_EQ(row[1], QStringLiteral("File has been Generated To\\nRavi\\nFrom :-\\n*Test Tailors*\\nMain Road\\nCamp\\nContact : *9800000001*"
+                                     "\\nGSTIN : *27AAAAA0000A1Z5*\\nSold by Dealer\\n\\nWhatsapp Send Through : ") +
+                          program + QStringLiteral("\\ndealer.example"));
+    EXPECT_EQ(row[2], ProgramFolder::path(QStringLiteral("PDFs/0512090703_7700000000.pdf")));
+    EXPECT_TRUE(MsgBox::History().empty());
+    ASSERT_FALSE(Companions::History().empty());
+    EXPECT_EQ(Companions::History().back().program, ProgramFolder::path(QStringLiteral("wa/wa.exe")));
+    Clock::setNow(QDateTime());
+
+    // Without the queue database the command says so before asking for a number.
+    queue.close();
+    QFile::remove(queueFile);
+    const size_t prompts = InputBox::Prompts().size();
+    w->cmdWhatsapp->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Wa Folder doesn't exist in your application Folder\r\rConsult your software vendor for more details"));
+    EXPECT_EQ(InputBox::Prompts().size(), prompts);
 }

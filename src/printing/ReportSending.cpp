@@ -1,0 +1,100 @@
+#include "printing/ReportSending.h"
+
+#include <QtSql/QSqlQuery>
+
+#include "common/Db.h"
+#include "common/Settings.h"
+#include "common/globals.h"
+
+namespace ReportSending {
+
+namespace ReportSendingMail {
+MailTransport &transport()
+{
+    static MailTransport t;
+    return t;
+}
+QString exampleAddress()
+{
+    return QStringLiteral("yourname@") + Settings::text(QStringLiteral("Mail/ProviderDomain"));
+}
+}  // namespace ReportSendingMail
+
+Smtp::Message BuildReportMail(const QString &to, const QString &attachment)
+{
+    Smtp::Message m;
+    m.server = Settings::text(QStringLiteral("Mail/SmtpHost"));
+    m.port = 465;
+    m.ssl = true;
+    m.user = gMailUser;
+    m.password = gMailPassword;
+    m.from = gMailUser;
+    m.fromName = gCompanyName;
+    m.to << to;
+    m.subject = QStringLiteral("Kindly Find Attached herewith ");
+    m.body = QStringLiteral("Kindly Find Attached here with\r\r......");
+    if (!attachment.isEmpty())
+        m.attachments << Smtp::Attachment{attachment, QString()};
+    m.timeoutSeconds = 40;
+    return m;
+}
+
+QString CheckMailAddresses(const QString &sender, const QString &to, QString *emptyRecipientNotice)
+{
+    if (to.isEmpty() && emptyRecipientNotice)
+        *emptyRecipientNotice = QStringLiteral("No Email ID given for ") + to + QStringLiteral("\rWould you like to define Email ID in Account master....?");
+    const QString domain = Settings::text(QStringLiteral("Mail/ProviderDomain"));
+    if (domain.isEmpty() || !sender.contains(QLatin1Char('@') + domain, Qt::CaseInsensitive))
+        return QStringLiteral("Email address is not a valid gmail address. Please enter correct gmail address like ") +
+               ReportSendingMail::exampleAddress() + QLatin1Char('.');
+    if (!to.contains(QLatin1Char('@')))
+        return QStringLiteral("Receiver's email address is not a valid email address. Please enter correct address like ") +
+               ReportSendingMail::exampleAddress() + QLatin1Char('.');
+    return {};
+}
+
+void SetMailTransport(MailTransport transport)
+{
+    ReportSendingMail::transport() = std::move(transport);
+}
+
+Smtp::Result SendMail(const Smtp::Message &m)
+{
+    if (ReportSendingMail::transport())
+        return ReportSendingMail::transport()(m);
+    return Smtp::Send(m);
+}
+
+QString BuildWhatsAppMessage(const Db *company, const WhatsAppParts &p)
+{
+    const QString nl = QStringLiteral("\\n");
+    QString msg = QStringLiteral("File has been Generated To") + nl + p.fromPartyMessage + nl + QStringLiteral("From :-") + nl;
+    if (company && company->isOpen()) {
+        QSqlQuery q = company->query(QStringLiteral("SELECT CompanyName, Address, Address2, mobile, DutyType FROM Company LIMIT 1"));
+        if (q.next()) {
+            auto t = [&](int i) { return q.value(i).toString(); };
+            msg += QLatin1Char('*') + t(0) + QLatin1Char('*') + nl + t(1) + nl + t(2);
+            if (!t(3).isEmpty())
+                msg += nl + QStringLiteral("Contact : *") + t(3) + QLatin1Char('*');
+            if (!t(4).isEmpty())
+                msg += nl + QStringLiteral("GSTIN : *") + t(4) + QLatin1Char('*');
+        }
+    }
+    msg += nl + p.details + nl + nl + QStringLiteral("Whatsapp Send Through : ") + p.programName + nl + p.brandingWebsite;
+    return msg;
+}
+
+QString WhatsAppNumber(const QString &isdCode, const QString &typed)
+{
+    return (isdCode.isEmpty() ? QStringLiteral("91") : isdCode) + typed;
+}
+
+void QueueWhatsApp(const Db &queue, const QString &number, const QString &message, const QString &pdfPath)
+{
+    DbTransaction tx(queue);
+    queue.exec(QStringLiteral("DELETE FROM wa"));
+    queue.exec(QStringLiteral("INSERT INTO wa (wanumber, Msg, M1, t1) VALUES (?, ?, ?, 'N/A')"), {number, message, pdfPath});
+    tx.commit();
+}
+
+}  // namespace ReportSending

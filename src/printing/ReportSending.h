@@ -1,0 +1,46 @@
+#pragma once
+// Sending the report shown in the preview: the mail of its PDF through the
+// provider's SMTP server (implicit TLS, port 465, 40 s), and the WhatsApp
+// queue row (wa/WaDB.mdb, table wa) that the outside sender wa/wa.exe reads.
+// The texts are built by plain functions so that tests compare them exactly.
+
+#include <QtCore/QString>
+#include <functional>
+
+#include "common/HttpClient.h"
+
+class Db;
+
+namespace ReportSending {
+
+// The report mail of the preview window, to one recipient, with the PDF.
+Smtp::Message BuildReportMail(const QString &to, const QString &attachment);
+
+// The checks before a mail goes out, in their order; the text of the message
+// that stops the mail, or empty when it may go. emptyRecipientNotice gets the
+// notice shown (without stopping) for an empty recipient.
+QString CheckMailAddresses(const QString &sender, const QString &to, QString *emptyRecipientNotice);
+
+// Sends through the installation's SMTP transport; tests put their own.
+using MailTransport = std::function<Smtp::Result(const Smtp::Message &)>;
+void SetMailTransport(MailTransport transport);
+Smtp::Result SendMail(const Smtp::Message &m);
+
+// The WhatsApp message of a report ("\n" written as backslash and n), with
+// the company's own row of the company database.
+struct WhatsAppParts {
+    QString fromPartyMessage;
+    QString details;          // the dealer's branding line
+    QString brandingWebsite;
+    QString programName;      // the executable's name without extension
+};
+QString BuildWhatsAppMessage(const Db *company, const WhatsAppParts &parts);
+
+// The queue's destination: the company's dialling code, or "91", then the
+// number as typed.
+QString WhatsAppNumber(const QString &isdCode, const QString &typed);
+
+// Empties the queue and adds the one row, in one transaction.
+void QueueWhatsApp(const Db &queue, const QString &number, const QString &message, const QString &pdfPath);
+
+}  // namespace ReportSending
