@@ -147,8 +147,9 @@ ReportObject readObject(Reader &r, Layout &layout)
     o.fileColumn = r.attr("fileColumn").trimmed().toLower();
     if ((o.kind == ObjectKind::Field || o.kind == ObjectKind::Sum) && o.column.isEmpty())
         r.fail(QStringLiteral("<%1> needs a column").arg(tag));
-    if (o.kind == ObjectKind::Picture && o.column.isEmpty() && o.fileColumn.isEmpty() && o.file.isEmpty())
-        r.fail(QStringLiteral("<picture> needs a column, a fileColumn or a file"));
+    // A named picture without a source is filled by a band-format hook.
+    if (o.kind == ObjectKind::Picture && o.column.isEmpty() && o.fileColumn.isEmpty() && o.file.isEmpty() && o.name.isEmpty())
+        r.fail(QStringLiteral("<picture> needs a column, a fileColumn, a file or a name"));
     if (o.kind == ObjectKind::Text)
         o.text = r.xml.readElementText(QXmlStreamReader::IncludeChildElements);
     else

@@ -11,6 +11,8 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
+#include "printing/ReportEngine.h"
+
 class Db;
 class QWidget;
 
@@ -46,6 +48,8 @@ struct HandOver {
     QString toEmail;         // preset recipient
     QString mobile;          // preset WhatsApp number
     bool hidePrint = false;
+    // Runs as each band is laid out (the bill's section pictures).
+    Report::BandHook bandHook;
 };
 
 // The label text the preview window reads: "RPT File :" and the full path.

@@ -139,11 +139,6 @@ QString frmPrint1::kPrefixText()
     return frmPrint1Parts::kPrefix;
 }
 
-void frmPrint1::setBandHook(Report::BandHook hook)
-{
-    m_hook = std::move(hook);
-}
-
 int frmPrint1::pageCount() const
 {
     return m_doc ? int(m_doc->pages.size()) : 0;
@@ -198,10 +193,19 @@ bool frmPrint1::ShowReport(const ReportPrintPipeline::HandOver &h)
         txtMobile->setText(h.mobile);
     if (h.hidePrint)
         cmdPrint->hide();  // stays hidden until the window is closed
-    return load();
+    m_hook = h.bandHook;
+    return loadReport();
 }
 
 bool frmPrint1::load()
+{
+    // A report handed over by its label alone: plain order, no band hook.
+    m_hook = {};
+    m_orderByN1 = false;
+    return loadReport();
+}
+
+bool frmPrint1::loadReport()
 {
     QString named = lblRPTFileName->text();
     named.remove(frmPrint1Parts::kPrefix);

@@ -42,9 +42,6 @@ public:
     // The whole hand-over of a print routine; false (after the usual error
     // message) when the layout or its rows cannot be shown.
     bool ShowReport(const ReportPrintPipeline::HandOver &handOver);
-    // Replaces the band-format hook used when the report is laid out (the
-    // bill dialog's section pictures); takes effect at the next load.
-    void setBandHook(Report::BandHook hook);
 
     int zoom() const { return m_zoom; }
     void setZoom(int percent);
@@ -85,6 +82,7 @@ protected:
 
 private:
     static QString kPrefixText();
+    bool loadReport();
     bool exportPdf(const QString &path);
     void printOn(bool prompt);
 

@@ -1,0 +1,334 @@
+// The bill print dialog: the what-to-print table, the format list and its
+// template, the previewed copy with its caption and section picture, the
+// print modes Y, U and N with the companion's hand-over row, and the direct
+// prints that run once the caller's hand-over is done.
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/ProgramFolder.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "printing/BillPrinting.h"
+#include "printing/ReportPrintPipeline.h"
+#include "printing/frmPrint1.h"
+#include "printing/frmPrintBill.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+const char *kBillLayout = R"(<report version="1" name="Bill" order="N1">
+<page size="A5" left="8" top="8" right="8" bottom="8"/>
+<band kind="pageHeader" name="Section1" height="14">
+  <field column="c1" x="0" y="0" w="132" h="6" size="12" bold="1" align="center"/>
+  <field column="T33" x="0" y="7" w="132" h="5" align="right"/>
+</band>
+<band kind="detail" name="Section2" height="8">
+  <field column="t1" x="0" y="0" w="60" h="5"/>
+  <field column="N2" x="60" y="0" w="30" h="5" format="0.00" align="right"/>
+  <text x="92" y="0" w="5" h="5">x</text>
+  <line x1="0" y1="7" x2="132" y2="7"/>
+  <picture name="picCake" x="100" y="0" w="20" h="7"/>
+  <field column="T5" x="120" y="0" w="12" h="5"/>
+</band>
+<band kind="detail" name="Section5" height="8"><picture name="picCake" x="0" y="0" w="20" h="7"/></band>
+</report>
+)";
+
+class PrintBillTest : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        QFile f(ProgramFolder::path(QStringLiteral("Reports/BillA.rpt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kBillLayout);
+        f.close();
+        gCatalogDb.exec(QStringLiteral("DELETE FROM Design"));
+        gCatalogDb.exec(QStringLiteral("INSERT INTO Design (DesignID, TransactionType, DesignName, path, SetDefault) VALUES "
+                                       "(1, 'Order', 'B Format', 'Report\\BillB.rpt', 'Y'), (2, 'Order', 'a format', 'Report\\BillA.rpt', 'N'), "
+                                       "(3, 'Sale', 'Sale A4', 'Report\\Sale.rpt', 'N')"));
+        gCatalogDb.exec(QStringLiteral("DELETE FROM Printing"));
+        for (int i = 1; i <= 3; ++i)
+            gCatalogDb.exec(QStringLiteral("INSERT INTO Printing (t1, N2, N1, c1, T5, OM26, T33) VALUES (?, ?, ?, 'Test Tailors', ?, '', 'old')"),
+                            {QStringLiteral("Shirt %1").arg(i), 500.0 * i, 4 - i, QStringLiteral("cake.png")});
+        QImage img(16, 16, QImage::Format_RGB32);
+        img.fill(Qt::darkGreen);
+        img.save(ProgramFolder::path(QStringLiteral("Images/cake.png")));
+        gPrintFormatType = QStringLiteral("Order");
+    }
+    void TearDown() override
+    {
+        gPrintFormatType.clear();
+        CompanyTest::TearDown();
+    }
+    void setPrintWhat(const QVariant &value) { gCompanyDb.exec(QStringLiteral("UPDATE Options SET ON13 = ?"), {value}); }
+    QString caption() { return gCatalogDb.scalar(QStringLiteral("SELECT T33 FROM Printing LIMIT 1")).toString(); }
+    frmPrintBill *open()
+    {
+        auto *w = Windows::Show<frmPrintBill>();
+        w->setPrintToFile(home() + QStringLiteral("/copy"));
+        return w;
+    }
+};
+
+int imageOps(const Report::Document *doc)
+{
+    int n = 0;
+    for (const Report::Page &p : doc->pages)
+        for (const Report::PaintOp &op : p.ops)
+            n += op.kind == Report::PaintOp::Image;
+    return n;
+}
+
+}  // namespace
+
+TEST(BillPrintingRules, WhatToPrintTable)
+{
+    using BillPrinting::DirectPrint;
+    struct Case {
+        int on13;
+        bool o, t, d, b;
+        const char *mode;
+        DirectPrint direct;
+    };
+    const std::vector<Case> cases = {
+        {0, true, false, false, false, "Y", DirectPrint::None},
+        {1, true, false, false, false, "N", DirectPrint::None},
+        {2, true, true, false, false, "N", DirectPrint::None},
+        {3, true, true, true, false, "N", DirectPrint::None},
+        {4, true, false, true, false, "N", DirectPrint::None},
+        {5, false, true, true, false, "N", DirectPrint::None},
+        {6, true, true, true, true, "N", DirectPrint::None},
+        {7, true, false, true, false, "U", DirectPrint::None},
+        {8, false, false, false, false, "", DirectPrint::OneCopy},
+        {9, false, false, false, false, "", DirectPrint::OriginalAndDuplicate},
+        {12, true, false, false, false, "Y", DirectPrint::None},
+        {-1, true, false, false, false, "Y", DirectPrint::None},
+    };
+    for (const Case &c : cases) {
+        const BillPrinting::CopyChoice r = BillPrinting::ChoiceForPrintWhat(c.on13);
+        EXPECT_EQ(std::tuple(r.original, r.transporter, r.duplicate, r.blank), std::tuple(c.o, c.t, c.d, c.b)) << c.on13;
+        EXPECT_EQ(r.printMode, QLatin1String(c.mode)) << c.on13;
+        EXPECT_EQ(r.direct, c.direct) << c.on13;
+    }
+    BillPrinting::CopyChoice none;
+    EXPECT_FALSE(BillPrinting::FirstTickedCaption(none).has_value());
+    none.blank = true;
+    EXPECT_EQ(*BillPrinting::FirstTickedCaption(none), QString());
+    none.duplicate = none.transporter = true;
+    EXPECT_EQ(*BillPrinting::FirstTickedCaption(none), QStringLiteral("Transpoter Copy"));
+}
+
+TEST_F(PrintBillTest, OpensWithTheOptionsTheFormatsByNameAndTheirTemplate)
+{
+    setPrintWhat(QVariant());
+    gCompanyDb.exec(QStringLiteral("UPDATE Options SET YN1 = 0"));
+    auto *w = open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Print Bill"));
+    EXPECT_EQ(w->PrintWhat(), 0);
+    EXPECT_EQ(w->PrintMode(), QStringLiteral("Y"));
+    EXPECT_TRUE(w->chkOriginalCopy->isChecked());
+    EXPECT_FALSE(w->lblJSON->isVisibleTo(w));
+    ASSERT_EQ(w->cboFormat->count(), 2);
+    EXPECT_EQ(w->cboFormat->itemText(0), QStringLiteral("a format"));
+    EXPECT_EQ(w->cboFormat->itemText(1), QStringLiteral("B Format"));
+    EXPECT_EQ(w->lblReportFileName->text(), QStringLiteral("Report File: "));  // not resolved until the list is used
+    w->formatlocation();
+    EXPECT_EQ(w->lblReportFileName->text(), QStringLiteral("Report File :") + ProgramFolder::root() + QStringLiteral("/Report\\BillA.rpt"));
+    EXPECT_EQ(w->txtRPTName->text(), QStringLiteral("Report\\BillA.rpt"));
+    // A name that finds no format leaves the template shown.
+    w->cboFormat->setEditText(QStringLiteral("no such"));
+    EXPECT_EQ(w->txtRPTName->text(), QStringLiteral("Report\\BillA.rpt"));
+    w->cboFormat->setCurrentIndex(1);
+    EXPECT_EQ(w->txtRPTName->text(), QStringLiteral("Report\\BillB.rpt"));
+
+    // Enter in the list moves to Print and prints nothing.
+    int printed = 0;
+    QObject::connect(w, &frmPrintBill::copyPrinted, [&](const QString &) { ++printed; });
+    w->cboFormat->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w->cboFormat, &enter);
+    EXPECT_EQ(printed, 0);
+
+    // The UPI switch is a company setting.
+    w->chkUPIQRCode->click();
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT ON3 FROM Options1")).toInt(), w->chkUPIQRCode->isChecked() ? 1 : 0);
+    w->resize(520, 520);
+    SaveWindowPng(w, QStringLiteral("frmPrintBill"));
+    Windows::Close(w);
+
+    // A kind without formats, the e-way label shown by its option.
+    gPrintFormatType = QStringLiteral("Purchase");
+    gCompanyDb.exec(QStringLiteral("UPDATE Options SET YN1 = 1"));
+    setPrintWhat(7);
+    auto *u = open();
+    EXPECT_EQ(u->cboFormat->count(), 0);
+    EXPECT_EQ(u->lblReportFileName->text(), QStringLiteral("Report File: "));
+    EXPECT_TRUE(u->lblJSON->isVisibleTo(u));
+    EXPECT_EQ(u->PrintMode(), QStringLiteral("U"));
+    EXPECT_TRUE(u->chkOriginalCopy->isChecked() && u->chkDuplicatecopy->isChecked());
+    EXPECT_FALSE(u->chkTransporterCopy->isChecked() || u->chkBlankCopy->isChecked());
+    // Preview without a format: the "Info No.: " message.
+    u->cmdPreview->click();
+    EXPECT_TRUE(MsgBox::LastText().startsWith(QStringLiteral("Info No.: 0\n")));
+}
+
+TEST_F(PrintBillTest, PreviewWritesTheFirstTickedCaptionAndShowsTheSectionPicture)
+{
+    setPrintWhat(0);
+    auto *w = open();
+    w->formatlocation();
+    w->chkOriginalCopy->setChecked(false);
+    w->chkTransporterCopy->setChecked(true);
+    w->chkDuplicatecopy->setChecked(true);
+    w->cmdPreview->click();
+    EXPECT_EQ(caption(), QStringLiteral("Transpoter Copy"));
+    auto *preview = Windows::Find<frmPrint1>();
+    ASSERT_TRUE(preview) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(preview->zoom(), 110);
+    EXPECT_TRUE(preview->cmdPrint->isVisibleTo(preview));
+    EXPECT_EQ(preview->lblRPTFileName->text(), QStringLiteral("RPT File :") + ProgramFolder::path(QStringLiteral("Reports/BillA.rpt")));
+    // Rows in N1 order; section 2's picture from its sixth object (T5 = cake.png).
+    QStringList lines;
+    for (const Report::PaintOp &op : preview->document()->pages[0].ops)
+        if (op.kind == Report::PaintOp::Text && op.text.startsWith(QLatin1String("Shirt")))
+            lines << op.text;
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Shirt 3"), QStringLiteral("Shirt 2"), QStringLiteral("Shirt 1")}));
+    EXPECT_EQ(imageOps(preview->document()), 3);
+    SaveWindowPng(preview, QStringLiteral("frmPrint1_bill"));
+
+    // No box: the caption stays; only the blank copy: an empty caption.
+    w->chkTransporterCopy->setChecked(false);
+    w->chkDuplicatecopy->setChecked(false);
+    gCatalogDb.exec(QStringLiteral("UPDATE Printing SET T33 = 'kept'"));
+    w->cmdPreview->click();
+    EXPECT_EQ(caption(), QStringLiteral("kept"));
+    w->chkBlankCopy->setChecked(true);
+    w->cmdPreview->click();
+    EXPECT_EQ(caption(), QString());
+
+    // With item images: no caption written, Print hidden, 100 %, section "Section5" when OM26 is empty.
+    gCatalogDb.exec(QStringLiteral("UPDATE Printing SET T33 = 'kept'"));
+    w->chkPrintPhoto->setChecked(true);
+    w->cmdPreview->click();
+    EXPECT_EQ(caption(), QStringLiteral("kept"));
+    preview = Windows::Find<frmPrint1>();
+    EXPECT_EQ(preview->zoom(), 100);
+    EXPECT_FALSE(preview->cmdPrint->isVisibleTo(preview));
+    EXPECT_EQ(imageOps(preview->document()), 0);  // Section5 has no sixth object and OM26 is empty
+    gCatalogDb.exec(QStringLiteral("UPDATE Printing SET OM26 = 'cake.png'"));
+    w->cmdPreview->click();
+    EXPECT_EQ(w->SectionPictureName(), QStringLiteral("cake.png"));
+    EXPECT_EQ(imageOps(Windows::Find<frmPrint1>()->document()), 3);  // section 2 by OM26
+    // A picture name with a path is not looked up.
+    gCatalogDb.exec(QStringLiteral("UPDATE Printing SET OM26 = '../Images/cake.png'"));
+    w->cmdPreview->click();
+    EXPECT_EQ(imageOps(Windows::Find<frmPrint1>()->document()), 0);
+}
+
+TEST_F(PrintBillTest, PrintModesYUAndTheCompanionHandOver)
+{
+    setPrintWhat(0);
+    auto *w = open();
+    w->formatlocation();
+    QStringList printed;
+    QObject::connect(w, &frmPrintBill::copyPrinted, [&](const QString &c) { printed << c; });
+    // Y: one original whatever is ticked.
+    w->chkTransporterCopy->setChecked(true);
+    w->chkDuplicatecopy->setChecked(true);
+    w->cmdPrint->click();
+    EXPECT_EQ(printed, QStringList{QStringLiteral("Original For Buyer")});
+    EXPECT_TRUE(QFileInfo::exists(home() + QStringLiteral("/copy-1.pdf")));
+    Windows::Close(w);
+
+    setPrintWhat(7);
+    w = open();
+    w->formatlocation();
+    QObject::connect(w, &frmPrintBill::copyPrinted, [&](const QString &c) { printed << c; });
+    printed.clear();
+    w->cmdPrint->click();
+    EXPECT_EQ(printed, (QStringList{QStringLiteral("Original For Buyer"), QStringLiteral("Duplicate Copy")}));
+    printed.clear();
+    w->chkOriginalCopy->setChecked(false);
+    w->chkDuplicatecopy->setChecked(false);
+    w->chkTransporterCopy->setChecked(true);
+    w->cmdPrint->click();
+    EXPECT_TRUE(printed.isEmpty());
+    Windows::Close(w);
+
+    // N: the hand-over row, even with no box ticked, then the companion; a missing one is reported.
+    setPrintWhat(1);
+    w = open();
+    w->formatlocation();
+    w->chkOriginalCopy->setChecked(false);
+    gCatalogDb.exec(QStringLiteral("UPDATE Printing SET T33 = 'kept'"));
+    w->cmdPrint->click();
+    auto row = [] {
+        QSqlQuery q = gCatalogDb.query(QStringLiteral("SELECT OT7, OT11, OT12, OT13, OT14 FROM Path"));
+        QStringList out;
+        while (q.next())
+            for (int i = 0; i < 5; ++i)
+                out << q.value(i).toString();
+        return out;
+    };
+    EXPECT_EQ(row(), (QStringList{QStringLiteral("Report\\BillA.rpt"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"),
+                                  QStringLiteral("N")}));
+    EXPECT_EQ(caption(), QStringLiteral("kept"));
+    EXPECT_TRUE(MsgBox::LastText().contains(QStringLiteral("Print Bill.exe")));
+    {
+        QFile exe(ProgramFolder::path(QStringLiteral("Print Bill.exe")));
+        ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+    }
+    MsgBox::History().clear();
+    w->chkOriginalCopy->setChecked(true);
+    w->chkBlankCopy->setChecked(true);
+    w->cmdPrint->click();
+    EXPECT_EQ(row(), (QStringList{QStringLiteral("Report\\BillA.rpt"), QStringLiteral("Y"), QStringLiteral("N"), QStringLiteral("N"),
+                                  QStringLiteral("Y")}));
+    EXPECT_TRUE(MsgBox::History().empty());
+    ASSERT_FALSE(Companions::History().empty());
+    EXPECT_EQ(Companions::History().back().program, ProgramFolder::path(QStringLiteral("Print Bill.exe")));
+    EXPECT_TRUE(Companions::History().back().arguments.isEmpty());
+    EXPECT_EQ(Companions::History().back().workingDirectory, ProgramFolder::root());
+}
+
+TEST_F(PrintBillTest, DirectPrintsRunOnceAfterTheCallersHandOver)
+{
+    setPrintWhat(9);
+    QStringList printed;
+    auto *w = open();
+    QObject::connect(w, &frmPrintBill::copyPrinted, [&](const QString &c) { printed << c; });
+    // The caller's hand-over: list again, the bill's boxes, the focus.
+    QMetaObject::invokeMethod(w, "loadformat");
+    w->txtVoucherID->setText(QStringLiteral("12"));
+    EXPECT_TRUE(printed.isEmpty());
+    QApplication::processEvents();
+    EXPECT_EQ(printed, (QStringList{QStringLiteral("Original For Buyer"), QStringLiteral("Duplicate Copy")}));
+    EXPECT_EQ(w->PrintMode(), QString());
+    EXPECT_FALSE(w->chkOriginalCopy->isChecked());
+    EXPECT_EQ(Windows::Find<frmPrintBill>(), w);
+    QApplication::processEvents();
+    EXPECT_EQ(printed.size(), 2);
+    Windows::Close(w);
+
+    setPrintWhat(8);
+    gCatalogDb.exec(QStringLiteral("UPDATE Printing SET T33 = 'as staged'"));
+    printed.clear();
+    w = open();
+    QObject::connect(w, &frmPrintBill::copyPrinted, [&](const QString &c) { printed << c; });
+    QMetaObject::invokeMethod(w, "loadformat");
+    QApplication::processEvents();
+    EXPECT_EQ(printed, QStringList{QStringLiteral("as staged")});
+    EXPECT_EQ(Windows::Find<frmPrintBill>(), nullptr);
+}
