@@ -3,6 +3,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/modFormat.h"
 
 namespace BillPrinting {
 
@@ -86,6 +87,20 @@ void WritePrintBillHandOver(const Db &catalog, const QString &formatPath, const 
         catalog.exec(QStringLiteral("INSERT INTO Path (OT7) VALUES ('')"));
     catalog.exec(QStringLiteral("UPDATE Path SET OT7 = ?, OT11 = ?, OT12 = ?, OT13 = ?, OT14 = ?"),
                  {DbValue::text(formatPath), yn(c.original), yn(c.transporter), yn(c.duplicate), yn(c.blank)});
+    tx.commit();
+}
+
+QString UpiPaymentLink(const QString &payeeName, const QString &upiId, double amount)
+{
+    return QStringLiteral("upi://pay?pn=") + payeeName + QStringLiteral("&pa=") + upiId + QStringLiteral("&am=") + PlainNumber(amount);
+}
+
+void StoreUpiPicture(const Db &catalog, const QByteArray &picture)
+{
+    DbTransaction tx(catalog);
+    catalog.exec(QStringLiteral("DELETE FROM Printing1 WHERE P1 IS NOT NULL AND P2 IS NULL AND coalesce(T10, '') = '' "
+                                "AND coalesce(T1, '') = '' AND N1 IS NULL"));
+    catalog.exec(QStringLiteral("INSERT INTO Printing1 (P1, T10) VALUES (?, '')"), {picture});
     tx.commit();
 }
 

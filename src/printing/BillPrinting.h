@@ -42,4 +42,13 @@ std::optional<QString> FormatPath(const Db &db, const QString &name);
 // copies ("Y"/"N"), in one transaction.
 void WritePrintBillHandOver(const Db &catalog, const QString &formatPath, const CopyChoice &c);
 
+// The UPI payment link of a bill: "upi://pay?pn=" payee "&pa=" UPI id
+// "&am=" the amount in plain form; no part is encoded.
+QString UpiPaymentLink(const QString &payeeName, const QString &upiId, double amount);
+
+// Stores the bill's QR picture as the one UPI picture row of Printing1 (a
+// row with P1 and nothing else): the previous one is replaced, in one
+// transaction, so previews of the same bill do not pile up pictures.
+void StoreUpiPicture(const Db &catalog, const QByteArray &picture);
+
 }  // namespace BillPrinting

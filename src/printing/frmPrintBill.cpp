@@ -1,5 +1,6 @@
 #include "printing/frmPrintBill.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
@@ -23,6 +24,8 @@
 #include "common/Settings.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "common/modFormat.h"
+#include "common/modQRCode.h"
 #include "printing/ReportEngine.h"
 #include "printing/ReportLayouts.h"
 #include "printing/ReportPrintPipeline.h"
@@ -337,9 +340,50 @@ void frmPrintBill::showInfoError(const std::exception &e)
                  MsgBox::vbInformation, QString());
 }
 
+void frmPrintBill::GetGenerateUPIQrCode()
+{
+    QString upiId, payee;
+    {
+        QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT coalesce(Add25, ''), coalesce(Add26, '') FROM Company LIMIT 1"));
+        if (q.next()) {
+            upiId = q.value(0).toString();
+            payee = q.value(1).toString();
+        }
+    }
+    const qint64 voucherId = qint64(Val(txtVoucherID->text()));
+    if (voucherId == 0) {
+        MsgBox::Show(QStringLiteral("Select Invalid Voucher\rPlease Retry to another print"), MsgBox::vbInformation, QString());
+        return;
+    }
+    const auto completeCompany = [](const QString &what) {
+        MsgBox::Show(what + QStringLiteral("\rUPI Can't be Blank"), MsgBox::vbInformation, QString());
+        if (Windows::IsRegistered(QStringLiteral("frmCompany")))
+            Windows::Show(QStringLiteral("frmCompany"));
+    };
+    if (payee.isEmpty()) {
+        completeCompany(QStringLiteral("Enter Payee Name"));
+        return;
+    }
+    if (upiId.isEmpty()) {
+        completeCompany(QStringLiteral("Enter UPI ID"));
+        return;
+    }
+    // The amount payable is the bill's total.
+    const double amount = gCompanyDb.scalar(QStringLiteral("SELECT coalesce(TotalAmount, 0) FROM Voucher WHERE VoucherID = ?"), {voucherId}).toDouble();
+    const QString file = ProgramFolder::path(QStringLiteral("Images/R.jpg"));
+    if (!MakeQRCodeBitmap(file, BillPrinting::UpiPaymentLink(payee, upiId, amount)))
+        throw ReportError(QStringLiteral("The UPI QR code could not be written."));
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ReportError(QStringLiteral("%1: the UPI QR code could not be read.").arg(file));
+    BillPrinting::StoreUpiPicture(gCatalogDb, f.readAll());
+}
+
 void frmPrintBill::cmdPreview_Click()
 {
     try {
+        if (chkUPIQRCode->isChecked())
+            GetGenerateUPIQrCode();
         const QString path = templatePath();
         const bool photos = chkPrintPhoto->isChecked();
         if (!photos)
@@ -391,6 +435,14 @@ void frmPrintBill::printCopy()
 
 void frmPrintBill::cmdPrint_Click()
 {
+    if (chkUPIQRCode->isChecked()) {
+        try {
+            GetGenerateUPIQrCode();
+        } catch (const std::exception &e) {
+            showInfoError(e);
+            return;
+        }
+    }
     GetDirectPrint();
 }
 

@@ -62,6 +62,8 @@ public Q_SLOTS:
     void cmdEdit_Click(int index);
     void chkUPIQRCode_Click();
     void cmdClose_Click();
+    // The bill's UPI payment QR into Printing1 (when the box is ticked).
+    void GetGenerateUPIQrCode();
 
 Q_SIGNALS:
     // A copy went to the printer, with the caption its rows carried.

@@ -332,3 +332,37 @@ TEST_F(PrintBillTest, DirectPrintsRunOnceAfterTheCallersHandOver)
     EXPECT_EQ(printed, QStringList{QStringLiteral("as staged")});
     EXPECT_EQ(Windows::Find<frmPrintBill>(), nullptr);
 }
+
+TEST_F(PrintBillTest, UpiQrNeedsTheBillAndThePayeeAndReplacesItsPictureRow)
+{
+    EXPECT_EQ(BillPrinting::UpiPaymentLink(QStringLiteral("Test Tailors Pune"), QStringLiteral("shop@upi"), 1250.5),
+              QStringLiteral("upi://pay?pn=Test Tailors Pune&pa=shop@upi&am=1250.5"));
+    gCompanyDb.exec(QStringLiteral("DELETE FROM Company"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Company (CompanyName, Add25, Add26) VALUES ('Test Tailors', '', '')"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TotalAmount) VALUES (12, 1250.5)"));
+    gCatalogDb.exec(QStringLiteral("DELETE FROM Printing1"));
+    gCatalogDb.exec(QStringLiteral("INSERT INTO Printing1 (N1, T1) VALUES (1, 'Chest 40')"));
+    auto *w = open();
+    auto pictures = [] { return gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing1 WHERE P1 IS NOT NULL")).toInt(); };
+
+    w->GetGenerateUPIQrCode();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Select Invalid Voucher\rPlease Retry to another print"));
+    w->txtVoucherID->setText(QStringLiteral("12"));
+    w->GetGenerateUPIQrCode();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Enter Payee Name\rUPI Can't be Blank"));  // the id is not asked for as well
+    gCompanyDb.exec(QStringLiteral("UPDATE Company SET Add26 = 'Test Tailors Pune'"));
+    w->GetGenerateUPIQrCode();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Enter UPI ID\rUPI Can't be Blank"));
+    EXPECT_EQ(pictures(), 0);
+
+    gCompanyDb.exec(QStringLiteral("UPDATE Company SET Add25 = 'shop@upi'"));
+    w->formatlocation();
+    w->chkUPIQRCode->setChecked(true);
+    w->cmdPreview->click();
+    w->cmdPreview->click();
+    EXPECT_EQ(pictures(), 1);  // replaced, not added by each preview
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing1")).toInt(), 2);  // the measurement row stays
+    const QImage qr = QImage::fromData(gCatalogDb.scalar(QStringLiteral("SELECT P1 FROM Printing1 WHERE P1 IS NOT NULL")).toByteArray());
+    EXPECT_FALSE(qr.isNull());
+    EXPECT_TRUE(QFileInfo::exists(ProgramFolder::path(QStringLiteral("Images/R.jpg"))));
+}
