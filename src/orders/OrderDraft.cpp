@@ -1,12 +1,16 @@
 #include "orders/OrderDraft.h"
 
 #include "common/Db.h"
+#include "common/ProgramFolder.h"
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtGui/QImage>
 #include <QtSql/QSqlQuery>
 #include <algorithm>
 
@@ -889,6 +893,84 @@ void PasteMeasurements(OrderDraft &d, const QString &clipboard)
     const QStringList pieces = SplitClipboard(clipboard);
     for (int i = 0; i < pieces.size() && i < static_cast<int>(d.entry.grid.size()); ++i)
         d.entry.grid[i].value = pieces[i];
+}
+
+// ---------------------------------------------------------------- photos
+
+QString PhotoFileName(const OrderDraft &d, const QString &title)
+{
+    // Separators become part of the name instead of choosing a folder.
+    QString part = title;
+    part.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+    part = ProgramFolder::SafeFileName(part);
+    const QDate date = d.date.value.isValid() ? d.date.value : QDate::currentDate();
+    return d.vchNo + QLatin1Char('_') + date.toString(QStringLiteral("ddMM")) + QLatin1Char('_') + part + QStringLiteral(".jpg");
+}
+
+QString StorePhoto(const QString &source, const QString &folder, const QString &name)
+{
+    const QImage image(source);
+    if (image.isNull() || !QDir().mkpath(folder))
+        return {};
+    const QString base = name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ? name.left(name.size() - 4) : name;
+    QString chosen = name;
+    for (int n = 2; QFileInfo::exists(QDir(folder).filePath(chosen)); ++n)
+        chosen = base + QStringLiteral("_%1.jpg").arg(n);
+    if (!image.save(QDir(folder).filePath(chosen), "JPG"))
+        return {};
+    return chosen;
+}
+
+QString AddPhoto(OrderDraft &d, const QString &title, const QString &path)
+{
+    if (title.isEmpty())
+        return QStringLiteral("Enter First Photo Title");
+    if (path.isEmpty())
+        return QStringLiteral("Select Photo");
+    d.photos.push_back({title, path});
+    return {};
+}
+
+// ---------------------------------------------------------------- additional fields
+
+AdditionalShape LoadNoOfAdditionalField(const Db &db)
+{
+    AdditionalShape shape;
+    auto read = [&](const QString &kind, int *count, QStringList *captions) {
+        QSqlQuery q = db.query(QStringLiteral("SELECT NoOfFields, OT1, OT2, OT3, OT4, OT5, OT6, OT7, OT8, OT9, OT10 "
+                                              "FROM Additional WHERE MasterType = ? LIMIT 1"),
+                               {kind});
+        if (!q.next())
+            return;
+        *count = static_cast<int>(draftNumOf(q.value(0)));
+        for (int i = 1; i <= 10; ++i)
+            *captions << draftTextOf(q.value(i));
+    };
+    read(QStringLiteral("Items"), &shape.lineCount, &shape.lineCaptions);
+    read(QStringLiteral("Order"), &shape.orderCount, &shape.orderCaptions);
+    return shape;
+}
+
+int AdditionalPanelHeight(bool order, int count)
+{
+    static const int line[] = {975, 1455, 1935, 2415, 2895, 3375, 3875, 4335, 4815, 5655};
+    static const int voucher[] = {1150, 1575, 1955, 2435, 2920, 3395, 3895, 4355, 4815, 5675};
+    if (count < 1 || count > 10)
+        return 0;
+    return order ? voucher[count - 1] : line[count - 1];
+}
+
+// ---------------------------------------------------------------- guards
+
+QString GetCheckStateCode(const QString &companyCountry, const QString &companyStateCode, const QString &partyStateCode)
+{
+    if (!companyCountry.isEmpty() && companyCountry != QLatin1String("India"))
+        return {};
+    if (companyStateCode.isEmpty())
+        return QStringLiteral("Company State Code can't be blank\nEnter State Code in Master -----> Company Info");
+    if (partyStateCode.isEmpty())
+        return QStringLiteral("Account Master State Code can't be blank\nEnter State Code in Master -----> Account");
+    return {};
 }
 
 // ---------------------------------------------------------------- screen

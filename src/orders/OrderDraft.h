@@ -225,6 +225,35 @@ void GetLastMeasurementRecord(OrderDraft &d, const Db &db);
 QStringList SplitClipboard(const QString &text);
 void PasteMeasurements(OrderDraft &d, const QString &clipboard);
 
+// ---- photographs ----
+// The stored name: voucher number, order date as "ddMM" and the title
+// reduced to a safe file-name part, joined by "_", then ".jpg".
+QString PhotoFileName(const OrderDraft &d, const QString &title);
+// Writes the picture into the folder as a real JPEG under the name; a name
+// already taken gets "_2", "_3", ... so no file is ever replaced. Gives the
+// name used, or empty text when the picture can't be read or written.
+QString StorePhoto(const QString &source, const QString &folder, const QString &name);
+// Adds a listed photograph; gives the refusal message or empty text.
+QString AddPhoto(OrderDraft &d, const QString &title, const QString &path);
+
+// ---- additional fields ----
+struct AdditionalShape {
+    int lineCount = -1;   // -1: no row, the panel as designed
+    QStringList lineCaptions;
+    int orderCount = 0;
+    QStringList orderCaptions;
+};
+AdditionalShape LoadNoOfAdditionalField(const Db &db);
+// Height in twips of the line (order = false) or order panel for a field
+// count of 1 to 10; 0 for any other count (the panel keeps its design).
+int AdditionalPanelHeight(bool order, int count);
+
+// ---- guards ----
+// Empty when the state codes allow a GST order, else the message (two lines).
+QString GetCheckStateCode(const QString &companyCountry, const QString &companyStateCode,
+                          const QString &partyStateCode);
+inline const char *kStateCodeTitle = "Enter State Name & State Code";
+
 // ---- screen ----
 QString ReadRoundEachItem(const Db &db);
 // Clearing after a save or delete.

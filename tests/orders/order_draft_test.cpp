@@ -10,6 +10,10 @@
 #include "orders/OrderDraft.h"
 #include "support/TestEnv.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtSql/QSqlQuery>
 
 namespace order_draft_test {
@@ -648,6 +652,74 @@ TEST(OrderScreen, CleanBoxEmptiesTheOrderAndKeepsTheSession)
     EXPECT_TRUE(d.additional[3].isEmpty());
     EXPECT_TRUE(SameStateCode(QStringLiteral("7"), QStringLiteral("07")));
     EXPECT_FALSE(SameStateCode(QStringLiteral("DL"), QStringLiteral("dl")));
+}
+
+TEST(OrderPhotos, NamesStayInTheFolderAndNoFileIsReplaced)
+{
+    OrderDraft d;
+    d.vchNo = QStringLiteral("12");
+    d.date.value = QDate(2025, 6, 5);
+    EXPECT_EQ(PhotoFileName(d, QStringLiteral("Front view")), "12_0506_Front view.jpg");
+    const QString hostile = PhotoFileName(d, QStringLiteral("../../etc/passwd"));
+    EXPECT_FALSE(hostile.contains(QLatin1Char('/')));
+    EXPECT_TRUE(hostile.startsWith(QLatin1String("12_0506_")));
+    EXPECT_FALSE(PhotoFileName(d, QStringLiteral("a\\b:c")).contains(QLatin1Char('\\')));
+
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("in.png"));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(source, "PNG"));
+    const QString folder = dir.filePath(QStringLiteral("Images"));
+    EXPECT_EQ(StorePhoto(source, folder, QStringLiteral("12_0506_Front.jpg")), "12_0506_Front.jpg");
+    EXPECT_EQ(StorePhoto(source, folder, QStringLiteral("12_0506_Front.jpg")), "12_0506_Front_2.jpg");
+    EXPECT_EQ(StorePhoto(source, folder, QStringLiteral("12_0506_Front.jpg")), "12_0506_Front_3.jpg");
+    QFile stored(QDir(folder).filePath(QStringLiteral("12_0506_Front.jpg")));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(stored.read(2) == QByteArray("\xFF\xD8", 2)) << "a real JPEG";
+    EXPECT_TRUE(StorePhoto(dir.filePath(QStringLiteral("missing.png")), folder, QStringLiteral("x.jpg")).isEmpty());
+
+    EXPECT_EQ(AddPhoto(d, QString(), QStringLiteral("x.jpg")), "Enter First Photo Title");
+    EXPECT_EQ(AddPhoto(d, QStringLiteral("Front"), QString()), "Select Photo");
+    EXPECT_TRUE(AddPhoto(d, QStringLiteral("Front"), QStringLiteral("x.jpg")).isEmpty());
+    ASSERT_EQ(d.photos.size(), 1u);
+    EXPECT_EQ(d.photos[0].path, "x.jpg");
+}
+
+TEST(OrderScreen, AdditionalPanelHeightsAndStateCodeGuard)
+{
+    const int line[] = {0, 975, 1455, 1935, 2415, 2895, 3375, 3875, 4335, 4815, 5655, 0};
+    const int order[] = {0, 1150, 1575, 1955, 2435, 2920, 3395, 3895, 4355, 4815, 5675, 0};
+    for (int n = 0; n <= 11; ++n) {
+        EXPECT_EQ(AdditionalPanelHeight(false, n), line[n]) << n;
+        EXPECT_EQ(AdditionalPanelHeight(true, n), order[n]) << n;
+    }
+    const struct {
+        const char *country, *company, *party, *start;
+    } cases[] = {{"India", "27", "27", ""},
+                 {"", "", "27", "Company State Code can't be blank\nEnter State Code in Master -----> Company Info"},
+                 {"India", "", "", "Company State Code can't be blank"},
+                 {"India", "27", "", "Account Master State Code can't be blank\nEnter State Code in Master -----> Account"},
+                 {"Nepal", "", "", ""}};
+    for (const auto &c : cases) {
+        const QString msg = GetCheckStateCode(QString::fromUtf8(c.country), QString::fromUtf8(c.company),
+                                              QString::fromUtf8(c.party));
+        EXPECT_TRUE(*c.start ? msg.startsWith(QString::fromUtf8(c.start)) : msg.isEmpty()) << c.country << c.company;
+    }
+}
+
+TEST_F(OrderDraftDb, AdditionalFieldsShapeFromTheirRows)
+{
+    AdditionalShape none = LoadNoOfAdditionalField(db());
+    EXPECT_EQ(none.lineCount, -1);
+    EXPECT_EQ(none.orderCount, 0);
+    db().exec(QStringLiteral("INSERT INTO Additional (MasterType, NoOfFields, OT1, OT2) VALUES ('Items', 2, 'Fabric', 'Colour'), "
+                             "('Order', 1, 'Occasion', NULL)"));
+    const AdditionalShape s = LoadNoOfAdditionalField(db());
+    EXPECT_EQ(s.lineCount, 2);
+    EXPECT_EQ(s.lineCaptions.value(1), "Colour");
+    EXPECT_EQ(s.orderCount, 1);
+    EXPECT_EQ(s.orderCaptions.value(0), "Occasion");
 }
 
 }  // namespace order_draft_test
