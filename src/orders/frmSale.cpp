@@ -20,6 +20,8 @@
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/ProgramFolder.h"
+#include "company/UserRights.h"
 #include "masters/MasterHandBack.h"
 
 GARNAVO_REGISTER_WINDOW(frmSale)
@@ -162,11 +164,15 @@ frmSale::frmSale()
     cmdDelete = button(fraParty, "cmdDelete", QStringLiteral("&Delete"));
     cmdPrint = button(fraParty, "cmdPrint", QStringLiteral("&Print"));
     cmdClose = button(fraParty, "cmdClose", QStringLiteral("&Close"));
+    cmdCustomer = button(fraParty, "cmdCustomer", QStringLiteral("C&ustomer"));
+    cmdVoucherAdditional = button(fraParty, "cmdVoucherAdditional", QStringLiteral("&Info"));
+    cmdLineAdditional = button(fraParty, "cmdLineAdditional", QStringLiteral("&Fields"));
     // Saving, deleting and printing belong to subsystems not yet in the build.
     cmdSave->setEnabled(false);
     cmdDelete->setEnabled(false);
     cmdPrint->setEnabled(false);
-    for (QPushButton *b : {cmdItemsEntry, cmdCharges, cmdAttach, cmdSave, cmdDelete, cmdPrint, cmdClose})
+    for (QPushButton *b : {cmdItemsEntry, cmdCharges, cmdAttach, cmdCustomer, cmdVoucherAdditional, cmdLineAdditional,
+                           cmdSave, cmdDelete, cmdPrint, cmdClose})
         buttons->addWidget(b);
     buttons->addStretch(1);
     hp->addLayout(buttons, 0, 2, 1, 4);
@@ -382,12 +388,60 @@ frmSale::frmSale()
     auto *hf = new QGridLayout(fraPhoto);
     lblClosePhoto = label(fraPhoto, "lblClosePhoto", QStringLiteral("X"));
     txtPhotoTitle = box(fraPhoto, "txtPhotoTitle");
+    txtPath = box(fraPhoto, "txtPath");
+    txtPath->setReadOnly(true);
+    cmdChoosePhoto = button(fraPhoto, "cmdEdit1", QStringLiteral("..."));
+    cmdAddPhoto = button(fraPhoto, "cmdEdit2", QStringLiteral("Add"));
     Lv6 = list(fraPhoto, "Lv6", {QStringLiteral("Photo Title"), QStringLiteral("Path")}, {1900, 0});
+    Lv6->setMaximumHeight(90);
+    imgDocument = label(fraPhoto, "imgDocument", QString());
+    imgDocument->setFixedSize(120, 90);
+    imgDocument->setScaledContents(true);
     hf->addWidget(label(fraPhoto, nullptr, QStringLiteral("Photo Title")), 0, 0);
     hf->addWidget(txtPhotoTitle, 0, 1);
-    hf->addWidget(lblClosePhoto, 0, 2);
-    hf->addWidget(Lv6, 1, 0, 1, 3);
+    hf->addWidget(label(fraPhoto, nullptr, QStringLiteral("Photo Path")), 1, 0);
+    hf->addWidget(txtPath, 1, 1);
+    hf->addWidget(cmdChoosePhoto, 1, 2);
+    hf->addWidget(cmdAddPhoto, 0, 2);
+    hf->addWidget(lblClosePhoto, 0, 3);
+    hf->addWidget(Lv6, 2, 0, 1, 3);
+    hf->addWidget(imgDocument, 1, 3, 2, 1);
     root->addWidget(fraPhoto);
+
+    // ---- walk-in customer, the order's and the line's additional fields
+    fraCashDetails = panel(this, "fraCashDetails", QStringLiteral("Customer Details"));
+    auto *hcd = new QGridLayout(fraCashDetails);
+    const QStringList cdCaptions = {"Customer Name", "Address", "City / Village", "Phone No.", "Mobile No.",
+                                    "PAN Card No.", "Adhar Card No."};
+    for (int i = 0; i < 7; ++i) {
+        auto *c = new QComboBox(fraCashDetails);
+        c->setObjectName(QStringLiteral("cboCD%1").arg(i));
+        c->setEditable(true);
+        cboCD << c;
+        const int row = i < 3 ? i : 3 + (i - 3) / 2, col = i < 3 ? 0 : ((i - 3) % 2) * 2;
+        hcd->addWidget(label(fraCashDetails, nullptr, cdCaptions[i]), row, col);
+        hcd->addWidget(c, row, col + 1, 1, i < 3 ? 3 : 1);
+    }
+    root->addWidget(fraCashDetails);
+    fraVoucherAdditional = panel(this, "fraVoucherAdditional", QStringLiteral("Additional Information"));
+    fraAdditional = panel(this, "fraAdditional", QStringLiteral("Additional Fields"));
+    auto *hva = new QGridLayout(fraVoucherAdditional);
+    auto *had = new QGridLayout(fraAdditional);
+    for (int i = 0; i < 10; ++i) {
+        auto *c = new QComboBox(fraVoucherAdditional);
+        c->setObjectName(QStringLiteral("cboVA%1").arg(i));
+        c->setEditable(true);
+        cboVA << c;
+        hva->addWidget(label(fraVoucherAdditional, nullptr, QStringLiteral("Field %1").arg(i + 1)), i / 5, (i % 5) * 2);
+        hva->addWidget(c, i / 5, (i % 5) * 2 + 1);
+        QLineEdit *e = box(fraAdditional, "txtItemAdditional");
+        e->setObjectName(QStringLiteral("txtItemAdditional%1").arg(i));
+        txtItemAdditional << e;
+        had->addWidget(label(fraAdditional, nullptr, QStringLiteral("Field %1").arg(i + 1)), i / 5, (i % 5) * 2);
+        had->addWidget(e, i / 5, (i % 5) * 2 + 1);
+    }
+    root->addWidget(fraVoucherAdditional);
+    root->addWidget(fraAdditional);
 
     Lv4 = list(this, "Lv4",
                {QStringLiteral("ItemID"), QStringLiteral("ItemName"), QStringLiteral("Parameter"), QStringLiteral("Value"),
@@ -402,7 +456,8 @@ frmSale::frmSale()
     info->addStretch(1);
     root->addLayout(info);
 
-    for (QGroupBox *g : {fraCharges, fraPayment, fraPhoto, fraMeasurement, fraAccount, fraLvTemp, fraNetRate})
+    for (QGroupBox *g : {fraCharges, fraPayment, fraPhoto, fraMeasurement, fraAccount, fraLvTemp, fraNetRate,
+                         fraCashDetails, fraVoucherAdditional, fraAdditional})
         g->hide();
 
     // ---- opening
@@ -432,6 +487,8 @@ frmSale::frmSale()
     }
     m_draft.saleTypeName = cboSaleTypeName->currentText();
     show();
+    // The right to add decides whether the save button shows at all.
+    UserRights::GetUserPositionAdd(UserRights::kOrder, cmdSave);
 
     // ---- wiring
     for (QWidget *w : findChildren<QWidget *>())
@@ -462,6 +519,20 @@ frmSale::frmSale()
     });
     connect(cmdAttach, &QPushButton::clicked, this, [this] { fraPhoto->setVisible(fraPhoto->isHidden()); });
     connect(cmdClose, &QPushButton::clicked, this, &frmSale::GetCloseForm);
+    connect(cmdChoosePhoto, &QPushButton::clicked, this, &frmSale::ChoosePhoto);
+    connect(cmdAddPhoto, &QPushButton::clicked, this, &frmSale::AddPhoto);
+    connect(cmdCustomer, &QPushButton::clicked, this, [this] {
+        fraCashDetails->show();
+        cboCD[0]->setFocus();
+    });
+    connect(cmdVoucherAdditional, &QPushButton::clicked, this, [this] {
+        fraVoucherAdditional->show();
+        cboVA[0]->setFocus();
+    });
+    connect(cmdLineAdditional, &QPushButton::clicked, this, [this] {
+        fraAdditional->show();
+        txtItemAdditional[0]->setFocus();
+    });
     connect(cmdAdd, &QPushButton::clicked, this, &frmSale::AddCharge);
     connect(cmdEditNewParty, &QPushButton::clicked, this, [] {
         MasterHandBack::RegisterBuiltIn();
@@ -535,6 +606,12 @@ void frmSale::gather()
         e.grid[r].value = frm_sale::cell(Grid, r, 1);
         e.grid[r].style = frm_sale::cell(Grid, r, 2);
     }
+    for (int i = 0; i < 10; ++i) {
+        e.additional[i] = txtItemAdditional[i]->text();
+        d.additional[i] = cboVA[i]->currentText();
+    }
+    for (int i = 0; i < 7; ++i)
+        d.customer[i] = cboCD[i]->currentText();
     Orders::ChargeEntry &c = d.charge;
     c.name = cboBillSundryName->currentText();
     c.onValue = txtOnValue->text();
@@ -604,6 +681,14 @@ void frmSale::show()
     put(txtTaxAmt, e.taxAmt);
     put(txtSubtotal, e.subtotal);
     put(txtNetRate, e.netRate);
+    for (int i = 0; i < 10; ++i) {
+        put(txtItemAdditional[i], e.additional[i]);
+        if (cboVA[i]->currentText() != d.additional[i])
+            cboVA[i]->setEditText(d.additional[i]);
+    }
+    for (int i = 0; i < 7; ++i)
+        if (cboCD[i]->currentText() != d.customer[i])
+            cboCD[i]->setEditText(d.customer[i]);
     lblAvailable->setText(e.available);
     lblLastRate->setText(e.lastRate);
     Grid->setRowCount(static_cast<int>(e.grid.size()));
@@ -824,12 +909,53 @@ void frmSale::CleanBox()
     gather();
     Orders::CleanBox(m_draft);
     show();
+    imgDocument->clear();
     ShowItems();
+}
+
+void frmSale::ApplyModifyRights()
+{
+    UserRights::GetUserPositionModify(UserRights::kOrder, cmdSave, cmdDelete, cmdPrint);
+}
+
+void frmSale::ChoosePhoto()
+{
+    if (txtPhotoTitle->text().isEmpty()) {
+        MsgBox::Show(QStringLiteral("Enter First Photo Title"), MsgBox::vbInformation, QString());
+        txtPhotoTitle->setFocus();
+        return;
+    }
+    const QString file = FileDialogs::OpenFile(this, QStringLiteral("Select File"), QString(),
+                                               QStringLiteral("Apps (*.jpg);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    gather();
+    const QString stored = Orders::StorePhoto(file, ProgramFolder::path(QStringLiteral("Images")),
+                                              Orders::PhotoFileName(m_draft, txtPhotoTitle->text()));
+    if (stored.isEmpty())
+        return;  // an unreadable picture ends the choice quietly
+    imgDocument->setPixmap(QPixmap(file));
+    txtPath->setText(stored);
+}
+
+void frmSale::AddPhoto()
+{
+    gather();
+    const QString refusal = Orders::AddPhoto(m_draft, txtPhotoTitle->text(), txtPath->text());
+    if (!refusal.isEmpty()) {
+        MsgBox::Show(refusal, MsgBox::vbInformation, QString());
+        (txtPhotoTitle->text().isEmpty() ? txtPhotoTitle : txtPath)->setFocus();
+        return;
+    }
+    txtPhotoTitle->clear();
+    txtPath->clear();
+    show();
+    txtPhotoTitle->setFocus();
 }
 
 void frmSale::GetCloseForm()
 {
-    for (QGroupBox *g : {fraLvTemp, fraPhoto, fraAccount}) {
+    for (QGroupBox *g : {fraLvTemp, fraPhoto, fraAccount, fraCashDetails, fraVoucherAdditional}) {
         if (g->isVisible()) {
             g->hide();
             if (g == fraAccount)
@@ -943,6 +1069,24 @@ bool frmSale::enterIn(QObject *watched)
         }
         if (watched == txtAmount)
             return focus(cmdAdd);
+        if (const int i = cboCD.indexOf(qobject_cast<QComboBox *>(watched)); i >= 0) {
+            if (i < 6)
+                return focus(cboCD[i + 1]);
+            fraCashDetails->hide();
+            return focus(txtItemName);
+        }
+        if (const int i = cboVA.indexOf(qobject_cast<QComboBox *>(watched)); i >= 0) {
+            if (i < 9 && !cboVA[i + 1]->isHidden())
+                return focus(cboVA[i + 1]);
+            fraVoucherAdditional->hide();
+            return focus(txtBillNo);
+        }
+        if (const int i = txtItemAdditional.indexOf(qobject_cast<QLineEdit *>(watched)); i >= 0) {
+            if (i < 9 && !txtItemAdditional[i + 1]->isHidden())
+                return focus(txtItemAdditional[i + 1]);
+            fraAdditional->hide();
+            return focus(txtQty);
+        }
         const QList<QWidget *> payOrder = {txtCashAmt,          txtCardAmt,           cboCardAccountName1,
                                            txtCardTransactionNo1, txteWalletAmt,       cboeWalletAccountName,
                                            txteWalletTransactionNo, txtChequeAmt,      cboBankAccountName,
@@ -1030,6 +1174,17 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
             show();
             return true;
         }
+        if (k->key() == Qt::Key_F3 && watched == txtBillNo) {
+            const QString answer = InputBox::Show(QStringLiteral("Enter Voucher No."), QStringLiteral("Vch No."),
+                                                  PlainNumber(Val(txtVchNo->text())));
+            if (!answer.isEmpty())
+                txtVchNo->setText(answer);
+            return true;
+        }
+        // Date boxes take digits, "-", "." and "/" only.
+        if ((watched == txtDate || watched == txtDeliveryDate || watched == txtTryDate) && !k->text().isEmpty()
+            && k->text().at(0).isPrint() && !QStringLiteral("0123456789-./").contains(k->text().at(0)))
+            return true;
         if (k->key() == Qt::Key_F3 && watched == txtAccount) {
             cmdEditNewParty->click();
             return true;

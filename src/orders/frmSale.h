@@ -35,7 +35,12 @@ public:
     QLineEdit *txtCashAmt, *txtCardAmt, *txtCardTransactionNo1, *txteWalletAmt, *txteWalletTransactionNo,
         *txtChequeAmt, *txtBankTransactionNo, *txtChequeNo;
     QComboBox *cboCardAccountName1, *cboeWalletAccountName, *cboBankAccountName;
-    QLineEdit *txtPhotoTitle;
+    QLineEdit *txtPhotoTitle, *txtPath;
+    QLabel *imgDocument;
+    QPushButton *cmdChoosePhoto, *cmdAddPhoto, *cmdCustomer, *cmdVoucherAdditional, *cmdLineAdditional;
+    QList<QComboBox *> cboCD, cboVA;
+    QList<QLineEdit *> txtItemAdditional;
+    QGroupBox *fraCashDetails, *fraVoucherAdditional, *fraAdditional;
     QGroupBox *fraParty, *fraItems, *fraCharges, *fraTotals, *fraPayment, *fraPhoto, *fraMeasurement, *fraAccount,
         *fraLvTemp, *fraNetRate;
     QTableWidget *Lv1, *Lv2, *Lv4, *Lv6, *Grid, *LvAccount, *LvItem;
@@ -58,6 +63,10 @@ public Q_SLOTS:
     void ShowCharges();
     void ShowPayment();
     void CleanBox();
+    // Applies the modify, delete and print rights when a saved order is loaded.
+    void ApplyModifyRights();
+    void ChoosePhoto();
+    void AddPhoto();
     // The closing step of Esc and the Close button.
     void GetCloseForm();
 

@@ -14,6 +14,8 @@
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtCore/QFileInfo>
+#include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -210,6 +212,20 @@ TEST_F(FrmSaleTest, AnOrderEnteredFromTheMainWindow)
     EXPECT_FALSE(w->fraPayment->isVisibleTo(w));
     w->cmdItemsEntry->click();
     w->cmdAttach->click();
+    // A photograph: the title made safe, the copy a JPEG in Images.
+    QImage picture(16, 12, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString source = home() + QStringLiteral("/front.png");
+    ASSERT_TRUE(picture.save(source, "PNG"));
+    w->cmdAddPhoto->click();
+    EXPECT_EQ(MsgBox::LastText(), "Enter First Photo Title");
+    w->txtPhotoTitle->setText(QStringLiteral("../front"));
+    FileDialogs::ScriptPath(source);
+    w->cmdChoosePhoto->click();
+    EXPECT_EQ(w->txtPath->text(), "1_1006__front.jpg");
+    EXPECT_TRUE(QFileInfo::exists(home() + QStringLiteral("/Images/1_1006__front.jpg")));
+    w->cmdAddPhoto->click();
+    EXPECT_EQ(w->Lv6->rowCount(), 1);
     SaveWindowPng(w, QStringLiteral("frmSale_photo"));
     type(w->txtItemName, QStringLiteral("T"));
     EXPECT_TRUE(w->fraLvTemp->isVisibleTo(w));
@@ -243,6 +259,35 @@ TEST_F(FrmSaleTest, AnEmptyOrderClosesWithoutAQuestionAndF3HandsANewPartyBack)
     settle();
     EXPECT_EQ(w->txtAccount->text(), "Walk-in Meena");
     w->txtAccount->clear();
+    // The hand-back refilled the party list: the first Esc hides it.
+    ASSERT_TRUE(w->fraAccount->isVisibleTo(w));
+    keyClick(w->txtDate, Qt::Key_Escape);
+    EXPECT_FALSE(w->fraAccount->isVisibleTo(w));
+    EXPECT_EQ(Windows::Find<frmSale>(), w);
+
+    // The walk-in customer's panel has its command; Enter runs through it.
+    w->cmdCustomer->click();
+    EXPECT_TRUE(w->fraCashDetails->isVisibleTo(w));
+    w->cboCD[0]->setEditText(QStringLiteral("Meena"));
+    for (int i = 0; i < 7; ++i)
+        keyClick(w->cboCD[i], Qt::Key_Return);
+    EXPECT_FALSE(w->fraCashDetails->isVisibleTo(w));
+    EXPECT_EQ(w->cboCD[0]->currentText(), "Meena");
+    EXPECT_EQ(w->Draft().customer[0], "Meena");
+    w->cmdVoucherAdditional->click();
+    EXPECT_TRUE(w->fraVoucherAdditional->isVisibleTo(w));
+    SaveWindowPng(w, QStringLiteral("frmSale_additional"));
+    keyClick(w->txtDate, Qt::Key_Escape);
+    EXPECT_FALSE(w->fraVoucherAdditional->isVisibleTo(w));
+
+    // F3 in the bill number asks for the voucher number.
+    InputBox::ScriptAnswer(QStringLiteral("77"));
+    keyClick(w->txtBillNo, Qt::Key_F3);
+    EXPECT_EQ(w->txtVchNo->text(), "77");
+    // Letters never reach a date box.
+    keyClicks(w->txtTryDate, QStringLiteral("1a-6"));
+    EXPECT_EQ(w->txtTryDate->text(), "1-6");
+    w->txtTryDate->clear();
 
     // F1 on an empty party box asks for a name and opens nothing.
     w->cmdEditParty->click();
@@ -250,11 +295,6 @@ TEST_F(FrmSaleTest, AnEmptyOrderClosesWithoutAQuestionAndF3HandsANewPartyBack)
 
     MsgBox::History().clear();
     w->cboSaleTypeName->setEditText(QStringLiteral("changed"));
-    // The hand-back refilled the party list: the first Esc hides it.
-    ASSERT_TRUE(w->fraAccount->isVisibleTo(w));
-    keyClick(w->txtDate, Qt::Key_Escape);
-    EXPECT_FALSE(w->fraAccount->isVisibleTo(w));
-    EXPECT_EQ(Windows::Find<frmSale>(), w);
     keyClick(w->txtDate, Qt::Key_Escape);
     settle();
     EXPECT_TRUE(MsgBox::History().empty());
