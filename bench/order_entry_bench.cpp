@@ -50,7 +50,9 @@ Books &books()
         gCompanyDb.exec("INSERT INTO Items1 (ItemID, ItemName, ON1, OT1) SELECT ItemID, ItemName, 2, 'Chest' FROM Items");
         gCompanyDb.exec("INSERT INTO Items1 (ItemID, ItemName, ON1, OT1) SELECT ItemID, ItemName, 3, 'Waist' FROM Items");
         gCompanyDb.exec("INSERT INTO Items1 (ItemID, ItemName, ON1, OT1) SELECT ItemID, ItemName, 4, 'Sleeve' FROM Items");
-        gCompanyDb.exec("UPDATE Items SET IGSTPercentage = 5, SGSTPercentage = 2.5, CGSTPercentage = 2.5");
+        gCompanyDb.exec("INSERT INTO VatSlab (VatSlabID, VatSlabName, IGSTPercentage, SGSTPercentage, CGSTPercentage) "
+                        "VALUES (1, 'GST 5', 5, 2.5, 2.5)");
+        gCompanyDb.exec("UPDATE Items SET VatSlabID = 1, SrNo = 'Y'");
         const qint64 firstVoucher = gCompanyDb.NextIdMaxPlusOne("Voucher", "VoucherID");
         for (qint64 i = 0; i < 50000; ++i) {
             const qint64 party = b->summary.firstPartyId + (i * 7919) % kParties;

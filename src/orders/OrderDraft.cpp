@@ -768,45 +768,71 @@ void GetBalance(OrderDraft &d, const Db &db)
 
 std::vector<ItemHit> LoadItem(const Db &db, const QString &text, int limit)
 {
-    QString sql = QStringLiteral("SELECT ItemID, ItemName, ItemGroupName, SalePrice FROM Items WHERE 1 = 1");
+    QString sql = QStringLiteral("SELECT ItemID, ItemName, OM2, VatSlabName FROM Items");
     QVariantList params;
     if (!text.isEmpty()) {
-        sql += QStringLiteral(" AND ItemName >= ? AND ItemName < ? AND ItemName LIKE ? ESCAPE '\\'");
-        params << text << draftPrefixEnd(text) << DbPattern::likeLiteral(text) + QLatin1Char('%');
+        const QString like = DbPattern::likeLiteral(text) + QLatin1Char('%');
+        sql += QStringLiteral(" WHERE (ItemName >= ? AND ItemName < ? AND ItemName LIKE ? ESCAPE '\\') "
+                              "OR OM2 LIKE ? ESCAPE '\\'");
+        params << text << draftPrefixEnd(text) << like << like;
     }
     sql += QStringLiteral(" ORDER BY ItemName LIMIT ?");
     params << limit;
     std::vector<ItemHit> hits;
     QSqlQuery q = db.query(sql, params);
     while (q.next())
-        hits.push_back({q.value(0).toLongLong(), draftTextOf(q.value(1)), draftTextOf(q.value(2)), Format2(draftNumOf(q.value(3)))});
+        hits.push_back({q.value(0).toLongLong(), draftTextOf(q.value(1)), draftTextOf(q.value(2)), draftTextOf(q.value(3))});
     return hits;
 }
 
 bool PickItem(OrderDraft &d, const Db &db)
 {
-    QSqlQuery q = db.query(QStringLiteral("SELECT ItemID, ItemName, SGSTPercentage, CGSTPercentage, IGSTPercentage, "
-                                          "BasicPrice, PurchasePrice, SalePrice, MRP, ItemGroupID, ItemGroupName "
-                                          "FROM Items WHERE ItemName = ? ORDER BY ItemID LIMIT 1"),
-                           {d.entry.itemName});
-    if (d.entry.itemName.trimmed().isEmpty() || !q.next())
+    const QString text = d.entry.itemName;
+    QString sql = QStringLiteral("SELECT ItemID FROM Items");
+    QVariantList params;
+    if (!text.isEmpty()) {
+        sql += QStringLiteral(" WHERE ItemName >= ? AND ItemName < ? AND ItemName LIKE ? ESCAPE '\\'");
+        params << text << draftPrefixEnd(text) << DbPattern::likeLiteral(text) + QLatin1Char('%');
+    }
+    const QVariant id = db.scalar(sql + QStringLiteral(" ORDER BY ItemName LIMIT 1"), params);
+    if (!id.isValid())
+        return false;
+    d.entry.itemId = id.toString();
+    return PickItemNameID(d, db);
+}
+
+bool PickItemNameID(OrderDraft &d, const Db &db)
+{
+    const qint64 id = static_cast<qint64>(Num(d.entry.itemId));
+    QSqlQuery q = db.query(QStringLiteral("SELECT ItemID, ItemName, VatSlabID, BasicPrice, PurchasePrice, SalePrice, MRP, "
+                                          "ItemGroupID, ItemGroupName, SrNo FROM Items WHERE ItemID = ?"),
+                           {id});
+    if (!q.next())
         return false;
     LineEntry &e = d.entry;
     e.itemId = draftTextOf(q.value(0));
     e.itemName = draftTextOf(q.value(1));
-    e.sgstPct = PlainNumber(draftNumOf(q.value(2)));
-    e.cgstPct = PlainNumber(draftNumOf(q.value(3)));
-    e.igstPct = PlainNumber(draftNumOf(q.value(4)));
-    e.basicPrice = PlainNumber(draftNumOf(q.value(5)));
-    e.purchasePrice = PlainNumber(draftNumOf(q.value(6)));
-    e.salePrice = PlainNumber(draftNumOf(q.value(7)));
-    e.mrp = PlainNumber(draftNumOf(q.value(8)));
-    e.groupId = PlainNumber(draftNumOf(q.value(9)));
-    e.groupName = draftTextOf(q.value(10));
+    e.basicPrice = PlainNumber(draftNumOf(q.value(3)));
+    e.purchasePrice = PlainNumber(draftNumOf(q.value(4)));
+    e.salePrice = PlainNumber(draftNumOf(q.value(5)));
+    e.mrp = PlainNumber(draftNumOf(q.value(6)));
+    e.groupId = PlainNumber(draftNumOf(q.value(7)));
+    e.groupName = draftTextOf(q.value(8));
+    e.measured = draftTextOf(q.value(9)) == QLatin1String("Y");
+    QSqlQuery slab = db.query(QStringLiteral("SELECT SGSTPercentage, CGSTPercentage, IGSTPercentage, AdditionalTaxPercentage "
+                                             "FROM VatSlab WHERE VatSlabID = ?"),
+                              {q.value(2)});
+    const bool hasSlab = slab.next();
+    e.sgstPct = PlainNumber(hasSlab ? draftNumOf(slab.value(0)) : 0);
+    e.cgstPct = PlainNumber(hasSlab ? draftNumOf(slab.value(1)) : 0);
+    e.igstPct = PlainNumber(hasSlab ? draftNumOf(slab.value(2)) : 0);
+    e.addTaxPct1 = PlainNumber(hasSlab ? draftNumOf(slab.value(3)) : 0);
     GetItemPrice(d, db);
     GetItemStock(d, db);
     GetItemLastPrice(d, db);
-    if (e.addValue.isEmpty())
+    // A new line of a measured item gets the item's parameters, unless the
+    // grid already holds this item's rows with the values typed so far.
+    if (e.measured && e.addValue.isEmpty() && !(!e.grid.empty() && d.measurementItemId == id))
         LvLoadParameter(d, db);
     return true;
 }

@@ -72,6 +72,7 @@ struct LineEntry {
     QString addValue;  // "" a new line, "Update" a line taken up for change
     qint64 updateLine = 0;  // the line number taken up ("Update")
     bool netRateShown = false;
+    bool measured = false;  // the item takes measurements (its SrNo is "Y")
     QString available, availableStock, lastRate;  // labels of the item strip
 };
 
@@ -211,11 +212,16 @@ void GetBalance(OrderDraft &d, const Db &db);
 // ---- items ----
 struct ItemHit {
     qint64 id = 0;
-    QString name, group, price;
+    QString name, shortName, slab;
 };
+// Items whose name or short name begins with the text, by name, at most limit.
 std::vector<ItemHit> LoadItem(const Db &db, const QString &text, int limit = 100);
-// Picking an item: rates, prices, price proposal, stock, last rate, parameters.
+// Enter in the item box: the first item by name that begins with the text,
+// then PickItemNameID. False when none begins with it.
 bool PickItem(OrderDraft &d, const Db &db);
+// Fills the line from the item in entry.itemId: slab rates, price, stock,
+// last rate and, for a measured item, its parameters. False when no such item.
+bool PickItemNameID(OrderDraft &d, const Db &db);
 void GetItemPrice(OrderDraft &d, const Db &db);
 void GetItemLastPrice(OrderDraft &d, const Db &db);
 void GetItemStock(OrderDraft &d, const Db &db);

@@ -250,8 +250,8 @@ frmSale::frmSale()
     // ---- item pick list
     fraLvTemp = panel(this, "fraLvTemp", QString());
     auto *hl = new QVBoxLayout(fraLvTemp);
-    LvItem = list(fraLvTemp, "LvItem", {QStringLiteral("ItemID"), QStringLiteral("Item Name"), QStringLiteral("Group"),
-                                        QStringLiteral("Price")},
+    LvItem = list(fraLvTemp, "LvItem", {QStringLiteral("ItemID"), QStringLiteral("Item Name"), QStringLiteral("Short Name"),
+                                        QStringLiteral("Tax Slab")},
                   {0, 4500, 2500, 1500});
     hl->addWidget(LvItem);
     root->addWidget(fraLvTemp);
@@ -773,7 +773,7 @@ void frmSale::LoadItemList()
         const auto hits = Orders::LoadItem(gCompanyDb, txtItemName->text());
         LvItem->setRowCount(static_cast<int>(hits.size()));
         for (int r = 0; r < LvItem->rowCount(); ++r) {
-            const QStringList cells = {QString::number(hits[r].id), hits[r].name, hits[r].group, hits[r].price};
+            const QStringList cells = {QString::number(hits[r].id), hits[r].name, hits[r].shortName, hits[r].slab};
             for (int c = 0; c < cells.size(); ++c)
                 LvItem->setItem(r, c, new QTableWidgetItem(cells[c]));
         }
@@ -815,12 +815,14 @@ void frmSale::PickItem()
     }
     show();
     fraLvTemp->hide();
-    if (!m_draft.entry.grid.empty()) {
-        fraMeasurement->show();
-        Grid->setCurrentCell(0, 1);
-        Grid->setFocus();
-    } else {
+    if (!m_draft.entry.measured) {
         txtDescriptions->setFocus();
+    } else {
+        fraMeasurement->show();
+        if (m_draft.entry.addValue.isEmpty() && !m_draft.entry.grid.empty()) {
+            Grid->setCurrentCell(0, 1);
+            Grid->setFocus();
+        }
     }
 }
 

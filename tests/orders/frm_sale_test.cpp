@@ -60,8 +60,10 @@ protected:
                                "VALUES (1, 'Counter', 'ORD/', 'Taxable', 7, 3)"));
         db.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OT23, mobile, OpBal1) "
                                "VALUES (500, 'Ravi Kumar', 16, '27', '98200', 250)"));
-        db.exec(QStringLiteral("INSERT INTO Items (ItemID, ItemName, SalePrice, IGSTPercentage, SGSTPercentage, "
-                               "CGSTPercentage) VALUES (1, 'Shirt', 450, 5, 2.5, 2.5), (2, 'Trouser', 600, 5, 2.5, 2.5)"));
+        db.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, IGSTPercentage, SGSTPercentage, CGSTPercentage) "
+                               "VALUES (1, 'GST 5', 5, 2.5, 2.5)"));
+        db.exec(QStringLiteral("INSERT INTO Items (ItemID, ItemName, SalePrice, VatSlabID, SrNo) VALUES "
+                               "(1, 'Shirt', 450, 1, 'Y'), (2, 'Trouser', 600, 1, 'N')"));
         db.exec(QStringLiteral("INSERT INTO Items1 (ItemID, ItemName, ON1, OT1) VALUES (1, 'Shirt', 1, 'Length'), "
                                "(1, 'Shirt', 2, 'Chest')"));
         db.exec(QStringLiteral("INSERT INTO BillSundry (BillSundryID, BillSundryName, Percentage, BillSundryType, Symbol, "

@@ -215,10 +215,16 @@ protected:
     qint64 item(const QString &name, double sale, double igst = 5, std::initializer_list<QString> params = {})
     {
         const qint64 id = db().NextIdMaxPlusOne(QStringLiteral("Items"), QStringLiteral("ItemID"));
+        // Each item has its own slab; the rates come from the slab.
+        db().exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, IGSTPercentage, SGSTPercentage, CGSTPercentage, "
+                                 "AdditionalTaxPercentage) VALUES (?, ?, ?, ?, ?, 0)"),
+                  {id, QStringLiteral("GST %1").arg(igst), igst, igst / 2, igst / 2});
         db().exec(QStringLiteral("INSERT INTO Items (ItemID, ItemName, SalePrice, PurchasePrice, BasicPrice, MRP, "
-                                 "IGSTPercentage, SGSTPercentage, CGSTPercentage, OpStock, ItemGroupID, ItemGroupName) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 4, 3, 'Suits')"),
-                  {id, name, sale, sale / 2, sale / 4, sale * 2, igst, igst / 2, igst / 2});
+                                 "VatSlabID, VatSlabName, OpStock, ItemGroupID, ItemGroupName, SrNo, OM2) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 4, 3, 'Suits', ?, ?)"),
+                  {id, name, sale, sale / 2, sale / 4, sale * 2, id, QStringLiteral("GST %1").arg(igst),
+                   params.size() ? "Y" : "N",
+                   QStringLiteral("S%1").arg(id)});
         int n = 1;
         for (const QString &p : params)
             db().exec(QStringLiteral("INSERT INTO Items1 (ItemID, ItemName, ON1, OT1) VALUES (?, ?, ?, ?)"),
@@ -446,8 +452,11 @@ TEST_F(OrderDraftDb, LastRateLastMeasurementsAndPaste)
               {ravi, shirt, ravi, shirt, ravi, shirt});
     d.account = QStringLiteral("Ravi Kumar");
     PickaccName(d, db());
-    d.entry.itemName = QStringLiteral("shirt");
+    d.entry.itemName = QStringLiteral("sh");
     ASSERT_TRUE(PickItem(d, db()));
+    EXPECT_EQ(d.entry.itemName, "Shirt") << "the first item whose name begins with the text";
+    EXPECT_EQ(d.entry.sgstPct, "2.5");
+    EXPECT_TRUE(d.entry.measured);
     EXPECT_EQ(d.entry.lastRate, "Last Rate. = 425.50");
     EXPECT_EQ(d.entry.available, "Stock : 1.00");
     EXPECT_EQ(d.entry.selectedPrice, "450.00");
@@ -458,6 +467,26 @@ TEST_F(OrderDraftDb, LastRateLastMeasurementsAndPaste)
     EXPECT_EQ(d.entry.grid[0].style, "loose");
     EXPECT_EQ(d.entry.grid[1].value, "40");
     EXPECT_TRUE(d.entry.grid[2].value.isEmpty());
+
+    // Picking the same item again keeps the grid and its values.
+    d.entry.grid[2].value = QStringLiteral("typed");
+    ASSERT_TRUE(PickItem(d, db()));
+    EXPECT_EQ(d.entry.grid[2].value, "typed");
+    d.entry.grid[2].value.clear();
+
+    // The list finds names and short names by their beginning, wildcards literal.
+    item(QStringLiteral("Shawl"), 300);
+    const auto byName = LoadItem(db(), QStringLiteral("SH"));
+    ASSERT_EQ(byName.size(), 2u);
+    EXPECT_EQ(byName[0].name, "Shawl");
+    EXPECT_EQ(byName[1].slab, "GST 5");
+    const auto byShort = LoadItem(db(), QStringLiteral("s%1").arg(shirt));
+    ASSERT_EQ(byShort.size(), 1u);
+    EXPECT_EQ(byShort[0].name, "Shirt");
+    EXPECT_TRUE(LoadItem(db(), QStringLiteral("S_")).empty());
+    OrderDraft none;
+    none.entry.itemName = QStringLiteral("Zz");
+    EXPECT_FALSE(PickItem(none, db()));
 
     PasteMeasurements(d, QStringLiteral("32\r\n41\n"));
     EXPECT_EQ(d.entry.grid[0].value, "32");
