@@ -26,8 +26,8 @@ GARNAVO_REGISTER_WINDOW(frmAccountsGroup)
 
 namespace {
 const QString kGroupAdd = QStringLiteral("&Add");
-const QString kGroupSave = QStringLiteral("&Save");
-const QString kGroupUpdate = QStringLiteral("&Update");
+const QString kAccountsGroupSave = QStringLiteral("&Save");
+const QString kAccountsGroupUpdate = QStringLiteral("&Update");
 const QString kGroupNone = QStringLiteral("N.A.");
 }  // namespace
 
@@ -194,7 +194,7 @@ void frmAccountsGroup::LoadAccountGroupForEdit()
         fraInformation->setEnabled(true);
         txtAccountsGroupName->setFocus();
         cmdDelete->setEnabled(true);
-        cmdAdd->setText(kGroupUpdate);
+        cmdAdd->setText(kAccountsGroupUpdate);
     } catch (const std::exception &e) {
         MsgBox::Show(QStringLiteral("Error 0\n ") + QString::fromStdString(e.what()), MsgBox::vbInformation, QString());
     }
@@ -203,7 +203,7 @@ void frmAccountsGroup::LoadAccountGroupForEdit()
 void frmAccountsGroup::cmdAdd_Click()
 {
     if (cmdAdd->text() == kGroupAdd) {
-        cmdAdd->setText(kGroupSave);
+        cmdAdd->setText(kAccountsGroupSave);
         fraInformation->setEnabled(true);
         txtAccountsGroupName->setFocus();
         return;
@@ -212,7 +212,7 @@ void frmAccountsGroup::cmdAdd_Click()
         MsgBox::Show(QStringLiteral("Fill Up Group Name"), MsgBox::vbInformation, QString());
         return;
     }
-    const bool isNew = cmdAdd->text() == kGroupSave;
+    const bool isNew = cmdAdd->text() == kAccountsGroupSave;
     if (!MastersHooks::RequireAccountsRight(isNew ? MastersHooks::AccountAction::Add : MastersHooks::AccountAction::Modify))
         return;
     AccountGroups::GroupForm f;
