@@ -23,6 +23,7 @@
 #include "common/ProgramFolder.h"
 #include "company/UserRights.h"
 #include "masters/MasterHandBack.h"
+#include "masters/ModVoucherUpdate.h"
 
 GARNAVO_REGISTER_WINDOW(frmSale)
 
@@ -547,8 +548,7 @@ frmSale::frmSale()
         }
         gOpenContext = QStringLiteral("Ledger");
         gOpenRecordName = txtAccount->text();
-        if (QWidget *w = Windows::Show(QStringLiteral("frmAccounts")))
-            Windows::Call(w, "LoadAccountForEdit");
+        ModVoucherUpdate::LoadAccountForEdit();
     });
     connect(Lv1, &QTableWidget::cellDoubleClicked, this, [this](int row) {
         gather();
@@ -1187,6 +1187,11 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
         if ((watched == txtDate || watched == txtDeliveryDate || watched == txtTryDate) && !k->text().isEmpty()
             && k->text().at(0).isPrint() && !QStringLiteral("0123456789-./").contains(k->text().at(0)))
             return true;
+        if ((k->key() == Qt::Key_F1 || k->key() == Qt::Key_F3)
+            && (watched == txtItemName || watched == cboSaleTypeName || watched == cboBillSundryName)) {
+            openMaster(watched, k->key() == Qt::Key_F1);
+            return true;
+        }
         if (k->key() == Qt::Key_F3 && watched == txtAccount) {
             cmdEditNewParty->click();
             return true;
@@ -1202,6 +1207,48 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmSale::openMaster(QObject *box, bool modify)
+{
+    // Each master field's F1 opens its record for change, F3 a new one; only
+    // the item master hands a new record back to this screen.
+    struct Master {
+        QObject *box;
+        const char *window, *word, *loader, *entryWord;
+        QString text;
+    };
+    const Master masters[] = {
+        {txtItemName, "frmItems", "ITEM ENTRY", "LoadItemForEdit", "Order", txtItemName->text()},
+        {cboSaleTypeName, "frmSaleType", "Voucher", "LoadSaleTypeForEdit", "Sale", cboSaleTypeName->currentText()},
+        {cboBillSundryName, "frmBillSundry", "VoucherName", "LoadBillSundryForEdit", "Sale", cboBillSundryName->currentText()},
+    };
+    for (const Master &m : masters) {
+        if (m.box != box)
+            continue;
+        const QString window = QString::fromLatin1(m.window);
+        if (!Windows::IsRegistered(window))
+            return;
+        if (modify) {
+            gOpenContext = QString::fromLatin1(m.word);
+            gOpenRecordName = m.text;
+            Windows::Call(Windows::Show(window), m.loader);
+            if (box == cboBillSundryName)
+                Windows::SetControlText(Windows::Find(window), QStringLiteral("txtEntryFocus"), QStringLiteral("Sale"));
+            return;
+        }
+        if (box == txtItemName && !MasterHandBack::IsRegistered(window, QStringLiteral("Order")))
+            MasterHandBack::Register(window, QStringLiteral("Order"), [](const QString &saved) {
+                if (saved.isEmpty())
+                    return;
+                if (auto *sale = qobject_cast<frmSale *>(Windows::Find(QStringLiteral("frmSale")))) {
+                    sale->txtItemName->setText(saved);
+                    sale->LoadItemList();
+                }
+            });
+        MasterHandBack::Open(window, QString::fromLatin1(m.entryWord));
+        return;
+    }
 }
 
 void frmSale::keyPressEvent(QKeyEvent *event)

@@ -81,6 +81,7 @@ private:
     void lineChanged(void (*rule)(Orders::OrderDraft &, const Db *));
     void message(const QString &text, int style);
     bool enterIn(QObject *watched);
+    void openMaster(QObject *box, bool modify);
     Orders::OrderDraft m_draft;
     bool m_showing = false;
 };

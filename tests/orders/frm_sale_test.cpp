@@ -260,6 +260,15 @@ TEST_F(FrmSaleTest, AnEmptyOrderClosesWithoutAQuestionAndF3HandsANewPartyBack)
     accounts->cmdAdd->click();
     settle();
     EXPECT_EQ(w->txtAccount->text(), "Walk-in Meena");
+    // F1 opens the named party in the account master for change.
+    keyClick(w->txtAccount, Qt::Key_F1);
+    settle();
+    accounts = Windows::Find<frmAccounts>();
+    ASSERT_NE(accounts, nullptr);
+    EXPECT_EQ(accounts->txtAccountName->text(), "Walk-in Meena");
+    EXPECT_EQ(accounts->cmdAdd->text(), "&Update");
+    Windows::Close(accounts);
+    settle();
     w->txtAccount->clear();
     // The hand-back refilled the party list: the first Esc hides it.
     ASSERT_TRUE(w->fraAccount->isVisibleTo(w));
