@@ -330,13 +330,21 @@ void CalculateAllAmt(OrderDraft &d)
 
 // ---------------------------------------------------------------- charges
 
+namespace {
+// The first column of every row of a query, as text.
+QStringList draftFirstColumn(const Db &db, const QString &sql)
+{
+    QStringList texts;
+    QSqlQuery q = db.query(sql);
+    while (q.next())
+        texts << q.value(0).toString();
+    return texts;
+}
+}  // namespace
+
 QStringList LoadAllBillSundry(const Db &db)
 {
-    QStringList names;
-    QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(BillSundryName,'') FROM BillSundry ORDER BY BillSundryName"));
-    while (q.next())
-        names << q.value(0).toString();
-    return names;
+    return draftFirstColumn(db, QStringLiteral("SELECT coalesce(BillSundryName,'') FROM BillSundry ORDER BY BillSundryName"));
 }
 
 bool GetBillSundryid(OrderDraft &d, const Db &db)
@@ -609,11 +617,7 @@ QString CompleteFollowingDate(OrderDraft &d, DateBox &box)
 
 QStringList LoadAllPurchaseType(const Db &db)
 {
-    QStringList names;
-    QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(SaleTypeName,'') FROM SaleType ORDER BY SaleTypeName"));
-    while (q.next())
-        names << q.value(0).toString();
-    return names;
+    return draftFirstColumn(db, QStringLiteral("SELECT coalesce(SaleTypeName,'') FROM SaleType ORDER BY SaleTypeName"));
 }
 
 bool GetSaleTypeID(OrderDraft &d, const Db &db)

@@ -69,6 +69,14 @@ void fill(QTableWidget *t, const std::vector<RowT> &rows)
             t->setItem(r, c, new QTableWidgetItem(rows[r].cells[c]));
 }
 
+void fillTexts(QTableWidget *t, const QList<QStringList> &rows)
+{
+    t->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            t->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+}
+
 QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 {
     auto *b = new QPushButton(caption, parent);
@@ -753,13 +761,10 @@ void frmSale::AccountLoad()
 {
     try {
         const auto hits = Orders::AccountLoad(gCompanyDb, txtAccount->text());
-        LvAccount->setRowCount(static_cast<int>(hits.size()));
-        for (int r = 0; r < LvAccount->rowCount(); ++r) {
-            const QStringList cells = {QString::number(hits[r].id), hits[r].name, hits[r].group, hits[r].balance,
-                                       hits[r].city, hits[r].gstin};
-            for (int c = 0; c < cells.size(); ++c)
-                LvAccount->setItem(r, c, new QTableWidgetItem(cells[c]));
-        }
+        QList<QStringList> rows;
+        for (const Orders::AccountHit &h : hits)
+            rows << QStringList{QString::number(h.id), h.name, h.group, h.balance, h.city, h.gstin};
+        frm_sale::fillTexts(LvAccount, rows);
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -771,12 +776,10 @@ void frmSale::LoadItemList()
 {
     try {
         const auto hits = Orders::LoadItem(gCompanyDb, txtItemName->text());
-        LvItem->setRowCount(static_cast<int>(hits.size()));
-        for (int r = 0; r < LvItem->rowCount(); ++r) {
-            const QStringList cells = {QString::number(hits[r].id), hits[r].name, hits[r].shortName, hits[r].slab};
-            for (int c = 0; c < cells.size(); ++c)
-                LvItem->setItem(r, c, new QTableWidgetItem(cells[c]));
-        }
+        QList<QStringList> rows;
+        for (const Orders::ItemHit &h : hits)
+            rows << QStringList{QString::number(h.id), h.name, h.shortName, h.slab};
+        frm_sale::fillTexts(LvItem, rows);
     } catch (const std::exception &e) {
         ShowError(e);
     }
