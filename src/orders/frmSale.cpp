@@ -1203,6 +1203,29 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
             cmdEditParty->click();
             return true;
         }
+        if (watched == LvAccount || watched == LvItem) {
+            // Typing in a pick list goes on typing in its box.
+            QLineEdit *boxOf = watched == LvAccount ? txtAccount : txtItemName;
+            const QString t = k->text();
+            if (k->key() == Qt::Key_Backspace) {
+                boxOf->clear();
+                watched == LvAccount ? AccountLoad() : LoadItemList();
+                if (watched == LvAccount)
+                    boxOf->setFocus();
+                return true;
+            }
+            if (k->key() == Qt::Key_Up && static_cast<QTableWidget *>(watched)->currentRow() <= 0 && watched == LvAccount) {
+                boxOf->setFocus();
+                return true;
+            }
+            if (t.size() == 1 && t.at(0).isLetter() && t.at(0).unicode() < 128) {
+                boxOf->setText(boxOf->text() + t);
+                watched == LvAccount ? AccountLoad() : LoadItemList();
+                return true;
+            }
+            if (!t.isEmpty() && t.at(0).isPrint())
+                return true;
+        }
         if (k->key() == Qt::Key_Down && watched == txtAccount && LvAccount->rowCount() > 0) {
             LvAccount->setCurrentCell(0, 1);
             LvAccount->setFocus();

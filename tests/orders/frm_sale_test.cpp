@@ -105,6 +105,13 @@ TEST_F(FrmSaleTest, AnOrderEnteredFromTheMainWindow)
     type(w->txtAccount, QStringLiteral("Ravi"));
     EXPECT_TRUE(w->fraAccount->isVisibleTo(w));
     ASSERT_EQ(w->LvAccount->rowCount(), 1);
+    // Letters typed in the list go on the box; digits are dropped.
+    type(w->txtAccount, QStringLiteral("R"));
+    keyClicks(w->LvAccount, QStringLiteral("a1v"));
+    EXPECT_EQ(w->txtAccount->text(), "Rav");
+    EXPECT_EQ(w->LvAccount->rowCount(), 1);
+    keyClick(w->LvAccount, Qt::Key_Backspace);
+    EXPECT_TRUE(w->txtAccount->text().isEmpty());
     type(w->txtAccount, QStringLiteral("ravi kumar"));
     enter(w->txtAccount);
     EXPECT_EQ(w->txtAccount->text(), "Ravi Kumar");
