@@ -27,6 +27,11 @@ void UpgradeDatabase(Db &companyDb)
     // A rename in place keeps the column's data and type. It fails (and is
     // ignored) when the old column is gone or the new name already exists.
     tryExec(companyDb, "ALTER TABLE Login RENAME COLUMN LoginTime TO LoginDateTime");
+    // The SMS owner switch and the diary's start-up switch each have a column
+    // of their own, apart from the GST round-off (YN3) and the first serial
+    // number's title (OT40).
+    tryExec(companyDb, "ALTER TABLE Options ADD COLUMN SmsToOwner INTEGER");
+    tryExec(companyDb, "ALTER TABLE Options ADD COLUMN DiaryAtStartup TEXT COLLATE NOCASE");
     tryExec(gPackageDb, "ALTER TABLE Develop ADD COLUMN VideoLink TEXT COLLATE NOCASE");
     tryExec(gPackageDb,
             "CREATE TABLE VideosLink(id INTEGER PRIMARY KEY AUTOINCREMENT, SerialNo REAL, "
