@@ -146,8 +146,9 @@ TEST_F(OptionsMapTest, StoredToShownToSaved)
             else
                 EXPECT_EQ(shown.text, QString::fromUtf8(c.text));
         } else {
-            if (c.index != -3)
+            if (c.index != -3) {
                 EXPECT_EQ(shown.index, c.index);
+            }
             EXPECT_EQ(shown.text, QString::fromUtf8(c.text));
         }
         EXPECT_EQ(saved, c.saved) << saved.toString().toStdString();
