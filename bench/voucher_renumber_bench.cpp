@@ -26,6 +26,9 @@ static void BM_RenumberSaleVouchers(benchmark::State &state)
     // number, one in ten carries an invoice prefix and keeps its number.
     db.exec(QStringLiteral("UPDATE Voucher SET PurchaseBillNo = CASE WHEN VoucherID % 10 = 0 THEN 'INV-' || VchNo "
                            "ELSE CAST(VchNo + 1000 AS TEXT) END WHERE TransactionType = 'Sale'"));
+    // The generator's own writes are moved into the file first, so they are
+    // not charged to the renumbering's commit.
+    db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     VoucherNumberingStore::RenumberResult r;
     for (auto _ : state)
         r = VoucherNumberingStore::RenumberSaleVouchers(db);

@@ -62,11 +62,12 @@ QList<Field> optionsMapBuild()
 
     // ---- General ----
     const QString sp = QStringLiteral("Sale / Purchase");
-    f << optionsMapList(P::General, sp, "cboMaintainBillingDetails", "Price", "MaintainBillingDetails", S::Number,
+    const QString dec = QStringLiteral("No. of Decimals Places");
+    f << optionsMapList(P::General, dec, "cboMaintainBillingDetails", "Price", "MaintainBillingDetails", S::Number,
                         F::ListPosition, decimals)
-      << optionsMapList(P::General, sp, "cboQtyDecimals", "Main Qty", "ON4", S::Number, F::ListPosition, decimals)
-      << optionsMapList(P::General, sp, "cboAltQtyDecimals", "Alt. Qty", "ON5", S::Number, F::ListPosition, decimals)
-      << optionsMapCheck(P::General, sp, "chkSkipNarration", "Skip Narration In Sale && Purchase ", "ON42", F::State)
+      << optionsMapList(P::General, dec, "cboQtyDecimals", "Main Qty", "ON4", S::Number, F::ListPosition, decimals)
+      << optionsMapList(P::General, dec, "cboAltQtyDecimals", "Alt. Qty", "ON5", S::Number, F::ListPosition, decimals);
+    f << optionsMapCheck(P::General, sp, "chkSkipNarration", "Skip Narration In Sale && Purchase ", "ON42", F::State)
       << optionsMapCheck(P::General, sp, "chkAskTransportInPurchase", "Ask For Transport Details In Purchase", "ON41", F::State)
       << optionsMapCheck(P::General, sp, "chkSameItemWarning", "Same Item warning in Sale && Purchase", "OT77", F::Letter)
       << optionsMapCheck(P::General, sp, "chkBillFooter3", "Hide Batches Going Negative In Sale", "BillFooter3", F::Letter)

@@ -1,8 +1,8 @@
 #include "masters/VoucherNumberingStore.h"
 
 #include <QtCore/QCryptographicHash>
-#include <QtCore/QRegularExpression>
 #include <QtSql/QSqlError>
+#include <sqlite3.h>
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
@@ -84,44 +84,80 @@ PasswordCheck CheckPassword(const QString &answer)
 
 std::optional<double> LeadingBillNumber(const QString &billNo)
 {
-    static const QRegularExpression number(QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+))"));
-    const QRegularExpressionMatch m = number.match(billNo);
-    if (!m.hasMatch())
+    const qsizetype n = billNo.size();
+    qsizetype i = 0;
+    while (i < n && billNo.at(i).isSpace())
+        ++i;
+    const qsizetype start = i;
+    if (i < n && (billNo.at(i) == QLatin1Char('+') || billNo.at(i) == QLatin1Char('-')))
+        ++i;
+    qsizetype digits = 0;
+    while (i < n && billNo.at(i).unicode() >= '0' && billNo.at(i).unicode() <= '9')
+        ++i, ++digits;
+    if (i < n && billNo.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (i < n && billNo.at(i).unicode() >= '0' && billNo.at(i).unicode() <= '9')
+            ++i, ++digits;
+    }
+    if (digits == 0)
         return std::nullopt;
-    return m.captured(1).toDouble();
+    return QStringView(billNo).mid(start, i - start).toDouble();
 }
+
+namespace {
+// LEADNUM(text): the number a bill number begins with, NULL when it begins
+// with none. Lets the renumbering run as two statements over the tables
+// instead of two statements per voucher.
+void voucherNumberingLeadNum(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const unsigned char *text = sqlite3_value_text(argv[0]);
+    const std::optional<double> n =
+        text ? LeadingBillNumber(QString::fromUtf8(reinterpret_cast<const char *>(text))) : std::nullopt;
+    if (n)
+        sqlite3_result_double(ctx, *n);
+    else
+        sqlite3_result_null(ctx);
+}
+}  // namespace
 
 RenumberResult RenumberSaleVouchers(const Db &db)
 {
+    if (sqlite3 *h = db.handle())
+        sqlite3_create_function_v2(h, "LEADNUM", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   voucherNumberingLeadNum, nullptr, nullptr, nullptr);
+    // The pass reads every sale voucher twice (the scratch table, then the
+    // rewrite); a larger page cache for its duration keeps the second read in
+    // memory. The connection's own size comes back afterwards.
+    struct CacheSize {
+        const Db &db;
+        qint64 before;
+        explicit CacheSize(const Db &d) : db(d), before(d.scalar(QStringLiteral("PRAGMA cache_size")).toLongLong())
+        {
+            db.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+        }
+        ~CacheSize()
+        {
+            try {
+                db.exec(QStringLiteral("PRAGMA cache_size = %1").arg(before));
+            } catch (...) {
+            }
+        }
+    } cacheSize(db);
     RenumberResult result;
     DbTransaction tx(db);
-    QSqlQuery read = db.query(
-        QStringLiteral("SELECT VoucherID, PurchaseBillNo FROM Voucher WHERE TransactionType = 'Sale' ORDER BY VoucherID"));
-    QSqlQuery voucher(db.database());
-    QSqlQuery lines(db.database());
-    if (!voucher.prepare(QStringLiteral("UPDATE Voucher SET VchNo = ? WHERE VoucherID = ?"))
-        || !lines.prepare(QStringLiteral("UPDATE Inventory SET VchNo = ? WHERE VoucherID = ?")))
-        throw DbError(voucher.lastError().nativeErrorCode().toInt(), voucher.lastError().text());
-    // The bill numbers are read first, so the updates never run under an
-    // open scan of the table they change.
-    QList<QPair<QVariant, QString>> bills;
-    while (read.next())
-        bills.append({read.value(0), read.value(1).toString()});
-    read.finish();
-    for (const auto &bill : bills) {
-        const std::optional<double> n = LeadingBillNumber(bill.second);
-        if (!n) {
-            ++result.kept;
-            continue;
-        }
-        for (QSqlQuery *q : {&voucher, &lines}) {
-            q->bindValue(0, *n);
-            q->bindValue(1, bill.first);
-            if (!q->exec())
-                throw DbError(q->lastError().nativeErrorCode().toInt(), q->lastError().text());
-        }
-        ++result.renumbered;
-    }
+    // Each bill number is read once into a keyed scratch table; both tables
+    // are then rewritten by key. A bill number without a leading number keeps
+    // its VchNo everywhere.
+    db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.RenumberedSale"));
+    db.exec(QStringLiteral("CREATE TEMP TABLE RenumberedSale (VoucherID INTEGER PRIMARY KEY, VchNo REAL)"));
+    db.exec(QStringLiteral("INSERT INTO temp.RenumberedSale (VoucherID, VchNo) "
+                           "SELECT VoucherID, LEADNUM(PurchaseBillNo) FROM Voucher WHERE TransactionType = 'Sale'"));
+    result.renumbered = db.exec(QStringLiteral("UPDATE Voucher SET VchNo = r.VchNo FROM temp.RenumberedSale r "
+                                               "WHERE r.VoucherID = Voucher.VoucherID AND r.VchNo IS NOT NULL"));
+    db.exec(QStringLiteral("UPDATE Inventory SET VchNo = r.VchNo FROM temp.RenumberedSale r "
+                           "WHERE Inventory.VoucherID = r.VoucherID AND r.VchNo IS NOT NULL"));
+    result.kept = db.scalar(QStringLiteral("SELECT count(*) FROM temp.RenumberedSale WHERE VchNo IS NULL")).toLongLong();
+    db.exec(QStringLiteral("DROP TABLE temp.RenumberedSale"));
     tx.commit();
     return result;
 }

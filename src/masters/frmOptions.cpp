@@ -31,7 +31,7 @@ struct OptionsPageColumns {
 const QList<OptionsPageColumns> &frmOptionsLayout()
 {
     static const QList<OptionsPageColumns> layout = {
-        {Page::General, {{"Sale / Purchase"}, {"I-Form/J-Form", "Other Settings", "General"}}},
+        {Page::General, {{"No. of Decimals Places", "Sale / Purchase"}, {"I-Form/J-Form", "Other Settings", "General"}}},
         {Page::Stock, {{"Opening Stock", "Closing Stock", "Item Valuation"}, {"Negative Stock Treatment", "Warnings"}}},
         {Page::POS, {{"Printing Related Options", "Skip", "Entry Settings"}, {"Defaults", "Fiscal Printer", "Pole Display"}}},
         {Page::Printing, {{"Printing"}, {"Commission Agents", "Side Menu", "Language Preferences"}}},
@@ -47,7 +47,9 @@ int frmOptionsGroupColumns(const QString &group)
         return 5;
     if (group == QLatin1String("Rename"))
         return 3;
-    if (group == QLatin1String("Serial No.'s Settings") || group == QLatin1String("Sale / Purchase"))
+    if (group == QLatin1String("No. of Decimals Places"))
+        return 3;
+    if (group == QLatin1String("Serial No.'s Settings"))
         return 2;
     return 1;
 }
@@ -75,7 +77,7 @@ QPushButton *frmOptionsButton(QWidget *parent, const QString &name, const QStrin
     return b;
 }
 
-const QString kChosenLook = QStringLiteral("background-color: rgb(44,143,209); color: white; font-weight: bold;");
+const QString kChosenLook = QStringLiteral("background-color: rgb(44,143,209); color: white;");
 const QString kNormalLook = QStringLiteral("background-color: rgb(224,224,224); color: black;");
 
 }  // namespace

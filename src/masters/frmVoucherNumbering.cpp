@@ -3,6 +3,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -52,17 +53,22 @@ frmVoucherNumbering::frmVoucherNumbering()
     cmdRefreshNumbering->setEnabled(false);  // it has no action
     lblSame = new QLabel(QStringLiteral("<a href=\"#\">Make VchNo. Same as Bill No.</a>"), this);
     lblSame->setObjectName(QStringLiteral("lblSame"));
-    g->addWidget(new QLabel(QStringLiteral("Voucher Type"), this), 0, 0);
-    g->addWidget(lstVoucherType, 1, 0, 6, 1);
-    g->addWidget(new QLabel(QStringLiteral("Numbering"), this), 0, 1, 1, 2);
-    g->addWidget(txtVoucherNumbering, 1, 1, 1, 2);
-    g->addWidget(cboVoucherNumbering, 2, 1, 1, 2);
-    g->addWidget(cmdChange, 3, 1);
-    g->addWidget(cmdOK, 3, 2);
-    g->addWidget(cmdRefreshNumbering, 4, 1, 1, 2);
-    g->addWidget(lblSame, 5, 1, 1, 2);
-    g->addWidget(cmdClose, 6, 2);
-    g->setColumnMinimumWidth(0, 200);
+    auto *left = new QVBoxLayout;
+    left->addWidget(new QLabel(QStringLiteral("Voucher Type"), this));
+    left->addWidget(lstVoucherType, 1);
+    auto *right = new QGridLayout;
+    right->addWidget(new QLabel(QStringLiteral("Numbering"), this), 0, 0, 1, 2);
+    right->addWidget(txtVoucherNumbering, 1, 0, 1, 2);
+    right->addWidget(cboVoucherNumbering, 2, 0, 1, 2);
+    right->addWidget(cmdChange, 3, 0);
+    right->addWidget(cmdOK, 3, 1);
+    right->addWidget(cmdRefreshNumbering, 4, 0, 1, 2);
+    right->addWidget(lblSame, 5, 0, 1, 2);
+    right->setRowStretch(6, 1);
+    right->addWidget(cmdClose, 7, 1);
+    g->addLayout(left, 0, 0);
+    g->addLayout(right, 0, 1);
+    g->setColumnStretch(0, 1);
     outer->addLayout(g, 1);
 
     connect(lstVoucherType, &QListWidget::currentRowChanged, this, &frmVoucherNumbering::typeChosen);
