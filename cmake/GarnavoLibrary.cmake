@@ -54,9 +54,8 @@ function(garnavo_folder_library target)
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER _srcs EXCLUDE REGEX "/main\\.cpp$")
-  if(NOT _srcs)
-    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp "// folder has no sources yet\n")
-    set(_srcs ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
+  if(NOT _srcs AND NOT ARG_ASSETS)
+    return()  # a folder with no sources yet adds nothing to the build
   endif()
   add_library(${target} OBJECT ${_srcs} ${ARG_ASSETS})
   garnavo_rescan_moc_on_new_files(${target} "${_srcs}")
@@ -68,6 +67,14 @@ function(garnavo_folder_library target)
     target_precompile_headers(${target} REUSE_FROM garnavo_common)
   endif()
   set(GARNAVO_OBJECT_LIBS ${GARNAVO_OBJECT_LIBS} ${target} CACHE INTERNAL "")
+endfunction()
+
+# Test code is compiled without optimisation: it runs the library's code,
+# which is optimised, and most of its own cost is building the test macros.
+# Test programs are batched more coarsely than the library.
+function(garnavo_test_compile_options target)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Release>>:-O0> -Wno-subobject-linkage)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
 endfunction()
 
 # garnavo_test(<name> <folder>) : one test program per test folder.
@@ -82,6 +89,7 @@ function(garnavo_test name)
   garnavo_rescan_moc_on_new_files(${name} "${_srcs}")
   target_link_libraries(${name} PRIVATE garnavo_test_support garnavo_core GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM garnavo_test_support)
+  garnavo_test_compile_options(${name})
   # One CTest entry per test program: starting a Qt program costs most of a
   # second, so running each case in a process of its own would multiply that
   # by the number of cases. Run one case with --gtest_filter.

@@ -5,7 +5,7 @@ set -euo pipefail
 
 GARNAVO_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache lld
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-charts-dev libqt6svg6-dev
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-charts-dev libqt6svg6-dev libqt6opengl6-dev
   libgl-dev libsqlite3-dev sqlite3
   libcurl4-openssl-dev libxlsxwriter-dev libzip-dev libqrencode-dev
   libarchive-dev libsodium-dev
@@ -29,14 +29,26 @@ garnavo_install_packages() {
   fi
 }
 
-garnavo_build() {
+# One build folder serves run.sh and test.sh: light optimisation and line
+# tables only, which keeps a clean build cheap (scripts/build-cost.sh) while
+# the tests and benchmarks still run optimised code.
+GARNAVO_OPT_FLAGS="-O1 -g1 -DNDEBUG"
+
+garnavo_configure() {
   local root="$1" build="$2"
   export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/garnavo-ccache}"
   export CCACHE_BASEDIR="$root"
   export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
   export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
-  if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  if [ ! -f "$build/build.ninja" ] ||
+     ! grep -qxF "CMAKE_CXX_FLAGS_RELWITHDEBINFO:STRING=$GARNAVO_OPT_FLAGS" "$build/CMakeCache.txt"; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$GARNAVO_OPT_FLAGS" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$GARNAVO_OPT_FLAGS"
   fi
+}
+
+garnavo_build() {
+  local root="$1" build="$2"
+  garnavo_configure "$root" "$build"
   cmake --build "$build"
 }

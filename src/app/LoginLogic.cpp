@@ -23,8 +23,8 @@ std::optional<UserRow> FindUser(const Db &company, const QString &typedName)
 {
     QSqlQuery q = company.query(
         QStringLiteral("SELECT UserID, UserName, UserPosition, Password, Password1, OT1 FROM Users "
-                       "WHERE upper(coalesce(UserName,'')) = upper(?) ORDER BY rowid"),
-        {typedName});
+                       "WHERE upper(trim(coalesce(UserName,''), char(32, 9, 10, 13))) = upper(?) ORDER BY rowid"),
+        {typedName.trimmed()});
     if (!q.next())
         return std::nullopt;
     UserRow u;

@@ -23,7 +23,8 @@ struct UserRow {
 };
 
 // The first user (in the table's order) whose name equals the typed name,
-// letter case aside. The typed name is matched as typed (blanks count).
+// letter case aside. Both are trimmed of blanks at their ends, as a name is
+// when it is saved, so "  Ravi  " finds "Ravi".
 std::optional<UserRow> FindUser(const Db &company, const QString &typedName);
 // The password is right when it matches Password or Password1.
 bool PasswordMatches(const UserRow &user, const QString &typedPassword);

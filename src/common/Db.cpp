@@ -400,6 +400,11 @@ QString toRegex(const QString &p)
                     cls += b;
             }
             rx += cls + QLatin1Char(']');
+        } else if (c.isHighSurrogate() && i + 1 < p.size() && p.at(i + 1).isLowSurrogate()) {
+            // A character beyond the Basic Multilingual Plane is two UTF-16
+            // units; escaping each alone would leave half a character.
+            rx += QStringLiteral("\\x{%1}").arg(QChar::surrogateToUcs4(c, p.at(i + 1)), 0, 16);
+            ++i;
         } else {
             rx += QRegularExpression::escape(QString(c));
         }

@@ -33,6 +33,36 @@ QString numberInWords(const QString &digits)
     return words;
 }
 
+// A whole number on the Indian scale: the crore text (" One Crore " or the
+// count's words and " Crores "), the lakh text (" One Lakh " or the words and
+// " Lakhs ") and the words of the rest below one lakh, unchanged. A count of
+// a lakh crores and more is itself spelled on the Indian scale, so 10^12
+// reads " One Lakh  Crores ".
+struct IndianWords {
+    QString crore, lakh, rest;
+    QString joined() const { return crore + lakh + rest; }
+};
+
+IndianWords indianWords(qint64 whole)
+{
+    const qint64 crores = whole / 10000000;
+    const qint64 lakhs = (whole % 10000000) / 100000;
+    const qint64 rest = whole % 100000;
+    IndianWords w;
+    if (crores) {
+        const QString count =
+            crores < 100000 ? numberInWords(QString::number(crores)) : indianWords(crores).joined();
+        w.crore = count == QLatin1String("One") ? QStringLiteral(" One Crore ") : count + QStringLiteral(" Crores ");
+    }
+    if (lakhs) {
+        const QString count = numberInWords(QString::number(lakhs));
+        w.lakh = count == QLatin1String("One") ? QStringLiteral(" One Lakh ") : count + QStringLiteral(" Lakhs ");
+    }
+    if (rest)
+        w.rest = numberInWords(QString::number(rest));
+    return w;
+}
+
 }  // namespace
 
 QString DigitInWords(const QString &digit)
@@ -101,27 +131,16 @@ QString AmountInWords(double amount)
 
     // Crores, lakhs and the rest below one lakh, for every size of amount (a
     // 64-bit split, so large amounts stay on the Indian scale).
-    const qint64 whole = intPart.toLongLong();
-    const qint64 crores = whole / 10000000;
-    const qint64 lakhs = (whole % 10000000) / 100000;
-    const qint64 rest = whole % 100000;
-
-    const QString croreWords = crores ? numberInWords(QString::number(crores)) : QString();
-    const QString lakhWords = lakhs ? numberInWords(QString::number(lakhs)) : QString();
-    const QString restWords = rest ? numberInWords(QString::number(rest)) : QString();
-
-    QString croreText, lakhText, restText, paiseText;
-    if (!croreWords.isEmpty())
-        croreText = croreWords == QLatin1String("One") ? QStringLiteral(" One Crore ") : croreWords + QStringLiteral(" Crores ");
-    if (!lakhWords.isEmpty())
-        lakhText = lakhWords == QLatin1String("One") ? QStringLiteral(" One Lakh ") : lakhWords + QStringLiteral(" Lakhs ");
+    const IndianWords words = indianWords(intPart.toLongLong());
+    const QString &croreText = words.crore, &lakhText = words.lakh;
+    QString restText, paiseText;
     // "Zero" only stands for an amount below one rupee, never after crores or lakhs.
-    if (restWords.isEmpty())
+    if (words.rest.isEmpty())
         restText = (croreText.isEmpty() && lakhText.isEmpty()) ? QStringLiteral("Zero ") : QString();
-    else if (restWords == QLatin1String("One"))
+    else if (words.rest == QLatin1String("One"))
         restText = QStringLiteral("One ");
     else
-        restText = restWords;
+        restText = words.rest;
     if (paiseWords.isEmpty())
         paiseText = QStringLiteral(" Only ");
     else if (paiseWords == QLatin1String("One"))

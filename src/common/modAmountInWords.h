@@ -8,6 +8,7 @@
 
 // "Twenty One & Fifty  Paise Only " for 21.50. Paise beyond two decimals are
 // dropped, not rounded. A negative amount is spelled "Minus " and its words.
+// Every size stays on the Indian scale: 10^12 is " One Lakh  Crores  Only ".
 QString AmountInWords(double amount);
 // The same for the text of an amount box or list cell ("1,23,456.50"); a
 // text that holds no number reads as its leading number (empty text is 0).

@@ -6,6 +6,7 @@
 
 #include "common/Db.h"
 #include "common/ErrorBox.h"
+#include "common/StockDateBound.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
 
@@ -43,16 +44,22 @@ struct BatchRow {
     double movesAll = 0, movesMain = 0;
 };
 
-BatchRow readBatch(const Db &db, qint64 id)
+BatchRow readBatch(const Db &db, qint64 id, const StockDateBound &bound)
 {
     BatchRow b;
+    QVariantList params{id};
+    const QString allLines = bound.sqlCondition(QStringLiteral("EntryDate"), &params);
+    params << id;
+    const QString mainLines = bound.sqlCondition(QStringLiteral("EntryDate"), &params);
+    params << id;
     QSqlQuery q = db.query(QStringLiteral(
                                "SELECT OpStock, OpStockQty, ConversionFactor, OpStockValue, PurchasePrice, SalePrice, MRP, "
-                               "(SELECT coalesce(sum(RDFRate),0) FROM Inventory WHERE BatchID = ?), "
+                               "(SELECT coalesce(sum(RDFRate),0) FROM Inventory WHERE BatchID = ?%1), "
                                "(SELECT coalesce(sum(RDFRate),0) FROM Inventory WHERE BatchID = ? AND "
-                               "(SupplierID IS NULL OR SupplierID = 0 OR SupplierID = '')) "
-                               "FROM Batch WHERE BatchID = ?"),
-                           {id, id, id});
+                               "(SupplierID IS NULL OR SupplierID = 0 OR SupplierID = '')%2) "
+                               "FROM Batch WHERE BatchID = ?")
+                               .arg(allLines, mainLines),
+                           params);
     if (q.next()) {
         b.found = true;
         b.opStock = num(q.value(0));
@@ -69,8 +76,8 @@ BatchRow readBatch(const Db &db, qint64 id)
 }
 
 // Sums of two columns over the batch's lines of the given kinds.
-std::pair<double, double> kindSums(const Db &db, qint64 id, const QString &valueCol, const QString &qtyCol,
-                                   const QStringList &kinds)
+std::pair<double, double> kindSums(const Db &db, qint64 id, const StockDateBound &bound, const QString &valueCol,
+                                   const QString &qtyCol, const QStringList &kinds)
 {
     QString marks;
     QVariantList params{id};
@@ -78,9 +85,10 @@ std::pair<double, double> kindSums(const Db &db, qint64 id, const QString &value
         marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
         params << k;
     }
+    const QString dated = bound.sqlCondition(QStringLiteral("EntryDate"), &params);
     QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(sum(%1),0), coalesce(sum(%2),0) FROM Inventory "
-                                          "WHERE BatchID = ? AND TransactionType IN (%3)")
-                               .arg(valueCol, qtyCol, marks),
+                                          "WHERE BatchID = ? AND TransactionType IN (%3)%4")
+                               .arg(valueCol, qtyCol, marks, dated),
                            params);
     q.next();
     return {num(q.value(0)), num(q.value(1))};
@@ -88,12 +96,13 @@ std::pair<double, double> kindSums(const Db &db, qint64 id, const QString &value
 
 }  // namespace
 
-QString GetPrevYearBatchValue(const QVariant &batchId, const QString &method, const Db &db)
+QString GetPrevYearBatchValue(const QVariant &batchId, const QString &method, const Db &db,
+                              const StockDateBound &bound)
 {
     try {
         const double idValue = Val(batchId.toString());
         const qint64 id = idValue == std::floor(idValue) ? static_cast<qint64>(idValue) : -1;
-        const BatchRow b = readBatch(db, id);
+        const BatchRow b = readBatch(db, id, bound);
         const double units = b.factor * b.opStockQty;  // opening quantity in stock units
         double q = 0, r = 0;
         if (method == QLatin1String("Opening + Net + Purchase Price")) {
@@ -101,7 +110,7 @@ QString GetPrevYearBatchValue(const QVariant &batchId, const QString &method, co
             if (b.opStock != 0 && b.opValue != 0) {
                 r = Round2(b.opValue / b.opStock);
             } else {
-                const auto [a, qty] = kindSums(db, id, QStringLiteral("TaxableAmt"), QStringLiteral("MarketFeesRate"),
+                const auto [a, qty] = kindSums(db, id, bound, QStringLiteral("TaxableAmt"), QStringLiteral("MarketFeesRate"),
                                                {QStringLiteral("Purchase")});
                 r = a == 0 ? b.purchase : Round2(divide(a, qty));
             }
@@ -110,7 +119,7 @@ QString GetPrevYearBatchValue(const QVariant &batchId, const QString &method, co
             // purchased quantity; without purchases, on the opening value
             // over the opening quantity in stock units.
             q = units + b.movesAll;
-            const auto [s, qty] = kindSums(db, id, QStringLiteral("SubTotal"), QStringLiteral("MarketFeesRate"),
+            const auto [s, qty] = kindSums(db, id, bound, QStringLiteral("SubTotal"), QStringLiteral("MarketFeesRate"),
                                            {QStringLiteral("Purchase")});
             if (s == 0)
                 r = (b.opValue != 0 && units != 0) ? Round2(b.opValue / units) : 0;
@@ -124,13 +133,13 @@ QString GetPrevYearBatchValue(const QVariant &batchId, const QString &method, co
                 r = Round2(divide(b.opValue, units));
             } else {
                 const auto [a, qty] =
-                    kindSums(db, id, QStringLiteral("TaxableAmt"), QStringLiteral("RDFRate"),
+                    kindSums(db, id, bound, QStringLiteral("TaxableAmt"), QStringLiteral("RDFRate"),
                              {QStringLiteral("Purchase"), QStringLiteral("Sale Return"), QStringLiteral("Credit Note")});
                 r = qty == 0 ? Round2(b.purchase) : Round2(a / qty);
             }
         } else if (method == QLatin1String("Average Purchase Price") || method == QLatin1String("Average")) {
             q = units + b.movesAll;
-            const auto [a, qty] = kindSums(db, id, QStringLiteral("MarketFeesAmt"), QStringLiteral("MarketFeesRate"),
+            const auto [a, qty] = kindSums(db, id, bound, QStringLiteral("MarketFeesAmt"), QStringLiteral("MarketFeesRate"),
                                            {QStringLiteral("Purchase"), QStringLiteral("Purchase Challan"),
                                             QStringLiteral("Purchase Return"), QStringLiteral("Debit Note")});
             r = qty == 0 ? 0 : Round2(a / qty);
@@ -153,7 +162,12 @@ QString GetPrevYearBatchValue(const QVariant &batchId, const QString &method, co
     }
 }
 
+QString GetPrevYearBatchValue(const QVariant &batchId, const QString &method, const Db &prevYearDb)
+{
+    return GetPrevYearBatchValue(batchId, method, prevYearDb, StockDateBound::None());
+}
+
 QString GetPrevYearBatchValue(const QVariant &batchId, const QString &method)
 {
-    return GetPrevYearBatchValue(batchId, method, gPrevYearDb);
+    return GetPrevYearBatchValue(batchId, method, gPrevYearDb, StockDateBound::None());
 }

@@ -23,6 +23,7 @@
 #include "company/modCompanyMessages.h"
 #include "company/modCompanyPaths.h"
 #include "company/modOpenCompany.h"
+#include "company/modYearChange.h"
 #include "ui/controls/button/lvButtons_H.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -239,6 +240,8 @@ frmCompanyList::frmCompanyList(QWidget *parent) : QWidget(parent)
     // first entries; no hidden id; then the data path and the first reload.
     cboSortBy->setCurrentText(QStringLiteral("Year"));
     pathload();
+    // What a change of financial year killed halfway left in the data folder.
+    YearChange::TidyInterruptedChanges(CompanyPaths::ResolveDataFolder(txtPath->text()));
     GetLoadAllCompany();
     // Typing starts in the list: its keys search and open.
     Lv1->setFocus();

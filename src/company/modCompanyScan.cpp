@@ -61,6 +61,11 @@ bool HasCompanyDatabase(const QString &folder)
     return dir.entryList(QDir::Files).contains(QLatin1String(CompanyPaths::kCompanyFileName), Qt::CaseSensitive);
 }
 
+bool IsPendingYear(const QString &folder)
+{
+    return QFileInfo::exists(QDir(folder).filePath(QLatin1String(kPendingYearFile)));
+}
+
 namespace {
 
 // The list rows of the company file attached (or opened) under the schema name.
@@ -130,7 +135,7 @@ QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *
     scan.open(QStringLiteral(":memory:"), true, true);
     QList<CompanyListRow> rows;
     for (const QString &f : folders) {
-        if (!HasCompanyDatabase(f))
+        if (!HasCompanyDatabase(f) || IsPendingYear(f))
             continue;
         const QString file = CompanyPaths::CompanyFile(f);
         try {

@@ -37,8 +37,12 @@ namespace CompanyScan {
 QStringList WalkFolders(const QString &root, QString *error = nullptr);
 // True when the folder holds a file named exactly "Razidudiru12.mdb".
 bool HasCompanyDatabase(const QString &folder);
-// Reads the company files of the folders (those holding one), in the
-// folders' order; a file that cannot be read adds no row and one line to
+// A year whose change of financial year has not finished carries this file
+// in its folder; it is not listed until the change has registered it.
+inline constexpr const char *kPendingYearFile = ".year-change-pending";
+bool IsPendingYear(const QString &folder);
+// Reads the company files of the folders (those holding one, pending years
+// left out), in the folders' order; a file that cannot be read adds no row and one line to
 // *errors.
 QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *errors = nullptr);
 // Scans every walked folder; unreadable databases are reported through

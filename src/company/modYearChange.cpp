@@ -4,18 +4,22 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
+#include <QtCore/QLockFile>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlQuery>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
+#include "common/StockDateBound.h"
 #include "common/modFormat.h"
 #include "common/modLastYearStockValue.h"
 #include "common/globals.h"
 #include "company/modCompanyPaths.h"
+#include "company/modCompanyScan.h"
 #include "company/modOpenCompany.h"
 
 namespace YearChange {
@@ -25,11 +29,13 @@ namespace {
 // Until the stock valuation registers its own, a batch is valued by the
 // closing-year valuation the opening stock editor uses: the batch's stock in
 // the closing year's file by that year's method (price columns of the batch
-// or rates from its purchase lines). That file holds one year, so its lines
-// are the lines up to the closing day; date and mode add nothing to it.
-QString closingYearValue(const Db &closingYear, qint64 batchId, const QDate &, const QString &, const QString &method)
+// or rates from its purchase lines). That file may already hold lines dated
+// after its last day, entered before the change: the date and mode bound the
+// lines as every valuation at a date bounds them.
+QString closingYearValue(const Db &closingYear, qint64 batchId, const QDate &date, const QString &mode,
+                         const QString &method)
 {
-    return GetPrevYearBatchValue(QVariant(batchId), method, closingYear);
+    return GetPrevYearBatchValue(QVariant(batchId), method, closingYear, StockDateBound::ForMode(date, mode));
 }
 
 BatchValuer &registeredValuer()
@@ -108,7 +114,100 @@ void removeTree(const QString &folder)
         QDir(folder).removeRecursively();
 }
 
+// Work folders are hidden in the data folder, which the company list does
+// not walk; one lock file in the data folder keeps two copies of the
+// program from building, or tidying, there at the same time.
+const QLatin1String kYearChangeWorkPrefix(".year-change-");
+const QLatin1String kYearChangeLockFile(".year-change.lock");
+
+// The lock of the data folder's changes; a lock left by a killed program
+// is taken over (its process is gone), however long ago it was taken.
+struct YearChangeLock {
+    explicit YearChangeLock(const QString &dataFolder) : file(QDir(dataFolder).filePath(kYearChangeLockFile))
+    {
+        file.setStaleLockTime(0);
+    }
+    QLockFile file;
+};
+
+// The pending mark a finished year carries until its catalogue row is
+// written: the number and the catalogue path it is registered under.
+struct YearChangePending {
+    qint64 companyId = 0;
+    QString cataloguePath;
+};
+
+void writePendingMark(const QString &folder, const YearChangePending &pending)
+{
+    QFile f(QDir(folder).filePath(QLatin1String(CompanyScan::kPendingYearFile)));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        f.write((QString::number(pending.companyId) + QLatin1Char('\n') + pending.cataloguePath).toUtf8()) < 0 ||
+        !f.flush())
+        throw DbError(75, QStringLiteral("Path/File access error: cannot write in ") + folder);
+}
+
+bool readPendingMark(const QString &folder, YearChangePending *pending)
+{
+    QFile f(QDir(folder).filePath(QLatin1String(CompanyScan::kPendingYearFile)));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = QString::fromUtf8(f.readAll());
+    const qsizetype cut = text.indexOf(QLatin1Char('\n'));
+    bool ok = false;
+    pending->companyId = text.left(cut).toLongLong(&ok);
+    pending->cataloguePath = cut < 0 ? QString() : text.mid(cut + 1);
+    return ok && cut >= 0;
+}
+
+// True when the catalogue holds the pending year's row; no value when the
+// catalogue cannot be read.
+std::optional<bool> pendingRowWritten(const YearChangePending &pending)
+{
+    try {
+        return gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Company WHERE CompanyID = ? AND path = ?"),
+                                 {pending.companyId, pending.cataloguePath})
+                   .toLongLong() > 0;
+    } catch (const DbError &) {
+        return std::nullopt;
+    }
+}
+
+// Tidies the data folder while its lock is held.
+void tidyInterrupted(const QString &dataFolder)
+{
+    const QDir data(dataFolder);
+    for (const QString &name : data.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const QString folder = data.filePath(name);
+        if (name.startsWith(kYearChangeWorkPrefix)) {
+            removeTree(folder);  // a year that was still being built
+            continue;
+        }
+        if (!CompanyScan::IsPendingYear(folder))
+            continue;
+        YearChangePending pending;
+        if (!readPendingMark(folder, &pending))
+            continue;  // not a mark this program wrote: left alone
+        const std::optional<bool> registered = pendingRowWritten(pending);
+        if (!registered)
+            continue;  // the catalogue can't tell: left for a later run
+        if (*registered)
+            QFile::remove(QDir(folder).filePath(QLatin1String(CompanyScan::kPendingYearFile)));
+        else
+            removeTree(folder);  // moved into place, but never registered
+    }
+}
+
 }  // namespace
+
+void TidyInterruptedChanges(const QString &dataFolder)
+{
+    if (!QFileInfo(dataFolder).isDir())
+        return;
+    YearChangeLock lock(dataFolder);
+    if (!lock.file.tryLock(0))
+        return;
+    tidyInterrupted(dataFolder);
+}
 
 void SetBatchStockValuer(BatchValuer valuer)
 {
@@ -462,6 +561,16 @@ Result ChangeFinancialYear(const Request &request)
     if (!QFileInfo(templateFile).isFile())
         throw DbError(3024, QStringLiteral("Could not find file '%1'.").arg(templateFile));
 
+    // One change at a time in a data folder; what a killed run left behind
+    // goes first, so that its number and folder are free again.
+    YearChangeLock lock(dataFolder);
+    if (!lock.file.tryLock(0))
+        throw DbError(75, (lock.file.error() == QLockFile::LockFailedError
+                               ? QStringLiteral("Path/File access error: another change of financial year is running in ")
+                               : QStringLiteral("Path/File access error: cannot write in ")) +
+                              dataFolder);
+    tidyInterrupted(dataFolder);
+
     // Steps 1-2: the number, free in the catalogue and in the data path.
     const qint64 id = CompanyPaths::NextFreeCompanyId(dataFolder);
     Progress p2;
@@ -471,7 +580,7 @@ Result ChangeFinancialYear(const Request &request)
 
     // Steps 3-4: the new year is built in a hidden folder of the data path,
     // which the company list does not walk, and moved into place at the end.
-    QTemporaryDir work(dataFolder + QStringLiteral("/.year-change-XXXXXX"));
+    QTemporaryDir work(dataFolder + QLatin1Char('/') + kYearChangeWorkPrefix + QStringLiteral("XXXXXX"));
     if (!work.isValid())
         throw DbError(75, QStringLiteral("Path/File access error: cannot make a folder in ") + dataFolder);
     const QString newFile = CompanyPaths::CompanyFile(work.path());
@@ -532,19 +641,25 @@ Result ChangeFinancialYear(const Request &request)
         newYear.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
 
-    // Step 15: move the finished year into place, then register it.
-    const QString folder = CompanyPaths::CompanyFolder(dataFolder, id);
+    // Step 15: move the finished year into place still marked pending, then
+    // register it, then take the mark away.
+    Result result;
+    result.companyId = id;
+    result.folder = CompanyPaths::CompanyFolder(dataFolder, id);
+    result.cataloguePath = CompanyPaths::CatalogueFolder(request.dataPathText, id);
+    const QString &folder = result.folder;
+    writePendingMark(work.path(), {id, result.cataloguePath});
     if (QFileInfo::exists(folder))
         throw DbError(75, QStringLiteral("Path/File access error: the folder already exists: ") + folder);
     if (!QDir().rename(work.path(), folder))
         throw DbError(75, QStringLiteral("Path/File access error: cannot make the folder ") + folder);
     work.setAutoRemove(false);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    Result result;
-    result.companyId = id;
-    result.folder = folder;
-    result.cataloguePath = CompanyPaths::CatalogueFolder(request.dataPathText, id);
+    // Only failures are cleaned up here; a kill leaves the folder pending
+    // for the next run to tidy away.
     try {
+        if (request.checkpoint)
+            request.checkpoint(Checkpoint::FolderMoved);
         Progress p15;
         p15.step = 15;
         report(p15);
@@ -557,10 +672,15 @@ Result ChangeFinancialYear(const Request &request)
                                        "?, ?, ?, ?, ?)"),
                         values);
         t.commit();
-    } catch (...) {
+    } catch (const std::exception &) {
         removeTree(folder);
         throw;
     }
+    // The row is written: the year is made. A mark that can't be taken away
+    // now is finished by the next run.
+    if (request.checkpoint)
+        request.checkpoint(Checkpoint::RowWritten);
+    QFile::remove(QDir(folder).filePath(QLatin1String(CompanyScan::kPendingYearFile)));
     // After the change no company is open: the new year is opened from the list.
     ClearCompanyState();
     return result;

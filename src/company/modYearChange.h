@@ -6,7 +6,8 @@
 // open bills, serials in stock), and it is registered in the catalogue as a
 // company of its own. The whole change is one unit: it is built in a hidden
 // temporary folder, the catalogue row is added last, and any failure removes
-// everything it made; the closing year's file is only read.
+// everything it made; the closing year's file is only read. A run killed
+// halfway leaves nothing the company list shows (ChangeFinancialYear).
 
 #include <QtCore/QDate>
 #include <QtCore/QString>
@@ -29,8 +30,9 @@ struct Progress {
 };
 
 // Values a batch's stock from the closing year's file: batch id, date, mode
-// ("from": movements before the date; anything else: on or before it) and
-// valuation method; gives the value as text, empty when the method is unknown.
+// (the lines counted are those StockDateBound::ForMode lets through: "from"
+// those before the date, anything else those on or before it) and valuation
+// method; gives the value as text, empty when the method is unknown.
 using BatchValuer = std::function<QString(const Db &closingYear, qint64 batchId, const QDate &date,
                                           const QString &mode, const QString &method)>;
 // The stock valuation registers its batch valuation here. Until it does (and
@@ -39,6 +41,11 @@ using BatchValuer = std::function<QString(const Db &closingYear, qint64 batchId,
 void SetBatchStockValuer(BatchValuer valuer);
 BatchValuer BatchStockValuer();
 
+// Points of the change where a kill would leave the most behind: the
+// finished year just moved into its folder, and its catalogue row just
+// written. Tests stop the change there the way a kill would.
+enum class Checkpoint { FolderMoved, RowWritten };
+
 struct Request {
     QString oldFolder;     // the closing year's folder (holding Razidudiru12.mdb)
     QString dataPathText;  // the data path as stored ("Data" = program folder's Data)
@@ -46,6 +53,7 @@ struct Request {
     QDate oldLastDate;     // last day of the closing year
     std::function<void(const Progress &)> progress;  // may throw to stop the change
     BatchValuer valuer;    // overrides the registered valuation (tests)
+    std::function<void(Checkpoint)> checkpoint;  // tests
 };
 
 struct Result {
@@ -56,7 +64,21 @@ struct Result {
 
 // Runs the change. Throws DbError / std::runtime_error; then nothing is left
 // behind (no folder, no catalogue row) and the closing year is unchanged.
+//
+// The catalogue row is the point of no return. The year is built in a hidden
+// work folder and moved into its "Data N" folder still marked pending (the
+// company list does not show a pending folder); then its catalogue row is
+// written, and then the mark is taken away. A run killed on the way leaves
+// a work folder or a pending folder, which the next change (or the company
+// list when the program starts) tidies away: a pending folder whose row was
+// written is finished, any other is removed, so a retry makes the year once.
 Result ChangeFinancialYear(const Request &request);
+
+// Tidies what interrupted changes left in the data folder (see above). A
+// change running in another copy of the program holds the data folder's
+// change lock: then nothing is touched. Nothing pending is removed when the
+// catalogue cannot be read. Failures are skipped: the next run tries again.
+void TidyInterruptedChanges(const QString &dataFolder);
 
 // The tables copied whole from the closing year, in their order.
 const QStringList &CopyList();

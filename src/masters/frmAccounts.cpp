@@ -27,7 +27,6 @@
 
 GARNAVO_REGISTER_WINDOW(frmAccounts)
 
-using namespace AccountMaster;
 
 namespace {
 
@@ -128,6 +127,9 @@ void frmAccounts::build()
     cmdEdit1 = new QPushButton(QStringLiteral("..."), main);
     cmdEdit1->setObjectName(QStringLiteral("cmdEdit1"));
     cmdEdit1->setToolTip(QStringLiteral("Open the chosen group (F1)"));
+    // Buttons of one sign each need no more room than that.
+    for (QPushButton *b : {cmdEdit0, cmdEdit1})
+        b->setFixedWidth(36);
     mg->addWidget(new QLabel(QStringLiteral("Group"), main), r, 0);
     mg->addWidget(cboAccountsGroupName, r, 1);
     mg->addWidget(cmdEdit0, r, 2);
@@ -261,6 +263,12 @@ void frmAccounts::build()
     txtAddress2 = lineEdit(other, "txtAddress2", 50);
     txtCity = combo(other, "txtCity", true);
     cboState = combo(other, "cboState", true);
+    // Long state and group names widen the drop-down list, not the box, so
+    // the window fits a 1024-pixel screen.
+    for (QComboBox *c : {cboAccountsGroupName, cboState}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(12);
+    }
     txtStateCode = lineEdit(other, "txtStateCode", 2);
     txtPincode = lineEdit(other, "txtPincode", 6);
     txtPhone = lineEdit(other, "txtPhone", 50);
@@ -400,7 +408,7 @@ void frmAccounts::build()
 void frmAccounts::LoadAccountsGroup()
 {
     try {
-        const QStringList names = GroupNames(gCompanyDb);
+        const QStringList names = AccountMaster::GroupNames(gCompanyDb);
         QSignalBlocker block(cboAccountsGroupName);
         cboAccountsGroupName->clear();
         cboAccountsGroupName->addItems(names);
@@ -415,7 +423,7 @@ void frmAccounts::LoadAccountsGroup()
 void frmAccounts::LoadAllState()
 {
     try {
-        cboState->addItems(StateNames(gCompanyDb));
+        cboState->addItems(AccountMaster::StateNames(gCompanyDb));
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -440,7 +448,7 @@ void frmAccounts::GetFeatureOptions()
                 txtPrintName->setFont(f);
             }
         }
-        if (const auto code = StateCodeOf(gCompanyDb, m_defaultStateName)) {
+        if (const auto code = AccountMaster::StateCodeOf(gCompanyDb, m_defaultStateName)) {
             m_defaultStateCode = *code;
             txtStateCode->setText(m_defaultStateCode);
         }
@@ -482,7 +490,7 @@ void frmAccounts::LblColour()
 void frmAccounts::GETGroupID()
 {
     try {
-        if (const auto g = FindGroup(gCompanyDb, cboAccountsGroupName->currentText())) {
+        if (const auto g = AccountMaster::FindGroup(gCompanyDb, cboAccountsGroupName->currentText())) {
             txtAccountsGroupID->setText(QString::number(g->groupId));
             txtUnderGroupID->setText(g->underGroupId);
             txtUnderGroupName->setText(g->underGroupName);
@@ -495,7 +503,7 @@ void frmAccounts::GETGroupID()
 void frmAccounts::GETGroupTag()
 {
     try {
-        if (const auto g = FindGroup(gCompanyDb, cboAccountsGroupName->currentText()))
+        if (const auto g = AccountMaster::FindGroup(gCompanyDb, cboAccountsGroupName->currentText()))
             cboDC->setCurrentIndex(g->dc == QLatin1String("D") ? 0 : 1);
     } catch (...) {
     }
@@ -504,7 +512,7 @@ void frmAccounts::GETGroupTag()
 void frmAccounts::GetStateCode()
 {
     try {
-        if (const auto code = StateCodeOf(gCompanyDb, cboState->currentText()))
+        if (const auto code = AccountMaster::StateCodeOf(gCompanyDb, cboState->currentText()))
             txtStateCode->setText(*code);
     } catch (...) {
     }
@@ -524,7 +532,7 @@ void frmAccounts::GetGroupSection()
 
 bool frmAccounts::CheckStateCode()
 {
-    if (StateRequired(static_cast<qint64>(Val(txtAccountsGroupID->text())), static_cast<qint64>(Val(txtUnderGroupID->text())),
+    if (AccountMaster::StateRequired(static_cast<qint64>(Val(txtAccountsGroupID->text())), static_cast<qint64>(Val(txtUnderGroupID->text())),
                       gCompanyCountry, cboState->currentText())) {
         MsgBox::Show(QStringLiteral("State Required for Debtors & Creditors"), MsgBox::vbCritical,
                      QStringLiteral("Enter State Name & State Code"));
@@ -539,7 +547,7 @@ bool frmAccounts::already()
     if (cmdAdd->text() != kSave)
         return true;
     try {
-        if (AccountNamed(gCompanyDb, txtAccountName->text())) {
+        if (AccountMaster::AccountNamed(gCompanyDb, txtAccountName->text())) {
             MsgBox::Show(QStringLiteral("Master Already Exits"), MsgBox::vbCritical, QString());
             focusTo(txtAccountName);
             return false;
@@ -580,9 +588,9 @@ void frmAccounts::Clean()
 
 bool frmAccounts::ShowAccount(qint64 accountId)
 {
-    std::optional<AccountForm> form;
+    std::optional<AccountMaster::AccountForm> form;
     try {
-        form = LoadAccount(gCompanyDb, accountId);
+        form = AccountMaster::LoadAccount(gCompanyDb, accountId);
     } catch (...) {
     }
     if (!form) {
@@ -665,14 +673,14 @@ void frmAccounts::cmdAdd_Click()
 
 bool frmAccounts::GetSaveRecord()
 {
-    AccountForm form;
-    for (const ColumnMap &c : AccountColumns())
+    AccountMaster::AccountForm form;
+    for (const AccountMaster::ColumnMap &c : AccountMaster::AccountColumns())
         form[QString::fromLatin1(c.control)] = Windows::ControlText(this, QString::fromLatin1(c.control));
     for (QWidget *w : std::initializer_list<QWidget *>{txtAccountID, cboDC})
         form[w->objectName()] = textOf(w);
     const bool isNew = cmdAdd->text() == kSave;
     try {
-        const SaveResult r = SaveAccount(gCompanyDb, form, isNew);
+        const AccountMaster::SaveResult r = AccountMaster::SaveAccount(gCompanyDb, form, isNew);
         if (!r.ok) {
             MsgBox::Show(r.message, MsgBox::vbCritical, QString());
             focusTo(txtAccountName);
@@ -695,28 +703,28 @@ void frmAccounts::cmdDelete_Click()
         return;
     const qint64 id = static_cast<qint64>(Val(txtAccountID->text()));
     try {
-        const DeleteResult check = CheckDeletable(gCompanyDb, id);
+        const AccountMaster::DeleteResult check = AccountMaster::CheckDeletable(gCompanyDb, id);
         switch (check.outcome) {
-        case DeleteOutcome::InUse:
+        case AccountMaster::DeleteOutcome::InUse:
             MsgBox::Show(check.message, MsgBox::vbCritical, QStringLiteral("Can't be Delete"));
             focusTo(txtAccountName);
             return;
-        case DeleteOutcome::PreDefined:
+        case AccountMaster::DeleteOutcome::PreDefined:
             MsgBox::Show(check.message, MsgBox::vbCritical, QStringLiteral("Can Not Delete"));
             return;
-        case DeleteOutcome::Deletable:
+        case AccountMaster::DeleteOutcome::Deletable:
             break;
         default:
             return;
         }
-        const QString name = AccountNameOf(gCompanyDb, id);
+        const QString name = AccountMaster::AccountNameOf(gCompanyDb, id);
         if (MsgBox::Show(QStringLiteral("Are You Sure To Delete Account \"%1\"").arg(name), MsgBox::vbYesNo | MsgBox::vbQuestion,
                          QString()) != MsgBox::vbYes) {
             cmdDelete->setEnabled(false);
             return;
         }
-        const DeleteResult done = DeleteAccount(gCompanyDb, id);
-        if (done.outcome != DeleteOutcome::Deleted) {
+        const AccountMaster::DeleteResult done = AccountMaster::DeleteAccount(gCompanyDb, id);
+        if (done.outcome != AccountMaster::DeleteOutcome::Deleted) {
             if (!done.message.isEmpty())
                 MsgBox::Show(done.message, MsgBox::vbCritical, QStringLiteral("Can't be Delete"));
             return;
@@ -776,7 +784,7 @@ void frmAccounts::GetGSTNoStatus(const QString &gstin)
     m_stateCompletionSuspended = false;
     GetStateCode();
     txtPincode->setText(t.pncd);
-    txtITPAN->setText(PanFromGstin(txtGSTNo->text()));
+    txtITPAN->setText(AccountMaster::PanFromGstin(txtGSTNo->text()));
     fraGST->hide();
     cboPartyType->setCurrentIndex(t.dty == QLatin1String("Composition") ? 3 : 1);
 }
@@ -837,7 +845,7 @@ void frmAccounts::enterFrom(QWidget *w)
     };
     const QString name = w->objectName();
     if (w == txtAccountName) {
-        txtAccountName->setText(ProperCaseName(txtAccountName->text()));
+        txtAccountName->setText(AccountMaster::ProperCaseName(txtAccountName->text()));
         if (already())
             focusTo(txtPrintName);
         return;
@@ -879,7 +887,7 @@ void frmAccounts::enterFrom(QWidget *w)
         leaving(txtGSTNo);  // the box's rules run even when the focus could not move
         // The colour hint: red for a GSTIN that is not of the registry's form.
         QPalette p = txtGSTNo->palette();
-        p.setColor(QPalette::Text, !txtGSTNo->text().isEmpty() && !GstinWellFormed(txtGSTNo->text()) ? Qt::red : Qt::black);
+        p.setColor(QPalette::Text, !txtGSTNo->text().isEmpty() && !AccountMaster::GstinWellFormed(txtGSTNo->text()) ? Qt::red : Qt::black);
         txtGSTNo->setPalette(p);
         return;
     }
@@ -922,7 +930,7 @@ void frmAccounts::leaving(QWidget *w)
         return;                             // the colour stays on
     } else if (w == txtGSTNo) {
         frmgst->hide();
-        const GstinRule rule = OnGstinLeft(txtGSTNo->text(), gCompanyStateCode);
+        const AccountMaster::GstinRule rule = AccountMaster::OnGstinLeft(txtGSTNo->text(), gCompanyStateCode);
         if (txtGSTNo->text() != rule.gstin)
             txtGSTNo->setText(rule.gstin);
         cboPartyType->setCurrentText(rule.partyType);

@@ -23,13 +23,12 @@
 
 GARNAVO_REGISTER_WINDOW(frmAccountsGroup)
 
-using namespace AccountGroups;
 
 namespace {
-const QString kAdd = QStringLiteral("&Add");
-const QString kSave = QStringLiteral("&Save");
-const QString kUpdate = QStringLiteral("&Update");
-const QString kNone = QStringLiteral("N.A.");
+const QString kGroupAdd = QStringLiteral("&Add");
+const QString kGroupSave = QStringLiteral("&Save");
+const QString kGroupUpdate = QStringLiteral("&Update");
+const QString kGroupNone = QStringLiteral("N.A.");
 }  // namespace
 
 frmAccountsGroup::frmAccountsGroup()
@@ -90,7 +89,7 @@ frmAccountsGroup::frmAccountsGroup()
     outer->addWidget(L1, 1);
 
     auto *buttons = new QHBoxLayout;
-    cmdAdd = new QPushButton(kAdd, this);
+    cmdAdd = new QPushButton(kGroupAdd, this);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
@@ -124,7 +123,7 @@ frmAccountsGroup::frmAccountsGroup()
 void frmAccountsGroup::UnderGroupLOad()
 {
     try {
-        const QStringList names = UnderGroupChoices(gCompanyDb);
+        const QStringList names = AccountGroups::UnderGroupChoices(gCompanyDb);
         cboUnderGroup->clear();
         cboUnderGroup->addItems(names);
         cboUnderGroup->setCurrentIndex(0);
@@ -136,10 +135,10 @@ void frmAccountsGroup::UnderGroupLOad()
 void frmAccountsGroup::loaderGroup()
 {
     try {
-        const QList<GroupRow> rows = AllGroups(gCompanyDb);
+        const QList<AccountGroups::GroupRow> rows = AccountGroups::AllGroups(gCompanyDb);
         L1->setUpdatesEnabled(false);
         L1->setRowCount(0);
-        for (const GroupRow &r : rows) {
+        for (const AccountGroups::GroupRow &r : rows) {
             const int n = L1->rowCount();
             L1->insertRow(n);
             L1->setItem(n, 0, new QTableWidgetItem(QString::number(r.id)));
@@ -160,7 +159,7 @@ void frmAccountsGroup::loaderGroup()
 void frmAccountsGroup::primaryToggled(bool on)
 {
     if (on) {
-        cboUnderGroup->setCurrentText(kNone);
+        cboUnderGroup->setCurrentText(kGroupNone);
         cboUnderGroup->setEnabled(false);
     } else {
         cboUnderGroup->setEnabled(true);
@@ -171,18 +170,18 @@ void frmAccountsGroup::primaryToggled(bool on)
 void frmAccountsGroup::LoadAccountGroupForEdit()
 {
     try {
-        std::optional<GroupRow> g = gOpenContext == QLatin1String("Master") ? GroupByName(gCompanyDb, gOpenRecordName)
-                                                                             : GroupById(gCompanyDb, gOpenRecordID);
+        std::optional<AccountGroups::GroupRow> g = gOpenContext == QLatin1String("Master") ? AccountGroups::GroupByName(gCompanyDb, gOpenRecordName)
+                                                                             : AccountGroups::GroupById(gCompanyDb, gOpenRecordID);
         if (!g)
             return;
         txtAccountsGroupID->setText(QString::number(g->id));
         txtAccountsGroupName->setText(g->name);
         txtTag->setText(g->tag);
         chkPrimaryGroup->setChecked(g->primary);
-        if (g->underGroup.isEmpty() || g->underGroup == kNone) {
+        if (g->underGroup.isEmpty() || g->underGroup == kGroupNone) {
             if (!g->primary) {
                 cboUnderGroup->clear();
-                cboUnderGroup->addItem(kNone);
+                cboUnderGroup->addItem(kGroupNone);
             }
         } else {
             UnderGroupLOad();
@@ -195,7 +194,7 @@ void frmAccountsGroup::LoadAccountGroupForEdit()
         fraInformation->setEnabled(true);
         txtAccountsGroupName->setFocus();
         cmdDelete->setEnabled(true);
-        cmdAdd->setText(kUpdate);
+        cmdAdd->setText(kGroupUpdate);
     } catch (const std::exception &e) {
         MsgBox::Show(QStringLiteral("Error 0\n ") + QString::fromStdString(e.what()), MsgBox::vbInformation, QString());
     }
@@ -203,8 +202,8 @@ void frmAccountsGroup::LoadAccountGroupForEdit()
 
 void frmAccountsGroup::cmdAdd_Click()
 {
-    if (cmdAdd->text() == kAdd) {
-        cmdAdd->setText(kSave);
+    if (cmdAdd->text() == kGroupAdd) {
+        cmdAdd->setText(kGroupSave);
         fraInformation->setEnabled(true);
         txtAccountsGroupName->setFocus();
         return;
@@ -213,10 +212,10 @@ void frmAccountsGroup::cmdAdd_Click()
         MsgBox::Show(QStringLiteral("Fill Up Group Name"), MsgBox::vbInformation, QString());
         return;
     }
-    const bool isNew = cmdAdd->text() == kSave;
+    const bool isNew = cmdAdd->text() == kGroupSave;
     if (!MastersHooks::RequireAccountsRight(isNew ? MastersHooks::AccountAction::Add : MastersHooks::AccountAction::Modify))
         return;
-    GroupForm f;
+    AccountGroups::GroupForm f;
     f.id = txtAccountsGroupID->text().toLongLong();
     f.name = txtAccountsGroupName->text();
     f.primary = chkPrimaryGroup->isChecked();
@@ -224,7 +223,7 @@ void frmAccountsGroup::cmdAdd_Click()
     f.annexure = OpAnnexure->isChecked();
     f.tag = txtTag->text();
     try {
-        const SaveResult r = SaveGroup(gCompanyDb, f, isNew);
+        const AccountGroups::SaveResult r = AccountGroups::SaveGroup(gCompanyDb, f, isNew);
         if (!r.ok) {
             MsgBox::Show(r.message, MsgBox::vbCritical, QString());
             txtAccountsGroupName->setFocus();
@@ -240,7 +239,7 @@ void frmAccountsGroup::cmdAdd_Click()
     m_lastSaved = txtAccountsGroupName->text();
     MsgBox::Show(QStringLiteral("New AccountsGroup has been Added"), MsgBox::vbInformation);
     txtAccountsGroupName->clear();
-    cmdAdd->setText(kAdd);
+    cmdAdd->setText(kGroupAdd);
     fraInformation->setEnabled(false);
     cmdAdd->setFocus();
     loaderGroup();
@@ -252,30 +251,30 @@ void frmAccountsGroup::cmdDelete_Click()
         return;
     const qint64 id = txtAccountsGroupID->text().toLongLong();
     try {
-        const DeleteResult check = CheckDeletable(gCompanyDb, id);
-        if (check.outcome == DeleteOutcome::PreDefined) {
+        const AccountGroups::DeleteResult check = AccountGroups::CheckDeletable(gCompanyDb, id);
+        if (check.outcome == AccountGroups::DeleteOutcome::PreDefined) {
             MsgBox::Show(check.message, MsgBox::vbCritical, QStringLiteral("Can Not Delete"));
             return;
         }
-        if (check.outcome == DeleteOutcome::InUse) {
+        if (check.outcome == AccountGroups::DeleteOutcome::InUse) {
             MsgBox::Show(check.message, MsgBox::vbCritical, QStringLiteral("Can't be Delete"));
             txtAccountsGroupName->setFocus();
             return;
         }
-        if (check.outcome != DeleteOutcome::Deletable)
+        if (check.outcome != AccountGroups::DeleteOutcome::Deletable)
             return;
-        const QString name = GroupById(gCompanyDb, id)->name;
+        const QString name = AccountGroups::GroupById(gCompanyDb, id)->name;
         if (MsgBox::Show(QStringLiteral("Are You Sure To Delete AccountGroup \"%1\"").arg(name),
                          MsgBox::vbYesNo | MsgBox::vbQuestion, QString()) != MsgBox::vbYes) {
             cmdDelete->setEnabled(false);
             return;
         }
-        if (DeleteGroup(gCompanyDb, id).outcome != DeleteOutcome::Deleted)
+        if (AccountGroups::DeleteGroup(gCompanyDb, id).outcome != AccountGroups::DeleteOutcome::Deleted)
             return;
         MsgBox::Show(QStringLiteral("Group Deleted"), MsgBox::vbInformation, QString());
         txtAccountsGroupName->clear();
         cmdDelete->setEnabled(false);
-        cmdAdd->setText(kAdd);
+        cmdAdd->setText(kGroupAdd);
         cmdAdd->setFocus();
         loaderGroup();
     } catch (const std::exception &e) {

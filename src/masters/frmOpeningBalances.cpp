@@ -23,7 +23,6 @@
 
 GARNAVO_REGISTER_WINDOW(frmOpeningBalances)
 
-using namespace OpeningBalances;
 
 namespace {
 const QString kMain = QStringLiteral("OPENING BALANCE EDITOR");
@@ -181,25 +180,25 @@ void frmOpeningBalances::searchChanged(QLineEdit *box)
 
 void frmOpeningBalances::Lvwload()
 {
-    QList<Search> searches = {{cboSearch->currentText(), txtSearch->text(), false},
+    QList<OpeningBalances::Search> searches = {{cboSearch->currentText(), txtSearch->text(), false},
                               {cboSearch1->currentText(), txtSearch1->text(), false},
                               {cboSearch2->currentText(), txtSearch2->text(), true}};
-    QList<Row> rows;
+    QList<OpeningBalances::Row> rows;
     try {
-        rows = Load(gCompanyDb, searches);
+        rows = OpeningBalances::Load(gCompanyDb, searches);
     } catch (const std::exception &e) {
         ShowError(e);
         return;
     }
     m_lastSearch.clear();
-    for (const Search &s : searches)
+    for (const OpeningBalances::Search &s : searches)
         m_lastSearch << qMakePair(s.field, s.text);
     m_filling = true;
     Grid->setUpdatesEnabled(false);
     Grid->setRowCount(0);
     Grid->setRowCount(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
-        const Row &r = rows[i];
+        const OpeningBalances::Row &r = rows[i];
         const QString cells[kColumns] = {r.name, QString::number(r.accountId), r.group, r.city, r.mobile, r.dr, r.cr, r.myDr, r.myCr};
         for (int c = 0; c < kColumns; ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
@@ -217,14 +216,14 @@ void frmOpeningBalances::Lvwload()
 }
 
 namespace {
-QList<Row> rowsOf(QTableWidget *g)
+QList<OpeningBalances::Row> rowsOf(QTableWidget *g)
 {
-    QList<Row> rows;
+    QList<OpeningBalances::Row> rows;
     for (int i = 0; i < g->rowCount(); ++i) {
         auto cell = [&](int c) { return g->item(i, c) ? g->item(i, c)->text() : QString(); };
         if (cell(1).isEmpty())
             continue;
-        Row r;
+        OpeningBalances::Row r;
         r.accountId = cell(1).toLongLong();
         r.name = cell(0);
         r.dr = cell(5);
@@ -239,7 +238,7 @@ QList<Row> rowsOf(QTableWidget *g)
 
 void frmOpeningBalances::TotAmt()
 {
-    const auto t = Totals(rowsOf(Grid), myBooksOnView());
+    const auto t = OpeningBalances::Totals(rowsOf(Grid), myBooksOnView());
     txtDr->setText(t.first);
     txtCr->setText(t.second);
 }
@@ -249,7 +248,7 @@ bool frmOpeningBalances::GetSaveRecord()
     if (!MastersHooks::RequireAccountsRight(MastersHooks::AccountAction::Modify))
         return false;
     try {
-        Save(gCompanyDb, rowsOf(Grid));
+        OpeningBalances::Save(gCompanyDb, rowsOf(Grid));
     } catch (const std::exception &e) {
         ShowError(e);
         return false;
@@ -303,13 +302,13 @@ void frmOpeningBalances::lblAutoUpdate_Click()
         ProgressBar1->setRange(0, qMax(1, Grid->rowCount()));
         ProgressBar1->setValue(0);
         ProgressBar1->show();
-        const QHash<qint64, Closing> closing = PreviousYearClosing(gPrevYearDb, ids);
+        const QHash<qint64, OpeningBalances::Closing> closing = OpeningBalances::PreviousYearClosing(gPrevYearDb, ids);
         m_filling = true;
         for (int i = 0; i < Grid->rowCount(); ++i) {
             const qint64 id = Grid->item(i, 1) ? Grid->item(i, 1)->text().toLongLong() : 0;
             if (const auto it = closing.constFind(id); it != closing.constEnd()) {
-                Row r;
-                PutClosing(r, *it);
+                OpeningBalances::Row r;
+                OpeningBalances::PutClosing(r, *it);
                 Grid->item(i, 5)->setText(r.dr);
                 Grid->item(i, 6)->setText(r.cr);
                 Grid->item(i, 7)->setText(r.myDr);
@@ -337,7 +336,7 @@ void frmOpeningBalances::lblAutoUpdate1_Click()
     try {
         ProgressBar1->setRange(0, 0);
         ProgressBar1->show();
-        CarryOpenBills(gCompanyDb, gPrevYearDb);
+        OpeningBalances::CarryOpenBills(gCompanyDb, gPrevYearDb);
         ProgressBar1->hide();
         MsgBox::Show(QStringLiteral("Bill By Bill Balances has been sucessfully picked from Last year's Closing Balances"),
                      MsgBox::vbInformation, QStringLiteral("Bill By Bill Balnces changed"));

@@ -69,7 +69,7 @@ TEST_F(LoginTest, RightPasswordInAnyCaseAdmitsTheUserAndFillsTheLoginState)
 {
     Clock::setNow(QDateTime(QDate(2024, 10, 2), QTime(9, 15, 0)));
     frmLogin *w = login(QStringLiteral("RAVI"), QStringLiteral("secret1"));
-    EXPECT_EQ(w->lblH2->text(), QStringLiteral("Release Version : #"));
+    EXPECT_EQ(w->lblH2->text(), QStringLiteral("Current Version : #030524"));
     EXPECT_TRUE(w->lblLastLogin->text().isEmpty());
     EXPECT_TRUE(w->cmdLogin_Click());
     Clock::setNow(QDateTime());
@@ -122,6 +122,26 @@ TEST_F(LoginTest, RightPasswordInAnyCaseAdmitsTheUserAndFillsTheLoginState)
     EXPECT_FALSE(main->menuAction("mnuAdministration")->isEnabled());
 }
 
+TEST_F(LoginTest, VersionLineNeverShowsABarePlaceholder)
+{
+    struct Case {
+        const char *latest, *own, *line;
+    };
+    const Case cases[] = {
+        {"040125", "030524", "Release Version : #040125"},  // the maker's release record names the latest
+        {"", "030524", "Current Version : #030524"},        // no release record: the program's own version
+        {"", "", ""},                                       // nothing known: nothing shown
+    };
+    for (const Case &c : cases) {
+        gLatestVersion = QString::fromLatin1(c.latest);
+        gAppVersion = QString::fromLatin1(c.own);
+        Windows::Close(QStringLiteral("frmLogin"));
+        frmLogin *w = login(QStringLiteral("RAVI"), QStringLiteral("secret1"));
+        EXPECT_EQ(w->lblH2->text(), QString::fromLatin1(c.line)) << c.latest << "/" << c.own;
+    }
+    gLatestVersion.clear();
+}
+
 TEST_F(LoginTest, WrongPasswordOrUnknownUserWritesNothing)
 {
     struct Case {
@@ -132,7 +152,7 @@ TEST_F(LoginTest, WrongPasswordOrUnknownUserWritesNothing)
         {"Nobody", "x", {"Invalid Password"}},
         {"Enter User Name", "Enter Password", {"Invalid Password"}},
         {"", "x", {"Invalid Password", "Complete Information"}},
-        {"Ravi ", "Secret1", {"Invalid Password"}},  // blanks count
+        {"Ravi ", "Secret", {"Invalid Password"}},  // the trimmed name, a wrong password
     };
     for (const Case &c : cases) {
         MsgBox::History().clear();
@@ -161,6 +181,26 @@ TEST_F(LoginTest, ApostropheNamesAndLegacyPasswordsAndExactCasePosition)
     EXPECT_TRUE(again->lblLastLogin->text().endsWith(" User : O'Neil Position : Super User"));
     EXPECT_TRUE(again->cmdLogin_Click());
     EXPECT_EQ(gLoginNo, 2);
+}
+
+TEST_F(LoginTest, TypedNameIsTrimmedAsTheSavedNameWas)
+{
+    // Names are saved trimmed; a row an older file holds with blanks counts
+    // by its trimmed name too.
+    gCompanyDb.exec("INSERT INTO Users (UserID, UserName, UserPosition) VALUES (4, ' Meena ', 'Cashier')");
+    const struct {
+        const char *typed;
+        qint64 userId;  // 0: no user
+    } cases[] = {
+        {"Ravi", 2}, {"  Ravi  ", 2}, {"\tRAVI ", 2}, {"Meena", 4}, {" meena", 4}, {"Ra vi", 0}, {"   ", 0},
+    };
+    for (const auto &c : cases) {
+        const auto user = LoginLogic::FindUser(gCompanyDb, QString::fromUtf8(c.typed));
+        EXPECT_EQ(user ? user->userId : 0, c.userId) << c.typed;
+    }
+    frmLogin *w = login(QStringLiteral("  Ravi  "), QStringLiteral("Secret1"));
+    EXPECT_TRUE(w->cmdLogin_Click());
+    EXPECT_EQ(gUserName, QStringLiteral("Ravi"));
 }
 
 TEST(PasswordCheck, HashOrLegacyTextAnyCase)

@@ -155,6 +155,9 @@ protected:
         s->show();
         while (!left && t.elapsed() < limitMs)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
+        // The callback points at this frame's flag: a later Leave must not write there.
+        if (!left)
+            s->SetOnLeave(nullptr);
         return left ? t.elapsed() : -1;
     }
     void serve(const QByteArray &body, int status = 200, const QByteArray &type = "application/json")

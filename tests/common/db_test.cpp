@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 #include "common/Db.h"
@@ -22,7 +23,7 @@ protected:
 TEST_F(DbTest, UserTextIsStoredAndFoundVerbatim)
 {
     const QStringList values = {"O'Brien \"Tailors\"", "100% cotton_blend", "a*b?c#[d]", "x; DROP TABLE Party; --",
-                                "श्री गणेश वस्त्र", "Ünïcødé & Co."};
+                                "श्री गणेश वस्त्र", "Ünïcødé & Co.", "Ravi 😀 #1"};
     qint64 id = 0;
     for (const QString &v : values)
         db.exec("INSERT INTO Party (ID, Name) VALUES (?, ?)", {++id, v});
@@ -140,6 +141,35 @@ TEST(DbPatternTest, WindowsPatternLanguage)
         EXPECT_EQ(DbPattern::matches(c.pattern, c.value), c.match) << c.pattern << " ~ " << c.value;
     EXPECT_TRUE(DbPattern::matches(DbPattern::prefix("a*b"), "A*B tailors"));
     EXPECT_FALSE(DbPattern::matches(DbPattern::prefix("a*b"), "axxb"));
+}
+
+// Names may hold characters outside the Basic Multilingual Plane (emoji,
+// some scripts), which take two UTF-16 units: each is one character to the
+// pattern, escaped and matched whole.
+TEST(DbPatternTest, CharactersBeyondTheBasicPlaneAreOneCharacter)
+{
+    const struct {
+        const char *pattern;
+        const char *value;
+        bool match;
+    } cases[] = {
+        {"Ravi 😀", "ravi 😀", true},
+        {"Ravi 😀", "Ravi 😁", false},
+        {"*😀*", "Ravi 😀 Tailors", true},
+        {"a?b", "a😀b", true},
+        {"a??b", "a😀b", false},
+        {"[😀x]1", "😀1", true},
+        {"[!😀]1", "😀1", false},
+        {"𝐀#", "𝐀7", true},
+    };
+    for (const auto &c : cases) {
+        const QString pattern = QString::fromUtf8(c.pattern), value = QString::fromUtf8(c.value);
+        EXPECT_TRUE(QRegularExpression(DbPattern::toRegex(pattern)).isValid()) << c.pattern;
+        EXPECT_EQ(DbPattern::matches(pattern, value), c.match) << c.pattern << " ~ " << c.value;
+    }
+    const QString name = QString::fromUtf8("Ravi 😀 [*]");
+    EXPECT_TRUE(DbPattern::matches(DbPattern::literal(name), name));
+    EXPECT_TRUE(DbPattern::matches(DbPattern::prefix(name.left(7)), name));
 }
 
 struct DateCase {

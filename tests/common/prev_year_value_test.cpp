@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Facades.h"
+#include "common/StockDateBound.h"
 #include "common/globals.h"
 #include "common/modLastYearStockValue.h"
 #include "support/TestEnv.h"
@@ -78,6 +79,37 @@ TEST_F(PrevYearValue, LoadingLastYearsMethodLeavesThisYearsAlone)
     if (gCompanyDb.scalar("SELECT count(*) FROM Options").toInt() == 0)
         gCompanyDb.exec("INSERT INTO Options (ItemValuationPrice) VALUES ('MRP')");
     EXPECT_EQ(LoadPrevYearValuationPrice(gCompanyDb), "MRP");
+}
+
+TEST_F(PrevYearValue, ADateBoundCountsOnlyTheLinesItLetsThrough)
+{
+    // The closing year's file may hold lines dated after its last day.
+    Db &db = gCompanyDb;
+    db.exec("INSERT INTO Batch (BatchID, OpStock, OpStockQty, ConversionFactor, OpStockValue, PurchasePrice, SalePrice) "
+            "VALUES (3, 5, 5, 1, 0, 0, 10)");
+    db.exec("INSERT INTO Inventory (BatchID, TransactionType, RDFRate, MarketFeesRate, MarketFeesAmt, SupplierID, EntryDate) "
+            "VALUES (3, 'Sale', -1, 0, 0, 0, '2025-03-31'), (3, 'Sale', -2, 0, 0, 0, '2025-04-01'), "
+            "(3, 'Purchase', 4, 4, 40, 0, '2025-03-20'), (3, 'Purchase', 1, 1, 100, 0, '2025-04-02')");
+    const QDate last(2025, 3, 31), next(2025, 4, 1);
+    const struct {
+        const char *what;
+        const char *method;
+        StockDateBound bound;
+        const char *value;
+    } cases[] = {
+        {"on or before the last day", "SalePrice", StockDateBound::ForMode(last, QString()), "80.00"},   // 5 - 1 + 4
+        {"before the next first day", "SalePrice", StockDateBound::ForMode(next, "from"), "80.00"},
+        {"on or before the next first day", "SalePrice", StockDateBound::ForMode(next, "to"), "60.00"},
+        {"before the last day", "SalePrice", StockDateBound::Before(last), "90.00"},
+        {"every line", "SalePrice", StockDateBound::None(), "70.00"},
+        // The purchase rate counts the purchases up to the day as well: 40 / 4.
+        {"rate up to the last day", "Average", StockDateBound::OnOrBefore(last), "80.00"},
+        {"rate over every line", "Average", StockDateBound::None(), "196.00"},  // 7 x 140 / 5
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(GetPrevYearBatchValue(3, QString::fromLatin1(c.method), db, c.bound).toStdString(), c.value)
+            << c.what;
+    EXPECT_TRUE(MsgBox::History().empty());
 }
 
 }  // namespace

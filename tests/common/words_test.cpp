@@ -30,11 +30,21 @@ TEST(AmountInWords, SpellsTheIndianScaleWithItsBlanks)
         {12345678.50, " One Crore Twenty Three Lakhs Forty Five Thousand Six Hundred Seventy Eight & Fifty  Paise Only "},
         {1234.999, "One Thousand Two Hundred Thirty Four & Ninety Nine Paise Only "},
         {2147483647, "Two Hundred Fourteen Crores Seventy Four Lakhs Eighty Three Thousand Six Hundred Forty Seven Only "},
-        {3000000000.0, "Three Hundred  Crores  Only "},
         {-21.5, "Minus Twenty One & Fifty  Paise Only "},
+        // Above the 32-bit range the amount stays on the Indian scale: a
+        // count of a lakh crores and more is itself spelled in lakhs and crores.
+        {2147483648.0, "Two Hundred Fourteen Crores Seventy Four Lakhs Eighty Three Thousand Six Hundred Forty Eight Only "},
+        {3000000000.0, "Three Hundred  Crores  Only "},
+        {1e12, " One Lakh  Crores  Only "},
+        {1000000000000.5, " One Lakh  Crores  & Fifty  Paise Only "},
+        {99999999999999.0, "Ninety Nine Lakhs Ninety Nine Thousand Nine Hundred Ninety Nine Crores Ninety Nine Lakhs "
+                           "Ninety Nine Thousand Nine Hundred Ninety Nine Only "},
+        {100000000000000.0, " One Crore  Crores  Only "},
+        {123456789012345.0, " One Crore Twenty Three Lakhs Forty Five Thousand Six Hundred Seventy Eight Crores Ninety  "
+                            "Lakhs Twelve Thousand Three Hundred Forty Five Only "},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(AmountInWords(c.amount), QString::fromLatin1(c.words)) << c.amount;
+        EXPECT_EQ(AmountInWords(c.amount).toStdString(), c.words) << std::fixed << c.amount;
     EXPECT_EQ(AmountInWords(QString()), "Zero  Only ");
     EXPECT_EQ(AmountInWords(QStringLiteral("1,10,000.10")), " One Lakh Ten Thousand  & Ten Paise Only ");
     EXPECT_EQ(AmountInWords(QStringLiteral("21.50")), "Twenty One & Fifty  Paise Only ");

@@ -147,6 +147,14 @@ TEST_F(TimelineTest, LoginSummaryOfAPeriod)
         order << r.loginNo;
     EXPECT_EQ(order, (QList<qint64>{2, 4, 3}));
     EXPECT_EQ(Logins(gCompanyDb, kDay, kDay, QStringLiteral("MEENA")).size(), 2u);
+    // A name holding a character beyond the Basic Multilingual Plane.
+    AddUser(5, QStringLiteral("Ravi 😀"), QStringLiteral("Cashier"));
+    AddLogin(8, 5, QDateTime(kDay, QTime(12, 0)));
+    for (const QString &pattern : {QStringLiteral("Ravi 😀"), QStringLiteral("*😀"), QStringLiteral("ravi ?")}) {
+        const auto found = Logins(gCompanyDb, kDay, kDay, pattern);
+        ASSERT_EQ(found.size(), 1u) << pattern.toStdString();
+        EXPECT_EQ(found[0].loginNo, 8);
+    }
     // A from-date after the to-date gives nothing.
     EXPECT_TRUE(Logins(gCompanyDb, kDay.addDays(1), kDay, QString()).empty());
 }

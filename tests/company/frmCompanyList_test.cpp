@@ -95,6 +95,24 @@ TEST_F(CompanyListTest, FindsCompanyFilesAtAnyDepthByExactName)
     EXPECT_EQ(rows[1].sortYear, QStringLiteral("2024"));
 }
 
+TEST_F(CompanyListTest, WhatAKilledYearChangeLeftIsTidiedAtStart)
+{
+    // Beside the closing year, a year still being built and one moved into
+    // place but never registered.
+    Firm firm;
+    firm.name = QStringLiteral("Alpha Garments");
+    for (const char *folder : {"Data 1", ".year-change-Q1w2E3", "Data 2"})
+        MakeCompanyFile(data(QString::fromLatin1(folder)), firm);
+    QFile mark(data(QStringLiteral("Data 2/.year-change-pending")));
+    ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+    mark.write("2\nData/Data 2");
+    mark.close();
+    frmCompanyList *w = showList();
+    EXPECT_EQ(names(w->Lv1), QStringList{QStringLiteral("Alpha Garments")});
+    EXPECT_EQ(QDir(data()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("Data 1")});
+}
+
 TEST_F(CompanyListTest, MissingDataPathGivesAnErrorAndNoRows)
 {
     QStringList errors;

@@ -15,7 +15,7 @@
 #include "ui/grid/LynxGrid.h"
 
 namespace {
-const QDate kDay(2025, 6, 10);
+const QDate kTimelineDay(2025, 6, 10);
 }
 
 class AuditWindowsTest : public UsersTest {
@@ -25,16 +25,16 @@ protected:
         UsersTest::SetUp();
         if (HasFatalFailure())
             return;
-        Clock::setNow(QDateTime(kDay, QTime(19, 0)));
+        Clock::setNow(QDateTime(kTimelineDay, QTime(19, 0)));
         AddUser(2, QStringLiteral("Owner"), UserRights::kSuperUser);
         AddUser(3, QStringLiteral("Meena"), QStringLiteral("Cashier"));
-        AddLogin(1, 2, QDateTime(kDay, QTime(9, 0)), QDateTime(kDay, QTime(18, 30)));
-        AddLogin(2, 3, QDateTime(kDay, QTime(10, 0)));
-        AddTimeLine(1, 2, QStringLiteral("Owner"), kDay, QStringLiteral("Quick Receipt"), QStringLiteral("New"), 7,
+        AddLogin(1, 2, QDateTime(kTimelineDay, QTime(9, 0)), QDateTime(kTimelineDay, QTime(18, 30)));
+        AddLogin(2, 3, QDateTime(kTimelineDay, QTime(10, 0)));
+        AddTimeLine(1, 2, QStringLiteral("Owner"), kTimelineDay, QStringLiteral("Quick Receipt"), QStringLiteral("New"), 7,
                     QStringLiteral("100.00"), QStringLiteral("Ravi (100+0)"));
-        AddTimeLine(1, 2, QStringLiteral("Owner"), kDay, QStringLiteral("Quick Receipt"), QStringLiteral("Modify"), 7,
+        AddTimeLine(1, 2, QStringLiteral("Owner"), kTimelineDay, QStringLiteral("Quick Receipt"), QStringLiteral("Modify"), 7,
                     QStringLiteral("120.00"), QStringLiteral("Ravi (120+0)"));
-        AddTimeLine(2, 3, QStringLiteral("Meena"), kDay, QStringLiteral("Quick Payment"), QStringLiteral("New"), 9,
+        AddTimeLine(2, 3, QStringLiteral("Meena"), kTimelineDay, QStringLiteral("Quick Payment"), QStringLiteral("New"), 9,
                     QStringLiteral("75.50"), QStringLiteral("Kiran Traders (75.5+0)"));
     }
     void TearDown() override
@@ -50,8 +50,8 @@ TEST_F(AuditWindowsTest, TimelineListsEachLoginWithItsActions)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("TIMELINE"));
     EXPECT_EQ(w->Grid->Rows(), 0);
-    EXPECT_EQ(w->dtpFromDate->date(), kDay);
-    EXPECT_EQ(w->dtpToDate->date(), kDay);
+    EXPECT_EQ(w->dtpFromDate->date(), kTimelineDay);
+    EXPECT_EQ(w->dtpToDate->date(), kTimelineDay);
     EXPECT_EQ(w->cboTransactionType->itemText(0), QStringLiteral("---Entry---"));
     EXPECT_EQ(w->cboTransactionType->count(), 3);
     EXPECT_EQ(w->cboUserName->currentText(), QStringLiteral("---Select User---"));
@@ -114,8 +114,8 @@ TEST_F(AuditWindowsTest, TimelineListsEachLoginWithItsActions)
 
     // A period without actions gives an empty grid.
     w->txtSearch4->clear();
-    w->dtpFromDate->setDate(kDay.addDays(1));
-    w->dtpToDate->setDate(kDay.addDays(2));
+    w->dtpFromDate->setDate(kTimelineDay.addDays(1));
+    w->dtpToDate->setDate(kTimelineDay.addDays(2));
     w->cmdOK->click();
     EXPECT_EQ(w->Grid->Rows(), 0);
     w->cmdExcel->click();
@@ -150,12 +150,12 @@ TEST_F(AuditWindowsTest, TimelineClearedOnlyByTheSuperUserWithTheCode)
 
 TEST_F(AuditWindowsTest, LoginSummaryListsTheLogins)
 {
-    AddLogin(3, 99, QDateTime(kDay, QTime(11, 0)));
+    AddLogin(3, 99, QDateTime(kTimelineDay, QTime(11, 0)));
     auto *w = Windows::Show<frmUserDetails>();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("LOGIN SUMMARY"));
     EXPECT_EQ(w->txtSearch->text(), QStringLiteral("SEARCH USER NAME"));
-    EXPECT_EQ(w->dtpFromDate->date(), kDay);
+    EXPECT_EQ(w->dtpFromDate->date(), kTimelineDay);
     EXPECT_EQ(w->Grid->Rows(), 0);
 
     w->cmdOK->click();

@@ -13,7 +13,6 @@
 #include "company/frmPosition.h"
 #include "company/frmUsers.h"
 
-using namespace UserAccounts;
 namespace R = UserRights;
 
 namespace {
@@ -40,7 +39,7 @@ TEST_F(UsersTest, UsersAddedChangedInPlaceAndRefused)
     AddUser(2, QStringLiteral("Admin"), R::kSuperUser, QStringLiteral("boss"));
     gCompanyDb.exec(QStringLiteral("UPDATE Users SET UserFullName = 'Ramesh Kumar' WHERE UserID = 2"));
 
-    const qint64 id = Add(gCompanyDb, {0, QStringLiteral("Meena"), QStringLiteral("Cashier"), QStringLiteral("pin1"),
+    const qint64 id = UserAccounts::Add(gCompanyDb, {0, QStringLiteral("Meena"), QStringLiteral("Cashier"), QStringLiteral("pin1"),
                                        QStringLiteral("M1")},
                           R::kSuperUser);
     EXPECT_EQ(id, 3);
@@ -49,7 +48,7 @@ TEST_F(UsersTest, UsersAddedChangedInPlaceAndRefused)
     EXPECT_FALSE(column(id, "Password").contains(QStringLiteral("PIN1"), Qt::CaseInsensitive));
 
     struct Case {
-        User user;
+        UserAccounts::User user;
         bool update;
         QString message;
     } refused[] = {
@@ -68,31 +67,31 @@ TEST_F(UsersTest, UsersAddedChangedInPlaceAndRefused)
          QStringLiteral("Select a user from the list first.")},
     };
     for (const auto &c : refused) {
-        EXPECT_EQ(CheckSave(gCompanyDb, c.user, c.update, R::kSuperUser), c.message) << c.user.name.toStdString();
+        EXPECT_EQ(UserAccounts::CheckSave(gCompanyDb, c.user, c.update, R::kSuperUser), c.message) << c.user.name.toStdString();
         if (c.update)
-            EXPECT_THROW(Update(gCompanyDb, c.user, R::kSuperUser), std::invalid_argument);
+            EXPECT_THROW(UserAccounts::Update(gCompanyDb, c.user, R::kSuperUser), std::invalid_argument);
         else
-            EXPECT_THROW(Add(gCompanyDb, c.user, R::kSuperUser), std::invalid_argument);
+            EXPECT_THROW(UserAccounts::Add(gCompanyDb, c.user, R::kSuperUser), std::invalid_argument);
     }
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Users")).toLongLong(), 2);
 
     // Update in place: the id, the full name and (box empty) the password stay.
     const QString before = column(2, "Password");
-    Update(gCompanyDb, {2, QStringLiteral("Administrator"), R::kSuperUser, QString(), QStringLiteral("A9")},
+    UserAccounts::Update(gCompanyDb, {2, QStringLiteral("Administrator"), R::kSuperUser, QString(), QStringLiteral("A9")},
            R::kSuperUser);
     EXPECT_EQ(column(2, "UserName"), QStringLiteral("Administrator"));
     EXPECT_EQ(column(2, "UserFullName"), QStringLiteral("Ramesh Kumar"));
     EXPECT_EQ(column(2, "OT1"), QStringLiteral("A9"));
     EXPECT_EQ(column(2, "Password"), before);
     // A typed password replaces both copies.
-    Update(gCompanyDb, {2, QStringLiteral("Administrator"), R::kSuperUser, QStringLiteral("new"), {}}, R::kSuperUser);
+    UserAccounts::Update(gCompanyDb, {2, QStringLiteral("Administrator"), R::kSuperUser, QStringLiteral("new"), {}}, R::kSuperUser);
     EXPECT_TRUE(VerifyUserPassword(column(2, "Password"), QStringLiteral("NEW")));
     EXPECT_TRUE(VerifyUserPassword(column(2, "Password1"), QStringLiteral("new")));
     EXPECT_FALSE(VerifyUserPassword(column(2, "Password"), QStringLiteral("boss")));
 
     // A password an older database holds in clear is hashed at the next save.
     gCompanyDb.exec(QStringLiteral("UPDATE Users SET Password = 'old', Password1 = 'old' WHERE UserID = ?"), {id});
-    Update(gCompanyDb, {id, QStringLiteral("Meena"), QStringLiteral("Cashier"), {}, {}}, R::kSuperUser);
+    UserAccounts::Update(gCompanyDb, {id, QStringLiteral("Meena"), QStringLiteral("Cashier"), {}, {}}, R::kSuperUser);
     EXPECT_TRUE(IsHashedUserPassword(column(id, "Password")));
     EXPECT_TRUE(VerifyUserPassword(column(id, "Password1"), QStringLiteral("OLD")));
 }
@@ -105,23 +104,23 @@ TEST_F(UsersTest, OnlyASuperUserMayTouchASuperUser)
     AddUser(3, QStringLiteral("Sunil"), QStringLiteral("Manager"));
     const QString manager = QStringLiteral("Manager");
 
-    EXPECT_FALSE(PositionChoices(gCompanyDb, manager).contains(R::kSuperUser));
-    EXPECT_TRUE(PositionChoices(gCompanyDb, R::kSuperUser).endsWith(R::kSuperUser));
-    EXPECT_EQ(CheckSave(gCompanyDb, {2, QStringLiteral("Owner"), R::kSuperUser, QStringLiteral("hack"), {}}, true, manager),
+    EXPECT_FALSE(UserAccounts::PositionChoices(gCompanyDb, manager).contains(R::kSuperUser));
+    EXPECT_TRUE(UserAccounts::PositionChoices(gCompanyDb, R::kSuperUser).endsWith(R::kSuperUser));
+    EXPECT_EQ(UserAccounts::CheckSave(gCompanyDb, {2, QStringLiteral("Owner"), R::kSuperUser, QStringLiteral("hack"), {}}, true, manager),
               QStringLiteral("Only a super user can change a super user."));
-    EXPECT_EQ(CheckSave(gCompanyDb, {0, QStringLiteral("Mole"), R::kSuperUser, QStringLiteral("x"), {}}, false, manager),
+    EXPECT_EQ(UserAccounts::CheckSave(gCompanyDb, {0, QStringLiteral("Mole"), R::kSuperUser, QStringLiteral("x"), {}}, false, manager),
               QStringLiteral("Only a super user can give the SUPER USER position."));
-    EXPECT_EQ(CheckRemove(gCompanyDb, 2, manager), QStringLiteral("Only a super user can delete a super user."));
-    EXPECT_TRUE(CheckRemove(gCompanyDb, 3, manager).isEmpty());
+    EXPECT_EQ(UserAccounts::CheckRemove(gCompanyDb, 2, manager), QStringLiteral("Only a super user can delete a super user."));
+    EXPECT_TRUE(UserAccounts::CheckRemove(gCompanyDb, 3, manager).isEmpty());
     EXPECT_TRUE(VerifyUserPassword(column(2, "Password"), QStringLiteral("boss")));
 
     // Rights on "User" are enforced by the functions themselves.
     gCompanyDb.exec(QStringLiteral("UPDATE UserProfile SET Add1='N', Modify1='N', Delete1='N' WHERE Entry='User'"));
-    EXPECT_EQ(CheckSave(gCompanyDb, {0, QStringLiteral("Ravi"), manager, QStringLiteral("x"), {}}, false, manager),
+    EXPECT_EQ(UserAccounts::CheckSave(gCompanyDb, {0, QStringLiteral("Ravi"), manager, QStringLiteral("x"), {}}, false, manager),
               QStringLiteral("You are not allowed to add in User."));
-    EXPECT_EQ(CheckSave(gCompanyDb, {3, QStringLiteral("Sunil"), manager, {}, {}}, true, manager),
+    EXPECT_EQ(UserAccounts::CheckSave(gCompanyDb, {3, QStringLiteral("Sunil"), manager, {}, {}}, true, manager),
               QStringLiteral("You are not allowed to modify in User."));
-    EXPECT_THROW(Remove(gCompanyDb, 3, manager), std::invalid_argument);
+    EXPECT_THROW(UserAccounts::Remove(gCompanyDb, 3, manager), std::invalid_argument);
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Users")).toLongLong(), 2);
 }
 
@@ -131,17 +130,17 @@ TEST_F(UsersTest, ListBeginsWithTheSearchText)
     AddUser(3, QStringLiteral("Meena"), QStringLiteral("Cashier"));
     AddUser(4, QStringLiteral("mehul"), QStringLiteral("Cashier"));
     AddUser(5, QStringLiteral("50%off"), QStringLiteral("Cashier"));
-    auto names = [](const std::vector<StoredUser> &users) {
+    auto names = [](const std::vector<UserAccounts::StoredUser> &users) {
         QStringList n;
         for (const auto &u : users)
             n << u.name;
         return n;
     };
-    EXPECT_EQ(names(List(gCompanyDb, QStringLiteral("ME"))), (QStringList{"Meena", "mehul"}));
-    EXPECT_EQ(names(List(gCompanyDb, QString())).size(), 4);
-    EXPECT_TRUE(List(gCompanyDb, QStringLiteral("zz")).empty());
-    EXPECT_EQ(names(List(gCompanyDb, QStringLiteral("5_"))), QStringList());  // typed text is literal
-    EXPECT_EQ(names(List(gCompanyDb, QStringLiteral("50%"))), QStringList{"50%off"});
+    EXPECT_EQ(names(UserAccounts::List(gCompanyDb, QStringLiteral("ME"))), (QStringList{"Meena", "mehul"}));
+    EXPECT_EQ(names(UserAccounts::List(gCompanyDb, QString())).size(), 4);
+    EXPECT_TRUE(UserAccounts::List(gCompanyDb, QStringLiteral("zz")).empty());
+    EXPECT_EQ(names(UserAccounts::List(gCompanyDb, QStringLiteral("5_"))), QStringList());  // typed text is literal
+    EXPECT_EQ(names(UserAccounts::List(gCompanyDb, QStringLiteral("50%"))), QStringList{"50%off"});
 }
 
 class UsersWindowTest : public UsersTest {

@@ -1,7 +1,10 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
 #include <QtSql/QSqlQuery>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cmath>
 #include <stdexcept>
 
@@ -10,6 +13,7 @@
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
+#include "company/modCompanyScan.h"
 #include "company/modYearChange.h"
 #include "support/TestEnv.h"
 
@@ -38,6 +42,23 @@ protected:
         return r;
     }
     void old(const QString &sql, const QVariantList &params = {}) { Exec(oldFolder, sql, params); }
+    // Changes the year of a closing year valued by the method, holding item 5
+    // with the batches (BatchID, ItemID, ItemName, ConversionFactor,
+    // OpStockQty, OpStock and the method's price) and the stock lines
+    // (BatchID, RDFRate, SupplierID, TransactionType, EntryDate) given as
+    // SQL value lists; opens the new year on newYear.
+    void changeWithStock(Db &newYear, const QString &method, const QString &batches, const QString &lines)
+    {
+        old(QStringLiteral("UPDATE Options SET ItemValuationPrice = ?"), {method});
+        old(QStringLiteral("INSERT INTO Items (ItemID, ItemName) VALUES (5, 'Lining')"));
+        old(QStringLiteral("INSERT INTO Batch (BatchID, ItemID, ItemName, ConversionFactor, OpStockQty, OpStock, %1) "
+                           "VALUES %2")
+                .arg(method, batches));
+        old(QStringLiteral("INSERT INTO Inventory (BatchID, RDFRate, SupplierID, TransactionType, EntryDate) VALUES ") +
+            lines);
+        const YearChange::Result result = YearChange::ChangeFinancialYear(request());
+        newYear.open(result.folder + QStringLiteral("/Razidudiru12.mdb"));
+    }
     QString oldFolder;
 };
 
@@ -221,19 +242,29 @@ TEST_F(YearChangeTest, WithoutAStockValuationBatchesAreValuedByTheClosingYearsMe
 {
     // No valuer passed and none registered: the closing year's method values
     // each batch (here its purchase price times its closing quantity).
-    old(QStringLiteral("UPDATE Options SET ItemValuationPrice = 'PurchasePrice'"));
-    old(QStringLiteral("INSERT INTO Items (ItemID, ItemName) VALUES (5, 'Lining')"));
-    old(QStringLiteral("INSERT INTO Batch (BatchID, ItemID, ItemName, ConversionFactor, OpStockQty, OpStock, PurchasePrice) "
-                       "VALUES (7, 5, 'Lining', 1, 10, 10, 50), (8, 5, 'Lining', 1, 2, 2, 12.5)"));
-    old(QStringLiteral("INSERT INTO Inventory (BatchID, RDFRate, SupplierID, TransactionType) VALUES (7, -3, 0, 'Sale'), "
-                       "(8, 1, 0, 'Purchase')"));
-    const YearChange::Result result = YearChange::ChangeFinancialYear(request());
     Db db(QStringLiteral("year-check"));
-    db.open(result.folder + QStringLiteral("/Razidudiru12.mdb"));
+    changeWithStock(db, QStringLiteral("PurchasePrice"),
+                    QStringLiteral("(7, 5, 'Lining', 1, 10, 10, 50), (8, 5, 'Lining', 1, 2, 2, 12.5)"),
+                    QStringLiteral("(7, -3, 0, 'Sale', '2025-01-10'), (8, 1, 0, 'Purchase', '2025-03-31')"));
     EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Batch WHERE BatchID = 7")).toDouble(), 350);
     EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Batch WHERE BatchID = 8")).toDouble(), 37.5);
     EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Items WHERE ItemID = 5")).toDouble(), 387.5);
     EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStock FROM Items WHERE ItemID = 5")).toDouble(), 10);
+}
+
+TEST_F(YearChangeTest, TheCarriedValueCountsOnlyLinesUpToTheClosingYearsLastDay)
+{
+    // Lines dated after the closing year's last day, entered before the
+    // change, are left out of the carried value.
+    Db db(QStringLiteral("year-check"));
+    changeWithStock(db, QStringLiteral("SalePrice"),
+                    QStringLiteral("(7, 5, 'Lining', 1, 5, 5, 10), (8, 5, 'Lining', 4, 2, 2, 10)"),
+                    QStringLiteral("(7, -1, 0, 'Sale', '2025-03-31'), (7, -2, 0, 'Sale', '2025-04-01'), "
+                                   "(8, -3, 0, 'Sale', '2025-03-31'), (8, -1, 0, 'Sale', '2025-04-01')"));
+    // Factor 1: the value on the last day (5 - 1) x 10.
+    EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Batch WHERE BatchID = 7")).toDouble(), 40);
+    // Factor 4: the value before the new year's first day (4 x 2 - 3) x 10.
+    EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Batch WHERE BatchID = 8")).toDouble(), 50);
 }
 
 TEST_F(YearChangeTest, AFailureHalfwayLeavesBothYearsAsTheyWere)
@@ -256,6 +287,123 @@ TEST_F(YearChangeTest, AFailureHalfwayLeavesBothYearsAsTheyWere)
     }
     // A later run goes through and takes the first free number.
     EXPECT_EQ(YearChange::ChangeFinancialYear(request()).companyId, 2);
+}
+
+// A kill: nothing after the point runs, no clean-up either (the change
+// cleans up after failures, which are std exceptions).
+struct KilledHere {};
+
+QStringList listedNames()
+{
+    QStringList names;
+    for (const CompanyListRow &r : CompanyScan::ScanDataFolder(ProgramFolder::path(QStringLiteral("Data"))))
+        names << QFileInfo(r.folder).fileName();
+    return names;
+}
+
+QStringList foldersOnDisk()
+{
+    return QDir(ProgramFolder::path(QStringLiteral("Data")))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+qint64 catalogueRows()
+{
+    return gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Company")).toLongLong();
+}
+
+TEST_F(YearChangeTest, AKillAroundTheRegistrationNeverShowsAYearTwice)
+{
+    const QString data = ProgramFolder::path(QStringLiteral("Data"));
+    const QStringList one{QStringLiteral("Data 1")}, two{QStringLiteral("Data 1"), QStringLiteral("Data 2")};
+    struct Case {
+        YearChange::Checkpoint at;
+        qint64 rowsAfterKill;
+        bool tidyAtStart;       // the program started again before the retry
+        QStringList listedAfterStart;
+        qint64 retryId;         // 0: no retry needed, the year is there
+    } cases[] = {
+        // Moved into place, not registered: the year is not made.
+        {YearChange::Checkpoint::FolderMoved, 0, true, one, 2},
+        {YearChange::Checkpoint::FolderMoved, 0, false, one, 2},
+        // Registered, still marked: the year is made, once.
+        {YearChange::Checkpoint::RowWritten, 1, true, two, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.at));
+        QDir(data + QStringLiteral("/Data 2")).removeRecursively();
+        gCatalogDb.exec(QStringLiteral("DELETE FROM Company"));
+
+        YearChange::Request r = request();
+        r.checkpoint = [&](YearChange::Checkpoint at) {
+            if (at == c.at)
+                throw KilledHere{};
+        };
+        EXPECT_THROW(YearChange::ChangeFinancialYear(r), KilledHere);
+        EXPECT_EQ(foldersOnDisk(), two);
+        EXPECT_EQ(catalogueRows(), c.rowsAfterKill);
+        // The half-registered year is never listed.
+        EXPECT_EQ(listedNames(), one);
+
+        if (c.tidyAtStart) {
+            YearChange::TidyInterruptedChanges(data);
+            EXPECT_EQ(listedNames(), c.listedAfterStart);
+            EXPECT_EQ(foldersOnDisk(), c.listedAfterStart);
+        }
+        if (c.retryId) {
+            const YearChange::Result again = YearChange::ChangeFinancialYear(request());
+            EXPECT_EQ(again.companyId, c.retryId);
+        }
+        EXPECT_EQ(listedNames(), two);
+        EXPECT_EQ(foldersOnDisk(), two);
+        EXPECT_EQ(catalogueRows(), 1);
+        EXPECT_FALSE(CompanyScan::IsPendingYear(data + QStringLiteral("/Data 2")));
+    }
+}
+
+TEST_F(YearChangeTest, StaleWorkFoldersGoAtTheNextStartOrChange)
+{
+    const QString data = ProgramFolder::path(QStringLiteral("Data"));
+    auto leaveWorkFolder = [&](const QString &name) {
+        QDir().mkpath(data + QLatin1Char('/') + name);
+        QFile f(data + QLatin1Char('/') + name + QStringLiteral("/Razidudiru12.mdb"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1024, 'x'));
+    };
+    leaveWorkFolder(QStringLiteral(".year-change-AbC123"));
+    // While another copy of the program is changing a year there, nothing is touched.
+    {
+        QLockFile running(data + QStringLiteral("/.year-change.lock"));
+        ASSERT_TRUE(running.tryLock(0));
+        YearChange::TidyInterruptedChanges(data);
+        EXPECT_EQ(foldersOnDisk(), (QStringList{QStringLiteral(".year-change-AbC123"), QStringLiteral("Data 1")}));
+        EXPECT_THROW(YearChange::ChangeFinancialYear(request()), DbError);
+    }
+    // A lock that a killed program left behind holds nothing back.
+    const pid_t child = fork();
+    if (child == 0) {
+        QLockFile killed(data + QStringLiteral("/.year-change.lock"));
+        _exit(killed.tryLock(0) ? 0 : 1);  // no unlock: the lock file stays
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFileInfo::exists(data + QStringLiteral("/.year-change.lock")));
+    // The next start.
+    YearChange::TidyInterruptedChanges(data);
+    EXPECT_EQ(foldersOnDisk(), QStringList{QStringLiteral("Data 1")});
+    // The next change.
+    leaveWorkFolder(QStringLiteral(".year-change-XyZ789"));
+    YearChange::ChangeFinancialYear(request());
+    EXPECT_EQ(foldersOnDisk(), (QStringList{QStringLiteral("Data 1"), QStringLiteral("Data 2")}));
+    // A folder marked pending by someone else's hand (no mark this program
+    // reads) and a company's own folders stay.
+    QDir().mkpath(data + QStringLiteral("/Data 9"));
+    QFile odd(data + QStringLiteral("/Data 9/.year-change-pending"));
+    ASSERT_TRUE(odd.open(QIODevice::WriteOnly));
+    odd.close();
+    YearChange::TidyInterruptedChanges(data);
+    EXPECT_EQ(foldersOnDisk(), (QStringList{QStringLiteral("Data 1"), QStringLiteral("Data 2"), QStringLiteral("Data 9")}));
 }
 
 TEST_F(YearChangeTest, NumberSkipsFoldersOfTheDataPath)

@@ -5,7 +5,6 @@
 #include "masters/AccountGroups.h"
 #include "support/TestEnv.h"
 
-using namespace AccountGroups;
 
 namespace {
 
@@ -13,11 +12,11 @@ class AccountGroupsTest : public CompanyTest {
 protected:
     qint64 addGroup(const QString &name, const QString &under = QStringLiteral("N.A."), bool primary = false)
     {
-        GroupForm f;
+        AccountGroups::GroupForm f;
         f.name = name;
         f.underGroup = under;
         f.primary = primary;
-        const SaveResult r = SaveGroup(gCompanyDb, f, true);
+        const AccountGroups::SaveResult r = AccountGroups::SaveGroup(gCompanyDb, f, true);
         EXPECT_TRUE(r.ok) << r.message.toStdString();
         return r.id;
     }
@@ -39,7 +38,7 @@ TEST_F(AccountGroupsTest, NewGroupTakesItsUnderGroupsNature)
 {
     const qint64 id = addGroup(QStringLiteral("Tailoring Income"), QStringLiteral("direct incomes"));
     EXPECT_EQ(id, 51);
-    const auto g = GroupById(gCompanyDb, id);
+    const auto g = AccountGroups::GroupById(gCompanyDb, id);
     ASSERT_TRUE(g);
     EXPECT_EQ(g->underGroupId, 26);
     EXPECT_EQ(g->underGroup, QStringLiteral("Direct Incomes"));  // the stored name
@@ -48,7 +47,7 @@ TEST_F(AccountGroupsTest, NewGroupTakesItsUnderGroupsNature)
     EXPECT_EQ(g->ot1, QStringLiteral("Detailed"));
     EXPECT_FALSE(g->primary);
 
-    const auto top = GroupById(gCompanyDb, addGroup(QStringLiteral("Top"), QStringLiteral("Sale"), true));
+    const auto top = AccountGroups::GroupById(gCompanyDb, addGroup(QStringLiteral("Top"), QStringLiteral("Sale"), true));
     EXPECT_EQ(top->underGroup, QStringLiteral("N.A."));  // a primary group stands under nothing
     EXPECT_EQ(top->underGroupId, 0);
     EXPECT_EQ(top->dc, QStringLiteral("D"));
@@ -56,31 +55,31 @@ TEST_F(AccountGroupsTest, NewGroupTakesItsUnderGroupsNature)
 
 TEST_F(AccountGroupsTest, NamesAreUniqueAndUnderGroupsMustExistWithoutLoops)
 {
-    GroupForm f;
+    AccountGroups::GroupForm f;
     f.name = QStringLiteral("sundry DEBTORS");
-    EXPECT_EQ(SaveGroup(gCompanyDb, f, true).message, QStringLiteral("Master Already Exits"));
+    EXPECT_EQ(AccountGroups::SaveGroup(gCompanyDb, f, true).message, QStringLiteral("Master Already Exits"));
     f.name = QStringLiteral("Fresh");
     f.underGroup = QStringLiteral("Nowhere");
-    EXPECT_FALSE(SaveGroup(gCompanyDb, f, true).ok);
+    EXPECT_FALSE(AccountGroups::SaveGroup(gCompanyDb, f, true).ok);
     f.name.clear();
-    EXPECT_EQ(SaveGroup(gCompanyDb, f, true).message, QStringLiteral("Fill Up Group Name"));
+    EXPECT_EQ(AccountGroups::SaveGroup(gCompanyDb, f, true).message, QStringLiteral("Fill Up Group Name"));
 
     const qint64 a = addGroup(QStringLiteral("A"));
     const qint64 b = addGroup(QStringLiteral("B"), QStringLiteral("A"));
-    GroupForm loop;
+    AccountGroups::GroupForm loop;
     loop.id = a;
     loop.name = QStringLiteral("A");
     loop.underGroup = QStringLiteral("B");
-    EXPECT_FALSE(SaveGroup(gCompanyDb, loop, false).ok);
+    EXPECT_FALSE(AccountGroups::SaveGroup(gCompanyDb, loop, false).ok);
     loop.underGroup = QStringLiteral("A");
-    EXPECT_FALSE(SaveGroup(gCompanyDb, loop, false).ok);
-    EXPECT_EQ(GroupById(gCompanyDb, a)->underGroupId, 0);
+    EXPECT_FALSE(AccountGroups::SaveGroup(gCompanyDb, loop, false).ok);
+    EXPECT_EQ(AccountGroups::GroupById(gCompanyDb, a)->underGroupId, 0);
     // Renaming onto another group's name is refused as well.
-    GroupForm clash;
+    AccountGroups::GroupForm clash;
     clash.id = b;
     clash.name = QStringLiteral("a");
     clash.underGroup = QStringLiteral("A");
-    EXPECT_FALSE(SaveGroup(gCompanyDb, clash, false).ok);
+    EXPECT_FALSE(AccountGroups::SaveGroup(gCompanyDb, clash, false).ok);
 }
 
 TEST_F(AccountGroupsTest, UpdateRewritesNameCopiesAndUnderGroupCopies)
@@ -96,12 +95,12 @@ TEST_F(AccountGroupsTest, UpdateRewritesNameCopiesAndUnderGroupCopies)
                     {child, parent});
 
     // Rename the child and move it under Sale.
-    GroupForm f;
+    AccountGroups::GroupForm f;
     f.id = child;
     f.name = QStringLiteral("Child Renamed");
     f.underGroup = QStringLiteral("Sale");
     f.tag = QStringLiteral("Y");
-    ASSERT_TRUE(SaveGroup(gCompanyDb, f, false).ok);
+    ASSERT_TRUE(AccountGroups::SaveGroup(gCompanyDb, f, false).ok);
     for (const char *t : {"Account", "Ledger"}) {
         QSqlQuery q = gCompanyDb.query(
             QStringLiteral("SELECT AccountsGroupName, UnderGroupID, UnderGroupName FROM %1 WHERE AccountID = 2001").arg(QLatin1String(t)));
@@ -110,48 +109,48 @@ TEST_F(AccountGroupsTest, UpdateRewritesNameCopiesAndUnderGroupCopies)
         EXPECT_EQ(q.value(1).toLongLong(), 23) << t;
         EXPECT_EQ(q.value(2).toString(), QStringLiteral("Sale")) << t;
     }
-    EXPECT_EQ(GroupById(gCompanyDb, grandChild)->underGroup, QStringLiteral("Child Renamed"));
-    EXPECT_EQ(GroupById(gCompanyDb, child)->dc, QStringLiteral("C"));
+    EXPECT_EQ(AccountGroups::GroupById(gCompanyDb, grandChild)->underGroup, QStringLiteral("Child Renamed"));
+    EXPECT_EQ(AccountGroups::GroupById(gCompanyDb, child)->dc, QStringLiteral("C"));
 
     // "N.A." while not primary: the accounts keep their under-group copies.
     f.underGroup = QStringLiteral("N.A.");
-    ASSERT_TRUE(SaveGroup(gCompanyDb, f, false).ok);
-    EXPECT_EQ(GroupById(gCompanyDb, child)->underGroupId, 0);
+    ASSERT_TRUE(AccountGroups::SaveGroup(gCompanyDb, f, false).ok);
+    EXPECT_EQ(AccountGroups::GroupById(gCompanyDb, child)->underGroupId, 0);
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT UnderGroupID FROM Account WHERE AccountID = 2001")).toLongLong(), 23);
 
     // Primary: the group itself.
     f.primary = true;
-    ASSERT_TRUE(SaveGroup(gCompanyDb, f, false).ok);
+    ASSERT_TRUE(AccountGroups::SaveGroup(gCompanyDb, f, false).ok);
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT UnderGroupID FROM Account WHERE AccountID = 2001")).toLongLong(), child);
 
     // Debtors keep themselves as their accounts' under group and their tag.
     addAccount(2002, QStringLiteral("Debtor"), 16, QStringLiteral("Sundry Debtors"));
-    GroupForm debtors;
+    AccountGroups::GroupForm debtors;
     debtors.id = 16;
     debtors.name = QStringLiteral("Sundry Debtors");
     debtors.underGroup = QStringLiteral("Sale");
     debtors.tag = QStringLiteral("N");
-    ASSERT_TRUE(SaveGroup(gCompanyDb, debtors, false).ok);
+    ASSERT_TRUE(AccountGroups::SaveGroup(gCompanyDb, debtors, false).ok);
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT UnderGroupID FROM Account WHERE AccountID = 2002")).toLongLong(), 16);
-    EXPECT_EQ(GroupById(gCompanyDb, 16)->tag, QStringLiteral("N"));
+    EXPECT_EQ(AccountGroups::GroupById(gCompanyDb, 16)->tag, QStringLiteral("N"));
 }
 
 TEST_F(AccountGroupsTest, DeleteGuards)
 {
-    EXPECT_EQ(DeleteGroup(gCompanyDb, 16).outcome, DeleteOutcome::PreDefined);
+    EXPECT_EQ(AccountGroups::DeleteGroup(gCompanyDb, 16).outcome, AccountGroups::DeleteOutcome::PreDefined);
     const qint64 used = addGroup(QStringLiteral("Used"));
     addAccount(2001, QStringLiteral("X"), used, QStringLiteral("Used"));
-    DeleteResult r = DeleteGroup(gCompanyDb, used);
-    EXPECT_EQ(r.outcome, DeleteOutcome::InUse);
+    AccountGroups::DeleteResult r = AccountGroups::DeleteGroup(gCompanyDb, used);
+    EXPECT_EQ(r.outcome, AccountGroups::DeleteOutcome::InUse);
     EXPECT_EQ(r.message, QStringLiteral("This Group has been use in Account Can't be Deleted"));
     const qint64 parent = addGroup(QStringLiteral("Parent"));
     addGroup(QStringLiteral("Child"), QStringLiteral("Parent"));
-    r = DeleteGroup(gCompanyDb, parent);
-    EXPECT_EQ(r.outcome, DeleteOutcome::InUse);
+    r = AccountGroups::DeleteGroup(gCompanyDb, parent);
+    EXPECT_EQ(r.outcome, AccountGroups::DeleteOutcome::InUse);
     EXPECT_EQ(r.message, QStringLiteral("This Group has been use in Group Can't be Deleted"));
     const qint64 empty = addGroup(QStringLiteral("Empty"));
-    EXPECT_EQ(DeleteGroup(gCompanyDb, empty).outcome, DeleteOutcome::Deleted);
-    EXPECT_FALSE(GroupById(gCompanyDb, empty));
+    EXPECT_EQ(AccountGroups::DeleteGroup(gCompanyDb, empty).outcome, AccountGroups::DeleteOutcome::Deleted);
+    EXPECT_FALSE(AccountGroups::GroupById(gCompanyDb, empty));
 }
 
 TEST_F(AccountGroupsTest, DrillDownListsOneLevelOfSubGroupsWithBalances)
@@ -167,7 +166,7 @@ TEST_F(AccountGroupsTest, DrillDownListsOneLevelOfSubGroupsWithBalances)
     post(2001, QStringLiteral("2025-07-01"), 1000);  // after the date
     post(2002, QStringLiteral("2025-06-01"), -30, 1);  // second books count too
 
-    const QList<AccountBalanceRow> rows = GroupAccountsWithBalances(gCompanyDb, top, QDate(2025, 6, 30));
+    const QList<AccountGroups::AccountBalanceRow> rows = AccountGroups::GroupAccountsWithBalances(gCompanyDb, top, QDate(2025, 6, 30));
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].name, QStringLiteral("Alpha"));
     EXPECT_DOUBLE_EQ(rows[0].balance, -80);
@@ -175,12 +174,12 @@ TEST_F(AccountGroupsTest, DrillDownListsOneLevelOfSubGroupsWithBalances)
     EXPECT_DOUBLE_EQ(rows[1].balance, 125);
     EXPECT_EQ(rows[2].name, QStringLiteral("Zero"));
     EXPECT_DOUBLE_EQ(rows[2].balance, 0);
-    const Totals t = TotalsOf(rows);
+    const AccountGroups::Totals t = AccountGroups::TotalsOf(rows);
     EXPECT_DOUBLE_EQ(t.debit, 125);
     EXPECT_DOUBLE_EQ(t.credit, 80);
     EXPECT_EQ(t.balanceText, QStringLiteral("45.00 Dr."));
-    EXPECT_EQ(TotalsOf({}).balanceText, QStringLiteral("0.00 Cr."));
-    EXPECT_EQ(TotalsOf({{1, "a", 10}, {2, "b", -10}}).balanceText, QStringLiteral("0.00 Cr."));
+    EXPECT_EQ(AccountGroups::TotalsOf({}).balanceText, QStringLiteral("0.00 Cr."));
+    EXPECT_EQ(AccountGroups::TotalsOf({{1, "a", 10}, {2, "b", -10}}).balanceText, QStringLiteral("0.00 Cr."));
 }
 
 TEST_F(AccountGroupsTest, GroupLedgerLeavesOutZeroBalancesAndCountsSidesByD)
@@ -192,7 +191,7 @@ TEST_F(AccountGroupsTest, GroupLedgerLeavesOutZeroBalancesAndCountsSidesByD)
     post(2001, QStringLiteral("2025-05-01"), -100);
     post(2002, QStringLiteral("2025-05-01"), 10);
     post(2002, QStringLiteral("2025-05-02"), 99);  // after the date
-    const QList<AccountBalanceRow> rows = GroupLedgerBalances(gCompanyDb, QStringLiteral("BANK ACCOUNTS"), QDate(2025, 5, 1));
+    const QList<AccountGroups::AccountBalanceRow> rows = AccountGroups::GroupLedgerBalances(gCompanyDb, QStringLiteral("BANK ACCOUNTS"), QDate(2025, 5, 1));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].name, QStringLiteral("Bank Z"));
     EXPECT_DOUBLE_EQ(rows[0].balance, -30);
@@ -204,12 +203,12 @@ TEST_F(AccountGroupsTest, GroupAccountListSearchesByPrefixAndBlankStateCode)
     addAccount(2002, QStringLiteral("Ramesh"), 32, QStringLiteral("CUSTOMERS"));
     addAccount(2003, QStringLiteral("Sita Ram"), 32, QStringLiteral("CUSTOMERS"));
     gCompanyDb.exec(QStringLiteral("UPDATE Account SET OT23 = '27' WHERE AccountID = 2002"));
-    QList<GroupListRow> rows = GroupAccountList(gCompanyDb, QStringLiteral("customers"), QStringLiteral("ram"), false);
+    QList<AccountGroups::GroupListRow> rows = AccountGroups::GroupAccountList(gCompanyDb, QStringLiteral("customers"), QStringLiteral("ram"), false);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].name, QStringLiteral("Ram's Shop"));
-    EXPECT_EQ(GroupAccountList(gCompanyDb, QStringLiteral("CUSTOMERS"), QStringLiteral("ram'"), false).size(), 1);
-    EXPECT_EQ(GroupAccountList(gCompanyDb, QStringLiteral("CUSTOMERS"), QStringLiteral("%"), false).size(), 0);
-    rows = GroupAccountList(gCompanyDb, QStringLiteral("CUSTOMERS"), QString(), true);
+    EXPECT_EQ(AccountGroups::GroupAccountList(gCompanyDb, QStringLiteral("CUSTOMERS"), QStringLiteral("ram'"), false).size(), 1);
+    EXPECT_EQ(AccountGroups::GroupAccountList(gCompanyDb, QStringLiteral("CUSTOMERS"), QStringLiteral("%"), false).size(), 0);
+    rows = AccountGroups::GroupAccountList(gCompanyDb, QStringLiteral("CUSTOMERS"), QString(), true);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[1].name, QStringLiteral("Sita Ram"));
     EXPECT_EQ(rows[1].serial, 3);  // the serial counts the hidden row

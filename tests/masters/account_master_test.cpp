@@ -8,15 +8,14 @@
 #include "masters/AccountMaster.h"
 #include "support/TestEnv.h"
 
-using namespace AccountMaster;
 
 namespace {
 
 class AccountMasterTest : public CompanyTest {
 protected:
-    AccountForm partyForm(const QString &name, const QString &group = QStringLiteral("Sundry Debtors"))
+    AccountMaster::AccountForm partyForm(const QString &name, const QString &group = QStringLiteral("Sundry Debtors"))
     {
-        AccountForm f;
+        AccountMaster::AccountForm f;
         f[QStringLiteral("txtAccountName")] = name;
         f[QStringLiteral("txtPrintName")] = name;
         f[QStringLiteral("cboAccountsGroupName")] = group;
@@ -25,9 +24,9 @@ protected:
         f[QStringLiteral("txtStateCode")] = QStringLiteral("27");
         return f;
     }
-    qint64 save(const AccountForm &f)
+    qint64 save(const AccountMaster::AccountForm &f)
     {
-        const SaveResult r = SaveAccount(gCompanyDb, f, true);
+        const AccountMaster::SaveResult r = AccountMaster::SaveAccount(gCompanyDb, f, true);
         EXPECT_TRUE(r.ok) << r.message.toStdString();
         return r.accountId;
     }
@@ -36,18 +35,18 @@ protected:
 
 TEST_F(AccountMasterTest, NewAccountWritesEveryColumnFromItsBox)
 {
-    AccountForm f;
+    AccountMaster::AccountForm f;
     int n = 0;
-    for (const ColumnMap &c : AccountColumns()) {
+    for (const AccountMaster::ColumnMap &c : AccountMaster::AccountColumns()) {
         const QString control = QString::fromLatin1(c.control);
         switch (c.kind) {
-        case Kind::Number:
+        case AccountMaster::Kind::Number:
             f[control] = QString::number(++n) + QStringLiteral("abc");
             break;
-        case Kind::Date:
+        case AccountMaster::Kind::Date:
             f[control] = QStringLiteral("0%1-02-1990").arg(++n % 9 + 1);
             break;
-        case Kind::Text:
+        case AccountMaster::Kind::Text:
             f[control] = QStringLiteral("v-") + control;
             break;
         }
@@ -61,17 +60,17 @@ TEST_F(AccountMasterTest, NewAccountWritesEveryColumnFromItsBox)
     ASSERT_TRUE(q.next());
     const QSqlRecord rec = q.record();
     n = 0;
-    for (const ColumnMap &c : AccountColumns()) {
+    for (const AccountMaster::ColumnMap &c : AccountMaster::AccountColumns()) {
         const QString column = QString::fromLatin1(c.column);
         const QVariant v = rec.value(column);
         switch (c.kind) {
-        case Kind::Number:
+        case AccountMaster::Kind::Number:
             EXPECT_DOUBLE_EQ(v.toDouble(), ++n) << column.toStdString();
             break;
-        case Kind::Date:
+        case AccountMaster::Kind::Date:
             EXPECT_EQ(v.toString(), QStringLiteral("1990-02-0%1").arg(++n % 9 + 1)) << column.toStdString();
             break;
-        case Kind::Text:
+        case AccountMaster::Kind::Text:
             EXPECT_EQ(v.toString(), f.value(QString::fromLatin1(c.control))) << column.toStdString();
             break;
         }
@@ -85,7 +84,7 @@ TEST_F(AccountMasterTest, NewAccountWritesEveryColumnFromItsBox)
 
 TEST_F(AccountMasterTest, OpeningSidesEmptyBoxesAndDates)
 {
-    AccountForm f = partyForm(QStringLiteral("Ravi Traders"));
+    AccountMaster::AccountForm f = partyForm(QStringLiteral("Ravi Traders"));
     f[QStringLiteral("txtOpBal")] = QStringLiteral("500");
     f[QStringLiteral("cboDC")] = QStringLiteral("Cr.");
     f[QStringLiteral("txtCreditLimit")] = QStringLiteral("12xy");
@@ -128,16 +127,16 @@ TEST_F(AccountMasterTest, GroupLookupGivesTheUnderGroupByRule)
         {"Ram's Heads", 60, "22", "Purchase"},
     };
     for (const Case &c : cases) {
-        const auto g = FindGroup(gCompanyDb, QString::fromLatin1(c.group));
+        const auto g = AccountMaster::FindGroup(gCompanyDb, QString::fromLatin1(c.group));
         ASSERT_TRUE(g) << c.group;
         EXPECT_EQ(g->groupId, c.id) << c.group;
         EXPECT_EQ(g->underGroupId, QString::fromLatin1(c.underId)) << c.group;
         EXPECT_EQ(g->underGroupName, QString::fromLatin1(c.underName)) << c.group;
     }
-    EXPECT_FALSE(FindGroup(gCompanyDb, QStringLiteral("Sundry%")));  // no pattern
-    EXPECT_EQ(FindGroup(gCompanyDb, QStringLiteral("Sale"))->dc, QStringLiteral("C"));
-    EXPECT_FALSE(GroupNames(gCompanyDb).contains(QStringLiteral("Current Assets")));
-    EXPECT_TRUE(GroupNames(gCompanyDb).contains(QStringLiteral("Sundry Debtors")));
+    EXPECT_FALSE(AccountMaster::FindGroup(gCompanyDb, QStringLiteral("Sundry%")));  // no pattern
+    EXPECT_EQ(AccountMaster::FindGroup(gCompanyDb, QStringLiteral("Sale"))->dc, QStringLiteral("C"));
+    EXPECT_FALSE(AccountMaster::GroupNames(gCompanyDb).contains(QStringLiteral("Current Assets")));
+    EXPECT_TRUE(AccountMaster::GroupNames(gCompanyDb).contains(QStringLiteral("Sundry Debtors")));
 }
 
 TEST_F(AccountMasterTest, FieldRules)
@@ -148,56 +147,56 @@ TEST_F(AccountMasterTest, FieldRules)
         {"123", "123"},
     };
     for (const auto &[typed, shown] : names)
-        EXPECT_EQ(ProperCaseName(typed), shown) << typed.toStdString();
+        EXPECT_EQ(AccountMaster::ProperCaseName(typed), shown) << typed.toStdString();
 
-    GstinRule r = OnGstinLeft(QStringLiteral("27aapfu0939f1zv"), QStringLiteral("27"));
+    AccountMaster::GstinRule r = AccountMaster::OnGstinLeft(QStringLiteral("27aapfu0939f1zv"), QStringLiteral("27"));
     EXPECT_EQ(r.gstin, QStringLiteral("27AAPFU0939F1ZV"));
     EXPECT_EQ(r.pan, QStringLiteral("AAPFU0939F"));
     EXPECT_EQ(r.partyType, QStringLiteral("GST Dealer"));
-    r = OnGstinLeft(QString(), QStringLiteral("27"));
+    r = AccountMaster::OnGstinLeft(QString(), QStringLiteral("27"));
     EXPECT_EQ(r.partyType, QStringLiteral("Un-Registered Person"));
     EXPECT_EQ(r.pan, QString());
-    EXPECT_EQ(OnGstinLeft(QStringLiteral("27AAPFU0939F1ZV"), QString()).partyType, QStringLiteral("N.A."));
-    EXPECT_EQ(OnGstinLeft(QStringLiteral("27AAP"), QStringLiteral("27")).pan, QStringLiteral("AAP"));
+    EXPECT_EQ(AccountMaster::OnGstinLeft(QStringLiteral("27AAPFU0939F1ZV"), QString()).partyType, QStringLiteral("N.A."));
+    EXPECT_EQ(AccountMaster::OnGstinLeft(QStringLiteral("27AAP"), QStringLiteral("27")).pan, QStringLiteral("AAP"));
 
-    EXPECT_TRUE(GstinWellFormed(QStringLiteral("27AAPFU0939F1ZV")));
-    EXPECT_FALSE(GstinWellFormed(QStringLiteral("27AAPFU0939F1ZW")));  // check character
-    EXPECT_FALSE(GstinWellFormed(QStringLiteral("27AAPFU0939F1Z")));   // length
-    EXPECT_FALSE(GstinWellFormed(QStringLiteral("77AAPFU0939F1ZV")));  // state
+    EXPECT_TRUE(AccountMaster::GstinWellFormed(QStringLiteral("27AAPFU0939F1ZV")));
+    EXPECT_FALSE(AccountMaster::GstinWellFormed(QStringLiteral("27AAPFU0939F1ZW")));  // check character
+    EXPECT_FALSE(AccountMaster::GstinWellFormed(QStringLiteral("27AAPFU0939F1Z")));   // length
+    EXPECT_FALSE(AccountMaster::GstinWellFormed(QStringLiteral("77AAPFU0939F1ZV")));  // state
 
-    EXPECT_TRUE(StateRequired(16, 16, QStringLiteral("India"), QString()));
-    EXPECT_TRUE(StateRequired(32, 16, QString(), QString()));
-    EXPECT_TRUE(StateRequired(34, 17, QStringLiteral("india"), QString()));
-    EXPECT_FALSE(StateRequired(16, 16, QStringLiteral("Nepal"), QString()));
-    EXPECT_FALSE(StateRequired(16, 16, QStringLiteral("India"), QStringLiteral("Goa")));
-    EXPECT_FALSE(StateRequired(25, 9, QStringLiteral("India"), QString()));
+    EXPECT_TRUE(AccountMaster::StateRequired(16, 16, QStringLiteral("India"), QString()));
+    EXPECT_TRUE(AccountMaster::StateRequired(32, 16, QString(), QString()));
+    EXPECT_TRUE(AccountMaster::StateRequired(34, 17, QStringLiteral("india"), QString()));
+    EXPECT_FALSE(AccountMaster::StateRequired(16, 16, QStringLiteral("Nepal"), QString()));
+    EXPECT_FALSE(AccountMaster::StateRequired(16, 16, QStringLiteral("India"), QStringLiteral("Goa")));
+    EXPECT_FALSE(AccountMaster::StateRequired(25, 9, QStringLiteral("India"), QString()));
 
-    EXPECT_EQ(StateCodeOf(gCompanyDb, QStringLiteral("maharashtra")).value_or(QString()), QStringLiteral("27"));
-    EXPECT_EQ(StateCodeOf(gCompanyDb, QStringLiteral("Jammu & Kashmir")).value_or(QString()), QStringLiteral("01"));
-    EXPECT_FALSE(StateCodeOf(gCompanyDb, QStringLiteral("Maha*")));
+    EXPECT_EQ(AccountMaster::StateCodeOf(gCompanyDb, QStringLiteral("maharashtra")).value_or(QString()), QStringLiteral("27"));
+    EXPECT_EQ(AccountMaster::StateCodeOf(gCompanyDb, QStringLiteral("Jammu & Kashmir")).value_or(QString()), QStringLiteral("01"));
+    EXPECT_FALSE(AccountMaster::StateCodeOf(gCompanyDb, QStringLiteral("Maha*")));
 }
 
 TEST_F(AccountMasterTest, DuplicateNamesAreExactIgnoringCaseAlsoOnRename)
 {
     const qint64 a = save(partyForm(QStringLiteral("A*B Traders")));
     const qint64 b = save(partyForm(QStringLiteral("Other")));
-    EXPECT_FALSE(SaveAccount(gCompanyDb, partyForm(QStringLiteral("a*b traders")), true).ok);
-    EXPECT_EQ(SaveAccount(gCompanyDb, partyForm(QStringLiteral("CASH")), true).message, QStringLiteral("Master Already Exits"));
-    EXPECT_TRUE(SaveAccount(gCompanyDb, partyForm(QStringLiteral("AXB Traders")), true).ok);  // "*" is no wildcard
+    EXPECT_FALSE(AccountMaster::SaveAccount(gCompanyDb, partyForm(QStringLiteral("a*b traders")), true).ok);
+    EXPECT_EQ(AccountMaster::SaveAccount(gCompanyDb, partyForm(QStringLiteral("CASH")), true).message, QStringLiteral("Master Already Exits"));
+    EXPECT_TRUE(AccountMaster::SaveAccount(gCompanyDb, partyForm(QStringLiteral("AXB Traders")), true).ok);  // "*" is no wildcard
 
-    AccountForm rename = *LoadAccount(gCompanyDb, b);
+    AccountMaster::AccountForm rename = *AccountMaster::LoadAccount(gCompanyDb, b);
     rename[QStringLiteral("txtAccountName")] = QStringLiteral("A*B TRADERS");
-    const SaveResult r = SaveAccount(gCompanyDb, rename, false);
+    const AccountMaster::SaveResult r = AccountMaster::SaveAccount(gCompanyDb, rename, false);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, QStringLiteral("Master Already Exits"));
-    EXPECT_EQ(AccountNameOf(gCompanyDb, b), QStringLiteral("Other"));
+    EXPECT_EQ(AccountMaster::AccountNameOf(gCompanyDb, b), QStringLiteral("Other"));
 
     // An account may keep its own name in another letter case.
-    AccountForm same = *LoadAccount(gCompanyDb, a);
+    AccountMaster::AccountForm same = *AccountMaster::LoadAccount(gCompanyDb, a);
     same[QStringLiteral("txtAccountName")] = QStringLiteral("A*B TRADERS");
-    EXPECT_TRUE(SaveAccount(gCompanyDb, same, false).ok);
-    EXPECT_EQ(AccountNameOf(gCompanyDb, a), QStringLiteral("A*B TRADERS"));
-    EXPECT_FALSE(SaveAccount(gCompanyDb, partyForm(QStringLiteral("  ")), true).ok);
+    EXPECT_TRUE(AccountMaster::SaveAccount(gCompanyDb, same, false).ok);
+    EXPECT_EQ(AccountMaster::AccountNameOf(gCompanyDb, a), QStringLiteral("A*B TRADERS"));
+    EXPECT_FALSE(AccountMaster::SaveAccount(gCompanyDb, partyForm(QStringLiteral("  ")), true).ok);
 }
 
 TEST_F(AccountMasterTest, RenameRewritesEveryCopyAndTheGroupCopies)
@@ -205,7 +204,7 @@ TEST_F(AccountMasterTest, RenameRewritesEveryCopyAndTheGroupCopies)
     const qint64 id = save(partyForm(QStringLiteral("Old Name")));
     const qint64 other = save(partyForm(QStringLiteral("Bystander")));
     // One row per copy for our account and one for the bystander.
-    for (const CopyColumn &c : NameCopies()) {
+    for (const AccountMaster::CopyColumn &c : AccountMaster::NameCopies()) {
         for (const qint64 who : {id, other})
             gCompanyDb.exec(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
                                 .arg(QLatin1String(c.table), QLatin1String(c.key), QLatin1String(c.column)),
@@ -215,12 +214,12 @@ TEST_F(AccountMasterTest, RenameRewritesEveryCopyAndTheGroupCopies)
                                    "VALUES (-1, ?, 'Old Name', 'New Ref', 100, 'D')"),
                     {id});
 
-    AccountForm f = *LoadAccount(gCompanyDb, id);
+    AccountMaster::AccountForm f = *AccountMaster::LoadAccount(gCompanyDb, id);
     f[QStringLiteral("txtAccountName")] = QStringLiteral("New Name");
     f[QStringLiteral("cboAccountsGroupName")] = QStringLiteral("SUPPLIERS");  // moved: under group 17
-    ASSERT_TRUE(SaveAccount(gCompanyDb, f, false).ok);
+    ASSERT_TRUE(AccountMaster::SaveAccount(gCompanyDb, f, false).ok);
 
-    for (const CopyColumn &c : NameCopies()) {
+    for (const AccountMaster::CopyColumn &c : AccountMaster::NameCopies()) {
         const QString t = QLatin1String(c.table), col = QLatin1String(c.column), key = QLatin1String(c.key);
         EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? AND %3 = 'New Name'").arg(t, key, col), {id}).toInt(),
                   t == QLatin1String("Ref") ? 2 : 1)
@@ -249,11 +248,11 @@ TEST_F(AccountMasterTest, RenameRewritesEveryCopyAndTheGroupCopies)
 TEST_F(AccountMasterTest, ChangedAccountKeepsTagAndMovesCachedBalanceWithItsOpening)
 {
     gCompanyDb.exec(QStringLiteral("UPDATE Account SET OpBal = 100, DC = 'D', OpBal1 = 100, Amount1 = 350 WHERE AccountID = 1"));
-    AccountForm f = *LoadAccount(gCompanyDb, 1);
+    AccountMaster::AccountForm f = *AccountMaster::LoadAccount(gCompanyDb, 1);
     EXPECT_EQ(f.value(QStringLiteral("txtTag")), QStringLiteral("N"));
     f[QStringLiteral("txtOpBal")] = QStringLiteral("40");
     f[QStringLiteral("cboDC")] = QStringLiteral("Cr.");
-    ASSERT_TRUE(SaveAccount(gCompanyDb, f, false).ok);
+    ASSERT_TRUE(AccountMaster::SaveAccount(gCompanyDb, f, false).ok);
     QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT Tag, OpBal, DC, OpBal1, Amount1 FROM Account WHERE AccountID = 1"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("N"));
@@ -281,10 +280,10 @@ TEST_F(AccountMasterTest, DeleteGuardsRefuseEveryUse)
     for (const Use &u : uses) {
         const qint64 id = save(partyForm(QStringLiteral("Used in %1 %2").arg(QLatin1String(u.table), QLatin1String(u.column))));
         gCompanyDb.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(QLatin1String(u.table), QLatin1String(u.column)), {id});
-        const DeleteResult r = DeleteAccount(gCompanyDb, id);
-        EXPECT_EQ(r.outcome, DeleteOutcome::InUse) << u.table << "." << u.column;
+        const AccountMaster::DeleteResult r = AccountMaster::DeleteAccount(gCompanyDb, id);
+        EXPECT_EQ(r.outcome, AccountMaster::DeleteOutcome::InUse) << u.table << "." << u.column;
         EXPECT_EQ(r.message, QStringLiteral("This Master has been use in %1 Can't be Deleted").arg(QLatin1String(u.use)));
-        EXPECT_FALSE(AccountNameOf(gCompanyDb, id).isEmpty());
+        EXPECT_FALSE(AccountMaster::AccountNameOf(gCompanyDb, id).isEmpty());
     }
 }
 
@@ -295,30 +294,30 @@ TEST_F(AccountMasterTest, DeleteRemovesAnUnusedAccountWithItsOpeningReferencesOn
                     {id, id});
     const qint64 other = save(partyForm(QStringLiteral("Other")));
     gCompanyDb.exec(QStringLiteral("INSERT INTO Ref (RefID, AccountID, Method) VALUES (-3, ?, 'New Ref')"), {other});
-    EXPECT_EQ(CheckDeletable(gCompanyDb, id).outcome, DeleteOutcome::Deletable);
-    EXPECT_EQ(DeleteAccount(gCompanyDb, id).outcome, DeleteOutcome::Deleted);
+    EXPECT_EQ(AccountMaster::CheckDeletable(gCompanyDb, id).outcome, AccountMaster::DeleteOutcome::Deletable);
+    EXPECT_EQ(AccountMaster::DeleteAccount(gCompanyDb, id).outcome, AccountMaster::DeleteOutcome::Deleted);
     EXPECT_FALSE(value(QStringLiteral("SELECT 1 FROM Account WHERE AccountID = ?"), {id}).isValid());
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Ref")).toInt(), 1);
 
-    const DeleteResult builtIn = DeleteAccount(gCompanyDb, 7);  // Bank Charges, used by nothing
-    EXPECT_EQ(builtIn.outcome, DeleteOutcome::PreDefined);
+    const AccountMaster::DeleteResult builtIn = AccountMaster::DeleteAccount(gCompanyDb, 7);  // Bank Charges, used by nothing
+    EXPECT_EQ(builtIn.outcome, AccountMaster::DeleteOutcome::PreDefined);
     EXPECT_EQ(builtIn.message, QStringLiteral("This is pre-defined master and you can not delete if"));
-    EXPECT_EQ(DeleteAccount(gCompanyDb, 123456).outcome, DeleteOutcome::NotDeletable);
+    EXPECT_EQ(AccountMaster::DeleteAccount(gCompanyDb, 123456).outcome, AccountMaster::DeleteOutcome::NotDeletable);
 }
 
 TEST_F(AccountMasterTest, LoadShowsStoredValuesInTheBoxes)
 {
-    AccountForm f = partyForm(QStringLiteral("Loaded"));
+    AccountMaster::AccountForm f = partyForm(QStringLiteral("Loaded"));
     f[QStringLiteral("txtBirthday")] = QStringLiteral("05-11-1980");
     f[QStringLiteral("txtOpBal")] = QStringLiteral("12.5");
     const qint64 id = save(f);
-    const AccountForm back = *LoadAccount(gCompanyDb, id);
+    const AccountMaster::AccountForm back = *AccountMaster::LoadAccount(gCompanyDb, id);
     EXPECT_EQ(back.value(QStringLiteral("txtBirthday")), QStringLiteral("05-11-1980"));
     EXPECT_EQ(back.value(QStringLiteral("txtOpBal")), QStringLiteral("12.5"));
     EXPECT_EQ(back.value(QStringLiteral("cboDC")), QStringLiteral("Dr."));
     EXPECT_EQ(back.value(QStringLiteral("txtAccountID")), QString::number(id));
     EXPECT_EQ(back.value(QStringLiteral("txtTag")), QStringLiteral("Y"));
-    EXPECT_FALSE(LoadAccount(gCompanyDb, 99999));
+    EXPECT_FALSE(AccountMaster::LoadAccount(gCompanyDb, 99999));
 }
 
 }  // namespace

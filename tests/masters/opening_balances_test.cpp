@@ -8,7 +8,6 @@
 #include "masters/OpeningBalances.h"
 #include "support/TestEnv.h"
 
-using namespace OpeningBalances;
 
 namespace {
 
@@ -54,7 +53,7 @@ TEST_F(OpeningBalancesTest, CellsShowTheStoredSide)
 {
     addAccount(gCompanyDb, 2001, QStringLiteral("Debit One"), 16, 150, QStringLiteral("D"), 20, QStringLiteral("C"));
     addAccount(gCompanyDb, 2002, QStringLiteral("Odd Side"), 16, 75, QStringLiteral("Dr."));
-    const QList<Row> rows = Load(gCompanyDb, {{QStringLiteral("AccountName"), QString()},
+    const QList<OpeningBalances::Row> rows = OpeningBalances::Load(gCompanyDb, {{QStringLiteral("AccountName"), QString()},
                                               {QStringLiteral("Group"), QStringLiteral("g16")},
                                               {QStringLiteral("Address"), QString(), true}});
     ASSERT_EQ(rows.size(), 2);
@@ -65,13 +64,13 @@ TEST_F(OpeningBalancesTest, CellsShowTheStoredSide)
     EXPECT_EQ(rows[0].myCr, QStringLiteral("20.00"));
     EXPECT_TRUE(rows[1].dr.isEmpty());
     EXPECT_TRUE(rows[1].cr.isEmpty());
-    EXPECT_EQ(Totals(rows, false), qMakePair(QStringLiteral("150.00"), QStringLiteral("0.00")));
-    EXPECT_EQ(Totals({}, false), qMakePair(QStringLiteral("0"), QStringLiteral("0")));
+    EXPECT_EQ(OpeningBalances::Totals(rows, false), qMakePair(QStringLiteral("150.00"), QStringLiteral("0.00")));
+    EXPECT_EQ(OpeningBalances::Totals({}, false), qMakePair(QStringLiteral("0"), QStringLiteral("0")));
     // The first two lists drop accounts without an address; the third reads them as "0".
-    EXPECT_TRUE(Load(gCompanyDb, {{QStringLiteral("Address"), QString()}}).isEmpty());
-    EXPECT_FALSE(Load(gCompanyDb, {{QStringLiteral("Address"), QString(), true}}).isEmpty());
-    EXPECT_EQ(Load(gCompanyDb, {{QStringLiteral("City"), QStringLiteral("0")}}).size(), 16);  // every account lacks a city
-    EXPECT_TRUE(Load(gCompanyDb, {{QStringLiteral("AccountName"), QStringLiteral("_")}}).isEmpty());
+    EXPECT_TRUE(OpeningBalances::Load(gCompanyDb, {{QStringLiteral("Address"), QString()}}).isEmpty());
+    EXPECT_FALSE(OpeningBalances::Load(gCompanyDb, {{QStringLiteral("Address"), QString(), true}}).isEmpty());
+    EXPECT_EQ(OpeningBalances::Load(gCompanyDb, {{QStringLiteral("City"), QStringLiteral("0")}}).size(), 16);  // every account lacks a city
+    EXPECT_TRUE(OpeningBalances::Load(gCompanyDb, {{QStringLiteral("AccountName"), QStringLiteral("_")}}).isEmpty());
 }
 
 TEST_F(OpeningBalancesTest, SignRulesOfAPairOfCells)
@@ -91,7 +90,7 @@ TEST_F(OpeningBalancesTest, SignRulesOfAPairOfCells)
         {"1,200.50", "", true, 1200.5, "D", 1200.5},
     };
     for (const Case &c : cases) {
-        const auto o = FromCells(QString::fromLatin1(c.dr), QString::fromLatin1(c.cr));
+        const auto o = OpeningBalances::FromCells(QString::fromLatin1(c.dr), QString::fromLatin1(c.cr));
         ASSERT_EQ(o.has_value(), c.written) << c.dr << "/" << c.cr;
         if (!o)
             continue;
@@ -107,7 +106,7 @@ TEST_F(OpeningBalancesTest, SaveWritesBothBooksKeepsOddSidesAndMovesTheCachedBal
     gCompanyDb.exec(QStringLiteral("UPDATE Account SET Amount1 = 160 WHERE AccountID = 2001"));  // postings of 60
     addAccount(gCompanyDb, 2002, QStringLiteral("Odd"), 16, 75, QStringLiteral("Dr."), 5, QStringLiteral("?"));
     addAccount(gCompanyDb, 2003, QStringLiteral("Negative"), 16, 30, QStringLiteral("C"));
-    QList<Row> rows = Load(gCompanyDb, {{QStringLiteral("Group"), QStringLiteral("G16")}});
+    QList<OpeningBalances::Row> rows = OpeningBalances::Load(gCompanyDb, {{QStringLiteral("Group"), QStringLiteral("G16")}});
     ASSERT_EQ(rows.size(), 3);
     // Rows by name: Negative, Odd, One.
     rows[2].dr = QStringLiteral("0");
@@ -115,7 +114,7 @@ TEST_F(OpeningBalancesTest, SaveWritesBothBooksKeepsOddSidesAndMovesTheCachedBal
     rows[2].myDr = QStringLiteral("12");
     rows[0].dr = QStringLiteral("-3");
     rows[0].cr = QStringLiteral("0");
-    Save(gCompanyDb, rows);
+    OpeningBalances::Save(gCompanyDb, rows);
     EXPECT_EQ(account(2001), (QVariantList{40.0, "C", -40.0, 20.0, 12.0, "D", 12.0}));  // postings of 60 kept
     EXPECT_EQ(account(2002), (QVariantList{75.0, "Dr.", -75.0, -75.0, 5.0, "?", -5.0}));
     EXPECT_EQ(account(2003), (QVariantList{30.0, "C", -30.0, -30.0, 0.0, "C", 0.0}));
@@ -130,7 +129,7 @@ TEST_F(OpeningBalancesTest, PreviousYearClosingIsMatchedByIdAndSkipsRevenueGroup
     gPrevYearDb.exec(QStringLiteral("INSERT INTO Ledger (AccountID, Amount, DC, ON5) VALUES "
                                     "(2001, 30, 'C', 0), (2001, 5, 'D', NULL), (2001, 50, 'D', 1), (2003, 0, 'D', 0)"));
     addAccount(gCompanyDb, 2001, QStringLiteral("New Name"), 16, 0, QStringLiteral("D"));
-    const QHash<qint64, Closing> c = PreviousYearClosing(gPrevYearDb, {2001, 2002, 2003, 2004});
+    const QHash<qint64, OpeningBalances::Closing> c = OpeningBalances::PreviousYearClosing(gPrevYearDb, {2001, 2002, 2003, 2004});
     ASSERT_TRUE(c.contains(2001));  // renamed this year, found by its id
     EXPECT_DOUBLE_EQ(c[2001].main, 75);
     EXPECT_DOUBLE_EQ(c[2001].my, 40);
@@ -138,15 +137,15 @@ TEST_F(OpeningBalancesTest, PreviousYearClosingIsMatchedByIdAndSkipsRevenueGroup
     EXPECT_FALSE(c.contains(2004));
     ASSERT_TRUE(c.contains(2003));
 
-    Row r;
-    PutClosing(r, c[2001]);
+    OpeningBalances::Row r;
+    OpeningBalances::PutClosing(r, c[2001]);
     EXPECT_EQ(r.dr, QStringLiteral("75.00"));
     EXPECT_EQ(r.cr, QStringLiteral("0.00"));
     EXPECT_EQ(r.myDr, QStringLiteral("40.00"));
-    PutClosing(r, c[2003]);
+    OpeningBalances::PutClosing(r, c[2003]);
     EXPECT_EQ(r.dr, QStringLiteral("0.00"));
     EXPECT_EQ(r.cr, QStringLiteral("0.00"));
-    EXPECT_EQ(*FromCells(r.dr, r.cr), (BookOpening{0, QStringLiteral("C"), 0}));
+    EXPECT_EQ(*OpeningBalances::FromCells(r.dr, r.cr), (OpeningBalances::BookOpening{0, QStringLiteral("C"), 0}));
 }
 
 TEST_F(OpeningBalancesTest, OpenBillsAreCarriedWithTheirRemainingAmounts)
@@ -169,7 +168,7 @@ TEST_F(OpeningBalancesTest, OpenBillsAreCarriedWithTheirRemainingAmounts)
     // A carried bill of an earlier pick-up and a settlement made against it this year.
     gCompanyDb.exec(QStringLiteral("INSERT INTO Ref (RefID, AccountID, Method, RefAmount, DC) VALUES "
                                    "(-1, 5001, 'New Ref', 999, 'D'), (-1, 5001, 'Adjustment', 100, 'C')"));
-    EXPECT_EQ(CarryOpenBills(gCompanyDb, gPrevYearDb), 3);
+    EXPECT_EQ(OpeningBalances::CarryOpenBills(gCompanyDb, gPrevYearDb), 3);
     QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT RefID, RefNo, RefAmount, DC, VoucherID, VchNo, DueDate, EntryDate "
                                                   "FROM Ref WHERE Method = 'New Ref' ORDER BY RefID DESC"));
     struct Want {
@@ -191,7 +190,7 @@ TEST_F(OpeningBalancesTest, OpenBillsAreCarriedWithTheirRemainingAmounts)
               QStringLiteral("2025-01-10"));
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Ref WHERE Method = 'Adjustment'")).toInt(), 1);
     // Again: rebuilt from -1, nothing doubled.
-    EXPECT_EQ(CarryOpenBills(gCompanyDb, gPrevYearDb), 3);
+    EXPECT_EQ(OpeningBalances::CarryOpenBills(gCompanyDb, gPrevYearDb), 3);
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Ref WHERE Method = 'New Ref'")).toInt(), 3);
 }
 

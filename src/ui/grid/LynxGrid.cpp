@@ -3,6 +3,7 @@
 #include "ui/grid/LynxGrid.h"
 
 #include "ui/grid/GridImageList.h"
+#include "ui/grid/LynxGridDetail.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QTimer>
@@ -15,17 +16,13 @@
 #include <cmath>
 
 namespace {
-constexpr quint16 kRowChecked = 2, kRowSelected = 4, kRowChanged = 8, kRowNew = 256, kRowLocked = 512;
-constexpr quint16 kCellChecked = 2, kCellChanged = 8, kCellBold = 16, kCellItalic = 32, kCellUnderline = 64,
-                  kCellWrap = 128;
+using namespace LynxGridDetail;
 
 void setFlag(quint16 &word, quint16 mask, bool on)
 {
     if (on) word |= mask;
     else word &= quint16(~mask);
 }
-
-int roundEven(double v) { return int(std::nearbyint(v)); }
 }  // namespace
 
 LynxGridError::LynxGridError(int number, const QString &text) : std::runtime_error(text.toStdString()), m_number(number) {}
@@ -1152,6 +1149,16 @@ double LynxGrid::TotalsCol(int vCol) const
 
 QString LynxGrid::TotalsText(int vCol) const
 {
+    return totalsText(vCol, true);
+}
+
+QString LynxGrid::TotalsCsvText(int vCol) const
+{
+    return totalsText(vCol, false);
+}
+
+QString LynxGrid::totalsText(int vCol, bool formatted) const
+{
     if (vCol < 0 || vCol >= Cols()) return QString();
     const GridColumn &c = m_cols[vCol];
     const TotalsLineColumn &t = m_totalsCols[vCol];
@@ -1159,6 +1166,6 @@ QString LynxGrid::TotalsText(int vCol) const
     double v = TotalsCol(vCol);
     if (t.ColAvg) v = v / double(m_lastRow + 1);
     QString num = QString::number(v, 'g', 15);
-    if (!c.Format.isEmpty()) num = FormatText(num, c.Format);
+    if (formatted && !c.Format.isEmpty()) num = FormatText(num, c.Format);
     return t.Caption.isEmpty() ? num : t.Caption + QLatin1Char(' ') + num;
 }

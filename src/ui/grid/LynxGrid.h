@@ -433,8 +433,12 @@ public:
     bool TotalsLineColAvg(int Index) const;
     void setTotalsLineColAvg(int Index, bool v);
     double TotalsCol(int vCol) const;
-    // The text of a column's cell on the totals line (and in the CSV file).
+    // The text of a column's cell on the totals line: its caption and the
+    // total (or average) in the column's display format.
     QString TotalsText(int vCol) const;
+    // The same cell in the CSV file: the number in its plain form (up to 15
+    // significant digits), whatever the column's format.
+    QString TotalsCsvText(int vCol) const;
 
     // ----- geometry and state, for hosts that need them (and tests) -----------
     int ColumnOrderAt(int displayPos) const;   // column index shown there
@@ -682,6 +686,7 @@ private:
     void drawRowCells(QPainter &p, int i, int y, int h, bool selected, int hpos);
     void drawCheckBox(QPainter &p, const QRect &r, bool checked);
     void drawTotalsLine(QPainter &p, int y, int right, int hpos);
+    QString totalsText(int vCol, bool formatted) const;
     void drawFace(QPainter &p, QRect r, int state, bool caption, bool totals);
     void DrawThemedFace(QPainter &p, const QRect &r, int state, bool caption, bool themed);
     void DrawCustomFrame(QPainter &p, QRect &r, int state);

@@ -4,6 +4,7 @@
 
 #include "common/Facades.h"
 #include "ui/grid/GridImageList.h"
+#include "ui/grid/LynxGridDetail.h"
 
 #include <QtCore/QCollator>
 #include <QtCore/QCoreApplication>
@@ -20,7 +21,7 @@
 #include <cmath>
 
 namespace {
-int roundEven(double v) { return int(std::nearbyint(v)); }
+using namespace LynxGridDetail;
 QString g_layoutFile;  // where saved layouts go; empty = the user's settings
 
 // The quicksort over a range of RowOrder: middle pivot (halves to even),
@@ -369,7 +370,7 @@ QString LynxGrid::ExportText(bool vbVisibleColsOnly, bool vbVisibleRowsOnly, boo
         for (int p = 0; p < Cols(); ++p) {
             const int ci = m_colOrder[p];
             if (!colShown(ci)) continue;
-            out += TotalsText(ci) + QLatin1Char(',');
+            out += TotalsCsvText(ci) + QLatin1Char(',');
         }
     }
     return out;

@@ -4,6 +4,7 @@
 #include "ui/grid/LynxGrid.h"
 
 #include "ui/grid/GridImageList.h"
+#include "ui/grid/LynxGridDetail.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>
@@ -21,8 +22,7 @@
 #include <cmath>
 
 namespace {
-constexpr quint16 kRowChecked = 2, kRowSelected = 4, kRowLocked = 512;
-int roundEven(double v) { return int(std::nearbyint(v)); }
+using namespace LynxGridDetail;
 
 int vbKeyCode(const QKeyEvent *e)
 {

@@ -4,6 +4,7 @@
 #include "ui/grid/LynxGrid.h"
 
 #include "ui/grid/GridImageList.h"
+#include "ui/grid/LynxGridDetail.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
@@ -14,7 +15,7 @@
 #include <cmath>
 
 namespace {
-int roundEven(double v) { return int(std::nearbyint(v)); }
+using namespace LynxGridDetail;
 const QString kMeasure = QStringLiteral("ABCDWXYZ");
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "ui/grid/LynxGrid.h"
 
 #include "ui/grid/GridImageList.h"
+#include "ui/grid/LynxGridDetail.h"
 
 #include <QtCore/QHash>
 #include <QtGui/QFontMetrics>
@@ -17,7 +18,7 @@
 #include <cmath>
 
 namespace {
-int roundEven(double v) { return int(std::nearbyint(v)); }
+using namespace LynxGridDetail;
 
 QColor rgbColor(quint32 c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 quint32 toRgb(const QColor &c) { return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16); }

@@ -1,6 +1,7 @@
 // Renders every look, shape and state of the image button offscreen into one
 // picture per look (rows: shapes, columns: states), for the eye.
 
+#include "SendMouse.h"
 #include "ui/controls/button/lvButtons_H.h"
 
 #include "support/TestEnv.h"
@@ -29,13 +30,6 @@ QImage samplePicture(int size, bool keyBackground)
     p.setBrush(QColor(250, 200, 0));
     p.drawRect(size / 3, size / 3, size / 3, size / 3);
     return img;
-}
-
-void mouse(QWidget *w, QEvent::Type type, Qt::MouseButton button, QPoint pos)
-{
-    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button,
-                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
 }
 
 const char *kStates[] = {"normal", "default", "hovered", "pressed", "checked", "disabled"};

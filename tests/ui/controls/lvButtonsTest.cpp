@@ -1,5 +1,6 @@
 // The image button: properties, persistence, input, hover and option groups.
 
+#include "SendMouse.h"
 #include "ui/controls/button/lvButtons_H.h"
 
 #include "common/Facades.h"
@@ -42,13 +43,6 @@ struct EventLog {
         });
     }
 };
-
-void mouse(QWidget *w, QEvent::Type type, Qt::MouseButton button, QPoint pos, Qt::MouseButtons buttons = {})
-{
-    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button,
-                  type == QEvent::MouseButtonRelease ? buttons : (buttons | button), Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 
 void key(QWidget *w, QEvent::Type type, int k)
 {

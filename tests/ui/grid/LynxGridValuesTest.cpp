@@ -110,6 +110,14 @@ TEST_F(ValuesTest, CsvTextHasTheExactLayout)
     grid->setTotalsLineShow(true);
     grid->setTotalsLineColAvg(1, true);
     EXPECT_TRUE(grid->ExportText().endsWith("\r\n,175.25,,"));
+    // The file holds the plain number; only the screen shows the column's format.
+    grid->setTotalsLineColAvg(1, false);
+    grid->setColFormat(1, QStringLiteral("0.00"));
+    EXPECT_EQ(grid->TotalsText(1), "350.50");
+    EXPECT_TRUE(grid->ExportText().endsWith("\r\n,350.5,,")) << grid->ExportText().toStdString();
+    grid->setTotalsLineCaption(1, QStringLiteral("Total"));
+    EXPECT_EQ(grid->TotalsText(1), "Total 350.50");
+    EXPECT_TRUE(grid->ExportText().endsWith("\r\n,Total 350.5,,")) << grid->ExportText().toStdString();
 }
 
 TEST_F(ValuesTest, CsvFieldsThatWouldActAsFormulasAreWrittenAsText)
