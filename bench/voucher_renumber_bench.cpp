@@ -7,18 +7,14 @@
 #include <QtCore/QTemporaryDir>
 
 #include "common/Db.h"
-#include "common/ProgramFolder.h"
 #include "masters/VoucherNumberingStore.h"
 #include "support/BooksGenerator.h"
 
 static void BM_RenumberSaleVouchers(benchmark::State &state)
 {
     QTemporaryDir dir;
-    qputenv("GARNAVO_HOME", dir.path().toUtf8());
-    const QString file = dir.filePath(QStringLiteral("company.mdb"));
-    ProgramFolder::CreateDatabaseFile(file, QStringLiteral("company"));
     Db db(QStringLiteral("bench"));
-    db.open(file);
+    OpenBenchCompany(dir, db);
     BooksPlan plan;
     plan.vouchers = state.range(0) * 5;  // one voucher in five is a sale
     GenerateBooks(db, plan);

@@ -1,10 +1,12 @@
 #include "support/BooksGenerator.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <random>
 
 #include "common/Db.h"
+#include "common/ProgramFolder.h"
 
 namespace {
 
@@ -147,4 +149,12 @@ BooksSummary GenerateBooks(Db &db, const BooksPlan &plan)
     }
     t.commit();
     return s;
+}
+
+void OpenBenchCompany(const QTemporaryDir &dir, Db &db)
+{
+    qputenv("GARNAVO_HOME", dir.path().toUtf8());
+    const QString file = dir.filePath(QStringLiteral("company.mdb"));
+    ProgramFolder::CreateDatabaseFile(file, QStringLiteral("company"));
+    db.open(file);
 }

@@ -6,9 +6,11 @@
 // compare computed figures with direct sums.
 
 #include <QtCore/QDate>
+#include <QtCore/QString>
 #include <cstdint>
 
 class Db;
+class QTemporaryDir;
 
 struct BooksPlan {
     int parties = 200;          // sundry debtors and creditors
@@ -34,3 +36,7 @@ struct BooksSummary {
 // Adds the books to the database in one transaction. The fixed accounts of
 // the template (cash 1, sales 4, purchase 5, tax 901-903) are used as they are.
 BooksSummary GenerateBooks(Db &db, const BooksPlan &plan);
+
+// Points the program folder at the temporary folder, makes an empty company
+// database there from the template ("company.mdb") and opens it on db.
+void OpenBenchCompany(const QTemporaryDir &dir, Db &db);

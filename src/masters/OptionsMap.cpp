@@ -8,6 +8,8 @@
 #include "common/Db.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
+#include "masters/AccountMaster.h"
+#include "masters/TradingTitles.h"
 
 namespace OptionsMap {
 
@@ -381,16 +383,13 @@ const QStringList &Countries()
 LoadedLists ReadLoadedLists(const Db &db)
 {
     LoadedLists lists;
-    auto names = [&db](const char *sql) {
-        QStringList out;
-        QSqlQuery q = db.query(QString::fromLatin1(sql));
-        while (q.next())
-            out << q.value(0).toString();
-        return out;
-    };
-    lists.insert(kAccountList, names("SELECT AccountName FROM Account ORDER BY AccountName"));
-    lists.insert(kSaleTypeList, names("SELECT SaleTypeName FROM SaleType ORDER BY SaleTypeName"));
-    lists.insert(kStateList, names("SELECT StateName FROM State ORDER BY StateName"));
+    QStringList saleTypes;
+    QSqlQuery q = db.query(QStringLiteral("SELECT SaleTypeName FROM SaleType ORDER BY SaleTypeName"));
+    while (q.next())
+        saleTypes << q.value(0).toString();
+    lists.insert(kAccountList, TradingTitles::AccountNames(db));
+    lists.insert(kSaleTypeList, saleTypes);
+    lists.insert(kStateList, AccountMaster::StateNames(db));
     return lists;
 }
 
