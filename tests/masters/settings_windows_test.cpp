@@ -5,6 +5,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -129,6 +130,21 @@ TEST_F(SettingsWindowsTest, ApplyStoresTheScreenAndSetsTheDateModeAtOnce)
     EXPECT_EQ(settingsOption("ON45").toInt(), -1);
     EXPECT_EQ(settingsOption("OM5"), QStringLiteral("Shivaji01"));
     EXPECT_EQ(qobject_cast<QLineEdit *>(w->control(QStringLiteral("txtFont")))->text(), QStringLiteral("Shivaji01"));
+}
+
+TEST_F(SettingsWindowsTest, EscClosesWithoutSaving)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT14 = 'N'"));
+    auto *w = Windows::Show<frmOptions>();
+    auto *roundOff = qobject_cast<QCheckBox *>(w->control(QStringLiteral("chkRoundOff")));
+    ASSERT_NE(roundOff, nullptr);
+    roundOff->setChecked(true);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &esc);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(settingsOption("OT14"), QStringLiteral("N"));
+    w = Windows::Show<frmOptions>();
+    EXPECT_FALSE(qobject_cast<QCheckBox *>(w->control(QStringLiteral("chkRoundOff")))->isChecked());
 }
 
 TEST_F(SettingsWindowsTest, PakistanHidesThreeControlsAndKeepsTheirValues)
@@ -291,6 +307,22 @@ TEST_F(SettingsWindowsTest, TradingTitleSavedFromTheWindow)
     EXPECT_EQ(w->cmdNew->text(), QStringLiteral("&Update"));
     EXPECT_EQ(w->LV2->topLevelItemCount(), 1);
     EXPECT_EQ(w->txtTitleID->text(), QStringLiteral("1"));
+}
+
+TEST_F(SettingsWindowsTest, AddItemTakesTheAccountChosenNowAndRefusesNone)
+{
+    auto *w = Windows::Show<frmTradingSettings>();
+    w->cmdNew->click();
+    w->cboAccountName->setCurrentIndex(w->cboAccountName->findText(QStringLiteral("Sales")));
+    w->cmdAddItem->click();
+    ASSERT_EQ(w->LV2->topLevelItemCount(), 1);
+    // With no account to choose, the id of the earlier look-up is not reused.
+    gCompanyDb.exec(QStringLiteral("DELETE FROM Account"));
+    w->LoadAllAccount();
+    EXPECT_EQ(w->cboAccountName->count(), 0);
+    w->cmdAddItem->click();
+    EXPECT_EQ(w->LV2->topLevelItemCount(), 1);
+    EXPECT_TRUE(settingsShown(QStringLiteral("Select an Account Name")));
 }
 
 TEST_F(SettingsWindowsTest, GstSettingsWindowAppliesTheConsultant)
