@@ -44,6 +44,9 @@ protected:
 QString SaveWindowPng(QWidget *widget, const QString &name);
 QString TestOutputDir();
 
+// One file inside a zip archive (a workbook's part), or empty bytes.
+QByteArray ZipEntry(const QString &archive, const char *name);
+
 // A tiny HTTP/1.1 server on 127.0.0.1 for web-service tests. The handler gets
 // the method, the path with query, the headers and the body of each request
 // and returns the raw answer (status, content type, body).
