@@ -6,6 +6,8 @@
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
+#include "masters/AdditionalFields.h"
+#include "masters/VoucherNumberingStore.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -453,11 +455,8 @@ void DeleteCharge(OrderDraft &d, int index)
 
 QString GetVchNumber(const Db &db)
 {
-    QString mode;
-    QSqlQuery q = db.query(QStringLiteral("SELECT Sale FROM VoucherNumbering"));
-    while (q.next())
-        mode = draftTextOf(q.value(0));
-    return mode;
+    // Orders are numbered by the mode of the "Sale" class.
+    return VoucherNumberingStore::ModeOf(db, QStringLiteral("Sale")).value_or(QString());
 }
 
 void VchNo(OrderDraft &d, const Db &db)
@@ -966,18 +965,14 @@ QString AddPhoto(OrderDraft &d, const QString &title, const QString &path)
 AdditionalShape LoadNoOfAdditionalField(const Db &db)
 {
     AdditionalShape shape;
-    auto read = [&](const QString &kind, int *count, QStringList *captions) {
-        QSqlQuery q = db.query(QStringLiteral("SELECT NoOfFields, OT1, OT2, OT3, OT4, OT5, OT6, OT7, OT8, OT9, OT10 "
-                                              "FROM Additional WHERE MasterType = ? LIMIT 1"),
-                               {kind});
-        if (!q.next())
-            return;
-        *count = static_cast<int>(draftNumOf(q.value(0)));
-        for (int i = 1; i <= 10; ++i)
-            *captions << draftTextOf(q.value(i));
-    };
-    read(QStringLiteral("Items"), &shape.lineCount, &shape.lineCaptions);
-    read(QStringLiteral("Order"), &shape.orderCount, &shape.orderCaptions);
+    if (const auto line = AdditionalFields::Load(db, QStringLiteral("Items"))) {
+        shape.lineCount = line->count;
+        shape.lineCaptions = QStringList(line->captions.begin(), line->captions.end());
+    }
+    if (const auto order = AdditionalFields::Load(db, QStringLiteral("Order"))) {
+        shape.orderCount = order->count;
+        shape.orderCaptions = QStringList(order->captions.begin(), order->captions.end());
+    }
     return shape;
 }
 
