@@ -830,6 +830,7 @@ bool PickItemNameID(OrderDraft &d, const Db &db)
     e.cgstPct = PlainNumber(hasSlab ? draftNumOf(slab.value(1)) : 0);
     e.igstPct = PlainNumber(hasSlab ? draftNumOf(slab.value(2)) : 0);
     e.addTaxPct1 = PlainNumber(hasSlab ? draftNumOf(slab.value(3)) : 0);
+    e.vat = QStringLiteral(" Tax = ") + e.igstPct + QStringLiteral(" % ");
     GetItemPrice(d, db);
     GetItemStock(d, db);
     GetItemLastPrice(d, db);
@@ -842,10 +843,17 @@ bool PickItemNameID(OrderDraft &d, const Db &db)
 
 void GetItemPrice(OrderDraft &d, const Db &db)
 {
-    QSqlQuery q = db.query(QStringLiteral("SELECT SalePrice, MRP, PurchasePrice, BasicPrice FROM Items WHERE ItemID = ?"),
+    QSqlQuery q = db.query(QStringLiteral("SELECT SalePrice, MRP, PurchasePrice, BasicPrice, ItemGroupName, HSNCode, SrNo "
+                                          "FROM Items WHERE ItemID = ?"),
                            {static_cast<qint64>(Num(d.entry.itemId))});
-    if (!q.next() || !d.entry.addValue.isEmpty())
+    if (!q.next())
         return;
+    d.entry.pts = QStringLiteral("Sale Price.= ") + PlainNumber(draftNumOf(q.value(0)));
+    d.entry.group = QStringLiteral("Group.: ") + draftTextOf(q.value(4));
+    d.entry.hsn = QStringLiteral("HSN : ") + draftTextOf(q.value(5));
+    d.entry.measurement = QStringLiteral("Measurement : ") + draftTextOf(q.value(6));
+    if (!d.entry.addValue.isEmpty())
+        return;  // a line taken up for change keeps its prices
     const QString &sel = d.priceSelection;
     double price = draftNumOf(q.value(0));
     if (sel == QLatin1String("MRP") || sel == QLatin1String("Stiching Price"))

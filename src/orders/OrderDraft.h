@@ -74,6 +74,7 @@ struct LineEntry {
     bool netRateShown = false;
     bool measured = false;  // the item takes measurements (its SrNo is "Y")
     QString available, availableStock, lastRate;  // labels of the item strip
+    QString pts, group, hsn, measurement, vat;     // "Sale Price.= ", "Group.: ", "HSN : ", ...
 };
 
 // The boxes of the charge being entered.

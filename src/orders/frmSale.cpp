@@ -457,11 +457,20 @@ frmSale::frmSale()
                 QStringLiteral("Style"), QStringLiteral("Qty"), QStringLiteral("TransactionID"), QStringLiteral("AutoSrNo")},
                {});
     Lv4->hide();
+    // The item strip: price, tax, stock and last rate show; group, HSN and
+    // the measurement flag are held for the print and stay hidden.
+    lblPTS = label(this, "lblPTS", QString());
+    lblVatPercentage = label(this, "lblVatPercentage", QString());
     lblAvailable = label(this, "lblAvailable", QString());
     lblLastRate = label(this, "lblLastRate", QString());
+    lblGroup = label(this, "lblGroup", QString());
+    lblHSN = label(this, "lblHSN", QString());
+    lblMeasurement = label(this, "lblMeasurement", QString());
+    for (QLabel *l : {lblGroup, lblHSN, lblMeasurement})
+        l->hide();
     auto *info = new QHBoxLayout;
-    info->addWidget(lblAvailable);
-    info->addWidget(lblLastRate);
+    for (QLabel *l : {lblPTS, lblVatPercentage, lblAvailable, lblLastRate})
+        info->addWidget(l);
     info->addStretch(1);
     root->addLayout(info);
 
@@ -698,6 +707,11 @@ void frmSale::show()
         if (cboCD[i]->currentText() != d.customer[i])
             cboCD[i]->setEditText(d.customer[i]);
     lblAvailable->setText(e.available);
+    lblPTS->setText(e.pts);
+    lblVatPercentage->setText(e.vat);
+    lblGroup->setText(e.group);
+    lblHSN->setText(e.hsn);
+    lblMeasurement->setText(e.measurement);
     lblLastRate->setText(e.lastRate);
     Grid->setRowCount(static_cast<int>(e.grid.size()));
     for (int r = 0; r < Grid->rowCount(); ++r) {

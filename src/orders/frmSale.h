@@ -21,6 +21,7 @@ class frmSale : public QWidget {
 public:
     frmSale();
 
+    QLabel *lblPTS, *lblGroup, *lblHSN, *lblMeasurement, *lblVatPercentage;
     QLabel *lblHeader, *lblPartyGSTNo, *lblPartyPANNo, *lblPartyBal, *lblAvailable, *lblLastRate, *lblLastRecord,
         *lblClose2, *lblClose3, *lblClosePhoto;
     QLineEdit *txtTranType, *txtVoucherID, *txtVchNo, *txtAccountID, *txtItemID;

@@ -458,6 +458,10 @@ TEST_F(OrderDraftDb, LastRateLastMeasurementsAndPaste)
     EXPECT_EQ(d.entry.sgstPct, "2.5");
     EXPECT_TRUE(d.entry.measured);
     EXPECT_EQ(d.entry.lastRate, "Last Rate. = 425.50");
+    EXPECT_EQ(d.entry.pts, "Sale Price.= 450");
+    EXPECT_EQ(d.entry.vat, " Tax = 5 % ");
+    EXPECT_EQ(d.entry.group, "Group.: Suits");
+    EXPECT_EQ(d.entry.measurement, "Measurement : Y");
     EXPECT_EQ(d.entry.available, "Stock : 1.00");
     EXPECT_EQ(d.entry.selectedPrice, "450.00");
     ASSERT_EQ(d.entry.grid.size(), 3u);
