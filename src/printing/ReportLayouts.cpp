@@ -4,7 +4,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include "common/Facades.h"
 #include "common/ProgramFolder.h"
+#include "common/Settings.h"
 #include "printing/ReportLayout.h"
 
 namespace ReportLayouts {
@@ -40,6 +42,21 @@ QString Resolve(const QString &nameOrPath)
     if (name.isEmpty() || !name.endsWith(QLatin1String(".rpt"), Qt::CaseInsensitive) || name == QLatin1String(".rpt"))
         throw ReportError(QStringLiteral("%1: not a report layout name").arg(nameOrPath));
     return ProgramFolder::path(QStringLiteral("Reports/") + name);
+}
+
+void OpenInDesigner(const QString &nameOrPath)
+{
+    const QString word = InputBox::Show(QStringLiteral("Enter Password"), QString(), QString());
+    const QString expected = Settings::text(QStringLiteral("DesignerAccessWord"));
+    if (word.isEmpty() || word == QLatin1String("0") || expected.isEmpty() || word != expected)
+        return;
+    try {
+        const QString path = Resolve(nameOrPath);
+        if (QFileInfo(path).isFile())
+            UrlOpener::Open(path);
+    } catch (...) {
+        // the designer is a convenience: a bad name opens nothing
+    }
 }
 
 }  // namespace ReportLayouts

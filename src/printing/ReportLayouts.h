@@ -19,4 +19,9 @@ void InstallShipped();
 // designer at another folder. Throws ReportError for a name without ".rpt".
 QString Resolve(const QString &nameOrPath);
 
+// The guarded opening of a layout in the designer: asks for the designer's
+// access word ("Enter Password"); "0", an empty answer or a wrong word end
+// it without a message. Only the layout of that name in Reports/ is opened.
+void OpenInDesigner(const QString &nameOrPath);
+
 }  // namespace ReportLayouts

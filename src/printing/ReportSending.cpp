@@ -65,6 +65,22 @@ Smtp::Result SendMail(const Smtp::Message &m)
     return Smtp::Send(m);
 }
 
+DealerBranding ReadDealerBranding()
+{
+    DealerBranding b;
+    try {
+        QSqlQuery q = gPackageDb.query(QStringLiteral("SELECT mobile, Website, OM3 FROM Develop LIMIT 1"));
+        if (q.next()) {
+            b.mobile = QStringLiteral("Mobile :  ") + q.value(0).toString();
+            b.website = q.value(1).toString();
+            b.details = q.value(2).toString();
+        }
+    } catch (...) {
+        // no branding: the boxes stay empty and the sending goes on
+    }
+    return b;
+}
+
 QString BuildWhatsAppMessage(const Db *company, const WhatsAppParts &p)
 {
     const QString nl = QStringLiteral("\\n");

@@ -26,6 +26,14 @@ using MailTransport = std::function<Smtp::Result(const Smtp::Message &)>;
 void SetMailTransport(MailTransport transport);
 Smtp::Result SendMail(const Smtp::Message &m);
 
+// The dealer's branding line from the first Develop row of the package
+// database: "Mobile :  " and its mobile, its website and its branding text;
+// all empty when there is no row.
+struct DealerBranding {
+    QString mobile, website, details;
+};
+DealerBranding ReadDealerBranding();
+
 // The WhatsApp message of a report ("\n" written as backslash and n), with
 // the company's own row of the company database.
 struct WhatsAppParts {

@@ -310,35 +310,17 @@ void frmPrint1::cmdClose_Click()
 
 void frmPrint1::lblRPTFileName_DblClick()
 {
-    const QString word = InputBox::Show(QStringLiteral("Enter Password"), QString(), QString());
-    const QString expected = Settings::text(QStringLiteral("DesignerAccessWord"));
-    if (word.isEmpty() || word == QLatin1String("0") || expected.isEmpty() || word != expected)
-        return;
-    try {
-        QString named = lblRPTFileName->text();
-        named.remove(frmPrint1Parts::kPrefix);
-        // Only a layout in Reports/ is ever opened, never a path from elsewhere.
-        const QString path = ReportLayouts::Resolve(named);
-        if (QFileInfo(path).isFile())
-            UrlOpener::Open(path);
-    } catch (...) {
-    }
+    QString named = lblRPTFileName->text();
+    named.remove(frmPrint1Parts::kPrefix);
+    ReportLayouts::OpenInDesigner(named);
 }
 
 void frmPrint1::PartnerInfo()
 {
-    txtBrandingMobile->clear();
-    txtBrandingWebsite->clear();
-    txtDetails->clear();
-    try {
-        QSqlQuery q = gPackageDb.query(QStringLiteral("SELECT mobile, Website, OM3 FROM Develop LIMIT 1"));
-        if (q.next()) {
-            txtBrandingMobile->setText(QStringLiteral("Mobile :  ") + q.value(0).toString());
-            txtBrandingWebsite->setText(q.value(1).toString());
-            txtDetails->setText(q.value(2).toString());
-        }
-    } catch (...) {
-    }
+    const ReportSending::DealerBranding b = ReportSending::ReadDealerBranding();
+    txtBrandingMobile->setText(b.mobile);
+    txtBrandingWebsite->setText(b.website);
+    txtDetails->setText(b.details);
 }
 
 void frmPrint1::keyPressEvent(QKeyEvent *event)

@@ -29,6 +29,7 @@
 #include "printing/ReportEngine.h"
 #include "printing/ReportLayouts.h"
 #include "printing/ReportPrintPipeline.h"
+#include "printing/ReportSending.h"
 #include "printing/frmPrint1.h"
 
 GARNAVO_REGISTER_WINDOW(frmPrintBill)
@@ -293,15 +294,10 @@ void frmPrintBill::GetEwayBillStatus()
 
 void frmPrintBill::PartnerInfo()
 {
-    try {
-        QSqlQuery q = gPackageDb.query(QStringLiteral("SELECT mobile, Website, OM3 FROM Develop LIMIT 1"));
-        if (q.next()) {
-            txtBrandingMobile->setText(QStringLiteral("Mobile :  ") + q.value(0).toString());
-            txtBrandingWebsite->setText(q.value(1).toString());
-            txtDetails->setText(q.value(2).toString());
-        }
-    } catch (...) {
-    }
+    const ReportSending::DealerBranding b = ReportSending::ReadDealerBranding();
+    txtBrandingMobile->setText(b.mobile);
+    txtBrandingWebsite->setText(b.website);
+    txtDetails->setText(b.details);
 }
 
 void frmPrintBill::chkUPIQRCode_Click()
@@ -515,17 +511,9 @@ void frmPrintBill::cmdEdit_Click(int index)
             Windows::Show(QStringLiteral("frmDesign"));
         return;
     }
-    const QString word = InputBox::Show(QStringLiteral("Enter Password"), QString(), QString());
-    const QString expected = Settings::text(QStringLiteral("DesignerAccessWord"));
-    if (word.isEmpty() || word == QLatin1String("0") || expected.isEmpty() || word != expected)
-        return;
-    try {
-        // Only a layout in Reports/ is ever opened.
-        const QString path = templatePath();
-        if (QFileInfo(path).isFile())
-            UrlOpener::Open(path);
-    } catch (...) {
-    }
+    QString p = lblReportFileName->text();
+    p.remove(frmPrintBillParts::kPrefix);
+    ReportLayouts::OpenInDesigner(p);
 }
 
 void frmPrintBill::cmdClose_Click()

@@ -17,6 +17,7 @@
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
+#include "common/Settings.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "printing/BillPrinting.h"
@@ -160,6 +161,17 @@ TEST_F(PrintBillTest, OpensWithTheOptionsTheFormatsByNameAndTheirTemplate)
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(w->cboFormat, &enter);
     EXPECT_EQ(printed, 0);
+
+    // The second edit button opens the format's layout in Reports/ only with the designer's word.
+    Settings::setValue(QStringLiteral("DesignerAccessWord"), QStringLiteral("layout-word"));
+    w->cboFormat->setCurrentIndex(0);
+    InputBox::ScriptAnswer(QStringLiteral("0"));
+    w->cmdEdit1->click();
+    EXPECT_TRUE(UrlOpener::History().empty());
+    InputBox::ScriptAnswer(QStringLiteral("layout-word"));
+    w->cmdEdit1->click();
+    ASSERT_EQ(UrlOpener::History().size(), 1u);
+    EXPECT_EQ(UrlOpener::History()[0], ProgramFolder::path(QStringLiteral("Reports/BillA.rpt")));
 
     // The UPI switch is a company setting.
     w->chkUPIQRCode->click();
