@@ -1,10 +1,15 @@
 #include "printing/ReportSending.h"
 
+#include <QtCore/QFileInfo>
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/Facades.h"
+#include "common/ProgramFolder.h"
 #include "common/Settings.h"
 #include "common/globals.h"
+#include "common/modDates.h"
+#include "common/modFormat.h"
 
 namespace ReportSending {
 
@@ -18,6 +23,20 @@ QString exampleAddress()
 {
     return QStringLiteral("yourname@") + Settings::text(QStringLiteral("Mail/ProviderDomain"));
 }
+void QueueAndStartSender(const QString &number, const QString &message, const QString &pdfPath)
+{
+    if (gWhatsAppDb.isOpen()) {
+        QueueWhatsApp(gWhatsAppDb, number, message, pdfPath);
+    } else {
+        Db queue(QStringLiteral("whatsapp-queue"));
+        queue.open(ProgramFolder::path(QStringLiteral("wa/WaDB.mdb")));
+        QueueWhatsApp(queue, number, message, pdfPath);
+    }
+    const QString sender = ProgramFolder::path(QStringLiteral("wa/wa.exe"));
+    if (!QFileInfo::exists(sender) || !Companions::StartDetached(sender, {}, ProgramFolder::path(QStringLiteral("wa"))))
+        MsgBox::Show(QStringLiteral("The message is queued, but the WhatsApp sender wa/wa.exe could not be started."), MsgBox::vbExclamation, QString());
+}
+
 }  // namespace ReportSendingMail
 
 Smtp::Message BuildReportMail(const QString &to, const QString &attachment)
@@ -100,6 +119,50 @@ QString BuildWhatsAppMessage(const Db *company, const WhatsAppParts &p)
     return msg;
 }
 
+QString BuildBillWhatsAppMessage(const Db &company, qint64 voucherId, const QString &transactionType, const WhatsAppParts &p)
+{
+    const QString nl = QStringLiteral("\\n");
+    QString msg = (transactionType.isEmpty() ? QStringLiteral("Bill") : transactionType) + QStringLiteral(" has been Generated To") + nl;
+    {
+        QSqlQuery q = company.query(QStringLiteral("SELECT coalesce(AccountName, ''), coalesce(City, ''), coalesce(OT21, '') FROM Account "
+                                                   "WHERE AccountID IN (SELECT PartyID FROM Voucher WHERE VoucherID = ?) LIMIT 1"),
+                                    {voucherId});
+        if (q.next())
+            msg += QLatin1Char('*') + q.value(0).toString() + QLatin1Char(',') + q.value(1).toString() + QLatin1Char('*') + nl +
+                   QStringLiteral("GST No. *") + q.value(2).toString() + QLatin1Char('*');
+    }
+    msg += nl;
+    {
+        QSqlQuery q = company.query(QStringLiteral("SELECT coalesce(PurchaseBillNo, ''), EntryDate, coalesce(TotalAmount, 0) FROM Voucher "
+                                                   "WHERE VoucherID = ?"),
+                                    {voucherId});
+        if (q.next()) {
+            const QDate d = DbValue::fromStoredDate(q.value(1));
+            msg += QStringLiteral("Bill No. *") + q.value(0).toString() + QLatin1Char('*') + nl + QStringLiteral("Bill Dt. *") +
+                   (d.isValid() ? FormatDMY(d) : q.value(1).toString()) + QLatin1Char('*') + nl + QStringLiteral("Bill Amt. *") +
+                   Format2(q.value(2).toDouble()) + QLatin1Char('*');
+        }
+    }
+    msg += nl + nl + QStringLiteral("From :-") + nl;
+    {
+        QSqlQuery q = company.query(QStringLiteral("SELECT coalesce(CompanyName, ''), coalesce(Address, ''), coalesce(Address2, ''), "
+                                                   "coalesce(mobile, ''), coalesce(DutyType, '') FROM Company LIMIT 1"));
+        if (q.next()) {
+            msg += QLatin1Char('*') + q.value(0).toString() + QLatin1Char('*');
+            for (int i : {1, 2})
+                if (!q.value(i).toString().isEmpty())
+                    msg += nl + q.value(i).toString();
+            if (!q.value(3).toString().isEmpty())
+                msg += nl + QStringLiteral("Contact : *") + q.value(3).toString() + QLatin1Char('*');
+            if (!q.value(4).toString().isEmpty())
+                msg += nl + QStringLiteral("GSTIN : *") + q.value(4).toString() + QLatin1Char('*');
+        }
+    }
+    const QString website = p.brandingWebsite.isEmpty() ? Settings::text(QStringLiteral("Services/MakerWebsite")) : p.brandingWebsite;
+    msg += nl + nl + nl + QStringLiteral("Whatsapp Send Through : ") + p.programName + nl + website + nl + nl + p.details;
+    return msg;
+}
+
 QString WhatsAppNumber(const QString &isdCode, const QString &typed)
 {
     return (isdCode.isEmpty() ? QStringLiteral("91") : isdCode) + typed;
@@ -111,6 +174,20 @@ void QueueWhatsApp(const Db &queue, const QString &number, const QString &messag
     queue.exec(QStringLiteral("DELETE FROM wa"));
     queue.exec(QStringLiteral("INSERT INTO wa (wanumber, Msg, M1, t1) VALUES (?, ?, ?, 'N/A')"), {number, message, pdfPath});
     tx.commit();
+}
+
+void QueueAndStartSender(const QString &number, const QString &message, const QString &pdfPath)
+{
+    if (gWhatsAppDb.isOpen()) {
+        QueueWhatsApp(gWhatsAppDb, number, message, pdfPath);
+    } else {
+        Db queue(QStringLiteral("whatsapp-queue"));
+        queue.open(ProgramFolder::path(QStringLiteral("wa/WaDB.mdb")));
+        QueueWhatsApp(queue, number, message, pdfPath);
+    }
+    const QString sender = ProgramFolder::path(QStringLiteral("wa/wa.exe"));
+    if (!QFileInfo::exists(sender) || !Companions::StartDetached(sender, {}, ProgramFolder::path(QStringLiteral("wa"))))
+        MsgBox::Show(QStringLiteral("The message is queued, but the WhatsApp sender wa/wa.exe could not be started."), MsgBox::vbExclamation, QString());
 }
 
 }  // namespace ReportSending

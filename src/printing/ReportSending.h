@@ -44,11 +44,22 @@ struct WhatsAppParts {
 };
 QString BuildWhatsAppMessage(const Db *company, const WhatsAppParts &parts);
 
+// The WhatsApp message of a bill: the bill's party, the bill, the company,
+// the sender and the dealer's closing text, "\n" between lines; blocks whose
+// row is missing are left out and their separators stay. An empty
+// transactionType gives "Bill has been Generated To".
+QString BuildBillWhatsAppMessage(const Db &company, qint64 voucherId, const QString &transactionType, const WhatsAppParts &parts);
+
 // The queue's destination: the company's dialling code, or "91", then the
 // number as typed.
 QString WhatsAppNumber(const QString &isdCode, const QString &typed);
 
 // Empties the queue and adds the one row, in one transaction.
 void QueueWhatsApp(const Db &queue, const QString &number, const QString &message, const QString &pdfPath);
+
+// The queue row written to wa/WaDB.mdb (the open queue database, else the
+// file), then the sender wa/wa.exe started; a sender that is missing or
+// does not start is reported (the row stays queued). Throws DbError.
+void QueueAndStartSender(const QString &number, const QString &message, const QString &pdfPath);
 
 }  // namespace ReportSending

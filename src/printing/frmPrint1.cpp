@@ -399,19 +399,9 @@ void frmPrint1::cmdWhatsapp_Click()
         parts.programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
         const QString message = ReportSending::BuildWhatsAppMessage(&gCompanyDb, parts);
         const QString number = ReportSending::WhatsAppNumber(gCompanyISDCode, answer);
-        if (gWhatsAppDb.isOpen()) {
-            ReportSending::QueueWhatsApp(gWhatsAppDb, number, message, pdf);
-        } else {
-            Db queue(QStringLiteral("frmPrint1-wa"));
-            queue.open(queueFile);
-            ReportSending::QueueWhatsApp(queue, number, message, pdf);
-        }
+        ReportSending::QueueAndStartSender(number, message, pdf);
     } catch (const std::exception &e) {
         ShowError(e);
         return;
-    }
-    const QString sender = ProgramFolder::path(QStringLiteral("wa/wa.exe"));
-    if (!QFileInfo::exists(sender) || !Companions::StartDetached(sender, {}, ProgramFolder::path(QStringLiteral("wa")))) {
-        MsgBox::Show(QStringLiteral("The message is queued, but the WhatsApp sender wa/wa.exe could not be started."), MsgBox::vbExclamation, QString());
     }
 }

@@ -1,5 +1,6 @@
 #include "printing/frmPrintBill.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
@@ -190,17 +191,19 @@ frmPrintBill::frmPrintBill()
     hidden(txtRPTName, "txtRPTName");
     hidden(txtVoucherID, "txtVoucherID");
     hidden(txtEmail, "txtEmail");
+    hidden(txtTransactionType, "txtTransactionType");
     hidden(txtBrandingMobile, "txtBrandingMobile");
     hidden(txtBrandingWebsite, "txtBrandingWebsite");
     hidden(txtDetails, "txtDetails");
 
     // Sharing, the workbook and the UPI picture are not part of this dialog yet.
-    for (QPushButton *b : {cmdEmail, cmdExcel, imgWhatsapp, cmdPDFSMS})
+    for (QPushButton *b : {cmdEmail, cmdExcel, cmdPDFSMS})
         b->setEnabled(false);
 
     connect(cmdPreview, &QPushButton::clicked, this, &frmPrintBill::cmdPreview_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrintBill::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmPrintBill::cmdClose_Click);
+    connect(imgWhatsapp, &QPushButton::clicked, this, &frmPrintBill::imgWhatsapp_Click);
     connect(cmdEdit0, &QPushButton::clicked, this, [this] { cmdEdit_Click(0); });
     connect(cmdEdit1, &QPushButton::clicked, this, [this] { cmdEdit_Click(1); });
     connect(chkUPIQRCode, &QCheckBox::clicked, this, &frmPrintBill::chkUPIQRCode_Click);
@@ -211,7 +214,7 @@ frmPrintBill::frmPrintBill()
     // they name; the direct prints run once the caller's hand-over is done.
     GetEwayBillStatus();
     loadformat();
-    PartnerInfo();
+    GetPackageDetail();
     cmdFreePDF_Click(0);
     if (m_direct != BillPrinting::DirectPrint::None)
         QTimer::singleShot(0, this, [this] {
@@ -298,6 +301,60 @@ void frmPrintBill::PartnerInfo()
     txtBrandingMobile->setText(b.mobile);
     txtBrandingWebsite->setText(b.website);
     txtDetails->setText(b.details);
+}
+
+void frmPrintBill::GetPackageDetail()
+{
+    try {
+        QSqlQuery q = gPackageDb.query(QStringLiteral("SELECT coalesce(OM1, ''), coalesce(OT3, ''), coalesce(OT4, '') FROM Develop ORDER BY rowid"));
+        while (q.next()) {
+            m_dealerSmsUrl = q.value(0).toString();
+            m_dealerSmsMobileParam = q.value(1).toString();
+            m_dealerSmsMessageParam = q.value(2).toString();
+        }
+    } catch (...) {
+    }
+    PartnerInfo();
+}
+
+void frmPrintBill::imgWhatsapp_Click()
+{
+    if (chkUPIQRCode->isChecked()) {
+        try {
+            GetGenerateUPIQrCode();
+        } catch (const std::exception &e) {
+            ShowError(e);
+            return;
+        }
+    }
+    GetSendDirectWhatsapp();
+}
+
+void frmPrintBill::GetSendDirectWhatsapp()
+{
+    const QString queueFile = ProgramFolder::path(QStringLiteral("wa/WaDB.mdb"));
+    if (!QFileInfo::exists(queueFile)) {
+        MsgBox::Show(QStringLiteral("Wa Folder doesn't exist in your application Folder\r\rConsult your software vendor for more details"),
+                     MsgBox::vbInformation, QString());
+        return;
+    }
+    try {
+        // The PDF is made first: a failed export leaves the queue as it was.
+        formatlocation();
+        const QString pdf = frmPrint1::NewPdfPath(txtMobile->text());
+        Report::WritePdf(billDocument(), pdf);
+        ReportSending::WhatsAppParts parts;
+        parts.details = txtDetails->text();
+        parts.brandingWebsite = txtBrandingWebsite->text();
+        parts.programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+        const QString message = ReportSending::BuildBillWhatsAppMessage(gCompanyDb, qint64(Val(txtVoucherID->text())),
+                                                                        txtTransactionType->text(), parts);
+        const QString number = ReportSending::WhatsAppNumber(gCompanyISDCode, txtMobile->text());
+        ReportSending::QueueAndStartSender(number, message, pdf);
+    } catch (const std::exception &e) {
+        ShowError(e);
+        return;
+    }
 }
 
 void frmPrintBill::chkUPIQRCode_Click()
@@ -408,12 +465,16 @@ void frmPrintBill::cmdPreview_Click()
     }
 }
 
-void frmPrintBill::printCopy()
+Report::Document frmPrintBill::billDocument() const
 {
     const Report::Layout layout = Report::LoadLayout(templatePath());
     const Report::ReportData data = Report::Snapshot(gCatalogDb, layout, true);
-    const Report::Document doc =
-        Report::Paginate(layout, data, frmPrintBillParts::SectionPictureHook(2, QString(), m_sectionPicture));
+    return Report::Paginate(layout, data, frmPrintBillParts::SectionPictureHook(2, QString(), m_sectionPicture));
+}
+
+void frmPrintBill::printCopy()
+{
+    const Report::Document doc = billDocument();
     std::unique_ptr<QPrinter> printer;
     if (!m_printToFile.isEmpty()) {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

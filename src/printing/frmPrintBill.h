@@ -11,6 +11,7 @@
 #include <QtWidgets/QWidget>
 
 #include "printing/BillPrinting.h"
+#include "printing/ReportEngine.h"
 
 class QCheckBox;
 class QComboBox;
@@ -38,12 +39,15 @@ public:
     QFrame *fraWhatsapp, *fraEBill, *fraEway, *fraEInvoice;
     QLineEdit *txtMobile;
     QPushButton *imgWhatsapp, *cmdPDFSMS;
-    QLineEdit *txtRPTName, *txtVoucherID, *txtEmail, *txtBrandingMobile, *txtBrandingWebsite, *txtDetails;
+    QLineEdit *txtRPTName, *txtVoucherID, *txtEmail, *txtTransactionType, *txtBrandingMobile, *txtBrandingWebsite, *txtDetails;
 
     int PrintWhat() const { return m_printWhat; }
     int FormatSource() const { return m_formatSource; }
     QString PrintMode() const { return m_printMode; }
     QString SectionPictureName() const { return m_sectionPicture; }
+    QString DealerSmsUrl() const { return m_dealerSmsUrl; }
+    QString DealerSmsMobileParam() const { return m_dealerSmsMobileParam; }
+    QString DealerSmsMessageParam() const { return m_dealerSmsMessageParam; }
     // Print to files (a PDF printer) named after this stem and the copy's
     // number instead of the default printer.
     void setPrintToFile(const QString &stem) { m_printToFile = stem; }
@@ -62,6 +66,11 @@ public Q_SLOTS:
     void cmdEdit_Click(int index);
     void chkUPIQRCode_Click();
     void cmdClose_Click();
+    // The bill's PDF queued for the WhatsApp sender with the bill's message.
+    void GetSendDirectWhatsapp();
+    void imgWhatsapp_Click();
+    // The dealer's SMS gateway parts (last Develop row), then the branding.
+    void GetPackageDetail();
     // The bill's UPI payment QR into Printing1 (when the box is ticked).
     void GetGenerateUPIQrCode();
 
@@ -78,6 +87,8 @@ private:
     QString templatePath() const;
     const class Db &formatDb() const;
     void printCopy();  // throws
+    // The bill laid out from the staged rows in N1 order (throws).
+    Report::Document billDocument() const;
     void showInfoError(const std::exception &e);
 
     int m_printWhat = 0;
@@ -85,6 +96,7 @@ private:
     QString m_printMode;
     QString m_sectionPicture;
     QString m_printToFile;
+    QString m_dealerSmsUrl, m_dealerSmsMobileParam, m_dealerSmsMessageParam;
     int m_printed = 0;
     BillPrinting::DirectPrint m_direct = BillPrinting::DirectPrint::None;
     bool m_settingUpi = false;

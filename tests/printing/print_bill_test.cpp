@@ -22,6 +22,7 @@
 #include "common/globals.h"
 #include "printing/BillPrinting.h"
 #include "printing/ReportPrintPipeline.h"
+#include "printing/ReportSending.h"
 #include "printing/frmPrint1.h"
 #include "printing/frmPrintBill.h"
 #include "support/TestEnv.h"
@@ -377,4 +378,54 @@ TEST_F(PrintBillTest, UpiQrNeedsTheBillAndThePayeeAndReplacesItsPictureRow)
     const QImage qr = QImage::fromData(gCatalogDb.scalar(QStringLiteral("SELECT P1 FROM Printing1 WHERE P1 IS NOT NULL")).toByteArray());
     EXPECT_FALSE(qr.isNull());
     EXPECT_TRUE(QFileInfo::exists(ProgramFolder::path(QStringLiteral("Images/R.jpg"))));
+}
+
+TEST_F(PrintBillTest, WhatsAppOfABillCarriesPartyBillAndCompanyWithTheirSeparators)
+{
+    gCompanyDb.exec(QStringLiteral("DELETE FROM Company"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Company (CompanyName, Address, Address2, mobile, DutyType) VALUES ('Test Tailors', '', '', '9800000001', '')"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, City, OT21) VALUES (501, 'Ravi Kumar', 'Pune', '27ABCDE1234F1Z5')"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, PartyID, PurchaseBillNo, EntryDate, TotalAmount) VALUES (12, 501, 'O-7', '2026-12-05', 1250.5)"));
+    ReportSending::WhatsAppParts parts;
+    parts.programName = QStringLiteral("garnavo");
+    parts.details = QStringLiteral("Sold by Dealer");
+    Settings::setValue(QStringLiteral("Services/MakerWebsite"), QStringLiteral("maker.example"));
+    // No bill: four separators after the first line; no dealer site: the maker's.
+    EXPECT_EQ(ReportSending::BuildBillWhatsAppMessage(gCompanyDb, 0, QString(), parts),
+              QStringLiteral("Bill has been Generated To\\n\\n\\n\\nFrom :-\\n*Test Tailors*\\nContact : *9800000001*\\n\\n\\n"
+                             "Whatsapp Send Through : garnavo\\nmaker.example\\n\\nSold by Dealer"));
+    parts.brandingWebsite = QStringLiteral("dealer.example");
+    EXPECT_EQ(ReportSending::BuildBillWhatsAppMessage(gCompanyDb, 12, QStringLiteral("Order"), parts),
+              QStringLiteral("Order has been Generated To\\n*Ravi Kumar,Pune*\\nGST No. *27ABCDE1234F1Z5*\\nBill No. *O-7*\\nBill Dt. *05-12-2026*\\n"
+                             "Bill Amt. *1250.50*\\n\\nFrom :-\\n*Test Tailors*\\nContact : *9800000001*\\n\\n\\n"
+                             "Whatsapp Send Through : garnavo\\ndealer.example\\n\\nSold by Dealer"));
+
+    // The dialog: the bill's PDF, then the one queue row, then the sender.
+    gPackageDb.exec(QStringLiteral("DELETE FROM Develop"));
+    gPackageDb.exec(QStringLiteral("INSERT INTO Develop (OM1, OT3, OT4) VALUES ('https://a.example/?', 'to=', '&m='), "
+                                   "('https://sms.example/send?', 'mobile=', '&text=')"));
+    gCompanyISDCode = QStringLiteral("1");
+    Clock::setNow(QDateTime(QDate(2026, 12, 16), QTime(14, 30, 15)));
+    auto *w = open();
+    EXPECT_EQ(w->DealerSmsUrl(), QStringLiteral("https://sms.example/send?"));  // the last Develop row
+    EXPECT_EQ(w->DealerSmsMobileParam(), QStringLiteral("mobile="));
+    EXPECT_EQ(w->DealerSmsMessageParam(), QStringLiteral("&text="));
+    w->txtVoucherID->setText(QStringLiteral("12"));
+    w->txtMobile->setText(QStringLiteral("9876543210"));
+    {
+        QFile exe(ProgramFolder::path(QStringLiteral("wa/wa.exe")));
+        ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+    }
+    w->imgWhatsapp->click();
+    w->imgWhatsapp->click();
+    Db queue(QStringLiteral("test-bill-wa"));
+    queue.open(ProgramFolder::path(QStringLiteral("wa/WaDB.mdb")));
+    EXPECT_EQ(queue.scalar(QStringLiteral("SELECT count(*) FROM wa")).toInt(), 1);
+    EXPECT_EQ(queue.scalar(QStringLiteral("SELECT wanumber FROM wa")).toString(), QStringLiteral("19876543210"));
+    EXPECT_EQ(queue.scalar(QStringLiteral("SELECT M1 FROM wa")).toString(), ProgramFolder::path(QStringLiteral("PDFs/1612143015_9876543210-2.pdf")));
+    EXPECT_TRUE(queue.scalar(QStringLiteral("SELECT Msg FROM wa")).toString().startsWith(QStringLiteral("Bill has been Generated To\\n*Ravi Kumar,Pune*")));
+    EXPECT_TRUE(QFileInfo::exists(ProgramFolder::path(QStringLiteral("PDFs/1612143015_9876543210.pdf"))));
+    EXPECT_EQ(Companions::History().size(), 2u);
+    Clock::setNow(QDateTime());
+    gCompanyISDCode.clear();
 }
