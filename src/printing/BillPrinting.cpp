@@ -1,9 +1,13 @@
 #include "printing/BillPrinting.h"
 
+#include <QtPrintSupport/QPrinter>
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
 #include "common/modFormat.h"
+#include "printing/ReportEngine.h"
+#include "printing/ReportLayout.h"
+#include "printing/ReportLayouts.h"
 
 namespace BillPrinting {
 
@@ -102,6 +106,29 @@ void StoreUpiPicture(const Db &catalog, const QByteArray &picture)
                                 "AND coalesce(T1, '') = '' AND N1 IS NULL"));
     catalog.exec(QStringLiteral("INSERT INTO Printing1 (P1, T10) VALUES (?, '')"), {picture});
     tx.commit();
+}
+
+QStringList PrintTickedCopies(const Db &catalog, const PrinterFactory &makePrinter)
+{
+    QSqlQuery q = catalog.query(QStringLiteral("SELECT coalesce(OT7, ''), OT11, OT12, OT13, OT14 FROM Path LIMIT 1"));
+    if (!q.next())
+        throw ReportError(QStringLiteral("There is no bill to print."));
+    const QString layoutPath = ReportLayouts::Resolve(q.value(0).toString());
+    const QString captions[] = {OriginalCaption(), TransporterCaption(), DuplicateCaption(), QString()};
+    QStringList printed;
+    const Report::Layout layout = Report::LoadLayout(layoutPath);
+    for (int i = 0; i < 4; ++i) {
+        if (q.value(i + 1).toString().compare(QLatin1String("Y"), Qt::CaseInsensitive) != 0)
+            continue;
+        WriteCopyCaption(catalog, captions[i]);
+        const Report::Document doc = Report::Paginate(layout, Report::Snapshot(catalog, layout, true));
+        std::unique_ptr<QPrinter> printer = makePrinter();
+        if (!printer)
+            throw ReportError(QStringLiteral("No printer is installed."));
+        Report::PrintDocument(doc, *printer);
+        printed << captions[i];
+    }
+    return printed;
 }
 
 }  // namespace BillPrinting

@@ -7,9 +7,12 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class Db;
+class QPrinter;
 
 namespace BillPrinting {
 
@@ -50,5 +53,13 @@ QString UpiPaymentLink(const QString &payeeName, const QString &upiId, double am
 // row with P1 and nothing else): the previous one is replaced, in one
 // transaction, so previews of the same bill do not pile up pictures.
 void StoreUpiPicture(const Db &catalog, const QByteArray &picture);
+
+// The companion bill printer's work: reads the hand-over row of Path, and
+// for each ticked copy (original, transporter, duplicate, blank) writes its
+// caption into the staged rows and prints the layout named in OT7 (resolved
+// in Reports/) on a printer the factory makes. Gives the captions printed.
+// Throws ReportError / DbError.
+using PrinterFactory = std::function<std::unique_ptr<QPrinter>()>;
+QStringList PrintTickedCopies(const Db &catalog, const PrinterFactory &makePrinter);
 
 }  // namespace BillPrinting

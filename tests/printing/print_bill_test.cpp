@@ -7,6 +7,7 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
+#include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -21,6 +22,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "printing/BillPrinting.h"
+#include "printing/ReportLayout.h"
 #include "printing/ReportPrintPipeline.h"
 #include "printing/ReportSending.h"
 #include "printing/frmPrint1.h"
@@ -428,4 +430,26 @@ TEST_F(PrintBillTest, WhatsAppOfABillCarriesPartyBillAndCompanyWithTheirSeparato
     EXPECT_EQ(Companions::History().size(), 2u);
     Clock::setNow(QDateTime());
     gCompanyISDCode.clear();
+}
+
+TEST_F(PrintBillTest, TheCompanionPrintsTheTickedCopiesOfTheHandOver)
+{
+    BillPrinting::CopyChoice c;
+    c.original = c.duplicate = c.blank = true;
+    BillPrinting::WritePrintBillHandOver(gCatalogDb, QStringLiteral("Report\\BillA.rpt"), c);
+    int n = 0;
+    QStringList t33;
+    const QStringList printed = BillPrinting::PrintTickedCopies(gCatalogDb, [&] {
+        t33 << caption();
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(home() + QStringLiteral("/companion-%1.pdf").arg(++n));
+        return p;
+    });
+    EXPECT_EQ(printed, (QStringList{QStringLiteral("Original For Buyer"), QStringLiteral("Duplicate Copy"), QString()}));
+    EXPECT_EQ(t33, printed);  // each copy's rows carry its caption
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(QFileInfo::exists(home() + QStringLiteral("/companion-%1.pdf").arg(i)));
+    // No printer: a clear error.
+    EXPECT_THROW(BillPrinting::PrintTickedCopies(gCatalogDb, [] { return std::unique_ptr<QPrinter>(); }), ReportError);
 }
