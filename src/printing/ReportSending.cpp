@@ -10,6 +10,8 @@
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/modWeb.h"
+#include "printing/ReportLayout.h"
 
 namespace ReportSending {
 
@@ -56,6 +58,28 @@ Smtp::Message BuildReportMail(const QString &to, const QString &attachment)
         m.attachments << Smtp::Attachment{attachment, QString()};
     m.timeoutSeconds = 40;
     return m;
+}
+
+Smtp::Message BuildBillMail(const QString &to, const QString &billNo, const QString &brandingWebsite, const QString &attachment)
+{
+    Smtp::Message m = BuildReportMail(to, attachment);
+    m.subject = QStringLiteral("Kindly Find Attached herewith Invoice No. :") + billNo;
+    m.body = QStringLiteral("Kindly Find Attached herewith Invoice No. :\r\r......Mail Sent Via  |   A Complete Business Solution  By") + brandingWebsite;
+    return m;
+}
+
+BillValues ReadBillValues(const Db &company, qint64 voucherId)
+{
+    BillValues b;
+    QSqlQuery q = company.query(QStringLiteral("SELECT coalesce(PurchaseBillNo, ''), EntryDate, coalesce(TotalAmount, 0) FROM Voucher WHERE VoucherID = ?"),
+                                {voucherId});
+    if (q.next()) {
+        b.number = q.value(0).toString();
+        const QDate d = DbValue::fromStoredDate(q.value(1));
+        b.date = d.isValid() ? FormatDMY(d) : q.value(1).toString();
+        b.amount = Format2(q.value(2).toDouble());
+    }
+    return b;
 }
 
 QString CheckMailAddresses(const QString &sender, const QString &to, QString *emptyRecipientNotice)
@@ -161,6 +185,47 @@ QString BuildBillWhatsAppMessage(const Db &company, qint64 voucherId, const QStr
     const QString website = p.brandingWebsite.isEmpty() ? Settings::text(QStringLiteral("Services/MakerWebsite")) : p.brandingWebsite;
     msg += nl + nl + nl + QStringLiteral("Whatsapp Send Through : ") + p.programName + nl + website + nl + nl + p.details;
     return msg;
+}
+
+QString ServiceBase(const QString &settingKey)
+{
+    QString v = Settings::text(settingKey).trimmed();
+    while (v.endsWith(QLatin1Char('/')))
+        v.chop(1);
+    if (v.isEmpty())
+        return v;
+    if (v.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) || v.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return v;
+    return QStringLiteral("https://") + v;
+}
+
+QString SharePdfBySms(const QString &pdfPath, const QString &stamp, const QString &mobile, const BillValues &bill,
+                      const QString &brandingWebsite, const SmsGateway &gateway)
+{
+    const QString upload = ServiceBase(QStringLiteral("Services/PdfUploadHost"));
+    const QString download = ServiceBase(QStringLiteral("Services/BillDownloadHost"));
+    const QString shortener = ServiceBase(QStringLiteral("Services/UrlShortenerHost"));
+    if (upload.isEmpty() || download.isEmpty() || shortener.isEmpty())
+        throw ReportError(QStringLiteral("The bill sharing services are not set up."));
+    // A random part nobody can guess keeps other customers' bills out of reach.
+    QString name = stamp + QLatin1Char('_') + MakeBoundary(20) + QStringLiteral(".pdf");
+    const UrlParts url = SplitUrl(upload + QStringLiteral("/pdfs/fileupload.php?&photo=1&compid=1&studentid=2"));
+    if (url.Host.isEmpty())
+        throw ReportError(QStringLiteral("Invalid Host"));
+    const Http::Response up = SendUploadRequest(url, BuildUploadRequest(ReadFileBytes(pdfPath), url, QStringLiteral("myfile"), name,
+                                                                        QStringLiteral("application/octet-stream")));
+    if (!up.ok)
+        throw WebError(up.status, QStringLiteral("The bill could not be uploaded: ") + up.error);
+    const QString link = download + QStringLiteral("/cloud/pdfs/") + name;
+    const QString shortLink =
+        HttpGetText(shortener + QStringLiteral("/create.php?format=simple&url=") + Http::Encode(link)).trimmed();
+    const QString text = QStringLiteral("Bill No. ") + bill.number + QStringLiteral(" Dated : ") + bill.date + QStringLiteral(" Amount = ") +
+                         bill.amount + QStringLiteral(" Download from : ") + shortLink + QStringLiteral(" Thanks From : ") + gCompanyName +
+                         QStringLiteral("Software Provied By :") + brandingWebsite;
+    const QString smsUrl = gateway.url + gateway.mobileParam + Http::Encode(mobile) + gateway.messageParam + Http::Encode(text);
+    if (!(smsUrl.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) || smsUrl.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)))
+        throw ReportError(QStringLiteral("The SMS gateway of the dealer is not a web address."));
+    return HttpGetText(smsUrl);
 }
 
 QString WhatsAppNumber(const QString &isdCode, const QString &typed)

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "common/HttpClient.h"
+#include "common/Db.h"
 
 class Db;
 
@@ -15,6 +16,17 @@ namespace ReportSending {
 
 // The report mail of the preview window, to one recipient, with the PDF.
 Smtp::Message BuildReportMail(const QString &to, const QString &attachment);
+
+// The bill's mail: subject and body with the bill's number and the dealer's
+// website.
+Smtp::Message BuildBillMail(const QString &to, const QString &billNo, const QString &brandingWebsite, const QString &attachment);
+
+// The bill's number, date ("dd-MM-yyyy") and amount ("0.00") from its
+// voucher; empty number and date and "0.00" when there is none.
+struct BillValues {
+    QString number, date, amount = QStringLiteral("0.00");
+};
+BillValues ReadBillValues(const Db &company, qint64 voucherId);
 
 // The checks before a mail goes out, in their order; the text of the message
 // that stops the mail, or empty when it may go. emptyRecipientNotice gets the
@@ -49,6 +61,21 @@ QString BuildWhatsAppMessage(const Db *company, const WhatsAppParts &parts);
 // row is missing are left out and their separators stay. An empty
 // transactionType gives "Bill has been Generated To".
 QString BuildBillWhatsAppMessage(const Db &company, qint64 voucherId, const QString &transactionType, const WhatsAppParts &parts);
+
+// A service base address from a setting: a bare host is reached over https,
+// a value starting with http:// or https:// keeps its scheme. Empty when the
+// setting is empty.
+QString ServiceBase(const QString &settingKey);
+
+// The PDF and SMS sharing of a bill: uploads the PDF under a name with a
+// random part, asks the shortener for a link to its download address, and
+// only after both answered 2xx sends the SMS through the dealer's gateway.
+// Gives the gateway's answer text; throws WebError / ReportError.
+struct SmsGateway {
+    QString url, mobileParam, messageParam;
+};
+QString SharePdfBySms(const QString &pdfPath, const QString &stamp, const QString &mobile, const BillValues &bill,
+                      const QString &brandingWebsite, const SmsGateway &gateway);
 
 // The queue's destination: the company's dialling code, or "91", then the
 // number as typed.

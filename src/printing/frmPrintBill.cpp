@@ -196,14 +196,20 @@ frmPrintBill::frmPrintBill()
     hidden(txtBrandingWebsite, "txtBrandingWebsite");
     hidden(txtDetails, "txtDetails");
 
-    // Sharing, the workbook and the UPI picture are not part of this dialog yet.
-    for (QPushButton *b : {cmdEmail, cmdExcel, cmdPDFSMS})
+    // The item workbook is not part of this dialog yet.
+    lblAttachment = new QLabel(this);
+    lblAttachment->setObjectName(QStringLiteral("lblAttachment"));
+    lblAttachment->hide();
+
+    for (QPushButton *b : {cmdExcel})
         b->setEnabled(false);
 
     connect(cmdPreview, &QPushButton::clicked, this, &frmPrintBill::cmdPreview_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrintBill::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmPrintBill::cmdClose_Click);
     connect(imgWhatsapp, &QPushButton::clicked, this, &frmPrintBill::imgWhatsapp_Click);
+    connect(cmdEmail, &QPushButton::clicked, this, &frmPrintBill::cmdEmail_Click);
+    connect(cmdPDFSMS, &QPushButton::clicked, this, &frmPrintBill::cmdPDFSMS_Click);
     connect(cmdEdit0, &QPushButton::clicked, this, [this] { cmdEdit_Click(0); });
     connect(cmdEdit1, &QPushButton::clicked, this, [this] { cmdEdit_Click(1); });
     connect(chkUPIQRCode, &QCheckBox::clicked, this, &frmPrintBill::chkUPIQRCode_Click);
@@ -354,6 +360,63 @@ void frmPrintBill::GetSendDirectWhatsapp()
     } catch (const std::exception &e) {
         ShowError(e);
         return;
+    }
+}
+
+void frmPrintBill::cmdEmail_Click()
+{
+    try {
+        formatlocation();
+        const QString pdf = frmPrint1::NewPdfPath();
+        Report::WritePdf(billDocument(), pdf);
+        lblAttachment->setText(pdf);
+    } catch (const std::exception &e) {
+        ShowError(e);
+        return;
+    }
+    SendMailmod();
+}
+
+void frmPrintBill::SendMailmod()
+{
+    // The bill goes to the e-mail its caller handed over with it, never to
+    // a party picked last in some other window.
+    const QString to = txtEmail->text().trimmed();
+    QString notice;
+    const QString stop = ReportSending::CheckMailAddresses(gMailUser, to, &notice);
+    if (!notice.isEmpty())
+        MsgBox::Show(notice, MsgBox::vbOKOnly);
+    if (!stop.isEmpty()) {
+        MsgBox::Show(stop, MsgBox::vbCritical);
+        return;
+    }
+    QString billNo;
+    try {
+        billNo = ReportSending::ReadBillValues(gCompanyDb, qint64(Val(txtVoucherID->text()))).number;
+    } catch (...) {
+    }
+    const Smtp::Result r = ReportSending::SendMail(ReportSending::BuildBillMail(to, billNo, txtBrandingWebsite->text(), lblAttachment->text()));
+    if (r.ok)
+        MsgBox::Show(QStringLiteral("Email(s) sent sucessfully."), MsgBox::vbInformation, QStringLiteral("Sucess"));
+    else
+        MsgBox::Show(QStringLiteral("An error occoured when sending email. Please try again.\r\nAnd please also check for right gmail address & password."),
+                     MsgBox::vbCritical, QStringLiteral("Error"));
+}
+
+void frmPrintBill::cmdPDFSMS_Click()
+{
+    try {
+        formatlocation();
+        const QString pdf = frmPrint1::NewPdfPath();
+        Report::WritePdf(billDocument(), pdf);
+        PartnerInfo();
+        const ReportSending::BillValues bill = ReportSending::ReadBillValues(gCompanyDb, qint64(Val(txtVoucherID->text())));
+        const QString answer = ReportSending::SharePdfBySms(pdf, QFileInfo(pdf).completeBaseName(), txtMobile->text(), bill,
+                                                            txtBrandingWebsite->text(),
+                                                            {m_dealerSmsUrl, m_dealerSmsMobileParam, m_dealerSmsMessageParam});
+        MsgBox::Show(answer, MsgBox::vbOKOnly);
+    } catch (const std::exception &e) {
+        ShowError(e);
     }
 }
 

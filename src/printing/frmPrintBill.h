@@ -35,7 +35,7 @@ public:
     QComboBox *cboFormat;
     QPushButton *cmdPrint, *cmdPreview, *cmdEmail, *cmdExcel;
     QPushButton *cmdEdit0, *cmdEdit1;
-    QLabel *lblReportFileName;
+    QLabel *lblReportFileName, *lblAttachment;
     QFrame *fraWhatsapp, *fraEBill, *fraEway, *fraEInvoice;
     QLineEdit *txtMobile;
     QPushButton *imgWhatsapp, *cmdPDFSMS;
@@ -71,6 +71,11 @@ public Q_SLOTS:
     void imgWhatsapp_Click();
     // The dealer's SMS gateway parts (last Develop row), then the branding.
     void GetPackageDetail();
+    // The bill's PDF mailed to the e-mail its caller handed over (txtEmail).
+    void cmdEmail_Click();
+    void SendMailmod();
+    // The bill's PDF uploaded, a short link to it, and the link by SMS.
+    void cmdPDFSMS_Click();
     // The bill's UPI payment QR into Printing1 (when the box is ticked).
     void GetGenerateUPIQrCode();
 

@@ -5,6 +5,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtPrintSupport/QPrinter>
@@ -452,4 +453,78 @@ TEST_F(PrintBillTest, TheCompanionPrintsTheTickedCopiesOfTheHandOver)
         EXPECT_TRUE(QFileInfo::exists(home() + QStringLiteral("/companion-%1.pdf").arg(i)));
     // No printer: a clear error.
     EXPECT_THROW(BillPrinting::PrintTickedCopies(gCatalogDb, [] { return std::unique_ptr<QPrinter>(); }), ReportError);
+}
+
+TEST_F(PrintBillTest, BillMailGoesToTheHandedOverAddressAndSmsFollowsOnlyAnUpload)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, PurchaseBillNo, EntryDate, TotalAmount) VALUES (12, 'O-7', '2026-12-05', NULL)"));
+    auto *w = open();
+    w->txtVoucherID->setText(QStringLiteral("12"));
+    std::vector<Smtp::Message> sent;
+    ReportSending::SetMailTransport([&](const Smtp::Message &m) {
+        sent.push_back(m);
+        return Smtp::Result{true, QString()};
+    });
+    gMailUser = QStringLiteral("shop@gmail.com");
+    w->cmdEmail->click();
+    EXPECT_EQ(MsgBox::History().at(0).text, QStringLiteral("No Email ID given for \rWould you like to define Email ID in Account master....?"));
+    EXPECT_TRUE(sent.empty());
+    w->txtEmail->setText(QStringLiteral("party@example.com"));
+    w->txtBrandingWebsite->setText(QStringLiteral("dealer.example"));
+    w->cmdEmail->click();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].to, QStringList{QStringLiteral("party@example.com")});
+    EXPECT_EQ(sent[0].subject, QStringLiteral("Kindly Find Attached herewith Invoice No. :O-7"));
+    EXPECT_EQ(sent[0].body, QStringLiteral("Kindly Find Attached herewith Invoice No. :\r\r......Mail Sent Via  |   A Complete Business Solution  Bydealer.example"));
+    ASSERT_EQ(sent[0].attachments.size(), 1);
+    EXPECT_EQ(sent[0].attachments[0].filePath, w->lblAttachment->text());
+    EXPECT_TRUE(QFileInfo::exists(w->lblAttachment->text()));
+    ReportSending::SetMailTransport({});
+
+    // PDF and SMS: the upload, the shortener, then the gateway, each checked on the wire.
+    bool uploadFails = false;
+    LocalHttpServer server([&](const LocalHttpServer::Request &rq) -> LocalHttpServer::Reply {
+        if (rq.target.startsWith("/pdfs/fileupload.php"))
+            return uploadFails ? LocalHttpServer::Reply{500, "text/plain", "full"} : LocalHttpServer::Reply{200, "text/plain", "ok"};
+        if (rq.target.startsWith("/create.php"))
+            return {200, "text/plain", "https://sho.rt/x1\n"};
+        if (rq.target.startsWith("/sms"))
+            return {200, "text/plain", "SMS queued"};
+        return {404, "text/plain", "no"};
+    });
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
+    Settings::setValue(QStringLiteral("Services/PdfUploadHost"), base);
+    Settings::setValue(QStringLiteral("Services/BillDownloadHost"), base);
+    Settings::setValue(QStringLiteral("Services/UrlShortenerHost"), base);
+    gPackageDb.exec(QStringLiteral("DELETE FROM Develop"));
+    gPackageDb.exec(QStringLiteral("INSERT INTO Develop (OM1, OT3, OT4, Website) VALUES (?, 'mobile=', '&text=', 'dealer.example')"),
+                    {base + QStringLiteral("/sms?")});
+    gCompanyName = QStringLiteral("Test & Sons");
+    Windows::Close(w);
+    w = open();
+    w->txtVoucherID->setText(QStringLiteral("12"));
+    w->txtMobile->setText(QStringLiteral("98765 43210"));
+    Clock::setNow(QDateTime(QDate(2026, 12, 16), QTime(14, 30, 15)));
+    w->cmdPDFSMS->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("SMS queued"));
+    const auto seen = server.requests();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(seen[0].target == "/pdfs/fileupload.php?&photo=1&compid=1&studentid=2") << seen[0].target.toStdString();
+    const QRegularExpressionMatch name =
+        QRegularExpression(QStringLiteral("filename=\"(1612143015_[A-Za-z0-9]{20}\\.pdf)\"")).match(QString::fromLatin1(seen[0].body));
+    ASSERT_TRUE(name.hasMatch()) << seen[0].body.left(300).toStdString();
+    EXPECT_TRUE(seen[0].body.contains("name=\"myfile\""));
+    EXPECT_TRUE(seen[0].body.contains("%PDF"));
+    EXPECT_EQ(QString::fromLatin1(seen[1].target),
+              QStringLiteral("/create.php?format=simple&url=") + Http::Encode(base + QStringLiteral("/cloud/pdfs/") + name.captured(1)));
+    EXPECT_EQ(QString::fromLatin1(seen[2].target),
+              QStringLiteral("/sms?mobile=") + Http::Encode(QStringLiteral("98765 43210")) + QStringLiteral("&text=") +
+                  Http::Encode(QStringLiteral("Bill No. O-7 Dated : 05-12-2026 Amount = 0.00 Download from : https://sho.rt/x1 "
+                                              "Thanks From : Test & SonsSoftware Provied By :dealer.example")));
+    // A failed upload: no link, no SMS, and the failure is shown.
+    uploadFails = true;
+    w->cmdPDFSMS->click();
+    EXPECT_EQ(server.requests().size(), 4u);
+    EXPECT_TRUE(MsgBox::LastText().contains(QStringLiteral("The bill could not be uploaded")));
+    Clock::setNow(QDateTime());
 }
