@@ -27,6 +27,7 @@
 #include "common/globals.h"
 #include "common/modFormat.h"
 #include "common/modQRCode.h"
+#include "printing/BillWorkbook.h"
 #include "printing/ReportEngine.h"
 #include "printing/ReportLayouts.h"
 #include "printing/ReportPrintPipeline.h"
@@ -196,19 +197,16 @@ frmPrintBill::frmPrintBill()
     hidden(txtBrandingWebsite, "txtBrandingWebsite");
     hidden(txtDetails, "txtDetails");
 
-    // The item workbook is not part of this dialog yet.
     lblAttachment = new QLabel(this);
     lblAttachment->setObjectName(QStringLiteral("lblAttachment"));
     lblAttachment->hide();
-
-    for (QPushButton *b : {cmdExcel})
-        b->setEnabled(false);
 
     connect(cmdPreview, &QPushButton::clicked, this, &frmPrintBill::cmdPreview_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrintBill::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmPrintBill::cmdClose_Click);
     connect(imgWhatsapp, &QPushButton::clicked, this, &frmPrintBill::imgWhatsapp_Click);
     connect(cmdEmail, &QPushButton::clicked, this, &frmPrintBill::cmdEmail_Click);
+    connect(cmdExcel, &QPushButton::clicked, this, &frmPrintBill::cmdExcel_Click);
     connect(cmdPDFSMS, &QPushButton::clicked, this, &frmPrintBill::cmdPDFSMS_Click);
     connect(cmdEdit0, &QPushButton::clicked, this, [this] { cmdEdit_Click(0); });
     connect(cmdEdit1, &QPushButton::clicked, this, [this] { cmdEdit_Click(1); });
@@ -415,6 +413,15 @@ void frmPrintBill::cmdPDFSMS_Click()
                                                             txtBrandingWebsite->text(),
                                                             {m_dealerSmsUrl, m_dealerSmsMobileParam, m_dealerSmsMessageParam});
         MsgBox::Show(answer, MsgBox::vbOKOnly);
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
+}
+
+void frmPrintBill::cmdExcel_Click()
+{
+    try {
+        BillWorkbook::ExportAndOpen(gCompanyDb, qint64(Val(txtVoucherID->text())));
     } catch (const std::exception &e) {
         ShowError(e);
     }

@@ -76,6 +76,8 @@ public Q_SLOTS:
     void SendMailmod();
     // The bill's PDF uploaded, a short link to it, and the link by SMS.
     void cmdPDFSMS_Click();
+    // The bill's item lines in a workbook opened in the spreadsheet program.
+    void cmdExcel_Click();
     // The bill's UPI payment QR into Printing1 (when the box is ticked).
     void GetGenerateUPIQrCode();
 

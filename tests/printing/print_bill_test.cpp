@@ -23,6 +23,8 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "printing/BillPrinting.h"
+#include "printing/BillWorkbook.h"
+#include "common/XlsxReader.h"
 #include "printing/ReportLayout.h"
 #include "printing/ReportPrintPipeline.h"
 #include "printing/ReportSending.h"
@@ -527,4 +529,41 @@ TEST_F(PrintBillTest, BillMailGoesToTheHandedOverAddressAndSmsFollowsOnlyAnUploa
     EXPECT_EQ(server.requests().size(), 4u);
     EXPECT_TRUE(MsgBox::LastText().contains(QStringLiteral("The bill could not be uploaded")));
     Clock::setNow(QDateTime());
+}
+
+TEST_F(PrintBillTest, ItemWorkbookHasTheHeadingsAndEachCellKind)
+{
+    const QStringList headings = BillWorkbook::Headings();
+    ASSERT_EQ(headings.size(), 43);
+    EXPECT_EQ(headings.at(2), QStringLiteral("1st Sub Item Title"));
+    EXPECT_EQ(headings.at(37), QStringLiteral("Additional Tax On "));
+    EXPECT_EQ(headings.at(39), QStringLiteral("2nd Subitem Title"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Inventory (VoucherID, ItemName, ItemCompanyName, Qty, SelectedPrice, HSNCode, SGSTPercentage, OT10) "
+                                   "VALUES (12, 'Shirt', NULL, '2', NULL, NULL, 2.5, 'Slim'), (12, 'Trouser', 'Raymond', '1', 800, '6203', 6, NULL), "
+                                   "(13, 'Other bill', '', '1', 1, '1', 1, '')"));
+    auto *w = open();
+    w->txtVoucherID->setText(QStringLiteral("12"));
+    w->cmdExcel->click();
+    ASSERT_EQ(UrlOpener::History().size(), 1u);
+    const XlsxReader sheet(UrlOpener::History()[0]);
+    for (int c = 1; c <= 43; ++c)
+        EXPECT_EQ(sheet.text(1, c), headings.at(c - 1)) << c;
+    EXPECT_EQ(sheet.usedRowCount(), 3);
+    EXPECT_EQ(sheet.text(2, 1), QStringLiteral("Shirt"));
+    EXPECT_TRUE(sheet.cell(2, 2).isEmpty());  // empty text
+    EXPECT_EQ(sheet.cell(2, 7).kind, XlsxCell::Kind::Number);
+    EXPECT_EQ(sheet.cell(2, 7).number, 0.0);
+    EXPECT_EQ(sheet.cell(2, 33).kind, XlsxCell::Kind::Empty);  // an empty HSN code leaves the cell empty
+    EXPECT_EQ(sheet.cell(2, 34).number, 2.5);
+    EXPECT_EQ(sheet.text(2, 32), QStringLiteral("Slim"));
+    EXPECT_EQ(sheet.text(3, 2), QStringLiteral("Raymond"));
+    EXPECT_EQ(sheet.text(3, 33), QStringLiteral("6203"));
+    EXPECT_EQ(sheet.cell(3, 7).number, 800.0);
+    for (int c = 40; c <= 43; ++c)
+        EXPECT_EQ(sheet.cell(2, c).kind, XlsxCell::Kind::Empty);
+
+    // No voucher: the heading row only.
+    w->txtVoucherID->clear();
+    w->cmdExcel->click();
+    EXPECT_EQ(XlsxReader(UrlOpener::History().back()).usedRowCount(), 1);
 }
