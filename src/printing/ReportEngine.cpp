@@ -289,6 +289,8 @@ public:
             }
             // Detail bands and the sub-bands of linked rows, in the file's order.
             for (const Band *b : details) {
+                if (b->atEnd)
+                    continue;
                 if (b->kind == BandKind::Detail) {
                     place(*b, D.main, i);
                     continue;
@@ -306,6 +308,10 @@ public:
             for (int g = int(groups.size()) - 1; g >= 0; --g)
                 for (const Band *b : groupFooters[size_t(g)])
                     place(*b, D.main, n - 1);
+        for (const Band *b : subDetails)
+            if (b->atEnd)
+                for (size_t r = 0; r < D.sub.rows.size(); ++r)
+                    place(*b, D.sub, r);
         for (const Band *b : reportFooters)
             place(*b, D.main, n == 0 ? 0 : n - 1);
         endPage();
@@ -407,6 +413,7 @@ private:
             const ReportObject &o = b.objects[i];
             FormattedObject &fo = bf.objects[i];
             fo.def = &o;
+            fo.visible = !o.hidden;
             switch (o.kind) {
             case ObjectKind::Text: fo.text = o.text; break;
             case ObjectKind::Field:

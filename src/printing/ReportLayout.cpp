@@ -122,6 +122,7 @@ ReportObject readObject(Reader &r, Layout &layout)
     o.italic = r.flag("italic");
     o.underline = r.flag("underline");
     o.wrap = r.flag("wrap");
+    o.hidden = r.flag("hidden");
     o.penWidth = r.number("pen", 0.2);
     const QString align = r.attr("align").trimmed().toLower();
     if (align.isEmpty() || align == QLatin1String("left"))
@@ -183,6 +184,7 @@ Band readBand(Reader &r, Layout &layout, int number)
         b.table = r.attr("table").trimmed().toLower();
         if (b.table.isEmpty())
             b.table = QStringLiteral("printing1");
+        b.atEnd = r.flag("atEnd");
         const QString link = r.attr("link");
         if (!link.isEmpty()) {
             const QStringList parts = link.split(QLatin1Char('='));

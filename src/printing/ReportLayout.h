@@ -18,7 +18,8 @@
 //       <line x1= y1= x2= y2=/> <box/> <picture column="P1"/> <picture fileColumn="T5"/>
 //     </band>
 //   </report>
-// Band kinds: reportHeader, pageHeader, groupHeader, detail, subDetail,
+// A subDetail band with atEnd="1" prints all its rows once after the last
+// detail row (a bill's payment QR row). Band kinds: reportHeader, pageHeader, groupHeader, detail, subDetail,
 // groupFooter, pageFooter, reportFooter. Lengths are millimetres.
 
 #include <QtCore/QString>
@@ -64,6 +65,7 @@ struct ReportObject {
     int groupLevel = -1;    // group sums and group values: -1 = innermost
     QString file;           // picture: a bare file name in Images
     QString fileColumn;     // picture: column holding a bare file name in Images
+    bool hidden = false;    // evaluated (a band hook may read it) but not painted
 };
 
 enum class BandKind { ReportHeader, PageHeader, GroupHeader, Detail, SubDetail, GroupFooter, PageFooter, ReportFooter };
@@ -84,6 +86,7 @@ struct Band {
     double acrossWidth = 0;
     QString table;              // subDetail: the linked table (Printing1)
     QString linkChild, linkParent;  // subDetail rows whose linkChild equals the row's linkParent
+    bool atEnd = false;         // subDetail: all its rows once, after the last detail row
     std::vector<ReportObject> objects;
 };
 

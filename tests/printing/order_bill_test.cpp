@@ -2,11 +2,20 @@
 // measurements last first, the caption by the party's GSTIN, the amount in
 // words, the party and firm columns, and the measurement rows of each line.
 
+#include <QtGui/QImage>
 #include <QtSql/QSqlQuery>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 #include "common/Db.h"
 #include "common/globals.h"
+#include "common/Facades.h"
+#include "common/WindowRegistry.h"
 #include "printing/OrderBillBuffer.h"
+#include "printing/ReportEngine.h"
+#include "printing/frmPrint1.h"
+#include "printing/frmPrintBill.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -118,4 +127,48 @@ TEST_F(OrderBillTest, StagesOneRowPerLineWithTheWholeBillAndTheLinesMeasurements
     OrderBillBuffer::Stage(gCatalogDb, gCompanyDb, o);
     EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT T32 FROM Printing LIMIT 1")).toString(), QStringLiteral("TAX INVOICE"));
     EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing1")).toInt(), 3);
+}
+
+TEST_F(OrderBillTest, ShippedOrderFormatsPreviewTheBillAtOneHundredTenPercent)
+{
+    gCompanyDb.exec(QStringLiteral("DELETE FROM Company"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Company (CompanyName, Address, City, mobile, DutyType) "
+                                   "VALUES ('Test Tailors', 'Main Road', 'Pune', '9800000001', '27AAAAA0000A1Z5')"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, Address, City, OT21) VALUES (501, 'Ravi Kumar', 'Camp', 'Pune', '27ABCDE1234F1Z5')"));
+    gCompanyDb.exec(QStringLiteral("UPDATE Options SET ON13 = 0"));
+    gCompanyDb.exec(QStringLiteral("UPDATE Options1 SET ON3 = 0"));
+    OrderBillBuffer::Order o = sampleOrder();
+    o.partyHasGstin = true;
+    o.lines[0].description = QStringLiteral("Full sleeve, two pockets");
+    o.lines[0].price = QStringLiteral("1000");
+    o.lines[1].price = QStringLiteral("500");
+    o.lines[1].amount = QStringLiteral("500");
+    o.receipt = QStringLiteral("1000");
+    o.balance = QStringLiteral("580");
+    OrderBillBuffer::Stage(gCatalogDb, gCompanyDb, o);
+
+    gPrintFormatType = QStringLiteral("Order");
+    auto *dlg = Windows::Show<frmPrintBill>();
+    ASSERT_GE(dlg->cboFormat->count(), 2);
+    EXPECT_EQ(dlg->cboFormat->itemText(0), QStringLiteral("Order A4"));
+    EXPECT_EQ(dlg->cboFormat->itemText(1), QStringLiteral("Order A5"));
+    dlg->txtVoucherID->setText(QStringLiteral("7"));
+    dlg->formatlocation();
+    dlg->cmdPreview->click();
+    auto *preview = Windows::Find<frmPrint1>();
+    ASSERT_TRUE(preview) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(preview->zoom(), 110);
+    QStringList texts;
+    for (const Report::PaintOp &op : preview->document()->pages[0].ops)
+        if (op.kind == Report::PaintOp::Text)
+            texts << op.text;
+    for (const QString &t : {QStringLiteral("Original For Buyer"), QStringLiteral("TAX INVOICE"), QStringLiteral("Ravi Kumar"), QStringLiteral("Shirt"),
+                             QStringLiteral("Length"), QStringLiteral("Chest"), QStringLiteral("(+) Packing 1500 X 2%"), QStringLiteral("0.40"),
+                             QStringLiteral("1580.00"), QStringLiteral("580.00")})
+        EXPECT_TRUE(texts.contains(t)) << t.toStdString();
+    EXPECT_EQ(texts.indexOf(QStringLiteral("Length")) + 1, texts.indexOf(QStringLiteral("Chest")));  // last measurement first
+    SaveWindowPng(dlg, QStringLiteral("frmPrintBill_order"));
+    SaveWindowPng(preview, QStringLiteral("frmPrint1_order_bill"));
+    EXPECT_TRUE(Report::RenderPage(*preview->document(), 0, 1.1).save(TestOutputDir() + QStringLiteral("/order_bill_page1.png")));
+    gPrintFormatType.clear();
 }
