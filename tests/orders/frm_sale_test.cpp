@@ -8,6 +8,7 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "masters/MasterReopen.h"
 #include "masters/frmAccounts.h"
 #include "orders/frmSale.h"
 #include "support/TestEnv.h"
@@ -317,6 +318,117 @@ TEST_F(FrmSaleTest, AnEmptyOrderClosesWithoutAQuestionAndF3HandsANewPartyBack)
     settle();
     EXPECT_TRUE(MsgBox::History().empty());
     EXPECT_EQ(Windows::Find<frmSale>(), nullptr);
+}
+
+QColor baseOf(QWidget *w) { return w->palette().color(QPalette::Base); }
+
+void focusTo(QWidget *w, bool in)
+{
+    QFocusEvent e(in ? QEvent::FocusIn : QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST_F(FrmSaleTest, BoxColoursNumberFilterPartyStripAndThePaymentPanelsLinks)
+{
+    const Db &db = gCompanyDb;
+    db.exec(QStringLiteral("UPDATE Account SET Address = '12 Park St', phone = '2211', ITPAN = 'ABCDE1234F', OT22 = '9999' "
+                           "WHERE AccountID = 500"));
+    db.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID) VALUES (600, 'Suresh Agent', 33)"));
+    db.exec(QStringLiteral("INSERT INTO Additional (MasterType, NoOfFields, OT1) VALUES ('Items', 3, 'Fabric'), "
+                           "('Order', 0, 'Occasion')"));
+    auto *w = Windows::Show<frmSale>();
+
+    // Colours: ordinary boxes white with the focus, the header pair, the
+    // order date's own colour without it.
+    const struct {
+        QWidget *box;
+        QColor in, out;
+    } colours[] = {{w->txtQty, QColor(255, 255, 255), QColor(243, 247, 254)},
+                   {w->txtItemName, QColor(255, 255, 255), QColor(243, 247, 254)},
+                   {w->txtAccount, QColor(220, 250, 250), QColor(254, 255, 242)},
+                   {w->txtBillNo, QColor(220, 250, 250), QColor(254, 255, 242)},
+                   {w->cboSaleTypeName, QColor(220, 250, 250), QColor(254, 255, 242)},
+                   {w->txtDeliveryDate, QColor(220, 250, 250), QColor(254, 255, 242)},
+                   {w->txtDate, QColor(255, 255, 255), QColor(237, 243, 243)}};
+    for (const auto &c : colours) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        EXPECT_EQ(baseOf(c.box), c.out);
+        focusTo(c.box, true);
+        EXPECT_EQ(baseOf(c.box), c.in);
+        focusTo(c.box, false);
+        EXPECT_EQ(baseOf(c.box), c.out);
+    }
+    // The navigation panel comes and goes with the bill number box.
+    EXPECT_FALSE(w->fraNavigation->isVisibleTo(w));
+    focusTo(w->txtBillNo, true);
+    EXPECT_TRUE(w->fraNavigation->isVisibleTo(w));
+    ASSERT_EQ(w->cmdNavigation.size(), 4);
+    EXPECT_EQ(w->cmdNavigation[3]->text(), ">|");
+    SaveWindowPng(w, QStringLiteral("frmSale_navigation"));
+    focusTo(w->txtBillNo, false);
+    EXPECT_FALSE(w->fraNavigation->isVisibleTo(w));
+
+    // The amount boxes refuse what would not leave a number.
+    type(w->txtBasicAmount, QStringLiteral("12a.5."));
+    EXPECT_EQ(w->txtBasicAmount->text(), "12.5");
+    keyClick(w->txtBasicAmount, Qt::Key_Backspace);
+    EXPECT_EQ(w->txtBasicAmount->text(), "12.");
+    type(w->txtQty, QStringLiteral("x2"));
+    EXPECT_EQ(w->txtQty->text(), "2");
+    type(w->txtDiscountRate, QStringLiteral("1x"));
+    EXPECT_EQ(w->txtDiscountRate->text(), "1x") << "the rate box has no filter";
+
+    // The party's details strip follows the selected row.
+    type(w->txtAccount, QStringLiteral("Ravi"));
+    ASSERT_EQ(w->LvAccount->rowCount(), 1);
+    EXPECT_EQ(w->LvAccount->item(0, 4)->text(), "0.00 Cr.");
+    w->LvAccount->setCurrentCell(0, 1);
+    EXPECT_EQ(w->lblAddress[0]->text(), "12 Park St");
+    EXPECT_EQ(w->lblAddress[2]->text(), "2211");
+    EXPECT_EQ(w->lblAddress[3]->text(), "98200");
+    EXPECT_EQ(w->lblAddress[4]->text(), "9999");
+    EXPECT_EQ(w->lblAddress[5]->text(), "27");
+    EXPECT_EQ(w->lblAddress[6]->text(), "ABCDE1234F");
+    SaveWindowPng(w, QStringLiteral("frmSale_party"));
+
+    // The dormant salesman box and the additional fields' shapes.
+    EXPECT_EQ(w->cboBrokerName->currentText(), "N.A.");
+    EXPECT_EQ(w->cboBrokerName->itemText(1), "Suresh Agent");
+    EXPECT_FALSE(w->fraBroker->isVisibleTo(w));
+    EXPECT_EQ(w->lblF[0]->text(), "Fabric");
+    EXPECT_FALSE(w->txtItemAdditional[2]->isHidden());
+    EXPECT_TRUE(w->txtItemAdditional[3]->isHidden());
+    EXPECT_EQ(w->fraAdditional->maximumHeight(), 1935 / 15);
+    EXPECT_EQ(w->lblVA[0]->text(), "Occasion");
+    EXPECT_FALSE(w->cboVA[9]->isHidden()) << "a count of 0 keeps all ten boxes";
+    EXPECT_EQ(w->lblVA[1]->text(), "");
+
+    // The payment panel's picture opens the order's sale type for change.
+    QString context, name;
+    MasterReopen::Register(QStringLiteral("LoadSaleTypeForEdit"), [&] {
+        context = gOpenContext;
+        name = gOpenRecordName;
+    });
+    w->cmdPaymentOptions->click();
+    w->cmdEditSaleType->click();
+    EXPECT_EQ(context, "Voucher");
+    EXPECT_EQ(name, "Counter");
+
+    // The save's state-code guard: the company's code first, then the party's.
+    gCompanyCountry = QStringLiteral("India");
+    gCompanyStateCodeText.clear();
+    EXPECT_FALSE(w->GetCheckStateCode());
+    EXPECT_TRUE(MsgBox::LastText().startsWith("Company State Code can't be blank"));
+    EXPECT_EQ(MsgBox::History().back().title, "Enter State Name & State Code");
+    EXPECT_EQ(MsgBox::History().back().style, MsgBox::vbCritical);
+    gCompanyStateCodeText = QStringLiteral("27");
+    EXPECT_FALSE(w->GetCheckStateCode()) << "no party picked yet";
+    EXPECT_TRUE(MsgBox::LastText().startsWith("Account Master State Code can't be blank"));
+    type(w->txtAccount, QStringLiteral("Ravi Kumar"));
+    enter(w->txtAccount);
+    EXPECT_TRUE(w->GetCheckStateCode());
+    gCompanyCountry.clear();
+    gCompanyStateCodeText.clear();
 }
 
 }  // namespace frm_sale_test
