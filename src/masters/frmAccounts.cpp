@@ -24,6 +24,7 @@
 #include "common/GstProvider.h"
 #include "masters/MasterHandBack.h"
 #include "masters/MastersHooks.h"
+#include "masters/ModVoucherUpdateMasters.h"
 
 GARNAVO_REGISTER_WINDOW(frmAccounts)
 
@@ -1055,8 +1056,7 @@ void frmAccounts::openChosenGroup()
 {
     gOpenContext = QStringLiteral("Master");
     gOpenRecordName = cboAccountsGroupName->currentText();
-    if (QWidget *g = Windows::Show(QStringLiteral("frmAccountsGroup")))
-        Windows::Call(g, "LoadAccountGroupForEdit");
+    ModVoucherUpdate::LoadAccountGroupForEdit();
 }
 
 void frmAccounts::pickPhoto()
