@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -73,10 +74,13 @@ void LoadReportDesignForEdit()
         ShowError(94, QStringLiteral("Invalid use of Null"));
         return;
     }
-    w->Grid1->ColForceFit();
     w->cmdSaveReport->setText(QStringLiteral("&Update Design Report"));
     w->fraList->hide();
     w->fraSave->show();
+    // Fitted once, after the last row, at the width the shown panel gives it.
+    if (w->layout())
+        w->layout()->activate();
+    w->Grid1->ColForceFit();
 }
 
 }  // namespace ModVoucherUpdate
