@@ -4,8 +4,11 @@
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
+#include <QtGui/QScreen>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -101,6 +104,19 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent)
     TestLoadPicture();
     MnuItemDisable();
     setWindowTitle(LoginLogic::ProgramName());
+}
+
+void MDIForm1::ShowMaximisedOnStartScreen()
+{
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    // The frame takes the screen's free area first: it then fills the screen
+    // even where no window manager carries out the maximising, and the MDI
+    // area has its full size before the first child window is fitted into it.
+    if (screen)
+        setGeometry(screen->availableGeometry());
+    showMaximized();
 }
 
 MDIForm1::~MDIForm1()

@@ -24,6 +24,9 @@ public:
     ~MDIForm1() override;
 
     QMdiArea *mdiArea() const { return m_mdi; }
+    // Shows the frame maximised on the screen the program starts on (the one
+    // under the pointer, else the primary screen).
+    void ShowMaximisedOnStartScreen();
 
     // No company open: every top menu but Company disabled, Customized
     // Reports and the side bar hidden.

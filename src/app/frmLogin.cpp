@@ -71,7 +71,15 @@ void frmLogin::load()
     try {
         move(0, 0);
         m_partnerNo = MakerService::PartnerNumber();
-        lblH2->setText(QStringLiteral("Release Version : #") + gLatestVersion);
+        // Without a release record from the maker's service there is no
+        // latest version to name: the line gives the program's own version,
+        // or stays empty, rather than a bare "#".
+        if (!gLatestVersion.isEmpty())
+            lblH2->setText(QStringLiteral("Release Version : #") + gLatestVersion);
+        else if (!gAppVersion.isEmpty())
+            lblH2->setText(QStringLiteral("Current Version : #") + gAppVersion);
+        else
+            lblH2->clear();
         GetLoginDetail();
     } catch (const DbError &e) {
         MsgBox::Show(QStringLiteral("Error ") + QString::number(e.number()) + QStringLiteral("\r ") + e.text(),

@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     MDIForm1 w;
     auto *splash = new frmSplash;
     splash->SetOnLeave([&w] {
-        w.show();
+        w.ShowMaximisedOnStartScreen();
         if (Windows::IsRegistered(QStringLiteral("frmCompanyList")))
             Windows::Show(QStringLiteral("frmCompanyList"));
     });

@@ -3,15 +3,20 @@
 #include <QtCore/QHash>
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 
 namespace Windows {
@@ -49,6 +54,118 @@ void prune()
 QMdiSubWindow *subWindowOf(QWidget *w)
 {
     return w ? qobject_cast<QMdiSubWindow *>(w->parentWidget()) : nullptr;
+}
+
+// What a sub-window adds around its window: the frame and the title bar.
+QSize frameAroundWindow(QMdiSubWindow *sub)
+{
+    const int frame = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+    const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    return {2 * frame, title + frame};
+}
+
+// The smallest size a window takes without squeezing its contents: what its
+// layout needs, or for a window placed by hand the box around the children
+// it shows; never below a minimum the window set itself.
+QSize leastWindowSize(QWidget *w)
+{
+    QSize least(0, 0);
+    if (w->layout()) {
+        least = w->minimumSizeHint().expandedTo(QSize(0, 0));
+    } else {
+        QRect box;
+        for (QWidget *c : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!c->isWindow() && !c->isHidden())
+                box |= c->geometry();
+        if (box.isValid())
+            least = QSize(box.right() + 1, box.bottom() + 1);
+    }
+    return least.expandedTo(w->minimumSize());
+}
+
+// The scroll area that carries a window too large for the MDI area. Keys go
+// on to the window (its own Page Up/Down and arrow handling), and a control
+// that takes the focus, as the Enter key moves it, is scrolled into sight.
+class WindowScrollArea : public QScrollArea {
+public:
+    explicit WindowScrollArea(QWidget *parent) : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("windowScrollArea"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        // The window paints its own background behind the scrolled contents.
+        viewport()->setAutoFillBackground(false);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now && widget() && widget()->isAncestorOf(now))
+                ensureWidgetVisible(now);
+        });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override { e->ignore(); }
+};
+
+// Moves the window's contents (its layout, or its hand-placed children) into
+// a scroll area that fills the window, so the window can take any size and
+// what cannot shrink is reached by scrolling. The window stays the widget of
+// its MDI frame and keeps its controls as descendants.
+void makeWindowScrollable(QWidget *w, const QSize &least)
+{
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("windowContent"));
+    const QSize minimum = w->minimumSize();
+    const QSize maximum = w->maximumSize();
+    if (QLayout *l = w->layout())
+        content->setLayout(l);  // takes the layout with the widgets it holds
+    else
+        content->setMinimumSize(least);
+    for (QWidget *c : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (c->isWindow())
+            continue;
+        const bool hidden = c->isHidden();
+        const QRect place = c->geometry();
+        c->setParent(content);
+        c->setGeometry(place);
+        c->setHidden(hidden);
+    }
+    content->setMinimumSize(content->minimumSize().expandedTo(minimum));
+    content->setMaximumSize(maximum);
+    w->setMinimumSize(0, 0);
+    w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    auto *scroll = new WindowScrollArea(w);
+    scroll->setWidget(content);
+    auto *box = new QVBoxLayout(w);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(scroll);
+}
+
+// On its first showing a window gets the size it asked for, never less than
+// its contents need, and never more than the MDI area: a window larger than
+// the area opens at the area's size, scrolling where its contents cannot
+// shrink.
+void fitWindowToArea(QMdiArea *a, QMdiSubWindow *sub, QWidget *w)
+{
+    static const char *const fitted = "garnavoFitted";
+    if (w->property(fitted).toBool() || !a->isVisible())
+        return;
+    w->setProperty(fitted, true);
+    const QSize around = frameAroundWindow(sub);
+    const QSize room = a->viewport()->size() - around;
+    if (room.width() <= 0 || room.height() <= 0)
+        return;
+    const QSize least = leastWindowSize(w);
+    QSize size = w->testAttribute(Qt::WA_Resized) ? w->size() : w->sizeHint();
+    size = size.expandedTo(least);
+    if (least.width() > room.width() || least.height() > room.height()) {
+        makeWindowScrollable(w, least);
+        // Room for the scroll bar beside (or below) the contents.
+        const int bar = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+        if (least.height() > room.height())
+            size.rwidth() += bar;
+        if (least.width() > room.width())
+            size.rheight() += bar;
+    }
+    sub->resize(size.boundedTo(room) + around);
 }
 
 }  // namespace
@@ -120,6 +237,8 @@ QWidget *Show(const QString &name)
     if (!w)
         return nullptr;
     if (QMdiSubWindow *sub = subWindowOf(w)) {
+        if (QMdiArea *a = area())
+            fitWindowToArea(a, sub, w);
         sub->show();
         w->show();
         sub->raise();

@@ -8,6 +8,12 @@
 // window's MDI area at its top left (or shown on its own when there is no
 // main window, as in tests), brought to the front, and returned; the caller
 // then writes its caption, header and mode boxes and calls its loader.
+//
+// Fitting: on its first showing in a visible MDI area a window gets the size
+// it set (or its size hint), grown to what its contents need and cut to the
+// area. When its contents cannot shrink to the area they move into a scroll
+// area inside the window, so every control stays reachable; the window stays
+// the widget of its MDI frame and its controls stay its descendants.
 
 #include <QtCore/QList>
 #include <QtCore/QString>

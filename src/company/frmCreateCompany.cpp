@@ -43,7 +43,7 @@ frmCreateCompany::frmCreateCompany(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmCreateCompany"));
     setWindowTitle(QStringLiteral("CREATE COMPANY"));
-    resize(1000, 660);
+    resize(1000, 640);
     auto *outer = new QVBoxLayout(this);
     lblHeader = new QLabel(QStringLiteral("Create a New Organization"), this);
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
@@ -97,7 +97,11 @@ frmCreateCompany::frmCreateCompany(QWidget *parent) : QWidget(parent)
     lblAuto = new QLabel(QStringLiteral("<a href=\"#\">Get Auto Party Detail by GST No.</a>"), basic);
     lblAuto->setObjectName(QStringLiteral("lblAuto"));
     bl->addWidget(lblAuto, basicRows.size(), 1);
-    columns->addWidget(basic, 1);
+    // Two columns of about the same height, so the window fits a screen of
+    // 768 lines without squeezing a section: each section keeps its rows'
+    // height and the columns take what is left.
+    auto *left = new QVBoxLayout;
+    left->addWidget(basic);
 
     auto *right = new QVBoxLayout;
     auto *reg = new QGroupBox(QStringLiteral(" Registration Details"), this);
@@ -164,12 +168,16 @@ frmCreateCompany::frmCreateCompany(QWidget *parent) : QWidget(parent)
 
     auto *bank = new QGroupBox(QStringLiteral(" Bank Account Details"), this);
     auto *bkl = new QVBoxLayout(bank);
-    bkl->addWidget(new QLabel(QStringLiteral("Our Bank Account Details  (Press Ctrl + Enter for Next Line)"), bank));
+    auto *bankNote = new QLabel(QStringLiteral("Our Bank Account Details  (Press Ctrl + Enter for Next Line)"), bank);
+    bankNote->setWordWrap(true);
+    bkl->addWidget(bankNote);
     txtStockist = new QPlainTextEdit(bank);
     txtStockist->setObjectName(QStringLiteral("txtStockist"));
     txtStockist->setMaximumHeight(60);
     bkl->addWidget(txtStockist);
-    right->addWidget(bank);
+    left->addWidget(bank);
+    left->addStretch(1);
+    columns->addLayout(left, 1);
 
     auto *su = new QGroupBox(QStringLiteral(" Make a Super User for this company"), this);
     auto *sl = new QGridLayout(su);
@@ -181,9 +189,11 @@ frmCreateCompany::frmCreateCompany(QWidget *parent) : QWidget(parent)
     sl->addWidget(txtUserName, 0, 1);
     sl->addWidget(new QLabel(QStringLiteral("Password:"), su), 1, 0);
     sl->addWidget(txtPassword, 1, 1);
-    sl->addWidget(new QLabel(QStringLiteral("The super user signs in with this name and password (default name 1)."), su),
-                  2, 0, 1, 2);
+    auto *suNote = new QLabel(QStringLiteral("The super user signs in with this name and password (default name 1)."), su);
+    suNote->setWordWrap(true);
+    sl->addWidget(suNote, 2, 0, 1, 2);
     right->addWidget(su);
+    right->addStretch(1);
     columns->addLayout(right, 1);
     outer->addLayout(columns, 1);
 

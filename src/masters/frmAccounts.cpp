@@ -128,6 +128,9 @@ void frmAccounts::build()
     cmdEdit1 = new QPushButton(QStringLiteral("..."), main);
     cmdEdit1->setObjectName(QStringLiteral("cmdEdit1"));
     cmdEdit1->setToolTip(QStringLiteral("Open the chosen group (F1)"));
+    // Buttons of one sign each need no more room than that.
+    for (QPushButton *b : {cmdEdit0, cmdEdit1})
+        b->setFixedWidth(36);
     mg->addWidget(new QLabel(QStringLiteral("Group"), main), r, 0);
     mg->addWidget(cboAccountsGroupName, r, 1);
     mg->addWidget(cmdEdit0, r, 2);
@@ -261,6 +264,12 @@ void frmAccounts::build()
     txtAddress2 = lineEdit(other, "txtAddress2", 50);
     txtCity = combo(other, "txtCity", true);
     cboState = combo(other, "cboState", true);
+    // Long state and group names widen the drop-down list, not the box, so
+    // the window fits a 1024-pixel screen.
+    for (QComboBox *c : {cboAccountsGroupName, cboState}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(12);
+    }
     txtStateCode = lineEdit(other, "txtStateCode", 2);
     txtPincode = lineEdit(other, "txtPincode", 6);
     txtPhone = lineEdit(other, "txtPhone", 50);

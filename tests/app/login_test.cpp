@@ -69,7 +69,7 @@ TEST_F(LoginTest, RightPasswordInAnyCaseAdmitsTheUserAndFillsTheLoginState)
 {
     Clock::setNow(QDateTime(QDate(2024, 10, 2), QTime(9, 15, 0)));
     frmLogin *w = login(QStringLiteral("RAVI"), QStringLiteral("secret1"));
-    EXPECT_EQ(w->lblH2->text(), QStringLiteral("Release Version : #"));
+    EXPECT_EQ(w->lblH2->text(), QStringLiteral("Current Version : #030524"));
     EXPECT_TRUE(w->lblLastLogin->text().isEmpty());
     EXPECT_TRUE(w->cmdLogin_Click());
     Clock::setNow(QDateTime());
@@ -120,6 +120,26 @@ TEST_F(LoginTest, RightPasswordInAnyCaseAdmitsTheUserAndFillsTheLoginState)
     EXPECT_TRUE(main->menuAction("File")->isVisible());
     EXPECT_TRUE(main->menuAction("mnuDeleteCompany")->isEnabled());
     EXPECT_FALSE(main->menuAction("mnuAdministration")->isEnabled());
+}
+
+TEST_F(LoginTest, VersionLineNeverShowsABarePlaceholder)
+{
+    struct Case {
+        const char *latest, *own, *line;
+    };
+    const Case cases[] = {
+        {"040125", "030524", "Release Version : #040125"},  // the maker's release record names the latest
+        {"", "030524", "Current Version : #030524"},        // no release record: the program's own version
+        {"", "", ""},                                       // nothing known: nothing shown
+    };
+    for (const Case &c : cases) {
+        gLatestVersion = QString::fromLatin1(c.latest);
+        gAppVersion = QString::fromLatin1(c.own);
+        Windows::Close(QStringLiteral("frmLogin"));
+        frmLogin *w = login(QStringLiteral("RAVI"), QStringLiteral("secret1"));
+        EXPECT_EQ(w->lblH2->text(), QString::fromLatin1(c.line)) << c.latest << "/" << c.own;
+    }
+    gLatestVersion.clear();
 }
 
 TEST_F(LoginTest, WrongPasswordOrUnknownUserWritesNothing)

@@ -1,0 +1,376 @@
+// Every registered window, opened as the user first sees it in an MDI area of
+// the two screen sizes the shop's machines have, must fit: its frame inside
+// the area, every shown control inside its parent and inside the window (or
+// inside the scrolled contents, for a window that scrolls), and no two input
+// controls of one container on top of each other. The list of windows comes
+// from the registry, so a window is checked the day it lands.
+#include <gtest/gtest.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtGui/QScreen>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QVBoxLayout>
+#include <ostream>
+#include <vector>
+
+#include "app/MDIForm1.h"
+#include "common/WindowRegistry.h"
+#include "support/TestEnv.h"
+
+namespace window_layout_test {
+
+// The two MDI area sizes every window must fit.
+const QSize kAreaSizes[] = {QSize(1024, 768), QSize(1366, 768)};
+
+// Windows that cannot be opened without a caller's context. Keep it empty
+// where possible: a window that needs context should still open bare (empty).
+const QStringList kCannotOpenBare = {};
+
+// Boxes, lists, grids, buttons, combo, check and radio boxes: the controls a
+// user types into or clicks. Scroll areas that only carry other controls
+// (a scrolled window, an MDI area) are containers, not inputs.
+bool isInputControl(const QWidget *w)
+{
+    if (qobject_cast<const QScrollArea *>(w) || qobject_cast<const QMdiArea *>(w))
+        return false;
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+           qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractButton *>(w) ||
+           qobject_cast<const QAbstractScrollArea *>(w);  // lists, grids, text boxes of many lines
+}
+
+// True when the widget is part of another input control (a combo box's line
+// edit, a grid's header): the control as a whole is what is checked.
+bool insideInputControl(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (isInputControl(p))
+            return true;
+    return false;
+}
+
+// The contents of a scroll area (its viewport's widget): larger than what
+// holds them by design.
+bool isScrolledContents(const QWidget *w)
+{
+    const QWidget *viewport = w->parentWidget();
+    const auto *scroll = viewport ? qobject_cast<const QAbstractScrollArea *>(viewport->parentWidget()) : nullptr;
+    return scroll && scroll->viewport() == viewport;
+}
+
+QString describe(const QWidget *w, const QWidget *window)
+{
+    QString text = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty())
+        text += QStringLiteral(" '%1'").arg(w->objectName());
+    else if (const auto *b = qobject_cast<const QAbstractButton *>(w); b && !b->text().isEmpty())
+        text += QStringLiteral(" \"%1\"").arg(b->text());
+    else if (const auto *l = qobject_cast<const QLabel *>(w); l && !l->text().isEmpty())
+        text += QStringLiteral(" \"%1\"").arg(l->text().left(40));
+    else if (const auto *g = qobject_cast<const QGroupBox *>(w); g && !g->title().isEmpty())
+        text += QStringLiteral(" \"%1\"").arg(g->title().trimmed());
+    // The nearest named container, so a nameless control can be found.
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (const auto *g = qobject_cast<const QGroupBox *>(p); g && !g->title().isEmpty())
+            return text + QStringLiteral(" in \"%1\"").arg(g->title().trimmed());
+        if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_")))
+            return text + QStringLiteral(" in '%1'").arg(p->objectName());
+    }
+    return text;
+}
+
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Every fault of the window as it stands, one line each.
+QStringList LayoutFaults(QWidget *window, QMdiArea *area)
+{
+    QStringList faults;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
+        if (!area->viewport()->rect().contains(sub->geometry()))
+            faults << QStringLiteral("the window's frame %1 is larger than the MDI area %2")
+                          .arg(rectText(sub->geometry()), rectText(area->viewport()->rect()));
+    }
+    QHash<QWidget *, QList<QWidget *>> inputsByContainer;
+    const QList<QWidget *> all = window->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (w->isWindow() || !w->isVisible() || insideInputControl(w, window))
+            continue;
+        const bool input = isInputControl(w);
+        if (w->width() <= 0 || w->height() <= 0) {
+            if (input)
+                faults << describe(w, window) + QStringLiteral(" is squashed to nothing");
+            continue;
+        }
+        // A row squeezed below its height cannot be read or clicked, even
+        // where it overlaps nothing. A control placed by hand a few pixels
+        // lower than its hint is still usable: only a quarter less counts.
+        if (input && w->height() * 4 < w->minimumSizeHint().height() * 3)
+            faults << QStringLiteral("%1 %2 is squashed below its height %3")
+                          .arg(describe(w, window), rectText(w->geometry()))
+                          .arg(w->minimumSizeHint().height());
+        // Scrolled contents are larger than what shows them by design; what
+        // they hold is checked against them.
+        if (isScrolledContents(w))
+            continue;
+        QWidget *parent = w->parentWidget();
+        if (!parent->rect().contains(w->geometry()))
+            faults << QStringLiteral("%1 %2 is outside its parent %3 %4")
+                          .arg(describe(w, window), rectText(w->geometry()), describe(parent, window),
+                               rectText(parent->rect()));
+        // Inside the window, or inside the scrolled contents that hold it.
+        QWidget *root = window;
+        for (QWidget *p = parent; p && p != window; p = p->parentWidget())
+            if (isScrolledContents(p)) {
+                root = p;
+                break;
+            }
+        const QRect inRoot(w->mapTo(root, QPoint(0, 0)), w->size());
+        if (!root->rect().contains(inRoot))
+            faults << QStringLiteral("%1 %2 is outside the window %3")
+                          .arg(describe(w, window), rectText(inRoot), rectText(root->rect()));
+        if (input)
+            inputsByContainer[parent] << w;
+    }
+    for (auto it = inputsByContainer.cbegin(); it != inputsByContainer.cend(); ++it) {
+        const QList<QWidget *> &inputs = it.value();
+        for (int i = 0; i < inputs.size(); ++i)
+            for (int j = i + 1; j < inputs.size(); ++j)
+                if (inputs[i]->geometry().intersects(inputs[j]->geometry()))
+                    faults << QStringLiteral("%1 %2 overlaps %3 %4")
+                                  .arg(describe(inputs[i], window), rectText(inputs[i]->geometry()),
+                                       describe(inputs[j], window), rectText(inputs[j]->geometry()));
+    }
+    faults.sort();
+    return faults;
+}
+
+// Lets deferred first loads (timers of a few milliseconds) run.
+void settle()
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 50)
+        QApplication::processEvents();
+}
+
+QStringList WindowNames()
+{
+    QStringList names = Windows::RegisteredNames();
+    names.sort();
+    return names;
+}
+
+struct Case {
+    QString name;
+    QSize size;
+    QString sizeText() const { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
+};
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name.toStdString() << " at " << c.sizeText().toStdString();
+}
+
+std::vector<Case> AllCases()
+{
+    std::vector<Case> cases;
+    for (const QString &name : WindowNames())
+        for (const QSize &size : kAreaSizes)
+            cases.push_back({name, size});
+    return cases;
+}
+
+class WindowLayoutTest : public CompanyTest, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        area = std::make_unique<QMdiArea>();
+        area->resize(GetParam().size);
+        area->show();
+        Windows::SetMdiArea(area.get());
+    }
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        QApplication::processEvents();
+        Windows::SetMdiArea(nullptr);
+        area.reset();
+        CompanyTest::TearDown();
+    }
+    std::unique_ptr<QMdiArea> area;
+};
+
+TEST_P(WindowLayoutTest, FitsTheMdiArea)
+{
+    const Case &c = GetParam();
+    const std::string where = c.name.toStdString() + " at " + c.sizeText().toStdString();
+    if (kCannotOpenBare.contains(c.name))
+        GTEST_SKIP() << c.name.toStdString() << " needs a caller's context to open";
+    QWidget *window = nullptr;
+    try {
+        window = Windows::Show(c.name);
+    } catch (const std::exception &e) {
+        FAIL() << where << " cannot be opened bare: " << e.what();
+    }
+    ASSERT_NE(window, nullptr) << where;
+    settle();
+    SaveWindowPng(area.get(), QStringLiteral("layout_%1_%2").arg(c.name, c.sizeText()));
+    const QStringList faults = LayoutFaults(window, area.get());
+    EXPECT_TRUE(faults.isEmpty()) << where << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AllWindows, WindowLayoutTest, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<Case> &info) {
+                             return (info.param.name + QLatin1Char('_') + info.param.sizeText()).toStdString();
+                         });
+
+// --- How the registry fits a window into the area -------------------------
+
+// A form of many rows in a layout, taller and wider than the area, with a
+// panel that opens later.
+class frmLayoutProbeTall : public QWidget {
+public:
+    frmLayoutProbeTall()
+    {
+        resize(1500, 1200);
+        auto *grid = new QGridLayout(this);
+        for (int i = 0; i < 40; ++i) {
+            grid->addWidget(new QLabel(QStringLiteral("Row %1").arg(i), this), i, 0);
+            auto *box = new QLineEdit(this);
+            box->setObjectName(QStringLiteral("txtRow%1").arg(i));
+            box->setMinimumWidth(1200);
+            grid->addWidget(box, i, 1);
+        }
+        panel = new QFrame(this);
+        panel->setObjectName(QStringLiteral("fraLater"));
+        grid->addWidget(panel, 40, 0, 1, 2);
+        panel->hide();
+        hiddenBox = new QLineEdit(this);  // a mode box outside the layout
+        hiddenBox->setObjectName(QStringLiteral("txtTranType"));
+        hiddenBox->hide();
+    }
+    QFrame *panel = nullptr;
+    QLineEdit *hiddenBox = nullptr;
+};
+
+// A window placed by hand, wider than the area.
+class frmLayoutProbePlaced : public QWidget {
+public:
+    frmLayoutProbePlaced()
+    {
+        resize(1600, 300);
+        for (int i = 0; i < 4; ++i) {
+            auto *b = new QPushButton(QStringLiteral("Button %1").arg(i), this);
+            b->setObjectName(QStringLiteral("cmd%1").arg(i));
+            b->setGeometry(10 + i * 390, 250, 380, 30);
+        }
+    }
+};
+
+// A window that sets a size smaller than its rows need.
+class frmLayoutProbeSquashed : public QWidget {
+public:
+    frmLayoutProbeSquashed()
+    {
+        resize(300, 60);
+        auto *v = new QVBoxLayout(this);
+        for (int i = 0; i < 9; ++i) {
+            auto *box = new QLineEdit(this);
+            box->setObjectName(QStringLiteral("txtRow%1").arg(i));
+            v->addWidget(box);
+        }
+    }
+};
+
+using WindowFitTest = ProgramFolderTest;
+
+TEST_F(WindowFitTest, LargeWindowsOpenAtTheAreasSizeAndScrollWhatCannotShrink)
+{
+    Windows::Register(QStringLiteral("frmLayoutProbeTall"), [] { return new frmLayoutProbeTall; });
+    Windows::Register(QStringLiteral("frmLayoutProbePlaced"), [] { return new frmLayoutProbePlaced; });
+    Windows::Register(QStringLiteral("frmLayoutProbeSquashed"), [] { return new frmLayoutProbeSquashed; });
+    QMdiArea area;
+    area.resize(1024, 768);
+    area.show();
+    Windows::SetMdiArea(&area);
+    for (const char *name : {"frmLayoutProbeTall", "frmLayoutProbePlaced", "frmLayoutProbeSquashed"}) {
+        SCOPED_TRACE(name);
+        QWidget *w = Windows::Show(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr);
+        settle();
+        auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+        ASSERT_NE(sub, nullptr) << "the window stays the widget of its MDI frame";
+        EXPECT_TRUE(area.viewport()->rect().contains(sub->geometry())) << rectText(sub->geometry()).toStdString();
+        const QStringList faults = LayoutFaults(w, &area);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+        SaveWindowPng(&area, QStringLiteral("layout_probe_%1").arg(QLatin1String(name)));
+    }
+
+    // The tall form fills the area, and scrolls; its controls are still its
+    // own, the panel that opens later and the mode box stay closed.
+    auto *tall = static_cast<frmLayoutProbeTall *>(Windows::Find(QStringLiteral("frmLayoutProbeTall")));
+    auto *tallSub = qobject_cast<QMdiSubWindow *>(tall->parentWidget());
+    EXPECT_EQ(tallSub->size(), area.viewport()->size());
+    auto *scroll = tall->findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(tall->panel->isVisible());
+    EXPECT_FALSE(tall->hiddenBox->isVisible());
+    EXPECT_EQ(tall->findChild<QLineEdit *>(QStringLiteral("txtTranType")), tall->hiddenBox);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_TRUE(tall->findChild<QLineEdit *>(QStringLiteral("txtRow%1").arg(i))->isVisible()) << i;
+    // The last row gets into sight when it takes the focus, as Enter moves it.
+    QLineEdit *last = tall->findChild<QLineEdit *>(QStringLiteral("txtRow39"));
+    Windows::Show(QStringLiteral("frmLayoutProbeTall"));
+    QApplication::setActiveWindow(&area);
+    last->setFocus();
+    settle();
+    const QRect lastInView(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size());
+    EXPECT_TRUE(scroll->viewport()->rect().intersects(lastInView)) << rectText(lastInView).toStdString();
+    // The panel opened later shows inside the scrolled contents.
+    tall->panel->show();
+    EXPECT_TRUE(tall->panel->isVisible());
+
+    // A window placed by hand keeps its children where it put them.
+    QWidget *placed = Windows::Find(QStringLiteral("frmLayoutProbePlaced"));
+    EXPECT_LE(placed->parentWidget()->width(), area.viewport()->width());
+    EXPECT_EQ(placed->findChild<QPushButton *>(QStringLiteral("cmd3"))->geometry(), QRect(1180, 250, 380, 30));
+    EXPECT_TRUE(placed->findChild<QPushButton *>(QStringLiteral("cmd3"))->isVisible());
+
+    // A window smaller than its rows need grows to keep each row's height.
+    QWidget *squashed = Windows::Find(QStringLiteral("frmLayoutProbeSquashed"));
+    EXPECT_GE(squashed->height(), squashed->minimumSizeHint().height());
+    EXPECT_EQ(squashed->findChild<QScrollArea *>(), nullptr) << "a window that fits needs no scrolling";
+
+    Windows::CloseAll();
+    Windows::SetMdiArea(nullptr);
+}
+
+TEST_F(WindowFitTest, MainWindowOpensMaximisedOnItsScreen)
+{
+    MDIForm1 frame;
+    frame.ShowMaximisedOnStartScreen();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame.isMaximized());
+    QScreen *screen = frame.screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(frame.frameGeometry().size(), screen->availableGeometry().size());
+}
+
+}  // namespace window_layout_test
