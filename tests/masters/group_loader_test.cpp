@@ -4,8 +4,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
-#include <QtSql/QSqlQuery>
-#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -46,18 +44,9 @@ protected:
                         {id, name, primary, under, tag, ot1});
         return id;
     }
-    // Every column of every group, to compare before and after an update.
-    QList<QVariantList> allGroups()
+    static QList<QVariantList> allGroups()
     {
-        QList<QVariantList> rows;
-        QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT * FROM AccountsGroup ORDER BY AccountsGroupID"));
-        while (q.next()) {
-            QVariantList r;
-            for (int i = 0; i < q.record().count(); ++i)
-                r << q.value(i);
-            rows << r;
-        }
-        return rows;
+        return QueryRows(gCompanyDb, QStringLiteral("SELECT * FROM AccountsGroup ORDER BY AccountsGroupID"));
     }
 };
 

@@ -5,8 +5,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
-#include <QtSql/QSqlQuery>
-#include <QtSql/QSqlRecord>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLineEdit>
@@ -59,17 +57,9 @@ protected:
                      {"Net Bill Amt.", "Amount", "1500", "Right", "Numeric"}};
         return d;
     }
-    QList<QVariantList> rowsOf(const QString &table)
+    static QList<QVariantList> rowsOf(const QString &table)
     {
-        QList<QVariantList> rows;
-        QSqlQuery q = gReportDesignDb.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
-        while (q.next()) {
-            QVariantList r;
-            for (int i = 0; i < q.record().count(); ++i)
-                r << q.value(i);
-            rows << r;
-        }
-        return rows;
+        return QueryRows(gReportDesignDb, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
     }
     static QStringList ticked(const frmDesignMyReport *w)
     {

@@ -4,6 +4,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QLockFile>
 #include <QtCore/QFile>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 #include <arpa/inet.h>
@@ -12,6 +14,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
 #include "common/Settings.h"
@@ -142,6 +145,19 @@ void CompanyTest::SetUp()
     if (HasFatalFailure())
         return;
     MakeCompany();
+}
+
+QList<QList<QVariant>> QueryRows(const Db &db, const QString &sql)
+{
+    QList<QList<QVariant>> rows;
+    QSqlQuery q = db.query(sql);
+    while (q.next()) {
+        QList<QVariant> row;
+        for (int i = 0; i < q.record().count(); ++i)
+            row << q.value(i);
+        rows << row;
+    }
+    return rows;
 }
 
 QString TestOutputDir()

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QVariant>
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
 #include <functional>
@@ -43,6 +45,11 @@ protected:
 // the path. The folder is $GARNAVO_TEST_OUTPUT, else build/test-output.
 QString SaveWindowPng(QWidget *widget, const QString &name);
 QString TestOutputDir();
+
+class Db;
+// Every row of a query's result, each as the list of its column values:
+// compares a table before and after an operation column by column.
+QList<QList<QVariant>> QueryRows(const Db &db, const QString &sql);
 
 // A tiny HTTP/1.1 server on 127.0.0.1 for web-service tests. The handler gets
 // the method, the path with query, the headers and the body of each request
