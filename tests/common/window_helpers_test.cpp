@@ -4,7 +4,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QTreeWidget>
-#include <zip.h>
 
 #include "common/Facades.h"
 #include "common/globals.h"
@@ -12,24 +11,6 @@
 #include "support/TestEnv.h"
 
 namespace {
-
-QByteArray zipEntry(const QString &path, const char *name)
-{
-    int err = 0;
-    zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
-    if (!z)
-        return {};
-    QByteArray out;
-    if (zip_file_t *f = zip_fopen(z, name, 0)) {
-        char buf[4096];
-        zip_int64_t n;
-        while ((n = zip_fread(f, buf, sizeof buf)) > 0)
-            out.append(buf, static_cast<qsizetype>(n));
-        zip_fclose(f);
-    }
-    zip_close(z);
-    return out;
-}
 
 class WindowHelpers : public ProgramFolderTest {};
 
@@ -43,8 +24,8 @@ TEST_F(WindowHelpers, ExportWritesHeadingsThenItemsFromRowThree)
     ASSERT_FALSE(path.isEmpty());
     ASSERT_EQ(UrlOpener::History().size(), 1u);
     EXPECT_EQ(UrlOpener::History()[0], path);
-    const QByteArray strings = zipEntry(path, "xl/sharedStrings.xml");
-    const QByteArray sheet = zipEntry(path, "xl/worksheets/sheet1.xml");
+    const QByteArray strings = ZipEntry(path, "xl/sharedStrings.xml");
+    const QByteArray sheet = ZipEntry(path, "xl/worksheets/sheet1.xml");
     for (const char *t : {"Party", "Amount", "Side", "Ram &amp; Sons", "1,23,456.50", "Dr.", "0.00"})
         EXPECT_TRUE(strings.contains(t)) << t;
     EXPECT_TRUE(strings.contains(QString::fromUtf8("श्री टेलर्स").toUtf8()));
@@ -55,7 +36,7 @@ TEST_F(WindowHelpers, ExportWritesHeadingsThenItemsFromRowThree)
     QTreeWidget empty;
     empty.setHeaderLabels({"Only"});
     const QString p2 = ExportListToExcel(&empty);
-    EXPECT_FALSE(zipEntry(p2, "xl/worksheets/sheet1.xml").contains("r=\"A3\""));
+    EXPECT_FALSE(ZipEntry(p2, "xl/worksheets/sheet1.xml").contains("r=\"A3\""));
 }
 
 TEST_F(WindowHelpers, StripesFocusColourAndSelectAll)

@@ -51,6 +51,9 @@ class Db;
 // compares a table before and after an operation column by column.
 QList<QList<QVariant>> QueryRows(const Db &db, const QString &sql);
 
+// One file inside a zip archive (a workbook's part), or empty bytes.
+QByteArray ZipEntry(const QString &archive, const char *name);
+
 // A tiny HTTP/1.1 server on 127.0.0.1 for web-service tests. The handler gets
 // the method, the path with query, the headers and the body of each request
 // and returns the raw answer (status, content type, body).

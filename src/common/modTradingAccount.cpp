@@ -1,0 +1,333 @@
+#include "common/modTradingAccount.h"
+
+#include <QtSql/QSqlQuery>
+#include <cmath>
+
+#include "common/Db.h"
+#include "common/StockDateBound.h"
+#include "common/globals.h"
+#include "common/modFormat.h"
+#include "common/modLastYearStockValue.h"
+
+namespace modTradingAccount_impl {
+
+const QString kOpeningNetPurchase = QStringLiteral("Opening + Net + Purchase Price");
+const QString kNetRatePurchase = QStringLiteral("Net Rate (Purchase)");
+const QString kOpeningAverageSelfVal = QStringLiteral("Opening + Average + SelfVal");
+const QString kPurchasePrice = QStringLiteral("PurchasePrice");
+const QString kBasicPrice = QStringLiteral("Basic Price");
+const QString kPurchasePerConversion = QStringLiteral("PurchasePrice/Conversion");
+const QString kSalePrice = QStringLiteral("SalePrice");
+const QString kMrp = QStringLiteral("MRP");
+const QString kSelfVal = QStringLiteral("SelfVal");
+const QString kOpeningAveragePurchase = QStringLiteral("Opening + Average Purchase");
+
+bool isAverageArm(const QString &m)
+{
+    return m == QLatin1String("Average Purchase Price") || m == QLatin1String("Average")
+           || m == QLatin1String("Final Rate (Purchase)") || m == QLatin1String("Final Rate (Sale)");
+}
+
+double num(const QVariant &v)
+{
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+double divide(double a, double b)
+{
+    if (b == 0)
+        throw DbError(11, QStringLiteral("Division by zero"));
+    return a / b;
+}
+
+// Main books: SupplierID 0 or empty.
+const char *const kMainBooks = "(SupplierID IS NULL OR SupplierID = 0 OR SupplierID = '')";
+
+// The grouped sums of stock lines per batch, with their parameters appended
+// in order: four sums follow the position, the others take every line up to
+// and including the date, and no line after it counts at all.
+QString linesSql(const QDate &date, const QString &position, const QString &batchCondition, QVariantList *params)
+{
+    const StockDateBound inPosition = StockDateBound::ForMode(date, position);
+    const StockDateBound throughDate = StockDateBound::OnOrBefore(date);
+    QStringList within;
+    for (int i = 0; i < 4; ++i)
+        within << QStringLiteral("1 = 1") + inPosition.sqlCondition(QStringLiteral("EntryDate"), params);
+    const QString upToDate = throughDate.sqlCondition(QStringLiteral("EntryDate"), params);
+    return QStringLiteral(
+               "SELECT BatchID,"
+               " coalesce(sum(CASE WHEN %1 THEN RDFRate END),0),"
+               " coalesce(sum(CASE WHEN %2 AND %7 THEN RDFRate END),0),"
+               " coalesce(sum(CASE WHEN %3 AND TransactionType = 'Purchase' THEN TaxableAmt END),0),"
+               " coalesce(sum(CASE WHEN %4 AND TransactionType = 'Purchase' THEN MarketFeesRate END),0),"
+               " coalesce(sum(CASE WHEN TransactionType = 'Purchase' THEN SubTotal END),0),"
+               " coalesce(sum(CASE WHEN TransactionType = 'Purchase' THEN MarketFeesRate END),0),"
+               " coalesce(sum(CASE WHEN TransactionType IN ('Purchase','Sale Return','Credit Note') THEN TaxableAmt END),0),"
+               " coalesce(sum(CASE WHEN TransactionType IN ('Purchase','Sale Return','Credit Note') THEN RDFRate END),0),"
+               " coalesce(sum(CASE WHEN TransactionType IN ('Purchase','Purchase Challan','Purchase Return','Debit Note')"
+               " THEN MarketFeesAmt END),0),"
+               " coalesce(sum(CASE WHEN TransactionType IN ('Purchase','Purchase Challan','Purchase Return','Debit Note')"
+               " THEN MarketFeesRate END),0)"
+               " FROM Inventory WHERE 1 = 1%5 AND %6 GROUP BY BatchID")
+        .arg(within[0], within[1], within[2], within[3], upToDate, batchCondition, QLatin1String(kMainBooks));
+}
+
+void readLineSums(const QSqlQuery &q, BatchStockFigures &f)
+{
+    f.movesAll = num(q.value(1));
+    f.movesMain = num(q.value(2));
+    f.purchaseTaxable = num(q.value(3));
+    f.purchaseQtyInPosition = num(q.value(4));
+    f.purchaseSubTotal = num(q.value(5));
+    f.purchaseQty = num(q.value(6));
+    f.returnsTaxable = num(q.value(7));
+    f.returnsQty = num(q.value(8));
+    f.buyValue = num(q.value(9));
+    f.buyQty = num(q.value(10));
+}
+
+const char *const kBatchColumns =
+    "SELECT BatchID, OpStock, OpStockQty, ConversionFactor, OpStockValue, PurchasePrice, BasicPrice, SalePrice, MRP, "
+    "SelfVal FROM Batch";
+
+void readBatchRow(const QSqlQuery &q, BatchStockFigures &f)
+{
+    f.found = true;
+    f.opStock = num(q.value(1));
+    f.opStockQty = num(q.value(2));
+    f.factor = num(q.value(3));
+    f.opValue = num(q.value(4));
+    f.purchasePrice = num(q.value(5));
+    f.basicPrice = num(q.value(6));
+    f.salePrice = num(q.value(7));
+    f.mrp = num(q.value(8));
+    f.selfVal = num(q.value(9));
+}
+
+}  // namespace modTradingAccount_impl
+
+const QStringList &ValuationMethodTexts()
+{
+    using namespace modTradingAccount_impl;
+    static const QStringList texts{
+        kSelfVal,
+        kSalePrice,
+        kPurchasePrice,
+        kMrp,
+        QStringLiteral("Average"),
+        QStringLiteral("Average Purchase Price"),
+        QStringLiteral("Average Sale Price"),
+        QStringLiteral("Opening Stock Value / Qty"),
+        kOpeningAverageSelfVal,
+        kNetRatePurchase,
+        QStringLiteral("Net Rate (Sale)"),
+        QStringLiteral("Final Rate (Purchase)"),
+        QStringLiteral("Final Rate (Sale)"),
+        kBasicPrice,
+        QStringLiteral("Minimum Sale Rate"),
+        QStringLiteral("Avg. of Op. Value & Prch Rate"),
+        kOpeningNetPurchase,
+        kPurchasePerConversion,
+        kOpeningAveragePurchase,
+        QStringLiteral("Opening + Average Purchase - Sale"),
+    };
+    return texts;
+}
+
+bool HasValuationMethod(const QString &m)
+{
+    using namespace modTradingAccount_impl;
+    return m == kOpeningNetPurchase || m == kNetRatePurchase || m == kOpeningAverageSelfVal || isAverageArm(m)
+           || m == kPurchasePrice || m == kBasicPrice || m == kPurchasePerConversion || m == kSalePrice || m == kMrp
+           || m == kSelfVal || m == kOpeningAveragePurchase;
+}
+
+QString ReadValuationMethod(const Db &db)
+{
+    // Any company file's Options row is read the same way as last year's.
+    return LoadPrevYearValuationPrice(db);
+}
+
+void LoadStockValuationOptions()
+{
+    if (gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Options")).toLongLong() > 0)
+        gItemValuationPrice = ReadValuationMethod(gCompanyDb);
+}
+
+BatchStockFigures ReadBatchStockFigures(const Db &db, qint64 batchId, const QDate &date, const QString &position)
+{
+    using namespace modTradingAccount_impl;
+    BatchStockFigures f;
+    {
+        QSqlQuery q = db.query(QLatin1String(kBatchColumns) + QStringLiteral(" WHERE BatchID = ?"), {batchId});
+        if (q.next())
+            readBatchRow(q, f);
+    }
+    QVariantList params;
+    const QString sql = linesSql(date, position, QStringLiteral("BatchID = ?"), &params);
+    params << batchId;
+    QSqlQuery q = db.query(sql, params);
+    if (q.next())
+        readLineSums(q, f);
+    return f;
+}
+
+QString ValueBatchFigures(const BatchStockFigures &f, const QString &m)
+{
+    using namespace modTradingAccount_impl;
+    if (!HasValuationMethod(m))
+        return QString();
+    if (m == kOpeningAverageSelfVal && !f.found)
+        throw DbError(3021, QStringLiteral("No current record."));
+    if (!f.found)
+        return QStringLiteral("0.00");  // no batch row: nothing on hand
+
+    // Quantities pass through their 15-digit text form before use.
+    const double units = Round15(f.opStockQty * f.factor);  // opening quantity in stock units
+    auto result = [](double qty, double rate) { return Format2(Round2(Round15(qty) * rate)); };
+
+    if (m == kOpeningNetPurchase) {
+        const double q = f.opStock + f.movesAll;
+        double r = 0;
+        if (f.opValue == 0 || f.opStock == 0) {
+            if (f.purchaseTaxable == 0)
+                r = f.purchasePrice;
+            else
+                r = Round2(divide(f.purchaseTaxable, f.purchaseQtyInPosition));
+        } else {
+            r = f.opValue / f.opStock;
+        }
+        return result(q, r);
+    }
+    if (m == kNetRatePurchase) {
+        // The purchases' sub-totals over the purchased quantity; without
+        // purchases, the opening value over the opening quantity.
+        const double q = units + f.movesAll;
+        double r = 0;
+        if (f.purchaseSubTotal != 0)
+            r = f.purchaseQty != 0 ? Round2(f.purchaseSubTotal / f.purchaseQty) : 0;
+        else
+            r = (f.opValue != 0 && units != 0) ? Round2(f.opValue / units) : 0;
+        return result(q, r);
+    }
+    if (m == kOpeningAverageSelfVal) {
+        const double q = units + f.movesMain;
+        double r = 0;
+        if (f.opValue == 0 || f.opStockQty == 0)
+            r = f.returnsQty == 0 ? Round2(f.purchasePrice) : Round2(f.returnsTaxable / f.returnsQty);
+        else
+            r = divide(f.opValue, units);
+        return result(q, r);
+    }
+    if (isAverageArm(m)) {
+        const double q = units + f.movesAll;
+        const double r = f.buyQty == 0 ? 0 : Round2(f.buyValue / f.buyQty);
+        return result(q, r);
+    }
+    if (m == kOpeningAveragePurchase) {
+        // Runs past its own failures: a pooled quantity of 0 gives rate 0.
+        const double q = units + f.movesMain;
+        const double pooledQty = units + f.buyQty;
+        const double pooledValue = Round15(f.opValue + f.buyValue);
+        const double r = pooledQty == 0 ? 0 : Round2(pooledValue / pooledQty);
+        const double v = Round2(Round15(q) * r);
+        return Format2(std::isfinite(v) ? v : 0);
+    }
+    // The batch-price arms: main-book movements only.
+    const double q = units + f.movesMain;
+    double r = 0;
+    if (m == kPurchasePrice)
+        r = f.purchasePrice;
+    else if (m == kBasicPrice)
+        r = f.basicPrice;
+    else if (m == kPurchasePerConversion)
+        r = f.factor == 1 ? f.purchasePrice : divide(f.purchasePrice, f.factor);
+    else if (m == kSalePrice)
+        r = f.salePrice;
+    else if (m == kMrp)
+        r = f.mrp;
+    else
+        r = f.selfVal;
+    return result(q, r);
+}
+
+namespace modTradingAccount_impl {
+qint64 batchKey(const QVariant &batchId)
+{
+    const double v = Val(batchId.toString());
+    return v == std::floor(v) && std::fabs(v) < 9e15 ? static_cast<qint64>(v) : -1;
+}
+}  // namespace modTradingAccount_impl
+
+QString GetBatchStockValue(const Db &db, const QVariant &batchId, const QDate &date, const QString &position,
+                           const QString &method)
+{
+    if (!HasValuationMethod(method))
+        return QString();  // no method, no query
+    using namespace modTradingAccount_impl;
+    return ValueBatchFigures(ReadBatchStockFigures(db, batchKey(batchId), date, position), method);
+}
+
+QString GetBatchStockValue(const QVariant &batchId, const QDate &date, const QString &position, const QString &)
+{
+    return GetBatchStockValue(gCompanyDb, batchId, date, position, gItemValuationPrice);
+}
+
+QString GetItemStockValue(const Db &db, qint64 itemId, const QDate &date, const QString &position,
+                          const QString &method)
+{
+    QList<qint64> batches;
+    {
+        QSqlQuery q = db.query(QStringLiteral("SELECT BatchID FROM Batch WHERE ItemID = ?"), {itemId});
+        while (q.next())
+            batches << q.value(0).toLongLong();
+    }
+    double sum = 0;
+    for (qint64 b : batches) {
+        const QString v = GetBatchStockValue(db, QVariant(b), date, position, method);
+        double d = 0;
+        if (!TryParseNumber(v, &d))
+            throw NumberError(v);
+        sum = Round15(sum + d);
+    }
+    return PlainNumber(sum);
+}
+
+QString GetItemStockValue(qint64 itemId, const QDate &date, const QString &position, const QString &)
+{
+    LoadStockValuationOptions();
+    return GetItemStockValue(gCompanyDb, itemId, date, position, gItemValuationPrice);
+}
+
+StockValuation::StockValuation(const Db &db, const QDate &date, const QString &position)
+{
+    using namespace modTradingAccount_impl;
+    {
+        QSqlQuery q = db.query(QLatin1String(kBatchColumns));
+        while (q.next()) {
+            BatchStockFigures f;
+            readBatchRow(q, f);
+            m_figures.insert(q.value(0).toLongLong(), f);
+        }
+    }
+    QVariantList params;
+    const QString sql = linesSql(date, position, QStringLiteral("BatchID IS NOT NULL"), &params);
+    QSqlQuery q = db.query(sql, params);
+    while (q.next()) {
+        const auto it = m_figures.find(q.value(0).toLongLong());
+        if (it != m_figures.end())
+            readLineSums(q, *it);
+    }
+}
+
+BatchStockFigures StockValuation::figures(qint64 batchId) const
+{
+    return m_figures.value(batchId);
+}
+
+QString StockValuation::value(qint64 batchId, const QString &method) const
+{
+    if (!HasValuationMethod(method))
+        return QString();
+    return ValueBatchFigures(figures(batchId), method);
+}

@@ -1,0 +1,464 @@
+// The item windows wired to their data: Ctrl+I to the item list, its search
+// and New; F3 from the item master to the tax slab master and the slab list
+// refilled when it closes; an item saved with measurement parameters and
+// reopened; the hand-back to the order screen; the small masters centred in
+// the main window; the opening stock editor's F9 and save; the opening stock
+// list. A picture of every window is saved.
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+
+#include "app/MDIForm1.h"
+#include "common/Facades.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "masters/frmGSTSlab.h"
+#include "masters/frmItemGroup.h"
+#include "masters/frmItems.h"
+#include "masters/frmItemsList.h"
+#include "masters/frmOpeningStock.h"
+#include "masters/frmOpeningStockEditor.h"
+#include "masters/frmUnit.h"
+#include "support/TestEnv.h"
+#include "ui/grid/LynxGrid.h"
+
+namespace {
+
+void pressKey(QWidget *w, int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, k, mods);
+    QApplication::sendEvent(w, &press);
+}
+
+void settleEvents()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+bool messageShown(const QString &text)
+{
+    for (const auto &m : MsgBox::History())
+        if (m.text == text)
+            return true;
+    return false;
+}
+
+// A stand-in order screen: the item box and its list refresh.
+class StandInItemOrder : public QWidget {
+    Q_OBJECT
+public:
+    StandInItemOrder()
+    {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("txtItemName"));
+    }
+    int loads = 0;
+public Q_SLOTS:
+    void LoadItem() { ++loads; }
+};
+
+class ItemWindowsTest : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        gCompanyDb.exec("INSERT INTO ItemGroup (ItemGroupID, ItemGroupName) VALUES (1, 'Shirting')");
+        gCompanyDb.exec("INSERT INTO VatSlab (VatSlabID, VatSlabName, OT6, IGSTPercentage) VALUES (1, 'GST 5', 'GST', 5)");
+        gCompanyDb.exec("INSERT INTO Items (ItemID, ItemName, ItemGroupName, VatSlabName, SalePrice, OpStock, OpStockValue) "
+                        "VALUES (1, 'Shirt', 'Shirting', 'GST 5', 450, 2, 10.5), (2, 'Kurta', NULL, NULL, 300, 1, 2.125)");
+    }
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        settleEvents();
+        CompanyTest::TearDown();
+    }
+    // The position a centred window's frame should have.
+    static QPoint centre(QWidget *w)
+    {
+        auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+        const QSize client = Windows::MdiArea()->viewport()->size();
+        return {qMax(0, (client.width() - sub->width()) / 2), qMax(0, (client.height() - sub->height()) / 2)};
+    }
+};
+
+TEST_F(ItemWindowsTest, ItemListNewItemSlabHandBackAndParameters)
+{
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    frame.MnuItemEnable();
+    EXPECT_EQ(frame.menuAction("mnuItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
+    ASSERT_TRUE(frame.RunMenuCommand("mnuItem"));
+    auto *list = Windows::Find<frmItemsList>();
+    ASSERT_NE(list, nullptr);
+    // An item without a group is listed while the boxes are empty.
+    EXPECT_EQ(list->Lv1->topLevelItemCount(), 2);
+    EXPECT_EQ(list->lblNoItems->text(), QStringLiteral("2"));
+    list->txtSearch->setText(QStringLiteral("sh"));
+    list->cmdOK->click();
+    ASSERT_EQ(list->Lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(list->Lv1->topLevelItem(0)->text(3), QStringLiteral("450.00"));
+    // A letter typed in the list extends the first box; a digit does nothing.
+    pressKey(list->Lv1, Qt::Key_1);
+    EXPECT_EQ(list->txtSearch->text(), QStringLiteral("sh"));
+    list->Lv1->setCurrentItem(list->Lv1->topLevelItem(0));
+    emit list->Lv1->itemClicked(list->Lv1->topLevelItem(0), 0);
+    EXPECT_EQ(list->lblGroupName->text(), QStringLiteral("Shirting"));
+    pressKey(list->Lv1, Qt::Key_E, Qt::AltModifier);
+    EXPECT_FALSE(list->fraExport->isHidden());
+    // Alt+B shows the barcode label window through the registry, writing nothing into it.
+    Windows::Register(QStringLiteral("frmDailyPurchase1"), [] { return new QLabel(QStringLiteral("labels")); });
+    pressKey(list->txtSearch1, Qt::Key_B, Qt::AltModifier);
+    EXPECT_NE(Windows::Find(QStringLiteral("frmDailyPurchase1")), nullptr);
+    Windows::Close(QStringLiteral("frmDailyPurchase1"));
+    SaveWindowPng(list, QStringLiteral("frmItemsList"));
+
+    list->cmdNew->click();
+    settleEvents();
+    EXPECT_EQ(Windows::Find<frmItemsList>(), nullptr);
+    auto *items = Windows::Find<frmItems>();
+    ASSERT_NE(items, nullptr);
+    EXPECT_FALSE(items->cmdDelete->isEnabled());
+    EXPECT_EQ(items->cboSaleAccountName->currentText(), QStringLiteral("Sales"));
+    EXPECT_EQ(items->cboVatSlabName->count(), 1);
+
+    // F3 in the slab box: the slab master opens on its list, centred, and
+    // refills the item master's slab list when it closes.
+    pressKey(items->cboVatSlabName, Qt::Key_F3);
+    auto *slab = Windows::Find<frmGSTSlab>();
+    ASSERT_NE(slab, nullptr);
+    EXPECT_EQ(slab->txtEntryFocus->text(), QStringLiteral("Items"));
+    EXPECT_EQ(slab->parentWidget()->pos(), centre(slab));
+    slab->cmdNew->click();
+    EXPECT_EQ(slab->cmdNew->text(), QStringLiteral("&Save"));
+    slab->txtVatSlabName->setText(QStringLiteral("GST 18"));
+    slab->txtIGSTPercentage->setText(QStringLiteral("18"));
+    EXPECT_EQ(slab->txtSGSTPercentage->text(), QStringLiteral("9"));
+    SaveWindowPng(slab, QStringLiteral("frmGSTSlab"));
+    slab->cmdNew->click();
+    EXPECT_TRUE(messageShown(QStringLiteral("New Slab has been Added")));
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT CGSTPercentage FROM VatSlab WHERE VatSlabName = 'GST 18'").toDouble(), 9);
+    EXPECT_EQ(items->cboVatSlabName->count(), 1);  // not before the slab master closes
+    slab->cmdClose->click();  // the list face is showing: the window closes
+    settleEvents();
+    EXPECT_EQ(Windows::Find<frmGSTSlab>(), nullptr);
+    EXPECT_EQ(items->cboVatSlabName->count(), 2);
+
+    // An item with parameters on grid rows 0, 1 and 3.
+    items->txtItemName->setText(QStringLiteral("Sherwani"));
+    items->cboVatSlabName->setCurrentText(QStringLiteral("GST 18"));
+    items->txtSalePrice->setText(QStringLiteral("12.50 rupees"));
+    items->chkMeasurement->setChecked(true);
+    EXPECT_FALSE(items->fraMeasurement->isHidden());
+    items->Grid->setCellText(0, 0, QStringLiteral("Length"));
+    items->Grid->setCellText(1, 0, QStringLiteral("Chest"));
+    items->Grid->setCellText(3, 0, QStringLiteral("Sleeve"));
+    SaveWindowPng(items, QStringLiteral("frmItems"));
+    items->cmdSave->click();
+    EXPECT_TRUE(messageShown(QStringLiteral("Product has been Saved Scuessfully")));
+    const qint64 id = gCompanyDb.scalar("SELECT ItemID FROM Items WHERE ItemName = 'Sherwani'").toLongLong();
+    EXPECT_EQ(id, 3);
+    EXPECT_EQ(gCompanyDb.scalar("SELECT VatSlabName FROM Items WHERE ItemID = 3").toString(), QStringLiteral("GST 18"));
+    EXPECT_EQ(items->Grid->ItemCount(), 9);
+    EXPECT_EQ(items->Grid->CellText(0, 0), QString());
+
+    // Reopened from the list of all items: the parameters follow one another.
+    QTreeWidgetItem *row = nullptr;
+    for (int i = 0; i < items->Lv1->topLevelItemCount(); ++i)
+        if (items->Lv1->topLevelItem(i)->text(1) == QLatin1String("Sherwani"))
+            row = items->Lv1->topLevelItem(i);
+    ASSERT_NE(row, nullptr);
+    emit items->Lv1->itemDoubleClicked(row, 1);
+    EXPECT_EQ(items->cmdSave->text(), QStringLiteral("&Update"));
+    ASSERT_EQ(items->Grid->ItemCount(), 3);
+    EXPECT_EQ(items->Grid->CellText(0, 0), QStringLiteral("Length"));
+    EXPECT_EQ(items->Grid->CellText(1, 0), QStringLiteral("Chest"));
+    EXPECT_EQ(items->Grid->CellText(2, 0), QStringLiteral("Sleeve"));
+    EXPECT_EQ(items->txtSalePrice->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(items->cboVatSlabName->currentText(), QStringLiteral("GST 18"));
+    // Enter on the last grid row adds one; the Del button removes its row.
+    items->Grid->RowColSet(2, 0);
+    int enter = 13, shift = 0;
+    emit items->Grid->KeyDown(enter, shift);
+    EXPECT_EQ(items->Grid->ItemCount(), 4);
+    emit items->Grid->CellButtonClick(0, 1);
+    EXPECT_EQ(items->Grid->CellText(0, 0), QStringLiteral("Chest"));
+}
+
+TEST_F(ItemWindowsTest, OrderGetsTheItemOnlyAfterASave)
+{
+    Windows::Register(QStringLiteral("frmSale"), [] { return static_cast<QWidget *>(new StandInItemOrder); });
+    auto *order = static_cast<StandInItemOrder *>(Windows::Show(QStringLiteral("frmSale")));
+    auto *box = order->findChild<QLineEdit *>(QStringLiteral("txtItemName"));
+    box->setText(QStringLiteral("typed"));
+
+    auto *items = Windows::Show<frmItems>();
+    items->txtEntryFocus->setText(QStringLiteral("Order"));
+    items->close();
+    settleEvents();
+    EXPECT_EQ(box->text(), QStringLiteral("typed"));
+    EXPECT_EQ(order->loads, 0);
+
+    // F1 in the order's item box opens the item of that name for change.
+    items = Windows::Show<frmItems>();
+    gOpenContext = QStringLiteral("ITEM ENTRY");
+    gOpenRecordName = QStringLiteral("shirt");
+    items->LoadItemForEdit();
+    EXPECT_EQ(items->txtItemID->text(), QStringLiteral("1"));
+    EXPECT_EQ(items->cmdSave->text(), QStringLiteral("&Update"));
+    items->close();
+    settleEvents();
+
+    items = Windows::Show<frmItems>();
+    items->txtEntryFocus->setText(QStringLiteral("Order"));
+    items->txtItemName->setText(QStringLiteral("Waistcoat"));
+    items->cmdSave->click();
+    settleEvents();
+    EXPECT_EQ(Windows::Find<frmItems>(), nullptr);  // closed after its save, without a message
+    EXPECT_FALSE(messageShown(QStringLiteral("Product has been Saved Scuessfully")));
+    EXPECT_EQ(box->text(), QStringLiteral("Waistcoat"));
+    EXPECT_EQ(order->loads, 1);
+}
+
+TEST_F(ItemWindowsTest, SmallMastersOpenCentred)
+{
+    MDIForm1 frame;
+    frame.resize(1024, 768);
+    frame.show();
+    frame.MnuItemEnable();
+
+    ASSERT_TRUE(frame.RunMenuCommand("mnuItemGroup"));
+    auto *group = Windows::Find<frmItemGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->parentWidget()->pos(), centre(group));
+    group->txtItemGroupName->setText(QStringLiteral("shirt piece"));
+    pressKey(group->txtItemGroupName, Qt::Key_Return);
+    EXPECT_EQ(group->txtItemGroupName->text(), QStringLiteral("Shirt Piece"));
+    group->cmdNew->click();
+    EXPECT_TRUE(messageShown(QStringLiteral("New ItemGroup has been Added")));
+    EXPECT_EQ(group->Grid->ItemCount(), 2);
+    SaveWindowPng(group, QStringLiteral("frmItemGroup"));
+    gOpenContext = QStringLiteral("Master");
+    gOpenRecordName = QStringLiteral("shirting");
+    group->LoadItemGroupForEdit();
+    EXPECT_EQ(group->txtItemGroupID->text(), QStringLiteral("1"));
+    EXPECT_EQ(group->cmdNew->text(), QStringLiteral("&Update"));
+    group->txtItemGroupName->setText(QStringLiteral("Shirt piece"));  // another group's name
+    group->cmdNew->click();
+    EXPECT_TRUE(messageShown(QStringLiteral("ItemGroup Master Already Exits")));
+
+    ASSERT_TRUE(frame.RunMenuCommand("mnuunit"));
+    auto *unit = Windows::Find<frmUnit>();
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->parentWidget()->pos(), centre(unit));
+    EXPECT_EQ(unit->cboUnderUnit->currentText(), QStringLiteral("BAG-BAGS"));
+    // A unit stored without a code opens with no code chosen, and an update
+    // asks for one.
+    gCompanyDb.exec("INSERT INTO Unit (UnitID, UnitName, OT1) VALUES (7, 'Than', NULL)");
+    unit->cboUnderUnit->setCurrentText(QStringLiteral("PCS-PIECES"));
+    unit->OpenUnit(7);
+    EXPECT_EQ(unit->cboUnderUnit->currentIndex(), -1);
+    unit->cmdNew->click();
+    EXPECT_TRUE(gCompanyDb.scalar("SELECT OT1 FROM Unit WHERE UnitID = 7").isNull());
+    // A code of an older list is shown as stored, and an update keeps it.
+    gCompanyDb.exec("INSERT INTO Unit (UnitID, UnitName, OT1) VALUES (8, 'Gaj', 'GAJ-GAJ')");
+    unit->OpenUnit(8);
+    EXPECT_EQ(unit->cboUnderUnit->currentText(), QStringLiteral("GAJ-GAJ"));
+    unit->cmdNew->click();
+    EXPECT_EQ(gCompanyDb.scalar("SELECT OT1 FROM Unit WHERE UnitID = 8").toString(), QStringLiteral("GAJ-GAJ"));
+    SaveWindowPng(unit, QStringLiteral("frmUnit"));
+
+    gCompanyDb.exec("INSERT INTO VatSlab (VatSlabID, VatSlabName, OT6, TaxationType, VatPercentage, OT1, ON2, ON3, "
+                    "TaxSystem) VALUES (9, 'VAT 4', 'VAT', 'Tax Free', 4, 'Taxable Amt', 100, 999, 'Kept')");
+    ASSERT_TRUE(frame.RunMenuCommand("mnuvatsalb"));
+    auto *slab = Windows::Find<frmGSTSlab>();
+    ASSERT_NE(slab, nullptr);
+    EXPECT_EQ(slab->parentWidget()->pos(), centre(slab));
+    EXPECT_EQ(slab->cmdNew->text(), QStringLiteral("&New"));
+    EXPECT_TRUE(slab->cmdDelete->isHidden());
+    EXPECT_TRUE(slab->fraPriceRange->isHidden());  // the option is off
+    SaveWindowPng(slab, QStringLiteral("frmGSTSlab_list"));
+    // A VAT slab reopened keeps its taxation type and surcharge base on update.
+    gOpenContext.clear();
+    gOpenRecordID = 9;
+    slab->LoadTaxSlabForEdit();
+    EXPECT_EQ(slab->cmdNew->text(), QStringLiteral("&Update"));
+    EXPECT_FALSE(slab->cmdDelete->isHidden());
+    EXPECT_EQ(slab->cboTaxationType->currentText(), QStringLiteral("Tax Free"));
+    SaveWindowPng(slab, QStringLiteral("frmGSTSlab_vat"));
+    slab->cmdNew->click();
+    EXPECT_EQ(gCompanyDb.scalar("SELECT TaxationType || OT1 || TaxSystem FROM VatSlab WHERE VatSlabID = 9").toString(),
+              QStringLiteral("Tax FreeTaxable AmtKept"));
+    // New starts without the hidden price range or the hidden frame's values.
+    slab->cboSystem->setCurrentText(QStringLiteral("GST"));
+    slab->cmdNew->click();
+    EXPECT_EQ(slab->cmdNew->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(slab->txtPriceFrom->text() + slab->txtVatPercentage->text(), QString());
+    EXPECT_EQ(slab->cboTaxationType->currentText(), QStringLiteral("Taxable"));
+    slab->txtVatSlabName->setText(QStringLiteral("vat 4"));
+    slab->cmdNew->click();
+    EXPECT_TRUE(messageShown(QStringLiteral("Tax Slab already exits")));
+    slab->txtVatSlabName->setText(QStringLiteral("GST 0"));
+    slab->txtIGSTPercentage->setText(QStringLiteral("0"));
+    pressKey(slab->txtIGSTPercentage, Qt::Key_Return);  // leaving a zero rate offers the zero tax type
+    EXPECT_FALSE(slab->cboZeroTaxType->isHidden());
+    slab->cboZeroTaxType->setCurrentText(QStringLiteral("Nil Rated"));
+    slab->cmdNew->click();
+    EXPECT_EQ(gCompanyDb.scalar("SELECT coalesce(ON2, 0) || '/' || coalesce(VatPercentage, 'none') || '/' || ZeroTaxType "
+                                "FROM VatSlab WHERE VatSlabName = 'GST 0'").toString(),
+              QStringLiteral("0.0/none/Nil Rated"));
+}
+
+TEST_F(ItemWindowsTest, F3OpensTheAccountMasterForASaleHead)
+{
+    auto *items = Windows::Show<frmItems>();
+    const int heads = items->cboSaleAccountName->count();
+    pressKey(items->cboSaleAccountName, Qt::Key_F3);
+    QWidget *accounts = Windows::Find(QStringLiteral("frmAccounts"));
+    ASSERT_NE(accounts, nullptr);
+    EXPECT_EQ(Windows::ControlText(accounts, QStringLiteral("txtEntryFocus")), QStringLiteral("ItemsSaleHead"));
+    EXPECT_EQ(Windows::ControlText(accounts, QStringLiteral("cboAccountsGroupName")), QStringLiteral("Sale"));
+    gCompanyDb.exec("INSERT INTO Account (AccountID, AccountName, AccountsGroupID) VALUES (5000, 'Tailoring Sales', 23)");
+    accounts->close();
+    settleEvents();
+    EXPECT_EQ(items->cboSaleAccountName->count(), heads + 1);
+    EXPECT_EQ(items->cboSaleAccountName->currentText(), QStringLiteral("Sales"));  // the default head stays chosen
+}
+
+TEST_F(ItemWindowsTest, OneRateBoxWhereGstHasNoHalves)
+{
+    gCompanyCountry = QStringLiteral("Pakistan");
+    auto *slab = Windows::Show<frmGSTSlab>();
+    gCompanyCountry.clear();
+    EXPECT_TRUE(slab->txtSGSTPercentage->isHidden());
+    EXPECT_TRUE(slab->lblCGSTLabel->isHidden());
+    EXPECT_EQ(slab->lblIGSTLabel->text(), QStringLiteral("GST %"));
+    slab->cmdNew->click();
+    slab->txtVatSlabName->setText(QStringLiteral("GST 17"));
+    slab->txtIGSTPercentage->setText(QStringLiteral("17"));
+    slab->cmdNew->click();
+    // The hidden halves are stored all the same.
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT SGSTPercentage FROM VatSlab WHERE VatSlabName = 'GST 17'").toDouble(), 8.5);
+}
+
+TEST_F(ItemWindowsTest, SavesNeedTheItemsRight)
+{
+    gUserPosition = QStringLiteral("Tailor");  // a position without rights rows
+    auto *items = Windows::Show<frmItems>();
+    items->txtItemName->setText(QStringLiteral("Blocked"));
+    items->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("You are not allowed to add in Items."));
+    auto *editor = Windows::Show<frmOpeningStockEditor>();
+    editor->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("You are not allowed to modify in Items."));
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Items WHERE ItemName = 'Blocked'").toInt(), 0);
+    gUserPosition = QStringLiteral("SUPER USER");
+}
+
+TEST_F(ItemWindowsTest, EditorTakesOverLastYearsClosingStock)
+{
+    gCompanyDb.exec("INSERT INTO Batch (BatchID, ItemID, ItemName, ConversionFactor, ON1, ON2, OpStockValue) VALUES "
+                    "(1, 1, 'Shirt', 12, 0, 0, 0)");
+    gCompanyDb.exec("UPDATE Items SET ConversionFactor = 12 WHERE ItemID = 1");
+    // Last year's file in a folder of its own, recorded on the company.
+    const QString folder = home() + QStringLiteral("/Last Year");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    gCompanyDb.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    ASSERT_TRUE(QFile::copy(gCompanyDb.path(), folder + QStringLiteral("/Razidudiru12.mdb")));
+    {
+        Db last(QStringLiteral("lastYearSeed"));
+        last.open(folder + QStringLiteral("/Razidudiru12.mdb"));
+        last.exec("UPDATE Batch SET OpStockQty = 2, ON5 = 0, SalePrice = 10");
+        last.exec("UPDATE Options SET ItemValuationPrice = 'SalePrice'");
+        last.exec("INSERT INTO Inventory (BatchID, RDFRate, SupplierID) VALUES (1, -5, 0)");
+    }
+    gCompanyDb.exec("INSERT INTO Company (CompanyName) SELECT 'Test Tailors' WHERE NOT EXISTS (SELECT 1 FROM Company)");
+    gCompanyDb.exec("UPDATE Company SET OM1 = ?", {folder});
+    gPrevYearPath = folder;
+
+    auto *editor = Windows::Show<frmOpeningStockEditor>();
+    EXPECT_FALSE(editor->lblAutoUpdate->isHidden());
+    EXPECT_EQ(editor->lblLastDBPath->text(), folder);
+    editor->lblAutoUpdate_Click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("First Click on Apply Button"));
+    editor->cmdOK->click();
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    editor->lblAutoUpdate_Click();
+    EXPECT_EQ(editor->Grid->CellText(0, 6), QStringLiteral("0.00"));  // answered No: nothing taken
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    editor->lblAutoUpdate_Click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Opening Stock has been sucessfully picked from Last year's Closing Stock"));
+    EXPECT_EQ(editor->Grid->CellText(0, 6), QStringLiteral("1"));    // (12 x 2 - 5) / 12 = 1.58: 1 pack
+    EXPECT_EQ(editor->Grid->CellText(0, 7), QStringLiteral("7"));    // and 7 loose
+    EXPECT_EQ(editor->Grid->CellText(0, 8), QStringLiteral("190.00"));  // last year's method: 2 x 12 - 5 at 10
+    EXPECT_EQ(editor->txtV2->text(), QStringLiteral("7.00"));
+    // Nothing is written until Save.
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT ON1 FROM Batch WHERE BatchID = 1").toDouble(), 0);
+    gPrevYearPath.clear();
+}
+
+TEST_F(ItemWindowsTest, OpeningStockEditorAndList)
+{
+    gCompanyDb.exec("INSERT INTO Batch (BatchID, ItemID, ItemName, BatchNo, PrimaryUnitName, AlternateUnitName, "
+                    "ConversionFactor, ON1, ON2, OpStockValue, ON3) VALUES "
+                    "(1, 1, 'Shirt', 'A', 'Box', 'Pcs', 12, 1, 0, 100, 4), (2, 2, 'Kurta', 'K', 'Pcs', 'Pcs', 1, 2, 1, 50, 0)");
+    auto *editor = Windows::Show<frmOpeningStockEditor>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->lblAutoUpdate->isHidden());  // no previous year on record
+    editor->cmdOK->click();
+    ASSERT_EQ(editor->Grid->ItemCount(), 2);
+    EXPECT_EQ(editor->Grid->CellText(1, 5), QStringLiteral("Box = 12 Pcs"));
+    EXPECT_EQ(editor->txtV1->text(), QStringLiteral("3.00"));
+    EXPECT_EQ(editor->txtV3->text(), QStringLiteral("150.00"));
+    SaveWindowPng(editor, QStringLiteral("frmOpeningStockEditor"));
+
+    pressKey(editor->Grid, Qt::Key_F9);
+    EXPECT_EQ(editor->lblHeader->text(), QStringLiteral("MY OPENING STOCK EDITOR"));
+    EXPECT_FALSE(editor->Grid->ColVisible(6));
+    EXPECT_TRUE(editor->Grid->ColVisible(10));
+    EXPECT_EQ(editor->txtV1->text(), QStringLiteral("3.00"));  // the main books' sums still
+    SaveWindowPng(editor, QStringLiteral("frmOpeningStockEditor_my"));
+    pressKey(editor->Grid, Qt::Key_F9);
+    EXPECT_EQ(editor->lblHeader->text(), QStringLiteral("OPENING STOCK EDITOR"));
+
+    editor->Grid->setCellText(1, 6, QStringLiteral("2"));
+    editor->Grid->setCellText(1, 7, QStringLiteral("6"));
+    editor->cmdSave->click();
+    EXPECT_TRUE(messageShown(QStringLiteral("Opening Balance Updates Scuessfully")));
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT OpStock FROM Batch WHERE BatchID = 1").toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT OpStockQty FROM Items WHERE ItemID = 1").toDouble(), 2.5);
+    editor->Grid->setCellText(0, 8, QStringLiteral("1,200"));
+    editor->cmdSave->click();
+    EXPECT_TRUE(MsgBox::LastText().startsWith(QStringLiteral("Row 1:")));
+
+    auto *list = Windows::Show<frmOpeningStock>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->txtTotal->text(), QString());
+    list->cmdOK->click();
+    ASSERT_EQ(list->LV1->topLevelItemCount(), 2);
+    // The editor's save set the items' values to their batches' sums.
+    EXPECT_EQ(list->txtTotal->text(), QStringLiteral("150.00"));
+    EXPECT_FALSE(list->cmdPrint->isEnabled() && !Windows::IsRegistered(QStringLiteral("frmPrint1")));
+    SaveWindowPng(list, QStringLiteral("frmOpeningStock"));
+}
+
+}  // namespace
+
+#include "item_windows_test.moc"
