@@ -18,6 +18,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "masters/ItemMasters.h"
+
 class Db;
 
 namespace ModVoucherUpdate {
@@ -57,5 +59,34 @@ std::optional<AccountGroupBoxes> AccountGroupBoxesForEdit(const Db &db, qint64 i
 
 // Opens the group of the hand-over globals in frmAccountsGroup.
 void LoadAccountGroupForEdit();
+
+// ---- item groups, tax slabs, items ------------------------------------------
+
+// The word of the tax slab's and the item's lookup by name.
+inline const QString kItemNameWord = QStringLiteral("ITEM ENTRY");
+
+// The item group of an id (item groups are always opened by id).
+std::optional<qint64> FindItemGroupForEdit(const Db &db, qint64 id);
+// Opens the item group of gOpenRecordID in frmItemGroup.
+void LoadItemGroupForEdit();
+
+std::optional<qint64> FindTaxSlabForEdit(const Db &db, const QString &context, const QString &name, qint64 id);
+// A stored slab as the loader writes it: the GST layout unless the system
+// is "VAT" (or empty); the GST rates, the price range, the cess and the
+// special cess "0" when they hold nothing, the VAT rate and surcharge empty;
+// the zero tax type box shown
+// exactly when the slab has one.
+struct TaxSlabBoxes {
+    ItemMasters::SlabForm form;
+    bool gstLayout = true;
+};
+std::optional<TaxSlabBoxes> TaxSlabBoxesForEdit(const Db &db, qint64 id);  // throws DbError
+// Opens the slab of the hand-over globals in frmGSTSlab's entry panel.
+void LoadTaxSlabForEdit();
+
+std::optional<qint64> FindItemForEdit(const Db &db, const QString &context, const QString &name, qint64 id);
+// Opens the item of the hand-over globals in frmItems with its measurement
+// parameters in their stored order.
+void LoadItemForEdit();
 
 }  // namespace ModVoucherUpdate

@@ -44,7 +44,7 @@ protected:
                         {id, name, primary, under, tag, ot1});
         return id;
     }
-    static QList<QVariantList> allGroups()
+    static std::string allGroups()
     {
         return QueryRows(gCompanyDb, QStringLiteral("SELECT * FROM AccountsGroup ORDER BY AccountsGroupID"));
     }
@@ -129,7 +129,7 @@ TEST_F(GroupLoaderTest, RoundTripThroughUpdateChangesNoRow)
     f.primary = true;
     f.annexure = false;
     ASSERT_TRUE(AccountGroups::SaveGroup(gCompanyDb, f, true).ok);
-    const QList<QVariantList> before = allGroups();
+    const std::string before = allGroups();
 
     for (const QString &other : {QStringLiteral("Top Shelf"), QStringLiteral("Sundry Debtors")}) {
         // The window shows another group first, then the saved one.

@@ -57,7 +57,7 @@ protected:
                      {"Net Bill Amt.", "Amount", "1500", "Right", "Numeric"}};
         return d;
     }
-    static QList<QVariantList> rowsOf(const QString &table)
+    static std::string rowsOf(const QString &table)
     {
         return QueryRows(gReportDesignDb, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
     }
@@ -107,8 +107,8 @@ TEST_F(ReportDesignLoaderTest, SaveRefusesWhatTheDesignerCannotPrint)
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.message, QString::fromLatin1(c.message));
     }
-    EXPECT_TRUE(rowsOf(QStringLiteral("ByProducts")).isEmpty());
-    EXPECT_TRUE(rowsOf(QStringLiteral("RawMaterial")).isEmpty());
+    EXPECT_TRUE(rowsOf(QStringLiteral("ByProducts")).empty());
+    EXPECT_TRUE(rowsOf(QStringLiteral("RawMaterial")).empty());
 }
 
 TEST_F(ReportDesignLoaderTest, RegisterDesignComesBackInSavedOrderWithItsColumnsTicked)

@@ -148,17 +148,21 @@ void CompanyTest::SetUp()
     MakeCompany();
 }
 
-QList<QList<QVariant>> QueryRows(const Db &db, const QString &sql)
+std::string QueryRows(const Db &db, const QString &sql)
 {
-    QList<QList<QVariant>> rows;
+    QStringList rows;
     QSqlQuery q = db.query(sql);
     while (q.next()) {
-        QList<QVariant> row;
-        for (int i = 0; i < q.record().count(); ++i)
-            row << q.value(i);
-        rows << row;
+        const QSqlRecord rec = q.record();
+        QStringList cells;
+        for (int i = 0; i < rec.count(); ++i) {
+            const QVariant v = q.value(i);
+            cells << rec.fieldName(i) + QLatin1Char('=') +
+                         (v.isNull() ? QStringLiteral("NULL") : QString::fromLatin1(v.typeName()) + QLatin1Char(':') + v.toString());
+        }
+        rows << cells.join(QStringLiteral(", "));
     }
-    return rows;
+    return rows.join(QLatin1Char('\n')).toStdString();
 }
 
 QString TestOutputDir()
