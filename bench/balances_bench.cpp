@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "common/Db.h"
-#include "common/ProgramFolder.h"
 #include "common/globals.h"
 #include "common/modUpdateMasterBalance.h"
 #include "support/BooksGenerator.h"
@@ -29,18 +28,7 @@ Books &books()
     static std::unique_ptr<Books> b;
     if (!b) {
         b = std::make_unique<Books>();
-        qputenv("GARNAVO_HOME", b->dir.path().toUtf8());
-        const QString file = b->dir.filePath("Razidudiru12.mdb");
-        ProgramFolder::CreateDatabaseFile(file, "company");
-        gCompanyDb.open(file);
-        BooksPlan plan;
-        plan.parties = 4960;
-        plan.expenseAccounts = 20;
-        plan.vouchers = qEnvironmentVariableIntValue("GARNAVO_BENCH_VOUCHERS") > 0
-                            ? qEnvironmentVariableIntValue("GARNAVO_BENCH_VOUCHERS")
-                            : 370000;
-        b->summary = GenerateBooks(gCompanyDb, plan);
-        gCompanyDb.exec("ANALYZE");
+        b->summary = OpenGeneratedCompany(b->dir.path(), MillionLinePlan());
     }
     return *b;
 }

@@ -5,6 +5,8 @@
 #include <random>
 
 #include "common/Db.h"
+#include "common/ProgramFolder.h"
+#include "common/globals.h"
 
 namespace {
 
@@ -146,5 +148,26 @@ BooksSummary GenerateBooks(Db &db, const BooksPlan &plan)
         }
     }
     t.commit();
+    return s;
+}
+
+BooksPlan MillionLinePlan()
+{
+    BooksPlan plan;
+    plan.parties = 4960;
+    plan.expenseAccounts = 20;
+    const int vouchers = qEnvironmentVariableIntValue("GARNAVO_BENCH_VOUCHERS");
+    plan.vouchers = vouchers > 0 ? vouchers : 370000;
+    return plan;
+}
+
+BooksSummary OpenGeneratedCompany(const QString &folder, const BooksPlan &plan)
+{
+    qputenv("GARNAVO_HOME", folder.toUtf8());
+    const QString file = folder + QStringLiteral("/Razidudiru12.mdb");
+    ProgramFolder::CreateDatabaseFile(file, QStringLiteral("company"));
+    gCompanyDb.open(file);
+    const BooksSummary s = GenerateBooks(gCompanyDb, plan);
+    gCompanyDb.exec(QStringLiteral("ANALYZE"));
     return s;
 }

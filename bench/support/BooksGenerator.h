@@ -6,6 +6,7 @@
 // compare computed figures with direct sums.
 
 #include <QtCore/QDate>
+#include <QtCore/QString>
 #include <cstdint>
 
 class Db;
@@ -34,3 +35,11 @@ struct BooksSummary {
 // Adds the books to the database in one transaction. The fixed accounts of
 // the template (cash 1, sales 4, purchase 5, tax 901-903) are used as they are.
 BooksSummary GenerateBooks(Db &db, const BooksPlan &plan);
+
+// The plan of the large benchmarks: 5,000 accounts (4,960 parties, 20 expense
+// accounts) and about a million ledger lines (2.7 a voucher); fewer vouchers
+// with GARNAVO_BENCH_VOUCHERS set.
+BooksPlan MillionLinePlan();
+// Makes the company file Razidudiru12.mdb in the folder (the benchmark's
+// program folder), opens it as gCompanyDb, adds the books and analyses them.
+BooksSummary OpenGeneratedCompany(const QString &folder, const BooksPlan &plan);

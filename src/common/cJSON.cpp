@@ -15,7 +15,7 @@ namespace {
 
 // A number text read as sign, significant digits and a power of ten:
 // value = digits x 10^exp10. `digits` has no leading zeros (empty for 0).
-struct Decimal {
+struct JsonDecimal {
     bool negative = false;
     std::string digits;
     qint64 exp10 = 0;
@@ -25,11 +25,11 @@ constexpr qint64 kExponentCap = 1000000000;  // beyond any double or integer
 
 // Reads "-12.50", "1e+5", "1." (with `separator` as the decimal mark).
 // False for anything that is not such a number.
-bool parseDecimal(const QString &text, QChar separator, Decimal *out)
+bool parseDecimal(const QString &text, QChar separator, JsonDecimal *out)
 {
     const qsizetype n = text.size();
     qsizetype i = 0;
-    Decimal d;
+    JsonDecimal d;
     if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
         d.negative = text[i] == QLatin1Char('-');
         ++i;
@@ -83,7 +83,7 @@ bool parseDecimal(const QString &text, QChar separator, Decimal *out)
 
 // The decimal times 10^scale, rounded to a whole number with halves going to
 // the even neighbour, when it lies within [low, high].
-bool toScaledInteger(const Decimal &d, int scale, qint64 low, qint64 high, qint64 *out)
+bool toScaledInteger(const JsonDecimal &d, int scale, qint64 low, qint64 high, qint64 *out)
 {
     if (d.digits.empty()) {
         *out = 0;
@@ -123,7 +123,7 @@ bool toScaledInteger(const Decimal &d, int scale, qint64 low, qint64 high, qint6
 // become 0 or the nearest subnormal, as the conversion gives.
 bool toDouble(const QString &text, QChar separator, double *out)
 {
-    Decimal d;
+    JsonDecimal d;
     if (!parseDecimal(text, separator, &d))
         return false;
     QByteArray ascii = text.toLatin1();
@@ -846,7 +846,7 @@ bool cJSON::AddNumber(JsonDictionary &target, const QString &key, const QString 
             return CanonicalNumberText(numberText, QLatin1Char(','), h) == CanonicalNumberText(printed, QLatin1Char(','), h) ||
                    CanonicalNumberText(numberText, QLatin1Char('.'), h) == CanonicalNumberText(printed, QLatin1Char('.'), h);
         };
-        Decimal dec;
+        JsonDecimal dec;
         const bool decimalOk = parseDecimal(numberText, h, &dec);
         qint64 asLong = 0, asCurrency = 0;
         double asDouble = 0;

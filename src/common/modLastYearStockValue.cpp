@@ -26,12 +26,12 @@ QString LoadPrevYearValuationPrice()
 
 namespace {
 
-double num(const QVariant &v)
+double lastYearNum(const QVariant &v)
 {
     return v.isNull() ? 0.0 : v.toDouble();
 }
 
-double divide(double a, double b)
+double lastYearDivide(double a, double b)
 {
     if (b == 0)
         throw std::runtime_error("Division by zero");
@@ -62,15 +62,15 @@ BatchRow readBatch(const Db &db, qint64 id, const StockDateBound &bound)
                            params);
     if (q.next()) {
         b.found = true;
-        b.opStock = num(q.value(0));
-        b.opStockQty = num(q.value(1));
-        b.factor = num(q.value(2));
-        b.opValue = num(q.value(3));
-        b.purchase = num(q.value(4));
-        b.sale = num(q.value(5));
-        b.mrp = num(q.value(6));
-        b.movesAll = num(q.value(7));
-        b.movesMain = num(q.value(8));
+        b.opStock = lastYearNum(q.value(0));
+        b.opStockQty = lastYearNum(q.value(1));
+        b.factor = lastYearNum(q.value(2));
+        b.opValue = lastYearNum(q.value(3));
+        b.purchase = lastYearNum(q.value(4));
+        b.sale = lastYearNum(q.value(5));
+        b.mrp = lastYearNum(q.value(6));
+        b.movesAll = lastYearNum(q.value(7));
+        b.movesMain = lastYearNum(q.value(8));
     }
     return b;
 }
@@ -91,7 +91,7 @@ std::pair<double, double> kindSums(const Db &db, qint64 id, const StockDateBound
                                .arg(valueCol, qtyCol, marks, dated),
                            params);
     q.next();
-    return {num(q.value(0)), num(q.value(1))};
+    return {lastYearNum(q.value(0)), lastYearNum(q.value(1))};
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ QString GetPrevYearBatchValue(const QVariant &batchId, const QString &method, co
             } else {
                 const auto [a, qty] = kindSums(db, id, bound, QStringLiteral("TaxableAmt"), QStringLiteral("MarketFeesRate"),
                                                {QStringLiteral("Purchase")});
-                r = a == 0 ? b.purchase : Round2(divide(a, qty));
+                r = a == 0 ? b.purchase : Round2(lastYearDivide(a, qty));
             }
         } else if (method == QLatin1String("Net Rate (Purchase)")) {
             // The rate rests on the purchase lines' sub-totals over the
@@ -130,7 +130,7 @@ QString GetPrevYearBatchValue(const QVariant &batchId, const QString &method, co
                 throw std::runtime_error("No current record");
             q = units + b.movesMain;
             if (b.opStockQty != 0 && b.opValue != 0) {
-                r = Round2(divide(b.opValue, units));
+                r = Round2(lastYearDivide(b.opValue, units));
             } else {
                 const auto [a, qty] =
                     kindSums(db, id, bound, QStringLiteral("TaxableAmt"), QStringLiteral("RDFRate"),

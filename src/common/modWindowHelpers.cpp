@@ -13,12 +13,12 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QWidget>
 #include <stdexcept>
-#include <xlsxwriter.h>
 
 #include "common/Db.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
+#include "common/XlsxBook.h"
 #include "common/globals.h"
 
 QColor VbColor(unsigned int bgr)
@@ -66,24 +66,14 @@ void SetListStripes(QAbstractItemView *list, QWidget *pictureBox, const QColor &
 
 void WriteListWorkbook(const QString &path, const QStringList &headings, const QList<QStringList> &rows)
 {
-    const QByteArray file = QFile::encodeName(path);
-    lxw_workbook *wb = workbook_new(file.constData());
-    if (!wb)
-        throw std::runtime_error("The workbook could not be made.");
-    lxw_worksheet *ws = workbook_add_worksheet(wb, nullptr);
-    auto put = [&](lxw_row_t r, lxw_col_t c, const QString &text) {
-        const QByteArray utf8 = text.toUtf8();
-        worksheet_write_string(ws, r, c, utf8.constData(), nullptr);
-    };
+    XlsxBook book(path);
     for (int i = 0; i < headings.size(); ++i)
-        put(0, static_cast<lxw_col_t>(i), headings.at(i));
+        book.text(1, i + 1, headings.at(i));
     // Row 2 stays empty; the items follow from row 3.
     for (int k = 0; k < rows.size(); ++k)
         for (int j = 0; j < rows.at(k).size(); ++j)
-            put(static_cast<lxw_row_t>(k + 2), static_cast<lxw_col_t>(j), rows.at(k).at(j));
-    const lxw_error err = workbook_close(wb);
-    if (err != LXW_NO_ERROR)
-        throw std::runtime_error(lxw_strerror(err));
+            book.text(k + 3, j + 1, rows.at(k).at(j));
+    book.close();
 }
 
 QString ExportRowsToExcel(const QStringList &headings, const QList<QStringList> &rows)

@@ -14,9 +14,8 @@
 
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
-#include "common/StockDateBound.h"
 #include "common/modFormat.h"
-#include "common/modLastYearStockValue.h"
+#include "common/modTradingAccount.h"
 #include "common/globals.h"
 #include "company/modCompanyPaths.h"
 #include "company/modCompanyScan.h"
@@ -26,16 +25,12 @@ namespace YearChange {
 
 namespace {
 
-// Until the stock valuation registers its own, a batch is valued by the
-// closing-year valuation the opening stock editor uses: the batch's stock in
-// the closing year's file by that year's method (price columns of the batch
-// or rates from its purchase lines). That file may already hold lines dated
-// after its last day, entered before the change: the date and mode bound the
-// lines as every valuation at a date bounds them.
+// Batches are valued by the stock valuation engine on the closing year's
+// file, at the date and position the step names.
 QString closingYearValue(const Db &closingYear, qint64 batchId, const QDate &date, const QString &mode,
                          const QString &method)
 {
-    return GetPrevYearBatchValue(QVariant(batchId), method, closingYear, StockDateBound::ForMode(date, mode));
+    return GetBatchStockValue(closingYear, QVariant(batchId), date, mode, method);
 }
 
 BatchValuer &registeredValuer()

@@ -35,9 +35,9 @@ struct Progress {
 // method; gives the value as text, empty when the method is unknown.
 using BatchValuer = std::function<QString(const Db &closingYear, qint64 batchId, const QDate &date,
                                           const QString &mode, const QString &method)>;
-// The stock valuation registers its batch valuation here. Until it does (and
-// after an empty valuer is set), batches are valued as the opening stock
-// editor values last year's closing stock (GetPrevYearBatchValue).
+// Batches are valued by the stock valuation engine (GetBatchStockValue);
+// another valuation can be registered here, and an empty valuer brings the
+// engine back.
 void SetBatchStockValuer(BatchValuer valuer);
 BatchValuer BatchStockValuer();
 

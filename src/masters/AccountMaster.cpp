@@ -310,6 +310,12 @@ void rewriteCopies(const Db &db, qint64 id, const QString &name, qint64 groupId,
 
 }  // namespace
 
+void RewriteCopies(const Db &db, qint64 accountId, const QString &name, qint64 groupId, qint64 underGroupId,
+                   const QString &underGroupName, const QString &groupName)
+{
+    rewriteCopies(db, accountId, name, groupId, underGroupId, underGroupName, groupName);
+}
+
 SaveResult SaveAccount(const Db &db, const AccountForm &form, bool isNew)
 {
     SaveResult r;

@@ -116,6 +116,11 @@ struct CopyColumn {
 // Every copy of an account's name (and the group copies of Ledger and Ref)
 // that a change of the account rewrites.
 const QList<CopyColumn> &NameCopies();
+// Rewrites those copies for an account's new name and group, inside the
+// caller's transaction (the save does it; so do the imports and the member
+// window when they change an account).
+void RewriteCopies(const Db &db, qint64 accountId, const QString &name, qint64 groupId, qint64 underGroupId,
+                   const QString &underGroupName, const QString &groupName);
 
 // ---- load -----------------------------------------------------------------
 

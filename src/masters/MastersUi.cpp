@@ -20,6 +20,19 @@ QLabel *Header(QWidget *parent, const QString &text)
 
 void PrintList(const QString &reportFile, const QList<PrintRow> &rows)
 {
+    StagePrinting(rows);
+    // The preview window of the report pipeline shows the staged rows.
+    if (!Windows::IsRegistered(QStringLiteral("frmPrint1"))) {
+        MsgBox::Show(QStringLiteral("The report preview is not available in this installation."), MsgBox::vbInformation, QString());
+        return;
+    }
+    QWidget *preview = Windows::Show(QStringLiteral("frmPrint1"));
+    Windows::SetControlText(preview, QStringLiteral("lblRPTFileName"), QStringLiteral("RPT File :") + reportFile);
+    Windows::Call(preview, "load");
+}
+
+void StagePrinting(const QList<PrintRow> &rows)
+{
     QStringList company;
     {
         QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT CompanyName, Address, Address2, City, phone, mobile, TINNo FROM Company LIMIT 1"));
@@ -49,14 +62,6 @@ void PrintList(const QString &reportFile, const QList<PrintRow> &rows)
                         vals);
     }
     tx.commit();
-    // The preview window of the report pipeline shows the staged rows.
-    if (!Windows::IsRegistered(QStringLiteral("frmPrint1"))) {
-        MsgBox::Show(QStringLiteral("The report preview is not available in this installation."), MsgBox::vbInformation, QString());
-        return;
-    }
-    QWidget *preview = Windows::Show(QStringLiteral("frmPrint1"));
-    Windows::SetControlText(preview, QStringLiteral("lblRPTFileName"), QStringLiteral("RPT File :") + reportFile);
-    Windows::Call(preview, "load");
 }
 
 QPair<QDate, QDate> FinancialYearBounds()

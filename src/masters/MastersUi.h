@@ -21,6 +21,8 @@ struct PrintRow {
     QList<QPair<QString, QVariant>> values;  // staging column -> value
 };
 void PrintList(const QString &reportFile, const QList<PrintRow> &rows);
+// The staging alone, in one transaction (a print dialog shows the rows).
+void StagePrinting(const QList<PrintRow> &rows);
 
 // The open financial year (FinancialYear row; the globals when it is empty).
 QPair<QDate, QDate> FinancialYearBounds();

@@ -14,25 +14,33 @@
 #include "common/globals.h"
 #include "common/modFormat.h"
 #include "company/UserRights.h"
-#include "masters/ModVoucherUpdateMasters.h"
+#include "masters/ModVoucherUpdate.h"
 #include "masters/frmAccountsGroup.h"
 
 namespace ModVoucherUpdate {
 
 LoadStopped::LoadStopped(const QString &what) : std::runtime_error(what.toStdString()) {}
 
-std::optional<qint64> FindAccountGroupForEdit(const Db &db, const QString &context, const QString &name, qint64 id)
+std::optional<qint64> FindMasterForEdit(const Db &db, const QString &table, const QString &idColumn,
+                                        const QString &nameColumn, const QString &loaderWord, const QString &context,
+                                        const QString &name, qint64 id)
 {
     // Names are unique; should two differ only in letter case, the loader
-    // ends on the last, as a loader that writes every row found would.
-    QSqlQuery q = context == kAccountGroupNameWord
-                      ? db.query(QStringLiteral("SELECT AccountsGroupID FROM AccountsGroup WHERE AccountsGroupName = ? "
-                                                "ORDER BY AccountsGroupID DESC LIMIT 1"),
-                                 {name})
-                      : db.query(QStringLiteral("SELECT AccountsGroupID FROM AccountsGroup WHERE AccountsGroupID = ?"), {id});
-    if (q.next() && !q.value(0).isNull())
-        return q.value(0).toLongLong();
-    return std::nullopt;
+    // ends on the last, as a loader that writes every row found in turn would.
+    const bool byName = !loaderWord.isEmpty() && LooksUpByName(context, loaderWord);
+    const QVariant v =
+        byName ? db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1 DESC LIMIT 1").arg(idColumn, table, nameColumn),
+                           {name})
+               : db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(idColumn, table), {id});
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    return v.toLongLong();
+}
+
+std::optional<qint64> FindAccountGroupForEdit(const Db &db, const QString &context, const QString &name, qint64 id)
+{
+    return FindMasterForEdit(db, QStringLiteral("AccountsGroup"), QStringLiteral("AccountsGroupID"),
+                             QStringLiteral("AccountsGroupName"), kAccountGroupNameWord, context, name, id);
 }
 
 std::optional<AccountGroupBoxes> AccountGroupBoxesForEdit(const Db &db, qint64 id)

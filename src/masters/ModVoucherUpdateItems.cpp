@@ -16,7 +16,7 @@
 #include "company/UserRights.h"
 #include "masters/ItemMaster.h"
 #include "masters/ItemMasters.h"
-#include "masters/ModVoucherUpdateMasters.h"
+#include "masters/ModVoucherUpdate.h"
 #include "masters/frmGSTSlab.h"
 #include "masters/frmItemGroup.h"
 #include "masters/frmItems.h"
@@ -50,21 +50,6 @@ void mvuItemsPick(QComboBox *box, const ItemMasters::Choice &c)
         i = box->findText(c.name, Qt::MatchFixedString);
     if (i >= 0)
         box->setCurrentIndex(i);
-}
-
-// The record a loader opens: by its whole name (any letter case, wildcards
-// plain) for the loader's own word, by id for any other.
-std::optional<qint64> mvuItemsFind(const Db &db, const QString &table, const QString &idColumn, const QString &nameColumn,
-                                   const QString &word, const QString &context, const QString &name, qint64 id)
-{
-    const bool byName = !word.isEmpty() && context == word;
-    const QVariant v =
-        byName ? db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1 DESC LIMIT 1").arg(idColumn, table, nameColumn),
-                           {name})
-               : db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(idColumn, table), {id});
-    if (!v.isValid() || v.isNull())
-        return std::nullopt;
-    return v.toLongLong();
 }
 
 // The slab window as a new slab shows it: nothing of a slab shown before
@@ -103,19 +88,19 @@ void mvuItemsResetItem(frmItems *w)
 
 std::optional<qint64> FindItemGroupForEdit(const Db &db, qint64 id)
 {
-    return mvuItemsFind(db, QStringLiteral("ItemGroup"), QStringLiteral("ItemGroupID"), QStringLiteral("ItemGroupName"),
+    return FindMasterForEdit(db, QStringLiteral("ItemGroup"), QStringLiteral("ItemGroupID"), QStringLiteral("ItemGroupName"),
                         QString(), QString(), QString(), id);
 }
 
 std::optional<qint64> FindTaxSlabForEdit(const Db &db, const QString &context, const QString &name, qint64 id)
 {
-    return mvuItemsFind(db, QStringLiteral("VatSlab"), QStringLiteral("VatSlabID"), QStringLiteral("VatSlabName"),
+    return FindMasterForEdit(db, QStringLiteral("VatSlab"), QStringLiteral("VatSlabID"), QStringLiteral("VatSlabName"),
                         kItemNameWord, context, name, id);
 }
 
 std::optional<qint64> FindItemForEdit(const Db &db, const QString &context, const QString &name, qint64 id)
 {
-    return mvuItemsFind(db, QStringLiteral("Items"), QStringLiteral("ItemID"), QStringLiteral("ItemName"), kItemNameWord,
+    return FindMasterForEdit(db, QStringLiteral("Items"), QStringLiteral("ItemID"), QStringLiteral("ItemName"), kItemNameWord,
                         context, name, id);
 }
 

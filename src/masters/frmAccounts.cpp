@@ -1,4 +1,5 @@
 #include "masters/frmAccounts.h"
+#include "masters/ModVoucherUpdate.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
@@ -24,7 +25,6 @@
 #include "common/GstProvider.h"
 #include "masters/MasterHandBack.h"
 #include "masters/MastersHooks.h"
-#include "masters/ModVoucherUpdateMasters.h"
 
 GARNAVO_REGISTER_WINDOW(frmAccounts)
 
@@ -589,43 +589,7 @@ void frmAccounts::Clean()
 
 bool frmAccounts::ShowAccount(qint64 accountId)
 {
-    std::optional<AccountMaster::AccountForm> form;
-    try {
-        form = AccountMaster::LoadAccount(gCompanyDb, accountId);
-    } catch (...) {
-    }
-    if (!form) {
-        cmdAdd->hide();
-        return false;
-    }
-    for (auto it = form->constBegin(); it != form->constEnd(); ++it) {
-        if (it.key() == QLatin1String("cboAccountsGroupName") || it.key() == QLatin1String("cboDC"))
-            continue;
-        Windows::SetControlText(this, it.key(), it.value());
-    }
-    {
-        QSignalBlocker b(cboAccountsGroupName);
-        cboAccountsGroupName->setCurrentText(form->value(QStringLiteral("cboAccountsGroupName")));
-    }
-    cboDC->setCurrentText(form->value(QStringLiteral("cboDC")));
-    const int pt = cboPartyType->findText(form->value(QStringLiteral("cboPartyType")));
-    cboPartyType->setCurrentIndex(pt < 0 ? 0 : pt);
-    if (!txtPhoto->text().isEmpty()) {
-        QPixmap pic(txtPhoto->text());
-        if (!pic.isNull())
-            imgPhoto->setPixmap(pic.scaled(imgPhoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
-    const bool builtIn = txtTag->text() == QLatin1String("N");
-    txtAccountName->setReadOnly(builtIn);
-    txtPrintName->setReadOnly(builtIn);
-    QPalette p = txtAccountName->palette();
-    p.setColor(QPalette::Text, builtIn ? Qt::red : Qt::black);
-    txtAccountName->setPalette(p);
-    cmdAdd->show();
-    cmdAdd->setText(kUpdate);
-    cmdDelete->setEnabled(true);
-    GetGroupSection();
-    return true;
+    return ModVoucherUpdate::FillAccountWindow(this, gCompanyDb, accountId);
 }
 
 // ---- save and delete ----------------------------------------------------

@@ -20,15 +20,15 @@
 #include "masters/AccountGroups.h"
 #include "masters/MasterHandBack.h"
 #include "masters/MastersHooks.h"
-#include "masters/ModVoucherUpdateMasters.h"
+#include "masters/ModVoucherUpdate.h"
 
 GARNAVO_REGISTER_WINDOW(frmAccountsGroup)
 
 
 namespace {
 const QString kGroupAdd = QStringLiteral("&Add");
-const QString kGroupSave = QStringLiteral("&Save");
-const QString kGroupUpdate = QStringLiteral("&Update");
+const QString kAccountsGroupSave = QStringLiteral("&Save");
+const QString kAccountsGroupUpdate = QStringLiteral("&Update");
 const QString kGroupNone = QStringLiteral("N.A.");
 }  // namespace
 
@@ -176,7 +176,7 @@ void frmAccountsGroup::LoadAccountGroupForEdit()
 void frmAccountsGroup::cmdAdd_Click()
 {
     if (cmdAdd->text() == kGroupAdd) {
-        cmdAdd->setText(kGroupSave);
+        cmdAdd->setText(kAccountsGroupSave);
         fraInformation->setEnabled(true);
         txtAccountsGroupName->setFocus();
         return;
@@ -185,7 +185,7 @@ void frmAccountsGroup::cmdAdd_Click()
         MsgBox::Show(QStringLiteral("Fill Up Group Name"), MsgBox::vbInformation, QString());
         return;
     }
-    const bool isNew = cmdAdd->text() == kGroupSave;
+    const bool isNew = cmdAdd->text() == kAccountsGroupSave;
     if (!MastersHooks::RequireAccountsRight(isNew ? MastersHooks::AccountAction::Add : MastersHooks::AccountAction::Modify))
         return;
     AccountGroups::GroupForm f;

@@ -16,7 +16,7 @@
 #include "masters/ItemMasters.h"
 #include "masters/ItemsUi.h"
 #include "masters/MastersUi.h"
-#include "masters/ModVoucherUpdateMasters.h"
+#include "masters/ModVoucherUpdate.h"
 #include "ui/grid/LynxGrid.h"
 
 GARNAVO_REGISTER_WINDOW(frmItemGroup)

@@ -22,7 +22,7 @@
 #include "masters/ItemsUi.h"
 #include "masters/MasterHandBack.h"
 #include "masters/MastersUi.h"
-#include "masters/ModVoucherUpdateMasters.h"
+#include "masters/ModVoucherUpdate.h"
 #include "ui/grid/LynxGrid.h"
 
 GARNAVO_REGISTER_WINDOW(frmItems)

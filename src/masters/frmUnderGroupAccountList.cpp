@@ -1,4 +1,5 @@
 #include "masters/frmUnderGroupAccountList.h"
+#include "masters/ModVoucherUpdate.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
@@ -111,10 +112,8 @@ void frmUnderGroupAccountList::OpenSelected()
     if (!it)
         return;
     gOpenContext = QStringLiteral("AddressBook");
-    gOpenRecordID = it->text(0).toLongLong();
-    // The account master reopens the account for modification.
-    if (QWidget *w = Windows::Show(QStringLiteral("frmAccounts")))
-        QMetaObject::invokeMethod(w, "ShowAccount", Q_ARG(qint64, gOpenRecordID));
+    gOpenRecordID = ModVoucherUpdate::RecordIdValue(it->text(0));
+    ModVoucherUpdate::LoadAccountForEdit();
 }
 
 void frmUnderGroupAccountList::cmdPrint_Click()

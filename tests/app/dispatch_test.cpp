@@ -30,7 +30,7 @@ namespace {
 
 const char *const kFakeWindows[] = {"frmPayment",        "frmQuickPayment", "frmTryDateRegister", "frmSaleRegister",
                                     "frmPaymentRegister", "frmQuickPaymentRegister", "frmTrial", "frmCashBookSummary",
-                                    "frmCashBankBook",   "frmLogBook",      "frmUpdateMasterBalance", "frmAddressBook",
+                                    "frmCashBankBook",   "frmLogBook",      "frmUpdateMasterBalance",
                                     "frmSaleGridRegister", "frmGSTR3B"};
 
 class DispatchTest : public CompanyTest {

@@ -267,6 +267,22 @@ TEST_F(YearChangeTest, TheCarriedValueCountsOnlyLinesUpToTheClosingYearsLastDay)
     EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Batch WHERE BatchID = 8")).toDouble(), 50);
 }
 
+TEST_F(YearChangeTest, TheStockValuationEngineValuesMethodsBeyondThePreviousYearsEditor)
+{
+    // "Basic Price" prices the closing quantity (10 - 4) at the batch's basic
+    // price, as the stock valuation does on any date.
+    Db db(QStringLiteral("year-check"));
+    old(QStringLiteral("UPDATE Options SET ItemValuationPrice = 'Basic Price'"));
+    old(QStringLiteral("INSERT INTO Items (ItemID, ItemName) VALUES (5, 'Lining')"));
+    old(QStringLiteral("INSERT INTO Batch (BatchID, ItemID, ItemName, ConversionFactor, OpStockQty, OpStock, BasicPrice) "
+                       "VALUES (7, 5, 'Lining', 1, 10, 10, 20)"));
+    old(QStringLiteral("INSERT INTO Inventory (BatchID, RDFRate, SupplierID, TransactionType, EntryDate) VALUES "
+                       "(7, -4, 0, 'Sale', '2025-02-01')"));
+    const YearChange::Result result = YearChange::ChangeFinancialYear(request());
+    db.open(result.folder + QStringLiteral("/Razidudiru12.mdb"));
+    EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Batch WHERE BatchID = 7")).toDouble(), 120);
+}
+
 TEST_F(YearChangeTest, AFailureHalfwayLeavesBothYearsAsTheyWere)
 {
     old(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OpBal, DC) VALUES (100, 'Party', 16, "

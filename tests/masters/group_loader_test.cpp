@@ -18,7 +18,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "masters/AccountGroups.h"
-#include "masters/ModVoucherUpdateMasters.h"
+#include "masters/ModVoucherUpdate.h"
 #include "masters/frmAccounts.h"
 #include "masters/frmAccountsGroup.h"
 #include "support/TestEnv.h"

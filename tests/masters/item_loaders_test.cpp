@@ -19,7 +19,7 @@
 #include "common/globals.h"
 #include "masters/ItemMaster.h"
 #include "masters/ItemMasters.h"
-#include "masters/ModVoucherUpdateMasters.h"
+#include "masters/ModVoucherUpdate.h"
 #include "masters/frmGSTSlab.h"
 #include "masters/frmItemGroup.h"
 #include "masters/frmItems.h"

@@ -1,0 +1,126 @@
+#include "common/XlsxBook.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QMap>
+#include <stdexcept>
+#include <xlsxwriter.h>
+
+#include "common/modFormat.h"
+
+namespace XlsxBookParts {
+// Excel colour value (blue high) to the RGB value libxlsxwriter takes.
+lxw_color_t rgbOf(unsigned int excel)
+{
+    const unsigned int r = excel & 0xFF, g = (excel >> 8) & 0xFF, b = (excel >> 16) & 0xFF;
+    return static_cast<lxw_color_t>((r << 16) | (g << 8) | b);
+}
+QString styleKey(const XlsxCellStyle &s)
+{
+    return QStringLiteral("%1:%2:%3:%4:%5:%6")
+        .arg(s.fill)
+        .arg(s.fillColour)
+        .arg(s.fontColourSet)
+        .arg(s.fontColour)
+        .arg(s.bold)
+        .arg(s.border);
+}
+}  // namespace XlsxBookParts
+
+struct XlsxBook::Impl {
+    lxw_workbook *wb = nullptr;
+    lxw_worksheet *ws = nullptr;
+    lxw_format *dateFormat = nullptr;
+    QHash<QString, lxw_format *> formats;
+    QMap<int, int> widths;  // column -> longest content in characters
+    bool closed = false;
+
+    lxw_format *format(const XlsxCellStyle *s)
+    {
+        if (!s)
+            return nullptr;
+        const QString key = XlsxBookParts::styleKey(*s);
+        if (lxw_format *f = formats.value(key))
+            return f;
+        lxw_format *f = workbook_add_format(wb);
+        if (s->fill) {
+            format_set_pattern(f, LXW_PATTERN_SOLID);
+            format_set_bg_color(f, XlsxBookParts::rgbOf(s->fillColour));
+        }
+        if (s->fontColourSet)
+            format_set_font_color(f, XlsxBookParts::rgbOf(s->fontColour));
+        if (s->bold)
+            format_set_bold(f);
+        if (s->border)
+            format_set_border(f, LXW_BORDER_THIN);
+        formats.insert(key, f);
+        return f;
+    }
+    void note(int column, int length)
+    {
+        int &w = widths[column];
+        w = std::max(w, length);
+    }
+};
+
+XlsxBook::XlsxBook(const QString &path, const QString &sheetName) : d(std::make_unique<Impl>())
+{
+    const QByteArray file = QFile::encodeName(path);
+    d->wb = workbook_new(file.constData());
+    if (!d->wb)
+        throw std::runtime_error("The workbook could not be made.");
+    const QByteArray name = (sheetName.isEmpty() ? QStringLiteral("Sheet1") : sheetName).toUtf8();
+    d->ws = workbook_add_worksheet(d->wb, name.constData());
+    d->dateFormat = workbook_add_format(d->wb);
+    format_set_num_format(d->dateFormat, "dd-mm-yyyy");
+}
+
+XlsxBook::~XlsxBook()
+{
+    if (!d->closed && d->wb) {
+        // A book abandoned after a failure is still finished, so libxlsxwriter
+        // frees what it holds; the partial file is the caller's to discard.
+        workbook_close(d->wb);
+    }
+}
+
+void XlsxBook::text(int row, int column, const QString &value, const XlsxCellStyle *style)
+{
+    const QByteArray utf8 = value.toUtf8();
+    worksheet_write_string(d->ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), utf8.constData(),
+                           d->format(style));
+    d->note(column, static_cast<int>(value.size()));
+}
+
+void XlsxBook::number(int row, int column, double value, const XlsxCellStyle *style)
+{
+    worksheet_write_number(d->ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), value, d->format(style));
+    d->note(column, static_cast<int>(PlainNumber(value).size()));
+}
+
+void XlsxBook::date(int row, int column, const QDate &value)
+{
+    if (!value.isValid())
+        return;
+    lxw_datetime dt{value.year(), value.month(), value.day(), 0, 0, 0.0};
+    worksheet_write_datetime(d->ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), &dt, d->dateFormat);
+    d->note(column, 10);
+}
+
+void XlsxBook::fitColumns()
+{
+    for (auto it = d->widths.constBegin(); it != d->widths.constEnd(); ++it) {
+        const lxw_col_t c = static_cast<lxw_col_t>(it.key() - 1);
+        worksheet_set_column(d->ws, c, c, std::min(80, it.value() + 2) * 1.0, nullptr);
+    }
+}
+
+void XlsxBook::close()
+{
+    if (d->closed)
+        return;
+    d->closed = true;
+    const lxw_error err = workbook_close(d->wb);
+    d->wb = nullptr;
+    if (err != LXW_NO_ERROR)
+        throw std::runtime_error(lxw_strerror(err));
+}

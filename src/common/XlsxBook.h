@@ -1,0 +1,44 @@
+#pragma once
+// Writes one worksheet of an .xlsx workbook through libxlsxwriter: text,
+// number and date cells addressed by row and column counted from 1, header
+// cells with a fill, font colour, bold type and a thin border, and column
+// widths fitted to what was written. Colours are given as the screens give
+// them, Excel colour values with blue in the high byte (255 red, 65535
+// yellow, 16777215 white). Errors are std::runtime_error.
+
+#include <QtCore/QDate>
+#include <QtCore/QHash>
+#include <QtCore/QString>
+#include <memory>
+
+struct XlsxCellStyle {
+    bool fill = false;
+    unsigned int fillColour = 0;  // Excel colour value
+    bool fontColourSet = false;
+    unsigned int fontColour = 0;
+    bool bold = false;
+    bool border = false;  // continuous thin border all round
+};
+
+class XlsxBook {
+public:
+    // Starts a workbook at the path with one worksheet of the given name
+    // (empty: "Sheet1"). Throws when the file cannot be made.
+    explicit XlsxBook(const QString &path, const QString &sheetName = QString());
+    ~XlsxBook();
+    XlsxBook(const XlsxBook &) = delete;
+    XlsxBook &operator=(const XlsxBook &) = delete;
+
+    void text(int row, int column, const QString &value, const XlsxCellStyle *style = nullptr);
+    void number(int row, int column, double value, const XlsxCellStyle *style = nullptr);
+    // A date cell shown as dd-mm-yyyy; an invalid date writes nothing.
+    void date(int row, int column, const QDate &value);
+    // Sets every written column's width to its longest content.
+    void fitColumns();
+    // Finishes and writes the file; throws on failure.
+    void close();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};

@@ -1,0 +1,72 @@
+#pragma once
+// Reads the first worksheet of an .xlsx workbook (libzip + QXmlStreamReader):
+// each cell's stored value with its kind (text, number, date, yes/no), the
+// row count of the used range, and the four ways the imports read a cell
+// (as text, as its value, as the number at its start, as a date). Old binary
+// .xls workbooks are refused with a message that says what to do. Errors are
+// XlsxError exceptions carrying a text for the user.
+
+#include <QtCore/QDate>
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+#include <stdexcept>
+
+class XlsxError : public std::runtime_error {
+public:
+    explicit XlsxError(const QString &text);
+    QString text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+struct XlsxCell {
+    enum class Kind { Empty, Text, Number, Date, Bool };
+    Kind kind = Kind::Empty;
+    QString text;       // the text of a text cell; the stored figure of others
+    double number = 0;  // numbers, dates (the serial) and yes/no (1/0)
+    QDate date;         // date cells
+    bool isEmpty() const { return kind == Kind::Empty || (kind == Kind::Text && text.isEmpty()); }
+};
+
+class XlsxReader {
+public:
+    // Opens the workbook and reads its first worksheet whole. Throws
+    // XlsxError (missing or unreadable file, an .xls workbook, no sheet).
+    explicit XlsxReader(const QString &path);
+
+    // The cell at a row and column counted from 1, as the sheets number them.
+    XlsxCell cell(int row, int column) const;
+    // The number of the last row of the used range (0 for an empty sheet).
+    int usedRowCount() const { return m_lastRow; }
+    // Whether any cell of the row holds a value.
+    bool rowHasCells(int row) const { return m_rows.contains(row); }
+
+    // The four cell rules of the imports:
+    // text: the content as text; an empty cell gives empty text.
+    QString text(int row, int column) const;
+    // value: the content unchanged; an empty cell gives no value (invalid).
+    QVariant value(int row, int column) const;
+    // number: the number at the start of the cell's text (blanks skipped,
+    // point as decimal separator, a comma ends it); no number gives 0.
+    double number(int row, int column) const;
+    // date: the date of a date cell or of a text that reads as one (day
+    // first); an empty cell gives an invalid date with ok = true, a cell that
+    // holds no date an invalid date with ok = false.
+    QDate date(int row, int column, bool *ok) const;
+
+    // The text a number is shown with in a cell (1500, 0.5, 12345678901).
+    static QString NumberText(double value);
+    // The message of the refusal of an old binary workbook.
+    static QString OldFormatMessage();
+
+private:
+    QHash<qint64, XlsxCell> m_cells;
+    QSet<int> m_rows;
+    int m_lastRow = 0;
+};
+
+// The column letters of a column number (1 -> "A", 28 -> "AB").
+QString XlsxColumnName(int column);
