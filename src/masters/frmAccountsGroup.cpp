@@ -108,7 +108,7 @@ frmAccountsGroup::frmAccountsGroup()
     connect(chkPrimaryGroup, &QCheckBox::toggled, this, &frmAccountsGroup::primaryToggled);
     connect(L1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         gOpenContext.clear();
-        gOpenRecordID = L1->item(row, 0)->text().toLongLong();
+        gOpenRecordID = ModVoucherUpdate::RecordIdValue(L1->item(row, 0)->text());
         LoadAccountGroupForEdit();
     });
     for (QWidget *w : std::initializer_list<QWidget *>{txtAccountsGroupName, chkPrimaryGroup, cboUnderGroup, OpDetailed, OpAnnexure})

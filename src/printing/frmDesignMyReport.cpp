@@ -13,6 +13,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
+#include "masters/ModVoucherUpdate.h"
 #include "printing/ModVoucherUpdateDesign.h"
 #include "printing/ReportDesigns.h"
 #include "ui/grid/LynxGrid.h"
@@ -209,7 +210,7 @@ void frmDesignMyReport::listClicked(int row, int col)
 {
     if (Grid2->ItemCount() == 0 || col != 3)
         return;
-    gOpenRecordID = static_cast<qint64>(Val(Grid2->CellText(row, 0)));
+    gOpenRecordID = ModVoucherUpdate::RecordIdValue(Grid2->CellText(row, 0));
     ModVoucherUpdate::LoadReportDesignForEdit();
 }
 
