@@ -141,6 +141,7 @@ const QList<Entry> &Entries()
         {Kind::Item, "mnuOther(2)", "Find Missing Receipt No.", 0, "", "frmMissingRectNo", false, "", Special::None},
         {Kind::EndPopup, "", "", 0, "", "", false, "", Special::None},
         {Kind::Heading, "mnuSeps11", "-Settings", 0, "", "", false, "", Special::None},
+        {Kind::Item, "mnuSetting", "Default Bill Sundry Setting", 13, "", "frmDefaultBillSundry", false, "", Special::None},
         {Kind::Item, "mnuAdditionalFields", "Additional Fields", 0, "", "frmAdditional", false, "", Special::None},
         {Kind::Item, "mnuOptions", "&Options", 61, "Ctrl+O", "frmOptions", false, "", Special::None},
         {Kind::Item, "mnuSystemSettings", "System Settings", 0, "", "frmSystemSetting", false, "", Special::None},

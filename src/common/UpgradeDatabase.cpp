@@ -27,6 +27,17 @@ void UpgradeDatabase(Db &companyDb)
     // A rename in place keeps the column's data and type. It fails (and is
     // ignored) when the old column is gone or the new name already exists.
     tryExec(companyDb, "ALTER TABLE Login RENAME COLUMN LoginTime TO LoginDateTime");
+    // Indexes of the voucher-type and charge-head look-ups, for files made
+    // before they were part of the layout.
+    for (const char *sql : {"CREATE INDEX IF NOT EXISTS ixVoucherSaleType ON Voucher(SaleTypeID)",
+                            "CREATE INDEX IF NOT EXISTS ixVoucherPurchaseType ON Voucher(PurchaseTypeID)",
+                            "CREATE INDEX IF NOT EXISTS ixInventorySaleType ON Inventory(SaleTypeID)",
+                            "CREATE INDEX IF NOT EXISTS ixInventoryPurchaseType ON Inventory(PurchaseTypeID)",
+                            "CREATE INDEX IF NOT EXISTS ixVatSaleType ON VAT(SaleTypeID)",
+                            "CREATE INDEX IF NOT EXISTS ixVatPurchaseType ON VAT(PurchaseTypeID)",
+                            "CREATE INDEX IF NOT EXISTS ixBillSundryTransactionHead ON BillSundryTransaction(BillSundryID)",
+                            "CREATE INDEX IF NOT EXISTS ixIFormSettingDetailsHead ON IFormSettingDetails(BillSundryID)"})
+        tryExec(companyDb, sql);
     tryExec(gPackageDb, "ALTER TABLE Develop ADD COLUMN VideoLink TEXT COLLATE NOCASE");
     tryExec(gPackageDb,
             "CREATE TABLE VideosLink(id INTEGER PRIMARY KEY AUTOINCREMENT, SerialNo REAL, "

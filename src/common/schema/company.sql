@@ -1465,6 +1465,17 @@ CREATE INDEX IF NOT EXISTS ixTran1Voucher ON Tran1(VoucherID);
 CREATE INDEX IF NOT EXISTS ixVoucherMasterVoucher ON VoucherMaster(VoucherID);
 CREATE INDEX IF NOT EXISTS ixTimeLineVoucher ON TimeLine(VoucherID);
 
+-- A voucher type's delete guard and the rewrite of its name copies find the
+-- vouchers of one type; a charge head's delete guards its saved charges.
+CREATE INDEX IF NOT EXISTS ixVoucherSaleType ON Voucher(SaleTypeID);
+CREATE INDEX IF NOT EXISTS ixVoucherPurchaseType ON Voucher(PurchaseTypeID);
+CREATE INDEX IF NOT EXISTS ixInventorySaleType ON Inventory(SaleTypeID);
+CREATE INDEX IF NOT EXISTS ixInventoryPurchaseType ON Inventory(PurchaseTypeID);
+CREATE INDEX IF NOT EXISTS ixVatSaleType ON VAT(SaleTypeID);
+CREATE INDEX IF NOT EXISTS ixVatPurchaseType ON VAT(PurchaseTypeID);
+CREATE INDEX IF NOT EXISTS ixBillSundryTransactionHead ON BillSundryTransaction(BillSundryID);
+CREATE INDEX IF NOT EXISTS ixIFormSettingDetailsHead ON IFormSettingDetails(BillSundryID);
+
 -- Master look-ups made by name on every entry screen.
 CREATE INDEX IF NOT EXISTS ixAccountName ON Account(AccountName);
 CREATE INDEX IF NOT EXISTS ixAccountGroup ON Account(AccountsGroupID);

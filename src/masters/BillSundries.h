@@ -1,0 +1,86 @@
+#pragma once
+// The data rules of the charge heads (bill sundries): the extra charges and
+// deductions a bill carries below its lines. Here live the value-to-option
+// maps of the sign and of the way the amount is figured (shared by the
+// window's save and the loader that reopens a charge head), the lists the
+// window offers, the save (a new head under max+1, or the rewrite of a loaded
+// head under its id, in one transaction with its look-ups first) and the
+// delete with its two in-use guards. A rename rewrites no copy: rows that
+// point at a head by BillSundryID follow it, name copies keep the old name.
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <optional>
+
+#include "masters/VoucherTypes.h"
+
+class Db;
+
+namespace BillSundries {
+
+using VoucherTypes::OptionValue;
+
+// "Plus (+)" / "Minus (-)" stored as BillSundryType "+" / "-".
+const QList<OptionValue> &SignOptions();
+// "Absolute Amount" "0", "Percentage" "%", "On Qty" "1", "On Bags / Alt Qty"
+// "2", "On Weight / Nugs" "3", stored in Symbol.
+const QList<OptionValue> &AmountOptions();
+// The 14 bases of a percentage charge, in list order.
+const QStringList &ApplyOnChoices();
+
+// The costing column OT1 carries the round-off switch the purchase screen
+// reads: "Y" rounds the charge to whole rupees, "N.A." (the costing the
+// window never shows) does not.
+QString RoundOffValue(bool roundOff);
+bool RoundOffOf(const QString &ot1);
+
+struct ChargeForm {
+    qint64 id = 0;
+    QString name;
+    QString printName;
+    QString accountName;
+    QString sign = QStringLiteral("+");
+    QString symbol = QStringLiteral("0");
+    QString applyOnPercentage;  // "% of", its leading number is stored (ON1)
+    QString applyOn = QStringLiteral("Net");
+    QString percentage;         // "Calculate @", its leading number is stored
+    bool roundOff = false;
+    bool gstApplicable = false;
+    QString vatSlabName;
+    QString hsnCode;
+};
+
+// The accounts of groups 11, 24, 25, 27 and 18, and the tax slabs, by name.
+QStringList AccountChoices(const Db &db);
+QStringList SlabChoices(const Db &db);
+
+std::optional<ChargeForm> LoadCharge(const Db &db, qint64 id);
+// The first charge head bearing the name (whole name, no regard to case).
+std::optional<qint64> ChargeNamed(const Db &db, const QString &name);
+
+struct SaveResult {
+    bool ok = false;
+    qint64 id = 0;
+    bool added = false;
+    QString message;
+};
+// Saves a new head, or with update set rewrites the stored head form.id
+// under its id; a key no head has any more saves a new head. With GST
+// unticked the slab, its rates, tax category and HSN code are left empty.
+// Throws DbError (nothing is then written).
+SaveResult SaveCharge(const Db &db, const ChargeForm &form, bool update);
+
+// The in-use guards in their order (saved charges, then the form settings);
+// at most one refusal.
+std::optional<QString> ChargeInUse(const Db &db, qint64 id);
+std::optional<QString> DeleteCharge(const Db &db, qint64 id);
+
+struct ChargeRow {
+    qint64 id = 0;
+    QString name, accountName, sign;
+};
+QList<ChargeRow> ChargeRows(const Db &db);
+QStringList ChargeNames(const Db &db);
+
+}  // namespace BillSundries

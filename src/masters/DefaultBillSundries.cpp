@@ -1,0 +1,114 @@
+#include "masters/DefaultBillSundries.h"
+
+#include <QtSql/QSqlQuery>
+
+#include "common/Db.h"
+#include "common/modFormat.h"
+#include "masters/BillSundries.h"
+#include "masters/VoucherTypes.h"
+
+namespace DefaultBillSundries {
+
+namespace {
+VoucherTypes::TypeKind dbsKindOfEntry(const QString &entryType)
+{
+    return entryType == QLatin1String("Sales") ? VoucherTypes::TypeKind::Sale : VoucherTypes::TypeKind::Purchase;
+}
+}  // namespace
+
+const QStringList &EntryTypes()
+{
+    static const QStringList list = {QStringLiteral("Sales"), QStringLiteral("Purchase")};
+    return list;
+}
+
+double RateOf(const QString &typed) { return Val(typed); }
+
+QStringList ChargeNames(const Db &db) { return BillSundries::ChargeNames(db); }
+
+QStringList VoucherTypeNames(const Db &db, const QString &entryType)
+{
+    return VoucherTypes::TypeNames(db, dbsKindOfEntry(entryType));
+}
+
+std::optional<ChargeInfo> ChargeNamed(const Db &db, const QString &name)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT BillSundryID, AccountName, BillSundryType, ApplyOn, Symbol FROM BillSundry "
+                                          "WHERE BillSundryName = ? ORDER BY BillSundryID LIMIT 1"),
+                           {name});
+    if (!q.next())
+        return std::nullopt;
+    return ChargeInfo{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                      q.value(4).toString()};
+}
+
+std::optional<qint64> VoucherTypeNamed(const Db &db, const QString &entryType, const QString &name)
+{
+    return VoucherTypes::TypeNamed(db, dbsKindOfEntry(entryType), name);
+}
+
+bool HasCharge(const QList<Line> &lines, const QString &name)
+{
+    for (const Line &l : lines)
+        if (l.billSundryName == name)
+            return true;
+    return false;
+}
+
+std::optional<Setting> LoadSetting(const Db &db, qint64 settingId)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT TransactionType, BillSundryID, BillSundryName, VoucherTypeID, VoucherTypeName, "
+                                          "Percentage FROM Setting WHERE SettingID = ? ORDER BY SerialOrder"),
+                           {settingId});
+    Setting s;
+    s.id = settingId;
+    bool any = false;
+    while (q.next()) {
+        any = true;
+        s.entryType = q.value(0).toString();
+        s.lines << Line{q.value(1).toLongLong(), q.value(2).toString(), q.value(3).toLongLong(), q.value(4).toString(),
+                        q.value(5).toDouble()};
+    }
+    if (!any)
+        return std::nullopt;
+    return s;
+}
+
+std::optional<qint64> SaveSetting(const Db &db, const QString &entryType, const QList<Line> &lines, bool update, qint64 heldId)
+{
+    if (lines.isEmpty())
+        return std::nullopt;
+    DbTransaction tx(db);
+    const qint64 id = update && heldId > 0 ? heldId : db.NextIdMaxPlusOne(QStringLiteral("Setting"), QStringLiteral("SettingID"));
+    if (update)
+        db.exec(QStringLiteral("DELETE FROM Setting WHERE SettingID = ?"), {id});
+    qint64 serial = 0;
+    for (const Line &l : lines) {
+        db.exec(QStringLiteral("INSERT INTO Setting (SettingID, BillSundryName, BillSundryID, Percentage, TransactionType, SerialOrder, "
+                               "VoucherTypeID, VoucherTypeName) VALUES (?,?,?,?,?,?,?,?)"),
+                {id, DbValue::text(l.billSundryName), l.billSundryId, l.percentage, DbValue::text(entryType), ++serial,
+                 l.voucherTypeId, DbValue::text(l.voucherTypeName)});
+    }
+    tx.commit();
+    return id;
+}
+
+void DeleteSetting(const Db &db, qint64 settingId)
+{
+    DbTransaction tx(db);
+    db.exec(QStringLiteral("DELETE FROM Setting WHERE SettingID = ?"), {settingId});
+    tx.commit();
+}
+
+QList<SettingRow> SettingRows(const Db &db)
+{
+    QList<SettingRow> rows;
+    QSqlQuery q = db.query(
+        QStringLiteral("SELECT SettingID, TransactionType, BillSundryName, VoucherTypeName, Percentage FROM Setting"));
+    while (q.next())
+        rows << SettingRow{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                           q.value(4).toDouble()};
+    return rows;
+}
+
+}  // namespace DefaultBillSundries
