@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "masters/ItemMasters.h"
+#include "masters/VoucherTypes.h"
 
 class Db;
 class frmAccounts;
@@ -131,5 +132,22 @@ std::optional<qint64> FindItemForEdit(const Db &db, const QString &context, cons
 // Opens the item of the hand-over globals in frmItems with its measurement
 // parameters in their stored order.
 void LoadItemForEdit();
+
+// ---- sale and purchase types, bill sundries ----------------------------------
+
+// The words of the types' and the bill sundry's lookups by name.
+inline const QString kTypeNameWord = QStringLiteral("Voucher");
+inline const QString kBillSundryNameWord = QStringLiteral("VoucherName");
+
+std::optional<qint64> FindTypeForEdit(const Db &db, VoucherTypes::TypeKind kind, const QString &context,
+                                      const QString &name, qint64 id);
+std::optional<qint64> FindBillSundryForEdit(const Db &db, const QString &context, const QString &name, qint64 id);
+// Open the record of the hand-over globals in frmSaleType, frmPurchaseType
+// or frmBillSundry: the window resets, shows the record through the same
+// value-to-option maps its save uses, and turns Save into "&Update". The
+// lists of these masters reach them through MasterReopen.
+void LoadSaleTypeForEdit();
+void LoadPurchaseTypeForEdit();
+void LoadBillSundryForEdit();
 
 }  // namespace ModVoucherUpdate

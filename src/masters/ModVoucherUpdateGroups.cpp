@@ -10,6 +10,7 @@
 
 #include "common/Db.h"
 #include "common/ErrorBox.h"
+#include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
