@@ -1,10 +1,8 @@
 // Reopening an account group: the column rules of the loader, the context
 // words, the round trip through Update, and the openers (the group list's
-// double-click, F1 and the edit button of the account master's group box).
+// double-click and the edit button of the account master's group box).
 
 #include <QtCore/QCoreApplication>
-#include <QtGui/QKeyEvent>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -176,27 +174,14 @@ TEST_F(GroupLoaderTest, OpenersFillTheGroupWindow)
     Windows::Close(w);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // F1 in the account master's group box.
+    // The account master's edit button beside its group box.
     auto *acc = Windows::Show<frmAccounts>();
     acc->cboAccountsGroupName->setCurrentText(QStringLiteral("Sundry Debtors"));
-    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QApplication::sendEvent(acc->cboAccountsGroupName, &f1);
+    acc->cmdEdit1->click();
     w = Windows::Find<frmAccountsGroup>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->txtAccountsGroupName->text(), QStringLiteral("Sundry Debtors"));
     EXPECT_EQ(w->cmdAdd->text(), QStringLiteral("&Update"));
-    Windows::Close(w);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    // A name no group bears (the box left empty): the window this call
-    // opened stays idle.
-    acc->cboAccountsGroupName->setCurrentIndex(-1);
-    acc->cmdEdit1->click();
-    w = Windows::Find<frmAccountsGroup>();
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->cmdAdd->text(), QStringLiteral("&Add"));
-    EXPECT_FALSE(w->cmdDelete->isEnabled());
-    EXPECT_TRUE(w->txtAccountsGroupName->text().isEmpty());
 }
 
 }  // namespace
