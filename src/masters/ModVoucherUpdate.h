@@ -76,6 +76,9 @@ class LoadStopped : public std::runtime_error {
 public:
     explicit LoadStopped(const QString &what);
 };
+// The error box of a loading ended by a Null the loader cannot show
+// ("Error 94", "Invalid use of Null"; information icon, no title).
+void ShowInvalidNull();
 
 // ---- account groups ---------------------------------------------------------
 

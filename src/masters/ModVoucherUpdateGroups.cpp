@@ -22,6 +22,11 @@ namespace ModVoucherUpdate {
 
 LoadStopped::LoadStopped(const QString &what) : std::runtime_error(what.toStdString()) {}
 
+void ShowInvalidNull()
+{
+    MsgBox::Show(ErrorText(94, QStringLiteral("Invalid use of Null")), MsgBox::vbInformation, QString());
+}
+
 std::optional<qint64> FindMasterForEdit(const Db &db, const QString &table, const QString &idColumn,
                                         const QString &nameColumn, const QString &loaderWord, const QString &context,
                                         const QString &name, qint64 id)
@@ -81,8 +86,8 @@ void LoadAccountGroupForEdit()
     try {
         if (const std::optional<qint64> id = FindAccountGroupForEdit(gCompanyDb, gOpenContext, gOpenRecordName, gOpenRecordID))
             boxes = AccountGroupBoxesForEdit(gCompanyDb, *id);
-    } catch (const LoadStopped &e) {
-        ShowError(94, QString::fromUtf8(e.what()));
+    } catch (const LoadStopped &) {
+        ShowInvalidNull();
         return;
     } catch (const std::exception &e) {
         // A lookup that cannot run ends the loading before the window opens.

@@ -127,7 +127,7 @@ void LoadItemGroupForEdit()
     }
     if (g->name.isEmpty()) {
         w->txtItemGroupID->setText(QString::number(g->id));
-        ShowError(94, QStringLiteral("Invalid use of Null"));
+        ShowInvalidNull();
         return;
     }
     w->txtItemGroupID->setText(QString::number(g->id));
@@ -245,7 +245,7 @@ void LoadItemForEdit()
     }
     const ItemMaster::ItemForm &f = r->form;
     mvuItemsResetItem(w);
-    auto stop = [] { ShowError(94, QStringLiteral("Invalid use of Null")); };
+    auto stop = [] { ShowInvalidNull(); };
     w->txtItemID->setText(QString::number(f.id));
     if (f.name.isEmpty())
         return stop();

@@ -11,6 +11,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "company/UserRights.h"
+#include "masters/ModVoucherUpdate.h"
 #include "printing/ReportDesigns.h"
 #include "printing/frmDesignMyReport.h"
 #include "ui/grid/LynxGrid.h"
@@ -71,7 +72,7 @@ void LoadReportDesignForEdit()
     // Drawing comes back on also when a Null column name ends the loading.
     w->Grid1->setRedraw(true);
     if (design.stoppedAtNullColumn) {
-        ShowError(94, QStringLiteral("Invalid use of Null"));
+        ShowInvalidNull();
         return;
     }
     w->cmdSaveReport->setText(QStringLiteral("&Update Design Report"));

@@ -288,6 +288,33 @@ TEST_F(ItemLoadersTest, ItemColumnRules)
     EXPECT_EQ(MsgBox::History().front().text, QStringLiteral("Error 94\n Invalid use of Null"));
 }
 
+TEST_F(ItemLoadersTest, MissingNamesEndTheLoadingWithTheErrorBox)
+{
+    const qint64 slab = saveSlab(QStringLiteral("GST 5"), QStringLiteral("5"));
+    const qint64 group = saveGroup(QStringLiteral("Suits"));
+    const qint64 item = saveItem(QStringLiteral("Coat"), slab, group, {});
+    gCompanyDb.exec(QStringLiteral("UPDATE Items SET VatSlabName = NULL WHERE ItemID = ?"), {item});
+    gCompanyDb.exec(QStringLiteral("INSERT INTO ItemGroup (ItemGroupID, ItemGroupName) VALUES (77, NULL)"));
+    const std::pair<void (*)(), qint64> cases[] = {{ModVoucherUpdate::LoadItemForEdit, item},
+                                                    {ModVoucherUpdate::LoadItemGroupForEdit, 77}};
+    for (const auto &[loader, id] : cases) {
+        MsgBox::History().clear();
+        openById(loader, id);
+        ASSERT_EQ(MsgBox::History().size(), 1u) << id;
+        EXPECT_EQ(MsgBox::History().front().text, QStringLiteral("Error 94\n Invalid use of Null"));
+        EXPECT_EQ(MsgBox::History().front().style & MsgBox::vbInformation, MsgBox::vbInformation);
+    }
+    // The item's boxes up to its opening value stay written; Save keeps its caption.
+    auto *items = Windows::Find<frmItems>();
+    EXPECT_EQ(items->txtItemName->text(), QStringLiteral("Coat"));
+    EXPECT_EQ(items->txtOpValue->text(), QStringLiteral("2700"));
+    EXPECT_EQ(items->txtHSNCode->text(), QString());
+    EXPECT_EQ(items->cmdSave->text(), QStringLiteral("&Save"));
+    auto *groups = Windows::Find<frmItemGroup>();
+    EXPECT_EQ(groups->txtItemGroupID->text(), QStringLiteral("77"));
+    EXPECT_EQ(groups->cmdNew->text(), QStringLiteral("&Save"));
+}
+
 TEST_F(ItemLoadersTest, RoundTripsThroughUpdateChangeNoRow)
 {
     const qint64 gst = saveSlab(QStringLiteral("GST 12"), QStringLiteral("12"));
