@@ -19,6 +19,7 @@
 #include "masters/VoucherTypes.h"
 
 class Db;
+class QWidget;
 class frmAccounts;
 
 namespace ModVoucherUpdate {
@@ -76,6 +77,10 @@ class LoadStopped : public std::runtime_error {
 public:
     explicit LoadStopped(const QString &what);
 };
+// Shows the master window a loader fills (loading it when needed). When the
+// loader found no record, a window this call opened stays a new record with
+// its cmdDelete off; an open window stays as it was.
+QWidget *ShowLoaderWindow(const QString &window, bool found);
 // The error box of a loading ended by a Null the loader cannot show
 // ("Error 94", "Invalid use of Null"; information icon, no title).
 void ShowInvalidNull();

@@ -22,6 +22,16 @@ namespace ModVoucherUpdate {
 
 LoadStopped::LoadStopped(const QString &what) : std::runtime_error(what.toStdString()) {}
 
+QWidget *ShowLoaderWindow(const QString &window, bool found)
+{
+    const bool wasOpen = Windows::Find(window) != nullptr;
+    QWidget *w = Windows::Show(window);
+    if (w && !found && !wasOpen)
+        if (auto *del = w->findChild<QPushButton *>(QStringLiteral("cmdDelete")))
+            del->setEnabled(false);  // a new record: nothing to delete
+    return w;
+}
+
 void ShowInvalidNull()
 {
     MsgBox::Show(ErrorText(94, QStringLiteral("Invalid use of Null")), MsgBox::vbInformation, QString());

@@ -116,15 +116,9 @@ void LoadItemGroupForEdit()
         ShowInfoError(e);
         return;
     }
-    const bool wasOpen = Windows::Find(QStringLiteral("frmItemGroup")) != nullptr;
-    auto *w = static_cast<frmItemGroup *>(Windows::Show(QStringLiteral("frmItemGroup")));
-    if (!w)
+    auto *w = static_cast<frmItemGroup *>(ShowLoaderWindow(QStringLiteral("frmItemGroup"), g.has_value()));
+    if (!w || !g)
         return;
-    if (!g) {
-        if (!wasOpen)
-            w->cmdDelete->setEnabled(false);  // a new group, nothing to delete
-        return;
-    }
     if (g->name.isEmpty()) {
         w->txtItemGroupID->setText(QString::number(g->id));
         ShowInvalidNull();
@@ -234,15 +228,9 @@ void LoadItemForEdit()
         ShowInfoError(e);
         return;
     }
-    const bool wasOpen = Windows::Find(QStringLiteral("frmItems")) != nullptr;
-    auto *w = static_cast<frmItems *>(Windows::Show(QStringLiteral("frmItems")));
-    if (!w)
+    auto *w = static_cast<frmItems *>(ShowLoaderWindow(QStringLiteral("frmItems"), r.has_value()));
+    if (!w || !r)
         return;
-    if (!r) {
-        if (!wasOpen)
-            w->cmdDelete->setEnabled(false);  // a new item, nothing to delete
-        return;
-    }
     const ItemMaster::ItemForm &f = r->form;
     mvuItemsResetItem(w);
     auto stop = [] { ShowInvalidNull(); };

@@ -19,20 +19,15 @@
 #include "masters/ModVoucherUpdate.h"
 #include "masters/frmAccounts.h"
 #include "masters/frmAccountsGroup.h"
+#include "master_loader_fixture.h"
 #include "support/TestEnv.h"
 
 namespace {
 
 using ModVoucherUpdate::ParentList;
 
-class GroupLoaderTest : public CompanyTest {
+class GroupLoaderTest : public MasterLoaderTest {
 protected:
-    void TearDown() override
-    {
-        Windows::CloseAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        CompanyTest::TearDown();
-    }
     // A stored group row exactly as given (Null where the variant is null).
     qint64 rawGroup(qint64 id, const QVariant &name, const QVariant &primary, const QVariant &under, const QVariant &ot1,
                     const QVariant &tag = QStringLiteral("Y"))

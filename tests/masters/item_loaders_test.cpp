@@ -24,43 +24,19 @@
 #include "masters/frmItemGroup.h"
 #include "masters/frmItems.h"
 #include "masters/frmItemsList.h"
+#include "master_loader_fixture.h"
 #include "support/TestEnv.h"
 #include "ui/grid/LynxGrid.h"
 
 namespace {
 
-class ItemLoadersTest : public CompanyTest {
+class ItemLoadersTest : public MasterLoaderTest {
 protected:
-    void TearDown() override
+    static void rawSlab(qint64 id, const QString &name, QVariantMap cols)
     {
-        Windows::CloseAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        CompanyTest::TearDown();
-    }
-    static void openById(void (*loader)(), qint64 id)
-    {
-        gOpenContext.clear();
-        gOpenRecordID = id;
-        loader();
-    }
-    static void openByName(void (*loader)(), const QString &word, const QString &name)
-    {
-        gOpenContext = word;
-        gOpenRecordName = name;
-        loader();
-    }
-    // A slab row as stored, Null where the variant is null.
-    static void rawSlab(qint64 id, const QString &name, const QVariantMap &cols)
-    {
-        QStringList names{QStringLiteral("VatSlabID"), QStringLiteral("VatSlabName")};
-        QVariantList values{id, name};
-        for (auto it = cols.cbegin(); it != cols.cend(); ++it) {
-            names << it.key();
-            values << it.value();
-        }
-        gCompanyDb.exec(QStringLiteral("INSERT INTO VatSlab (%1) VALUES (%2)")
-                            .arg(names.join(QLatin1Char(',')), QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))),
-                        values);
+        cols.insert(QStringLiteral("VatSlabID"), id);
+        cols.insert(QStringLiteral("VatSlabName"), name);
+        insertRow(QStringLiteral("VatSlab"), cols);
     }
     static qint64 saveSlab(const QString &name, const QString &igst)
     {

@@ -26,6 +26,7 @@
 #include "masters/frmPurchaseTypeList.h"
 #include "masters/frmSaleType.h"
 #include "masters/frmSaleTypeList.h"
+#include "master_loader_fixture.h"
 #include "support/TestEnv.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -33,34 +34,15 @@ namespace {
 
 using VoucherTypes::TypeKind;
 
-class TypeLoadersTest : public CompanyTest {
+class TypeLoadersTest : public MasterLoaderTest {
 protected:
-    void TearDown() override
-    {
-        Windows::CloseAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        CompanyTest::TearDown();
-    }
-    static void open(void (*loader)(), qint64 id)
-    {
-        gOpenContext.clear();
-        gOpenRecordID = id;
-        loader();
-    }
-    // A row as stored: the key, the name and the given columns, Null where
-    // the variant is null.
+    // A row as stored: the key, the name and the given columns.
     static void raw(const QString &table, const QString &key, qint64 id, const QString &nameColumn, const QString &name,
-                    const QVariantMap &cols)
+                    QVariantMap cols)
     {
-        QStringList names{key, nameColumn};
-        QVariantList values{id, name};
-        for (auto it = cols.cbegin(); it != cols.cend(); ++it) {
-            names << it.key();
-            values << it.value();
-        }
-        gCompanyDb.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(table, names.join(QLatin1Char(',')), QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))),
-                        values);
+        cols.insert(key, id);
+        cols.insert(nameColumn, name);
+        insertRow(table, cols);
     }
     static void rawSale(qint64 id, const QString &name, const QVariantMap &cols)
     {
@@ -86,7 +68,7 @@ TEST_F(TypeLoadersTest, SaleTypeColumnRules)
                                         {"ON5", 7}, {"OT5", ""}, {"Region", "Local"}});
     rawSale(14, QStringLiteral("Advance"), {{"TaxationType", "Advance Tax"}, {"ON5", null}, {"OT12", "Y"}});
 
-    open(ModVoucherUpdate::LoadSaleTypeForEdit, 11);
+    openById(ModVoucherUpdate::LoadSaleTypeForEdit, 11);
     auto *w = Windows::Find<frmSaleType>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(on(w, "optTaxInCharges"));
@@ -112,7 +94,7 @@ TEST_F(TypeLoadersTest, SaleTypeColumnRules)
     SaveWindowPng(w, QStringLiteral("sale_type_loader_update"));
 
     // Nothing of the full type stays in the bare one.
-    open(ModVoucherUpdate::LoadSaleTypeForEdit, 12);
+    openById(ModVoucherUpdate::LoadSaleTypeForEdit, 12);
     EXPECT_TRUE(on(w, "optTaxable"));
     EXPECT_TRUE(on(w, "optLocal"));
     EXPECT_FALSE(w->chkReceiveSTForm->isChecked());
@@ -128,8 +110,8 @@ TEST_F(TypeLoadersTest, SaleTypeColumnRules)
     EXPECT_FALSE(w->chkFullyAutomaticMode->isChecked());
 
     // Exact words only: a small-letter value selects nothing of its own.
-    open(ModVoucherUpdate::LoadSaleTypeForEdit, 11);
-    open(ModVoucherUpdate::LoadSaleTypeForEdit, 13);
+    openById(ModVoucherUpdate::LoadSaleTypeForEdit, 11);
+    openById(ModVoucherUpdate::LoadSaleTypeForEdit, 13);
     EXPECT_TRUE(on(w, "optTaxable"));
     EXPECT_FALSE(w->chkReceiveSTForm->isChecked());
     EXPECT_FALSE(w->chkInclusiveDiscount->isChecked());
@@ -139,7 +121,7 @@ TEST_F(TypeLoadersTest, SaleTypeColumnRules)
     EXPECT_TRUE(on(w, "optLocal"));
     EXPECT_TRUE(w->fraCentral->isHidden());
 
-    open(ModVoucherUpdate::LoadSaleTypeForEdit, 14);
+    openById(ModVoucherUpdate::LoadSaleTypeForEdit, 14);
     EXPECT_TRUE(on(w, "optAdvanceTax"));
     EXPECT_EQ(w->cboInclusive->currentIndex(), 0);
 }
@@ -152,7 +134,7 @@ TEST_F(TypeLoadersTest, PurchaseTypeAndBillSundryColumnRules)
         QStringLiteral("Rcm"), {{"TaxationType", "RCM"}});
     raw(QStringLiteral("PurchaseType"), QStringLiteral("PurchaseTypeID"), 23, QStringLiteral("PurchaseTypeName"),
         QStringLiteral("Paid"), {{"TaxationType", "Advance Tax"}});
-    open(ModVoucherUpdate::LoadPurchaseTypeForEdit, 21);
+    openById(ModVoucherUpdate::LoadPurchaseTypeForEdit, 21);
     auto *p = Windows::Find<frmPurchaseType>();
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(on(p, "optUnregisteredDealer"));
@@ -161,10 +143,10 @@ TEST_F(TypeLoadersTest, PurchaseTypeAndBillSundryColumnRules)
     EXPECT_TRUE(p->chkFullyAutomaticMode->isChecked());
     EXPECT_TRUE(p->fraCreateAccount->isEnabled());
     EXPECT_TRUE(p->fraInvoice->isEnabled());
-    open(ModVoucherUpdate::LoadPurchaseTypeForEdit, 22);
+    openById(ModVoucherUpdate::LoadPurchaseTypeForEdit, 22);
     EXPECT_TRUE(on(p, "optTaxable"));  // "RCM" is no purchase option
     EXPECT_EQ(p->cboFormReceivable->currentText(), QString());
-    open(ModVoucherUpdate::LoadPurchaseTypeForEdit, 23);
+    openById(ModVoucherUpdate::LoadPurchaseTypeForEdit, 23);
     EXPECT_TRUE(on(p, "optTaxPaid"));
     SaveWindowPng(p, QStringLiteral("purchase_type_loader_update"));
 
@@ -179,7 +161,7 @@ TEST_F(TypeLoadersTest, PurchaseTypeAndBillSundryColumnRules)
     charge(32, {{"BillSundryType", null}, {"Symbol", "4"}, {"GSTApplicable", 0}, {"ON1", null}, {"PrintName", null},
                 {"Percentage", null}});
     charge(33, {{"BillSundryType", "x"}, {"Symbol", "0"}, {"GSTApplicable", null}});
-    open(ModVoucherUpdate::LoadBillSundryForEdit, 31);
+    openById(ModVoucherUpdate::LoadBillSundryForEdit, 31);
     auto *b = Windows::Find<frmBillSundry>();
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(on(b, "optAdditive"));
@@ -194,7 +176,7 @@ TEST_F(TypeLoadersTest, PurchaseTypeAndBillSundryColumnRules)
     EXPECT_TRUE(b->fraInformation->isEnabled());
     EXPECT_EQ(b->cmdNew->text(), QStringLiteral("&Update"));
     SaveWindowPng(b, QStringLiteral("bill_sundry_loader_update"));
-    open(ModVoucherUpdate::LoadBillSundryForEdit, 32);
+    openById(ModVoucherUpdate::LoadBillSundryForEdit, 32);
     EXPECT_TRUE(on(b, "optSubtractive"));
     EXPECT_TRUE(on(b, "optAbsoluteAmount"));  // symbol 4 is no option: the fresh choice
     EXPECT_FALSE(b->chkGSTApplicable->isChecked());
@@ -204,7 +186,7 @@ TEST_F(TypeLoadersTest, PurchaseTypeAndBillSundryColumnRules)
     EXPECT_EQ(b->txtPrintName->text(), QString());
     EXPECT_EQ(b->txtPercentage->text(), QString());
     EXPECT_FALSE(b->chkRoundOff->isChecked());
-    open(ModVoucherUpdate::LoadBillSundryForEdit, 33);
+    openById(ModVoucherUpdate::LoadBillSundryForEdit, 33);
     EXPECT_TRUE(on(b, "optSubtractive"));
     EXPECT_FALSE(b->chkGSTApplicable->isChecked());
 }
@@ -242,7 +224,7 @@ TEST_F(TypeLoadersTest, WordsAndWholeNames)
     EXPECT_EQ(w->cmdNew->text(), QStringLiteral("&Save"));
     EXPECT_FALSE(w->cmdDelete->isEnabled());
     // An open window showing a type keeps it.
-    open(ModVoucherUpdate::LoadSaleTypeForEdit, 41);
+    openById(ModVoucherUpdate::LoadSaleTypeForEdit, 41);
     gOpenContext = QStringLiteral("Voucher");
     ModVoucherUpdate::LoadSaleTypeForEdit();
     EXPECT_EQ(w->txtTypeName->text(), QStringLiteral("Shop #1"));
@@ -324,22 +306,22 @@ TEST_F(TypeLoadersTest, RoundTripsThroughUpdateChangeNoRow)
     const std::string salesBefore = QueryRows(gCompanyDb, sales), purchasesBefore = QueryRows(gCompanyDb, purchases),
                       chargesBefore = QueryRows(gCompanyDb, charges);
 
-    open(ModVoucherUpdate::LoadSaleTypeForEdit, otherSaved.id);
-    open(ModVoucherUpdate::LoadSaleTypeForEdit, saved.id);
+    openById(ModVoucherUpdate::LoadSaleTypeForEdit, otherSaved.id);
+    openById(ModVoucherUpdate::LoadSaleTypeForEdit, saved.id);
     Windows::Find<frmSaleType>()->cmdNew->click();
     EXPECT_EQ(QueryRows(gCompanyDb, sales), salesBefore);
-    open(ModVoucherUpdate::LoadSaleTypeForEdit, saved.id);
-    open(ModVoucherUpdate::LoadSaleTypeForEdit, otherSaved.id);
+    openById(ModVoucherUpdate::LoadSaleTypeForEdit, saved.id);
+    openById(ModVoucherUpdate::LoadSaleTypeForEdit, otherSaved.id);
     Windows::Find<frmSaleType>()->cmdNew->click();
     EXPECT_EQ(QueryRows(gCompanyDb, sales), salesBefore);
 
-    open(ModVoucherUpdate::LoadPurchaseTypeForEdit, pSaved.id);
+    openById(ModVoucherUpdate::LoadPurchaseTypeForEdit, pSaved.id);
     Windows::Find<frmPurchaseType>()->cmdNew->click();
     EXPECT_EQ(QueryRows(gCompanyDb, purchases), purchasesBefore);
 
     for (const auto &[first, then] : {std::pair{dSaved.id, cSaved.id}, std::pair{cSaved.id, dSaved.id}}) {
-        open(ModVoucherUpdate::LoadBillSundryForEdit, first);
-        open(ModVoucherUpdate::LoadBillSundryForEdit, then);
+        openById(ModVoucherUpdate::LoadBillSundryForEdit, first);
+        openById(ModVoucherUpdate::LoadBillSundryForEdit, then);
         Windows::Find<frmBillSundry>()->cmdNew->click();
         EXPECT_EQ(QueryRows(gCompanyDb, charges), chargesBefore) << then;
     }
