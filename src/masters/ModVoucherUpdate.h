@@ -16,7 +16,6 @@
 #include <stdexcept>
 
 #include "masters/ItemMasters.h"
-#include "masters/VoucherTypes.h"
 
 class Db;
 class QWidget;
@@ -147,8 +146,8 @@ void LoadItemForEdit();
 inline const QString kTypeNameWord = QStringLiteral("Voucher");
 inline const QString kBillSundryNameWord = QStringLiteral("VoucherName");
 
-std::optional<qint64> FindTypeForEdit(const Db &db, VoucherTypes::TypeKind kind, const QString &context,
-                                      const QString &name, qint64 id);
+std::optional<qint64> FindSaleTypeForEdit(const Db &db, const QString &context, const QString &name, qint64 id);
+std::optional<qint64> FindPurchaseTypeForEdit(const Db &db, const QString &context, const QString &name, qint64 id);
 std::optional<qint64> FindBillSundryForEdit(const Db &db, const QString &context, const QString &name, qint64 id);
 // Open the record of the hand-over globals in frmSaleType, frmPurchaseType
 // or frmBillSundry: the window resets, shows the record through the same

@@ -18,6 +18,13 @@ namespace ModVoucherUpdate {
 
 namespace {
 
+std::optional<qint64> mvuTypesFind(const Db &db, VoucherTypes::TypeKind kind, const QString &context, const QString &name,
+                                   qint64 id)
+{
+    return FindMasterForEdit(db, VoucherTypes::TableOf(kind), VoucherTypes::KeyColumnOf(kind), VoucherTypes::NameColumnOf(kind),
+                             kTypeNameWord, context, name, id);
+}
+
 void mvuTypesLoad(VoucherTypes::TypeKind kind)
 {
     const bool sale = kind == VoucherTypes::TypeKind::Sale;
@@ -26,7 +33,7 @@ void mvuTypesLoad(VoucherTypes::TypeKind kind)
         return;
     std::optional<qint64> id;
     try {
-        id = FindTypeForEdit(gCompanyDb, kind, gOpenContext, gOpenRecordName, gOpenRecordID);
+        id = mvuTypesFind(gCompanyDb, kind, gOpenContext, gOpenRecordName, gOpenRecordID);
     } catch (const std::exception &) {
         // A lookup that cannot run finds nothing.
     }
@@ -44,11 +51,14 @@ void mvuTypesLoad(VoucherTypes::TypeKind kind)
 
 }  // namespace
 
-std::optional<qint64> FindTypeForEdit(const Db &db, VoucherTypes::TypeKind kind, const QString &context,
-                                      const QString &name, qint64 id)
+std::optional<qint64> FindSaleTypeForEdit(const Db &db, const QString &context, const QString &name, qint64 id)
 {
-    return FindMasterForEdit(db, VoucherTypes::TableOf(kind), VoucherTypes::KeyColumnOf(kind), VoucherTypes::NameColumnOf(kind),
-                             kTypeNameWord, context, name, id);
+    return mvuTypesFind(db, VoucherTypes::TypeKind::Sale, context, name, id);
+}
+
+std::optional<qint64> FindPurchaseTypeForEdit(const Db &db, const QString &context, const QString &name, qint64 id)
+{
+    return mvuTypesFind(db, VoucherTypes::TypeKind::Purchase, context, name, id);
 }
 
 std::optional<qint64> FindBillSundryForEdit(const Db &db, const QString &context, const QString &name, qint64 id)

@@ -208,7 +208,7 @@ TEST_F(TypeLoadersTest, WordsAndWholeNames)
         {"VoucherName", "S*", 41, 41},  {"", "", 0, std::nullopt},
     };
     for (const Case &c : sale)
-        EXPECT_EQ(ModVoucherUpdate::FindTypeForEdit(gCompanyDb, TypeKind::Sale, c.context, c.name, c.id), c.found)
+        EXPECT_EQ(ModVoucherUpdate::FindSaleTypeForEdit(gCompanyDb, c.context, c.name, c.id), c.found)
             << c.context.toStdString() << " / " << c.name.toStdString();
     EXPECT_EQ(ModVoucherUpdate::FindBillSundryForEdit(gCompanyDb, QStringLiteral("VoucherName"), QStringLiteral("FREIGHT?"), 0), 51);
     EXPECT_EQ(ModVoucherUpdate::FindBillSundryForEdit(gCompanyDb, QStringLiteral("VoucherName"), QStringLiteral("Freight!"), 0),
