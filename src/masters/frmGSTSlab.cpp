@@ -44,12 +44,6 @@ QLineEdit *boxSlab(QWidget *parent, const char *name)
     return e;
 }
 
-void selectSlab(QComboBox *c, const QString &text)
-{
-    const int i = c->findText(text);
-    if (i >= 0)
-        c->setCurrentIndex(i);
-}
 }  // namespace frmGSTSlab_impl
 
 frmGSTSlab::frmGSTSlab()

@@ -55,16 +55,6 @@ ItemMasters::Choice pickedItems(const QComboBox *combo)
     return {combo->currentData().toLongLong(), combo->currentText()};
 }
 
-// Selects the master of a loaded item: by its id, else by its name.
-void pickItems(QComboBox *combo, const ItemMasters::Choice &c)
-{
-    int i = combo->findData(c.id);
-    if (i < 0 || c.id == 0)
-        i = combo->findText(c.name, Qt::MatchFixedString);
-    if (i >= 0)
-        combo->setCurrentIndex(i);
-}
-
 QLineEdit *boxItems(QWidget *parent, const char *name)
 {
     auto *e = new QLineEdit(parent);
