@@ -93,10 +93,16 @@ void LoadAccountGroupForEdit()
     if (!UserRights::CanOpenWindow(QStringLiteral("frmAccountsGroup")))
         return;
     std::optional<AccountGroupBoxes> boxes;
+    std::optional<qint64> id;
     try {
-        if (const std::optional<qint64> id = FindAccountGroupForEdit(gCompanyDb, gOpenContext, gOpenRecordName, gOpenRecordID))
+        id = FindAccountGroupForEdit(gCompanyDb, gOpenContext, gOpenRecordName, gOpenRecordID);
+        if (id)
             boxes = AccountGroupBoxesForEdit(gCompanyDb, *id);
     } catch (const LoadStopped &) {
+        // A group found has an id; its missing name ends the loading after
+        // the id box, the window keeping its mode.
+        if (auto *w = static_cast<frmAccountsGroup *>(Windows::Show(QStringLiteral("frmAccountsGroup"))))
+            w->txtAccountsGroupID->setText(QString::number(*id));
         ShowInvalidNull();
         return;
     } catch (const std::exception &e) {

@@ -79,6 +79,15 @@ TEST_F(GroupLoaderTest, ColumnRules)
     EXPECT_FALSE(ModVoucherUpdate::AccountGroupBoxesForEdit(gCompanyDb, 9999));
     rawGroup(601, null, "N", "Sale", null);
     EXPECT_THROW(ModVoucherUpdate::AccountGroupBoxesForEdit(gCompanyDb, 601), ModVoucherUpdate::LoadStopped);
+    // The loading stops after the id box, with the error box; Save keeps its caption.
+    MsgBox::History().clear();
+    openById(ModVoucherUpdate::LoadAccountGroupForEdit, 601);
+    auto *w = Windows::Find<frmAccountsGroup>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtAccountsGroupID->text(), QStringLiteral("601"));
+    EXPECT_EQ(w->cmdAdd->text(), QStringLiteral("&Add"));
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_EQ(MsgBox::History().front().text, QStringLiteral("Error 94\n Invalid use of Null"));
 }
 
 TEST_F(GroupLoaderTest, ContextWordsAndWholeNames)
