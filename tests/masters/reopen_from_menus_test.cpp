@@ -1,7 +1,7 @@
 // From the main window: each master's list opened by its menu command, a
 // double-click on a row, and the master in its update state with that
 // record; F1 in the account master's group box, also on a name no group
-// bears.
+// bears; F1 in the order screen's master boxes.
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
@@ -9,6 +9,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QTreeWidget>
@@ -33,6 +34,7 @@
 #include "masters/frmPurchaseTypeList.h"
 #include "masters/frmSaleType.h"
 #include "masters/frmSaleTypeList.h"
+#include "orders/frmSale.h"
 #include "support/TestEnv.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -204,6 +206,46 @@ TEST_F(ReopenFromMenusTest, F1InTheAccountMastersGroupBox)
     EXPECT_EQ(groups->cmdAdd->text(), QStringLiteral("&Add"));
     EXPECT_FALSE(groups->cmdDelete->isEnabled());
     EXPECT_TRUE(groups->txtAccountsGroupName->text().isEmpty());
+}
+
+TEST_F(ReopenFromMenusTest, F1InTheOrderScreensMasterBoxes)
+{
+    VoucherTypes::TypeForm sale = VoucherTypes::NewTypeForm(gCompanyDb, VoucherTypes::TypeKind::Sale);
+    sale.name = QStringLiteral("Wedding");
+    sale.taxationType = QStringLiteral("Inclusive");
+    ASSERT_TRUE(VoucherTypes::SaveType(gCompanyDb, VoucherTypes::TypeKind::Sale, sale, false).ok);
+    BillSundries::ChargeForm charge;
+    charge.name = QStringLiteral("Alteration");
+    charge.accountName = BillSundries::AccountChoices(gCompanyDb).value(0);
+    ASSERT_TRUE(BillSundries::SaveCharge(gCompanyDb, charge, false).ok);
+
+    auto *order = Windows::Show<frmSale>();
+    ASSERT_NE(order, nullptr);
+    order->cboSaleTypeName->setCurrentText(QStringLiteral("Wedding"));
+    ASSERT_EQ(order->cboSaleTypeName->currentText(), QStringLiteral("Wedding"));
+    pressF1(order->cboSaleTypeName);
+    auto *saleType = Windows::Find<frmSaleType>();
+    ASSERT_NE(saleType, nullptr);
+    EXPECT_EQ(saleType->txtTypeName->text(), QStringLiteral("Wedding"));
+    EXPECT_TRUE(saleType->option(QStringLiteral("optInclusive"))->isChecked());
+    EXPECT_EQ(saleType->cmdNew->text(), QStringLiteral("&Update"));
+
+    order->cboBillSundryName->setCurrentText(QStringLiteral("Alteration"));
+    ASSERT_EQ(order->cboBillSundryName->currentText(), QStringLiteral("Alteration"));
+    pressF1(order->cboBillSundryName);
+    auto *charges = Windows::Find<frmBillSundry>();
+    ASSERT_NE(charges, nullptr);
+    EXPECT_EQ(charges->txtBillSundryName->text(), QStringLiteral("Alteration"));
+    EXPECT_EQ(charges->cmdNew->text(), QStringLiteral("&Update"));
+    EXPECT_EQ(charges->txtEntryFocus->text(), QStringLiteral("Sale"));
+
+    // An item name no item bears: the item window opens as a new item.
+    order->txtItemName->setText(QStringLiteral("No Such Item"));
+    pressF1(order->txtItemName);
+    auto *items = Windows::Find<frmItems>();
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->cmdSave->text(), QStringLiteral("&Save"));
+    EXPECT_FALSE(items->cmdDelete->isEnabled());
 }
 
 }  // namespace
