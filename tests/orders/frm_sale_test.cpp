@@ -8,7 +8,6 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
-#include "masters/MasterReopen.h"
 #include "masters/frmAccounts.h"
 #include "orders/frmSale.h"
 #include "support/TestEnv.h"
@@ -404,15 +403,15 @@ TEST_F(FrmSaleTest, BoxColoursNumberFilterPartyStripAndThePaymentPanelsLinks)
     EXPECT_EQ(w->lblVA[1]->text(), "");
 
     // The payment panel's picture opens the order's sale type for change.
-    QString context, name;
-    MasterReopen::Register(QStringLiteral("LoadSaleTypeForEdit"), [&] {
-        context = gOpenContext;
-        name = gOpenRecordName;
-    });
     w->cmdPaymentOptions->click();
     w->cmdEditSaleType->click();
-    EXPECT_EQ(context, "Voucher");
-    EXPECT_EQ(name, "Counter");
+    settle();
+    EXPECT_EQ(gOpenContext, "Voucher");
+    EXPECT_EQ(gOpenRecordName, "Counter");
+    QWidget *saleType = Windows::Find(QStringLiteral("frmSaleType"));
+    ASSERT_NE(saleType, nullptr);
+    Windows::Close(saleType);
+    settle();
 
     // The save's state-code guard: the company's code first, then the party's.
     gCompanyCountry = QStringLiteral("India");
