@@ -7,6 +7,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
@@ -437,6 +438,13 @@ frmSale::frmSale()
     hy->addWidget(txtChequeNo, 4, 4);
     hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Transaction Ref. No.")), 5, 3);
     hy->addWidget(txtBankTransactionNo, 5, 4);
+    dtpChequeDate = new QDateEdit(fraPayment);
+    dtpChequeDate->setObjectName(QStringLiteral("dtpChequeDate"));
+    dtpChequeDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    dtpChequeDate->setCalendarPopup(true);
+    dtpChequeDate->setDate(Clock::today());
+    hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Cheque Date")), 5, 0);
+    hy->addWidget(dtpChequeDate, 5, 1);
     root->addWidget(fraPayment);
 
     // ---- photographs
@@ -578,6 +586,7 @@ frmSale::frmSale()
     for (QWidget *w : findChildren<QWidget *>())
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QTableWidget *>(w))
             w->installEventFilter(this);
+    dtpChequeDate->installEventFilter(this);
     for (QLabel *l : {lblLastRecord, lblClose2, lblClose3, lblClosePhoto}) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
@@ -641,6 +650,20 @@ frmSale::frmSale()
         }
     });
     connect(LvAccount, &QTableWidget::currentCellChanged, this, &frmSale::showPartyDetails);
+    // A row merely selected in the item list shows that item's stock.
+    connect(LvItem, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row < 0)
+            return;
+        gather();
+        m_draft.entry.itemId = frm_sale::cell(LvItem, row, 0);
+        try {
+            Orders::GetItemStock(m_draft, gCompanyDb);
+        } catch (const std::exception &e) {
+            ShowError(e);
+        }
+        txtItemID->setText(m_draft.entry.itemId);
+        lblAvailable->setText(m_draft.entry.available);
+    });
     // Entry boxes start in their colour without the focus.
     for (QWidget *w : findChildren<QWidget *>())
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w))
@@ -725,6 +748,7 @@ void frmSale::gather()
     p.bankAccount = cboBankAccountName->currentText();
     p.bankRef = txtBankTransactionNo->text();
     p.chequeNo = txtChequeNo->text();
+    p.chequeDate = dtpChequeDate->date();
 }
 
 void frmSale::showLines()
@@ -831,6 +855,8 @@ void frmSale::show()
     put(txtChequeAmt, p.cheque);
     put(txtBankTransactionNo, p.bankRef);
     put(txtChequeNo, p.chequeNo);
+    if (p.chequeDate.isValid() && dtpChequeDate->date() != p.chequeDate)
+        dtpChequeDate->setDate(p.chequeDate);
     showLines();
 }
 
@@ -1129,7 +1155,10 @@ bool frmSale::enterIn(QObject *watched)
         if (watched == cboEntryType)
             return focus(txtItemName);
         if (watched == txtItemName) {
-            PickItem();
+            if (txtItemName->text().isEmpty())
+                LoadItemList();  // the whole list shows; the focus stays
+            else
+                PickItem();
             return true;
         }
         if (watched == txtDescriptions)
@@ -1197,7 +1226,8 @@ bool frmSale::enterIn(QObject *watched)
         const QList<QWidget *> payOrder = {txtCashAmt,          txtCardAmt,           cboCardAccountName1,
                                            txtCardTransactionNo1, txteWalletAmt,       cboeWalletAccountName,
                                            txteWalletTransactionNo, txtChequeAmt,      cboBankAccountName,
-                                           txtBankTransactionNo, txtChequeNo,          cmdOK};
+                                           txtBankTransactionNo, txtChequeNo,          dtpChequeDate,
+                                           cmdOK};
         const int at = payOrder.indexOf(qobject_cast<QWidget *>(watched));
         if (at >= 0 && at + 1 < payOrder.size())
             return focus(payOrder[at + 1]);
@@ -1333,6 +1363,26 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
         if ((watched == txtDate || watched == txtDeliveryDate || watched == txtTryDate) && !k->text().isEmpty()
             && k->text().at(0).isPrint() && !QStringLiteral("0123456789-./").contains(k->text().at(0)))
             return true;
+        if (k->key() == Qt::Key_F1 && watched == txtItemName && txtItemName->text().isEmpty()) {
+            MsgBox::Show(QStringLiteral("Fill Up Proper Item Name"), MsgBox::vbInformation);
+            txtItemName->setFocus();
+            return true;
+        }
+        if (k->key() == Qt::Key_F1 && watched == LvItem) {
+            // The selected row's item, opened for change by its name.
+            if (LvItem->currentRow() >= 0) {
+                txtItemName->setText(frm_sale::cell(LvItem, LvItem->currentRow(), 1));
+                openMaster(txtItemName, true);
+            }
+            return true;
+        }
+        if (k->key() == Qt::Key_Down && watched == txtItemName) {
+            if (fraLvTemp->isVisible() && LvItem->rowCount() > 0) {
+                LvItem->setCurrentCell(0, 1);
+                LvItem->setFocus();
+            }
+            return true;
+        }
         if ((k->key() == Qt::Key_F1 || k->key() == Qt::Key_F3)
             && (watched == txtItemName || watched == cboSaleTypeName || watched == cboBillSundryName)) {
             openMaster(watched, k->key() == Qt::Key_F1);
@@ -1357,7 +1407,7 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
                     boxOf->setFocus();
                 return true;
             }
-            if (k->key() == Qt::Key_Up && static_cast<QTableWidget *>(watched)->currentRow() <= 0 && watched == LvAccount) {
+            if (k->key() == Qt::Key_Up && static_cast<QTableWidget *>(watched)->currentRow() <= 0) {
                 boxOf->setFocus();
                 return true;
             }

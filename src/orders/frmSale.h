@@ -15,6 +15,7 @@ class QComboBox;
 class QPushButton;
 class QTableWidget;
 class QGroupBox;
+class QDateEdit;
 
 class frmSale : public QWidget {
     Q_OBJECT
@@ -55,6 +56,7 @@ public:
     QList<QPushButton *> cmdNavigation;
     QComboBox *cboBrokerName;
     QPushButton *cmdEditSaleType;  // the payment panel's way to the sale type
+    QDateEdit *dtpChequeDate;
     QPushButton *cmdSave, *cmdDelete, *cmdPrint, *cmdClose, *cmdAttach, *cmdItemsEntry, *cmdCharges,
         *cmdPaymentOptions, *cmdOK, *cmdAdd, *cmdEditNewParty, *cmdEditParty;
 

@@ -19,6 +19,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -402,6 +403,29 @@ TEST_F(FrmSaleTest, BoxColoursNumberFilterPartyStripAndThePaymentPanelsLinks)
     EXPECT_FALSE(w->cboVA[9]->isHidden()) << "a count of 0 keeps all ten boxes";
     EXPECT_EQ(w->lblVA[1]->text(), "");
 
+    // The item box: Enter on an empty box lists every item, Down goes into
+    // the list, a selected row shows its stock, Up on the first row returns.
+    w->txtItemName->clear();
+    w->fraLvTemp->hide();
+    enter(w->txtItemName);
+    EXPECT_TRUE(w->fraLvTemp->isVisibleTo(w));
+    EXPECT_EQ(w->LvItem->rowCount(), 2);
+    EXPECT_TRUE(w->txtItemID->text().isEmpty()) << "no item is picked";
+    keyClick(w->txtItemName, Qt::Key_Down);
+    EXPECT_EQ(w->LvItem->currentRow(), 0);
+    EXPECT_EQ(w->txtItemID->text(), "1");
+    EXPECT_EQ(w->lblAvailable->text(), "Stock : 0.00");
+    keyClick(w->LvItem, Qt::Key_F1);
+    settle();
+    EXPECT_EQ(gOpenContext, "ITEM ENTRY");
+    EXPECT_EQ(gOpenRecordName, "Shirt");
+    if (QWidget *items = Windows::Find(QStringLiteral("frmItems")))
+        Windows::Close(items);
+    settle();
+    w->txtItemName->clear();
+    keyClick(w->txtItemName, Qt::Key_F1);
+    EXPECT_EQ(MsgBox::LastText(), "Fill Up Proper Item Name");
+
     // The payment panel's picture opens the order's sale type for change.
     w->cmdPaymentOptions->click();
     w->cmdEditSaleType->click();
@@ -412,6 +436,11 @@ TEST_F(FrmSaleTest, BoxColoursNumberFilterPartyStripAndThePaymentPanelsLinks)
     ASSERT_NE(saleType, nullptr);
     Windows::Close(saleType);
     settle();
+
+    // The cheque date is part of the split and of its Enter path.
+    w->dtpChequeDate->setDate(QDate(2025, 6, 12));
+    EXPECT_EQ(w->Draft().payment.chequeDate, QDate(2025, 6, 12));
+    SaveWindowPng(w, QStringLiteral("frmSale_payment_cheque"));
 
     // The save's state-code guard: the company's code first, then the party's.
     gCompanyCountry = QStringLiteral("India");
