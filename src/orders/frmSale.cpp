@@ -307,6 +307,7 @@ frmSale::frmSale()
                                         QStringLiteral("Tax Slab")},
                   {0, 4500, 2500, 1500});
     hl->addWidget(LvItem);
+    LvItem->setAlternatingRowColors(false);  // only the party, line and charge lists are striped
     root->addWidget(fraLvTemp);
 
     // ---- measurements of the line being entered
@@ -458,6 +459,7 @@ frmSale::frmSale()
     cmdAddPhoto = button(fraPhoto, "cmdEdit2", QStringLiteral("Add"));
     Lv6 = list(fraPhoto, "Lv6", {QStringLiteral("Photo Title"), QStringLiteral("Path")}, {1900, 0});
     Lv6->setMaximumHeight(90);
+    Lv6->setAlternatingRowColors(false);
     imgDocument = label(fraPhoto, "imgDocument", QString());
     imgDocument->setFixedSize(120, 90);
     imgDocument->setScaledContents(true);
