@@ -38,6 +38,9 @@ struct Variant {
     Opening opening = Opening::Signed;
     Books books = Books::Full;
     Bound bound = Bound::None;
+    // A voucher whose lines are left out (the bill being rewritten on a
+    // screen); 0 leaves nothing out.
+    qint64 excludeVoucherId = 0;
 };
 
 // The balance of one account, or no value when no account has the id.
