@@ -47,7 +47,7 @@ std::optional<QDate> ProposedDate(const Db &db, const QString &kind, const QDate
         if (s == QLatin1String("Show Max Date"))
             d = LatestVoucherDate(db);
         else if (s == QLatin1String("Show Last Voucher Date"))
-            d = LatestVoucherDate(db, kind).value_or(minDate);
+            d = kind.isEmpty() ? minDate : LatestVoucherDate(db, kind).value_or(minDate);
         else if (s == QLatin1String("Show Current Date"))
             d = today;
         if (d && entryDatePolicyInside(*d, minDate, maxDate))
