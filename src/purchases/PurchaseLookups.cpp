@@ -416,6 +416,34 @@ SaveCheck CheckBeforeSave(const Db &db, PurchaseDraft &draft, bool newBill, cons
     return c;
 }
 
+AdditionalDefinition ReadAdditionalDefinition(const Db &db)
+{
+    AdditionalDefinition d;
+    for (int i = 0; i < 10; ++i)
+        d.captions << QString();
+    QSqlQuery q = db.query(QStringLiteral("SELECT NoOfFields, OT1, OT2, OT3, OT4, OT5, OT6, OT7, OT8, OT9, OT10 FROM "
+                                          "Additional WHERE MasterType = 'Purchase' ORDER BY rowid LIMIT 1"));
+    if (!q.next())
+        return d;
+    d.count = static_cast<int>(purchaseLookupsNumber(q.value(0)));
+    for (int i = 0; i < 10; ++i)
+        d.captions[i] = purchaseLookupsText(q.value(i + 1));
+    return d;
+}
+
+int AdditionalFrameTwips(int count)
+{
+    static const int heights[] = {1150, 1575, 1955, 2435, 2920, 3395, 3895, 4355, 4815, 5675};
+    return count >= 1 && count <= 10 ? heights[count - 1] : 0;
+}
+
+int NextEwayBox(int i)
+{
+    // E-Way Bill No. -> Trans Mode -> Distance -> Trans Doc. No. -> Trans. Doc Date -> Trans ID
+    static const int next[] = {5, 4, -1, 2, 3, 1};
+    return i >= 0 && i < 6 ? next[i] : -1;
+}
+
 QString DeleteQuestion(const PurchaseDraft &draft)
 {
     return QStringLiteral("Are You Sure To Delete Voucher\r\nVch No. = ") + draft.billNo + QStringLiteral(" Dated: ") +

@@ -125,6 +125,18 @@ struct SaveCheck {
 SaveCheck CheckBeforeSave(const Db &db, PurchaseDraft &draft, bool newBill, const QDate &minDate,
                           const QDate &maxDate, int fyStartYear, int fyEndYear);
 
+// The purchase kind's additional fields: their number (0 without a
+// definition) and the ten captions.
+struct AdditionalDefinition {
+    int count = 0;
+    QStringList captions;  // always ten
+};
+AdditionalDefinition ReadAdditionalDefinition(const Db &db);
+// The frame height (twips) for 1 to 10 fields; 0 for any other count.
+int AdditionalFrameTwips(int count);
+// Enter in e-way box i leads to this box; -1: to the save button.
+int NextEwayBox(int i);
+
 // The "Are You Sure To Delete Voucher" question.
 QString DeleteQuestion(const PurchaseDraft &draft);
 // Deletes the bill's rows from the six tables in one transaction and brings
