@@ -8,18 +8,14 @@
 #include <QtCore/QTemporaryDir>
 
 #include "common/Db.h"
-#include "common/ProgramFolder.h"
 #include "masters/AccountMaster.h"
 #include "support/BooksGenerator.h"
 
 static void BM_RenameAccountWith100kLedgerLines(benchmark::State &state)
 {
     QTemporaryDir dir;
-    qputenv("GARNAVO_HOME", dir.path().toUtf8());
-    const QString file = dir.filePath(QStringLiteral("company.mdb"));
-    ProgramFolder::CreateDatabaseFile(file, QStringLiteral("company"));
     Db db(QStringLiteral("bench"));
-    db.open(file);
+    OpenBenchCompany(dir, db);
     BooksPlan plan;
     plan.vouchers = 20000;
     const BooksSummary books = GenerateBooks(db, plan);

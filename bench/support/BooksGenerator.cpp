@@ -1,5 +1,6 @@
 #include "support/BooksGenerator.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <random>
@@ -161,13 +162,27 @@ BooksPlan MillionLinePlan()
     return plan;
 }
 
-BooksSummary OpenGeneratedCompany(const QString &folder, const BooksPlan &plan)
+namespace {
+// Points the program folder at the folder and makes a company file there
+// from the template, opened on db.
+void openBenchCompanyFile(const QString &folder, const QString &name, Db &db)
 {
     qputenv("GARNAVO_HOME", folder.toUtf8());
-    const QString file = folder + QStringLiteral("/Razidudiru12.mdb");
+    const QString file = folder + QLatin1Char('/') + name;
     ProgramFolder::CreateDatabaseFile(file, QStringLiteral("company"));
-    gCompanyDb.open(file);
+    db.open(file);
+}
+}  // namespace
+
+BooksSummary OpenGeneratedCompany(const QString &folder, const BooksPlan &plan)
+{
+    openBenchCompanyFile(folder, QStringLiteral("Razidudiru12.mdb"), gCompanyDb);
     const BooksSummary s = GenerateBooks(gCompanyDb, plan);
     gCompanyDb.exec(QStringLiteral("ANALYZE"));
     return s;
+}
+
+void OpenBenchCompany(const QTemporaryDir &dir, Db &db)
+{
+    openBenchCompanyFile(dir.path(), QStringLiteral("company.mdb"), db);
 }

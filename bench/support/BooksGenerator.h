@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class Db;
+class QTemporaryDir;
 
 struct BooksPlan {
     int parties = 200;          // sundry debtors and creditors
@@ -43,3 +44,6 @@ BooksPlan MillionLinePlan();
 // Makes the company file Razidudiru12.mdb in the folder (the benchmark's
 // program folder), opens it as gCompanyDb, adds the books and analyses them.
 BooksSummary OpenGeneratedCompany(const QString &folder, const BooksPlan &plan);
+// Points the program folder at the temporary folder, makes an empty company
+// database there from the template ("company.mdb") and opens it on db.
+void OpenBenchCompany(const QTemporaryDir &dir, Db &db);

@@ -161,7 +161,8 @@ void ShowError(const std::exception &e)
 }
 
 namespace InputBox {
-QString Show(const QString &prompt, const QString &title, const QString &defaultText)
+static QString inputBoxAsk(const QString &prompt, const QString &title, const QString &defaultText,
+                           QLineEdit::EchoMode echo)
 {
     if (g_testMode) {
         g_inputPrompts.push_back(prompt);
@@ -173,8 +174,16 @@ QString Show(const QString &prompt, const QString &title, const QString &default
     }
     bool ok = false;
     QString text = QInputDialog::getText(activeParent(), title.isNull() ? QStringLiteral("Garnavo") : title, prompt,
-                                         QLineEdit::Normal, defaultText, &ok);
+                                         echo, defaultText, &ok);
     return ok ? text : QString();
+}
+QString Show(const QString &prompt, const QString &title, const QString &defaultText)
+{
+    return inputBoxAsk(prompt, title, defaultText, QLineEdit::Normal);
+}
+QString ShowMasked(const QString &prompt, const QString &title)
+{
+    return inputBoxAsk(prompt, title, QString(), QLineEdit::Password);
 }
 void ScriptAnswer(const QString &answer)
 {

@@ -66,6 +66,8 @@ void ShowError(int number, const QString &description);
 namespace InputBox {
 // Returns the typed text, or an empty string when cancelled.
 QString Show(const QString &prompt, const QString &title = QString(), const QString &defaultText = QString());
+// The same with the typed text masked (passwords).
+QString ShowMasked(const QString &prompt, const QString &title = QString());
 void ScriptAnswer(const QString &answer);
 std::vector<QString> &Prompts();
 }  // namespace InputBox

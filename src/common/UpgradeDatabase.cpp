@@ -38,6 +38,11 @@ void UpgradeDatabase(Db &companyDb)
                             "CREATE INDEX IF NOT EXISTS ixBillSundryTransactionHead ON BillSundryTransaction(BillSundryID)",
                             "CREATE INDEX IF NOT EXISTS ixIFormSettingDetailsHead ON IFormSettingDetails(BillSundryID)"})
         tryExec(companyDb, sql);
+    // The SMS owner switch and the diary's start-up switch each have a column
+    // of their own, apart from the GST round-off (YN3) and the first serial
+    // number's title (OT40).
+    tryExec(companyDb, "ALTER TABLE Options ADD COLUMN SmsToOwner INTEGER");
+    tryExec(companyDb, "ALTER TABLE Options ADD COLUMN DiaryAtStartup TEXT COLLATE NOCASE");
     tryExec(gPackageDb, "ALTER TABLE Develop ADD COLUMN VideoLink TEXT COLLATE NOCASE");
     tryExec(gPackageDb,
             "CREATE TABLE VideosLink(id INTEGER PRIMARY KEY AUTOINCREMENT, SerialNo REAL, "

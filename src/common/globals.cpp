@@ -50,6 +50,7 @@ QString gSmsGatewayUrl;
 QString gSmsMobileParam;
 QString gSmsMessageParam;
 QString gReportDateMode;
+QString gFlexibleJForm;
 QString gShowSideBar;
 QString gShortDateFormat = QStringLiteral("dd-MMM-yy");
 

@@ -70,6 +70,7 @@ extern QString gSmsMobileParam;      // URL text before the mobile number
 extern QString gSmsMessageParam;     // URL text before the message
 extern QString gReportDateMode;      // "Show Current Date": registers start at today
 extern QString gShowSideBar;         // "Y" when the shortcut side bar is wanted
+extern QString gFlexibleJForm;       // "Y"/"N": flexible purchaser entry, set by the options save
 
 // Versions (splash and updater).
 extern QString gAppVersion;

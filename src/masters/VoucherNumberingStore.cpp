@@ -1,0 +1,174 @@
+#include "masters/VoucherNumberingStore.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtSql/QSqlError>
+#include <sqlite3.h>
+#include <QtSql/QSqlQuery>
+
+#include "common/Db.h"
+#include "common/Settings.h"
+
+namespace VoucherNumberingStore {
+
+const QStringList &VoucherTypes()
+{
+    static const QStringList types{
+        "Purchase",   "Sale",      "PurchaseReturn", "SaleReturn",     "SaleChallan",
+        "PurchaseChallan", "Sale Return Challan", "Sale Order", "Stock Issue", "Purchase Order",
+        "Stock Receive", "Purchase Return Challan", "Payment", "Receipt", "Journal",
+        "Contra",     "DebitNote", "CreditNote",     "Call Recorder",  "POS"};
+    return types;
+}
+
+const QStringList &Modes()
+{
+    static const QStringList modes{"Automatic", "Manual",     "Not Required",     "Daily",
+                                   "TypeWise",  "Continuous", "Daily Continuous", "Monthly"};
+    return modes;
+}
+
+QString ColumnOf(const QString &voucherType)
+{
+    static const QHash<QString, QString> columns{
+        {"Purchase", "Purchase"},     {"Sale", "Sale"},           {"PurchaseReturn", "PurchaseReturn"},
+        {"SaleReturn", "SaleReturn"}, {"SaleChallan", "SaleChallan"}, {"Stock Issue", "OT4"},
+        {"Payment", "Payment"},       {"Receipt", "Receipt"},     {"Journal", "Journal"},
+        {"POS", "CashPayment"}};
+    return columns.value(voucherType);
+}
+
+std::optional<QString> ModeOf(const Db &db, const QString &voucherType)
+{
+    const QString column = ColumnOf(voucherType);
+    if (column.isEmpty())
+        return std::nullopt;
+    QSqlQuery q = db.query(QStringLiteral("SELECT %1 FROM VoucherNumbering LIMIT 1").arg(column));
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
+bool StoreMode(const Db &db, const QString &voucherType, const QString &mode)
+{
+    const QString column = ColumnOf(voucherType);
+    if (column.isEmpty())
+        return false;
+    DbTransaction tx(db);
+    if (db.exec(QStringLiteral("UPDATE VoucherNumbering SET %1 = ?").arg(column), {DbValue::text(mode)}) == 0)
+        db.exec(QStringLiteral("INSERT INTO VoucherNumbering (%1) VALUES (?)").arg(column), {DbValue::text(mode)});
+    tx.commit();
+    return true;
+}
+
+QString PasswordSettingKey()
+{
+    return QStringLiteral("Access/RenumberingPassword");
+}
+
+PasswordCheck CheckPassword(const QString &answer)
+{
+    if (answer.isEmpty() || answer == QLatin1String("0"))
+        return PasswordCheck::Silent;
+    const QString expected = Settings::text(PasswordSettingKey());
+    if (expected.isEmpty())
+        return PasswordCheck::NotSetUp;
+    // Compared through digests of equal length, so the time taken does not
+    // tell how much of the answer was right.
+    const QByteArray a = QCryptographicHash::hash(answer.toUtf8(), QCryptographicHash::Sha256);
+    const QByteArray b = QCryptographicHash::hash(expected.toUtf8(), QCryptographicHash::Sha256);
+    unsigned char diff = 0;
+    for (int i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
+    return diff == 0 ? PasswordCheck::Accepted : PasswordCheck::Invalid;
+}
+
+std::optional<double> LeadingBillNumber(const QString &billNo)
+{
+    const qsizetype n = billNo.size();
+    qsizetype i = 0;
+    while (i < n && billNo.at(i).isSpace())
+        ++i;
+    const qsizetype start = i;
+    if (i < n && (billNo.at(i) == QLatin1Char('+') || billNo.at(i) == QLatin1Char('-')))
+        ++i;
+    qsizetype digits = 0;
+    while (i < n && billNo.at(i).unicode() >= '0' && billNo.at(i).unicode() <= '9')
+        ++i, ++digits;
+    if (i < n && billNo.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (i < n && billNo.at(i).unicode() >= '0' && billNo.at(i).unicode() <= '9')
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    return QStringView(billNo).mid(start, i - start).toDouble();
+}
+
+namespace {
+// LEADNUM(text): the number a bill number begins with, NULL when it begins
+// with none. Lets the renumbering run as two statements over the tables
+// instead of two statements per voucher.
+void voucherNumberingLeadNum(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const unsigned char *text = sqlite3_value_text(argv[0]);
+    const std::optional<double> n =
+        text ? LeadingBillNumber(QString::fromUtf8(reinterpret_cast<const char *>(text))) : std::nullopt;
+    if (n)
+        sqlite3_result_double(ctx, *n);
+    else
+        sqlite3_result_null(ctx);
+}
+}  // namespace
+
+RenumberResult RenumberSaleVouchers(const Db &db)
+{
+    if (sqlite3 *h = db.handle())
+        sqlite3_create_function_v2(h, "LEADNUM", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   voucherNumberingLeadNum, nullptr, nullptr, nullptr);
+    // The pass reads every sale voucher twice (the scratch table, then the
+    // rewrite); a larger page cache for its duration keeps the second read in
+    // memory. The connection's own size comes back afterwards.
+    struct CacheSize {
+        const Db &db;
+        qint64 before;
+        explicit CacheSize(const Db &d) : db(d), before(d.scalar(QStringLiteral("PRAGMA cache_size")).toLongLong())
+        {
+            db.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+        }
+        ~CacheSize()
+        {
+            try {
+                db.exec(QStringLiteral("PRAGMA cache_size = %1").arg(before));
+            } catch (...) {
+            }
+        }
+    } cacheSize(db);
+    RenumberResult result;
+    DbTransaction tx(db);
+    // Each bill number is read once into a keyed scratch table; both tables
+    // are then rewritten by key. A bill number without a leading number keeps
+    // its VchNo everywhere.
+    db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.RenumberedSale"));
+    db.exec(QStringLiteral("CREATE TEMP TABLE RenumberedSale (VoucherID INTEGER PRIMARY KEY, VchNo REAL)"));
+    db.exec(QStringLiteral("INSERT INTO temp.RenumberedSale (VoucherID, VchNo) "
+                           "SELECT VoucherID, LEADNUM(PurchaseBillNo) FROM Voucher WHERE TransactionType = 'Sale'"));
+    result.renumbered = db.exec(QStringLiteral("UPDATE Voucher SET VchNo = r.VchNo FROM temp.RenumberedSale r "
+                                               "WHERE r.VoucherID = Voucher.VoucherID AND r.VchNo IS NOT NULL"));
+    db.exec(QStringLiteral("UPDATE Inventory SET VchNo = r.VchNo FROM temp.RenumberedSale r "
+                           "WHERE Inventory.VoucherID = r.VoucherID AND r.VchNo IS NOT NULL"));
+    result.kept = db.scalar(QStringLiteral("SELECT count(*) FROM temp.RenumberedSale WHERE VchNo IS NULL")).toLongLong();
+    db.exec(QStringLiteral("DROP TABLE temp.RenumberedSale"));
+    tx.commit();
+    return result;
+}
+
+QString RenumberMessage(const RenumberResult &result)
+{
+    QString text = QStringLiteral("Update Sucessfully");
+    if (result.kept > 0)
+        text += QStringLiteral("\n%1 voucher(s) kept their number: the bill number does not begin with a number.")
+                    .arg(result.kept);
+    return text;
+}
+
+}  // namespace VoucherNumberingStore
