@@ -276,13 +276,25 @@ LineEntry TakeLineBack(PurchaseDraft &draft, int row)
     return e;
 }
 
-void RemoveLine(PurchaseDraft &draft, int row)
+namespace {
+
+// Removes a row of the bill's lines or charges; every removal recomputes the
+// totals and the charges.
+template <class Row>
+void purchaseDraftRemoveRow(PurchaseDraft &draft, QList<Row> &rows, int row)
 {
-    if (row < 0 || row >= draft.lines.size())
+    if (row < 0 || row >= rows.size())
         return;
-    draft.lines.removeAt(row);
+    rows.removeAt(row);
     TotQtyAmt(draft);
     Totalcharges(draft);
+}
+
+}  // namespace
+
+void RemoveLine(PurchaseDraft &draft, int row)
+{
+    purchaseDraftRemoveRow(draft, draft.lines, row);
 }
 
 // ---- Totals ------------------------------------------------------------------
@@ -491,11 +503,7 @@ ChargeEntry TakeChargeBack(PurchaseDraft &draft, int row)
 
 void RemoveCharge(PurchaseDraft &draft, int row)
 {
-    if (row < 0 || row >= draft.charges.size())
-        return;
-    draft.charges.removeAt(row);
-    TotQtyAmt(draft);
-    Totalcharges(draft);
+    purchaseDraftRemoveRow(draft, draft.charges, row);
 }
 
 // ---- The bill ----------------------------------------------------------------

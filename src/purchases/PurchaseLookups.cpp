@@ -215,13 +215,22 @@ QString ItemPriceLine(const Db &db, qint64 id)
 
 // ---- Purchase types and charge heads -------------------------------------------
 
-QStringList PurchaseTypeNames(const Db &db)
+namespace {
+
+QStringList purchaseLookupsColumn(const Db &db, const QString &sql)
 {
-    QSqlQuery q = db.query(QStringLiteral("SELECT PurchaseTypeName FROM PurchaseType ORDER BY PurchaseTypeName"));
+    QSqlQuery q = db.query(sql);
     QStringList names;
     while (q.next())
         names << purchaseLookupsText(q.value(0));
     return names;
+}
+
+}  // namespace
+
+QStringList PurchaseTypeNames(const Db &db)
+{
+    return purchaseLookupsColumn(db, QStringLiteral("SELECT PurchaseTypeName FROM PurchaseType ORDER BY PurchaseTypeName"));
 }
 
 std::optional<PurchaseTypeRef> PurchaseTypeNamed(const Db &db, const QString &name)
@@ -236,11 +245,7 @@ std::optional<PurchaseTypeRef> PurchaseTypeNamed(const Db &db, const QString &na
 
 QStringList ChargeNames(const Db &db)
 {
-    QSqlQuery q = db.query(QStringLiteral("SELECT BillSundryName FROM BillSundry ORDER BY BillSundryName"));
-    QStringList names;
-    while (q.next())
-        names << purchaseLookupsText(q.value(0));
-    return names;
+    return purchaseLookupsColumn(db, QStringLiteral("SELECT BillSundryName FROM BillSundry ORDER BY BillSundryName"));
 }
 
 std::optional<ChargeHead> ChargeHeadNamed(const Db &db, const QString &name)
