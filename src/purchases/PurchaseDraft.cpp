@@ -3,6 +3,8 @@
 #include "common/GstLineTax.h"
 #include "common/modFormat.h"
 
+#include <QtCore/QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -504,6 +506,19 @@ ChargeEntry TakeChargeBack(PurchaseDraft &draft, int row)
 void RemoveCharge(PurchaseDraft &draft, int row)
 {
     purchaseDraftRemoveRow(draft, draft.charges, row);
+}
+
+// ---- Keys --------------------------------------------------------------------
+
+bool NumericKeyAllowed(const QString &currentText, QChar typed)
+{
+    if (typed == QChar(8))
+        return true;
+    double v = 0;
+    const QString t = currentText + typed;
+    // Digits with one point, as a price or quantity is typed.
+    static const QRegularExpression plain(QStringLiteral("^\\s*[0-9]*\\.?[0-9]*\\s*$"));
+    return plain.match(t).hasMatch() && TryParseNumber(t, &v);
 }
 
 // ---- The bill ----------------------------------------------------------------

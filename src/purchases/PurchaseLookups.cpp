@@ -449,6 +449,14 @@ int NextEwayBox(int i)
     return i >= 0 && i < 6 ? next[i] : -1;
 }
 
+std::optional<qint64> VoucherKey(const QString &voucherIdText)
+{
+    double v = 0;
+    if (!TryParseNumber(voucherIdText, &v) || v < 1)
+        return std::nullopt;
+    return static_cast<qint64>(v);
+}
+
 QString DeleteQuestion(const PurchaseDraft &draft)
 {
     return QStringLiteral("Are You Sure To Delete Voucher\r\nVch No. = ") + draft.billNo + QStringLiteral(" Dated: ") +

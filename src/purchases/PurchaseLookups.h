@@ -137,6 +137,10 @@ int AdditionalFrameTwips(int count);
 // Enter in e-way box i leads to this box; -1: to the save button.
 int NextEwayBox(int i);
 
+// The voucher key of the bill on screen (txtVoucherID's whole number); no
+// value when the box holds none.
+std::optional<qint64> VoucherKey(const QString &voucherIdText);
+
 // The "Are You Sure To Delete Voucher" question.
 QString DeleteQuestion(const PurchaseDraft &draft);
 // Deletes the bill's rows from the six tables in one transaction and brings

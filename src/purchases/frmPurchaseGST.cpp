@@ -28,6 +28,7 @@
 #include "masters/MasterReopen.h"
 #include "masters/ModVoucherUpdate.h"
 #include "purchases/PurchaseLookups.h"
+#include "ui/controls/period/PeriodPanel.h"
 
 GARNAVO_REGISTER_WINDOW(frmPurchaseGST)
 
@@ -500,6 +501,7 @@ frmPurchaseGST::frmPurchaseGST()
     connect(cmdCharges, &QPushButton::clicked, this, &frmPurchaseGST::ShowCharges);
     connect(cmdAdd, &QPushButton::clicked, this, &frmPurchaseGST::AddCharge);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
+    connect(cmdDelete, &QPushButton::clicked, this, &frmPurchaseGST::DeleteRecord);
     connect(cmdEdit0, &QPushButton::clicked, this, [this] {
         MasterHandBack::Open(QStringLiteral("frmAccounts"), txtTranType->text(), QStringLiteral("cboAccountsGroupName"),
                              QStringLiteral("CUSTOMERS"));
@@ -982,6 +984,99 @@ void frmPurchaseGST::CleanBox()
     fraItems->show();
 }
 
+// ---- A saved bill -------------------------------------------------------------------
+
+void frmPurchaseGST::LoadDraft(const Purchases::PurchaseDraft &bill)
+{
+    m_draft = bill;
+    {
+        const QSignalBlocker a(txtAccount), k(txtTranType);
+        txtAccount->setText(bill.accountName);
+        txtTranType->setText(bill.kind);
+    }
+    lblHeader->setText(bill.kind.toUpper());
+    setWindowTitle(bill.kind.toUpper());
+    if (bill.date.isValid())
+        dtpDate->setDate(bill.date);
+    txtDate->setText(bill.date.isValid() ? FormatDMY(bill.date) : bill.dateText);
+    txtduedate->setText(bill.dueDateText);
+    txtBillNo->setText(bill.billNo);
+    cboPurchaseType->setCurrentText(bill.purchaseTypeName);
+    cboLongNarration->setCurrentText(bill.narration);
+    cboTransport->setCurrentText(bill.transport);
+    cboGRRRNo->setCurrentText(bill.grrrNo);
+    cboVehicleNo->setCurrentText(bill.vehicleNo);
+    cboStation->setCurrentText(bill.station);
+    for (int i = 0; i < 6; ++i)
+        cboEway[i]->setText(bill.eway[i]);
+    for (int i = 0; i < 10; ++i)
+        cboVA[i]->setText(bill.additional[i]);
+    cmdSave->setText(QStringLiteral("&Update"));
+    cmdDelete->setEnabled(true);
+    cmdPrint->setEnabled(true);
+    GetPurchaseTypeID();
+    Purchases::TotQtyAmt(m_draft);
+    Purchases::Totalcharges(m_draft);
+    showLines();
+    showCharges();
+    showTotals();
+    txtDate->setFocus();
+    GetUserPositionModify();
+}
+
+void frmPurchaseGST::GetUserPositionModify()
+{
+    const UserRights::RightsDecision r = UserRights::UserRightsCheck(gCompanyDb, gUserPosition, UserRights::kPurchase);
+    if (!r.superUser && !r.row.found)
+        return;
+    if (r.allows(UserRights::Right::Modify))
+        cmdSave->setText(QStringLiteral("&Update"));
+    else
+        cmdSave->hide();
+    cmdDelete->setVisible(r.allows(UserRights::Right::Delete));
+    cmdPrint->setVisible(r.allows(UserRights::Right::Print));
+}
+
+void frmPurchaseGST::DeleteRecord()
+{
+    const auto id = Purchases::VoucherKey(m_draft.voucherId);
+    if (!id) {
+        ShowError(13, QStringLiteral("Type mismatch"));
+        return;
+    }
+    // The right and the freeze are checked when the button is used, on the
+    // date shown and on the date the bill is stored under.
+    const UserRights::RightsDecision r = UserRights::UserRightsCheck(gCompanyDb, gUserPosition, UserRights::kPurchase);
+    if (!r.allows(UserRights::Right::Delete)) {
+        MsgBox::Show(QStringLiteral("You are not allowed to delete this entry"), MsgBox::vbInformation);
+        return;
+    }
+    try {
+        const QDate stored =
+            DbValue::fromStoredDate(gCompanyDb.scalar(QStringLiteral("SELECT EntryDate FROM Voucher WHERE VoucherID = ?"), {*id}));
+        if (!CheckSaleFreeze(dtpDate->date()) || (stored.isValid() && !CheckSaleFreeze(stored)))
+            return;
+        m_draft.date = dtpDate->date();
+        m_draft.billNo = txtBillNo->text();
+        if (MsgBox::Show(Purchases::DeleteQuestion(m_draft), MsgBox::vbCritical | MsgBox::vbYesNo, QStringLiteral(" ")) !=
+            MsgBox::vbYes) {
+            cmdDelete->setEnabled(false);
+            return;
+        }
+        Purchases::DeletePurchase(gCompanyDb, *id);
+    } catch (const DbError &e) {
+        // Nothing was deleted: the transaction rolled back, the bill stays on screen.
+        ShowError(e);
+        return;
+    }
+    MsgBox::Show(QStringLiteral("Entry Delete"), MsgBox::vbInformation, QStringLiteral(" "));
+    CleanBox();
+    fraCharges->hide();
+    cmdDelete->setEnabled(false);
+    cmdSave->setText(kPurchaseSave);
+    txtDate->setFocus();
+}
+
 // ---- Keys ---------------------------------------------------------------------------
 
 void frmPurchaseGST::escape()
@@ -1202,6 +1297,28 @@ bool frmPurchaseGST::eventFilter(QObject *watched, QEvent *event)
         if (purchaseWindowIsEnter(k)) {
             readHeader();
             return enterKey(w);
+        }
+        const QString typed = k->text();
+        if (typed.size() == 1 && typed[0].isPrint()) {
+            if ((w == txtDate || w == txtduedate) && !PeriodDates::KeyAllowed(typed[0]))
+                return true;
+            if ((w == txtQty || w == txtSelectedPrice || w == txtBasicAmount || w == txtDiscountAmt ||
+                 w == txtSubtotal) &&
+                !Purchases::NumericKeyAllowed(static_cast<QLineEdit *>(w)->text(), typed[0]))
+                return true;
+        }
+        if (w == txtDate && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
+            // One day later or earlier; the picker refuses a day outside the year.
+            const QDate d = dtpDate->date().addDays(k->key() == Qt::Key_Up ? 1 : -1);
+            if (d >= dtpDate->minimumDate() && d <= dtpDate->maximumDate())
+                dtpDate->setDate(d);
+            m_draft.date = dtpDate->date();
+            txtDate->setText(FormatDMY(m_draft.date));
+            m_draft.dateText = txtDate->text();
+            lblDate->setText(QStringLiteral("(") +
+                             QLocale(QLocale::English).dayName(m_draft.date.dayOfWeek(), QLocale::ShortFormat) +
+                             QStringLiteral(")"));
+            return true;
         }
         if (k->key() == Qt::Key_Escape) {
             escape();

@@ -45,6 +45,12 @@ public:
     // Enter in the charge name: the head named there.
     Q_INVOKABLE void ChooseCharge();
     Q_INVOKABLE void AddCharge();
+    // Fills the window with a saved bill for change (the reopening's side):
+    // "&Update", Delete and Print enabled, totals recomputed, modify rights.
+    void LoadDraft(const Purchases::PurchaseDraft &bill);
+    Q_INVOKABLE void GetUserPositionModify();
+    // Delete of the saved bill on screen, after its checks and the question.
+    Q_INVOKABLE void DeleteRecord();
     // Takes a line (a charge) back into its row for change.
     void TakeLineBack(int row);
     void TakeChargeBack(int row);

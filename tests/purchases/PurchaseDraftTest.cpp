@@ -514,6 +514,19 @@ TEST(PurchaseCharges, TakingBackKeepsTheGst)
     EXPECT_EQ(d.totals.totalAmount, QStringLiteral("1118.00"));
 }
 
+TEST(PurchaseKeys, NumberBoxesTakeOnlyWhatKeepsANumber)
+{
+    struct Case {
+        const char *text;
+        char key;
+        bool allowed;
+    } cases[] = {{"", '1', true},  {"", '-', false}, {"", '.', false}, {"12", '.', true},
+                 {"1.5", '.', false}, {"1.5", '7', true}, {"12", 'a', false}, {"12", '\b', true}};
+    for (const Case &c : cases)
+        EXPECT_EQ(NumericKeyAllowed(QString::fromLatin1(c.text), QChar::fromLatin1(c.key)), c.allowed)
+            << "'" << c.text << "' + " << c.key;
+}
+
 TEST(PurchaseBill, CleanBoxForgetsTheSupplierButKeepsDateTermsAndType)
 {
     PurchaseDraft d = billOfNet(QStringLiteral("10"));

@@ -249,6 +249,80 @@ TEST_F(PurchaseWindowTest, AnEmptyWindowClosesOnEscWithoutAQuestion)
     EXPECT_EQ(Windows::Find(QStringLiteral("frmPurchaseGST")), nullptr);
 }
 
+TEST_F(PurchaseWindowTest, DeleteOfAReopenedBillAndAFailedDelete)
+{
+    // A stored bill across the six tables.
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, SubType, VchNo, PurchaseBillNo, "
+                                   "PartyName, EntryDate, TotalAmount) VALUES (9, 'Purchase', 'Target', 3, 'INV-9', "
+                                   "'Mehta Mills', '2025-05-10', 118)"));
+    for (const char *t : {"Inventory", "VAT", "Ledger", "Ref", "BillSundryTransaction"})
+        gCompanyDb.exec(QStringLiteral("INSERT INTO %1 (VoucherID) VALUES (9)").arg(QLatin1String(t)));
+    gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET AccountID = 5001, Amount1 = -118 WHERE VoucherID = 9"));
+
+    Purchases::PurchaseDraft bill;
+    bill.kind = Purchases::kPurchase;
+    bill.voucherId = QStringLiteral("9");
+    bill.vchNo = QStringLiteral("3");
+    bill.accountName = QStringLiteral("Mehta Mills");
+    bill.accountId = QStringLiteral("5001");
+    bill.billRegion = QStringLiteral("Local");
+    bill.purchaseTypeName = QStringLiteral("GST Purchase");
+    bill.billNo = QStringLiteral("INV-9");
+    bill.date = QDate(2025, 5, 10);
+    Purchases::PurchaseLine l;
+    l.itemId = QStringLiteral("71");
+    l.itemName = QStringLiteral("Shirting");
+    l.qty = QStringLiteral("1");
+    l.basicAmt = QStringLiteral("100.00");
+    l.amount = QStringLiteral("105.00");
+    l.transactionId = QStringLiteral("1");
+    bill.lines << l;
+
+    frmPurchaseGST *w = open(Purchases::kPurchase);
+    ASSERT_NE(w, nullptr);
+    w->LoadDraft(bill);
+    EXPECT_EQ(w->cmdSave->text(), QStringLiteral("&Update"));
+    EXPECT_TRUE(w->cmdDelete->isEnabled());
+    EXPECT_EQ(w->txtTotalAmount->text(), QStringLiteral("105.00"));
+
+    // A failure half way: books and screen stay as they were.
+    gCompanyDb.exec(QStringLiteral("CREATE TRIGGER fail_ref BEFORE DELETE ON Ref BEGIN SELECT RAISE(ABORT, 'disk'); END"));
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    w->DeleteRecord();
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher WHERE VoucherID = 9")).toInt(), 1);
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Ledger WHERE VoucherID = 9")).toInt(), 1);
+    EXPECT_EQ(w->draft().lines.size(), 1);
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 1);
+    EXPECT_TRUE(w->cmdDelete->isEnabled());
+    EXPECT_EQ(w->cmdSave->text(), QStringLiteral("&Update"));
+    EXPECT_TRUE(MsgBox::History().back().text.startsWith(QStringLiteral("Error ")));
+
+    // No: nothing deleted, Delete disabled.
+    gCompanyDb.exec(QStringLiteral("DROP TRIGGER fail_ref"));
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    w->DeleteRecord();
+    EXPECT_FALSE(w->cmdDelete->isEnabled());
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher WHERE VoucherID = 9")).toInt(), 1);
+
+    // Yes: the six tables lose the bill, the screen is emptied for a new one.
+    w->LoadDraft(bill);
+    MsgBox::History().clear();
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    w->DeleteRecord();
+    ASSERT_GE(MsgBox::History().size(), 2u);
+    EXPECT_EQ(MsgBox::History()[0].text,
+              QStringLiteral("Are You Sure To Delete Voucher\r\nVch No. = INV-9 Dated: 10-05-2025\r\n Party Name : Mehta "
+                             "Mills\r\nDeleting this voucher will erase all information about this voucher"));
+    EXPECT_EQ(MsgBox::History()[1].text, QStringLiteral("Entry Delete"));
+    for (const char *t : {"Voucher", "Inventory", "VAT", "Ledger", "Ref", "BillSundryTransaction"})
+        EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE VoucherID = 9").arg(QLatin1String(t))).toInt(), 0) << t;
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT Amount1 FROM Account WHERE AccountID = 5001")).toDouble(), -300.0);
+    EXPECT_TRUE(w->draft().lines.isEmpty());
+    EXPECT_TRUE(w->draft().voucherId.isEmpty());
+    EXPECT_FALSE(w->cmdDelete->isEnabled());
+    EXPECT_EQ(w->cmdSave->text(), QStringLiteral("&Save"));
+}
+
 TEST(PurchaseEway, EnterOrderOfTheEwayBoxes)
 {
     // Bill No. -> Trans Mode -> Distance -> Trans Doc. No. -> Trans. Doc Date -> Trans ID -> Save
