@@ -1332,6 +1332,28 @@ bool frmPurchaseGST::eventFilter(QObject *watched, QEvent *event)
             }
             return true;
         }
+        if (w == LvAccount || w == LvItem) {
+            auto *list = static_cast<QTreeWidget *>(w);
+            QLineEdit *box = w == LvAccount ? txtAccount : txtItemName;
+            if (k->key() == Qt::Key_Up && list->indexOfTopLevelItem(list->currentItem()) <= 0) {
+                box->setFocus();
+                return true;
+            }
+            if (w == LvAccount && k->key() == Qt::Key_Backspace) {
+                // Backspace empties the supplier box and returns to it.
+                txtAccount->clear();
+                txtAccount->setFocus();
+                return true;
+            }
+            if (w == LvAccount && typed.size() == 1) {
+                // A letter typed in the list narrows it; other characters are
+                // typed in the supplier box itself.
+                const QChar c = typed[0];
+                if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')))
+                    txtAccount->setText(txtAccount->text() + c);
+                return true;
+            }
+        }
         if (k->key() == Qt::Key_Delete && (w == Lv1 || w == Lv2)) {
             QTreeWidget *list = static_cast<QTreeWidget *>(w);
             const int row = list->indexOfTopLevelItem(list->currentItem());

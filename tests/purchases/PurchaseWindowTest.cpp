@@ -98,6 +98,10 @@ protected:
         EXPECT_EQ(w->LvAccount->topLevelItem(0)->text(4), QStringLiteral("300.00 Cr."));
         if (pictures)
             SaveWindowPng(w, QStringLiteral("purchase_supplier_list"));
+        // Letters typed in the list go to the box; digits do not.
+        key(w->LvAccount, 0, QStringLiteral("t"));
+        key(w->LvAccount, 0, QStringLiteral("7"));
+        EXPECT_EQ(w->txtAccount->text(), QStringLiteral("meht"));
         type(w->txtAccount, QStringLiteral("mehta mills"));
         key(w->txtAccount, Qt::Key_Return);
         EXPECT_EQ(w->txtAccount->text(), QStringLiteral("Mehta Mills"));
