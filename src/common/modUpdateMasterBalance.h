@@ -38,8 +38,8 @@ struct Variant {
     Opening opening = Opening::Signed;
     Books books = Books::Full;
     Bound bound = Bound::None;
-    // A voucher whose lines are left out (the bill being rewritten on a
-    // screen); 0 leaves nothing out.
+    // Lines of this voucher are left out (0: none), so a screen holding a
+    // voucher being changed shows the balance without it.
     qint64 excludeVoucherId = 0;
 };
 
