@@ -45,8 +45,7 @@ QTreeWidget *purchaseWindowList(QWidget *parent, const char *name, const QString
     auto *l = new QTreeWidget(parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setRootIsDecorated(false);
-    l->setAlternatingRowColors(true);
-    l->setStyleSheet(QStringLiteral("QTreeWidget { alternate-background-color: #EDF3F3; background: white; }"));
+    SetListStripes(l, nullptr, 0xFFFFFFu, 0xF3F3EDu);
     l->setColumnCount(captions.size());
     l->setHeaderLabels(captions);
     for (int i = 0; i < captions.size(); ++i) {
@@ -931,8 +930,7 @@ void frmPurchaseGST::TakeChargeBack(int row)
 
 void frmPurchaseGST::ShowItems()
 {
-    cmdItemsEntry->setStyleSheet(QStringLiteral("background: #3E79A6; color: white;"));
-    cmdCharges->setStyleSheet(QStringLiteral("background: #FEFFF2; color: #3E79A6;"));
+    SelectTabButton(cmdItemsEntry, cmdCharges);
     fraCharges->hide();
     fraItems->show();
     txtItemName->setFocus();
@@ -940,8 +938,7 @@ void frmPurchaseGST::ShowItems()
 
 void frmPurchaseGST::ShowCharges()
 {
-    cmdCharges->setStyleSheet(QStringLiteral("background: #3E79A6; color: white;"));
-    cmdItemsEntry->setStyleSheet(QStringLiteral("background: #FEFFF2; color: #3E79A6;"));
+    SelectTabButton(cmdCharges, cmdItemsEntry);
     fraItems->hide();
     fraLvTemp->hide();
     fraCharges->show();
