@@ -541,6 +541,7 @@ frmPurchaseGST::frmPurchaseGST()
         w->installEventFilter(this);
     for (QLineEdit *e : txtBillSundryGST)
         e->installEventFilter(this);
+    lblClose3->installEventFilter(this);
     for (QLineEdit *e : cboEway)
         e->installEventFilter(this);
     for (QLineEdit *e : cboVA)
@@ -1258,6 +1259,10 @@ bool frmPurchaseGST::enterKey(QWidget *w)
 bool frmPurchaseGST::eventFilter(QObject *watched, QEvent *event)
 {
     auto *w = qobject_cast<QWidget *>(watched);
+    if (w == lblClose3 && event->type() == QEvent::MouseButtonPress) {
+        fraBillSundryGST->hide();
+        return true;
+    }
     if (event->type() == QEvent::FocusIn) {
         if (w == txtAccount) {
             fraAccount->show();
