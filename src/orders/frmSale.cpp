@@ -1402,6 +1402,10 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
             // Typing in a pick list goes on typing in its box.
             QLineEdit *boxOf = watched == LvAccount ? txtAccount : txtItemName;
             const QString t = k->text();
+            if (watched == LvItem && LvItem->rowCount() == 0 && !t.isEmpty() && t.at(0).isPrint()) {
+                txtItemName->setFocus();  // an empty list hands the key's turn back to the box
+                return true;
+            }
             if (k->key() == Qt::Key_Backspace) {
                 boxOf->clear();
                 watched == LvAccount ? AccountLoad() : LoadItemList();

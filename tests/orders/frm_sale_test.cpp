@@ -425,6 +425,9 @@ TEST_F(FrmSaleTest, BoxColoursNumberFilterPartyStripAndThePaymentPanelsLinks)
     w->txtItemName->clear();
     keyClick(w->txtItemName, Qt::Key_F1);
     EXPECT_EQ(MsgBox::LastText(), "Fill Up Proper Item Name");
+    // F3 in the price asks for the net price.
+    keyClick(w->txtSelectedPrice, Qt::Key_F3);
+    EXPECT_TRUE(w->fraNetRate->isVisibleTo(w));
 
     // The payment panel's picture opens the order's sale type for change.
     w->cmdPaymentOptions->click();
