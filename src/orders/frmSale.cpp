@@ -878,7 +878,18 @@ void frmSale::lineChanged(void (*rule)(Orders::OrderDraft &, const Db *))
     } catch (const std::exception &ex) {
         ShowError(ex);
     }
+    publishParty();  // the line's tax looked the party up again
     show();
+}
+
+void frmSale::publishParty()
+{
+    // The party last looked up on an entry screen, for the screens and
+    // prints that read it.
+    gPartyStateCode = m_draft.partyStateCode;
+    gPartyGSTIN = m_draft.partyGSTIN;
+    gPartyEmail = m_draft.partyEmail;
+    gPartyCity = m_draft.partyCity;
 }
 
 void frmSale::AccountLoad()
@@ -919,7 +930,9 @@ void frmSale::PickParty()
 {
     gather();
     try {
-        if (!Orders::PickaccName(m_draft, gCompanyDb)) {
+        const bool found = Orders::PickaccName(m_draft, gCompanyDb);
+        publishParty();
+        if (!found) {
             show();
             txtAccount->setFocus();
             return;

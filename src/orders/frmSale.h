@@ -101,6 +101,7 @@ private:
     void focusColour(QWidget *box, bool focused);
     void showPartyDetails();
     void shapeAdditionalFields();
+    void publishParty();
     Orders::OrderDraft m_draft;
     bool m_showing = false;
 };

@@ -458,6 +458,8 @@ TEST_F(FrmSaleTest, BoxColoursNumberFilterPartyStripAndThePaymentPanelsLinks)
     type(w->txtAccount, QStringLiteral("Ravi Kumar"));
     enter(w->txtAccount);
     EXPECT_TRUE(w->GetCheckStateCode());
+    EXPECT_EQ(gPartyStateCode, "27") << "the pick publishes the party";
+    gPartyStateCode.clear();
     gCompanyCountry.clear();
     gCompanyStateCodeText.clear();
 }
