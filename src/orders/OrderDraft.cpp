@@ -47,6 +47,17 @@ QString draftPrefixEnd(const QString &prefix) { return prefix + QString::fromUcs
 
 double Num(const QString &text) { return Val(text); }
 
+bool NumberKeyPasses(const QString &boxText, const QString &typed)
+{
+    const QString t = boxText + typed;
+    double ignored = 0;
+    if (TryParseNumber(t, &ignored))
+        return true;
+    static const QStringList starts = {QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("."),
+                                       QStringLiteral("-."), QStringLiteral("+.")};
+    return starts.contains(t.trimmed());
+}
+
 bool DateBox::set(const QDate &d)
 {
     if (!d.isValid() || (min.isValid() && d < min) || (max.isValid() && d > max))
@@ -660,7 +671,8 @@ QString GetDelievryDays(OrderDraft &d, const Db &db)
 std::vector<AccountHit> AccountLoad(const Db &db, const QString &text, int limit)
 {
     QString sql = QStringLiteral(
-        "SELECT a.AccountID, a.AccountName, a.AccountsGroupName, a.City, a.Amount1, a.OT21, a.mobile FROM Account a "
+        "SELECT a.AccountID, a.AccountName, a.AccountsGroupName, a.City, a.Amount1, a.OT21, a.mobile, a.Address, "
+        "a.Address2, a.phone, a.ITPAN, a.OT22, a.OT23 FROM Account a "
         "WHERE (a.AccountsGroupID IN (16, 17, 28) OR a.AccountsGroupID IN "
         "(SELECT AccountsGroupID FROM AccountsGroup WHERE UnderGroupID IN (16, 17, 28)))");
     QVariantList params;
@@ -684,6 +696,13 @@ std::vector<AccountHit> AccountLoad(const Db &db, const QString &text, int limit
         h.balance = amount > 0 ? Format2(amount) + QStringLiteral(" Dr.") : Format2(-amount) + QStringLiteral(" Cr.");
         h.gstin = draftTextOf(q.value(5));
         h.mobile = draftTextOf(q.value(6));
+        h.address = draftTextOf(q.value(7));
+        h.address2 = draftTextOf(q.value(8));
+        h.phone = draftTextOf(q.value(9));
+        h.pan = draftTextOf(q.value(10));
+        h.adhar = draftTextOf(q.value(11));
+        h.stateCode = draftTextOf(q.value(12));
+        h.amount1 = amount;
         hits.push_back(h);
     }
     return hits;

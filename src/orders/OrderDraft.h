@@ -200,6 +200,9 @@ QString GetDelievryDays(OrderDraft &d, const Db &db);
 struct AccountHit {
     qint64 id = 0;
     QString name, group, city, balance, gstin, mobile;
+    // The details strip under the list.
+    QString address, address2, phone, pan, adhar, stateCode;
+    double amount1 = 0;
 };
 std::vector<AccountHit> AccountLoad(const Db &db, const QString &text, int limit = 100);
 // Pick by the party box: false when no account has the name (the party
@@ -267,6 +270,10 @@ QString ReadRoundEachItem(const Db &db);
 void CleanBox(OrderDraft &d);
 // Whether closing needs the cancel question.
 bool HoldsEntry(const OrderDraft &d);
+// The number filter of the amount boxes: a typed character passes when the
+// box's whole text with it appended still reads as a number (caret and
+// selection aside); a lone sign or point may begin one.
+bool NumberKeyPasses(const QString &boxText, const QString &typed);
 // Lenient number of a box; plain and two-decimal writers.
 double Num(const QString &text);
 
