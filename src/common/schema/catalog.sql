@@ -706,10 +706,10 @@ WHERE NOT EXISTS (SELECT 1 FROM Path);
 -- The order bill formats the program ships; their layouts are laid out in
 -- Reports/ at first start.
 INSERT INTO Design (DesignID, TransactionType, DesignName, path, SetDefault)
-SELECT (SELECT coalesce(max(DesignID), 0) + 1 FROM Design), 'Order', 'Order A4', 'Report\Order A4.rpt', 'Y'
+SELECT (SELECT coalesce(max(DesignID), 0) + 1 FROM Design), 'Order', 'Order A4', 'Order A4.rpt', 'Y'
 WHERE NOT EXISTS (SELECT 1 FROM Design WHERE TransactionType = 'Order' AND DesignName = 'Order A4');
 INSERT INTO Design (DesignID, TransactionType, DesignName, path, SetDefault)
-SELECT (SELECT coalesce(max(DesignID), 0) + 1 FROM Design), 'Order', 'Order A5', 'Report\Order A5.rpt', 'N'
+SELECT (SELECT coalesce(max(DesignID), 0) + 1 FROM Design), 'Order', 'Order A5', 'Order A5.rpt', 'N'
 WHERE NOT EXISTS (SELECT 1 FROM Design WHERE TransactionType = 'Order' AND DesignName = 'Order A5');
 
 PRAGMA user_version = 1;
