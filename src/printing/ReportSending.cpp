@@ -25,20 +25,6 @@ QString exampleAddress()
 {
     return QStringLiteral("yourname@") + Settings::text(QStringLiteral("Mail/ProviderDomain"));
 }
-void QueueAndStartSender(const QString &number, const QString &message, const QString &pdfPath)
-{
-    if (gWhatsAppDb.isOpen()) {
-        QueueWhatsApp(gWhatsAppDb, number, message, pdfPath);
-    } else {
-        Db queue(QStringLiteral("whatsapp-queue"));
-        queue.open(ProgramFolder::path(QStringLiteral("wa/WaDB.mdb")));
-        QueueWhatsApp(queue, number, message, pdfPath);
-    }
-    const QString sender = ProgramFolder::path(QStringLiteral("wa/wa.exe"));
-    if (!QFileInfo::exists(sender) || !Companions::StartDetached(sender, {}, ProgramFolder::path(QStringLiteral("wa"))))
-        MsgBox::Show(QStringLiteral("The message is queued, but the WhatsApp sender wa/wa.exe could not be started."), MsgBox::vbExclamation, QString());
-}
-
 }  // namespace ReportSendingMail
 
 Smtp::Message BuildReportMail(const QString &to, const QString &attachment)
