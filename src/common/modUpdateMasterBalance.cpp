@@ -63,6 +63,10 @@ QString lineFilter(const Variant &v, const QDate &date, QVariantList *params)
         *params << DbValue::toIsoDate(date);
         break;
     }
+    if (v.excludeVoucherId != 0) {
+        where += QStringLiteral(" AND (l.VoucherID IS NULL OR l.VoucherID <> ?)");
+        *params << v.excludeVoucherId;
+    }
     return where;
 }
 

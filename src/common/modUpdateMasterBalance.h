@@ -38,6 +38,9 @@ struct Variant {
     Opening opening = Opening::Signed;
     Books books = Books::Full;
     Bound bound = Bound::None;
+    // Lines of this voucher are left out (0: none), so a screen holding a
+    // voucher being changed shows the balance without it.
+    qint64 excludeVoucherId = 0;
 };
 
 // The balance of one account, or no value when no account has the id.

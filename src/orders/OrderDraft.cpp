@@ -1,0 +1,1055 @@
+#include "orders/OrderDraft.h"
+
+#include "common/Db.h"
+#include "common/ProgramFolder.h"
+#include "common/globals.h"
+#include "common/modDates.h"
+#include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
+#include "masters/AdditionalFields.h"
+#include "masters/VoucherNumberingStore.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QImage>
+#include <QtSql/QSqlQuery>
+#include <algorithm>
+
+namespace Orders {
+
+namespace {
+
+QString draftPlain(const QString &text) { return PlainNumber(Num(text)); }
+QString draftF2(double v) { return Format2(v); }
+
+bool draftIsTaxKind(const QString &taxationType)
+{
+    return taxationType == QLatin1String("Taxable") || taxationType == QLatin1String("Inclusive")
+           || taxationType == QLatin1String("Tax Manual");
+}
+
+QString draftTextOf(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+double draftNumOf(const QVariant &v) { return v.isNull() ? 0.0 : Val(v.toString()); }
+
+qint64 draftLineNumber(const LineRow &row) { return static_cast<qint64>(Num(row[kTransactionID])); }
+
+// Taxable value = basic - discount, plain.
+void draftTaxable(OrderDraft &d)
+{
+    d.entry.taxableAmt = PlainNumber(Round15(Num(d.entry.basicAmount) - Num(d.entry.discountAmt)));
+}
+
+// The upper end of a prefix range over NOCASE text: the largest code point.
+QString draftPrefixEnd(const QString &prefix) { return prefix + QString::fromUcs4(U"\U0010FFFF"); }
+
+}  // namespace
+
+double Num(const QString &text) { return Val(text); }
+
+bool DateBox::set(const QDate &d)
+{
+    if (!d.isValid() || (min.isValid() && d < min) || (max.isValid() && d > max))
+        return false;
+    value = d;
+    return true;
+}
+
+// ---------------------------------------------------------------- line tax
+
+void CalculateTax(OrderDraft &d, const Db *db)
+{
+    if (db) {
+        GetSaleTypeID(d, *db);
+        GETAccountID(d, *db);
+    }
+    LineEntry &e = d.entry;
+    e.sgstAmt.clear();
+    e.cgstAmt.clear();
+    e.addTaxAmt.clear();
+    e.igstAmt.clear();
+    const double taxableValue = Num(e.taxableAmt);
+    const bool taxKind = draftIsTaxKind(d.taxationType);
+    if (d.region == QLatin1String("Local")) {
+        if (taxKind) {
+            e.sgstAmt = draftF2(Num(e.sgstPct) * taxableValue / 100);
+            e.cgstAmt = draftF2(Num(e.cgstPct) * taxableValue / 100);
+            e.taxAmt = draftF2(Num(e.sgstAmt) + Num(e.cgstAmt) + Num(e.addTaxAmt));
+            e.igstAmt.clear();
+        }
+    } else if (d.region == QLatin1String("Central")) {
+        if (taxKind)
+            e.igstAmt = draftF2(Num(e.igstPct) * taxableValue / 100);
+        e.taxAmt = draftF2(Num(e.igstAmt) + Num(e.addTaxAmt));
+    }
+    const double amount = Round15(taxableValue + Num(e.taxAmt));
+    e.subtotal = d.roundEachItem == QLatin1String("Y") ? draftF2(RoundRupee(amount)) : draftF2(amount);
+}
+
+void CalculatAsBasicAmt(OrderDraft &d, const Db *db)
+{
+    LineEntry &e = d.entry;
+    e.basicAmount = draftF2(Num(e.qty) * Num(e.selectedPrice));
+    e.discountAmt = draftF2(Num(e.basicAmount) * Num(e.discountRate) / 100);
+    draftTaxable(d);
+    CalculateTax(d, db);
+}
+
+void OnPriceChanged(OrderDraft &d, const Db *db)
+{
+    CalculatAsBasicAmt(d, db);
+    CalculateTax(d, db);
+}
+
+void OnBasicAmountChanged(OrderDraft &d, const Db *db)
+{
+    draftTaxable(d);
+    CalculateTax(d, db);
+}
+
+void OnDiscountAmtChanged(OrderDraft &d, const Db *db)
+{
+    draftTaxable(d);
+    CalculateTax(d, db);
+}
+
+void OnDiscountRateChanged(OrderDraft &d, const Db *db)
+{
+    d.entry.discountAmt = draftF2(Num(d.entry.discountRate) * Num(d.entry.basicAmount) / 100);
+    OnDiscountAmtChanged(d, db);
+    draftTaxable(d);
+    CalculateTax(d, db);
+}
+
+void GetCalculateNetRate(OrderDraft &d, const Db *db)
+{
+    LineEntry &e = d.entry;
+    const double net = Num(e.netRate);
+    const double rate = Num(e.igstPct);
+    const double taxPart = rate + 100 == 0 ? 0 : net * rate / (rate + 100);
+    e.selectedPrice = draftF2(net - taxPart);
+    OnPriceChanged(d, db);
+    CalculatAsBasicAmt(d, db);
+    e.netRateShown = false;
+}
+
+// ---------------------------------------------------------------- lines
+
+void CleanItemRecord(OrderDraft &d)
+{
+    LineEntry &e = d.entry;
+    for (QString *s : {&e.itemName, &e.qty, &e.discountRate, &e.netRate, &e.discountAmt, &e.selectedPrice,
+                       &e.basicAmount, &e.taxAmt, &e.subtotal, &e.sgstPct, &e.sgstAmt, &e.cgstPct, &e.cgstAmt,
+                       &e.igstPct, &e.igstAmt, &e.addTaxPct1, &e.available})
+        s->clear();
+    for (QString &s : e.additional)
+        s.clear();
+    e.grid.clear();
+}
+
+QString AddValue(OrderDraft &d, const Db &db)
+{
+    LineEntry &e = d.entry;
+    QSqlQuery item = db.query(QStringLiteral("SELECT ItemID, ItemName FROM Items WHERE ItemName = ? ORDER BY ItemID LIMIT 1"),
+                              {e.itemName.trimmed()});
+    if (e.itemName.trimmed().isEmpty() || !item.next())
+        return QStringLiteral("Please Select a Valid Item");
+    e.itemId = item.value(0).toString();
+
+    const bool update = e.addValue == QLatin1String("Update");
+    qint64 number = 0;
+    LineRow *target = nullptr;
+    if (update) {
+        for (LineRow &row : d.lines)
+            if (draftLineNumber(row) == e.updateLine)
+                target = &row;
+    }
+    LineRow row;
+    if (target) {
+        number = e.updateLine;
+        row[kStatus] = (*target)[kStatus];
+    } else {
+        for (const LineRow &r : d.lines)
+            number = std::max(number, draftLineNumber(r));
+        ++number;
+    }
+    row[kItemID] = draftPlain(e.itemId);
+    row[kE] = e.entryType == QLatin1String("O - Order") ? QStringLiteral("O") : QStringLiteral("S");
+    row[kItemName] = e.itemName;
+    row[kDescriptions] = e.descriptions;
+    row[kQty] = draftPlain(e.qty);
+    row[kPrice] = draftPlain(e.selectedPrice);
+    row[kBasicAmt] = draftF2(Num(e.basicAmount));
+    row[kDiscountRate] = draftF2(Num(e.discountRate));
+    row[kDiscountAmt] = draftF2(Num(e.discountAmt));
+    row[kTaxPct] = draftPlain(e.igstPct);
+    row[kTax] = draftF2(Num(e.taxAmt));
+    row[kAmount] = draftF2(Num(e.subtotal));
+    row[kBasicPrice] = draftPlain(e.basicPrice);
+    row[kPurchasePrice] = draftPlain(e.purchasePrice);
+    row[kSalePrice] = draftPlain(e.salePrice);
+    row[kMRP] = draftPlain(e.mrp);
+    row[kGroupID] = draftPlain(e.groupId);
+    row[kGroupName] = e.groupName;
+    row[kNetPrice] = draftPlain(e.netRate);
+    for (int i = 0; i < 10; ++i)
+        row[kOT1 + i] = e.additional[i];
+    row[kTransactionID] = QString::number(number);
+    row[kSGSTPct] = draftPlain(e.sgstPct);
+    row[kSGSTAmt] = draftPlain(e.sgstAmt);
+    row[kCGSTPct] = draftPlain(e.cgstPct);
+    row[kCGSTAmt] = draftPlain(e.cgstAmt);
+    row[kIGSTPct] = e.igstPct;
+    row[kIGSTAmt] = draftPlain(e.igstAmt);
+    row[kAddTaxPct1] = draftPlain(e.addTaxPct1);
+    row[kAddTaxAmt] = draftPlain(e.addTaxAmt);
+    row[kTaxableAmt] = draftPlain(e.taxableAmt);
+    if (target)
+        *target = row;
+    else
+        d.lines.push_back(row);
+    e.addValue.clear();
+    e.updateLine = 0;
+
+    // The line's measurements, written afresh (a reopened line's rows were
+    // taken out of the list when it was taken up).
+    std::erase_if(d.measurements, [&](const MeasureRow &m) { return Num(m[kMLine]) == number; });
+    for (const GridRow &g : e.grid) {
+        MeasureRow m;
+        m[kMItemID] = row[kItemID];
+        m[kMItemName] = e.itemName;
+        m[kMParameter] = g.parameter;
+        m[kMValue] = g.value;
+        m[kMStyle] = g.style;
+        m[kMQty] = row[kQty];
+        m[kMLine] = QString::number(number);
+        m[kMAutoSrNo] = QString::number(d.measurements.size() + 1);
+        d.measurements.push_back(m);
+    }
+    CleanItemRecord(d);
+    TotQtyAmt(d);
+    Totalcharges(d);
+    return {};
+}
+
+void ReopenLine(OrderDraft &d, int index)
+{
+    if (index < 0 || index >= static_cast<int>(d.lines.size()))
+        return;
+    const LineRow row = d.lines[index];
+    const qint64 key = draftLineNumber(row);
+    LineEntry &e = d.entry;
+    e.addValue = QStringLiteral("Update");
+    e.updateLine = key;
+    e.itemId = draftPlain(row[kItemID]);
+    e.itemName = row[kItemName];
+    e.descriptions = row[kDescriptions];
+    e.qty = row[kQty];
+    // The rates come back with the line, so a recomputation keeps its tax.
+    e.igstPct = draftPlain(row[kTaxPct]);
+    e.sgstPct = row[kSGSTPct];
+    e.cgstPct = row[kCGSTPct];
+    e.addTaxPct1 = row[kAddTaxPct1];
+    e.selectedPrice = draftF2(Num(row[kPrice]));
+    e.basicAmount = draftF2(Num(row[kBasicAmt]));
+    e.discountRate = draftF2(Num(row[kDiscountRate]));
+    e.discountAmt = draftF2(Num(row[kDiscountAmt]));
+    draftTaxable(d);
+    CalculateTax(d, nullptr);
+    e.taxAmt = draftF2(Num(row[kTax]));
+    e.subtotal = draftF2(Num(row[kAmount]));
+    for (int i = 0; i < 10; ++i)
+        e.additional[i] = row[kOT1 + i];
+    if (!d.measurements.empty()) {
+        e.grid.clear();
+        for (const MeasureRow &m : d.measurements)
+            if (static_cast<qint64>(Num(m[kMLine])) == key)
+                e.grid.push_back({m[kMParameter], m[kMValue], m[kMStyle]});
+    }
+    std::erase_if(d.measurements, [&](const MeasureRow &m) { return static_cast<qint64>(Num(m[kMLine])) == key; });
+}
+
+void DeleteLine(OrderDraft &d, int index)
+{
+    if (index < 0 || index >= static_cast<int>(d.lines.size()))
+        return;
+    const qint64 key = draftLineNumber(d.lines[index]);
+    d.lines.erase(d.lines.begin() + index);
+    TotQtyAmt(d);
+    Totalcharges(d);
+    std::erase_if(d.measurements, [&](const MeasureRow &m) { return static_cast<qint64>(Num(m[kMLine])) == key; });
+}
+
+// ---------------------------------------------------------------- totals
+
+void TotQtyAmt(OrderDraft &d)
+{
+    Totals &t = d.totals;
+    for (QString *s : {&t.qty, &t.basic, &t.discount, &t.taxable, &t.tax, &t.amount, &t.roundOff, &t.sgst, &t.cgst,
+                       &t.igst, &t.addTax, &t.subTotal, &t.subAmount1})
+        *s = QStringLiteral("0");
+    // Each running total is written back at once, so it is itself rounded.
+    auto add = [](QString &box, const QString &cell) { box = Format2(Num(box) + Num(cell)); };
+    for (const LineRow &row : d.lines) {
+        t.qty = PlainNumber(Round15(Num(t.qty) + Num(row[kQty])));
+        add(t.basic, row[kBasicAmt]);
+        add(t.taxable, row[kTaxableAmt]);
+        add(t.tax, row[kTax]);
+        add(t.amount, row[kAmount]);
+        add(t.subTotal, row[kAmount]);
+        add(t.sgst, row[kSGSTAmt]);
+        add(t.cgst, row[kCGSTAmt]);
+        add(t.igst, row[kIGSTAmt]);
+        add(t.addTax, row[kAddTaxAmt]);
+        t.discount = Format2(Num(t.discount) - Num(row[kDiscountAmt]));
+    }
+}
+
+void Totalcharges(OrderDraft &d)
+{
+    Totals &t = d.totals;
+    t.subAmount1 = t.charges = t.roundOff = QStringLiteral("0");
+    for (const ChargeRow &c : d.charges) {
+        const double amount = Num(c[kChargeAmount]);
+        t.charges = Format2(c[kType] == QLatin1String("+") ? Num(t.charges) + amount : Num(t.charges) - amount);
+    }
+    t.subAmount1 = PlainNumber(Num(t.charges));
+    const double before = Round15(Num(t.subTotal) + Num(t.subAmount1) + Num(t.roundOff));
+    t.amount = Format2(before);
+    t.amount = Format2(RoundRupee(Num(t.amount)));
+    t.roundOff = Format2(Num(t.amount) - before);
+    if (!d.updating)
+        d.payment.cash = PlainNumber(Num(t.amount));
+    CalculateAllAmt(d);
+}
+
+void CalculateAllAmt(OrderDraft &d)
+{
+    const Payment &p = d.payment;
+    d.totals.receipt = Format2(Num(p.cash) + Num(p.card) + Num(p.ewallet) + Num(p.cheque));
+    d.totals.balance = Format2(Num(d.totals.amount) - Num(d.totals.receipt));
+}
+
+// ---------------------------------------------------------------- charges
+
+namespace {
+// The first column of every row of a query, as text.
+QStringList draftFirstColumn(const Db &db, const QString &sql)
+{
+    QStringList texts;
+    QSqlQuery q = db.query(sql);
+    while (q.next())
+        texts << q.value(0).toString();
+    return texts;
+}
+}  // namespace
+
+QStringList LoadAllBillSundry(const Db &db)
+{
+    return draftFirstColumn(db, QStringLiteral("SELECT coalesce(BillSundryName,'') FROM BillSundry ORDER BY BillSundryName"));
+}
+
+bool GetBillSundryid(OrderDraft &d, const Db &db)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT BillSundryID, Symbol, BillSundryType, AccountID, AccountName, Percentage "
+                                          "FROM BillSundry WHERE ACCESSLIKE(?, coalesce(BillSundryName,'')) "
+                                          "ORDER BY BillSundryID LIMIT 1"),
+                           {d.charge.name});
+    if (!q.next())
+        return false;
+    ChargeEntry &c = d.charge;
+    c.id = draftTextOf(q.value(0));
+    c.symbol = draftTextOf(q.value(1));
+    c.type = draftTextOf(q.value(2));
+    c.accountId = draftTextOf(q.value(3));
+    c.accountName = draftTextOf(q.value(4));
+    c.percentage = PlainNumber(draftNumOf(q.value(5)));
+    return true;
+}
+
+void ChargeNameEnter(OrderDraft &d, const Db &db)
+{
+    GetBillSundryid(d, db);
+    ChargeEntry &c = d.charge;
+    if (c.symbol == QLatin1String("0")) {
+        c.locked = true;
+        c.onValue = QStringLiteral("0");
+    } else if (c.symbol == QLatin1String("2") || c.symbol == QLatin1String("3")) {
+        c.locked = false;
+        c.onValue = draftPlain(d.totals.qty);
+    } else if (c.symbol == QLatin1String("%")) {
+        c.locked = false;
+        c.onValue = draftPlain(d.totals.basic);
+    }
+}
+
+void ChargeRateEnter(OrderDraft &d)
+{
+    ChargeEntry &c = d.charge;
+    if (c.symbol == QLatin1String("%"))
+        c.amount = Format2(Num(c.onValue) * Num(c.percentage) / 100);
+}
+
+QString AddCharge(OrderDraft &d, const Db &db)
+{
+    ChargeEntry &c = d.charge;
+    if (c.id.trimmed().isEmpty())
+        return QStringLiteral("Pls Select Proper Charges Type");
+    if (Num(c.amount) == 0)
+        return QStringLiteral("Pls Enter Adj Amount");
+    if (c.type.trimmed().isEmpty())
+        return QStringLiteral("Pls Select Proper Charges Type");
+    // The look-up refreshes id, symbol, type and accounts; the row keeps the
+    // rate the user typed, which the amount was worked out from.
+    const QString typedRate = c.percentage;
+    GetBillSundryid(d, db);
+    c.percentage = typedRate;
+    ChargeRow row;
+    row[kChargeID] = draftPlain(c.id);
+    row[kParticulars] = c.name;
+    row[kOnValue] = draftPlain(c.onValue);
+    row[kRate] = draftPlain(c.percentage);
+    row[kSymbol] = c.symbol;
+    row[kType] = c.type;
+    row[kChargeAmount] = draftPlain(c.amount);
+    row[kChargeAccountID] = draftPlain(c.accountId);
+    row[kChargeAccountName] = c.accountName;
+    d.charges.push_back(row);
+    c.amount.clear();
+    c.onValue.clear();
+    c.percentage.clear();
+    c.type.clear();
+    TotQtyAmt(d);
+    Totalcharges(d);
+    return {};
+}
+
+void ReopenCharge(OrderDraft &d, int index)
+{
+    if (index < 0 || index >= static_cast<int>(d.charges.size()))
+        return;
+    const ChargeRow row = d.charges[index];
+    ChargeEntry &c = d.charge;
+    c.id = row[kChargeID];
+    c.name = row[kParticulars];
+    c.onValue = row[kOnValue];
+    c.percentage = row[kRate];
+    c.symbol = row[kSymbol];
+    c.type = row[kType];
+    c.amount = row[kChargeAmount];
+    c.accountId = row[kChargeAccountID];
+    c.accountName = row[kChargeAccountName];
+    d.charges.erase(d.charges.begin() + index);
+    Totalcharges(d);
+}
+
+void DeleteCharge(OrderDraft &d, int index)
+{
+    if (index < 0 || index >= static_cast<int>(d.charges.size()))
+        return;
+    d.charges.erase(d.charges.begin() + index);
+    Totalcharges(d);
+}
+
+// ---------------------------------------------------------------- numbering
+
+QString GetVchNumber(const Db &db)
+{
+    // Orders are numbered by the mode of the "Sale" class.
+    return VoucherNumberingStore::ModeOf(db, QStringLiteral("Sale")).value_or(QString());
+}
+
+void VchNo(OrderDraft &d, const Db &db)
+{
+    QVariant top;
+    if (d.numberingMode == QLatin1String("TypeWise")) {
+        GetSaleTypeID(d, db);
+        if (d.saleTypeId.trimmed().isEmpty())
+            return;  // no sale type confirmed: nothing to count by
+        top = db.scalar(QStringLiteral("SELECT max(VchNo) FROM Voucher WHERE TransactionType = ? AND SaleTypeID = ?"),
+                        {d.tranType, static_cast<qint64>(Num(d.saleTypeId))});
+    } else {
+        top = db.scalar(QStringLiteral("SELECT max(VchNo) FROM Voucher WHERE TransactionType = ?"), {d.tranType});
+    }
+    d.vchNo = PlainNumber(draftNumOf(top) + 1);
+}
+
+void GenerateBillNo(OrderDraft &d, const Db &db)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT OT1 FROM SaleType WHERE ACCESSLIKE(?, coalesce(SaleTypeName,'')) ORDER BY SaleTypeID"),
+                           {d.saleTypeName});
+    while (q.next())
+        d.billNo = draftTextOf(q.value(0)) + PlainNumber(Num(d.vchNo));
+}
+
+void ProposeNumbers(OrderDraft &d, const Db &db)
+{
+    if (d.updating)
+        return;
+    VchNo(d, db);
+    GenerateBillNo(d, db);
+}
+
+QString AlreadyBillNo(const OrderDraft &d, const Db &db, qint64 ownVoucherId)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT EntryDate, AccountName, TotalAmount FROM Voucher "
+                                          "WHERE PurchaseBillNo = ? AND TransactionType = ? AND SubType = 'Target' "
+                                          "AND VoucherID <> ? ORDER BY VoucherID LIMIT 1"),
+                           {d.billNo, d.tranType, ownVoucherId});
+    if (!q.next())
+        return {};
+    return QStringLiteral("Same Bill No. has been already issued to\rDt.= %1\rParty Name :- %2\rBill Amt. : %3")
+        .arg(DbValue::fromStoredDate(q.value(0)).toString(QStringLiteral("dd-MM-yy")), draftTextOf(q.value(1)),
+             PlainNumber(draftNumOf(q.value(2))));
+}
+
+qint64 NextVoucherId(const Db &db)
+{
+    return static_cast<qint64>(draftNumOf(db.scalar(QStringLiteral("SELECT max(VoucherID) FROM Voucher")))) + 1;
+}
+
+// ---------------------------------------------------------------- dates
+
+void BoundDates(OrderDraft &d, const Db &db)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT StartDate, EndDate FROM FinancialYear"));
+    while (q.next()) {
+        const QDate start = DbValue::fromStoredDate(q.value(0));
+        const QDate end = DbValue::fromStoredDate(q.value(1));
+        for (DateBox *b : {&d.date, &d.deliveryDate, &d.tryDate}) {
+            b->min = start;
+            b->max = end;
+            if (b->value.isValid() && (b->value < start || b->value > end))
+                b->value = b->value < start ? start : end;
+        }
+    }
+}
+
+void ProposeOrderDate(OrderDraft &d, const Db &db, const QDate &today)
+{
+    QString policy;
+    QSqlQuery q = db.query(QStringLiteral("SELECT OT15 FROM Options"));
+    while (q.next())
+        policy = draftTextOf(q.value(0));
+    QDate found;
+    if (policy == QLatin1String("Show Max Date"))
+        found = DbValue::fromStoredDate(db.scalar(QStringLiteral("SELECT max(EntryDate) FROM Voucher")));
+    else if (policy == QLatin1String("Show Last Voucher Date"))
+        found = DbValue::fromStoredDate(
+            db.scalar(QStringLiteral("SELECT max(EntryDate) FROM Voucher WHERE ACCESSLIKE(?, coalesce(TransactionType,''))"),
+                      {d.tranType}));
+    else if (policy == QLatin1String("Show Current Date"))
+        found = today;
+    else
+        return;
+    d.date.set(found);
+    if (d.date.value.isValid())
+        d.date.text = FormatDMY(d.date.value);
+}
+
+namespace {
+const QRegularExpression &draftDayMonthPattern()
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2})\\s*[-/]\\s*(\\d{1,2})\\s*$"));
+    return re;
+}
+const QString kDraftDateNotValid = QStringLiteral("Date not valid!!!");
+}  // namespace
+
+QString CompleteOrderDate(OrderDraft &d, const QDate &today)
+{
+    QString text = d.date.text.trimmed();
+    if (!text.isEmpty() && text.size() <= 2)
+        text += QStringLiteral("-") + today.toString(QStringLiteral("MM"));
+    text.replace(QLatin1Char('.'), QLatin1Char('-'));
+    QDate date;
+    const QRegularExpressionMatch m = draftDayMonthPattern().match(text);
+    if (m.hasMatch() && text.size() <= 5) {
+        const int day = m.captured(1).toInt(), month = m.captured(2).toInt();
+        const int firstYear = d.date.min.isValid() ? d.date.min.year() : gFYStartYear.toInt();
+        const int lastYear = d.date.max.isValid() ? d.date.max.year() : gFYEndYear.toInt();
+        const QDate inFirst(firstYear, month, day);
+        const bool outside = !inFirst.isValid() || (d.date.min.isValid() && inFirst < d.date.min)
+                             || (d.date.max.isValid() && inFirst > d.date.max);
+        date = QDate(outside ? lastYear : firstYear, month, day);
+    } else if (!m.hasMatch()) {
+        date = ParseUserDate(text);
+    }
+    if (!date.isValid() || date == QDate(1899, 12, 30))
+        return kDraftDateNotValid;
+    if (!d.date.set(date)) {
+        // Outside the year: the previous order date's year is tried; a date
+        // still outside is refused, so the box never shows a date the order
+        // would not be saved under.
+        const QDate moved(d.date.value.isValid() ? d.date.value.year() : date.year(), date.month(), date.day());
+        if (!d.date.set(moved))
+            return kDraftDateNotValid;
+    }
+    d.date.text = FormatDMY(d.date.value);
+    return {};
+}
+
+QString CompleteFollowingDate(OrderDraft &d, DateBox &box)
+{
+    QString text = box.text.trimmed();
+    text.replace(QLatin1Char('.'), QLatin1Char('-'));
+    if (text.isEmpty())
+        return {};
+    QDate date;
+    const QRegularExpressionMatch m = draftDayMonthPattern().match(text);
+    const QDate base = d.date.value.isValid() ? d.date.value : box.value;
+    if (m.hasMatch()) {
+        // A day and month alone: the first such day on or after the order date.
+        const int day = m.captured(1).toInt(), month = m.captured(2).toInt();
+        date = QDate(base.year(), month, day);
+        if (date.isValid() && date < base)
+            date = QDate(base.year() + 1, month, day);
+    } else {
+        date = ParseUserDate(text);
+    }
+    if (!date.isValid() || date == QDate(1899, 12, 30))
+        return kDraftDateNotValid;
+    box.text = FormatDMY(date);
+    box.set(date);
+    return {};
+}
+
+QStringList LoadAllPurchaseType(const Db &db)
+{
+    return draftFirstColumn(db, QStringLiteral("SELECT coalesce(SaleTypeName,'') FROM SaleType ORDER BY SaleTypeName"));
+}
+
+bool GetSaleTypeID(OrderDraft &d, const Db &db)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT SaleTypeID, TaxationType, OT5 FROM SaleType "
+                                          "WHERE ACCESSLIKE(?, coalesce(SaleTypeName,'')) ORDER BY SaleTypeID LIMIT 1"),
+                           {d.saleTypeName});
+    if (!q.next())
+        return false;
+    d.saleTypeId = draftTextOf(q.value(0));
+    d.taxationType = draftTextOf(q.value(1));
+    d.priceSelection = draftTextOf(q.value(2));
+    return true;
+}
+
+QString GetDelievryDays(OrderDraft &d, const Db &db)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT ON3, ON4 FROM SaleType WHERE ACCESSLIKE(?, coalesce(SaleTypeName,'')) "
+                                          "ORDER BY SaleTypeID LIMIT 1"),
+                           {d.saleTypeName});
+    if (!q.next())
+        return {};
+    const qint64 deliveryDays = static_cast<qint64>(draftNumOf(q.value(0)));
+    const qint64 tryDays = static_cast<qint64>(draftNumOf(q.value(1)));
+    const QString refused = QStringLiteral("Error 380\n The proposed date lies outside the financial year");
+    if (deliveryDays != 0) {
+        if (!d.deliveryDate.set(d.date.value.addDays(deliveryDays)))
+            return refused;
+        d.deliveryDate.text = FormatDMY(d.deliveryDate.value);
+    }
+    if (tryDays != 0) {
+        if (!d.tryDate.set(d.date.value.addDays(tryDays)))
+            return refused;
+        d.tryDate.text = FormatDMY(d.tryDate.value);
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------- party
+
+std::vector<AccountHit> AccountLoad(const Db &db, const QString &text, int limit)
+{
+    QString sql = QStringLiteral(
+        "SELECT a.AccountID, a.AccountName, a.AccountsGroupName, a.City, a.Amount1, a.OT21, a.mobile FROM Account a "
+        "WHERE (a.AccountsGroupID IN (16, 17, 28) OR a.AccountsGroupID IN "
+        "(SELECT AccountsGroupID FROM AccountsGroup WHERE UnderGroupID IN (16, 17, 28)))");
+    QVariantList params;
+    if (!text.isEmpty()) {
+        // A range on the name index narrows the rows; LIKE keeps the prefix
+        // meaning exact (no case, the text's wildcards taken literally).
+        sql += QStringLiteral(" AND a.AccountName >= ? AND a.AccountName < ? AND a.AccountName LIKE ? ESCAPE '\\'");
+        params << text << draftPrefixEnd(text) << DbPattern::likeLiteral(text) + QLatin1Char('%');
+    }
+    sql += QStringLiteral(" ORDER BY a.AccountName LIMIT ?");
+    params << limit;
+    std::vector<AccountHit> hits;
+    QSqlQuery q = db.query(sql, params);
+    while (q.next()) {
+        AccountHit h;
+        h.id = q.value(0).toLongLong();
+        h.name = draftTextOf(q.value(1));
+        h.group = draftTextOf(q.value(2));
+        h.city = draftTextOf(q.value(3));
+        const double amount = draftNumOf(q.value(4));
+        h.balance = amount > 0 ? Format2(amount) + QStringLiteral(" Dr.") : Format2(-amount) + QStringLiteral(" Cr.");
+        h.gstin = draftTextOf(q.value(5));
+        h.mobile = draftTextOf(q.value(6));
+        hits.push_back(h);
+    }
+    return hits;
+}
+
+bool SameStateCode(const QString &a, const QString &b)
+{
+    bool okA = false, okB = false;
+    const qint64 na = a.trimmed().toLongLong(&okA), nb = b.trimmed().toLongLong(&okB);
+    if (okA && okB)
+        return na == nb;
+    return a == b;
+}
+
+void PlaceOfSupply(OrderDraft &d, const QString &companyStateCode)
+{
+    d.region = d.partyStateCode.isEmpty() || SameStateCode(d.partyStateCode, companyStateCode)
+                   ? QStringLiteral("Local")
+                   : QStringLiteral("Central");
+    d.inputTaxCredit = d.partyGSTIN.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
+}
+
+namespace {
+void draftClearParty(OrderDraft &d)
+{
+    d.accountId.clear();
+    d.partyStateCode.clear();
+    d.partyGSTIN.clear();
+    d.partyEmail.clear();
+    d.partyCity.clear();
+    d.region.clear();
+    d.inputTaxCredit.clear();
+    d.partyType.clear();
+    d.gstLabel = QStringLiteral("GST No.: ");
+    d.mobileLabel = QStringLiteral("Mobile : ");
+    d.balanceLabel = QStringLiteral("Balance : ");
+    d.partyBalance = 0;
+}
+
+// Reads the party named in the box; false (state cleared) when none.
+bool draftReadParty(OrderDraft &d, const Db &db, bool pick)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT AccountID, AccountName, City, OT23, OT21, email, PartyType, mobile "
+                                          "FROM Account WHERE AccountName = ? ORDER BY AccountName LIMIT 1"),
+                           {d.account});
+    if (d.account.trimmed().isEmpty() || !q.next()) {
+        draftClearParty(d);
+        return false;
+    }
+    d.accountId = draftTextOf(q.value(0));
+    d.partyCity = draftTextOf(q.value(2));
+    d.partyStateCode = draftTextOf(q.value(3));
+    d.partyGSTIN = draftTextOf(q.value(4));
+    d.partyEmail = draftTextOf(q.value(5));
+    d.gstLabel = QStringLiteral("GST No.: ") + (d.partyGSTIN.isEmpty() ? QStringLiteral(" UNREGISTER  ") : d.partyGSTIN);
+    if (pick) {
+        d.account = draftTextOf(q.value(1));
+        d.partyType = draftTextOf(q.value(6));
+        d.mobileLabel = QStringLiteral("Mobile : ") + draftTextOf(q.value(7));
+    }
+    PlaceOfSupply(d, gCompanyStateCode);
+    return true;
+}
+}  // namespace
+
+bool PickaccName(OrderDraft &d, const Db &db) { return draftReadParty(d, db, true); }
+bool GETAccountID(OrderDraft &d, const Db &db) { return draftReadParty(d, db, false); }
+
+void GetBalance(OrderDraft &d, const Db &db)
+{
+    Balance::Variant v;
+    v.opening = Balance::Opening::Signed;
+    v.books = Balance::Books::Full;
+    v.excludeVoucherId = static_cast<qint64>(Num(d.voucherId));
+    const auto balance = Balance::OfAccount(db, static_cast<qint64>(Num(d.accountId)), v);
+    if (!balance)
+        return;
+    d.partyBalance = *balance;
+    d.balanceLabel = QStringLiteral("Balance : ")
+                     + (d.partyBalance > 0 ? Format2(d.partyBalance) + QStringLiteral(" Dr.")
+                                           : Format2(-d.partyBalance) + QStringLiteral(" Cr."));
+}
+
+// ---------------------------------------------------------------- items
+
+std::vector<ItemHit> LoadItem(const Db &db, const QString &text, int limit)
+{
+    QString sql = QStringLiteral("SELECT ItemID, ItemName, OM2, VatSlabName FROM Items");
+    QVariantList params;
+    if (!text.isEmpty()) {
+        const QString like = DbPattern::likeLiteral(text) + QLatin1Char('%');
+        sql += QStringLiteral(" WHERE (ItemName >= ? AND ItemName < ? AND ItemName LIKE ? ESCAPE '\\') "
+                              "OR OM2 LIKE ? ESCAPE '\\'");
+        params << text << draftPrefixEnd(text) << like << like;
+    }
+    sql += QStringLiteral(" ORDER BY ItemName LIMIT ?");
+    params << limit;
+    std::vector<ItemHit> hits;
+    QSqlQuery q = db.query(sql, params);
+    while (q.next())
+        hits.push_back({q.value(0).toLongLong(), draftTextOf(q.value(1)), draftTextOf(q.value(2)), draftTextOf(q.value(3))});
+    return hits;
+}
+
+bool PickItem(OrderDraft &d, const Db &db)
+{
+    const QString text = d.entry.itemName;
+    QString sql = QStringLiteral("SELECT ItemID FROM Items");
+    QVariantList params;
+    if (!text.isEmpty()) {
+        sql += QStringLiteral(" WHERE ItemName >= ? AND ItemName < ? AND ItemName LIKE ? ESCAPE '\\'");
+        params << text << draftPrefixEnd(text) << DbPattern::likeLiteral(text) + QLatin1Char('%');
+    }
+    const QVariant id = db.scalar(sql + QStringLiteral(" ORDER BY ItemName LIMIT 1"), params);
+    if (!id.isValid())
+        return false;
+    d.entry.itemId = id.toString();
+    return PickItemNameID(d, db);
+}
+
+bool PickItemNameID(OrderDraft &d, const Db &db)
+{
+    const qint64 id = static_cast<qint64>(Num(d.entry.itemId));
+    QSqlQuery q = db.query(QStringLiteral("SELECT ItemID, ItemName, VatSlabID, BasicPrice, PurchasePrice, SalePrice, MRP, "
+                                          "ItemGroupID, ItemGroupName, SrNo FROM Items WHERE ItemID = ?"),
+                           {id});
+    if (!q.next())
+        return false;
+    LineEntry &e = d.entry;
+    e.itemId = draftTextOf(q.value(0));
+    e.itemName = draftTextOf(q.value(1));
+    e.basicPrice = PlainNumber(draftNumOf(q.value(3)));
+    e.purchasePrice = PlainNumber(draftNumOf(q.value(4)));
+    e.salePrice = PlainNumber(draftNumOf(q.value(5)));
+    e.mrp = PlainNumber(draftNumOf(q.value(6)));
+    e.groupId = PlainNumber(draftNumOf(q.value(7)));
+    e.groupName = draftTextOf(q.value(8));
+    e.measured = draftTextOf(q.value(9)) == QLatin1String("Y");
+    QSqlQuery slab = db.query(QStringLiteral("SELECT SGSTPercentage, CGSTPercentage, IGSTPercentage, AdditionalTaxPercentage "
+                                             "FROM VatSlab WHERE VatSlabID = ?"),
+                              {q.value(2)});
+    const bool hasSlab = slab.next();
+    e.sgstPct = PlainNumber(hasSlab ? draftNumOf(slab.value(0)) : 0);
+    e.cgstPct = PlainNumber(hasSlab ? draftNumOf(slab.value(1)) : 0);
+    e.igstPct = PlainNumber(hasSlab ? draftNumOf(slab.value(2)) : 0);
+    e.addTaxPct1 = PlainNumber(hasSlab ? draftNumOf(slab.value(3)) : 0);
+    e.vat = QStringLiteral(" Tax = ") + e.igstPct + QStringLiteral(" % ");
+    GetItemPrice(d, db);
+    GetItemStock(d, db);
+    GetItemLastPrice(d, db);
+    // A new line of a measured item gets the item's parameters, unless the
+    // grid already holds this item's rows with the values typed so far.
+    if (e.measured && e.addValue.isEmpty() && !(!e.grid.empty() && d.measurementItemId == id))
+        LvLoadParameter(d, db);
+    return true;
+}
+
+void GetItemPrice(OrderDraft &d, const Db &db)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT SalePrice, MRP, PurchasePrice, BasicPrice, ItemGroupName, HSNCode, SrNo "
+                                          "FROM Items WHERE ItemID = ?"),
+                           {static_cast<qint64>(Num(d.entry.itemId))});
+    if (!q.next())
+        return;
+    d.entry.pts = QStringLiteral("Sale Price.= ") + PlainNumber(draftNumOf(q.value(0)));
+    d.entry.group = QStringLiteral("Group.: ") + draftTextOf(q.value(4));
+    d.entry.hsn = QStringLiteral("HSN : ") + draftTextOf(q.value(5));
+    d.entry.measurement = QStringLiteral("Measurement : ") + draftTextOf(q.value(6));
+    if (!d.entry.addValue.isEmpty())
+        return;  // a line taken up for change keeps its prices
+    const QString &sel = d.priceSelection;
+    double price = draftNumOf(q.value(0));
+    if (sel == QLatin1String("MRP") || sel == QLatin1String("Stiching Price"))
+        price = draftNumOf(q.value(1));
+    else if (sel == QLatin1String("Purchase Price") || sel == QLatin1String("PurchasePrice"))
+        price = draftNumOf(q.value(2));
+    else if (sel == QLatin1String("Cutting Price"))
+        price = draftNumOf(q.value(3));
+    if (d.taxationType == QLatin1String("Inclusive")) {
+        d.entry.netRate = Format2(price);
+        GetCalculateNetRate(d, &db);
+    } else {
+        d.entry.selectedPrice = Format2(price);
+        OnPriceChanged(d, &db);
+    }
+}
+
+void GetItemLastPrice(OrderDraft &d, const Db &db)
+{
+    const QVariant v = db.scalar(QStringLiteral("SELECT coalesce(SelectedPrice, 0) FROM Inventory WHERE TransactionType = 'Order' "
+                                                "AND PartyID = ? AND ItemID = ? ORDER BY VoucherID DESC LIMIT 1"),
+                                 {static_cast<qint64>(Num(d.accountId)), static_cast<qint64>(Num(d.entry.itemId))});
+    if (v.isValid())
+        d.entry.lastRate = QStringLiteral("Last Rate. = ") + Format2(draftNumOf(v));
+}
+
+void GetItemStock(OrderDraft &d, const Db &db)
+{
+    const qint64 id = static_cast<qint64>(Num(d.entry.itemId));
+    const double stock = draftNumOf(db.scalar(QStringLiteral("SELECT coalesce((SELECT sum(OpStock) FROM Items WHERE ItemID = ?), 0) + "
+                                                        "coalesce((SELECT sum(RDFRate) FROM Inventory WHERE ItemID = ?), 0)"),
+                                         {id, id}));
+    d.entry.available = QStringLiteral("Stock : ") + Format2(stock);
+    d.entry.availableStock = Format2(stock);
+}
+
+void LvLoadParameter(OrderDraft &d, const Db &db)
+{
+    const qint64 id = static_cast<qint64>(Num(d.entry.itemId));
+    d.entry.grid.clear();
+    QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(OT1,'') FROM Items1 WHERE ItemID = ? ORDER BY ON1"), {id});
+    while (q.next()) {
+        d.entry.grid.push_back({q.value(0).toString(), {}, {}});
+        d.measurementItemId = id;
+    }
+}
+
+void GetLastMeasurementRecord(OrderDraft &d, const Db &db)
+{
+    const qint64 party = static_cast<qint64>(Num(d.accountId));
+    const qint64 item = static_cast<qint64>(Num(d.entry.itemId));
+    for (GridRow &g : d.entry.grid) {
+        QSqlQuery q = db.query(QStringLiteral("SELECT OT2, OT3 FROM Transaction1 WHERE AccountID = ? AND ItemId = ? "
+                                              "AND OT1 = ? ORDER BY EntryDate DESC LIMIT 1"),
+                               {party, item, g.parameter});
+        if (q.next()) {
+            g.value = draftTextOf(q.value(0));
+            g.style = draftTextOf(q.value(1));
+        }
+    }
+}
+
+QStringList SplitClipboard(const QString &text)
+{
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    QStringList pieces = text.split(breaks);
+    if (!pieces.isEmpty() && pieces.last().isEmpty())
+        pieces.removeLast();
+    return pieces;
+}
+
+void PasteMeasurements(OrderDraft &d, const QString &clipboard)
+{
+    const QStringList pieces = SplitClipboard(clipboard);
+    for (int i = 0; i < pieces.size() && i < static_cast<int>(d.entry.grid.size()); ++i)
+        d.entry.grid[i].value = pieces[i];
+}
+
+// ---------------------------------------------------------------- photos
+
+QString PhotoFileName(const OrderDraft &d, const QString &title)
+{
+    // Separators become part of the name instead of choosing a folder.
+    QString part = title;
+    part.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+    part = ProgramFolder::SafeFileName(part);
+    const QDate date = d.date.value.isValid() ? d.date.value : QDate::currentDate();
+    return d.vchNo + QLatin1Char('_') + date.toString(QStringLiteral("ddMM")) + QLatin1Char('_') + part + QStringLiteral(".jpg");
+}
+
+QString StorePhoto(const QString &source, const QString &folder, const QString &name)
+{
+    const QImage image(source);
+    if (image.isNull() || !QDir().mkpath(folder))
+        return {};
+    const QString base = name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ? name.left(name.size() - 4) : name;
+    QString chosen = name;
+    for (int n = 2; QFileInfo::exists(QDir(folder).filePath(chosen)); ++n)
+        chosen = base + QStringLiteral("_%1.jpg").arg(n);
+    if (!image.save(QDir(folder).filePath(chosen), "JPG"))
+        return {};
+    return chosen;
+}
+
+QString AddPhoto(OrderDraft &d, const QString &title, const QString &path)
+{
+    if (title.isEmpty())
+        return QStringLiteral("Enter First Photo Title");
+    if (path.isEmpty())
+        return QStringLiteral("Select Photo");
+    d.photos.push_back({title, path});
+    return {};
+}
+
+// ---------------------------------------------------------------- additional fields
+
+AdditionalShape LoadNoOfAdditionalField(const Db &db)
+{
+    AdditionalShape shape;
+    if (const auto line = AdditionalFields::Load(db, QStringLiteral("Items"))) {
+        shape.lineCount = line->count;
+        shape.lineCaptions = QStringList(line->captions.begin(), line->captions.end());
+    }
+    if (const auto order = AdditionalFields::Load(db, QStringLiteral("Order"))) {
+        shape.orderCount = order->count;
+        shape.orderCaptions = QStringList(order->captions.begin(), order->captions.end());
+    }
+    return shape;
+}
+
+int AdditionalPanelHeight(bool order, int count)
+{
+    static const int line[] = {975, 1455, 1935, 2415, 2895, 3375, 3875, 4335, 4815, 5655};
+    static const int voucher[] = {1150, 1575, 1955, 2435, 2920, 3395, 3895, 4355, 4815, 5675};
+    if (count < 1 || count > 10)
+        return 0;
+    return order ? voucher[count - 1] : line[count - 1];
+}
+
+// ---------------------------------------------------------------- guards
+
+QString GetCheckStateCode(const QString &companyCountry, const QString &companyStateCode, const QString &partyStateCode)
+{
+    if (!companyCountry.isEmpty() && companyCountry != QLatin1String("India"))
+        return {};
+    if (companyStateCode.isEmpty())
+        return QStringLiteral("Company State Code can't be blank\nEnter State Code in Master -----> Company Info");
+    if (partyStateCode.isEmpty())
+        return QStringLiteral("Account Master State Code can't be blank\nEnter State Code in Master -----> Account");
+    return {};
+}
+
+// ---------------------------------------------------------------- screen
+
+QString ReadRoundEachItem(const Db &db)
+{
+    QString value;
+    QSqlQuery q = db.query(QStringLiteral("SELECT OT24 FROM Options"));
+    while (q.next())
+        value = draftTextOf(q.value(0));
+    return value;
+}
+
+void CleanBox(OrderDraft &d)
+{
+    d.lines.clear();
+    d.charges.clear();
+    d.photos.clear();
+    d.measurements.clear();
+    d.voucherId.clear();
+    d.vchNo.clear();
+    d.billNo.clear();
+    d.account.clear();
+    d.accountId.clear();
+    d.narration.clear();
+    d.deliveryDate.text.clear();
+    d.totals = Totals{};
+    Payment &p = d.payment;
+    // The payment split belongs to the order just saved; the accounts stay.
+    p.cash.clear();
+    p.card.clear();
+    p.ewallet.clear();
+    p.cheque.clear();
+    p.cardRef.clear();
+    p.ewalletRef.clear();
+    p.bankRef.clear();
+    p.chequeNo.clear();
+    for (QString &s : d.customer)
+        s.clear();
+    for (QString &s : d.additional)
+        s.clear();
+}
+
+bool HoldsEntry(const OrderDraft &d)
+{
+    return !d.account.isEmpty() || !d.billNo.isEmpty() || !d.lines.empty();
+}
+
+}  // namespace Orders

@@ -1,0 +1,1301 @@
+#include "orders/frmSale.h"
+
+#include <QtSql/QSqlQuery>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "common/modDates.h"
+#include "common/modFormat.h"
+#include "common/ProgramFolder.h"
+#include "company/UserRights.h"
+#include "masters/MasterHandBack.h"
+#include "masters/ModVoucherUpdate.h"
+
+GARNAVO_REGISTER_WINDOW(frmSale)
+
+namespace frm_sale {
+
+QLineEdit *box(QWidget *parent, const char *name, int width = 0)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (width)
+        e->setMaximumWidth(width);
+    return e;
+}
+
+QTableWidget *list(QWidget *parent, const char *name, const QStringList &headers, const QList<int> &twips)
+{
+    auto *t = new QTableWidget(0, headers.size(), parent);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setHorizontalHeaderLabels(headers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->verticalHeader()->setVisible(false);
+    t->setAlternatingRowColors(true);
+    t->setStyleSheet(QStringLiteral("alternate-background-color: #EDF3F3;"));
+    // Widths are twips (15 to a pixel); a width of 0 hides the column.
+    for (int i = 0; i < twips.size() && i < headers.size(); ++i) {
+        if (twips[i] == 0)
+            t->setColumnHidden(i, true);
+        else
+            t->setColumnWidth(i, twips[i] / 15);
+    }
+    return t;
+}
+
+template <class RowT>
+void fill(QTableWidget *t, const std::vector<RowT> &rows)
+{
+    t->setRowCount(0);
+    t->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+        for (int c = 0; c < static_cast<int>(rows[r].cells.size()) && c < t->columnCount(); ++c)
+            t->setItem(r, c, new QTableWidgetItem(rows[r].cells[c]));
+}
+
+void fillTexts(QTableWidget *t, const QList<QStringList> &rows)
+{
+    t->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            t->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    if (name)
+        l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QGroupBox *panel(QWidget *parent, const char *name, const QString &title)
+{
+    auto *g = new QGroupBox(title, parent);
+    g->setObjectName(QString::fromLatin1(name));
+    return g;
+}
+
+QString cell(QTableWidget *t, int row, int column)
+{
+    QTableWidgetItem *i = t->item(row, column);
+    return i ? i->text() : QString();
+}
+
+}  // namespace frm_sale
+
+frmSale::frmSale()
+{
+    using namespace frm_sale;  // NOLINT: builders of this window
+    setObjectName(QStringLiteral("frmSale"));
+    setWindowTitle(QStringLiteral("ORDER"));
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(6, 4, 6, 4);
+    root->setSpacing(3);
+
+    // ---- header
+    fraParty = panel(this, "fraParty", QString());
+    auto *hp = new QGridLayout(fraParty);
+    hp->setContentsMargins(4, 2, 4, 2);
+    hp->setVerticalSpacing(2);
+    lblHeader = label(fraParty, "lblHeader", QStringLiteral("ORDER"));
+    lblHeader->setStyleSheet(QStringLiteral("font-weight:bold; font-size:14pt; color:#1F3B73;"));
+    hp->addWidget(lblHeader, 0, 0, 1, 2);
+    txtDate = box(fraParty, "txtDate", 110);
+    cboSaleTypeName = new QComboBox(fraParty);
+    cboSaleTypeName->setObjectName(QStringLiteral("cboSaleTypeName"));
+    cboSaleTypeName->setEditable(true);
+    txtBillNo = box(fraParty, "txtBillNo", 140);
+    txtAccount = box(fraParty, "txtAccount");
+    cmdEditNewParty = button(fraParty, "cmdEdit0", QStringLiteral("+"));
+    cmdEditParty = button(fraParty, "cmdEdit4", QStringLiteral("..."));
+    cmdEditNewParty->setMaximumWidth(28);
+    cmdEditParty->setMaximumWidth(28);
+    txtTryDate = box(fraParty, "txtTryDate", 110);
+    txtDeliveryDate = box(fraParty, "txtDeliveryDate", 110);
+    cboDeliveryMode = new QComboBox(fraParty);
+    cboDeliveryMode->setObjectName(QStringLiteral("cboDeliveryMode"));
+    cboDeliveryMode->setEditable(true);
+    hp->addWidget(label(fraParty, nullptr, QStringLiteral("Date")), 1, 0);
+    hp->addWidget(txtDate, 1, 1);
+    hp->addWidget(label(fraParty, nullptr, QStringLiteral("Series")), 1, 2);
+    hp->addWidget(cboSaleTypeName, 1, 3);
+    hp->addWidget(label(fraParty, nullptr, QStringLiteral("Order No.   :")), 1, 4);
+    hp->addWidget(txtBillNo, 1, 5);
+    hp->addWidget(label(fraParty, nullptr, QStringLiteral("Party Name :")), 2, 0);
+    auto *partyRow = new QHBoxLayout;
+    partyRow->addWidget(txtAccount, 1);
+    partyRow->addWidget(cmdEditNewParty);
+    partyRow->addWidget(cmdEditParty);
+    hp->addLayout(partyRow, 2, 1, 1, 3);
+    hp->addWidget(label(fraParty, nullptr, QStringLiteral("Delivery : ")), 2, 4);
+    hp->addWidget(cboDeliveryMode, 2, 5);
+    hp->addWidget(label(fraParty, nullptr, QStringLiteral("Try Date  :")), 3, 0);
+    hp->addWidget(txtTryDate, 3, 1);
+    hp->addWidget(label(fraParty, nullptr, QStringLiteral("Deliver Date :")), 3, 2);
+    hp->addWidget(txtDeliveryDate, 3, 3);
+    lblPartyGSTNo = label(fraParty, "lblPartyGSTNo", QStringLiteral("GST No. : "));
+    lblPartyPANNo = label(fraParty, "lblPartyPANNo", QStringLiteral("Mobile : "));
+    lblPartyBal = label(fraParty, "lblPartyBal", QStringLiteral("Balance :"));
+    auto *labels = new QHBoxLayout;
+    labels->addWidget(lblPartyGSTNo);
+    labels->addWidget(lblPartyPANNo);
+    labels->addWidget(lblPartyBal);
+    hp->addLayout(labels, 3, 4, 1, 2);
+    auto *buttons = new QHBoxLayout;
+    cmdItemsEntry = button(fraParty, "cmdItemsEntry", QStringLiteral("&1. Items"));
+    cmdCharges = button(fraParty, "cmdCharges", QStringLiteral("&2. Charges"));
+    cmdAttach = button(fraParty, "cmdAttach", QStringLiteral("&Attach"));
+    cmdSave = button(fraParty, "cmdSave", QStringLiteral("&Save"));
+    cmdDelete = button(fraParty, "cmdDelete", QStringLiteral("&Delete"));
+    cmdPrint = button(fraParty, "cmdPrint", QStringLiteral("&Print"));
+    cmdClose = button(fraParty, "cmdClose", QStringLiteral("&Close"));
+    cmdCustomer = button(fraParty, "cmdCustomer", QStringLiteral("C&ustomer"));
+    cmdVoucherAdditional = button(fraParty, "cmdVoucherAdditional", QStringLiteral("&Info"));
+    cmdLineAdditional = button(fraParty, "cmdLineAdditional", QStringLiteral("&Fields"));
+    // Saving, deleting and printing belong to subsystems not yet in the build.
+    cmdSave->setEnabled(false);
+    cmdDelete->setEnabled(false);
+    cmdPrint->setEnabled(false);
+    for (QPushButton *b : {cmdItemsEntry, cmdCharges, cmdAttach, cmdCustomer, cmdVoucherAdditional, cmdLineAdditional,
+                           cmdSave, cmdDelete, cmdPrint, cmdClose})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    hp->addLayout(buttons, 0, 2, 1, 4);
+    root->addWidget(fraParty);
+
+    // Hidden holders.
+    txtTranType = box(this, "txtTranType");
+    txtTranType->setText(QStringLiteral("Order"));
+    txtVoucherID = box(this, "txtVoucherID");
+    txtVchNo = box(this, "txtVchNo");
+    txtAccountID = box(this, "txtAccountID");
+    txtItemID = box(this, "txtItemID");
+    for (QWidget *w : {static_cast<QWidget *>(txtTranType), static_cast<QWidget *>(txtVoucherID),
+                       static_cast<QWidget *>(txtVchNo), static_cast<QWidget *>(txtAccountID),
+                       static_cast<QWidget *>(txtItemID)})
+        w->hide();
+
+    // ---- party pick list
+    fraAccount = panel(this, "fraAccount", QStringLiteral("(Press F12 : View Ledger) (F3:Add New) "));
+    auto *ha = new QVBoxLayout(fraAccount);
+    LvAccount = list(fraAccount, "LvAccount",
+                     {QStringLiteral("AccountID"), QStringLiteral("Account Name"), QStringLiteral("Group"),
+                      QStringLiteral("Balance"), QStringLiteral("City"), QStringLiteral("GST No.")},
+                     {0, 4200, 2200, 1800, 1500, 2200});
+    ha->addWidget(LvAccount);
+    root->addWidget(fraAccount);
+
+    // ---- items
+    fraItems = panel(this, "fraItems", QString());
+    auto *hi = new QGridLayout(fraItems);
+    hi->setContentsMargins(4, 2, 4, 2);
+    hi->setVerticalSpacing(1);
+    cboEntryType = new QComboBox(fraItems);
+    cboEntryType->setObjectName(QStringLiteral("cboEntryType"));
+    cboEntryType->addItems({QStringLiteral("O - Order"), QStringLiteral("S - Sale")});
+    txtItemName = box(fraItems, "txtItemName");
+    txtDescriptions = box(fraItems, "txtDescriptions");
+    txtQty = box(fraItems, "txtQty");
+    txtSelectedPrice = box(fraItems, "txtSelectedPrice");
+    txtBasicAmount = box(fraItems, "txtBasicAmount");
+    txtDiscountRate = box(fraItems, "txtDiscountRate");
+    txtDiscountAmt = box(fraItems, "txtDiscountAmt");
+    txtTaxAmt = box(fraItems, "txtTaxAmt");
+    txtSubtotal = box(fraItems, "txtSubtotal");
+    const QStringList itemCaptions = {QStringLiteral("Entry"),     QStringLiteral("Item Name"), QStringLiteral("Descriptions"),
+                                      QStringLiteral("Qty"),       QStringLiteral("Price"),     QStringLiteral("Basic Amt"),
+                                      QStringLiteral("Dis. [%]"),  QStringLiteral("Dis Amt."),  QStringLiteral("Tax Amt"),
+                                      QStringLiteral("Amount")};
+    const QList<QWidget *> itemBoxes = {cboEntryType,   txtItemName,     txtDescriptions, txtQty,     txtSelectedPrice,
+                                        txtBasicAmount, txtDiscountRate, txtDiscountAmt,  txtTaxAmt,  txtSubtotal};
+    const int stretch[] = {2, 4, 3, 1, 2, 2, 1, 2, 2, 2};
+    for (int i = 0; i < itemBoxes.size(); ++i) {
+        hi->addWidget(label(fraItems, nullptr, itemCaptions[i]), 0, i);
+        hi->addWidget(itemBoxes[i], 1, i);
+        hi->setColumnStretch(i, stretch[i]);
+    }
+    for (QLineEdit *e : {txtQty, txtSelectedPrice, txtBasicAmount, txtDiscountRate, txtDiscountAmt, txtTaxAmt, txtSubtotal})
+        e->setAlignment(Qt::AlignRight);
+    QStringList lineHeaders = {"ItemID", "E", "Item Name", "Descriptions", "Qty", "Price", "Basic Amt", "D[%]",
+                               "Dis. Amt", "Tax %", "Tax", "Amount", "BasicPrice", "PurchasePrice", "SalePrice", "MRP",
+                               "CompanyID", "CompanyName", "GroupID", "GroupName", "BatchID", "PrimaryUnitID",
+                               "PrimaryUnitName", "Price"};
+    for (int i = 1; i <= 10; ++i)
+        lineHeaders << QStringLiteral("OT%1").arg(i);
+    lineHeaders << QStringList{"TransactionID", "Round", "StockID", "SGST%", "SGSTAmt", "CGST%", "CGSTAmt", "IGST%",
+                               "IGSTAmt", "AdditionalTaxPercentage", "AdditionalTaxOn", "AdditionalTaxPercentage1",
+                               "AdditionalTaxAmt", "TaxablAmt", "Status"};
+    QList<int> lineWidths = {0, 500, 3300, 2000, 1000, 1400, 1500, 800, 1000, 700, 1150, 1500};
+    while (lineWidths.size() < Orders::kLineColumns)
+        lineWidths << 0;
+    Lv1 = list(fraItems, "Lv1", lineHeaders, lineWidths);
+    hi->addWidget(Lv1, 2, 0, 1, itemBoxes.size());
+    root->addWidget(fraItems, 1);
+
+    // ---- item pick list
+    fraLvTemp = panel(this, "fraLvTemp", QString());
+    auto *hl = new QVBoxLayout(fraLvTemp);
+    LvItem = list(fraLvTemp, "LvItem", {QStringLiteral("ItemID"), QStringLiteral("Item Name"), QStringLiteral("Short Name"),
+                                        QStringLiteral("Tax Slab")},
+                  {0, 4500, 2500, 1500});
+    hl->addWidget(LvItem);
+    root->addWidget(fraLvTemp);
+
+    // ---- measurements of the line being entered
+    fraMeasurement = panel(this, "fraMeasurement", QString());
+    auto *hm = new QVBoxLayout(fraMeasurement);
+    lblClose2 = label(fraMeasurement, "lblClose2", QStringLiteral("Enter Measurement Details                X"));
+    lblLastRecord = label(fraMeasurement, "lblLastRecord", QStringLiteral("Click To Show Last Measurement Record for this Item"));
+    lblLastRecord->setStyleSheet(QStringLiteral("color:#1F3B73; text-decoration:underline;"));
+    Grid = list(fraMeasurement, "Grid", {QStringLiteral("Parameters"), QStringLiteral("Value"), QStringLiteral("Style")},
+                {2200, 1500, 2000});
+    Grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    Grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    Grid->verticalHeader()->setVisible(true);
+    hm->addWidget(lblClose2);
+    hm->addWidget(Grid);
+    hm->addWidget(lblLastRecord);
+    root->addWidget(fraMeasurement);
+
+    // ---- net rate
+    fraNetRate = panel(this, "fraNetRate", QStringLiteral("Enter Net Price"));
+    auto *hn = new QHBoxLayout(fraNetRate);
+    txtNetRate = box(fraNetRate, "txtNetRate", 140);
+    hn->addWidget(txtNetRate);
+    hn->addWidget(label(fraNetRate, nullptr, QStringLiteral("inclusive of Tax")));
+    hn->addStretch(1);
+    root->addWidget(fraNetRate);
+
+    // ---- charges
+    fraCharges = panel(this, "fraCharges", QStringLiteral("Other Charges"));
+    auto *hc = new QGridLayout(fraCharges);
+    cboBillSundryName = new QComboBox(fraCharges);
+    cboBillSundryName->setObjectName(QStringLiteral("cboBillSundryName"));
+    cboBillSundryName->setEditable(true);
+    txtOnValue = box(fraCharges, "txtOnValue");
+    txtPercentage = box(fraCharges, "txtPercentage");
+    txtBillSundryType = box(fraCharges, "txtBillSundryType");
+    txtAmount = box(fraCharges, "txtAmount");
+    cmdAdd = button(fraCharges, "cmdAdd", QStringLiteral("&Add"));
+    const QStringList chargeCaptions = {QStringLiteral("Particulars"), QStringLiteral("On Value"), QStringLiteral("@"),
+                                        QStringLiteral("+/-"), QStringLiteral("Amount"), QString()};
+    const QList<QWidget *> chargeBoxes = {cboBillSundryName, txtOnValue, txtPercentage, txtBillSundryType, txtAmount, cmdAdd};
+    for (int i = 0; i < chargeBoxes.size(); ++i) {
+        hc->addWidget(label(fraCharges, nullptr, chargeCaptions[i]), 0, i);
+        hc->addWidget(chargeBoxes[i], 1, i);
+    }
+    hc->setColumnStretch(0, 4);
+    QStringList chargeHeaders = {"BillSUndryID", "Particulars", "On Value", "@", "Symbol", "Type", "Amount",
+                                 "AccountID", "AccountName", "Remarks", "TaxableAmt", "SGSTAmt", "CGSTAmt", "IGSTAmt",
+                                 "AddTaxAmt", "SGST%", "CGST%", "IGST%", "AddTax%", "", "", ""};
+    QList<int> chargeWidths = {0, 5600, 2000, 1710, 0, 1200, 2600};
+    while (chargeWidths.size() < Orders::kChargeColumns)
+        chargeWidths << 0;
+    Lv2 = list(fraCharges, "Lv2", chargeHeaders, chargeWidths);
+    hc->addWidget(Lv2, 2, 0, 1, chargeBoxes.size());
+    root->addWidget(fraCharges, 1);
+
+    // ---- totals
+    fraTotals = panel(this, "fraTotals", QString());
+    auto *ht = new QGridLayout(fraTotals);
+    ht->setContentsMargins(4, 2, 4, 2);
+    ht->setVerticalSpacing(1);
+    txtTotalQty = box(fraTotals, "txtTotalQty");
+    txtTotalBasic = box(fraTotals, "txtTotalBasic");
+    txtTotalDiscount = box(fraTotals, "txtTotalDiscount");
+    txtTotalTaxableAmt = box(fraTotals, "txtTotalTaxableAmt");
+    txtTotalTaxAmt = box(fraTotals, "txtTotalTaxAmt");
+    txtCharges = box(fraTotals, "txtCharges");
+    txtTotalAmount = box(fraTotals, "txtTotalAmount");
+    txtReceiptAmt = box(fraTotals, "txtReceiptAmt");
+    txtBalanceAmt = box(fraTotals, "txtBalanceAmt");
+    txtRoundOff = box(fraTotals, "txtRoundOff");
+    txtRoundOff->hide();
+    cmdPaymentOptions = button(fraTotals, "cmdPaymentOptions", QStringLiteral("Payment"));
+    const QStringList totalCaptions = {"Qty", "Basic Amount", "Discount Amt", "Taxable Amt", "Tax Amt.", "Charges",
+                                       "Net Amount", "Receipt Amt.", "Bal. / (-) Change"};
+    const QList<QLineEdit *> totalBoxes = {txtTotalQty, txtTotalBasic, txtTotalDiscount, txtTotalTaxableAmt, txtTotalTaxAmt,
+                                           txtCharges,  txtTotalAmount, txtReceiptAmt,  txtBalanceAmt};
+    for (int i = 0; i < totalBoxes.size(); ++i) {
+        ht->addWidget(label(fraTotals, nullptr, totalCaptions[i]), 0, i);
+        ht->addWidget(totalBoxes[i], 1, i);
+        totalBoxes[i]->setReadOnly(true);
+        totalBoxes[i]->setAlignment(Qt::AlignRight);
+    }
+    ht->addWidget(cmdPaymentOptions, 1, totalBoxes.size());
+    root->addWidget(fraTotals);
+
+    // ---- payment split
+    fraPayment = panel(this, "fraPayment", QString());
+    auto *hy = new QGridLayout(fraPayment);
+    hy->setContentsMargins(4, 2, 4, 2);
+    lblClose3 = label(fraPayment, "lblClose3", QStringLiteral("Payment Options                X"));
+    hy->addWidget(lblClose3, 0, 0, 1, 6);
+    txtCashAmt = box(fraPayment, "txtCashAmt");
+    txtCardAmt = box(fraPayment, "txtCardAmt");
+    txtCardTransactionNo1 = box(fraPayment, "txtCardTransactionNo1");
+    txteWalletAmt = box(fraPayment, "txteWalletAmt");
+    txteWalletTransactionNo = box(fraPayment, "txteWalletTransactionNo");
+    txtChequeAmt = box(fraPayment, "txtChequeAmt");
+    txtBankTransactionNo = box(fraPayment, "txtBankTransactionNo");
+    txtChequeNo = box(fraPayment, "txtChequeNo");
+    cboCardAccountName1 = new QComboBox(fraPayment);
+    cboCardAccountName1->setObjectName(QStringLiteral("cboCardAccountName1"));
+    cboeWalletAccountName = new QComboBox(fraPayment);
+    cboeWalletAccountName->setObjectName(QStringLiteral("cboeWalletAccountName"));
+    cboBankAccountName = new QComboBox(fraPayment);
+    cboBankAccountName->setObjectName(QStringLiteral("cboBankAccountName"));
+    cmdOK = button(fraPayment, "cmdOK", QStringLiteral("OK"));
+    hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Cash Amt.")), 1, 0);
+    hy->addWidget(txtCashAmt, 1, 1);
+    hy->addWidget(cmdOK, 1, 5);
+    hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Card Amt. 1")), 2, 0);
+    hy->addWidget(txtCardAmt, 2, 1);
+    hy->addWidget(cboCardAccountName1, 2, 2);
+    hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Transaction Ref. No.")), 2, 3);
+    hy->addWidget(txtCardTransactionNo1, 2, 4);
+    hy->addWidget(label(fraPayment, nullptr, QStringLiteral("eWallet Amt")), 3, 0);
+    hy->addWidget(txteWalletAmt, 3, 1);
+    hy->addWidget(cboeWalletAccountName, 3, 2);
+    hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Transaction Ref. No.")), 3, 3);
+    hy->addWidget(txteWalletTransactionNo, 3, 4);
+    hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Cheque Amt")), 4, 0);
+    hy->addWidget(txtChequeAmt, 4, 1);
+    hy->addWidget(cboBankAccountName, 4, 2);
+    hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Cheque No.")), 4, 3);
+    hy->addWidget(txtChequeNo, 4, 4);
+    hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Transaction Ref. No.")), 5, 3);
+    hy->addWidget(txtBankTransactionNo, 5, 4);
+    root->addWidget(fraPayment);
+
+    // ---- photographs
+    fraPhoto = panel(this, "fraPhoto", QString());
+    auto *hf = new QGridLayout(fraPhoto);
+    lblClosePhoto = label(fraPhoto, "lblClosePhoto", QStringLiteral("X"));
+    txtPhotoTitle = box(fraPhoto, "txtPhotoTitle");
+    txtPath = box(fraPhoto, "txtPath");
+    txtPath->setReadOnly(true);
+    cmdChoosePhoto = button(fraPhoto, "cmdEdit1", QStringLiteral("..."));
+    cmdAddPhoto = button(fraPhoto, "cmdEdit2", QStringLiteral("Add"));
+    Lv6 = list(fraPhoto, "Lv6", {QStringLiteral("Photo Title"), QStringLiteral("Path")}, {1900, 0});
+    Lv6->setMaximumHeight(90);
+    imgDocument = label(fraPhoto, "imgDocument", QString());
+    imgDocument->setFixedSize(120, 90);
+    imgDocument->setScaledContents(true);
+    hf->addWidget(label(fraPhoto, nullptr, QStringLiteral("Photo Title")), 0, 0);
+    hf->addWidget(txtPhotoTitle, 0, 1);
+    hf->addWidget(label(fraPhoto, nullptr, QStringLiteral("Photo Path")), 1, 0);
+    hf->addWidget(txtPath, 1, 1);
+    hf->addWidget(cmdChoosePhoto, 1, 2);
+    hf->addWidget(cmdAddPhoto, 0, 2);
+    hf->addWidget(lblClosePhoto, 0, 3);
+    hf->addWidget(Lv6, 2, 0, 1, 3);
+    hf->addWidget(imgDocument, 1, 3, 2, 1);
+    root->addWidget(fraPhoto);
+
+    // ---- walk-in customer, the order's and the line's additional fields
+    fraCashDetails = panel(this, "fraCashDetails", QStringLiteral("Customer Details"));
+    auto *hcd = new QGridLayout(fraCashDetails);
+    const QStringList cdCaptions = {"Customer Name", "Address", "City / Village", "Phone No.", "Mobile No.",
+                                    "PAN Card No.", "Adhar Card No."};
+    for (int i = 0; i < 7; ++i) {
+        auto *c = new QComboBox(fraCashDetails);
+        c->setObjectName(QStringLiteral("cboCD%1").arg(i));
+        c->setEditable(true);
+        cboCD << c;
+        const int row = i < 3 ? i : 3 + (i - 3) / 2, col = i < 3 ? 0 : ((i - 3) % 2) * 2;
+        hcd->addWidget(label(fraCashDetails, nullptr, cdCaptions[i]), row, col);
+        hcd->addWidget(c, row, col + 1, 1, i < 3 ? 3 : 1);
+    }
+    root->addWidget(fraCashDetails);
+    fraVoucherAdditional = panel(this, "fraVoucherAdditional", QStringLiteral("Additional Information"));
+    fraAdditional = panel(this, "fraAdditional", QStringLiteral("Additional Fields"));
+    auto *hva = new QGridLayout(fraVoucherAdditional);
+    auto *had = new QGridLayout(fraAdditional);
+    for (int i = 0; i < 10; ++i) {
+        auto *c = new QComboBox(fraVoucherAdditional);
+        c->setObjectName(QStringLiteral("cboVA%1").arg(i));
+        c->setEditable(true);
+        cboVA << c;
+        hva->addWidget(label(fraVoucherAdditional, nullptr, QStringLiteral("Field %1").arg(i + 1)), i / 5, (i % 5) * 2);
+        hva->addWidget(c, i / 5, (i % 5) * 2 + 1);
+        QLineEdit *e = box(fraAdditional, "txtItemAdditional");
+        e->setObjectName(QStringLiteral("txtItemAdditional%1").arg(i));
+        txtItemAdditional << e;
+        had->addWidget(label(fraAdditional, nullptr, QStringLiteral("Field %1").arg(i + 1)), i / 5, (i % 5) * 2);
+        had->addWidget(e, i / 5, (i % 5) * 2 + 1);
+    }
+    root->addWidget(fraVoucherAdditional);
+    root->addWidget(fraAdditional);
+
+    Lv4 = list(this, "Lv4",
+               {QStringLiteral("ItemID"), QStringLiteral("ItemName"), QStringLiteral("Parameter"), QStringLiteral("Value"),
+                QStringLiteral("Style"), QStringLiteral("Qty"), QStringLiteral("TransactionID"), QStringLiteral("AutoSrNo")},
+               {});
+    Lv4->hide();
+    // The item strip: price, tax, stock and last rate show; group, HSN and
+    // the measurement flag are held for the print and stay hidden.
+    lblPTS = label(this, "lblPTS", QString());
+    lblVatPercentage = label(this, "lblVatPercentage", QString());
+    lblAvailable = label(this, "lblAvailable", QString());
+    lblLastRate = label(this, "lblLastRate", QString());
+    lblGroup = label(this, "lblGroup", QString());
+    lblHSN = label(this, "lblHSN", QString());
+    lblMeasurement = label(this, "lblMeasurement", QString());
+    for (QLabel *l : {lblGroup, lblHSN, lblMeasurement})
+        l->hide();
+    auto *info = new QHBoxLayout;
+    for (QLabel *l : {lblPTS, lblVatPercentage, lblAvailable, lblLastRate})
+        info->addWidget(l);
+    info->addStretch(1);
+    root->addLayout(info);
+
+    for (QGroupBox *g : {fraCharges, fraPayment, fraPhoto, fraMeasurement, fraAccount, fraLvTemp, fraNetRate,
+                         fraCashDetails, fraVoucherAdditional, fraAdditional})
+        g->hide();
+
+    // ---- opening
+    try {
+        m_draft.roundEachItem = Orders::ReadRoundEachItem(gCompanyDb);
+        m_draft.numberingMode = Orders::GetVchNumber(gCompanyDb);
+        cboSaleTypeName->addItems(Orders::LoadAllPurchaseType(gCompanyDb));
+        cboBillSundryName->addItems(Orders::LoadAllBillSundry(gCompanyDb));
+        QSqlQuery q = gCompanyDb.query(QStringLiteral(
+            "SELECT AccountName FROM Account WHERE AccountsGroupID IN (12, 28) OR AccountsGroupID IN "
+            "(SELECT AccountsGroupID FROM AccountsGroup WHERE UnderGroupID IN (12, 28)) ORDER BY AccountName"));
+        QStringList banks;
+        while (q.next())
+            banks << q.value(0).toString();
+        for (QComboBox *c : {cboBankAccountName, cboCardAccountName1, cboeWalletAccountName})
+            c->addItems(banks);
+        Orders::BoundDates(m_draft, gCompanyDb);
+        const QDate today = Clock::today();
+        m_draft.date.value = today < m_draft.date.min ? m_draft.date.min
+                             : (m_draft.date.max.isValid() && today > m_draft.date.max) ? m_draft.date.max
+                                                                                         : today;
+        m_draft.date.text = FormatDMY(m_draft.date.value);
+        Orders::ProposeOrderDate(m_draft, gCompanyDb, today);
+        m_draft.tryDate.value = m_draft.deliveryDate.value = m_draft.date.value;
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
+    m_draft.saleTypeName = cboSaleTypeName->currentText();
+    show();
+    // The right to add decides whether the save button shows at all.
+    UserRights::GetUserPositionAdd(UserRights::kOrder, cmdSave);
+
+    // ---- wiring
+    for (QWidget *w : findChildren<QWidget *>())
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QTableWidget *>(w))
+            w->installEventFilter(this);
+    for (QLabel *l : {lblLastRecord, lblClose2, lblClose3, lblClosePhoto}) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
+    connect(txtAccount, &QLineEdit::textEdited, this, &frmSale::AccountLoad);
+    connect(txtItemName, &QLineEdit::textEdited, this, &frmSale::LoadItemList);
+    connect(txtSelectedPrice, &QLineEdit::textEdited, this, [this] { lineChanged(&Orders::OnPriceChanged); });
+    connect(txtBasicAmount, &QLineEdit::textEdited, this, [this] { lineChanged(&Orders::OnBasicAmountChanged); });
+    connect(txtDiscountRate, &QLineEdit::textEdited, this, [this] { lineChanged(&Orders::OnDiscountRateChanged); });
+    connect(txtDiscountAmt, &QLineEdit::textEdited, this, [this] { lineChanged(&Orders::OnDiscountAmtChanged); });
+    for (QLineEdit *e : {txtCashAmt, txtCardAmt, txteWalletAmt, txtChequeAmt})
+        connect(e, &QLineEdit::textEdited, this, [this] {
+            gather();
+            Orders::CalculateAllAmt(m_draft);
+            show();
+        });
+    connect(cmdItemsEntry, &QPushButton::clicked, this, &frmSale::ShowItems);
+    connect(cmdCharges, &QPushButton::clicked, this, &frmSale::ShowCharges);
+    connect(cmdPaymentOptions, &QPushButton::clicked, this, &frmSale::ShowPayment);
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
+        fraPayment->hide();
+        cmdClose->setFocus();
+    });
+    connect(cmdAttach, &QPushButton::clicked, this, [this] { fraPhoto->setVisible(fraPhoto->isHidden()); });
+    connect(cmdClose, &QPushButton::clicked, this, &frmSale::GetCloseForm);
+    connect(cmdChoosePhoto, &QPushButton::clicked, this, &frmSale::ChoosePhoto);
+    connect(cmdAddPhoto, &QPushButton::clicked, this, &frmSale::AddPhoto);
+    connect(cmdCustomer, &QPushButton::clicked, this, [this] {
+        fraCashDetails->show();
+        cboCD[0]->setFocus();
+    });
+    connect(cmdVoucherAdditional, &QPushButton::clicked, this, [this] {
+        fraVoucherAdditional->show();
+        cboVA[0]->setFocus();
+    });
+    connect(cmdLineAdditional, &QPushButton::clicked, this, [this] {
+        fraAdditional->show();
+        txtItemAdditional[0]->setFocus();
+    });
+    connect(cmdAdd, &QPushButton::clicked, this, &frmSale::AddCharge);
+    connect(cmdEditNewParty, &QPushButton::clicked, this, [] {
+        MasterHandBack::RegisterBuiltIn();
+        MasterHandBack::Open(QStringLiteral("frmAccounts"), QStringLiteral("Order"), QStringLiteral("cboAccountsGroupName"),
+                             QStringLiteral("CUSTOMERS"));
+    });
+    connect(cmdEditParty, &QPushButton::clicked, this, [this] {
+        if (txtAccount->text().isEmpty()) {
+            MsgBox::Show(QStringLiteral("Fill Up Proper AccountName"), MsgBox::vbInformation);
+            txtAccount->setFocus();
+            return;
+        }
+        gOpenContext = QStringLiteral("Ledger");
+        gOpenRecordName = txtAccount->text();
+        ModVoucherUpdate::LoadAccountForEdit();
+    });
+    connect(Lv1, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        gather();
+        Orders::ReopenLine(m_draft, row);
+        show();
+        fraLvTemp->hide();
+        if (!m_draft.entry.grid.empty())
+            fraMeasurement->show();
+        cboEntryType->setFocus();
+    });
+    connect(Lv2, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        gather();
+        Orders::ReopenCharge(m_draft, row);
+        show();
+        cboBillSundryName->setFocus();
+    });
+    connect(LvAccount, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        txtAccount->setText(frm_sale::cell(LvAccount, row, 1));
+        PickParty();
+    });
+    connect(LvItem, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        txtItemName->setText(frm_sale::cell(LvItem, row, 1));
+        PickItem();
+    });
+    resize(1000, 700);
+    txtDate->setFocus();
+}
+
+void frmSale::gather()
+{
+    Orders::OrderDraft &d = m_draft;
+    d.tranType = txtTranType->text();
+    d.voucherId = txtVoucherID->text();
+    d.vchNo = txtVchNo->text();
+    d.billNo = txtBillNo->text();
+    d.date.text = txtDate->text();
+    d.tryDate.text = txtTryDate->text();
+    d.deliveryDate.text = txtDeliveryDate->text();
+    d.deliveryMode = cboDeliveryMode->currentText();
+    d.saleTypeName = cboSaleTypeName->currentText();
+    d.account = txtAccount->text();
+    Orders::LineEntry &e = d.entry;
+    e.entryType = cboEntryType->currentText();
+    e.itemName = txtItemName->text();
+    e.descriptions = txtDescriptions->text();
+    e.qty = txtQty->text();
+    e.selectedPrice = txtSelectedPrice->text();
+    e.basicAmount = txtBasicAmount->text();
+    e.discountRate = txtDiscountRate->text();
+    e.discountAmt = txtDiscountAmt->text();
+    e.taxAmt = txtTaxAmt->text();
+    e.subtotal = txtSubtotal->text();
+    e.netRate = txtNetRate->text();
+    for (int r = 0; r < Grid->rowCount() && r < static_cast<int>(e.grid.size()); ++r) {
+        e.grid[r].value = frm_sale::cell(Grid, r, 1);
+        e.grid[r].style = frm_sale::cell(Grid, r, 2);
+    }
+    for (int i = 0; i < 10; ++i) {
+        e.additional[i] = txtItemAdditional[i]->text();
+        d.additional[i] = cboVA[i]->currentText();
+    }
+    for (int i = 0; i < 7; ++i)
+        d.customer[i] = cboCD[i]->currentText();
+    Orders::ChargeEntry &c = d.charge;
+    c.name = cboBillSundryName->currentText();
+    c.onValue = txtOnValue->text();
+    c.percentage = txtPercentage->text();
+    c.type = txtBillSundryType->text();
+    c.amount = txtAmount->text();
+    Orders::Payment &p = d.payment;
+    p.cash = txtCashAmt->text();
+    p.card = txtCardAmt->text();
+    p.cardAccount = cboCardAccountName1->currentText();
+    p.cardRef = txtCardTransactionNo1->text();
+    p.ewallet = txteWalletAmt->text();
+    p.ewalletAccount = cboeWalletAccountName->currentText();
+    p.ewalletRef = txteWalletTransactionNo->text();
+    p.cheque = txtChequeAmt->text();
+    p.bankAccount = cboBankAccountName->currentText();
+    p.bankRef = txtBankTransactionNo->text();
+    p.chequeNo = txtChequeNo->text();
+}
+
+void frmSale::showLines()
+{
+    frm_sale::fill(Lv1, m_draft.lines);
+    // Sale lines are drawn in blue once the totals are computed.
+    for (int r = 0; r < Lv1->rowCount(); ++r)
+        if (m_draft.lines[r][Orders::kE] == QLatin1String("S"))
+            for (int c = 1; c < Orders::kLineColumns - 1; ++c)
+                if (QTableWidgetItem *i = Lv1->item(r, c))
+                    i->setForeground(QColor(9, 26, 205));
+    frm_sale::fill(Lv2, m_draft.charges);
+    frm_sale::fill(Lv4, m_draft.measurements);
+    Lv6->setRowCount(static_cast<int>(m_draft.photos.size()));
+    for (int r = 0; r < Lv6->rowCount(); ++r) {
+        Lv6->setItem(r, 0, new QTableWidgetItem(m_draft.photos[r].title));
+        Lv6->setItem(r, 1, new QTableWidgetItem(m_draft.photos[r].path));
+    }
+}
+
+void frmSale::show()
+{
+    const Orders::OrderDraft &d = m_draft;
+    auto put = [](QLineEdit *e, const QString &t) {
+        if (e->text() != t)
+            e->setText(t);
+    };
+    put(txtTranType, d.tranType);
+    put(txtVoucherID, d.voucherId);
+    put(txtVchNo, d.vchNo);
+    put(txtBillNo, d.billNo);
+    put(txtDate, d.date.text);
+    put(txtTryDate, d.tryDate.text);
+    put(txtDeliveryDate, d.deliveryDate.text);
+    put(txtAccount, d.account);
+    put(txtAccountID, d.accountId);
+    lblPartyGSTNo->setText(d.gstLabel.isEmpty() ? QStringLiteral("GST No. : ") : d.gstLabel);
+    lblPartyPANNo->setText(d.mobileLabel.isEmpty() ? QStringLiteral("Mobile : ") : d.mobileLabel);
+    lblPartyBal->setText(d.balanceLabel.isEmpty() ? QStringLiteral("Balance :") : d.balanceLabel);
+    const Orders::LineEntry &e = d.entry;
+    put(txtItemID, e.itemId);
+    put(txtItemName, e.itemName);
+    put(txtDescriptions, e.descriptions);
+    put(txtQty, e.qty);
+    put(txtSelectedPrice, e.selectedPrice);
+    put(txtBasicAmount, e.basicAmount);
+    put(txtDiscountRate, e.discountRate);
+    put(txtDiscountAmt, e.discountAmt);
+    put(txtTaxAmt, e.taxAmt);
+    put(txtSubtotal, e.subtotal);
+    put(txtNetRate, e.netRate);
+    for (int i = 0; i < 10; ++i) {
+        put(txtItemAdditional[i], e.additional[i]);
+        if (cboVA[i]->currentText() != d.additional[i])
+            cboVA[i]->setEditText(d.additional[i]);
+    }
+    for (int i = 0; i < 7; ++i)
+        if (cboCD[i]->currentText() != d.customer[i])
+            cboCD[i]->setEditText(d.customer[i]);
+    lblAvailable->setText(e.available);
+    lblPTS->setText(e.pts);
+    lblVatPercentage->setText(e.vat);
+    lblGroup->setText(e.group);
+    lblHSN->setText(e.hsn);
+    lblMeasurement->setText(e.measurement);
+    lblLastRate->setText(e.lastRate);
+    Grid->setRowCount(static_cast<int>(e.grid.size()));
+    for (int r = 0; r < Grid->rowCount(); ++r) {
+        auto *p = new QTableWidgetItem(e.grid[r].parameter);
+        p->setFlags(p->flags() & ~Qt::ItemIsEditable);
+        Grid->setItem(r, 0, p);
+        Grid->setItem(r, 1, new QTableWidgetItem(e.grid[r].value));
+        Grid->setItem(r, 2, new QTableWidgetItem(e.grid[r].style));
+    }
+    const Orders::ChargeEntry &c = d.charge;
+    put(txtOnValue, c.onValue);
+    put(txtPercentage, c.percentage);
+    put(txtBillSundryType, c.type);
+    put(txtAmount, c.amount);
+    for (QLineEdit *b : {txtOnValue, txtPercentage, txtBillSundryType})
+        b->setReadOnly(c.locked);
+    txtBillSundryType->setReadOnly(true);
+    const Orders::Totals &t = d.totals;
+    put(txtTotalQty, t.qty);
+    put(txtTotalBasic, t.basic);
+    put(txtTotalDiscount, t.discount);
+    put(txtTotalTaxableAmt, t.taxable);
+    put(txtTotalTaxAmt, t.tax);
+    put(txtCharges, t.charges);
+    put(txtTotalAmount, t.amount);
+    put(txtReceiptAmt, t.receipt);
+    put(txtBalanceAmt, t.balance);
+    put(txtRoundOff, t.roundOff);
+    const Orders::Payment &p = d.payment;
+    put(txtCashAmt, p.cash);
+    put(txtCardAmt, p.card);
+    put(txtCardTransactionNo1, p.cardRef);
+    put(txteWalletAmt, p.ewallet);
+    put(txteWalletTransactionNo, p.ewalletRef);
+    put(txtChequeAmt, p.cheque);
+    put(txtBankTransactionNo, p.bankRef);
+    put(txtChequeNo, p.chequeNo);
+    showLines();
+}
+
+Orders::OrderDraft frmSale::Draft()
+{
+    gather();
+    return m_draft;
+}
+
+void frmSale::message(const QString &text, int style) { MsgBox::Show(text, style); }
+
+void frmSale::lineChanged(void (*rule)(Orders::OrderDraft &, const Db *))
+{
+    gather();
+    try {
+        rule(m_draft, &gCompanyDb);
+    } catch (const std::exception &ex) {
+        ShowError(ex);
+    }
+    show();
+}
+
+void frmSale::AccountLoad()
+{
+    try {
+        const auto hits = Orders::AccountLoad(gCompanyDb, txtAccount->text());
+        QList<QStringList> rows;
+        for (const Orders::AccountHit &h : hits)
+            rows << QStringList{QString::number(h.id), h.name, h.group, h.balance, h.city, h.gstin};
+        frm_sale::fillTexts(LvAccount, rows);
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
+    fraLvTemp->hide();
+    fraAccount->show();
+}
+
+void frmSale::LoadItemList()
+{
+    try {
+        const auto hits = Orders::LoadItem(gCompanyDb, txtItemName->text());
+        QList<QStringList> rows;
+        for (const Orders::ItemHit &h : hits)
+            rows << QStringList{QString::number(h.id), h.name, h.shortName, h.slab};
+        frm_sale::fillTexts(LvItem, rows);
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
+    fraAccount->hide();
+    fraLvTemp->show();
+}
+
+void frmSale::PickParty()
+{
+    gather();
+    try {
+        if (!Orders::PickaccName(m_draft, gCompanyDb)) {
+            show();
+            txtAccount->setFocus();
+            return;
+        }
+        Orders::GetBalance(m_draft, gCompanyDb);
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
+    show();
+    fraAccount->hide();
+    txtBillNo->setFocus();
+}
+
+void frmSale::PickItem()
+{
+    gather();
+    try {
+        if (!Orders::PickItem(m_draft, gCompanyDb)) {
+            txtItemName->setFocus();
+            return;
+        }
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
+    show();
+    fraLvTemp->hide();
+    if (!m_draft.entry.measured) {
+        txtDescriptions->setFocus();
+    } else {
+        fraMeasurement->show();
+        if (m_draft.entry.addValue.isEmpty() && !m_draft.entry.grid.empty()) {
+            Grid->setCurrentCell(0, 1);
+            Grid->setFocus();
+        }
+    }
+}
+
+void frmSale::AddValue()
+{
+    gather();
+    try {
+        const QString refusal = Orders::AddValue(m_draft, gCompanyDb);
+        if (!refusal.isEmpty()) {
+            message(refusal, MsgBox::vbInformation);
+            txtItemName->setFocus();
+            return;
+        }
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
+    show();
+    fraMeasurement->hide();
+    cboEntryType->setFocus();
+}
+
+void frmSale::AddCharge()
+{
+    gather();
+    try {
+        const QString refusal = Orders::AddCharge(m_draft, gCompanyDb);
+        if (!refusal.isEmpty())
+            message(refusal, MsgBox::vbCritical);
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
+    show();
+    cboBillSundryName->setFocus();
+}
+
+void frmSale::PasteMeasurements()
+{
+    gather();
+    Orders::PasteMeasurements(m_draft, QGuiApplication::clipboard()->text());
+    show();
+}
+
+void frmSale::GetLastMeasurementRecord()
+{
+    gather();
+    try {
+        Orders::GetLastMeasurementRecord(m_draft, gCompanyDb);
+    } catch (const std::exception &e) {
+        ShowError(e);
+        return;
+    }
+    show();
+    if (Grid->rowCount() > 0) {
+        Grid->setCurrentCell(0, 1);
+        Grid->setFocus();
+    }
+}
+
+void frmSale::ShowItems()
+{
+    cmdItemsEntry->setStyleSheet(QStringLiteral("background:#3E79A6; color:white;"));
+    cmdCharges->setStyleSheet(QStringLiteral("background:#FEFFF2; color:#3E79A6;"));
+    fraCharges->hide();
+    fraItems->show();
+    txtItemName->setFocus();
+}
+
+void frmSale::ShowCharges()
+{
+    cmdCharges->setStyleSheet(QStringLiteral("background:#3E79A6; color:white;"));
+    cmdItemsEntry->setStyleSheet(QStringLiteral("background:#FEFFF2; color:#3E79A6;"));
+    fraItems->hide();
+    fraCharges->show();
+    fraLvTemp->hide();
+    cboBillSundryName->setFocus();
+}
+
+void frmSale::ShowPayment()
+{
+    fraPayment->show();
+    txtCashAmt->setFocus();
+}
+
+void frmSale::CleanBox()
+{
+    gather();
+    Orders::CleanBox(m_draft);
+    show();
+    imgDocument->clear();
+    ShowItems();
+}
+
+void frmSale::ApplyModifyRights()
+{
+    UserRights::GetUserPositionModify(UserRights::kOrder, cmdSave, cmdDelete, cmdPrint);
+}
+
+void frmSale::ChoosePhoto()
+{
+    if (txtPhotoTitle->text().isEmpty()) {
+        MsgBox::Show(QStringLiteral("Enter First Photo Title"), MsgBox::vbInformation, QString());
+        txtPhotoTitle->setFocus();
+        return;
+    }
+    const QString file = FileDialogs::OpenFile(this, QStringLiteral("Select File"), QString(),
+                                               QStringLiteral("Apps (*.jpg);;All files (*)"));
+    if (file.isEmpty())
+        return;
+    gather();
+    const QString stored = Orders::StorePhoto(file, ProgramFolder::path(QStringLiteral("Images")),
+                                              Orders::PhotoFileName(m_draft, txtPhotoTitle->text()));
+    if (stored.isEmpty())
+        return;  // an unreadable picture ends the choice quietly
+    imgDocument->setPixmap(QPixmap(file));
+    txtPath->setText(stored);
+}
+
+void frmSale::AddPhoto()
+{
+    gather();
+    const QString refusal = Orders::AddPhoto(m_draft, txtPhotoTitle->text(), txtPath->text());
+    if (!refusal.isEmpty()) {
+        MsgBox::Show(refusal, MsgBox::vbInformation, QString());
+        (txtPhotoTitle->text().isEmpty() ? txtPhotoTitle : txtPath)->setFocus();
+        return;
+    }
+    txtPhotoTitle->clear();
+    txtPath->clear();
+    show();
+    txtPhotoTitle->setFocus();
+}
+
+void frmSale::GetCloseForm()
+{
+    for (QGroupBox *g : {fraLvTemp, fraPhoto, fraAccount, fraCashDetails, fraVoucherAdditional}) {
+        if (g->isVisible()) {
+            g->hide();
+            if (g == fraAccount)
+                txtAccount->setFocus();
+            return;
+        }
+    }
+    gather();
+    if (Orders::HoldsEntry(m_draft)
+        && MsgBox::Show(QStringLiteral("Do You Want to Cancel Entry?"), MsgBox::vbQuestion | MsgBox::vbYesNo, QString())
+               != MsgBox::vbYes)
+        return;
+    Windows::Close(this);
+}
+
+bool frmSale::enterIn(QObject *watched)
+{
+    auto focus = [](QWidget *w) {
+        w->setFocus();
+        return true;
+    };
+    gather();
+    try {
+        if (watched == txtDate) {
+            const QString refusal = Orders::CompleteOrderDate(m_draft, Clock::today());
+            show();
+            if (!refusal.isEmpty()) {
+                message(refusal, MsgBox::vbInformation);
+                return true;
+            }
+            return focus(cboSaleTypeName);
+        }
+        if (watched == cboSaleTypeName) {
+            Orders::GetSaleTypeID(m_draft, gCompanyDb);
+            AccountLoad();
+            return focus(txtAccount);
+        }
+        if (watched == txtAccount) {
+            PickParty();
+            return true;
+        }
+        if (watched == txtBillNo) {
+            if (!m_draft.updating) {
+                const QString dup = Orders::AlreadyBillNo(m_draft, gCompanyDb);
+                if (!dup.isEmpty()) {
+                    MsgBox::Show(dup, MsgBox::vbInformation, QString::fromLatin1(Orders::kDuplicateTitle));
+                    return focus(txtBillNo);
+                }
+            }
+            return focus(cboDeliveryMode);
+        }
+        if (watched == cboDeliveryMode)
+            return focus(txtDeliveryDate);
+        if (watched == txtDeliveryDate || watched == txtTryDate) {
+            Orders::DateBox &b = watched == txtTryDate ? m_draft.tryDate : m_draft.deliveryDate;
+            const QString refusal = Orders::CompleteFollowingDate(m_draft, b);
+            show();
+            if (!refusal.isEmpty()) {
+                message(refusal, MsgBox::vbInformation);
+                return true;
+            }
+            return focus(watched == txtTryDate ? static_cast<QWidget *>(cboEntryType) : txtTryDate);
+        }
+        if (watched == cboEntryType)
+            return focus(txtItemName);
+        if (watched == txtItemName) {
+            PickItem();
+            return true;
+        }
+        if (watched == txtDescriptions)
+            return focus(txtQty);
+        if (watched == txtQty) {
+            if (m_draft.taxationType == QLatin1String("Inclusive")) {
+                fraNetRate->show();
+                return focus(txtNetRate);
+            }
+            return focus(txtSelectedPrice);
+        }
+        if (watched == txtSelectedPrice) {
+            Orders::CalculatAsBasicAmt(m_draft, &gCompanyDb);
+            show();
+            return focus(txtBasicAmount);
+        }
+        if (watched == txtNetRate) {
+            Orders::GetCalculateNetRate(m_draft, &gCompanyDb);
+            show();
+            fraNetRate->hide();
+            return focus(txtSelectedPrice);
+        }
+        if (watched == txtBasicAmount)
+            return focus(txtDiscountRate);
+        if (watched == txtDiscountRate)
+            return focus(txtDiscountAmt);
+        if (watched == txtDiscountAmt || watched == txtTaxAmt)
+            return focus(txtSubtotal);
+        if (watched == txtSubtotal) {
+            AddValue();
+            return true;
+        }
+        if (watched == cboBillSundryName) {
+            Orders::ChargeNameEnter(m_draft, gCompanyDb);
+            show();
+            return focus(m_draft.charge.symbol == QLatin1String("0") ? txtAmount : txtOnValue);
+        }
+        if (watched == txtOnValue)
+            return focus(txtPercentage);
+        if (watched == txtPercentage) {
+            Orders::ChargeRateEnter(m_draft);
+            show();
+            return focus(txtAmount);
+        }
+        if (watched == txtAmount)
+            return focus(cmdAdd);
+        if (const int i = cboCD.indexOf(qobject_cast<QComboBox *>(watched)); i >= 0) {
+            if (i < 6)
+                return focus(cboCD[i + 1]);
+            fraCashDetails->hide();
+            return focus(txtItemName);
+        }
+        if (const int i = cboVA.indexOf(qobject_cast<QComboBox *>(watched)); i >= 0) {
+            if (i < 9 && !cboVA[i + 1]->isHidden())
+                return focus(cboVA[i + 1]);
+            fraVoucherAdditional->hide();
+            return focus(txtBillNo);
+        }
+        if (const int i = txtItemAdditional.indexOf(qobject_cast<QLineEdit *>(watched)); i >= 0) {
+            if (i < 9 && !txtItemAdditional[i + 1]->isHidden())
+                return focus(txtItemAdditional[i + 1]);
+            fraAdditional->hide();
+            return focus(txtQty);
+        }
+        const QList<QWidget *> payOrder = {txtCashAmt,          txtCardAmt,           cboCardAccountName1,
+                                           txtCardTransactionNo1, txteWalletAmt,       cboeWalletAccountName,
+                                           txteWalletTransactionNo, txtChequeAmt,      cboBankAccountName,
+                                           txtBankTransactionNo, txtChequeNo,          cmdOK};
+        const int at = payOrder.indexOf(qobject_cast<QWidget *>(watched));
+        if (at >= 0 && at + 1 < payOrder.size())
+            return focus(payOrder[at + 1]);
+        if (watched == LvAccount && LvAccount->currentRow() >= 0) {
+            txtAccount->setText(frm_sale::cell(LvAccount, LvAccount->currentRow(), 1));
+            PickParty();
+            return true;
+        }
+        if (watched == LvItem && LvItem->currentRow() >= 0) {
+            txtItemName->setText(frm_sale::cell(LvItem, LvItem->currentRow(), 1));
+            PickItem();
+            return true;
+        }
+        if (watched == Grid && Grid->currentRow() == Grid->rowCount() - 1) {
+            fraMeasurement->hide();
+            return focus(txtDescriptions);
+        }
+    } catch (const std::exception &e) {
+        ShowError(e);
+        return true;
+    }
+    return false;
+}
+
+bool frmSale::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == lblLastRecord) {
+            GetLastMeasurementRecord();
+            return true;
+        }
+        if (watched == lblClose2) {
+            fraMeasurement->hide();
+            cboEntryType->setFocus();
+            return true;
+        }
+        if (watched == lblClose3 || watched == lblClosePhoto) {
+            (watched == lblClose3 ? fraPayment : fraPhoto)->hide();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusIn && watched == txtBillNo) {
+        gather();
+        try {
+            Orders::ProposeNumbers(m_draft, gCompanyDb);
+        } catch (...) {
+            // the boxes keep what they hold
+        }
+        show();
+    } else if (event->type() == QEvent::FocusIn && watched == txtAccount) {
+        fraLvTemp->hide();
+    } else if (event->type() == QEvent::FocusOut && watched == cboSaleTypeName && !m_draft.updating) {
+        gather();
+        try {
+            const QString refusal = Orders::GetDelievryDays(m_draft, gCompanyDb);
+            if (!refusal.isEmpty())
+                message(refusal, MsgBox::vbOKOnly);
+        } catch (const std::exception &e) {
+            ShowError(e);
+        }
+        show();
+    } else if (event->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            return enterIn(watched);
+        if (k->key() == Qt::Key_Escape) {
+            GetCloseForm();
+            return true;
+        }
+        if (k->key() == Qt::Key_F4 && watched == Grid) {
+            PasteMeasurements();
+            return true;
+        }
+        if (k->key() == Qt::Key_Delete && (watched == Lv1 || watched == Lv2)) {
+            gather();
+            auto *t = static_cast<QTableWidget *>(watched);
+            if (watched == Lv1)
+                Orders::DeleteLine(m_draft, t->currentRow());
+            else
+                Orders::DeleteCharge(m_draft, t->currentRow());
+            show();
+            return true;
+        }
+        if (k->key() == Qt::Key_F3 && watched == txtBillNo) {
+            const QString answer = InputBox::Show(QStringLiteral("Enter Voucher No."), QStringLiteral("Vch No."),
+                                                  PlainNumber(Val(txtVchNo->text())));
+            if (!answer.isEmpty())
+                txtVchNo->setText(answer);
+            return true;
+        }
+        // Date boxes take digits, "-", "." and "/" only.
+        if ((watched == txtDate || watched == txtDeliveryDate || watched == txtTryDate) && !k->text().isEmpty()
+            && k->text().at(0).isPrint() && !QStringLiteral("0123456789-./").contains(k->text().at(0)))
+            return true;
+        if ((k->key() == Qt::Key_F1 || k->key() == Qt::Key_F3)
+            && (watched == txtItemName || watched == cboSaleTypeName || watched == cboBillSundryName)) {
+            openMaster(watched, k->key() == Qt::Key_F1);
+            return true;
+        }
+        if (k->key() == Qt::Key_F3 && watched == txtAccount) {
+            cmdEditNewParty->click();
+            return true;
+        }
+        if (k->key() == Qt::Key_F1 && watched == txtAccount && !txtAccount->text().isEmpty()) {
+            cmdEditParty->click();
+            return true;
+        }
+        if (watched == LvAccount || watched == LvItem) {
+            // Typing in a pick list goes on typing in its box.
+            QLineEdit *boxOf = watched == LvAccount ? txtAccount : txtItemName;
+            const QString t = k->text();
+            if (k->key() == Qt::Key_Backspace) {
+                boxOf->clear();
+                watched == LvAccount ? AccountLoad() : LoadItemList();
+                if (watched == LvAccount)
+                    boxOf->setFocus();
+                return true;
+            }
+            if (k->key() == Qt::Key_Up && static_cast<QTableWidget *>(watched)->currentRow() <= 0 && watched == LvAccount) {
+                boxOf->setFocus();
+                return true;
+            }
+            if (t.size() == 1 && t.at(0).isLetter() && t.at(0).unicode() < 128) {
+                boxOf->setText(boxOf->text() + t);
+                watched == LvAccount ? AccountLoad() : LoadItemList();
+                return true;
+            }
+            if (!t.isEmpty() && t.at(0).isPrint())
+                return true;
+        }
+        if (k->key() == Qt::Key_Down && watched == txtAccount && LvAccount->rowCount() > 0) {
+            LvAccount->setCurrentCell(0, 1);
+            LvAccount->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmSale::openMaster(QObject *box, bool modify)
+{
+    // Each master field's F1 opens its record for change, F3 a new one; only
+    // the item master hands a new record back to this screen.
+    struct Master {
+        QObject *box;
+        const char *window, *word, *loader, *entryWord;
+        QString text;
+    };
+    const Master masters[] = {
+        {txtItemName, "frmItems", "ITEM ENTRY", "LoadItemForEdit", "Order", txtItemName->text()},
+        {cboSaleTypeName, "frmSaleType", "Voucher", "LoadSaleTypeForEdit", "Sale", cboSaleTypeName->currentText()},
+        {cboBillSundryName, "frmBillSundry", "VoucherName", "LoadBillSundryForEdit", "Sale", cboBillSundryName->currentText()},
+    };
+    for (const Master &m : masters) {
+        if (m.box != box)
+            continue;
+        const QString window = QString::fromLatin1(m.window);
+        if (!Windows::IsRegistered(window))
+            return;
+        if (modify) {
+            gOpenContext = QString::fromLatin1(m.word);
+            gOpenRecordName = m.text;
+            Windows::Call(Windows::Show(window), m.loader);
+            if (box == cboBillSundryName)
+                Windows::SetControlText(Windows::Find(window), QStringLiteral("txtEntryFocus"), QStringLiteral("Sale"));
+            return;
+        }
+        if (box == txtItemName && !MasterHandBack::IsRegistered(window, QStringLiteral("Order")))
+            MasterHandBack::Register(window, QStringLiteral("Order"), [](const QString &saved) {
+                if (saved.isEmpty())
+                    return;
+                if (auto *sale = qobject_cast<frmSale *>(Windows::Find(QStringLiteral("frmSale")))) {
+                    sale->txtItemName->setText(saved);
+                    sale->LoadItemList();
+                }
+            });
+        MasterHandBack::Open(window, QString::fromLatin1(m.entryWord));
+        return;
+    }
+}
+
+void frmSale::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        GetCloseForm();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

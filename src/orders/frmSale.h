@@ -1,0 +1,88 @@
+#pragma once
+// The ORDER screen. It gathers its boxes into an OrderDraft, runs the rule
+// the user's key or change asks for (OrderDraft.h) and shows the draft
+// again; the lists show the draft's lines, charges and measurements. Save,
+// Delete, Print and the register key stay disabled until their subsystems
+// are part of the build.
+
+#include <QtWidgets/QWidget>
+
+#include "orders/OrderDraft.h"
+
+class QLabel;
+class QLineEdit;
+class QComboBox;
+class QPushButton;
+class QTableWidget;
+class QGroupBox;
+
+class frmSale : public QWidget {
+    Q_OBJECT
+public:
+    frmSale();
+
+    QLabel *lblPTS, *lblGroup, *lblHSN, *lblMeasurement, *lblVatPercentage;
+    QLabel *lblHeader, *lblPartyGSTNo, *lblPartyPANNo, *lblPartyBal, *lblAvailable, *lblLastRate, *lblLastRecord,
+        *lblClose2, *lblClose3, *lblClosePhoto;
+    QLineEdit *txtTranType, *txtVoucherID, *txtVchNo, *txtAccountID, *txtItemID;
+    QLineEdit *txtDate, *txtAccount, *txtBillNo, *txtDeliveryDate, *txtTryDate;
+    QComboBox *cboSaleTypeName, *cboDeliveryMode, *cboEntryType;
+    QLineEdit *txtItemName, *txtDescriptions, *txtQty, *txtSelectedPrice, *txtBasicAmount, *txtDiscountRate,
+        *txtDiscountAmt, *txtTaxAmt, *txtSubtotal, *txtNetRate;
+    QComboBox *cboBillSundryName;
+    QLineEdit *txtOnValue, *txtPercentage, *txtBillSundryType, *txtAmount;
+    QLineEdit *txtTotalQty, *txtTotalBasic, *txtTotalDiscount, *txtTotalTaxableAmt, *txtTotalTaxAmt, *txtCharges,
+        *txtTotalAmount, *txtReceiptAmt, *txtBalanceAmt, *txtRoundOff;
+    QLineEdit *txtCashAmt, *txtCardAmt, *txtCardTransactionNo1, *txteWalletAmt, *txteWalletTransactionNo,
+        *txtChequeAmt, *txtBankTransactionNo, *txtChequeNo;
+    QComboBox *cboCardAccountName1, *cboeWalletAccountName, *cboBankAccountName;
+    QLineEdit *txtPhotoTitle, *txtPath;
+    QLabel *imgDocument;
+    QPushButton *cmdChoosePhoto, *cmdAddPhoto, *cmdCustomer, *cmdVoucherAdditional, *cmdLineAdditional;
+    QList<QComboBox *> cboCD, cboVA;
+    QList<QLineEdit *> txtItemAdditional;
+    QGroupBox *fraCashDetails, *fraVoucherAdditional, *fraAdditional;
+    QGroupBox *fraParty, *fraItems, *fraCharges, *fraTotals, *fraPayment, *fraPhoto, *fraMeasurement, *fraAccount,
+        *fraLvTemp, *fraNetRate;
+    QTableWidget *Lv1, *Lv2, *Lv4, *Lv6, *Grid, *LvAccount, *LvItem;
+    QPushButton *cmdSave, *cmdDelete, *cmdPrint, *cmdClose, *cmdAttach, *cmdItemsEntry, *cmdCharges,
+        *cmdPaymentOptions, *cmdOK, *cmdAdd, *cmdEditNewParty, *cmdEditParty;
+
+    // The order as it stands on screen (gathered from the boxes).
+    Orders::OrderDraft Draft();
+
+public Q_SLOTS:
+    void AccountLoad();
+    void LoadItemList();
+    void PickParty();
+    void PickItem();
+    void AddValue();
+    void AddCharge();
+    void PasteMeasurements();
+    void GetLastMeasurementRecord();
+    void ShowItems();
+    void ShowCharges();
+    void ShowPayment();
+    void CleanBox();
+    // Applies the modify, delete and print rights when a saved order is loaded.
+    void ApplyModifyRights();
+    void ChoosePhoto();
+    void AddPhoto();
+    // The closing step of Esc and the Close button.
+    void GetCloseForm();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void gather();
+    void show();
+    void showLines();
+    void lineChanged(void (*rule)(Orders::OrderDraft &, const Db *));
+    void message(const QString &text, int style);
+    bool enterIn(QObject *watched);
+    void openMaster(QObject *box, bool modify);
+    Orders::OrderDraft m_draft;
+    bool m_showing = false;
+};

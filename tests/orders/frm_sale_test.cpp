@@ -1,0 +1,322 @@
+// The ORDER screen's wiring, driven offscreen from the main window: party,
+// sale type, two lines (one measured with pasted values), a charge and a
+// split; the draft it gathers; the Esc order and the cancel question; the
+// new-party hand-back.
+
+#include "app/MDIForm1.h"
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "masters/frmAccounts.h"
+#include "orders/frmSale.h"
+#include "support/TestEnv.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtCore/QFileInfo>
+#include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+
+namespace frm_sale_test {
+
+// Keys as the user types them: the event goes through the window's filter.
+void keyClick(QWidget *w, int key, const QString &text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+void keyClicks(QWidget *w, const QString &text)
+{
+    for (const QChar c : text)
+        keyClick(w, c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode(), QString(c));
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+class FrmSaleTest : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        const Db &db = gCompanyDb;
+        db.exec(QStringLiteral("DELETE FROM FinancialYear"));
+        db.exec(QStringLiteral("INSERT INTO FinancialYear (StartDate, EndDate) VALUES ('2025-04-01', '2026-03-31')"));
+        db.exec(QStringLiteral("INSERT INTO SaleType (SaleTypeID, SaleTypeName, OT1, TaxationType, ON3, ON4) "
+                               "VALUES (1, 'Counter', 'ORD/', 'Taxable', 7, 3)"));
+        db.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OT23, mobile, OpBal1) "
+                               "VALUES (500, 'Ravi Kumar', 16, '27', '98200', 250)"));
+        db.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, IGSTPercentage, SGSTPercentage, CGSTPercentage) "
+                               "VALUES (1, 'GST 5', 5, 2.5, 2.5)"));
+        db.exec(QStringLiteral("INSERT INTO Items (ItemID, ItemName, SalePrice, VatSlabID, SrNo) VALUES "
+                               "(1, 'Shirt', 450, 1, 'Y'), (2, 'Trouser', 600, 1, 'N')"));
+        db.exec(QStringLiteral("INSERT INTO Items1 (ItemID, ItemName, ON1, OT1) VALUES (1, 'Shirt', 1, 'Length'), "
+                               "(1, 'Shirt', 2, 'Chest')"));
+        db.exec(QStringLiteral("INSERT INTO BillSundry (BillSundryID, BillSundryName, Percentage, BillSundryType, Symbol, "
+                               "AccountID, AccountName) VALUES (1, 'Packing', 5, '+', '%', 40, 'Packing A/c')"));
+        Clock::setNow(QDateTime(QDate(2025, 6, 10), QTime(10, 0)));
+    }
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        Clock::setNow(QDateTime());
+        CompanyTest::TearDown();
+    }
+    static void enter(QWidget *w) { keyClick(w, Qt::Key_Return); }
+    static void type(QLineEdit *e, const QString &text)
+    {
+        e->clear();
+        keyClicks(e, text);
+    }
+};
+
+TEST_F(FrmSaleTest, AnOrderEnteredFromTheMainWindow)
+{
+    MDIForm1 frame;
+    frame.show();
+    frame.MnuItemEnable();
+    ASSERT_TRUE(frame.RunMenuCommand(QStringLiteral("mnusaleIn")));
+    settle();
+    auto *w = Windows::Find<frmSale>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "ORDER");
+    EXPECT_FALSE(w->cmdSave->isEnabled());
+    EXPECT_FALSE(w->cmdDelete->isEnabled());
+    EXPECT_FALSE(w->cmdPrint->isEnabled());
+    EXPECT_EQ(w->txtDate->text(), "10-06-2025");
+
+    // Header: sale type, party, numbers.
+    EXPECT_EQ(w->cboSaleTypeName->currentText(), "Counter");
+    enter(w->cboSaleTypeName);
+    type(w->txtAccount, QStringLiteral("Ravi"));
+    EXPECT_TRUE(w->fraAccount->isVisibleTo(w));
+    ASSERT_EQ(w->LvAccount->rowCount(), 1);
+    // Letters typed in the list go on the box; digits are dropped.
+    type(w->txtAccount, QStringLiteral("R"));
+    keyClicks(w->LvAccount, QStringLiteral("a1v"));
+    EXPECT_EQ(w->txtAccount->text(), "Rav");
+    EXPECT_EQ(w->LvAccount->rowCount(), 1);
+    keyClick(w->LvAccount, Qt::Key_Backspace);
+    EXPECT_TRUE(w->txtAccount->text().isEmpty());
+    type(w->txtAccount, QStringLiteral("ravi kumar"));
+    enter(w->txtAccount);
+    EXPECT_EQ(w->txtAccount->text(), "Ravi Kumar");
+    EXPECT_EQ(w->txtAccountID->text(), "500");
+    EXPECT_EQ(w->lblPartyGSTNo->text(), "GST No.:  UNREGISTER  ");
+    EXPECT_EQ(w->lblPartyBal->text(), "Balance : 250.00 Dr.");
+    EXPECT_FALSE(w->fraAccount->isVisibleTo(w));
+    w->txtBillNo->setFocus();
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(w->txtBillNo, &in);
+    EXPECT_EQ(w->txtBillNo->text(), "ORD/1");
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(w->cboSaleTypeName, &out);
+    EXPECT_EQ(w->txtDeliveryDate->text(), "17-06-2025");
+    EXPECT_EQ(w->txtTryDate->text(), "13-06-2025");
+
+    // Line 1: a measured shirt with pasted values and a discount.
+    type(w->txtItemName, QStringLiteral("Sh"));
+    EXPECT_TRUE(w->fraLvTemp->isVisibleTo(w));
+    type(w->txtItemName, QStringLiteral("Shirt"));
+    enter(w->txtItemName);
+    EXPECT_TRUE(w->fraMeasurement->isVisibleTo(w));
+    ASSERT_EQ(w->Grid->rowCount(), 2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("30\r\n40\r\n"));
+    keyClick(w->Grid, Qt::Key_F4);
+    EXPECT_EQ(w->Grid->item(1, 1)->text(), "40");
+    SaveWindowPng(w, QStringLiteral("frmSale_measurement"));
+    // The last record of a new party is none: the pasted values stay.
+    QMouseEvent click(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->lblLastRecord, &click);
+    EXPECT_EQ(w->Grid->item(0, 1)->text(), "30");
+    type(w->txtQty, QStringLiteral("2"));
+    EXPECT_EQ(w->txtSelectedPrice->text(), "450.00");
+    enter(w->txtSelectedPrice);
+    EXPECT_EQ(w->txtBasicAmount->text(), "900.00");
+    type(w->txtDiscountRate, QStringLiteral("10"));
+    EXPECT_EQ(w->txtDiscountAmt->text(), "90.00");
+    EXPECT_EQ(w->txtTaxAmt->text(), "40.50");
+    EXPECT_EQ(w->txtSubtotal->text(), "850.50");
+    enter(w->txtSubtotal);
+    ASSERT_EQ(w->Lv1->rowCount(), 1);
+    EXPECT_FALSE(w->fraMeasurement->isVisibleTo(w));
+
+    // Line 2: a sale line without measurements.
+    w->cboEntryType->setCurrentIndex(1);
+    type(w->txtItemName, QStringLiteral("Trouser"));
+    enter(w->txtItemName);
+    type(w->txtQty, QStringLiteral("1"));
+    enter(w->txtSelectedPrice);
+    enter(w->txtSubtotal);
+    ASSERT_EQ(w->Lv1->rowCount(), 2);
+    EXPECT_EQ(w->txtTotalAmount->text(), "1480.00");
+
+    // A charge of 5 % on the basic amount.
+    w->cmdCharges->click();
+    EXPECT_TRUE(w->fraCharges->isVisibleTo(w));
+    EXPECT_FALSE(w->fraItems->isVisibleTo(w));
+    w->cboBillSundryName->setEditText(QStringLiteral("Packing"));
+    enter(w->cboBillSundryName);
+    EXPECT_EQ(w->txtOnValue->text(), "1500");
+    enter(w->txtPercentage);
+    EXPECT_EQ(w->txtAmount->text(), "75.00");
+    w->cmdAdd->click();
+    ASSERT_EQ(w->Lv2->rowCount(), 1);
+    SaveWindowPng(w, QStringLiteral("frmSale_charges"));
+
+    // The split: cash follows the net amount, a card part is change.
+    w->cmdPaymentOptions->click();
+    EXPECT_TRUE(w->fraPayment->isVisibleTo(w));
+    type(w->txtCardAmt, QStringLiteral("500"));
+    EXPECT_EQ(w->txtReceiptAmt->text(), "2056.00");
+    EXPECT_EQ(w->txtBalanceAmt->text(), "-500.00");
+    SaveWindowPng(w, QStringLiteral("frmSale_payment"));
+
+    const Orders::OrderDraft d = w->Draft();
+    ASSERT_EQ(d.lines.size(), 2u);
+    const Orders::LineRow &l1 = d.lines[0];
+    EXPECT_EQ(l1[Orders::kItemID], "1");
+    EXPECT_EQ(l1[Orders::kE], "O");
+    EXPECT_EQ(l1[Orders::kItemName], "Shirt");
+    EXPECT_EQ(l1[Orders::kQty], "2");
+    EXPECT_EQ(l1[Orders::kPrice], "450");
+    EXPECT_EQ(l1[Orders::kBasicAmt], "900.00");
+    EXPECT_EQ(l1[Orders::kDiscountRate], "10.00");
+    EXPECT_EQ(l1[Orders::kDiscountAmt], "90.00");
+    EXPECT_EQ(l1[Orders::kTaxPct], "5");
+    EXPECT_EQ(l1[Orders::kTax], "40.50");
+    EXPECT_EQ(l1[Orders::kAmount], "850.50");
+    EXPECT_EQ(l1[Orders::kTransactionID], "1");
+    EXPECT_EQ(l1[Orders::kSGSTAmt], "20.25");
+    EXPECT_EQ(l1[Orders::kTaxableAmt], "810");
+    EXPECT_EQ(d.lines[1][Orders::kE], "S");
+    EXPECT_EQ(d.lines[1][Orders::kTransactionID], "2");
+    ASSERT_EQ(d.measurements.size(), 2u);
+    EXPECT_EQ(d.measurements[0][Orders::kMParameter], "Length");
+    EXPECT_EQ(d.measurements[0][Orders::kMValue], "30");
+    EXPECT_EQ(d.measurements[1][Orders::kMLine], "1");
+    ASSERT_EQ(d.charges.size(), 1u);
+    EXPECT_EQ(d.charges[0][Orders::kChargeAmount], "75");
+    EXPECT_EQ(d.totals.amount, "1556.00");
+    EXPECT_EQ(d.totals.roundOff, "0.50");
+    EXPECT_EQ(d.payment.cash, "1556");
+    EXPECT_EQ(w->Lv1->item(1, 2)->foreground().color(), QColor(9, 26, 205));
+
+    // Esc: the item list, then the photo panel, then the question.
+    QApplication::sendEvent(w->lblClose3, &click);
+    EXPECT_FALSE(w->fraPayment->isVisibleTo(w));
+    w->cmdItemsEntry->click();
+    w->cmdAttach->click();
+    // A photograph: the title made safe, the copy a JPEG in Images.
+    QImage picture(16, 12, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString source = home() + QStringLiteral("/front.png");
+    ASSERT_TRUE(picture.save(source, "PNG"));
+    w->cmdAddPhoto->click();
+    EXPECT_EQ(MsgBox::LastText(), "Enter First Photo Title");
+    w->txtPhotoTitle->setText(QStringLiteral("../front"));
+    FileDialogs::ScriptPath(source);
+    w->cmdChoosePhoto->click();
+    EXPECT_EQ(w->txtPath->text(), "1_1006__front.jpg");
+    EXPECT_TRUE(QFileInfo::exists(home() + QStringLiteral("/Images/1_1006__front.jpg")));
+    w->cmdAddPhoto->click();
+    EXPECT_EQ(w->Lv6->rowCount(), 1);
+    SaveWindowPng(w, QStringLiteral("frmSale_photo"));
+    type(w->txtItemName, QStringLiteral("T"));
+    EXPECT_TRUE(w->fraLvTemp->isVisibleTo(w));
+    keyClick(w->txtItemName, Qt::Key_Escape);
+    EXPECT_FALSE(w->fraLvTemp->isVisibleTo(w));
+    EXPECT_TRUE(w->fraPhoto->isVisibleTo(w));
+    keyClick(w->txtItemName, Qt::Key_Escape);
+    EXPECT_FALSE(w->fraPhoto->isVisibleTo(w));
+    SaveWindowPng(w, QStringLiteral("frmSale"));
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    keyClick(w->txtItemName, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(MsgBox::LastText(), "Do You Want to Cancel Entry?");
+    ASSERT_EQ(Windows::Find<frmSale>(), w);
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    keyClick(w->txtItemName, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(Windows::Find<frmSale>(), nullptr);
+}
+
+TEST_F(FrmSaleTest, AnEmptyOrderClosesWithoutAQuestionAndF3HandsANewPartyBack)
+{
+    auto *w = Windows::Show<frmSale>();
+    keyClick(w->txtAccount, Qt::Key_F3);
+    settle();
+    auto *accounts = Windows::Find<frmAccounts>();
+    ASSERT_NE(accounts, nullptr);
+    EXPECT_EQ(accounts->cboAccountsGroupName->currentText(), "CUSTOMERS");
+    accounts->txtAccountName->setText(QStringLiteral("Walk-in Meena"));
+    accounts->cmdAdd->click();
+    settle();
+    EXPECT_EQ(w->txtAccount->text(), "Walk-in Meena");
+    // F1 opens the named party in the account master for change.
+    keyClick(w->txtAccount, Qt::Key_F1);
+    settle();
+    accounts = Windows::Find<frmAccounts>();
+    ASSERT_NE(accounts, nullptr);
+    EXPECT_EQ(accounts->txtAccountName->text(), "Walk-in Meena");
+    EXPECT_EQ(accounts->cmdAdd->text(), "&Update");
+    Windows::Close(accounts);
+    settle();
+    w->txtAccount->clear();
+    // The hand-back refilled the party list: the first Esc hides it.
+    ASSERT_TRUE(w->fraAccount->isVisibleTo(w));
+    keyClick(w->txtDate, Qt::Key_Escape);
+    EXPECT_FALSE(w->fraAccount->isVisibleTo(w));
+    EXPECT_EQ(Windows::Find<frmSale>(), w);
+
+    // The walk-in customer's panel has its command; Enter runs through it.
+    w->cmdCustomer->click();
+    EXPECT_TRUE(w->fraCashDetails->isVisibleTo(w));
+    w->cboCD[0]->setEditText(QStringLiteral("Meena"));
+    for (int i = 0; i < 7; ++i)
+        keyClick(w->cboCD[i], Qt::Key_Return);
+    EXPECT_FALSE(w->fraCashDetails->isVisibleTo(w));
+    EXPECT_EQ(w->cboCD[0]->currentText(), "Meena");
+    EXPECT_EQ(w->Draft().customer[0], "Meena");
+    w->cmdVoucherAdditional->click();
+    EXPECT_TRUE(w->fraVoucherAdditional->isVisibleTo(w));
+    SaveWindowPng(w, QStringLiteral("frmSale_additional"));
+    keyClick(w->txtDate, Qt::Key_Escape);
+    EXPECT_FALSE(w->fraVoucherAdditional->isVisibleTo(w));
+
+    // F3 in the bill number asks for the voucher number.
+    InputBox::ScriptAnswer(QStringLiteral("77"));
+    keyClick(w->txtBillNo, Qt::Key_F3);
+    EXPECT_EQ(w->txtVchNo->text(), "77");
+    // Letters never reach a date box.
+    keyClicks(w->txtTryDate, QStringLiteral("1a-6"));
+    EXPECT_EQ(w->txtTryDate->text(), "1-6");
+    w->txtTryDate->clear();
+
+    // F1 on an empty party box asks for a name and opens nothing.
+    w->cmdEditParty->click();
+    EXPECT_EQ(MsgBox::LastText(), "Fill Up Proper AccountName");
+
+    MsgBox::History().clear();
+    w->cboSaleTypeName->setEditText(QStringLiteral("changed"));
+    keyClick(w->txtDate, Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(MsgBox::History().empty());
+    EXPECT_EQ(Windows::Find<frmSale>(), nullptr);
+}
+
+}  // namespace frm_sale_test
