@@ -662,4 +662,20 @@ PostingOutcome DeleteOrder(OrderDraft &d, const Db &db)
     return out;
 }
 
+StoredAccounts StoredPaymentAccounts(const Db &db, qint64 voucherId)
+{
+    StoredAccounts s;
+    QSqlQuery q = db.query(QStringLiteral("SELECT (SELECT AccountName FROM Account WHERE AccountID = v.ON18), "
+                                          "(SELECT AccountName FROM Account WHERE AccountID = v.ON10), "
+                                          "(SELECT AccountName FROM Account WHERE AccountID = v.ON11) "
+                                          "FROM Voucher v WHERE v.VoucherID = ?"),
+                           {voucherId});
+    if (q.next()) {
+        s.card = q.value(0).toString();
+        s.ewallet = q.value(1).toString();
+        s.bank = q.value(2).toString();
+    }
+    return s;
+}
+
 }  // namespace Orders

@@ -50,4 +50,13 @@ QString DeleteQuestion(const OrderDraft &d);
 // Touches no Ref row and no other voucher (its deliveries stay).
 PostingOutcome DeleteOrder(OrderDraft &d, const Db &db);
 
+// The card, e-wallet and bank accounts an order stored (ON18, ON10, ON11),
+// as names for the reopening to put back in the payment boxes, so that an
+// update posts its card, e-wallet and cheque rows to the same accounts.
+// Empty where none was stored or the account is gone.
+struct StoredAccounts {
+    QString card, ewallet, bank;
+};
+StoredAccounts StoredPaymentAccounts(const Db &db, qint64 voucherId);
+
 }  // namespace Orders

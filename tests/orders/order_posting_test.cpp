@@ -329,6 +329,13 @@ TEST_F(OrderPosting, VoucherHeaderRow)
     EXPECT_EQ(q.value(23).toString(), "Home");
     EXPECT_EQ(q.value(24).toDouble(), 300);
     EXPECT_TRUE(q.value(25).isNull());
+
+    // The reopening gets the three accounts back by name.
+    const StoredAccounts stored = StoredPaymentAccounts(db(), id);
+    EXPECT_EQ(stored.card, "HDFC Card");
+    EXPECT_EQ(stored.ewallet, "Paytm");
+    EXPECT_EQ(stored.bank, "SBI");
+    EXPECT_EQ(StoredPaymentAccounts(db(), id + 1).card, "");
 }
 
 TEST_F(OrderPosting, InventoryLinesByKind)
