@@ -200,24 +200,15 @@ void CheckBalanced(const Db &db, qint64 voucherId)
                                .arg(Format2(t.debit), Format2(t.credit), Format2(t.net)));
 }
 
-QSet<qint64> PostedAccounts(const Db &db, qint64 voucherId)
+QHash<qint64, double> PostedSums(const Db &db, qint64 voucherId)
 {
-    QSet<qint64> ids;
-    QSqlQuery q = db.query(QStringLiteral("SELECT DISTINCT AccountID FROM Ledger WHERE VoucherID = ? AND AccountID IS NOT NULL"),
+    QHash<qint64, double> sums;
+    QSqlQuery q = db.query(QStringLiteral("SELECT AccountID, coalesce(sum(Amount1), 0) FROM Ledger "
+                                          "WHERE VoucherID = ? AND AccountID IS NOT NULL GROUP BY AccountID"),
                            {voucherId});
     while (q.next())
-        ids.insert(q.value(0).toLongLong());
-    return ids;
-}
-
-void RefreshStoredBalances(const Db &db, const QSet<qint64> &accounts)
-{
-    const Balance::Variant afterPosting{Balance::Opening::Signed, Balance::Books::Full, Balance::Bound::None};
-    for (qint64 id : accounts) {
-        const auto b = Balance::OfAccount(db, id, afterPosting);
-        if (b)
-            db.exec(QStringLiteral("UPDATE Account SET Amount1 = ? WHERE AccountID = ?"), {*b, id});
-    }
+        sums.insert(q.value(0).toLongLong(), q.value(1).toDouble());
+    return sums;
 }
 
 VoucherWriter::VoucherWriter(const Db &db) : m_db(db), m_tx(std::make_unique<DbTransaction>(db)) {}
@@ -234,7 +225,7 @@ void VoucherWriter::rewrite(qint64 voucherId, const QStringList &tables)
 {
     m_id = voucherId;
     if (tables.contains(voucherStoreLedger(), Qt::CaseInsensitive))
-        m_accounts.unite(PostedAccounts(m_db, voucherId));
+        m_removed = PostedSums(m_db, voucherId);
     DeleteRows(m_db, voucherId, tables);
 }
 
@@ -246,24 +237,31 @@ void VoucherWriter::insert(const QString &table, const Row &row) const
 void VoucherWriter::post(const VoucherHead &head, const Posting &p)
 {
     Insert(m_db, voucherStoreLedger(), LedgerRow(head, p));
-    m_accounts.insert(p.account.id);
 }
 
 void VoucherWriter::commit()
 {
     CheckBalanced(m_db, m_id);
-    RefreshStoredBalances(m_db, m_accounts);
+    // The stored balances move by what the voucher's lines now sum to, less
+    // what the removed lines summed to: an account the rewrite no longer
+    // posts gets its old lines taken back.
+    QHash<qint64, double> changes = PostedSums(m_db, m_id);
+    for (auto it = m_removed.cbegin(); it != m_removed.cend(); ++it)
+        changes[it.key()] -= it.value();
+    Balance::MoveStoredAmount1(m_db, changes);
     m_tx->commit();
 }
 
 qint64 DeleteVoucher(const Db &db, qint64 voucherId, const QStringList &tables)
 {
     DbTransaction tx(db);
-    QSet<qint64> accounts;
+    QHash<qint64, double> changes;
     if (tables.contains(voucherStoreLedger(), Qt::CaseInsensitive))
-        accounts = PostedAccounts(db, voucherId);
+        changes = PostedSums(db, voucherId);
+    for (double &c : changes)
+        c = -c;
     const qint64 n = DeleteRows(db, voucherId, tables);
-    RefreshStoredBalances(db, accounts);
+    Balance::MoveStoredAmount1(db, changes);
     tx.commit();
     return n;
 }

@@ -17,9 +17,9 @@
 // exist, a voucher that does not balance) as VoucherError.
 
 #include <QtCore/QDate>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QPair>
-#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
@@ -119,11 +119,8 @@ LedgerTotals VoucherTotals(const Db &db, qint64 voucherId);
 // Refuses (VoucherError) a voucher whose Amount1 do not sum to zero to the paisa.
 void CheckBalanced(const Db &db, qint64 voucherId);
 
-// The accounts the voucher's Ledger rows post to.
-QSet<qint64> PostedAccounts(const Db &db, qint64 voucherId);
-// Rewrites Account.Amount1 of the accounts as their signed opening plus every
-// line of both books (the per-account balance after a posting). Throws DbError.
-void RefreshStoredBalances(const Db &db, const QSet<qint64> &accounts);
+// The sum of Amount1 of the voucher's Ledger rows, per account posted.
+QHash<qint64, double> PostedSums(const Db &db, qint64 voucherId);
 
 // One voucher write in one transaction. Construction begins the transaction;
 // destruction without commit() rolls everything back.
@@ -144,15 +141,15 @@ public:
     void insert(const QString &table, const Row &row) const;
     void post(const VoucherHead &head, const Posting &p);
 
-    // Checks the balance, refreshes the stored balances of every account
-    // posted before or after, and commits.
+    // Checks the balance, moves the stored balance of every account posted
+    // before or after by the change of its lines, and commits.
     void commit();
 
 private:
     const Db &m_db;
     std::unique_ptr<DbTransaction> m_tx;
     qint64 m_id = 0;
-    QSet<qint64> m_accounts;
+    QHash<qint64, double> m_removed;  // sums of the rows a rewrite removed
 };
 
 // Deletes a voucher's rows from the set in one transaction, with the stored

@@ -213,16 +213,35 @@ bool checkSave(OrderDraft &d, const Db &db, Lookups &k, PostingOutcome &out)
 
 // ------------------------------------------------------------ the rows
 
-Row voucherRow(const OrderDraft &d, qint64 id, const Lookups &k)
+// The columns by which every row of the order's header, lines and
+// measurements names its voucher, kind, number, date and sale type.
+Row orderHeadColumns(const OrderDraft &d, qint64 id)
 {
-    const Totals &t = d.totals;
-    const Payment &p = d.payment;
-    Row r{
+    return {
         {QStringLiteral("VoucherID"), id},
         {QStringLiteral("TransactionType"), textOf(d.tranType)},
         {QStringLiteral("VchNo"), idOf(d.vchNo)},
         {QStringLiteral("EntryDate"), DbValue::isoDate(d.date.value)},
         {QStringLiteral("SaleTypeID"), idOf(d.saleTypeId)},
+    };
+}
+
+// The party as an order's lines and measurements carry it.
+Row orderPartyColumns(const OrderDraft &d)
+{
+    return {
+        {QStringLiteral("SaleTypeName"), textOf(d.saleTypeName)},
+        {QStringLiteral("AccountID"), idOf(d.accountId)},
+        {QStringLiteral("AccountName"), textOf(d.account)},
+    };
+}
+
+Row voucherRow(const OrderDraft &d, qint64 id, const Lookups &k)
+{
+    const Totals &t = d.totals;
+    const Payment &p = d.payment;
+    Row r = orderHeadColumns(d, id);
+    r << Row{
         {QStringLiteral("LongNarration"), textOf(d.narration)},
         {QStringLiteral("PurchaseBillNo"), textOf(d.billNo)},
         {QStringLiteral("TotalQty"), Num(t.qty)},
@@ -376,15 +395,8 @@ void writeLines(VoucherStore::VoucherWriter &w, const Db &db, qint64 id, const O
         if (!items.contains(itemId))
             items.insert(itemId, readItem(db, itemId));
         const ItemCopy &item = items[itemId];
-        Row r{
-            {QStringLiteral("VoucherID"), id},
-            {QStringLiteral("EntryDate"), DbValue::isoDate(d.date.value)},
-            {QStringLiteral("TransactionType"), textOf(d.tranType)},
-            {QStringLiteral("VchNo"), idOf(d.vchNo)},
-            {QStringLiteral("SaleTypeID"), idOf(d.saleTypeId)},
-            {QStringLiteral("SaleTypeName"), textOf(d.saleTypeName)},
-            {QStringLiteral("AccountID"), idOf(d.accountId)},
-            {QStringLiteral("AccountName"), textOf(d.account)},
+        Row r = orderHeadColumns(d, id) + orderPartyColumns(d);
+        r << Row{
             {QStringLiteral("PartyID"), idOf(d.accountId)},
             {QStringLiteral("PartyName"), textOf(d.account)},
             {QStringLiteral("ItemId"), itemId},
@@ -522,22 +534,15 @@ void writeMeasurements(VoucherStore::VoucherWriter &w, qint64 id, const OrderDra
 {
     for (const MeasureRow &m : d.measurements) {
         w.insert(QStringLiteral("Transaction1"),
-                 {{QStringLiteral("VoucherID"), id},
-                  {QStringLiteral("TransactionType"), textOf(d.tranType)},
-                  {QStringLiteral("VchNo"), idOf(d.vchNo)},
-                  {QStringLiteral("SaleTypeID"), idOf(d.saleTypeId)},
-                  {QStringLiteral("SaleTypeName"), textOf(d.saleTypeName)},
-                  {QStringLiteral("AccountID"), idOf(d.accountId)},
-                  {QStringLiteral("AccountName"), textOf(d.account)},
-                  {QStringLiteral("ItemId"), idOf(m[kMItemID])},
-                  {QStringLiteral("ItemName"), textOf(m[kMItemName])},
-                  {QStringLiteral("OT1"), textOf(m[kMParameter])},
-                  {QStringLiteral("OT2"), textOf(m[kMValue])},
-                  {QStringLiteral("OT3"), textOf(m[kMStyle])},
-                  {QStringLiteral("Qty"), Num(m[kMQty])},
-                  {QStringLiteral("ON1"), Num(m[kMLine])},
-                  {QStringLiteral("ON2"), Num(m[kMAutoSrNo])},
-                  {QStringLiteral("EntryDate"), DbValue::isoDate(d.date.value)}});
+                 orderHeadColumns(d, id) + orderPartyColumns(d)
+                     + Row{{QStringLiteral("ItemId"), idOf(m[kMItemID])},
+                           {QStringLiteral("ItemName"), textOf(m[kMItemName])},
+                           {QStringLiteral("OT1"), textOf(m[kMParameter])},
+                           {QStringLiteral("OT2"), textOf(m[kMValue])},
+                           {QStringLiteral("OT3"), textOf(m[kMStyle])},
+                           {QStringLiteral("Qty"), Num(m[kMQty])},
+                           {QStringLiteral("ON1"), Num(m[kMLine])},
+                           {QStringLiteral("ON2"), Num(m[kMAutoSrNo])}});
     }
 }
 

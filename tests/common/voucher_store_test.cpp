@@ -126,8 +126,8 @@ TEST_F(VoucherStoreTest, LedgerRowCopiesItsAccountAndSignsBySide)
 
 TEST_F(VoucherStoreTest, BalancedVoucherCommitsWithStoredBalancesOfItsAccounts)
 {
-    db().exec("UPDATE Account SET OpBal1 = 100, Amount1 = 12345 WHERE AccountID = 1");
-    db().exec("UPDATE Account SET OpBal1 = 0, Amount1 = 12345 WHERE AccountID IN (4, 901, 902)");
+    db().exec("UPDATE Account SET OpBal1 = 100, Amount1 = 100 WHERE AccountID = 1");
+    db().exec("UPDATE Account SET OpBal1 = 0, Amount1 = 0 WHERE AccountID IN (4, 901, 902)");
     // 0.1 + 0.2 against 0.3 is noise, not a difference.
     const qint64 id = write({posting(1, 1050, "D"), posting(4, 999.7, "C"), posting(901, 25.1, "C"),
                              posting(902, 25.2, "C")});
@@ -160,7 +160,7 @@ TEST_F(VoucherStoreTest, UnbalancedVoucherIsRefusedToThePaisaAndLeavesNothing)
 
 TEST_F(VoucherStoreTest, RewriteKeepsTheIdReplacesEveryRowAndRefreshesAccountsNoLongerPosted)
 {
-    db().exec("UPDATE Account SET OpBal1 = 0 WHERE AccountID IN (1, 4, 32)");
+    db().exec("UPDATE Account SET OpBal1 = 0, Amount1 = 0 WHERE AccountID IN (1, 4, 32)");
     const qint64 id = write({posting(1, 500, "D"), posting(4, 500, "C")});
     db().exec("INSERT INTO Inventory (VoucherID, TransactionID) VALUES (?, 1)", {id});
     db().exec("INSERT INTO Barcode (ItemID, OT1) VALUES (?, 'Front')", {id});
@@ -178,7 +178,7 @@ TEST_F(VoucherStoreTest, RewriteKeepsTheIdReplacesEveryRowAndRefreshesAccountsNo
 
 TEST_F(VoucherStoreTest, DeleteRemovesTheWritersSetOnlyAndRefreshesBalances)
 {
-    db().exec("UPDATE Account SET OpBal1 = 10 WHERE AccountID IN (1, 4)");
+    db().exec("UPDATE Account SET OpBal1 = 10, Amount1 = 10 WHERE AccountID IN (1, 4)");
     const qint64 id = write({posting(1, 80, "D"), posting(4, 80, "C")});
     const qint64 other = write({posting(1, 5, "D"), posting(4, 5, "C")});
     for (const char *t : {"Inventory", "VAT", "BillSundryTransaction", "Transaction1", "Ref"})

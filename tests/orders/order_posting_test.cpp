@@ -57,9 +57,9 @@ protected:
         };
         for (const auto &a : accounts)
             db.exec("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, UnderGroupID, "
-                    "UnderGroupName, OT23, OT21, PartyType, OpBal1, Amount1, email) VALUES (?,?,?,?,?,?,?,?,'Retail',?,0,?)",
+                    "UnderGroupName, OT23, OT21, PartyType, OpBal1, Amount1, email) VALUES (?,?,?,?,?,?,?,?,'Retail',?,?,?)",
                     {a.id, a.name, a.group, QStringLiteral("Group %1").arg(a.group), 9, "Under", a.state, a.gstin,
-                     a.opening, QStringLiteral("%1@example.com").arg(a.id)});
+                     a.opening, a.opening, QStringLiteral("%1@example.com").arg(a.id)});
         db.exec("INSERT INTO VatSlab (VatSlabID, VatSlabName, SGSTPercentage, CGSTPercentage, IGSTPercentage, ZeroTaxType, "
                 "TaxCategory) VALUES (1, 'GST 5', 2.5, 2.5, 5, '', 'Goods'), (2, 'GST 0', 0, 0, 0, 'Exempt', 'Goods'), "
                 "(3, 'GST 12', 6, 6, 12, '', 'Goods')");
@@ -660,9 +660,20 @@ TEST_F(OrderPosting, DeleteTouchesNoRefAndNoDelivery)
     totals(d, 0);
     const qint64 id = save(d);
     // Its delivery, and a bill reference of another writer carrying the same key.
-    db().exec("INSERT INTO Voucher (VoucherID, TransactionType, StockID) VALUES (?, 'Delivery', ?)", {id + 1, id});
-    db().exec("INSERT INTO Ledger (VoucherID, AccountID, Amount1, DC, Amount) VALUES (?, ?, 5, 'D', 5), (?, 1, -5, 'C', 5)",
-              {id + 1, kPartyD, id + 1});
+    {
+        VoucherStore::VoucherWriter w(db());
+        w.takeNewId();
+        w.insert("Voucher", {{"VoucherID", w.id()}, {"TransactionType", "Delivery"}, {"StockID", id}});
+        const VoucherStore::VoucherHead head{w.id(), QDate(2025, 6, 12), "Delivery"};
+        for (const auto &[account, dc] : {std::pair{qint64(kPartyD), "D"}, std::pair{qint64(1), "C"}}) {
+            VoucherStore::Posting p;
+            p.account = *VoucherStore::ReadAccount(db(), account);
+            p.amount = 5;
+            p.dc = dc;
+            w.post(head, p);
+        }
+        w.commit();
+    }
     db().exec("INSERT INTO Ref (RefID, VoucherID, AccountID, Method) VALUES (?, ?, ?, 'New Ref')", {id, id, kPartyD});
     EXPECT_EQ(DeleteQuestion(d), "Are You Sure To Delete Voucher\r\nVch No. = S17 Dated: 10-06-2025\r\n Party Name : D Kumar"
                                  "\r\nDeleting this voucher will erase all information about this voucher");
