@@ -203,3 +203,11 @@ void ApplyColorTheme()
 {
     ApplyColorThemeTo(gMainWindow, gCatalogDb);
 }
+
+void SelectTabButton(QWidget *selected, QWidget *other)
+{
+    if (selected)
+        selected->setStyleSheet(QStringLiteral("background:#3E79A6; color:white;"));
+    if (other)
+        other->setStyleSheet(QStringLiteral("background:#FEFFF2; color:#3E79A6;"));
+}

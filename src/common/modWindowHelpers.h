@@ -21,6 +21,11 @@ void SetFocusColor(QWidget *textBox, bool hasFocus);
 // Selects the whole text of a text box, so typing replaces it.
 void SelectAllText(QWidget *textBox);
 
+// The two page buttons of an entry screen ("1. Items" / "2. Charges"): the
+// selected one in &HA6793E with white text, the other in &HF2FFFE with
+// &HA6793E text.
+void SelectTabButton(QWidget *selected, QWidget *other);
+
 // Alternating row colours of a list in report (row) view: first row
 // colour1, second colour2, and so on. A list shown as icons or as a plain
 // list gets no stripes. The scratch picture box of the calling screens is

@@ -1029,8 +1029,7 @@ void frmAccounts::openChosenGroup()
 {
     gOpenContext = QStringLiteral("Master");
     gOpenRecordName = cboAccountsGroupName->currentText();
-    if (QWidget *g = Windows::Show(QStringLiteral("frmAccountsGroup")))
-        Windows::Call(g, "LoadAccountGroupForEdit");
+    ModVoucherUpdate::LoadAccountGroupForEdit();
 }
 
 void frmAccounts::pickPhoto()

@@ -20,6 +20,7 @@
 #include "masters/AccountGroups.h"
 #include "masters/MasterHandBack.h"
 #include "masters/MastersHooks.h"
+#include "masters/ModVoucherUpdate.h"
 
 GARNAVO_REGISTER_WINDOW(frmAccountsGroup)
 
@@ -107,7 +108,7 @@ frmAccountsGroup::frmAccountsGroup()
     connect(chkPrimaryGroup, &QCheckBox::toggled, this, &frmAccountsGroup::primaryToggled);
     connect(L1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         gOpenContext.clear();
-        gOpenRecordID = L1->item(row, 0)->text().toLongLong();
+        gOpenRecordID = ModVoucherUpdate::RecordIdValue(L1->item(row, 0)->text());
         LoadAccountGroupForEdit();
     });
     for (QWidget *w : std::initializer_list<QWidget *>{txtAccountsGroupName, chkPrimaryGroup, cboUnderGroup, OpDetailed, OpAnnexure})
@@ -169,35 +170,7 @@ void frmAccountsGroup::primaryToggled(bool on)
 
 void frmAccountsGroup::LoadAccountGroupForEdit()
 {
-    try {
-        std::optional<AccountGroups::GroupRow> g = gOpenContext == QLatin1String("Master") ? AccountGroups::GroupByName(gCompanyDb, gOpenRecordName)
-                                                                             : AccountGroups::GroupById(gCompanyDb, gOpenRecordID);
-        if (!g)
-            return;
-        txtAccountsGroupID->setText(QString::number(g->id));
-        txtAccountsGroupName->setText(g->name);
-        txtTag->setText(g->tag);
-        chkPrimaryGroup->setChecked(g->primary);
-        if (g->underGroup.isEmpty() || g->underGroup == kGroupNone) {
-            if (!g->primary) {
-                cboUnderGroup->clear();
-                cboUnderGroup->addItem(kGroupNone);
-            }
-        } else {
-            UnderGroupLOad();
-            const int i = cboUnderGroup->findText(g->underGroup, Qt::MatchFixedString);
-            if (i < 0)
-                throw std::runtime_error("the under group of this group is missing from the list");
-            cboUnderGroup->setCurrentIndex(i);
-        }
-        (g->ot1.compare(QLatin1String("Annexure"), Qt::CaseInsensitive) == 0 ? OpAnnexure : OpDetailed)->setChecked(true);
-        fraInformation->setEnabled(true);
-        txtAccountsGroupName->setFocus();
-        cmdDelete->setEnabled(true);
-        cmdAdd->setText(kAccountsGroupUpdate);
-    } catch (const std::exception &e) {
-        MsgBox::Show(QStringLiteral("Error 0\n ") + QString::fromStdString(e.what()), MsgBox::vbInformation, QString());
-    }
+    ModVoucherUpdate::LoadAccountGroupForEdit();
 }
 
 void frmAccountsGroup::cmdAdd_Click()

@@ -35,6 +35,9 @@ public Q_SLOTS:
     // Opens one group for modification: by name when gOpenContext is
     // "Master" (gOpenRecordName), otherwise by id (gOpenRecordID).
     void LoadAccountGroupForEdit();
+    // The tick's reaction: "N.A." locked for a primary group, the full list
+    // otherwise. Loaders run it after setting the tick from a stored group.
+    void primaryToggled(bool on);
     void cmdAdd_Click();
     void cmdDelete_Click();
 
@@ -44,6 +47,5 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void primaryToggled(bool on);
     QString m_lastSaved;
 };

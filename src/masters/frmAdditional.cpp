@@ -21,7 +21,6 @@
 
 GARNAVO_REGISTER_WINDOW(frmAdditional)
 
-using namespace AdditionalFields;
 
 namespace {
 constexpr unsigned int kAdditionalUnset = 0xF3F3ED;
@@ -53,7 +52,7 @@ frmAdditional::frmAdditional()
     cboMasterType->setObjectName(QStringLiteral("cboMasterType"));
     cboNoOfFields = new QComboBox(this);
     cboNoOfFields->setObjectName(QStringLiteral("cboNoOfFields"));
-    for (int n = 0; n <= kFields; ++n)
+    for (int n = 0; n <= AdditionalFields::kFields; ++n)
         cboNoOfFields->addItem(QString::number(n));
     choice->addWidget(new QLabel(QStringLiteral("Master Type"), this), 0, 0);
     choice->addWidget(cboMasterType, 0, 1);
@@ -68,7 +67,7 @@ frmAdditional::frmAdditional()
         lblF[k]->setObjectName(QStringLiteral("lblF%1").arg(k + 1));
         txtOT[k] = new QLineEdit(this);
         txtOT[k]->setObjectName(QStringLiteral("txtOT%1").arg(k + 1));
-        txtOT[k]->setMaxLength(kCaptionLength);
+        txtOT[k]->setMaxLength(AdditionalFields::kCaptionLength);
         chkNumeric[k] = new QCheckBox(QStringLiteral("Numeric"), this);
         chkNumeric[k]->setObjectName(QStringLiteral("chkNumeric%1").arg(k + 1));
         chkFormula[k] = new QPushButton(QStringLiteral("f(x)"), this);
@@ -150,14 +149,14 @@ frmAdditional::frmAdditional()
     body->addWidget(fraFormula);
     outer->addLayout(body, 1);
 
-    const QList<QPair<QPushButton *, Operator>> tokens{
-        {cmdPlus, Operator::Plus},       {cmdMinus, Operator::Minus},       {cmdMultiply, Operator::Multiply},
-        {cmdDivide, Operator::Divide},   {cmdPower, Operator::Power},       {cmdPercent, Operator::Percent},
-        {cmdMod, Operator::Mod},         {cmdLeftBracket, Operator::LeftBracket},
-        {cmdRightBracket, Operator::RightBracket}};
+    const QList<QPair<QPushButton *, AdditionalFields::Operator>> tokens{
+        {cmdPlus, AdditionalFields::Operator::Plus},       {cmdMinus, AdditionalFields::Operator::Minus},       {cmdMultiply, AdditionalFields::Operator::Multiply},
+        {cmdDivide, AdditionalFields::Operator::Divide},   {cmdPower, AdditionalFields::Operator::Power},       {cmdPercent, AdditionalFields::Operator::Percent},
+        {cmdMod, AdditionalFields::Operator::Mod},         {cmdLeftBracket, AdditionalFields::Operator::LeftBracket},
+        {cmdRightBracket, AdditionalFields::Operator::RightBracket}};
     for (const auto &t : tokens) {
-        const Operator op = t.second;
-        connect(t.first, &QPushButton::clicked, this, [this, op] { append(Token(op)); });
+        const AdditionalFields::Operator op = t.second;
+        connect(t.first, &QPushButton::clicked, this, [this, op] { append(AdditionalFields::Token(op)); });
     }
     connect(cmdGo, &QPushButton::clicked, this, [this] { append(txtValue->text()); });
     connect(lv1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) { AppendReferenceOfRow(lv1->row(item)); });
@@ -176,7 +175,7 @@ frmAdditional::frmAdditional()
     cboNoOfFields->installEventFilter(this);
 
     // Opening.
-    cboMasterType->addItems(MasterTypes());
+    cboMasterType->addItems(AdditionalFields::MasterTypes());
     cboMasterType->setCurrentIndex(0);
     cboNoOfFields->setCurrentIndex(0);
     LoadOption();
@@ -211,8 +210,8 @@ void frmAdditional::LoadOption()
 void frmAdditional::CheckAlready()
 {
     try {
-        const std::optional<Definition> d = Load(gCompanyDb, cboMasterType->currentText());
-        cboNoOfFields->setCurrentIndex(d ? qBound(0, d->count, kFields) : 0);
+        const std::optional<AdditionalFields::Definition> d = AdditionalFields::Load(gCompanyDb, cboMasterType->currentText());
+        cboNoOfFields->setCurrentIndex(d ? qBound(0, d->count, AdditionalFields::kFields) : 0);
         for (int k = 0; k < kRows; ++k)
             txtOT[k]->setText(d ? d->captions[k] : QString());
     } catch (const std::exception &e) {
@@ -223,10 +222,10 @@ void frmAdditional::CheckAlready()
 void frmAdditional::LoadAllTxt()
 {
     try {
-        const std::optional<Definition> d = Load(gCompanyDb, cboMasterType->currentText());
+        const std::optional<AdditionalFields::Definition> d = AdditionalFields::Load(gCompanyDb, cboMasterType->currentText());
         if (!d)
             return;
-        cboNoOfFields->setCurrentIndex(qBound(0, d->count, kFields));
+        cboNoOfFields->setCurrentIndex(qBound(0, d->count, AdditionalFields::kFields));
         for (int k = 0; k < kRows; ++k) {
             txtOT[k]->setText(d->captions[k]);
             txtFormula[k]->setText(d->formulas[k]);
@@ -245,12 +244,12 @@ void frmAdditional::Lvwload()
 {
     lv1->clear();
     for (int k = 0; k < kRows; ++k)
-        lv1->addItem(FieldListLine(k + 1, txtOT[k]->text()));
+        lv1->addItem(AdditionalFields::FieldListLine(k + 1, txtOT[k]->text()));
 }
 
 void frmAdditional::cmdUpdate_Click()
 {
-    Definition d;
+    AdditionalFields::Definition d;
     d.count = cboNoOfFields->currentText().toInt();
     for (int k = 0; k < kRows; ++k) {
         d.captions[k] = txtOT[k]->text();
@@ -258,7 +257,7 @@ void frmAdditional::cmdUpdate_Click()
         d.formulas[k] = txtFormula[k]->text();
     }
     try {
-        Apply(gCompanyDb, cboMasterType->currentText(), d);
+        AdditionalFields::Apply(gCompanyDb, cboMasterType->currentText(), d);
     } catch (const std::exception &e) {
         ShowError(e);
         return;
@@ -285,7 +284,7 @@ void frmAdditional::AppendReferenceOfRow(int row)
 {
     if (row < 0 || row >= lv1->count())
         return;
-    append(ReferenceOfLine(lv1->item(row)->text()));
+    append(AdditionalFields::ReferenceOfLine(lv1->item(row)->text()));
 }
 
 void frmAdditional::Image1_Click()

@@ -14,7 +14,6 @@
 
 GARNAVO_REGISTER_WINDOW(frmGSTSettings)
 
-using namespace GstReturnSettings;
 
 frmGSTSettings::frmGSTSettings()
 {
@@ -55,10 +54,10 @@ void frmGSTSettings::LoadAllAdvocate()
 {
     try {
         cboAdvocateName->clear();
-        cboAdvocateName->addItems(ConsultantChoices(gCompanyDb));
+        cboAdvocateName->addItems(GstReturnSettings::ConsultantChoices(gCompanyDb));
     } catch (const std::exception &e) {
         if (cboAdvocateName->count() == 0)
-            cboAdvocateName->addItem(kNoConsultant);
+            cboAdvocateName->addItem(GstReturnSettings::kNoConsultant);
         ShowError(e);
     }
     cboAdvocateName->setCurrentIndex(0);
@@ -67,7 +66,7 @@ void frmGSTSettings::LoadAllAdvocate()
 void frmGSTSettings::GetOptions()
 {
     try {
-        const std::optional<Stored> s = Read(gCompanyDb);
+        const std::optional<GstReturnSettings::Stored> s = GstReturnSettings::Read(gCompanyDb);
         if (!s)
             return;
         chkFreezeData->setChecked(s->askFreeze);
@@ -86,7 +85,7 @@ void frmGSTSettings::GetOptions()
 void frmGSTSettings::cmdApply_Click()
 {
     try {
-        Apply(gCompanyDb, chkFreezeData->isChecked(), cboAdvocateName->currentText());
+        GstReturnSettings::Apply(gCompanyDb, chkFreezeData->isChecked(), cboAdvocateName->currentText());
     } catch (const std::exception &e) {
         ShowError(e);
         return;

@@ -18,6 +18,7 @@
 #include "masters/ItemMasters.h"
 #include "masters/ItemsUi.h"
 #include "masters/MastersUi.h"
+#include "masters/ModVoucherUpdate.h"
 #include "ui/grid/LynxGrid.h"
 
 GARNAVO_REGISTER_WINDOW(frmGSTSlab)
@@ -43,12 +44,6 @@ QLineEdit *boxSlab(QWidget *parent, const char *name)
     return e;
 }
 
-void selectSlab(QComboBox *c, const QString &text)
-{
-    const int i = c->findText(text);
-    if (i >= 0)
-        c->setCurrentIndex(i);
-}
 }  // namespace frmGSTSlab_impl
 
 frmGSTSlab::frmGSTSlab()
@@ -408,47 +403,7 @@ void frmGSTSlab::cmdClose_Click()
 
 void frmGSTSlab::LoadTaxSlabForEdit()
 {
-    using namespace frmGSTSlab_impl;
-    std::optional<ItemMasters::SlabForm> s;
-    try {
-        s = gOpenContext == QLatin1String("ITEM ENTRY") ? ItemMasters::ReadSlabByName(gCompanyDb, gOpenRecordName)
-                                                         : ItemMasters::ReadSlab(gCompanyDb, gOpenRecordID);
-    } catch (const std::exception &) {
-        // errors here are passed over: the window stays as it was
-    }
-    if (!s)
-        return;
-    txtVatSlabID->setText(QString::number(s->id));
-    txtVatSlabName->setText(s->name);
-    selectSlab(cboSystem, s->system);
-    systemChanged();
-    // The VAT columns are loaded whatever the system, so an update keeps them.
-    selectSlab(cboTaxationType, s->taxationType);
-    selectSlab(cboApplyOn, s->applyOn);
-    txtVatPercentage->setText(s->vatPercentage);
-    txtSurchargePercentage->setText(s->surcharge);
-    txtIGSTPercentage->setText(s->igst);
-    txtPriceFrom->setText(s->priceFrom);
-    txtPriceTo->setText(s->priceTo);
-    chkMrp->setChecked(s->onMrp);
-    chkFreeGoods->setChecked(s->freeGoods);
-    if (!s->taxCategory.isEmpty())
-        selectSlab(cboTaxCategory, s->taxCategory);
-    txtAdditionalTaxPercentage->setText(s->additionalTax);
-    if (!s->additionalTaxOn.isEmpty()) {
-        selectSlab(cboAdditionalTaxOn, s->additionalTaxOn);
-        txtSpecialCess->setText(s->specialCess);
-    }
-    if (!s->zeroTaxType.isEmpty())
-        selectSlab(cboZeroTaxType, s->zeroTaxType);
-    cboZeroTaxType->setVisible(!s->zeroTaxType.isEmpty());
-    lblZeroTaxType->setVisible(!s->zeroTaxType.isEmpty());
-    if (!s->asPer.isEmpty())
-        selectSlab(cboAsPer, s->asPer);
-    cmdNew->setText(kSlabUpdate);
-    cmdDelete->show();
-    showFace(true);
-    txtVatSlabName->setFocus();
+    ModVoucherUpdate::LoadTaxSlabForEdit();
 }
 
 bool frmGSTSlab::eventFilter(QObject *watched, QEvent *event)

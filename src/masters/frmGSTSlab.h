@@ -42,6 +42,8 @@ public Q_SLOTS:
     // Opens a slab for change: by name when gOpenContext is "ITEM ENTRY"
     // (gOpenRecordName), otherwise by id (gOpenRecordID).
     void LoadTaxSlabForEdit();
+    // Shows the frame of the system in cboSystem (GST or VAT).
+    void systemChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -49,7 +51,6 @@ protected:
 
 private:
     void showFace(bool entry);
-    void systemChanged();
     void igstLeft();
     // A new entry starts without values nobody can see.
     void resetUnseenBoxes();

@@ -16,6 +16,7 @@
 #include "masters/ItemMasters.h"
 #include "masters/ItemsUi.h"
 #include "masters/MastersUi.h"
+#include "masters/ModVoucherUpdate.h"
 #include "ui/grid/LynxGrid.h"
 
 GARNAVO_REGISTER_WINDOW(frmItemGroup)
@@ -174,19 +175,7 @@ void frmItemGroup::cmdDelete_Click()
 
 void frmItemGroup::LoadItemGroupForEdit()
 {
-    using namespace frmItemGroup_impl;
-    try {
-        const auto g = gOpenContext == QLatin1String("Master") ? ItemMasters::ItemGroupByName(gCompanyDb, gOpenRecordName)
-                                                                : ItemMasters::ItemGroupById(gCompanyDb, gOpenRecordID);
-        if (!g)
-            return;  // nothing found: the window stays as it was
-        txtItemGroupID->setText(QString::number(g->id));
-        txtItemGroupName->setText(g->name);
-        cmdDelete->setEnabled(true);
-        cmdNew->setText(kGroupUpdate);
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    ModVoucherUpdate::LoadItemGroupForEdit();
 }
 
 bool frmItemGroup::eventFilter(QObject *watched, QEvent *event)

@@ -22,6 +22,7 @@
 #include "masters/ItemsUi.h"
 #include "masters/MasterHandBack.h"
 #include "masters/MastersUi.h"
+#include "masters/ModVoucherUpdate.h"
 #include "ui/grid/LynxGrid.h"
 
 GARNAVO_REGISTER_WINDOW(frmItems)
@@ -52,16 +53,6 @@ ItemMasters::Choice pickedItems(const QComboBox *combo)
     if (combo->currentIndex() < 0)
         return {};
     return {combo->currentData().toLongLong(), combo->currentText()};
-}
-
-// Selects the master of a loaded item: by its id, else by its name.
-void pickItems(QComboBox *combo, const ItemMasters::Choice &c)
-{
-    int i = combo->findData(c.id);
-    if (i < 0 || c.id == 0)
-        i = combo->findText(c.name, Qt::MatchFixedString);
-    if (i >= 0)
-        combo->setCurrentIndex(i);
 }
 
 QLineEdit *boxItems(QWidget *parent, const char *name)
@@ -359,53 +350,7 @@ void frmItems::cmdSave_Click()
 
 void frmItems::LoadItemForEdit()
 {
-    using namespace frmItems_impl;
-    std::optional<ItemMaster::ItemRecord> r;
-    try {
-        std::optional<qint64> id = gOpenRecordID;
-        if (gOpenContext == QLatin1String("ITEM ENTRY"))
-            id = ItemMaster::ItemIdByName(gCompanyDb, gOpenRecordName);
-        if (id)
-            r = ItemMaster::ReadItem(gCompanyDb, *id);
-    } catch (const std::exception &e) {
-        MsgBox::Show(QStringLiteral("Error 0\n ") + QString::fromStdString(e.what()), MsgBox::vbInformation, QLatin1String(""));
-        return;
-    }
-    if (!r)
-        return;
-    const ItemMaster::ItemForm &f = r->form;
-    txtItemID->setText(QString::number(f.id));
-    txtItemName->setText(f.name);
-    pickItems(cboItemGroupName, f.group);
-    txtSalePrice->setText(f.salePrice);
-    txtPurchasePrice->setText(f.purchasePrice);
-    txtCuttingPrice->setText(f.cuttingPrice);
-    txtSewingPrice->setText(f.sewingPrice);
-    txtOpStock->setText(f.opStock);
-    txtOpValue->setText(f.opValue);
-    pickItems(cboVatSlabName, f.slab);
-    chkMeasurement->setChecked(f.measurement);
-    txtPrintName->setText(f.printName);
-    txtHSNCode->setText(f.hsnCode);
-    if (!f.saleHead.name.isEmpty())
-        pickItems(cboSaleAccountName, f.saleHead);
-    if (!f.purchaseHead.name.isEmpty())
-        pickItems(cboPurchaseAccountName, f.purchaseHead);
-    if (!f.unit.name.isEmpty())
-        pickItems(cboPrimaryUnitName, f.unit);
-    txtBatchID->setText(QString::number(r->firstBatchId));
-    if (f.measurement) {
-        Grid->Clear();
-        Grid->setRedraw(false);
-        for (const QString &p : f.parameters) {
-            const int n = Grid->AddRow();
-            Grid->setCellText(n, 0, p);
-        }
-        Grid->setRedraw(true);
-        Grid->ColForceFit();
-    }
-    cmdSave->setText(kItemsUpdate);
-    cmdDelete->setEnabled(true);
+    ModVoucherUpdate::LoadItemForEdit();
 }
 
 bool frmItems::eventFilter(QObject *watched, QEvent *event)

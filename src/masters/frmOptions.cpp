@@ -18,24 +18,23 @@
 
 GARNAVO_REGISTER_WINDOW(frmOptions)
 
-using namespace OptionsMap;
 
 namespace {
 
 // Where each page's groups stand: columns of group boxes, top to bottom.
 struct OptionsPageColumns {
-    Page page;
+    OptionsMap::Page page;
     QList<QStringList> columns;
 };
 
 const QList<OptionsPageColumns> &frmOptionsLayout()
 {
     static const QList<OptionsPageColumns> layout = {
-        {Page::General, {{"No. of Decimals Places", "Sale / Purchase"}, {"I-Form/J-Form", "Other Settings", "General"}}},
-        {Page::Stock, {{"Opening Stock", "Closing Stock", "Item Valuation"}, {"Negative Stock Treatment", "Warnings"}}},
-        {Page::POS, {{"Printing Related Options", "Skip", "Entry Settings"}, {"Defaults", "Fiscal Printer", "Pole Display"}}},
-        {Page::Printing, {{"Printing"}, {"Commission Agents", "Side Menu", "Language Preferences"}}},
-        {Page::Date, {{"Date Settings", "TDS Calculation"}, {"Serial No.'s Settings", "Rename"}}},
+        {OptionsMap::Page::General, {{"No. of Decimals Places", "Sale / Purchase"}, {"I-Form/J-Form", "Other Settings", "General"}}},
+        {OptionsMap::Page::Stock, {{"Opening Stock", "Closing Stock", "Item Valuation"}, {"Negative Stock Treatment", "Warnings"}}},
+        {OptionsMap::Page::POS, {{"Printing Related Options", "Skip", "Entry Settings"}, {"Defaults", "Fiscal Printer", "Pole Display"}}},
+        {OptionsMap::Page::Printing, {{"Printing"}, {"Commission Agents", "Side Menu", "Language Preferences"}}},
+        {OptionsMap::Page::Date, {{"Date Settings", "TDS Calculation"}, {"Serial No.'s Settings", "Rename"}}},
     };
     return layout;
 }
@@ -138,11 +137,11 @@ frmOptions::frmOptions()
     Frame4->setObjectName(QStringLiteral("Frame4"));
     Frame4->hide();
 
-    buildPage(Page::General, fraGeneral);
-    buildPage(Page::Stock, fraStock);
-    buildPage(Page::POS, fraPOS);
-    buildPage(Page::Printing, fraPrinting);
-    buildPage(Page::Date, fraDate);
+    buildPage(OptionsMap::Page::General, fraGeneral);
+    buildPage(OptionsMap::Page::Stock, fraStock);
+    buildPage(OptionsMap::Page::POS, fraPOS);
+    buildPage(OptionsMap::Page::Printing, fraPrinting);
+    buildPage(OptionsMap::Page::Date, fraDate);
 
     connect(cmdGeneral, &QPushButton::clicked, this, &frmOptions::cmdGeneral_Click);
     connect(cmdStock, &QPushButton::clicked, this, &frmOptions::cmdStock_Click);
@@ -167,7 +166,7 @@ frmOptions::frmOptions()
     resize(980, 700);
 }
 
-void frmOptions::buildPage(Page page, QWidget *frame)
+void frmOptions::buildPage(OptionsMap::Page page, QWidget *frame)
 {
     auto *grid = new QHBoxLayout(frame);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -194,13 +193,13 @@ void frmOptions::buildPage(Page page, QWidget *frame)
             grid->addLayout(col, 1);
         }
     }
-    if (page == Page::Date) {
+    if (page == OptionsMap::Page::Date) {
         auto *gl = new QGridLayout(Frame4);
         Q_UNUSED(gl);
         groups.insert(QStringLiteral("Frame4"), Frame4);
     }
 
-    for (const Field &f : Fields()) {
+    for (const OptionsMap::Field &f : OptionsMap::Fields()) {
         if (f.page != page)
             continue;
         QGroupBox *box = groups.value(f.group);
@@ -315,7 +314,7 @@ void frmOptions::fillList(const QString &list, const QStringList &names)
 void frmOptions::LoadAllAccount()
 {
     try {
-        fillList(kAccountList, ReadLoadedLists(gCompanyDb).value(kAccountList));
+        fillList(OptionsMap::kAccountList, OptionsMap::ReadLoadedLists(gCompanyDb).value(OptionsMap::kAccountList));
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -324,7 +323,7 @@ void frmOptions::LoadAllAccount()
 void frmOptions::LoadAllSaleType()
 {
     try {
-        fillList(kSaleTypeList, ReadLoadedLists(gCompanyDb).value(kSaleTypeList));
+        fillList(OptionsMap::kSaleTypeList, OptionsMap::ReadLoadedLists(gCompanyDb).value(OptionsMap::kSaleTypeList));
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -333,7 +332,7 @@ void frmOptions::LoadAllSaleType()
 void frmOptions::LoadAllStateList()
 {
     try {
-        fillList(kStateList, ReadLoadedLists(gCompanyDb).value(kStateList));
+        fillList(OptionsMap::kStateList, OptionsMap::ReadLoadedLists(gCompanyDb).value(OptionsMap::kStateList));
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -341,8 +340,8 @@ void frmOptions::LoadAllStateList()
 
 void frmOptions::CboListIndexSort()
 {
-    const Screen start = StartScreen(m_lists);
-    for (const Field &f : Fields()) {
+    const OptionsMap::Screen start = OptionsMap::StartScreen(m_lists);
+    for (const OptionsMap::Field &f : OptionsMap::Fields()) {
         if (!f.control.startsWith(QLatin1String("cbo")) || f.entries.isEmpty())
             continue;
         if (auto *c = qobject_cast<QComboBox *>(control(f.control)); c && c->count() > 0)
@@ -355,23 +354,23 @@ void frmOptions::LoadOption()
     // Nothing is reported: a row that cannot be read leaves the controls as
     // the opening set them.
     try {
-        const std::optional<QVariantMap> row = ReadRow(gCompanyDb);
+        const std::optional<QVariantMap> row = OptionsMap::ReadRow(gCompanyDb);
         if (!row)
             return;
-        Screen screen = fromWidgets();
-        LoadRow(*row, screen, m_lists);
+        OptionsMap::Screen screen = fromWidgets();
+        OptionsMap::LoadRow(*row, screen, m_lists);
         toWidgets(screen);
     } catch (...) {
     }
 }
 
-void frmOptions::toWidgets(const Screen &screen)
+void frmOptions::toWidgets(const OptionsMap::Screen &screen)
 {
-    for (const Field &f : Fields()) {
-        if (f.form == Form::NotStored)
+    for (const OptionsMap::Field &f : OptionsMap::Fields()) {
+        if (f.form == OptionsMap::Form::NotStored)
             continue;
         QWidget *w = control(f.control);
-        const Shown s = screen.value(f.control);
+        const OptionsMap::Shown s = screen.value(f.control);
         if (auto *c = qobject_cast<QCheckBox *>(w)) {
             c->setChecked(s.checked);
         } else if (auto *c = qobject_cast<QComboBox *>(w)) {
@@ -385,12 +384,12 @@ void frmOptions::toWidgets(const Screen &screen)
     }
 }
 
-Screen frmOptions::fromWidgets() const
+OptionsMap::Screen frmOptions::fromWidgets() const
 {
-    Screen screen;
-    for (const Field &f : Fields()) {
+    OptionsMap::Screen screen;
+    for (const OptionsMap::Field &f : OptionsMap::Fields()) {
         QWidget *w = control(f.control);
-        Shown s;
+        OptionsMap::Shown s;
         if (auto *c = qobject_cast<QCheckBox *>(w)) {
             s.checked = c->isChecked();
         } else if (auto *c = qobject_cast<QComboBox *>(w)) {
@@ -406,9 +405,9 @@ Screen frmOptions::fromWidgets() const
 
 void frmOptions::cmdUpdate_Click()
 {
-    Screen screen = fromWidgets();
+    OptionsMap::Screen screen = fromWidgets();
     try {
-        ApplyScreen(gCompanyDb, screen, m_lists);
+        OptionsMap::ApplyScreen(gCompanyDb, screen, m_lists);
     } catch (const std::exception &e) {
         ShowError(e);
         return;

@@ -20,7 +20,6 @@
 
 GARNAVO_REGISTER_WINDOW(frmTradingSettings)
 
-using namespace TradingTitles;
 
 namespace {
 const QString kTradingNew = QStringLiteral("&New");
@@ -162,7 +161,7 @@ void frmTradingSettings::LoadAllAccount()
 {
     try {
         cboAccountName->clear();
-        cboAccountName->addItems(AccountNames(gCompanyDb));
+        cboAccountName->addItems(TradingTitles::AccountNames(gCompanyDb));
         cboAccountName->setCurrentIndex(cboAccountName->count() > 0 ? 0 : -1);
     } catch (const std::exception &e) {
         ShowError(e);
@@ -173,7 +172,7 @@ void frmTradingSettings::Lv1Load()
 {
     try {
         lv1->clear();
-        for (const TitleRow &t : List(gCompanyDb))
+        for (const TradingTitles::TitleRow &t : TradingTitles::List(gCompanyDb))
             lv1->addTopLevelItem(new QTreeWidgetItem({QString::number(t.id), t.name, PlainNumber(t.gpRatio)}));
     } catch (const std::exception &e) {
         ShowError(e);
@@ -182,7 +181,7 @@ void frmTradingSettings::Lv1Load()
 
 void frmTradingSettings::GETAccountID()
 {
-    const std::optional<qint64> id = AccountIdByName(gCompanyDb, cboAccountName->currentText());
+    const std::optional<qint64> id = TradingTitles::AccountIdByName(gCompanyDb, cboAccountName->currentText());
     txtAccountID1->setText(id ? QString::number(*id) : QString());
 }
 
@@ -233,16 +232,16 @@ void frmTradingSettings::cmdNew_Click()
         MsgBox::Show(QStringLiteral("No Item To Save"), MsgBox::vbInformation);
         return;
     }
-    Title t;
+    TradingTitles::Title t;
     t.id = txtTitleID->text().toLongLong();
     t.name = txtTitleName->text();
-    t.gpRatio = BoxNumber(txtGPRatio->text());
+    t.gpRatio = TradingTitles::BoxNumber(txtGPRatio->text());
     for (int i = 0; i < LV2->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *it = LV2->topLevelItem(i);
-        t.lines << Line{it->text(0).toLongLong(), it->text(1), Val(it->text(2)), it->text(3)};
+        t.lines << TradingTitles::Line{it->text(0).toLongLong(), it->text(1), Val(it->text(2)), it->text(3)};
     }
     try {
-        Save(gCompanyDb, t, cmdNew->text() == kTradingUpdate);
+        TradingTitles::Save(gCompanyDb, t, cmdNew->text() == kTradingUpdate);
     } catch (const std::exception &e) {
         ShowError(e);
         return;
@@ -258,7 +257,7 @@ void frmTradingSettings::cmdDelete_Click()
     if (MsgBox::Show(QStringLiteral("Are You Sure To Delete Item"), MsgBox::vbYesNo | MsgBox::vbQuestion) != MsgBox::vbYes)
         return;
     try {
-        Delete(gCompanyDb, txtTitleID->text().toLongLong());
+        TradingTitles::Delete(gCompanyDb, txtTitleID->text().toLongLong());
     } catch (const std::exception &e) {
         ShowError(e);
         return;
@@ -273,13 +272,13 @@ void frmTradingSettings::OpenTitle(int row)
     if (!item)
         return;
     try {
-        const std::optional<Title> t = Load(gCompanyDb, item->text(0).toLongLong());
+        const std::optional<TradingTitles::Title> t = TradingTitles::Load(gCompanyDb, item->text(0).toLongLong());
         LV2->clear();
         txtTitleID->setText(QString::number(t ? t->id : 0));
         if (t) {
             txtTitleName->setText(t->name);
             txtGPRatio->setText(PlainNumber(t->gpRatio));
-            for (const Line &l : t->lines)
+            for (const TradingTitles::Line &l : t->lines)
                 LV2->addTopLevelItem(new QTreeWidgetItem(
                     {QString::number(l.accountId), l.side, PlainNumber(l.srNo), l.accountName}));
         }

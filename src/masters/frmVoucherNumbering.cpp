@@ -17,7 +17,6 @@
 
 GARNAVO_REGISTER_WINDOW(frmVoucherNumbering)
 
-using namespace VoucherNumberingStore;
 
 frmVoucherNumbering::frmVoucherNumbering()
 {
@@ -32,13 +31,13 @@ frmVoucherNumbering::frmVoucherNumbering()
     auto *g = new QGridLayout;
     lstVoucherType = new QListWidget(this);
     lstVoucherType->setObjectName(QStringLiteral("lstVoucherType"));
-    lstVoucherType->addItems(VoucherTypes());
+    lstVoucherType->addItems(VoucherNumberingStore::VoucherTypes());
     txtVoucherNumbering = new QLineEdit(this);
     txtVoucherNumbering->setObjectName(QStringLiteral("txtVoucherNumbering"));
     txtVoucherNumbering->setReadOnly(true);
     cboVoucherNumbering = new QComboBox(this);
     cboVoucherNumbering->setObjectName(QStringLiteral("cboVoucherNumbering"));
-    cboVoucherNumbering->addItems(Modes());
+    cboVoucherNumbering->addItems(VoucherNumberingStore::Modes());
     cboVoucherNumbering->setCurrentIndex(-1);
     cboVoucherNumbering->setEnabled(false);
     cmdChange = new QPushButton(QStringLiteral("Change"), this);
@@ -85,7 +84,7 @@ void frmVoucherNumbering::typeChosen()
 {
     GetVchNumber();
     // A type without a column has no mode to change.
-    const bool hasColumn = lstVoucherType->currentItem() && !ColumnOf(lstVoucherType->currentItem()->text()).isEmpty();
+    const bool hasColumn = lstVoucherType->currentItem() && !VoucherNumberingStore::ColumnOf(lstVoucherType->currentItem()->text()).isEmpty();
     if (!hasColumn) {
         cboVoucherNumbering->setEnabled(false);
         cmdOK->setEnabled(false);
@@ -98,7 +97,7 @@ void frmVoucherNumbering::GetVchNumber()
     if (!lstVoucherType->currentItem())
         return;
     try {
-        const std::optional<QString> mode = ModeOf(gCompanyDb, lstVoucherType->currentItem()->text());
+        const std::optional<QString> mode = VoucherNumberingStore::ModeOf(gCompanyDb, lstVoucherType->currentItem()->text());
         if (mode)
             txtVoucherNumbering->setText(*mode);
     } catch (const std::exception &e) {
@@ -118,7 +117,7 @@ void frmVoucherNumbering::cmdOK_Click()
     if (!lstVoucherType->currentItem() || cboVoucherNumbering->currentIndex() < 0)
         return;
     try {
-        if (!StoreMode(gCompanyDb, lstVoucherType->currentItem()->text(), cboVoucherNumbering->currentText()))
+        if (!VoucherNumberingStore::StoreMode(gCompanyDb, lstVoucherType->currentItem()->text(), cboVoucherNumbering->currentText()))
             return;
     } catch (const std::exception &e) {
         ShowError(e);
@@ -130,22 +129,22 @@ void frmVoucherNumbering::cmdOK_Click()
 void frmVoucherNumbering::lblSame_Click()
 {
     const QString answer = InputBox::ShowMasked(QStringLiteral("Enter Password"), QString());
-    switch (CheckPassword(answer)) {
-    case PasswordCheck::Silent:
+    switch (VoucherNumberingStore::CheckPassword(answer)) {
+    case VoucherNumberingStore::PasswordCheck::Silent:
         return;
-    case PasswordCheck::NotSetUp:
+    case VoucherNumberingStore::PasswordCheck::NotSetUp:
         MsgBox::Show(QStringLiteral("No renumbering password is set up for this installation."), MsgBox::vbInformation,
                      QString());
         return;
-    case PasswordCheck::Invalid:
+    case VoucherNumberingStore::PasswordCheck::Invalid:
         MsgBox::Show(QStringLiteral("invalid"), MsgBox::vbOKOnly);
         return;
-    case PasswordCheck::Accepted:
+    case VoucherNumberingStore::PasswordCheck::Accepted:
         break;
     }
     try {
-        const RenumberResult r = RenumberSaleVouchers(gCompanyDb);
-        MsgBox::Show(RenumberMessage(r), MsgBox::vbInformation, QString());
+        const VoucherNumberingStore::RenumberResult r = VoucherNumberingStore::RenumberSaleVouchers(gCompanyDb);
+        MsgBox::Show(VoucherNumberingStore::RenumberMessage(r), MsgBox::vbInformation, QString());
     } catch (const std::exception &e) {
         ShowError(e);
     }

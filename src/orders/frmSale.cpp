@@ -1259,13 +1259,16 @@ void frmSale::openMaster(QObject *box, bool modify)
     // the item master hands a new record back to this screen.
     struct Master {
         QObject *box;
-        const char *window, *word, *loader, *entryWord;
+        const char *window, *word;
+        void (*load)();
+        const char *entryWord;
         QString text;
     };
     const Master masters[] = {
-        {txtItemName, "frmItems", "ITEM ENTRY", "LoadItemForEdit", "Order", txtItemName->text()},
-        {cboSaleTypeName, "frmSaleType", "Voucher", "LoadSaleTypeForEdit", "Sale", cboSaleTypeName->currentText()},
-        {cboBillSundryName, "frmBillSundry", "VoucherName", "LoadBillSundryForEdit", "Sale", cboBillSundryName->currentText()},
+        {txtItemName, "frmItems", "ITEM ENTRY", &ModVoucherUpdate::LoadItemForEdit, "Order", txtItemName->text()},
+        {cboSaleTypeName, "frmSaleType", "Voucher", &ModVoucherUpdate::LoadSaleTypeForEdit, "Sale", cboSaleTypeName->currentText()},
+        {cboBillSundryName, "frmBillSundry", "VoucherName", &ModVoucherUpdate::LoadBillSundryForEdit, "Sale",
+         cboBillSundryName->currentText()},
     };
     for (const Master &m : masters) {
         if (m.box != box)
@@ -1276,7 +1279,7 @@ void frmSale::openMaster(QObject *box, bool modify)
         if (modify) {
             gOpenContext = QString::fromLatin1(m.word);
             gOpenRecordName = m.text;
-            Windows::Call(Windows::Show(window), m.loader);
+            m.load();  // the loader opens the window itself
             if (box == cboBillSundryName)
                 Windows::SetControlText(Windows::Find(window), QStringLiteral("txtEntryFocus"), QStringLiteral("Sale"));
             return;

@@ -255,8 +255,8 @@ TEST_F(ItemWindowsTest, SmallMastersOpenCentred)
     EXPECT_TRUE(messageShown(QStringLiteral("New ItemGroup has been Added")));
     EXPECT_EQ(group->Grid->ItemCount(), 2);
     SaveWindowPng(group, QStringLiteral("frmItemGroup"));
-    gOpenContext = QStringLiteral("Master");
-    gOpenRecordName = QStringLiteral("shirting");
+    gOpenContext.clear();  // item groups are opened by id alone
+    gOpenRecordID = 1;
     group->LoadItemGroupForEdit();
     EXPECT_EQ(group->txtItemGroupID->text(), QStringLiteral("1"));
     EXPECT_EQ(group->cmdNew->text(), QStringLiteral("&Update"));

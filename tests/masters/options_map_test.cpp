@@ -11,58 +11,57 @@
 #include "masters/OptionsMap.h"
 #include "support/TestEnv.h"
 
-using namespace OptionsMap;
 
 namespace {
 
 class OptionsMapTest : public CompanyTest {
 protected:
-    LoadedLists lists()
+    OptionsMap::LoadedLists lists()
     {
-        LoadedLists l;
-        l.insert(kStateList, {QStringLiteral("Delhi"), QStringLiteral("Punjab")});
-        l.insert(kSaleTypeList, {QStringLiteral("Local"), QStringLiteral("Outside")});
-        l.insert(kAccountList, {QStringLiteral("Cash"), QStringLiteral("Sales")});
+        OptionsMap::LoadedLists l;
+        l.insert(OptionsMap::kStateList, {QStringLiteral("Delhi"), QStringLiteral("Punjab")});
+        l.insert(OptionsMap::kSaleTypeList, {QStringLiteral("Local"), QStringLiteral("Outside")});
+        l.insert(OptionsMap::kAccountList, {QStringLiteral("Cash"), QStringLiteral("Sales")});
         return l;
     }
     // Stored value -> shown on the fresh screen -> saved again.
-    QVariant roundTrip(const QString &control, const QVariant &stored, Shown *shownOut = nullptr)
+    QVariant roundTrip(const QString &control, const QVariant &stored, OptionsMap::Shown *shownOut = nullptr)
     {
-        const LoadedLists l = lists();
-        Screen s = StartScreen(l);
-        const Field *f = FindField(control);
+        const OptionsMap::LoadedLists l = lists();
+        OptionsMap::Screen s = OptionsMap::StartScreen(l);
+        const OptionsMap::Field *f = OptionsMap::FindField(control);
         EXPECT_NE(f, nullptr) << control.toStdString();
         if (!f)
             return {};
         QVariantMap row;
         row.insert(f->column, stored);
-        LoadRow(row, s, l);
+        OptionsMap::LoadRow(row, s, l);
         if (shownOut)
             *shownOut = s.value(control);
-        return ComposeRow(s, l).value(f->column);
+        return OptionsMap::ComposeRow(s, l).value(f->column);
     }
 };
 
 TEST_F(OptionsMapTest, MapWritesTheHundredEighteenColumnsPageByPage)
 {
-    QHash<Page, int> perPage;
+    QHash<OptionsMap::Page, int> perPage;
     QSet<QString> columns, controls;
-    for (const Field &f : StoredFields()) {
+    for (const OptionsMap::Field &f : OptionsMap::StoredFields()) {
         ++perPage[f.page];
         EXPECT_FALSE(columns.contains(f.column)) << "column twice: " << f.column.toStdString();
         columns.insert(f.column);
         EXPECT_TRUE(gCompanyDb.columnExists(QStringLiteral("Options"), f.column)) << f.column.toStdString();
     }
-    for (const Field &f : Fields()) {
+    for (const OptionsMap::Field &f : OptionsMap::Fields()) {
         EXPECT_FALSE(controls.contains(f.control)) << "control twice: " << f.control.toStdString();
         controls.insert(f.control);
     }
     EXPECT_EQ(columns.size(), 118);
-    EXPECT_EQ(perPage.value(Page::General), 45);
-    EXPECT_EQ(perPage.value(Page::Stock), 10);
-    EXPECT_EQ(perPage.value(Page::POS), 26);
-    EXPECT_EQ(perPage.value(Page::Printing), 20);
-    EXPECT_EQ(perPage.value(Page::Date), 17);
+    EXPECT_EQ(perPage.value(OptionsMap::Page::General), 45);
+    EXPECT_EQ(perPage.value(OptionsMap::Page::Stock), 10);
+    EXPECT_EQ(perPage.value(OptionsMap::Page::POS), 26);
+    EXPECT_EQ(perPage.value(OptionsMap::Page::Printing), 20);
+    EXPECT_EQ(perPage.value(OptionsMap::Page::Date), 17);
     // The SMS columns, ON48 and the two switches of other screens are not the
     // window's to write.
     for (const char *c : {"OM1", "OT9", "OT10", "OT11", "ON48", "SmsToOwner", "DiaryAtStartup"})
@@ -138,7 +137,7 @@ TEST_F(OptionsMapTest, StoredToShownToSaved)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.control) + " <- " + c.stored.toString().toStdString());
-        Shown shown;
+        OptionsMap::Shown shown;
         const QVariant saved = roundTrip(QString::fromLatin1(c.control), c.stored, &shown);
         if (c.index == -2) {
             if (QString::fromLatin1(c.control).startsWith(QLatin1String("chk")))
@@ -157,7 +156,7 @@ TEST_F(OptionsMapTest, StoredToShownToSaved)
 
 TEST_F(OptionsMapTest, TypedNumbersStoreTheNumberTheyBeginWith)
 {
-    const LoadedLists l = lists();
+    const OptionsMap::LoadedLists l = lists();
     struct Case {
         const char *control;
         const char *typed;
@@ -174,17 +173,17 @@ TEST_F(OptionsMapTest, TypedNumbersStoreTheNumberTheyBeginWith)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        const Field *f = FindField(QString::fromLatin1(c.control));
+        const OptionsMap::Field *f = OptionsMap::FindField(QString::fromLatin1(c.control));
         ASSERT_NE(f, nullptr);
-        Shown s;
+        OptionsMap::Shown s;
         s.text = QString::fromUtf8(c.typed);
-        EXPECT_EQ(StoredValue(*f, s, EntriesOf(*f, l)), c.saved);
+        EXPECT_EQ(OptionsMap::StoredValue(*f, s, OptionsMap::EntriesOf(*f, l)), c.saved);
     }
 }
 
 TEST_F(OptionsMapTest, ApplyVatUnknownSavesEmptyThenShowsDontHide)
 {
-    Shown shown;
+    OptionsMap::Shown shown;
     const QVariant saved = roundTrip(QStringLiteral("cboApplyVAT"), QStringLiteral("Sometimes"), &shown);
     EXPECT_EQ(saved, QString());
     roundTrip(QStringLiteral("cboApplyVAT"), saved, &shown);
@@ -205,7 +204,7 @@ TEST_F(OptionsMapTest, LanguageSetsTheUsualFontOnlyIntoAnEmptyBox)
         {"", "Arial", "Arial"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(FontForLanguage(QString::fromUtf8(c.language), QString::fromUtf8(c.font)), QString::fromUtf8(c.expected))
+        EXPECT_EQ(OptionsMap::FontForLanguage(QString::fromUtf8(c.language), QString::fromUtf8(c.font)), QString::fromUtf8(c.expected))
             << c.language << "/" << c.font;
 }
 
@@ -213,9 +212,9 @@ TEST_F(OptionsMapTest, ApplyWritesTheRowLeavesOtherColumnsAndSetsTheGlobals)
 {
     gCompanyDb.exec(QStringLiteral("UPDATE Options SET OM1 = 'http://gw', OT9 = 'mob=', OT10 = 'msg=', OT11 = '98', "
                                    "ON48 = 1, YN3 = 1"));
-    const LoadedLists l = ReadLoadedLists(gCompanyDb);
-    Screen s = StartScreen(l);
-    LoadRow(*ReadRow(gCompanyDb), s, l);
+    const OptionsMap::LoadedLists l = OptionsMap::ReadLoadedLists(gCompanyDb);
+    OptionsMap::Screen s = OptionsMap::StartScreen(l);
+    OptionsMap::LoadRow(*OptionsMap::ReadRow(gCompanyDb), s, l);
     s[QStringLiteral("cboAlternativeLanguage")].text = QStringLiteral("Hindi");
     s[QStringLiteral("txtFont")].text.clear();
     s[QStringLiteral("txtVatInvoicePrefix")].text = QStringLiteral("O'Brien's");
@@ -223,10 +222,10 @@ TEST_F(OptionsMapTest, ApplyWritesTheRowLeavesOtherColumnsAndSetsTheGlobals)
     s[QStringLiteral("cboItemValuationPrice")].index = 4;
     s[QStringLiteral("chkFlexibleJForm")].checked = false;
     gReportDateMode = QStringLiteral("Show Max Date");
-    ApplyScreen(gCompanyDb, s, l);
+    OptionsMap::ApplyScreen(gCompanyDb, s, l);
 
     EXPECT_EQ(s.value(QStringLiteral("txtFont")).text, QStringLiteral("Shivaji01"));
-    const QVariantMap row = *ReadRow(gCompanyDb);
+    const QVariantMap row = *OptionsMap::ReadRow(gCompanyDb);
     EXPECT_EQ(row.value(QStringLiteral("OM5")).toString(), QStringLiteral("Shivaji01"));
     EXPECT_EQ(row.value(QStringLiteral("VatInvoicePrefix")).toString(), QStringLiteral("O'Brien's"));
     EXPECT_EQ(row.value(QStringLiteral("OT15")).toString(), QStringLiteral("Show Current Date"));
@@ -244,11 +243,11 @@ TEST_F(OptionsMapTest, ApplyWritesTheRowLeavesOtherColumnsAndSetsTheGlobals)
 TEST_F(OptionsMapTest, EmptyTableGetsTheRowInsteadOfStoringNothing)
 {
     gCompanyDb.exec(QStringLiteral("DELETE FROM Options"));
-    const LoadedLists l = ReadLoadedLists(gCompanyDb);
-    Screen s = StartScreen(l);
-    EXPECT_FALSE(ReadRow(gCompanyDb).has_value());
-    ApplyScreen(gCompanyDb, s, l);
-    const std::optional<QVariantMap> row = ReadRow(gCompanyDb);
+    const OptionsMap::LoadedLists l = OptionsMap::ReadLoadedLists(gCompanyDb);
+    OptionsMap::Screen s = OptionsMap::StartScreen(l);
+    EXPECT_FALSE(OptionsMap::ReadRow(gCompanyDb).has_value());
+    OptionsMap::ApplyScreen(gCompanyDb, s, l);
+    const std::optional<QVariantMap> row = OptionsMap::ReadRow(gCompanyDb);
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Options")).toInt(), 1);
     EXPECT_EQ(row->value(QStringLiteral("OM7")).toString(), QStringLiteral("Afghanistan   {93}"));
@@ -259,13 +258,13 @@ TEST_F(OptionsMapTest, EmptyTableGetsTheRowInsteadOfStoringNothing)
 TEST_F(OptionsMapTest, FailedSaveLeavesTheGlobalsAlone)
 {
     gCompanyDb.exec(QStringLiteral("DROP TABLE Options"));
-    const LoadedLists l = ReadLoadedLists(gCompanyDb);
-    Screen s = StartScreen(l);
+    const OptionsMap::LoadedLists l = OptionsMap::ReadLoadedLists(gCompanyDb);
+    OptionsMap::Screen s = OptionsMap::StartScreen(l);
     s[QStringLiteral("cboItemValuationPrice")].index = 3;
     gItemValuationPrice = QStringLiteral("SelfVal");
     gFlexibleJForm = QStringLiteral("Y");
     gReportDateMode = QStringLiteral("Show Max Date");
-    EXPECT_THROW(ApplyScreen(gCompanyDb, s, l), DbError);
+    EXPECT_THROW(OptionsMap::ApplyScreen(gCompanyDb, s, l), DbError);
     EXPECT_EQ(gItemValuationPrice, QStringLiteral("SelfVal"));
     EXPECT_EQ(gFlexibleJForm, QStringLiteral("Y"));
     EXPECT_EQ(gReportDateMode, QStringLiteral("Show Max Date"));
@@ -273,7 +272,7 @@ TEST_F(OptionsMapTest, FailedSaveLeavesTheGlobalsAlone)
 
 TEST_F(OptionsMapTest, CountriesAreTheFullListInOrder)
 {
-    const QStringList &c = Countries();
+    const QStringList &c = OptionsMap::Countries();
     ASSERT_EQ(c.size(), 234);
     EXPECT_EQ(c.first(), QStringLiteral("Afghanistan   {93}"));
     EXPECT_EQ(c.last(), QStringLiteral("Zimbabwe   {263}"));

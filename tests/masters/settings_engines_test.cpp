@@ -162,9 +162,9 @@ TEST_F(SettingsEnginesTest, EachVoucherTypeToItsColumnOrNone)
         {"SaleReturn", "SaleReturn"}, {"SaleChallan", "SaleChallan"}, {"Stock Issue", "OT4"},
         {"Payment", "Payment"},       {"Receipt", "Receipt"},     {"Journal", "Journal"},
         {"POS", "CashPayment"}};
-    ASSERT_EQ(VoucherTypes().size(), 20);
+    ASSERT_EQ(VoucherNumberingStore::VoucherTypes().size(), 20);
     int withColumn = 0;
-    for (const QString &type : VoucherTypes()) {
+    for (const QString &type : VoucherNumberingStore::VoucherTypes()) {
         EXPECT_EQ(ColumnOf(type), expected.value(type)) << type.toStdString();
         if (ColumnOf(type).isEmpty()) {
             EXPECT_FALSE(StoreMode(gCompanyDb, type, QStringLiteral("Manual")));

@@ -4,6 +4,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QLockFile>
 #include <QtCore/QFile>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 #include <arpa/inet.h>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
 #include "common/Settings.h"
@@ -143,6 +146,23 @@ void CompanyTest::SetUp()
     if (HasFatalFailure())
         return;
     MakeCompany();
+}
+
+std::string QueryRows(const Db &db, const QString &sql)
+{
+    QStringList rows;
+    QSqlQuery q = db.query(sql);
+    while (q.next()) {
+        const QSqlRecord rec = q.record();
+        QStringList cells;
+        for (int i = 0; i < rec.count(); ++i) {
+            const QVariant v = q.value(i);
+            cells << rec.fieldName(i) + QLatin1Char('=') +
+                         (v.isNull() ? QStringLiteral("NULL") : QString::fromLatin1(v.typeName()) + QLatin1Char(':') + v.toString());
+        }
+        rows << cells.join(QStringLiteral(", "));
+    }
+    return rows.join(QLatin1Char('\n')).toStdString();
 }
 
 QString TestOutputDir()

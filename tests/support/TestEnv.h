@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QByteArray>
+#include <string>
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
 #include <functional>
@@ -43,6 +44,12 @@ protected:
 // the path. The folder is $GARNAVO_TEST_OUTPUT, else build/test-output.
 QString SaveWindowPng(QWidget *widget, const QString &name);
 QString TestOutputDir();
+
+class Db;
+// Every row of a query's result as readable text, one line per row
+// ("Column=type:value" for each column, NULL shown as such): compares a
+// table before and after an operation column by column.
+std::string QueryRows(const Db &db, const QString &sql);
 
 // One file inside a zip archive (a workbook's part), or empty bytes.
 QByteArray ZipEntry(const QString &archive, const char *name);

@@ -1,0 +1,59 @@
+#include "common/EntryDatePolicy.h"
+
+#include "common/Db.h"
+
+#include <QtSql/QSqlQuery>
+
+namespace EntryDatePolicy {
+
+namespace {
+
+bool entryDatePolicyInside(const QDate &d, const QDate &minDate, const QDate &maxDate)
+{
+    return d.isValid() && (!minDate.isValid() || d >= minDate) && (!maxDate.isValid() || d <= maxDate);
+}
+
+}  // namespace
+
+std::optional<QDate> LatestVoucherDate(const Db &db, const QString &kind)
+{
+    try {
+        const QVariant v = kind.isEmpty()
+                               ? db.scalar(QStringLiteral("SELECT max(EntryDate) FROM Voucher"))
+                               : db.scalar(QStringLiteral("SELECT max(EntryDate) FROM Voucher WHERE TransactionType = ?"),
+                                           {kind});
+        const QDate d = DbValue::fromStoredDate(v);
+        if (d.isValid())
+            return d;
+    } catch (const DbError &) {
+    }
+    return std::nullopt;
+}
+
+std::optional<QDate> ProposedDate(const Db &db, const QString &kind, const QDate &minDate, const QDate &maxDate,
+                                  const QDate &today)
+{
+    QStringList settings;
+    try {
+        QSqlQuery q = db.query(QStringLiteral("SELECT OT15 FROM Options ORDER BY rowid"));
+        while (q.next())
+            settings << q.value(0).toString();
+    } catch (const DbError &) {
+        return std::nullopt;
+    }
+    std::optional<QDate> picked;
+    for (const QString &s : settings) {
+        std::optional<QDate> d;
+        if (s == QLatin1String("Show Max Date"))
+            d = LatestVoucherDate(db);
+        else if (s == QLatin1String("Show Last Voucher Date"))
+            d = kind.isEmpty() ? minDate : LatestVoucherDate(db, kind).value_or(minDate);
+        else if (s == QLatin1String("Show Current Date"))
+            d = today;
+        if (d && entryDatePolicyInside(*d, minDate, maxDate))
+            picked = d;
+    }
+    return picked;
+}
+
+}  // namespace EntryDatePolicy

@@ -1,0 +1,28 @@
+#pragma once
+// The date an entry screen proposes for a new voucher, by the company's
+// setting Options.OT15: "Show Max Date" takes the latest voucher date of the
+// books, "Show Last Voucher Date" the latest of the screen's own kind, "Show
+// Current Date" today; any other setting proposes nothing. A proposal the
+// screen's picker can't hold (outside the year) is no proposal: the picker
+// keeps its date. With several Options rows each is applied in turn.
+
+#include <QtCore/QDate>
+#include <QtCore/QString>
+#include <optional>
+
+class Db;
+
+namespace EntryDatePolicy {
+
+// The latest EntryDate of all vouchers, or of the vouchers of one kind
+// (kind empty: all). No value when there is none or it can't be read.
+std::optional<QDate> LatestVoucherDate(const Db &db, const QString &kind = QString());
+
+// The date the picker should take, or no value to keep its date. The kind is
+// the screen's voucher kind as it stands when the policy runs; minDate and
+// maxDate are the picker's bounds. With "Show Last Voucher Date" and no
+// voucher of the kind the year's first day (the picker's lower bound) stands.
+std::optional<QDate> ProposedDate(const Db &db, const QString &kind, const QDate &minDate, const QDate &maxDate,
+                                  const QDate &today);
+
+}  // namespace EntryDatePolicy

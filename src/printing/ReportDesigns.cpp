@@ -1,0 +1,107 @@
+#include "printing/ReportDesigns.h"
+
+#include <QtSql/QSqlQuery>
+
+#include "common/Db.h"
+#include "common/modFormat.h"
+
+namespace ReportDesigns {
+
+namespace {
+QString reportDesignText(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+}  // namespace
+
+const QStringList &RegisterKinds()
+{
+    static const QStringList kinds = {
+        QStringLiteral("Sale Register"),          QStringLiteral("Sale Challan Register"),
+        QStringLiteral("Sale Order Register"),    QStringLiteral("Sale Return Register"),
+        QStringLiteral("Sale Return Challan Register"), QStringLiteral("Purchase Register"),
+        QStringLiteral("Purchase Challan Register"),    QStringLiteral("Purchase Order Register"),
+        QStringLiteral("Purchase Return Register"),     QStringLiteral("Purchase Return Challan Register"),
+        QStringLiteral("Credit Note Register"),   QStringLiteral("Debit Note Register"),
+        QStringLiteral("Stock Issue Register"),   QStringLiteral("Stock Receive Register"),
+    };
+    return kinds;
+}
+
+QList<DesignListRow> ListDesigns(const Db &db)
+{
+    QList<DesignListRow> rows;
+    QSqlQuery q = db.query(QStringLiteral("SELECT ProcessID, OT1, OT2 FROM ByProducts ORDER BY OT1, ProcessID"));
+    while (q.next())
+        rows.append({q.value(0).toLongLong(), reportDesignText(q.value(1)), reportDesignText(q.value(2))});
+    return rows;
+}
+
+SaveResult SaveDesign(const Db &db, const Design &d, bool update)
+{
+    SaveResult r;
+    if (d.name.trimmed().isEmpty()) {
+        r.message = QStringLiteral("Input a unique report name");
+        return r;
+    }
+    if (d.path.trimmed().isEmpty()) {
+        r.message = QStringLiteral("Select a rpt file to Print");
+        return r;
+    }
+    if (d.columns.isEmpty()) {
+        r.message = QStringLiteral("Select Field First");
+        return r;
+    }
+    DbTransaction t(db);
+    qint64 id = d.id;
+    if (update) {
+        db.exec(QStringLiteral("DELETE FROM ByProducts WHERE ProcessID = ?"), {id});
+        db.exec(QStringLiteral("DELETE FROM RawMaterial WHERE ProcessID = ?"), {id});
+    } else {
+        id = db.NextIdMaxPlusOne(QStringLiteral("ByProducts"), QStringLiteral("ProcessID"));
+    }
+    db.exec(QStringLiteral("INSERT INTO ByProducts (ProcessID, OT1, OT2, OT3, OT9) VALUES (?,?,?,?,?)"),
+            {id, d.name, d.path, DbValue::text(d.kind), DbValue::text(d.format)});
+    for (int i = 0; i < d.columns.size(); ++i) {
+        const DesignColumn &c = d.columns.at(i);
+        db.exec(QStringLiteral("INSERT INTO RawMaterial (ProcessID, OT1, OT2, OT3, OT9, OT4, OT5, OT6, OT7, OT8, ON1, ON2) "
+                               "VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
+                {id, d.name, d.path, DbValue::text(d.kind), DbValue::text(d.format), c.original, DbValue::text(c.writeAs),
+                 DbValue::text(c.type), DbValue::text(c.width), DbValue::text(c.alignment), i, i});
+    }
+    t.commit();
+    r.ok = true;
+    r.id = id;
+    return r;
+}
+
+DesignForEdit ReadDesignForEdit(const Db &db, qint64 id)
+{
+    DesignForEdit out;
+    QSqlQuery h = db.query(QStringLiteral("SELECT ProcessID, OT1, OT2, OT3, OT9 FROM ByProducts WHERE ProcessID = ?"), {id});
+    while (h.next()) {
+        DesignHeader dh;
+        dh.id = h.value(0).isNull() ? QString() : PlainNumber(h.value(0).toDouble());
+        dh.name = reportDesignText(h.value(1));
+        dh.path = reportDesignText(h.value(2));
+        dh.kind = reportDesignText(h.value(3));
+        dh.format = reportDesignText(h.value(4));
+        out.header = dh;  // the last row wins, as when each row is written in turn
+    }
+    // The columns come back in the order they were saved (ON1), not in the
+    // order the file happens to store them.
+    QSqlQuery c = db.query(QStringLiteral("SELECT OT4, OT5, OT7, OT8, OT6 FROM RawMaterial WHERE ProcessID = ? "
+                                          "ORDER BY ON1, rowid"),
+                           {id});
+    while (c.next()) {
+        if (c.value(0).isNull()) {
+            out.stoppedAtNullColumn = true;
+            break;
+        }
+        out.columns.append({c.value(0).toString(), reportDesignText(c.value(1)), reportDesignText(c.value(2)),
+                            reportDesignText(c.value(3)), reportDesignText(c.value(4))});
+    }
+    return out;
+}
+
+}  // namespace ReportDesigns

@@ -1,0 +1,82 @@
+#pragma once
+// User report designs: a register or stock report layout the user composes
+// from a catalogue of columns, kept in the report design database. One
+// ByProducts row per design (ProcessID, OT1 name, OT2 report file, OT3
+// register kind, OT9 design kind) and one RawMaterial row per chosen column
+// (OT4 catalogue name, OT5 caption, OT7 width, OT8 alignment, OT6 type, ON1
+// and ON2 its position from 0, OT1/OT2/OT3/OT9 copied from the design).
+// The designer window gathers its grids into a Design; tests call these.
+
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <optional>
+
+class Db;
+
+namespace ReportDesigns {
+
+// A selectable column: catalogue name and type ("Date", "Text", "Numeric").
+using CatalogueColumn = QPair<QString, QString>;
+const QList<CatalogueColumn> &RegisterCatalogue();     // 90 columns
+const QList<CatalogueColumn> &StockReportCatalogue();  // 53 columns
+// The fourteen register kinds, "Sale Register" first.
+const QStringList &RegisterKinds();
+
+inline const QString kRegisterFormat = QStringLiteral("Register");
+inline const QString kStockReportFormat = QStringLiteral("Stock Report");
+
+struct DesignColumn {
+    QString original;   // OT4
+    QString writeAs;    // OT5
+    QString width;      // OT7
+    QString alignment;  // OT8
+    QString type;       // OT6
+};
+
+struct Design {
+    qint64 id = 0;
+    QString name;    // OT1
+    QString path;    // OT2
+    QString kind;    // OT3
+    QString format;  // OT9
+    QList<DesignColumn> columns;
+};
+
+struct DesignListRow {
+    qint64 id = 0;
+    QString name, file;
+};
+// The saved designs by name (the designer's list).
+QList<DesignListRow> ListDesigns(const Db &db);
+
+struct SaveResult {
+    bool ok = false;
+    qint64 id = 0;
+    QString message;  // refusal text
+};
+// Saves a new design under max+1 (update false), or removes the design
+// `design.id` with its columns and writes it again under that id, in one
+// transaction. Refuses an empty name ("Input a unique report name"), an
+// empty report file ("Select a rpt file to Print") and a design without
+// columns ("Select Field First"). Throws DbError.
+SaveResult SaveDesign(const Db &db, const Design &design, bool update);
+
+// ---- reopening a design -----------------------------------------------------
+
+// The design row as the loader writes it (Null columns as empty text).
+struct DesignHeader {
+    QString id, name, path, kind, format;
+};
+struct DesignForEdit {
+    std::optional<DesignHeader> header;  // no ByProducts row: none
+    QList<DesignColumn> columns;         // in their stored position (ON1)
+    // A column whose catalogue name is Null ends the loading there; the
+    // columns before it are kept.
+    bool stoppedAtNullColumn = false;
+};
+// Throws DbError.
+DesignForEdit ReadDesignForEdit(const Db &db, qint64 id);
+
+}  // namespace ReportDesigns

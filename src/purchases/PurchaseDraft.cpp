@@ -1,0 +1,551 @@
+#include "purchases/PurchaseDraft.h"
+
+#include "common/GstLineTax.h"
+#include "common/modFormat.h"
+
+#include <QtCore/QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Purchases {
+
+namespace {
+
+QString purchaseDraftPlain(const QString &text)
+{
+    return PlainNumber(Val(text));
+}
+
+QString purchaseDraftPlainValue(double v)
+{
+    return PlainNumber(Round15(v));
+}
+
+}  // namespace
+
+// ---- Columns ---------------------------------------------------------------
+
+const QStringList &PurchaseLine::Captions()
+{
+    static const QStringList c = [] {
+        QStringList l{QStringLiteral("ItemID"), QStringLiteral("E"), QStringLiteral("Item Name"),
+                      QStringLiteral("Descriptions"), QStringLiteral("Qty"), QStringLiteral("Price"),
+                      QStringLiteral("Basic Amt"), QStringLiteral("D[%]"), QStringLiteral("Dis. Amt"),
+                      QStringLiteral("Tax %"), QStringLiteral("Tax"), QStringLiteral("Amount"),
+                      QStringLiteral("BasicPrice"), QStringLiteral("PurchasePrice"), QStringLiteral("SalePrice"),
+                      QStringLiteral("MRP"), QStringLiteral("CompanyID"), QStringLiteral("CompanyName"),
+                      QStringLiteral("GroupID"), QStringLiteral("GroupName"), QStringLiteral("BatchID"),
+                      QStringLiteral("PrimaryUnitID"), QStringLiteral("PrimaryUnitName"), QStringLiteral("Price")};
+        for (int i = 1; i <= 10; ++i)
+            l << QStringLiteral("OT%1").arg(i);
+        l << QStringLiteral("TransactionID") << QStringLiteral("Round") << QStringLiteral("StockID")
+          << QStringLiteral("SGST%") << QStringLiteral("SGSTAmt") << QStringLiteral("CGST%") << QStringLiteral("CGSTAmt")
+          << QStringLiteral("IGST%") << QStringLiteral("IGSTAmt") << QStringLiteral("AdditionalTaxPercentage")
+          << QStringLiteral("AdditionalTaxOn") << QStringLiteral("AdditionalTaxPercentage1")
+          << QStringLiteral("AdditionalTaxAmt") << QStringLiteral("TaxablAmt");
+        return l;
+    }();
+    return c;
+}
+
+QStringList PurchaseLine::columns() const
+{
+    QStringList l{itemId,     e,         itemName,     descriptions,  qty,        price,      basicAmt,
+                  discountRate, discountAmt, taxPercent, tax,        amount,     basicPrice, purchasePrice,
+                  salePrice,  mrp,       companyId,    companyName,   groupId,    groupName,  batchId,
+                  primaryUnitId, primaryUnitName, netPrice};
+    for (const QString &o : ot)
+        l << o;
+    l << transactionId << round << stockId << sgstPercent << sgstAmt << cgstPercent << cgstAmt << igstPercent
+      << igstAmt << additionalTaxPercentage << additionalTaxOn << cessPercent << cessAmt << taxableAmt;
+    return l;
+}
+
+const QStringList &PurchaseCharge::Captions()
+{
+    static const QStringList c{QStringLiteral("BillSUndryID"), QStringLiteral("Particulars"), QStringLiteral("On Value"),
+                               QStringLiteral("@"),            QStringLiteral("Symbol"),      QStringLiteral("Type"),
+                               QStringLiteral("Amount"),       QStringLiteral("AccountID"),   QStringLiteral("AccountName"),
+                               QStringLiteral("Remarks"),      QStringLiteral("TaxableAmt"),  QStringLiteral("SGSTAmt"),
+                               QStringLiteral("CGSTAmt"),      QStringLiteral("IGSTAmt"),     QStringLiteral("AddTaxAmt"),
+                               QStringLiteral("SGST%"),        QStringLiteral("CGST%"),       QStringLiteral("IGST%"),
+                               QStringLiteral("AddTax%"),      QString(),                    QString(),
+                               QString()};
+    return c;
+}
+
+QStringList PurchaseCharge::columns() const
+{
+    return {billSundryId, particulars, onValue,  rate,        symbol,      type,        amount,      accountId,
+            accountName,  remarks,     taxableAmt, sgstAmt,   cgstAmt,     igstAmt,     cessAmt,     sgstPercent,
+            cgstPercent,  igstPercent, cessPercent, spare[0], spare[1],    spare[2]};
+}
+
+// ---- The item row ------------------------------------------------------------
+
+void CalculateTax(const PurchaseDraft &draft, LineEntry &entry)
+{
+    GstLineTax::Boxes b{entry.sgstAmt, entry.cgstAmt, entry.igstAmt, entry.cessAmt, entry.taxAmt, entry.subtotal};
+    GstLineTax::Apply(b, draft.billRegion, draft.billTaxationType, Val(entry.taxableAmt),
+                      {Val(entry.sgstRate), Val(entry.cgstRate), Val(entry.igstRate), Val(entry.cessRate)});
+    entry.sgstAmt = b.sgstAmt;
+    entry.cgstAmt = b.cgstAmt;
+    entry.igstAmt = b.igstAmt;
+    entry.cessAmt = b.cessAmt;
+    entry.taxAmt = b.tax;
+    entry.subtotal = b.amount;
+}
+
+void RecalculateTaxable(const PurchaseDraft &draft, LineEntry &entry)
+{
+    entry.taxableAmt = purchaseDraftPlainValue(Val(entry.basicAmount) - Val(entry.discountAmt));
+    CalculateTax(draft, entry);
+}
+
+void DiscountRateChanged(const PurchaseDraft &draft, LineEntry &entry)
+{
+    entry.discountAmt = Format2(Val(entry.basicAmount) * Val(entry.discountRate) / 100.0);
+    RecalculateTaxable(draft, entry);
+}
+
+void CalculatAsBasicAmt(const PurchaseDraft &draft, LineEntry &entry)
+{
+    entry.basicAmount = Format2(Val(entry.qty) * Val(entry.price));
+    DiscountRateChanged(draft, entry);
+}
+
+QString PriceFromNetRate(const QString &netRate, const QString &igstRate)
+{
+    const double r = Val(igstRate);
+    const double n = Val(netRate);
+    const double d = Round15(r + 100.0);
+    const double t = Round15(n * r / d);
+    return Format2(n - t);
+}
+
+void TakeItem(LineEntry &entry, const ItemRecord &item)
+{
+    entry.itemId = QString::number(item.id);
+    entry.itemName = item.name;
+    if (item.hasSlab) {
+        entry.taxSystem = item.taxSystem;
+        entry.sgstRate = PlainNumber(item.sgst);
+        entry.cgstRate = PlainNumber(item.cgst);
+        entry.igstRate = PlainNumber(item.igst);
+        entry.cessRate = PlainNumber(item.cess);
+    }
+}
+
+void CleanItemRecord(LineEntry &entry)
+{
+    const QString rate = entry.discountRate;
+    const QString itemId = entry.itemId;
+    entry = LineEntry();
+    entry.discountRate = rate;
+    entry.itemId = itemId;
+    // What the emptied boxes' own recomputation leaves behind.
+    entry.discountAmt = QStringLiteral("0.00");
+    entry.taxableAmt = QStringLiteral("0");
+}
+
+namespace {
+
+void purchaseDraftWriteLine(PurchaseLine &line, const LineEntry &entry, const ItemRecord &item)
+{
+    line.itemId = purchaseDraftPlain(entry.itemId);
+    line.itemName = entry.itemName;
+    line.qty = purchaseDraftPlain(entry.qty);
+    line.price = purchaseDraftPlain(entry.price);
+    line.basicAmt = Format2(Val(entry.basicAmount));
+    line.discountRate = Format2(Val(entry.discountRate));
+    line.discountAmt = Format2(Val(entry.discountAmt));
+    line.taxPercent = purchaseDraftPlain(entry.igstRate);
+    line.tax = Format2(Val(entry.taxAmt));
+    line.amount = Format2(Val(entry.subtotal));
+    line.basicPrice = PlainNumber(item.basicPrice);
+    line.purchasePrice = PlainNumber(item.purchasePrice);
+    line.salePrice = PlainNumber(item.salePrice);
+    line.mrp = PlainNumber(item.mrp);
+    line.groupId = QString::number(item.groupId);
+    line.groupName = item.groupName;
+    line.netPrice = purchaseDraftPlain(entry.netRate);
+    line.sgstPercent = purchaseDraftPlain(entry.sgstRate);
+    line.sgstAmt = purchaseDraftPlain(entry.sgstAmt);
+    line.cgstPercent = purchaseDraftPlain(entry.cgstRate);
+    line.cgstAmt = purchaseDraftPlain(entry.cgstAmt);
+    line.igstPercent = entry.igstRate;
+    line.igstAmt = purchaseDraftPlain(entry.igstAmt);
+    line.cessPercent = purchaseDraftPlain(entry.cessRate);
+    line.cessAmt = purchaseDraftPlain(entry.cessAmt);
+    line.taxableAmt = purchaseDraftPlain(entry.taxableAmt);
+}
+
+int purchaseDraftLineNumber(const PurchaseLine &l)
+{
+    return static_cast<int>(Val(l.transactionId));
+}
+
+}  // namespace
+
+std::optional<Refusal> AddValue(PurchaseDraft &draft, LineEntry &entry, const std::optional<ItemRecord> &item)
+{
+    // The row must name an item of the master; the line takes its id, name
+    // and rates from that item, never from an earlier pick.
+    if (entry.itemName.trimmed().isEmpty() || !item)
+        return Refusal{QStringLiteral("Please Select a Valid Item"), QString(), 64};
+    // Without a confirmed supplier the place of supply is unknown and the
+    // line would silently carry no tax.
+    if (draft.accountId.isEmpty() || draft.billRegion.isEmpty())
+        return Refusal{QStringLiteral("Party Name is not Valid"), QString(), 64};
+
+    if (Val(entry.itemId) != static_cast<double>(item->id)) {
+        // A name typed without a pick: the rates of the earlier pick don't
+        // belong to it, so the line is taxed again at its own item's rates.
+        TakeItem(entry, *item);
+        CalculateTax(draft, entry);
+    } else {
+        entry.itemName = item->name;
+        if (item->hasSlab)
+            entry.taxSystem = item->taxSystem;
+    }
+
+    if (entry.taxSystem == QLatin1String("VAT")) {
+        Refusal r{QStringLiteral("GST Tax System is not specified for the selected item\nTax Slab = ") + entry.taxSystem +
+                      QStringLiteral(" System = VAT\nKindly configure your Tax Slab under GST system"),
+                  QStringLiteral("Orvanta"), 0};
+        CleanItemRecord(entry);
+        TotQtyAmt(draft);
+        Totalcharges(draft);
+        return r;
+    }
+
+    int target = -1;
+    if (draft.editingLine != 0) {
+        for (int i = 0; i < draft.lines.size(); ++i)
+            if (purchaseDraftLineNumber(draft.lines[i]) == draft.editingLine)
+                target = i;
+    }
+    if (target >= 0) {
+        PurchaseLine &line = draft.lines[target];
+        const QString number = line.transactionId;
+        purchaseDraftWriteLine(line, entry, *item);
+        line.transactionId = number;
+    } else {
+        int maxNumber = 0;
+        for (const PurchaseLine &l : draft.lines)
+            maxNumber = std::max(maxNumber, purchaseDraftLineNumber(l));
+        PurchaseLine line;
+        purchaseDraftWriteLine(line, entry, *item);
+        line.transactionId = QString::number(maxNumber + 1);
+        draft.lines.append(line);
+    }
+    draft.editingLine = 0;
+    CleanItemRecord(entry);
+    TotQtyAmt(draft);
+    Totalcharges(draft);
+    return std::nullopt;
+}
+
+LineEntry TakeLineBack(PurchaseDraft &draft, int row)
+{
+    LineEntry e;
+    if (row < 0 || row >= draft.lines.size())
+        return e;
+    const PurchaseLine &l = draft.lines[row];
+    e.itemId = purchaseDraftPlain(l.itemId);
+    e.itemName = l.itemName;
+    e.qty = l.qty;
+    e.price = Format2(Val(l.price));
+    e.basicAmount = Format2(Val(l.basicAmt));
+    e.discountRate = Format2(Val(l.discountRate));
+    e.discountAmt = Format2(Val(l.discountAmt));
+    e.taxableAmt = purchaseDraftPlainValue(Val(e.basicAmount) - Val(e.discountAmt));
+    e.igstRate = purchaseDraftPlain(l.taxPercent);
+    // The line's own rates come back with it, so going on through the price
+    // recomputes its tax at the rates it was entered with.
+    e.sgstRate = l.sgstPercent;
+    e.cgstRate = l.cgstPercent;
+    e.cessRate = l.cessPercent;
+    e.sgstAmt = l.sgstAmt;
+    e.cgstAmt = l.cgstAmt;
+    e.igstAmt = l.igstAmt;
+    e.cessAmt = l.cessAmt;
+    e.netRate = l.netPrice;
+    e.taxAmt = Format2(Val(l.tax));
+    e.subtotal = Format2(Val(l.amount));
+    draft.editingLine = purchaseDraftLineNumber(l);
+    return e;
+}
+
+namespace {
+
+// Removes a row of the bill's lines or charges; every removal recomputes the
+// totals and the charges.
+template <class Row>
+void purchaseDraftRemoveRow(PurchaseDraft &draft, QList<Row> &rows, int row)
+{
+    if (row < 0 || row >= rows.size())
+        return;
+    rows.removeAt(row);
+    TotQtyAmt(draft);
+    Totalcharges(draft);
+}
+
+}  // namespace
+
+void RemoveLine(PurchaseDraft &draft, int row)
+{
+    purchaseDraftRemoveRow(draft, draft.lines, row);
+}
+
+// ---- Totals ------------------------------------------------------------------
+
+void TotQtyAmt(PurchaseDraft &draft)
+{
+    PurchaseTotals &t = draft.totals;
+    const QString zero = QStringLiteral("0");
+    t.count = t.packs = t.basicAmount = t.vatAmount = t.marginDiscount = t.totalAmount = t.roundOff = zero;
+    t.eachItemRoundOff = t.charges = t.totalSgst = t.totalCgst = t.totalIgst = t.cessAmount = t.subTotal = zero;
+    for (const PurchaseLine &l : draft.lines) {
+        t.packs = purchaseDraftPlainValue(Val(t.packs) + Val(l.qty));
+        t.basicAmount = Format2(Val(t.basicAmount) + Val(l.basicAmt));
+        t.marginDiscount = Format2(Val(t.marginDiscount) - Val(l.discountAmt));
+        t.vatAmount = Format2(Val(t.vatAmount) + Val(l.tax));
+        t.subTotal = Format2(Val(t.subTotal) + Val(l.amount));
+        t.totalAmount = Format2(Val(t.totalAmount) + Val(l.amount));
+        t.eachItemRoundOff = Format2(Val(t.eachItemRoundOff) + Val(l.round));
+        t.totalSgst = Format2(Val(t.totalSgst) + Val(l.sgstAmt));
+        t.totalCgst = Format2(Val(t.totalCgst) + Val(l.cgstAmt));
+        t.totalIgst = Format2(Val(t.totalIgst) + Val(l.igstAmt));
+        t.cessAmount = Format2(Val(t.cessAmount) + Val(l.cessAmt));
+    }
+    t.taxableAmt = Format2(Val(t.basicAmount) + Val(t.marginDiscount));
+    t.marginDiscount = Format2(Val(t.marginDiscount));
+    t.count = QString::number(draft.lines.size());
+}
+
+void Totalcharges(PurchaseDraft &draft)
+{
+    PurchaseTotals &t = draft.totals;
+    t.charges = QStringLiteral("0");
+    t.roundOff = QStringLiteral("0");
+    for (const PurchaseCharge &c : draft.charges) {
+        // A deduction takes its taxes off the bill's taxes, as it takes its
+        // amount off the total, so the posting's tax rows balance.
+        const double sign = c.type == QLatin1String("+") ? 1.0 : -1.0;
+        t.totalSgst = Format2(Val(t.totalSgst) + sign * Val(c.sgstAmt));
+        t.totalCgst = Format2(Val(t.totalCgst) + sign * Val(c.cgstAmt));
+        t.totalIgst = Format2(Val(t.totalIgst) + sign * Val(c.igstAmt));
+        t.cessAmount = Format2(Val(t.cessAmount) + sign * Val(c.cessAmt));
+        t.charges = Format2(Val(t.charges) + sign * Val(c.amount));
+    }
+    const double s = Round15(Val(t.subTotal) + Val(t.charges));
+    t.totalAmount = Format2(RoundRupee(s));
+    t.roundOff = Format2(Val(t.totalAmount) - s);
+}
+
+// ---- Charges -------------------------------------------------------------------
+
+void ChooseCharge(const PurchaseDraft &draft, ChargeEntry &entry, const ChargeHead &head)
+{
+    entry.billSundryId = QString::number(head.id);
+    entry.name = head.name;
+    entry.symbol = head.symbol;
+    entry.type = head.type;
+    entry.accountId = QString::number(head.accountId);
+    entry.accountName = head.accountName;
+    entry.roundOff = head.roundOff;
+    entry.rate = PlainNumber(head.rate);
+    entry.applyOn = head.applyOn;
+    entry.gstApplicable = head.gstApplicable;
+    if (head.gstApplicable) {
+        entry.sgstRate = PlainNumber(head.sgst);
+        entry.cgstRate = PlainNumber(head.cgst);
+        entry.igstRate = PlainNumber(head.igst);
+        return;
+    }
+    const PurchaseTotals &t = draft.totals;
+    if (entry.symbol == QLatin1String("0")) {
+        entry.onValue = QStringLiteral("0");
+    } else if (entry.symbol == QLatin1String("%")) {
+        if (entry.applyOn == QLatin1String("Net"))
+            entry.onValue = purchaseDraftPlain(t.subTotal);
+        else if (entry.applyOn == QLatin1String("Basic Amount"))
+            entry.onValue = purchaseDraftPlain(t.basicAmount);
+        else if (entry.applyOn == QLatin1String("Taxable Amount"))
+            entry.onValue = purchaseDraftPlain(t.taxableAmt);
+        else if (entry.applyOn == QLatin1String("Net - 1 Prevoius") && !draft.charges.isEmpty())
+            entry.onValue = purchaseDraftPlainValue(Val(t.subTotal) - Val(draft.charges.first().amount));
+    } else if (entry.symbol == QLatin1String("2") || entry.symbol == QLatin1String("3")) {
+        entry.onValue = purchaseDraftPlain(t.packs);
+    }
+}
+
+std::optional<QString> FigureChargeAmount(const ChargeEntry &entry)
+{
+    const double v = Val(entry.onValue);
+    const double p = Val(entry.rate);
+    const bool plus = entry.type == QLatin1String("+");
+    const bool minus = entry.type == QLatin1String("-");
+    if (entry.symbol == QLatin1String("%")) {
+        if (plus) {
+            const double a = RoundRupee(p * v) / 100.0;
+            return Format2(entry.roundOff ? RoundRupee(a) : a);
+        }
+        if (minus)
+            return Format2(entry.roundOff ? RoundRupee(p * v / 100.0) : p * v / 100.0);
+    } else if ((entry.symbol == QLatin1String("2") || entry.symbol == QLatin1String("3")) && (plus || minus)) {
+        return Format2(RoundRupee(p * v));
+    }
+    return std::nullopt;
+}
+
+void FigureChargeGst(const PurchaseDraft &draft, ChargeEntry &entry)
+{
+    const double t = Val(entry.gst[0]);
+    if (draft.billRegion == QLatin1String("Local")) {
+        entry.gst[1] = Format2(t * Val(entry.sgstRate) / 100.0);
+        entry.gst[2] = Format2(t * Val(entry.cgstRate) / 100.0);
+        entry.gst[3].clear();
+        entry.amount = Format2(t + Val(entry.gst[1]) + Val(entry.gst[2]) + Val(entry.gst[4]));
+    } else {
+        entry.gst[1].clear();
+        entry.gst[2].clear();
+        entry.gst[3] = Format2(t * Val(entry.igstRate) / 100.0);
+        entry.amount = Format2(t + Val(entry.gst[3]) + Val(entry.gst[4]));
+    }
+}
+
+std::optional<Refusal> CheckChargeTaxType(const PurchaseDraft &draft, const ChargeEntry &entry)
+{
+    if (draft.billTaxationType != QLatin1String("Tax In Charges"))
+        return std::nullopt;
+    const QString idText = entry.accountId.trimmed();
+    const qint64 account = idText.isEmpty() ? -1 : static_cast<qint64>(Val(idText));
+    const QString tail = QStringLiteral("\rName = ") + draft.accountName;
+    if (draft.billRegion == QLatin1String("Local")) {
+        if (account == 903)
+            return Refusal{QStringLiteral("You are Enter IGST Charges in Invoice to Local Party") + tail,
+                           QStringLiteral("Enter Only SGST Or CGST Charges"), 64};
+    } else if (account == 901 || account == 902) {
+        return Refusal{QStringLiteral("You are Enter SGST & CGST Charges in Invoice to Out-of-State Party") + tail,
+                       QStringLiteral("Enter Only IGST Charges"), 64};
+    }
+    return std::nullopt;
+}
+
+std::optional<Refusal> AddCharge(PurchaseDraft &draft, ChargeEntry &entry, bool headStillNamed)
+{
+    if (entry.billSundryId.isEmpty() || !headStillNamed)
+        return Refusal{QStringLiteral("Pls Select Proper Charges Type"), QString(), 16};
+    if (Val(entry.amount) == 0.0)
+        return Refusal{QStringLiteral("Pls Enter Adj Amount"), QString(), 16};
+    if (entry.type.isEmpty())
+        return Refusal{QStringLiteral("Pls Select Proper Charges Type"), QString(), 16};
+    if (auto r = CheckChargeTaxType(draft, entry))
+        return r;
+    PurchaseCharge c;
+    c.billSundryId = purchaseDraftPlain(entry.billSundryId);
+    c.particulars = entry.name;
+    c.onValue = purchaseDraftPlain(entry.onValue);
+    c.rate = purchaseDraftPlain(entry.rate);
+    c.symbol = entry.symbol;
+    c.type = entry.type;
+    c.amount = purchaseDraftPlain(entry.amount);
+    c.accountId = purchaseDraftPlain(entry.accountId);
+    c.accountName = entry.accountName;
+    c.taxableAmt = purchaseDraftPlain(entry.gst[0]);
+    c.sgstAmt = purchaseDraftPlain(entry.gst[1]);
+    c.cgstAmt = purchaseDraftPlain(entry.gst[2]);
+    c.igstAmt = purchaseDraftPlain(entry.gst[3]);
+    c.cessAmt = purchaseDraftPlain(entry.gst[4]);
+    c.sgstPercent = purchaseDraftPlain(entry.sgstRate);
+    c.cgstPercent = purchaseDraftPlain(entry.cgstRate);
+    c.igstPercent = purchaseDraftPlain(entry.igstRate);
+    draft.charges.append(c);
+    // ClearBillSundry: the head's id, symbol, account and rates stay.
+    entry.amount.clear();
+    entry.onValue.clear();
+    entry.rate.clear();
+    entry.type.clear();
+    for (QString &g : entry.gst)
+        g.clear();
+    TotQtyAmt(draft);
+    Totalcharges(draft);
+    return std::nullopt;
+}
+
+ChargeEntry TakeChargeBack(PurchaseDraft &draft, int row)
+{
+    ChargeEntry e;
+    if (row < 0 || row >= draft.charges.size())
+        return e;
+    const PurchaseCharge c = draft.charges[row];
+    e.billSundryId = purchaseDraftPlain(c.billSundryId);
+    e.name = c.particulars;
+    e.onValue = c.onValue;
+    e.rate = c.rate;
+    e.symbol = c.symbol;
+    e.type = c.type;
+    e.amount = c.amount;
+    e.accountId = c.accountId;
+    e.accountName = c.accountName;
+    // Its GST comes back too, so adding it again keeps its taxes.
+    e.gst = {c.taxableAmt, c.sgstAmt, c.cgstAmt, c.igstAmt, c.cessAmt};
+    e.sgstRate = c.sgstPercent;
+    e.cgstRate = c.cgstPercent;
+    e.igstRate = c.igstPercent;
+    e.gstApplicable = !c.taxableAmt.isEmpty() && Val(c.taxableAmt) != 0.0;
+    draft.charges.removeAt(row);
+    TotQtyAmt(draft);
+    Totalcharges(draft);
+    return e;
+}
+
+void RemoveCharge(PurchaseDraft &draft, int row)
+{
+    purchaseDraftRemoveRow(draft, draft.charges, row);
+}
+
+// ---- Keys --------------------------------------------------------------------
+
+bool NumericKeyAllowed(const QString &currentText, QChar typed)
+{
+    if (typed == QChar(8))
+        return true;
+    double v = 0;
+    const QString t = currentText + typed;
+    // Digits with one point, as a price or quantity is typed.
+    static const QRegularExpression plain(QStringLiteral("^\\s*[0-9]*\\.?[0-9]*\\s*$"));
+    return plain.match(t).hasMatch() && TryParseNumber(t, &v);
+}
+
+// ---- The bill ----------------------------------------------------------------
+
+void CleanBox(PurchaseDraft &draft)
+{
+    draft.lines.clear();
+    draft.charges.clear();
+    draft.srNo.clear();
+    draft.voucherId.clear();
+    draft.vchNo.clear();
+    draft.billNo.clear();
+    draft.proposedBillNo.clear();
+    draft.accountName.clear();
+    draft.dueDateText.clear();
+    draft.dueDate = QDate();
+    draft.narration.clear();
+    for (QString &e : draft.eway)
+        e.clear();
+    draft.totals = PurchaseTotals();
+    draft.editingLine = 0;
+    // The supplier box is emptied, so the supplier it confirmed is forgotten
+    // with it: the next bill's lines wait for its own supplier.
+    draft.accountId.clear();
+    draft.billRegion.clear();
+    draft.billInputTaxCredit.clear();
+    draft.billPartyType.clear();
+}
+
+}  // namespace Purchases

@@ -1,0 +1,217 @@
+#pragma once
+// A purchase or stock-receive bill while it is entered: the header, the values
+// the supplier and the purchase type decide for the bill, the item lines and
+// the charges, and the totals, all as the text the screen shows (amounts in
+// "0.00" or the plain shortest form). The window keeps one PurchaseDraft and
+// every computation of the bill is a plain function on it, so the rules can
+// be tested without a window: the line's value and tax, adding or rewriting a
+// line, the item totals, the charges with their GST and the bill total.
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <array>
+#include <optional>
+
+namespace Purchases {
+
+inline const QString kPurchase = QStringLiteral("Purchase");
+inline const QString kStockReceive = QStringLiteral("Stock Receive");
+
+// One item line: the 48 columns of the item-line list, in list order.
+struct PurchaseLine {
+    QString itemId, e, itemName, descriptions;
+    QString qty, price, basicAmt, discountRate, discountAmt, taxPercent, tax, amount;
+    QString basicPrice, purchasePrice, salePrice, mrp;
+    QString companyId, companyName, groupId, groupName;
+    QString batchId, primaryUnitId, primaryUnitName;
+    QString netPrice;                   // the second "Price": the net rate typed
+    std::array<QString, 10> ot;         // OT1..OT10
+    QString transactionId, round, stockId;
+    QString sgstPercent, sgstAmt, cgstPercent, cgstAmt, igstPercent, igstAmt;
+    QString additionalTaxPercentage, additionalTaxOn;
+    QString cessPercent, cessAmt;       // AdditionalTaxPercentage1, AdditionalTaxAmt
+    QString taxableAmt;
+
+    static const QStringList &Captions();  // the 48 column captions
+    QStringList columns() const;           // the 48 texts in column order
+};
+
+// One charge: the 22 columns of the charge list, in list order.
+struct PurchaseCharge {
+    QString billSundryId, particulars, onValue, rate, symbol, type, amount;
+    QString accountId, accountName, remarks;
+    QString taxableAmt, sgstAmt, cgstAmt, igstAmt, cessAmt;
+    QString sgstPercent, cgstPercent, igstPercent, cessPercent;
+    std::array<QString, 3> spare;
+
+    static const QStringList &Captions();  // the 22 column captions
+    QStringList columns() const;
+};
+
+// The totals strip and the hidden total boxes.
+struct PurchaseTotals {
+    QString count, packs, free, basicAmount, marginDiscount, adDiscount, vatAmount, subTotal;
+    QString charges, roundOff, totalAmount;
+    QString taxableAmt, totalSgst, totalCgst, totalIgst, cessAmount, eachItemRoundOff;
+};
+
+struct PurchaseDraft {
+    // Header.
+    QString kind;           // "Purchase" or "Stock Receive"
+    QString voucherId;      // empty for a new bill
+    QString vchNo;
+    QString dateText;       // txtDate as shown
+    QDate date;             // the picker's date, the one saved
+    QString terms = QStringLiteral("Credit");
+    QString accountName;    // the supplier box
+    QString accountId;      // the confirmed supplier's id (empty until confirmed)
+    QString purchaseTypeName;
+    QString purchaseTypeId;
+    QString billNo;
+    QString dueDateText;    // txtduedate as shown; empty: no due date
+    QDate dueDate;
+    QString narration;
+    QString transport, grrrNo, vehicleNo, station;
+    std::array<QString, 6> eway;
+    std::array<QString, 10> additional;
+    std::array<QString, 7> cashDetails;
+    QString stockId, srNo;
+
+    // What the supplier and the purchase type decide for the bill.
+    QString billRegion;          // "Local" or "Central"; empty until a supplier is confirmed
+    QString billInputTaxCredit;  // "Y" or "N"
+    QString billPartyType;
+    QString billTaxationType;
+
+    QList<PurchaseLine> lines;
+    QList<PurchaseCharge> charges;
+    PurchaseTotals totals;
+
+    // The line number being changed (taken back from the list); 0 for none.
+    int editingLine = 0;
+    // The number the bill number box last proposed (the voucher number).
+    QString proposedBillNo;
+};
+
+// ---- The item row --------------------------------------------------------
+
+// The boxes of the line being entered.
+struct LineEntry {
+    QString itemId, itemName;
+    QString qty, price, basicAmount, discountRate, discountAmt, taxableAmt;
+    QString taxAmt, subtotal;
+    QString sgstRate, cgstRate, igstRate, cessRate;
+    QString sgstAmt, cgstAmt, igstAmt, cessAmt;
+    QString netRate;
+    QString taxSystem;  // the tax system of the picked item's slab
+};
+
+// Quantity x price into the basic amount, the discount from its rate, the
+// taxable value, then the tax (the chain a change of the price runs).
+void CalculatAsBasicAmt(const PurchaseDraft &draft, LineEntry &entry);
+// A typed basic amount or discount amount: the taxable value, then the tax.
+void RecalculateTaxable(const PurchaseDraft &draft, LineEntry &entry);
+// A typed discount rate: the discount amount, the taxable value, the tax.
+void DiscountRateChanged(const PurchaseDraft &draft, LineEntry &entry);
+// The line's GST by the bill's region and taxation type, and its amount.
+void CalculateTax(const PurchaseDraft &draft, LineEntry &entry);
+// The price before tax of a net (tax-inclusive) rate: only the IGST rate (the
+// slab's whole GST) is taken out. "0.00".
+QString PriceFromNetRate(const QString &netRate, const QString &igstRate);
+
+// An item as the line takes it from the item master and its tax slab.
+struct ItemRecord {
+    qint64 id = 0;
+    QString name;
+    double basicPrice = 0, purchasePrice = 0, salePrice = 0, mrp = 0;
+    qint64 groupId = 0;
+    QString groupName;
+    bool hasSlab = false;
+    QString taxSystem;
+    double sgst = 0, cgst = 0, igst = 0, cess = 0;
+};
+
+// Fills the row's item and rates from a picked item.
+void TakeItem(LineEntry &entry, const ItemRecord &item);
+
+struct Refusal {
+    QString message;
+    QString title;
+    int style = 0;
+};
+
+// Confirms the row: adds a new line, or rewrites the line taken back. item is
+// the item the row's name names (no value when it names none). On a refusal
+// the reason comes back; the row is kept for correction except after a VAT
+// slab's refusal, which discards it as every confirmation does.
+std::optional<Refusal> AddValue(PurchaseDraft &draft, LineEntry &entry, const std::optional<ItemRecord> &item);
+// Empties the row for the next line; the discount rate stays.
+void CleanItemRecord(LineEntry &entry);
+// Takes a line back into the row for change (its rates with it).
+LineEntry TakeLineBack(PurchaseDraft &draft, int row);
+// Removes a line and recomputes the totals and charges.
+void RemoveLine(PurchaseDraft &draft, int row);
+
+// ---- Totals --------------------------------------------------------------
+
+// The item totals from the lines.
+void TotQtyAmt(PurchaseDraft &draft);
+// The charges total, the GST of the charges added to the tax totals, the
+// bill total rounded to whole rupees and its round off. Runs after TotQtyAmt.
+void Totalcharges(PurchaseDraft &draft);
+
+// ---- Charges -------------------------------------------------------------
+
+// A charge head as the charge row takes it.
+struct ChargeHead {
+    qint64 id = 0;
+    QString name, symbol, type, accountName, applyOn;
+    qint64 accountId = 0;
+    bool roundOff = false;
+    double rate = 0;
+    bool gstApplicable = false;
+    double sgst = 0, cgst = 0, igst = 0;
+};
+
+// The boxes of the charge row.
+struct ChargeEntry {
+    QString billSundryId, name, onValue, rate, symbol, type, amount, accountId, accountName;
+    bool roundOff = false;
+    QString applyOn;
+    bool gstApplicable = false;
+    QString sgstRate, cgstRate, igstRate;
+    // The GST frame: taxable value, SGST, CGST, IGST, cess.
+    std::array<QString, 5> gst;
+};
+
+// Chooses a charge: the row takes the head, and the on-value the bill figure
+// the head names (percentage) or the bill's quantity (per unit).
+void ChooseCharge(const PurchaseDraft &draft, ChargeEntry &entry, const ChargeHead &head);
+// The amount from on-value and rate (Enter in the rate); no value when the
+// symbol and type figure none.
+std::optional<QString> FigureChargeAmount(const ChargeEntry &entry);
+// The GST of a charge from its taxable value (a change of that box).
+void FigureChargeGst(const PurchaseDraft &draft, ChargeEntry &entry);
+// A tax charge against the bill's place of supply ("Tax In Charges" types).
+std::optional<Refusal> CheckChargeTaxType(const PurchaseDraft &draft, const ChargeEntry &entry);
+// Adds the charge (after the checks of the Add button); headStillNamed says
+// whether the name in the row still names the chosen head in the master.
+std::optional<Refusal> AddCharge(PurchaseDraft &draft, ChargeEntry &entry, bool headStillNamed);
+// Takes a charge back into the row (its GST with it) and removes it.
+ChargeEntry TakeChargeBack(PurchaseDraft &draft, int row);
+void RemoveCharge(PurchaseDraft &draft, int row);
+
+// ---- Keys ------------------------------------------------------------------
+
+// The number boxes' key filter: Backspace passes; any other character only
+// when the box's whole text followed by it reads as a number.
+bool NumericKeyAllowed(const QString &currentText, QChar typed);
+
+// ---- The bill ------------------------------------------------------------
+
+// Empties the bill for a new one; date, terms, type, supplier values stay.
+void CleanBox(PurchaseDraft &draft);
+
+}  // namespace Purchases

@@ -1,0 +1,550 @@
+// The bill's arithmetic on the plain struct: line value and GST, net rate,
+// item totals, charges and the bill total, adding and changing lines.
+#include "purchases/PurchaseDraft.h"
+
+#include "common/modFormat.h"
+
+#include <gtest/gtest.h>
+
+namespace Purchases {
+
+namespace {
+
+PurchaseDraft localDraft(const QString &taxation = QStringLiteral("Taxable"))
+{
+    PurchaseDraft d;
+    d.kind = kPurchase;
+    d.accountId = QStringLiteral("5001");
+    d.accountName = QStringLiteral("Mehta Mills");
+    d.billRegion = QStringLiteral("Local");
+    d.billTaxationType = taxation;
+    return d;
+}
+
+ItemRecord shirting()
+{
+    ItemRecord i;
+    i.id = 7;
+    i.name = QStringLiteral("Shirting");
+    i.salePrice = 120;
+    i.groupId = 3;
+    i.groupName = QStringLiteral("Cloth");
+    i.hasSlab = true;
+    i.taxSystem = QStringLiteral("GST");
+    i.sgst = 2.5;
+    i.cgst = 2.5;
+    i.igst = 5;
+    return i;
+}
+
+LineEntry entryFor(const ItemRecord &item, const QString &qty, const QString &price)
+{
+    LineEntry e;
+    TakeItem(e, item);
+    e.qty = qty;
+    e.price = price;
+    return e;
+}
+
+}  // namespace
+
+TEST(PurchaseLineValue, BasicAmountDiscountAndTaxable)
+{
+    struct Case {
+        const char *qty, *price, *rate;
+        const char *basic, *discount, *taxable;
+    } cases[] = {
+        {"1", "0.125", "", "0.13", "0.00", "0.13"},
+        {"4", "25", "12.5", "100.00", "12.50", "87.5"},
+        {"", "25", "", "0.00", "0.00", "0"},
+    };
+    const PurchaseDraft d = localDraft();
+    for (const Case &c : cases) {
+        LineEntry e;
+        e.qty = QString::fromLatin1(c.qty);
+        e.price = QString::fromLatin1(c.price);
+        e.discountRate = QString::fromLatin1(c.rate);
+        CalculatAsBasicAmt(d, e);
+        EXPECT_EQ(e.basicAmount, QString::fromLatin1(c.basic)) << c.qty << " x " << c.price;
+        EXPECT_EQ(e.discountAmt, QString::fromLatin1(c.discount));
+        EXPECT_EQ(e.taxableAmt, QString::fromLatin1(c.taxable));
+    }
+}
+
+TEST(PurchaseLineValue, GstByRegionAndTaxationType)
+{
+    struct Case {
+        const char *region, *taxation, *taxable;
+        double sgst, cgst, igst, cess;
+        const char *typedTax;
+        const char *sgstAmt, *cgstAmt, *igstAmt, *cessAmt, *tax, *amount;
+    } cases[] = {
+        {"Local", "Taxable", "99.99", 2.5, 2.5, 5, 1, "", "2.50", "2.50", "", "1.00", "6.00", "105.99"},
+        {"Central", "Taxable", "99.99", 2.5, 2.5, 5, 1, "", "", "", "5.00", "1.00", "6.00", "105.99"},
+        {"Local", "Taxable", "0.5", 2.5, 2.5, 5, 0, "", "0.01", "0.01", "", "0.00", "0.02", "0.52"},
+        // "Tax Manual" computes like "Taxable" and overwrites a typed tax.
+        {"Local", "Tax Manual", "100", 6, 6, 12, 0, "50.00", "6.00", "6.00", "", "0.00", "12.00", "112.00"},
+        {"Central", "Inclusive", "100", 6, 6, 12, 0, "", "", "", "12.00", "0.00", "12.00", "112.00"},
+        // Outside the three types no amount is figured; a typed tax is kept.
+        {"Local", "Unregistered Dealer", "100", 6, 6, 12, 0, "", "", "", "", "", "", "100.00"},
+        {"Local", "Exempt", "100", 6, 6, 12, 0, "3.00", "", "", "", "", "3.00", "103.00"},
+        // No supplier yet: no tax box changes.
+        {"", "Taxable", "100", 6, 6, 12, 0, "", "", "", "", "", "", "100.00"},
+    };
+    for (const Case &c : cases) {
+        PurchaseDraft d = localDraft(QString::fromLatin1(c.taxation));
+        d.billRegion = QString::fromLatin1(c.region);
+        LineEntry e;
+        e.taxableAmt = QString::fromLatin1(c.taxable);
+        e.sgstRate = PlainNumber(c.sgst);
+        e.cgstRate = PlainNumber(c.cgst);
+        e.igstRate = PlainNumber(c.igst);
+        e.cessRate = PlainNumber(c.cess);
+        e.taxAmt = QString::fromLatin1(c.typedTax);
+        CalculateTax(d, e);
+        const QString label = QStringLiteral("%1 %2 %3").arg(c.region, c.taxation, c.taxable);
+        EXPECT_EQ(e.sgstAmt, QString::fromLatin1(c.sgstAmt)) << label.toStdString();
+        EXPECT_EQ(e.cgstAmt, QString::fromLatin1(c.cgstAmt)) << label.toStdString();
+        EXPECT_EQ(e.igstAmt, QString::fromLatin1(c.igstAmt)) << label.toStdString();
+        EXPECT_EQ(e.cessAmt, QString::fromLatin1(c.cessAmt)) << label.toStdString();
+        EXPECT_EQ(e.taxAmt, QString::fromLatin1(c.tax)) << label.toStdString();
+        EXPECT_EQ(e.subtotal, QString::fromLatin1(c.amount)) << label.toStdString();
+    }
+}
+
+TEST(PurchaseLineValue, NetRateTakesOutTheIgstRateOnly)
+{
+    struct Case {
+        const char *net, *igst, *price;
+    } cases[] = {{"112", "12", "100.00"}, {"118", "18", "100.00"}, {"100", "5", "95.24"}, {"100", "", "100.00"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(PriceFromNetRate(QString::fromLatin1(c.net), QString::fromLatin1(c.igst)), QString::fromLatin1(c.price))
+            << c.net << " at " << c.igst;
+}
+
+TEST(PurchaseLines, AddedLinesCarryTheirColumnsAndNumbers)
+{
+    PurchaseDraft d = localDraft();
+    LineEntry e = entryFor(shirting(), QStringLiteral("2"), QStringLiteral("150.50"));
+    e.discountRate = QStringLiteral("5");
+    CalculatAsBasicAmt(d, e);
+    ASSERT_FALSE(AddValue(d, e, shirting()));
+    ASSERT_EQ(d.lines.size(), 1);
+    const PurchaseLine &l = d.lines[0];
+    EXPECT_EQ(l.itemId, QStringLiteral("7"));
+    EXPECT_EQ(l.price, QStringLiteral("150.5"));
+    EXPECT_EQ(l.basicAmt, QStringLiteral("301.00"));
+    EXPECT_EQ(l.discountRate, QStringLiteral("5.00"));
+    EXPECT_EQ(l.discountAmt, QStringLiteral("15.05"));
+    EXPECT_EQ(l.taxableAmt, QStringLiteral("285.95"));
+    EXPECT_EQ(l.sgstAmt, QStringLiteral("7.15"));
+    EXPECT_EQ(l.taxPercent, QStringLiteral("5"));
+    EXPECT_EQ(l.netPrice, QStringLiteral("0"));
+    EXPECT_EQ(l.salePrice, QStringLiteral("120"));
+    EXPECT_EQ(l.mrp, QStringLiteral("0"));
+    EXPECT_EQ(l.groupName, QStringLiteral("Cloth"));
+    EXPECT_EQ(l.transactionId, QStringLiteral("1"));
+    EXPECT_EQ(l.columns().size(), 48);
+    EXPECT_EQ(PurchaseLine::Captions().size(), 48);
+    EXPECT_EQ(l.columns()[34], QStringLiteral("1"));
+    // The discount rate waits for the next line; the rest of the row is empty.
+    EXPECT_EQ(e.discountRate, QStringLiteral("5"));
+    EXPECT_EQ(e.discountAmt, QStringLiteral("0.00"));
+    EXPECT_TRUE(e.itemName.isEmpty() && e.qty.isEmpty() && e.price.isEmpty() && e.subtotal.isEmpty());
+
+    for (int i = 0; i < 2; ++i) {
+        LineEntry n = entryFor(shirting(), QStringLiteral("1"), QStringLiteral("10"));
+        CalculatAsBasicAmt(d, n);
+        ASSERT_FALSE(AddValue(d, n, shirting()));
+    }
+    RemoveLine(d, 0);
+    LineEntry n = entryFor(shirting(), QStringLiteral("1"), QStringLiteral("10"));
+    CalculatAsBasicAmt(d, n);
+    ASSERT_FALSE(AddValue(d, n, shirting()));
+    // A new line is numbered past the largest, never beside another.
+    QStringList numbers;
+    for (const PurchaseLine &x : d.lines)
+        numbers << x.transactionId;
+    EXPECT_EQ(numbers, (QStringList{"2", "3", "4"}));
+}
+
+TEST(PurchaseLines, RefusalsOfTheRow)
+{
+    PurchaseDraft d = localDraft();
+    // A name naming no item: refused, and the row stays for correction.
+    LineEntry e = entryFor(shirting(), QStringLiteral("2"), QStringLiteral("10"));
+    e.itemName = QStringLiteral("Shirtin");
+    CalculatAsBasicAmt(d, e);
+    auto r = AddValue(d, e, std::nullopt);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->message, QStringLiteral("Please Select a Valid Item"));
+    EXPECT_EQ(e.qty, QStringLiteral("2"));
+    EXPECT_TRUE(d.lines.isEmpty());
+
+    // No supplier confirmed: no line that silently carries no tax.
+    PurchaseDraft noParty = localDraft();
+    noParty.accountId.clear();
+    noParty.billRegion.clear();
+    LineEntry e2 = entryFor(shirting(), QStringLiteral("1"), QStringLiteral("10"));
+    r = AddValue(noParty, e2, shirting());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->message, QStringLiteral("Party Name is not Valid"));
+
+    // A VAT slab: the three-line message, and the row is discarded.
+    ItemRecord vat = shirting();
+    vat.taxSystem = QStringLiteral("VAT");
+    LineEntry e3 = entryFor(vat, QStringLiteral("1"), QStringLiteral("10"));
+    r = AddValue(d, e3, vat);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->title, QStringLiteral("Orvanta"));
+    EXPECT_EQ(r->message, QStringLiteral("GST Tax System is not specified for the selected item\nTax Slab = VAT System = "
+                                         "VAT\nKindly configure your Tax Slab under GST system"));
+    EXPECT_TRUE(e3.qty.isEmpty());
+    EXPECT_TRUE(d.lines.isEmpty());
+}
+
+TEST(PurchaseLines, ATypedNameTakesItsOwnItemNotTheLastPick)
+{
+    PurchaseDraft d = localDraft();
+    LineEntry e = entryFor(shirting(), QStringLiteral("1"), QStringLiteral("100"));
+    ItemRecord suiting = shirting();
+    suiting.id = 9;
+    suiting.name = QStringLiteral("Suiting");
+    suiting.sgst = 6;
+    suiting.cgst = 6;
+    suiting.igst = 12;
+    e.itemName = QStringLiteral("suiting");
+    CalculatAsBasicAmt(d, e);
+    ASSERT_FALSE(AddValue(d, e, suiting));
+    EXPECT_EQ(d.lines[0].itemId, QStringLiteral("9"));
+    EXPECT_EQ(d.lines[0].itemName, QStringLiteral("Suiting"));
+    EXPECT_EQ(d.lines[0].tax, QStringLiteral("12.00"));
+    EXPECT_EQ(d.lines[0].amount, QStringLiteral("112.00"));
+}
+
+TEST(PurchaseLines, ALineTakenBackIsRewrittenByItsNumberWithItsRates)
+{
+    PurchaseDraft d = localDraft();
+    ItemRecord cess = shirting();
+    cess.cess = 1;
+    for (const char *price : {"10", "20", "30"}) {
+        LineEntry e = entryFor(cess, QStringLiteral("1"), QString::fromLatin1(price));
+        CalculatAsBasicAmt(d, e);
+        ASSERT_FALSE(AddValue(d, e, cess));
+    }
+    LineEntry back = TakeLineBack(d, 1);
+    EXPECT_EQ(d.editingLine, 2);
+    EXPECT_EQ(back.sgstRate, QStringLiteral("2.5"));
+    EXPECT_EQ(back.cgstRate, QStringLiteral("2.5"));
+    EXPECT_EQ(back.cessRate, QStringLiteral("1"));
+    EXPECT_EQ(back.price, QStringLiteral("20.00"));
+    back.qty = QStringLiteral("2");
+    CalculatAsBasicAmt(d, back);
+    // Whatever row is selected now, line 2 is the one rewritten.
+    ASSERT_FALSE(AddValue(d, back, cess));
+    ASSERT_EQ(d.lines.size(), 3);
+    EXPECT_EQ(d.lines[1].transactionId, QStringLiteral("2"));
+    EXPECT_EQ(d.lines[1].basicAmt, QStringLiteral("40.00"));
+    EXPECT_EQ(d.lines[1].sgstAmt, QStringLiteral("1"));
+    EXPECT_EQ(d.lines[1].cessAmt, QStringLiteral("0.4"));
+    EXPECT_EQ(d.lines[1].amount, QStringLiteral("42.40"));
+    EXPECT_EQ(d.lines[0].basicAmt, QStringLiteral("10.00"));
+    EXPECT_EQ(d.editingLine, 0);
+}
+
+TEST(PurchaseTotals, ItemTotals)
+{
+    PurchaseDraft d = localDraft();
+    TotQtyAmt(d);
+    EXPECT_EQ(d.totals.count, QStringLiteral("0"));
+    EXPECT_EQ(d.totals.basicAmount, QStringLiteral("0"));
+    EXPECT_EQ(d.totals.taxableAmt, QStringLiteral("0.00"));
+    EXPECT_EQ(d.totals.marginDiscount, QStringLiteral("0.00"));
+
+    PurchaseLine a, b;
+    a.qty = QStringLiteral("1.5");
+    a.basicAmt = QStringLiteral("100.00");
+    a.discountAmt = QStringLiteral("10.00");
+    a.tax = QStringLiteral("4.50");
+    a.amount = QStringLiteral("94.50");
+    a.sgstAmt = QStringLiteral("2.25");
+    a.cgstAmt = QStringLiteral("2.25");
+    b.qty = QStringLiteral("2");
+    b.basicAmt = QStringLiteral("50.00");
+    b.discountAmt = QStringLiteral("2.50");
+    b.tax = QStringLiteral("5.70");
+    b.amount = QStringLiteral("53.20");
+    b.igstAmt = QStringLiteral("5.70");
+    b.cessAmt = QStringLiteral("0.5");
+    d.lines = {a, b};
+    TotQtyAmt(d);
+    EXPECT_EQ(d.totals.count, QStringLiteral("2"));
+    EXPECT_EQ(d.totals.packs, QStringLiteral("3.5"));
+    EXPECT_EQ(d.totals.marginDiscount, QStringLiteral("-12.50"));
+    EXPECT_EQ(d.totals.taxableAmt, QStringLiteral("137.50"));
+    EXPECT_EQ(d.totals.vatAmount, QStringLiteral("10.20"));
+    EXPECT_EQ(d.totals.subTotal, QStringLiteral("147.70"));
+    EXPECT_EQ(d.totals.totalSgst, QStringLiteral("2.25"));
+    EXPECT_EQ(d.totals.totalIgst, QStringLiteral("5.70"));
+    EXPECT_EQ(d.totals.cessAmount, QStringLiteral("0.50"));
+    EXPECT_EQ(d.totals.eachItemRoundOff, QStringLiteral("0.00"));
+    EXPECT_TRUE(d.totals.free.isEmpty());
+}
+
+namespace {
+
+PurchaseDraft billOfNet(const QString &net)
+{
+    PurchaseDraft d = localDraft();
+    PurchaseLine l;
+    l.qty = QStringLiteral("1");
+    l.basicAmt = net;
+    l.amount = net;
+    d.lines = {l};
+    return d;
+}
+
+PurchaseCharge charge(const char *type, const char *amount)
+{
+    PurchaseCharge c;
+    c.type = QString::fromLatin1(type);
+    c.amount = QString::fromLatin1(amount);
+    return c;
+}
+
+}  // namespace
+
+TEST(PurchaseTotals, ChargesAndBillTotalRoundToEvenRupees)
+{
+    struct Case {
+        const char *net;
+        const char *type, *amount;
+        const char *charges, *total, *roundOff;
+    } cases[] = {
+        {"1000.00", "+", "48.50", "48.50", "1048.00", "-0.50"},
+        {"1000.00", "+", "49.50", "49.50", "1050.00", "0.50"},
+        {"1000.00", "-", "100.00", "-100.00", "900.00", "0.00"},
+        {"1000.40", nullptr, nullptr, "0", "1000.00", "-0.40"},
+    };
+    for (const Case &c : cases) {
+        PurchaseDraft d = billOfNet(QString::fromLatin1(c.net));
+        if (c.type)
+            d.charges = {charge(c.type, c.amount)};
+        TotQtyAmt(d);
+        Totalcharges(d);
+        EXPECT_EQ(d.totals.charges, QString::fromLatin1(c.charges)) << c.net;
+        EXPECT_EQ(d.totals.totalAmount, QString::fromLatin1(c.total)) << c.net;
+        EXPECT_EQ(d.totals.roundOff, QString::fromLatin1(c.roundOff)) << c.net;
+    }
+}
+
+TEST(PurchaseTotals, ChargeTaxesCountWithTheirSignAndTheCess)
+{
+    PurchaseDraft d = billOfNet(QStringLiteral("1000.00"));
+    d.lines[0].sgstAmt = QStringLiteral("25");
+    d.lines[0].cgstAmt = QStringLiteral("25");
+    PurchaseCharge freight = charge("+", "119.00");
+    freight.sgstAmt = QStringLiteral("9");
+    freight.cgstAmt = QStringLiteral("9");
+    freight.cessAmt = QStringLiteral("1");
+    PurchaseCharge discount = charge("-", "59.00");
+    discount.sgstAmt = QStringLiteral("4.5");
+    discount.cgstAmt = QStringLiteral("4.5");
+    d.charges = {freight, discount};
+    TotQtyAmt(d);
+    Totalcharges(d);
+    EXPECT_EQ(d.totals.totalSgst, QStringLiteral("29.50"));
+    EXPECT_EQ(d.totals.totalCgst, QStringLiteral("29.50"));
+    EXPECT_EQ(d.totals.cessAmount, QStringLiteral("1.00"));
+    EXPECT_EQ(d.totals.charges, QStringLiteral("60.00"));
+    EXPECT_EQ(d.totals.totalAmount, QStringLiteral("1060.00"));
+    // Removing the charges brings the taxes back to the items' own.
+    RemoveCharge(d, 0);
+    RemoveCharge(d, 0);
+    EXPECT_EQ(d.totals.totalSgst, QStringLiteral("25.00"));
+    EXPECT_EQ(d.totals.charges, QStringLiteral("0"));
+    EXPECT_EQ(d.totals.totalAmount, QStringLiteral("1000.00"));
+}
+
+TEST(PurchaseCharges, AmountFromOnValueAndRate)
+{
+    struct Case {
+        const char *symbol, *type, *onValue, *rate;
+        bool roundOff;
+        const char *amount;  // nullptr: not figured
+    } cases[] = {
+        {"%", "+", "1001", "2.5", false, "25.02"},
+        {"%", "+", "1001", "2.5", true, "25.00"},
+        {"%", "-", "1001", "2.5", false, "25.03"},
+        {"%", "-", "1001", "2.5", true, "25.00"},
+        {"2", "+", "5", "1.5", false, "8.00"},
+        {"3", "-", "3", "1.5", false, "4.00"},
+        {"0", "+", "0", "0", false, nullptr},
+        {"1", "+", "5", "1.5", false, nullptr},
+    };
+    for (const Case &c : cases) {
+        ChargeEntry e;
+        e.symbol = QString::fromLatin1(c.symbol);
+        e.type = QString::fromLatin1(c.type);
+        e.onValue = QString::fromLatin1(c.onValue);
+        e.rate = QString::fromLatin1(c.rate);
+        e.roundOff = c.roundOff;
+        const auto a = FigureChargeAmount(e);
+        if (c.amount)
+            EXPECT_EQ(a.value_or(QStringLiteral("none")), QString::fromLatin1(c.amount)) << c.symbol << c.type << c.rate;
+        else
+            EXPECT_FALSE(a) << c.symbol;
+    }
+}
+
+TEST(PurchaseCharges, OnValueFollowsTheHeadsBase)
+{
+    PurchaseDraft d = billOfNet(QStringLiteral("1000.00"));
+    d.lines[0].discountAmt = QStringLiteral("100.00");
+    d.lines[0].amount = QStringLiteral("950.00");
+    d.lines[0].qty = QStringLiteral("5");
+    TotQtyAmt(d);
+    struct Case {
+        const char *symbol, *applyOn, *onValue;
+    } cases[] = {{"%", "Net", "950"},          {"%", "Basic Amount", "1000"}, {"%", "Taxable Amount", "900"},
+                 {"%", "Tax Amount", ""},      {"2", "", "5"},               {"0", "", "0"}};
+    for (const Case &c : cases) {
+        ChargeHead h;
+        h.id = 4;
+        h.name = QStringLiteral("Freight");
+        h.symbol = QString::fromLatin1(c.symbol);
+        h.type = QStringLiteral("+");
+        h.applyOn = QString::fromLatin1(c.applyOn);
+        ChargeEntry e;
+        ChooseCharge(d, e, h);
+        EXPECT_EQ(e.onValue, QString::fromLatin1(c.onValue)) << c.symbol << " " << c.applyOn;
+    }
+}
+
+TEST(PurchaseCharges, GstOfACharge)
+{
+    PurchaseDraft d = localDraft();
+    ChargeEntry e;
+    e.sgstRate = QStringLiteral("9");
+    e.cgstRate = QStringLiteral("9");
+    e.igstRate = QStringLiteral("18");
+    e.gst[4] = QStringLiteral("2");
+    e.gst[0] = QStringLiteral("100");
+    FigureChargeGst(d, e);
+    EXPECT_EQ(e.gst[1], QStringLiteral("9.00"));
+    EXPECT_EQ(e.gst[2], QStringLiteral("9.00"));
+    EXPECT_TRUE(e.gst[3].isEmpty());
+    EXPECT_EQ(e.amount, QStringLiteral("120.00"));  // the cess box is part of it
+    d.billRegion = QStringLiteral("Central");
+    e.gst[4].clear();
+    FigureChargeGst(d, e);
+    EXPECT_TRUE(e.gst[1].isEmpty());
+    EXPECT_EQ(e.gst[3], QStringLiteral("18.00"));
+    EXPECT_EQ(e.amount, QStringLiteral("118.00"));
+}
+
+TEST(PurchaseCharges, AddRefusalsAndTaxInCharges)
+{
+    struct Case {
+        const char *region, *taxation, *account;
+        bool headNamed;
+        const char *amount, *type, *id;
+        const char *message;  // nullptr: added
+        const char *title;
+    } cases[] = {
+        {"Local", "Taxable", "30", true, "10", "+", "", "Pls Select Proper Charges Type", ""},
+        {"Local", "Taxable", "30", true, "", "+", "4", "Pls Enter Adj Amount", ""},
+        {"Local", "Taxable", "30", true, "10", "", "4", "Pls Select Proper Charges Type", ""},
+        {"Local", "Taxable", "30", false, "10", "+", "4", "Pls Select Proper Charges Type", ""},
+        {"Local", "Tax In Charges", "903", true, "10", "+", "4",
+         "You are Enter IGST Charges in Invoice to Local Party\rName = Mehta Mills", "Enter Only SGST Or CGST Charges"},
+        {"Local", "Tax In Charges", "901", true, "10", "+", "4", nullptr, nullptr},
+        {"Central", "Tax In Charges", "902", true, "10", "+", "4",
+         "You are Enter SGST & CGST Charges in Invoice to Out-of-State Party\rName = Mehta Mills", "Enter Only IGST Charges"},
+        {"Central", "Tax In Charges", "903", true, "10", "+", "4", nullptr, nullptr},
+        {"Central", "Taxable", "901", true, "10", "+", "4", nullptr, nullptr},
+    };
+    for (const Case &c : cases) {
+        PurchaseDraft d = localDraft(QString::fromLatin1(c.taxation));
+        d.billRegion = QString::fromLatin1(c.region);
+        ChargeEntry e;
+        e.billSundryId = QString::fromLatin1(c.id);
+        e.name = QStringLiteral("Tax");
+        e.accountId = QString::fromLatin1(c.account);
+        e.amount = QString::fromLatin1(c.amount);
+        e.type = QString::fromLatin1(c.type);
+        const auto r = AddCharge(d, e, c.headNamed);
+        if (c.message) {
+            ASSERT_TRUE(r) << c.account;
+            EXPECT_EQ(r->message, QString::fromLatin1(c.message));
+            EXPECT_EQ(r->title, QString::fromLatin1(c.title));
+            EXPECT_TRUE(d.charges.isEmpty());
+        } else {
+            EXPECT_FALSE(r) << c.region << c.account;
+            EXPECT_EQ(d.charges.size(), 1);
+        }
+    }
+}
+
+TEST(PurchaseCharges, TakingBackKeepsTheGst)
+{
+    PurchaseDraft d = billOfNet(QStringLiteral("1000.00"));
+    ChargeEntry e;
+    e.billSundryId = QStringLiteral("4");
+    e.name = QStringLiteral("Freight");
+    e.type = QStringLiteral("+");
+    e.symbol = QStringLiteral("0");
+    e.accountId = QStringLiteral("30");
+    e.sgstRate = QStringLiteral("9");
+    e.cgstRate = QStringLiteral("9");
+    e.gst[0] = QStringLiteral("100");
+    FigureChargeGst(d, e);
+    ASSERT_FALSE(AddCharge(d, e, true));
+    EXPECT_EQ(d.totals.totalSgst, QStringLiteral("9.00"));
+    EXPECT_EQ(d.charges[0].columns().size(), 22);
+    ChargeEntry back = TakeChargeBack(d, 0);
+    EXPECT_TRUE(d.charges.isEmpty());
+    EXPECT_EQ(d.totals.totalSgst, QStringLiteral("0.00"));
+    EXPECT_EQ(back.gst[1], QStringLiteral("9"));
+    EXPECT_EQ(back.amount, QStringLiteral("118"));
+    ASSERT_FALSE(AddCharge(d, back, true));
+    EXPECT_EQ(d.charges[0].sgstAmt, QStringLiteral("9"));
+    EXPECT_EQ(d.charges[0].sgstPercent, QStringLiteral("9"));
+    EXPECT_EQ(d.totals.totalSgst, QStringLiteral("9.00"));
+    EXPECT_EQ(d.totals.totalAmount, QStringLiteral("1118.00"));
+}
+
+TEST(PurchaseKeys, NumberBoxesTakeOnlyWhatKeepsANumber)
+{
+    struct Case {
+        const char *text;
+        char key;
+        bool allowed;
+    } cases[] = {{"", '1', true},  {"", '-', false}, {"", '.', false}, {"12", '.', true},
+                 {"1.5", '.', false}, {"1.5", '7', true}, {"12", 'a', false}, {"12", '\b', true}};
+    for (const Case &c : cases)
+        EXPECT_EQ(NumericKeyAllowed(QString::fromLatin1(c.text), QChar::fromLatin1(c.key)), c.allowed)
+            << "'" << c.text << "' + " << c.key;
+}
+
+TEST(PurchaseBill, CleanBoxForgetsTheSupplierButKeepsDateTermsAndType)
+{
+    PurchaseDraft d = billOfNet(QStringLiteral("10"));
+    d.date = QDate(2025, 5, 10);
+    d.terms = QStringLiteral("Cash");
+    d.purchaseTypeName = QStringLiteral("GST Purchase");
+    d.billTaxationType = QStringLiteral("Taxable");
+    d.billNo = QStringLiteral("77");
+    d.eway[0] = QStringLiteral("EWB1");
+    d.transport = QStringLiteral("Road");
+    CleanBox(d);
+    EXPECT_TRUE(d.lines.isEmpty());
+    EXPECT_TRUE(d.accountId.isEmpty() && d.billRegion.isEmpty() && d.accountName.isEmpty());
+    EXPECT_TRUE(d.billNo.isEmpty() && d.eway[0].isEmpty());
+    EXPECT_EQ(d.transport, QStringLiteral("Road"));
+    EXPECT_EQ(d.date, QDate(2025, 5, 10));
+    EXPECT_EQ(d.terms, QStringLiteral("Cash"));
+    EXPECT_EQ(d.billTaxationType, QStringLiteral("Taxable"));
+}
+
+}  // namespace Purchases

@@ -1,0 +1,342 @@
+// The purchase screen driven as the user drives it, in both kinds: supplier,
+// series, two lines (one changed), a charge with GST, transport, the bill it
+// gathers, the Esc steps, and pictures of its areas.
+#include "purchases/frmPurchaseGST.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "purchases/PurchaseLookups.h"
+#include "support/TestEnv.h"
+
+namespace purchase_window_test {
+
+void key(QWidget *w, int k, const QString &text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+}
+
+void focusIn(QWidget *w)
+{
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &in);
+}
+
+// Types into a box as keystrokes, so its edit handlers run.
+void type(QLineEdit *e, const QString &text)
+{
+    e->clear();
+    for (const QChar c : text)
+        key(e, 0, QString(c));
+}
+
+class PurchaseWindowTest : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Facades::setTestMode(true);
+        gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Last Voucher Date'"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, "
+                                       "OT23, OT21, OpBal, DC, OpBal1, Amount1, PartyType) VALUES (5001, 'Mehta Mills', "
+                                       "17, 'Sundry Creditors', '27', '27ABCDE1234F1Z5', 300, 'C', -300, -300, 'Dealer')"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO PurchaseType (PurchaseTypeID, PurchaseTypeName, TaxationType) VALUES "
+                                       "(41, 'GST Purchase', 'Taxable')"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, TaxSystem, SGSTPercentage, "
+                                       "CGSTPercentage, IGSTPercentage, AdditionalTaxPercentage) VALUES "
+                                       "(61, 'GST 5%', 'GST', 2.5, 2.5, 5, 0)"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO Items (ItemID, ItemName, OM2, VatSlabID, VatSlabName, SalePrice, "
+                                       "HSNCode, ItemGroupID, ItemGroupName) VALUES (71, 'Shirting', 'SH', 61, 'GST 5%', "
+                                       "120, '5208', 3, 'Cloth'), (72, 'Linen', 'LN', 61, 'GST 5%', 50, '5309', 3, 'Cloth')"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO BillSundry (BillSundryID, BillSundryName, Symbol, BillSundryType, "
+                                       "AccountID, AccountName, Percentage, ApplyOn, GSTApplicable, SGSTPercentage, "
+                                       "CGSTPercentage, IGSTPercentage) VALUES (81, 'Freight', '0', '+', 7, 'Bank Charges', "
+                                       "0, 'Net', 1, 9, 9, 18)"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO Additional (MasterType, NoOfFields, OT1, OT2) VALUES "
+                                       "('Purchase', 2, 'Lot No.', 'Season')"));
+    }
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        CompanyTest::TearDown();
+    }
+
+    frmPurchaseGST *open(const QString &kind)
+    {
+        // As the purchase bill list opens it: shown first, the kind written after.
+        auto *w = static_cast<frmPurchaseGST *>(Windows::Show(QStringLiteral("frmPurchaseGST")));
+        if (!w)
+            return nullptr;
+        w->lblHeader->setText(kind.toUpper());
+        w->setWindowTitle(kind.toUpper());
+        w->txtTranType->setText(kind);
+        return w;
+    }
+
+    void enterBill(frmPurchaseGST *w, bool pictures)
+    {
+        // Supplier: the list follows the typing, Enter confirms.
+        focusIn(w->txtAccount);
+        type(w->txtAccount, QStringLiteral("meh"));
+        EXPECT_TRUE(w->fraAccount->isVisible());
+        EXPECT_EQ(w->LvAccount->topLevelItemCount(), 1);
+        EXPECT_EQ(w->LvAccount->topLevelItem(0)->text(4), QStringLiteral("300.00 Cr."));
+        if (pictures)
+            SaveWindowPng(w, QStringLiteral("purchase_supplier_list"));
+        // Letters typed in the list go to the box; digits do not.
+        key(w->LvAccount, 0, QStringLiteral("t"));
+        key(w->LvAccount, 0, QStringLiteral("7"));
+        EXPECT_EQ(w->txtAccount->text(), QStringLiteral("meht"));
+        type(w->txtAccount, QStringLiteral("mehta mills"));
+        key(w->txtAccount, Qt::Key_Return);
+        EXPECT_EQ(w->txtAccount->text(), QStringLiteral("Mehta Mills"));
+        EXPECT_FALSE(w->fraAccount->isVisible());
+        EXPECT_EQ(w->lblTaxCaption->text(), QStringLiteral("SGST + CGST"));
+        EXPECT_EQ(w->lblPartyBal->text(), QStringLiteral("Balance : 300.00 Cr."));
+
+        // Series, then the two additional fields, then the bill number.
+        w->cboPurchaseType->setCurrentText(QStringLiteral("GST Purchase"));
+        key(w->cboPurchaseType, Qt::Key_Return);
+        EXPECT_TRUE(w->fraVoucherAdditional->isVisible());
+        EXPECT_TRUE(w->cboVA[1]->isVisibleTo(w->fraVoucherAdditional));
+        EXPECT_FALSE(w->cboVA[2]->isVisibleTo(w->fraVoucherAdditional));
+        w->cboVA[0]->setText(QStringLiteral("L-9"));
+        if (pictures)
+            SaveWindowPng(w, QStringLiteral("purchase_additional_frame"));
+        key(w->cboVA[0], Qt::Key_Return);
+        key(w->cboVA[1], Qt::Key_Return);
+        EXPECT_FALSE(w->fraVoucherAdditional->isVisible());
+        focusIn(w->txtBillNo);
+        EXPECT_EQ(w->txtBillNo->text(), QStringLiteral("1"));  // the proposed number
+        w->txtBillNo->setText(QStringLiteral("INV-1"));
+        key(w->txtBillNo, Qt::Key_Return);
+        focusIn(w->txtBillNo);
+        EXPECT_EQ(w->txtBillNo->text(), QStringLiteral("INV-1"));  // a typed number stays
+
+        // Two lines.
+        auto line = [w](const QString &item, const QString &qty) {
+            focusIn(w->txtItemName);
+            type(w->txtItemName, item);
+            key(w->txtItemName, Qt::Key_Return);
+            type(w->txtQty, qty);
+            key(w->txtSelectedPrice, Qt::Key_Return);
+            key(w->txtSubtotal, Qt::Key_Return);
+        };
+        line(QStringLiteral("shirt"), QStringLiteral("2"));
+        line(QStringLiteral("lin"), QStringLiteral("1"));
+        ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
+        EXPECT_EQ(w->Lv1->topLevelItem(0)->text(6), QStringLiteral("240.00"));
+
+        // The first line taken back, its quantity changed.
+        w->TakeLineBack(0);
+        EXPECT_EQ(w->txtItemName->text(), QStringLiteral("Shirting"));
+        type(w->txtQty, QStringLiteral("3"));
+        key(w->txtSelectedPrice, Qt::Key_Return);
+        EXPECT_EQ(w->txtBasicAmount->text(), QStringLiteral("360.00"));
+        key(w->txtSubtotal, Qt::Key_Return);
+        ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
+        if (pictures)
+            SaveWindowPng(w, QStringLiteral("purchase_item_area"));
+
+        // A charge with GST.
+        w->ShowCharges();
+        EXPECT_TRUE(w->fraCharges->isVisible());
+        EXPECT_FALSE(w->fraItems->isVisible());
+        w->cboBillSundryName->setCurrentText(QStringLiteral("Freight"));
+        key(w->cboBillSundryName, Qt::Key_Return);
+        EXPECT_TRUE(w->fraBillSundryGST->isVisible());
+        type(w->txtBillSundryGST[0], QStringLiteral("100"));
+        if (pictures)
+            SaveWindowPng(w, QStringLiteral("purchase_gst_frame"));
+        for (int i = 0; i < 5; ++i)
+            key(w->txtBillSundryGST[i], Qt::Key_Return);
+        EXPECT_FALSE(w->fraBillSundryGST->isVisible());
+        EXPECT_EQ(w->txtAmount->text(), QStringLiteral("118.00"));
+        w->cmdAdd->click();
+        EXPECT_EQ(w->Lv2->topLevelItemCount(), 1);
+
+        // Transport and e-way.
+        w->cboTransport->setCurrentText(QStringLiteral("Road Ways"));
+        w->cboEway[0]->setText(QStringLiteral("EWB-1"));
+        key(w->cboEway[0], Qt::Key_Return);
+        if (pictures)
+            SaveWindowPng(w, QStringLiteral("purchase_charges_page"));
+    }
+};
+
+TEST_F(PurchaseWindowTest, BothKindsGatherTheBillAndEscSteps)
+{
+    for (const QString &kind : {Purchases::kPurchase, Purchases::kStockReceive}) {
+        SCOPED_TRACE(kind.toStdString());
+        MsgBox::History().clear();
+        frmPurchaseGST *w = open(kind);
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->cmdSave->isEnabled());
+        EXPECT_FALSE(w->cmdDelete->isEnabled());
+        // No voucher of the kind: the year's first day is proposed.
+        EXPECT_EQ(w->txtDate->text(), QStringLiteral("01-04-2025"));
+        EXPECT_EQ(w->cboTerms->currentText(), QStringLiteral("Credit"));
+        enterBill(w, kind == Purchases::kPurchase);
+        if (HasFatalFailure())
+            return;
+
+        const Purchases::PurchaseDraft &d = w->draft();
+        EXPECT_EQ(d.kind, kind);
+        EXPECT_EQ(d.accountId, QStringLiteral("5001"));
+        EXPECT_EQ(d.billRegion, QStringLiteral("Local"));
+        EXPECT_EQ(d.billInputTaxCredit, QStringLiteral("Y"));
+        EXPECT_EQ(d.purchaseTypeId, QStringLiteral("41"));
+        EXPECT_EQ(d.billTaxationType, QStringLiteral("Taxable"));
+        ASSERT_EQ(d.lines.size(), 2);
+        EXPECT_EQ(d.lines[0].itemName, QStringLiteral("Shirting"));
+        EXPECT_EQ(d.lines[0].qty, QStringLiteral("3"));
+        EXPECT_EQ(d.lines[0].transactionId, QStringLiteral("1"));
+        EXPECT_EQ(d.lines[0].amount, QStringLiteral("378.00"));
+        EXPECT_EQ(d.lines[1].itemName, QStringLiteral("Linen"));
+        EXPECT_EQ(d.lines[1].transactionId, QStringLiteral("2"));
+        EXPECT_EQ(d.lines[1].amount, QStringLiteral("52.50"));
+        ASSERT_EQ(d.charges.size(), 1);
+        EXPECT_EQ(d.charges[0].amount, QStringLiteral("118"));
+        EXPECT_EQ(d.charges[0].sgstAmt, QStringLiteral("9"));
+        EXPECT_EQ(d.totals.subTotal, QStringLiteral("430.50"));
+        EXPECT_EQ(d.totals.charges, QStringLiteral("118.00"));
+        EXPECT_EQ(d.totals.totalAmount, QStringLiteral("548.00"));
+        EXPECT_EQ(d.totals.roundOff, QStringLiteral("-0.50"));
+        EXPECT_EQ(d.totals.totalSgst, QStringLiteral("19.25"));
+        EXPECT_EQ(w->txtTotalAmount->text(), QStringLiteral("548.00"));
+        EXPECT_EQ(d.billNo, QStringLiteral("INV-1"));
+
+        // Esc: the open pick list first, then the question, whose No keeps the bill.
+        w->ShowItems();
+        focusIn(w->txtItemName);
+        EXPECT_TRUE(w->fraLvTemp->isVisible());
+        key(w->txtItemName, Qt::Key_Escape);
+        EXPECT_FALSE(w->fraLvTemp->isVisible());
+        EXPECT_TRUE(MsgBox::History().empty());
+        MsgBox::ScriptAnswer(MsgBox::vbNo);
+        key(w->txtItemName, Qt::Key_Escape);
+        ASSERT_FALSE(MsgBox::History().empty());
+        EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Do You Want to Cancel Entry?"));
+        EXPECT_NE(Windows::Find(QStringLiteral("frmPurchaseGST")), nullptr);
+        MsgBox::ScriptAnswer(MsgBox::vbYes);
+        key(w->txtItemName, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        EXPECT_EQ(Windows::Find(QStringLiteral("frmPurchaseGST")), nullptr);
+    }
+}
+
+TEST_F(PurchaseWindowTest, AnEmptyWindowClosesOnEscWithoutAQuestion)
+{
+    frmPurchaseGST *w = open(Purchases::kPurchase);
+    ASSERT_NE(w, nullptr);
+    MsgBox::History().clear();
+    key(w->txtDate, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_TRUE(MsgBox::History().empty());
+    EXPECT_EQ(Windows::Find(QStringLiteral("frmPurchaseGST")), nullptr);
+}
+
+TEST_F(PurchaseWindowTest, DeleteOfAReopenedBillAndAFailedDelete)
+{
+    // A stored bill across the six tables.
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, SubType, VchNo, PurchaseBillNo, "
+                                   "PartyName, EntryDate, TotalAmount) VALUES (9, 'Purchase', 'Target', 3, 'INV-9', "
+                                   "'Mehta Mills', '2025-05-10', 118)"));
+    for (const char *t : {"Inventory", "VAT", "Ledger", "Ref", "BillSundryTransaction"})
+        gCompanyDb.exec(QStringLiteral("INSERT INTO %1 (VoucherID) VALUES (9)").arg(QLatin1String(t)));
+    gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET AccountID = 5001, Amount1 = -118 WHERE VoucherID = 9"));
+
+    Purchases::PurchaseDraft bill;
+    bill.kind = Purchases::kPurchase;
+    bill.voucherId = QStringLiteral("9");
+    bill.vchNo = QStringLiteral("3");
+    bill.accountName = QStringLiteral("Mehta Mills");
+    bill.accountId = QStringLiteral("5001");
+    bill.billRegion = QStringLiteral("Local");
+    bill.purchaseTypeName = QStringLiteral("GST Purchase");
+    bill.billNo = QStringLiteral("INV-9");
+    bill.date = QDate(2025, 5, 10);
+    Purchases::PurchaseLine l;
+    l.itemId = QStringLiteral("71");
+    l.itemName = QStringLiteral("Shirting");
+    l.qty = QStringLiteral("1");
+    l.basicAmt = QStringLiteral("100.00");
+    l.amount = QStringLiteral("105.00");
+    l.transactionId = QStringLiteral("1");
+    bill.lines << l;
+
+    frmPurchaseGST *w = open(Purchases::kPurchase);
+    ASSERT_NE(w, nullptr);
+    w->LoadDraft(bill);
+    EXPECT_EQ(w->cmdSave->text(), QStringLiteral("&Update"));
+    EXPECT_TRUE(w->cmdDelete->isEnabled());
+    EXPECT_EQ(w->txtTotalAmount->text(), QStringLiteral("105.00"));
+
+    // A failure half way: books and screen stay as they were.
+    gCompanyDb.exec(QStringLiteral("CREATE TRIGGER fail_ref BEFORE DELETE ON Ref BEGIN SELECT RAISE(ABORT, 'disk'); END"));
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    w->DeleteRecord();
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher WHERE VoucherID = 9")).toInt(), 1);
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Ledger WHERE VoucherID = 9")).toInt(), 1);
+    EXPECT_EQ(w->draft().lines.size(), 1);
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 1);
+    EXPECT_TRUE(w->cmdDelete->isEnabled());
+    EXPECT_EQ(w->cmdSave->text(), QStringLiteral("&Update"));
+    EXPECT_TRUE(MsgBox::History().back().text.startsWith(QStringLiteral("Error ")));
+
+    // No: nothing deleted, Delete disabled.
+    gCompanyDb.exec(QStringLiteral("DROP TRIGGER fail_ref"));
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    w->DeleteRecord();
+    EXPECT_FALSE(w->cmdDelete->isEnabled());
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher WHERE VoucherID = 9")).toInt(), 1);
+
+    // Yes: the six tables lose the bill, the screen is emptied for a new one.
+    w->LoadDraft(bill);
+    MsgBox::History().clear();
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    w->DeleteRecord();
+    ASSERT_GE(MsgBox::History().size(), 2u);
+    EXPECT_EQ(MsgBox::History()[0].text,
+              QStringLiteral("Are You Sure To Delete Voucher\r\nVch No. = INV-9 Dated: 10-05-2025\r\n Party Name : Mehta "
+                             "Mills\r\nDeleting this voucher will erase all information about this voucher"));
+    EXPECT_EQ(MsgBox::History()[1].text, QStringLiteral("Entry Delete"));
+    for (const char *t : {"Voucher", "Inventory", "VAT", "Ledger", "Ref", "BillSundryTransaction"})
+        EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE VoucherID = 9").arg(QLatin1String(t))).toInt(), 0) << t;
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT Amount1 FROM Account WHERE AccountID = 5001")).toDouble(), -300.0);
+    EXPECT_TRUE(w->draft().lines.isEmpty());
+    EXPECT_TRUE(w->draft().voucherId.isEmpty());
+    EXPECT_FALSE(w->cmdDelete->isEnabled());
+    EXPECT_EQ(w->cmdSave->text(), QStringLiteral("&Save"));
+}
+
+TEST(PurchaseEway, EnterOrderOfTheEwayBoxes)
+{
+    // Bill No. -> Trans Mode -> Distance -> Trans Doc. No. -> Trans. Doc Date -> Trans ID -> Save
+    int i = 0;
+    QList<int> order{i};
+    while ((i = Purchases::NextEwayBox(i)) >= 0)
+        order << i;
+    EXPECT_EQ(order, (QList<int>{0, 5, 1, 4, 3, 2}));
+    EXPECT_EQ(Purchases::AdditionalFrameTwips(3), 1955);
+    EXPECT_EQ(Purchases::AdditionalFrameTwips(12), 0);
+}
+
+}  // namespace purchase_window_test
