@@ -619,6 +619,28 @@ TEST_F(OrderPosting, RightsAreCheckedBeforeAnythingElse)
 
 // ------------------------------------------------------------ update and delete
 
+TEST_F(OrderPosting, AFrozenStoredDateRefusesUpdateAndDeleteWhateverTheDateShown)
+{
+    OrderDraft d = draft();
+    line(d, kShirt, "O", 1, 1000);
+    totals(d);
+    const qint64 id = save(d);
+    const QString before = books();
+    gFreezeSaleDate = QDate(2025, 6, 15);
+    d.updating = true;
+    d.voucherId = QString::number(id);
+    d.date.value = QDate(2025, 6, 20);  // moved past the freeze on screen
+    MsgBox::History().clear();
+    EXPECT_FALSE(SaveOrder(d, db()).done);
+    EXPECT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_FALSE(DeleteOrder(d, db()).done);
+    EXPECT_EQ(MsgBox::History().size(), 2u);
+    EXPECT_TRUE(d.updating);
+    gFreezeSaleDate = QDate();
+    EXPECT_EQ(books(), before);
+    EXPECT_TRUE(DeleteOrder(d, db()).done);
+}
+
 TEST_F(OrderPosting, UpdateKeepsKeyNumberAndDeliveredLinesAndNoOldRow)
 {
     OrderDraft d = draft();
