@@ -29,6 +29,11 @@ extern QString gCompanyNameText;
 extern QString gCompanyCity;
 extern QString gCompanyStateCode;
 extern QString gCompanyStateCodeText;
+// The party last confirmed on an entry screen (order, purchase, GST voucher).
+extern QString gPartyGSTIN;
+extern QString gPartyStateCode;
+extern QString gPartyCity;
+extern QString gPartyEmail;
 extern QString gCompanyStateName;
 extern QString gCompanyCountry;
 extern QString gCompanyISDCode;

@@ -604,6 +604,9 @@ bool frmPurchaseGST::PickaccName()
         }
         QString rate = txtDiscountRate->text();
         Purchases::ConfirmSupplier(m_draft, *s, cmdSave->text() == kPurchaseSave, &rate);
+        gPartyCity = s->city;
+        gPartyStateCode = s->stateCode;
+        gPartyGSTIN = s->gstin;
         txtDiscountRate->setText(rate);
         m_entry.discountRate = rate;
         {
@@ -633,6 +636,10 @@ void frmPurchaseGST::GETAccountID()
         m_draft.billRegion = s->region;
         m_draft.billInputTaxCredit = s->inputTaxCredit;
         lblPartyGSTNo->setText(s->gstLine);
+        gPartyStateCode = s->stateCode;
+        gPartyGSTIN = s->gstin;
+        gPartyEmail = s->email;
+        gPartyCity = s->city;
     } catch (const DbError &e) {
         ShowError(e);
     }

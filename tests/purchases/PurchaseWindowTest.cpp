@@ -108,6 +108,9 @@ protected:
         EXPECT_FALSE(w->fraAccount->isVisible());
         EXPECT_EQ(w->lblTaxCaption->text(), QStringLiteral("SGST + CGST"));
         EXPECT_EQ(w->lblPartyBal->text(), QStringLiteral("Balance : 300.00 Cr."));
+        // The confirmed supplier is the party the other screens read.
+        EXPECT_EQ(gPartyStateCode, gCompanyStateCode);
+        EXPECT_FALSE(gPartyGSTIN.isEmpty());
 
         // Series, then the two additional fields, then the bill number.
         w->cboPurchaseType->setCurrentText(QStringLiteral("GST Purchase"));
