@@ -1,5 +1,6 @@
 #include "orders/OrderDraft.h"
 
+#include "common/VoucherStore.h"
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
@@ -472,17 +473,14 @@ QString GetVchNumber(const Db &db)
 
 void VchNo(OrderDraft &d, const Db &db)
 {
-    QVariant top;
+    std::optional<qint64> saleType;
     if (d.numberingMode == QLatin1String("TypeWise")) {
         GetSaleTypeID(d, db);
         if (d.saleTypeId.trimmed().isEmpty())
             return;  // no sale type confirmed: nothing to count by
-        top = db.scalar(QStringLiteral("SELECT max(VchNo) FROM Voucher WHERE TransactionType = ? AND SaleTypeID = ?"),
-                        {d.tranType, static_cast<qint64>(Num(d.saleTypeId))});
-    } else {
-        top = db.scalar(QStringLiteral("SELECT max(VchNo) FROM Voucher WHERE TransactionType = ?"), {d.tranType});
+        saleType = static_cast<qint64>(Num(d.saleTypeId));
     }
-    d.vchNo = PlainNumber(draftNumOf(top) + 1);
+    d.vchNo = QString::number(VoucherStore::NextVchNo(db, d.tranType, saleType));
 }
 
 void GenerateBillNo(OrderDraft &d, const Db &db)
@@ -512,11 +510,6 @@ QString AlreadyBillNo(const OrderDraft &d, const Db &db, qint64 ownVoucherId)
     return QStringLiteral("Same Bill No. has been already issued to\rDt.= %1\rParty Name :- %2\rBill Amt. : %3")
         .arg(DbValue::fromStoredDate(q.value(0)).toString(QStringLiteral("dd-MM-yy")), draftTextOf(q.value(1)),
              PlainNumber(draftNumOf(q.value(2))));
-}
-
-qint64 NextVoucherId(const Db &db)
-{
-    return static_cast<qint64>(draftNumOf(db.scalar(QStringLiteral("SELECT max(VoucherID) FROM Voucher")))) + 1;
 }
 
 // ---------------------------------------------------------------- dates

@@ -178,7 +178,6 @@ void GenerateBillNo(OrderDraft &d, const Db &db);
 // order's own id (when > 0) is left out, so a save of a reopened order passes.
 QString AlreadyBillNo(const OrderDraft &d, const Db &db, qint64 ownVoucherId = 0);
 inline const char *kDuplicateTitle = "Duplicate Bill No. Not Allowed";
-qint64 NextVoucherId(const Db &db);
 // Entering the bill number box on a new order: voucher number and bill number.
 void ProposeNumbers(OrderDraft &d, const Db &db);
 

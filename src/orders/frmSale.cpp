@@ -1,4 +1,5 @@
 #include "orders/frmSale.h"
+#include "orders/frmSaleSaving.h"
 
 #include <QtSql/QSqlQuery>
 #include <QtGui/QClipboard>
@@ -583,6 +584,7 @@ frmSale::frmSale()
     show();
     // The right to add decides whether the save button shows at all.
     UserRights::GetUserPositionAdd(UserRights::kOrder, cmdSave);
+    OrderSaving::Wire(this);
 
     // ---- wiring
     for (QWidget *w : findChildren<QWidget *>())
@@ -701,6 +703,8 @@ void frmSale::gather()
 {
     Orders::OrderDraft &d = m_draft;
     d.tranType = txtTranType->text();
+    // The Save button's caption is the mode: "&Update" rewrites a loaded order.
+    d.updating = cmdSave->text() == QLatin1String("&Update");
     d.voucherId = txtVoucherID->text();
     d.vchNo = txtVchNo->text();
     d.billNo = txtBillNo->text();

@@ -95,7 +95,7 @@ TEST_F(FrmSaleTest, AnOrderEnteredFromTheMainWindow)
     auto *w = Windows::Find<frmSale>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "ORDER");
-    EXPECT_FALSE(w->cmdSave->isEnabled());
+    EXPECT_TRUE(w->cmdSave->isEnabled());  // saving is wired; delete waits for a loaded order
     EXPECT_FALSE(w->cmdDelete->isEnabled());
     EXPECT_FALSE(w->cmdPrint->isEnabled());
     EXPECT_EQ(w->txtDate->text(), "10-06-2025");

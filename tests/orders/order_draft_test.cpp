@@ -3,6 +3,7 @@
 // the payment split, numbering and its duplicate message, the dates, the party
 // look-ups, last rate and measurements, the clipboard paste, and the mends.
 
+#include "common/VoucherStore.h"
 #include "common/Db.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -267,13 +268,13 @@ TEST_F(OrderDraftDb, NumberingPerKindOrPerSaleTypeAndTheDuplicateMessage)
     ProposeNumbers(d, db());
     EXPECT_EQ(d.vchNo, "1");
     EXPECT_EQ(d.billNo, "ORD/1");
-    EXPECT_EQ(NextVoucherId(db()), 1);
+    EXPECT_EQ(VoucherStore::NextVoucherId(db()), 1);
 
     order(1, 5, QStringLiteral("ORD/5"), 1);
     db().exec(QStringLiteral("INSERT INTO Voucher (VoucherID, VchNo, TransactionType) VALUES (9, 40, 'Sale')"));
     ProposeNumbers(d, db());
     EXPECT_EQ(d.vchNo, "6");
-    EXPECT_EQ(NextVoucherId(db()), 10);
+    EXPECT_EQ(VoucherStore::NextVoucherId(db()), 10);
 
     // TypeWise counts each sale type alone; the type in the box is looked up first.
     db().exec(QStringLiteral("UPDATE VoucherNumbering SET Sale = 'TypeWise'"));
