@@ -27,6 +27,7 @@
 #include "common/globals.h"
 #include "common/modFormat.h"
 #include "common/modQRCode.h"
+#include "common/modSystem.h"
 #include "printing/BillWorkbook.h"
 #include "printing/ReportEngine.h"
 #include "printing/ReportLayouts.h"
@@ -425,6 +426,11 @@ void frmPrintBill::cmdExcel_Click()
     } catch (const std::exception &e) {
         ShowError(e);
     }
+}
+
+bool frmPrintBill::IsProcessRunning() const
+{
+    return ::IsProcessRunning(QStringLiteral("QR Code Generator.exe"));
 }
 
 void frmPrintBill::chkUPIQRCode_Click()
