@@ -4,6 +4,7 @@
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
+#include "printing/ReportPrintPipeline.h"
 
 #include <QtSql/QSqlQuery>
 
@@ -172,55 +173,32 @@ int StageOrderBookPrint(const Db &catalogDb, const Db &companyDb, const QList<Or
                         const std::array<QString, 10> &totals, const QString &header, const QDate &from,
                         const QDate &to)
 {
-    QSqlQuery company = companyDb.query(
-        QStringLiteral("SELECT CompanyName, Address, Address2, City, phone, mobile, TINNo FROM Company LIMIT 1"));
-    if (!company.next())
-        throw DbError(-1, QStringLiteral("No company row"));
-    QVariantList companyValues;
-    for (int c = 0; c < 7; ++c)
-        companyValues << company.value(c);
-
-    DbTransaction tx(catalogDb);
-    catalogDb.exec(QStringLiteral("DELETE FROM Printing"));
-    const QString period = QStringLiteral("FROM %1 To %2").arg(FormatDMY(from), FormatDMY(to));
     static const char *listColumns[] = {"T1", "T2", "T3", "T4", "T5", "T6", "T7",
                                         "T8", "T9", "T10", "T12", "T13", "T14", "T15"};
-    int n = 0;
+    ReportPrintPipeline::StageHeader head;
+    head.heading = header;
+    head.period = QStringLiteral("FROM %1 To %2").arg(FormatDMY(from), FormatDMY(to));
+    // The totals are the same in every row.
+    for (int b = 0; b < 10; ++b)
+        head.extra << qMakePair(QStringLiteral("T%1").arg(20 + b), QVariant(PlainNumber(Val(totals[b]))));
+    QList<ReportPrintPipeline::StageRow> staged;
     for (const OrderBookRow &r : rows) {
-        QStringList names;
-        QVariantList values;
-        for (int c = 1; c <= 14; ++c) {
-            names << QString::fromLatin1(listColumns[c - 1]);
-            values << r.columns.value(c);
-        }
-        names << QStringLiteral("T16") << QStringLiteral("T17") << QStringLiteral("N1");
-        values << header << period << ++n;
-        for (int b = 0; b < 10; ++b) {
-            names << QStringLiteral("T%1").arg(20 + b);
-            values << PlainNumber(Val(totals[b]));
-        }
+        ReportPrintPipeline::StageRow s;
+        for (int c = 1; c <= 14; ++c)
+            s.values << qMakePair(QString::fromLatin1(listColumns[c - 1]), QVariant(r.columns.value(c)));
+        // An order deleted after the list was loaded keeps its row without its figures.
         QSqlQuery v = companyDb.query(
             QStringLiteral("SELECT BasicAmount, MarginDiscountAmount, SGSTAmount, CGSTAmount, IGSTAmount, "
                            "SpecialCessAmt, ItemsAmount FROM Voucher WHERE VoucherID = ?"),
             {r.voucherId});
-        if (v.next()) {
-            for (int c = 0; c < 7; ++c) {
-                names << QStringLiteral("T%1").arg(30 + c);
-                values << PlainNumber(v.value(c).isNull() ? 0.0 : v.value(c).toDouble());
-            }
-        }
-        for (int c = 0; c < 7; ++c) {
-            names << QStringLiteral("c%1").arg(c + 1);
-            values << companyValues[c];
-        }
-        QStringList marks;
-        for (int i = 0; i < names.size(); ++i)
-            marks << QStringLiteral("?");
-        catalogDb.exec(QStringLiteral("INSERT INTO Printing (%1) VALUES (%2)").arg(names.join(','), marks.join(',')),
-                       values);
+        if (v.next())
+            for (int c = 0; c < 7; ++c)
+                s.values << qMakePair(QStringLiteral("T%1").arg(30 + c),
+                                      QVariant(PlainNumber(v.value(c).isNull() ? 0.0 : v.value(c).toDouble())));
+        staged << s;
     }
-    tx.commit();
-    return n;
+    ReportPrintPipeline::Stage(catalogDb, &companyDb, staged, head);
+    return int(staged.size());
 }
 
 const QStringList &PendingSearchChoices()

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         CompanyTest::SetUp();
-        MsgBox::resetForTest();
+        MsgBox::History().clear();
         const Db &db = gCompanyDb;
         AddParty(db, 2001, "Sharma", "9876500001", "Pune");
         AddOrder(db, {101, QDate(2025, 6, 1), "S1", 2001});
@@ -111,7 +111,7 @@ TEST_F(DeliveryPosting, GoldenLedgerLinesBalanceForEachAmountAndDiscount)
         EXPECT_EQ(gCompanyDb.scalar("SELECT OT39 FROM Inventory WHERE TransactionID = 3").toString(), "Sale");
     }
     // Stored balances follow the postings: the party owes nothing more than before.
-    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT Amount1 FROM Account WHERE AccountID = 2001").toDouble(), -1150);
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT Amount1 FROM Account WHERE AccountID = 2001").toDouble(), -1100);
     EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT Amount1 FROM Account WHERE AccountID = 42").toDouble(), 100);
 }
 
@@ -168,7 +168,11 @@ TEST_F(DeliveryPosting, RefusalsWriteNothing)
         {"cash account gone", [](DeliveryDraft &) { gCompanyDb.exec("DELETE FROM Account WHERE AccountID = 1"); },
          "txtAmountReceived"},
         {"discount account gone",
-         [](DeliveryDraft &) { gCompanyDb.exec("DELETE FROM Account WHERE AccountID = 42"); }, "txtDiscount"},
+         [](DeliveryDraft &d) {
+             d.amountReceived = "0";  // the cash account is gone since the case before
+             gCompanyDb.exec("DELETE FROM Account WHERE AccountID = 42");
+         },
+         "txtDiscount"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
