@@ -221,7 +221,7 @@ frmDelivery::frmDelivery(QWidget *parent) : QWidget(parent)
     Lv1Load();
     dtpDate->setDateRange(gFYStart.isValid() ? gFYStart : QDate(1900, 1, 1),
                           gFYEnd.isValid() ? gFYEnd : QDate(9999, 12, 31));
-    dtpDate->setDate(Orders::ProposedDeliveryDate(QDate::currentDate(), gFYStart, gFYEnd));
+    dtpDate->setDate(Orders::ProposedDeliveryDate(Clock::today(), gFYStart, gFYEnd));
 }
 
 void frmDelivery::Lv1Load()

@@ -236,7 +236,7 @@ void frmSaleBills::proposePeriod()
         const QString ot67 = gCompanyDb.scalar(QStringLiteral("SELECT OT67 FROM Options LIMIT 1")).toString();
         optDueDate->setText(Orders::DueDateCaption(ot67));
         const QString ot53 = gCompanyDb.scalar(QStringLiteral("SELECT OT53 FROM Options LIMIT 1")).toString();
-        const auto p = Orders::ProposeOrderBookPeriod(gCompanyDb, ot53, gFYStart, gFYEnd, QDate::currentDate());
+        const auto p = Orders::ProposeOrderBookPeriod(gCompanyDb, ot53, gFYStart, gFYEnd, Clock::today());
         period->dtpFromDate->setDate(p.from);
         period->dtpToDate->setDate(p.to);
         period->txtFromDate->setText(FormatDMY(p.from));

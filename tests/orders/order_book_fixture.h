@@ -46,9 +46,9 @@ inline void AddLine(const Db &db, qint64 order, qint64 tid, qint64 item, const c
                     double qty = 1)
 {
     db.exec("INSERT INTO Inventory (VoucherID, TransactionID, ItemID, ItemName, Specification, Qty, SelectedPrice, "
-            "BasicAmount, DiscountRate, DiscountAmt, Subtotal, SaltName, OT39, TransactionType) "
-            "VALUES (?,?,?,?,'',?,500,500,0,0,500,?,?,'Order')",
-            {order, tid, item, QStringLiteral("Item %1").arg(item), qty, QString::fromLatin1(salt), state});
+            "BasicAmount, DiscountRate, DiscountAmt, Subtotal, SaltName, OT39, TransactionType, PartyID) "
+            "VALUES (?,?,?,?,'',?,500,500,0,0,500,?,?,'Order',(SELECT PartyID FROM Voucher WHERE VoucherID = ?))",
+            {order, tid, item, QStringLiteral("Item %1").arg(item), qty, QString::fromLatin1(salt), state, order});
 }
 
 }  // namespace order_book_fixture
