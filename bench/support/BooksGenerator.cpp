@@ -148,6 +148,34 @@ BooksSummary GenerateBooks(Db &db, const BooksPlan &plan)
             line(party, partyName, -amount);
         }
     }
+    QSqlQuery order = prepare(db, "INSERT INTO Voucher (VoucherID, EntryDate, TransactionType, SubType, VchNo, AccountID, "
+                                  "AccountName, PartyID, PartyName, PurchaseBillNo, TotalQty, TotalAmount, CommittedAmt, "
+                                  "ON12, ON14, DueDate) VALUES (?,?,'Order','Target',?,?,?,?,?,?,3,?,?,?,?,?)");
+    QSqlQuery orderLine = prepare(db, "INSERT INTO Inventory (VoucherID, EntryDate, TransactionType, ItemId, ItemName, "
+                                      "Qty, SelectedPrice, BasicAmount, Subtotal, TransactionID, PartyID, SaltName, OT39) "
+                                      "VALUES (?,?,'Order',?,?,1,?,?,?,?,?,?,?)");
+    for (qint64 o = 0; o < plan.orders; ++o) {
+        const qint64 id = firstVoucher + plan.vouchers + o;
+        const QDate date = plan.yearStart.addDays(static_cast<qint64>(rng() % 365));
+        const QString iso = DbValue::toIsoDate(date);
+        const qint64 party = s.firstPartyId + static_cast<qint64>(rng() % static_cast<unsigned>(std::max(1, plan.parties)));
+        const QString partyName = QString("Party %1").arg(party - s.firstPartyId + 1);
+        const double amount = money(rng, 500, 9000);
+        const double received = std::round(amount * 30.0) / 100.0;
+        run(order, {id, iso, o + 1, party, partyName, party, partyName, QString("ORD/%1").arg(o + 1), amount, received,
+                    amount - received, received, DbValue::toIsoDate(date.addDays(7))});
+        const qint64 it = firstItem + static_cast<qint64>(rng() % static_cast<unsigned>(std::max(1, plan.items)));
+        const char *states[3] = {o % 5 == 0 ? "Due" : "Delivered", "Delivered", "Sale"};
+        const char *salts[3] = {"O", "O", "S"};
+        for (int l = 0; l < 3; ++l) {
+            const double price = std::round(amount / 3.0 * 100.0) / 100.0;
+            run(orderLine, {id, iso, it, QString("Item %1").arg(it - firstItem + 1), price, price, price, l + 1, party,
+                            salts[l], states[l]});
+            ++s.inventoryLines;
+        }
+        ++s.vouchers;
+        ++s.orders;
+    }
     t.commit();
     return s;
 }

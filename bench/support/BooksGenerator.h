@@ -18,6 +18,10 @@ struct BooksPlan {
     int items = 100;
     int batchesPerItem = 2;
     qint64 vouchers = 5000;
+    // Orders added after the vouchers, three lines each: a stitching line
+    // still "Due" on every fifth order, else "Delivered", one more stitching
+    // line delivered and a "Sale" line. No ledger lines.
+    qint64 orders = 0;
     QDate yearStart = QDate(2025, 4, 1);
     double myBooksShare = 0.1;  // share of vouchers kept in the second books
     std::uint32_t seed = 42;
@@ -29,6 +33,7 @@ struct BooksSummary {
     qint64 ledgerLines = 0;
     qint64 inventoryLines = 0;
     qint64 vatRows = 0;
+    qint64 orders = 0;
     qint64 firstPartyId = 0;
     qint64 lastPartyId = 0;
 };

@@ -43,6 +43,7 @@ void UpgradeDatabase(Db &companyDb)
     for (const char *sql : {"CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeNo ON Voucher(TransactionType, SaleTypeID, VchNo)",
                             "CREATE INDEX IF NOT EXISTS ixLedgerVoucher ON Ledger(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID)",
+                            "CREATE INDEX IF NOT EXISTS ixInventoryDue ON Inventory(OT39, VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixVatVoucher ON VAT(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixRefVoucher ON Ref(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixBillSundryTransactionVoucher ON BillSundryTransaction(VoucherID)",

@@ -1450,6 +1450,8 @@ CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeNo ON Voucher(TransactionType, S
 
 CREATE INDEX IF NOT EXISTS ixInventoryItem ON Inventory(ItemId, EntryDate);
 CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID);
+-- The pending-orders test: the orders that still hold a "Due" line.
+CREATE INDEX IF NOT EXISTS ixInventoryDue ON Inventory(OT39, VoucherID);
 CREATE INDEX IF NOT EXISTS ixInventoryBatch ON Inventory(BatchID);
 CREATE INDEX IF NOT EXISTS ixInventoryKindDate ON Inventory(TransactionType, EntryDate);
 
