@@ -116,8 +116,9 @@ TEST(GstVoucherLines, Refusals)
         const auto head = c.headFound ? std::optional<qint64>(4) : std::nullopt;
         EXPECT_EQ(AddLine(d, slab, head), QString::fromLatin1(c.message));
         EXPECT_TRUE(d.lines.empty());
-        if (!c.slabFound)
+        if (!c.slabFound) {
             EXPECT_TRUE(d.entry.vatSlabId.isEmpty());
+        }
     }
 }
 
@@ -255,7 +256,7 @@ TEST_F(GstVoucherDbTest, LookupsAreExactWithoutCase)
     EXPECT_EQ(s->taxSystem, QStringLiteral("GST"));
     EXPECT_FALSE(LookupSlab(gCompanyDb, QStringLiteral("GST 1")));
     EXPECT_FALSE(LookupSlab(gCompanyDb, QStringLiteral("GST%")));
-    EXPECT_EQ(SlabNames(gCompanyDb), (QStringList{"GST 12%", "GST 1%"}));
+    EXPECT_EQ(SlabNames(gCompanyDb), (QStringList{"GST 1%", "GST 12%"}));
 
     gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID) VALUES "
                                    "(9001, 'Zari Work', 23), (9002, 'Z_ Odd', 11)"));

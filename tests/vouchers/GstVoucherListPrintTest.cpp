@@ -85,10 +85,10 @@ TEST_F(GstVoucherListTest, RowsTotalsAndPrint)
 
     StageListPrint(gCatalogDb, gCompanyDb, rows, QDate(2025, 5, 1), QDate(2025, 5, 2));
     EXPECT_EQ(QueryRows(gCatalogDb, QStringLiteral("SELECT N1, t2, N5, T16, T17 FROM Printing ORDER BY N1")),
-              "N1=double:1 t2=QString:Sale N5=double:1000 T16=QString:GST ENTRY LIST "
+              "N1=double:1, t2=QString:Sale, N5=double:1000, T16=QString:GST ENTRY LIST, "
               "T17=QString:From : 01-05-2025 To : 02-05-2025\n"
-              "N1=double:2 t2=QString:Prch N5=double:500 T16=QString:GST ENTRY LIST "
-              "T17=QString:From : 01-05-2025 To : 02-05-2025\n");
+              "N1=double:2, t2=QString:Prch, N5=double:500, T16=QString:GST ENTRY LIST, "
+              "T17=QString:From : 01-05-2025 To : 02-05-2025");
 }
 
 class GstVoucherPrintTest : public CompanyTest {};
@@ -123,9 +123,9 @@ TEST_F(GstVoucherPrintTest, ThreeLinesWithChargesAndRoundOff)
     d.totals.roundOff = QStringLiteral("0.40");
     GetPrintRecord(gCatalogDb, gCompanyDb, d);
     EXPECT_EQ(QueryRows(gCatalogDb, QStringLiteral("SELECT N1, N2, t4, t10, T30 FROM Printing ORDER BY N1")),
-              "N1=double:1 N2=double:100 t4=QString:Pune t10=QString:INV/7 T30=QString:640\n"
-              "N1=double:2 N2=double:200 t4=QString:Pune t10=QString:INV/7 T30=QString:640\n"
-              "N1=double:3 N2=double:300 t4=QString:Pune t10=QString:INV/7 T30=QString:640\n");
+              "N1=double:1, N2=double:100, t4=QString:Pune, t10=QString:INV/7, T30=QString:640\n"
+              "N1=double:2, N2=double:200, t4=QString:Pune, t10=QString:INV/7, T30=QString:640\n"
+              "N1=double:3, N2=double:300, t4=QString:Pune, t10=QString:INV/7, T30=QString:640");
     QSqlQuery q = gCatalogDb.query(QStringLiteral("SELECT M2, M3, c12, FromDate FROM Printing LIMIT 1"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("\r+ Packing\r- Discount\r(+) Round Off"));
