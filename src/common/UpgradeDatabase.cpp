@@ -36,7 +36,8 @@ void UpgradeDatabase(Db &companyDb)
                             "CREATE INDEX IF NOT EXISTS ixVatSaleType ON VAT(SaleTypeID)",
                             "CREATE INDEX IF NOT EXISTS ixVatPurchaseType ON VAT(PurchaseTypeID)",
                             "CREATE INDEX IF NOT EXISTS ixBillSundryTransactionHead ON BillSundryTransaction(BillSundryID)",
-                            "CREATE INDEX IF NOT EXISTS ixIFormSettingDetailsHead ON IFormSettingDetails(BillSundryID)"})
+                            "CREATE INDEX IF NOT EXISTS ixIFormSettingDetailsHead ON IFormSettingDetails(BillSundryID)",
+                            "CREATE INDEX IF NOT EXISTS ixVoucherSubTypeDate ON Voucher(SubType, EntryDate)"})
         tryExec(companyDb, sql);
     // The SMS owner switch and the diary's start-up switch each have a column
     // of their own, apart from the GST round-off (YN3) and the first serial

@@ -62,6 +62,25 @@ QString gstListSearchExpression(const QString &column)
     return {};
 }
 
+// The prefix condition on an expression, with its parameter. Typed pattern
+// characters keep their meaning through the pattern helper; a plain text
+// (the usual case) is matched by the engine's own LIKE, which needs no call
+// per row.
+QString gstListPrefixCondition(const QString &expr, const QString &text, QVariantList &params)
+{
+    static const QString patternChars = QStringLiteral("*?#[");
+    bool plain = true;
+    for (const QChar c : text)
+        if (patternChars.contains(c))
+            plain = false;
+    if (plain) {
+        params << DbPattern::likeLiteral(text) + QLatin1Char('%');
+        return QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(expr);
+    }
+    params << text + QLatin1Char('*');
+    return QStringLiteral("ACCESSLIKE(?, %1)").arg(expr);
+}
+
 }  // namespace
 
 std::vector<ListRow> LoadList(const Db &db, const ListQuery &query)
@@ -78,17 +97,15 @@ std::vector<ListRow> LoadList(const Db &db, const ListQuery &query)
     // An empty search box adds no condition, so vouchers whose column is
     // empty are listed too.
     if (!query.searchText.isEmpty()) {
-        const QString pattern = query.searchText + QLatin1Char('*');
         if (query.searchColumn == QLatin1String("GSTSlabName")) {
-            sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM VAT t WHERE t.VoucherID = v.VoucherID AND "
-                                  "ACCESSLIKE(?, CASE WHEN IFNULL(t.OT1, '') = '' THEN '0' ELSE t.OT1 END))");
-            params << pattern;
+            sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM VAT t WHERE t.VoucherID = v.VoucherID AND ") +
+                   gstListPrefixCondition(QStringLiteral("CASE WHEN IFNULL(t.OT1, '') = '' THEN '0' ELSE t.OT1 END"),
+                                          query.searchText, params) +
+                   QLatin1Char(')');
         } else {
             const QString expr = gstListSearchExpression(query.searchColumn);
-            if (!expr.isEmpty()) {
-                sql += QStringLiteral(" AND ACCESSLIKE(?, %1)").arg(expr);
-                params << pattern;
-            }
+            if (!expr.isEmpty())
+                sql += QStringLiteral(" AND ") + gstListPrefixCondition(expr, query.searchText, params);
         }
     }
     sql += QStringLiteral(" ORDER BY v.EntryDate, v.VchNo, v.TransactionType");
