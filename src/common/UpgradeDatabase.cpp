@@ -39,6 +39,20 @@ void UpgradeDatabase(Db &companyDb)
                             "CREATE INDEX IF NOT EXISTS ixIFormSettingDetailsHead ON IFormSettingDetails(BillSundryID)",
                             "CREATE INDEX IF NOT EXISTS ixVoucherSubTypeDate ON Voucher(SubType, EntryDate)"})
         tryExec(companyDb, sql);
+    // Indexes of the voucher key and numbers: the new key is the largest id
+    // over every voucher table, the next number the largest of its kind.
+    for (const char *sql : {"CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeNo ON Voucher(TransactionType, SaleTypeID, VchNo)",
+                            "CREATE INDEX IF NOT EXISTS ixLedgerVoucher ON Ledger(VoucherID)",
+                            "CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID)",
+                            "CREATE INDEX IF NOT EXISTS ixVatVoucher ON VAT(VoucherID)",
+                            "CREATE INDEX IF NOT EXISTS ixRefVoucher ON Ref(VoucherID)",
+                            "CREATE INDEX IF NOT EXISTS ixBillSundryTransactionVoucher ON BillSundryTransaction(VoucherID)",
+                            "CREATE INDEX IF NOT EXISTS ixTransaction1Voucher ON Transaction1(VoucherID)",
+                            "CREATE INDEX IF NOT EXISTS ixBarcodeOwner ON Barcode(ItemID)",
+                            "CREATE INDEX IF NOT EXISTS ixSerialsVoucher ON Serials(VoucherID)",
+                            "CREATE INDEX IF NOT EXISTS ixTran1Voucher ON Tran1(VoucherID)",
+                            "CREATE INDEX IF NOT EXISTS ixVoucherMasterVoucher ON VoucherMaster(VoucherID)"})
+        tryExec(companyDb, sql);
     // The SMS owner switch and the diary's start-up switch each have a column
     // of their own, apart from the GST round-off (YN3) and the first serial
     // number's title (OT40).

@@ -140,6 +140,19 @@ int StoreAmount1(const Db &db, const QList<QPair<qint64, double>> &balances)
     return written;
 }
 
+void MoveStoredAmount1(const Db &db, const QHash<qint64, double> &changes)
+{
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+        const double change = Round15(it.value());
+        if (change == 0)
+            continue;
+        const QVariant stored = db.scalar(QStringLiteral("SELECT coalesce(Amount1, 0) FROM Account WHERE AccountID = ?"), {it.key()});
+        if (!stored.isValid())
+            continue;  // no such account: nothing is stored for it
+        db.exec(QStringLiteral("UPDATE Account SET Amount1 = ? WHERE AccountID = ?"), {Round15(stored.toDouble() + change), it.key()});
+    }
+}
+
 }  // namespace Balance
 
 using namespace Balance;

@@ -7,6 +7,7 @@
 // The five classic procedures below are fixed variants of it.
 
 #include <QtCore/QDate>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QString>
@@ -54,6 +55,13 @@ QList<QPair<qint64, double>> OfAllAccounts(const Db &db, const Variant &variant,
 // Stores balances in Account.Amount1, all in one transaction. Rows that fail
 // are skipped. Gives the number of accounts written.
 int StoreAmount1(const Db &db, const QList<QPair<qint64, double>> &balances);
+
+// Moves Account.Amount1 of each account by the change a voucher write made
+// to the sum of its posting lines (new lines less removed ones), inside the
+// caller's transaction. A stored balance that was the account's signed
+// opening plus all its lines stays exactly that, without reading the
+// account's other lines. Throws DbError, so the caller's write rolls back.
+void MoveStoredAmount1(const Db &db, const QHash<qint64, double> &changes);
 
 // An account id as screens pass it: the number at the start of the text;
 // no value when that is not a whole number (it can match no account).

@@ -1,5 +1,6 @@
 #include "orders/OrderDraft.h"
 
+#include "common/VoucherStore.h"
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
@@ -46,6 +47,17 @@ QString draftPrefixEnd(const QString &prefix) { return prefix + QString::fromUcs
 }  // namespace
 
 double Num(const QString &text) { return Val(text); }
+
+bool NumberKeyPasses(const QString &boxText, const QString &typed)
+{
+    const QString t = boxText + typed;
+    double ignored = 0;
+    if (TryParseNumber(t, &ignored))
+        return true;
+    static const QStringList starts = {QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("."),
+                                       QStringLiteral("-."), QStringLiteral("+.")};
+    return starts.contains(t.trimmed());
+}
 
 bool DateBox::set(const QDate &d)
 {
@@ -461,17 +473,14 @@ QString GetVchNumber(const Db &db)
 
 void VchNo(OrderDraft &d, const Db &db)
 {
-    QVariant top;
+    std::optional<qint64> saleType;
     if (d.numberingMode == QLatin1String("TypeWise")) {
         GetSaleTypeID(d, db);
         if (d.saleTypeId.trimmed().isEmpty())
             return;  // no sale type confirmed: nothing to count by
-        top = db.scalar(QStringLiteral("SELECT max(VchNo) FROM Voucher WHERE TransactionType = ? AND SaleTypeID = ?"),
-                        {d.tranType, static_cast<qint64>(Num(d.saleTypeId))});
-    } else {
-        top = db.scalar(QStringLiteral("SELECT max(VchNo) FROM Voucher WHERE TransactionType = ?"), {d.tranType});
+        saleType = static_cast<qint64>(Num(d.saleTypeId));
     }
-    d.vchNo = PlainNumber(draftNumOf(top) + 1);
+    d.vchNo = QString::number(VoucherStore::NextVchNo(db, d.tranType, saleType));
 }
 
 void GenerateBillNo(OrderDraft &d, const Db &db)
@@ -501,11 +510,6 @@ QString AlreadyBillNo(const OrderDraft &d, const Db &db, qint64 ownVoucherId)
     return QStringLiteral("Same Bill No. has been already issued to\rDt.= %1\rParty Name :- %2\rBill Amt. : %3")
         .arg(DbValue::fromStoredDate(q.value(0)).toString(QStringLiteral("dd-MM-yy")), draftTextOf(q.value(1)),
              PlainNumber(draftNumOf(q.value(2))));
-}
-
-qint64 NextVoucherId(const Db &db)
-{
-    return static_cast<qint64>(draftNumOf(db.scalar(QStringLiteral("SELECT max(VoucherID) FROM Voucher")))) + 1;
 }
 
 // ---------------------------------------------------------------- dates
@@ -660,7 +664,8 @@ QString GetDelievryDays(OrderDraft &d, const Db &db)
 std::vector<AccountHit> AccountLoad(const Db &db, const QString &text, int limit)
 {
     QString sql = QStringLiteral(
-        "SELECT a.AccountID, a.AccountName, a.AccountsGroupName, a.City, a.Amount1, a.OT21, a.mobile FROM Account a "
+        "SELECT a.AccountID, a.AccountName, a.AccountsGroupName, a.City, a.Amount1, a.OT21, a.mobile, a.Address, "
+        "a.Address2, a.phone, a.ITPAN, a.OT22, a.OT23 FROM Account a "
         "WHERE (a.AccountsGroupID IN (16, 17, 28) OR a.AccountsGroupID IN "
         "(SELECT AccountsGroupID FROM AccountsGroup WHERE UnderGroupID IN (16, 17, 28)))");
     QVariantList params;
@@ -684,6 +689,13 @@ std::vector<AccountHit> AccountLoad(const Db &db, const QString &text, int limit
         h.balance = amount > 0 ? Format2(amount) + QStringLiteral(" Dr.") : Format2(-amount) + QStringLiteral(" Cr.");
         h.gstin = draftTextOf(q.value(5));
         h.mobile = draftTextOf(q.value(6));
+        h.address = draftTextOf(q.value(7));
+        h.address2 = draftTextOf(q.value(8));
+        h.phone = draftTextOf(q.value(9));
+        h.pan = draftTextOf(q.value(10));
+        h.adhar = draftTextOf(q.value(11));
+        h.stateCode = draftTextOf(q.value(12));
+        h.amount1 = amount;
         hits.push_back(h);
     }
     return hits;

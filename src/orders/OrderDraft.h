@@ -178,7 +178,6 @@ void GenerateBillNo(OrderDraft &d, const Db &db);
 // order's own id (when > 0) is left out, so a save of a reopened order passes.
 QString AlreadyBillNo(const OrderDraft &d, const Db &db, qint64 ownVoucherId = 0);
 inline const char *kDuplicateTitle = "Duplicate Bill No. Not Allowed";
-qint64 NextVoucherId(const Db &db);
 // Entering the bill number box on a new order: voucher number and bill number.
 void ProposeNumbers(OrderDraft &d, const Db &db);
 
@@ -200,6 +199,9 @@ QString GetDelievryDays(OrderDraft &d, const Db &db);
 struct AccountHit {
     qint64 id = 0;
     QString name, group, city, balance, gstin, mobile;
+    // The details strip under the list.
+    QString address, address2, phone, pan, adhar, stateCode;
+    double amount1 = 0;
 };
 std::vector<AccountHit> AccountLoad(const Db &db, const QString &text, int limit = 100);
 // Pick by the party box: false when no account has the name (the party
@@ -267,6 +269,10 @@ QString ReadRoundEachItem(const Db &db);
 void CleanBox(OrderDraft &d);
 // Whether closing needs the cancel question.
 bool HoldsEntry(const OrderDraft &d);
+// The number filter of the amount boxes: a typed character passes when the
+// box's whole text with it appended still reads as a number (caret and
+// selection aside); a lone sign or point may begin one.
+bool NumberKeyPasses(const QString &boxText, const QString &typed);
 // Lenient number of a box; plain and two-decimal writers.
 double Num(const QString &text);
 

@@ -1,11 +1,14 @@
 #include "orders/frmSale.h"
+#include "orders/frmSaleSaving.h"
 
 #include <QtSql/QSqlQuery>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
@@ -20,6 +23,7 @@
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/modWindowHelpers.h"
 #include "common/ProgramFolder.h"
 #include "company/UserRights.h"
 #include "masters/MasterHandBack.h"
@@ -165,6 +169,25 @@ frmSale::frmSale()
     labels->addWidget(lblPartyPANNo);
     labels->addWidget(lblPartyBal);
     hp->addLayout(labels, 3, 4, 1, 2);
+    fraNavigation = panel(fraParty, "fraNavigation", QStringLiteral("Information Section"));
+    auto *hnav = new QHBoxLayout(fraNavigation);
+    hnav->setContentsMargins(2, 0, 2, 0);
+    for (const char *caption : {"|<", "<", ">", ">|"}) {
+        QPushButton *b = button(fraNavigation, "cmdNavigation", QString::fromLatin1(caption));
+        b->setObjectName(QStringLiteral("cmdNavigation%1").arg(cmdNavigation.size()));
+        b->setMaximumWidth(32);
+        b->setFocusPolicy(Qt::NoFocus);
+        cmdNavigation << b;
+        hnav->addWidget(b);
+    }
+    hp->addWidget(fraNavigation, 1, 6, 3, 1);
+    // The panel keeps its room while hidden, so the header does not jump
+    // each time the bill number box takes or leaves the focus.
+    QSizePolicy keep = fraNavigation->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    fraNavigation->setSizePolicy(keep);
+    for (QLineEdit *e : {txtDate, txtTryDate, txtDeliveryDate})
+        e->setMinimumWidth(90);
     auto *buttons = new QHBoxLayout;
     cmdItemsEntry = button(fraParty, "cmdItemsEntry", QStringLiteral("&1. Items"));
     cmdCharges = button(fraParty, "cmdCharges", QStringLiteral("&2. Charges"));
@@ -200,13 +223,35 @@ frmSale::frmSale()
         w->hide();
 
     // ---- party pick list
-    fraAccount = panel(this, "fraAccount", QStringLiteral("(Press F12 : View Ledger) (F3:Add New) "));
+    fraAccount = panel(this, "fraAccount", QString());
     auto *ha = new QVBoxLayout(fraAccount);
     LvAccount = list(fraAccount, "LvAccount",
-                     {QStringLiteral("AccountID"), QStringLiteral("Account Name"), QStringLiteral("Group"),
-                      QStringLiteral("Balance"), QStringLiteral("City"), QStringLiteral("GST No.")},
-                     {0, 4200, 2200, 1800, 1500, 2200});
+                     {"AccountID", "AccountName", "Group Name", "City", "Closing Bal.", "Address", "Address2", "Phone",
+                      "Mobile", "GSTNo", "PANNo", "AdharCard", "StateCode", "Amount1"},
+                     {0, 4500, 2000, 1900, 2400, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     ha->addWidget(LvAccount);
+    // The selected party's details: label, the list column it shows, caption.
+    const struct {
+        int column;
+        const char *caption;
+    } partyDetails[] = {{5, "Address     : "}, {6, ""},         {7, "Ph No.      : "}, {8, "Mobile    :"},
+                        {11, "Adhaar Card No. :"}, {12, "State Code         :"}, {10, "PAN No.  : "}, {9, "GST No    : "}};
+    auto *hd = new QGridLayout;
+    hd->setVerticalSpacing(0);
+    for (int i = 0; i < 8; ++i) {
+        QLabel *l = label(fraAccount, "lblAddress", QString());
+        l->setObjectName(QStringLiteral("lblAddress%1").arg(i));
+        l->setProperty("listColumn", partyDetails[i].column);
+        lblAddress << l;
+        const int row = i % 4, col = (i / 4) * 2;
+        hd->addWidget(label(fraAccount, nullptr, QString::fromLatin1(partyDetails[i].caption)), row, col);
+        hd->addWidget(l, row, col + 1);
+    }
+    hd->setColumnStretch(1, 1);
+    hd->setColumnStretch(3, 1);
+    lblAddress << label(fraAccount, "lblAddress8", QStringLiteral("(Press F12 : View Ledger) (F3:Add New) "));
+    hd->addWidget(lblAddress[8], 4, 0, 1, 4);
+    ha->addLayout(hd);
     root->addWidget(fraAccount);
 
     // ---- items
@@ -263,6 +308,7 @@ frmSale::frmSale()
                                         QStringLiteral("Tax Slab")},
                   {0, 4500, 2500, 1500});
     hl->addWidget(LvItem);
+    LvItem->setAlternatingRowColors(false);  // only the party, line and charge lists are striped
     root->addWidget(fraLvTemp);
 
     // ---- measurements of the line being entered
@@ -376,6 +422,10 @@ frmSale::frmSale()
     hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Card Amt. 1")), 2, 0);
     hy->addWidget(txtCardAmt, 2, 1);
     hy->addWidget(cboCardAccountName1, 2, 2);
+    cmdEditSaleType = button(fraPayment, "cmdEdit3", QStringLiteral("..."));
+    cmdEditSaleType->setMaximumWidth(28);
+    cmdEditSaleType->setToolTip(QStringLiteral("Sale Type"));
+    hy->addWidget(cmdEditSaleType, 2, 5);
     hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Transaction Ref. No.")), 2, 3);
     hy->addWidget(txtCardTransactionNo1, 2, 4);
     hy->addWidget(label(fraPayment, nullptr, QStringLiteral("eWallet Amt")), 3, 0);
@@ -390,6 +440,13 @@ frmSale::frmSale()
     hy->addWidget(txtChequeNo, 4, 4);
     hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Transaction Ref. No.")), 5, 3);
     hy->addWidget(txtBankTransactionNo, 5, 4);
+    dtpChequeDate = new QDateEdit(fraPayment);
+    dtpChequeDate->setObjectName(QStringLiteral("dtpChequeDate"));
+    dtpChequeDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    dtpChequeDate->setCalendarPopup(true);
+    dtpChequeDate->setDate(Clock::today());
+    hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Cheque Date")), 5, 0);
+    hy->addWidget(dtpChequeDate, 5, 1);
     root->addWidget(fraPayment);
 
     // ---- photographs
@@ -403,6 +460,7 @@ frmSale::frmSale()
     cmdAddPhoto = button(fraPhoto, "cmdEdit2", QStringLiteral("Add"));
     Lv6 = list(fraPhoto, "Lv6", {QStringLiteral("Photo Title"), QStringLiteral("Path")}, {1900, 0});
     Lv6->setMaximumHeight(90);
+    Lv6->setAlternatingRowColors(false);
     imgDocument = label(fraPhoto, "imgDocument", QString());
     imgDocument->setFixedSize(120, 90);
     imgDocument->setScaledContents(true);
@@ -441,16 +499,28 @@ frmSale::frmSale()
         c->setObjectName(QStringLiteral("cboVA%1").arg(i));
         c->setEditable(true);
         cboVA << c;
-        hva->addWidget(label(fraVoucherAdditional, nullptr, QStringLiteral("Field %1").arg(i + 1)), i / 5, (i % 5) * 2);
+        lblVA << label(fraVoucherAdditional, "lblVA", QStringLiteral("Additional %1").arg(i + 1));
+        lblVA.last()->setObjectName(QStringLiteral("lblVA%1").arg(i));
+        hva->addWidget(lblVA.last(), i / 5, (i % 5) * 2);
         hva->addWidget(c, i / 5, (i % 5) * 2 + 1);
         QLineEdit *e = box(fraAdditional, "txtItemAdditional");
         e->setObjectName(QStringLiteral("txtItemAdditional%1").arg(i));
         txtItemAdditional << e;
-        had->addWidget(label(fraAdditional, nullptr, QStringLiteral("Field %1").arg(i + 1)), i / 5, (i % 5) * 2);
+        lblF << label(fraAdditional, "lblF", QStringLiteral("Field %1").arg(i + 1));
+        lblF.last()->setObjectName(QStringLiteral("lblF%1").arg(i));
+        had->addWidget(lblF.last(), i / 5, (i % 5) * 2);
         had->addWidget(e, i / 5, (i % 5) * 2 + 1);
     }
     root->addWidget(fraVoucherAdditional);
     root->addWidget(fraAdditional);
+    fraBroker = panel(this, "fraBroker", QString());
+    auto *hbk = new QHBoxLayout(fraBroker);
+    cboBrokerName = new QComboBox(fraBroker);
+    cboBrokerName->setObjectName(QStringLiteral("cboBrokerName"));
+    cboBrokerName->setPlaceholderText(QStringLiteral("Select Agent Name"));
+    hbk->addWidget(label(fraBroker, nullptr, QStringLiteral("Salesman Name")));
+    hbk->addWidget(cboBrokerName, 1);
+    root->addWidget(fraBroker);
 
     Lv4 = list(this, "Lv4",
                {QStringLiteral("ItemID"), QStringLiteral("ItemName"), QStringLiteral("Parameter"), QStringLiteral("Value"),
@@ -475,7 +545,7 @@ frmSale::frmSale()
     root->addLayout(info);
 
     for (QGroupBox *g : {fraCharges, fraPayment, fraPhoto, fraMeasurement, fraAccount, fraLvTemp, fraNetRate,
-                         fraCashDetails, fraVoucherAdditional, fraAdditional})
+                         fraCashDetails, fraVoucherAdditional, fraAdditional, fraNavigation, fraBroker})
         g->hide();
 
     // ---- opening
@@ -492,6 +562,13 @@ frmSale::frmSale()
             banks << q.value(0).toString();
         for (QComboBox *c : {cboBankAccountName, cboCardAccountName1, cboeWalletAccountName})
             c->addItems(banks);
+        QSqlQuery agents = gCompanyDb.query(
+            QStringLiteral("SELECT AccountName FROM Account WHERE AccountsGroupID = 33 ORDER BY AccountName"));
+        cboBrokerName->addItem(QStringLiteral("N.A."));
+        while (agents.next())
+            cboBrokerName->addItem(agents.value(0).toString());
+        cboBrokerName->setCurrentIndex(0);
+        shapeAdditionalFields();
         Orders::BoundDates(m_draft, gCompanyDb);
         const QDate today = Clock::today();
         m_draft.date.value = today < m_draft.date.min ? m_draft.date.min
@@ -507,11 +584,13 @@ frmSale::frmSale()
     show();
     // The right to add decides whether the save button shows at all.
     UserRights::GetUserPositionAdd(UserRights::kOrder, cmdSave);
+    OrderSaving::Wire(this);
 
     // ---- wiring
     for (QWidget *w : findChildren<QWidget *>())
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QTableWidget *>(w))
             w->installEventFilter(this);
+    dtpChequeDate->installEventFilter(this);
     for (QLabel *l : {lblLastRecord, lblClose2, lblClose3, lblClosePhoto}) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
@@ -567,6 +646,32 @@ frmSale::frmSale()
         gOpenRecordName = txtAccount->text();
         ModVoucherUpdate::LoadAccountForEdit();
     });
+    connect(cmdEditSaleType, &QPushButton::clicked, this, [this] {
+        try {
+            openMaster(cboSaleTypeName, true);
+        } catch (const std::exception &e) {
+            ShowError(e);
+        }
+    });
+    connect(LvAccount, &QTableWidget::currentCellChanged, this, &frmSale::showPartyDetails);
+    // A row merely selected in the item list shows that item's stock.
+    connect(LvItem, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row < 0)
+            return;
+        gather();
+        m_draft.entry.itemId = frm_sale::cell(LvItem, row, 0);
+        try {
+            Orders::GetItemStock(m_draft, gCompanyDb);
+        } catch (const std::exception &e) {
+            ShowError(e);
+        }
+        txtItemID->setText(m_draft.entry.itemId);
+        lblAvailable->setText(m_draft.entry.available);
+    });
+    // Entry boxes start in their colour without the focus.
+    for (QWidget *w : findChildren<QWidget *>())
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w))
+            focusColour(w, false);
     connect(Lv1, &QTableWidget::cellDoubleClicked, this, [this](int row) {
         gather();
         Orders::ReopenLine(m_draft, row);
@@ -598,6 +703,8 @@ void frmSale::gather()
 {
     Orders::OrderDraft &d = m_draft;
     d.tranType = txtTranType->text();
+    // The Save button's caption is the mode: "&Update" rewrites a loaded order.
+    d.updating = cmdSave->text() == QLatin1String("&Update");
     d.voucherId = txtVoucherID->text();
     d.vchNo = txtVchNo->text();
     d.billNo = txtBillNo->text();
@@ -647,6 +754,7 @@ void frmSale::gather()
     p.bankAccount = cboBankAccountName->currentText();
     p.bankRef = txtBankTransactionNo->text();
     p.chequeNo = txtChequeNo->text();
+    p.chequeDate = dtpChequeDate->date();
 }
 
 void frmSale::showLines()
@@ -726,8 +834,12 @@ void frmSale::show()
     put(txtPercentage, c.percentage);
     put(txtBillSundryType, c.type);
     put(txtAmount, c.amount);
-    for (QLineEdit *b : {txtOnValue, txtPercentage, txtBillSundryType})
+    for (QLineEdit *b : {txtOnValue, txtPercentage, txtBillSundryType}) {
         b->setReadOnly(c.locked);
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::Base, VbColor(c.locked ? 0xC0C0C0 : 0xF3F3ED));
+        b->setPalette(pal);
+    }
     txtBillSundryType->setReadOnly(true);
     const Orders::Totals &t = d.totals;
     put(txtTotalQty, t.qty);
@@ -749,6 +861,8 @@ void frmSale::show()
     put(txtChequeAmt, p.cheque);
     put(txtBankTransactionNo, p.bankRef);
     put(txtChequeNo, p.chequeNo);
+    if (p.chequeDate.isValid() && dtpChequeDate->date() != p.chequeDate)
+        dtpChequeDate->setDate(p.chequeDate);
     showLines();
 }
 
@@ -768,7 +882,18 @@ void frmSale::lineChanged(void (*rule)(Orders::OrderDraft &, const Db *))
     } catch (const std::exception &ex) {
         ShowError(ex);
     }
+    publishParty();  // the line's tax looked the party up again
     show();
+}
+
+void frmSale::publishParty()
+{
+    // The party last looked up on an entry screen, for the screens and
+    // prints that read it.
+    gPartyStateCode = m_draft.partyStateCode;
+    gPartyGSTIN = m_draft.partyGSTIN;
+    gPartyEmail = m_draft.partyEmail;
+    gPartyCity = m_draft.partyCity;
 }
 
 void frmSale::AccountLoad()
@@ -777,8 +902,12 @@ void frmSale::AccountLoad()
         const auto hits = Orders::AccountLoad(gCompanyDb, txtAccount->text());
         QList<QStringList> rows;
         for (const Orders::AccountHit &h : hits)
-            rows << QStringList{QString::number(h.id), h.name, h.group, h.balance, h.city, h.gstin};
+            rows << QStringList{QString::number(h.id), h.name,  h.group, h.city,  h.balance,
+                                h.address,             h.address2, h.phone, h.mobile, h.gstin,
+                                h.pan,                 h.adhar,  h.stateCode, PlainNumber(h.amount1)};
         frm_sale::fillTexts(LvAccount, rows);
+        for (int r = 0; r < LvAccount->rowCount(); ++r)
+            LvAccount->item(r, 4)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -805,7 +934,9 @@ void frmSale::PickParty()
 {
     gather();
     try {
-        if (!Orders::PickaccName(m_draft, gCompanyDb)) {
+        const bool found = Orders::PickaccName(m_draft, gCompanyDb);
+        publishParty();
+        if (!found) {
             show();
             txtAccount->setFocus();
             return;
@@ -1028,6 +1159,8 @@ bool frmSale::enterIn(QObject *watched)
         }
         if (watched == cboDeliveryMode)
             return focus(txtDeliveryDate);
+        if (watched == cboBrokerName)
+            return focus(txtItemName);
         if (watched == txtDeliveryDate || watched == txtTryDate) {
             Orders::DateBox &b = watched == txtTryDate ? m_draft.tryDate : m_draft.deliveryDate;
             const QString refusal = Orders::CompleteFollowingDate(m_draft, b);
@@ -1041,7 +1174,10 @@ bool frmSale::enterIn(QObject *watched)
         if (watched == cboEntryType)
             return focus(txtItemName);
         if (watched == txtItemName) {
-            PickItem();
+            if (txtItemName->text().isEmpty())
+                LoadItemList();  // the whole list shows; the focus stays
+            else
+                PickItem();
             return true;
         }
         if (watched == txtDescriptions)
@@ -1109,7 +1245,8 @@ bool frmSale::enterIn(QObject *watched)
         const QList<QWidget *> payOrder = {txtCashAmt,          txtCardAmt,           cboCardAccountName1,
                                            txtCardTransactionNo1, txteWalletAmt,       cboeWalletAccountName,
                                            txteWalletTransactionNo, txtChequeAmt,      cboBankAccountName,
-                                           txtBankTransactionNo, txtChequeNo,          cmdOK};
+                                           txtBankTransactionNo, txtChequeNo,          dtpChequeDate,
+                                           cmdOK};
         const int at = payOrder.indexOf(qobject_cast<QWidget *>(watched));
         if (at >= 0 && at + 1 < payOrder.size())
             return focus(payOrder[at + 1]);
@@ -1150,6 +1287,31 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
             (watched == lblClose3 ? fraPayment : fraPhoto)->hide();
             return true;
         }
+    }
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        && (qobject_cast<QLineEdit *>(watched) || qobject_cast<QComboBox *>(watched))) {
+        const bool in = event->type() == QEvent::FocusIn;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        focusColour(static_cast<QWidget *>(watched), in);
+        auto *e = qobject_cast<QLineEdit *>(watched);
+        if (in && e && watched != txtAccount) {
+            if (reason == Qt::MouseFocusReason)
+                QTimer::singleShot(0, e, [e] { e->selectAll(); });  // after the click has placed the caret
+            else
+                e->selectAll();
+        }
+        if (in && watched == txtQty)
+            fraLvTemp->hide();
+        if (in && watched == txtItemName) {
+            fraAccount->hide();
+            fraNavigation->hide();
+        }
+        if (in && watched == txtAccount)
+            fraAccount->show();
+        if (watched == txtBillNo)
+            fraNavigation->setVisible(in);
+        if (!in && watched == txtSelectedPrice && reason != Qt::ActiveWindowFocusReason && isVisible())
+            lineChanged(&Orders::CalculateTax);
     }
     if (event->type() == QEvent::FocusIn && watched == txtBillNo) {
         gather();
@@ -1200,10 +1362,46 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
                 txtVchNo->setText(answer);
             return true;
         }
+        // Amount boxes take what keeps their text a number.
+        if ((watched == txtQty || watched == txtSelectedPrice || watched == txtBasicAmount || watched == txtDiscountAmt
+             || watched == txtSubtotal)
+            && !k->text().isEmpty() && k->text().at(0).isPrint()
+            && !Orders::NumberKeyPasses(static_cast<QLineEdit *>(watched)->text(), k->text()))
+            return true;
+        if (k->key() == Qt::Key_F3 && watched == txtSelectedPrice) {
+            fraNetRate->show();
+            txtNetRate->setFocus();
+            return true;
+        }
+        if (k->key() == Qt::Key_F3 && watched == cboBrokerName) {
+            MasterHandBack::Open(QStringLiteral("frmAccounts"), QStringLiteral("SALEBROKER"),
+                                 QStringLiteral("cboAccountsGroupName"), QStringLiteral("Salesman"));
+            return true;
+        }
         // Date boxes take digits, "-", "." and "/" only.
         if ((watched == txtDate || watched == txtDeliveryDate || watched == txtTryDate) && !k->text().isEmpty()
             && k->text().at(0).isPrint() && !QStringLiteral("0123456789-./").contains(k->text().at(0)))
             return true;
+        if (k->key() == Qt::Key_F1 && watched == txtItemName && txtItemName->text().isEmpty()) {
+            MsgBox::Show(QStringLiteral("Fill Up Proper Item Name"), MsgBox::vbInformation);
+            txtItemName->setFocus();
+            return true;
+        }
+        if (k->key() == Qt::Key_F1 && watched == LvItem) {
+            // The selected row's item, opened for change by its name.
+            if (LvItem->currentRow() >= 0) {
+                txtItemName->setText(frm_sale::cell(LvItem, LvItem->currentRow(), 1));
+                openMaster(txtItemName, true);
+            }
+            return true;
+        }
+        if (k->key() == Qt::Key_Down && watched == txtItemName) {
+            if (fraLvTemp->isVisible() && LvItem->rowCount() > 0) {
+                LvItem->setCurrentCell(0, 1);
+                LvItem->setFocus();
+            }
+            return true;
+        }
         if ((k->key() == Qt::Key_F1 || k->key() == Qt::Key_F3)
             && (watched == txtItemName || watched == cboSaleTypeName || watched == cboBillSundryName)) {
             openMaster(watched, k->key() == Qt::Key_F1);
@@ -1221,6 +1419,10 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
             // Typing in a pick list goes on typing in its box.
             QLineEdit *boxOf = watched == LvAccount ? txtAccount : txtItemName;
             const QString t = k->text();
+            if (watched == LvItem && LvItem->rowCount() == 0 && !t.isEmpty() && t.at(0).isPrint()) {
+                txtItemName->setFocus();  // an empty list hands the key's turn back to the box
+                return true;
+            }
             if (k->key() == Qt::Key_Backspace) {
                 boxOf->clear();
                 watched == LvAccount ? AccountLoad() : LoadItemList();
@@ -1228,7 +1430,7 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
                     boxOf->setFocus();
                 return true;
             }
-            if (k->key() == Qt::Key_Up && static_cast<QTableWidget *>(watched)->currentRow() <= 0 && watched == LvAccount) {
+            if (k->key() == Qt::Key_Up && static_cast<QTableWidget *>(watched)->currentRow() <= 0) {
                 boxOf->setFocus();
                 return true;
             }
@@ -1247,6 +1449,74 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmSale::showPartyDetails()
+{
+    const int row = LvAccount->currentRow();
+    if (row < 0 || LvAccount->rowCount() == 0)
+        return;  // the strip keeps the last row shown
+    for (int i = 0; i < 8; ++i)
+        lblAddress[i]->setText(frm_sale::cell(LvAccount, row, lblAddress[i]->property("listColumn").toInt()));
+}
+
+void frmSale::shapeAdditionalFields()
+{
+    const Orders::AdditionalShape shape = Orders::LoadNoOfAdditionalField(gCompanyDb);
+    const struct {
+        QGroupBox *frame;
+        QList<QLabel *> captions;
+        QList<QWidget *> boxes;
+        int count;
+        const QStringList &texts;
+        bool order;
+    } panels[] = {
+        {fraAdditional, lblF, {txtItemAdditional.begin(), txtItemAdditional.end()}, shape.lineCount, shape.lineCaptions, false},
+        {fraVoucherAdditional, lblVA, {cboVA.begin(), cboVA.end()}, shape.orderCount, shape.orderCaptions, true},
+    };
+    for (const auto &p : panels) {
+        for (int i = 0; i < p.texts.size() && i < p.captions.size(); ++i)
+            p.captions[i]->setText(p.texts[i]);
+        const int height = Orders::AdditionalPanelHeight(p.order, p.count);
+        if (height == 0)
+            continue;  // the panel keeps its ten boxes
+        p.frame->setFixedHeight(height / 15);
+        for (int i = 0; i < p.boxes.size(); ++i) {
+            p.boxes[i]->setVisible(i < p.count);
+            p.captions[i]->setVisible(i < p.count);
+        }
+    }
+}
+
+bool frmSale::GetCheckStateCode()
+{
+    gather();
+    const QString missing = Orders::GetCheckStateCode(gCompanyCountry, gCompanyStateCodeText, m_draft.partyStateCode);
+    if (missing.isEmpty())
+        return true;
+    MsgBox::Show(missing, MsgBox::vbCritical, QString::fromLatin1(Orders::kStateCodeTitle));
+    return false;
+}
+
+void frmSale::focusColour(QWidget *box, bool focused)
+{
+    // Header boxes have their own pair of colours; the charge boxes show
+    // their lock state instead; the rest turn white with the focus.
+    const bool header = box == txtAccount || box == txtBillNo || box == cboSaleTypeName || box == txtDeliveryDate;
+    if (box == txtOnValue || box == txtPercentage || box == txtBillSundryType)
+        return;
+    if (auto *e = qobject_cast<QLineEdit *>(box); e && e->isReadOnly())
+        return;
+    QColor colour;
+    if (header)
+        colour = focused ? VbColor(0xFAFADC) : VbColor(0xF2FFFE);
+    else if (box == txtDate && !focused)
+        colour = VbColor(0xF3F3ED);
+    else
+        colour = focused ? VbColor(0xFFFFFF) : VbColor(0xFEF7F3);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, colour);
+    box->setPalette(pal);
 }
 
 void frmSale::openMaster(QObject *box, bool modify)

@@ -15,6 +15,7 @@ class QComboBox;
 class QPushButton;
 class QTableWidget;
 class QGroupBox;
+class QDateEdit;
 
 class frmSale : public QWidget {
     Q_OBJECT
@@ -45,6 +46,17 @@ public:
     QGroupBox *fraParty, *fraItems, *fraCharges, *fraTotals, *fraPayment, *fraPhoto, *fraMeasurement, *fraAccount,
         *fraLvTemp, *fraNetRate;
     QTableWidget *Lv1, *Lv2, *Lv4, *Lv6, *Grid, *LvAccount, *LvItem;
+    // The party's details strip (0 to 7 from the list row, 8 the key hint).
+    QList<QLabel *> lblAddress;
+    // Captions of the line's and the order's additional fields.
+    QList<QLabel *> lblF, lblVA;
+    // "Information Section": four buttons without action, shown with the bill
+    // number box. The salesman box is dormant: its panel is never shown.
+    QGroupBox *fraNavigation, *fraBroker;
+    QList<QPushButton *> cmdNavigation;
+    QComboBox *cboBrokerName;
+    QPushButton *cmdEditSaleType;  // the payment panel's way to the sale type
+    QDateEdit *dtpChequeDate;
     QPushButton *cmdSave, *cmdDelete, *cmdPrint, *cmdClose, *cmdAttach, *cmdItemsEntry, *cmdCharges,
         *cmdPaymentOptions, *cmdOK, *cmdAdd, *cmdEditNewParty, *cmdEditParty;
 
@@ -64,6 +76,9 @@ public Q_SLOTS:
     void ShowCharges();
     void ShowPayment();
     void CleanBox();
+    // The GST state-code guard of the save: false after telling the user
+    // which code is missing.
+    bool GetCheckStateCode();
     // Applies the modify, delete and print rights when a saved order is loaded.
     void ApplyModifyRights();
     void ChoosePhoto();
@@ -83,6 +98,10 @@ private:
     void message(const QString &text, int style);
     bool enterIn(QObject *watched);
     void openMaster(QObject *box, bool modify);
+    void focusColour(QWidget *box, bool focused);
+    void showPartyDetails();
+    void shapeAdditionalFields();
+    void publishParty();
     Orders::OrderDraft m_draft;
     bool m_showing = false;
 };

@@ -1,5 +1,6 @@
 #include "purchases/PurchaseLookups.h"
 
+#include "common/VoucherStore.h"
 #include "common/Db.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
@@ -278,9 +279,7 @@ std::optional<ChargeHead> ChargeHeadNamed(const Db &db, const QString &name)
 
 qint64 NextVchNo(const Db &db, const QString &kind)
 {
-    const QVariant v =
-        db.scalar(QStringLiteral("SELECT max(CAST(VchNo AS REAL)) FROM Voucher WHERE TransactionType = ?"), {kind});
-    return (v.isNull() ? 0 : static_cast<qint64>(purchaseLookupsNumber(v))) + 1;
+    return VoucherStore::NextVchNo(db, kind);
 }
 
 std::optional<QString> DuplicateBillMessage(const Db &db, const QString &billNo, const QString &kind,
@@ -466,25 +465,10 @@ QString DeleteQuestion(const PurchaseDraft &draft)
 
 void DeletePurchase(const Db &db, qint64 voucherId)
 {
-    DbTransaction tx(db);
-    QList<qint64> accounts;
-    {
-        QSqlQuery q = db.query(QStringLiteral("SELECT DISTINCT AccountID FROM Ledger WHERE VoucherID = ?"), {voucherId});
-        while (q.next())
-            if (!q.value(0).isNull())
-                accounts << q.value(0).toLongLong();
-    }
-    for (const char *table : {"Voucher", "Inventory", "VAT", "Ledger", "Ref", "BillSundryTransaction"})
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE VoucherID = ?").arg(QLatin1String(table)), {voucherId});
-    // The stored balances of the posted accounts follow the removed lines.
-    QList<QPair<qint64, double>> balances;
-    const Balance::Variant v{Balance::Opening::Signed, Balance::Books::Full, Balance::Bound::None};
-    for (qint64 a : accounts)
-        if (auto b = Balance::OfAccount(db, a, v))
-            balances << qMakePair(a, *b);
-    for (const auto &b : balances)
-        db.exec(QStringLiteral("UPDATE Account SET Amount1 = ? WHERE AccountID = ?"), {b.second, b.first});
-    tx.commit();
+    static const QStringList kPurchaseTables = {QStringLiteral("Voucher"), QStringLiteral("Inventory"),
+                                                QStringLiteral("VAT"),     QStringLiteral("Ledger"),
+                                                QStringLiteral("Ref"),     QStringLiteral("BillSundryTransaction")};
+    VoucherStore::DeleteVoucher(db, voucherId, kPurchaseTables);
 }
 
 }  // namespace Purchases

@@ -19,6 +19,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -94,7 +95,7 @@ TEST_F(FrmSaleTest, AnOrderEnteredFromTheMainWindow)
     auto *w = Windows::Find<frmSale>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "ORDER");
-    EXPECT_FALSE(w->cmdSave->isEnabled());
+    EXPECT_TRUE(w->cmdSave->isEnabled());  // saving is wired; delete waits for a loaded order
     EXPECT_FALSE(w->cmdDelete->isEnabled());
     EXPECT_FALSE(w->cmdPrint->isEnabled());
     EXPECT_EQ(w->txtDate->text(), "10-06-2025");
@@ -317,6 +318,150 @@ TEST_F(FrmSaleTest, AnEmptyOrderClosesWithoutAQuestionAndF3HandsANewPartyBack)
     settle();
     EXPECT_TRUE(MsgBox::History().empty());
     EXPECT_EQ(Windows::Find<frmSale>(), nullptr);
+}
+
+QColor baseOf(QWidget *w) { return w->palette().color(QPalette::Base); }
+
+void focusTo(QWidget *w, bool in)
+{
+    QFocusEvent e(in ? QEvent::FocusIn : QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST_F(FrmSaleTest, BoxColoursNumberFilterPartyStripAndThePaymentPanelsLinks)
+{
+    const Db &db = gCompanyDb;
+    db.exec(QStringLiteral("UPDATE Account SET Address = '12 Park St', phone = '2211', ITPAN = 'ABCDE1234F', OT22 = '9999' "
+                           "WHERE AccountID = 500"));
+    db.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID) VALUES (600, 'Suresh Agent', 33)"));
+    db.exec(QStringLiteral("INSERT INTO Additional (MasterType, NoOfFields, OT1) VALUES ('Items', 3, 'Fabric'), "
+                           "('Order', 0, 'Occasion')"));
+    auto *w = Windows::Show<frmSale>();
+
+    // Colours: ordinary boxes white with the focus, the header pair, the
+    // order date's own colour without it.
+    const struct {
+        QWidget *box;
+        QColor in, out;
+    } colours[] = {{w->txtQty, QColor(255, 255, 255), QColor(243, 247, 254)},
+                   {w->txtItemName, QColor(255, 255, 255), QColor(243, 247, 254)},
+                   {w->txtAccount, QColor(220, 250, 250), QColor(254, 255, 242)},
+                   {w->txtBillNo, QColor(220, 250, 250), QColor(254, 255, 242)},
+                   {w->cboSaleTypeName, QColor(220, 250, 250), QColor(254, 255, 242)},
+                   {w->txtDeliveryDate, QColor(220, 250, 250), QColor(254, 255, 242)},
+                   {w->txtDate, QColor(255, 255, 255), QColor(237, 243, 243)}};
+    for (const auto &c : colours) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        EXPECT_EQ(baseOf(c.box), c.out);
+        focusTo(c.box, true);
+        EXPECT_EQ(baseOf(c.box), c.in);
+        focusTo(c.box, false);
+        EXPECT_EQ(baseOf(c.box), c.out);
+    }
+    // The navigation panel comes and goes with the bill number box.
+    EXPECT_FALSE(w->fraNavigation->isVisibleTo(w));
+    focusTo(w->txtBillNo, true);
+    EXPECT_TRUE(w->fraNavigation->isVisibleTo(w));
+    ASSERT_EQ(w->cmdNavigation.size(), 4);
+    EXPECT_EQ(w->cmdNavigation[3]->text(), ">|");
+    SaveWindowPng(w, QStringLiteral("frmSale_navigation"));
+    focusTo(w->txtBillNo, false);
+    EXPECT_FALSE(w->fraNavigation->isVisibleTo(w));
+
+    // The amount boxes refuse what would not leave a number.
+    type(w->txtBasicAmount, QStringLiteral("12a.5."));
+    EXPECT_EQ(w->txtBasicAmount->text(), "12.5");
+    keyClick(w->txtBasicAmount, Qt::Key_Backspace);
+    EXPECT_EQ(w->txtBasicAmount->text(), "12.");
+    type(w->txtQty, QStringLiteral("x2"));
+    EXPECT_EQ(w->txtQty->text(), "2");
+    type(w->txtDiscountRate, QStringLiteral("1x"));
+    EXPECT_EQ(w->txtDiscountRate->text(), "1x") << "the rate box has no filter";
+
+    // The party's details strip follows the selected row.
+    type(w->txtAccount, QStringLiteral("Ravi"));
+    ASSERT_EQ(w->LvAccount->rowCount(), 1);
+    EXPECT_EQ(w->LvAccount->item(0, 4)->text(), "0.00 Cr.");
+    w->LvAccount->setCurrentCell(0, 1);
+    EXPECT_EQ(w->lblAddress[0]->text(), "12 Park St");
+    EXPECT_EQ(w->lblAddress[2]->text(), "2211");
+    EXPECT_EQ(w->lblAddress[3]->text(), "98200");
+    EXPECT_EQ(w->lblAddress[4]->text(), "9999");
+    EXPECT_EQ(w->lblAddress[5]->text(), "27");
+    EXPECT_EQ(w->lblAddress[6]->text(), "ABCDE1234F");
+    SaveWindowPng(w, QStringLiteral("frmSale_party"));
+
+    // The dormant salesman box and the additional fields' shapes.
+    EXPECT_EQ(w->cboBrokerName->currentText(), "N.A.");
+    EXPECT_EQ(w->cboBrokerName->itemText(1), "Suresh Agent");
+    EXPECT_FALSE(w->fraBroker->isVisibleTo(w));
+    EXPECT_EQ(w->lblF[0]->text(), "Fabric");
+    EXPECT_FALSE(w->txtItemAdditional[2]->isHidden());
+    EXPECT_TRUE(w->txtItemAdditional[3]->isHidden());
+    EXPECT_EQ(w->fraAdditional->maximumHeight(), 1935 / 15);
+    EXPECT_EQ(w->lblVA[0]->text(), "Occasion");
+    EXPECT_FALSE(w->cboVA[9]->isHidden()) << "a count of 0 keeps all ten boxes";
+    EXPECT_EQ(w->lblVA[1]->text(), "");
+
+    // The item box: Enter on an empty box lists every item, Down goes into
+    // the list, a selected row shows its stock, Up on the first row returns.
+    w->txtItemName->clear();
+    w->fraLvTemp->hide();
+    enter(w->txtItemName);
+    EXPECT_TRUE(w->fraLvTemp->isVisibleTo(w));
+    EXPECT_EQ(w->LvItem->rowCount(), 2);
+    EXPECT_TRUE(w->txtItemID->text().isEmpty()) << "no item is picked";
+    keyClick(w->txtItemName, Qt::Key_Down);
+    EXPECT_EQ(w->LvItem->currentRow(), 0);
+    EXPECT_EQ(w->txtItemID->text(), "1");
+    EXPECT_EQ(w->lblAvailable->text(), "Stock : 0.00");
+    keyClick(w->LvItem, Qt::Key_F1);
+    settle();
+    EXPECT_EQ(gOpenContext, "ITEM ENTRY");
+    EXPECT_EQ(gOpenRecordName, "Shirt");
+    if (QWidget *items = Windows::Find(QStringLiteral("frmItems")))
+        Windows::Close(items);
+    settle();
+    w->txtItemName->clear();
+    keyClick(w->txtItemName, Qt::Key_F1);
+    EXPECT_EQ(MsgBox::LastText(), "Fill Up Proper Item Name");
+    // F3 in the price asks for the net price.
+    keyClick(w->txtSelectedPrice, Qt::Key_F3);
+    EXPECT_TRUE(w->fraNetRate->isVisibleTo(w));
+
+    // The payment panel's picture opens the order's sale type for change.
+    w->cmdPaymentOptions->click();
+    w->cmdEditSaleType->click();
+    settle();
+    EXPECT_EQ(gOpenContext, "Voucher");
+    EXPECT_EQ(gOpenRecordName, "Counter");
+    QWidget *saleType = Windows::Find(QStringLiteral("frmSaleType"));
+    ASSERT_NE(saleType, nullptr);
+    Windows::Close(saleType);
+    settle();
+
+    // The cheque date is part of the split and of its Enter path.
+    w->dtpChequeDate->setDate(QDate(2025, 6, 12));
+    EXPECT_EQ(w->Draft().payment.chequeDate, QDate(2025, 6, 12));
+    SaveWindowPng(w, QStringLiteral("frmSale_payment_cheque"));
+
+    // The save's state-code guard: the company's code first, then the party's.
+    gCompanyCountry = QStringLiteral("India");
+    gCompanyStateCodeText.clear();
+    EXPECT_FALSE(w->GetCheckStateCode());
+    EXPECT_TRUE(MsgBox::LastText().startsWith("Company State Code can't be blank"));
+    EXPECT_EQ(MsgBox::History().back().title, "Enter State Name & State Code");
+    EXPECT_EQ(MsgBox::History().back().style, MsgBox::vbCritical);
+    gCompanyStateCodeText = QStringLiteral("27");
+    EXPECT_FALSE(w->GetCheckStateCode()) << "no party picked yet";
+    EXPECT_TRUE(MsgBox::LastText().startsWith("Account Master State Code can't be blank"));
+    type(w->txtAccount, QStringLiteral("Ravi Kumar"));
+    enter(w->txtAccount);
+    EXPECT_TRUE(w->GetCheckStateCode());
+    EXPECT_EQ(gPartyStateCode, "27") << "the pick publishes the party";
+    gPartyStateCode.clear();
+    gCompanyCountry.clear();
+    gCompanyStateCodeText.clear();
 }
 
 }  // namespace frm_sale_test

@@ -3,6 +3,7 @@
 // the payment split, numbering and its duplicate message, the dates, the party
 // look-ups, last rate and measurements, the clipboard paste, and the mends.
 
+#include "common/VoucherStore.h"
 #include "common/Db.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -267,13 +268,13 @@ TEST_F(OrderDraftDb, NumberingPerKindOrPerSaleTypeAndTheDuplicateMessage)
     ProposeNumbers(d, db());
     EXPECT_EQ(d.vchNo, "1");
     EXPECT_EQ(d.billNo, "ORD/1");
-    EXPECT_EQ(NextVoucherId(db()), 1);
+    EXPECT_EQ(VoucherStore::NextVoucherId(db()), 1);
 
     order(1, 5, QStringLiteral("ORD/5"), 1);
     db().exec(QStringLiteral("INSERT INTO Voucher (VoucherID, VchNo, TransactionType) VALUES (9, 40, 'Sale')"));
     ProposeNumbers(d, db());
     EXPECT_EQ(d.vchNo, "6");
-    EXPECT_EQ(NextVoucherId(db()), 10);
+    EXPECT_EQ(VoucherStore::NextVoucherId(db()), 10);
 
     // TypeWise counts each sale type alone; the type in the box is looked up first.
     db().exec(QStringLiteral("UPDATE VoucherNumbering SET Sale = 'TypeWise'"));
@@ -436,6 +437,34 @@ TEST_F(OrderDraftDb, BalanceLeavesOutTheOrderOnScreenAndListFiltersGroups)
     EXPECT_EQ(hits[0].name, "Ravi Kumar");
     EXPECT_EQ(hits[0].balance, "0.00 Cr.");
     EXPECT_TRUE(AccountLoad(db(), QStringLiteral("r%")).empty()) << "typed wildcards are literal";
+
+    // The details strip reads the hit's hidden columns.
+    db().exec(QStringLiteral("UPDATE Account SET Address = '4 Mill Rd', Address2 = NULL, phone = '2211', ITPAN = 'ABCDE1234F', "
+                             "OT22 = '9999', OT21 = '27ABCDE1234F1Z5', Amount1 = -12.5 WHERE AccountID = ?"),
+              {id});
+    const AccountHit h = AccountLoad(db(), QStringLiteral("Ravi K")).at(0);
+    EXPECT_EQ(h.address, "4 Mill Rd");
+    EXPECT_EQ(h.address2, "");
+    EXPECT_EQ(h.phone, "2211");
+    EXPECT_EQ(h.pan, "ABCDE1234F");
+    EXPECT_EQ(h.adhar, "9999");
+    EXPECT_EQ(h.stateCode, "27");
+    EXPECT_EQ(h.gstin, "27ABCDE1234F1Z5");
+    EXPECT_EQ(h.balance, "12.50 Cr.");
+    EXPECT_EQ(h.amount1, -12.5);
+}
+
+TEST(OrderScreen, AmountBoxesTakeOnlyWhatKeepsANumber)
+{
+    const struct {
+        const char *box, *typed;
+        bool passes;
+    } cases[] = {{"", "1", true},     {"12", "a", false},   {"12", ".", true},  {"12.", "5", true},
+                 {"12.5", ".", false}, {"", "-", true},     {"-", "5", true},   {"", ".", true},
+                 {"12", "-", false},  {"12", "e", false},   {"1", "2", true},   {"abc", "1", false}};
+    for (const auto &c : cases)
+        EXPECT_EQ(NumberKeyPasses(QString::fromUtf8(c.box), QString::fromUtf8(c.typed)), c.passes)
+            << c.box << " + " << c.typed;
 }
 
 TEST_F(OrderDraftDb, LastRateLastMeasurementsAndPaste)

@@ -265,6 +265,8 @@ TEST_F(PurchaseWindowTest, DeleteOfAReopenedBillAndAFailedDelete)
     for (const char *t : {"Inventory", "VAT", "Ledger", "Ref", "BillSundryTransaction"})
         gCompanyDb.exec(QStringLiteral("INSERT INTO %1 (VoucherID) VALUES (9)").arg(QLatin1String(t)));
     gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET AccountID = 5001, Amount1 = -118 WHERE VoucherID = 9"));
+    // The stored balance holds the bill, as a posting leaves it.
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET Amount1 = -418 WHERE AccountID = 5001"));
 
     Purchases::PurchaseDraft bill;
     bill.kind = Purchases::kPurchase;

@@ -1445,6 +1445,8 @@ CREATE INDEX IF NOT EXISTS ixVoucherKindDate ON Voucher(TransactionType, EntryDa
 CREATE INDEX IF NOT EXISTS ixVoucherDate ON Voucher(EntryDate);
 CREATE INDEX IF NOT EXISTS ixVoucherAccount ON Voucher(AccountID);
 CREATE INDEX IF NOT EXISTS ixVoucherParty ON Voucher(PartyID);
+-- The next number of a kind, within a sale type under "TypeWise" numbering.
+CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeNo ON Voucher(TransactionType, SaleTypeID, VchNo);
 
 CREATE INDEX IF NOT EXISTS ixInventoryItem ON Inventory(ItemId, EntryDate);
 CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID);

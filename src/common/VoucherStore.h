@@ -1,0 +1,159 @@
+#pragma once
+// The voucher tables as every writer and reader shares them. A voucher is one
+// Voucher row and any number of rows carrying its VoucherID in Ledger,
+// Inventory, VAT, Ref, BillSundryTransaction, Transaction1 and Barcode (where
+// ItemID holds the voucher's id). This module owns the rules all writers
+// follow: the key (largest id over the table set plus one), the number within
+// a kind (and sale type under "TypeWise" numbering), removing a writer's own
+// set of tables, the Ledger row copied from its account with Amount, DC and
+// Amount1, the check that a voucher's Amount1 sum to zero to the paisa, and
+// the stored balances (Account.Amount1) of every account a write posts or
+// un-posts, refreshed through the balance service in the same transaction.
+//
+// A writer opens a VoucherWriter (one transaction), takes a new key or
+// removes the old rows of a rewrite, adds its rows and commits; anything that
+// goes wrong before the commit leaves the books exactly as they were.
+// Database failures come back as DbError, refusals (an account that does not
+// exist, a voucher that does not balance) as VoucherError.
+
+#include <QtCore/QDate>
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+class Db;
+class DbTransaction;
+
+namespace VoucherStore {
+
+// A write refused before the books change; the text is shown to the user.
+class VoucherError : public std::runtime_error {
+public:
+    explicit VoucherError(const QString &text);
+    QString text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+// Every table that holds voucher rows, the eight of every kind first, then
+// the extra tables some writers keep (journal masters, serials).
+const QStringList &AllVoucherTables();
+// The column that ties a table's rows to their voucher: ItemID in Barcode,
+// VoucherID everywhere else.
+QString OwnerColumn(const QString &table);
+
+// The order's table sets, in the order their rows are removed before a
+// rewrite and on a delete.
+const QStringList &OrderRewriteSet();
+const QStringList &OrderDeleteSet();
+
+// The key of a new voucher: the largest id held by any voucher table, plus
+// one (1 for empty books), so that rows an older file left without a voucher
+// are never adopted by the next one.
+qint64 NextVoucherId(const Db &db);
+
+// The numbering mode of a class of document: the column of the one
+// VoucherNumbering row ("Sale" for orders). Empty when the row or the column
+// is missing.
+QString NumberingMode(const Db &db, const QString &column);
+// The next number within a kind: the largest VchNo of the kind's Voucher
+// rows plus one (1 when there is none). With a sale type the count runs
+// within that sale type as well ("TypeWise").
+qint64 NextVchNo(const Db &db, const QString &kind, std::optional<qint64> saleTypeId = std::nullopt);
+
+// One row to append: columns in the order they are written.
+using Row = QList<QPair<QString, QVariant>>;
+// Appends the row to the table with bound values. Throws DbError.
+void Insert(const Db &db, const QString &table, const Row &row);
+
+// Removes the voucher's rows from each table of the set, in the set's order.
+// Gives the number of rows removed.
+qint64 DeleteRows(const Db &db, qint64 voucherId, const QStringList &tables);
+
+// The account columns a Ledger row copies.
+struct AccountCopy {
+    qint64 id = 0;
+    QString name;
+    QVariant groupId, groupName, underGroupId, underGroupName;
+};
+std::optional<AccountCopy> ReadAccount(const Db &db, qint64 accountId);
+// The first account whose name matches, without regard to case.
+std::optional<AccountCopy> ReadAccountByName(const Db &db, const QString &name);
+
+// The columns every Ledger row of a voucher repeats.
+struct VoucherHead {
+    qint64 voucherId = 0;
+    QDate date;
+    QString tranType;
+};
+
+// One posting line. Amount is written as given and DC names the side:
+// Amount1 is +Amount for "D" and -Amount for "C" (a writer may post a
+// negative amount on its side; Amount1 keeps the rule).
+struct Posting {
+    AccountCopy account;
+    double amount = 0;
+    QString dc;  // "D" or "C"
+    QString subType, ot5, om6;
+    std::optional<QString> shortNarration;  // written only when set
+    Row extra;                              // further columns of the writer
+};
+// The signed amount of a side: +amount for "D", -amount for "C".
+double SignedAmount(double amount, const QString &dc);
+// The Ledger row of a posting, columns in the writer's order.
+Row LedgerRow(const VoucherHead &head, const Posting &p);
+
+// The sum of the voucher's Amount1 rounded to the paisa, and the two sides.
+struct LedgerTotals {
+    double debit = 0, credit = 0, net = 0;
+    bool balanced() const { return net == 0; }
+};
+LedgerTotals VoucherTotals(const Db &db, qint64 voucherId);
+// Refuses (VoucherError) a voucher whose Amount1 do not sum to zero to the paisa.
+void CheckBalanced(const Db &db, qint64 voucherId);
+
+// The sum of Amount1 of the voucher's Ledger rows, per account posted.
+QHash<qint64, double> PostedSums(const Db &db, qint64 voucherId);
+
+// One voucher write in one transaction. Construction begins the transaction;
+// destruction without commit() rolls everything back.
+class VoucherWriter {
+public:
+    explicit VoucherWriter(const Db &db);
+    ~VoucherWriter();
+    VoucherWriter(const VoucherWriter &) = delete;
+    VoucherWriter &operator=(const VoucherWriter &) = delete;
+
+    // A new voucher: takes the key now, inside the transaction.
+    qint64 takeNewId();
+    // A rewrite: removes the voucher's rows from the writer's set (the
+    // accounts they posted are refreshed at the commit); the id is kept.
+    void rewrite(qint64 voucherId, const QStringList &tables);
+    qint64 id() const { return m_id; }
+
+    void insert(const QString &table, const Row &row) const;
+    void post(const VoucherHead &head, const Posting &p);
+
+    // Checks the balance, moves the stored balance of every account posted
+    // before or after by the change of its lines, and commits.
+    void commit();
+
+private:
+    const Db &m_db;
+    std::unique_ptr<DbTransaction> m_tx;
+    qint64 m_id = 0;
+    QHash<qint64, double> m_removed;  // sums of the rows a rewrite removed
+};
+
+// Deletes a voucher's rows from the set in one transaction, with the stored
+// balances of the accounts it posted. Gives the rows removed.
+qint64 DeleteVoucher(const Db &db, qint64 voucherId, const QStringList &tables);
+
+}  // namespace VoucherStore

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <QtSql/QSqlQuery>
+
+#include "support/TestEnv.h"
+#include "common/Db.h"
+#include "common/UpgradeDatabase.h"
+#include "common/VoucherStore.h"
+#include "common/globals.h"
+
+namespace VoucherStore {
+namespace {
+
+class VoucherStoreTest : public CompanyTest {
+protected:
+    Db &db() { return gCompanyDb; }
+    qint64 count(const QString &table, const QString &where = QString(), const QVariantList &p = {})
+    {
+        return db().scalar("SELECT count(*) FROM [" + table + "]" + (where.isEmpty() ? QString() : " WHERE " + where), p)
+            .toLongLong();
+    }
+    double stored(qint64 account)
+    {
+        return db().scalar("SELECT Amount1 FROM Account WHERE AccountID = ?", {account}).toDouble();
+    }
+    Posting posting(qint64 account, double amount, const char *dc)
+    {
+        Posting p;
+        p.account = *ReadAccount(db(), account);
+        p.amount = amount;
+        p.dc = QString::fromLatin1(dc);
+        p.subType = "Target";
+        return p;
+    }
+    // Writes a voucher of the given postings; gives its id.
+    qint64 write(const QList<Posting> &lines, qint64 rewriteId = 0)
+    {
+        VoucherWriter w(db());
+        if (rewriteId)
+            w.rewrite(rewriteId, OrderRewriteSet());
+        else
+            w.takeNewId();
+        w.insert("Voucher", {{"VoucherID", w.id()}, {"TransactionType", "Order"}, {"VchNo", 1}});
+        const VoucherHead head{w.id(), QDate(2025, 5, 1), "Order"};
+        for (const Posting &p : lines)
+            w.post(head, p);
+        w.commit();
+        return w.id();
+    }
+};
+
+TEST_F(VoucherStoreTest, NewKeyIsOneMoreThanTheLargestIdOfAnyVoucherTable)
+{
+    const struct {
+        const char *table;
+        const char *column;
+        qint64 id;
+        qint64 expected;
+    } cases[] = {
+        {nullptr, nullptr, 0, 1},  // empty books
+        {"Voucher", "VoucherID", 7, 8},
+        {"Ledger", "VoucherID", 41, 42},    // a line an older file left without its voucher
+        {"Barcode", "ItemID", 90, 91},      // photographs are tied by ItemID
+        {"Transaction1", "VoucherID", 5, 91},
+        {"Ref", "VoucherID", 4000000000LL, 4000000001LL},  // ids are 64-bit
+    };
+    for (const auto &c : cases) {
+        if (c.table)
+            db().exec(QStringLiteral("INSERT INTO [%1] (%2) VALUES (?)").arg(c.table, c.column), {c.id});
+        EXPECT_EQ(NextVoucherId(db()), c.expected) << (c.table ? c.table : "empty");
+    }
+}
+
+TEST_F(VoucherStoreTest, NumberRunsWithinTheKindAndUnderTypeWiseWithinTheSaleType)
+{
+    const struct {
+        qint64 id;
+        const char *kind;
+        qint64 saleType, vchNo;
+    } rows[] = {
+        {1, "Order", 1, 4}, {2, "Order", 2, 9}, {3, "Purchase", 1, 30}, {4, "Credit Note", 0, 3},
+    };
+    for (const auto &r : rows)
+        db().exec("INSERT INTO Voucher (VoucherID, TransactionType, SaleTypeID, VchNo) VALUES (?,?,?,?)",
+                  {r.id, r.kind, r.saleType, r.vchNo});
+    EXPECT_EQ(NextVchNo(db(), "Order"), 10);
+    EXPECT_EQ(NextVchNo(db(), "Order", 1), 5);
+    EXPECT_EQ(NextVchNo(db(), "Order", 3), 1);
+    EXPECT_EQ(NextVchNo(db(), "Delivery"), 1);        // first of its kind, whatever others hold
+    EXPECT_EQ(NextVchNo(db(), "Credit Note"), 4);     // both writers of the kind share the count
+    db().exec("DELETE FROM Voucher WHERE VoucherID = 2");  // the highest of its kind is taken again
+    EXPECT_EQ(NextVchNo(db(), "Order"), 5);
+
+    db().exec("DELETE FROM VoucherNumbering");
+    db().exec("INSERT INTO VoucherNumbering (Sale) VALUES ('TypeWise')");
+    EXPECT_EQ(NumberingMode(db(), "Sale"), "TypeWise");
+    EXPECT_EQ(NumberingMode(db(), "NoSuchColumn"), "");
+}
+
+TEST_F(VoucherStoreTest, LedgerRowCopiesItsAccountAndSignsBySide)
+{
+    db().exec("UPDATE Account SET AccountsGroupID = 11, AccountsGroupName = 'Cash-in-hand', UnderGroupID = 11, "
+              "UnderGroupName = 'Cash-in-hand' WHERE AccountID = 1");
+    const struct {
+        double amount;
+        const char *dc;
+        double amount1;
+    } cases[] = {{500, "D", 500}, {500, "C", -500}, {-100, "C", 100}, {0, "C", 0}};
+    for (const auto &c : cases) {
+        Posting p = posting(1, c.amount, c.dc);
+        const Row row = LedgerRow({9, QDate(2025, 5, 1), "Order"}, p);
+        QVariantMap m;
+        for (const auto &col : row)
+            m[col.first] = col.second;
+        EXPECT_EQ(m["Amount"].toDouble(), c.amount);
+        EXPECT_EQ(m["DC"].toString(), c.dc);
+        EXPECT_EQ(m["Amount1"].toDouble(), c.amount1);
+        EXPECT_EQ(m["AccountsGroupID"].toLongLong(), 11);
+        EXPECT_EQ(m["UnderGroupName"].toString(), "Cash-in-hand");
+        EXPECT_EQ(m["EntryDate"].toString(), "2025-05-01");
+        EXPECT_FALSE(m.contains("ShortNarration"));  // only when the writer sets one
+    }
+    EXPECT_FALSE(ReadAccount(db(), 987654).has_value());
+    ASSERT_TRUE(ReadAccountByName(db(), ReadAccount(db(), 1)->name.toUpper()).has_value());  // no case
+}
+
+TEST_F(VoucherStoreTest, BalancedVoucherCommitsWithStoredBalancesOfItsAccounts)
+{
+    db().exec("UPDATE Account SET OpBal1 = 100, Amount1 = 100 WHERE AccountID = 1");
+    db().exec("UPDATE Account SET OpBal1 = 0, Amount1 = 0 WHERE AccountID IN (4, 901, 902)");
+    // 0.1 + 0.2 against 0.3 is noise, not a difference.
+    const qint64 id = write({posting(1, 1050, "D"), posting(4, 999.7, "C"), posting(901, 25.1, "C"),
+                             posting(902, 25.2, "C")});
+    EXPECT_EQ(id, 1);
+    EXPECT_EQ(count("Ledger", "VoucherID = ?", {id}), 4);
+    EXPECT_DOUBLE_EQ(stored(1), 1150);
+    EXPECT_DOUBLE_EQ(stored(4), -999.7);
+    EXPECT_DOUBLE_EQ(stored(901), -25.1);
+    const LedgerTotals t = VoucherTotals(db(), id);
+    EXPECT_EQ(t.debit, 1050);
+    EXPECT_EQ(t.credit, 1050);
+    EXPECT_TRUE(t.balanced());
+}
+
+TEST_F(VoucherStoreTest, UnbalancedVoucherIsRefusedToThePaisaAndLeavesNothing)
+{
+    db().exec("UPDATE Account SET Amount1 = 7 WHERE AccountID IN (1, 4)");
+    for (double credit : {999.99, 1000.01}) {
+        try {
+            write({posting(1, 1000, "D"), posting(4, credit, "C")});
+            ADD_FAILURE() << "no refusal for " << credit;
+        } catch (const VoucherError &e) {
+            EXPECT_TRUE(e.text().contains("does not balance")) << e.text().toStdString();
+        }
+    }
+    EXPECT_EQ(count("Voucher"), 0);
+    EXPECT_EQ(count("Ledger"), 0);
+    EXPECT_EQ(stored(1), 7);  // untouched: the refresh was rolled back with the rows
+}
+
+TEST_F(VoucherStoreTest, RewriteKeepsTheIdReplacesEveryRowAndRefreshesAccountsNoLongerPosted)
+{
+    db().exec("UPDATE Account SET OpBal1 = 0, Amount1 = 0 WHERE AccountID IN (1, 4, 32)");
+    const qint64 id = write({posting(1, 500, "D"), posting(4, 500, "C")});
+    db().exec("INSERT INTO Inventory (VoucherID, TransactionID) VALUES (?, 1)", {id});
+    db().exec("INSERT INTO Barcode (ItemID, OT1) VALUES (?, 'Front')", {id});
+    EXPECT_DOUBLE_EQ(stored(1), 500);
+
+    write({posting(32, 300, "D"), posting(4, 300, "C")}, id);
+    EXPECT_EQ(count("Voucher"), 1);
+    EXPECT_EQ(count("Ledger", "VoucherID = ?", {id}), 2);
+    EXPECT_EQ(count("Inventory"), 0);
+    EXPECT_EQ(count("Barcode"), 0);
+    EXPECT_DOUBLE_EQ(stored(1), 0);  // un-posted by the rewrite
+    EXPECT_DOUBLE_EQ(stored(32), 300);
+    EXPECT_DOUBLE_EQ(stored(4), -300);
+}
+
+TEST_F(VoucherStoreTest, DeleteRemovesTheWritersSetOnlyAndRefreshesBalances)
+{
+    db().exec("UPDATE Account SET OpBal1 = 10, Amount1 = 10 WHERE AccountID IN (1, 4)");
+    const qint64 id = write({posting(1, 80, "D"), posting(4, 80, "C")});
+    const qint64 other = write({posting(1, 5, "D"), posting(4, 5, "C")});
+    for (const char *t : {"Inventory", "VAT", "BillSundryTransaction", "Transaction1", "Ref"})
+        db().exec(QStringLiteral("INSERT INTO [%1] (VoucherID) VALUES (?)").arg(t), {id});
+    db().exec("INSERT INTO Barcode (ItemID) VALUES (?)", {id});
+
+    EXPECT_EQ(DeleteVoucher(db(), id, OrderDeleteSet()), 1 + 2 + 1 + 1 + 1 + 1 + 1);
+    for (const char *t : {"Voucher", "Ledger", "Inventory", "VAT", "BillSundryTransaction", "Transaction1"})
+        EXPECT_EQ(count(t, "VoucherID = ?", {id}), 0) << t;
+    EXPECT_EQ(count("Barcode", "ItemID = ?", {id}), 0);
+    EXPECT_EQ(count("Ref", "VoucherID = ?", {id}), 1);  // an order's delete never touches Ref
+    EXPECT_EQ(count("Ledger", "VoucherID = ?", {other}), 2);
+    EXPECT_DOUBLE_EQ(stored(1), 15);
+    EXPECT_DOUBLE_EQ(stored(4), 5);
+    EXPECT_EQ(NextVoucherId(db()), other + 1);
+    // The key of the highest voucher is taken again once it is deleted; the
+    // Ref row left by another writer keeps the first key from being reused.
+    DeleteVoucher(db(), other, OrderDeleteSet());
+    EXPECT_EQ(NextVoucherId(db()), other);
+    EXPECT_EQ(other, id + 1);
+}
+
+TEST_F(VoucherStoreTest, TheVoucherIndexesAreMadeForAnOlderFile)
+{
+    const QStringList names = {"ixVoucherKindSaleTypeNo", "ixLedgerVoucher", "ixBarcodeOwner", "ixVatVoucher"};
+    for (const QString &n : names) {
+        EXPECT_TRUE(db().scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?", {n}).toInt())
+            << n.toStdString();
+        db().exec("DROP INDEX " + n);
+    }
+    UpgradeDatabase(db());
+    for (const QString &n : names)
+        EXPECT_TRUE(db().scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?", {n}).toInt())
+            << n.toStdString();
+    // The next number of a kind within a sale type reads the index alone.
+    QSqlQuery plan = db().query("EXPLAIN QUERY PLAN SELECT max(VchNo) FROM Voucher WHERE TransactionType = ? AND SaleTypeID = ?",
+                                {"Order", 1});
+    QString detail;
+    while (plan.next())
+        detail += plan.value(3).toString();
+    EXPECT_TRUE(detail.contains("ixVoucherKindSaleTypeNo")) << detail.toStdString();
+}
+
+}  // namespace
+}  // namespace VoucherStore
