@@ -4,7 +4,7 @@
 #include "common/GstLineTax.h"
 #include "common/modFormat.h"
 #include "masters/BillSundries.h"
-#include "masters/VoucherNumberingStore.h"
+#include "common/VoucherStore.h"
 
 #include <QtSql/QSqlQuery>
 
@@ -472,12 +472,9 @@ std::optional<SlabRecord> LookupSlab(const Db &db, const QString &name)
 
 std::optional<qint64> LookupAccountId(const Db &db, const QString &name)
 {
-    const QVariant v = db.scalar(QStringLiteral("SELECT AccountID FROM Account WHERE AccountName = ? COLLATE NOCASE "
-                                                "ORDER BY AccountID LIMIT 1"),
-                                 {name});
-    if (!v.isValid())
-        return std::nullopt;
-    return v.toLongLong();
+    if (const auto account = VoucherStore::ReadAccountByName(db, name))
+        return account->id;
+    return std::nullopt;
 }
 
 std::optional<ChargeRecord> LookupCharge(const Db &db, const QString &name)
@@ -544,20 +541,14 @@ QString NumberingColumn(const QString &kind)
 
 QString NumberingMode(const Db &db, const QString &kind)
 {
-    return VoucherNumberingStore::ModeOf(db, NumberingColumn(kind)).value_or(QString());
+    return VoucherStore::NumberingMode(db, NumberingColumn(kind));
 }
 
 qint64 NextVchNo(const Db &db, const QString &kind, const QString &mode, const QString &saleTypeId)
 {
-    QVariant v;
     if (mode == QLatin1String("TypeWise"))
-        v = db.scalar(QStringLiteral("SELECT MAX(VchNo) FROM Voucher WHERE TransactionType = ? AND SaleTypeID = ?"),
-                      {kind, Val(saleTypeId)});
-    else
-        v = db.scalar(QStringLiteral("SELECT MAX(VchNo) FROM Voucher WHERE TransactionType = ?"), {kind});
-    if (!v.isValid() || v.isNull())
-        return 1;
-    return static_cast<qint64>(v.toDouble()) + 1;
+        return VoucherStore::NextVchNo(db, kind, static_cast<qint64>(Val(saleTypeId)));
+    return VoucherStore::NextVchNo(db, kind);
 }
 
 }  // namespace GstVouchers

@@ -141,6 +141,17 @@ QTreeWidget *gstEntryList(QWidget *parent, const char *name, const GstEntryColum
     return lv;
 }
 
+// Appends a row of texts, right-aligned where the column is.
+void gstEntryAddRow(QTreeWidget *list, const QString *texts, int count, const GstEntryColumn *columns)
+{
+    auto *item = new QTreeWidgetItem(list);
+    for (int k = 0; k < count; ++k) {
+        item->setText(k, texts[k]);
+        if (columns[k].right)
+            item->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
 }  // namespace
 
 frmGSTEntry::frmGSTEntry()
@@ -639,17 +650,12 @@ void frmGSTEntry::showLines()
 {
     Lv1->clear();
     for (const GstLine &l : m_draft.lines) {
-        auto *item = new QTreeWidgetItem(Lv1);
         const QString cols[25] = {l.vatSlabId, l.slabName,   l.description, l.hsnCode,     l.taxableAmt,
                                   l.sgstRate,  l.sgstAmt,    l.cgstRate,    l.cgstAmt,     l.igstRate,
                                   l.igstAmt,   l.cessRate,   l.cessAmt,     l.taxRate,     l.taxAmt,
                                   l.specialCess, l.asPer,    l.specialCessAmt, l.netAmt,   l.roundOff,
                                   l.accountId, l.accountName, l.unit,       l.weight,      l.netRate};
-        for (int k = 0; k < 25; ++k) {
-            item->setText(k, cols[k]);
-            if (kGstLineColumns[k].right)
-                item->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
-        }
+        gstEntryAddRow(Lv1, cols, 25, kGstLineColumns);
     }
 }
 
@@ -657,14 +663,9 @@ void frmGSTEntry::showCharges()
 {
     Lv2->clear();
     for (const GstCharge &c : m_draft.charges) {
-        auto *item = new QTreeWidgetItem(Lv2);
         const QString cols[10] = {c.id,   c.name,   c.onValue,   c.percentage,  c.symbol,
                                   c.type, c.amount, c.accountId, c.accountName, c.remarks};
-        for (int k = 0; k < 10; ++k) {
-            item->setText(k, cols[k]);
-            if (kGstChargeColumns[k].right)
-                item->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
-        }
+        gstEntryAddRow(Lv2, cols, 10, kGstChargeColumns);
     }
 }
 
