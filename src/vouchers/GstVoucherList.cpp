@@ -1,3 +1,4 @@
+#include "printing/ReportPrintPipeline.h"
 #include "vouchers/GstVoucherList.h"
 
 #include "common/Db.h"
@@ -143,28 +144,21 @@ ListTotals TotalList(const std::vector<ListRow> &rows)
 void StageListPrint(const Db &catalogDb, const Db &companyDb, const std::vector<ListRow> &rows, const QDate &from,
                     const QDate &to)
 {
-    QVariantList company;
-    {
-        QSqlQuery c = companyDb.query(
-            QStringLiteral("SELECT CompanyName, Address, Address2, City, phone, mobile, TINNo FROM Company LIMIT 1"));
-        const bool has = c.next();
-        for (int k = 0; k < 7; ++k)
-            company << (has ? c.value(k) : QVariant());
-    }
-    const QString heading = QStringLiteral("From : ") + from.toString(QStringLiteral("dd-MM-yyyy")) +
-                            QStringLiteral(" To : ") + to.toString(QStringLiteral("dd-MM-yyyy"));
-    DbTransaction tx(catalogDb);
-    catalogDb.exec(QStringLiteral("DELETE FROM Printing"));
-    qint64 order = 0;
+    ReportPrintPipeline::StageHeader head;
+    head.heading = QStringLiteral("GST ENTRY LIST");
+    head.period = QStringLiteral("From : ") + from.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" To : ") +
+                  to.toString(QStringLiteral("dd-MM-yyyy"));
+    QList<ReportPrintPipeline::StageRow> staged;
     for (const ListRow &r : rows) {
-        QVariantList p{++order, r.date, r.entry, r.terms, r.partyName, r.billNo, Val(r.taxableAmt), Val(r.taxAmt),
-                       Val(r.charges), Val(r.totalAmt), QStringLiteral("GST ENTRY LIST"), heading};
-        p << company;
-        catalogDb.exec(QStringLiteral("INSERT INTO Printing (N1, t1, t2, t3, t4, T5, N2, N3, N4, N5, T16, T17, "
-                                      "c1, c2, c3, c4, c5, c6, c7) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                       p);
+        ReportPrintPipeline::StageRow row;
+        row.values = {{QStringLiteral("t1"), r.date},           {QStringLiteral("t2"), r.entry},
+                      {QStringLiteral("t3"), r.terms},          {QStringLiteral("t4"), r.partyName},
+                      {QStringLiteral("T5"), r.billNo},         {QStringLiteral("N2"), Val(r.taxableAmt)},
+                      {QStringLiteral("N3"), Val(r.taxAmt)},    {QStringLiteral("N4"), Val(r.charges)},
+                      {QStringLiteral("N5"), Val(r.totalAmt)}};
+        staged << row;
     }
-    tx.commit();
+    ReportPrintPipeline::Stage(catalogDb, &companyDb, staged, head);
 }
 
 }  // namespace GstVouchers

@@ -1,3 +1,4 @@
+#include "printing/ReportPrintPipeline.h"
 #include "vouchers/frmGSTEntryList.h"
 
 #include "common/Db.h"
@@ -179,12 +180,13 @@ void frmGSTEntryList::PrintList()
     try {
         // The heading names the period the list was loaded for.
         StageListPrint(gCatalogDb, gCompanyDb, m_rows, m_loadedFrom, m_loadedTo);
-    } catch (const DbError &e) {
+        ReportPrintPipeline::HandOver h;
+        h.layout = QStringLiteral("GSTEntryList");
+        h.orderByN1 = true;
+        ReportPrintPipeline::Show(h);
+    } catch (const std::exception &e) {
         ::ShowError(e);
-        return;
     }
-    if (Windows::IsRegistered(QStringLiteral("frmPrint1")))
-        Windows::Show(QStringLiteral("frmPrint1"));
 }
 
 void frmGSTEntryList::keyPressEvent(QKeyEvent *event)

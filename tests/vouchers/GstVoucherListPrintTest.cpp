@@ -1,5 +1,7 @@
 // The GST voucher list (period, kind, search, totals, print rows) and the
 // voucher's print staging rows.
+#include "common/ProgramFolder.h"
+#include "printing/ReportEngine.h"
 #include "common/Db.h"
 #include "common/globals.h"
 #include "support/TestEnv.h"
@@ -89,6 +91,18 @@ TEST_F(GstVoucherListTest, RowsTotalsAndPrint)
               "T17=QString:From : 01-05-2025 To : 02-05-2025\n"
               "N1=double:2, t2=QString:Prch, N5=double:500, T16=QString:GST ENTRY LIST, "
               "T17=QString:From : 01-05-2025 To : 02-05-2025");
+
+    // The shipped list layout reads what is staged: one page, the total 1500.00.
+    const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QStringLiteral("Reports/GSTEntryList.rpt")));
+    const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
+    ASSERT_EQ(doc.pages.size(), 1u);
+    Report::PaintLog log;
+    Report::RenderPage(doc, 0, 1.0, &log);
+    QStringList texts;
+    for (const auto &e : log)
+        texts << e.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("GST ENTRY LIST")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("1500.00")));
 }
 
 class GstVoucherPrintTest : public CompanyTest {};
