@@ -3,6 +3,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "common/Db.h"
@@ -178,6 +180,47 @@ BooksSummary GenerateBooks(Db &db, const BooksPlan &plan)
     }
     t.commit();
     return s;
+}
+
+qint64 GenerateGstVouchers(Db &db, const BooksSummary &books, qint64 count, int linesPerVoucher,
+                           const QDate &yearStart, std::uint32_t seed)
+{
+    std::mt19937 rng(seed);
+    static const char *const kinds[] = {"Sale",       "Sale Return", "Purchase",    "Purchase Return",
+                                        "Debit Note", "Credit Note", "Exp. Voucher"};
+    static const char *const slabs[] = {"GST 5%", "GST 12%", "GST 18%", "GST 28%"};
+    static const double rates[] = {5, 12, 18, 28};
+    DbTransaction t(db);
+    QSqlQuery vch = prepare(db, "INSERT INTO Voucher (VoucherID, EntryDate, TransactionType, SubType, VchNo, "
+                                "PaymentTerms, AccountID, AccountName, PartyID, PartyName, PurchaseBillNo, BasicAmount, "
+                                "VatAmount, BillSundryAmount, TotalAmount, SupplierID) "
+                                "VALUES (?,?,?,'GST Entry',?,?,?,?,?,?,?,?,?,0,?,0)");
+    QSqlQuery vat = prepare(db, "INSERT INTO VAT (VoucherID, EntryDate, TransactionType, SubType, PartyID, OT1, "
+                                "TaxableAmt, SGSTAmount, CGSTAmount, TaxAmount, TotalAmount, IGSTPercentage, VchNo) "
+                                "VALUES (?,?,?,'GST Entry',?,?,?,?,?,?,?,?,?)");
+    const qint64 first = db.NextIdMaxPlusOne("Voucher", "VoucherID");
+    const qint64 parties = std::max<qint64>(1, books.lastPartyId - books.firstPartyId + 1);
+    for (qint64 v = 0; v < count; ++v) {
+        const int kind = static_cast<int>(v % 7);
+        const double sign = (kind == 1 || kind == 3 || kind == 4 || kind == 5) ? -1.0 : 1.0;
+        const QString date = DbValue::toIsoDate(yearStart.addDays(static_cast<qint64>(rng() % 365)));
+        const qint64 party = books.firstPartyId + static_cast<qint64>(rng() % static_cast<std::uint32_t>(parties));
+        const QString partyName = QStringLiteral("Party %1").arg(party - books.firstPartyId + 1);
+        double taxable = 0, tax = 0;
+        for (int l = 0; l < linesPerVoucher; ++l) {
+            const int s = static_cast<int>(rng() % 4);
+            const double amount = money(rng, 100, 20000);
+            const double half = std::round(amount * rates[s] / 2.0) / 100.0;
+            taxable += amount;
+            tax += 2 * half;
+            run(vat, {first + v, date, kinds[kind], party, slabs[s], sign * amount, sign * half, sign * half,
+                      sign * 2 * half, sign * (amount + 2 * half), rates[s], v / 7 + 1});
+        }
+        run(vch, {first + v, date, kinds[kind], v / 7 + 1, (v % 2) ? "Cash" : "Credit", party, partyName, party,
+                  partyName, QStringLiteral("G-%1").arg(v + 1), taxable, tax, taxable + tax});
+    }
+    t.commit();
+    return count;
 }
 
 BooksPlan MillionLinePlan()

@@ -42,6 +42,13 @@ struct BooksSummary {
 // the template (cash 1, sales 4, purchase 5, tax 901-903) are used as they are.
 BooksSummary GenerateBooks(Db &db, const BooksPlan &plan);
 
+// Adds GST vouchers (SubType "GST Entry") of every entry kind, round-robin,
+// spread over the year, each with linesPerVoucher VAT rows on the slabs of
+// the template and a party of the parties range; the rows of notes and returns
+// negated. Gives the number of vouchers written.
+qint64 GenerateGstVouchers(Db &db, const BooksSummary &books, qint64 count, int linesPerVoucher,
+                           const QDate &yearStart, std::uint32_t seed = 7);
+
 // The plan of the large benchmarks: 5,000 accounts (4,960 parties, 20 expense
 // accounts) and about a million ledger lines (2.7 a voucher); fewer vouchers
 // with GARNAVO_BENCH_VOUCHERS set.

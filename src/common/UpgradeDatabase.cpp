@@ -36,7 +36,8 @@ void UpgradeDatabase(Db &companyDb)
                             "CREATE INDEX IF NOT EXISTS ixVatSaleType ON VAT(SaleTypeID)",
                             "CREATE INDEX IF NOT EXISTS ixVatPurchaseType ON VAT(PurchaseTypeID)",
                             "CREATE INDEX IF NOT EXISTS ixBillSundryTransactionHead ON BillSundryTransaction(BillSundryID)",
-                            "CREATE INDEX IF NOT EXISTS ixIFormSettingDetailsHead ON IFormSettingDetails(BillSundryID)"})
+                            "CREATE INDEX IF NOT EXISTS ixIFormSettingDetailsHead ON IFormSettingDetails(BillSundryID)",
+                            "CREATE INDEX IF NOT EXISTS ixVoucherSubTypeDate ON Voucher(SubType, EntryDate)"})
         tryExec(companyDb, sql);
     // Indexes of the voucher key and numbers: the new key is the largest id
     // over every voucher table, the next number the largest of its kind.

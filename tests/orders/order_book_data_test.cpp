@@ -3,6 +3,8 @@
 // one voucher; and the reopening registry.
 
 #include "common/Db.h"
+#include "common/ProgramFolder.h"
+#include "printing/ReportEngine.h"
 #include "common/VoucherOpeners.h"
 #include "common/globals.h"
 #include "order_book_fixture.h"
@@ -180,6 +182,20 @@ TEST_F(OrderBookData, PrintStagingOneRowPerListRowWithTotalsPeriodAndHeader)
             EXPECT_TRUE(q.value(9).isNull());  // the order is gone
     }
     EXPECT_EQ(n, 3);
+
+    // The shipped "POS Bill Book" layout reads every staged column: one page
+    // with the heading, the period and the totals line.
+    const Report::Layout layout = Report::LoadLayout(ProgramFolder::path("Reports/POS Bill Book.rpt"));
+    const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout));
+    ASSERT_EQ(doc.pages.size(), 1u);
+    Report::PaintLog log;
+    Report::RenderPage(doc, 0, 1.0, &log);
+    QStringList texts;
+    for (const auto &e : log)
+        texts << e.text;
+    for (const char *t : {"Tailors", "ORDER BOOK", "FROM 01-06-2025 To 15-06-2025", "1500.5", "1300.5"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(t))) << t;
+
     EXPECT_EQ(StageOrderBookPrint(gCatalogDb, gCompanyDb, {}, OrderBookTotals({}), "ORDER BOOK", f.from, f.to), 0);
     EXPECT_EQ(gCatalogDb.scalar("SELECT count(*) FROM Printing").toInt(), 0);
 }

@@ -1482,6 +1482,9 @@ CREATE INDEX IF NOT EXISTS ixVatPurchaseType ON VAT(PurchaseTypeID);
 CREATE INDEX IF NOT EXISTS ixBillSundryTransactionHead ON BillSundryTransaction(BillSundryID);
 CREATE INDEX IF NOT EXISTS ixIFormSettingDetailsHead ON IFormSettingDetails(BillSundryID);
 
+-- The GST voucher list reads a period of one screen's vouchers.
+CREATE INDEX IF NOT EXISTS ixVoucherSubTypeDate ON Voucher(SubType, EntryDate);
+
 -- Master look-ups made by name on every entry screen.
 CREATE INDEX IF NOT EXISTS ixAccountName ON Account(AccountName);
 CREATE INDEX IF NOT EXISTS ixAccountGroup ON Account(AccountsGroupID);
