@@ -241,10 +241,16 @@ void frmPrintBill::loadformat()
 {
     try {
         const QStringList names = BillPrinting::FormatNames(formatDb(), gPrintFormatType);
-        const QSignalBlocker block(cboFormat);
-        cboFormat->clear();
-        cboFormat->addItems(names);
-        cboFormat->setCurrentIndex(names.isEmpty() ? -1 : 0);
+        {
+            const QSignalBlocker block(cboFormat);
+            cboFormat->clear();
+            cboFormat->addItems(names);
+            cboFormat->setCurrentIndex(names.isEmpty() ? -1 : 0);
+        }
+        // The entry shown selected is the one Preview and Print use, as when
+        // the user picks it.
+        if (!names.isEmpty())
+            formatlocation();
     } catch (const std::exception &e) {
         ShowError(e);
     }
