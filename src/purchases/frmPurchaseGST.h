@@ -51,6 +51,8 @@ public:
     Q_INVOKABLE void GetUserPositionModify();
     // Delete of the saved bill on screen, after its checks and the question.
     Q_INVOKABLE void DeleteRecord();
+    // Checks the bill and posts it (new or update); on success clears the screen.
+    Q_INVOKABLE void SaveRecord();
     // Takes a line (a charge) back into its row for change.
     void TakeLineBack(int row);
     void TakeChargeBack(int row);
