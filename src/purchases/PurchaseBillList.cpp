@@ -113,10 +113,11 @@ QList<BillListRow> LoadBillList(const Db &db, const BillListQuery &query)
                                  "FROM Voucher v WHERE v.TransactionType = ? AND v.SubType = 'Target' "
                                  "AND v.EntryDate >= ? AND v.EntryDate <= ?");
     QVariantList args{query.kind, DbValue::isoDate(query.from), DbValue::isoDate(query.to)};
-    if (query.cashBills != query.creditBills) {
-        sql += QStringLiteral(" AND v.PaymentTerms = ?");
-        args << (query.cashBills ? QStringLiteral("Cash") : QStringLiteral("Credit"));
-    }
+    // The terms filter follows the columns: a bill is a cash bill when its
+    // terms say "Cash", a credit bill otherwise (other or missing terms too).
+    if (query.cashBills != query.creditBills)
+        sql += query.cashBills ? QStringLiteral(" AND v.PaymentTerms = 'Cash'")
+                               : QStringLiteral(" AND coalesce(v.PaymentTerms, '') <> 'Cash'");
     for (int i = 0; i < 2; ++i) {
         // An empty search box asks for nothing.
         if (query.searchText[i].isEmpty())
@@ -258,7 +259,7 @@ qint64 StageBillListPrint(const Db &catalogDb, const Db &companyDb, const QList<
                           const QDate &to)
 {
     using namespace purchasebilllist;
-    QVariantList company(7);
+    QVariantList company(7, DbValue::text(QString()));
     QSqlQuery c = companyDb.query(QStringLiteral("SELECT CompanyName, Address, Address2, City, phone, mobile, TINNo FROM Company "
                                                  "ORDER BY rowid LIMIT 1"));
     if (c.next())
