@@ -128,6 +128,7 @@ frmPurchaseBillList::frmPurchaseBillList()
     root->addWidget(lblHeader);
 
     Lv1 = billListWindowList(this, "Lv1", Purchases::BillListCaptions(), {1500, 0, 1300, 4450, 2500, 0, 0, 1450, 1800, 1800}, 8);
+    Lv1->setColumnWidth(0, 1500 / 15 + 30);  // the date beside its tick box
     QFont lf = Lv1->font();
     lf.setPointSizeF(10.5);
     Lv1->setFont(lf);
