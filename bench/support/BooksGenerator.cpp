@@ -3,6 +3,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "common/Db.h"
@@ -148,8 +150,77 @@ BooksSummary GenerateBooks(Db &db, const BooksPlan &plan)
             line(party, partyName, -amount);
         }
     }
+    QSqlQuery order = prepare(db, "INSERT INTO Voucher (VoucherID, EntryDate, TransactionType, SubType, VchNo, AccountID, "
+                                  "AccountName, PartyID, PartyName, PurchaseBillNo, TotalQty, TotalAmount, CommittedAmt, "
+                                  "ON12, ON14, DueDate) VALUES (?,?,'Order','Target',?,?,?,?,?,?,3,?,?,?,?,?)");
+    QSqlQuery orderLine = prepare(db, "INSERT INTO Inventory (VoucherID, EntryDate, TransactionType, ItemId, ItemName, "
+                                      "Qty, SelectedPrice, BasicAmount, Subtotal, TransactionID, PartyID, SaltName, OT39) "
+                                      "VALUES (?,?,'Order',?,?,1,?,?,?,?,?,?,?)");
+    for (qint64 o = 0; o < plan.orders; ++o) {
+        const qint64 id = firstVoucher + plan.vouchers + o;
+        const QDate date = plan.yearStart.addDays(static_cast<qint64>(rng() % 365));
+        const QString iso = DbValue::toIsoDate(date);
+        const qint64 party = s.firstPartyId + static_cast<qint64>(rng() % static_cast<unsigned>(std::max(1, plan.parties)));
+        const QString partyName = QString("Party %1").arg(party - s.firstPartyId + 1);
+        const double amount = money(rng, 500, 9000);
+        const double received = std::round(amount * 30.0) / 100.0;
+        run(order, {id, iso, o + 1, party, partyName, party, partyName, QString("ORD/%1").arg(o + 1), amount, received,
+                    amount - received, received, DbValue::toIsoDate(date.addDays(7))});
+        const qint64 it = firstItem + static_cast<qint64>(rng() % static_cast<unsigned>(std::max(1, plan.items)));
+        const char *states[3] = {o % 5 == 0 ? "Due" : "Delivered", "Delivered", "Sale"};
+        const char *salts[3] = {"O", "O", "S"};
+        for (int l = 0; l < 3; ++l) {
+            const double price = std::round(amount / 3.0 * 100.0) / 100.0;
+            run(orderLine, {id, iso, it, QString("Item %1").arg(it - firstItem + 1), price, price, price, l + 1, party,
+                            salts[l], states[l]});
+            ++s.inventoryLines;
+        }
+        ++s.vouchers;
+        ++s.orders;
+    }
     t.commit();
     return s;
+}
+
+qint64 GenerateGstVouchers(Db &db, const BooksSummary &books, qint64 count, int linesPerVoucher,
+                           const QDate &yearStart, std::uint32_t seed)
+{
+    std::mt19937 rng(seed);
+    static const char *const kinds[] = {"Sale",       "Sale Return", "Purchase",    "Purchase Return",
+                                        "Debit Note", "Credit Note", "Exp. Voucher"};
+    static const char *const slabs[] = {"GST 5%", "GST 12%", "GST 18%", "GST 28%"};
+    static const double rates[] = {5, 12, 18, 28};
+    DbTransaction t(db);
+    QSqlQuery vch = prepare(db, "INSERT INTO Voucher (VoucherID, EntryDate, TransactionType, SubType, VchNo, "
+                                "PaymentTerms, AccountID, AccountName, PartyID, PartyName, PurchaseBillNo, BasicAmount, "
+                                "VatAmount, BillSundryAmount, TotalAmount, SupplierID) "
+                                "VALUES (?,?,?,'GST Entry',?,?,?,?,?,?,?,?,?,0,?,0)");
+    QSqlQuery vat = prepare(db, "INSERT INTO VAT (VoucherID, EntryDate, TransactionType, SubType, PartyID, OT1, "
+                                "TaxableAmt, SGSTAmount, CGSTAmount, TaxAmount, TotalAmount, IGSTPercentage, VchNo) "
+                                "VALUES (?,?,?,'GST Entry',?,?,?,?,?,?,?,?,?)");
+    const qint64 first = db.NextIdMaxPlusOne("Voucher", "VoucherID");
+    const qint64 parties = std::max<qint64>(1, books.lastPartyId - books.firstPartyId + 1);
+    for (qint64 v = 0; v < count; ++v) {
+        const int kind = static_cast<int>(v % 7);
+        const double sign = (kind == 1 || kind == 3 || kind == 4 || kind == 5) ? -1.0 : 1.0;
+        const QString date = DbValue::toIsoDate(yearStart.addDays(static_cast<qint64>(rng() % 365)));
+        const qint64 party = books.firstPartyId + static_cast<qint64>(rng() % static_cast<std::uint32_t>(parties));
+        const QString partyName = QStringLiteral("Party %1").arg(party - books.firstPartyId + 1);
+        double taxable = 0, tax = 0;
+        for (int l = 0; l < linesPerVoucher; ++l) {
+            const int s = static_cast<int>(rng() % 4);
+            const double amount = money(rng, 100, 20000);
+            const double half = std::round(amount * rates[s] / 2.0) / 100.0;
+            taxable += amount;
+            tax += 2 * half;
+            run(vat, {first + v, date, kinds[kind], party, slabs[s], sign * amount, sign * half, sign * half,
+                      sign * 2 * half, sign * (amount + 2 * half), rates[s], v / 7 + 1});
+        }
+        run(vch, {first + v, date, kinds[kind], v / 7 + 1, (v % 2) ? "Cash" : "Credit", party, partyName, party,
+                  partyName, QStringLiteral("G-%1").arg(v + 1), taxable, tax, taxable + tax});
+    }
+    t.commit();
+    return count;
 }
 
 BooksPlan MillionLinePlan()

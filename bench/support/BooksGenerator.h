@@ -18,6 +18,10 @@ struct BooksPlan {
     int items = 100;
     int batchesPerItem = 2;
     qint64 vouchers = 5000;
+    // Orders added after the vouchers, three lines each: a stitching line
+    // still "Due" on every fifth order, else "Delivered", one more stitching
+    // line delivered and a "Sale" line. No ledger lines.
+    qint64 orders = 0;
     QDate yearStart = QDate(2025, 4, 1);
     double myBooksShare = 0.1;  // share of vouchers kept in the second books
     std::uint32_t seed = 42;
@@ -29,6 +33,7 @@ struct BooksSummary {
     qint64 ledgerLines = 0;
     qint64 inventoryLines = 0;
     qint64 vatRows = 0;
+    qint64 orders = 0;
     qint64 firstPartyId = 0;
     qint64 lastPartyId = 0;
 };
@@ -36,6 +41,13 @@ struct BooksSummary {
 // Adds the books to the database in one transaction. The fixed accounts of
 // the template (cash 1, sales 4, purchase 5, tax 901-903) are used as they are.
 BooksSummary GenerateBooks(Db &db, const BooksPlan &plan);
+
+// Adds GST vouchers (SubType "GST Entry") of every entry kind, round-robin,
+// spread over the year, each with linesPerVoucher VAT rows on the slabs of
+// the template and a party of the parties range; the rows of notes and returns
+// negated. Gives the number of vouchers written.
+qint64 GenerateGstVouchers(Db &db, const BooksSummary &books, qint64 count, int linesPerVoucher,
+                           const QDate &yearStart, std::uint32_t seed = 7);
 
 // The plan of the large benchmarks: 5,000 accounts (4,960 parties, 20 expense
 // accounts) and about a million ledger lines (2.7 a voucher); fewer vouchers

@@ -36,7 +36,7 @@ const QList<Entry> &Entries()
         {Kind::Top, "mnuTransaction", "&Transactions", 0, "", "", false, "", Special::None},
         {Kind::SideBar, "mnuTransactionSideBar", "{SIDEBAR:TEXT|CAPTION:Transactions|Font:Arial|BOLD|FSize:10|Fcolor:16777215|Bcolor:255|GRADIENT}", 0, "", "", false, "", Special::None},
         {Kind::Heading, "mnuSepMultiVat", "-Business / Multi Tax Trading", 0, "", "", false, "", Special::None},
-        {Kind::Item, "mnusaleIn", "&Order", 50, "Ctrl+S", "frmSale", false, "", Special::None},
+        {Kind::Item, "mnusaleIn", "&Order", 50, "Ctrl+S", "frmSaleBills", false, "", Special::None},
         {Kind::Item, "mnuDelivery", "&Pending Order's", 0, "Ctrl+P", "frmDelivery", false, "", Special::None},
         {Kind::Separator, "mnuSep11", "-", 0, "", "", false, "", Special::None},
         {Kind::Item, "mnuPurchase", "P&urchase", 0, "", "frmPurchaseBillList", false, "", Special::None},

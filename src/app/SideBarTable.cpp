@@ -7,7 +7,7 @@ const QList<Label> &Labels()
     static const QList<Label> labels = {
         {1, 525, "Ctrl + A - Account", "frmAddressBook", true, ""},
         {2, 885, "Ctrl + I - Items", "frmItemsList", true, ""},
-        {3, 1245, "Ctrl + S - Order", "frmSale", false, ""},
+        {3, 1245, "Ctrl + S - Order", "frmSaleBills", false, ""},
         {4, 1605, "Ctrl + P - Pending Ordrs", "frmDelivery", false, ""},
         {5, 1965, "F5 - Quick Payment", "frmQuickPayment", true,
          "txtTranType=Quick Payment|lblHeader=QUICK PAYMENT|Caption=QUICK PAYMENT"},

@@ -49,12 +49,14 @@ void SetSystemDateFormat()
 
 void InstallCompanions()
 {
-    const QString installed = Updater::UpdaterPath();
-    if (QFileInfo::exists(installed))
-        return;
-    const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/AutoUp.exe");
-    if (QFileInfo::exists(built) && QFile::copy(built, installed))
-        QFile::setPermissions(installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The companions built next to the program: the updater and the bill printer.
+    const QString updater = Updater::UpdaterPath();
+    const QString bill = at("Print Bill.exe");
+    for (const auto &[built, installed] : {std::pair{QStringLiteral("/AutoUp.exe"), updater}, std::pair{QStringLiteral("/Print Bill.exe"), bill}}) {
+        const QString from = QCoreApplication::applicationDirPath() + built;
+        if (!QFileInfo::exists(installed) && QFileInfo::exists(from) && QFile::copy(from, installed))
+            QFile::setPermissions(installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 
 Result Main()

@@ -1,33 +1,79 @@
 #pragma once
-// The GST of one bill line as the purchase side figures it (the purchase
-// screen and the GST voucher screen's purchases share it): SGST and CGST for
-// a Local supplier, IGST for a Central one, the additional tax (cess) on the
-// taxable value in both, each amount rounded to paise on its own and the
-// line's tax the sum of the rounded amounts. Only the taxation types that
-// carry tax on top of the price compute amounts; any other type leaves the
-// amounts and the tax box as they stand and only rewrites the line amount.
+// The GST of one bill line, the one rule the screens that take tax lines
+// share: SGST and CGST for a Local party, IGST for a Central one, the
+// additional tax (cess) on the taxable value, each amount rounded to paise on
+// its own and the line's tax the sum of the rounded amounts; then the line's
+// value, rounded to whole rupees where the screen rounds each line. The
+// screens differ only in the points a Variant names (which taxation types
+// compute, cess, what a Central line of another type shows, line rounding,
+// the tax box kept up to date from its components, the net-rate entry).
 // The amounts live as the text the screen's boxes hold ("0.00" or empty).
 
 #include <QtCore/QString>
 
 namespace GstLineTax {
 
-// "Taxable", "Inclusive" and "Tax Manual" compute the amounts.
+struct Variant {
+    // "Unregistered Dealer" computes like "Taxable" (besides "Taxable",
+    // "Inclusive" and "Tax Manual", which every screen computes).
+    bool unregisteredDealerComputes = false;
+    // The cess rate applies; without it the cess box is emptied and counts 0.
+    bool cess = true;
+    // Every amount box is emptied before the steps run.
+    bool emptyBeforeSteps = false;
+    // Each change of a component box rewrites the tax box as the sum of the
+    // five (SGST, CGST, IGST, cess, special cess).
+    bool taxUpkeep = false;
+    // The line value goes to whole rupees (halves to the even rupee) and the
+    // difference into the line's round off.
+    bool roundEachLine = false;
+    // Net-rate entry: the cess rate counts in the backed-out rate, and the
+    // backed-out tax is put to paise before it is taken off.
+    bool netRateCountsCess = false;
+    bool netRateRoundsTax = false;
+    // A party without a state code when the company has one is Local.
+    bool emptyStateCodeIsLocal = false;
+
+    static Variant GstVoucher(bool roundEachLine);
+    static Variant Purchase();
+    static Variant Order(bool roundEachLine);
+};
+
+// Whether the taxation type computes amounts under the variant.
+bool ComputesTax(const QString &taxationType, const Variant &variant);
+// "Taxable", "Inclusive" and "Tax Manual" (the purchase screen's set).
 bool ComputesTax(const QString &taxationType);
 
 struct Rates {
     double sgst = 0, cgst = 0, igst = 0, cess = 0;  // percent
 };
 
-// The boxes of a line the rule writes.
+// The boxes of a line the rule reads and writes.
 struct Boxes {
     QString sgstAmt, cgstAmt, igstAmt, cessAmt;
-    QString tax;     // the line's tax, "0.00"
-    QString amount;  // taxable value + tax, "0.00"
+    QString tax;       // the line's tax, "0.00"
+    QString amount;    // taxable value + tax, "0.00"
+    QString specialCess;  // typed by hand only; counts in the upkeep
+    QString roundOff;     // the line's round off, shortest form
 };
 
 // Rewrites the boxes for the taxable value. region is "Local" or "Central";
-// any other region (no supplier known yet) leaves the tax boxes alone.
+// any other region (no party known yet) runs no tax step, only the line
+// value.
+void Apply(Boxes &boxes, const QString &region, const QString &taxationType, double taxable, const Rates &rates,
+           const Variant &variant);
+// The purchase screen's form.
 void Apply(Boxes &boxes, const QString &region, const QString &taxationType, double taxable, const Rates &rates);
+
+// The tax box as the sum of the five component boxes, "0.00".
+QString UpkeepTax(const Boxes &boxes);
+
+// The taxable value ("0.00") inside a tax-inclusive value.
+QString TaxableFromNet(double net, const Rates &rates, const Variant &variant);
+
+// Place of supply: a party whose state code equals the company's (two empty
+// codes are equal) is Local; a party without a code is Central when the
+// company has one, unless the variant counts it Local.
+QString RegionOf(const QString &partyStateCode, const QString &companyStateCode, const Variant &variant);
 
 }  // namespace GstLineTax

@@ -5,6 +5,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTextStream>
+#include <vector>
 
 #include "common/Db.h"
 #include "common/Settings.h"
@@ -57,6 +58,18 @@ void CreateDatabaseFile(const QString &filePath, const QString &kind)
         QFile::setPermissions(filePath, QFile::ReadOwner | QFile::WriteOwner);
 }
 
+static std::vector<LayoutStep> &programFolderLayoutSteps()
+{
+    static std::vector<LayoutStep> steps;
+    return steps;
+}
+
+bool AddLayoutStep(LayoutStep step)
+{
+    programFolderLayoutSteps().push_back(step);
+    return true;
+}
+
 void EnsureLayout()
 {
     MakeOwnerOnlyDir(root());
@@ -82,6 +95,8 @@ void EnsureLayout()
     }
     // The installation's settings file, with its defaults written out.
     Settings::store();
+    for (LayoutStep step : programFolderLayoutSteps())
+        step();
 }
 
 QString SafeFileName(const QString &name)

@@ -20,6 +20,12 @@ QString path(const QString &relative);
 // when a database file cannot be made.
 void EnsureLayout();
 
+// Further installer steps of folders linked into the program (the report
+// layouts of printing/), run by EnsureLayout after the folders exist. Each
+// step must leave files the user has edited as they are.
+using LayoutStep = void (*)();
+bool AddLayoutStep(LayoutStep step);
+
 // The built-in schema script of one database kind: "catalog", "company",
 // "package", "label", "sms", "whatsapp".
 QString SchemaScript(const QString &kind);

@@ -36,13 +36,15 @@ void UpgradeDatabase(Db &companyDb)
                             "CREATE INDEX IF NOT EXISTS ixVatSaleType ON VAT(SaleTypeID)",
                             "CREATE INDEX IF NOT EXISTS ixVatPurchaseType ON VAT(PurchaseTypeID)",
                             "CREATE INDEX IF NOT EXISTS ixBillSundryTransactionHead ON BillSundryTransaction(BillSundryID)",
-                            "CREATE INDEX IF NOT EXISTS ixIFormSettingDetailsHead ON IFormSettingDetails(BillSundryID)"})
+                            "CREATE INDEX IF NOT EXISTS ixIFormSettingDetailsHead ON IFormSettingDetails(BillSundryID)",
+                            "CREATE INDEX IF NOT EXISTS ixVoucherSubTypeDate ON Voucher(SubType, EntryDate)"})
         tryExec(companyDb, sql);
     // Indexes of the voucher key and numbers: the new key is the largest id
     // over every voucher table, the next number the largest of its kind.
     for (const char *sql : {"CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeNo ON Voucher(TransactionType, SaleTypeID, VchNo)",
                             "CREATE INDEX IF NOT EXISTS ixLedgerVoucher ON Ledger(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID)",
+                            "CREATE INDEX IF NOT EXISTS ixInventoryDue ON Inventory(OT39, VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixVatVoucher ON VAT(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixRefVoucher ON Ref(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixBillSundryTransactionVoucher ON BillSundryTransaction(VoucherID)",

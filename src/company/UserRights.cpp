@@ -161,6 +161,7 @@ QString EntryOfWindow(const QString &windowName)
 {
     static const QHash<QString, QString> map{
         {QStringLiteral("frmSale"), kOrder},
+        {QStringLiteral("frmSaleBills"), kOrder},
         {QStringLiteral("frmDelivery"), kDelivery},
         {QStringLiteral("frmPurchaseGST"), kPurchase},
         {QStringLiteral("frmPurchaseBillList"), kPurchase},

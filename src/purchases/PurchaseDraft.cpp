@@ -117,11 +117,9 @@ void CalculatAsBasicAmt(const PurchaseDraft &draft, LineEntry &entry)
 
 QString PriceFromNetRate(const QString &netRate, const QString &igstRate)
 {
-    const double r = Val(igstRate);
-    const double n = Val(netRate);
-    const double d = Round15(r + 100.0);
-    const double t = Round15(n * r / d);
-    return Format2(n - t);
+    GstLineTax::Rates rates;
+    rates.igst = Val(igstRate);
+    return GstLineTax::TaxableFromNet(Val(netRate), rates, GstLineTax::Variant::Purchase());
 }
 
 void TakeItem(LineEntry &entry, const ItemRecord &item)

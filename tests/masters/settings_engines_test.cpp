@@ -115,6 +115,7 @@ TEST_F(SettingsEnginesTest, FormatPathIsABareFileName)
 
 TEST_F(SettingsEnginesTest, FormatUpdateKeepsItsKeyAndSearchTakesTextLiterally)
 {
+    gCatalogDb.exec(QStringLiteral("DELETE FROM Design"));  // without the shipped order formats
     using namespace BillFormats;
     Format a{0, QStringLiteral("100% Bill"), QStringLiteral("Order"), true, QStringLiteral("/x/a.rpt")};
     Format b{0, QStringLiteral("100x Bill"), QStringLiteral("Order"), true, QStringLiteral("b.rpt")};

@@ -218,6 +218,7 @@ TEST_F(SettingsWindowsTest, AdditionalFieldsWithTheFormulaPanel)
 
 TEST_F(SettingsWindowsTest, FormatsSaveAsBareNamesAndReopenForUpdate)
 {
+    gCatalogDb.exec(QStringLiteral("DELETE FROM Design"));  // without the shipped order formats
     auto *w = Windows::Show<frmDesign>();
     EXPECT_EQ(w->cboTransactionType->currentText(), QStringLiteral("Order"));
     w->txtDesignName->setText(QStringLiteral("Label Sheet"));

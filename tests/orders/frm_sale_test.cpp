@@ -10,6 +10,7 @@
 #include "common/globals.h"
 #include "masters/frmAccounts.h"
 #include "orders/frmSale.h"
+#include "orders/frmSaleBills.h"
 #include "support/TestEnv.h"
 
 #include <QtGui/QClipboard>
@@ -90,7 +91,12 @@ TEST_F(FrmSaleTest, AnOrderEnteredFromTheMainWindow)
     MDIForm1 frame;
     frame.show();
     frame.MnuItemEnable();
+    // Ctrl+S opens the order book, whose New opens the order screen.
     ASSERT_TRUE(frame.RunMenuCommand(QStringLiteral("mnusaleIn")));
+    settle();
+    auto *book = Windows::Find<frmSaleBills>();
+    ASSERT_NE(book, nullptr);
+    book->cmdNew->click();
     settle();
     auto *w = Windows::Find<frmSale>();
     ASSERT_NE(w, nullptr);

@@ -703,4 +703,13 @@ INSERT INTO Path (Defaultpath, BackupPath, OT1, OT7, CompanySortOrder, OT11, OT1
 SELECT 'Data', '', 'Y', '', 'CompanyName', 'Y', 'N', 'N', 'N', 0, 0
 WHERE NOT EXISTS (SELECT 1 FROM Path);
 
+-- The order bill formats the program ships; their layouts are laid out in
+-- Reports/ at first start.
+INSERT INTO Design (DesignID, TransactionType, DesignName, path, SetDefault)
+SELECT (SELECT coalesce(max(DesignID), 0) + 1 FROM Design), 'Order', 'Order A4', 'Order A4.rpt', 'Y'
+WHERE NOT EXISTS (SELECT 1 FROM Design WHERE TransactionType = 'Order' AND DesignName = 'Order A4');
+INSERT INTO Design (DesignID, TransactionType, DesignName, path, SetDefault)
+SELECT (SELECT coalesce(max(DesignID), 0) + 1 FROM Design), 'Order', 'Order A5', 'Order A5.rpt', 'N'
+WHERE NOT EXISTS (SELECT 1 FROM Design WHERE TransactionType = 'Order' AND DesignName = 'Order A5');
+
 PRAGMA user_version = 1;

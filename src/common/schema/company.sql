@@ -1453,6 +1453,8 @@ CREATE INDEX IF NOT EXISTS ixVoucherPurchaseBillNo ON Voucher(PurchaseBillNo, Tr
 
 CREATE INDEX IF NOT EXISTS ixInventoryItem ON Inventory(ItemId, EntryDate);
 CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID);
+-- The pending-orders test: the orders that still hold a "Due" line.
+CREATE INDEX IF NOT EXISTS ixInventoryDue ON Inventory(OT39, VoucherID);
 CREATE INDEX IF NOT EXISTS ixInventoryBatch ON Inventory(BatchID);
 CREATE INDEX IF NOT EXISTS ixInventoryKindDate ON Inventory(TransactionType, EntryDate);
 
@@ -1482,6 +1484,9 @@ CREATE INDEX IF NOT EXISTS ixVatSaleType ON VAT(SaleTypeID);
 CREATE INDEX IF NOT EXISTS ixVatPurchaseType ON VAT(PurchaseTypeID);
 CREATE INDEX IF NOT EXISTS ixBillSundryTransactionHead ON BillSundryTransaction(BillSundryID);
 CREATE INDEX IF NOT EXISTS ixIFormSettingDetailsHead ON IFormSettingDetails(BillSundryID);
+
+-- The GST voucher list reads a period of one screen's vouchers.
+CREATE INDEX IF NOT EXISTS ixVoucherSubTypeDate ON Voucher(SubType, EntryDate);
 
 -- Master look-ups made by name on every entry screen.
 CREATE INDEX IF NOT EXISTS ixAccountName ON Account(AccountName);

@@ -1,0 +1,66 @@
+#pragma once
+// "PENDING ORDER'S": the orders with a stitching line still due, the pending
+// lines of the chosen order with their ticks, and the delivery panel whose
+// Save posts the delivery (DeliveryPosting.h). The lists come from
+// OrderBookData.h; the window only gathers and shows.
+
+#include <QtWidgets/QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace Orders {
+struct DeliveryDraft;
+}
+
+class frmDelivery : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmDelivery(QWidget *parent = nullptr);
+
+    QLabel *lblHeader = nullptr;
+    QComboBox *cboSearch = nullptr;
+    QLineEdit *txtSearch = nullptr;
+    QPushButton *cmdOK = nullptr, *cmdClose = nullptr, *cmdFinalDelivery = nullptr;
+    QTableWidget *Lv1 = nullptr, *Lv2 = nullptr;
+    QCheckBox *chkSelectAll = nullptr;
+    QLabel *lblCount = nullptr, *lblQty = nullptr;
+    // Never shown: the ids the posting reads.
+    QFrame *fraHidden = nullptr;
+    QLineEdit *txtOrderID = nullptr, *txtAccountID = nullptr, *txtVoucherID = nullptr, *txtVchNo = nullptr,
+              *txtTransactionType = nullptr;
+    // The delivery panel.
+    QFrame *fraDelivery = nullptr;
+    QLabel *lblClose = nullptr, *lblBillNo = nullptr, *lblLedgerBal = nullptr, *lblOrderBal = nullptr;
+    QList<QLabel *> lblOrderDetails;
+    QDateEdit *dtpDate = nullptr;
+    QLineEdit *txtDeliveredTo = nullptr, *txtRemarks = nullptr, *txtMobile = nullptr, *txtAmountReceived = nullptr,
+              *txtDiscount = nullptr;
+    QPushButton *cmdDone = nullptr;
+
+    // The panel's contents as the posting takes them.
+    Orders::DeliveryDraft Draft() const;
+
+public Q_SLOTS:
+    void Lv1Load();
+    void Lv2Load(qint64 orderId);
+    void GetOrderDetails();
+    void cmdFinalDelivery_Click();
+    void cmdDone_Click();
+    void OpenSelectedRecord();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void placePanel();
+    void updateCounts();
+};

@@ -1,0 +1,120 @@
+#pragma once
+// The report renderer: the staged rows a layout reads are taken once into a
+// ReportData snapshot, laid out once into pages of paint operations in
+// millimetres (Paginate), and the same pages are painted with QPainter to the
+// preview, the printer and a PDF file. A paint log of what was painted (text
+// runs and their positions, in millimetres as measured on the device) lets
+// tests compare the three targets.
+
+#include <QtCore/QHash>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+#include <QtCore/QVector>
+#include <QtGui/QImage>
+#include <functional>
+#include <vector>
+
+#include "printing/ReportLayout.h"
+
+class Db;
+class QPainter;
+class QPrinter;
+
+namespace Report {
+
+// Rows of one staging table, only the columns a layout reads (lower case).
+struct Rows {
+    QStringList columns;
+    QHash<QString, int> index;
+    std::vector<QVector<QVariant>> rows;
+    QVariant value(size_t row, const QString &column) const;
+    void setColumns(const QStringList &cols);
+};
+
+struct ReportData {
+    Rows main;  // Printing
+    Rows sub;   // Printing1, when a sub-band reads it
+};
+
+// Reads the rows of Printing (and Printing1) that the layout shows, in N1
+// order when the layout or the caller asks for it, else as staged. A column
+// the table lacks is a ReportError naming the layout file and line.
+ReportData Snapshot(const Db &catalog, const Layout &layout, bool orderByN1 = false);
+
+// Formats a value by a layout format with the shared helpers.
+QString FormatValue(const QVariant &value, ValueFormat format, bool blankZero);
+
+// The band-format hook: runs each time a band is laid out, before it is
+// measured. It may change the text, the picture or the visibility of the
+// band's objects, found by index or by name.
+struct FormattedObject {
+    const ReportObject *def = nullptr;
+    QString text;
+    QImage picture;
+    bool visible = true;
+};
+struct BandFormat {
+    const Band *band = nullptr;
+    const Rows *rows = nullptr;
+    size_t row = 0;  // the row the band shows (of rows)
+    std::vector<FormattedObject> objects;
+    FormattedObject *object(int index);
+    FormattedObject *object(const QString &name);
+    QVariant value(const QString &column) const;
+};
+using BandHook = std::function<void(BandFormat &)>;
+
+struct PaintOp {
+    enum Kind : unsigned char { Text, Line, Box, Image };
+    Kind kind = Text;
+    int align = 0;
+    int font = 0;   // index into Document::fonts
+    int image = -1; // index into Document::images
+    bool pageCount = false;  // text filled in once all pages are known
+    float x = 0, y = 0, w = 0, h = 0;  // mm on the page; a line runs (x,y)-(x+w,y+h)
+    float pen = 0.2f;
+    QString text;
+};
+struct FontSpec {
+    QString family;
+    double size = 9;
+    bool bold = false, italic = false, underline = false;
+    bool operator==(const FontSpec &o) const
+    {
+        return family == o.family && size == o.size && bold == o.bold && italic == o.italic && underline == o.underline;
+    }
+};
+struct Page {
+    std::vector<PaintOp> ops;
+};
+struct Document {
+    double widthMm = 210, heightMm = 297;
+    bool landscape = false;
+    std::vector<FontSpec> fonts;
+    std::vector<QImage> images;
+    std::vector<Page> pages;
+};
+
+Document Paginate(const Layout &layout, const ReportData &data, const BandHook &hook = {});
+
+// One painted text run, line or box, in mm measured back from the device.
+struct PaintLogEntry {
+    QString kind;
+    QString text;
+    double x = 0, y = 0;
+    bool operator==(const PaintLogEntry &o) const { return kind == o.kind && text == o.text && x == o.x && y == o.y; }
+};
+using PaintLog = std::vector<PaintLogEntry>;
+
+// Paints one page at the painter's device resolution, scaled by zoom
+// (1.15 = 115 %), with the page's top left at the device's origin.
+void PaintPage(QPainter &painter, const Document &doc, int page, double zoom = 1.0, PaintLog *log = nullptr);
+// A page as a picture at screen resolution (96 dots per inch) and zoom.
+QImage RenderPage(const Document &doc, int page, double zoom, PaintLog *log = nullptr);
+// Prints every page on the printer (set up by the caller). Throws ReportError.
+void PrintDocument(const Document &doc, QPrinter &printer, PaintLog *log = nullptr);
+// Writes every page to a PDF file. Throws ReportError.
+void WritePdf(const Document &doc, const QString &path, PaintLog *log = nullptr);
+
+}  // namespace Report

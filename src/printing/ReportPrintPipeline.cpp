@@ -1,0 +1,218 @@
+#include "printing/ReportPrintPipeline.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+#include <sqlite3.h>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "common/Db.h"
+#include "common/WindowRegistry.h"
+#include "printing/ReportLayout.h"
+#include "printing/ReportLayouts.h"
+#include "printing/frmPrint1.h"
+
+namespace ReportPrintPipelineStage {
+
+// One prepared INSERT on the engine, bound by the values' own types.
+class Statement {
+public:
+    Statement(sqlite3 *h, const QString &sql)
+    {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(h, text.constData(), int(text.size()), &m_st, nullptr) != SQLITE_OK)
+            throw DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
+    }
+    Statement(Statement &&o) noexcept : m_st(std::exchange(o.m_st, nullptr)) {}
+    Statement(const Statement &) = delete;
+    ~Statement() { sqlite3_finalize(m_st); }
+    void run(sqlite3 *h, const std::vector<QVariant> &values, size_t count)
+    {
+        sqlite3_reset(m_st);
+        for (size_t i = 0; i < count; ++i) {
+            const QVariant &v = values[i];
+            const int at = int(i) + 1;
+            switch (v.typeId()) {
+            case QMetaType::UnknownType: sqlite3_bind_null(m_st, at); break;
+            case QMetaType::Double:
+            case QMetaType::Float: sqlite3_bind_double(m_st, at, v.toDouble()); break;
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::ULongLong:
+            case QMetaType::Bool: sqlite3_bind_int64(m_st, at, v.toLongLong()); break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                sqlite3_bind_blob(m_st, at, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            case QMetaType::QDate: {
+                // Dates are stored in ISO form, as everywhere in the program.
+                const QString d = DbValue::toIsoDate(v.toDate());
+                sqlite3_bind_text16(m_st, at, d.utf16(), int(d.size() * 2), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                if (v.isNull()) {
+                    sqlite3_bind_null(m_st, at);
+                    break;
+                }
+                const QString t = v.toString();
+                sqlite3_bind_text16(m_st, at, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+            }
+            }
+        }
+        if (sqlite3_step(m_st) != SQLITE_DONE)
+            throw DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
+    }
+
+private:
+    sqlite3_stmt *m_st = nullptr;
+};
+
+}  // namespace ReportPrintPipelineStage
+
+namespace ReportPrintPipeline {
+
+QStringList StandardCompanyHeader()
+{
+    return {QStringLiteral("CompanyName"), QStringLiteral("Address"), QStringLiteral("Address2"), QStringLiteral("City"),
+            QStringLiteral("phone"),       QStringLiteral("mobile"),  QStringLiteral("TINNo")};
+}
+
+QStringList CompanyHeaderValues(const Db &company, const QStringList &columns)
+{
+    QStringList out;
+    if (columns.isEmpty())
+        return out;
+    QHash<QString, QString> present;
+    for (const QString &c : company.columns(QStringLiteral("Company")))
+        present.insert(c.toLower(), c);
+    QStringList select;
+    for (const QString &c : columns) {
+        if (!present.contains(c.toLower()))
+            throw ReportError(QStringLiteral("the column %1 is not in Company").arg(c));
+        select << QLatin1Char('"') + present.value(c.toLower()) + QLatin1Char('"');
+    }
+    QSqlQuery q = company.query(QStringLiteral("SELECT %1 FROM Company LIMIT 1").arg(select.join(QLatin1Char(','))));
+    const bool any = q.next();
+    for (int i = 0; i < columns.size(); ++i)
+        out << (any ? q.value(i).toString() : QString());
+    return out;
+}
+
+void Stage(const Db &catalog, const Db *company, const QList<StageRow> &rows, const StageHeader &header)
+{
+    QHash<QString, QString> present;  // lower case -> the table's spelling
+    for (const QString &c : catalog.columns(QStringLiteral("Printing")))
+        present.insert(c.toLower(), c);
+    auto column = [&](const QString &name) {
+        const auto it = present.find(name.trimmed().toLower());
+        if (it == present.end())
+            throw ReportError(QStringLiteral("the column %1 is not in Printing").arg(name));
+        return *it;
+    };
+    // Header cells shared by every row.
+    QList<QPair<QString, QVariant>> shared;
+    shared << qMakePair(column(QStringLiteral("T16")), QVariant(header.heading))
+           << qMakePair(column(QStringLiteral("T17")), QVariant(header.period));
+    if (!header.companyColumns.isEmpty()) {
+        if (!company)
+            throw ReportError(QStringLiteral("the company header needs the company database"));
+        const QStringList values = CompanyHeaderValues(*company, header.companyColumns);
+        for (int i = 0; i < values.size(); ++i)
+            shared << qMakePair(column(QStringLiteral("c%1").arg(i + 1)), QVariant(values[i]));
+    }
+    for (const auto &[c, v] : header.extra)
+        shared << qMakePair(column(c), v);
+    const QString n1 = column(QStringLiteral("N1"));
+
+    DbTransaction tx(catalog);
+    catalog.exec(QStringLiteral("DELETE FROM Printing"));
+    sqlite3 *h = catalog.handle();
+    if (!h)
+        throw DbError(0, QStringLiteral("No database"));
+    // Rows are written straight to the engine (a report may stage a hundred
+    // thousand lines), one prepared statement for each shape of row: most
+    // reports stage rows of one shape.
+    std::map<QString, ReportPrintPipelineStage::Statement> prepared;
+    QStringList lastNames, order;
+    ReportPrintPipelineStage::Statement *st = nullptr;
+    qint64 position = 0;
+    std::vector<QVariant> cells;
+    std::vector<int> rowPos, sharedPos;  // where each cell goes in the statement
+    int n1Pos = -1;                      // the position, unless the row gives N1
+    for (const StageRow &r : rows) {
+        ++position;
+        QStringList names;
+        names.reserve(r.values.size());
+        for (const auto &cell : r.values)
+            names << cell.first;
+        if (!st || names != lastNames) {
+            // The row's cells win over the shared header cells of the same column.
+            order.clear();
+            QStringList own;
+            for (const QString &c : names)
+                own << column(c);
+            for (const auto &[c, v] : shared)
+                if (!own.contains(c) && !order.contains(c))
+                    order << c;
+            for (const QString &c : own)
+                if (!order.contains(c))
+                    order << c;
+            if (!order.contains(n1))
+                order << n1;
+            const QString key = order.join(QLatin1Char(','));
+            auto it = prepared.find(key);
+            if (it == prepared.end()) {
+                QStringList quoted, marks;
+                for (const QString &c : order) {
+                    quoted << QLatin1Char('"') + c + QLatin1Char('"');  // checked against the table above
+                    marks << QStringLiteral("?");
+                }
+                it = prepared
+                         .try_emplace(key, h,
+                                      QStringLiteral("INSERT INTO Printing (%1) VALUES (%2)")
+                                          .arg(quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(','))))
+                         .first;
+            }
+            st = &it->second;
+            lastNames = names;
+            rowPos.clear();
+            for (const QString &c : own)
+                rowPos.push_back(int(order.indexOf(c)));
+            sharedPos.clear();
+            for (const auto &cell : shared)
+                sharedPos.push_back(own.contains(cell.first) ? int(order.size()) : int(order.indexOf(cell.first)));
+            n1Pos = own.contains(n1) ? -1 : int(order.indexOf(n1));
+        }
+        cells.assign(size_t(order.size()) + 1, QVariant());  // the last slot takes overridden header cells
+        for (size_t k = 0; k < shared.size(); ++k)
+            cells[size_t(sharedPos[k])] = shared[qsizetype(k)].second;
+        for (qsizetype k = 0; k < r.values.size(); ++k)
+            cells[size_t(rowPos[size_t(k)])] = r.values[k].second;
+        if (n1Pos >= 0)
+            cells[size_t(n1Pos)] = position;
+        st->run(h, cells, size_t(order.size()));
+    }
+    prepared.clear();
+    tx.commit();
+}
+
+QString LabelText(const QString &layoutPath)
+{
+    return QStringLiteral("RPT File :") + layoutPath;
+}
+
+QWidget *Show(const HandOver &h)
+{
+    auto *w = Windows::Show<frmPrint1>();
+    if (!w)
+        return nullptr;
+    return w->ShowReport(h) ? w : nullptr;
+}
+
+}  // namespace ReportPrintPipeline

@@ -1,0 +1,61 @@
+#pragma once
+// The way every report is printed: the print routine stages its lines into
+// the catalogue's Printing table (Stage: emptied, then every row written in
+// one transaction with its position in N1, the heading T16, the period T17
+// and the company header c1 onward), then hands the layout over to the
+// preview window frmPrint1 (HandOver), which keeps the rows it was handed.
+
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+
+#include "printing/ReportEngine.h"
+
+class Db;
+class QWidget;
+
+namespace ReportPrintPipeline {
+
+struct StageRow {
+    QList<QPair<QString, QVariant>> values;  // staging column (any case) -> value
+};
+
+// Company columns of the usual report header c1..c7, in that order.
+QStringList StandardCompanyHeader();
+
+struct StageHeader {
+    QString heading;  // T16
+    QString period;   // T17 ("dd-MM-yyyy To dd-MM-yyyy", "As on Date : ...")
+    // Company columns for c1, c2, ... (the caller's variant); empty: no header.
+    QStringList companyColumns = StandardCompanyHeader();
+    QList<QPair<QString, QVariant>> extra;  // further header cells of every row
+};
+
+// The values of the named company columns from the first Company row.
+QStringList CompanyHeaderValues(const Db &company, const QStringList &columns);
+
+// Empties Printing and writes the rows in one transaction. A column Printing
+// lacks is a ReportError and leaves the table as it was. company may be null
+// when the header has no company columns. Throws DbError / ReportError.
+void Stage(const Db &catalog, const Db *company, const QList<StageRow> &rows, const StageHeader &header);
+
+struct HandOver {
+    QString layout;          // name or path of the layout (resolved in Reports/)
+    bool orderByN1 = false;  // rows read in N1 order (bills, slips)
+    int zoom = 115;          // 110 slips and bills; 100 labels, cards, bills with images
+    QString toEmail;         // preset recipient
+    QString mobile;          // preset WhatsApp number
+    bool hidePrint = false;
+    // Runs as each band is laid out (the bill's section pictures).
+    Report::BandHook bandHook;
+};
+
+// The label text the preview window reads: "RPT File :" and the full path.
+QString LabelText(const QString &layoutPath);
+// Shows frmPrint1 with the report; nullptr (after the usual error message)
+// when the layout or the rows cannot be shown.
+QWidget *Show(const HandOver &handOver);
+
+}  // namespace ReportPrintPipeline

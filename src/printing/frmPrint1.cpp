@@ -1,0 +1,407 @@
+#include "printing/frmPrint1.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtGui/QKeyEvent>
+#include <QtPrintSupport/QPrinter>
+#include <QtPrintSupport/QPrinterInfo>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QVBoxLayout>
+
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/ProgramFolder.h"
+#include "common/Settings.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "printing/ReportLayouts.h"
+#include "printing/ReportSending.h"
+
+GARNAVO_REGISTER_WINDOW(frmPrint1)
+
+namespace frmPrint1Parts {
+const QString kPrefix = QStringLiteral("RPT File :");
+const int kZooms[] = {50, 75, 100, 110, 115, 125, 150, 200};
+}  // namespace frmPrint1Parts
+
+frmPrint1::frmPrint1()
+{
+    setObjectName(QStringLiteral("frmPrint1"));
+    setWindowTitle(QStringLiteral("PRINT PREVIEW"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto *top = new QVBoxLayout(this);
+    top->setContentsMargins(6, 6, 6, 6);
+
+    auto *bar = new QHBoxLayout;
+    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
+    cmdPrinterSetup = new QPushButton(QStringLiteral("Printer Setup"), this);
+    cmdPDF = new QPushButton(QStringLiteral("PDF &File"), this);
+    cmdEmail = new QPushButton(QStringLiteral("&Email"), this);
+    cmdWhatsapp = new QPushButton(QStringLiteral("&Whatsapp"), this);
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdFirst = new QPushButton(QStringLiteral("|<"), this);
+    cmdPrevious = new QPushButton(QStringLiteral("<"), this);
+    cmdNext = new QPushButton(QStringLiteral(">"), this);
+    cmdLast = new QPushButton(QStringLiteral(">|"), this);
+    lblPage = new QLabel(this);
+    cboZoom = new QComboBox(this);
+    for (int z : frmPrint1Parts::kZooms)
+        cboZoom->addItem(QStringLiteral("%1%").arg(z), z);
+    const QList<QPushButton *> named = {cmdPrint, cmdPrinterSetup, cmdPDF, cmdEmail, cmdWhatsapp, cmdClose,
+                                        cmdFirst, cmdPrevious, cmdNext, cmdLast};
+    const QStringList names = {QStringLiteral("cmdPrint"),    QStringLiteral("cmdPrinterSetup"), QStringLiteral("cmdPDF"),
+                               QStringLiteral("cmdEmail"),    QStringLiteral("cmdWhatsapp"),     QStringLiteral("cmdClose"),
+                               QStringLiteral("cmdFirst"),    QStringLiteral("cmdPrevious"),     QStringLiteral("cmdNext"),
+                               QStringLiteral("cmdLast")};
+    for (int i = 0; i < named.size(); ++i)
+        named[i]->setObjectName(names[i]);
+    for (QPushButton *b : {cmdFirst, cmdPrevious, cmdNext, cmdLast})
+        b->setFixedWidth(34);
+    lblPage->setObjectName(QStringLiteral("lblPage"));
+    lblPage->setMinimumWidth(90);
+    cboZoom->setObjectName(QStringLiteral("cboZoom"));
+    for (QWidget *w : {static_cast<QWidget *>(cmdFirst), static_cast<QWidget *>(cmdPrevious), static_cast<QWidget *>(lblPage),
+                       static_cast<QWidget *>(cmdNext), static_cast<QWidget *>(cmdLast), static_cast<QWidget *>(cboZoom)})
+        bar->addWidget(w);
+    bar->addStretch(1);
+    for (QPushButton *b : {cmdPrint, cmdPrinterSetup, cmdPDF, cmdEmail, cmdWhatsapp, cmdClose})
+        bar->addWidget(b);
+    top->addLayout(bar);
+
+    fraFile = new QFrame(this);
+    fraFile->setObjectName(QStringLiteral("fraFile"));
+    fraFile->setFrameShape(QFrame::StyledPanel);
+    auto *fileRow = new QHBoxLayout(fraFile);
+    fileRow->setContentsMargins(4, 2, 4, 2);
+    lblRPTFileName = new QLabel(kPrefixText(), fraFile);
+    lblRPTFileName->setObjectName(QStringLiteral("lblRPTFileName"));
+    lblRPTFileName->setToolTip(QStringLiteral("Double-click to open the layout in the designer"));
+    lblRPTFileName->installEventFilter(this);
+    fileRow->addWidget(lblRPTFileName, 1);
+    top->addWidget(fraFile);
+
+    CRViewer1 = new QScrollArea(this);
+    CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
+    CRViewer1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    CRViewer1->setBackgroundRole(QPalette::Dark);
+    picPage = new QLabel;
+    picPage->setObjectName(QStringLiteral("picPage"));
+    CRViewer1->setWidget(picPage);
+    CRViewer1->setWidgetResizable(false);
+    top->addWidget(CRViewer1, 1);
+
+    // Values carried between the sending commands; the user does not work with them.
+    fraData = new QFrame(this);
+    fraData->setObjectName(QStringLiteral("fraData"));
+    auto *dataRow = new QHBoxLayout(fraData);
+    auto box = [&](QLineEdit *&e, const char *name) {
+        e = new QLineEdit(fraData);
+        e->setObjectName(QLatin1String(name));
+        dataRow->addWidget(e);
+    };
+    box(txtToEmail, "txtToEmail");
+    box(txtMobile, "txtMobile");
+    box(txtFromPartyMessage, "txtFromPartyMessage");
+    box(txtDetails, "txtDetails");
+    box(txtBrandingWebsite, "txtBrandingWebsite");
+    box(txtBrandingMobile, "txtBrandingMobile");
+    box(txtJSON, "txtJSON");
+    fraData->hide();
+    top->addWidget(fraData);
+
+    connect(cmdPrint, &QPushButton::clicked, this, &frmPrint1::cmdPrint_Click);
+    connect(cmdPrinterSetup, &QPushButton::clicked, this, &frmPrint1::cmdPrinterSetup_Click);
+    connect(cmdPDF, &QPushButton::clicked, this, &frmPrint1::cmdPDF_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmPrint1::cmdClose_Click);
+    connect(cmdEmail, &QPushButton::clicked, this, &frmPrint1::cmdEmail_Click);
+    connect(cmdWhatsapp, &QPushButton::clicked, this, &frmPrint1::cmdWhatsapp_Click);
+    connect(cmdFirst, &QPushButton::clicked, this, [this] { showPage(0); });
+    connect(cmdPrevious, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
+    connect(cmdLast, &QPushButton::clicked, this, [this] { showPage(pageCount() - 1); });
+    connect(cboZoom, &QComboBox::activated, this, [this](int i) { setZoom(cboZoom->itemData(i).toInt()); });
+    setZoom(115);
+    resize(1000, 700);
+}
+
+frmPrint1::~frmPrint1() = default;
+
+QString frmPrint1::kPrefixText()
+{
+    return frmPrint1Parts::kPrefix;
+}
+
+int frmPrint1::pageCount() const
+{
+    return m_doc ? int(m_doc->pages.size()) : 0;
+}
+
+void frmPrint1::setZoom(int percent)
+{
+    m_zoom = qBound(10, percent, 400);
+    int idx = cboZoom->findData(m_zoom);
+    if (idx < 0) {
+        cboZoom->addItem(QStringLiteral("%1%").arg(m_zoom), m_zoom);
+        idx = cboZoom->count() - 1;
+    }
+    cboZoom->setCurrentIndex(idx);
+    showPage(m_page);
+}
+
+void frmPrint1::showPage(int page)
+{
+    const int n = pageCount();
+    m_page = qBound(0, page, qMax(0, n - 1));
+    lblPage->setText(n ? QStringLiteral("Page %1 of %2").arg(m_page + 1).arg(n) : QString());
+    cmdFirst->setEnabled(m_page > 0);
+    cmdPrevious->setEnabled(m_page > 0);
+    cmdNext->setEnabled(m_page + 1 < n);
+    cmdLast->setEnabled(m_page + 1 < n);
+    if (!n) {
+        picPage->clear();
+        picPage->resize(1, 1);
+        return;
+    }
+    const QImage img = Report::RenderPage(*m_doc, m_page, m_zoom / 100.0);
+    picPage->setPixmap(QPixmap::fromImage(img));
+    picPage->resize(img.size());
+}
+
+bool frmPrint1::ShowReport(const ReportPrintPipeline::HandOver &h)
+{
+    QString path;
+    try {
+        path = ReportLayouts::Resolve(h.layout);
+    } catch (const std::exception &e) {
+        ShowError(e);
+        return false;
+    }
+    lblRPTFileName->setText(ReportPrintPipeline::LabelText(path));
+    m_orderByN1 = h.orderByN1;
+    m_zoom = h.zoom;
+    if (!h.toEmail.isEmpty())
+        txtToEmail->setText(h.toEmail);
+    if (!h.mobile.isEmpty())
+        txtMobile->setText(h.mobile);
+    if (h.hidePrint)
+        cmdPrint->hide();  // stays hidden until the window is closed
+    m_hook = h.bandHook;
+    return loadReport();
+}
+
+bool frmPrint1::load()
+{
+    // A report handed over by its label alone: plain order, no band hook.
+    m_hook = {};
+    m_orderByN1 = false;
+    return loadReport();
+}
+
+bool frmPrint1::loadReport()
+{
+    QString named = lblRPTFileName->text();
+    named.remove(frmPrint1Parts::kPrefix);
+    try {
+        const QString path = ReportLayouts::Resolve(named);
+        const Report::Layout layout = Report::LoadLayout(path);
+        const Report::ReportData data = Report::Snapshot(gCatalogDb, layout, m_orderByN1);
+        m_doc = std::make_unique<Report::Document>(Report::Paginate(layout, data, m_hook));
+        m_layoutPath = path;
+        lblRPTFileName->setText(ReportPrintPipeline::LabelText(path));
+    } catch (const std::exception &e) {
+        ShowError(e);
+        return false;
+    }
+    m_page = 0;
+    setZoom(m_zoom);
+    return true;
+}
+
+void frmPrint1::printOn(bool prompt)
+{
+    if (!m_doc) {
+        ShowError(0, QStringLiteral("There is no report to print."));
+        return;
+    }
+    try {
+        std::unique_ptr<QPrinter> printer;
+        if (!m_printToFile.isEmpty()) {
+            printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(m_printToFile);
+        } else {
+            const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+            if (info.isNull() && QPrinterInfo::availablePrinters().isEmpty()) {
+                ShowError(0, QStringLiteral("No printer is installed. Add a printer, or save the report as a PDF file."));
+                return;
+            }
+            printer = std::make_unique<QPrinter>(info.isNull() ? QPrinterInfo::availablePrinters().first() : info, QPrinter::HighResolution);
+        }
+        printer->setCopyCount(1);
+        printer->setDocName(QFileInfo(m_layoutPath).completeBaseName());
+        if (prompt && !FileDialogs::Print(this, printer.get()))
+            return;  // the dialog was cancelled: nothing is printed
+        Report::PrintDocument(*m_doc, *printer);
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
+}
+
+void frmPrint1::cmdPrint_Click()
+{
+    printOn(false);
+}
+
+void frmPrint1::cmdPrinterSetup_Click()
+{
+    printOn(true);
+}
+
+QString frmPrint1::NewPdfPath(const QString &numberPart)
+{
+    const QString dir = ProgramFolder::path(QStringLiteral("PDFs"));
+    ProgramFolder::MakeOwnerOnlyDir(dir);
+    QString digits;
+    for (const QChar c : numberPart)
+        if (c.isDigit())
+            digits += c;
+    const QString stem = Clock::now().toString(QStringLiteral("ddMMHHmmss")) + (digits.isEmpty() ? QString() : QLatin1Char('_') + digits);
+    QString path = dir + QLatin1Char('/') + stem + QStringLiteral(".pdf");
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = dir + QLatin1Char('/') + stem + QStringLiteral("-%1.pdf").arg(n);
+    return path;
+}
+
+bool frmPrint1::exportPdf(const QString &path)
+{
+    if (!m_doc) {
+        ShowError(0, QStringLiteral("There is no report to export."));
+        return false;
+    }
+    try {
+        Report::WritePdf(*m_doc, path);
+    } catch (const std::exception &e) {
+        ShowError(e);
+        return false;
+    }
+    m_lastPdf = path;
+    return true;
+}
+
+void frmPrint1::cmdPDF_Click()
+{
+    const QString path = NewPdfPath();
+    if (exportPdf(path))
+        UrlOpener::Open(path);
+}
+
+void frmPrint1::cmdClose_Click()
+{
+    Windows::Close(this);
+}
+
+void frmPrint1::lblRPTFileName_DblClick()
+{
+    QString named = lblRPTFileName->text();
+    named.remove(frmPrint1Parts::kPrefix);
+    ReportLayouts::OpenInDesigner(named);
+}
+
+void frmPrint1::PartnerInfo()
+{
+    const ReportSending::DealerBranding b = ReportSending::ReadDealerBranding();
+    txtBrandingMobile->setText(b.mobile);
+    txtBrandingWebsite->setText(b.website);
+    txtDetails->setText(b.details);
+}
+
+void frmPrint1::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Windows::Close(this);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool frmPrint1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblRPTFileName && event->type() == QEvent::MouseButtonDblClick) {
+        lblRPTFileName_DblClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmPrint1::cmdEmail_Click()
+{
+    const QString path = NewPdfPath();
+    if (!exportPdf(path))
+        return;  // nothing is sent
+    m_attachment = path;
+    if (txtToEmail->text().isEmpty()) {
+        const QString answer = InputBox::Show(QStringLiteral("Enter Email ID"), QStringLiteral("Email ID"), QString());
+        if (!answer.isEmpty())
+            txtToEmail->setText(answer);
+    }
+    SendMailmod();
+}
+
+void frmPrint1::SendMailmod()
+{
+    const QString to = txtToEmail->text();
+    QString notice;
+    const QString stop = ReportSending::CheckMailAddresses(gMailUser, to, &notice);
+    if (!notice.isEmpty())
+        MsgBox::Show(notice, MsgBox::vbOKOnly);
+    if (!stop.isEmpty()) {
+        MsgBox::Show(stop, MsgBox::vbCritical);
+        return;
+    }
+    const Smtp::Result r = ReportSending::SendMail(ReportSending::BuildReportMail(to, m_attachment));
+    if (r.ok)
+        MsgBox::Show(QStringLiteral("Email(s) sent sucessfully."), MsgBox::vbInformation, QStringLiteral("Sucess"));
+    else
+        MsgBox::Show(QStringLiteral("An error occoured when sending email. Please try again.\r\nAnd please also check for right gmail address & password."),
+                     MsgBox::vbCritical, QStringLiteral("Error"));
+}
+
+void frmPrint1::cmdWhatsapp_Click()
+{
+    const QString queueFile = ProgramFolder::path(QStringLiteral("wa/WaDB.mdb"));
+    if (!QFileInfo::exists(queueFile)) {
+        MsgBox::Show(QStringLiteral("Wa Folder doesn't exist in your application Folder\r\rConsult your software vendor for more details"),
+                     MsgBox::vbInformation, QString());
+        return;
+    }
+    const QString answer = InputBox::Show(QStringLiteral("Enter Whatsapp Without CountryCode"), QStringLiteral("Whatsapp No."), txtMobile->text());
+    if (answer.isEmpty())
+        return;
+    txtMobile->setText(answer);
+    PartnerInfo();
+    // The PDF is made first: a failed export leaves the queue as it was.
+    const QString pdf = NewPdfPath(answer);
+    if (!exportPdf(pdf))
+        return;
+    try {
+        ReportSending::WhatsAppParts parts;
+        parts.fromPartyMessage = txtFromPartyMessage->text();
+        parts.details = txtDetails->text();
+        parts.brandingWebsite = txtBrandingWebsite->text();
+        parts.programName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+        const QString message = ReportSending::BuildWhatsAppMessage(&gCompanyDb, parts);
+        const QString number = ReportSending::WhatsAppNumber(gCompanyISDCode, answer);
+        ReportSending::QueueAndStartSender(number, message, pdf);
+    } catch (const std::exception &e) {
+        ShowError(e);
+        return;
+    }
+}

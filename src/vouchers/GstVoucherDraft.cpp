@@ -1,0 +1,554 @@
+#include "vouchers/GstVoucherDraft.h"
+
+#include "common/Db.h"
+#include "common/GstLineTax.h"
+#include "common/modFormat.h"
+#include "masters/BillSundries.h"
+#include "common/VoucherStore.h"
+
+#include <QtSql/QSqlQuery>
+
+namespace GstVouchers {
+
+namespace {
+
+QString gstDraftPlain(const QString &text)
+{
+    return PlainNumber(Val(text));
+}
+
+GstLineTax::Rates gstDraftRates(const LineEntry &e)
+{
+    GstLineTax::Rates r;
+    r.sgst = Val(e.sgstRate);
+    r.cgst = Val(e.cgstRate);
+    r.igst = Val(e.igstRate);
+    r.cess = Val(e.cessRate);
+    return r;
+}
+
+GstLineTax::Boxes gstDraftBoxes(const LineEntry &e)
+{
+    GstLineTax::Boxes b;
+    b.sgstAmt = e.sgstAmt;
+    b.cgstAmt = e.cgstAmt;
+    b.igstAmt = e.igstAmt;
+    b.cessAmt = e.cessAmt;
+    b.tax = e.taxAmt;
+    b.amount = e.totalValue;
+    b.specialCess = e.specialCessAmt;
+    b.roundOff = e.roundOff;
+    return b;
+}
+
+}  // namespace
+
+// ---- Entry kinds ----
+
+const std::vector<EntryKind> &EntryKinds()
+{
+    static const std::vector<EntryKind> kinds{
+        {"Sale", Side::Sales, 4, "Sale", false, true},
+        {"Sale Return", Side::Sales, 4, "SaleReturn", true, true},
+        {"Purchase", Side::Purchase, 5, "Purchase", false, true},
+        {"Purchase Return", Side::Purchase, 5, "Sale", true, true},
+        {"Debit Note", Side::Purchase, 5, "Sale", true, true},
+        {"Credit Note", Side::Sales, 4, "Sale", true, true},
+        {"Exp. Voucher", Side::Purchase, 0, "Sale", false, true},
+        {"Income Voucher", Side::None, 0, "Sale", false, false},
+    };
+    return kinds;
+}
+
+const EntryKind *FindEntryKind(const QString &name)
+{
+    for (const EntryKind &k : EntryKinds())
+        if (name == QLatin1String(k.name))
+            return &k;
+    return nullptr;
+}
+
+QStringList OfferedEntryKinds()
+{
+    QStringList out;
+    for (const EntryKind &k : EntryKinds())
+        if (k.offered)
+            out << QString::fromLatin1(k.name);
+    return out;
+}
+
+const std::vector<int> &OnAccountGroups(const QString &kind)
+{
+    static const std::vector<int> none;
+    static const std::vector<std::pair<QString, std::vector<int>>> groups{
+        {QStringLiteral("Sale"), {23, 4, 25, 24}},
+        {QStringLiteral("Credit Note"), {23, 4, 22}},
+        {QStringLiteral("Sale Return"), {23, 4}},
+        {QStringLiteral("Purchase"), {22, 4, 24, 25, 26, 27}},
+        {QStringLiteral("Debit Note"), {22, 23, 4, 24, 25, 26, 27}},
+        {QStringLiteral("Purchase Return"), {22, 4}},
+        {QStringLiteral("Exp. Voucher"), {22, 4, 25, 24}},
+    };
+    for (const auto &g : groups)
+        if (g.first == kind)
+            return g.second;
+    return none;
+}
+
+// ---- The line's tax ----
+
+void CalculateTax(GstVoucherDraft &d)
+{
+    LineEntry &e = d.entry;
+    GstLineTax::Boxes b = gstDraftBoxes(e);
+    GstLineTax::Apply(b, d.partyRegion, d.voucherTaxationType, Val(e.taxableAmt), gstDraftRates(e),
+                      GstLineTax::Variant::GstVoucher(d.roundEachLine == QLatin1String("Y")));
+    const bool local = d.partyRegion == QLatin1String("Local");
+    const bool central = d.partyRegion == QLatin1String("Central");
+    const bool taxed = GstLineTax::ComputesTax(d.voucherTaxationType, GstLineTax::Variant::GstVoucher(false));
+    e.sgstAmt = b.sgstAmt;
+    e.cgstAmt = b.cgstAmt;
+    e.igstAmt = b.igstAmt;
+    e.cessAmt = b.cessAmt;
+    e.taxAmt = b.tax;
+    e.totalValue = b.amount;
+    e.roundOff = b.roundOff;
+    if (local && taxed) {
+        e.sgstAmt1 = Format2(Val(e.sgstAmt));
+        e.cgstAmt1 = Format2(Val(e.cgstAmt));
+        e.cessAmt1 = Format2(Val(e.cessAmt));
+    } else if (central && taxed) {
+        e.igstAmt1 = Format2(Val(e.igstAmt));
+        e.cessAmt1 = Format2(Val(e.cessAmt));
+    }
+}
+
+void NetRateEntered(GstVoucherDraft &d)
+{
+    d.entry.taxableAmt = GstLineTax::TaxableFromNet(Val(d.entry.netRate), gstDraftRates(d.entry),
+                                                    GstLineTax::Variant::GstVoucher(false));
+    CalculateTax(d);
+    CalculateTax(d);
+}
+
+void ManualTaxChanged(GstVoucherDraft &d)
+{
+    d.entry.taxAmt = GstLineTax::UpkeepTax(gstDraftBoxes(d.entry));
+}
+
+void SpecialCessChanged(GstVoucherDraft &d)
+{
+    ManualTaxChanged(d);
+    d.entry.totalValue = Format2(Val(d.entry.taxableAmt) + Val(d.entry.taxAmt));
+    // The value is written unrounded, so no line round off is left in it.
+    d.entry.roundOff = QStringLiteral("0");
+}
+
+void ManualSgstEnter(GstVoucherDraft &d)
+{
+    d.entry.cgstAmt = gstDraftPlain(d.entry.sgstAmt);
+    ManualTaxChanged(d);
+}
+
+// ---- Totals ----
+
+void TotalSum(GstVoucherDraft &d)
+{
+    Totals &t = d.totals;
+    QString *labels[] = {&t.taxableAmt, &t.vatAmount, &t.subTotal, &t.subAmount1, &t.taxOnCharges, &t.roundOff,
+                         &t.totalAmount, &t.sgstAmount, &t.cgstAmount, &t.igstAmount, &t.cessAmount,
+                         &t.totalEachItemRoundOff, &t.totQty, &t.totWeight};
+    for (QString *l : labels)
+        *l = QStringLiteral("0");
+    for (const GstLine &l : d.lines) {
+        const auto add = [](QString &label, const QString &column) { label = Format2(Val(label) + Val(column)); };
+        add(t.taxableAmt, l.taxableAmt);
+        add(t.vatAmount, l.taxAmt);
+        add(t.subTotal, l.netAmt);
+        add(t.sgstAmount, l.sgstAmt);
+        add(t.cgstAmount, l.cgstAmt);
+        add(t.igstAmount, l.igstAmt);
+        add(t.cessAmount, l.cessAmt);
+        add(t.totalEachItemRoundOff, l.roundOff);
+        add(t.totQty, l.unit);
+        add(t.totWeight, l.weight);
+    }
+    t.totalAmount = Format2(Val(t.vatAmount) + Val(t.taxableAmt) + Val(t.taxOnCharges) + Val(t.roundOff));
+}
+
+void Totalcharges(GstVoucherDraft &d)
+{
+    Totals &t = d.totals;
+    t.roundOff = QStringLiteral("0");
+    t.subAmount1 = QStringLiteral("0");
+    if (t.taxOnCharges.isEmpty())
+        t.taxOnCharges = QStringLiteral("0");
+    for (const GstCharge &c : d.charges) {
+        if (c.type == QLatin1String("+"))
+            t.subAmount1 = Format2(Val(t.subAmount1) + Val(c.amount));
+        else
+            t.subAmount1 = Format2(Val(t.subAmount1) - Val(c.amount));
+    }
+    t.totalAmount = Format2(Val(t.subAmount1) + Val(t.subTotal) + Val(t.roundOff));
+    if (d.roundBillTotal == QLatin1String("Y")) {
+        const double rounded = RoundRupee(Val(t.totalAmount));
+        t.totalAmount = Format2(rounded);
+        t.roundOff = Format2(rounded - (Val(t.subTotal) + Val(t.subAmount1)));
+    }
+}
+
+// ---- Lines ----
+
+void CleanItemBox(GstVoucherDraft &d)
+{
+    LineEntry &e = d.entry;
+    e.taxableAmt.clear();
+    CalculateTax(d);
+    e.sgstAmt.clear();
+    e.cgstAmt.clear();
+    e.igstAmt.clear();
+    e.description.clear();
+    e.netRate.clear();
+    e.hsnCode.clear();
+    e.taxAmt.clear();
+    e.unit.clear();
+    e.weight.clear();
+    e.sgstAmt1.clear();
+    e.cgstAmt1.clear();
+    e.igstAmt1.clear();
+    e.totalValue.clear();
+    // A special cess belongs to the line it was typed on.
+    e.specialCessAmt.clear();
+}
+
+QString LineDescription(const QString &description, const QString &head)
+{
+    return description + QLatin1Char('(') + head + QLatin1Char(')');
+}
+
+void ApplySlab(GstVoucherDraft &d, const std::optional<SlabRecord> &slab)
+{
+    LineEntry &e = d.entry;
+    if (!slab) {
+        e.vatSlabId.clear();
+        return;
+    }
+    e.vatSlabId = QString::number(slab->id);
+    e.igstRate = PlainNumber(slab->igst);
+    e.cgstRate = PlainNumber(slab->cgst);
+    e.sgstRate = PlainNumber(slab->sgst);
+    e.cessRate = PlainNumber(slab->cess);
+    d.slabTaxSystem = slab->taxSystem;
+}
+
+static GstLine gstDraftLineFromEntry(const LineEntry &e, const QString &description)
+{
+    GstLine l;
+    l.vatSlabId = gstDraftPlain(e.vatSlabId);
+    l.slabName = e.slabName;
+    l.description = description;
+    l.hsnCode = e.hsnCode;
+    l.taxableAmt = Format2(Val(e.taxableAmt));
+    l.sgstRate = gstDraftPlain(e.sgstRate);
+    l.sgstAmt = Format2(Val(e.sgstAmt));
+    l.cgstRate = gstDraftPlain(e.cgstRate);
+    l.cgstAmt = Format2(Val(e.cgstAmt));
+    l.igstRate = gstDraftPlain(e.igstRate);
+    l.igstAmt = Format2(Val(e.igstAmt));
+    l.cessRate = gstDraftPlain(e.cessRate);
+    l.cessAmt = Format2(Val(e.cessAmt));
+    l.taxRate = gstDraftPlain(e.igstRate);
+    l.taxAmt = Format2(Val(e.taxAmt));
+    if (!e.specialCessAmt.isEmpty())
+        l.specialCessAmt = Format2(Val(e.specialCessAmt));
+    l.netAmt = Format2(Val(e.totalValue));
+    l.roundOff = gstDraftPlain(e.roundOff);
+    l.accountId = gstDraftPlain(e.accountId);
+    l.accountName = e.accountName;
+    l.unit = gstDraftPlain(e.unit);
+    l.weight = gstDraftPlain(e.weight);
+    l.netRate = gstDraftPlain(e.netRate);
+    return l;
+}
+
+QString AddLine(GstVoucherDraft &d, const std::optional<SlabRecord> &slab, const std::optional<qint64> &headId)
+{
+    LineEntry &e = d.entry;
+    if (e.totalValue.isEmpty() || e.slabName.isEmpty())
+        return QStringLiteral("Please Select a Valid Item");
+    if (d.slabTaxSystem == QLatin1String("VAT") || d.slabTaxSystem.isEmpty())
+        return QStringLiteral("GST Tax System is not specified for the selected item\rTax Slab = ") + d.slabTaxSystem +
+               QStringLiteral(" System = VAT\rKindly configure your Tax Slab under GST system");
+    if (!e.updating) {
+        ApplySlab(d, slab);
+        if (!slab)
+            return QStringLiteral("Please Select a Valid Item");
+        if (!headId) {
+            e.accountId.clear();
+            return QStringLiteral("Please Select a Valid On Account Head");
+        }
+        e.accountId = QString::number(*headId);
+        d.lines.push_back(gstDraftLineFromEntry(e, LineDescription(e.description, e.accountName)));
+    } else {
+        if (e.updatingRow < 0 || e.updatingRow >= static_cast<int>(d.lines.size()))
+            return QStringLiteral("Please Select a Valid Item");
+        if (headId)
+            e.accountId = QString::number(*headId);
+        d.lines[static_cast<size_t>(e.updatingRow)] = gstDraftLineFromEntry(e, e.description);
+        e.updating = false;
+        e.updatingRow = -1;
+    }
+    CleanItemBox(d);
+    TotalSum(d);
+    Totalcharges(d);
+    return {};
+}
+
+void TakeLineBack(GstVoucherDraft &d, int row, const std::optional<SlabRecord> &slab)
+{
+    if (row < 0 || row >= static_cast<int>(d.lines.size()))
+        return;
+    const GstLine &l = d.lines[static_cast<size_t>(row)];
+    LineEntry &e = d.entry;
+    e.vatSlabId = l.vatSlabId;
+    e.slabName = l.slabName;
+    e.description = l.description;
+    e.hsnCode = l.hsnCode;
+    e.taxableAmt = l.taxableAmt;
+    CalculateTax(d);
+    e.sgstRate = l.sgstRate;
+    e.sgstAmt = l.sgstAmt;
+    e.cgstRate = l.cgstRate;
+    e.cgstAmt = l.cgstAmt;
+    e.igstRate = l.igstRate;
+    e.igstAmt = l.igstAmt;
+    e.cessRate = l.cessRate;
+    e.cessAmt = l.cessAmt;
+    e.igstRate = l.taxRate;
+    e.taxAmt = l.taxAmt;
+    e.specialCessAmt = l.specialCessAmt;
+    e.totalValue = l.netAmt;
+    e.roundOff = gstDraftPlain(l.roundOff);
+    e.accountId = l.accountId;
+    e.accountName = l.accountName;
+    e.unit = l.unit;
+    e.weight = l.weight;
+    e.netRate = l.netRate;
+    // The slab looked up again, so a reopened line carries its tax system.
+    if (slab) {
+        e.vatSlabId = QString::number(slab->id);
+        d.slabTaxSystem = slab->taxSystem;
+    }
+    e.updating = true;
+    e.updatingRow = row;
+}
+
+void DeleteLine(GstVoucherDraft &d, int row)
+{
+    if (row < 0 || row >= static_cast<int>(d.lines.size()))
+        return;
+    d.lines.erase(d.lines.begin() + row);
+    if (d.entry.updating && d.entry.updatingRow == row) {
+        d.entry.updating = false;
+        d.entry.updatingRow = -1;
+    } else if (d.entry.updating && d.entry.updatingRow > row) {
+        --d.entry.updatingRow;
+    }
+    TotalSum(d);
+    Totalcharges(d);
+}
+
+// ---- Charges ----
+
+void ChooseCharge(GstVoucherDraft &d, const std::optional<ChargeRecord> &charge)
+{
+    ChargeEntry &c = d.charge;
+    if (charge) {
+        c.id = QString::number(charge->id);
+        c.symbol = charge->symbol;
+        c.type = charge->type;
+        c.accountId = QString::number(charge->accountId);
+        c.accountName = charge->accountName;
+        c.percentage = PlainNumber(charge->percentage);
+    }
+    if (c.symbol == QLatin1String("0") || c.symbol == QLatin1String("1")) {
+        c.onValue = QStringLiteral("0");
+        c.percentage = QStringLiteral("0");
+        c.valueBoxesLocked = true;
+    } else if (c.symbol == QLatin1String("%")) {
+        c.valueBoxesLocked = false;
+        c.onValue = gstDraftPlain(d.totals.subTotal);
+    } else if (c.symbol == QLatin1String("2") || c.symbol == QLatin1String("3")) {
+        c.valueBoxesLocked = false;
+    }
+}
+
+void ChargeRateEntered(GstVoucherDraft &d)
+{
+    ChargeEntry &c = d.charge;
+    if (c.type != QLatin1String("+") && c.type != QLatin1String("-"))
+        return;
+    if (c.symbol == QLatin1String("%"))
+        c.amount = Format2(Val(c.percentage) * Val(c.onValue) / 100.0);
+    else if (c.symbol == QLatin1String("2"))
+        c.amount = Format2(Val(c.percentage) * Val(c.onValue));
+}
+
+QString AddCharge(GstVoucherDraft &d)
+{
+    ChargeEntry &c = d.charge;
+    if (c.id.isEmpty())
+        return QStringLiteral("Pls Select Proper Charges Type");
+    if (c.amount.isEmpty())
+        return QStringLiteral("Pls Enter Amount");
+    if (c.type.isEmpty())
+        return QStringLiteral("Pls Select Proper Charges Type");
+    GstCharge row;
+    row.id = gstDraftPlain(c.id);
+    row.name = c.name;
+    row.onValue = Format2(Val(c.onValue));
+    row.percentage = gstDraftPlain(c.percentage);
+    row.symbol = c.symbol;
+    row.type = c.type;
+    row.amount = Format2(Val(c.amount));
+    row.accountId = gstDraftPlain(c.accountId);
+    row.accountName = c.accountName;
+    d.charges.push_back(row);
+    Totalcharges(d);
+    c.amount.clear();
+    c.onValue.clear();
+    c.percentage.clear();
+    c.type.clear();
+    return {};
+}
+
+void TakeChargeBack(GstVoucherDraft &d, int row)
+{
+    if (row < 0 || row >= static_cast<int>(d.charges.size()))
+        return;
+    const GstCharge r = d.charges[static_cast<size_t>(row)];
+    ChargeEntry &c = d.charge;
+    c.id = r.id;
+    c.name = r.name;
+    c.onValue = r.onValue;
+    c.percentage = r.percentage;
+    c.symbol = r.symbol;
+    c.type = r.type;
+    c.amount = r.amount;
+    c.accountId = r.accountId;
+    c.accountName = r.accountName;
+    d.charges.erase(d.charges.begin() + row);
+    Totalcharges(d);
+}
+
+void DeleteCharge(GstVoucherDraft &d, int row)
+{
+    if (row < 0 || row >= static_cast<int>(d.charges.size()))
+        return;
+    d.charges.erase(d.charges.begin() + row);
+    Totalcharges(d);
+}
+
+// ---- Look-ups ----
+
+std::optional<SlabRecord> LookupSlab(const Db &db, const QString &name)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT VatSlabID, VatSlabName, SGSTPercentage, CGSTPercentage, "
+                                          "IGSTPercentage, AdditionalTaxPercentage, OT6 FROM VatSlab "
+                                          "WHERE VatSlabName = ? COLLATE NOCASE ORDER BY VatSlabID LIMIT 1"),
+                           {name});
+    if (!q.next())
+        return std::nullopt;
+    SlabRecord s;
+    s.id = q.value(0).toLongLong();
+    s.name = q.value(1).toString();
+    s.sgst = q.value(2).toDouble();
+    s.cgst = q.value(3).toDouble();
+    s.igst = q.value(4).toDouble();
+    s.cess = q.value(5).toDouble();
+    s.taxSystem = q.value(6).toString();
+    return s;
+}
+
+std::optional<qint64> LookupAccountId(const Db &db, const QString &name)
+{
+    if (const auto account = VoucherStore::ReadAccountByName(db, name))
+        return account->id;
+    return std::nullopt;
+}
+
+std::optional<ChargeRecord> LookupCharge(const Db &db, const QString &name)
+{
+    const std::optional<qint64> id = BillSundries::ChargeNamed(db, name);
+    if (!id)
+        return std::nullopt;
+    QSqlQuery q = db.query(QStringLiteral("SELECT BillSundryID, BillSundryName, Symbol, BillSundryType, AccountID, "
+                                          "AccountName, Percentage FROM BillSundry WHERE BillSundryID = ?"),
+                           {*id});
+    if (!q.next())
+        return std::nullopt;
+    ChargeRecord c;
+    c.id = q.value(0).toLongLong();
+    c.name = q.value(1).toString();
+    c.symbol = q.value(2).toString();
+    c.type = q.value(3).toString();
+    c.accountId = q.value(4).toLongLong();
+    c.accountName = q.value(5).toString();
+    c.percentage = q.value(6).toDouble();
+    return c;
+}
+
+QStringList SlabNames(const Db &db)
+{
+    QStringList out;
+    QSqlQuery q = db.query(QStringLiteral("SELECT VatSlabName FROM VatSlab ORDER BY VatSlabName"));
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+QStringList ChargeNames(const Db &db)
+{
+    return BillSundries::ChargeNames(db);
+}
+
+QStringList OnAccountNames(const Db &db, const QString &kind)
+{
+    const std::vector<int> &groups = OnAccountGroups(kind);
+    QStringList out;
+    if (groups.empty())
+        return out;
+    QStringList marks;
+    QVariantList params;
+    for (int g : groups) {
+        marks << QStringLiteral("?");
+        params << g;
+    }
+    QSqlQuery q = db.query(QStringLiteral("SELECT AccountName FROM Account WHERE AccountsGroupID IN (%1) "
+                                          "ORDER BY AccountName")
+                               .arg(marks.join(QLatin1Char(','))),
+                           params);
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+QString NumberingColumn(const QString &kind)
+{
+    const EntryKind *k = FindEntryKind(kind);
+    return k ? QString::fromLatin1(k->numberingColumn) : QStringLiteral("Sale");
+}
+
+QString NumberingMode(const Db &db, const QString &kind)
+{
+    return VoucherStore::NumberingMode(db, NumberingColumn(kind));
+}
+
+qint64 NextVchNo(const Db &db, const QString &kind, const QString &mode, const QString &saleTypeId)
+{
+    if (mode == QLatin1String("TypeWise"))
+        return VoucherStore::NextVchNo(db, kind, static_cast<qint64>(Val(saleTypeId)));
+    return VoucherStore::NextVchNo(db, kind);
+}
+
+}  // namespace GstVouchers

@@ -1,0 +1,230 @@
+#pragma once
+// The GST voucher on screen as one plain struct: the header, the values the
+// window keeps from one voucher to the next, the line being entered, the tax
+// lines and the charges with every column the save, the print and the
+// reopening read, and the totals. The arithmetic of the window (a line's tax,
+// the line totals, the charges and the bill total, adding, taking back and
+// removing lines and charges) are plain functions on it. Numbers live as the
+// text the boxes show, read back by the leading-number rule.
+
+#include <QtCore/QDate>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <optional>
+#include <vector>
+
+class Db;
+
+namespace GstVouchers {
+
+// ---- Entry kinds ----
+
+enum class Side { Sales, Purchase, None };
+
+struct EntryKind {
+    const char *name;          // stored as Voucher.TransactionType
+    Side side;
+    int proposedHead;          // account proposed as on-account head, 0 none
+    const char *numberingColumn;  // VoucherNumbering column of its mode
+    bool negatedTaxRows;       // VAT rows stored negated
+    bool offered;              // listed in the kind box
+};
+
+// The kinds in the order of the kind box's list, "Income Voucher" last (kept
+// in the table so stored vouchers of it still read, but never offered: it
+// has no type list, no heads and no posting).
+const std::vector<EntryKind> &EntryKinds();
+const EntryKind *FindEntryKind(const QString &name);
+QStringList OfferedEntryKinds();
+
+// The account groups whose accounts are offered as on-account heads.
+const std::vector<int> &OnAccountGroups(const QString &kind);
+
+// ---- Lines and charges ----
+
+// One line of the tax-line list, column by column.
+struct GstLine {
+    QString vatSlabId;          // 0
+    QString slabName;           // 1
+    QString description;        // 2
+    QString hsnCode;            // 3
+    QString taxableAmt;         // 4
+    QString sgstRate;           // 5
+    QString sgstAmt;            // 6
+    QString cgstRate;           // 7
+    QString cgstAmt;            // 8
+    QString igstRate;           // 9
+    QString igstAmt;            // 10
+    QString cessRate;           // 11
+    QString cessAmt;            // 12
+    QString taxRate;            // 13
+    QString taxAmt;             // 14
+    QString specialCess;        // 15
+    QString asPer;              // 16
+    QString specialCessAmt;     // 17
+    QString netAmt;             // 18
+    QString roundOff;           // 19
+    QString accountId;          // 20
+    QString accountName;        // 21
+    QString unit;               // 22
+    QString weight;             // 23
+    QString netRate;            // 24
+    QString extra[6];           // 25 to 30
+};
+
+// One line of the charge list.
+struct GstCharge {
+    QString id;            // 0
+    QString name;          // 1
+    QString onValue;       // 2
+    QString percentage;    // 3
+    QString symbol;        // 4
+    QString type;          // 5 "+" or "-"
+    QString amount;        // 6
+    QString accountId;     // 7
+    QString accountName;   // 8
+    QString remarks;       // 9
+    QString extra[11];     // 10 to 20
+};
+
+// The boxes of the line being entered.
+struct LineEntry {
+    QString slabName, vatSlabId;
+    QString sgstRate, cgstRate, igstRate, cessRate;
+    QString description, hsnCode;
+    QString taxableAmt, taxAmt, totalValue;
+    QString sgstAmt, cgstAmt, igstAmt, cessAmt, specialCessAmt;
+    QString sgstAmt1, cgstAmt1, igstAmt1, cessAmt1;  // shown copies
+    QString roundOff;
+    QString netRate;
+    QString accountName, accountId;
+    QString unit, weight;
+    bool updating = false;  // a line taken back is being changed
+    int updatingRow = -1;   // the row it was taken from
+};
+
+// The boxes of the charge being entered.
+struct ChargeEntry {
+    QString name, id, symbol, type, accountId, accountName;
+    QString onValue, percentage, amount;
+    bool valueBoxesLocked = false;
+};
+
+struct Totals {
+    QString taxableAmt, vatAmount, subTotal;
+    QString subAmount1;     // total charges
+    QString taxOnCharges;   // always 0 here
+    QString roundOff, totalAmount;
+    QString sgstAmount, cgstAmount, igstAmount, cessAmount;
+    QString totalEachItemRoundOff, totQty, totWeight;
+};
+
+struct GstVoucherDraft {
+    // Header.
+    QString voucherId, vchNo;
+    QDate date;
+    QString entryKind = QStringLiteral("Sale");
+    QString paymentTerms = QStringLiteral("Cash");
+    QString partyName, accountId;
+    QString saleTypeName, saleTypeId;
+    QString billNo;
+    QString proposedBillNo;  // the last number proposed into billNo
+    QString additional[10];
+    QString transport[6];    // transport, GR/RR no., vehicle, station, e-way bill, narration
+    bool updating = false;   // a reopened voucher
+
+    // Values kept by the window.
+    QString roundBillTotal = QStringLiteral("Y");
+    QString roundEachLine;
+    QString askForBillPrinting;
+    int askTransportDetails = 0;
+    QString partyRegion, partyInputTaxCredit, partyRegistrationType, partyBillByBill;
+    QString voucherTaxationType;
+    QString billNoPrefix;
+    QString slabTaxSystem;
+    QString numberingMode;
+
+    LineEntry entry;
+    ChargeEntry charge;
+    std::vector<GstLine> lines;
+    std::vector<GstCharge> charges;
+    Totals totals;
+};
+
+// ---- The arithmetic ----
+
+// The tax of the line being entered, by the voucher's rule.
+void CalculateTax(GstVoucherDraft &d);
+// The taxable amount backed out of the net value typed in the net-rate box,
+// then the tax on it.
+void NetRateEntered(GstVoucherDraft &d);
+// The manual-tax boxes: a change of a component rewrites the tax amount; a
+// change of the special cess also the net value; Enter in the SGST box copies
+// it into the CGST box.
+void ManualTaxChanged(GstVoucherDraft &d);
+void SpecialCessChanged(GstVoucherDraft &d);
+void ManualSgstEnter(GstVoucherDraft &d);
+
+// The line totals, then the charges and the bill total.
+void TotalSum(GstVoucherDraft &d);
+void Totalcharges(GstVoucherDraft &d);
+
+// Empties the line boxes after a line was added.
+void CleanItemBox(GstVoucherDraft &d);
+
+struct SlabRecord {
+    qint64 id = 0;
+    QString name;
+    double sgst = 0, cgst = 0, igst = 0, cess = 0;
+    QString taxSystem;
+};
+
+// Adds the line being entered, or rewrites the line taken back. The slab and
+// the head are those the caller looked up (nullopt when the name found no
+// row). Gives the refusal's message, empty when the line went in.
+QString AddLine(GstVoucherDraft &d, const std::optional<SlabRecord> &slab, const std::optional<qint64> &headId);
+// Takes line row back into the boxes for change; the slab, looked up again,
+// refreshes the rates and the slab's tax system.
+void TakeLineBack(GstVoucherDraft &d, int row, const std::optional<SlabRecord> &slab);
+void DeleteLine(GstVoucherDraft &d, int row);
+// The slab's values into the boxes (a look-up that found nothing clears the
+// id, so the line is refused rather than carrying the last slab).
+void ApplySlab(GstVoucherDraft &d, const std::optional<SlabRecord> &slab);
+
+// The tax-line list's description column of a new line.
+QString LineDescription(const QString &description, const QString &head);
+
+// ---- Charges ----
+
+struct ChargeRecord {
+    qint64 id = 0;
+    QString name, symbol, type, accountName;
+    qint64 accountId = 0;
+    double percentage = 0;
+};
+// The charge chosen by name: boxes by its symbol.
+void ChooseCharge(GstVoucherDraft &d, const std::optional<ChargeRecord> &charge);
+// Enter in the rate box: the amount proposed by the symbol.
+void ChargeRateEntered(GstVoucherDraft &d);
+// Gives the refusal's message, empty when the charge went in.
+QString AddCharge(GstVoucherDraft &d);
+void TakeChargeBack(GstVoucherDraft &d, int row);
+void DeleteCharge(GstVoucherDraft &d, int row);
+
+// ---- Look-ups over the company database ----
+
+std::optional<SlabRecord> LookupSlab(const Db &db, const QString &name);
+std::optional<qint64> LookupAccountId(const Db &db, const QString &name);
+std::optional<ChargeRecord> LookupCharge(const Db &db, const QString &name);
+QStringList SlabNames(const Db &db);
+QStringList ChargeNames(const Db &db);
+QStringList OnAccountNames(const Db &db, const QString &kind);
+
+// The numbering mode of the kind, and the number that follows the last one
+// of its series (TypeWise: of its type too).
+QString NumberingColumn(const QString &kind);
+QString NumberingMode(const Db &db, const QString &kind);
+qint64 NextVchNo(const Db &db, const QString &kind, const QString &mode, const QString &saleTypeId);
+
+}  // namespace GstVouchers

@@ -1,0 +1,170 @@
+#include "vouchers/GstVoucherList.h"
+
+#include "common/Db.h"
+#include "common/modFormat.h"
+
+#include <QtSql/QSqlQuery>
+
+namespace GstVouchers {
+
+const QStringList &ListKindChoices()
+{
+    static const QStringList kinds{"---All Voucher---", "Sale",       "Purchase",   "Sale Return",
+                                   "Purchase Return",   "Credit Note", "Debit Note", "Exp. Voucher"};
+    return kinds;
+}
+
+const QStringList &ListSearchChoices()
+{
+    static const QStringList columns{"PartyName",     "VchNo",        "TotalAmount", "BillNo",
+                                     "LongNarration", "PaymentTerms", "GSTSlabName"};
+    return columns;
+}
+
+QString ListEntryText(const QString &kind)
+{
+    return kind == QLatin1String("Purchase") ? QStringLiteral("Prch") : kind;
+}
+
+QString FormatListTotal(double value)
+{
+    QString s = FormatFixed(value, 3);
+    if (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    return s;
+}
+
+namespace {
+
+// A number column as plain text: whole values without ".0".
+QString gstListNumberText(const QString &column)
+{
+    return QStringLiteral("CASE WHEN %1 = CAST(%1 AS INTEGER) THEN CAST(CAST(%1 AS INTEGER) AS TEXT) "
+                          "ELSE CAST(%1 AS TEXT) END")
+        .arg(column);
+}
+
+// The column's text as the search compares it.
+QString gstListSearchExpression(const QString &column)
+{
+    if (column == QLatin1String("PartyName"))
+        return QStringLiteral("v.PartyName");
+    if (column == QLatin1String("VchNo"))
+        return gstListNumberText(QStringLiteral("v.VchNo"));
+    if (column == QLatin1String("TotalAmount"))
+        return gstListNumberText(QStringLiteral("v.TotalAmount"));
+    if (column == QLatin1String("BillNo"))
+        return QStringLiteral("v.PurchaseBillNo");
+    if (column == QLatin1String("LongNarration"))
+        return QStringLiteral("v.LongNarration");
+    if (column == QLatin1String("PaymentTerms"))
+        return QStringLiteral("v.PaymentTerms");
+    return {};
+}
+
+// The prefix condition on an expression, with its parameter. Typed pattern
+// characters keep their meaning through the pattern helper; a plain text
+// (the usual case) is matched by the engine's own LIKE, which needs no call
+// per row.
+QString gstListPrefixCondition(const QString &expr, const QString &text, QVariantList &params)
+{
+    static const QString patternChars = QStringLiteral("*?#[");
+    bool plain = true;
+    for (const QChar c : text)
+        if (patternChars.contains(c))
+            plain = false;
+    if (plain) {
+        params << DbPattern::likeLiteral(text) + QLatin1Char('%');
+        return QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(expr);
+    }
+    params << text + QLatin1Char('*');
+    return QStringLiteral("ACCESSLIKE(?, %1)").arg(expr);
+}
+
+}  // namespace
+
+std::vector<ListRow> LoadList(const Db &db, const ListQuery &query)
+{
+    QString sql = QStringLiteral(
+        "SELECT v.VoucherID, v.EntryDate, v.TransactionType, v.PaymentTerms, v.PartyName, v.PurchaseBillNo, "
+        "v.BasicAmount, v.VatAmount, v.BillSundryAmount, v.TotalAmount FROM Voucher v "
+        "WHERE v.SubType = 'GST Entry' AND v.EntryDate >= ? AND v.EntryDate <= ?");
+    QVariantList params{DbValue::isoDate(query.from), DbValue::isoDate(query.to)};
+    if (!query.kind.isEmpty() && query.kind != ListKindChoices().first()) {
+        sql += QStringLiteral(" AND v.TransactionType = ?");
+        params << query.kind;
+    }
+    // An empty search box adds no condition, so vouchers whose column is
+    // empty are listed too.
+    if (!query.searchText.isEmpty()) {
+        if (query.searchColumn == QLatin1String("GSTSlabName")) {
+            sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM VAT t WHERE t.VoucherID = v.VoucherID AND ") +
+                   gstListPrefixCondition(QStringLiteral("CASE WHEN IFNULL(t.OT1, '') = '' THEN '0' ELSE t.OT1 END"),
+                                          query.searchText, params) +
+                   QLatin1Char(')');
+        } else {
+            const QString expr = gstListSearchExpression(query.searchColumn);
+            if (!expr.isEmpty())
+                sql += QStringLiteral(" AND ") + gstListPrefixCondition(expr, query.searchText, params);
+        }
+    }
+    sql += QStringLiteral(" ORDER BY v.EntryDate, v.VchNo, v.TransactionType");
+    QSqlQuery q = db.query(sql, params);
+    std::vector<ListRow> rows;
+    while (q.next()) {
+        ListRow r;
+        r.voucherId = q.value(0).toLongLong();
+        r.date = DbValue::fromStoredDate(q.value(1)).toString(QStringLiteral("dd-MM-yyyy"));
+        r.entry = ListEntryText(q.value(2).toString());
+        r.terms = q.value(3).toString();
+        r.partyName = q.value(4).toString();
+        r.billNo = q.value(5).toString();
+        r.taxableAmt = Format2(q.value(6).toDouble());
+        r.taxAmt = Format2(q.value(7).toDouble());
+        r.charges = Format2(q.value(8).toDouble());
+        r.totalAmt = Format2(q.value(9).toDouble());
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+ListTotals TotalList(const std::vector<ListRow> &rows)
+{
+    ListTotals t;
+    for (const ListRow &r : rows) {
+        t.taxable = FormatListTotal(Val(t.taxable) + Val(r.taxableAmt));
+        t.tax = FormatListTotal(Val(t.tax) + Val(r.taxAmt));
+        t.charges = FormatListTotal(Val(t.charges) + Val(r.charges));
+        t.total = FormatListTotal(Val(t.total) + Val(r.totalAmt));
+    }
+    return t;
+}
+
+void StageListPrint(const Db &catalogDb, const Db &companyDb, const std::vector<ListRow> &rows, const QDate &from,
+                    const QDate &to)
+{
+    QVariantList company;
+    {
+        QSqlQuery c = companyDb.query(
+            QStringLiteral("SELECT CompanyName, Address, Address2, City, phone, mobile, TINNo FROM Company LIMIT 1"));
+        const bool has = c.next();
+        for (int k = 0; k < 7; ++k)
+            company << (has ? c.value(k) : QVariant());
+    }
+    const QString heading = QStringLiteral("From : ") + from.toString(QStringLiteral("dd-MM-yyyy")) +
+                            QStringLiteral(" To : ") + to.toString(QStringLiteral("dd-MM-yyyy"));
+    DbTransaction tx(catalogDb);
+    catalogDb.exec(QStringLiteral("DELETE FROM Printing"));
+    qint64 order = 0;
+    for (const ListRow &r : rows) {
+        QVariantList p{++order, r.date, r.entry, r.terms, r.partyName, r.billNo, Val(r.taxableAmt), Val(r.taxAmt),
+                       Val(r.charges), Val(r.totalAmt), QStringLiteral("GST ENTRY LIST"), heading};
+        p << company;
+        catalogDb.exec(QStringLiteral("INSERT INTO Printing (N1, t1, t2, t3, t4, T5, N2, N3, N4, N5, T16, T17, "
+                                      "c1, c2, c3, c4, c5, c6, c7) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                       p);
+    }
+    tx.commit();
+}
+
+}  // namespace GstVouchers

@@ -1,0 +1,50 @@
+#pragma once
+// The register of GST vouchers: a period's vouchers narrowed by kind and a
+// prefix search on one column, the rows as the list shows them, the four
+// totals, and the list's print staging rows.
+
+#include <QtCore/QDate>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <vector>
+
+class Db;
+
+namespace GstVouchers {
+
+const QStringList &ListKindChoices();    // "---All Voucher---" first
+const QStringList &ListSearchChoices();  // "PartyName" first
+
+struct ListRow {
+    qint64 voucherId = 0;
+    QString date, entry, terms, partyName, billNo;
+    QString taxableAmt, taxAmt, charges, totalAmt;  // "0.00"
+};
+
+struct ListTotals {
+    QString taxable = QStringLiteral("0"), tax = QStringLiteral("0"), charges = QStringLiteral("0"),
+            total = QStringLiteral("0");
+};
+
+struct ListQuery {
+    QDate from, to;
+    QString kind;        // a kind, or "---All Voucher---"
+    QString searchColumn = QStringLiteral("PartyName");
+    QString searchText;  // pattern characters keep their meaning
+};
+
+// "Purchase" shows as "Prch".
+QString ListEntryText(const QString &kind);
+// The "##0.00#" form of the totals.
+QString FormatListTotal(double value);
+
+std::vector<ListRow> LoadList(const Db &db, const ListQuery &query);
+ListTotals TotalList(const std::vector<ListRow> &rows);
+
+// Empties the staging table and writes one row per list row, in list order,
+// in one transaction.
+void StageListPrint(const Db &catalogDb, const Db &companyDb, const std::vector<ListRow> &rows, const QDate &from,
+                    const QDate &to);
+
+}  // namespace GstVouchers

@@ -1,0 +1,198 @@
+#include "vouchers/GstVoucherParty.h"
+
+#include "common/Db.h"
+#include "common/GstLineTax.h"
+#include "common/globals.h"
+#include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
+#include "vouchers/GstVoucherDraft.h"
+
+#include <QtSql/QSqlQuery>
+
+namespace GstVouchers {
+
+QStringList PartyList(const Db &db, const QString &terms)
+{
+    QString groups;
+    if (terms == QLatin1String("Credit"))
+        groups = QStringLiteral("16, 17, 12, 28");
+    else if (terms == QLatin1String("Cash"))
+        groups = QStringLiteral("11, 12, 16, 17, 28");
+    else
+        return {};
+    QSqlQuery q = db.query(QStringLiteral("SELECT a.AccountName FROM Account a LEFT JOIN AccountsGroup g "
+                                          "ON g.AccountsGroupID = a.AccountsGroupID "
+                                          "WHERE a.AccountsGroupID IN (%1) OR g.UnderGroupID IN (%1) "
+                                          "ORDER BY a.AccountName")
+                               .arg(groups));
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+std::optional<PartyRecord> LookupParty(const Db &db, const QString &name)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT AccountID, AccountName, OT23, OT21, PartyType, BillByBill "
+                                          "FROM Account WHERE AccountName = ? COLLATE NOCASE "
+                                          "ORDER BY AccountID LIMIT 1"),
+                           {name});
+    if (!q.next())
+        return std::nullopt;
+    PartyRecord p;
+    p.id = q.value(0).toLongLong();
+    p.name = q.value(1).toString();
+    p.stateCode = q.value(2).toString();
+    p.gstin = q.value(3).toString();
+    p.partyType = q.value(4).toString();
+    p.billByBill = q.value(5).toInt() != 0;
+    return p;
+}
+
+void ApplyParty(GstVoucherDraft &d, const std::optional<PartyRecord> &party, const QString &companyStateCode)
+{
+    if (!party) {
+        d.accountId.clear();
+        return;
+    }
+    d.accountId = QString::number(party->id);
+    gPartyStateCode = party->stateCode;
+    gPartyGSTIN = party->gstin;
+    d.partyRegistrationType = party->partyType;
+    d.partyBillByBill = party->billByBill ? QStringLiteral("Y") : QStringLiteral("N");
+    d.partyRegion = GstLineTax::RegionOf(party->stateCode, companyStateCode, GstLineTax::Variant::GstVoucher(false));
+    d.partyInputTaxCredit = party->gstin.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
+}
+
+double GetPartyBalance(const Db &db, qint64 accountId)
+{
+    Balance::Variant v;
+    v.opening = Balance::Opening::BySide;
+    v.books = Balance::Books::Full;
+    return Balance::OfAccount(db, accountId, v).value_or(0.0);
+}
+
+QString BalanceLabel(double balance)
+{
+    if (balance > 0)
+        return QStringLiteral("(Bal = ") + Format2(balance) + QStringLiteral(" Dr.)");
+    return QStringLiteral("(Bal = ") + Format2(-balance) + QStringLiteral(" Cr.)");
+}
+
+namespace {
+
+bool gstPartySaleSide(const QString &kind)
+{
+    const EntryKind *k = FindEntryKind(kind);
+    return k && k->side == Side::Sales;
+}
+
+bool gstPartyPurchaseSide(const QString &kind)
+{
+    const EntryKind *k = FindEntryKind(kind);
+    return k && k->side == Side::Purchase;
+}
+
+}  // namespace
+
+QStringList TypeList(const Db &db, const QString &kind)
+{
+    QString sql;
+    if (gstPartySaleSide(kind))
+        sql = QStringLiteral("SELECT SaleTypeName FROM SaleType ORDER BY SaleTypeName");
+    else if (gstPartyPurchaseSide(kind))
+        sql = QStringLiteral("SELECT PurchaseTypeName FROM PurchaseType ORDER BY PurchaseTypeName");
+    else
+        return {};
+    QSqlQuery q = db.query(sql);
+    QStringList out;
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+std::optional<TypeRecord> LookupType(const Db &db, const QString &kind, const QString &name)
+{
+    QString sql;
+    if (gstPartySaleSide(kind))
+        sql = QStringLiteral("SELECT SaleTypeID, SaleTypeName, TaxationType, OT1 FROM SaleType "
+                             "WHERE SaleTypeName = ? COLLATE NOCASE ORDER BY SaleTypeID LIMIT 1");
+    else if (gstPartyPurchaseSide(kind))
+        sql = QStringLiteral("SELECT PurchaseTypeID, PurchaseTypeName, TaxationType, NULL FROM PurchaseType "
+                             "WHERE PurchaseTypeName = ? COLLATE NOCASE ORDER BY PurchaseTypeID LIMIT 1");
+    else
+        return std::nullopt;
+    QSqlQuery q = db.query(sql, {name});
+    if (!q.next())
+        return std::nullopt;
+    TypeRecord t;
+    t.id = q.value(0).toLongLong();
+    t.name = q.value(1).toString();
+    t.taxationType = q.value(2).toString();
+    t.prefix = q.value(3).toString();
+    return t;
+}
+
+void ApplyType(GstVoucherDraft &d, const std::optional<TypeRecord> &type)
+{
+    if (!type) {
+        d.saleTypeId.clear();
+        return;
+    }
+    d.saleTypeId = QString::number(type->id);
+    d.voucherTaxationType = type->taxationType;
+    if (gstPartySaleSide(d.entryKind))
+        d.billNoPrefix = type->prefix;
+}
+
+QString StateCodeMessage(const QString &companyCountry, const QString &companyStateCodeText,
+                         const QString &partyStateCode)
+{
+    if (companyCountry != QLatin1String("India") && !companyCountry.isEmpty())
+        return {};
+    if (companyStateCodeText.isEmpty())
+        return QStringLiteral("Company State Code can't be blank\rEnter State Code in Master -----> Company Info");
+    if (partyStateCode.isEmpty())
+        return QStringLiteral("Account Master State Code can't be blank\rEnter State Code in Master -----> Account");
+    return {};
+}
+
+void ProposeBillNo(GstVoucherDraft &d, qint64 vchNo)
+{
+    d.vchNo = QString::number(vchNo);
+    if (d.updating || d.entryKind == QLatin1String("Purchase"))
+        return;
+    // A number the user typed over the proposal stays.
+    if (!d.billNo.isEmpty() && d.billNo != d.proposedBillNo)
+        return;
+    // Only sale types carry a prefix.
+    const QString prefix = gstPartySaleSide(d.entryKind) ? d.billNoPrefix : QString();
+    d.billNo = prefix + QString::number(vchNo);
+    d.proposedBillNo = d.billNo;
+}
+
+std::optional<DuplicateBill> FindDuplicateBill(const Db &db, const QString &billNo, const QString &kind,
+                                               const QString &partyName, qint64 excludeVoucherId)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT EntryDate, PartyName, TotalAmount FROM Voucher "
+                                          "WHERE PurchaseBillNo = ? COLLATE NOCASE "
+                                          "AND TransactionType = ? COLLATE NOCASE AND PartyName = ? COLLATE NOCASE "
+                                          "AND VoucherID <> ? ORDER BY VoucherID LIMIT 1"),
+                           {billNo, kind, partyName, excludeVoucherId});
+    if (!q.next())
+        return std::nullopt;
+    DuplicateBill dup;
+    dup.date = DbValue::fromStoredDate(q.value(0));
+    dup.partyName = q.value(1).toString();
+    dup.totalAmount = q.value(2).toDouble();
+    return dup;
+}
+
+QString DuplicateBillQuestion(const DuplicateBill &dup)
+{
+    return QStringLiteral("Same Bill No. has been already issued to\rDt.= ") + dup.date.toString(QStringLiteral("dd-MM-yy")) +
+           QStringLiteral("\rParty Name :- ") + dup.partyName + QStringLiteral("\rBill Amt. : ") +
+           PlainNumber(dup.totalAmount);
+}
+
+}  // namespace GstVouchers

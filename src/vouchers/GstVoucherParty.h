@@ -1,0 +1,68 @@
+#pragma once
+// The party, the voucher type ("Book Series") and the bill number of a GST
+// voucher: the lists, the look-ups that set the values the window keeps, the
+// party's balance, the state-code check of the save and the bill number's
+// proposal and duplicate check.
+
+#include <QtCore/QDate>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <optional>
+
+class Db;
+
+namespace GstVouchers {
+
+struct GstVoucherDraft;
+
+// Accounts offered as parties: "Credit" groups 16, 17, 12, 28 and their
+// sub-groups; "Cash" also group 11. Name order.
+QStringList PartyList(const Db &db, const QString &terms);
+
+struct PartyRecord {
+    qint64 id = 0;
+    QString name, stateCode, gstin, partyType;
+    bool billByBill = false;
+};
+std::optional<PartyRecord> LookupParty(const Db &db, const QString &name);
+// The party into the draft and the party globals. A name that found no row
+// clears the party's id, so the save refuses it rather than booking the
+// previous party.
+void ApplyParty(GstVoucherDraft &d, const std::optional<PartyRecord> &party, const QString &companyStateCode);
+
+// The party's balance over both books, debit positive, opening included.
+double GetPartyBalance(const Db &db, qint64 accountId);
+// "(Bal = 600.00 Dr.)"; zero shows as Cr.
+QString BalanceLabel(double balance);
+
+// The types of the kind's side: sale types or purchase types, by name.
+QStringList TypeList(const Db &db, const QString &kind);
+struct TypeRecord {
+    qint64 id = 0;
+    QString name, taxationType, prefix;
+};
+std::optional<TypeRecord> LookupType(const Db &db, const QString &kind, const QString &name);
+// A sale type sets the prefix too; a name that found no row clears the id.
+void ApplyType(GstVoucherDraft &d, const std::optional<TypeRecord> &type);
+
+// The save's state-code check: the message, or empty when it may be saved.
+QString StateCodeMessage(const QString &companyCountry, const QString &companyStateCodeText,
+                         const QString &partyStateCode);
+
+// The bill number proposed on focus of the bill box (new vouchers only, and
+// only while the box is empty or still holds the last proposal).
+void ProposeBillNo(GstVoucherDraft &d, qint64 vchNo);
+
+struct DuplicateBill {
+    QDate date;
+    QString partyName;
+    double totalAmount = 0;
+};
+// Another voucher of the kind and party with the bill number (the voucher
+// itself, excludeVoucherId, left out).
+std::optional<DuplicateBill> FindDuplicateBill(const Db &db, const QString &billNo, const QString &kind,
+                                               const QString &partyName, qint64 excludeVoucherId);
+QString DuplicateBillQuestion(const DuplicateBill &dup);
+
+}  // namespace GstVouchers

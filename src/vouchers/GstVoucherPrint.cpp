@@ -1,0 +1,81 @@
+#include "vouchers/GstVoucherPrint.h"
+
+#include "common/Db.h"
+#include "common/modFormat.h"
+#include "vouchers/GstVoucherDraft.h"
+
+#include <QtSql/QSqlQuery>
+
+namespace GstVouchers {
+
+void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDraft &d)
+{
+    QVariantList firm;
+    {
+        QSqlQuery c = companyDb.query(QStringLiteral("SELECT CompanyName, Address, Address2, City, phone, mobile, "
+                                                     "TINNo, DutyType, ITPAN, email, SubName FROM Company LIMIT 1"));
+        const bool has = c.next();
+        for (int k = 0; k < 11; ++k) {
+            const QVariant v = has ? c.value(k) : QVariant();
+            // The firm's name to GSTIN go as stored; the rest never null.
+            firm << (k < 8 ? v : QVariant(v.toString()));
+        }
+    }
+    QVariantList party;
+    {
+        QSqlQuery a = companyDb.query(
+            QStringLiteral("SELECT Address, Address2, City, State, OT23, OT21, AccountsGroupName, phone, mobile, "
+                           "email, DlNo1, DLNo2, OT22, ITPAN FROM Account WHERE AccountName = ? COLLATE NOCASE "
+                           "ORDER BY AccountID LIMIT 1"),
+            {d.partyName});
+        const bool found = a.next();
+        if (!found && !d.lines.empty())
+            throw DbError(3021, QStringLiteral("No current record."));
+        for (int k = 0; k < 14; ++k)
+            party << (found ? a.value(k).toString() : QString());
+    }
+    QString m2, m3;
+    for (const GstCharge &c : d.charges) {
+        m2 += QLatin1Char('\r') + c.type + QLatin1Char(' ') + c.name;
+        m3 += QLatin1Char('\r') + Format2(Val(c.amount));
+    }
+    const double roundOff = Val(d.totals.roundOff);
+    if (roundOff > 0) {
+        m2 += QStringLiteral("\r(+) Round Off");
+        m3 += QLatin1Char('\r') + Format2(roundOff);
+    } else if (roundOff < 0) {
+        m2 += QStringLiteral("\r(-) Round Off");
+        m3 += QLatin1Char('\r') + Format2(roundOff);
+    }
+    const Totals &t = d.totals;
+    const QString sql = QStringLiteral(
+        "INSERT INTO Printing (N1, FromDate, t1, t2, t3, t4, T5, T6, T7, T8, OT21, OT22, OT23, OT39, OT40, T59, T60, "
+        "t9, t10, T11, T15, T16, T17, N2, N3, N4, N5, N6, N7, N8, N9, N10, N11, N12, N13, T40, "
+        "T25, T26, T27, T28, T29, T30, M2, M3, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, c12) VALUES (%1)");
+    QStringList marks;
+    for (int k = 0; k < 56; ++k)
+        marks << QStringLiteral("?");
+    const QString insert = sql.arg(marks.join(QLatin1Char(',')));
+
+    DbTransaction tx(catalogDb);
+    catalogDb.exec(QStringLiteral("DELETE FROM Printing"));
+    qint64 order = 0;
+    for (const GstLine &l : d.lines) {
+        QVariantList p{++order, d.date.toString(QStringLiteral("dd-MMM-yy")), d.partyName};
+        p << party[0] << party[1] << party[2] << party[3] << party[4] << party[5] << party[6];
+        p << party[7] << party[8] << party[9] << party[10] << party[11] << party[12] << party[13];
+        p << d.date.toString(QStringLiteral("dd-MM-yyyy")) << d.billNo << d.paymentTerms;
+        p << l.slabName << l.description << l.hsnCode;
+        p << Val(l.taxableAmt) << Val(l.sgstRate) << Val(l.sgstAmt) << Val(l.cgstRate) << Val(l.cgstAmt)
+          << Val(l.igstRate) << Val(l.igstAmt) << Val(l.cessRate) << Val(l.cessAmt) << Val(l.taxRate)
+          << Val(l.taxAmt) << Val(l.netAmt) << l.accountName;
+        p << PlainNumber(Val(t.taxableAmt)) << PlainNumber(Val(t.vatAmount)) << PlainNumber(Val(t.subTotal))
+          << PlainNumber(Val(t.subAmount1)) << PlainNumber(Val(t.taxOnCharges)) << PlainNumber(Val(t.totalAmount));
+        p << m2 << m3;
+        p << firm << d.saleTypeName;
+        catalogDb.exec(insert, p);
+    }
+    tx.commit();
+}
+
+}  // namespace GstVouchers

@@ -1,0 +1,1086 @@
+#include "vouchers/frmGSTEntry.h"
+
+#include "common/Db.h"
+#include "common/EntryDatePolicy.h"
+#include "common/Facades.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "common/modDates.h"
+#include "common/modFormat.h"
+#include "company/UserRights.h"
+#include "ui/controls/period/PeriodPanel.h"
+#include "vouchers/GstVoucherFields.h"
+#include "vouchers/GstVoucherParty.h"
+#include "vouchers/GstVoucherPrint.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtSql/QSqlQuery>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
+
+GARNAVO_REGISTER_WINDOW(frmGSTEntry)
+
+using namespace GstVouchers;
+
+namespace {
+
+QLineEdit *gstEntryBox(QWidget *parent, const char *name, int width = 0)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (width)
+        e->setMinimumWidth(width);
+    return e;
+}
+
+QComboBox *gstEntryCombo(QWidget *parent, const char *name, bool editable = false)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(editable);
+    c->setMinimumWidth(120);
+    return c;
+}
+
+QLabel *gstEntryLabel(QWidget *parent, const QString &text, const char *name = nullptr)
+{
+    auto *l = new QLabel(text, parent);
+    if (name)
+        l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QFrame *gstEntryFrame(QWidget *parent, const char *name)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    return f;
+}
+
+bool gstEntryIsEnter(const QKeyEvent *k)
+{
+    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+}
+
+void gstEntrySetItems(QComboBox *box, const QStringList &items)
+{
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItems(items);
+    if (box->count())
+        box->setCurrentIndex(0);
+}
+
+void gstEntrySelect(QComboBox *box, const QString &text)
+{
+    const int i = box->findText(text, Qt::MatchFixedString);
+    if (i >= 0)
+        box->setCurrentIndex(i);
+}
+
+void gstEntrySetText(QLineEdit *e, const QString &text)
+{
+    const QSignalBlocker block(e);
+    e->setText(text);
+}
+
+// Columns of the tax-line list: header, width in twips, right-aligned.
+struct GstEntryColumn {
+    const char *header;
+    int twips;
+    bool right;
+};
+
+const GstEntryColumn kGstLineColumns[31] = {
+    {"VatSlabID", 0, false},      {"Tax %", 3100, false},       {"Description (On Account)", 4000, false},
+    {"HSN Code", 1900, false},    {"Taxable Amt", 1950, true},  {"SGST Percentage", 0, true},
+    {"SGST Amt", 0, true},        {"CGST Percentage", 0, true}, {"CGST Amt", 0, true},
+    {"IGST Percentage", 0, true}, {"IGST Amt", 0, true},        {"Add. Tax Percentage", 0, true},
+    {"Add. Tax", 0, true},        {"Tax %", 0, false},          {"Tax Amt", 1900, true},
+    {"Sp. Cess", 0, false},       {"As Per", 0, false},         {"Sp. CessAmt", 0, false},
+    {"Net Amt", 1950, true},      {"Round", 0, false},          {"AccountID", 0, false},
+    {"AccountName", 0, false},    {"Unit", 0, false},           {"Weight", 0, false},
+    {"NetRate", 0, false},        {"", 0, false},               {"", 0, false},
+    {"", 0, false},               {"", 0, false},               {"", 0, false},
+    {"", 0, false},
+};
+
+const GstEntryColumn kGstChargeColumns[21] = {
+    {"ID", 0, false},     {"Particulars", 7500, false}, {"On Value", 1800, true}, {"@", 1400, false},
+    {"Symbol", 0, false}, {"Type", 900, false},         {"Amount", 2500, true},   {"AccountID", 0, false},
+    {"AccountName", 0, false}, {"Remarks", 0, false},   {"", 0, false},           {"", 0, false},
+    {"", 0, false},       {"", 0, false},               {"", 0, false},           {"", 0, false},
+    {"", 0, false},       {"", 0, false},               {"", 0, false},           {"", 0, false},
+    {"", 0, false},
+};
+
+QTreeWidget *gstEntryList(QWidget *parent, const char *name, const GstEntryColumn *columns, int count)
+{
+    auto *lv = new QTreeWidget(parent);
+    lv->setObjectName(QString::fromLatin1(name));
+    lv->setRootIsDecorated(false);
+    lv->setAlternatingRowColors(true);
+    lv->setColumnCount(count);
+    QStringList headers;
+    for (int k = 0; k < count; ++k)
+        headers << QString::fromLatin1(columns[k].header);
+    lv->setHeaderLabels(headers);
+    for (int k = 0; k < count; ++k) {
+        lv->setColumnWidth(k, columns[k].twips / 15);
+        lv->setColumnHidden(k, columns[k].twips == 0);
+    }
+    return lv;
+}
+
+// Appends a row of texts, right-aligned where the column is.
+void gstEntryAddRow(QTreeWidget *list, const QString *texts, int count, const GstEntryColumn *columns)
+{
+    auto *item = new QTreeWidgetItem(list);
+    for (int k = 0; k < count; ++k) {
+        item->setText(k, texts[k]);
+        if (columns[k].right)
+            item->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+}  // namespace
+
+frmGSTEntry::frmGSTEntry()
+{
+    setObjectName(QStringLiteral("frmGSTEntry"));
+    setWindowTitle(QStringLiteral("GST VOUCHER"));
+    auto *root = new QVBoxLayout(this);
+
+    // ---- Header ----
+    auto *fraMain = gstEntryFrame(this, "fraMain");
+    auto *hg = new QGridLayout(fraMain);
+    lblHeader = gstEntryLabel(fraMain, QStringLiteral("GST Voucher"), "lblHeader");
+    QFont hf = lblHeader->font();
+    hf.setBold(true);
+    hf.setPointSize(hf.pointSize() + 3);
+    lblHeader->setFont(hf);
+    txtDate = gstEntryBox(fraMain, "txtDate", 90);
+    lblDay = gstEntryLabel(fraMain, QString(), "lblDay");
+    dtpDate = new QDateEdit(fraMain);
+    dtpDate->setObjectName(QStringLiteral("dtpDate"));
+    dtpDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    dtpDate->hide();
+    cboEntry = gstEntryCombo(fraMain, "cboEntry");
+    cboEntry->addItems(OfferedEntryKinds());
+    cboPaymentTerms = gstEntryCombo(fraMain, "cboPaymentTerms");
+    cboPaymentTerms->addItems({QStringLiteral("Credit"), QStringLiteral("Cash")});
+    cboPartyName = gstEntryCombo(fraMain, "cboPartyName");
+    cboPartyName->setMinimumWidth(220);
+    lblOpBalParty = gstEntryLabel(fraMain, QString(), "lblOpBalParty");
+    cboSaleTypeName = gstEntryCombo(fraMain, "cboSaleTypeName");
+    txtPurchaseBillNo = gstEntryBox(fraMain, "txtPurchaseBillNo", 100);
+    hg->addWidget(lblHeader, 0, 0, 1, 2);
+    hg->addWidget(gstEntryLabel(fraMain, QStringLiteral("Date")), 1, 0);
+    hg->addWidget(gstEntryLabel(fraMain, QStringLiteral("Entry")), 1, 2);
+    hg->addWidget(gstEntryLabel(fraMain, QStringLiteral("Terms")), 1, 3);
+    hg->addWidget(gstEntryLabel(fraMain, QStringLiteral("Party Name  {F3-New}")), 1, 4);
+    hg->addWidget(lblOpBalParty, 0, 4);
+    hg->addWidget(gstEntryLabel(fraMain, QStringLiteral("Book Series")), 1, 5);
+    hg->addWidget(gstEntryLabel(fraMain, QStringLiteral("Bill No.  {F3-Vch}")), 1, 6);
+    hg->addWidget(txtDate, 2, 0);
+    hg->addWidget(lblDay, 2, 1);
+    hg->addWidget(cboEntry, 2, 2);
+    hg->addWidget(cboPaymentTerms, 2, 3);
+    hg->addWidget(cboPartyName, 2, 4);
+    hg->addWidget(cboSaleTypeName, 2, 5);
+    hg->addWidget(txtPurchaseBillNo, 2, 6);
+    root->addWidget(fraMain);
+
+    // ---- Additional fields and transport (hidden until their step) ----
+    fraVoucherAdditional = gstEntryFrame(this, "fraVoucherAdditional");
+    auto *ag = new QGridLayout(fraVoucherAdditional);
+    ag->addWidget(gstEntryLabel(fraVoucherAdditional, QStringLiteral("Additional Information")), 0, 0, 1, 4);
+    for (int k = 0; k < 10; ++k) {
+        lblVA[k] = gstEntryLabel(fraVoucherAdditional, QStringLiteral("Additional %1").arg(k + 1));
+        lblVA[k]->setObjectName(QStringLiteral("lblVA(%1)").arg(k));
+        cboVA[k] = gstEntryCombo(fraVoucherAdditional, "", true);
+        cboVA[k]->setObjectName(QStringLiteral("cboVA(%1)").arg(k));
+        ag->addWidget(lblVA[k], 1 + k / 2, (k % 2) * 2);
+        ag->addWidget(cboVA[k], 1 + k / 2, (k % 2) * 2 + 1);
+    }
+    fraVoucherAdditional->hide();
+    root->addWidget(fraVoucherAdditional);
+
+    fraTransportInfo = gstEntryFrame(this, "fraTransportInfo");
+    auto *tg = new QGridLayout(fraTransportInfo);
+    tg->addWidget(gstEntryLabel(fraTransportInfo, QStringLiteral("Transport Details")), 0, 0, 1, 2);
+    txtYesNo0 = gstEntryBox(fraTransportInfo, "txtYesNo(0)", 30);
+    txtYesNo0->setMaxLength(1);
+    txtYesNo0->setText(QStringLiteral("N"));
+    tg->addWidget(txtYesNo0, 0, 2);
+    const char *transportCaptions[6] = {"Transport", "GR/RR No.", "Vehicle No.", "Station", "E-Way Bill No.",
+                                        "Narration"};
+    for (int k = 0; k < 6; ++k) {
+        txtTransport[k] = gstEntryBox(fraTransportInfo, "", 120);
+        txtTransport[k]->setObjectName(QStringLiteral("txtTransport(%1)").arg(k));
+        tg->addWidget(gstEntryLabel(fraTransportInfo, QString::fromLatin1(transportCaptions[k])), 1 + k / 3,
+                      (k % 3) * 2);
+        tg->addWidget(txtTransport[k], 1 + k / 3, (k % 3) * 2 + 1);
+    }
+    fraTransportInfo->hide();
+    root->addWidget(fraTransportInfo);
+
+    // ---- Tax lines ----
+    fraDetails = gstEntryFrame(this, "fraDetails");
+    auto *dv = new QVBoxLayout(fraDetails);
+    auto *lineRow = new QGridLayout;
+    cboVatSlabName = gstEntryCombo(fraDetails, "cboVatSlabName");
+    txtDescription = gstEntryBox(fraDetails, "txtDescription", 160);
+    txtHSNCode = gstEntryBox(fraDetails, "txtHSNCode", 80);
+    txtBasicAmt = gstEntryBox(fraDetails, "txtBasicAmt", 90);
+    txtTaxAmt = gstEntryBox(fraDetails, "txtTaxAmt", 80);
+    txtTotalValue = gstEntryBox(fraDetails, "txtTotalValue", 90);
+    const QString lineCaptions[6] = {QStringLiteral("Select GST Slab"), QStringLiteral("Description"),
+                                     QStringLiteral("HSN Code"), QStringLiteral("Taxable Amt {F3-Incl.}"),
+                                     QStringLiteral("Tax Amt"), QStringLiteral("Net Value")};
+    QWidget *lineBoxes[6] = {cboVatSlabName, txtDescription, txtHSNCode, txtBasicAmt, txtTaxAmt, txtTotalValue};
+    for (int k = 0; k < 6; ++k) {
+        lineRow->addWidget(gstEntryLabel(fraDetails, lineCaptions[k]), 0, k);
+        lineRow->addWidget(lineBoxes[k], 1, k);
+    }
+    dv->addLayout(lineRow);
+
+    auto *panels = new QHBoxLayout;
+    fraNetRate = gstEntryFrame(fraDetails, "fraNetRate");
+    auto *nr = new QHBoxLayout(fraNetRate);
+    txtNetRate = gstEntryBox(fraNetRate, "txtNetRate", 90);
+    nr->addWidget(gstEntryLabel(fraNetRate, QStringLiteral("Enter Net Value")));
+    nr->addWidget(txtNetRate);
+    fraNetRate->hide();
+    panels->addWidget(fraNetRate);
+
+    fraItemDetail = gstEntryFrame(fraDetails, "fraItemDetail");
+    auto *ig = new QGridLayout(fraItemDetail);
+    ig->addWidget(gstEntryLabel(fraItemDetail, QStringLiteral("More Information")), 0, 0, 1, 2);
+    cboTransactionAccountName = gstEntryCombo(fraItemDetail, "cboTransactionAccountName");
+    cboTransactionAccountName->setMinimumWidth(180);
+    ig->addWidget(gstEntryLabel(fraItemDetail, QStringLiteral("On Account of : ")), 1, 0);
+    ig->addWidget(cboTransactionAccountName, 1, 1, 1, 3);
+    fraLocal = gstEntryFrame(fraItemDetail, "fraLocal");
+    auto *ll = new QHBoxLayout(fraLocal);
+    ll->setContentsMargins(0, 0, 0, 0);
+    txtSGSTAmt1 = gstEntryBox(fraLocal, "txtSGSTAmt1", 70);
+    txtCGSTAmt1 = gstEntryBox(fraLocal, "txtCGSTAmt1", 70);
+    ll->addWidget(gstEntryLabel(fraLocal, QStringLiteral("SGST Amt : ")));
+    ll->addWidget(txtSGSTAmt1);
+    ll->addWidget(gstEntryLabel(fraLocal, QStringLiteral("CGST Amt : ")));
+    ll->addWidget(txtCGSTAmt1);
+    fraCentral = gstEntryFrame(fraItemDetail, "fraCentral");
+    auto *cl = new QHBoxLayout(fraCentral);
+    cl->setContentsMargins(0, 0, 0, 0);
+    txtIGSTAmt1 = gstEntryBox(fraCentral, "txtIGSTAmt1", 70);
+    cl->addWidget(gstEntryLabel(fraCentral, QStringLiteral("IGST Amt : ")));
+    cl->addWidget(txtIGSTAmt1);
+    fraCentral->hide();
+    ig->addWidget(fraLocal, 2, 0, 1, 4);
+    ig->addWidget(fraCentral, 3, 0, 1, 4);
+    txtCessAmt1 = gstEntryBox(fraItemDetail, "txtCessAmt1", 70);
+    txtUnit = gstEntryBox(fraItemDetail, "txtUnit", 60);
+    txtWeight = gstEntryBox(fraItemDetail, "txtWeight", 60);
+    ig->addWidget(gstEntryLabel(fraItemDetail, QStringLiteral("Cess Amt : ")), 4, 0);
+    ig->addWidget(txtCessAmt1, 4, 1);
+    ig->addWidget(gstEntryLabel(fraItemDetail, QStringLiteral("Unit : ")), 5, 0);
+    ig->addWidget(txtUnit, 5, 1);
+    ig->addWidget(gstEntryLabel(fraItemDetail, QStringLiteral("Weight : ")), 5, 2);
+    ig->addWidget(txtWeight, 5, 3);
+    fraItemDetail->hide();
+    panels->addWidget(fraItemDetail);
+
+    fraVatManual = gstEntryFrame(fraDetails, "fraVatManual");
+    auto *mg = new QGridLayout(fraVatManual);
+    txtSGSTAmount = gstEntryBox(fraVatManual, "txtSGSTAmount", 60);
+    txtCGSTAmount = gstEntryBox(fraVatManual, "txtCGSTAmount", 60);
+    txtIGSTAmount = gstEntryBox(fraVatManual, "txtIGSTAmount", 60);
+    txtAdditionalTaxAmount = gstEntryBox(fraVatManual, "txtAdditionalTaxAmount", 60);
+    txtSpecialCessAmt = gstEntryBox(fraVatManual, "txtSpecialCessAmt", 60);
+    const QString manualCaptions[5] = {QStringLiteral("SGST Amt."), QStringLiteral("CGST Amt."),
+                                       QStringLiteral("IGST Amt."), QStringLiteral("Cess"), QStringLiteral("Spl. Cess")};
+    QLineEdit *manualBoxes[5] = {txtSGSTAmount, txtCGSTAmount, txtIGSTAmount, txtAdditionalTaxAmount,
+                                 txtSpecialCessAmt};
+    for (int k = 0; k < 5; ++k) {
+        mg->addWidget(gstEntryLabel(fraVatManual, manualCaptions[k]), 0, k);
+        mg->addWidget(manualBoxes[k], 1, k);
+    }
+    fraVatManual->hide();
+    panels->addWidget(fraVatManual);
+    panels->addStretch(1);
+    dv->addLayout(panels);
+
+    Lv1 = gstEntryList(fraDetails, "Lv1", kGstLineColumns, 31);
+    dv->addWidget(Lv1, 1);
+    root->addWidget(fraDetails, 1);
+
+    // ---- Charges ----
+    fraCharges = gstEntryFrame(this, "fraCharges");
+    auto *cg = new QGridLayout(fraCharges);
+    cboBillSundryName = gstEntryCombo(fraCharges, "cboBillSundryName", true);
+    cboBillSundryName->setMinimumWidth(160);
+    txtOnValue = gstEntryBox(fraCharges, "txtOnValue", 80);
+    txtPercentage = gstEntryBox(fraCharges, "txtPercentage", 50);
+    txtBillSundryType = gstEntryBox(fraCharges, "txtBillSundryType", 30);
+    txtBillSundryType->setReadOnly(true);
+    txtAmount = gstEntryBox(fraCharges, "txtAmount", 80);
+    cmdTotal = new QPushButton(QStringLiteral("Add Item"), fraCharges);
+    cmdTotal->setObjectName(QStringLiteral("cmdTotal"));
+    cg->addWidget(gstEntryLabel(fraCharges, QStringLiteral("Particulars  {F3} - New")), 0, 0);
+    cg->addWidget(gstEntryLabel(fraCharges, QStringLiteral("On Value")), 0, 1);
+    cg->addWidget(gstEntryLabel(fraCharges, QStringLiteral("@")), 0, 2);
+    cg->addWidget(gstEntryLabel(fraCharges, QStringLiteral("Type")), 0, 3);
+    cg->addWidget(gstEntryLabel(fraCharges, QStringLiteral("Amount")), 0, 4);
+    cg->addWidget(cboBillSundryName, 1, 0);
+    cg->addWidget(txtOnValue, 1, 1);
+    cg->addWidget(txtPercentage, 1, 2);
+    cg->addWidget(txtBillSundryType, 1, 3);
+    cg->addWidget(txtAmount, 1, 4);
+    cg->addWidget(cmdTotal, 1, 5);
+    Lv2 = gstEntryList(fraCharges, "Lv2", kGstChargeColumns, 21);
+    Lv2->setMaximumHeight(110);
+    cg->addWidget(Lv2, 2, 0, 1, 6);
+
+    // ---- Totals ----
+    fraNarration = gstEntryFrame(this, "fraNarration");
+    auto *ng = new QGridLayout(fraNarration);
+    const QString totalCaptions[7] = {QStringLiteral("Taxable Amount"), QStringLiteral("Tax Amount"),
+                                      QStringLiteral("Net Value"),      QStringLiteral("Total Charges"),
+                                      QStringLiteral("Tax On Charges"), QStringLiteral("Round Off"),
+                                      QStringLiteral("Total Amount")};
+    const char *totalNames[7] = {"lblTaxableAmt", "lblVatAmount", "lblSubTotal", "lblSubAmount1",
+                                 "lblTaxOnCharges", "lblRoundOff", "lblTotalAmount"};
+    QLabel **totalLabels[7] = {&lblTaxableAmt, &lblVatAmount, &lblSubTotal, &lblSubAmount1,
+                               &lblTaxOnCharges, &lblRoundOff, &lblTotalAmount};
+    for (int k = 0; k < 7; ++k) {
+        ng->addWidget(gstEntryLabel(fraNarration, totalCaptions[k]), k, 0);
+        *totalLabels[k] = gstEntryLabel(fraNarration, QString(), totalNames[k]);
+        (*totalLabels[k])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        (*totalLabels[k])->setMinimumWidth(90);
+        ng->addWidget(*totalLabels[k], k, 1);
+    }
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(fraCharges, 1);
+    bottom->addWidget(fraNarration);
+    root->addLayout(bottom);
+
+    // ---- Buttons ----
+    auto *buttons = new QHBoxLayout;
+    cmdNew = new QPushButton(QStringLiteral("&Save"), this);
+    cmdNew->setObjectName(QStringLiteral("cmdNew"));
+    cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
+    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    buttons->addStretch(1);
+    for (QPushButton *b : {cmdNew, cmdDelete, cmdPrint, cmdClose})
+        buttons->addWidget(b);
+    root->addLayout(buttons);
+    // Saving and deleting come with the voucher posting.
+    cmdNew->setEnabled(false);
+    cmdDelete->setEnabled(false);
+    cmdPrint->setEnabled(Windows::IsRegistered(QStringLiteral("frmPrintBill")));
+
+    // ---- Loading ----
+    cboEntry->setCurrentIndex(0);
+    cboPaymentTerms->setCurrentIndex(1);
+    try {
+        gstEntrySetItems(cboVatSlabName, SlabNames(gCompanyDb));
+        gstEntrySetItems(cboBillSundryName, ChargeNames(gCompanyDb));
+        QSqlQuery fy = gCompanyDb.query(QStringLiteral("SELECT StartDate, EndDate FROM FinancialYear LIMIT 1"));
+        if (fy.next())
+            dtpDate->setDateRange(DbValue::fromStoredDate(fy.value(0)), DbValue::fromStoredDate(fy.value(1)));
+        QSqlQuery o = gCompanyDb.query(
+            QStringLiteral("SELECT YN3, AskForBillPrinting, OT24, ON36, ON41 FROM Options LIMIT 1"));
+        if (o.next()) {
+            m_draft.roundBillTotal = o.value(0).isNull() || o.value(0).toInt() != 0 ? QStringLiteral("Y")
+                                                                                     : QStringLiteral("N");
+            if (!o.value(1).toString().isEmpty())
+                m_draft.askForBillPrinting = o.value(1).toString();
+            if (!o.value(2).toString().isEmpty())
+                m_draft.roundEachLine = o.value(2).toString();
+            const int terms = static_cast<int>(Val(o.value(3).toString()));
+            if (terms == 0 || terms == 1)
+                cboPaymentTerms->setCurrentIndex(terms);
+            m_draft.askTransportDetails = static_cast<int>(Val(o.value(4).toString()));
+        }
+        proposeDate();
+    } catch (const DbError &e) {
+        ::ShowError(e);
+    }
+    m_draft.paymentTerms = cboPaymentTerms->currentText();
+    GetLoadEntryAccount();
+    GetVchAddField();
+    // The add right can hide Save.
+    const UserRights::RightsDecision rights =
+        UserRights::UserRightsCheck(gCompanyDb, gUserPosition, UserRights::kGSTVoucher);
+    cmdNew->setVisible(rights.allows(UserRights::Right::Add));
+    if (!rights.allows(UserRights::Right::Print))
+        cmdPrint->setEnabled(false);
+    TotalSum();
+
+    // ---- Wiring ----
+    const QList<QWidget *> watched = findChildren<QWidget *>();
+    for (QWidget *w : watched)
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QTreeWidget *>(w))
+            w->installEventFilter(this);
+    connect(txtBasicAmt, &QLineEdit::textChanged, this, [this] {
+        if (!m_showing)
+            CalculateTax();
+    });
+    for (QLineEdit *e : manualBoxes)
+        connect(e, &QLineEdit::textEdited, this, [this, e] {
+            readLineBoxes();
+            if (e == txtSpecialCessAmt)
+                SpecialCessChanged(m_draft);
+            else
+                ManualTaxChanged(m_draft);
+            showLineBoxes();
+        });
+    connect(txtYesNo0, &QLineEdit::textChanged, this, [this] { setTransportLocked(); });
+    connect(cmdTotal, &QPushButton::clicked, this, &frmGSTEntry::AddCharge);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmGSTEntry::PrintVoucher);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
+    connect(Lv1, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item) { TakeLineBack(Lv1->indexOfTopLevelItem(item)); });
+    connect(Lv2, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
+        TakeChargeBack(m_draft, Lv2->indexOfTopLevelItem(item));
+        const ChargeEntry &c = m_draft.charge;
+        cboBillSundryName->setEditText(c.name);
+        gstEntrySetText(txtOnValue, c.onValue);
+        gstEntrySetText(txtPercentage, c.percentage);
+        gstEntrySetText(txtBillSundryType, c.type);
+        gstEntrySetText(txtAmount, c.amount);
+        showCharges();
+        showTotals();
+        cboBillSundryName->setFocus();
+    });
+    setTransportLocked();
+    txtDate->setFocus();
+    resize(1000, 700);
+}
+
+void frmGSTEntry::proposeDate()
+{
+    QSqlQuery o = gCompanyDb.query(QStringLiteral("SELECT OT15 FROM Options LIMIT 1"));
+    const QString mode = o.next() ? o.value(0).toString() : QString();
+    std::optional<QDate> d;
+    if (mode == QLatin1String("Show Last Voucher Date")) {
+        // The latest GST voucher of any kind; else today when the picker shows
+        // it, else the year's first day.
+        const QDate latest = DbValue::fromStoredDate(
+            gCompanyDb.scalar(QStringLiteral("SELECT MAX(EntryDate) FROM Voucher WHERE SubType = 'GST Entry'")));
+        d = latest.isValid() ? latest : (dtpDate->date() == QDate::currentDate() ? QDate::currentDate()
+                                                                                 : dtpDate->minimumDate());
+    } else {
+        d = EntryDatePolicy::ProposedDate(gCompanyDb, QString(), dtpDate->minimumDate(), dtpDate->maximumDate(),
+                                          QDate::currentDate());
+    }
+    if (d && *d >= dtpDate->minimumDate() && *d <= dtpDate->maximumDate()) {
+        dtpDate->setDate(*d);
+        m_draft.date = *d;
+        txtDate->setText(FormatDMY(*d));
+        lblDay->setText(QStringLiteral("(") + QLocale(QLocale::English).dayName(d->dayOfWeek(), QLocale::ShortFormat) +
+                        QStringLiteral(")"));
+    }
+}
+
+// ---- Kind, party, type ----
+
+void frmGSTEntry::GetLoadEntryAccount()
+{
+    m_draft.entryKind = cboEntry->currentText();
+    const EntryKind *kind = FindEntryKind(m_draft.entryKind);
+    if (!kind || kind->side == Side::None)
+        return;
+    if (m_draft.entryKind == QLatin1String("Exp. Voucher") && m_draft.updating)
+        return;
+    try {
+        gstEntrySetItems(cboSaleTypeName, TypeList(gCompanyDb, m_draft.entryKind));
+        gstEntrySetItems(cboTransactionAccountName, OnAccountNames(gCompanyDb, m_draft.entryKind));
+        if (kind->proposedHead) {
+            const QVariant name = gCompanyDb.scalar(QStringLiteral("SELECT AccountName FROM Account WHERE AccountID = ?"),
+                                                    {kind->proposedHead});
+            if (name.isValid())
+                gstEntrySelect(cboTransactionAccountName, name.toString());
+        }
+    } catch (const DbError &e) {
+        ::ShowError(e);
+    }
+    m_draft.entry.accountName = cboTransactionAccountName->currentText();
+}
+
+void frmGSTEntry::GetVchAddField()
+{
+    try {
+        const AdditionalDefinition def = ReadAdditionalFields(gCompanyDb, cboEntry->currentText());
+        m_additionalCount = def.count;
+        if (AdditionalFrameHeight(def.count) == 0)
+            return;
+        for (int k = 0; k < 10; ++k) {
+            lblVA[k]->setText(def.captions[k]);
+            lblVA[k]->setVisible(k < def.count);
+            cboVA[k]->setVisible(k < def.count);
+        }
+    } catch (const DbError &e) {
+        ::ShowError(e);
+    }
+}
+
+void frmGSTEntry::LoadAllAccount()
+{
+    try {
+        const QString keep = cboPartyName->currentText();
+        gstEntrySetItems(cboPartyName, PartyList(gCompanyDb, cboPaymentTerms->currentText()));
+        Q_UNUSED(keep);
+    } catch (const DbError &e) {
+        ::ShowError(e);
+    }
+}
+
+void frmGSTEntry::GETAccountID()
+{
+    try {
+        m_draft.partyName = cboPartyName->currentText();
+        ApplyParty(m_draft, LookupParty(gCompanyDb, m_draft.partyName), gCompanyStateCode);
+        const bool local = m_draft.partyRegion == QLatin1String("Local");
+        fraLocal->setVisible(local);
+        fraCentral->setVisible(!local);
+    } catch (const DbError &e) {
+        ::ShowError(e);
+    }
+}
+
+void frmGSTEntry::GetPartyBalance()
+{
+    if (m_draft.accountId.isEmpty())
+        return;
+    try {
+        lblOpBalParty->setText(BalanceLabel(GstVouchers::GetPartyBalance(gCompanyDb, m_draft.accountId.toLongLong())));
+    } catch (const DbError &e) {
+        ::ShowError(e);
+    }
+}
+
+void frmGSTEntry::GetTypeID()
+{
+    try {
+        m_draft.saleTypeName = cboSaleTypeName->currentText();
+        ApplyType(m_draft, LookupType(gCompanyDb, m_draft.entryKind, m_draft.saleTypeName));
+    } catch (const DbError &e) {
+        ::ShowError(e);
+    }
+}
+
+// ---- Lines ----
+
+void frmGSTEntry::readLineBoxes()
+{
+    LineEntry &e = m_draft.entry;
+    e.slabName = cboVatSlabName->currentText();
+    e.description = txtDescription->text();
+    e.hsnCode = txtHSNCode->text();
+    e.taxableAmt = txtBasicAmt->text();
+    e.taxAmt = txtTaxAmt->text();
+    e.totalValue = txtTotalValue->text();
+    e.netRate = txtNetRate->text();
+    e.accountName = cboTransactionAccountName->currentText();
+    e.unit = txtUnit->text();
+    e.weight = txtWeight->text();
+    e.sgstAmt = txtSGSTAmount->text();
+    e.cgstAmt = txtCGSTAmount->text();
+    e.igstAmt = txtIGSTAmount->text();
+    e.cessAmt = txtAdditionalTaxAmount->text();
+    e.specialCessAmt = txtSpecialCessAmt->text();
+}
+
+void frmGSTEntry::showLineBoxes()
+{
+    m_showing = true;
+    const LineEntry &e = m_draft.entry;
+    gstEntrySetText(txtDescription, e.description);
+    gstEntrySetText(txtHSNCode, e.hsnCode);
+    gstEntrySetText(txtBasicAmt, e.taxableAmt);
+    gstEntrySetText(txtTaxAmt, e.taxAmt);
+    gstEntrySetText(txtTotalValue, e.totalValue);
+    gstEntrySetText(txtNetRate, e.netRate);
+    gstEntrySetText(txtUnit, e.unit);
+    gstEntrySetText(txtWeight, e.weight);
+    gstEntrySetText(txtSGSTAmount, e.sgstAmt);
+    gstEntrySetText(txtCGSTAmount, e.cgstAmt);
+    gstEntrySetText(txtIGSTAmount, e.igstAmt);
+    gstEntrySetText(txtAdditionalTaxAmount, e.cessAmt);
+    gstEntrySetText(txtSpecialCessAmt, e.specialCessAmt);
+    gstEntrySetText(txtSGSTAmt1, e.sgstAmt1);
+    gstEntrySetText(txtCGSTAmt1, e.cgstAmt1);
+    gstEntrySetText(txtIGSTAmt1, e.igstAmt1);
+    gstEntrySetText(txtCessAmt1, e.cessAmt1);
+    m_showing = false;
+}
+
+void frmGSTEntry::CalculateTax()
+{
+    readLineBoxes();
+    GstVouchers::CalculateTax(m_draft);
+    showLineBoxes();
+}
+
+void frmGSTEntry::GetVatSlabID()
+{
+    try {
+        ApplySlab(m_draft, LookupSlab(gCompanyDb, cboVatSlabName->currentText()));
+    } catch (const DbError &e) {
+        ::ShowError(e);
+    }
+}
+
+void frmGSTEntry::showLines()
+{
+    Lv1->clear();
+    for (const GstLine &l : m_draft.lines) {
+        const QString cols[25] = {l.vatSlabId, l.slabName,   l.description, l.hsnCode,     l.taxableAmt,
+                                  l.sgstRate,  l.sgstAmt,    l.cgstRate,    l.cgstAmt,     l.igstRate,
+                                  l.igstAmt,   l.cessRate,   l.cessAmt,     l.taxRate,     l.taxAmt,
+                                  l.specialCess, l.asPer,    l.specialCessAmt, l.netAmt,   l.roundOff,
+                                  l.accountId, l.accountName, l.unit,       l.weight,      l.netRate};
+        gstEntryAddRow(Lv1, cols, 25, kGstLineColumns);
+    }
+}
+
+void frmGSTEntry::showCharges()
+{
+    Lv2->clear();
+    for (const GstCharge &c : m_draft.charges) {
+        const QString cols[10] = {c.id,   c.name,   c.onValue,   c.percentage,  c.symbol,
+                                  c.type, c.amount, c.accountId, c.accountName, c.remarks};
+        gstEntryAddRow(Lv2, cols, 10, kGstChargeColumns);
+    }
+}
+
+void frmGSTEntry::showTotals()
+{
+    const Totals &t = m_draft.totals;
+    lblTaxableAmt->setText(t.taxableAmt);
+    lblVatAmount->setText(t.vatAmount);
+    lblSubTotal->setText(t.subTotal);
+    lblSubAmount1->setText(t.subAmount1);
+    lblTaxOnCharges->setText(t.taxOnCharges);
+    lblRoundOff->setText(t.roundOff);
+    lblTotalAmount->setText(t.totalAmount);
+}
+
+void frmGSTEntry::TotalSum()
+{
+    GstVouchers::TotalSum(m_draft);
+    GstVouchers::Totalcharges(m_draft);
+    showTotals();
+}
+
+void frmGSTEntry::AddLine()
+{
+    readLineBoxes();
+    QString message;
+    try {
+        std::optional<SlabRecord> slab;
+        std::optional<qint64> head;
+        if (!m_draft.entry.updating)
+            slab = LookupSlab(gCompanyDb, m_draft.entry.slabName);
+        head = LookupAccountId(gCompanyDb, m_draft.entry.accountName);
+        message = GstVouchers::AddLine(m_draft, slab, head);
+    } catch (const DbError &e) {
+        ::ShowError(e);
+        return;
+    }
+    if (!message.isEmpty()) {
+        ::MsgBox::Show(message, ::MsgBox::vbInformation);
+        if (m_draft.entry.slabName.isEmpty())
+            cboVatSlabName->setFocus();
+        return;
+    }
+    showLineBoxes();
+    showLines();
+    showTotals();
+    cboVatSlabName->setFocus();
+}
+
+void frmGSTEntry::TakeLineBack(int row)
+{
+    try {
+        if (row < 0 || row >= static_cast<int>(m_draft.lines.size()))
+            return;
+        const auto slab = LookupSlab(gCompanyDb, m_draft.lines[static_cast<size_t>(row)].slabName);
+        GstVouchers::TakeLineBack(m_draft, row, slab);
+        gstEntrySelect(cboVatSlabName, m_draft.entry.slabName);
+        GetLoadEntryAccount();
+        gstEntrySelect(cboTransactionAccountName, m_draft.lines[static_cast<size_t>(row)].accountName);
+        m_draft.entry.accountName = cboTransactionAccountName->currentText();
+        GetTypeID();
+    } catch (const DbError &e) {
+        ::ShowError(e);
+    }
+    showLineBoxes();
+    cboVatSlabName->setFocus();
+}
+
+// ---- Charges ----
+
+void frmGSTEntry::AddCharge()
+{
+    ChargeEntry &c = m_draft.charge;
+    c.name = cboBillSundryName->currentText();
+    c.onValue = txtOnValue->text();
+    c.percentage = txtPercentage->text();
+    c.type = txtBillSundryType->text();
+    c.amount = txtAmount->text();
+    const QString message = GstVouchers::AddCharge(m_draft);
+    if (!message.isEmpty()) {
+        ::MsgBox::Show(message, ::MsgBox::vbCritical);
+        cboBillSundryName->setFocus();
+        return;
+    }
+    for (QLineEdit *e : {txtAmount, txtOnValue, txtPercentage, txtBillSundryType})
+        gstEntrySetText(e, QString());
+    showCharges();
+    showTotals();
+    cboBillSundryName->setFocus();
+}
+
+// ---- Clean, print ----
+
+void frmGSTEntry::Clean()
+{
+    txtPurchaseBillNo->clear();
+    m_draft.billNo.clear();
+    m_draft.proposedBillNo.clear();
+    m_draft.lines.clear();
+    m_draft.charges.clear();
+    Lv1->clear();
+    Lv2->clear();
+    m_draft.totals = Totals{};
+    showTotals();
+    for (QLineEdit *e : txtTransport)
+        e->clear();
+    txtYesNo0->setText(QStringLiteral("N"));
+    m_draft.vchNo.clear();
+}
+
+void frmGSTEntry::PrintVoucher()
+{
+    const UserRights::RightsDecision rights =
+        UserRights::UserRightsCheck(gCompanyDb, gUserPosition, UserRights::kGSTVoucher);
+    if (!rights.allows(UserRights::Right::Print))
+        return;
+    m_draft.billNo = txtPurchaseBillNo->text();
+    m_draft.partyName = cboPartyName->currentText();
+    m_draft.paymentTerms = cboPaymentTerms->currentText();
+    m_draft.saleTypeName = cboSaleTypeName->currentText();
+    m_draft.date = dtpDate->date();
+    try {
+        GetPrintRecord(gCatalogDb, gCompanyDb, m_draft);
+    } catch (const DbError &e) {
+        ::ShowError(e);
+        return;
+    }
+    gPrintFormatType = QStringLiteral("GST Voucher");
+    if (!Windows::IsRegistered(QStringLiteral("frmPrintBill")))
+        return;
+    if (QWidget *dialog = Windows::Show(QStringLiteral("frmPrintBill"))) {
+        Windows::Call(dialog, "loadformat");
+        if (QWidget *format = dialog->findChild<QWidget *>(QStringLiteral("cboFormat")))
+            format->setFocus();
+    }
+}
+
+void frmGSTEntry::setTransportLocked()
+{
+    const bool open = txtYesNo0->text() == QLatin1String("Y");
+    for (QLineEdit *e : txtTransport)
+        e->setReadOnly(!open);
+}
+
+// ---- Keys ----
+
+void frmGSTEntry::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (fraNetRate->isVisible()) {
+        fraNetRate->hide();
+        return;
+    }
+    if (fraItemDetail->isVisible()) {
+        fraItemDetail->hide();
+        txtHSNCode->setFocus();
+        return;
+    }
+    if (::MsgBox::Show(QStringLiteral("Do You Want to Cancel Entry?"),
+                              ::MsgBox::vbYesNo | ::MsgBox::vbQuestion) == ::MsgBox::vbYes)
+        Windows::Close(this);
+}
+
+bool frmGSTEntry::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto *k = static_cast<QKeyEvent *>(event);
+    if (k->key() == Qt::Key_Escape) {
+        keyPressEvent(k);
+        return true;
+    }
+    if (w == txtYesNo0 && !k->text().isEmpty() && !gstEntryIsEnter(k)) {
+        txtYesNo0->setText(YesNoKey(txtYesNo0->text(), k->text().at(0)));
+        return true;
+    }
+    if (w == txtDate && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
+        const QDate d = dtpDate->date().addDays(k->key() == Qt::Key_Up ? 1 : -1);
+        if (d >= dtpDate->minimumDate() && d <= dtpDate->maximumDate())
+            dtpDate->setDate(d);
+        m_draft.date = dtpDate->date();
+        txtDate->setText(FormatDMY(m_draft.date));
+        return true;
+    }
+    if (w == txtBasicAmt && k->key() == Qt::Key_F3) {
+        fraNetRate->show();
+        txtNetRate->setFocus();
+        return true;
+    }
+    if (w == cboVatSlabName && k->key() == Qt::Key_F2) {
+        cboBillSundryName->setFocus();
+        return true;
+    }
+    if (w == Lv1 && k->key() == Qt::Key_Delete) {
+        DeleteLine(m_draft, Lv1->indexOfTopLevelItem(Lv1->currentItem()));
+        showLines();
+        showTotals();
+        return true;
+    }
+    if (w == Lv2 && k->key() == Qt::Key_Delete) {
+        DeleteCharge(m_draft, Lv2->indexOfTopLevelItem(Lv2->currentItem()));
+        showCharges();
+        showTotals();
+        return true;
+    }
+    if (gstEntryIsEnter(k))
+        return enterKey(w);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool frmGSTEntry::enterKey(QWidget *w)
+{
+    if (w == txtDate) {
+        const PeriodDates::Completion c =
+            PeriodDates::Complete(txtDate->text(), false, dtpDate->minimumDate(), dtpDate->maximumDate(),
+                                  dtpDate->date(), gFYStart.year(), gFYEnd.year());
+        if (!c.valid) {
+            ::MsgBox::Show(QStringLiteral("Date not valid!!!"), ::MsgBox::vbCritical);
+            return true;
+        }
+        dtpDate->setDate(c.pickerDate);
+        txtDate->setText(c.boxText);
+        m_draft.date = c.pickerDate;
+        if (!CheckSaleFreeze(c.pickerDate))
+            return true;
+        cboEntry->setFocus();
+    } else if (w == cboEntry) {
+        if (!m_draft.lines.empty())
+            gstEntrySelect(cboEntry, m_draft.entryKind);
+        txtPurchaseBillNo->clear();
+        GetLoadEntryAccount();
+        GetVchAddField();
+        cboPaymentTerms->setFocus();
+    } else if (w == cboPaymentTerms) {
+        m_draft.paymentTerms = cboPaymentTerms->currentText();
+        LoadAllAccount();
+        cboPartyName->setFocus();
+    } else if (w == cboPartyName) {
+        cboSaleTypeName->setFocus();
+        GETAccountID();
+        GetPartyBalance();
+    } else if (w == cboSaleTypeName) {
+        GetTypeID();
+        if (m_additionalCount > 0) {
+            fraVoucherAdditional->show();
+            cboVA[0]->setFocus();
+        } else {
+            txtPurchaseBillNo->setFocus();
+            m_draft.billNo = txtPurchaseBillNo->text();
+            try {
+                ProposeBillNo(m_draft, NextVchNo(gCompanyDb, m_draft.entryKind,
+                                                 NumberingMode(gCompanyDb, m_draft.entryKind), m_draft.saleTypeId));
+            } catch (const DbError &e) {
+                ::ShowError(e);
+            }
+            txtPurchaseBillNo->setText(m_draft.billNo);
+        }
+    } else if (auto *box = qobject_cast<QComboBox *>(w); box && box->objectName().startsWith(QLatin1String("cboVA("))) {
+        int k = 0;
+        while (k < 10 && cboVA[k] != box)
+            ++k;
+        m_draft.additional[k] = box->currentText();
+        if (k + 1 < 10 && k + 1 < m_additionalCount) {
+            cboVA[k + 1]->setFocus();
+        } else {
+            fraVoucherAdditional->hide();
+            m_draft.billNo = txtPurchaseBillNo->text();
+            try {
+                ProposeBillNo(m_draft, NextVchNo(gCompanyDb, m_draft.entryKind,
+                                                 NumberingMode(gCompanyDb, m_draft.entryKind), m_draft.saleTypeId));
+            } catch (const DbError &e) {
+                ::ShowError(e);
+            }
+            txtPurchaseBillNo->setText(m_draft.billNo);
+            txtPurchaseBillNo->setFocus();
+        }
+    } else if (w == txtPurchaseBillNo) {
+        m_draft.billNo = txtPurchaseBillNo->text();
+        if (m_draft.billNo.isEmpty()) {
+            ::MsgBox::Show(QStringLiteral("Enter Bill No."), ::MsgBox::vbInformation,
+                                  QStringLiteral("Can't be blank Bill No."));
+            return true;
+        }
+        try {
+            if (const auto dup = FindDuplicateBill(gCompanyDb, m_draft.billNo, m_draft.entryKind,
+                                                   cboPartyName->currentText(), m_draft.voucherId.toLongLong())) {
+                if (::MsgBox::Show(DuplicateBillQuestion(*dup),
+                                          ::MsgBox::vbYesNo | ::MsgBox::vbInformation |
+                                              ::MsgBox::vbDefaultButton2,
+                                          QStringLiteral("Duplicate Bill No. Not Allowed")) != ::MsgBox::vbYes)
+                    return true;
+            }
+        } catch (const DbError &e) {
+            ::ShowError(e);
+            return true;
+        }
+        if (m_draft.askTransportDetails == 1) {
+            fraTransportInfo->show();
+            txtYesNo0->setFocus();
+        } else {
+            cboVatSlabName->setFocus();
+        }
+    } else if (w == txtYesNo0) {
+        if (txtYesNo0->text() == QLatin1String("Y")) {
+            txtTransport[0]->setFocus();
+        } else if (txtYesNo0->text() == QLatin1String("N")) {
+            fraTransportInfo->hide();
+            cboVatSlabName->setFocus();
+        }
+    } else if (auto *t = qobject_cast<QLineEdit *>(w); t && t->objectName().startsWith(QLatin1String("txtTransport("))) {
+        int k = 0;
+        while (k < 6 && txtTransport[k] != t)
+            ++k;
+        m_draft.transport[k] = t->text();
+        if (k < 5) {
+            txtTransport[k + 1]->setFocus();
+        } else {
+            fraTransportInfo->hide();
+            cboVatSlabName->setFocus();
+        }
+    } else if (w == cboVatSlabName) {
+        txtDescription->setFocus();
+        m_draft.entry.slabName = cboVatSlabName->currentText();
+        GetVatSlabID();
+    } else if (w == txtDescription) {
+        txtHSNCode->setFocus();
+    } else if (w == txtHSNCode) {
+        if (m_draft.voucherTaxationType == QLatin1String("Inclusive")) {
+            fraNetRate->show();
+            txtNetRate->setFocus();
+        } else {
+            txtBasicAmt->setFocus();
+        }
+    } else if (w == txtNetRate) {
+        readLineBoxes();
+        NetRateEntered(m_draft);
+        showLineBoxes();
+        fraNetRate->hide();
+        fraItemDetail->show();
+        cboTransactionAccountName->setFocus();
+    } else if (w == txtBasicAmt) {
+        fraItemDetail->show();
+        cboTransactionAccountName->setFocus();
+    } else if (w == cboTransactionAccountName) {
+        m_draft.entry.accountName = cboTransactionAccountName->currentText();
+        txtUnit->setFocus();
+    } else if (w == txtSGSTAmt1) {
+        txtCGSTAmt1->setFocus();
+    } else if (w == txtCGSTAmt1 || w == txtIGSTAmt1) {
+        txtUnit->setFocus();
+    } else if (w == txtUnit) {
+        txtWeight->setFocus();
+    } else if (w == txtWeight) {
+        fraItemDetail->hide();
+        if (m_draft.voucherTaxationType == QLatin1String("Tax Manual")) {
+            fraVatManual->show();
+            txtSGSTAmount->setFocus();
+        } else {
+            txtTotalValue->setFocus();
+        }
+    } else if (w == txtSGSTAmount) {
+        readLineBoxes();
+        ManualSgstEnter(m_draft);
+        showLineBoxes();
+        txtCGSTAmount->setFocus();
+    } else if (w == txtCGSTAmount) {
+        txtIGSTAmount->setFocus();
+    } else if (w == txtIGSTAmount) {
+        txtAdditionalTaxAmount->setFocus();
+    } else if (w == txtAdditionalTaxAmount) {
+        txtSpecialCessAmt->setFocus();
+    } else if (w == txtSpecialCessAmt) {
+        readLineBoxes();
+        SpecialCessChanged(m_draft);
+        showLineBoxes();
+        fraVatManual->hide();
+        txtTotalValue->setFocus();
+    } else if (w == txtTaxAmt) {
+        txtTotalValue->setFocus();
+    } else if (w == txtTotalValue) {
+        AddLine();
+    } else if (w == cboBillSundryName) {
+        m_draft.charge.name = cboBillSundryName->currentText();
+        try {
+            ChooseCharge(m_draft, LookupCharge(gCompanyDb, m_draft.charge.name));
+        } catch (const DbError &e) {
+            ::ShowError(e);
+            return true;
+        }
+        const ChargeEntry &c = m_draft.charge;
+        gstEntrySetText(txtOnValue, c.onValue);
+        gstEntrySetText(txtPercentage, c.percentage);
+        gstEntrySetText(txtBillSundryType, c.type);
+        txtOnValue->setReadOnly(c.valueBoxesLocked);
+        txtPercentage->setReadOnly(c.valueBoxesLocked);
+        if (c.symbol == QLatin1String("0") || c.symbol == QLatin1String("1"))
+            txtAmount->setFocus();
+        else if (c.symbol == QLatin1String("%") || c.symbol == QLatin1String("2") || c.symbol == QLatin1String("3"))
+            txtOnValue->setFocus();
+    } else if (w == txtOnValue) {
+        txtPercentage->setFocus();
+    } else if (w == txtPercentage) {
+        m_draft.charge.onValue = txtOnValue->text();
+        m_draft.charge.percentage = txtPercentage->text();
+        ChargeRateEntered(m_draft);
+        gstEntrySetText(txtAmount, m_draft.charge.amount);
+        txtAmount->setFocus();
+    } else if (w == txtAmount) {
+        cmdTotal->setFocus();
+    } else {
+        return false;
+    }
+    return true;
+}

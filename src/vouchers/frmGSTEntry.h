@@ -1,0 +1,89 @@
+#pragma once
+// The GST voucher window "GST VOUCHER": a voucher of tax lines without items.
+// The window gathers the voucher into its GstVoucherDraft and leaves every
+// figure to the draft's functions; its handlers are the Enter path of the
+// boxes and the frames that open along it. Saving, deleting and reopening
+// belong to the voucher posting; until it is installed Save and Delete stay
+// disabled. Print stages the voucher and opens the bill dialog when the
+// dialog's window is registered.
+
+#include <QtWidgets/QWidget>
+
+#include "vouchers/GstVoucherDraft.h"
+
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+class frmGSTEntry : public QWidget {
+    Q_OBJECT
+public:
+    frmGSTEntry();
+
+    const GstVouchers::GstVoucherDraft &draft() const { return m_draft; }
+
+    Q_INVOKABLE void GetLoadEntryAccount();
+    Q_INVOKABLE void GetVchAddField();
+    Q_INVOKABLE void LoadAllAccount();
+    Q_INVOKABLE void GETAccountID();
+    Q_INVOKABLE void GetPartyBalance();
+    Q_INVOKABLE void GetTypeID();
+    Q_INVOKABLE void GetVatSlabID();
+    Q_INVOKABLE void CalculateTax();
+    Q_INVOKABLE void AddLine();
+    Q_INVOKABLE void AddCharge();
+    Q_INVOKABLE void TotalSum();
+    Q_INVOKABLE void Clean();
+    Q_INVOKABLE void PrintVoucher();
+    void TakeLineBack(int row);
+
+    QLabel *lblHeader, *lblDay, *lblOpBalParty;
+    QLineEdit *txtDate, *txtPurchaseBillNo;
+    QDateEdit *dtpDate;
+    QComboBox *cboEntry, *cboPaymentTerms, *cboPartyName, *cboSaleTypeName;
+
+    QFrame *fraDetails, *fraNetRate, *fraItemDetail, *fraLocal, *fraCentral, *fraVatManual;
+    QComboBox *cboVatSlabName, *cboTransactionAccountName;
+    QLineEdit *txtDescription, *txtHSNCode, *txtBasicAmt, *txtTaxAmt, *txtTotalValue, *txtNetRate;
+    QLineEdit *txtSGSTAmt1, *txtCGSTAmt1, *txtIGSTAmt1, *txtCessAmt1, *txtUnit, *txtWeight;
+    QLineEdit *txtSGSTAmount, *txtCGSTAmount, *txtIGSTAmount, *txtAdditionalTaxAmount, *txtSpecialCessAmt;
+    QTreeWidget *Lv1;
+
+    QFrame *fraCharges;
+    QComboBox *cboBillSundryName;
+    QLineEdit *txtOnValue, *txtPercentage, *txtBillSundryType, *txtAmount;
+    QPushButton *cmdTotal;
+    QTreeWidget *Lv2;
+
+    QFrame *fraNarration;
+    QLabel *lblTaxableAmt, *lblVatAmount, *lblSubTotal, *lblSubAmount1, *lblTaxOnCharges, *lblRoundOff, *lblTotalAmount;
+
+    QFrame *fraVoucherAdditional, *fraTransportInfo;
+    QLabel *lblVA[10];
+    QComboBox *cboVA[10];
+    QLineEdit *txtYesNo0, *txtTransport[6];
+
+    QPushButton *cmdNew, *cmdDelete, *cmdPrint, *cmdClose;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool enterKey(QWidget *w);
+    void readLineBoxes();
+    void showLineBoxes();
+    void showLines();
+    void showCharges();
+    void showTotals();
+    void setTransportLocked();
+    void proposeDate();
+
+    GstVouchers::GstVoucherDraft m_draft;
+    int m_additionalCount = 0;
+    bool m_showing = false;
+};

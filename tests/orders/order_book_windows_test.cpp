@@ -1,0 +1,198 @@
+// The order book, pending-orders and tracking windows driven offscreen from
+// the main window: the menu entries, New and F3, reopening through the
+// registry, a delivery with one line unticked, Esc closing the panel first,
+// and the tracking grid replaced by a second Track.
+
+#include "app/MDIForm1.h"
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/VoucherOpeners.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "order_book_fixture.h"
+#include "orders/frmDelivery.h"
+#include "orders/frmSale.h"
+#include "orders/frmSaleBills.h"
+#include "orders/frmTracking.h"
+#include "ui/controls/period/PeriodPanel.h"
+#include "ui/grid/LynxGrid.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTableWidget>
+
+namespace order_book_windows_test {
+using namespace order_book_fixture;
+
+void key(QWidget *w, int k)
+{
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+class OrderBookWindows : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        const Db &db = gCompanyDb;
+        db.exec("DELETE FROM FinancialYear");
+        db.exec("INSERT INTO FinancialYear (StartDate, EndDate) VALUES ('2025-04-01', '2026-03-31')");
+        db.exec("UPDATE Options SET OT53 = 'Pick Current System Date', OT67 = 'Anniversary'");
+        Clock::setNow(QDateTime(QDate(2025, 6, 1), QTime(10, 0)));
+        AddParty(db, 2001, "Sharma", "9876500001", "Pune", 300);
+        AddOrder(db, {101, QDate(2025, 6, 1), "S1", 2001});
+        AddOrder(db, {102, QDate(2025, 6, 1), "S2", 2001, 400, 0, 400});
+        AddLine(db, 101, 1, 11, "O", "Due");
+        AddLine(db, 101, 2, 12, "O", "Due", 2);
+        AddLine(db, 102, 1, 11, "O", "Delivered");
+        MsgBox::History().clear();
+    }
+    void TearDown() override
+    {
+        VoucherOpeners::RegisterLoader("Order", {});
+        Windows::CloseAll();
+        Clock::setNow(QDateTime());
+        CompanyTest::TearDown();
+    }
+};
+
+TEST_F(OrderBookWindows, CtrlSOpensTheBookWhoseNewAndF3OpenTheOrderScreen)
+{
+    MDIForm1 frame;
+    frame.show();
+    frame.MnuItemEnable();
+    ASSERT_TRUE(frame.RunMenuCommand("mnusaleIn"));
+    settle();
+    auto *w = Windows::Find<frmSaleBills>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "ORDER BOOK");
+    EXPECT_EQ(w->period->txtFromDate->text(), "01-06-2025");
+    EXPECT_EQ(w->optDueDate->text(), "Anniversary");
+    ASSERT_EQ(w->Lv1->rowCount(), 2);
+    EXPECT_EQ(w->txtV[0]->text(), "2");
+    EXPECT_EQ(w->txtV[3]->text(), "1400.00");
+
+    // Enter on a selected row hands the order to the registered loader.
+    QList<qint64> opened;
+    VoucherOpeners::RegisterLoader("Order", [&](qint64 id) { opened << id; });
+    w->Lv1->setCurrentCell(1, 1);
+    key(w->Lv1, Qt::Key_Return);
+    EXPECT_EQ(opened, QList<qint64>{102});
+
+    // The search panel narrows the list.
+    w->cmdSearch->click();
+    settle();
+    EXPECT_TRUE(w->fraSearch->isVisible());
+    w->txtSearch->setText("x");
+    SaveWindowPng(w, "frmSaleBills_search");
+    w->cmdSearch1->click();
+    EXPECT_FALSE(w->fraSearch->isVisible());
+    EXPECT_EQ(w->Lv1->rowCount(), 0);
+    EXPECT_EQ(w->txtV[3]->text(), "0");
+    w->txtSearch->clear();
+    w->period->cmdOK->click();
+    EXPECT_EQ(w->Lv1->rowCount(), 2);
+    SaveWindowPng(w, "frmSaleBills");
+
+    key(w, Qt::Key_F3);
+    settle();
+    EXPECT_NE(Windows::Find<frmSale>(), nullptr);
+    EXPECT_NE(Windows::Find<frmSaleBills>(), nullptr);
+    Windows::Close("frmSale");
+    w->cmdNew->click();
+    settle();
+    EXPECT_NE(Windows::Find<frmSale>(), nullptr);
+    EXPECT_EQ(Windows::Find<frmSaleBills>(), nullptr);
+}
+
+TEST_F(OrderBookWindows, CtrlPDeliversThePickedLinesAndEscClosesThePanelFirst)
+{
+    MDIForm1 frame;
+    frame.show();
+    frame.MnuItemEnable();
+    ASSERT_TRUE(frame.RunMenuCommand("mnuDelivery"));
+    settle();
+    auto *w = Windows::Find<frmDelivery>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "PENDING ORDER'S");
+    ASSERT_EQ(w->Lv1->rowCount(), 1);
+    w->cmdFinalDelivery->click();
+    EXPECT_EQ(MsgBox::LastText(), "First Select Order");
+
+    w->Lv1->setCurrentCell(0, 1);
+    ASSERT_EQ(w->Lv2->rowCount(), 2);
+    EXPECT_EQ(w->lblCount->text(), "Count : 2");
+    EXPECT_EQ(w->lblQty->text(), "Qty : 3");
+    w->Lv2->item(1, 0)->setCheckState(Qt::Unchecked);
+    w->cmdFinalDelivery->click();
+    settle();
+    EXPECT_TRUE(w->fraDelivery->isVisible());
+    EXPECT_EQ(w->lblBillNo->text(), "S1");
+    EXPECT_EQ(w->txtAccountID->text(), "2001");
+    EXPECT_EQ(w->lblLedgerBal->text(), "300.00 Dr.");
+    w->txtDeliveredTo->setText("Self");
+    w->txtAmountReceived->setText("500");
+    w->txtDiscount->setText("50");
+    SaveWindowPng(w, "frmDelivery_panel");
+    w->cmdDone->click();
+    settle();
+    EXPECT_EQ(MsgBox::LastText(), "Order Delivered Sucessfully");
+    EXPECT_FALSE(w->fraDelivery->isVisible());
+    EXPECT_EQ(gCompanyDb.scalar("SELECT OT39 FROM Inventory WHERE VoucherID = 101 AND TransactionID = 1").toString(),
+              "Delivered");
+    EXPECT_EQ(gCompanyDb.scalar("SELECT OT39 FROM Inventory WHERE VoucherID = 101 AND TransactionID = 2").toString(), "Due");
+    EXPECT_EQ(gCompanyDb.scalar("SELECT TotalAmount FROM Voucher WHERE TransactionType = 'Delivery'").toDouble(), 550);
+    // The delivered line left the list and the money boxes emptied.
+    EXPECT_EQ(w->Lv2->rowCount(), 1);
+    EXPECT_TRUE(w->txtAmountReceived->text().isEmpty());
+    EXPECT_EQ(w->Lv1->rowCount(), 1);
+    SaveWindowPng(w, "frmDelivery");
+
+    w->cmdFinalDelivery->click();
+    settle();
+    EXPECT_TRUE(w->fraDelivery->isVisible());
+    key(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->fraDelivery->isVisible());
+    EXPECT_NE(Windows::Find<frmDelivery>(), nullptr);
+    key(w, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(Windows::Find<frmDelivery>(), nullptr);
+}
+
+TEST_F(OrderBookWindows, TrackShowsTheVouchersAuditRowsAndASecondTrackReplacesThem)
+{
+    const Db &db = gCompanyDb;
+    const char *sql = "INSERT INTO TimeLine (VoucherID, EntryDate, TransactionType, ActionTaken, UserName, OT1, OT2, "
+                      "Description, TotalAmount) VALUES (?,?,?,?,?,?,?,?,?)";
+    for (const char *action : {"New", "Modify", "Delete"})
+        db.exec(sql, {40000, "2025-06-01", "Quick Receipt", action, "ADMIN", "PC1", "5", "Sharma (500+0)", "500"});
+    db.exec(sql, {7, "2025-06-02", "Quick Payment", "New", QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
+    QWidget *shown = Windows::Show("frmTracking");
+    ASSERT_TRUE(QMetaObject::invokeMethod(shown, "Lv1Load", Q_ARG(qint64, 40000)));
+    auto *w = Windows::Find<frmTracking>();
+    ASSERT_EQ(w->Grid->Rows(), 3);
+    EXPECT_EQ(w->Grid->CellText(2, 3), "Delete");
+    EXPECT_EQ(w->Grid->CellText(0, 0), "01-06-2025");
+    SaveWindowPng(w, "frmTracking");
+    w->Lv1Load(7);
+    ASSERT_EQ(w->Grid->Rows(), 1);
+    EXPECT_EQ(w->Grid->CellText(0, 4), "");
+    key(w, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(Windows::Find<frmTracking>(), nullptr);
+}
+
+}  // namespace order_book_windows_test

@@ -1,0 +1,241 @@
+// The GST voucher window driven from the main window as the user drives it:
+// Ctrl+G opens the list, New the window; a local sale with additional and
+// transport fields, a taxable line, an inclusive line, a manual line and a
+// charge; Esc steps; Print stages the rows; pictures of each frame.
+#include "vouchers/frmGSTEntry.h"
+#include "vouchers/frmGSTEntryList.h"
+
+#include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+
+#include "app/MDIForm1.h"
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "support/TestEnv.h"
+
+namespace gst_entry_window_test {
+
+void key(QWidget *w, int k, const QString &text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+}
+
+void enter(QWidget *w)
+{
+    key(w, Qt::Key_Return);
+}
+
+void type(QLineEdit *e, const QString &text)
+{
+    e->setFocus();
+    e->clear();
+    e->insert(text);
+}
+
+class GstEntryWindowTest : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Facades::setTestMode(true);
+        gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Last Voucher Date', YN3 = 0, OT24 = 'N', "
+                                       "ON36 = 0, ON41 = 1, AskForBillPrinting = 'N'"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OT23, OT21, "
+                                       "PartyType, BillByBill, OpBal, DC, OpBal1) VALUES (9001, 'Aarav Textiles', 16, "
+                                       "'27', '27ABCDE1234F1Z5', 'Regular', 1, 100, 'D', 100)"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO SaleType (SaleTypeID, SaleTypeName, TaxationType, OT1) VALUES "
+                                       "(901, 'A GST Sale', 'Taxable', 'INV/'), (902, 'B Manual', 'Tax Manual', '')"));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM VatSlab"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, SGSTPercentage, CGSTPercentage, "
+                                       "IGSTPercentage, AdditionalTaxPercentage, OT6) VALUES "
+                                       "(61, 'GST 18%', 9, 9, 18, 0, 'GST')"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO BillSundry (BillSundryID, BillSundryName, Symbol, BillSundryType, "
+                                       "AccountID, AccountName, Percentage) VALUES (81, 'AAA Packing', '%', '+', 7, "
+                                       "'Bank Charges', 5)"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO Additional (MasterType, NoOfFields, OT1, OT2) VALUES "
+                                       "('Sale', 2, 'Order Ref', 'Season')"));
+    }
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        CompanyTest::TearDown();
+    }
+};
+
+TEST_F(GstEntryWindowTest, LocalSaleFromTheMainWindow)
+{
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    frame.MnuItemEnable();
+    QAction *menu = frame.menuAction(QStringLiteral("mnuGSTVoucher"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+    menu->trigger();
+    auto *list = Windows::Find<frmGSTEntryList>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("GST VOUCHER LIST"));
+    EXPECT_EQ(list->t4->text(), QStringLiteral("0"));
+    SaveWindowPng(list, QStringLiteral("gst_voucher_list"));
+
+    list->cmdNew->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Windows::Find<frmGSTEntryList>(), nullptr);
+    auto *w = Windows::Find<frmGSTEntry>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("GST VOUCHER"));
+    EXPECT_EQ(w->Lv1->columnCount(), 31);
+    EXPECT_FALSE(w->cmdNew->isEnabled());
+    EXPECT_FALSE(w->cmdDelete->isEnabled());
+    EXPECT_EQ(w->txtDate->text(), QStringLiteral("01-04-2025"));  // no GST voucher yet: the year's first day
+    EXPECT_EQ(w->cboPaymentTerms->currentText(), QStringLiteral("Credit"));
+    EXPECT_EQ(w->cboEntry->findText(QStringLiteral("Income Voucher")), -1);
+
+    // Header: kind, terms, party, series, the two additional fields, bill no.
+    enter(w->cboEntry);
+    enter(w->cboPaymentTerms);
+    ASSERT_GE(w->cboPartyName->findText(QStringLiteral("Aarav Textiles")), 0);
+    w->cboPartyName->setCurrentText(QStringLiteral("Aarav Textiles"));
+    enter(w->cboPartyName);
+    EXPECT_EQ(w->draft().partyRegion, QStringLiteral("Local"));
+    EXPECT_EQ(w->lblOpBalParty->text(), QStringLiteral("(Bal = 100.00 Dr.)"));
+    w->cboSaleTypeName->setCurrentText(QStringLiteral("A GST Sale"));
+    enter(w->cboSaleTypeName);
+    EXPECT_TRUE(w->fraVoucherAdditional->isVisible());
+    EXPECT_FALSE(w->cboVA[2]->isVisibleTo(w->fraVoucherAdditional));
+    SaveWindowPng(w, QStringLiteral("gst_voucher_additional"));
+    w->cboVA[0]->setEditText(QStringLiteral("R-7"));
+    enter(w->cboVA[0]);
+    w->cboVA[1]->setEditText(QStringLiteral("Winter"));
+    enter(w->cboVA[1]);
+    EXPECT_FALSE(w->fraVoucherAdditional->isVisible());
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/1"));
+    enter(w->txtPurchaseBillNo);
+    EXPECT_TRUE(w->fraTransportInfo->isVisible());
+    key(w->txtYesNo0, 0, QStringLiteral("y"));
+    EXPECT_EQ(w->txtYesNo0->text(), QStringLiteral("Y"));
+    EXPECT_FALSE(w->txtTransport[0]->isReadOnly());
+    enter(w->txtYesNo0);
+    w->txtTransport[0]->setText(QStringLiteral("Shree Roadways"));
+    SaveWindowPng(w, QStringLiteral("gst_voucher_transport"));
+    for (int k = 0; k < 6; ++k)
+        enter(w->txtTransport[k]);
+    EXPECT_FALSE(w->fraTransportInfo->isVisible());
+    EXPECT_EQ(w->draft().transport[0], QStringLiteral("Shree Roadways"));
+    EXPECT_EQ(w->draft().additional[1], QStringLiteral("Winter"));
+
+    // Line 1: taxable 1000 at 18 %.
+    enter(w->cboVatSlabName);
+    w->txtDescription->setText(QStringLiteral("Stitching"));
+    enter(w->txtDescription);
+    enter(w->txtHSNCode);
+    type(w->txtBasicAmt, QStringLiteral("1000"));
+    EXPECT_EQ(w->txtTaxAmt->text(), QStringLiteral("180.00"));
+    EXPECT_EQ(w->txtTotalValue->text(), QStringLiteral("1180.00"));
+    enter(w->txtBasicAmt);
+    EXPECT_TRUE(w->fraItemDetail->isVisible());
+    EXPECT_EQ(w->txtSGSTAmt1->text(), QStringLiteral("90.00"));
+    SaveWindowPng(w, QStringLiteral("gst_voucher_more_information"));
+    enter(w->cboTransactionAccountName);
+    w->txtUnit->setText(QStringLiteral("2"));
+    enter(w->txtUnit);
+    enter(w->txtWeight);
+    EXPECT_FALSE(w->fraItemDetail->isVisible());
+    enter(w->txtTotalValue);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+
+    // Line 2: the net value 118 backed out.
+    enter(w->cboVatSlabName);
+    enter(w->txtDescription);
+    enter(w->txtHSNCode);
+    key(w->txtBasicAmt, Qt::Key_F3);
+    EXPECT_TRUE(w->fraNetRate->isVisible());
+    w->txtNetRate->setText(QStringLiteral("118"));
+    SaveWindowPng(w, QStringLiteral("gst_voucher_net_value"));
+    enter(w->txtNetRate);
+    EXPECT_FALSE(w->fraNetRate->isVisible());
+    EXPECT_EQ(w->txtBasicAmt->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(w->txtTotalValue->text(), QStringLiteral("118.00"));
+    // Esc closes the detail panel and returns to the HSN box.
+    key(w->cboTransactionAccountName, Qt::Key_Escape);
+    EXPECT_FALSE(w->fraItemDetail->isVisible());
+    enter(w->txtTotalValue);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
+    EXPECT_EQ(w->Lv1->topLevelItem(1)->text(24), QStringLiteral("118"));
+
+    // Line 3: manual tax under the manual series.
+    w->cboSaleTypeName->setCurrentText(QStringLiteral("B Manual"));
+    w->GetTypeID();
+    enter(w->cboVatSlabName);
+    enter(w->txtDescription);
+    enter(w->txtHSNCode);
+    type(w->txtBasicAmt, QStringLiteral("100"));
+    enter(w->txtBasicAmt);
+    enter(w->cboTransactionAccountName);
+    enter(w->txtUnit);
+    enter(w->txtWeight);
+    EXPECT_TRUE(w->fraVatManual->isVisible());
+    w->txtSGSTAmount->setText(QStringLiteral("12.50"));
+    enter(w->txtSGSTAmount);
+    EXPECT_EQ(w->txtCGSTAmount->text(), QStringLiteral("12.5"));
+    SaveWindowPng(w, QStringLiteral("gst_voucher_manual_tax"));
+    enter(w->txtCGSTAmount);
+    enter(w->txtIGSTAmount);
+    enter(w->txtAdditionalTaxAmount);
+    enter(w->txtSpecialCessAmt);
+    EXPECT_EQ(w->txtTotalValue->text(), QStringLiteral("125.00"));
+    enter(w->txtTotalValue);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 3);
+
+    // A 5 % charge on the net value.
+    key(w->cboVatSlabName, Qt::Key_F2);
+    w->cboBillSundryName->setEditText(QStringLiteral("AAA Packing"));
+    enter(w->cboBillSundryName);
+    EXPECT_EQ(w->txtOnValue->text(), QStringLiteral("1423"));
+    enter(w->txtOnValue);
+    enter(w->txtPercentage);
+    EXPECT_EQ(w->txtAmount->text(), QStringLiteral("71.15"));
+    w->cmdTotal->click();
+    ASSERT_EQ(w->Lv2->topLevelItemCount(), 1);
+
+    const GstVouchers::GstVoucherDraft &d = w->draft();
+    ASSERT_EQ(d.lines.size(), 3u);
+    EXPECT_EQ(d.lines[0].description, QStringLiteral("Stitching(Sales)"));
+    EXPECT_EQ(d.lines[0].accountId, QStringLiteral("4"));
+    EXPECT_EQ(d.lines[0].unit, QStringLiteral("2"));
+    EXPECT_EQ(d.lines[1].taxableAmt, QStringLiteral("100.00"));
+    EXPECT_EQ(d.lines[2].cgstAmt, QStringLiteral("12.50"));
+    EXPECT_EQ(d.lines[2].netAmt, QStringLiteral("125.00"));
+    EXPECT_EQ(w->lblTaxableAmt->text(), QStringLiteral("1200.00"));
+    EXPECT_EQ(w->lblVatAmount->text(), QStringLiteral("223.00"));
+    EXPECT_EQ(w->lblSubTotal->text(), QStringLiteral("1423.00"));
+    EXPECT_EQ(w->lblSubAmount1->text(), QStringLiteral("71.15"));
+    EXPECT_EQ(w->lblTotalAmount->text(), QStringLiteral("1494.15"));
+    EXPECT_EQ(w->lblTaxOnCharges->text(), QStringLiteral("0"));
+
+    // Print stages one row per line.
+    w->PrintVoucher();
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT COUNT(*) FROM Printing")).toInt(), 3);
+    EXPECT_EQ(gPrintFormatType, QStringLiteral("GST Voucher"));
+
+    // Esc with no panel open asks; No keeps the window.
+    ::MsgBox::ScriptAnswer(::MsgBox::vbNo);
+    key(w->txtDate, Qt::Key_Escape);
+    EXPECT_EQ(::MsgBox::LastText(), QStringLiteral("Do You Want to Cancel Entry?"));
+    EXPECT_NE(Windows::Find<frmGSTEntry>(), nullptr);
+    SaveWindowPng(w, QStringLiteral("gst_voucher"));
+}
+
+}  // namespace gst_entry_window_test

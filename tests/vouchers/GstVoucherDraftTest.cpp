@@ -1,0 +1,320 @@
+// The tax lines, the charges and the totals of a GST voucher on the plain
+// struct, and its look-ups and numbering over a company database.
+#include "common/Db.h"
+#include "common/globals.h"
+#include "common/modFormat.h"
+#include "support/TestEnv.h"
+#include "vouchers/GstVoucherDraft.h"
+
+#include <gtest/gtest.h>
+
+namespace GstVouchers {
+
+namespace {
+
+const SlabRecord kGst18{3, QStringLiteral("GST 18%"), 9, 9, 18, 0, QStringLiteral("GST")};
+
+GstVoucherDraft localSale()
+{
+    GstVoucherDraft d;
+    d.partyRegion = QStringLiteral("Local");
+    d.voucherTaxationType = QStringLiteral("Taxable");
+    d.roundBillTotal = QStringLiteral("N");
+    d.slabTaxSystem = QStringLiteral("GST");
+    ApplySlab(d, kGst18);
+    d.entry.slabName = kGst18.name;
+    d.entry.accountName = QStringLiteral("Sales");
+    return d;
+}
+
+void typeLine(GstVoucherDraft &d, const char *taxable, const char *description = "", const char *unit = "")
+{
+    d.entry.taxableAmt = QString::fromLatin1(taxable);
+    CalculateTax(d);
+    d.entry.description = QString::fromLatin1(description);
+    d.entry.unit = QString::fromLatin1(unit);
+}
+
+GstCharge chargeRow(const char *type, const char *amount)
+{
+    GstCharge c;
+    c.type = QString::fromLatin1(type);
+    c.amount = QString::fromLatin1(amount);
+    return c;
+}
+
+}  // namespace
+
+TEST(GstVoucherLines, AddedLineColumnsAndTotals)
+{
+    GstVoucherDraft d = localSale();
+    typeLine(d, "1000", "Stitching", "5 pcs");
+    ASSERT_EQ(AddLine(d, kGst18, qint64(4)), QString());
+    typeLine(d, "500", "", "pcs");
+    ASSERT_EQ(AddLine(d, kGst18, qint64(4)), QString());
+    ASSERT_EQ(d.lines.size(), 2u);
+    const GstLine &a = d.lines[0];
+    EXPECT_EQ(a.vatSlabId, QStringLiteral("3"));
+    EXPECT_EQ(a.description, QStringLiteral("Stitching(Sales)"));
+    EXPECT_EQ(d.lines[1].description, QStringLiteral("(Sales)"));
+    EXPECT_EQ(a.taxableAmt, QStringLiteral("1000.00"));
+    EXPECT_EQ(a.sgstRate, QStringLiteral("9"));
+    EXPECT_EQ(a.sgstAmt, QStringLiteral("90.00"));
+    EXPECT_EQ(a.igstAmt, QStringLiteral("0.00"));
+    EXPECT_EQ(a.taxRate, QStringLiteral("18"));
+    EXPECT_EQ(a.taxAmt, QStringLiteral("180.00"));
+    EXPECT_EQ(a.netAmt, QStringLiteral("1180.00"));
+    EXPECT_EQ(a.accountId, QStringLiteral("4"));
+    EXPECT_EQ(a.unit, QStringLiteral("5"));
+    EXPECT_EQ(d.lines[1].unit, QStringLiteral("0"));
+    EXPECT_EQ(d.totals.taxableAmt, QStringLiteral("1500.00"));
+    EXPECT_EQ(d.totals.vatAmount, QStringLiteral("270.00"));
+    EXPECT_EQ(d.totals.subTotal, QStringLiteral("1770.00"));
+    EXPECT_EQ(d.totals.sgstAmount, QStringLiteral("135.00"));
+    EXPECT_EQ(d.totals.totQty, QStringLiteral("5.00"));
+    EXPECT_EQ(d.totals.totalAmount, QStringLiteral("1770.00"));
+    // The boxes are emptied, the slab and head stay for the next line.
+    EXPECT_TRUE(d.entry.taxableAmt.isEmpty());
+    EXPECT_TRUE(d.entry.totalValue.isEmpty());
+    EXPECT_EQ(d.entry.slabName, kGst18.name);
+    EXPECT_EQ(d.entry.accountName, QStringLiteral("Sales"));
+
+    DeleteLine(d, 1);
+    DeleteLine(d, 0);
+    DeleteLine(d, 0);  // nothing left: nothing happens
+    EXPECT_EQ(d.totals.taxableAmt, QStringLiteral("0"));
+    EXPECT_EQ(d.totals.subTotal, QStringLiteral("0"));
+    EXPECT_EQ(d.totals.totalAmount, QStringLiteral("0.00"));
+}
+
+TEST(GstVoucherLines, Refusals)
+{
+    struct Case {
+        const char *what;
+        const char *totalValue, *slabName, *taxSystem;
+        bool slabFound, headFound;
+        const char *message;
+    } cases[] = {
+        {"empty net value", "", "GST 18%", "GST", true, true, "Please Select a Valid Item"},
+        {"empty slab box", "118.00", "", "GST", true, true, "Please Select a Valid Item"},
+        {"VAT slab", "118.00", "GST 18%", "VAT", true, true,
+         "GST Tax System is not specified for the selected item\rTax Slab = VAT System = VAT\r"
+         "Kindly configure your Tax Slab under GST system"},
+        {"no slab looked up yet", "118.00", "GST 18%", "", true, true,
+         "GST Tax System is not specified for the selected item\rTax Slab =  System = VAT\r"
+         "Kindly configure your Tax Slab under GST system"},
+        {"unknown slab", "118.00", "Gone", "GST", false, true, "Please Select a Valid Item"},
+        {"unknown head", "118.00", "GST 18%", "GST", true, false, "Please Select a Valid On Account Head"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        GstVoucherDraft d = localSale();
+        d.entry.slabName = QString::fromLatin1(c.slabName);
+        d.entry.totalValue = QString::fromLatin1(c.totalValue);
+        d.slabTaxSystem = QString::fromLatin1(c.taxSystem);
+        const auto slab = c.slabFound ? std::optional<SlabRecord>(kGst18) : std::nullopt;
+        const auto head = c.headFound ? std::optional<qint64>(4) : std::nullopt;
+        EXPECT_EQ(AddLine(d, slab, head), QString::fromLatin1(c.message));
+        EXPECT_TRUE(d.lines.empty());
+        if (!c.slabFound) {
+            EXPECT_TRUE(d.entry.vatSlabId.isEmpty());
+        }
+    }
+}
+
+TEST(GstVoucherLines, TakenBackLineIsRewrittenInPlace)
+{
+    GstVoucherDraft d = localSale();
+    for (const char *t : {"100", "200", "300"}) {
+        typeLine(d, t, "x");
+        ASSERT_EQ(AddLine(d, kGst18, qint64(4)), QString());
+    }
+    // A reopened line: the window has not looked up a slab yet.
+    d.slabTaxSystem.clear();
+    d.lines[1].cessRate = QStringLiteral("1");
+    d.lines[1].cessAmt = QStringLiteral("2.00");
+    TakeLineBack(d, 1, kGst18);
+    EXPECT_EQ(d.entry.taxableAmt, QStringLiteral("200.00"));
+    EXPECT_EQ(d.entry.cessAmt, QStringLiteral("2.00"));
+    EXPECT_EQ(d.entry.description, QStringLiteral("x(Sales)"));
+    d.entry.accountName = QStringLiteral("Job Work");
+    // Whatever row is selected, the line goes back where it came from.
+    ASSERT_EQ(AddLine(d, kGst18, qint64(40)), QString());
+    ASSERT_EQ(d.lines.size(), 3u);
+    EXPECT_EQ(d.lines[1].taxableAmt, QStringLiteral("200.00"));
+    EXPECT_EQ(d.lines[1].description, QStringLiteral("x(Sales)"));
+    EXPECT_EQ(d.lines[1].accountId, QStringLiteral("40"));
+    EXPECT_EQ(d.lines[1].accountName, QStringLiteral("Job Work"));
+    EXPECT_EQ(d.lines[1].cessAmt, QStringLiteral("2.00"));
+    EXPECT_EQ(d.lines[2].taxableAmt, QStringLiteral("300.00"));
+    EXPECT_FALSE(d.entry.updating);
+}
+
+TEST(GstVoucherCharges, Totals)
+{
+    struct Case {
+        const char *what;
+        const char *subTotal, *roundBill;
+        std::vector<GstCharge> charges;
+        const char *subAmount1, *roundOff, *totalAmount;
+    } cases[] = {
+        {"5 % of 2000", "2000.00", "N", {chargeRow("+", "100.00")}, "100.00", "0", "2100.00"},
+        {"-50 and +30", "1000.00", "N", {chargeRow("-", "50.00"), chargeRow("+", "30.00")}, "-20.00", "0", "980.00"},
+        {"1000.50 rounded", "1000.50", "Y", {}, "0", "-0.50", "1000.00"},
+        {"1001.50 rounded", "1001.50", "Y", {}, "0", "0.50", "1002.00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        GstVoucherDraft d;
+        d.totals.subTotal = QString::fromLatin1(c.subTotal);
+        d.roundBillTotal = QString::fromLatin1(c.roundBill);
+        d.charges = c.charges;
+        Totalcharges(d);
+        EXPECT_EQ(d.totals.subAmount1, QString::fromLatin1(c.subAmount1));
+        EXPECT_EQ(d.totals.roundOff, QString::fromLatin1(c.roundOff));
+        EXPECT_EQ(d.totals.totalAmount, QString::fromLatin1(c.totalAmount));
+        EXPECT_EQ(d.totals.taxOnCharges, QStringLiteral("0"));
+    }
+}
+
+TEST(GstVoucherCharges, SymbolsAndAdding)
+{
+    GstVoucherDraft d;
+    d.roundBillTotal = QStringLiteral("N");
+    d.totals.subTotal = QStringLiteral("2000.00");
+    ChargeRecord pct{7, QStringLiteral("Packing"), QStringLiteral("%"), QStringLiteral("+"), QStringLiteral("Packing A/c"), 70, 5};
+    d.charge.name = pct.name;
+    ChooseCharge(d, pct);
+    EXPECT_EQ(d.charge.onValue, QStringLiteral("2000"));
+    EXPECT_EQ(d.charge.percentage, QStringLiteral("5"));
+    ChargeRateEntered(d);
+    EXPECT_EQ(d.charge.amount, QStringLiteral("100.00"));
+    ASSERT_EQ(AddCharge(d), QString());
+    EXPECT_EQ(d.totals.totalAmount, QStringLiteral("2100.00"));
+    EXPECT_EQ(d.charges[0].onValue, QStringLiteral("2000.00"));
+    EXPECT_EQ(d.charges[0].accountId, QStringLiteral("70"));
+
+    ChargeRecord perUnit{8, QStringLiteral("Cartage"), QStringLiteral("2"), QStringLiteral("+"), QStringLiteral("Cartage A/c"), 71, 3};
+    ChooseCharge(d, perUnit);
+    EXPECT_TRUE(d.charge.onValue.isEmpty());
+    d.charge.onValue = QStringLiteral("40");
+    ChargeRateEntered(d);
+    EXPECT_EQ(d.charge.amount, QStringLiteral("120.00"));
+
+    ChargeRecord weight{9, QStringLiteral("Hamali"), QStringLiteral("3"), QStringLiteral("+"), QString(), 72, 2};
+    d.charge.amount.clear();
+    ChooseCharge(d, weight);
+    d.charge.onValue = QStringLiteral("40");
+    ChargeRateEntered(d);
+    EXPECT_TRUE(d.charge.amount.isEmpty());
+
+    ChargeRecord absolute{10, QStringLiteral("Freight"), QStringLiteral("0"), QStringLiteral("-"), QString(), 73, 4};
+    ChooseCharge(d, absolute);
+    EXPECT_EQ(d.charge.onValue, QStringLiteral("0"));
+    EXPECT_EQ(d.charge.percentage, QStringLiteral("0"));
+    EXPECT_TRUE(d.charge.valueBoxesLocked);
+    EXPECT_EQ(AddCharge(d), QStringLiteral("Pls Enter Amount"));
+    EXPECT_EQ(d.charges.size(), 1u);
+
+    // Taken back and added unchanged: at the end of the list, same totals.
+    d.charge.amount = QStringLiteral("10");
+    ASSERT_EQ(AddCharge(d), QString());
+    EXPECT_EQ(d.totals.subAmount1, QStringLiteral("90.00"));
+    TakeChargeBack(d, 0);
+    EXPECT_EQ(d.totals.subAmount1, QStringLiteral("-10.00"));
+    ASSERT_EQ(AddCharge(d), QString());
+    EXPECT_EQ(d.charges[1].name, QStringLiteral("Packing"));
+    EXPECT_EQ(d.totals.subAmount1, QStringLiteral("90.00"));
+    DeleteCharge(d, 0);
+    EXPECT_EQ(d.totals.subAmount1, QStringLiteral("100.00"));
+}
+
+TEST(GstVoucherKinds, TableAndHeads)
+{
+    EXPECT_EQ(OfferedEntryKinds(), (QStringList{"Sale", "Sale Return", "Purchase", "Purchase Return", "Debit Note",
+                                                "Credit Note", "Exp. Voucher"}));
+    EXPECT_EQ(NumberingColumn(QStringLiteral("Sale Return")), QStringLiteral("SaleReturn"));
+    EXPECT_EQ(NumberingColumn(QStringLiteral("Credit Note")), QStringLiteral("Sale"));
+    EXPECT_EQ(NumberingColumn(QStringLiteral("Purchase")), QStringLiteral("Purchase"));
+    EXPECT_EQ(OnAccountGroups(QStringLiteral("Debit Note")), (std::vector<int>{22, 23, 4, 24, 25, 26, 27}));
+    EXPECT_TRUE(OnAccountGroups(QStringLiteral("Income Voucher")).empty());
+    EXPECT_TRUE(FindEntryKind(QStringLiteral("Credit Note"))->negatedTaxRows);
+}
+
+class GstVoucherDbTest : public CompanyTest {};
+
+TEST_F(GstVoucherDbTest, LookupsAreExactWithoutCase)
+{
+    gCompanyDb.exec(QStringLiteral("DELETE FROM VatSlab"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, SGSTPercentage, CGSTPercentage, "
+                                   "IGSTPercentage, AdditionalTaxPercentage, OT6) VALUES "
+                                   "(31, 'GST 12%', 6, 6, 12, NULL, 'GST'), (32, 'GST 1%', NULL, NULL, 1, 1, NULL)"));
+    const auto s = LookupSlab(gCompanyDb, QStringLiteral("gst 12%"));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->id, 31);
+    EXPECT_EQ(s->cess, 0);
+    EXPECT_EQ(s->taxSystem, QStringLiteral("GST"));
+    EXPECT_FALSE(LookupSlab(gCompanyDb, QStringLiteral("GST 1")));
+    EXPECT_FALSE(LookupSlab(gCompanyDb, QStringLiteral("GST%")));
+    EXPECT_EQ(SlabNames(gCompanyDb), (QStringList{"GST 1%", "GST 12%"}));
+
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID) VALUES "
+                                   "(9001, 'Zari Work', 23), (9002, 'Z_ Odd', 11)"));
+    EXPECT_EQ(LookupAccountId(gCompanyDb, QStringLiteral("ZARI WORK")).value_or(0), 9001);
+    EXPECT_FALSE(LookupAccountId(gCompanyDb, QStringLiteral("Z%")));
+    EXPECT_TRUE(OnAccountNames(gCompanyDb, QStringLiteral("Sale")).contains(QStringLiteral("Zari Work")));
+    EXPECT_FALSE(OnAccountNames(gCompanyDb, QStringLiteral("Sale")).contains(QStringLiteral("Z_ Odd")));
+    EXPECT_TRUE(OnAccountNames(gCompanyDb, QStringLiteral("Income Voucher")).isEmpty());
+}
+
+TEST_F(GstVoucherDbTest, Numbering)
+{
+    gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
+    gCompanyDb.exec(QStringLiteral("DELETE FROM VoucherNumbering"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO VoucherNumbering (Sale, Purchase, SaleReturn) VALUES "
+                                   "('TypeWise', 'Automatic', 'Manual')"));
+    EXPECT_EQ(NumberingMode(gCompanyDb, QStringLiteral("Sale")), QStringLiteral("TypeWise"));
+    EXPECT_EQ(NumberingMode(gCompanyDb, QStringLiteral("Credit Note")), QStringLiteral("TypeWise"));
+    EXPECT_EQ(NumberingMode(gCompanyDb, QStringLiteral("Sale Return")), QStringLiteral("Manual"));
+    EXPECT_EQ(NextVchNo(gCompanyDb, QStringLiteral("Purchase"), QStringLiteral("Automatic"), QString()), 1);
+    // Purchase bills of the purchase screen numbered up to 40.
+    for (int n = 1; n <= 40; ++n)
+        gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, VchNo, SaleTypeID) "
+                                       "VALUES (?, 'Purchase', ?, 0)"),
+                        {n, n});
+    EXPECT_EQ(NextVchNo(gCompanyDb, QStringLiteral("Purchase"), QStringLiteral("Automatic"), QString()), 41);
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, VchNo, SaleTypeID) VALUES "
+                                   "(100, 'Sale', 7, 1), (101, 'Sale', 3, 2)"));
+    EXPECT_EQ(NextVchNo(gCompanyDb, QStringLiteral("Sale"), QStringLiteral("TypeWise"), QStringLiteral("2")), 4);
+    EXPECT_EQ(NextVchNo(gCompanyDb, QStringLiteral("Sale"), QStringLiteral("TypeWise"), QStringLiteral("3")), 1);
+    EXPECT_EQ(NextVchNo(gCompanyDb, QStringLiteral("Sale"), QStringLiteral("Daily"), QStringLiteral("3")), 8);
+}
+
+}  // namespace GstVouchers
+
+#include "vouchers/GstVoucherFields.h"
+
+namespace GstVouchers {
+
+TEST(GstVoucherFields, FrameHeightsSwitchAndShownFields)
+{
+    EXPECT_EQ(AdditionalFrameHeight(3), 1955);
+    EXPECT_EQ(AdditionalFrameHeight(10), 5675);
+    EXPECT_EQ(AdditionalFrameHeight(0), 0);
+    EXPECT_EQ(AdditionalFrameHeight(11), 0);
+    EXPECT_EQ(YesNoKey(QStringLiteral("N"), QLatin1Char('y')), QStringLiteral("Y"));
+    EXPECT_EQ(YesNoKey(QStringLiteral("Y"), QLatin1Char(' ')), QStringLiteral("N"));
+    EXPECT_EQ(YesNoKey(QStringLiteral("N"), QLatin1Char(' ')), QStringLiteral("Y"));
+    EXPECT_EQ(YesNoKey(QStringLiteral("N"), QLatin1Char('q')), QStringLiteral("N"));
+    EXPECT_EQ(YesNoKey(QStringLiteral("N"), QChar(8)), QString());
+
+    GstVoucherDraft d;
+    for (int k = 0; k < 10; ++k)
+        d.additional[k] = QString::number(k);
+    KeepShownAdditionalFields(d, 5);
+    EXPECT_EQ(d.additional[4], QStringLiteral("4"));
+    EXPECT_TRUE(d.additional[5].isEmpty());
+    EXPECT_TRUE(d.additional[9].isEmpty());
+}
+
+}  // namespace GstVouchers

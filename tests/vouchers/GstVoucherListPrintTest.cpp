@@ -1,0 +1,153 @@
+// The GST voucher list (period, kind, search, totals, print rows) and the
+// voucher's print staging rows.
+#include "common/Db.h"
+#include "common/globals.h"
+#include "support/TestEnv.h"
+#include "vouchers/GstVoucherDraft.h"
+#include "vouchers/GstVoucherList.h"
+#include "vouchers/GstVoucherPrint.h"
+
+#include <QtSql/QSqlQuery>
+
+#include <gtest/gtest.h>
+
+namespace GstVouchers {
+
+class GstVoucherListTest : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
+        gCompanyDb.exec(QStringLiteral(
+            "INSERT INTO Voucher (VoucherID, SubType, TransactionType, VchNo, EntryDate, PaymentTerms, PartyName, "
+            "PurchaseBillNo, BasicAmount, VatAmount, BillSundryAmount, TotalAmount, LongNarration) VALUES "
+            "(1, 'GST Entry', 'Sale', 1, '2025-05-01', 'Cash', 'Aarav', 'INV/1', 900, 100, 0, 1000, 'n'), "
+            "(2, 'GST Entry', 'Purchase', 10, '2025-05-02', 'Credit', 'Bharat', 'P-9', 450, 50, 0, 500, NULL), "
+            "(3, 'GST Entry', 'Sale Return', 2, '2025-05-03', 'Cash', 'O''Neil', 'SR-1', 10, 2, 0, 12, 'x'), "
+            "(4, 'GST Entry', 'Sale', 100, '2025-05-04', 'Cash', NULL, '', NULL, NULL, NULL, 120.5, ''), "
+            "(5, 'Sale', 'Sale', 3, '2025-05-04', 'Cash', 'Aarav', 'B-1', 1, 1, 1, 1, ''), "
+            "(6, 'GST Entry', 'Sale', 11, '2025-07-01', 'Cash', 'Aarav', 'INV/11', 1, 1, 1, 1, '')"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO VAT (VoucherID, OT1) VALUES (1, 'GST 18%'), (2, NULL)"));
+    }
+    std::vector<qint64> ids(const QString &kind, const QString &column, const QString &text)
+    {
+        ListQuery q;
+        q.from = QDate(2025, 5, 1);
+        q.to = QDate(2025, 5, 31);
+        q.kind = kind;
+        q.searchColumn = column;
+        q.searchText = text;
+        std::vector<qint64> out;
+        for (const ListRow &r : LoadList(gCompanyDb, q))
+            out.push_back(r.voucherId);
+        return out;
+    }
+};
+
+TEST_F(GstVoucherListTest, Searches)
+{
+    const QString all = ListKindChoices().first();
+    using V = std::vector<qint64>;
+    EXPECT_EQ(ids(all, QStringLiteral("PartyName"), QString()), (V{1, 2, 3, 4}));
+    EXPECT_EQ(ids(all, QStringLiteral("VchNo"), QStringLiteral("1")), (V{1, 2, 4}));
+    EXPECT_EQ(ids(all, QStringLiteral("TotalAmount"), QStringLiteral("12")), (V{3, 4}));
+    EXPECT_EQ(ids(QStringLiteral("Sale"), QStringLiteral("PartyName"), QString()), (V{1, 4}));
+    EXPECT_EQ(ids(all, QStringLiteral("PartyName"), QStringLiteral("o'n")), (V{3}));
+    EXPECT_EQ(ids(all, QStringLiteral("PartyName"), QStringLiteral("?har")), (V{2}));
+    EXPECT_EQ(ids(all, QStringLiteral("GSTSlabName"), QStringLiteral("gst")), (V{1}));
+    EXPECT_EQ(ids(all, QStringLiteral("GSTSlabName"), QStringLiteral("0")), (V{2}));
+    EXPECT_EQ(ids(all, QStringLiteral("BillNo"), QStringLiteral("INV")), (V{1}));
+    EXPECT_TRUE(ids(all, QStringLiteral("PartyName"), QStringLiteral("Zz")).empty());
+}
+
+TEST_F(GstVoucherListTest, RowsTotalsAndPrint)
+{
+    ListQuery q;
+    q.from = QDate(2025, 5, 1);
+    q.to = QDate(2025, 5, 2);
+    const auto rows = LoadList(gCompanyDb, q);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].entry, QStringLiteral("Prch"));
+    EXPECT_EQ(rows[0].date, QStringLiteral("01-05-2025"));
+    const ListTotals t = TotalList(rows);
+    EXPECT_EQ(t.total, QStringLiteral("1500.00"));
+    EXPECT_EQ(t.taxable, QStringLiteral("1350.00"));
+    EXPECT_EQ(TotalList({}).total, QStringLiteral("0"));
+    EXPECT_EQ(FormatListTotal(1500.125), QStringLiteral("1500.125"));
+    EXPECT_EQ(FormatListTotal(0), QStringLiteral("0.00"));
+
+    q.to = QDate(2025, 5, 4);
+    q.kind = QStringLiteral("Sale");
+    const auto empty = LoadList(gCompanyDb, q);
+    ASSERT_EQ(empty.size(), 2u);
+    EXPECT_EQ(empty[1].taxableAmt, QStringLiteral("0.00"));
+
+    StageListPrint(gCatalogDb, gCompanyDb, rows, QDate(2025, 5, 1), QDate(2025, 5, 2));
+    EXPECT_EQ(QueryRows(gCatalogDb, QStringLiteral("SELECT N1, t2, N5, T16, T17 FROM Printing ORDER BY N1")),
+              "N1=double:1, t2=QString:Sale, N5=double:1000, T16=QString:GST ENTRY LIST, "
+              "T17=QString:From : 01-05-2025 To : 02-05-2025\n"
+              "N1=double:2, t2=QString:Prch, N5=double:500, T16=QString:GST ENTRY LIST, "
+              "T17=QString:From : 01-05-2025 To : 02-05-2025");
+}
+
+class GstVoucherPrintTest : public CompanyTest {};
+
+TEST_F(GstVoucherPrintTest, ThreeLinesWithChargesAndRoundOff)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, City, OT23) VALUES "
+                                   "(9001, 'Aarav Textiles', 16, 'Pune', '27')"));
+    GstVoucherDraft d;
+    d.partyName = QStringLiteral("aarav textiles");
+    d.date = QDate(2025, 6, 3);
+    d.billNo = QStringLiteral("INV/7");
+    d.saleTypeName = QStringLiteral("Retail");
+    for (const char *t : {"100.00", "200.00", "300.00"}) {
+        GstLine l;
+        l.taxableAmt = QString::fromLatin1(t);
+        l.netAmt = QString::fromLatin1(t);
+        l.slabName = QStringLiteral("GST 0%");
+        d.lines.push_back(l);
+    }
+    GstCharge plus, minus;
+    plus.type = QStringLiteral("+");
+    plus.name = QStringLiteral("Packing");
+    plus.amount = QStringLiteral("50");
+    minus.type = QStringLiteral("-");
+    minus.name = QStringLiteral("Discount");
+    minus.amount = QStringLiteral("10");
+    d.charges = {plus, minus};
+    d.roundBillTotal = QStringLiteral("N");
+    TotalSum(d);
+    Totalcharges(d);
+    d.totals.roundOff = QStringLiteral("0.40");
+    GetPrintRecord(gCatalogDb, gCompanyDb, d);
+    EXPECT_EQ(QueryRows(gCatalogDb, QStringLiteral("SELECT N1, N2, t4, t10, T30 FROM Printing ORDER BY N1")),
+              "N1=double:1, N2=double:100, t4=QString:Pune, t10=QString:INV/7, T30=QString:640\n"
+              "N1=double:2, N2=double:200, t4=QString:Pune, t10=QString:INV/7, T30=QString:640\n"
+              "N1=double:3, N2=double:300, t4=QString:Pune, t10=QString:INV/7, T30=QString:640");
+    QSqlQuery q = gCatalogDb.query(QStringLiteral("SELECT M2, M3, c12, FromDate FROM Printing LIMIT 1"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("\r+ Packing\r- Discount\r(+) Round Off"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("\r50.00\r10.00\r0.40"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("Retail"));
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("03-Jun-25"));
+
+    d.totals.roundOff = QStringLiteral("-0.40");
+    d.charges.clear();
+    GetPrintRecord(gCatalogDb, gCompanyDb, d);
+    q = gCatalogDb.query(QStringLiteral("SELECT M2, M3 FROM Printing LIMIT 1"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("\r(-) Round Off"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("\r-0.40"));
+
+    // An unknown party stops the print with nothing staged beyond the old rows.
+    d.partyName = QStringLiteral("Nobody");
+    EXPECT_THROW(GetPrintRecord(gCatalogDb, gCompanyDb, d), DbError);
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT COUNT(*) FROM Printing")).toInt(), 3);
+    d.lines.clear();
+    GetPrintRecord(gCatalogDb, gCompanyDb, d);
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT COUNT(*) FROM Printing")).toInt(), 0);
+}
+
+}  // namespace GstVouchers
