@@ -100,14 +100,15 @@ Books &books()
                 "(910001, 'Bench Freight', 910003, 'Bench Freight'), (910002, 'Bench Discount', 910004, 'Bench Discount')");
         gCompanyStateCode = "07";
         gFreezeSaleDate = QDate();
-        // A year of purchase bills for the list.
+        // A year of 20,000 bills for the list, as stock receive entries (the
+        // generated books hold purchases of their own).
         {
             DbTransaction tx(db);
             const qint64 base = db.scalar("SELECT max(VoucherID) FROM Voucher").toLongLong() + 1000;
             for (int i = 0; i < 20000; ++i)
                 db.exec("INSERT INTO Voucher (VoucherID, TransactionType, SubType, VchNo, EntryDate, PaymentTerms, PartyID, "
                         "PartyName, City, PurchaseBillNo, LongNarration, BillSundryAmount, TotalAmount) VALUES "
-                        "(?, 'Purchase', 'Target', ?, ?, ?, 910001, 'Bench Supplier', 'Delhi', ?, 'Bench', ?, ?)",
+                        "(?, 'Stock Receive', 'Target', ?, ?, ?, 910001, 'Bench Supplier', 'Delhi', ?, 'Bench', ?, ?)",
                         {base + i, 100000 + i, DbValue::isoDate(QDate(2025, 4, 1).addDays(i % 365)),
                          i % 3 ? QStringLiteral("Credit") : QStringLiteral("Cash"), QStringLiteral("L%1").arg(i),
                          i % 5 ? 0.0 : 118.0, 1000.0 + i});
@@ -159,7 +160,7 @@ void BM_LoadYearList(benchmark::State &state)
 {
     books();
     Purchases::BillListQuery q;
-    q.kind = Purchases::kPurchase;
+    q.kind = Purchases::kStockReceive;
     q.from = QDate(2025, 4, 1);
     q.to = QDate(2026, 3, 31);
     q.searchEntry[0] = QStringLiteral("PartyName");
