@@ -1,3 +1,4 @@
+#include "printing/ReportPrintPipeline.h"
 #include "purchases/PurchaseBillList.h"
 
 #include "common/Db.h"
@@ -258,28 +259,20 @@ FromDateCheck CheckFromDate(const QString &typed, const QDate &minDate, const QD
 qint64 StageBillListPrint(const Db &catalogDb, const Db &companyDb, const QList<BillListRow> &rows, const QDate &from,
                           const QDate &to)
 {
-    using namespace purchasebilllist;
-    QVariantList company(7, DbValue::text(QString()));
-    QSqlQuery c = companyDb.query(QStringLiteral("SELECT CompanyName, Address, Address2, City, phone, mobile, TINNo FROM Company "
-                                                 "ORDER BY rowid LIMIT 1"));
-    if (c.next())
-        for (int i = 0; i < 7; ++i)
-            company[i] = DbValue::text(textOf(c.value(i)));
-    const QString period = FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to);
-    DbTransaction tx(catalogDb);
-    catalogDb.exec(QStringLiteral("DELETE FROM Printing"));
-    qint64 n = 0;
+    ReportPrintPipeline::StageHeader head;
+    head.heading = QStringLiteral("PURCHASE BILL LIST ");
+    head.period = FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to);
+    // The list's own header cells, as its layout reads them.
+    head.extra = {{QStringLiteral("M1"), head.heading}, {QStringLiteral("T11"), QStringLiteral("Bill No.")}};
+    QList<ReportPrintPipeline::StageRow> staged;
     for (const BillListRow &r : rows) {
-        ++n;
-        QVariantList values{r.date, r.billNo, r.party, r.remarks, Val(r.cash), Val(r.credit),
-                            QStringLiteral("PURCHASE BILL LIST "), QStringLiteral("Bill No."), period, n};
-        values << company;
-        catalogDb.exec(QStringLiteral("INSERT INTO Printing (t1, t2, t3, t4, N6, N7, M1, T11, T17, N1, c1, c2, c3, c4, c5, c6, c7) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       values);
+        ReportPrintPipeline::StageRow row;
+        row.values = {{QStringLiteral("t1"), r.date},    {QStringLiteral("t2"), r.billNo},  {QStringLiteral("t3"), r.party},
+                      {QStringLiteral("t4"), r.remarks}, {QStringLiteral("N6"), Val(r.cash)}, {QStringLiteral("N7"), Val(r.credit)}};
+        staged << row;
     }
-    tx.commit();
-    return n;
+    ReportPrintPipeline::Stage(catalogDb, &companyDb, staged, head);
+    return staged.size();
 }
 
 bool HasDesignedListFormat(const Db &catalogDb)

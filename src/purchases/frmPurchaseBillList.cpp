@@ -1,3 +1,4 @@
+#include "printing/ReportPrintPipeline.h"
 #include "purchases/frmPurchaseBillList.h"
 
 #include <QtGui/QKeyEvent>
@@ -491,12 +492,10 @@ void frmPurchaseBillList::PrintList()
             }
             return;
         }
-        if (Windows::IsRegistered(QStringLiteral("frmPrint1"))) {
-            QWidget *w = Windows::Show(QStringLiteral("frmPrint1"));
-            Windows::SetControlText(w, QStringLiteral("lblRPTFileName"),
-                                    QStringLiteral("RPT File :") + ProgramFolder::path(QStringLiteral("Reports")) + QStringLiteral("/SaleBillsList.rpt"));
-            Windows::Call(w, "ShowReport");
-        }
+        ReportPrintPipeline::HandOver h;
+        h.layout = QStringLiteral("SaleBillsList");
+        h.orderByN1 = true;
+        ReportPrintPipeline::Show(h);
     } catch (const std::exception &e) {
         ShowError(e);
     }

@@ -1,6 +1,8 @@
 // The purchase bill list over the books: terms and search filters, the rows
 // and totals as shown, the item pane, the bulk delete, the From-box
 // completion, the print staging rows and the two workbooks read back.
+#include "common/ProgramFolder.h"
+#include "printing/ReportEngine.h"
 #include "purchases/PurchaseBillList.h"
 
 #include "common/Db.h"
@@ -254,6 +256,19 @@ TEST_F(PurchaseBillListTest, PrintStagesEveryRowWithHeaderAndPeriod)
               "t1=QString:02-05-2025, t2=QString:K1, N6=double:0, N7=double:200, M1=QString:PURCHASE BILL LIST , "
               "T11=QString:Bill No., T17=QString:01-04-2025 To 31-05-2025, N1=double:2, c1=QString:Garnavo Tailors, "
               "c4=QString:Surat, c7=QString:T9");
+    // The shipped list layout reads what is staged: one page with both bills and the credit total.
+    {
+        const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QStringLiteral("Reports/SaleBillsList.rpt")));
+        const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
+        ASSERT_EQ(doc.pages.size(), 1u);
+        Report::PaintLog log;
+        Report::RenderPage(doc, 0, 1.0, &log);
+        QStringList texts;
+        for (const auto &e : log)
+            texts << e.text;
+        for (const char *t : {"PURCHASE BILL LIST ", "C1", "K1", "200.00"})
+            EXPECT_TRUE(texts.contains(QString::fromLatin1(t))) << t << " in " << texts.join(QLatin1Char('|')).toStdString();
+    }
     EXPECT_EQ(StageBillListPrint(gCatalogDb, gCompanyDb, {}, QDate(2025, 4, 1), QDate(2025, 5, 31)), 0);
     EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing")).toInt(), 0);
     EXPECT_FALSE(HasDesignedListFormat(gCatalogDb));
