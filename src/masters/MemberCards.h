@@ -16,10 +16,6 @@
 
 class Db;
 
-namespace Report {
-struct BandFormat;
-}
-
 namespace MemberCards {
 
 constexpr qint64 kMembersGroup = 16;
@@ -96,11 +92,5 @@ std::optional<Summary> LoadSummary(const Db &db, qint64 accountId, const QDate &
 // number of rows. Throws DbError or std::runtime_error.
 int StageCards(const Db &companyDb, const Db &labelDb, const QList<qint64> &tickedIds);
 
-// The card layout's band hook: on each card (band "Section5") the picture
-// "picCake" shows the photograph whose file the card's "adoFileName" names,
-// looked up by its bare name in the program's Images folder like every report
-// picture. An empty name leaves the picture as it is; a file that cannot be
-// read gives the card no picture.
-void CardPhotoHook(Report::BandFormat &band);
 
 }  // namespace MemberCards

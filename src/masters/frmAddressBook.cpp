@@ -33,7 +33,7 @@
 #include "masters/MastersHooks.h"
 #include "masters/MastersUi.h"
 #include "masters/ModVoucherUpdate.h"
-#include "printing/ReportPrintPipeline.h"
+#include "common/PrintRequest.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 GARNAVO_REGISTER_WINDOW(frmAddressBook)
@@ -701,9 +701,9 @@ void frmAddressBook::cmdLabel_Click()
             f->setFocus();
         return;
     }
-    ReportPrintPipeline::HandOver h;
-    h.layout = QStringLiteral("Labels.rpt");
-    ReportPrintPipeline::Show(h);
+    PrintRequest::Request r;
+    r.layout = QStringLiteral("Labels.rpt");
+    PrintRequest::Show(r);
 }
 
 // ---- export -------------------------------------------------------------------

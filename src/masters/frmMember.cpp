@@ -25,7 +25,7 @@
 #include "masters/MastersUi.h"
 #include "masters/MemberCards.h"
 #include "masters/ModVoucherUpdate.h"
-#include "printing/ReportPrintPipeline.h"
+#include "common/PrintRequest.h"
 
 GARNAVO_REGISTER_WINDOW(frmMember)
 
@@ -551,12 +551,16 @@ void frmMember::cmdPrint_Click()
     }
     // The cards read the label buffer; the preview keeps the laid-out cards,
     // and its Print button (which would print anew) stays hidden.
-    ReportPrintPipeline::HandOver h;
-    h.layout = QStringLiteral("MemberShipCard.rpt");
-    h.zoom = 100;
-    h.hidePrint = true;
-    h.bandHook = &MemberCards::CardPhotoHook;
-    ReportPrintPipeline::Show(h);
+    // On each card (band "Section5") "picCake" shows the photograph whose
+    // file the card's "adoFileName" names, by its bare name in Images.
+    PrintRequest::Request r;
+    r.layout = QStringLiteral("MemberShipCard.rpt");
+    r.zoom = 100;
+    r.hidePrint = true;
+    r.pictureBand = QStringLiteral("Section5");
+    r.fileObject = QStringLiteral("adoFileName");
+    r.pictureObject = QStringLiteral("picCake");
+    PrintRequest::Show(r);
 }
 
 void frmMember::showPhoto(const QString &path)

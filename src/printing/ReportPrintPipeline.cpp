@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "common/Db.h"
+#include "common/PrintRequest.h"
+#include "common/ProgramFolder.h"
 #include "common/WindowRegistry.h"
 #include "printing/ReportLayout.h"
 #include "printing/ReportLayouts.h"
@@ -207,6 +209,29 @@ QString LabelText(const QString &layoutPath)
     return QStringLiteral("RPT File :") + layoutPath;
 }
 
+Report::BandHook BarePictureHook(const QString &bandName, const QString &fileObject, const QString &pictureObject)
+{
+    return [bandName, fileObject, pictureObject](Report::BandFormat &band) {
+        if (!band.band || band.band->name != bandName)
+            return;
+        Report::FormattedObject *file = band.object(fileObject);
+        Report::FormattedObject *picture = band.object(pictureObject);
+        if (!file || !picture)
+            return;
+        QString name = file->text.trimmed();
+        if (name.isEmpty())
+            return;
+        // A stored path may come from another machine: only its last part.
+        name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        name = name.section(QLatin1Char('/'), -1);
+        if (name.isEmpty() || name != ProgramFolder::SafeFileName(name)) {
+            picture->picture = QImage();
+            return;
+        }
+        picture->picture = QImage(ProgramFolder::path(QStringLiteral("Images/") + name));
+    };
+}
+
 QWidget *Show(const HandOver &h)
 {
     auto *w = Windows::Show<frmPrint1>();
@@ -216,3 +241,18 @@ QWidget *Show(const HandOver &h)
 }
 
 }  // namespace ReportPrintPipeline
+
+namespace {
+// Screens built before this folder print through PrintRequest.
+[[maybe_unused]] const bool kReportPrintPipelineHandlesRequests =
+    PrintRequest::SetHandler([](const PrintRequest::Request &r) -> QWidget * {
+        ReportPrintPipeline::HandOver h;
+        h.layout = r.layout;
+        h.orderByN1 = r.orderByN1;
+        h.zoom = r.zoom;
+        h.hidePrint = r.hidePrint;
+        if (!r.pictureBand.isEmpty())
+            h.bandHook = ReportPrintPipeline::BarePictureHook(r.pictureBand, r.fileObject, r.pictureObject);
+        return ReportPrintPipeline::Show(h);
+    });
+}  // namespace

@@ -58,4 +58,10 @@ QString LabelText(const QString &layoutPath);
 // when the layout or the rows cannot be shown.
 QWidget *Show(const HandOver &handOver);
 
+// A band hook that shows, in each band named bandName, the picture whose bare
+// file name in Images the band's object fileObject holds, on the picture
+// object pictureObject. An empty name leaves the picture; a name that is not
+// a bare file name, or a file that cannot be read, gives no picture.
+Report::BandHook BarePictureHook(const QString &bandName, const QString &fileObject, const QString &pictureObject);
+
 }  // namespace ReportPrintPipeline
