@@ -275,6 +275,32 @@ qint64 StageBillListPrint(const Db &catalogDb, const Db &companyDb, const QList<
     return staged.size();
 }
 
+qint64 StagePurchaseBill(const Db &catalogDb, const Db &companyDb, const PurchaseDraft &bill)
+{
+    ReportPrintPipeline::StageHeader head;
+    head.heading = bill.kind.toUpper();
+    head.period = bill.date.isValid() ? FormatDMY(bill.date) : bill.dateText;
+    const PurchaseTotals &t = bill.totals;
+    head.extra = {{QStringLiteral("T18"), bill.accountName},  {QStringLiteral("T19"), bill.billNo},
+                  {QStringLiteral("T20"), bill.vchNo},        {QStringLiteral("T21"), bill.terms},
+                  {QStringLiteral("T22"), bill.purchaseTypeName},
+                  {QStringLiteral("N10"), Val(t.basicAmount)}, {QStringLiteral("N11"), Val(t.totalSgst)},
+                  {QStringLiteral("N12"), Val(t.totalCgst)},   {QStringLiteral("N13"), Val(t.totalIgst)},
+                  {QStringLiteral("N14"), Val(t.cessAmount)},  {QStringLiteral("N15"), Val(t.charges)},
+                  {QStringLiteral("N16"), Val(t.roundOff)},    {QStringLiteral("N17"), Val(t.totalAmount)}};
+    QList<ReportPrintPipeline::StageRow> staged;
+    for (const PurchaseLine &l : bill.lines) {
+        ReportPrintPipeline::StageRow row;
+        row.values = {{QStringLiteral("t1"), l.itemName},     {QStringLiteral("N2"), Val(l.qty)},
+                      {QStringLiteral("N3"), Val(l.price)},   {QStringLiteral("N4"), Val(l.discountAmt)},
+                      {QStringLiteral("N5"), Val(l.taxableAmt)}, {QStringLiteral("N6"), Val(l.tax)},
+                      {QStringLiteral("N7"), Val(l.amount)}};
+        staged << row;
+    }
+    ReportPrintPipeline::Stage(catalogDb, &companyDb, staged, head);
+    return staged.size();
+}
+
 bool HasDesignedListFormat(const Db &catalogDb)
 {
     return catalogDb.scalar(QStringLiteral("SELECT count(*) FROM Design WHERE TransactionType = 'Purchase Bills List'")).toLongLong() > 0;

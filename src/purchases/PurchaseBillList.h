@@ -7,6 +7,7 @@
 // the books; the window only gathers its controls and shows the results.
 // Every function throws DbError when the books can't be read.
 
+#include "purchases/PurchaseDraft.h"
 #include <QtCore/QDate>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -84,6 +85,10 @@ FromDateCheck CheckFromDate(const QString &typed, const QDate &minDate, const QD
 // company's header and the period. Gives the rows staged.
 qint64 StageBillListPrint(const Db &catalogDb, const Db &companyDb, const QList<BillListRow> &rows, const QDate &from,
                           const QDate &to);
+// The bill on screen for the bill print dialog: Printing emptied and one row
+// per line (N1 its order) with the bill's header and totals, in one
+// transaction, so the dialog never shows another bill's rows. Gives the rows.
+qint64 StagePurchaseBill(const Db &catalogDb, const Db &companyDb, const PurchaseDraft &bill);
 // Whether a designed format of the list exists.
 bool HasDesignedListFormat(const Db &catalogDb);
 

@@ -30,6 +30,7 @@
 #include "masters/MasterHandBack.h"
 #include "masters/MasterReopen.h"
 #include "masters/ModVoucherUpdate.h"
+#include "purchases/PurchaseBillList.h"
 #include "purchases/PurchaseLookups.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -502,6 +503,7 @@ frmPurchaseGST::frmPurchaseGST()
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(cmdDelete, &QPushButton::clicked, this, &frmPurchaseGST::DeleteRecord);
     connect(cmdSave, &QPushButton::clicked, this, &frmPurchaseGST::SaveRecord);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmPurchaseGST::PrintRecord);
     connect(cmdEdit0, &QPushButton::clicked, this, [this] {
         MasterHandBack::Open(QStringLiteral("frmAccounts"), txtTranType->text(), QStringLiteral("cboAccountsGroupName"),
                              QStringLiteral("CUSTOMERS"));
@@ -1487,4 +1489,25 @@ bool frmPurchaseGST::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmPurchaseGST::PrintRecord()
+{
+    if (!UserRights::RequireAction(UserRights::kPurchase, UserRights::Right::Print))
+        return;
+    try {
+        // The dialog previews what is staged: this bill, never another's rows.
+        Purchases::StagePurchaseBill(gCatalogDb, gCompanyDb, m_draft);
+    } catch (const std::exception &e) {
+        ShowError(e);
+        return;
+    }
+    gPrintFormatType = m_draft.kind;
+    QWidget *dialog = Windows::IsRegistered(QStringLiteral("frmPrintBill")) ? Windows::Show(QStringLiteral("frmPrintBill")) : nullptr;
+    if (!dialog)
+        return;
+    Windows::Call(dialog, "loadformat");
+    Windows::SetControlText(dialog, QStringLiteral("txtVoucherID"), m_draft.voucherId.isEmpty() ? QStringLiteral("0") : m_draft.voucherId);
+    if (QWidget *formats = dialog->findChild<QWidget *>(QStringLiteral("cboFormat")))
+        formats->setFocus();
 }

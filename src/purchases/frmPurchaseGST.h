@@ -53,6 +53,8 @@ public:
     Q_INVOKABLE void DeleteRecord();
     // Checks the bill and posts it (new or update); on success clears the screen.
     Q_INVOKABLE void SaveRecord();
+    // Stages this bill and opens the bill print dialog on its kind's formats.
+    Q_INVOKABLE void PrintRecord();
     // Takes a line (a charge) back into its row for change.
     void TakeLineBack(int row);
     void TakeChargeBack(int row);

@@ -1,6 +1,8 @@
 // The purchase screen driven as the user drives it, in both kinds: supplier,
 // series, two lines (one changed), a charge with GST, transport, the bill it
 // gathers, the Esc steps, and pictures of its areas.
+#include "common/ProgramFolder.h"
+#include "printing/ReportEngine.h"
 #include "purchases/frmPurchaseGST.h"
 
 #include <QtGui/QKeyEvent>
@@ -323,6 +325,31 @@ TEST_F(PurchaseWindowTest, DeleteOfAReopenedBillAndAFailedDelete)
     EXPECT_EQ(w->cmdSave->text(), QStringLiteral("&Update"));
     EXPECT_TRUE(w->cmdDelete->isEnabled());
     EXPECT_EQ(w->txtTotalAmount->text(), QStringLiteral("105.00"));
+
+    // Print stages this bill alone and opens the dialog on the purchase formats.
+    gCatalogDb.exec(QStringLiteral("INSERT INTO Printing (t1) VALUES ('another bill')"));
+    ASSERT_TRUE(w->cmdPrint->isEnabled());
+    w->cmdPrint->click();
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT group_concat(t1) FROM Printing")).toString(), QStringLiteral("Shirting"));
+    EXPECT_DOUBLE_EQ(gCatalogDb.scalar(QStringLiteral("SELECT N17 FROM Printing")).toDouble(), 105);
+    QWidget *dialog = Windows::Find(QStringLiteral("frmPrintBill"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Windows::ControlText(dialog, QStringLiteral("cboFormat")), QStringLiteral("Purchase A4"));
+    EXPECT_EQ(Windows::ControlText(dialog, QStringLiteral("txtVoucherID")), QStringLiteral("9"));
+    SaveWindowPng(dialog, QStringLiteral("frmPurchaseGST_print_dialog"));
+    {
+        const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QStringLiteral("Reports/Purchase A4.rpt")));
+        const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
+        ASSERT_EQ(doc.pages.size(), 1u);
+        Report::PaintLog log;
+        Report::RenderPage(doc, 0, 1.0, &log);
+        QStringList texts;
+        for (const auto &e : log)
+            texts << e.text;
+        for (const char *t : {"PURCHASE", "Mehta Mills", "INV-9", "Shirting", "105.00"})
+            EXPECT_TRUE(texts.contains(QString::fromLatin1(t))) << t << " in " << texts.join(QLatin1Char('|')).toStdString();
+    }
+    Windows::Close(dialog);
 
     // A failure half way: books and screen stay as they were.
     gCompanyDb.exec(QStringLiteral("CREATE TRIGGER fail_ref BEFORE DELETE ON Ref BEGIN SELECT RAISE(ABORT, 'disk'); END"));

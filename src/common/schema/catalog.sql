@@ -712,4 +712,12 @@ INSERT INTO Design (DesignID, TransactionType, DesignName, path, SetDefault)
 SELECT (SELECT coalesce(max(DesignID), 0) + 1 FROM Design), 'Order', 'Order A5', 'Order A5.rpt', 'N'
 WHERE NOT EXISTS (SELECT 1 FROM Design WHERE TransactionType = 'Order' AND DesignName = 'Order A5');
 
+-- The purchase and stock receipt bill formats.
+INSERT INTO Design (DesignID, TransactionType, DesignName, path, SetDefault)
+SELECT (SELECT coalesce(max(DesignID), 0) + 1 FROM Design), 'Purchase', 'Purchase A4', 'Purchase A4.rpt', 'Y'
+WHERE NOT EXISTS (SELECT 1 FROM Design WHERE TransactionType = 'Purchase' AND DesignName = 'Purchase A4');
+INSERT INTO Design (DesignID, TransactionType, DesignName, path, SetDefault)
+SELECT (SELECT coalesce(max(DesignID), 0) + 1 FROM Design), 'Stock Receive', 'Stock Receive A4', 'Stock Receive A4.rpt', 'Y'
+WHERE NOT EXISTS (SELECT 1 FROM Design WHERE TransactionType = 'Stock Receive' AND DesignName = 'Stock Receive A4');
+
 PRAGMA user_version = 1;
