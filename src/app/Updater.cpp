@@ -26,41 +26,6 @@ namespace {
 std::function<void(int)> g_exit;
 int g_waitMs = 2000;
 
-QString stripExe(QString s)
-{
-    if (s.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
-        s.chop(4);
-    return s;
-}
-
-// Processes of this user whose program name matches.
-QList<qint64> processesNamed(const QString &processName)
-{
-    QList<qint64> out;
-    const QString wanted = stripExe(processName);
-    const uid_t me = ::getuid();
-    const QDir proc(QStringLiteral("/proc"));
-    const QStringList entries = proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &e : entries) {
-        bool ok = false;
-        const qint64 pid = e.toLongLong(&ok);
-        if (!ok)
-            continue;
-        QFileInfo info(QStringLiteral("/proc/") + e);
-        if (info.ownerId() != me)
-            continue;
-        QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(e));
-        if (!cmd.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray argv0 = cmd.readAll().split('\0').value(0);
-        if (argv0.isEmpty())
-            continue;
-        if (stripExe(QFileInfo(QString::fromLocal8Bit(argv0)).fileName()) == wanted)
-            out << pid;
-    }
-    return out;
-}
-
 QByteArray decodeKey(const QString &text)
 {
     const QByteArray t = text.trimmed().toLatin1();
@@ -104,14 +69,14 @@ bool WriteHandOverFiles()
 
 int isRunning(const QString &processName)
 {
-    return static_cast<int>(processesNamed(processName).size());
+    return static_cast<int>(ProcessesNamed(processName).size());
 }
 
 int RunningCopiesOfThisProgram()
 {
     const QString self = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
     int n = 0;
-    for (qint64 pid : processesNamed(LoginLogic::ProgramName()))
+    for (qint64 pid : ProcessesNamed(LoginLogic::ProgramName()))
         if (QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath() == self)
             ++n;
     return n;

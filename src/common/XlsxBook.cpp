@@ -22,7 +22,8 @@ QString styleKey(const XlsxCellStyle &s)
         .arg(s.fontColourSet)
         .arg(s.fontColour)
         .arg(s.bold)
-        .arg(s.border);
+        .arg(s.border)
+        .append(QStringLiteral("|%1|%2").arg(s.fontSize).arg(s.centred));
 }
 }  // namespace XlsxBookParts
 
@@ -52,6 +53,10 @@ struct XlsxBook::Impl {
             format_set_bold(f);
         if (s->border)
             format_set_border(f, LXW_BORDER_THIN);
+        if (s->fontSize > 0)
+            format_set_font_size(f, s->fontSize);
+        if (s->centred)
+            format_set_align(f, LXW_ALIGN_CENTER);
         formats.insert(key, f);
         return f;
     }
@@ -95,6 +100,16 @@ void XlsxBook::number(int row, int column, double value, const XlsxCellStyle *st
 {
     worksheet_write_number(d->ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), value, d->format(style));
     d->note(column, static_cast<int>(PlainNumber(value).size()));
+}
+
+void XlsxBook::merged(int row, int firstColumn, int lastColumn, const QString &value, const XlsxCellStyle *style)
+{
+    XlsxCellStyle centred = style ? *style : XlsxCellStyle{};
+    centred.centred = true;
+    const QByteArray utf8 = value.toUtf8();
+    worksheet_merge_range(d->ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(firstColumn - 1),
+                          static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(lastColumn - 1), utf8.constData(),
+                          d->format(&centred));
 }
 
 void XlsxBook::date(int row, int column, const QDate &value)

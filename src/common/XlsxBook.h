@@ -18,6 +18,8 @@ struct XlsxCellStyle {
     unsigned int fontColour = 0;
     bool bold = false;
     bool border = false;  // continuous thin border all round
+    double fontSize = 0;  // 0: the sheet's default size
+    bool centred = false;
 };
 
 class XlsxBook {
@@ -31,6 +33,8 @@ public:
 
     void text(int row, int column, const QString &value, const XlsxCellStyle *style = nullptr);
     void number(int row, int column, double value, const XlsxCellStyle *style = nullptr);
+    // Text across the columns of one row, merged into one centred cell.
+    void merged(int row, int firstColumn, int lastColumn, const QString &value, const XlsxCellStyle *style = nullptr);
     // A date cell shown as dd-mm-yyyy; an invalid date writes nothing.
     void date(int row, int column, const QDate &value);
     // Sets every written column's width to its longest content.

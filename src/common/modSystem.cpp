@@ -69,6 +69,35 @@ int TerminateProcessByName(const QString &programFileName)
     return asked;
 }
 
+QList<qint64> ProcessesNamed(const QString &processName)
+{
+    QList<qint64> out;
+    const uid_t me = getuid();
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (!ok)
+            continue;
+        if (QFileInfo(QStringLiteral("/proc/") + entry).ownerId() != me)
+            continue;
+        QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (!cmd.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray argv0 = cmd.readAll().split('\0').value(0);
+        if (argv0.isEmpty())
+            continue;
+        if (sameProgramName(QFileInfo(QString::fromLocal8Bit(argv0)).fileName(), processName))
+            out << pid;
+    }
+    return out;
+}
+
+bool IsProcessRunning(const QString &processName)
+{
+    return !ProcessesNamed(processName).isEmpty();
+}
+
 QString GetMachineName()
 {
     return QSysInfo::machineHostName();

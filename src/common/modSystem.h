@@ -3,6 +3,7 @@
 // companion program, the computer's name, a database password and the
 // folder browser.
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 class QWidget;
@@ -18,6 +19,13 @@ void RegisterCompanyDsn(const QString &companyFolder);
 // itself. Gives the number of processes asked to end; none running is no
 // error.
 int TerminateProcessByName(const QString &programFileName);
+
+// The processes of this user whose program name (the file name the process
+// was started with, ".exe" and letter case ignored) is the given name: their
+// ids, found by a scan of /proc.
+QList<qint64> ProcessesNamed(const QString &processName);
+// True while at least one process of this user has that program name.
+bool IsProcessRunning(const QString &processName);
 
 // The computer's name as the system reports it (empty when it reports none).
 QString GetMachineName();

@@ -1,12 +1,15 @@
 #include "masters/MemberCards.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtGui/QImage>
 #include <QtSql/QSqlQuery>
 #include <stdexcept>
 
 #include "common/Db.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/ProgramFolder.h"
+#include "printing/ReportEngine.h"
 #include "masters/AccountMaster.h"
 #include "masters/AddressBook.h"
 
@@ -331,6 +334,27 @@ int StageCards(const Db &companyDb, const Db &labelDb, const QList<qint64> &tick
     }
     tx.commit();
     return n;
+}
+
+void CardPhotoHook(Report::BandFormat &band)
+{
+    if (!band.band || band.band->name != QLatin1String("Section5"))
+        return;
+    Report::FormattedObject *file = band.object(QStringLiteral("adoFileName"));
+    Report::FormattedObject *picture = band.object(QStringLiteral("picCake"));
+    if (!file || !picture)
+        return;
+    QString name = file->text.trimmed();
+    if (name.isEmpty())
+        return;
+    // The stored path may come from another machine: only its last part.
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    name = name.section(QLatin1Char('/'), -1);
+    if (name.isEmpty() || name != ProgramFolder::SafeFileName(name)) {
+        picture->picture = QImage();
+        return;
+    }
+    picture->picture = QImage(ProgramFolder::path(QStringLiteral("Images/") + name));
 }
 
 }  // namespace MemberCards

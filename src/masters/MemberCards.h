@@ -16,6 +16,10 @@
 
 class Db;
 
+namespace Report {
+struct BandFormat;
+}
+
 namespace MemberCards {
 
 constexpr qint64 kMembersGroup = 16;
@@ -91,5 +95,12 @@ std::optional<Summary> LoadSummary(const Db &db, qint64 accountId, const QDate &
 // order given) with the shop's details; in one transaction. Gives the
 // number of rows. Throws DbError or std::runtime_error.
 int StageCards(const Db &companyDb, const Db &labelDb, const QList<qint64> &tickedIds);
+
+// The card layout's band hook: on each card (band "Section5") the picture
+// "picCake" shows the photograph whose file the card's "adoFileName" names,
+// looked up by its bare name in the program's Images folder like every report
+// picture. An empty name leaves the picture as it is; a file that cannot be
+// read gives the card no picture.
+void CardPhotoHook(Report::BandFormat &band);
 
 }  // namespace MemberCards

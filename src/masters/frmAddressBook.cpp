@@ -33,6 +33,7 @@
 #include "masters/MastersHooks.h"
 #include "masters/MastersUi.h"
 #include "masters/ModVoucherUpdate.h"
+#include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 GARNAVO_REGISTER_WINDOW(frmAddressBook)
@@ -285,7 +286,6 @@ void frmAddressBook::build()
     // Windows of later folders open only once they are installed.
     cmdAPP->setEnabled(Windows::IsRegistered(QStringLiteral("frmMobileApp")));
     cmdBirthday->setEnabled(Windows::IsRegistered(QStringLiteral("frmBirthdayManager")));
-    cmdLabel->setEnabled(Windows::IsRegistered(QStringLiteral("frmPrintBill")) || Windows::IsRegistered(QStringLiteral("frmPrint1")));
     cmdOK1->setEnabled(AddressBook::LedgerAvailable());
 
     connect(cmdNew, &QPushButton::clicked, this, [] { frmAddressBookParts::openWindow(QStringLiteral("frmAccounts")); });
@@ -692,7 +692,7 @@ void frmAddressBook::cmdLabel_Click()
         MsgBox::Show(QStringLiteral("Error 0\n ") + QString::fromStdString(e.what()), MsgBox::vbInformation, QString());
         return;
     }
-    if (m_labelsFormat == QLatin1String("Y") && Windows::IsRegistered(QStringLiteral("frmPrintBill"))) {
+    if (m_labelsFormat == QLatin1String("Y")) {
         gPrintFormatType = QStringLiteral("Labels");
         QWidget *dlg = Windows::Show(QStringLiteral("frmPrintBill"));
         dlg->resize(453, dlg->height());  // 6,800 twips
@@ -701,12 +701,9 @@ void frmAddressBook::cmdLabel_Click()
             f->setFocus();
         return;
     }
-    if (!Windows::IsRegistered(QStringLiteral("frmPrint1")))
-        return;
-    QWidget *preview = Windows::Show(QStringLiteral("frmPrint1"));
-    Windows::SetControlText(preview, QStringLiteral("lblRPTFileName"),
-                            QStringLiteral("RPT File :") + ProgramFolder::path(QStringLiteral("Reports/Labels.rpt")));
-    Windows::Call(preview, "load");
+    ReportPrintPipeline::HandOver h;
+    h.layout = QStringLiteral("Labels.rpt");
+    ReportPrintPipeline::Show(h);
 }
 
 // ---- export -------------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "masters/MastersUi.h"
 #include "masters/MemberCards.h"
 #include "masters/ModVoucherUpdate.h"
+#include "printing/ReportPrintPipeline.h"
 
 GARNAVO_REGISTER_WINDOW(frmMember)
 
@@ -157,7 +158,6 @@ void frmMember::build()
     txtPhoto = frmMemberParts::box(work, "txtPhoto");
 
     // The card print shows in the report preview once one is installed.
-    cmdPrint->setEnabled(Windows::IsRegistered(QStringLiteral("frmPrint1")));
     connect(cmdNew, &QPushButton::clicked, this, &frmMember::cmdNew_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmMember::cmdPrint_Click);
     connect(cmdSMS, &QPushButton::clicked, this, [this] { fraSMS->setVisible(!fraSMS->isVisible()); });
@@ -549,12 +549,14 @@ void frmMember::cmdPrint_Click()
         ShowError(e);
         return;
     }
-    if (!Windows::IsRegistered(QStringLiteral("frmPrint1")))
-        return;
-    QWidget *preview = Windows::Show(QStringLiteral("frmPrint1"));
-    Windows::SetControlText(preview, QStringLiteral("lblRPTFileName"),
-                            QStringLiteral("RPT File :") + ProgramFolder::path(QStringLiteral("Reports/MemberShipCard.rpt")));
-    Windows::Call(preview, "load");
+    // The cards read the label buffer; the preview keeps the laid-out cards,
+    // and its Print button (which would print anew) stays hidden.
+    ReportPrintPipeline::HandOver h;
+    h.layout = QStringLiteral("MemberShipCard.rpt");
+    h.zoom = 100;
+    h.hidePrint = true;
+    h.bandHook = &MemberCards::CardPhotoHook;
+    ReportPrintPipeline::Show(h);
 }
 
 void frmMember::showPhoto(const QString &path)

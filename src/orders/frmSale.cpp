@@ -199,7 +199,7 @@ frmSale::frmSale()
     cmdCustomer = button(fraParty, "cmdCustomer", QStringLiteral("C&ustomer"));
     cmdVoucherAdditional = button(fraParty, "cmdVoucherAdditional", QStringLiteral("&Info"));
     cmdLineAdditional = button(fraParty, "cmdLineAdditional", QStringLiteral("&Fields"));
-    // Saving, deleting and printing belong to subsystems not yet in the build.
+    // Delete and Print wait for a saved order; saving is wired below.
     cmdSave->setEnabled(false);
     cmdDelete->setEnabled(false);
     cmdPrint->setEnabled(false);
@@ -585,6 +585,7 @@ frmSale::frmSale()
     // The right to add decides whether the save button shows at all.
     UserRights::GetUserPositionAdd(UserRights::kOrder, cmdSave);
     OrderSaving::Wire(this);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmSale::cmdPrint_Click);
 
     // ---- wiring
     for (QWidget *w : findChildren<QWidget *>())
@@ -1065,6 +1066,9 @@ void frmSale::CleanBox()
 
 void frmSale::ApplyModifyRights()
 {
+    // A saved order can be printed again; the rights then decide whether
+    // the button shows.
+    cmdPrint->setEnabled(true);
     UserRights::GetUserPositionModify(UserRights::kOrder, cmdSave, cmdDelete, cmdPrint);
 }
 

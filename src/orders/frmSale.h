@@ -1,9 +1,9 @@
 #pragma once
 // The ORDER screen. It gathers its boxes into an OrderDraft, runs the rule
 // the user's key or change asks for (OrderDraft.h) and shows the draft
-// again; the lists show the draft's lines, charges and measurements. Save,
-// Delete, Print and the register key stay disabled until their subsystems
-// are part of the build.
+// again; the lists show the draft's lines, charges and measurements. Delete
+// and Print are enabled for a saved order taken up again; the register key
+// stays disabled until its subsystem is part of the build.
 
 #include <QtWidgets/QWidget>
 
@@ -62,6 +62,9 @@ public:
 
     // The order as it stands on screen (gathered from the boxes).
     Orders::OrderDraft Draft();
+    // Stages the order on screen as the order bill (Printing, Printing1);
+    // false after reporting a failure.
+    Q_INVOKABLE bool PrintRecord();
 
 public Q_SLOTS:
     void AccountLoad();
@@ -85,6 +88,8 @@ public Q_SLOTS:
     void AddPhoto();
     // The closing step of Esc and the Close button.
     void GetCloseForm();
+    // Stages the order on screen and opens the bill print dialog on it.
+    void cmdPrint_Click();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -43,8 +43,9 @@ bool salesavingPrintRecord(frmSale *w)
     return true;
 }
 
-// The bill print dialog on the saved order, as the Print button opens it.
-void salesavingOpenPrintDialog(qint64 voucherId, const QString &email)
+}  // namespace
+
+void OpenPrintDialog(qint64 voucherId, const QString &email)
 {
     if (!Windows::IsRegistered(QStringLiteral("frmPrintBill")))
         return;
@@ -57,8 +58,6 @@ void salesavingOpenPrintDialog(qint64 voucherId, const QString &email)
     if (auto *format = dialog->findChild<QWidget *>(QStringLiteral("cboFormat")))
         format->setFocus();
 }
-
-}  // namespace
 
 void SaveRecord(frmSale *w)
 {
@@ -89,7 +88,7 @@ void SaveRecord(frmSale *w)
     w->CleanBox();
     w->txtDate->setFocus();
     if (answer == MsgBox::vbYes)
-        salesavingOpenPrintDialog(out.voucherId, d.partyEmail);
+        OpenPrintDialog(out.voucherId, d.partyEmail);
 }
 
 void cmdDelete_Click(frmSale *w)

@@ -40,11 +40,11 @@ namespace ReportEngineData {
 Rows readTable(const Db &db, const Layout &layout, const QString &table, bool orderByN1)
 {
     const QStringList needed = layout.columnsOf(table);
-    QSet<QString> present;
-    for (const QString &c : db.columns(table))
-        present.insert(c.toLower());
     const QString tableName = table.compare(QLatin1String("printing1"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Printing1")
-                                                                                                   : QStringLiteral("Printing");
+                                                                                                   : layout.table;
+    QSet<QString> present;
+    for (const QString &c : db.columns(tableName))
+        present.insert(c.toLower());
     for (const QString &c : needed)
         if (!present.contains(c))
             throw ReportError(QStringLiteral("%1 line %2: the column %3 is not in %4")

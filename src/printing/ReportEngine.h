@@ -37,9 +37,11 @@ struct ReportData {
     Rows sub;   // Printing1, when a sub-band reads it
 };
 
-// Reads the rows of Printing (and Printing1) that the layout shows, in N1
-// order when the layout or the caller asks for it, else as staged. A column
-// the table lacks is a ReportError naming the layout file and line.
+// Reads the rows of the layout's buffer (Printing and Printing1, or Cake of
+// the label database, whichever database the caller hands over) that the
+// layout shows, in N1 order when the layout or the caller asks for it, else
+// as staged. A column the table lacks is a ReportError naming the layout file
+// and line.
 ReportData Snapshot(const Db &catalog, const Layout &layout, bool orderByN1 = false);
 
 // Formats a value by a layout format with the shared helpers.

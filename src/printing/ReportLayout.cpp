@@ -251,6 +251,16 @@ Layout ParseLayout(const QByteArray &xmlText, const QString &fileName)
         r.fail(QStringLiteral("layout version %1 is not supported").arg(l.version));
     l.name = r.attr("name");
     l.orderByN1 = r.attr("order").trimmed().compare(QLatin1String("N1"), Qt::CaseInsensitive) == 0;
+    if (r.has("table")) {
+        // Only the two print buffers: the name goes into the renderer's query.
+        const QString t = r.attr("table").trimmed();
+        if (t.compare(QLatin1String("Printing"), Qt::CaseInsensitive) == 0)
+            l.table = QStringLiteral("Printing");
+        else if (t.compare(QLatin1String("Cake"), Qt::CaseInsensitive) == 0)
+            l.table = QStringLiteral("Cake");
+        else
+            r.fail(QStringLiteral("unknown table %1").arg(t));
+    }
     int number = 0;
     while (r.xml.readNextStartElement()) {
         const QString tag = r.xml.name().toString();

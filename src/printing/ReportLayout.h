@@ -7,7 +7,7 @@
 // ReportError naming the file and the line.
 //
 // The file, in short:
-//   <report version="1" name="DayBook" order="N1">
+//   <report version="1" name="DayBook" order="N1">   (table="Cake": the label buffer)
 //     <page size="A4" orientation="portrait" left="10" top="10" right="10" bottom="10"/>
 //     <font family="DejaVu Sans" size="9"/>
 //     <group column="T2"/>                       (outer to inner)
@@ -100,6 +100,9 @@ struct Layout {
     QString fontFamily = QStringLiteral("DejaVu Sans");
     double fontSize = 9;
     bool orderByN1 = false;
+    // The buffer the detail rows come from: "Printing" (the catalogue's
+    // staging table) or "Cake" (the label database's card and label buffer).
+    QString table = QStringLiteral("Printing");
     QStringList groupColumns;  // lower case, outer to inner
     std::vector<Band> bands;
 

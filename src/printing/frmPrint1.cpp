@@ -212,7 +212,8 @@ bool frmPrint1::loadReport()
     try {
         const QString path = ReportLayouts::Resolve(named);
         const Report::Layout layout = Report::LoadLayout(path);
-        const Report::ReportData data = Report::Snapshot(gCatalogDb, layout, m_orderByN1);
+        const Db &source = layout.table == QLatin1String("Cake") ? gLabelDb : gCatalogDb;
+        const Report::ReportData data = Report::Snapshot(source, layout, m_orderByN1);
         m_doc = std::make_unique<Report::Document>(Report::Paginate(layout, data, m_hook));
         m_layoutPath = path;
         lblRPTFileName->setText(ReportPrintPipeline::LabelText(path));

@@ -62,7 +62,8 @@ public:
     static QString NewPdfPath(const QString &numberPart = QString());
 
 public Q_SLOTS:
-    // Reads the layout named in lblRPTFileName and the rows of Printing.
+    // Reads the layout named in lblRPTFileName and the rows of Printing
+    // (of the label database's Cake for a layout of that buffer).
     bool load();
     void cmdPrint_Click();
     void cmdPrinterSetup_Click();

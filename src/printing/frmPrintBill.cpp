@@ -27,6 +27,7 @@
 #include "common/globals.h"
 #include "common/modFormat.h"
 #include "common/modQRCode.h"
+#include "common/modSystem.h"
 #include "printing/BillWorkbook.h"
 #include "printing/ReportEngine.h"
 #include "printing/ReportLayouts.h"
@@ -240,10 +241,16 @@ void frmPrintBill::loadformat()
 {
     try {
         const QStringList names = BillPrinting::FormatNames(formatDb(), gPrintFormatType);
-        const QSignalBlocker block(cboFormat);
-        cboFormat->clear();
-        cboFormat->addItems(names);
-        cboFormat->setCurrentIndex(names.isEmpty() ? -1 : 0);
+        {
+            const QSignalBlocker block(cboFormat);
+            cboFormat->clear();
+            cboFormat->addItems(names);
+            cboFormat->setCurrentIndex(names.isEmpty() ? -1 : 0);
+        }
+        // The entry shown selected is the one Preview and Print use, as when
+        // the user picks it.
+        if (!names.isEmpty())
+            formatlocation();
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -425,6 +432,11 @@ void frmPrintBill::cmdExcel_Click()
     } catch (const std::exception &e) {
         ShowError(e);
     }
+}
+
+bool frmPrintBill::IsProcessRunning() const
+{
+    return ::IsProcessRunning(QStringLiteral("QR Code Generator.exe"));
 }
 
 void frmPrintBill::chkUPIQRCode_Click()

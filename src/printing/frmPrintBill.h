@@ -48,6 +48,9 @@ public:
     QString DealerSmsUrl() const { return m_dealerSmsUrl; }
     QString DealerSmsMobileParam() const { return m_dealerSmsMobileParam; }
     QString DealerSmsMessageParam() const { return m_dealerSmsMessageParam; }
+    // True while the companion QR code generator ("QR Code Generator.exe")
+    // runs for this user.
+    bool IsProcessRunning() const;
     // Print to files (a PDF printer) named after this stem and the copy's
     // number instead of the default printer.
     void setPrintToFile(const QString &stem) { m_printToFile = stem; }

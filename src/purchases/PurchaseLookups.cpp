@@ -1,5 +1,7 @@
 #include "purchases/PurchaseLookups.h"
 
+#include "purchases/PurchasePosting.h"
+
 #include "common/VoucherStore.h"
 #include "common/Db.h"
 #include "common/modDates.h"
@@ -465,10 +467,7 @@ QString DeleteQuestion(const PurchaseDraft &draft)
 
 void DeletePurchase(const Db &db, qint64 voucherId)
 {
-    static const QStringList kPurchaseTables = {QStringLiteral("Voucher"), QStringLiteral("Inventory"),
-                                                QStringLiteral("VAT"),     QStringLiteral("Ledger"),
-                                                QStringLiteral("Ref"),     QStringLiteral("BillSundryTransaction")};
-    VoucherStore::DeleteVoucher(db, voucherId, kPurchaseTables);
+    VoucherStore::DeleteVoucher(db, voucherId, PurchaseTableSet());
 }
 
 }  // namespace Purchases

@@ -1,5 +1,8 @@
 #include "purchases/frmPurchaseGST.h"
 
+#include "purchases/PurchasePosting.h"
+#include "common/VoucherStore.h"
+
 #include <QtCore/QLocale>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>
@@ -137,9 +140,6 @@ frmPurchaseGST::frmPurchaseGST()
     cmdAttach = button(fraParty, QStringLiteral("&Attach"), "cmdAttach");
     cmdDelete = button(fraParty, QStringLiteral("&Delete"), "cmdDelete");
     cmdClose = button(fraParty, QStringLiteral("&Close"), "cmdClose");
-    // Saving hands the bill to the purchase posting, which is not installed:
-    // the button stays disabled rather than pretend to store the bill.
-    cmdSave->setEnabled(false);
     cmdPrint->setEnabled(false);
     cmdDelete->setEnabled(false);
     auto *row1 = new QHBoxLayout;
@@ -501,6 +501,7 @@ frmPurchaseGST::frmPurchaseGST()
     connect(cmdAdd, &QPushButton::clicked, this, &frmPurchaseGST::AddCharge);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(cmdDelete, &QPushButton::clicked, this, &frmPurchaseGST::DeleteRecord);
+    connect(cmdSave, &QPushButton::clicked, this, &frmPurchaseGST::SaveRecord);
     connect(cmdEdit0, &QPushButton::clicked, this, [this] {
         MasterHandBack::Open(QStringLiteral("frmAccounts"), txtTranType->text(), QStringLiteral("cboAccountsGroupName"),
                              QStringLiteral("CUSTOMERS"));
@@ -1079,6 +1080,50 @@ void frmPurchaseGST::DeleteRecord()
     fraCharges->hide();
     cmdDelete->setEnabled(false);
     cmdSave->setText(kPurchaseSave);
+    txtDate->setFocus();
+}
+
+void frmPurchaseGST::SaveRecord()
+{
+    readHeader();
+    const bool update = cmdSave->text() != kPurchaseSave;
+    if (!UserRights::RequireAction(UserRights::kPurchase, update ? UserRights::Right::Modify : UserRights::Right::Add))
+        return;
+    auto focusOn = [this](const QString &name) {
+        if (QWidget *w = name.isEmpty() ? nullptr : findChild<QWidget *>(name))
+            w->setFocus();
+    };
+    // The posting works on a copy: a refused or failed save leaves the bill
+    // on screen, and an update stays an update, exactly as they were.
+    Purchases::PurchaseDraft attempt = m_draft;
+    Purchases::PurchaseSaveOutcome out;
+    try {
+        const Purchases::SaveCheck c = Purchases::CheckBeforeSave(gCompanyDb, attempt, !update, dtpDate->minimumDate(),
+                                                                  dtpDate->maximumDate(), gFYStartYear.toInt(), gFYEndYear.toInt());
+        if (!c.ok) {
+            if (!c.message.isEmpty())
+                MsgBox::Show(c.message, MsgBox::vbInformation, c.title);
+            focusOn(c.focus);
+            return;
+        }
+        out = Purchases::SavePurchase(gCompanyDb, attempt, update, gCompanyStateCode);
+    } catch (const VoucherStore::VoucherError &e) {
+        MsgBox::Show(e.text(), MsgBox::vbInformation);
+        return;
+    } catch (const std::exception &e) {
+        ShowError(e);
+        return;
+    }
+    if (!out.saved) {
+        MsgBox::Show(out.refusal, MsgBox::vbInformation);
+        focusOn(out.focus);
+        return;
+    }
+    gPrintFormatType = attempt.kind;
+    MsgBox::Show(attempt.kind + QStringLiteral(" Entry Saved"), MsgBox::vbInformation);
+    cmdSave->setText(kPurchaseSave);
+    CleanBox();
+    fraCharges->hide();
     txtDate->setFocus();
 }
 

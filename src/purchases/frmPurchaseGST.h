@@ -5,8 +5,8 @@
 // explicit change chains of the boxes (a change of the price recomputes the
 // line, a confirmed line the totals and the charges ...). Opened by the
 // purchase bill list, which shows it and then writes txtTranType; the kind's
-// proposed date is set once the kind is written. Saving is handed to the
-// purchase posting; until that is installed Save stays disabled.
+// proposed date is set once the kind is written. Save checks the bill and
+// hands it to the purchase posting (SavePurchase).
 
 #include <QtWidgets/QWidget>
 
@@ -51,6 +51,8 @@ public:
     Q_INVOKABLE void GetUserPositionModify();
     // Delete of the saved bill on screen, after its checks and the question.
     Q_INVOKABLE void DeleteRecord();
+    // Checks the bill and posts it (new or update); on success clears the screen.
+    Q_INVOKABLE void SaveRecord();
     // Takes a line (a charge) back into its row for change.
     void TakeLineBack(int row);
     void TakeChargeBack(int row);

@@ -81,6 +81,26 @@ TEST_F(SystemHelpers, TerminatesOnlyOurOwnCompanion)
     EXPECT_EQ(TerminateProcessByName("AutoUp.exe"), 0);  // none running: no error
 }
 
+TEST_F(SystemHelpers, ProcessScanFindsThisUsersProgramsByName)
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath("QR Code Generator.exe");
+    ASSERT_TRUE(QFile::copy("/bin/sleep", program));
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner | QFile::WriteOwner);
+    EXPECT_FALSE(IsProcessRunning("QR Code Generator.exe"));
+    QProcess p;
+    p.start(program, {"30"});
+    ASSERT_TRUE(p.waitForStarted());
+    // Found with or without ".exe" and in any letter case.
+    for (const char *name : {"QR Code Generator.exe", "QR Code Generator", "qr code generator.EXE"})
+        EXPECT_TRUE(IsProcessRunning(name)) << name;
+    EXPECT_EQ(ProcessesNamed("QR Code Generator.exe"), QList<qint64>{p.processId()});
+    EXPECT_FALSE(IsProcessRunning("QR Code"));
+    p.kill();
+    p.waitForFinished();
+    EXPECT_FALSE(IsProcessRunning("QR Code Generator.exe"));
+}
+
 TEST_F(SystemHelpers, PasswordLengthAndHarmlessPlatformCalls)
 {
     ChangeDbPassword(home() + "/DBInfo.mdb", "", QString(20, QLatin1Char('p')));

@@ -1,13 +1,25 @@
 // Membership cards: the list and its search, the card's proposals and date
 // rules, the save of a new member and the update in place with every copy
-// of its name, the guarded delete, the sales summary and the card rows.
+// of its name, the guarded delete, the sales summary, the card rows and the
+// cards' preview with each member's photograph.
 
+#include <QtCore/QDir>
+#include <QtGui/QImage>
 #include <QtSql/QSqlQuery>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
 
 #include "common/Db.h"
 #include "common/globals.h"
+#include "common/Facades.h"
+#include "common/ProgramFolder.h"
+#include "common/WindowRegistry.h"
 #include "masters/MemberCards.h"
+#include "masters/frmMember.h"
+#include "printing/ReportEngine.h"
+#include "printing/frmPrint1.h"
 #include "support/TestEnv.h"
+#include "PreviewTexts.h"
 
 namespace {
 
@@ -243,6 +255,59 @@ TEST_F(MemberCardsTest, CardRowsAreStagedInListOrderWithTheShopsDetails)
     EXPECT_FALSE(q.next());
     EXPECT_EQ(MemberCards::StageCards(gCompanyDb, gLabelDb, {}), 0);
     EXPECT_EQ(gLabelDb.scalar(QStringLiteral("SELECT count(*) FROM Cake")).toInt(), 0);
+}
+
+TEST_F(MemberCardsTest, CardsOfTheTickedMembersCarryTheirPhotographs)
+{
+    gCompanyDb.exec("DELETE FROM Company");
+    gCompanyDb.exec("INSERT INTO Company (CompanyName, Address, City, mobile, email) "
+                    "VALUES ('Test Tailors', 'Main Rd', 'Pune', '9800000001', 'shop@x.in')");
+    QDir().mkpath(ProgramFolder::path("Images"));
+    QImage photo(60, 80, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    ASSERT_TRUE(photo.save(ProgramFolder::path("Images/asha.jpg")));
+    auto member = [this](const char *no, const char *cardNo, const char *name, const QString &photoPath) {
+        MemberCards::Card c = card(no, cardNo, name);
+        c.photo = photoPath;
+        add(c);
+    };
+    // The stored path may name another folder or machine: the bare name is
+    // looked up in Images.
+    member("1", "C1", "Asha", "C:\\Photos\\asha.jpg");
+    member("2", "C2", "Bina", QString());
+    member("3", "C3", "Chitra", "/elsewhere/missing.jpg");
+    member("4", "C4", "Devi", QString());
+
+    auto *w = Windows::Show<frmMember>();
+    ASSERT_TRUE(w->cmdPrint->isEnabled());
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 4);
+    for (int i = 0; i < 3; ++i)
+        w->Lv1->topLevelItem(i)->setCheckState(0, Qt::Checked);
+    w->cmdPrint->click();
+    auto *preview = Windows::Find<frmPrint1>();
+    ASSERT_NE(preview, nullptr) << MsgBox::LastText().toStdString();
+    EXPECT_TRUE(preview->layoutPath().endsWith("Reports/MemberShipCard.rpt"));
+    EXPECT_EQ(preview->zoom(), 100);
+    EXPECT_TRUE(preview->cmdPrint->isHidden());
+    const QStringList texts = PreviewTexts(*preview->document());
+    for (const char *t : {"C1-Asha", "C2-Bina", "C3-Chitra", "Test Tailors", "MEMBERSHIP CARD"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(t))) << t;
+    EXPECT_FALSE(texts.contains("C4-Devi"));
+    EXPECT_EQ(texts.count("MEMBERSHIP CARD"), 3);
+    EXPECT_EQ(PreviewImages(*preview->document()), 1);  // Asha's only
+    EXPECT_FALSE(texts.contains("C:\\Photos\\asha.jpg"));  // the path object is not painted
+    SaveWindowPng(preview, "frmPrint1_member_cards");
+    EXPECT_TRUE(Report::RenderPage(*preview->document(), 0, 1.0).save(TestOutputDir() + "/member_cards_page1.png"));
+
+    // Nothing ticked: the preview comes up without a card.
+    Windows::CloseAll();
+    w = Windows::Show<frmMember>();
+    w->cmdPrint->click();
+    preview = Windows::Find<frmPrint1>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(PreviewTexts(*preview->document()).count("MEMBERSHIP CARD"), 0);
+    EXPECT_EQ(gLabelDb.scalar("SELECT count(*) FROM Cake").toInt(), 0);
+    Windows::CloseAll();
 }
 
 }  // namespace

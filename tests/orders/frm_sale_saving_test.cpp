@@ -1,6 +1,7 @@
-// The ORDER screen's Save and Delete, driven offscreen: save with Yes to the
-// print offer (the print dialog holds the saved order), the order reopened
-// and updated, then deleted; a picture after each step.
+// The ORDER screen's Save, Delete and Print, driven offscreen: save with Yes
+// to the print offer (the print dialog holds and previews the saved order),
+// the order reopened and updated, then deleted; the Print button of a
+// reopened order; a picture after each step.
 
 #include "common/Db.h"
 #include "common/Facades.h"
@@ -8,6 +9,9 @@
 #include "common/globals.h"
 #include "orders/frmSale.h"
 #include "orders/frmSaleSaving.h"
+#include "printing/ReportEngine.h"
+#include "printing/frmPrint1.h"
+#include "printing/frmPrintBill.h"
 #include "support/TestEnv.h"
 #include "FakePrintBill.h"
 
@@ -19,6 +23,15 @@
 #include <QtWidgets/QTableWidget>
 
 namespace frm_sale_saving_test {
+
+QStringList pageTexts(const frmPrint1 *preview)
+{
+    QStringList texts;
+    for (const Report::PaintOp &op : preview->document()->pages[0].ops)
+        if (op.kind == Report::PaintOp::Text)
+            texts << op.text;
+    return texts;
+}
 
 void enter(QWidget *w)
 {
@@ -54,6 +67,17 @@ protected:
         CompanyTest::TearDown();
     }
     qint64 rows(const QString &table) { return gCompanyDb.scalar("SELECT count(*) FROM [" + table + "]").toLongLong(); }
+    // The firm and the party's city for the bill, the shipped formats
+    // without their extra parts.
+    void seedBill()
+    {
+        const Db &db = gCompanyDb;
+        db.exec("UPDATE Account SET City = 'Delhi' WHERE AccountID = 500");
+        db.exec("DELETE FROM Company");
+        db.exec("INSERT INTO Company (CompanyName, Address, City, DutyType) VALUES ('Test Tailors', 'Main Road', 'Delhi', '07AAAAA0000A1Z5')");
+        db.exec("UPDATE Options SET ON13 = 0");
+        db.exec("UPDATE Options1 SET ON3 = 0");
+    }
     // The party and one line of a trouser at 600, as the user enters them.
     void enterOrder(frmSale *w, const QString &qty)
     {
@@ -160,6 +184,80 @@ TEST_F(FrmSaleSaving, ARefusedSaveKeepsTheScreenAndFocusesTheBox)
     EXPECT_EQ(rows("Voucher"), 0);
     EXPECT_EQ(w->Lv1->rowCount(), 1);
     EXPECT_EQ(w->cmdSave->text(), "&Save");
+}
+
+TEST_F(FrmSaleSaving, SaveWithYesPreviewsTheSavedOrder)
+{
+    seedBill();
+    auto *w = Windows::Show<frmSale>();
+    w->resize(1024, 700);
+    enterOrder(w, "2");
+    w->txtBillNo->setText("ORD/1");
+    w->txtVchNo->setText("1");
+    ASSERT_EQ(w->Lv1->rowCount(), 1);
+    MsgBox::History().clear();
+    MsgBox::ScriptAnswer(MsgBox::vbOK);
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    w->cmdSave->click();
+    ASSERT_EQ(MsgBox::History().size(), 2u) << MsgBox::LastText().toStdString();
+    const qint64 id = gCompanyDb.scalar("SELECT VoucherID FROM Voucher").toLongLong();
+    ASSERT_GT(id, 0);
+
+    // The buffer holds the order as saved, one row for its one line.
+    EXPECT_EQ(gCatalogDb.scalar("SELECT count(*) FROM Printing").toInt(), 1);
+    EXPECT_EQ(gCatalogDb.scalar("SELECT T16 FROM Printing").toString(), "Trouser");
+    EXPECT_EQ(gCatalogDb.scalar("SELECT t10 FROM Printing").toString(), "ORD/1");
+    EXPECT_EQ(gCatalogDb.scalar("SELECT t4 FROM Printing").toString(), "Delhi");
+    EXPECT_EQ(gCatalogDb.scalar("SELECT T35 FROM Printing").toString(), "1260.00");
+
+    auto *dlg = Windows::Find<frmPrintBill>();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->txtVoucherID->text(), QString::number(id));
+    EXPECT_EQ(dlg->txtEmail->text(), "ravi@example.com");
+    ASSERT_GE(dlg->cboFormat->count(), 1);
+    emit dlg->cboFormat->activated(0);  // the user picks the first format
+    dlg->cmdPreview->click();
+    auto *preview = Windows::Find<frmPrint1>();
+    ASSERT_NE(preview, nullptr) << MsgBox::LastText().toStdString();
+    const QStringList texts = pageTexts(preview);
+    for (const char *t : {"Ravi Kumar", "Trouser", "1260.00", "Test Tailors"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(t))) << t;
+    SaveWindowPng(dlg, "frmPrintBill_saved_order");
+    SaveWindowPng(preview, "frmPrint1_saved_order");
+    gPrintFormatType.clear();
+}
+
+TEST_F(FrmSaleSaving, PrintButtonStagesTheScreenAndHandsTheKeyOver)
+{
+    seedBill();
+    auto *w = Windows::Show<frmSale>();
+    w->resize(1024, 700);
+    EXPECT_FALSE(w->cmdPrint->isEnabled());  // a new order prints through Save
+    gCatalogDb.exec("INSERT INTO Printing (N1, T16) VALUES (1, 'another bill')");
+    enterOrder(w, "2");
+    w->txtVoucherID->setText("42");
+    w->ApplyModifyRights();  // as a saved order taken up again
+    ASSERT_TRUE(w->cmdPrint->isEnabled());
+    w->cmdPrint->click();
+    EXPECT_EQ(gPrintFormatType, "Order");
+    EXPECT_EQ(gCatalogDb.scalar("SELECT count(*) FROM Printing").toInt(), 1);
+    EXPECT_EQ(gCatalogDb.scalar("SELECT T16 FROM Printing").toString(), "Trouser");
+    auto *dlg = Windows::Find<frmPrintBill>();
+    ASSERT_NE(dlg, nullptr) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(dlg->txtVoucherID->text(), "42");
+    EXPECT_EQ(dlg->txtEmail->text(), "ravi@example.com");
+    // The screen keeps the order: Print clears nothing.
+    EXPECT_EQ(w->Lv1->rowCount(), 1);
+    Windows::Close(dlg);
+
+    // An order not saved hands "0" over.
+    w->txtVoucherID->clear();
+    w->cmdPrint->click();
+    dlg = Windows::Find<frmPrintBill>();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->txtVoucherID->text(), "0");
+    SaveWindowPng(w, "frmSale_print_button");
+    gPrintFormatType.clear();
 }
 
 }  // namespace frm_sale_saving_test

@@ -150,8 +150,7 @@ TEST_F(PrintBillTest, OpensWithTheOptionsTheFormatsByNameAndTheirTemplate)
     ASSERT_EQ(w->cboFormat->count(), 2);
     EXPECT_EQ(w->cboFormat->itemText(0), QStringLiteral("a format"));
     EXPECT_EQ(w->cboFormat->itemText(1), QStringLiteral("B Format"));
-    EXPECT_EQ(w->lblReportFileName->text(), QStringLiteral("Report File: "));  // not resolved until the list is used
-    w->formatlocation();
+    // The first format, shown selected, is the one Preview and Print use.
     EXPECT_EQ(w->lblReportFileName->text(), QStringLiteral("Report File :") + ProgramFolder::root() + QStringLiteral("/Report\\BillA.rpt"));
     EXPECT_EQ(w->txtRPTName->text(), QStringLiteral("Report\\BillA.rpt"));
     // A name that finds no format leaves the template shown.

@@ -125,7 +125,7 @@ TEST_F(ReportFolderTest, ShippedLayoutsAreLaidOutAndAnEditedOneIsKept)
         ASSERT_TRUE(QFileInfo::exists(path)) << name.toStdString();
         // Each shipped layout reads and its columns are all in the staging table.
         const Report::Layout l = Report::LoadLayout(path);
-        EXPECT_NO_THROW(Report::Snapshot(gCatalogDb, l)) << name.toStdString();
+        EXPECT_NO_THROW(Report::Snapshot(l.table == QLatin1String("Cake") ? gLabelDb : gCatalogDb, l)) << name.toStdString();
     }
     const QString day = ProgramFolder::path(QStringLiteral("Reports/DayBook.rpt"));
     {

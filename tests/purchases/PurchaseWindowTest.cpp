@@ -189,7 +189,7 @@ TEST_F(PurchaseWindowTest, BothKindsGatherTheBillAndEscSteps)
         MsgBox::History().clear();
         frmPurchaseGST *w = open(kind);
         ASSERT_NE(w, nullptr);
-        EXPECT_FALSE(w->cmdSave->isEnabled());
+        EXPECT_TRUE(w->cmdSave->isEnabled());
         EXPECT_FALSE(w->cmdDelete->isEnabled());
         // No voucher of the kind: the year's first day is proposed.
         EXPECT_EQ(w->txtDate->text(), QStringLiteral("01-04-2025"));
@@ -242,6 +242,36 @@ TEST_F(PurchaseWindowTest, BothKindsGatherTheBillAndEscSteps)
         QApplication::processEvents();
         EXPECT_EQ(Windows::Find(QStringLiteral("frmPurchaseGST")), nullptr);
     }
+}
+
+TEST_F(PurchaseWindowTest, SavePostsTheBillAndClearsTheScreen)
+{
+    frmPurchaseGST *w = open(Purchases::kPurchase);
+    ASSERT_NE(w, nullptr);
+    enterBill(w, false);
+    if (HasFatalFailure())
+        return;
+    w->txtduedate->setText(QStringLiteral("30-04-2025"));
+    MsgBox::History().clear();
+    w->cmdSave->click();
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Purchase Entry Saved"));
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher WHERE TransactionType = 'Purchase'")).toInt(), 1);
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Inventory")).toInt(), 2);
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT PurchaseBillNo || '/' || TotalAmount || '/' || DueDate FROM Voucher")).toString(),
+              QStringLiteral("INV-1/548.0/2025-04-30"));
+    EXPECT_NEAR(gCompanyDb.scalar(QStringLiteral("SELECT sum(Amount1) FROM Ledger")).toDouble(), 0, 0.001);
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT Amount1 FROM Account WHERE AccountID = 5001")).toDouble(), -848.0);
+    EXPECT_TRUE(w->draft().lines.isEmpty());
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    EXPECT_EQ(w->cmdSave->text(), QStringLiteral("&Save"));
+
+    // A refused save (no lines) writes nothing and says why.
+    MsgBox::History().clear();
+    w->cmdSave->click();
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("No Item To Save"));
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher")).toInt(), 1);
 }
 
 TEST_F(PurchaseWindowTest, AnEmptyWindowClosesOnEscWithoutAQuestion)

@@ -1447,6 +1447,9 @@ CREATE INDEX IF NOT EXISTS ixVoucherAccount ON Voucher(AccountID);
 CREATE INDEX IF NOT EXISTS ixVoucherParty ON Voucher(PartyID);
 -- The next number of a kind, within a sale type under "TypeWise" numbering.
 CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeNo ON Voucher(TransactionType, SaleTypeID, VchNo);
+-- The purchase bill list (kind, item bills, period) and the duplicate supplier bill check.
+CREATE INDEX IF NOT EXISTS ixVoucherKindSubTypeDate ON Voucher(TransactionType, SubType, EntryDate, VchNo);
+CREATE INDEX IF NOT EXISTS ixVoucherPurchaseBillNo ON Voucher(PurchaseBillNo, TransactionType, PartyName);
 
 CREATE INDEX IF NOT EXISTS ixInventoryItem ON Inventory(ItemId, EntryDate);
 CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID);
