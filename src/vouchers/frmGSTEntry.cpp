@@ -7,12 +7,18 @@
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/modWindowHelpers.h"
 #include "company/UserRights.h"
+#include "masters/MasterHandBack.h"
+#include "masters/ModVoucherUpdate.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "vouchers/GstVoucherFields.h"
 #include "vouchers/GstVoucherParty.h"
 #include "vouchers/GstVoucherPrint.h"
 
+#include <QtGui/QFocusEvent>
+#include <algorithm>
+#include <iterator>
 #include <QtGui/QKeyEvent>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QComboBox>
@@ -436,6 +442,8 @@ frmGSTEntry::frmGSTEntry()
     for (QWidget *w : watched)
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QTreeWidget *>(w))
             w->installEventFilter(this);
+    for (QWidget *w : watched)
+        focusColour(w, false);
     connect(txtBasicAmt, &QLineEdit::textChanged, this, [this] {
         if (!m_showing)
             CalculateTax();
@@ -835,9 +843,19 @@ void frmGSTEntry::keyPressEvent(QKeyEvent *event)
 bool frmGSTEntry::eventFilter(QObject *watched, QEvent *event)
 {
     auto *w = qobject_cast<QWidget *>(watched);
+    if (w && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool in = event->type() == QEvent::FocusIn;
+        focusColour(w, in);
+        // A party saved in the account master meanwhile shows up here.
+        if (in && w == cboPartyName)
+            LoadAllAccount();
+        return QWidget::eventFilter(watched, event);
+    }
     if (!w || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto *k = static_cast<QKeyEvent *>(event);
+    if ((k->key() == Qt::Key_F1 || k->key() == Qt::Key_F3) && masterKey(w, k->key()))
+        return true;
     if (k->key() == Qt::Key_Escape) {
         keyPressEvent(k);
         return true;
@@ -878,6 +896,90 @@ bool frmGSTEntry::eventFilter(QObject *watched, QEvent *event)
     if (gstEntryIsEnter(k))
         return enterKey(w);
     return QWidget::eventFilter(watched, event);
+}
+
+void frmGSTEntry::focusColour(QWidget *box, bool focused)
+{
+    // The header, the line boxes and the line detail panel are shaded and
+    // turn white while they have the focus; the bill box stays shaded. The
+    // other boxes keep their own colour.
+    const QWidget *shaded[] = {txtDate,        cboEntry,    cboPaymentTerms, cboPartyName, cboSaleTypeName,
+                               txtPurchaseBillNo, cboVatSlabName, txtDescription, txtHSNCode, txtBasicAmt,
+                               txtTaxAmt,      txtTotalValue, cboTransactionAccountName, txtSGSTAmt1, txtCGSTAmt1,
+                               txtIGSTAmt1,    txtCessAmt1, txtUnit,         txtWeight};
+    if (std::find(std::begin(shaded), std::end(shaded), box) == std::end(shaded))
+        return;
+    const QColor colour = VbColor(focused && box != txtPurchaseBillNo ? 0xFFFFFF : 0xF3F3ED);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, colour);
+    if (qobject_cast<QComboBox *>(box))
+        pal.setColor(QPalette::Button, colour);  // a drop-down list paints its face in the button colour
+    box->setPalette(pal);
+}
+
+// F3 opens a master for a new record, F1 the chosen record for change. The
+// masters hand nothing back: new parties reach the party list when the box
+// next gets the focus, new slabs and heads when their lists are next filled.
+bool frmGSTEntry::masterKey(QWidget *w, int key)
+{
+    const QString accounts = QStringLiteral("frmAccounts");
+    const QString group = QStringLiteral("cboAccountsGroupName");
+    if (key == Qt::Key_F3) {
+        if (w == cboPartyName) {
+            MasterHandBack::Open(accounts, QStringLiteral("GST VOUCHER PARTY"), group, QStringLiteral("CUSTOMERS"));
+        } else if (w == cboTransactionAccountName) {
+            MasterHandBack::Open(accounts, QStringLiteral("GST VOUCHER ONACCOUNT"), group,
+                                 QStringLiteral("CUSTOMERS"));
+        } else if (w == cboVatSlabName) {
+            QWidget *slab = MasterHandBack::Open(QStringLiteral("frmGSTSlab"), QStringLiteral("GST ENTRY"));
+            if (!slab)
+                return true;
+            if (auto *list = slab->findChild<QWidget *>(QStringLiteral("fraList")))
+                list->hide();
+            if (auto *info = slab->findChild<QWidget *>(QStringLiteral("fraInformation")))
+                info->show();
+            if (auto *save = slab->findChild<QPushButton *>(QStringLiteral("cmdNew")))
+                save->setText(QStringLiteral("&Save"));
+            if (auto *name = slab->findChild<QWidget *>(QStringLiteral("txtVatSlabName")))
+                name->setFocus();
+        } else if (w == cboBillSundryName) {
+            MasterHandBack::Open(QStringLiteral("frmBillSundry"), QStringLiteral("SALE"));
+        } else if (w == txtPurchaseBillNo) {
+            const QString answer =
+                ::InputBox::Show(QStringLiteral("Enter Voucher No."), QStringLiteral("Vch No."), m_draft.vchNo);
+            if (!answer.isEmpty())
+                m_draft.vchNo = answer;
+        } else {
+            return false;
+        }
+        return true;
+    }
+    if (w == cboPartyName) {
+        if (!cboPartyName->currentText().isEmpty()) {
+            gOpenContext = ModVoucherUpdate::kAccountNameWord;
+            gOpenRecordName = cboPartyName->currentText();
+            ModVoucherUpdate::LoadAccountForEdit();
+        }
+    } else if (w == cboSaleTypeName) {
+        const EntryKind *kind = FindEntryKind(cboEntry->currentText());
+        if (!kind || kind->side == Side::None)
+            return true;
+        gOpenContext = ModVoucherUpdate::kTypeNameWord;
+        gOpenRecordName = cboSaleTypeName->currentText();
+        if (kind->side == Side::Sales)
+            ModVoucherUpdate::LoadSaleTypeForEdit();
+        else
+            ModVoucherUpdate::LoadPurchaseTypeForEdit();
+    } else if (w == cboVatSlabName) {
+        gOpenContext = ModVoucherUpdate::kItemNameWord;
+        gOpenRecordName = cboVatSlabName->currentText();
+        ModVoucherUpdate::LoadTaxSlabForEdit();
+        if (QWidget *slab = Windows::Find(QStringLiteral("frmGSTSlab")))
+            Windows::SetControlText(slab, QStringLiteral("txtEntryFocus"), QStringLiteral("GSTENTRY"));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 bool frmGSTEntry::enterKey(QWidget *w)

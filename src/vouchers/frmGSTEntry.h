@@ -75,6 +75,8 @@ protected:
 
 private:
     bool enterKey(QWidget *w);
+    bool masterKey(QWidget *w, int key);
+    void focusColour(QWidget *box, bool focused);
     void readLineBoxes();
     void showLineBoxes();
     void showLines();

@@ -6,6 +6,7 @@
 #include "vouchers/frmGSTEntryList.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -20,6 +21,7 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "common/modWindowHelpers.h"
 #include "support/TestEnv.h"
 
 namespace gst_entry_window_test {
@@ -236,6 +238,142 @@ TEST_F(GstEntryWindowTest, LocalSaleFromTheMainWindow)
     EXPECT_EQ(::MsgBox::LastText(), QStringLiteral("Do You Want to Cancel Entry?"));
     EXPECT_NE(Windows::Find<frmGSTEntry>(), nullptr);
     SaveWindowPng(w, QStringLiteral("gst_voucher"));
+}
+
+QString childText(const QString &window, const char *box)
+{
+    QWidget *w = Windows::Find(window);
+    if (!w)
+        return QStringLiteral("<not open>");
+    if (auto *e = w->findChild<QLineEdit *>(QString::fromLatin1(box)))
+        return e->text();
+    if (auto *c = w->findChild<QComboBox *>(QString::fromLatin1(box)))
+        return c->currentText();
+    return QStringLiteral("<no box>");
+}
+
+void focus(QWidget *w, bool in)
+{
+    QFocusEvent e(in ? QEvent::FocusIn : QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+
+void closeWindow(const QString &name)
+{
+    if (QWidget *w = Windows::Find(name))
+        Windows::Close(w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QColor base(const QWidget *w)
+{
+    return w->palette().color(QPalette::Base);
+}
+
+// F1/F3 open the masters with their context words, the party list follows the
+// account table on every focus, F3 in the bill box retypes the voucher
+// number, and the shaded boxes turn white only while focused.
+TEST_F(GstEntryWindowTest, MastersVoucherNumberAndFocusColours)
+{
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    frame.MnuItemEnable();
+    gCompanyDb.exec(QStringLiteral("INSERT INTO PurchaseType (PurchaseTypeID, PurchaseTypeName, TaxationType) VALUES "
+                                   "(911, 'P GST Purchase', 'Taxable')"));
+    auto *w = qobject_cast<frmGSTEntry *>(Windows::Show(QStringLiteral("frmGSTEntry")));
+    ASSERT_NE(w, nullptr);
+
+    // Colours: shaded boxes, white with the focus; the bill box stays shaded;
+    // the charge boxes are not shaded.
+    const QColor shade = VbColor(0xF3F3ED), white = VbColor(0xFFFFFF);
+    for (QWidget *box : std::initializer_list<QWidget *>{w->txtDate, w->cboPartyName, w->txtDescription,
+                                                         w->txtBasicAmt, w->cboTransactionAccountName, w->txtWeight}) {
+        EXPECT_EQ(base(box), shade) << box->objectName().toStdString();
+        focus(box, true);
+        EXPECT_EQ(base(box), white) << box->objectName().toStdString();
+        focus(box, false);
+        EXPECT_EQ(base(box), shade) << box->objectName().toStdString();
+    }
+    focus(w->txtPurchaseBillNo, true);
+    EXPECT_EQ(base(w->txtPurchaseBillNo), shade);
+    EXPECT_NE(base(w->txtAmount), shade);
+
+    // A party added while the window is open is listed at the next focus.
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID) VALUES "
+                                   "(9002, 'Bela Fabrics', 16)"));
+    EXPECT_EQ(w->cboPartyName->findText(QStringLiteral("Bela Fabrics")), -1);
+    focus(w->cboPartyName, true);
+    EXPECT_GE(w->cboPartyName->findText(QStringLiteral("Bela Fabrics")), 0);
+
+    // F1 in an empty party box opens nothing.
+    w->cboPartyName->clear();
+    key(w->cboPartyName, Qt::Key_F1);
+    EXPECT_EQ(Windows::Find(QStringLiteral("frmAccounts")), nullptr);
+
+    // F3: new party and new on-account head, both under CUSTOMERS.
+    const struct {
+        QComboBox *box;
+        const char *word;
+    } newAccounts[] = {{w->cboPartyName, "GST VOUCHER PARTY"}, {w->cboTransactionAccountName, "GST VOUCHER ONACCOUNT"}};
+    for (const auto &c : newAccounts) {
+        key(c.box, Qt::Key_F3);
+        EXPECT_EQ(childText(QStringLiteral("frmAccounts"), "txtEntryFocus"), QString::fromLatin1(c.word));
+        EXPECT_EQ(childText(QStringLiteral("frmAccounts"), "cboAccountsGroupName").toUpper(), QStringLiteral("CUSTOMERS"));
+        EXPECT_EQ(childText(QStringLiteral("frmAccounts"), "txtAccountName"), QString());
+        closeWindow(QStringLiteral("frmAccounts"));
+    }
+
+    // F1 opens the party for change.
+    focus(w->cboPartyName, true);
+    w->cboPartyName->setCurrentText(QStringLiteral("Aarav Textiles"));
+    key(w->cboPartyName, Qt::Key_F1);
+    EXPECT_EQ(childText(QStringLiteral("frmAccounts"), "txtAccountName"), QStringLiteral("Aarav Textiles"));
+    SaveWindowPng(Windows::Find(QStringLiteral("frmAccounts")), QStringLiteral("gst_voucher_party_f1"));
+    closeWindow(QStringLiteral("frmAccounts"));
+
+    // F1 in the type box opens the type master of the kind's side.
+    w->cboEntry->setCurrentText(QStringLiteral("Sale"));
+    enter(w->cboEntry);
+    w->cboSaleTypeName->setCurrentText(QStringLiteral("A GST Sale"));
+    key(w->cboSaleTypeName, Qt::Key_F1);
+    EXPECT_EQ(childText(QStringLiteral("frmSaleType"), "txtSaleTypeName"), QStringLiteral("A GST Sale"));
+    closeWindow(QStringLiteral("frmSaleType"));
+    w->cboEntry->setCurrentText(QStringLiteral("Debit Note"));
+    enter(w->cboEntry);
+    ASSERT_GE(w->cboSaleTypeName->findText(QStringLiteral("P GST Purchase")), 0);
+    w->cboSaleTypeName->setCurrentText(QStringLiteral("P GST Purchase"));
+    key(w->cboSaleTypeName, Qt::Key_F1);
+    EXPECT_EQ(childText(QStringLiteral("frmPurchaseType"), "txtPurchaseTypeName"), QStringLiteral("P GST Purchase"));
+    EXPECT_EQ(Windows::Find(QStringLiteral("frmSaleType")), nullptr);
+    closeWindow(QStringLiteral("frmPurchaseType"));
+
+    // F3 in the slab box: the slab master's entry face, empty; F1: the slab.
+    key(w->cboVatSlabName, Qt::Key_F3);
+    QWidget *slab = Windows::Find(QStringLiteral("frmGSTSlab"));
+    ASSERT_NE(slab, nullptr);
+    EXPECT_EQ(childText(QStringLiteral("frmGSTSlab"), "txtEntryFocus"), QStringLiteral("GST ENTRY"));
+    EXPECT_TRUE(slab->findChild<QWidget *>(QStringLiteral("fraInformation"))->isVisibleTo(slab));
+    EXPECT_FALSE(slab->findChild<QWidget *>(QStringLiteral("fraList"))->isVisibleTo(slab));
+    EXPECT_EQ(slab->findChild<QPushButton *>(QStringLiteral("cmdNew"))->text(), QStringLiteral("&Save"));
+    SaveWindowPng(slab, QStringLiteral("gst_voucher_slab_f3"));
+    closeWindow(QStringLiteral("frmGSTSlab"));
+    w->cboVatSlabName->setCurrentText(QStringLiteral("GST 18%"));
+    key(w->cboVatSlabName, Qt::Key_F1);
+    EXPECT_EQ(childText(QStringLiteral("frmGSTSlab"), "txtVatSlabName"), QStringLiteral("GST 18%"));
+    EXPECT_EQ(childText(QStringLiteral("frmGSTSlab"), "txtEntryFocus"), QStringLiteral("GSTENTRY"));
+    closeWindow(QStringLiteral("frmGSTSlab"));
+
+    // F3 in the bill box: a typed number replaces the voucher number, an
+    // empty answer keeps it.
+    ::InputBox::ScriptAnswer(QStringLiteral("77"));
+    key(w->txtPurchaseBillNo, Qt::Key_F3);
+    ASSERT_FALSE(::InputBox::Prompts().empty());
+    EXPECT_EQ(::InputBox::Prompts().back(), QStringLiteral("Enter Voucher No."));
+    EXPECT_EQ(w->draft().vchNo, QStringLiteral("77"));
+    ::InputBox::ScriptAnswer(QString());
+    key(w->txtPurchaseBillNo, Qt::Key_F3);
+    EXPECT_EQ(w->draft().vchNo, QStringLiteral("77"));
 }
 
 }  // namespace gst_entry_window_test
