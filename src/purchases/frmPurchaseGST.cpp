@@ -1473,7 +1473,7 @@ bool frmPurchaseGST::eventFilter(QObject *watched, QEvent *event)
                 }
                 gOpenContext = QStringLiteral("ITEM ENTRY");
                 gOpenRecordName = txtItemName->text();
-                MasterReopen::Run(QStringLiteral("LoadItemForEdit"));
+                ModVoucherUpdate::LoadItemForEdit();
                 return true;
             }
             if (w == cboBillSundryName) {

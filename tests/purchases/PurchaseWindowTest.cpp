@@ -288,6 +288,19 @@ TEST_F(PurchaseWindowTest, AnEmptyWindowClosesOnEscWithoutAQuestion)
     EXPECT_EQ(Windows::Find(QStringLiteral("frmPurchaseGST")), nullptr);
 }
 
+TEST_F(PurchaseWindowTest, F1InTheItemBoxOpensThatItemForChange)
+{
+    frmPurchaseGST *w = open(Purchases::kPurchase);
+    ASSERT_NE(w, nullptr);
+    w->txtItemName->setText(QStringLiteral("shirting"));
+    key(w->txtItemName, Qt::Key_F1);
+    QWidget *items = Windows::Find(QStringLiteral("frmItems"));
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(Windows::ControlText(items, QStringLiteral("txtItemName")), QStringLiteral("Shirting"));
+    EXPECT_EQ(Windows::ControlText(items, QStringLiteral("txtItemID")), QStringLiteral("71"));
+    Windows::Close(items);
+}
+
 TEST_F(PurchaseWindowTest, DeleteOfAReopenedBillAndAFailedDelete)
 {
     // A stored bill across the six tables.
