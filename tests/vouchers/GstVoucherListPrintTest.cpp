@@ -146,6 +146,21 @@ TEST_F(GstVoucherPrintTest, ThreeLinesWithChargesAndRoundOff)
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("\r50.00\r10.00\r0.40"));
     EXPECT_EQ(q.value(2).toString(), QStringLiteral("Retail"));
     EXPECT_EQ(q.value(3).toString(), QStringLiteral("03-Jun-25"));
+    {
+        // The shipped "GST Voucher A4" format prints the staged bill on one page.
+        const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QStringLiteral("Reports/GST Voucher A4.rpt")));
+        const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
+        ASSERT_EQ(doc.pages.size(), 1u);
+        Report::PaintLog log;
+        Report::RenderPage(doc, 0, 1.0, &log);
+        QStringList texts;
+        for (const auto &e : log)
+            texts << e.text;
+        for (const char *t : {"aarav textiles", "INV/7", "Retail", "300.00", "(+) Round Off", "640"})
+            EXPECT_TRUE(texts.contains(QString::fromLatin1(t))) << t << " in " << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT path FROM Design WHERE TransactionType = 'GST Voucher'")).toString(),
+                  QStringLiteral("GST Voucher A4.rpt"));
+    }
 
     d.totals.roundOff = QStringLiteral("-0.40");
     d.charges.clear();

@@ -720,4 +720,8 @@ INSERT INTO Design (DesignID, TransactionType, DesignName, path, SetDefault)
 SELECT (SELECT coalesce(max(DesignID), 0) + 1 FROM Design), 'Stock Receive', 'Stock Receive A4', 'Stock Receive A4.rpt', 'Y'
 WHERE NOT EXISTS (SELECT 1 FROM Design WHERE TransactionType = 'Stock Receive' AND DesignName = 'Stock Receive A4');
 
+INSERT INTO Design (DesignID, TransactionType, DesignName, path, SetDefault)
+SELECT (SELECT coalesce(max(DesignID), 0) + 1 FROM Design), 'GST Voucher', 'GST Voucher A4', 'GST Voucher A4.rpt', 'Y'
+WHERE NOT EXISTS (SELECT 1 FROM Design WHERE TransactionType = 'GST Voucher' AND DesignName = 'GST Voucher A4');
+
 PRAGMA user_version = 1;
