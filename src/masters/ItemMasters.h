@@ -80,7 +80,7 @@ QString HalfRate(const QString &igstText);
 const QStringList &SlabSystems();         // "GST", "VAT"
 const QStringList &SlabTaxCategories();   // "Goods", "Services"
 const QStringList &SlabTaxOn();           // "Tax Amt", "Taxable Amt"
-const QStringList &SlabAsPer();           // nine bases of the special cess
+const QStringList &SlabAsPer();           // nine bases of a slab's special cess
 const QStringList &SlabZeroTaxTypes();    // "Exempt", "Zero Rated", "Nil Rated", "Non GST"
 const QStringList &SlabTaxationTypes();   // "Taxable", "Tax Free"
 

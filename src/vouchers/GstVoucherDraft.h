@@ -160,7 +160,7 @@ void CalculateTax(GstVoucherDraft &d);
 // then the tax on it.
 void NetRateEntered(GstVoucherDraft &d);
 // The manual-tax boxes: a change of a component rewrites the tax amount; a
-// change of the special cess also the net value; Enter in the SGST box copies
+// change of its special cess also the net value; Enter in the SGST box copies
 // it into the CGST box.
 void ManualTaxChanged(GstVoucherDraft &d);
 void SpecialCessChanged(GstVoucherDraft &d);

@@ -129,7 +129,7 @@ TEST(GstVoucherTax, ManualTax)
     EXPECT_EQ(d.entry.cgstAmt, QStringLiteral("12.5"));
     EXPECT_EQ(d.entry.taxAmt, QStringLiteral("25.00"));
 
-    // The special cess enters the tax and the unrounded net value, and the
+    // A special cess enters the tax and the unrounded net value, and the
     // stale round off goes to 0 so the value holds what is posted.
     d.entry.specialCessAmt = QStringLiteral("5");
     SpecialCessChanged(d);
