@@ -45,6 +45,21 @@ bool HasLoader(const QString &key)
     return voucher_openers::registry().contains(key);
 }
 
+bool OpenWithLoader(const QString &key, qint64 voucherId)
+{
+    const auto it = voucher_openers::registry().constFind(key);
+    if (key.isEmpty() || it == voucher_openers::registry().constEnd())
+        return false;
+    const Loader loader = it.value();  // a loader may re-register itself
+    try {
+        loader(voucherId);
+    } catch (const std::exception &e) {
+        ShowError(e);
+        return false;
+    }
+    return true;
+}
+
 bool OpenVoucherForEdit(const Db &db, qint64 voucherId)
 {
     if (voucherId == 0)

@@ -23,6 +23,11 @@ QString OpenerKey(const QString &transactionType, const QString &subType);
 void RegisterLoader(const QString &key, Loader loader);
 bool HasLoader(const QString &key);
 
+// Calls the loader registered under a key directly (a list that knows the
+// kind, or a command such as copying a journal as a new voucher); false when
+// no loader has that key. Database failures show the usual error box.
+bool OpenWithLoader(const QString &key, qint64 voucherId);
+
 // Opens the voucher through its kind's loader; false when nothing opened.
 // Database failures show the usual error box.
 bool OpenVoucherForEdit(const Db &db, qint64 voucherId);
