@@ -71,6 +71,7 @@ frmOrderSummary::frmOrderSummary(QWidget *parent) : QWidget(parent)
     Lv2 = new QTreeWidget(this);
     Lv2->setObjectName(QStringLiteral("Lv2"));
     ItemsUi::SetUpList(Lv2, summaryColumns());
+    Lv2->setMinimumWidth((2800 + 1500) / 15 + 24);  // both columns in full
     body->addWidget(lv1, 0, 0);
     body->addWidget(Lv2, 0, 1, 2, 1);
     // Each total stands under its number column of the item list.
@@ -88,7 +89,7 @@ frmOrderSummary::frmOrderSummary(QWidget *parent) : QWidget(parent)
     }
     body->addLayout(totals, 1, 0);
     body->setColumnStretch(0, 3);
-    body->setColumnStretch(1, 1);
+    body->setColumnStretch(1, 0);
     main->addLayout(body, 1);
 
     connect(cmdOK, &QPushButton::clicked, this, [this] {
