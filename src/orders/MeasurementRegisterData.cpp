@@ -2,6 +2,8 @@
 
 #include <QtCore/QHash>
 #include <QtSql/QSqlQuery>
+#include <memory>
+#include <sqlite3.h>
 
 #include "common/Db.h"
 #include "common/modDates.h"
@@ -49,38 +51,53 @@ QList<Line> Load(const Db &db, const QDate &from, const QDate &to, const std::ar
         params << s.text + QLatin1Char('*');
     }
     // The order's number and the customer's mobile come with every row, so a
-    // year of orders is read in one pass without a look-up per group.
-    QSqlQuery q = db.query(
-        QStringLiteral("SELECT t.VoucherID, t.EntryDate, coalesce(v.PurchaseBillNo, ''), coalesce(t.AccountName, ''), "
-                       "coalesce(a.mobile, ''), coalesce(t.ItemName, ''), coalesce(t.OT1, ''), coalesce(t.OT2, ''), "
-                       "coalesce(t.OT3, '') FROM Transaction1 t "
+    // year of orders is read in one pass without a look-up per group. The
+    // rows are read straight from the engine: a year holds some 200,000.
+    const QByteArray sql =
+        QStringLiteral("SELECT t.VoucherID, t.EntryDate, v.PurchaseBillNo, t.AccountName, a.mobile, t.ItemName, t.OT1, "
+                       "t.OT2, t.OT3 FROM Transaction1 t "
                        "LEFT JOIN Voucher v ON v.VoucherID = t.VoucherID "
                        "LEFT JOIN Account a ON a.AccountID = t.AccountID "
                        "WHERE %1 ORDER BY t.EntryDate, t.VchNo, t.ON2")
-            .arg(where),
-        params);
+            .arg(where)
+            .toUtf8();
+    sqlite3 *h = db.handle();
+    sqlite3_stmt *st = nullptr;
+    if (!h || sqlite3_prepare_v2(h, sql.constData(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK)
+        throw DbError(h ? sqlite3_errcode(h) : 0, h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("No database"));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> finalize(st, sqlite3_finalize);
+    for (int i = 0; i < params.size(); ++i) {
+        const QByteArray p = params.at(i).toString().toUtf8();
+        sqlite3_bind_text(st, i + 1, p.constData(), static_cast<int>(p.size()), SQLITE_TRANSIENT);
+    }
+    auto text = [st](int c) {
+        const auto *u = static_cast<const char16_t *>(sqlite3_column_text16(st, c));
+        return u ? QString::fromUtf16(u, sqlite3_column_bytes16(st, c) / 2) : QString();
+    };
     QList<Line> out;
     qint64 previous = 0;
     bool first = true;
-    while (q.next()) {
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         Line l;
-        l.voucherId = q.value(0).toLongLong();
+        l.voucherId = sqlite3_column_int64(st, 0);
         l.columns.reserve(9);
         l.columns << QString::number(l.voucherId);
         // Every change of order between neighbouring rows starts a group.
         if (first || l.voucherId != previous) {
-            const QDate d = DbValue::fromStoredDate(q.value(1));
-            l.columns << (d.isValid() ? FormatDMY(d) : QString()) << q.value(2).toString() << q.value(3).toString()
-                      << q.value(4).toString();
+            const QDate d = DbValue::fromStoredDate(text(1));
+            l.columns << (d.isValid() ? FormatDMY(d) : QString()) << text(2) << text(3) << text(4);
             previous = l.voucherId;
             first = false;
         } else {
             l.columns << QString() << QString() << QString() << QString();
         }
         for (int c = 5; c <= 8; ++c)
-            l.columns << q.value(c).toString();
+            l.columns << text(c);
         out << l;
     }
+    if (rc != SQLITE_DONE)
+        throw DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
     return out;
 }
 

@@ -41,19 +41,47 @@ QString ModeCaption(Mode mode)
     return mode == Mode::TryDate ? QStringLiteral("TRY DATE REGISTER") : QStringLiteral("DELIVERY DATE REG.");
 }
 
-QList<OrderRow> LoadOrders(const Db &db, Mode mode, const QDate &day)
+const QStringList &SearchChoices()
+{
+    static const QStringList choices{"OrderNo", "AccountName", "Mobile", "ItemName", "DeliveryMode"};
+    return choices;
+}
+
+QList<OrderRow> LoadOrders(const Db &db, Mode mode, const QDate &day, const QList<Search> &searches)
 {
     using namespace try_register_data;
     const QString dateColumn = mode == Mode::TryDate ? QStringLiteral("v.OD1") : QStringLiteral("v.DueDate");
+    QVariantList params{DbValue::isoDate(day)};
+    QString narrowed;
+    for (const Search &s : searches) {
+        if (s.text.isEmpty())
+            continue;
+        const QString like = QStringLiteral(" LIKE ? ESCAPE '\\'");
+        QString c;
+        if (s.choice == QLatin1String("OrderNo"))
+            c = QStringLiteral("coalesce(v.PurchaseBillNo, '')") + like;
+        else if (s.choice == QLatin1String("AccountName"))
+            c = QStringLiteral("coalesce(v.AccountName, '')") + like;
+        else if (s.choice == QLatin1String("Mobile"))
+            c = QStringLiteral("v.AccountID IN (SELECT AccountID FROM Account WHERE mobile") + like + QLatin1Char(')');
+        else if (s.choice == QLatin1String("ItemName"))
+            c = QStringLiteral("v.VoucherID IN (SELECT VoucherID FROM Inventory WHERE ItemName") + like + QLatin1Char(')');
+        else if (s.choice == QLatin1String("DeliveryMode"))
+            c = QStringLiteral("coalesce(v.SupplierName, '')") + like;
+        else
+            continue;
+        narrowed += QStringLiteral(" AND ") + c;
+        params << DbPattern::likeLiteral(s.text) + QLatin1Char('%');
+    }
     QSqlQuery q = db.query(
         QStringLiteral("SELECT v.VoucherID, v.EntryDate, coalesce(v.PurchaseBillNo, ''), coalesce(v.AccountName, ''), "
                        "coalesce(v.SupplierName, ''), v.OD1, v.DueDate, v.TotalAmount, v.CommittedAmt, v.ON12, "
                        "coalesce((SELECT a.mobile FROM Account a WHERE a.AccountID = v.AccountID LIMIT 1), '') "
                        "FROM Voucher v WHERE v.TransactionType = 'Order' AND %1 = ? "
-                       "AND EXISTS (SELECT 1 FROM Inventory i WHERE i.OT39 = 'Due' AND i.VoucherID = v.VoucherID) "
+                       "AND EXISTS (SELECT 1 FROM Inventory i WHERE i.OT39 = 'Due' AND i.VoucherID = v.VoucherID)%2 "
                        "ORDER BY v.EntryDate, v.VchNo, v.VoucherID")
-            .arg(dateColumn),
-        {DbValue::isoDate(day)});
+            .arg(dateColumn, narrowed),
+        params);
     QList<OrderRow> out;
     while (q.next()) {
         OrderRow r;

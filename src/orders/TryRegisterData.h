@@ -25,9 +25,17 @@ struct OrderRow {
     // Rect Amt, Bal Amt, Mobile (hidden).
     QStringList columns;
 };
+// The choices of the two search fields under the lists.
+const QStringList &SearchChoices();
+struct Search {
+    QString choice;  // one of SearchChoices()
+    QString text;    // the start of the value, taken literally; empty: no condition
+};
+
 // The orders whose try date (or delivery date) is the day and that still
-// have a line "Due", by order date and number. Throws DbError.
-QList<OrderRow> LoadOrders(const Db &db, Mode mode, const QDate &day);
+// have a line "Due", narrowed by the searches, by order date and number.
+// Throws DbError.
+QList<OrderRow> LoadOrders(const Db &db, Mode mode, const QDate &day, const QList<Search> &searches = {});
 
 struct LineRow {
     qint64 voucherId = 0, itemId = 0, transactionId = 0;

@@ -154,10 +154,10 @@ frmTryDateRegister::frmTryDateRegister(QWidget *parent) : QWidget(parent)
     lower->addWidget(Lv3, 2);
     main->addLayout(lower, 2);
 
-    // The search row under the lists: its choices are kept for the user's
-    // habit; the list is narrowed by the day and the mode.
+    // The search row under the lists narrows the day's orders; each change
+    // of a search text reloads the list.
     auto *search = new QHBoxLayout;
-    const QStringList choices{"OrderNo", "AccountName", "Mobile", "ItemName", "DeliveryMode"};
+    const QStringList &choices = TryRegister::SearchChoices();
     cboSearch = new QComboBox(this);
     cboSearch->setObjectName(QStringLiteral("cboSearch"));
     cboSearch->addItems(choices);
@@ -251,6 +251,8 @@ frmTryDateRegister::frmTryDateRegister(QWidget *parent) : QWidget(parent)
             Lv3Load(it->text(0).toLongLong(), it->text(10).toLongLong());
     });
     RegisterWindowParts::OpenVouchersFrom(Lv1);
+    for (QLineEdit *box : {txtSearch, txtSearch1})
+        connect(box, &QLineEdit::textChanged, this, &frmTryDateRegister::Lv1Load);
 
     resize(1180, 640);
     for (QTreeWidget *l : {Lv1, Lv2, Lv3})
@@ -295,7 +297,9 @@ void frmTryDateRegister::Lv1Load()
     using namespace frm_try_date_register;
     const TryRegister::Mode mode = optDeliveryDate->isChecked() ? TryRegister::Mode::DeliveryDate : TryRegister::Mode::TryDate;
     try {
-        const QList<TryRegister::OrderRow> rows = TryRegister::LoadOrders(gCompanyDb, mode, dtpDate->date());
+        const QList<TryRegister::Search> searches{{cboSearch->currentText(), txtSearch->text()},
+                                                  {cboSearch1->currentText(), txtSearch1->text()}};
+        const QList<TryRegister::OrderRow> rows = TryRegister::LoadOrders(gCompanyDb, mode, dtpDate->date(), searches);
         Lv1->clear();
         for (const TryRegister::OrderRow &r : rows) {
             ItemsUi::AddListRow(Lv1, orderColumns(), r.columns);

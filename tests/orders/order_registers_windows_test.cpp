@@ -296,6 +296,13 @@ TEST_F(OrderRegisterWindows, OrderSummaryAndMeasurementRegister)
     settle();
     EXPECT_EQ(gCatalogDb.scalar("SELECT count(*) FROM Printing").toInt(), 3);
     SaveWindowPng(m, "frmMeasurementRegister");
+    // Design opens the register designer with its columns and register kinds.
+    ASSERT_TRUE(m->cmdDesign->isEnabled());
+    m->cmdDesign->click();
+    settle();
+    QWidget *designer = Windows::Find("frmDesignMyReport");
+    ASSERT_NE(designer, nullptr);
+    EXPECT_EQ(Windows::ControlText(designer, "cboTransactionType"), "Sale Register");
     m->cmdSearch->click();
     key(m, Qt::Key_Escape);  // the panel first
     EXPECT_FALSE(m->fraSearch->isVisible());

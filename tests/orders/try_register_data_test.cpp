@@ -57,6 +57,29 @@ TEST_F(TryRegisterData, OrdersOfTheDayWithALineStillDueInEitherMode)
     EXPECT_EQ(rows[0].columns.mid(7), (QStringList{"500.50", "0.00", "500.50", ""}));
 }
 
+TEST_F(TryRegisterData, SearchFieldsNarrowTheDaysOrdersTakingTextLiterally)
+{
+    gCompanyDb.exec("UPDATE Voucher SET SupplierName = 'Cour_ier' WHERE VoucherID = 102");
+    using L = QList<qint64>;
+    const struct {
+        const char *choice, *text;
+        L expected;
+    } cases[] = {
+        {"OrderNo", "", {101, 102}},     {"OrderNo", "s2", {102}},         {"AccountName", "sha", {102}},
+        {"Mobile", "98765", {102}},      {"ItemName", "item 12", {101}},   {"DeliveryMode", "cour_", {102}},
+        {"DeliveryMode", "cour%", {}},   {"AccountName", "%", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ids(TryRegister::LoadOrders(gCompanyDb, Mode::DeliveryDate, QDate(2025, 6, 10),
+                                              {{QString::fromLatin1(c.choice), QString::fromLatin1(c.text)}})),
+                  c.expected)
+            << c.choice << "=" << c.text;
+    // Two fields together.
+    EXPECT_EQ(ids(TryRegister::LoadOrders(gCompanyDb, Mode::DeliveryDate, QDate(2025, 6, 10),
+                                          {{"OrderNo", "S"}, {"AccountName", "No"}})),
+              L{101});
+}
+
 TEST_F(TryRegisterData, StitchLinesDeliveredOrNotAndEachLinesOwnMeasurements)
 {
     const Db &db = gCompanyDb;
