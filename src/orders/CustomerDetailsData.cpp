@@ -6,6 +6,7 @@
 #include "common/ProgramFolder.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "orders/TryRegisterData.h"
 
 namespace CustomerDetails {
 
@@ -94,20 +95,12 @@ QStringList Profile(const Db &db, qint64 accountId)
 
 QList<LineRow> StitchLines(const Db &db, qint64 voucherId)
 {
-    QSqlQuery q = db.query(QStringLiteral("SELECT VoucherID, ItemID, coalesce(ItemName, ''), coalesce(SaltName, ''), "
-                                          "coalesce(Specification, ''), Qty, SelectedPrice, TransactionID FROM Inventory "
-                                          "WHERE VoucherID = ? AND SaltName = 'O' ORDER BY rowid"),
-                           {voucherId});
+    // The register's stitching lines, shown here with their kind after the name.
     QList<LineRow> out;
-    while (q.next()) {
-        LineRow r;
-        r.voucherId = q.value(0).toLongLong();
-        r.itemId = q.value(1).toLongLong();
-        r.transactionId = q.value(7).toLongLong();
-        r.columns << QString::number(r.voucherId) << QString::number(r.itemId)
-                  << q.value(2).toString() + QStringLiteral(" (") + q.value(3).toString() + QLatin1Char(')')
-                  << q.value(4).toString() << PlainNumber(q.value(5).isNull() ? 0.0 : q.value(5).toDouble())
-                  << Format2(q.value(6).isNull() ? 0.0 : q.value(6).toDouble()) << QString::number(r.transactionId);
+    for (const TryRegister::LineRow &l : TryRegister::LoadStitchLines(db, voucherId)) {
+        LineRow r{l.voucherId, l.itemId, l.transactionId, {}};
+        r.columns << l.columns[0] << l.columns[1] << l.columns[2] + QStringLiteral(" (O)") << l.columns[3] << l.columns[4]
+                  << l.columns[5] << l.columns[10];
         out << r;
     }
     return out;
