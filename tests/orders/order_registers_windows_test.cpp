@@ -162,6 +162,10 @@ TEST_F(OrderRegisterWindows, StatementLoadsPrintsWhatWasLoadedAndReopensOnEnter)
     w->cmdPrint->click();
     settle();
     EXPECT_EQ(gCatalogDb.scalar("SELECT T16 FROM Printing").toString(), "Account Statement D'Souza");
+    // The layout renders on the staged rows without a message.
+    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    ASSERT_NE(Windows::Find("frmPrint1"), nullptr);
+    SaveWindowPng(Windows::Find("frmPrint1"), "CustomerStatement_preview");
 
     w->Lv1->setCurrentItem(w->Lv1->topLevelItem(0));
     key(w->Lv1, Qt::Key_Return);
@@ -226,6 +230,8 @@ TEST_F(OrderRegisterWindows, RemindersForTickedRowsWithAMobileThenTheSenderASeco
     settle();
     EXPECT_EQ(gCatalogDb.scalar("SELECT T16 FROM Printing WHERE N1 = 1").toString(), "DELIVERY DATE REG. Date : 10-06-2025");
     EXPECT_EQ(gCatalogDb.scalar("SELECT M2 FROM Printing WHERE N1 = 2").toString(), ",Item 12");
+    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    SaveWindowPng(Windows::Find("frmPrint1"), "TryRegister_preview");
 
     w->cmdSMS->click();
     settle();
@@ -295,6 +301,8 @@ TEST_F(OrderRegisterWindows, OrderSummaryAndMeasurementRegister)
     m->cmdPrint->click();
     settle();
     EXPECT_EQ(gCatalogDb.scalar("SELECT count(*) FROM Printing").toInt(), 3);
+    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    SaveWindowPng(Windows::Find("frmPrint1"), "SaleRegister_measurements_preview");
     SaveWindowPng(m, "frmMeasurementRegister");
     // Design opens the register designer with its columns and register kinds.
     ASSERT_TRUE(m->cmdDesign->isEnabled());
