@@ -997,6 +997,10 @@ void frmPurchaseGST::CleanBox()
 void frmPurchaseGST::LoadDraft(const Purchases::PurchaseDraft &bill)
 {
     m_draft = bill;
+    // The terms decide the supplier list the party box offers.
+    if (cboTerms->findText(bill.terms) >= 0)
+        cboTerms->setCurrentText(bill.terms);
+    m_draft.terms = cboTerms->currentText();
     {
         const QSignalBlocker a(txtAccount), k(txtTranType);
         txtAccount->setText(bill.accountName);
