@@ -14,6 +14,7 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "common/modDates.h"
 #include "common/modFormat.h"
 #include "orders/OrderDraft.h"
 #include "orders/OrderPosting.h"

@@ -17,16 +17,20 @@
 #include "orders/OrderPosting.h"
 #include "orders/OrderReopen.h"
 #include "orders/frmSale.h"
+#include "orders/frmSaleBills.h"
 #include "orders/frmSaleSaving.h"
 #include "support/TestEnv.h"
 #include "vouchers/ModVoucherUpdate.h"
 #include "FakePrintBill.h"
+#include "ui/controls/period/PeriodPanel.h"
 
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QTableWidget>
 #include <stdexcept>
 
@@ -398,6 +402,35 @@ TEST_F(OrderReopen, AFailureAtAnyStepOrAMissingOrderLeavesTheScreenAsItWas)
         EXPECT_TRUE(MsgBox::History().empty());
         unchanged("no voucher");
     }
+}
+
+TEST_F(OrderReopen, ADoubleClickOrEnterInTheOrderBookOpensTheOrderOnTheScreen)
+{
+    const qint64 full = saveFullOrder();
+    savePlainOrder();
+    auto *book = Windows::Show<frmSaleBills>();
+    ASSERT_NE(book, nullptr);
+    book->period->dtpFromDate->setDate(QDate(2025, 6, 1));
+    book->period->dtpToDate->setDate(QDate(2025, 6, 30));
+    book->period->cmdOK->click();
+    int row = -1;
+    for (int r = 0; r < book->Lv1->rowCount(); ++r)
+        if (book->Lv1->item(r, 0)->text() == QString::number(full))
+            row = r;
+    ASSERT_GE(row, 0);
+    book->Lv1->setCurrentCell(row, 1);
+    emit book->Lv1->itemDoubleClicked(book->Lv1->item(row, 1));
+    frmSale *w = Windows::Find<frmSale>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtVoucherID->text(), QString::number(full));
+    EXPECT_EQ(w->cmdSave->text(), "&Update");
+    Windows::Close(w);
+
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(book->Lv1, &enter);
+    w = Windows::Find<frmSale>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtBillNo->text(), "S17");
 }
 
 }  // namespace order_reopen_test
