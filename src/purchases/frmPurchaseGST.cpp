@@ -1026,6 +1026,9 @@ void frmPurchaseGST::LoadDraft(const Purchases::PurchaseDraft &bill)
     cmdSave->setText(QStringLiteral("&Update"));
     cmdDelete->setEnabled(true);
     cmdPrint->setEnabled(true);
+    // The supplier's GST number and balance, not those of the bill shown before.
+    GETAccountID();
+    GetBalance();
     GetPurchaseTypeID();
     Purchases::TotQtyAmt(m_draft);
     Purchases::Totalcharges(m_draft);
