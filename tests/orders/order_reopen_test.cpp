@@ -404,6 +404,40 @@ TEST_F(OrderReopen, AFailureAtAnyStepOrAMissingOrderLeavesTheScreenAsItWas)
     }
 }
 
+TEST_F(OrderReopen, TheRightsOfTheOrderEntryDecideTheScreenAndItsButtons)
+{
+    const qint64 full = saveFullOrder();
+    const struct {
+        const char *name, *view, *modify, *remove, *print;
+        bool opens, save, del, prints;
+    } cases[] = {
+        {"all rights", "Y", "Y", "Y", "Y", true, true, true, true},
+        {"no modify, no delete", "Y", "N", "N", "Y", true, false, false, true},
+        {"no print", "Y", "Y", "Y", "N", true, true, true, false},
+        {"no view", "N", "Y", "Y", "Y", false, false, false, false},
+    };
+    gUserPosition = "Clerk";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Windows::CloseAll();
+        db().exec("DELETE FROM UserProfile");
+        db().exec("INSERT INTO UserProfile (Position1, Entry, Add1, View1, Modify1, Delete1, Print1) "
+                  "VALUES ('Clerk', 'Order', 'Y', ?, ?, ?, ?)",
+                  {c.view, c.modify, c.remove, c.print});
+        EXPECT_EQ(OpenOrderForEdit(db(), full), c.opens);
+        frmSale *w = Windows::Find<frmSale>();
+        if (!c.opens) {
+            EXPECT_EQ(w, nullptr);
+            continue;
+        }
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->cmdSave->isVisibleTo(w), c.save);
+        EXPECT_EQ(w->cmdDelete->isVisibleTo(w), c.del);
+        EXPECT_EQ(w->cmdPrint->isVisibleTo(w), c.prints);
+        EXPECT_EQ(w->cmdSave->text(), "&Update");
+    }
+}
+
 TEST_F(OrderReopen, ADoubleClickOrEnterInTheOrderBookOpensTheOrderOnTheScreen)
 {
     const qint64 full = saveFullOrder();
