@@ -3,6 +3,7 @@
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/globals.h"
+#include "common/modFormat.h"
 
 #include <QtCore/QHash>
 #include <QtSql/QSqlQuery>
@@ -124,6 +125,10 @@ std::optional<qint64> WholeNumberId(const QString &text)
         return std::nullopt;
     return static_cast<qint64>(std::trunc(d));
 }
+
+QString StoredText(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
+QString StoredNumber(const QVariant &v) { return PlainNumber(v.isNull() ? 0.0 : Val(v.toString())); }
+QString StoredId(const QVariant &v) { return QString::number(v.isNull() ? 0 : v.toLongLong()); }
 
 }  // namespace VoucherOpeners
 

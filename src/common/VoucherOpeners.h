@@ -20,6 +20,7 @@
 #include <optional>
 
 class Db;
+class QVariant;
 
 namespace VoucherOpeners {
 
@@ -58,6 +59,12 @@ bool OpenVoucherForEdit(const Db &db, qint64 voucherId);
 // number the text holds ("15.7" gives 15, "0057" gives 57, "" gives 0).
 // No value for text that is not a number.
 std::optional<qint64> WholeNumberId(const QString &text);
+
+// The forms in which a loader shows a stored value; a missing value is
+// empty text or 0, never an error ending a load midway.
+QString StoredText(const QVariant &v);    // the text, empty for none
+QString StoredNumber(const QVariant &v);  // the number in its plain form ("1500", "12.5"), 0 for none
+QString StoredId(const QVariant &v);      // the whole number, 0 for none
 
 }  // namespace VoucherOpeners
 

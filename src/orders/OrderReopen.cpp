@@ -2,6 +2,7 @@
 
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
@@ -15,10 +16,9 @@ namespace Orders {
 
 namespace order_reopen {
 
-// Null and empty read alike: a missing value is empty text or 0.
-QString textOf(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
-QString numberOf(const QVariant &v) { return PlainNumber(v.isNull() ? 0.0 : Val(v.toString())); }
-QString idOf(const QVariant &v) { return QString::number(v.isNull() ? 0 : v.toLongLong()); }
+using VoucherOpeners::StoredId;
+using VoucherOpeners::StoredNumber;
+using VoucherOpeners::StoredText;
 
 // A stored date into a date box: the text shown and the picker's date. An
 // order without the date shows an empty box, so that a save writes none.
@@ -59,40 +59,40 @@ StoredHeader readHeader(const Db &db, qint64 id, OrderDraft &d, bool &found)
     found = q.next();
     if (!found)
         return h;
-    d.voucherId = idOf(q.value(0));
-    d.vchNo = numberOf(q.value(1));
-    d.tranType = textOf(q.value(2));
+    d.voucherId = StoredId(q.value(0));
+    d.vchNo = StoredNumber(q.value(1));
+    d.tranType = StoredText(q.value(2));
     d.date.value = DbValue::fromStoredDate(q.value(3));
     d.date.text = FormatDMY(d.date.value);
-    d.saleTypeId = numberOf(q.value(4));
-    d.billNo = textOf(q.value(5));
-    d.accountId = numberOf(q.value(6));
-    d.account = textOf(q.value(7));
+    d.saleTypeId = StoredNumber(q.value(4));
+    d.billNo = StoredText(q.value(5));
+    d.accountId = StoredNumber(q.value(6));
+    d.account = StoredText(q.value(7));
     for (int i = 0; i < 7; ++i)
-        d.customer[i] = textOf(q.value(8 + i));
+        d.customer[i] = StoredText(q.value(8 + i));
     for (int i = 0; i < 10; ++i)
-        d.additional[i] = textOf(q.value(15 + i));
-    d.deliveryMode = textOf(q.value(25));
-    d.narration = textOf(q.value(26));
+        d.additional[i] = StoredText(q.value(15 + i));
+    d.deliveryMode = StoredText(q.value(25));
+    d.narration = StoredText(q.value(26));
     readDate(d.deliveryDate, q.value(27), d.date.value);
     readDate(d.tryDate, q.value(28), d.date.value);
     Payment &p = d.payment;
-    p.cash = numberOf(q.value(29));
-    p.card = numberOf(q.value(30));
-    p.cheque = numberOf(q.value(31));
-    p.ewallet = numberOf(q.value(32));
-    d.totals.balance = numberOf(q.value(33));
-    d.totals.receipt = numberOf(q.value(34));
-    p.chequeNo = textOf(q.value(35));
+    p.cash = StoredNumber(q.value(29));
+    p.card = StoredNumber(q.value(30));
+    p.cheque = StoredNumber(q.value(31));
+    p.ewallet = StoredNumber(q.value(32));
+    d.totals.balance = StoredNumber(q.value(33));
+    d.totals.receipt = StoredNumber(q.value(34));
+    p.chequeNo = StoredText(q.value(35));
     p.chequeDate = DbValue::fromStoredDate(q.value(36));
     h.cardAccount = q.value(37).toLongLong();
     h.ewalletAccount = q.value(38).toLongLong();
     h.bankAccount = q.value(39).toLongLong();
-    p.cardAccount = textOf(q.value(40));
-    p.ewalletAccount = textOf(q.value(41));
-    p.bankAccount = textOf(q.value(42));
+    p.cardAccount = StoredText(q.value(40));
+    p.ewalletAccount = StoredText(q.value(41));
+    p.bankAccount = StoredText(q.value(42));
     // The series of an order without lines: the one its header names.
-    d.saleTypeName = textOf(q.value(43));
+    d.saleTypeName = StoredText(q.value(43));
     return h;
 }
 
@@ -110,31 +110,31 @@ void readLines(const Db &db, qint64 id, OrderDraft &d)
         {id});
     while (q.next()) {
         LineRow r;
-        r[kItemID] = idOf(q.value(0));
-        r[kE] = textOf(q.value(1));
-        r[kItemName] = textOf(q.value(2));
-        r[kDescriptions] = textOf(q.value(3));
+        r[kItemID] = StoredId(q.value(0));
+        r[kE] = StoredText(q.value(1));
+        r[kItemName] = StoredText(q.value(2));
+        r[kDescriptions] = StoredText(q.value(3));
         const int numbers[] = {kQty, kPrice, kBasicAmt, kDiscountRate, kDiscountAmt, kTaxPct, kTax, kAmount, kNetPrice};
         for (int i = 0; i < 9; ++i)
-            r[numbers[i]] = numberOf(q.value(4 + i));
+            r[numbers[i]] = StoredNumber(q.value(4 + i));
         for (int i = 0; i < 10; ++i)
-            r[kOT1 + i] = textOf(q.value(13 + i));
-        r[kTransactionID] = numberOf(q.value(23));
+            r[kOT1 + i] = StoredText(q.value(13 + i));
+        r[kTransactionID] = StoredNumber(q.value(23));
         const int taxes[] = {kSGSTPct, kSGSTAmt, kCGSTPct, kCGSTAmt, kIGSTPct, kIGSTAmt, kAddTaxPct1, kAddTaxAmt, kTaxableAmt};
         for (int i = 0; i < 9; ++i)
-            r[taxes[i]] = numberOf(q.value(24 + i));
-        r[kStatus] = textOf(q.value(33));
+            r[taxes[i]] = StoredNumber(q.value(24 + i));
+        r[kStatus] = StoredText(q.value(33));
         // Every line names the series; the last line's stands.
-        d.saleTypeName = textOf(q.value(34));
+        d.saleTypeName = StoredText(q.value(34));
         // The item's prices and group, as picking the item fills them; the
         // bill print takes the basic price.
         if (!q.value(35).isNull()) {
-            r[kBasicPrice] = numberOf(q.value(36));
-            r[kPurchasePrice] = numberOf(q.value(37));
-            r[kSalePrice] = numberOf(q.value(38));
-            r[kMRP] = numberOf(q.value(39));
-            r[kGroupID] = numberOf(q.value(40));
-            r[kGroupName] = textOf(q.value(41));
+            r[kBasicPrice] = StoredNumber(q.value(36));
+            r[kPurchasePrice] = StoredNumber(q.value(37));
+            r[kSalePrice] = StoredNumber(q.value(38));
+            r[kMRP] = StoredNumber(q.value(39));
+            r[kGroupID] = StoredNumber(q.value(40));
+            r[kGroupName] = StoredText(q.value(41));
         }
         d.lines.push_back(r);
     }
@@ -163,7 +163,7 @@ void readReferences(const Db &db, qint64 id, const StoredHeader &h, OrderDraft &
                            {id});
     std::vector<std::pair<qint64, QString>> rows;
     while (q.next())
-        rows.emplace_back(q.value(0).toLongLong(), textOf(q.value(1)));
+        rows.emplace_back(q.value(0).toLongLong(), StoredText(q.value(1)));
     size_t next = 0;
     for (const Expected &e : expected) {
         if (e.amount <= 0)
@@ -186,14 +186,14 @@ void readMeasurements(const Db &db, qint64 id, OrderDraft &d)
                            {id});
     while (q.next()) {
         MeasureRow m;
-        m[kMItemID] = idOf(q.value(0));
-        m[kMItemName] = textOf(q.value(1));
-        m[kMParameter] = textOf(q.value(2));
-        m[kMValue] = textOf(q.value(3));
-        m[kMStyle] = textOf(q.value(4));
-        m[kMQty] = numberOf(q.value(5));
-        m[kMLine] = numberOf(q.value(6));
-        m[kMAutoSrNo] = numberOf(q.value(7));
+        m[kMItemID] = StoredId(q.value(0));
+        m[kMItemName] = StoredText(q.value(1));
+        m[kMParameter] = StoredText(q.value(2));
+        m[kMValue] = StoredText(q.value(3));
+        m[kMStyle] = StoredText(q.value(4));
+        m[kMQty] = StoredNumber(q.value(5));
+        m[kMLine] = StoredNumber(q.value(6));
+        m[kMAutoSrNo] = StoredNumber(q.value(7));
         d.measurements.push_back(m);
     }
 }
@@ -202,7 +202,7 @@ void readPhotos(const Db &db, qint64 id, OrderDraft &d)
 {
     QSqlQuery q = db.query(QStringLiteral("SELECT OT1, OM1 FROM Barcode WHERE ItemID = ? ORDER BY rowid"), {id});
     while (q.next())
-        d.photos.push_back({textOf(q.value(0)), textOf(q.value(1))});
+        d.photos.push_back({StoredText(q.value(0)), StoredText(q.value(1))});
 }
 
 void readCharges(const Db &db, qint64 id, OrderDraft &d)
@@ -214,21 +214,21 @@ void readCharges(const Db &db, qint64 id, OrderDraft &d)
                            {id});
     while (q.next()) {
         ChargeRow c;
-        c[kChargeID] = idOf(q.value(0));
-        c[kParticulars] = textOf(q.value(1));
-        c[kOnValue] = numberOf(q.value(2));
-        c[kRate] = numberOf(q.value(3));
-        c[kSymbol] = textOf(q.value(4));
-        c[kType] = textOf(q.value(5));
+        c[kChargeID] = StoredId(q.value(0));
+        c[kParticulars] = StoredText(q.value(1));
+        c[kOnValue] = StoredNumber(q.value(2));
+        c[kRate] = StoredNumber(q.value(3));
+        c[kSymbol] = StoredText(q.value(4));
+        c[kType] = StoredText(q.value(5));
         c[kChargeAmount] = Format2(q.value(6).isNull() ? 0.0 : Val(q.value(6).toString()));
         if (!q.value(7).isNull()) {
             // The charge posts to its master's current account.
-            c[kChargeAccountID] = numberOf(q.value(8));
-            c[kChargeAccountName] = textOf(q.value(9));
+            c[kChargeAccountID] = StoredNumber(q.value(8));
+            c[kChargeAccountName] = StoredText(q.value(9));
         } else {
             // A master deleted since: the account the charge was posted with.
-            c[kChargeAccountID] = textOf(q.value(10));
-            c[kChargeAccountName] = textOf(q.value(11));
+            c[kChargeAccountID] = StoredText(q.value(10));
+            c[kChargeAccountName] = StoredText(q.value(11));
         }
         d.charges.push_back(c);
     }

@@ -2,6 +2,7 @@
 
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -17,10 +18,9 @@ namespace Purchases {
 
 namespace purchase_reopen {
 
-// Null and empty read alike: a missing value is empty text or 0.
-QString textOf(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
-QString numberOf(const QVariant &v) { return PlainNumber(v.isNull() ? 0.0 : Val(v.toString())); }
-QString idOf(const QVariant &v) { return QString::number(v.isNull() ? 0 : v.toLongLong()); }
+using VoucherOpeners::StoredId;
+using VoucherOpeners::StoredNumber;
+using VoucherOpeners::StoredText;
 
 bool readHeader(const Db &db, qint64 id, PurchaseDraft &d)
 {
@@ -35,37 +35,37 @@ bool readHeader(const Db &db, qint64 id, PurchaseDraft &d)
         {id});
     if (!q.next())
         return false;
-    d.voucherId = idOf(q.value(0));
-    d.vchNo = numberOf(q.value(1));
-    d.kind = textOf(q.value(2));
+    d.voucherId = StoredId(q.value(0));
+    d.vchNo = StoredNumber(q.value(1));
+    d.kind = StoredText(q.value(2));
     // A bill stored without terms keeps the window's first terms.
-    if (!textOf(q.value(3)).isEmpty())
-        d.terms = textOf(q.value(3));
+    if (!StoredText(q.value(3)).isEmpty())
+        d.terms = StoredText(q.value(3));
     d.date = DbValue::fromStoredDate(q.value(4));
     d.dateText = FormatDMY(d.date);
-    d.purchaseTypeId = numberOf(q.value(5));
-    d.narration = textOf(q.value(6));
-    d.billNo = textOf(q.value(7));
-    d.transport = textOf(q.value(8));
-    d.grrrNo = textOf(q.value(9));
-    d.vehicleNo = textOf(q.value(10));
-    d.station = textOf(q.value(11));
-    d.accountName = textOf(q.value(12));
+    d.purchaseTypeId = StoredNumber(q.value(5));
+    d.narration = StoredText(q.value(6));
+    d.billNo = StoredText(q.value(7));
+    d.transport = StoredText(q.value(8));
+    d.grrrNo = StoredText(q.value(9));
+    d.vehicleNo = StoredText(q.value(10));
+    d.station = StoredText(q.value(11));
+    d.accountName = StoredText(q.value(12));
     for (int i = 0; i < 7; ++i)
-        d.cashDetails[i] = textOf(q.value(13 + i));
-    d.totals.free = numberOf(q.value(20));
-    d.stockId = numberOf(q.value(21));
+        d.cashDetails[i] = StoredText(q.value(13 + i));
+    d.totals.free = StoredNumber(q.value(20));
+    d.stockId = StoredNumber(q.value(21));
     for (int i = 0; i < 10; ++i)
-        d.additional[i] = textOf(q.value(22 + i));
+        d.additional[i] = StoredText(q.value(22 + i));
     // The e-way boxes: bill number, distance, transporter id, document
     // date, document number, mode.
     for (int i = 0; i < 6; ++i)
-        d.eway[i] = textOf(q.value(32 + i));
+        d.eway[i] = StoredText(q.value(32 + i));
     d.dueDate = DbValue::fromStoredDate(q.value(38));
     d.dueDateText = d.dueDate.isValid() ? FormatDMY(d.dueDate) : QString();
-    d.accountId = q.value(39).isNull() ? QString() : idOf(q.value(39));
+    d.accountId = q.value(39).isNull() ? QString() : StoredId(q.value(39));
     // The series of a bill without lines: the one its header names.
-    d.purchaseTypeName = textOf(q.value(40));
+    d.purchaseTypeName = StoredText(q.value(40));
     return true;
 }
 
@@ -80,18 +80,18 @@ void readLines(const Db &db, qint64 id, PurchaseDraft &d)
         {id});
     while (q.next()) {
         PurchaseLine l;
-        l.itemId = idOf(q.value(0));
-        l.itemName = textOf(q.value(1));
+        l.itemId = StoredId(q.value(0));
+        l.itemName = StoredText(q.value(1));
         QString *numbers[] = {&l.qty,         &l.price,     &l.basicAmt,      &l.discountRate, &l.discountAmt,
                               &l.taxPercent,  &l.tax,       &l.amount,        &l.netPrice,     &l.transactionId,
                               &l.taxableAmt,  &l.sgstPercent, &l.sgstAmt,     &l.cgstPercent,  &l.cgstAmt,
                               &l.igstPercent, &l.igstAmt,   &l.cessPercent,   &l.cessAmt};
         for (int i = 0; i < 19; ++i)
-            *numbers[i] = numberOf(q.value(2 + i));
+            *numbers[i] = StoredNumber(q.value(2 + i));
         for (int i = 0; i < 10; ++i)
-            l.ot[i] = textOf(q.value(21 + i));
+            l.ot[i] = StoredText(q.value(21 + i));
         // Every line names the purchase type; the last line's stands.
-        d.purchaseTypeName = textOf(q.value(31));
+        d.purchaseTypeName = StoredText(q.value(31));
         d.lines << l;
     }
 }
@@ -108,26 +108,26 @@ void readCharges(const Db &db, qint64 id, PurchaseDraft &d)
         {id});
     while (q.next()) {
         PurchaseCharge c;
-        c.billSundryId = idOf(q.value(0));
-        c.particulars = textOf(q.value(1));
-        c.onValue = numberOf(q.value(2));
-        c.rate = numberOf(q.value(3));
-        c.symbol = textOf(q.value(4));
-        c.type = textOf(q.value(5));
-        c.amount = numberOf(q.value(6));
+        c.billSundryId = StoredId(q.value(0));
+        c.particulars = StoredText(q.value(1));
+        c.onValue = StoredNumber(q.value(2));
+        c.rate = StoredNumber(q.value(3));
+        c.symbol = StoredText(q.value(4));
+        c.type = StoredText(q.value(5));
+        c.amount = StoredNumber(q.value(6));
         if (!q.value(7).isNull()) {
             // The charge posts to its master's current account.
-            c.accountId = numberOf(q.value(8));
-            c.accountName = textOf(q.value(9));
+            c.accountId = StoredNumber(q.value(8));
+            c.accountName = StoredText(q.value(9));
         } else {
             // A master deleted since: the account the charge was posted with.
-            c.accountId = textOf(q.value(10));
-            c.accountName = textOf(q.value(11));
+            c.accountId = StoredText(q.value(10));
+            c.accountName = StoredText(q.value(11));
         }
         QString *numbers[] = {&c.taxableAmt, &c.sgstAmt, &c.cgstAmt, &c.igstAmt, &c.cessAmt,
                               &c.sgstPercent, &c.cgstPercent, &c.igstPercent, &c.cessPercent};
         for (int i = 0; i < 9; ++i)
-            *numbers[i] = numberOf(q.value(12 + i));
+            *numbers[i] = StoredNumber(q.value(12 + i));
         d.charges << c;
     }
 }
