@@ -8,6 +8,7 @@
 #include "common/modFormat.h"
 #include "company/UserRights.h"
 #include "orders/OrderDraft.h"
+#include "orders/OrderPosting.h"
 #include "orders/frmSale.h"
 
 #include <QtSql/QSqlQuery>
@@ -50,9 +51,6 @@ StoredHeader readHeader(const Db &db, qint64 id, OrderDraft &d, bool &found)
                        "v.Address2, v.OT11, v.OT12, v.OT13, v.OT14, v.OT15, v.OT16, v.OT17, v.OT18, v.OT19, v.OT20, "
                        "v.SupplierName, v.LongNarration, v.DueDate, v.OD1, v.ON14, v.ON15, v.ON16, v.ON8, v.ON12, "
                        "v.CommittedAmt, v.ChequeNo, v.ChequeDate, v.ON18, v.ON10, v.ON11, "
-                       "(SELECT AccountName FROM Account WHERE AccountID = v.ON18), "
-                       "(SELECT AccountName FROM Account WHERE AccountID = v.ON10), "
-                       "(SELECT AccountName FROM Account WHERE AccountID = v.ON11), "
                        "(SELECT SaleTypeName FROM SaleType WHERE SaleTypeID = v.SaleTypeID) "
                        "FROM Voucher v WHERE v.VoucherID = ?"),
         {id});
@@ -88,11 +86,12 @@ StoredHeader readHeader(const Db &db, qint64 id, OrderDraft &d, bool &found)
     h.cardAccount = q.value(37).toLongLong();
     h.ewalletAccount = q.value(38).toLongLong();
     h.bankAccount = q.value(39).toLongLong();
-    p.cardAccount = StoredText(q.value(40));
-    p.ewalletAccount = StoredText(q.value(41));
-    p.bankAccount = StoredText(q.value(42));
     // The series of an order without lines: the one its header names.
-    d.saleTypeName = StoredText(q.value(43));
+    d.saleTypeName = StoredText(q.value(40));
+    const StoredAccounts accounts = StoredPaymentAccounts(db, id);
+    p.cardAccount = accounts.card;
+    p.ewalletAccount = accounts.ewallet;
+    p.bankAccount = accounts.bank;
     return h;
 }
 
