@@ -15,10 +15,12 @@
 #include "orders/frmCustomerDetails.h"
 #include "orders/frmMeasurementRegister.h"
 #include "orders/frmOrderSummary.h"
+#include "orders/frmSale.h"
 #include "orders/frmStatement.h"
 #include "orders/frmTryDateRegister.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
+#include "vouchers/ModVoucherUpdate.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -100,7 +102,7 @@ protected:
     }
     void TearDown() override
     {
-        VoucherOpeners::RegisterLoader("Order", {});
+        ModVoucherUpdate::RegisterVoucherLoaders();  // the program's own loaders again
         Windows::CloseAll();
         Clock::setNow(QDateTime());
         CompanyTest::TearDown();
@@ -344,6 +346,22 @@ TEST_F(OrderRegisterWindows, CustomerDetailsLookUpPanesAndAPhotographOutsideImag
     EXPECT_TRUE(MsgBox::History().empty());
     EXPECT_FALSE(w->imgPhoto->pixmap().isNull());
     SaveWindowPng(w, "frmCustomerDetails");
+}
+
+TEST_F(OrderRegisterWindows, EnterReopensTheOrderInTheOrderScreenForUpdate)
+{
+    ModVoucherUpdate::RegisterVoucherLoaders();
+    auto *m = Windows::Show<frmMeasurementRegister>();
+    m->period->dtpFromDate->setDate(QDate(2025, 6, 1));
+    m->cmdOK->click();
+    ASSERT_EQ(m->Lv1->topLevelItemCount(), 4);
+    m->Lv1->setCurrentItem(m->Lv1->topLevelItem(3));
+    key(m->Lv1, Qt::Key_Return);
+    settle();
+    auto *order = Windows::Find<frmSale>();
+    ASSERT_NE(order, nullptr) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(order->cmdSave->text(), "&Update");
+    EXPECT_EQ(order->txtVoucherID->text(), "102");
 }
 
 }  // namespace order_registers_windows_test
