@@ -71,7 +71,7 @@ QWidget *pane(QWidget *parent, const char *caption, QWidget *content)
 
 QPixmap placeholderPicture(const QSize &size)
 {
-    QPixmap p(size.expandedTo(QSize(120, 90)));
+    QPixmap p(size.expandedTo(QSize(120, 90)) - QSize(4, 4));
     p.fill(QColor(0xF3, 0xF3, 0xED));
     QPainter painter(&p);
     painter.setPen(QColor(0x61, 0x61, 0x61));
@@ -144,6 +144,8 @@ frmCustomerDetails::frmCustomerDetails(QWidget *parent) : QWidget(parent)
     imgPhoto->setAlignment(Qt::AlignCenter);
     imgPhoto->setMinimumSize(160, 120);
     imgPhoto->setScaledContents(false);
+    imgPhoto->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);  // the picture follows the pane
+    imgPhoto->installEventFilter(this);
 
     auto *panes = new QGridLayout;
     panes->addWidget(pane(this, "Customer Order History", Lv1), 0, 0);
@@ -202,6 +204,7 @@ frmCustomerDetails::frmCustomerDetails(QWidget *parent) : QWidget(parent)
 
 void frmCustomerDetails::showPlaceholder()
 {
+    m_placeholder = true;
     imgPhoto->setPixmap(frm_customer_details::placeholderPicture(imgPhoto->size()));
 }
 
@@ -335,6 +338,7 @@ void frmCustomerDetails::ShowPhoto(const QString &storedName)
         showPlaceholder();
         return;
     }
+    m_placeholder = false;
     imgPhoto->setPixmap(picture.scaled(imgPhoto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
@@ -354,6 +358,8 @@ void frmCustomerDetails::resizeEvent(QResizeEvent *e)
 
 bool frmCustomerDetails::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == imgPhoto && event->type() == QEvent::Resize && m_placeholder)
+        showPlaceholder();
     if (watched == txtAccountName) {
         if (event->type() == QEvent::FocusIn) {
             placeLookup();

@@ -50,4 +50,5 @@ private:
     void takeAccount(qint64 id, const QString &name);
     void placeLookup();
     void showPlaceholder();
+    bool m_placeholder = true;  // the picture pane shows no photograph
 };
