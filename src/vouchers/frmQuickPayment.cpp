@@ -152,7 +152,10 @@ void frmQuickPayment::buildHeader(QVBoxLayout *root)
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
     dtpDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     dtpDate->setCalendarPopup(true);
-    dtpDate->setMaximumWidth(28);
+    // Only the picker's drop-down button shows beside the typed box.
+    dtpDate->setMaximumWidth(24);
+    dtpDate->setStyleSheet(QStringLiteral("QDateEdit { color: transparent; selection-color: transparent; "
+                                          "selection-background-color: transparent; }"));
     lblDay = new QLabel(band);
     lblDay->setObjectName(QStringLiteral("lblDay"));
     lblMode = new QLabel(QStringLiteral("Payment Mode"), band);
@@ -300,6 +303,9 @@ void frmQuickPayment::buildFrames(QVBoxLayout *root)
     LvRef->setColumnHidden(0, true);
     LvRef->setColumnHidden(1, true);
     LvRef->setMinimumHeight(120);
+    const int refTwips[8] = {0, 0, 1200, 1300, 1400, 1500, 1500, 1500};
+    for (int k = 2; k < 8; ++k)
+        LvRef->setColumnWidth(k, refTwips[k] / 15);
     LvRef->installEventFilter(this);
     rg->addWidget(LvRef, 1, 0, 1, 4);
     txtAdjAmt = qpBox(fraRef, "txtAdjAmt");

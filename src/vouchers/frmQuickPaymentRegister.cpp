@@ -81,7 +81,7 @@ frmQuickPaymentRegister::frmQuickPaymentRegister()
     Lv1->setAlternatingRowColors(true);
     Lv1->setHeaderLabels({"ID", "Date", "Mode", "#", "Party", "Chq No.", "Chq Dt.", "Bank", "Total Amt.", "Disc Amt.",
                           "Cash Amt.", "Remarks", "Bills Adj.", "Against Details", "Agent", "PartyID"});
-    const int widths[16] = {0, 85, 140, 50, 200, 80, 80, 100, 95, 85, 95, 160, 0, 0, 110, 0};
+    const int widths[16] = {0, 85, 110, 45, 170, 70, 75, 80, 90, 80, 90, 140, 0, 0, 90, 0};
     for (int k = 0; k < 16; ++k) {
         Lv1->setColumnWidth(k, widths[k]);
         Lv1->setColumnHidden(k, widths[k] == 0);

@@ -22,6 +22,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTreeWidget>
 
+#include "app/MenuTable.h"
+#include "app/WindowCommands.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/VoucherOpeners.h"
@@ -35,6 +37,15 @@
 namespace quick_voucher_screens_test {
 
 using namespace QuickVoucher;
+
+// Opens a window as the main window's menu item of that name does.
+QWidget *qvsMenu(const char *item)
+{
+    const MenuTable::Entry *e = MenuTable::Find(QString::fromLatin1(item));
+    if (!e)
+        return nullptr;
+    return WindowCommands::Open({QString::fromLatin1(e->window), e->front, QString::fromLatin1(e->writes)});
+}
 
 void qvsKey(QWidget *w, int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
@@ -319,13 +330,16 @@ TEST_F(QuickVoucherScreensTest, QuickPaymentWindowFromEntryToDelete)
     gCompanyDb.exec(QStringLiteral("INSERT INTO Ref (RefID, RefNo, OT1, EntryDate, TransactionType, RefAmount, Method, "
                                    "AccountID, VoucherID) VALUES (501, 12, '12', '2025-04-10', 'Order', 600, 'New Ref', 9101, 0), "
                                    "(502, 15, '15', '2025-05-10', 'Order', 700, 'New Ref', 9101, 0)"));
-    auto *w = Windows::Show<frmQuickPayment>();
+    // F5 opens the screen as a quick payment; F6 turns the same window into
+    // a quick receipt, keeping what was typed.
+    auto *w = qobject_cast<frmQuickPayment *>(qvsMenu("mnuQuickPayment"));
     ASSERT_TRUE(w);
-    // As the F6 menu item opens it.
-    w->setWindowTitle(QStringLiteral("QUICK RECEIPT"));
-    Windows::SetControlText(w, QStringLiteral("txtTranType"), QStringLiteral("Quick Receipt"));
-    Windows::SetControlText(w, QStringLiteral("lblHeader"), QStringLiteral("QUICK RECEIPT"));
-    w->Lv1Load();
+    EXPECT_EQ(w->lblHeader->text().toStdString(), "QUICK PAYMENT");
+    w->txtAmount->setText(QStringLiteral("5"));
+    EXPECT_EQ(qvsMenu("mnuQuickReceipt"), w);
+    EXPECT_EQ(w->windowTitle().toStdString(), "QUICK RECEIPT");
+    EXPECT_EQ(w->txtTranType->text().toStdString(), "Quick Receipt");
+    EXPECT_EQ(w->txtAmount->text().toStdString(), "5");
     EXPECT_EQ(w->txtDate->text().toStdString(), "05-06-2025");
 
     // A typed day completes with the month and the year.
@@ -459,9 +473,10 @@ TEST_F(QuickVoucherScreensTest, RegisterWindowListsTogglesAndReopens)
     simple.kind = kSimpleReceipt;
     const qint64 sid = SaveVoucher(gCompanyDb, simple);
     SaveVoucher(gCompanyDb, receipt(120.5));
-    auto *r = Windows::Show<frmQuickPaymentRegister>();
+    auto *r = qobject_cast<frmQuickPaymentRegister *>(qvsMenu("mnuAB(2)"));
     ASSERT_TRUE(r);
-    Windows::SetControlText(r, QStringLiteral("lblHeader"), QStringLiteral("QUICK RECEIPT REGISTER"));
+    EXPECT_EQ(r->lblHeader->text().toStdString(), "QUICK RECEIPT REGISTER");
+    EXPECT_EQ(r->Lv1->topLevelItemCount(), 0);  // nothing until OK
     r->period->dtpFromDate->setDate(QDate(2025, 6, 1));
     r->period->dtpToDate->setDate(QDate(2025, 6, 30));
     r->cmdOK_Click();
