@@ -385,14 +385,18 @@ std::vector<DayRow> DayList(const Db &db, const QDate &date, const QString &kind
     return rows;
 }
 
+void AddListedAmounts(DayTotals &t, const QString &total, const QString &discount, const QString &cash)
+{
+    t.total = GstVouchers::FormatListTotal(Val(t.total) + Val(total));
+    t.discount = GstVouchers::FormatListTotal(Val(t.discount) + Val(discount));
+    t.cash = GstVouchers::FormatListTotal(Val(t.cash) + Val(cash));
+}
+
 DayTotals TotalsOf(const std::vector<DayRow> &rows)
 {
     DayTotals t;
-    for (const DayRow &r : rows) {
-        t.total = GstVouchers::FormatListTotal(Val(t.total) + Val(r.total));
-        t.discount = GstVouchers::FormatListTotal(Val(t.discount) + Val(r.discount));
-        t.cash = GstVouchers::FormatListTotal(Val(t.cash) + Val(r.cash));
-    }
+    for (const DayRow &r : rows)
+        AddListedAmounts(t, r.total, r.discount, r.cash);
     return t;
 }
 
@@ -530,39 +534,27 @@ qint64 quickWrite(const Db &db, VoucherStore::VoucherWriter &w, const Draft &d, 
     };
     const std::vector<BillRow> adjusted = quickAdjusted(d, r.party);
 
-    VoucherStore::Posting party;
-    party.account = *partyCopy;
-    party.amount = d.total;
-    party.dc = payment ? QStringLiteral("D") : QStringLiteral("C");
-    party.ot5 = r.mode.name;
-    party.om6 = om6;
-    party.shortNarration = d.narration;
-    party.extra = extra(BillsOm7(adjusted, d.date));
-    w.post(head, party);
-
-    VoucherStore::Posting mode;
-    mode.account = *modeCopy;
-    mode.amount = d.cash;
-    mode.dc = payment ? QStringLiteral("C") : QStringLiteral("D");
-    mode.ot5 = r.party.name;
-    mode.om6 = om6;
-    mode.shortNarration = d.narration;
-    mode.extra = extra(QString());
-    w.post(head, mode);
-
+    auto post = [&](const VoucherStore::AccountCopy &account, double amount, const QString &dc, const QString &otherSide,
+                    const QString &narration, const QString &om7) {
+        VoucherStore::Posting p;
+        p.account = account;
+        p.amount = amount;
+        p.dc = dc;
+        p.ot5 = otherSide;
+        p.om6 = narration;
+        p.shortNarration = d.narration;
+        p.extra = extra(om7);
+        w.post(head, p);
+    };
+    const QString partySide = payment ? QStringLiteral("D") : QStringLiteral("C");
+    const QString modeSide = payment ? QStringLiteral("C") : QStringLiteral("D");
+    post(*partyCopy, d.total, partySide, r.mode.name, om6, BillsOm7(adjusted, d.date));
+    post(*modeCopy, d.cash, modeSide, r.party.name, om6, QString());
     if (d.discount > 0) {
         const auto discount = VoucherStore::ReadAccount(db, kDiscountAccount);
         if (!discount)
             throw VoucherError(QStringLiteral("The Discount account (42) is missing"));
-        VoucherStore::Posting p;
-        p.account = *discount;
-        p.amount = d.discount;
-        p.dc = mode.dc;
-        p.ot5 = r.party.name;
-        p.om6 = DiscountOm6(d.kind, d.vchNoText, d.narration);
-        p.shortNarration = d.narration;
-        p.extra = extra(QString());
-        w.post(head, p);
+        post(*discount, d.discount, modeSide, r.party.name, DiscountOm6(d.kind, d.vchNoText, d.narration), QString());
     }
 
     for (const BillRow &b : adjusted) {
@@ -576,7 +568,7 @@ qint64 quickWrite(const Db &db, VoucherStore::VoucherWriter &w, const Draft &d, 
                   {QStringLiteral("AccountName"), r.party.name},
                   {QStringLiteral("Method"), QStringLiteral("Adjustment")},
                   {QStringLiteral("RefAmount"), b.adjAmount},
-                  {QStringLiteral("DC"), party.dc},
+                  {QStringLiteral("DC"), partySide},
                   {QStringLiteral("DueDate"), DbValue::text(b.date)},
                   {QStringLiteral("ON1"), b.adjAmount},
                   {QStringLiteral("ON2"), b.refAmount},

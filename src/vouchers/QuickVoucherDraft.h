@@ -174,6 +174,8 @@ struct DayTotals {
 };
 // Sums of the listed two-decimal figures, "##0.00#"; "0" for an empty list.
 DayTotals TotalsOf(const std::vector<DayRow> &rows);
+// Adds one listed row's figures to running totals (the register's too).
+void AddListedAmounts(DayTotals &totals, const QString &total, const QString &discount, const QString &cash);
 // The first or last date of the kind, any payment mode.
 std::optional<QDate> KindDate(const Db &db, const QString &kind, bool last);
 bool HasVoucherOn(const Db &db, const QString &kind, const QDate &date);

@@ -5,7 +5,6 @@
 #include "common/Db.h"
 #include "common/modFormat.h"
 #include "printing/ReportPrintPipeline.h"
-#include "vouchers/GstVoucherList.h"
 
 namespace QuickRegister {
 
@@ -31,20 +30,20 @@ QString ToggledHeading(const QString &heading)
 namespace {
 
 // A number column as its plain text (1500, 1500.5), missing as "0".
-QString registerNumberText(const QString &column)
+QString quickRegisterNumberText(const QString &column)
 {
     return QStringLiteral("CASE WHEN %1 IS NULL OR %1 = '' THEN '0' WHEN %1 = CAST(%1 AS INTEGER) THEN "
                           "CAST(CAST(%1 AS INTEGER) AS TEXT) ELSE CAST(%1 AS TEXT) END")
         .arg(column);
 }
 
-QString registerTextOrZero(const QString &column)
+QString quickRegisterTextOrZero(const QString &column)
 {
     return QStringLiteral("CASE WHEN coalesce(%1, '') = '' THEN '0' ELSE %1 END").arg(column);
 }
 
 // Prefix of the typed text; wildcards typed keep their meaning.
-void registerCondition(QString &sql, QVariantList &params, const QString &expr, const QString &text)
+void quickRegisterCondition(QString &sql, QVariantList &params, const QString &expr, const QString &text)
 {
     if (text.isEmpty())
         return;
@@ -68,17 +67,17 @@ std::vector<Row> Load(const Db &db, const Query &qy)
         "coalesce(v.PartyID, 0) FROM Voucher v LEFT JOIN Account a ON a.AccountID = v.PartyID "
         "WHERE v.TransactionType = ? AND v.EntryDate >= ? AND v.EntryDate <= ?");
     QVariantList params{qy.kind, DbValue::isoDate(qy.from), DbValue::isoDate(qy.to)};
-    registerCondition(sql, params, QStringLiteral("coalesce(v.AccountName, '')"), qy.paymentMode);
-    registerCondition(sql, params, QStringLiteral("coalesce(v.PartyName, '')"), qy.party);
-    registerCondition(sql, params, QStringLiteral("coalesce(a.AccountsGroupName, '')"), qy.group);
-    registerCondition(sql, params, registerTextOrZero(QStringLiteral("v.ChequeNo")), qy.chequeNo);
-    registerCondition(sql, params, registerTextOrZero(QStringLiteral("v.BankName")), qy.bank);
-    registerCondition(sql, params, registerNumberText(QStringLiteral("v.VchNo")), qy.slipNo);
-    registerCondition(sql, params, registerTextOrZero(QStringLiteral("v.LongNarration")), qy.remarks);
-    registerCondition(sql, params, registerTextOrZero(QStringLiteral("v.BrokerName")), qy.agent);
-    registerCondition(sql, params, registerNumberText(QStringLiteral("v.TotalAmount")), qy.amount);
-    registerCondition(sql, params, registerNumberText(QStringLiteral("v.BillSundryAmount")), qy.discount);
-    registerCondition(sql, params, registerNumberText(QStringLiteral("v.BasicAmount")), qy.cash);
+    quickRegisterCondition(sql, params, QStringLiteral("coalesce(v.AccountName, '')"), qy.paymentMode);
+    quickRegisterCondition(sql, params, QStringLiteral("coalesce(v.PartyName, '')"), qy.party);
+    quickRegisterCondition(sql, params, QStringLiteral("coalesce(a.AccountsGroupName, '')"), qy.group);
+    quickRegisterCondition(sql, params, quickRegisterTextOrZero(QStringLiteral("v.ChequeNo")), qy.chequeNo);
+    quickRegisterCondition(sql, params, quickRegisterTextOrZero(QStringLiteral("v.BankName")), qy.bank);
+    quickRegisterCondition(sql, params, quickRegisterNumberText(QStringLiteral("v.VchNo")), qy.slipNo);
+    quickRegisterCondition(sql, params, quickRegisterTextOrZero(QStringLiteral("v.LongNarration")), qy.remarks);
+    quickRegisterCondition(sql, params, quickRegisterTextOrZero(QStringLiteral("v.BrokerName")), qy.agent);
+    quickRegisterCondition(sql, params, quickRegisterNumberText(QStringLiteral("v.TotalAmount")), qy.amount);
+    quickRegisterCondition(sql, params, quickRegisterNumberText(QStringLiteral("v.BillSundryAmount")), qy.discount);
+    quickRegisterCondition(sql, params, quickRegisterNumberText(QStringLiteral("v.BasicAmount")), qy.cash);
     sql += QStringLiteral(" ORDER BY v.EntryDate, v.VchNo, v.VoucherID");
     QSqlQuery q = db.query(sql, params);
     while (q.next()) {
@@ -105,11 +104,8 @@ std::vector<Row> Load(const Db &db, const Query &qy)
 Totals TotalsOf(const std::vector<Row> &rows)
 {
     Totals t;
-    for (const Row &r : rows) {
-        t.total = GstVouchers::FormatListTotal(Val(t.total) + Val(r.total));
-        t.discount = GstVouchers::FormatListTotal(Val(t.discount) + Val(r.discount));
-        t.cash = GstVouchers::FormatListTotal(Val(t.cash) + Val(r.cash));
-    }
+    for (const Row &r : rows)
+        QuickVoucher::AddListedAmounts(t, r.total, r.discount, r.cash);
     return t;
 }
 

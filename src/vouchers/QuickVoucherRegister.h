@@ -9,6 +9,8 @@
 #include <QtCore/QString>
 #include <vector>
 
+#include "vouchers/QuickVoucherDraft.h"
+
 class Db;
 
 namespace QuickRegister {
@@ -32,9 +34,7 @@ struct Row {
 };
 std::vector<Row> Load(const Db &db, const Query &query);
 
-struct Totals {
-    QString total = QStringLiteral("0"), discount = QStringLiteral("0"), cash = QStringLiteral("0");
-};
+using Totals = QuickVoucher::DayTotals;
 Totals TotalsOf(const std::vector<Row> &rows);
 
 // Stages the list as shown, with the heading and each party's area, GSTIN

@@ -881,19 +881,18 @@ void frmQuickPayment::Lv1Load()
 
 void frmQuickPayment::cmdFirst_Click()
 {
-    const auto d = QuickVoucher::KindDate(gCompanyDb, txtTranType->text(), false);
-    if (!d) {
-        MsgBox::Show(QStringLiteral("No Record Found"), MsgBox::vbInformation, QString());
-        return;
-    }
-    setDate(*d);
-    txtDate->setFocus();
-    Lv1Load();
+    moveToKindDate(false);
 }
 
 void frmQuickPayment::cmdLast_Click()
 {
-    const auto d = QuickVoucher::KindDate(gCompanyDb, txtTranType->text(), true);
+    moveToKindDate(true);
+}
+
+// First and Last: the earliest or latest date of the kind, any payment mode.
+void frmQuickPayment::moveToKindDate(bool last)
+{
+    const auto d = QuickVoucher::KindDate(gCompanyDb, txtTranType->text(), last);
     if (!d) {
         MsgBox::Show(QStringLiteral("No Record Found"), MsgBox::vbInformation, QString());
         return;

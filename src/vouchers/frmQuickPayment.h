@@ -129,6 +129,7 @@ private:
     void ShowParty(const QuickVoucher::PartyRow &row);
     void AttachmentCell(int row, int column);
     void setDate(const QDate &date);
+    void moveToKindDate(bool last);
     void setUpdateMode(bool on);
     bool isPaymentKind() const;
 

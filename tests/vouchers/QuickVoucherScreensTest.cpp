@@ -32,6 +32,7 @@
 #include "common/globals.h"
 #include "messaging/PartySms.h"
 #include "support/TestEnv.h"
+#include "QuickVoucherFixture.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 namespace quick_voucher_screens_test {
@@ -53,21 +54,13 @@ void qvsKey(QWidget *w, int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
     QApplication::sendEvent(w, &press);
 }
 
-class QuickVoucherScreensTest : public CompanyTest {
+class QuickVoucherScreensTest : public quick_voucher_fixture::QuickBooksTest {
 protected:
     void SetUp() override
     {
-        CompanyTest::SetUp();
+        QuickBooksTest::SetUp();
         if (HasFatalFailure())
             return;
-        Facades::setTestMode(true);
-        gFreezePaymentDate = QDate();
-        gCompanyDb.exec(QStringLiteral(
-            "INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, BillByBill, mobile, "
-            "Address, City, OpBal, DC, OpBal1, Amount1, OT20, OT21, OT22) VALUES "
-            "(9101, 'Ravi Traders', 16, 'Sundry Debtors', 1, '98765 43210', 'Main Road', 'Pune', 0, 'D', 0, 0, 'Camp', '27AAA', '1111'),"
-            "(9102, 'Meena Stores', 16, 'Sundry Debtors', 0, '9000000002', 'Mill Lane', 'Nashik', 1000, 'C', -1000, -1000, '', '', ''),"
-            "(9103, 'State Bank', 12, 'Bank Accounts', 0, '', '', '', 0, 'D', 0, 0, '', '', '')"));
         gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Current Date', OT78 = 'N', OT33 = 'N', ON7 = 0, ON44 = 0, "
                                        "ON47 = 0, AllowRestrictedEntries = 'Y'"));
         gCompanyDb.exec(QStringLiteral("UPDATE VoucherNumbering SET Payment = 'Automatic', Receipt = 'Automatic'"));
@@ -79,21 +72,7 @@ protected:
     {
         Windows::CloseAll();
         Clock::setNow(QDateTime());
-        CompanyTest::TearDown();
-    }
-
-    static Draft receipt(double total, double discount = 0, const QString &party = QStringLiteral("Meena Stores"))
-    {
-        Draft d;
-        d.kind = kQuickReceipt;
-        d.date = QDate(2025, 6, 5);
-        d.vchNoText = QStringLiteral("17");
-        d.paymentModeName = QStringLiteral("Cash");
-        d.partyName = party;
-        d.total = total;
-        d.discount = discount;
-        d.cash = CashAmount(total, discount);
-        return d;
+        QuickBooksTest::TearDown();
     }
 };
 

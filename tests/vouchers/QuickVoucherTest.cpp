@@ -14,6 +14,7 @@
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
 #include "support/TestEnv.h"
+#include "QuickVoucherFixture.h"
 
 namespace quick_voucher_test {
 
@@ -21,43 +22,10 @@ using namespace QuickVoucher;
 
 constexpr qint64 kParty = 9101;     // kept bill by bill
 constexpr qint64 kPlain = 9102;     // not bill by bill
-constexpr qint64 kBank = 9103;      // group 12
-constexpr qint64 kAgent = 9104;     // group 50
 constexpr qint64 kOther = 9105;     // another bill-by-bill party
 
-class QuickVoucherTest : public CompanyTest {
+class QuickVoucherTest : public quick_voucher_fixture::QuickBooksTest {
 protected:
-    void SetUp() override
-    {
-        CompanyTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        Facades::setTestMode(true);
-        gFreezePaymentDate = QDate();
-        gCompanyDb.exec(QStringLiteral(
-            "INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, UnderGroupID, "
-            "UnderGroupName, BillByBill, mobile, OpBal, DC, OpBal1, Amount1, OT20, OT21, OT22) VALUES "
-            "(9101, 'Ravi Traders', 16, 'Sundry Debtors', 3, 'Current Assets', 1, '98765 43210', 0, 'D', 0, 0, 'Ring Road', '27AAA', '1111'),"
-            "(9102, 'Meena Stores', 16, 'Sundry Debtors', 3, 'Current Assets', 0, '9000000002', 1000, 'C', -1000, -1000, '', '', ''),"
-            "(9103, 'State Bank', 12, 'Bank Accounts', 2, 'Current Assets', 0, '', 0, 'D', 0, 0, '', '', ''),"
-            "(9104, 'Kiran Agent', 50, 'Agents', 2, 'Current Assets', 0, '', 0, 'D', 0, 0, '', '', ''),"
-            "(9105, 'Suresh Cloth', 16, 'Sundry Debtors', 3, 'Current Assets', 1, '', 0, 'D', 0, 0, '', '', '')"));
-    }
-
-    static Draft receipt(double total, double discount = 0)
-    {
-        Draft d;
-        d.kind = kQuickReceipt;
-        d.date = QDate(2025, 6, 5);
-        d.vchNoText = QStringLiteral("17");
-        d.paymentModeName = QStringLiteral("Cash");
-        d.partyName = QStringLiteral("Meena Stores");
-        d.total = total;
-        d.discount = discount;
-        d.cash = CashAmount(total, discount);
-        return d;
-    }
-
     // A bill of a party: its "New Ref" row.
     static void addBill(qint64 refId, qint64 party, double amount, const QString &date, qint64 refNo)
     {
