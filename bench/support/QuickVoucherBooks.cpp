@@ -31,6 +31,8 @@ QuickBooks AddQuickVoucherBooks(Db &db, const BooksSummary &books, qint64 vouche
     qb.busyPartyId = books.firstPartyId;
     qb.busyParty = db.scalar(QStringLiteral("SELECT AccountName FROM Account WHERE AccountID = ?"), {qb.busyPartyId}).toString();
     db.exec(QStringLiteral("UPDATE Account SET BillByBill = 1 WHERE AccountID = ?"), {qb.busyPartyId});
+    db.exec(QStringLiteral("UPDATE Account SET AccountsGroupName = CASE AccountsGroupID WHEN 16 THEN 'Sundry Debtors' "
+                           "WHEN 17 THEN 'Sundry Creditors' ELSE AccountsGroupName END WHERE AccountsGroupName IS NULL"));
     const qint64 bankId = db.NextIdMaxPlusOne(QStringLiteral("Account"), QStringLiteral("AccountID"));
     qb.bankName = QStringLiteral("Bench Bank");
     db.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, OpBal, DC, OpBal1) "

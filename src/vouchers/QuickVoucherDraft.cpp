@@ -699,31 +699,38 @@ std::vector<qint64> SaveNewVouchers(const Db &db, const std::vector<Draft> &draf
     return ids;
 }
 
+namespace {
+std::optional<Draft> quickLoad(const Db &db, qint64 voucherId, bool withBills);
+}
+
 bool DeleteVouchers(const Db &db, const QList<qint64> &ids)
 {
-    struct Stored {
-        qint64 id;
-        Draft draft;
-    };
-    std::vector<Stored> found;
+    std::vector<Draft> found;
     for (qint64 id : ids) {
-        auto d = LoadVoucher(db, id);
+        // The audit row needs the stored voucher, not its bills.
+        auto d = quickLoad(db, id, false);
         if (!d)
             continue;
         if (!CheckPaymentFreeze(d->date))
             return false;
-        found.push_back({id, *d});
+        found.push_back(*d);
     }
     DbTransaction tx(db);
-    for (const Stored &s : found) {
-        VoucherStore::DeleteVoucher(db, s.id, QuickTableSet());
-        WriteAudit(db, AuditOf(s.draft, QStringLiteral("Delete")));
+    for (const Draft &d : found) {
+        VoucherStore::DeleteVoucher(db, d.voucherId, QuickTableSet());
+        WriteAudit(db, AuditOf(d, QStringLiteral("Delete")));
     }
     tx.commit();
     return true;
 }
 
 std::optional<Draft> LoadVoucher(const Db &db, qint64 voucherId)
+{
+    return quickLoad(db, voucherId, true);
+}
+
+namespace {
+std::optional<Draft> quickLoad(const Db &db, qint64 voucherId, bool withBills)
 {
     QSqlQuery q = db.query(
         QStringLiteral("SELECT VoucherID, coalesce(TransactionType, ''), VchNo, EntryDate, BillSundryAmount, TotalAmount, "
@@ -771,7 +778,7 @@ std::optional<Draft> LoadVoucher(const Db &db, qint64 voucherId)
     QHash<qint64, double> ownAmounts;
     while (own.next())
         ownAmounts[own.value(0).toLongLong()] += own.value(1).toDouble();
-    if (!ownAmounts.isEmpty()) {
+    if (withBills && !ownAmounts.isEmpty()) {
         for (BillRow b : LoadOpenBills(db, partyId, voucherId)) {
             if (!ownAmounts.contains(b.refId))
                 continue;
@@ -782,5 +789,7 @@ std::optional<Draft> LoadVoucher(const Db &db, qint64 voucherId)
     }
     return d;
 }
+
+}  // namespace
 
 }  // namespace QuickVoucher
