@@ -1,5 +1,6 @@
 #include "vouchers/QuickVoucherDraft.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QSysInfo>
 #include <QtSql/QSqlQuery>
@@ -45,6 +46,14 @@ QString NumberingColumn(const QString &kind)
 bool IsBankGroup(qint64 groupId)
 {
     return groupId == kBankGroup || groupId == 28;
+}
+
+bool AttachmentOpens(const QString &path)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    const QFileInfo fi(path);
+    return fi.exists() && fi.isFile() && !fi.isExecutable() && !fi.isSymLink();
 }
 
 double CashAmount(double total, double discount)

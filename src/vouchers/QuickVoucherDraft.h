@@ -84,6 +84,10 @@ struct Draft {
     std::vector<Attachment> attachments;
 };
 
+// Whether an attachment's "See" may open the file: an existing regular file
+// that is not a program (nothing else is handed to the desktop).
+bool AttachmentOpens(const QString &path);
+
 // Total less discount (may be negative; the save refuses that).
 double CashAmount(double total, double discount);
 

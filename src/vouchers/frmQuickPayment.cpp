@@ -1243,9 +1243,8 @@ void frmQuickPayment::AttachmentCell(int row, int column)
     } else if (column == 4) {
         // Only an existing regular file that is not a program is opened.
         const QString path = Grid2->item(row, 3) ? Grid2->item(row, 3)->text() : QString();
-        const QFileInfo fi(path);
-        if (!path.isEmpty() && fi.isFile() && !fi.isExecutable())
-            UrlOpener::Open(fi.absoluteFilePath());
+        if (QuickVoucher::AttachmentOpens(path))
+            UrlOpener::Open(QFileInfo(path).absoluteFilePath());
     } else if (column == 6) {
         Grid2->removeRow(row);
     }

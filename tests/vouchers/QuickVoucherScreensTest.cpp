@@ -414,6 +414,53 @@ TEST_F(QuickVoucherScreensTest, QuickPaymentWindowFromEntryToDelete)
     SaveWindowPng(w, QStringLiteral("quick_receipt_import"));
 }
 
+TEST_F(QuickVoucherScreensTest, RightsOfThePositionGovernTheButtonsAndTheirPresses)
+{
+    const qint64 id = SaveVoucher(gCompanyDb, receipt(100));
+    gCompanyDb.exec(QStringLiteral("DELETE FROM UserProfile"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO UserProfile (PositionID, Position1, Entry, Add1, Modify1, Delete1, View1, Print1) "
+                                   "VALUES (5, 'Cashier', 'Account Voucher', 'Y', 'N', 'N', 'Y', 'N')"));
+    gUserPosition = QStringLiteral("Cashier");
+    auto *w = qobject_cast<frmQuickPayment *>(qvsMenu("mnuQuickReceipt"));
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->cmdSave->isHidden());
+    ASSERT_TRUE(LoadQuickEntryForEdit(id));
+    EXPECT_TRUE(w->cmdSave->isHidden());
+    EXPECT_TRUE(w->cmdDelete->isHidden());
+    EXPECT_TRUE(w->cmdPrint->isHidden());
+    // A press that reaches a hidden button's handler is refused again.
+    w->cmdDelete_Click();
+    EXPECT_TRUE(StoredDate(gCompanyDb, id));
+    w->cmdSave_Click();
+    EXPECT_NE(MsgBox::LastText().indexOf(QStringLiteral("not allowed")), -1);
+    gUserPosition = QStringLiteral("SUPER USER");
+}
+
+TEST_F(QuickVoucherScreensTest, TypedDatesComplete)
+{
+    auto *w = qobject_cast<frmQuickPayment *>(qvsMenu("mnuQuickPayment"));
+    ASSERT_TRUE(w);
+    struct Case {
+        const char *typed, *shown;
+        bool accepted;
+    };
+    // The year runs from 01-04-2025 to 31-03-2026; today is 05-06-2025.
+    const Case cases[] = {{"5", "05-06-2025", true},        {"15.2", "15-02-2026", true},
+                          {"15-06", "15-06-2025", true},    {"1/4/2025", "01-04-2025", true},
+                          {"31-13", "31-13", false},        {"15-06-2024", "01-04-2025", false}};
+    for (const Case &c : cases) {
+        w->txtDate->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->CompleteDate(), c.accepted) << c.typed;
+        EXPECT_EQ(w->txtDate->text().toStdString(), c.shown) << c.typed;
+    }
+    // A date on or before the freeze date is refused after it is shown.
+    gFreezePaymentDate = QDate(2025, 6, 30);
+    w->txtDate->setText(QStringLiteral("20-06"));
+    EXPECT_FALSE(w->CompleteDate());
+    EXPECT_EQ(w->dtpDate->date(), QDate(2025, 6, 20));
+    gFreezePaymentDate = QDate();
+}
+
 TEST_F(QuickVoucherScreensTest, SmsFailureStillClearsTheScreenAfterOneVoucher)
 {
     gCompanyDb.exec(QStringLiteral("INSERT INTO Material (MaterialName, OM1, ON2) VALUES ('Cash Payment', 'Paid {Total Amount}', 1)"));

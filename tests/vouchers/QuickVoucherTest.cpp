@@ -4,6 +4,7 @@
 // and a property run over generated vouchers.
 #include "vouchers/QuickVoucherDraft.h"
 
+#include <QtCore/QFile>
 #include <QtSql/QSqlQuery>
 #include <random>
 
@@ -162,6 +163,31 @@ TEST_F(QuickVoucherTest, NarrationRules)
     EXPECT_TRUE(BillsOm7({bills[2]}, QDate(2024, 6, 5)).isEmpty());
     EXPECT_DOUBLE_EQ(CashAmount(1500, 100.50), 1399.5);
     EXPECT_DOUBLE_EQ(CashAmount(0, 0), 0);
+}
+
+TEST_F(QuickVoucherTest, SeeOpensOnlyExistingFilesThatAreNotPrograms)
+{
+    const QString dir = home();
+    auto make = [&](const QString &name, bool executable) {
+        QFile f(dir + QLatin1Char('/') + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        if (executable)
+            f.setPermissions(f.permissions() | QFile::ExeOwner);
+        return f.fileName();
+    };
+    struct Case {
+        QString path;
+        bool opens;
+    };
+    const Case cases[] = {{make(QStringLiteral("bill.jpg"), false), true},
+                          {make(QStringLiteral("run.sh"), true), false},
+                          {dir, false},
+                          {dir + QStringLiteral("/gone.jpg"), false},
+                          {QString(), false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(AttachmentOpens(c.path), c.opens) << c.path.toStdString();
 }
 
 // ---- Bills ----
