@@ -107,7 +107,6 @@ frmQuickPayment::frmQuickPayment()
     buildList(root);
 
     // Load: settings, lists, the date, the party list, the add right.
-    m_loading = true;
     GetEntrySetting();
     try {
         cboAccountName1->addItems(QuickVoucher::PaymentModes(gCompanyDb, m_allowRestricted == QLatin1String("Y")));
@@ -131,7 +130,7 @@ frmQuickPayment::frmQuickPayment()
     for (QComboBox *c : {cboAccountName1, cboAccountsGroupName, cboBankName, cboBrokerName, cboShortNarration})
         if (c->lineEdit())
             c->lineEdit()->installEventFilter(this);
-    m_loading = false;
+    Activate();
     resize(1000, 700);
 }
 
@@ -987,6 +986,7 @@ void frmQuickPayment::cmdSave_Click()
     // The text follows the commit: its failure is told with the
     // confirmation and never undoes or repeats the save.
     QString reply;
+    Activate();  // the templates as they are now
     if (m_smsOnSave == 1) {
         Draft sent = d;
         sent.voucherId = id;
@@ -1039,8 +1039,10 @@ void frmQuickPayment::cmdDelete_Click()
     const QString kind = txtTranType->text();
     try {
         if (ticked.isEmpty()) {
+            // A voucher deleted before (its id stays in the box) is not
+            // reported as deleted again.
             const qint64 id = txtVoucherID->text().toLongLong();
-            if (id <= 0) {
+            if (id <= 0 || !QuickVoucher::StoredDate(gCompanyDb, id)) {
                 Lv1Load();
                 return;
             }

@@ -142,7 +142,6 @@ private:
     std::vector<QuickVoucher::PartyRow> m_parties;
     std::vector<QuickVoucher::DayRow> m_dayRows;
     QString m_directPrintFile;
-    bool m_loading = false;
 };
 
 // Reads the voucher whole, then shows it in the quick voucher screen in
