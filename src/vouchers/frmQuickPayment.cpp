@@ -278,6 +278,8 @@ void frmQuickPayment::buildFrames(QVBoxLayout *root)
     cg->addWidget(txtChequeNo, 2, 0);
     cg->addWidget(txtChequeDt, 2, 1);
     cg->addWidget(cboBankName, 2, 2);
+    for (int c = 0; c < 3; ++c)
+        cg->setColumnStretch(c, 1);
     for (QWidget *w : {static_cast<QWidget *>(txtChequeNo), static_cast<QWidget *>(txtChequeDt),
                        static_cast<QWidget *>(cboBankName)})
         w->installEventFilter(this);

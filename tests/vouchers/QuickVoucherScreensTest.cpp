@@ -20,6 +20,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
 
 #include "app/MenuTable.h"
@@ -459,6 +460,59 @@ TEST_F(QuickVoucherScreensTest, TypedDatesComplete)
     EXPECT_FALSE(w->CompleteDate());
     EXPECT_EQ(w->dtpDate->date(), QDate(2025, 6, 20));
     gFreezePaymentDate = QDate();
+}
+
+TEST_F(QuickVoucherScreensTest, BankPaymentShowsItsChequeFramesAndFormats)
+{
+    gCatalogDb.exec(QStringLiteral("INSERT INTO Design (DesignName, TransactionType, path) VALUES "
+                                   "('HDFC Cheque', 'Cheque', 'Cheque.rpt')"));
+    auto *w = qobject_cast<frmQuickPayment *>(qvsMenu("mnuQuickPayment"));
+    ASSERT_TRUE(w);
+    w->cboAccountName1->setCurrentText(QStringLiteral("State Bank"));
+    qvsKey(w->cboAccountName1, Qt::Key_Return);
+    w->txtAccountName->setText(QStringLiteral("M"));
+    w->LvLoadAccount();
+    w->fraAccount->show();
+    w->LvAccount->setCurrentItem(w->LvAccount->topLevelItem(0));
+    SaveWindowPng(w, QStringLiteral("quick_payment_party_list"));
+    w->ChooseParty();
+    EXPECT_TRUE(w->fraCheque->isVisibleTo(w));
+    EXPECT_FALSE(w->fraAccount->isVisibleTo(w));
+    w->txtChequeNo->setText(QStringLiteral("000123"));
+    w->txtChequeDt->setText(QStringLiteral("05-06-2025"));
+    w->cboBankName->setCurrentText(QStringLiteral("HDFC"));
+    w->txtAmount->setText(QStringLiteral("400"));
+    SaveWindowPng(w, QStringLiteral("quick_payment_cheque"));
+    w->cmdAttach_Click();
+    EXPECT_EQ(w->Grid2->rowCount(), 11);
+    SaveWindowPng(w, QStringLiteral("quick_payment_attachments"));
+    w->CloseAttachments();
+    EXPECT_EQ(w->cmdAttach->text().toStdString(), "&Attach");  // no file chosen
+    w->cmdSave_Click();
+    EXPECT_EQ(MsgBox::LastText().toStdString(), "Quick Payment Entry Saved");
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT OM6 FROM Ledger WHERE AccountID = 9103")).toString().toStdString(),
+              "Chq No. 000123,Chq Dt. 05-06-2025");
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    EXPECT_FALSE(w->Lv1->isColumnHidden(3));  // a bank's list shows the cheque
+    w->Lv1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    w->cmdPrint_Click();
+    EXPECT_TRUE(w->optCheque->isVisibleTo(w));
+    EXPECT_TRUE(w->optCheque->isChecked());
+    EXPECT_TRUE(w->cboPrint->isVisibleTo(w));
+    EXPECT_EQ(w->cboPrint->currentText().toStdString(), "HDFC Cheque");
+    SaveWindowPng(w, QStringLiteral("quick_payment_print_cheque"));
+    w->cmdPrint_Click();  // a second press closes the frame and stages nothing
+    EXPECT_FALSE(w->fraPrint->isVisibleTo(w));
+    w->cmdPrint_Click();
+    w->cmdPreview_Click();
+    QWidget *preview = Windows::Find(QStringLiteral("frmPrint1"));
+    ASSERT_TRUE(preview);
+    EXPECT_NE(Windows::ControlText(preview, QStringLiteral("lblRPTFileName")).indexOf(QStringLiteral("Reports/Cheque.rpt")), -1);
+    EXPECT_EQ(Windows::ControlText(preview, QStringLiteral("txtMobile")).toStdString(), "9000000002");
+    SaveWindowPng(preview, QStringLiteral("quick_payment_cheque_preview"));
+    qvsKey(w, Qt::Key_F1);
+    EXPECT_TRUE(w->fraSettings->isVisibleTo(w));
+    SaveWindowPng(w, QStringLiteral("quick_payment_tab_settings"));
 }
 
 TEST_F(QuickVoucherScreensTest, SmsFailureStillClearsTheScreenAfterOneVoucher)
