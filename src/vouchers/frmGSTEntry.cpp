@@ -3,6 +3,8 @@
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
 #include "common/Facades.h"
+#include "common/VoucherOpeners.h"
+#include "common/VoucherStore.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -13,6 +15,8 @@
 #include "masters/ModVoucherUpdate.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "vouchers/GstVoucherFields.h"
+#include "vouchers/GstVoucherLoad.h"
+#include "vouchers/GstVoucherSave.h"
 #include "vouchers/GstVoucherParty.h"
 #include "vouchers/GstVoucherPrint.h"
 
@@ -34,6 +38,15 @@
 #include <QtWidgets/QVBoxLayout>
 
 GARNAVO_REGISTER_WINDOW(frmGSTEntry)
+
+namespace {
+// Lists, registers and books reopen a GST voucher through this loader.
+[[maybe_unused]] const bool frmGSTEntry_loaderRegistered = [] {
+    VoucherOpeners::RegisterLoader(QStringLiteral("GST Entry"),
+                                   [](qint64 voucherId) { frmGSTEntry::LoadGSTVoucherForEdit(voucherId); });
+    return true;
+}();
+}  // namespace
 
 using namespace GstVouchers;
 
@@ -394,8 +407,7 @@ frmGSTEntry::frmGSTEntry()
     for (QPushButton *b : {cmdNew, cmdDelete, cmdPrint, cmdClose})
         buttons->addWidget(b);
     root->addLayout(buttons);
-    // Saving and deleting come with the voucher posting.
-    cmdNew->setEnabled(false);
+    // Delete acts only on a voucher reopened for change.
     cmdDelete->setEnabled(false);
     cmdPrint->setEnabled(Windows::IsRegistered(QStringLiteral("frmPrintBill")));
 
@@ -408,20 +420,10 @@ frmGSTEntry::frmGSTEntry()
         QSqlQuery fy = gCompanyDb.query(QStringLiteral("SELECT StartDate, EndDate FROM FinancialYear LIMIT 1"));
         if (fy.next())
             dtpDate->setDateRange(DbValue::fromStoredDate(fy.value(0)), DbValue::fromStoredDate(fy.value(1)));
-        QSqlQuery o = gCompanyDb.query(
-            QStringLiteral("SELECT YN3, AskForBillPrinting, OT24, ON36, ON41 FROM Options LIMIT 1"));
-        if (o.next()) {
-            m_draft.roundBillTotal = o.value(0).isNull() || o.value(0).toInt() != 0 ? QStringLiteral("Y")
-                                                                                     : QStringLiteral("N");
-            if (!o.value(1).toString().isEmpty())
-                m_draft.askForBillPrinting = o.value(1).toString();
-            if (!o.value(2).toString().isEmpty())
-                m_draft.roundEachLine = o.value(2).toString();
-            const int terms = static_cast<int>(Val(o.value(3).toString()));
-            if (terms == 0 || terms == 1)
-                cboPaymentTerms->setCurrentIndex(terms);
-            m_draft.askTransportDetails = static_cast<int>(Val(o.value(4).toString()));
-        }
+        ReadVoucherOptions(gCompanyDb, m_draft);
+        const int terms = static_cast<int>(Val(gCompanyDb.scalar(QStringLiteral("SELECT ON36 FROM Options LIMIT 1")).toString()));
+        if (terms == 0 || terms == 1)
+            cboPaymentTerms->setCurrentIndex(terms);
         proposeDate();
     } catch (const DbError &e) {
         ::ShowError(e);
@@ -460,6 +462,8 @@ frmGSTEntry::frmGSTEntry()
     connect(txtYesNo0, &QLineEdit::textChanged, this, [this] { setTransportLocked(); });
     connect(cmdTotal, &QPushButton::clicked, this, &frmGSTEntry::AddCharge);
     connect(cmdPrint, &QPushButton::clicked, this, &frmGSTEntry::PrintVoucher);
+    connect(cmdNew, &QPushButton::clicked, this, &frmGSTEntry::SaveRecord);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmGSTEntry::DeleteRecord);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { TakeLineBack(Lv1->indexOfTopLevelItem(item)); });
@@ -550,9 +554,11 @@ void frmGSTEntry::GetVchAddField()
 void frmGSTEntry::LoadAllAccount()
 {
     try {
+        // The refilled list keeps the party chosen before.
         const QString keep = cboPartyName->currentText();
         gstEntrySetItems(cboPartyName, PartyList(gCompanyDb, cboPaymentTerms->currentText()));
-        Q_UNUSED(keep);
+        if (!keep.isEmpty())
+            gstEntrySelect(cboPartyName, keep);
     } catch (const DbError &e) {
         ::ShowError(e);
     }
@@ -802,6 +808,11 @@ void frmGSTEntry::PrintVoucher()
         return;
     }
     gPrintFormatType = QStringLiteral("GST Voucher");
+    openBillDialog();
+}
+
+void frmGSTEntry::openBillDialog()
+{
     if (!Windows::IsRegistered(QStringLiteral("frmPrintBill")))
         return;
     if (QWidget *dialog = Windows::Show(QStringLiteral("frmPrintBill"))) {
@@ -809,6 +820,184 @@ void frmGSTEntry::PrintVoucher()
         if (QWidget *format = dialog->findChild<QWidget *>(QStringLiteral("cboFormat")))
             format->setFocus();
     }
+}
+
+// ---- Save, delete, reopen ----
+
+void frmGSTEntry::readHeader()
+{
+    m_draft.date = dtpDate->date();
+    m_draft.entryKind = cboEntry->currentText();
+    m_draft.paymentTerms = cboPaymentTerms->currentText();
+    m_draft.partyName = cboPartyName->currentText();
+    m_draft.saleTypeName = cboSaleTypeName->currentText();
+    m_draft.billNo = txtPurchaseBillNo->text();
+    for (int k = 0; k < 6; ++k)
+        m_draft.transport[k] = txtTransport[k]->text();
+    for (int k = 0; k < 10; ++k)
+        m_draft.additional[k] = cboVA[k]->currentText();
+    KeepShownAdditionalFields(m_draft, m_additionalCount);
+}
+
+void frmGSTEntry::leaveUpdateMode()
+{
+    // The window no longer holds a stored voucher: Delete can never act on
+    // the last one saved from an emptied window.
+    m_draft.updating = false;
+    m_draft.voucherId.clear();
+    cmdNew->setText(QStringLiteral("&Save"));
+    cmdNew->setVisible(UserRights::UserRightsCheck(gCompanyDb, gUserPosition, UserRights::kGSTVoucher)
+                           .allows(UserRights::Right::Add));
+    cmdDelete->setEnabled(false);
+}
+
+void frmGSTEntry::SaveRecord()
+{
+    readHeader();
+    const bool update = m_draft.updating;
+    if (!UserRights::RequireAction(UserRights::kGSTVoucher, update ? UserRights::Right::Modify : UserRights::Right::Add))
+        return;
+    GstSaveOutcome out;
+    try {
+        out = SaveGstVoucher(gCompanyDb, m_draft);
+    } catch (const VoucherStore::VoucherError &e) {
+        ::MsgBox::Show(e.text(), ::MsgBox::vbInformation);
+        return;
+    } catch (const std::exception &e) {
+        // Nothing was written: the window keeps the voucher and its mode.
+        ::ShowError(e);
+        return;
+    }
+    if (!out.saved) {
+        ::MsgBox::Show(out.refusal, ::MsgBox::vbInformation, out.title);
+        return;
+    }
+    m_draft.voucherId = QString::number(out.voucherId);
+    m_draft.vchNo = QString::number(out.vchNo);
+    const bool ask = m_draft.askForBillPrinting == QLatin1String("Y");
+    if (ask) {
+        try {
+            GetPrintRecord(gCatalogDb, gCompanyDb, m_draft);
+        } catch (const DbError &e) {
+            ::ShowError(e);
+        }
+    }
+    gPrintFormatType = QStringLiteral("GST Voucher");
+    ::MsgBox::Show(m_draft.entryKind + QStringLiteral(" Entry Saved"), ::MsgBox::vbInformation);
+    leaveUpdateMode();
+    if (ask && ::MsgBox::Show(QStringLiteral("Do You Want to Print"), ::MsgBox::vbYesNo | ::MsgBox::vbQuestion) ==
+                   ::MsgBox::vbYes) {
+        Clean();
+        txtDate->setFocus();
+        openBillDialog();
+        return;
+    }
+    Clean();
+    txtDate->setFocus();
+}
+
+void frmGSTEntry::DeleteRecord()
+{
+    readHeader();
+    if (!m_draft.updating || !UserRights::RequireAction(UserRights::kGSTVoucher, UserRights::Right::Delete))
+        return;
+    if (!CheckSaleFreeze(m_draft.date))
+        return;
+    if (::MsgBox::Show(GstDeleteQuestion(m_draft), ::MsgBox::vbYesNo | ::MsgBox::vbCritical) != ::MsgBox::vbYes) {
+        cmdDelete->setEnabled(false);
+        return;
+    }
+    GstDeleteOutcome out;
+    try {
+        out = DeleteGstVoucher(gCompanyDb, m_draft.voucherId.toLongLong());
+    } catch (const std::exception &e) {
+        ::ShowError(e);
+        return;
+    }
+    if (!out.deleted) {
+        ::MsgBox::Show(out.refusal, ::MsgBox::vbInformation, out.title);
+        return;
+    }
+    ::MsgBox::Show(m_draft.entryKind + QStringLiteral(" Entry Delete"), ::MsgBox::vbInformation);
+    Clean();
+    leaveUpdateMode();
+    txtDate->setFocus();
+}
+
+void frmGSTEntry::GetUserPositionModify()
+{
+    const UserRights::RightsDecision r = UserRights::UserRightsCheck(gCompanyDb, gUserPosition, UserRights::kGSTVoucher);
+    if (r.allows(UserRights::Right::Modify)) {
+        cmdNew->setText(QStringLiteral("&Update"));
+        cmdNew->show();
+    } else {
+        cmdNew->hide();
+    }
+    cmdDelete->setVisible(r.allows(UserRights::Right::Delete));
+    cmdPrint->setVisible(r.allows(UserRights::Right::Print));
+}
+
+void frmGSTEntry::ShowReopened(const GstVoucherDraft &d)
+{
+    m_draft = d;
+    {
+        const QSignalBlocker block(cboEntry);
+        gstEntrySelect(cboEntry, d.entryKind);
+    }
+    gstEntrySelect(cboPaymentTerms, d.paymentTerms);
+    try {
+        gstEntrySetItems(cboSaleTypeName, TypeList(gCompanyDb, d.entryKind));
+        gstEntrySetItems(cboTransactionAccountName, OnAccountNames(gCompanyDb, d.entryKind));
+        gstEntrySetItems(cboPartyName, PartyList(gCompanyDb, d.paymentTerms));
+    } catch (const DbError &e) {
+        ::ShowError(e);
+    }
+    gstEntrySelect(cboSaleTypeName, d.saleTypeName);
+    if (cboPartyName->findText(d.partyName, Qt::MatchFixedString) < 0)
+        cboPartyName->addItem(d.partyName);
+    gstEntrySelect(cboPartyName, d.partyName);
+    GetVchAddField();
+    for (int k = 0; k < 10; ++k)
+        cboVA[k]->setEditText(d.additional[k]);
+    for (int k = 0; k < 6; ++k)
+        gstEntrySetText(txtTransport[k], d.transport[k]);
+    gstEntrySetText(txtPurchaseBillNo, d.billNo);
+    if (d.date.isValid()) {
+        dtpDate->setDate(d.date);
+        txtDate->setText(FormatDMY(d.date));
+    }
+    const bool local = d.partyRegion == QLatin1String("Local");
+    fraLocal->setVisible(local);
+    fraCentral->setVisible(!local);
+    m_draft = d;
+    GetPartyBalance();
+    showLines();
+    showCharges();
+    showTotals();
+    cmdNew->setText(QStringLiteral("&Update"));
+    cmdDelete->setEnabled(true);
+    cmdPrint->setEnabled(Windows::IsRegistered(QStringLiteral("frmPrintBill")));
+    GetUserPositionModify();
+    raise();
+    txtDate->setFocus();
+}
+
+void frmGSTEntry::LoadGSTVoucherForEdit(qint64 voucherId)
+{
+    if (!UserRights::CanOpen(UserRights::kGSTVoucher))
+        return;
+    // The whole voucher is read first; the window is touched only then.
+    auto *open = Windows::Find<frmGSTEntry>();
+    GstVoucherDraft base;
+    if (open)
+        base = open->draft();
+    else
+        ReadVoucherOptions(gCompanyDb, base);
+    const std::optional<GstVoucherDraft> d = ReadGstVoucherForEdit(gCompanyDb, voucherId, base, gCompanyStateCode);
+    if (!d)
+        return;
+    if (auto *w = Windows::Show<frmGSTEntry>())
+        w->ShowReopened(*d);
 }
 
 void frmGSTEntry::setTransportLocked()

@@ -99,7 +99,7 @@ TEST_F(GstEntryWindowTest, LocalSaleFromTheMainWindow)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("GST VOUCHER"));
     EXPECT_EQ(w->Lv1->columnCount(), 31);
-    EXPECT_FALSE(w->cmdNew->isEnabled());
+    EXPECT_TRUE(w->cmdNew->isEnabled());
     EXPECT_FALSE(w->cmdDelete->isEnabled());
     EXPECT_EQ(w->txtDate->text(), QStringLiteral("01-04-2025"));  // no GST voucher yet: the year's first day
     EXPECT_EQ(w->cboPaymentTerms->currentText(), QStringLiteral("Credit"));
