@@ -125,6 +125,23 @@ TEST_F(GstVoucherSaveWindowTest, SaveReopenUpdateDelete)
     EXPECT_EQ(w->lblTotalAmount->text(), QStringLiteral("1051.00"));
     SaveWindowPng(w, QStringLiteral("gst_voucher_reopened"));
 
+    // A failure inside the posting: the error is shown, the books, the window
+    // and its update mode stay as they were.
+    const std::string stored = QueryRows(gCompanyDb, QStringLiteral("SELECT * FROM Ledger ORDER BY rowid"));
+    gCompanyDb.exec(QStringLiteral("CREATE TEMP TRIGGER gst_window_fail BEFORE INSERT ON Ledger "
+                                   "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+    w->txtPurchaseBillNo->setText(QStringLiteral("R/55"));
+    w->cmdNew->click();
+    EXPECT_TRUE(::MsgBox::LastText().startsWith(QStringLiteral("Error "))) << ::MsgBox::LastText().toStdString();
+    gCompanyDb.exec(QStringLiteral("DROP TRIGGER gst_window_fail"));
+    EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT * FROM Ledger ORDER BY rowid")), stored);
+    EXPECT_EQ(value(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE VoucherID = ?"), {id}).toString(),
+              QStringLiteral("R/1"));
+    EXPECT_EQ(w->cmdNew->text(), QStringLiteral("&Update"));
+    EXPECT_TRUE(w->cmdDelete->isEnabled());
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("R/55"));
+
     // Update with another bill number, print offer answered No.
     w->txtPurchaseBillNo->setText(QStringLiteral("R/77"));
     ::MsgBox::ScriptAnswer(::MsgBox::vbOK);
