@@ -214,7 +214,18 @@ frmGSTEntry::frmGSTEntry()
     hg->addWidget(lblDay, 2, 1);
     hg->addWidget(cboEntry, 2, 2);
     hg->addWidget(cboPaymentTerms, 2, 3);
-    hg->addWidget(cboPartyName, 2, 4);
+    auto *partyRow = new QHBoxLayout;
+    partyRow->setSpacing(2);
+    partyRow->addWidget(cboPartyName, 1);
+    for (int k : {0, 4}) {
+        cmdEdit[k] = new QPushButton(k == 0 ? QStringLiteral("+") : QStringLiteral("..."), fraMain);
+        cmdEdit[k]->setObjectName(QStringLiteral("cmdEdit(%1)").arg(k));
+        cmdEdit[k]->setFixedWidth(26);
+        cmdEdit[k]->setFocusPolicy(Qt::NoFocus);
+        cmdEdit[k]->setToolTip(k == 0 ? QStringLiteral("New party") : QStringLiteral("Open the party"));
+        partyRow->addWidget(cmdEdit[k]);
+    }
+    hg->addLayout(partyRow, 2, 4);
     hg->addWidget(cboSaleTypeName, 2, 5);
     hg->addWidget(txtPurchaseBillNo, 2, 6);
     root->addWidget(fraMain);
@@ -288,7 +299,18 @@ frmGSTEntry::frmGSTEntry()
     cboTransactionAccountName = gstEntryCombo(fraItemDetail, "cboTransactionAccountName");
     cboTransactionAccountName->setMinimumWidth(180);
     ig->addWidget(gstEntryLabel(fraItemDetail, QStringLiteral("On Account of : ")), 1, 0);
-    ig->addWidget(cboTransactionAccountName, 1, 1, 1, 3);
+    auto *headRow = new QHBoxLayout;
+    headRow->setSpacing(2);
+    headRow->addWidget(cboTransactionAccountName, 1);
+    for (int k : {8, 9}) {
+        cmdEdit[k] = new QPushButton(k == 8 ? QStringLiteral("+") : QStringLiteral("..."), fraItemDetail);
+        cmdEdit[k]->setObjectName(QStringLiteral("cmdEdit(%1)").arg(k));
+        cmdEdit[k]->setFixedWidth(26);
+        cmdEdit[k]->setFocusPolicy(Qt::NoFocus);
+        cmdEdit[k]->setToolTip(k == 8 ? QStringLiteral("New on-account head") : QStringLiteral("Open the head"));
+        headRow->addWidget(cmdEdit[k]);
+    }
+    ig->addLayout(headRow, 1, 1, 1, 3);
     fraLocal = gstEntryFrame(fraItemDetail, "fraLocal");
     auto *ll = new QHBoxLayout(fraLocal);
     ll->setContentsMargins(0, 0, 0, 0);
@@ -463,6 +485,16 @@ frmGSTEntry::frmGSTEntry()
     connect(cmdTotal, &QPushButton::clicked, this, &frmGSTEntry::AddCharge);
     connect(cmdPrint, &QPushButton::clicked, this, &frmGSTEntry::PrintVoucher);
     connect(cmdNew, &QPushButton::clicked, this, &frmGSTEntry::SaveRecord);
+    connect(cmdEdit[0], &QPushButton::clicked, this, [this] { masterKey(cboPartyName, Qt::Key_F3); });
+    connect(cmdEdit[4], &QPushButton::clicked, this, [this] { masterKey(cboPartyName, Qt::Key_F1); });
+    connect(cmdEdit[8], &QPushButton::clicked, this, [this] { masterKey(cboTransactionAccountName, Qt::Key_F3); });
+    connect(cmdEdit[9], &QPushButton::clicked, this, [this] {
+        if (cboTransactionAccountName->currentText().isEmpty())
+            return;
+        gOpenContext = ModVoucherUpdate::kAccountNameWord;
+        gOpenRecordName = cboTransactionAccountName->currentText();
+        ModVoucherUpdate::LoadAccountForEdit();
+    });
     connect(cmdDelete, &QPushButton::clicked, this, &frmGSTEntry::DeleteRecord);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this,
@@ -480,6 +512,7 @@ frmGSTEntry::frmGSTEntry()
         cboBillSundryName->setFocus();
     });
     setTransportLocked();
+    setChargeLocks(false);
     txtDate->setFocus();
     resize(1000, 700);
 }
@@ -1002,9 +1035,61 @@ void frmGSTEntry::LoadGSTVoucherForEdit(qint64 voucherId)
 
 void frmGSTEntry::setTransportLocked()
 {
+    // Open boxes are white, locked ones keep the window's shade.
     const bool open = txtYesNo0->text() == QLatin1String("Y");
-    for (QLineEdit *e : txtTransport)
+    for (QLineEdit *e : txtTransport) {
         e->setReadOnly(!open);
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, VbColor(open ? 0xFFFFFF : 0xF3F3ED));
+        e->setPalette(pal);
+    }
+}
+
+void frmGSTEntry::setChargeLocks(bool valueBoxesLocked)
+{
+    // Locked charge boxes are greyed, open ones shaded.
+    const auto paint = [](QLineEdit *e, bool locked) {
+        e->setReadOnly(locked);
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, VbColor(locked ? 0xC0C0C0 : 0xF3F3ED));
+        e->setPalette(pal);
+    };
+    paint(txtOnValue, valueBoxesLocked);
+    paint(txtPercentage, valueBoxesLocked);
+    paint(txtBillSundryType, true);
+}
+
+void frmGSTEntry::proposeBillNo()
+{
+    // A new voucher's bill number follows its series; a number typed over
+    // the proposal stays (ProposeBillNo), a reopened voucher keeps its own.
+    if (m_draft.updating)
+        return;
+    m_draft.entryKind = cboEntry->currentText();
+    m_draft.billNo = txtPurchaseBillNo->text();
+    try {
+        ProposeBillNo(m_draft, NextVchNo(gCompanyDb, m_draft.entryKind, NumberingMode(gCompanyDb, m_draft.entryKind),
+                                         m_draft.saleTypeId));
+    } catch (const DbError &e) {
+        ::ShowError(e);
+        return;
+    }
+    gstEntrySetText(txtPurchaseBillNo, m_draft.billNo);
+}
+
+void frmGSTEntry::dropListOnFocus(QWidget *box)
+{
+    // The pick lists open as soon as they get the focus; the kind box stays
+    // shut once the voucher has lines, since its kind can no longer change.
+    auto *combo = qobject_cast<QComboBox *>(box);
+    if (!combo || !combo->isVisible() || combo->count() == 0 || combo == cboBillSundryName)
+        return;
+    if (combo == cboEntry && !m_draft.lines.empty())
+        return;
+    const bool listBox = combo == cboEntry || combo == cboPaymentTerms || combo == cboPartyName ||
+                         combo == cboSaleTypeName || combo == cboVatSlabName || combo == cboTransactionAccountName;
+    if (listBox)
+        combo->showPopup();
 }
 
 // ---- Keys ----
@@ -1038,6 +1123,10 @@ bool frmGSTEntry::eventFilter(QObject *watched, QEvent *event)
         // A party saved in the account master meanwhile shows up here.
         if (in && w == cboPartyName)
             LoadAllAccount();
+        if (in && w == txtPurchaseBillNo)
+            proposeBillNo();
+        if (in)
+            dropListOnFocus(w);
         return QWidget::eventFilter(watched, event);
     }
     if (!w || event->type() != QEvent::KeyPress)
@@ -1208,15 +1297,8 @@ bool frmGSTEntry::enterKey(QWidget *w)
             fraVoucherAdditional->show();
             cboVA[0]->setFocus();
         } else {
+            proposeBillNo();
             txtPurchaseBillNo->setFocus();
-            m_draft.billNo = txtPurchaseBillNo->text();
-            try {
-                ProposeBillNo(m_draft, NextVchNo(gCompanyDb, m_draft.entryKind,
-                                                 NumberingMode(gCompanyDb, m_draft.entryKind), m_draft.saleTypeId));
-            } catch (const DbError &e) {
-                ::ShowError(e);
-            }
-            txtPurchaseBillNo->setText(m_draft.billNo);
         }
     } else if (auto *box = qobject_cast<QComboBox *>(w); box && box->objectName().startsWith(QLatin1String("cboVA("))) {
         int k = 0;
@@ -1227,14 +1309,7 @@ bool frmGSTEntry::enterKey(QWidget *w)
             cboVA[k + 1]->setFocus();
         } else {
             fraVoucherAdditional->hide();
-            m_draft.billNo = txtPurchaseBillNo->text();
-            try {
-                ProposeBillNo(m_draft, NextVchNo(gCompanyDb, m_draft.entryKind,
-                                                 NumberingMode(gCompanyDb, m_draft.entryKind), m_draft.saleTypeId));
-            } catch (const DbError &e) {
-                ::ShowError(e);
-            }
-            txtPurchaseBillNo->setText(m_draft.billNo);
+            proposeBillNo();
             txtPurchaseBillNo->setFocus();
         }
     } else if (w == txtPurchaseBillNo) {
@@ -1354,8 +1429,7 @@ bool frmGSTEntry::enterKey(QWidget *w)
         gstEntrySetText(txtOnValue, c.onValue);
         gstEntrySetText(txtPercentage, c.percentage);
         gstEntrySetText(txtBillSundryType, c.type);
-        txtOnValue->setReadOnly(c.valueBoxesLocked);
-        txtPercentage->setReadOnly(c.valueBoxesLocked);
+        setChargeLocks(c.valueBoxesLocked);
         if (c.symbol == QLatin1String("0") || c.symbol == QLatin1String("1"))
             txtAmount->setFocus();
         else if (c.symbol == QLatin1String("%") || c.symbol == QLatin1String("2") || c.symbol == QLatin1String("3"))

@@ -78,6 +78,9 @@ public:
     QLineEdit *txtYesNo0, *txtTransport[6];
 
     QPushButton *cmdNew, *cmdDelete, *cmdPrint, *cmdClose;
+    // The small master buttons: 0 new party, 4 open the party, 8 new
+    // on-account head, 9 open the head (the other places hold none).
+    QPushButton *cmdEdit[10] = {};
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -97,6 +100,9 @@ private:
     void readHeader();
     void openBillDialog();
     void leaveUpdateMode();
+    void proposeBillNo();
+    void setChargeLocks(bool valueBoxesLocked);
+    void dropListOnFocus(QWidget *box);
 
     GstVouchers::GstVoucherDraft m_draft;
     int m_additionalCount = 0;

@@ -9,6 +9,7 @@
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
@@ -374,6 +375,96 @@ TEST_F(GstEntryWindowTest, MastersVoucherNumberAndFocusColours)
     ::InputBox::ScriptAnswer(QString());
     key(w->txtPurchaseBillNo, Qt::Key_F3);
     EXPECT_EQ(w->draft().vchNo, QStringLiteral("77"));
+}
+
+}  // namespace gst_entry_window_test
+
+namespace gst_entry_window_test {
+
+// The small master buttons, the pick lists opening on focus, the charge and
+// transport boxes' colours, the bill number proposed when its box gets the
+// focus, and the party kept when its list is filled again.
+TEST_F(GstEntryWindowTest, ButtonsListsColoursAndBillNumber)
+{
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    gCompanyDb.exec(QStringLiteral("INSERT INTO BillSundry (BillSundryID, BillSundryName, Symbol, BillSundryType, "
+                                   "AccountID, AccountName, Percentage) VALUES (82, 'Hamali', '0', '+', 7, "
+                                   "'Bank Charges', 0)"));
+    auto *w = qobject_cast<frmGSTEntry *>(Windows::Show(QStringLiteral("frmGSTEntry")));
+    ASSERT_NE(w, nullptr);
+
+    // New party and new head; the party and the head opened for change.
+    struct Button {
+        int index;
+        const char *word, *name;
+    } buttons[] = {{0, "GST VOUCHER PARTY", ""}, {8, "GST VOUCHER ONACCOUNT", ""}};
+    for (const Button &b : buttons) {
+        ASSERT_NE(w->cmdEdit[b.index], nullptr);
+        w->cmdEdit[b.index]->click();
+        EXPECT_EQ(childText(QStringLiteral("frmAccounts"), "txtEntryFocus"), QString::fromLatin1(b.word));
+        EXPECT_EQ(childText(QStringLiteral("frmAccounts"), "txtAccountName"), QString::fromLatin1(b.name));
+        closeWindow(QStringLiteral("frmAccounts"));
+    }
+    focus(w->cboPartyName, true);
+    w->cboPartyName->hidePopup();
+    focus(w->cboPartyName, false);
+    w->cboPartyName->setCurrentText(QStringLiteral("Aarav Textiles"));
+    w->cmdEdit[4]->click();
+    EXPECT_EQ(childText(QStringLiteral("frmAccounts"), "txtAccountName"), QStringLiteral("Aarav Textiles"));
+    closeWindow(QStringLiteral("frmAccounts"));
+    w->cboTransactionAccountName->setCurrentText(QStringLiteral("Sales"));
+    w->cmdEdit[9]->click();
+    EXPECT_EQ(childText(QStringLiteral("frmAccounts"), "txtAccountName"), QStringLiteral("Sales"));
+    closeWindow(QStringLiteral("frmAccounts"));
+
+    // The party list filled again on focus keeps the chosen party; the list
+    // drops open.
+    focus(w->cboPartyName, true);
+    EXPECT_EQ(w->cboPartyName->currentText(), QStringLiteral("Aarav Textiles"));
+    EXPECT_TRUE(w->cboPartyName->view()->isVisible());
+    w->cboPartyName->hidePopup();
+    focus(w->cboPartyName, false);
+    focus(w->cboSaleTypeName, true);
+    EXPECT_TRUE(w->cboSaleTypeName->view()->isVisible());
+    w->cboSaleTypeName->hidePopup();
+    focus(w->cboSaleTypeName, false);
+
+    // The bill number proposed on focus, kept once typed over.
+    w->cboSaleTypeName->setCurrentText(QStringLiteral("A GST Sale"));
+    w->GetTypeID();
+    w->txtPurchaseBillNo->clear();
+    focus(w->txtPurchaseBillNo, true);
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/1"));
+    w->txtPurchaseBillNo->setText(QStringLiteral("MY-9"));
+    focus(w->txtPurchaseBillNo, false);
+    focus(w->txtPurchaseBillNo, true);
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("MY-9"));
+    focus(w->txtPurchaseBillNo, false);
+
+    // Charge boxes: a fixed-amount charge locks and greys its value boxes;
+    // the type box is always locked.
+    const QColor grey = VbColor(0xC0C0C0), shade = VbColor(0xF3F3ED), white = VbColor(0xFFFFFF);
+    EXPECT_EQ(base(w->txtOnValue), shade);
+    EXPECT_EQ(base(w->txtBillSundryType), grey);
+    w->cboBillSundryName->setEditText(QStringLiteral("Hamali"));
+    enter(w->cboBillSundryName);
+    EXPECT_EQ(base(w->txtOnValue), grey);
+    EXPECT_TRUE(w->txtPercentage->isReadOnly());
+    w->cboBillSundryName->setEditText(QStringLiteral("AAA Packing"));
+    enter(w->cboBillSundryName);
+    EXPECT_EQ(base(w->txtOnValue), shade);
+    EXPECT_FALSE(w->txtOnValue->isReadOnly());
+
+    // Transport boxes: white and open under "Y", shaded and locked otherwise.
+    EXPECT_EQ(base(w->txtTransport[0]), shade);
+    w->txtYesNo0->setText(QStringLiteral("Y"));
+    EXPECT_EQ(base(w->txtTransport[0]), white);
+    EXPECT_FALSE(w->txtTransport[5]->isReadOnly());
+    w->txtYesNo0->setText(QStringLiteral("N"));
+    EXPECT_EQ(base(w->txtTransport[5]), shade);
+    EXPECT_TRUE(w->txtTransport[5]->isReadOnly());
 }
 
 }  // namespace gst_entry_window_test
