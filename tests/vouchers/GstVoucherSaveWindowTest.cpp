@@ -154,6 +154,16 @@ TEST_F(GstVoucherSaveWindowTest, SaveReopenUpdateDelete)
     EXPECT_FALSE(w->cmdDelete->isEnabled());
     SaveWindowPng(w, QStringLiteral("gst_voucher_updated"));
 
+    // A read that fails midway (the charges' table unreadable) shows the
+    // error and leaves the window as it was, not in update mode.
+    gCompanyDb.exec(QStringLiteral("ALTER TABLE BillSundryTransaction RENAME TO BillSundryTransactionAway"));
+    EXPECT_FALSE(VoucherOpeners::OpenVoucherForEdit(gCompanyDb, id));
+    gCompanyDb.exec(QStringLiteral("ALTER TABLE BillSundryTransactionAway RENAME TO BillSundryTransaction"));
+    EXPECT_TRUE(::MsgBox::LastText().startsWith(QStringLiteral("Error "))) << ::MsgBox::LastText().toStdString();
+    EXPECT_EQ(w->cmdNew->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    EXPECT_FALSE(w->cmdDelete->isEnabled());
+
     // Delete answered No: nothing deleted, Delete disabled.
     ASSERT_TRUE(VoucherOpeners::OpenVoucherForEdit(gCompanyDb, id));
     ::MsgBox::ScriptAnswer(::MsgBox::vbNo);
