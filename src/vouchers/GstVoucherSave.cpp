@@ -196,36 +196,27 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
     // Every account a row names, read before the first write.
     QHash<qint64, VoucherStore::AccountCopy> accounts;
     accounts.insert(party->id, *VoucherStore::ReadAccount(db, party->id));
-    for (const GstLine &l : d.lines) {
-        const qint64 id = s::wholeNumber(l.accountId);
+    const auto known = [&](qint64 id) {
         if (accounts.contains(id))
-            continue;
+            return true;
         const auto a = id > 0 ? VoucherStore::ReadAccount(db, id) : std::nullopt;
-        if (!a)
+        if (a)
+            accounts.insert(id, *a);
+        return a.has_value();
+    };
+    for (const GstLine &l : d.lines)
+        if (!known(s::wholeNumber(l.accountId)))
             return s::refused(QStringLiteral("On Account head \"%1\" is not in the account master").arg(l.accountName));
-        accounts.insert(id, *a);
-    }
-    for (const GstCharge &c : d.charges) {
-        const qint64 id = s::wholeNumber(c.accountId);
-        if (accounts.contains(id))
-            continue;
-        const auto a = id > 0 ? VoucherStore::ReadAccount(db, id) : std::nullopt;
-        if (!a)
+    for (const GstCharge &c : d.charges)
+        if (!known(s::wholeNumber(c.accountId)))
             return s::refused(QStringLiteral("The account \"%1\" of the charge \"%2\" is not in the account master")
                                   .arg(c.accountName, c.name));
-        accounts.insert(id, *a);
-    }
     GstPostingInput in = PostingInputOf(d, updateId, 0);
-    for (const GstPlannedRow &r : PlanGstPosting(in)) {
-        if (r.family != GstPostFamily::Fixed || accounts.contains(r.accountId))
-            continue;
-        const auto a = VoucherStore::ReadAccount(db, r.accountId);
-        if (!a)
+    for (const GstPlannedRow &r : PlanGstPosting(in))
+        if (r.family == GstPostFamily::Fixed && !known(r.accountId))
             return s::refused(QStringLiteral("Account %1 (%2) is missing from the chart of accounts")
                                   .arg(r.accountId)
                                   .arg(FixedAccountLabel(static_cast<int>(r.accountId))));
-        accounts.insert(r.accountId, *a);
-    }
     if (d.updating && !in.billByBill) {
         const qint64 adjusted = db.scalar(QStringLiteral("SELECT count(*) FROM Ref WHERE RefID = ? AND VoucherID <> ? "
                                                          "AND Method = 'Adjustment'"),

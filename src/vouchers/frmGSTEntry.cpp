@@ -171,6 +171,25 @@ void gstEntryAddRow(QTreeWidget *list, const QString *texts, int count, const Gs
     }
 }
 
+// A pick list with its two small master buttons: a new record and the chosen
+// one opened for change.
+QHBoxLayout *gstEntryWithMasterButtons(QComboBox *box, QPushButton **buttons, int newIndex, int openIndex,
+                                       const QString &what)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(2);
+    row->addWidget(box, 1);
+    for (int k : {newIndex, openIndex}) {
+        buttons[k] = new QPushButton(k == newIndex ? QStringLiteral("+") : QStringLiteral("..."), box->parentWidget());
+        buttons[k]->setObjectName(QStringLiteral("cmdEdit(%1)").arg(k));
+        buttons[k]->setFixedWidth(26);
+        buttons[k]->setFocusPolicy(Qt::NoFocus);
+        buttons[k]->setToolTip((k == newIndex ? QStringLiteral("New ") : QStringLiteral("Open the ")) + what);
+        row->addWidget(buttons[k]);
+    }
+    return row;
+}
+
 }  // namespace
 
 frmGSTEntry::frmGSTEntry()
@@ -214,18 +233,7 @@ frmGSTEntry::frmGSTEntry()
     hg->addWidget(lblDay, 2, 1);
     hg->addWidget(cboEntry, 2, 2);
     hg->addWidget(cboPaymentTerms, 2, 3);
-    auto *partyRow = new QHBoxLayout;
-    partyRow->setSpacing(2);
-    partyRow->addWidget(cboPartyName, 1);
-    for (int k : {0, 4}) {
-        cmdEdit[k] = new QPushButton(k == 0 ? QStringLiteral("+") : QStringLiteral("..."), fraMain);
-        cmdEdit[k]->setObjectName(QStringLiteral("cmdEdit(%1)").arg(k));
-        cmdEdit[k]->setFixedWidth(26);
-        cmdEdit[k]->setFocusPolicy(Qt::NoFocus);
-        cmdEdit[k]->setToolTip(k == 0 ? QStringLiteral("New party") : QStringLiteral("Open the party"));
-        partyRow->addWidget(cmdEdit[k]);
-    }
-    hg->addLayout(partyRow, 2, 4);
+    hg->addLayout(gstEntryWithMasterButtons(cboPartyName, cmdEdit, 0, 4, QStringLiteral("party")), 2, 4);
     hg->addWidget(cboSaleTypeName, 2, 5);
     hg->addWidget(txtPurchaseBillNo, 2, 6);
     root->addWidget(fraMain);
@@ -299,18 +307,8 @@ frmGSTEntry::frmGSTEntry()
     cboTransactionAccountName = gstEntryCombo(fraItemDetail, "cboTransactionAccountName");
     cboTransactionAccountName->setMinimumWidth(180);
     ig->addWidget(gstEntryLabel(fraItemDetail, QStringLiteral("On Account of : ")), 1, 0);
-    auto *headRow = new QHBoxLayout;
-    headRow->setSpacing(2);
-    headRow->addWidget(cboTransactionAccountName, 1);
-    for (int k : {8, 9}) {
-        cmdEdit[k] = new QPushButton(k == 8 ? QStringLiteral("+") : QStringLiteral("..."), fraItemDetail);
-        cmdEdit[k]->setObjectName(QStringLiteral("cmdEdit(%1)").arg(k));
-        cmdEdit[k]->setFixedWidth(26);
-        cmdEdit[k]->setFocusPolicy(Qt::NoFocus);
-        cmdEdit[k]->setToolTip(k == 8 ? QStringLiteral("New on-account head") : QStringLiteral("Open the head"));
-        headRow->addWidget(cmdEdit[k]);
-    }
-    ig->addLayout(headRow, 1, 1, 1, 3);
+    ig->addLayout(gstEntryWithMasterButtons(cboTransactionAccountName, cmdEdit, 8, 9, QStringLiteral("on-account head")),
+                  1, 1, 1, 3);
     fraLocal = gstEntryFrame(fraItemDetail, "fraLocal");
     auto *ll = new QHBoxLayout(fraLocal);
     ll->setContentsMargins(0, 0, 0, 0);
