@@ -1,6 +1,7 @@
 // Saving a GST voucher on a year of books of about a million ledger lines
 // with 20,000 GST vouchers of every kind: a 30-line voucher with 5 charges
-// saved (commit included), rewritten under its id, and deleted.
+// saved (commit included), rewritten under its id, deleted, and read back
+// for change (alone and into the voucher window).
 #include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,9 @@
 #include "common/modFormat.h"
 #include "support/BooksGenerator.h"
 #include "vouchers/GstVoucherDraft.h"
+#include "vouchers/GstVoucherLoad.h"
 #include "vouchers/GstVoucherSave.h"
+#include "vouchers/frmGSTEntry.h"
 
 namespace {
 
@@ -139,9 +142,31 @@ void BM_DeleteThirtyLineVoucher(benchmark::State &state)
 }
 BENCHMARK(BM_DeleteThirtyLineVoucher)->Unit(benchmark::kMillisecond);
 
+void BM_ReopenThirtyLineVoucher(benchmark::State &state)
+{
+    saveBooks();
+    const GstVouchers::GstVoucherDraft d = thirtyLines();
+    const auto saved = GstVouchers::SaveGstVoucher(gCompanyDb, d, benchContext());
+    std::unique_ptr<frmGSTEntry> window;
+    if (state.range(0))
+        window = std::make_unique<frmGSTEntry>();
+    const GstVouchers::GstVoucherDraft base;
+    for (auto _ : state) {
+        const auto back = GstVouchers::ReadGstVoucherForEdit(gCompanyDb, saved.voucherId,
+                                                             window ? window->draft() : base, QStringLiteral("27"));
+        if (!back || back->lines.size() != 30) {
+            state.SkipWithError("voucher not read back");
+            break;
+        }
+        if (window)
+            window->ShowReopened(*back);
+    }
+}
+BENCHMARK(BM_ReopenThirtyLineVoucher)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    return RunBenchmarks(argc, argv, BenchApp::Core, [] { gCompanyDb.close(); });
+    return RunBenchmarks(argc, argv, BenchApp::Gui, [] { gCompanyDb.close(); });
 }

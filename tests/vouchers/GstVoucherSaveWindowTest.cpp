@@ -191,4 +191,30 @@ TEST_F(GstVoucherSaveWindowTest, SaveReopenUpdateDelete)
     EXPECT_EQ(w->cmdNew->text(), QStringLiteral("&Save"));
 }
 
+// A position whose "GST Voucher" row refuses changes reopens a voucher
+// without the Update button, and its Delete and Print follow the row; the
+// save refuses an add it has no right to.
+TEST_F(GstVoucherSaveWindowTest, RightsOfAReopenedVoucher)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, VchNo, SubType, PaymentTerms, "
+                                   "PartyName, EntryDate, PurchaseBillNo) VALUES (5, 'Sale', 1, 'GST Entry', 'Credit', "
+                                   "'Aarav Textiles', '2025-05-01', 'INV/1')"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO UserProfile (Position1, Entry, View1, Add1, Modify1, Delete1, Print1) "
+                                   "VALUES ('CLERK', 'GST Voucher', 'Y', 'N', 'N', 'Y', 'N')"));
+    gUserPosition = QStringLiteral("CLERK");
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    ASSERT_TRUE(VoucherOpeners::OpenVoucherForEdit(gCompanyDb, 5));
+    auto *w = Windows::Find<frmGSTEntry>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->cmdNew->isVisibleTo(w));
+    EXPECT_TRUE(w->cmdDelete->isVisibleTo(w));
+    EXPECT_FALSE(w->cmdPrint->isVisibleTo(w));
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/1"));
+    w->SaveRecord();
+    EXPECT_TRUE(::MsgBox::LastText().startsWith(QStringLiteral("You are not allowed"))) << ::MsgBox::LastText().toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher")).toInt(), 1);
+}
+
 }  // namespace gst_voucher_save_window_test
