@@ -25,6 +25,7 @@
 #include <iterator>
 #include <QtGui/QKeyEvent>
 #include <QtSql/QSqlQuery>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QFrame>
@@ -466,6 +467,9 @@ frmGSTEntry::frmGSTEntry()
             w->installEventFilter(this);
     for (QWidget *w : watched)
         focusColour(w, false);
+    for (QComboBox *box : {cboEntry, cboPaymentTerms, cboPartyName, cboSaleTypeName, cboVatSlabName,
+                           cboTransactionAccountName})
+        box->view()->installEventFilter(this);
     connect(txtBasicAmt, &QLineEdit::textChanged, this, [this] {
         if (!m_showing)
             CalculateTax();
@@ -1114,6 +1118,20 @@ void frmGSTEntry::keyPressEvent(QKeyEvent *event)
 
 bool frmGSTEntry::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter in an open pick list takes the entry and goes on as Enter in
+    // the box would, so a list that opened on focus costs no extra key.
+    if (event->type() == QEvent::KeyPress && gstEntryIsEnter(static_cast<QKeyEvent *>(event))) {
+        for (QComboBox *box : {cboEntry, cboPaymentTerms, cboPartyName, cboSaleTypeName, cboVatSlabName,
+                               cboTransactionAccountName}) {
+            if (watched != box->view())
+                continue;
+            const QModelIndex picked = box->view()->currentIndex();
+            if (picked.isValid())
+                box->setCurrentIndex(picked.row());
+            box->hidePopup();
+            return enterKey(box);
+        }
+    }
     auto *w = qobject_cast<QWidget *>(watched);
     if (w && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const bool in = event->type() == QEvent::FocusIn;

@@ -426,9 +426,15 @@ TEST_F(GstEntryWindowTest, ButtonsListsColoursAndBillNumber)
     EXPECT_TRUE(w->cboPartyName->view()->isVisible());
     w->cboPartyName->hidePopup();
     focus(w->cboPartyName, false);
+    // Enter in the open list picks the entry and goes on as Enter in the box.
     focus(w->cboSaleTypeName, true);
     EXPECT_TRUE(w->cboSaleTypeName->view()->isVisible());
-    w->cboSaleTypeName->hidePopup();
+    w->cboSaleTypeName->view()->setCurrentIndex(
+        w->cboSaleTypeName->model()->index(w->cboSaleTypeName->findText(QStringLiteral("B Manual")), 0));
+    enter(w->cboSaleTypeName->view());
+    EXPECT_FALSE(w->cboSaleTypeName->view()->isVisible());
+    EXPECT_EQ(w->cboSaleTypeName->currentText(), QStringLiteral("B Manual"));
+    EXPECT_EQ(w->draft().voucherTaxationType, QStringLiteral("Tax Manual"));
     focus(w->cboSaleTypeName, false);
 
     // The bill number proposed on focus, kept once typed over.
