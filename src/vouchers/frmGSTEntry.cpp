@@ -242,7 +242,8 @@ frmGSTEntry::frmGSTEntry()
     // ---- Additional fields and transport (hidden until their step) ----
     fraVoucherAdditional = gstEntryFrame(this, "fraVoucherAdditional");
     auto *ag = new QGridLayout(fraVoucherAdditional);
-    ag->addWidget(gstEntryLabel(fraVoucherAdditional, QStringLiteral("Additional Information")), 0, 0, 1, 4);
+    ag->addWidget(gstEntryLabel(fraVoucherAdditional, QStringLiteral("Additional Information")), 0, 0, 1, 3);
+    ag->addWidget(gstEntryLabel(fraVoucherAdditional, QStringLiteral("X")), 0, 3, Qt::AlignRight);
     for (int k = 0; k < 10; ++k) {
         lblVA[k] = gstEntryLabel(fraVoucherAdditional, QStringLiteral("Additional %1").arg(k + 1));
         lblVA[k]->setObjectName(QStringLiteral("lblVA(%1)").arg(k));
@@ -256,7 +257,10 @@ frmGSTEntry::frmGSTEntry()
 
     fraTransportInfo = gstEntryFrame(this, "fraTransportInfo");
     auto *tg = new QGridLayout(fraTransportInfo);
-    tg->addWidget(gstEntryLabel(fraTransportInfo, QStringLiteral("Transport Details")), 0, 0, 1, 2);
+    // The title's "X" closes the frame (the focus stays where it is).
+    lblTransportTitle = gstEntryLabel(fraTransportInfo, QStringLiteral("Transport Details    X"), "Label60(12)");
+    lblTransportTitle->installEventFilter(this);
+    tg->addWidget(lblTransportTitle, 0, 0, 1, 2);
     txtYesNo0 = gstEntryBox(fraTransportInfo, "txtYesNo(0)", 30);
     txtYesNo0->setMaxLength(1);
     txtYesNo0->setText(QStringLiteral("N"));
@@ -1132,6 +1136,10 @@ bool frmGSTEntry::eventFilter(QObject *watched, QEvent *event)
             return enterKey(box);
         }
     }
+    if (watched == lblTransportTitle && event->type() == QEvent::MouseButtonPress) {
+        fraTransportInfo->hide();
+        return true;
+    }
     auto *w = qobject_cast<QWidget *>(watched);
     if (w && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const bool in = event->type() == QEvent::FocusIn;
@@ -1141,6 +1149,8 @@ bool frmGSTEntry::eventFilter(QObject *watched, QEvent *event)
             LoadAllAccount();
         if (in && w == txtPurchaseBillNo)
             proposeBillNo();
+        if (in && w == txtYesNo0)
+            txtYesNo0->selectAll();
         if (in)
             dropListOnFocus(w);
         return QWidget::eventFilter(watched, event);

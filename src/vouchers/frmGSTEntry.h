@@ -76,6 +76,7 @@ public:
     QLabel *lblVA[10];
     QComboBox *cboVA[10];
     QLineEdit *txtYesNo0, *txtTransport[6];
+    QLabel *lblTransportTitle;
 
     QPushButton *cmdNew, *cmdDelete, *cmdPrint, *cmdClose;
     // The small master buttons: 0 new party, 4 open the party, 8 new

@@ -8,6 +8,7 @@
 #include <QtGui/QAction>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
@@ -471,6 +472,12 @@ TEST_F(GstEntryWindowTest, ButtonsListsColoursAndBillNumber)
     w->txtYesNo0->setText(QStringLiteral("N"));
     EXPECT_EQ(base(w->txtTransport[5]), shade);
     EXPECT_TRUE(w->txtTransport[5]->isReadOnly());
+    // A click on the frame's title closes it.
+    w->fraTransportInfo->show();
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w->lblTransportTitle, &click);
+    EXPECT_FALSE(w->fraTransportInfo->isVisible());
 }
 
 }  // namespace gst_entry_window_test
