@@ -18,7 +18,7 @@
 #include "common/globals.h"
 #include "masters/ItemsUi.h"
 #include "orders/CustomerDetailsData.h"
-#include "orders/RegisterWindowParts.h"
+#include "orders/RegisterWindowHelpers.h"
 #include "orders/TryRegisterData.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -89,7 +89,7 @@ frmCustomerDetails::frmCustomerDetails(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("CUSTOMER DETAIL"));
     auto *main = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    lblHeader = RegisterWindowParts::MakeHeader(this, QStringLiteral("CUSTOMER DETAIL"));
+    lblHeader = RegisterWindowHelpers::MakeHeader(this, QStringLiteral("CUSTOMER DETAIL"));
     top->addWidget(lblHeader);
     auto *nameBox = new QVBoxLayout;
     nameBox->addWidget(new QLabel(QStringLiteral("Customer Name"), this));
@@ -197,7 +197,7 @@ frmCustomerDetails::frmCustomerDetails(QWidget *parent) : QWidget(parent)
 
     resize(1180, 660);
     for (QTreeWidget *l : {Lv1, Lv2, Lv3, Lv4})
-        RegisterWindowParts::Stripe(l);
+        RegisterWindowHelpers::Stripe(l);
     showPlaceholder();
     placeLookup();
 }
@@ -282,7 +282,7 @@ void frmCustomerDetails::Lv4Load()
     for (const QString &l : lines)
         ItemsUi::AddListRow(Lv4, frm_customer_details::profileColumns(), {l});
     for (QTreeWidget *l : {Lv1, Lv2, Lv3, Lv4})
-        RegisterWindowParts::Stripe(l);
+        RegisterWindowHelpers::Stripe(l);
 }
 
 void frmCustomerDetails::Lv2Load(qint64 voucherId)

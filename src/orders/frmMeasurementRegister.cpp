@@ -20,7 +20,7 @@
 #include "common/modWindowHelpers.h"
 #include "masters/ItemsUi.h"
 #include "orders/MeasurementRegisterData.h"
-#include "orders/RegisterWindowParts.h"
+#include "orders/RegisterWindowHelpers.h"
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -47,7 +47,7 @@ frmMeasurementRegister::frmMeasurementRegister(QWidget *parent) : QWidget(parent
     setWindowTitle(QStringLiteral("MEASUREMENT REGISTER"));
     auto *main = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    lblHeader = RegisterWindowParts::MakeHeader(this, QStringLiteral("MEASUREMENT REGISTER"));
+    lblHeader = RegisterWindowHelpers::MakeHeader(this, QStringLiteral("MEASUREMENT REGISTER"));
     top->addWidget(lblHeader, 0, Qt::AlignTop);
     period = new PeriodPanel(this);
     period->setObjectName(QStringLiteral("PeriodPanel"));
@@ -124,12 +124,12 @@ frmMeasurementRegister::frmMeasurementRegister(QWidget *parent) : QWidget(parent
         Lv1Load();
         fraSearch->hide();
     });
-    RegisterWindowParts::OpenVouchersFrom(Lv1);
+    RegisterWindowHelpers::OpenVouchersFrom(Lv1);
     // The designer is its own window; the button waits until it is there.
     cmdDesign->setEnabled(Windows::IsRegistered(QString::fromLatin1(kDesigner)));
 
     resize(1150, 640);
-    RegisterWindowParts::Stripe(Lv1);
+    RegisterWindowHelpers::Stripe(Lv1);
     period->datepickaa();
     period->datepicker();
 }

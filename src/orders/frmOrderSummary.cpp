@@ -16,7 +16,7 @@
 #include "common/modDates.h"
 #include "masters/ItemsUi.h"
 #include "orders/OrderSummaryData.h"
-#include "orders/RegisterWindowParts.h"
+#include "orders/RegisterWindowHelpers.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 GARNAVO_REGISTER_WINDOW(frmOrderSummary)
@@ -49,7 +49,7 @@ frmOrderSummary::frmOrderSummary(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("ORDER SUMMARY"));
     auto *main = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    lblHeader = RegisterWindowParts::MakeHeader(this, QStringLiteral("ORDER SUMMARY"));
+    lblHeader = RegisterWindowHelpers::MakeHeader(this, QStringLiteral("ORDER SUMMARY"));
     top->addWidget(lblHeader);
     period = new PeriodPanel(this);
     period->setObjectName(QStringLiteral("PeriodPanel"));
@@ -95,14 +95,14 @@ frmOrderSummary::frmOrderSummary(QWidget *parent) : QWidget(parent)
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         Lv1Load();
         Lv2Load();
-        RegisterWindowParts::Stripe(lv1);
-        RegisterWindowParts::Stripe(Lv2);
+        RegisterWindowHelpers::Stripe(lv1);
+        RegisterWindowHelpers::Stripe(Lv2);
     });
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
 
     resize(1100, 560);
-    RegisterWindowParts::Stripe(lv1);
-    RegisterWindowParts::Stripe(Lv2);
+    RegisterWindowHelpers::Stripe(lv1);
+    RegisterWindowHelpers::Stripe(Lv2);
     period->datepickaa();
     period->maxdaterecord();
     // Only the to date follows the books; the period starts with the year.

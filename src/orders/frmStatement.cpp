@@ -18,7 +18,7 @@
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "masters/ItemsUi.h"
-#include "orders/RegisterWindowParts.h"
+#include "orders/RegisterWindowHelpers.h"
 #include "orders/StatementData.h"
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
@@ -66,7 +66,7 @@ frmStatement::frmStatement(QWidget *parent) : QWidget(parent)
     auto *main = new QVBoxLayout(this);
 
     auto *top = new QGridLayout;
-    lblHeader = RegisterWindowParts::MakeHeader(this, QStringLiteral("STATEMENT"));
+    lblHeader = RegisterWindowHelpers::MakeHeader(this, QStringLiteral("STATEMENT"));
     top->addWidget(lblHeader, 0, 0, 1, 4);
     auto *lblAccount = new QLabel(QStringLiteral("Account Name"), this);
     cboAccountName = new QComboBox(this);
@@ -133,13 +133,13 @@ frmStatement::frmStatement(QWidget *parent) : QWidget(parent)
     connect(cmdOK, &QPushButton::clicked, this, &frmStatement::Lv1Load);
     connect(cmdPrint, &QPushButton::clicked, this, &frmStatement::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
-    RegisterWindowParts::OpenVouchersFrom(Lv1);
-    RegisterWindowParts::OpenVouchersFrom(Lv2);
+    RegisterWindowHelpers::OpenVouchersFrom(Lv1);
+    RegisterWindowHelpers::OpenVouchersFrom(Lv2);
 
     resize(1100, 620);
     LoadAllAccount();
-    RegisterWindowParts::Stripe(Lv1);
-    RegisterWindowParts::Stripe(Lv2);
+    RegisterWindowHelpers::Stripe(Lv1);
+    RegisterWindowHelpers::Stripe(Lv2);
     period->datepickaa();
     period->datepicker();
     // The period starts with the year.

@@ -29,7 +29,7 @@
 #include "common/modWindowHelpers.h"
 #include "masters/AddressBook.h"
 #include "masters/ItemsUi.h"
-#include "orders/RegisterWindowParts.h"
+#include "orders/RegisterWindowHelpers.h"
 #include "orders/TryRegisterData.h"
 #include "printing/ReportPrintPipeline.h"
 #include "printing/ReportSending.h"
@@ -136,7 +136,7 @@ frmTryDateRegister::frmTryDateRegister(QWidget *parent) : QWidget(parent)
     button(cmdClose, "cmdClose", "&Close");
     top->addStretch(1);
     main->addLayout(top);
-    lblHeader = RegisterWindowParts::MakeHeader(this, TryRegister::ModeCaption(TryRegister::Mode::TryDate));
+    lblHeader = RegisterWindowHelpers::MakeHeader(this, TryRegister::ModeCaption(TryRegister::Mode::TryDate));
     main->addWidget(lblHeader);
 
     Lv1 = new QTreeWidget(this);
@@ -250,13 +250,13 @@ frmTryDateRegister::frmTryDateRegister(QWidget *parent) : QWidget(parent)
         if (it)
             Lv3Load(it->text(0).toLongLong(), it->text(10).toLongLong());
     });
-    RegisterWindowParts::OpenVouchersFrom(Lv1);
+    RegisterWindowHelpers::OpenVouchersFrom(Lv1);
     for (QLineEdit *box : {txtSearch, txtSearch1})
         connect(box, &QLineEdit::textChanged, this, &frmTryDateRegister::Lv1Load);
 
     resize(1180, 640);
     for (QTreeWidget *l : {Lv1, Lv2, Lv3})
-        RegisterWindowParts::Stripe(l);
+        RegisterWindowHelpers::Stripe(l);
     datepickaa();
     maxdaterecord();
 }
@@ -313,7 +313,7 @@ void frmTryDateRegister::Lv1Load()
         ShowInfoError(e);
     }
     for (QTreeWidget *l : {Lv1, Lv2, Lv3})
-        RegisterWindowParts::Stripe(l);
+        RegisterWindowHelpers::Stripe(l);
 }
 
 void frmTryDateRegister::Lv2Load(qint64 voucherId)
@@ -327,7 +327,7 @@ void frmTryDateRegister::Lv2Load(qint64 voucherId)
         ShowError(e);
     }
     for (QTreeWidget *l : {Lv1, Lv2, Lv3})
-        RegisterWindowParts::Stripe(l);
+        RegisterWindowHelpers::Stripe(l);
 }
 
 void frmTryDateRegister::Lv3Load(qint64 voucherId, qint64 transactionId)
@@ -341,7 +341,7 @@ void frmTryDateRegister::Lv3Load(qint64 voucherId, qint64 transactionId)
         ShowError(e);
     }
     for (QTreeWidget *l : {Lv1, Lv2, Lv3})
-        RegisterWindowParts::Stripe(l);
+        RegisterWindowHelpers::Stripe(l);
 }
 
 void frmTryDateRegister::cmdPrint_Click()

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the order registers and the statement share: the blue header band,
+// Helpers the order registers and the statement share: the blue header band,
 // striping a list, and a list whose Enter or double-click opens the voucher
 // named by its first column through the reopening registry.
 
@@ -9,7 +9,7 @@ class QLabel;
 class QTreeWidget;
 class QWidget;
 
-namespace RegisterWindowParts {
+namespace RegisterWindowHelpers {
 
 // The header label lblHeader in the registers' blue band style.
 QLabel *MakeHeader(QWidget *parent, const QString &text);
@@ -25,4 +25,4 @@ bool OpenSelectedVoucher(QTreeWidget *list);
 // Enter on the list and a double-click on a row open its voucher.
 void OpenVouchersFrom(QTreeWidget *list);
 
-}  // namespace RegisterWindowParts
+}  // namespace RegisterWindowHelpers

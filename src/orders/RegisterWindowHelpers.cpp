@@ -1,4 +1,4 @@
-#include "orders/RegisterWindowParts.h"
+#include "orders/RegisterWindowHelpers.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QLabel>
@@ -9,9 +9,9 @@
 #include "common/modFormat.h"
 #include "common/modWindowHelpers.h"
 
-namespace RegisterWindowParts {
+namespace RegisterWindowHelpers {
 
-namespace register_window_parts {
+namespace register_window_helpers {
 
 // Enter on a list opens its selected voucher; every other key goes on.
 class EnterOpens : public QObject {
@@ -33,7 +33,7 @@ private:
     QTreeWidget *m_list;
 };
 
-}  // namespace register_window_parts
+}  // namespace register_window_helpers
 
 QLabel *MakeHeader(QWidget *parent, const QString &text)
 {
@@ -58,8 +58,8 @@ bool OpenSelectedVoucher(QTreeWidget *list)
 
 void OpenVouchersFrom(QTreeWidget *list)
 {
-    list->installEventFilter(new register_window_parts::EnterOpens(list));
+    list->installEventFilter(new register_window_helpers::EnterOpens(list));
     QObject::connect(list, &QTreeWidget::itemDoubleClicked, list, [list] { OpenSelectedVoucher(list); });
 }
 
-}  // namespace RegisterWindowParts
+}  // namespace RegisterWindowHelpers
