@@ -74,4 +74,8 @@ void UpgradeDatabase(Db &companyDb)
                             "CREATE INDEX IF NOT EXISTS ixRefAccountMethod ON Ref(AccountID, Method, RefID)",
                             "CREATE INDEX IF NOT EXISTS ixRefBillMethod ON Ref(RefID, Method)"})
         tryExec(companyDb, sql);
+    // The trial balance: sums by side, and the kinds its closing view leaves out.
+    for (const char *sql : {"CREATE INDEX IF NOT EXISTS ixLedgerAccountDateSide ON Ledger(AccountID, EntryDate, DC, Amount)",
+                            "CREATE INDEX IF NOT EXISTS ixLedgerKindAccount ON Ledger(TranType, AccountID, EntryDate, Amount1)"})
+        tryExec(companyDb, sql);
 }

@@ -67,6 +67,14 @@ QString lineFilter(const Variant &v, const QDate &date, QVariantList *params)
         where += QStringLiteral(" AND (l.VoucherID IS NULL OR l.VoucherID <> ?)");
         *params << v.excludeVoucherId;
     }
+    if (!v.excludedKinds.isEmpty()) {
+        QStringList marks;
+        for (const QString &kind : v.excludedKinds) {
+            marks << QStringLiteral("?");
+            *params << kind;
+        }
+        where += QStringLiteral(" AND coalesce(l.TranType, '') NOT IN (%1)").arg(marks.join(QStringLiteral(", ")));
+    }
     return where;
 }
 

@@ -1440,6 +1440,10 @@ CREATE INDEX IF NOT EXISTS ixLedgerAccountDate ON Ledger(AccountID, EntryDate, A
 CREATE INDEX IF NOT EXISTS ixLedgerVoucher ON Ledger(VoucherID);
 CREATE INDEX IF NOT EXISTS ixLedgerDate ON Ledger(EntryDate);
 CREATE INDEX IF NOT EXISTS ixLedgerGroup ON Ledger(AccountsGroupID);
+-- The trial balance: the period's debits and credits by side, and the lines
+-- of the kinds its alphabetical closing view leaves out.
+CREATE INDEX IF NOT EXISTS ixLedgerAccountDateSide ON Ledger(AccountID, EntryDate, DC, Amount);
+CREATE INDEX IF NOT EXISTS ixLedgerKindAccount ON Ledger(TranType, AccountID, EntryDate, Amount1);
 
 CREATE INDEX IF NOT EXISTS ixVoucherKindDate ON Voucher(TransactionType, EntryDate);
 CREATE INDEX IF NOT EXISTS ixVoucherDate ON Voucher(EntryDate);
