@@ -370,7 +370,8 @@ using TrialPrints = TrialBooks;
 
 TEST_F(TrialPrints, StagingRowsOfTheThreePrints)
 {
-    gCompanyDb.exec("UPDATE Company SET CompanyName = 'Test Tailors', DutyType = '24AAAAA0000A1Z5'");
+    gCompanyDb.exec("DELETE FROM Company");
+    gCompanyDb.exec("INSERT INTO Company (CompanyName, DutyType) VALUES ('Test Tailors', '24AAAAA0000A1Z5')");
     group(1, "Debtors");
     group(2, "Creditors");
     account(1, "Alpha", 1, 250, "D");

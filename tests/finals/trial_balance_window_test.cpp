@@ -22,6 +22,7 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "finals/frmTrial.h"
+#include "masters/MastersUi.h"
 #include "masters/frmAccountsGroupDetails.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
