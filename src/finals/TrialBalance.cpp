@@ -208,6 +208,30 @@ void sideCells(double value, QStringList *cells)
         *cells << QString() << Format2(-value);
 }
 
+// The summary (with the period's debits and credits as plain numbers and
+// an empty group name) and the consolidated list (openings and closings
+// alone), with their plain totals.
+Loaded periodView(const Db &db, const TrialRequest &r, bool movements)
+{
+    Loaded out;
+    out.view = movements ? View::Summary : View::Consolidated;
+    for (const PeriodLine &p : periodLines(db, r)) {
+        const double closing = Round15(p.opening + p.debits - p.credits);
+        if (r.hideZero && closing == 0)
+            continue;
+        QStringList cells{QString::number(p.id), p.name, p.city};
+        sideCells(p.opening, &cells);
+        if (movements)
+            cells << PlainNumber(p.debits) << PlainNumber(p.credits);
+        sideCells(closing, &cells);
+        if (movements)
+            cells << QString();
+        out.list << cells;
+    }
+    out.totals = movements ? ListTotals(out.list, {3, 4, 5, 6, 7, 8}) : ListTotals(out.list, {3, 4, 5, 6});
+    return out;
+}
+
 }  // namespace trial_balance
 
 namespace tb = trial_balance;
@@ -370,38 +394,12 @@ Loaded OpeningGrouped(const Db &db, const TrialRequest &r)
 
 Loaded Summary(const Db &db, const TrialRequest &r)
 {
-    Loaded out;
-    out.view = View::Summary;
-    for (const tb::PeriodLine &p : tb::periodLines(db, r)) {
-        const double closing = Round15(p.opening + p.debits - p.credits);
-        if (r.hideZero && closing == 0)
-            continue;
-        QStringList cells{QString::number(p.id), p.name, p.city};
-        tb::sideCells(p.opening, &cells);
-        cells << PlainNumber(p.debits) << PlainNumber(p.credits);
-        tb::sideCells(closing, &cells);
-        cells << QString();
-        out.list << cells;
-    }
-    out.totals = ListTotals(out.list, {3, 4, 5, 6, 7, 8});
-    return out;
+    return tb::periodView(db, r, true);
 }
 
 Loaded Consolidated(const Db &db, const TrialRequest &r)
 {
-    Loaded out;
-    out.view = View::Consolidated;
-    for (const tb::PeriodLine &p : tb::periodLines(db, r)) {
-        const double closing = Round15(p.opening + p.debits - p.credits);
-        if (r.hideZero && closing == 0)
-            continue;
-        QStringList cells{QString::number(p.id), p.name, p.city};
-        tb::sideCells(p.opening, &cells);
-        tb::sideCells(closing, &cells);
-        out.list << cells;
-    }
-    out.totals = ListTotals(out.list, {3, 4, 5, 6});
-    return out;
+    return tb::periodView(db, r, false);
 }
 
 Loaded Load(const Db &db, const TrialRequest &r)

@@ -100,6 +100,10 @@ TEST_F(TrialEdges, ClosingAlphabeticalEdges)
         EXPECT_EQ(g.cr, QString::fromLatin1(c.cr)) << c.name;
         EXPECT_EQ(g.look, GridRow::Look::Bold) << c.name;
     }
+    // The balance service gives one account the same figure.
+    Balance::Variant left{Balance::Opening::BySide, Balance::Books::Full, Balance::Bound::OnOrBefore};
+    left.excludedKinds = {"Stock Issue", "Stock Receive", "Simple Payment", "Simple Receipt"};
+    EXPECT_EQ(Balance::OfAccount(gCompanyDb, 1, left, QDate(2025, 6, 30)), 151.0);
     const Loaded hidden = ClosingAlphabetical(gCompanyDb, request(Mode::Closing, false, true));
     EXPECT_EQ(heads(hidden.grid), QStringList({"Alpha", "Beta", "Delta", "Gamma", "Zeta", kDiff, ""}));
     EXPECT_EQ(hidden.difference, "Difference in Op. Balances = 81.00 Cr.");  // 191 against 110
