@@ -141,7 +141,11 @@ QList<QPair<qint64, double>> OfAllAccounts(const Db &db, const Variant &variant,
             params << kind;
         }
         QVariantList own;
-        kinds = QStringLiteral(" AND l.TranType IN (%1)%2").arg(marks.join(QStringLiteral(", ")), lineFilter(variant, date, &own));
+        // "+" keeps the date and the grouping off the account index, so the
+        // kinds' index is the one read.
+        QString kindFilter = lineFilter(variant, date, &own);
+        kindFilter.replace(QStringLiteral("l.EntryDate"), QStringLiteral("+l.EntryDate"));
+        kinds = QStringLiteral(" AND l.TranType IN (%1)%2").arg(marks.join(QStringLiteral(", ")), kindFilter);
         params += own;
     }
     // The left-out kinds' sums are subtracted (see excludedSum).
@@ -150,7 +154,7 @@ QList<QPair<qint64, double>> OfAllAccounts(const Db &db, const Variant &variant,
                        "LEFT JOIN (SELECT l.AccountID AS AccountID, sum(l.Amount1) AS total FROM Ledger l "
                        "WHERE 1 = 1%2 GROUP BY l.AccountID) s ON s.AccountID = a.AccountID "
                        "LEFT JOIN (SELECT l.AccountID AS AccountID, sum(l.Amount1) AS total FROM Ledger l "
-                       "WHERE %3 GROUP BY l.AccountID) x ON x.AccountID = a.AccountID "
+                       "WHERE %3 GROUP BY +l.AccountID) x ON x.AccountID = a.AccountID "
                        "ORDER BY a.AccountID")
             .arg(openingExpr(variant.opening), filter, kinds.isEmpty() ? QStringLiteral("0") : QStringLiteral("1 = 1") + kinds);
     QSqlQuery q = db.query(sql, params);
