@@ -161,26 +161,27 @@ struct PeriodLine {
 };
 
 // Every account of the three boxes with its opening before the from day and
-// its debits and credits of the period, in one pass over the ledger: OpBal by
-// its side, the lines before the period by their side, the period's lines
-// with DC "D" and "C" (a line of another side counts in neither).
+// its debits and credits of the period, in one query: OpBal by its side, the
+// lines before the period by their side, the period's lines with DC "D" and
+// "C" (a line of another side counts in neither).
 QList<PeriodLine> periodLines(const Db &db, const TrialRequest &r)
 {
-    QVariantList params{DbValue::toIsoDate(r.from), DbValue::toIsoDate(r.from), DbValue::toIsoDate(r.from),
-                        DbValue::toIsoDate(r.to.addDays(1))};
+    QVariantList params{DbValue::toIsoDate(r.from), DbValue::toIsoDate(r.from), DbValue::toIsoDate(r.to.addDays(1))};
     QString where = searchOn(QStringLiteral("a.AccountName"), r.account, &params);
     where += searchOn(QStringLiteral("a.AccountsGroupName"), r.group, &params);
     where += searchOn(QStringLiteral("a.City"), r.city, &params);
+    // Two grouped reads of the side index, each over its own dates: the lines
+    // before the period and the period's lines.
     const QString sql = QStringLiteral(
         "SELECT a.AccountID, coalesce(a.AccountName, ''), coalesce(a.City, ''), "
         "CASE WHEN a.DC = 'D' COLLATE BINARY THEN coalesce(a.OpBal, 0) ELSE -coalesce(a.OpBal, 0) END, "
-        "coalesce(s.before, 0), coalesce(s.dr, 0), coalesce(s.cr, 0) FROM Account a LEFT JOIN ("
-        "SELECT l.AccountID AS AccountID, "
-        "sum(CASE WHEN l.EntryDate < ? THEN (CASE WHEN l.DC = 'D' COLLATE BINARY THEN coalesce(l.Amount, 0) "
-        "ELSE -coalesce(l.Amount, 0) END) ELSE 0 END) AS before, "
-        "sum(CASE WHEN l.EntryDate >= ? AND l.DC = 'D' THEN coalesce(l.Amount, 0) ELSE 0 END) AS dr, "
-        "sum(CASE WHEN l.EntryDate >= ? AND l.DC = 'C' THEN coalesce(l.Amount, 0) ELSE 0 END) AS cr "
-        "FROM Ledger l WHERE l.EntryDate < ? GROUP BY l.AccountID) s ON s.AccountID = a.AccountID "
+        "coalesce(b.before, 0), coalesce(p.dr, 0), coalesce(p.cr, 0) FROM Account a "
+        "LEFT JOIN (SELECT l.AccountID AS AccountID, "
+        "total(CASE WHEN l.DC = 'D' COLLATE BINARY THEN l.Amount ELSE -l.Amount END) AS before "
+        "FROM Ledger l WHERE l.EntryDate < ? GROUP BY l.AccountID) b ON b.AccountID = a.AccountID "
+        "LEFT JOIN (SELECT l.AccountID AS AccountID, total(CASE WHEN l.DC = 'D' THEN l.Amount END) AS dr, "
+        "total(CASE WHEN l.DC = 'C' THEN l.Amount END) AS cr FROM Ledger l "
+        "WHERE l.EntryDate >= ? AND l.EntryDate < ? GROUP BY l.AccountID) p ON p.AccountID = a.AccountID "
         "WHERE 1 = 1%1 ORDER BY a.AccountName, a.AccountID")
                             .arg(where);
     QSqlQuery q = db.query(sql, params);
