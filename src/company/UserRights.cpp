@@ -171,6 +171,8 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmQuickPaymentRegister"), kAccountVoucher},
         {QStringLiteral("frmBankEntry"), kAccountVoucher},
         {QStringLiteral("frmBankEntryRegister"), kAccountVoucher},
+        {QStringLiteral("frmBankReconciliation"), kAccountVoucher},
+        {QStringLiteral("frmChequeBook"), kAccountVoucher},
         {QStringLiteral("frmUsers"), kUser},
         {QStringLiteral("frmItems"), kItems},
         {QStringLiteral("frmItemsList"), kItems},

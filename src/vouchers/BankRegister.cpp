@@ -1,0 +1,276 @@
+#include "vouchers/BankRegister.h"
+
+#include "common/Db.h"
+#include "common/modDates.h"
+#include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
+#include "printing/ReportPrintPipeline.h"
+#include "vouchers/BankEntryDraft.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtSql/QSqlQuery>
+
+namespace BankEntries {
+
+namespace bank_register {
+
+bool prefixMatches(const QString &box, const QString &value)
+{
+    return box.isEmpty() || value.startsWith(box, Qt::CaseInsensitive);
+}
+
+QString sumText(double sum)
+{
+    return Format2(sum);
+}
+
+}  // namespace bank_register
+
+QString AllBanks()
+{
+    return QStringLiteral("---All Bank---");
+}
+
+QString AllEntries()
+{
+    return QStringLiteral("---All Entries---");
+}
+
+QStringList RegisterKindChoices()
+{
+    return QStringList{AllEntries()} + KindCaptions();
+}
+
+QStringList RegisterKindCodes(const QString &choice)
+{
+    if (choice == AllEntries())
+        return KindCodes();
+    if (const BankKind *k = KindByCaption(choice))
+        return {QString::fromLatin1(k->code)};
+    return {};
+}
+
+std::vector<RegisterRow> LoadRegister(const Db &db, const RegisterQuery &q)
+{
+    const QStringList codes = RegisterKindCodes(q.kindChoice);
+    std::vector<RegisterRow> out;
+    if (codes.isEmpty())
+        return out;
+    QVariantList p{DbValue::isoDate(q.from), DbValue::isoDate(q.to)};
+    QStringList marks;
+    for (const QString &c : codes) {
+        marks << QStringLiteral("?");
+        p << c;
+    }
+    QString bank = QStringLiteral("coalesce(AccountName, '') <> ''");
+    if (q.bankId != 0) {
+        bank = QStringLiteral("AccountID = ?");
+        p << q.bankId;
+    }
+    QSqlQuery r = db.query(QStringLiteral("SELECT VoucherID, EntryDate, coalesce(AccountName, ''), TransactionType, "
+                                          "coalesce(PartyName, ''), coalesce(ChequeNo, ''), coalesce(ChequeDate, ''), "
+                                          "coalesce(LongNarration, ''), coalesce(TotalAmount, 0), "
+                                          "coalesce(BillSundryAmount, 0), coalesce(BasicAmount, 0) FROM Voucher "
+                                          "WHERE EntryDate BETWEEN ? AND ? AND TransactionType IN (%1) AND %2 "
+                                          "ORDER BY EntryDate, VoucherID")
+                               .arg(marks.join(QLatin1Char(',')), bank),
+                           p);
+    using bank_register::prefixMatches;
+    while (r.next()) {
+        const double amount = r.value(8).toDouble(), expenses = r.value(9).toDouble(), net = r.value(10).toDouble();
+        RegisterRow row{r.value(0).toLongLong(),
+                        FormatDMY(DbValue::fromStoredDate(r.value(1))),
+                        r.value(2).toString(),
+                        r.value(3).toString(),
+                        r.value(4).toString(),
+                        r.value(5).toString(),
+                        r.value(6).toString(),
+                        r.value(7).toString(),
+                        Format2(amount),
+                        Format2(expenses),
+                        Format2(net)};
+        if (!prefixMatches(q.party, row.party) || !prefixMatches(q.chequeNo, row.chequeNo) ||
+            !prefixMatches(q.remarks, row.remarks) || !prefixMatches(q.amount, PlainNumber(amount)) ||
+            !prefixMatches(q.expenses, PlainNumber(expenses)) || !prefixMatches(q.net, PlainNumber(net)))
+            continue;
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+RegisterTotals TotalRegister(const std::vector<RegisterRow> &rows)
+{
+    RegisterTotals t;
+    if (rows.empty())
+        return t;
+    double a = 0, e = 0, n = 0;
+    for (const RegisterRow &r : rows) {
+        a = Round2(a + Val(r.amount));
+        e = Round2(e + Val(r.expenses));
+        n = Round2(n + Val(r.net));
+    }
+    t.amount = bank_register::sumText(a);
+    t.expenses = bank_register::sumText(e);
+    t.net = bank_register::sumText(n);
+    return t;
+}
+
+void StageRegister(const Db &catalog, const Db &company, const std::vector<RegisterRow> &rows, const QString &heading,
+                   const QDate &from, const QDate &to)
+{
+    QList<ReportPrintPipeline::StageRow> staged;
+    staged.reserve(qsizetype(rows.size()));
+    for (const RegisterRow &r : rows) {
+        ReportPrintPipeline::StageRow s;
+        s.values = {{QStringLiteral("t1"), r.date},         {QStringLiteral("t2"), r.bank},
+                    {QStringLiteral("t3"), r.entry},        {QStringLiteral("t4"), r.party},
+                    {QStringLiteral("T5"), r.chequeNo},     {QStringLiteral("T6"), r.chequeDate},
+                    {QStringLiteral("T7"), r.remarks},      {QStringLiteral("N2"), Val(r.amount)},
+                    {QStringLiteral("N3"), Val(r.expenses)}, {QStringLiteral("N4"), Val(r.net)}};
+        staged << s;
+    }
+    ReportPrintPipeline::StageHeader h;
+    h.heading = heading;
+    h.period = QStringLiteral(" FROM DATE : ") + FormatDMY(from) + QStringLiteral(" TO : ") + FormatDMY(to);
+    ReportPrintPipeline::Stage(catalog, &company, staged, h);
+}
+
+Statement LoadStatement(const Db &db, const StatementQuery &q)
+{
+    Statement s;
+    Balance::Variant before;
+    before.opening = Balance::Opening::BySide;
+    before.books = Balance::Books::Full;
+    before.bound = Balance::Bound::Before;
+    s.opening = Balance::OfAccount(db, q.bankId, before, q.from).value_or(0);
+    double running = s.opening;
+    QVariantList p{q.bankId, DbValue::isoDate(q.from), DbValue::isoDate(q.to)};
+    QString search;
+    if (!q.search.isEmpty()) {
+        search = QStringLiteral(" AND v.ChequeNo LIKE ? ESCAPE '\\'");
+        p << DbPattern::likeLiteral(q.search) + QLatin1Char('%');
+    }
+    // The bank's lines come by the covering index on (AccountID, EntryDate);
+    // each joins its voucher for the cheque and the clearing date.
+    QSqlQuery r = db.query(QStringLiteral("SELECT l.VoucherID, l.EntryDate, coalesce(l.TranType, ''), coalesce(l.OT5, ''), "
+                                          "coalesce(v.ChequeNo, ''), coalesce(v.ChequeDate, ''), coalesce(l.OM6, ''), "
+                                          "coalesce(l.Amount, 0), l.DC, v.OD2 FROM Ledger l "
+                                          "LEFT JOIN Voucher v ON v.VoucherID = l.VoucherID "
+                                          "WHERE l.AccountID = ? AND l.EntryDate BETWEEN ? AND ?%1 "
+                                          "ORDER BY l.EntryDate, l.rowid")
+                               .arg(search),
+                           p);
+    while (r.next()) {
+        const double amount = r.value(7).toDouble();
+        const bool deposit = r.value(8).toString() == QLatin1String("D");
+        running += deposit ? amount : -amount;
+        const QDate cleared = DbValue::fromStoredDate(r.value(9));
+        if (cleared.isValid() ? !q.showCleared : !q.showUncleared)
+            continue;
+        StatementRow row;
+        row.voucherId = r.value(0).toLongLong();
+        row.entryDate = DbValue::fromStoredDate(r.value(1));
+        row.date = FormatDMY(row.entryDate);
+        row.type = GetShortVchType(r.value(2).toString());
+        row.party = r.value(3).toString();
+        row.chequeNo = r.value(4).toString();
+        row.chequeDate = r.value(5).toString();
+        row.remarks = r.value(6).toString();
+        (deposit ? row.deposit : row.withdrawal) = Format2(amount);
+        row.cleared = cleared.isValid() ? FormatDMY(cleared) : QString();
+        s.rows.push_back(std::move(row));
+    }
+    s.closing = Round15(running);
+    return s;
+}
+
+StatementTotals TotalStatement(const std::vector<StatementRow> &rows)
+{
+    StatementTotals t;
+    double v1 = 0, v2 = 0, x2 = 0, x3 = 0;
+    bool waitingDeposit = false, waitingWithdrawal = false;
+    for (const StatementRow &r : rows) {
+        v1 = Round2(v1 + Val(r.deposit));
+        v2 = Round2(v2 + Val(r.withdrawal));
+        if (r.cleared.isEmpty()) {
+            x2 = Round2(x2 + Val(r.deposit));
+            x3 = Round2(x3 + Val(r.withdrawal));
+            waitingDeposit = waitingWithdrawal = true;
+        }
+    }
+    if (!rows.empty()) {
+        t.deposit = Format2(v1);
+        t.withdrawal = Format2(v2);
+    }
+    if (waitingDeposit)
+        t.depositsWaiting = Format2(x2);
+    if (waitingWithdrawal)
+        t.withdrawalsWaiting = Format2(x3);
+    t.net = Format2(v1 - v2);
+    return t;
+}
+
+std::optional<QDate> CompleteClearingDate(const QString &typed, const QDate &entryDate)
+{
+    QString t = typed.trimmed();
+    t.replace(QLatin1Char('.'), QLatin1Char('-'));
+    static const QRegularExpression dayMonth(QStringLiteral("^(\\d{1,2})[-/](\\d{1,2})[-/]?$"));
+    const QRegularExpressionMatch m = dayMonth.match(t);
+    if (m.hasMatch()) {
+        const int day = m.captured(1).toInt(), month = m.captured(2).toInt();
+        if (!entryDate.isValid())
+            return std::nullopt;
+        // Eight years reach a 29 February from any entry date.
+        for (int y = entryDate.year(); y <= entryDate.year() + 8; ++y) {
+            const QDate d(y, month, day);
+            if (d.isValid() && d >= entryDate)
+                return d;
+        }
+        return std::nullopt;
+    }
+    const QDate d = ParseUserDate(t);
+    if (!d.isValid() || !t.contains(QRegularExpression(QStringLiteral("[-/].*[-/]"))))
+        return std::nullopt;
+    return d;
+}
+
+bool ClearingKeyAllowed(QChar c)
+{
+    const ushort u = c.unicode();
+    return u == 8 || u == 13 || u == 27 || (u >= 45 && u <= 57);
+}
+
+bool SetClearingDate(const Db &db, qint64 voucherId, const QDate &date)
+{
+    return db.exec(QStringLiteral("UPDATE Voucher SET OD2 = ? WHERE VoucherID = ?"), {DbValue::isoDate(date), voucherId}) > 0;
+}
+
+qint64 ClearAll(const Db &db, const std::vector<qint64> &voucherIds)
+{
+    DbTransaction tx(db);
+    qint64 n = 0;
+    for (qint64 id : voucherIds)
+        n += db.exec(QStringLiteral("UPDATE Voucher SET OD2 = NULL WHERE VoucherID = ? AND OD2 IS NOT NULL"), {id});
+    tx.commit();
+    return n;
+}
+
+void StageStatement(const Db &catalog, const Db &company, const std::vector<StatementRow> &rows,
+                    const QString &bankName, const QDate &from, const QDate &to)
+{
+    QList<ReportPrintPipeline::StageRow> staged;
+    for (const StatementRow &r : rows) {
+        ReportPrintPipeline::StageRow s;
+        s.values = {{QStringLiteral("t1"), r.date},      {QStringLiteral("t2"), r.type},
+                    {QStringLiteral("t3"), r.party},     {QStringLiteral("t4"), r.chequeNo},
+                    {QStringLiteral("T5"), r.chequeDate}, {QStringLiteral("T6"), r.deposit},
+                    {QStringLiteral("T7"), r.withdrawal}, {QStringLiteral("T8"), r.cleared}};
+        staged << s;
+    }
+    ReportPrintPipeline::StageHeader h;
+    h.heading = QStringLiteral("Bank Reconcilation Statment of ") + bankName;
+    h.period = QStringLiteral("From ") + FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to);
+    ReportPrintPipeline::Stage(catalog, &company, staged, h);
+}
+
+}  // namespace BankEntries
