@@ -242,7 +242,9 @@ bool ClearingKeyAllowed(QChar c)
 
 bool SetClearingDate(const Db &db, qint64 voucherId, const QDate &date)
 {
-    return db.exec(QStringLiteral("UPDATE Voucher SET OD2 = ? WHERE VoucherID = ?"), {DbValue::isoDate(date), voucherId}) > 0;
+    if (!date.isValid())
+        return db.exec(QStringLiteral("UPDATE Voucher SET OD2 = NULL WHERE VoucherID = ?"), {voucherId}) > 0;
+    return db.exec(QStringLiteral("UPDATE Voucher SET OD2 = ? WHERE VoucherID = ?"), {DbValue::toIsoDate(date), voucherId}) > 0;
 }
 
 qint64 ClearAll(const Db &db, const std::vector<qint64> &voucherIds)
@@ -250,7 +252,7 @@ qint64 ClearAll(const Db &db, const std::vector<qint64> &voucherIds)
     DbTransaction tx(db);
     qint64 n = 0;
     for (qint64 id : voucherIds)
-        n += db.exec(QStringLiteral("UPDATE Voucher SET OD2 = NULL WHERE VoucherID = ? AND OD2 IS NOT NULL"), {id});
+        n += db.exec(QStringLiteral("UPDATE Voucher SET OD2 = NULL WHERE VoucherID = ? AND coalesce(OD2, '') <> ''"), {id});
     tx.commit();
     return n;
 }

@@ -39,21 +39,19 @@
 
 GARNAVO_REGISTER_WINDOW(frmBankEntry)
 
-using namespace BankEntries;
-
 namespace frm_bank_entry {
 
 // The reopening of the seven kinds, callable from every list and book.
 bool registerLoaders()
 {
-    for (const QString &code : KindCodes())
+    for (const QString &code : BankEntries::KindCodes())
         VoucherOpeners::RegisterLoader(code, [](qint64 id) {
             if (!UserRights::CanOpenWindow(QStringLiteral("frmBankEntry")))
                 return;
             gOpenRecordID = id;
             // The entry is read before the window is touched: an id without
             // an entry opens nothing.
-            if (!ReadEntry(gCompanyDb, id))
+            if (!BankEntries::ReadEntry(gCompanyDb, id))
                 return;
             if (auto *w = Windows::Show<frmBankEntry>())
                 w->LoadBankEntryForEdit();
@@ -158,7 +156,7 @@ frmBankEntry::frmBankEntry()
     grid->addLayout(bankRow, 1, 1);
 
     cboEntryType = combo(this, "cboEntryType", false);
-    cboEntryType->addItems(KindCaptions());
+    cboEntryType->addItems(BankEntries::KindCaptions());
     grid->addWidget(new QLabel(QStringLiteral("Entry"), this), 2, 0);
     grid->addWidget(cboEntryType, 2, 1);
 
@@ -412,13 +410,13 @@ void frmBankEntry::openAccount(QComboBox *box)
 
 void frmBankEntry::GetTranType()
 {
-    if (const BankKind *k = KindByCaption(cboEntryType->currentText()))
+    if (const BankEntries::BankKind *k = BankEntries::KindByCaption(cboEntryType->currentText()))
         txtTranType->setText(QString::fromLatin1(k->code));
 }
 
 void frmBankEntry::GetFrameEntryWise()
 {
-    const BankKind *k = KindByCaption(cboEntryType->currentText());
+    const BankEntries::BankKind *k = BankEntries::KindByCaption(cboEntryType->currentText());
     if (!k)
         return;
     fraExpenses->setVisible(k->expenses);
@@ -431,7 +429,7 @@ void frmBankEntry::LoadCashBankAccount()
 {
     cboAccountName1->clear();
     try {
-        for (const NamedId &a : BankAccounts(gCompanyDb, BankGroups()))
+        for (const BankEntries::NamedId &a : BankEntries::BankAccounts(gCompanyDb, BankEntries::BankGroups()))
             cboAccountName1->addItem(a.name, a.id);
     } catch (const std::exception &e) {
         ShowError(e);
@@ -442,10 +440,10 @@ void frmBankEntry::LoadCashBankAccount()
 
 void frmBankEntry::LoadAllAccount()
 {
-    const BankKind *k = KindByCaption(cboEntryType->currentText());
+    const BankEntries::BankKind *k = BankEntries::KindByCaption(cboEntryType->currentText());
     cboAccountName->clear();
     try {
-        for (const NamedId &a : PartyAccounts(gCompanyDb, k && k->cashParty))
+        for (const BankEntries::NamedId &a : BankEntries::PartyAccounts(gCompanyDb, k && k->cashParty))
             cboAccountName->addItem(a.name, a.id);
     } catch (const std::exception &e) {
         ShowError(e);
@@ -457,7 +455,7 @@ void frmBankEntry::LoadAllAccount()
 void frmBankEntry::GETAccount1ID()
 {
     try {
-        if (const auto id = AccountIdByName(gCompanyDb, cboAccountName1->currentText()))
+        if (const auto id = BankEntries::AccountIdByName(gCompanyDb, cboAccountName1->currentText()))
             txtAccountID1->setText(QString::number(*id));
     } catch (...) {
     }
@@ -466,7 +464,7 @@ void frmBankEntry::GETAccount1ID()
 void frmBankEntry::GETAccountID()
 {
     try {
-        if (const auto id = AccountIdByName(gCompanyDb, cboAccountName->currentText()))
+        if (const auto id = BankEntries::AccountIdByName(gCompanyDb, cboAccountName->currentText()))
             txtAccountID->setText(QString::number(*id));
     } catch (...) {
     }
@@ -476,7 +474,7 @@ void frmBankEntry::LoadAllChqBook()
 {
     cboChqBookName->clear();
     try {
-        cboChqBookName->addItems(ChequeBookNames(gCompanyDb, qint64(Val(txtAccountID1->text()))));
+        cboChqBookName->addItems(BankEntries::ChequeBookNames(gCompanyDb, qint64(Val(txtAccountID1->text()))));
     } catch (const std::exception &e) {
         cboChqBookName->addItem(QStringLiteral("N.A."));
         ShowError(e);
@@ -489,7 +487,7 @@ void frmBankEntry::LoadAllChqNo()
     txtChequeNo->clear();
     txtChequeNo->setEditText(QString());
     try {
-        const QStringList leaves = UnusedLeaves(gCompanyDb, qint64(Val(txtAccountID1->text())), cboChqBookName->currentText());
+        const QStringList leaves = BankEntries::UnusedLeaves(gCompanyDb, qint64(Val(txtAccountID1->text())), cboChqBookName->currentText());
         txtChequeNo->addItems(leaves);
         if (!leaves.isEmpty())
             txtChequeNo->setCurrentIndex(0);
@@ -503,7 +501,7 @@ void frmBankEntry::LoadAllRemarks()
     cboShortNarration->clear();
     cboShortNarration->setEditText(QString());
     try {
-        cboShortNarration->addItems(Narrations(gCompanyDb, cboEntryType->currentText()));
+        cboShortNarration->addItems(BankEntries::Narrations(gCompanyDb, cboEntryType->currentText()));
         cboShortNarration->setCurrentIndex(-1);
         cboShortNarration->setEditText(QString());
     } catch (...) {
@@ -517,7 +515,7 @@ bool frmBankEntry::already()
         return true;
     QString warning;
     try {
-        warning = DuplicateChequeWarning(gCompanyDb, cboAccountName1->currentText(), txtChequeNo->currentText());
+        warning = BankEntries::DuplicateChequeWarning(gCompanyDb, cboAccountName1->currentText(), txtChequeNo->currentText());
     } catch (const std::exception &e) {
         ShowError(e);
         return true;
@@ -553,7 +551,7 @@ void frmBankEntry::GetUserPositionModify()
 void frmBankEntry::LoadLvwColoumHeader()
 {
     Lv1->setColumnCount(0);
-    const BankKind *k = KindByCaption(cboEntryType->currentText());
+    const BankEntries::BankKind *k = BankEntries::KindByCaption(cboEntryType->currentText());
     if (!k)
         return;
     static const char *const heads[8] = {"I.D", "Party Name", "Chq No.", "Chq Dt.", "Amount", "Exp.", "Total Amt.", "Remarks"};
@@ -571,15 +569,15 @@ void frmBankEntry::LoadLvwColoumHeader()
 
 void frmBankEntry::Lvwload()
 {
-    std::vector<DayRow> rows;
+    std::vector<BankEntries::DayRow> rows;
     try {
-        rows = DayList(gCompanyDb, qint64(Val(txtAccountID1->text())), txtTranType->text(), dtpDate->date());
+        rows = BankEntries::DayList(gCompanyDb, qint64(Val(txtAccountID1->text())), txtTranType->text(), dtpDate->date());
     } catch (const std::exception &e) {
         ShowError(e);
         return;
     }
     Lv1->clear();
-    for (const DayRow &r : rows) {
+    for (const BankEntries::DayRow &r : rows) {
         auto *item = new QTreeWidgetItem(Lv1);
         const QString cells[8] = {QString::number(r.voucherId), r.partyName, r.chequeNo, r.chequeDate,
                                   r.amount, r.expenses, r.total, r.remarks};
@@ -597,8 +595,8 @@ void frmBankEntry::GetPartyBalance()
 {
     lblBalance->setText(QStringLiteral("0"));
     try {
-        const auto id = AccountIdByName(gCompanyDb, cboAccountName->currentText());
-        lblBalance->setText(BalanceText(id ? PartyBalance(gCompanyDb, *id) : 0));
+        const auto id = BankEntries::AccountIdByName(gCompanyDb, cboAccountName->currentText());
+        lblBalance->setText(BankEntries::BalanceText(id ? BankEntries::PartyBalance(gCompanyDb, *id) : 0));
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -608,7 +606,7 @@ void frmBankEntry::GetPartyBalance1()
 {
     lblBalance1->setText(QStringLiteral("0"));
     try {
-        lblBalance1->setText(BalanceText(BankBalance(gCompanyDb, qint64(Val(txtAccountID1->text())), dtpDate->date())));
+        lblBalance1->setText(BankEntries::BalanceText(BankEntries::BankBalance(gCompanyDb, qint64(Val(txtAccountID1->text())), dtpDate->date())));
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -630,7 +628,7 @@ void frmBankEntry::datepickaa()
 
 void frmBankEntry::datepicker()
 {
-    if (const auto d = ProposedEntryDate(gCompanyDb, dtpDate->minimumDate(), dtpDate->maximumDate(), Clock::today()))
+    if (const auto d = BankEntries::ProposedEntryDate(gCompanyDb, dtpDate->minimumDate(), dtpDate->maximumDate(), Clock::today()))
         dtpDate->setDate(*d);
     txtDate->setText(FormatDMY(dtpDate->date()));
 }
@@ -646,9 +644,9 @@ void frmBankEntry::sumAmounts()
     txtPaymentAmount->setText(PlainNumber(Round15(Val(txtAmount->text()) + Val(txtDiscountAmount->text()))));
 }
 
-BankEntryDraft frmBankEntry::draft() const
+BankEntries::BankEntryDraft frmBankEntry::draft() const
 {
-    BankEntryDraft d;
+    BankEntries::BankEntryDraft d;
     d.update = isUpdate();
     d.voucherId = qint64(Val(txtVoucherID->text()));
     d.storedDate = m_storedDate;
@@ -675,12 +673,12 @@ void frmBankEntry::SaveEntry()
     GETAccount1ID();
     GETAccountID();
     GetTranType();
-    const BankEntryDraft d = draft();
-    switch (CheckSave(d)) {
-    case SaveStop::None: break;
-    case SaveStop::Freeze: SelectAllText(txtDate); return;
-    case SaveStop::Amount: txtAmount->setFocus(); return;
-    case SaveStop::Charges: txtDiscountAmount->setFocus(); return;
+    const BankEntries::BankEntryDraft d = draft();
+    switch (BankEntries::CheckSave(d)) {
+    case BankEntries::SaveStop::None: break;
+    case BankEntries::SaveStop::Freeze: SelectAllText(txtDate); return;
+    case BankEntries::SaveStop::Amount: txtAmount->setFocus(); return;
+    case BankEntries::SaveStop::Charges: txtDiscountAmount->setFocus(); return;
     default: return;
     }
     qint64 id = 0;
@@ -709,7 +707,7 @@ void frmBankEntry::DeleteEntry()
     const qint64 id = qint64(Val(txtVoucherID->text()));
     std::optional<QDate> stored;
     try {
-        stored = StoredEntryDate(gCompanyDb, id);
+        stored = BankEntries::StoredEntryDate(gCompanyDb, id);
     } catch (const std::exception &e) {
         ShowError(e);
         return;
@@ -718,7 +716,7 @@ void frmBankEntry::DeleteEntry()
         MsgBox::Show(QStringLiteral("There is no bank entry to delete."), MsgBox::vbInformation, QString(""));
         return;
     }
-    if (!CheckBankFreeze(dtpDate->date()) || !CheckDelete(*stored)) {
+    if (!CheckBankFreeze(dtpDate->date()) || !BankEntries::CheckDelete(*stored)) {
         SelectAllText(txtDate);
         return;
     }
@@ -748,19 +746,19 @@ void frmBankEntry::StagePrint()
     if (!UserRights::RequireAction(UserRights::kAccountVoucher, UserRights::Right::Print))
         return;
     fraPrint->setVisible(!fraPrint->isVisible());
-    std::vector<TickedRow> ticked;
+    std::vector<BankEntries::TickedRow> ticked;
     for (int i = 0; i < Lv1->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *it = Lv1->topLevelItem(i);
         if (it->checkState(0) != Qt::Checked)
             continue;
-        TickedRow t;
+        BankEntries::TickedRow t;
         t.position = i + 1;
         t.row = {it->text(0).toLongLong(), it->text(1), it->text(2), it->text(3), it->text(4), it->text(5), it->text(6),
                  it->text(7)};
         ticked.push_back(t);
     }
     try {
-        StageCheques(gCatalogDb, gCompanyDb, ticked, dtpDate->date());
+        BankEntries::StageCheques(gCatalogDb, gCompanyDb, ticked, dtpDate->date());
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -769,7 +767,7 @@ void frmBankEntry::StagePrint()
 void frmBankEntry::Preview()
 {
     ReportPrintPipeline::HandOver h;
-    h.layout = optCheques->isChecked() ? ChequeLayout() : VoucherLayout();
+    h.layout = optCheques->isChecked() ? BankEntries::ChequeLayout() : BankEntries::VoucherLayout();
     h.orderByN1 = true;
     h.zoom = 110;
     ReportPrintPipeline::Show(h);
@@ -781,7 +779,7 @@ void frmBankEntry::PrintDirect()
         return;
     try {
         const Report::Layout layout =
-            Report::LoadLayout(ReportLayouts::Resolve(optCheques->isChecked() ? ChequeLayout() : VoucherLayout()));
+            Report::LoadLayout(ReportLayouts::Resolve(optCheques->isChecked() ? BankEntries::ChequeLayout() : BankEntries::VoucherLayout()));
         const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
         std::unique_ptr<QPrinter> printer;
         if (!m_printToFile.isEmpty()) {
@@ -813,17 +811,17 @@ void frmBankEntry::OpenSelectedRecord()
 
 void frmBankEntry::LoadBankEntryForEdit()
 {
-    std::optional<BankEntryDraft> read;
+    std::optional<BankEntries::BankEntryDraft> read;
     try {
-        read = ReadEntry(gCompanyDb, gOpenRecordID);
+        read = BankEntries::ReadEntry(gCompanyDb, gOpenRecordID);
     } catch (const std::exception &e) {
         ShowInfoError(e);
         return;
     }
     if (!read)
         return;  // no such entry: the window stays as it was, not in update mode
-    const BankEntryDraft &d = *read;
-    const BankKind *kind = KindByCode(d.code);
+    const BankEntries::BankEntryDraft &d = *read;
+    const BankEntries::BankKind *kind = BankEntries::KindByCode(d.code);
     cmdDelete->setEnabled(true);
     cmdSave->setText(QStringLiteral("&Update"));
     m_storedDate = d.storedDate;
@@ -867,7 +865,7 @@ void frmBankEntry::OpenChequeBookDialog()
 
 void frmBankEntry::typedEntryDate()
 {
-    const TypedDate t = CompleteEntryDate(txtDate->text(), Clock::today(), dtpDate->minimumDate(), dtpDate->maximumDate(),
+    const BankEntries::TypedDate t = BankEntries::CompleteEntryDate(txtDate->text(), Clock::today(), dtpDate->minimumDate(), dtpDate->maximumDate(),
                                           dtpDate->date());
     if (!t.valid) {
         MsgBox::Show(QStringLiteral("Date not valid!!!"), MsgBox::vbInformation);
@@ -896,7 +894,7 @@ void frmBankEntry::typedChequeDate()
         cboShortNarration->setFocus();
         return;
     }
-    const TypedDate t = CompleteChequeDate(txtChequeDt->text(), dtpChequeDt->minimumDate(), dtpChequeDt->maximumDate());
+    const BankEntries::TypedDate t = BankEntries::CompleteChequeDate(txtChequeDt->text(), dtpChequeDt->minimumDate(), dtpChequeDt->maximumDate());
     if (!t.valid) {
         MsgBox::Show(QStringLiteral("Date not valid!!!"), MsgBox::vbInformation);
         txtChequeDt->setFocus();

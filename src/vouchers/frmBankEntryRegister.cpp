@@ -26,8 +26,6 @@
 
 GARNAVO_REGISTER_WINDOW(frmBankEntryRegister)
 
-using namespace BankEntries;
-
 namespace frm_bank_entry_register {
 
 QLineEdit *searchBox(QWidget *parent, const char *name, bool readOnly = false)
@@ -73,7 +71,7 @@ frmBankEntryRegister::frmBankEntryRegister()
     cboAccountName1->setObjectName(QStringLiteral("cboAccountName1"));
     cboEntryType = new QComboBox(this);
     cboEntryType->setObjectName(QStringLiteral("cboEntryType"));
-    cboEntryType->addItems(RegisterKindChoices());
+    cboEntryType->addItems(BankEntries::RegisterKindChoices());
     txtSearch1 = searchBox(this, "txtSearch1");
     txtSearch2 = searchBox(this, "txtSearch2");
     txtSearch = searchBox(this, "txtSearch");
@@ -141,9 +139,9 @@ frmBankEntryRegister::frmBankEntryRegister()
 void frmBankEntryRegister::LoadAllBank()
 {
     cboAccountName1->clear();
-    cboAccountName1->addItem(AllBanks(), qint64(0));
+    cboAccountName1->addItem(BankEntries::AllBanks(), qint64(0));
     try {
-        for (const NamedId &a : BankAccounts(gCompanyDb, {12}))
+        for (const BankEntries::NamedId &a : BankEntries::BankAccounts(gCompanyDb, {12}))
             cboAccountName1->addItem(a.name, a.id);
     } catch (const std::exception &e) {
         ShowError(e);
@@ -153,7 +151,7 @@ void frmBankEntryRegister::LoadAllBank()
 
 void frmBankEntryRegister::Lv1Load()
 {
-    RegisterQuery q;
+    BankEntries::RegisterQuery q;
     q.from = period->fromDate();
     q.to = period->toDate();
     q.bankId = cboAccountName1->currentData().toLongLong();
@@ -165,13 +163,13 @@ void frmBankEntryRegister::Lv1Load()
     q.expenses = txtSearch6->text();
     q.net = txtSearch7->text();
     try {
-        m_rows = LoadRegister(gCompanyDb, q);
+        m_rows = BankEntries::LoadRegister(gCompanyDb, q);
     } catch (const std::exception &e) {
         MsgBox::Show(ErrorBoxText(e));
         return;
     }
     Lv1->clear();
-    for (const RegisterRow &r : m_rows) {
+    for (const BankEntries::RegisterRow &r : m_rows) {
         auto *item = new QTreeWidgetItem(Lv1);
         const QString cells[11] = {QString::number(r.voucherId), r.date, r.bank, r.entry, r.party, r.chequeNo,
                                    r.chequeDate, r.remarks, r.amount, r.expenses, r.net};
@@ -186,7 +184,7 @@ void frmBankEntryRegister::Lv1Load()
 
 void frmBankEntryRegister::TotalAmt()
 {
-    const RegisterTotals t = TotalRegister(m_rows);
+    const BankEntries::RegisterTotals t = BankEntries::TotalRegister(m_rows);
     txtV1->setText(t.amount);
     txtV2->setText(t.expenses);
     txtV3->setText(t.net);
@@ -206,7 +204,7 @@ void frmBankEntryRegister::PrintList()
     if (!UserRights::RequireAction(UserRights::kAccountVoucher, UserRights::Right::Print))
         return;
     try {
-        StageRegister(gCatalogDb, gCompanyDb, m_rows, lblHeader->text(), period->fromDate(), period->toDate());
+        BankEntries::StageRegister(gCatalogDb, gCompanyDb, m_rows, lblHeader->text(), period->fromDate(), period->toDate());
         ReportPrintPipeline::HandOver h;
         h.layout = QStringLiteral("BankEntryRegister.rpt");
         h.orderByN1 = true;

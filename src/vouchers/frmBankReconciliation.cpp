@@ -20,6 +20,7 @@
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -28,8 +29,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 GARNAVO_REGISTER_WINDOW(frmBankReconciliation)
-
-using namespace BankEntries;
 
 namespace frm_bank_reconciliation {
 
@@ -175,7 +174,7 @@ void frmBankReconciliation::LoadCashBankAccount()
 {
     cboAccountName->clear();
     try {
-        for (const NamedId &a : BankAccounts(gCompanyDb, BankGroups()))
+        for (const BankEntries::NamedId &a : BankEntries::BankAccounts(gCompanyDb, BankEntries::BankGroups()))
             cboAccountName->addItem(a.name, a.id);
     } catch (const std::exception &e) {
         ShowError(e);
@@ -190,16 +189,16 @@ void frmBankReconciliation::Lv1Load()
         ShowInfoError(DbError(3021, QStringLiteral("Choose the bank account first.")));
         return;
     }
-    StatementQuery q;
+    BankEntries::StatementQuery q;
     q.bankId = cboAccountName->currentData().toLongLong();
     q.from = period->fromDate();
     q.to = period->toDate();
     q.search = txtSearch->text();
     q.showCleared = chkClear->isChecked();
     q.showUncleared = chkUnClear->isChecked();
-    Statement s;
+    BankEntries::Statement s;
     try {
-        s = LoadStatement(gCompanyDb, q);
+        s = BankEntries::LoadStatement(gCompanyDb, q);
     } catch (const std::exception &e) {
         ShowInfoError(e);
         return;
@@ -222,7 +221,7 @@ void frmBankReconciliation::Lv1Load()
 void frmBankReconciliation::showRow(int index)
 {
     QTreeWidgetItem *item = Lv1->topLevelItem(index);
-    const StatementRow &r = m_rows[size_t(index)];
+    const BankEntries::StatementRow &r = m_rows[size_t(index)];
     const QString cells[10] = {QString::number(r.voucherId), r.date, r.type, r.party, r.chequeNo, r.chequeDate,
                                r.remarks, r.deposit, r.withdrawal, r.cleared};
     for (int k = 0; k < 10; ++k)
@@ -231,7 +230,7 @@ void frmBankReconciliation::showRow(int index)
 
 void frmBankReconciliation::TotSum()
 {
-    const StatementTotals t = TotalStatement(m_rows);
+    const BankEntries::StatementTotals t = BankEntries::TotalStatement(m_rows);
     txtV1->setText(t.deposit);
     txtV2->setText(t.withdrawal);
     txtX1->setText(t.net);
@@ -262,10 +261,10 @@ void frmBankReconciliation::StoreClearingDate()
         return;
     if (!UserRights::RequireAction(UserRights::kAccountVoucher, UserRights::Right::Modify))
         return;
-    StatementRow &row = m_rows[size_t(index)];
+    BankEntries::StatementRow &row = m_rows[size_t(index)];
     QDate date;
     if (!txtOD2->text().trimmed().isEmpty()) {
-        const auto typed = CompleteClearingDate(txtOD2->text(), row.entryDate);
+        const auto typed = BankEntries::CompleteClearingDate(txtOD2->text(), row.entryDate);
         if (!typed) {
             txtOD2->setFocus();  // not a date: the box keeps its text
             return;
@@ -274,7 +273,7 @@ void frmBankReconciliation::StoreClearingDate()
     }
     bool stored = false;
     try {
-        stored = SetClearingDate(gCompanyDb, row.voucherId, date);
+        stored = BankEntries::SetClearingDate(gCompanyDb, row.voucherId, date);
         if (!stored)
             MsgBox::Show(QStringLiteral("The voucher of this row no longer exists."), MsgBox::vbInformation, QString(""));
     } catch (const std::exception &e) {
@@ -307,10 +306,10 @@ void frmBankReconciliation::ClearAllEntries()
                      QString("")) != MsgBox::vbYes)
         return;
     std::vector<qint64> ids;
-    for (const StatementRow &r : m_rows)
+    for (const BankEntries::StatementRow &r : m_rows)
         ids.push_back(r.voucherId);
     try {
-        ClearAll(gCompanyDb, ids);
+        BankEntries::ClearAll(gCompanyDb, ids);
     } catch (const std::exception &e) {
         ShowInfoError(e);
         return;
@@ -321,7 +320,7 @@ void frmBankReconciliation::ClearAllEntries()
 void frmBankReconciliation::PrintStatement()
 {
     try {
-        StageStatement(gCatalogDb, gCompanyDb, m_rows, cboAccountName->currentText(), period->fromDate(),
+        BankEntries::StageStatement(gCatalogDb, gCompanyDb, m_rows, cboAccountName->currentText(), period->fromDate(),
                        period->toDate());
         ReportPrintPipeline::HandOver h;
         h.layout = QStringLiteral("BankReconciliation.rpt");
@@ -346,7 +345,7 @@ bool frmBankReconciliation::eventFilter(QObject *watched, QEvent *event)
                 StoreClearingDate();
                 return true;
             }
-            if (!k->text().isEmpty() && !ClearingKeyAllowed(k->text().at(0)))
+            if (!k->text().isEmpty() && !BankEntries::ClearingKeyAllowed(k->text().at(0)))
                 return true;
         }
         if (watched == cboAccountName && enter) {

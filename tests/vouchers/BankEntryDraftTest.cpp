@@ -79,16 +79,16 @@ TEST_F(BankEntryTest, PostingTableOfTheSevenKinds)
     EXPECT_EQ(id, 1);
     EXPECT_EQ(ledger(id),
               "AccountID=qlonglong:5003, Amount=double:10000, DC=QString:D, Amount1=double:10000, OT5=QString:HDFC Bank, "
-              "OM6=QString:, ON5=qlonglong:0, TranType=QString:Online Trf\n"
+              "OM6=QString:, ON5=double:0, TranType=QString:Online Trf\n"
               "AccountID=qlonglong:5001, Amount=double:10050, DC=QString:C, Amount1=double:-10050, "
-              "OT5=QString:Ravi Traders, OM6=QString:, ON5=qlonglong:0, TranType=QString:Online Trf\n"
+              "OT5=QString:Ravi Traders, OM6=QString:, ON5=double:0, TranType=QString:Online Trf\n"
               "AccountID=qlonglong:7, Amount=double:50, DC=QString:D, Amount1=double:50, OT5=QString:Ravi Traders, "
-              "OM6=QString:, ON5=qlonglong:0, TranType=QString:Online Trf");
+              "OM6=QString:, ON5=double:0, TranType=QString:Online Trf");
     EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT VchNo, BasicAmount, BillSundryAmount, TotalAmount, SupplierID, "
                                                    "AccountName, PartyName, SupplierName, OD2 FROM Voucher")),
               "VchNo=qlonglong:0, BasicAmount=double:10000, BillSundryAmount=double:50, TotalAmount=double:10050, "
               "SupplierID=qlonglong:0, AccountName=QString:HDFC Bank, PartyName=QString:Ravi Traders, "
-              "SupplierName=QString:N.A., OD2=QVariant:NULL");
+              "SupplierName=QString:N.A., OD2=NULL");
 
     // A draft without charges: two rows, the bank carrying the amount.
     const qint64 draft = SaveEntry(gCompanyDb, entry(QStringLiteral("DD Issd"), QStringLiteral("700")), {}, {});
@@ -345,7 +345,8 @@ TEST_F(BankEntryTest, DayListAndBalances)
 
 TEST_F(BankEntryTest, ChequeStaging)
 {
-    gCompanyDb.exec(QStringLiteral("UPDATE Company SET CompanyName = 'Test Tailors', City = 'Pune'"));
+    gCompanyDb.exec(QStringLiteral("DELETE FROM Company"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Company (CompanyName, City) VALUES ('Test Tailors', 'Pune')"));
     std::vector<TickedRow> ticked;
     for (int pos : {2, 5}) {
         TickedRow t;
@@ -388,10 +389,15 @@ TEST_F(BankEntryTest, InjectedErrorsLeaveTheBooksUnchanged)
     struct Step {
         const char *tbl, *op;
         int at;
-    } steps[] = {{"Ledger", "INSERT", 1}, {"Ledger", "INSERT", 2}, {"Ledger", "INSERT", 3}, {"Voucher", "INSERT", 1},
-                 {"Account", "UPDATE", 1}, {"Account", "UPDATE", 3}, {"Ledger", "DELETE", 1}, {"Voucher", "DELETE", 1}};
+        bool onNew, onUpdate, onDelete;
+    } steps[] = {{"Ledger", "INSERT", 1, true, true, false},  {"Ledger", "INSERT", 2, true, true, false},
+                 {"Ledger", "INSERT", 3, true, true, false},  {"Voucher", "INSERT", 1, true, true, false},
+                 {"Account", "UPDATE", 1, true, true, true}, {"Account", "UPDATE", 2, true, true, true},
+                 {"Ledger", "DELETE", 1, false, true, true}, {"Voucher", "DELETE", 1, false, true, true}};
     for (const Step &s : steps) {
         for (int kind = 0; kind < 3; ++kind) {  // new, update, delete
+            if (!(kind == 0 ? s.onNew : kind == 1 ? s.onUpdate : s.onDelete))
+                continue;
             gCompanyDb.exec(QStringLiteral("DELETE FROM bank_inject"));
             gCompanyDb.exec(QStringLiteral("INSERT INTO bank_inject VALUES (?, ?, 0, ?)"),
                             {QString::fromLatin1(s.tbl), QString::fromLatin1(s.op), s.at});
@@ -402,13 +408,16 @@ TEST_F(BankEntryTest, InjectedErrorsLeaveTheBooksUnchanged)
                 d.voucherId = id;
                 d.storedDate = base.date;
             }
+            bool fired = false;  // the counter rolls back with the write: the error tells
             try {
                 if (kind == 2)
                     DeleteEntry(gCompanyDb, id);
                 else
                     SaveEntry(gCompanyDb, d, {}, {});
-            } catch (const std::exception &) {
+            } catch (const DbError &e) {
+                fired = e.text().contains(QStringLiteral("injected"));
             }
+            EXPECT_TRUE(fired) << s.tbl << " " << s.op << " " << s.at << " kind " << kind;
             EXPECT_EQ(books(), before) << s.tbl << " " << s.op << " " << s.at << " kind " << kind;
         }
     }

@@ -20,7 +20,8 @@ protected:
         CompanyTest::SetUp();
         if (HasFatalFailure())
             return;
-        gCompanyDb.exec(QStringLiteral("UPDATE Company SET CompanyName = 'Test Tailors'"));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Company"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO Company (CompanyName) VALUES ('Test Tailors')"));
         gCompanyDb.exec(QStringLiteral(
             "INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OpBal, DC, OpBal1) VALUES "
             "(5001, 'HDFC Bank', 12, 500, 'C', -500), (5002, 'Axis Bank', 12, 0, 'D', 0)"));
