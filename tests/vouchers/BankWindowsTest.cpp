@@ -8,6 +8,7 @@
 #include "vouchers/frmBankEntryRegister.h"
 #include "vouchers/frmBankReconciliation.h"
 #include "vouchers/frmChequeBook.h"
+#include "vouchers/BankEntryDraft.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QAction>
@@ -277,6 +278,98 @@ TEST_F(BankWindowsTest, ChequeBookRegisterAndReconciliation)
     enter(rec->txtOD2);
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("The voucher of this row no longer exists."));
     EXPECT_EQ(rec->Lv1->topLevelItem(0)->text(9), QString());
+}
+
+// Each of the seven kinds saved with a book and a clearing date, reopened
+// into the window while it shows another entry, and saved unchanged: every
+// row of the entry is as it was, no other row moved, balances unchanged.
+TEST_F(BankWindowsTest, ReopeningEveryKindAndSavingItUnchanged)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO ChequeBook (ChequeBookID, BookName, AccountID) VALUES (1, 'Book 1', 5001)"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO ChequeStatus (ChequeStatusID, ChequeNumber, BookName, AccountID) VALUES "
+                                   "(1, '601', 'Book 1', 5001), (2, '602', 'Book 1', 5001)"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID) VALUES (5004, 'Rent', 25)"));
+    std::vector<qint64> ids;
+    for (const BankEntries::BankKind &k : BankEntries::Kinds()) {
+        BankEntries::BankEntryDraft d;
+        d.date = QDate(2025, 6, 12);
+        d.code = QString::fromLatin1(k.code);
+        d.bankName = QStringLiteral("HDFC Bank");
+        d.partyName = k.cashParty ? QStringLiteral("Cash") : QStringLiteral("Ravi Traders");
+        d.amount = QStringLiteral("1234.5");
+        d.charges = QStringLiteral("15");
+        d.chequeBook = k.chequeBook ? QStringLiteral("Book 1") : QStringLiteral("N.A.");
+        d.chequeNo = k.cheque ? QStringLiteral("601") : QString();
+        d.chequeDate = k.cheque ? QStringLiteral("14-06-2025") : QString();
+        d.narration = QStringLiteral("Note");
+        ids.push_back(BankEntries::SaveEntry(gCompanyDb, d, gUserID, gUserName));
+    }
+    gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET OD2 = '2025-06-20'"));
+    auto *w = Windows::Show<frmBankEntry>();
+    ASSERT_NE(w, nullptr);
+    const auto rows = [] {
+        return QueryRows(gCompanyDb, QStringLiteral("SELECT * FROM Voucher ORDER BY VoucherID")) +
+               QueryRows(gCompanyDb, QStringLiteral("SELECT * FROM Ledger ORDER BY VoucherID, AccountID, DC")) +
+               QueryRows(gCompanyDb, QStringLiteral("SELECT AccountID, Amount1 FROM Account ORDER BY AccountID"));
+    };
+    const std::string before = rows();
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const BankEntries::BankKind &k = BankEntries::Kinds()[i];
+        gOpenRecordID = ids[(i + 1) % ids.size()];  // the window shows another entry first
+        w->LoadBankEntryForEdit();
+        gOpenRecordID = ids[i];
+        w->LoadBankEntryForEdit();
+        EXPECT_EQ(w->cboEntryType->currentText(), QString::fromLatin1(k.caption));
+        EXPECT_EQ(w->txtSelectEntryType->text(), QString::fromLatin1(k.caption));
+        EXPECT_EQ(w->fraExpenses->isVisibleTo(w), k.expenses) << k.code;
+        EXPECT_EQ(w->cboAccountName->findText(QStringLiteral("Cash")) >= 0, k.cashParty) << k.code;
+        EXPECT_EQ(w->cboAccountName->findText(QStringLiteral("Ravi Traders")) >= 0, !k.cashParty) << k.code;
+        EXPECT_EQ(w->cmdSave->text(), QStringLiteral("&Update"));
+        w->cmdSave->click();
+        EXPECT_EQ(MsgBox::LastText(), QString::fromLatin1(k.code) + QStringLiteral(" Entry Saved"));
+    }
+    EXPECT_EQ(rows(), before);
+
+    // A read that fails leaves the window as it was and not in update mode.
+    w->Clean();
+    w->cmdSave->setText(QStringLiteral("&Save"));
+    w->txtAmount->setText(QStringLiteral("55"));
+    gCompanyDb.exec(QStringLiteral("ALTER TABLE Voucher RENAME TO VoucherAway"));
+    gOpenRecordID = ids[0];
+    w->LoadBankEntryForEdit();
+    gCompanyDb.exec(QStringLiteral("ALTER TABLE VoucherAway RENAME TO Voucher"));
+    EXPECT_TRUE(MsgBox::LastText().startsWith(QStringLiteral("Error ")));
+    EXPECT_EQ(w->cmdSave->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(w->txtAmount->text(), QStringLiteral("55"));
+}
+
+TEST_F(BankWindowsTest, DatesOfTheEntryWindowAndTheRegister)
+{
+    auto *w = Windows::Show<frmBankEntry>();
+    ASSERT_NE(w, nullptr);
+    w->txtDate->setText(QStringLiteral("5"));
+    enter(w->txtDate);
+    EXPECT_EQ(w->txtDate->text(), QStringLiteral("05-06-2025"));
+    EXPECT_EQ(w->lblDay->text(), QStringLiteral("(Thu)"));
+    key(w->txtDate, Qt::Key_Up);
+    EXPECT_EQ(w->txtDate->text(), QStringLiteral("06-06-2025"));
+    EXPECT_EQ(w->lblDay->text(), QStringLiteral("(Fri)"));
+    key(w->txtDate, Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(w->txtDate->text(), QStringLiteral("06-06-2025"));
+    gFreezeBankDate = QDate(2025, 6, 30);
+    w->txtDate->setText(QStringLiteral("15-06-2025"));
+    enter(w->txtDate);
+    EXPECT_TRUE(MsgBox::LastText().contains(QStringLiteral("Data Freeze Upto Date : 30-06-2025")));
+    gFreezeBankDate = QDate();
+
+    // The register opens on one day: the latest voucher's date.
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, EntryDate) VALUES (1, 'Journal', '2025-08-03')"));
+    auto *reg = Windows::Show<frmBankEntryRegister>();
+    EXPECT_EQ(reg->period->txtFromDate->text(), QStringLiteral("03-08-2025"));
+    EXPECT_EQ(reg->period->txtToDate->text(), QStringLiteral("03-08-2025"));
+    reg->period->cmdOK->click();
+    EXPECT_EQ(reg->txtV1->text(), QStringLiteral("0"));
+    enter(reg->Lv1);  // Enter in an empty list does nothing
 }
 
 }  // namespace bank_windows_test
