@@ -17,6 +17,8 @@
 #include "support/BooksGenerator.h"
 #include "vouchers/BankEntryDraft.h"
 #include "vouchers/BankRegister.h"
+#include "vouchers/frmBankEntry.h"
+#include "common/WindowRegistry.h"
 
 namespace {
 
@@ -190,7 +192,29 @@ static void BM_ClearAll5000(benchmark::State &state)
 }
 BENCHMARK(BM_ClearAll5000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A stored online transfer loaded into the open bank entry window, which
+// shows another entry: read, kind, party list, panels, boxes, rights.
+static void BM_ReopenIntoWindow(benchmark::State &state)
+{
+    const BankBench &b = bench();
+    const qint64 first = BankEntries::SaveEntry(gCompanyDb, transfer(), {}, {});
+    BankEntries::BankEntryDraft other = transfer();
+    other.code = QStringLiteral("Chq Issd");
+    const qint64 second = BankEntries::SaveEntry(gCompanyDb, other, {}, {});
+    auto *w = Windows::Show<frmBankEntry>();
+    int k = 0;
+    for (auto _ : state) {
+        gOpenRecordID = (++k % 2) ? first : second;
+        w->LoadBankEntryForEdit();
+    }
+    Windows::Close(w);
+    BankEntries::DeleteEntry(gCompanyDb, first);
+    BankEntries::DeleteEntry(gCompanyDb, second);
+    (void)b;
+}
+BENCHMARK(BM_ReopenIntoWindow)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char **argv)
 {
-    return RunBenchmarks(argc, argv, BenchApp::Core);
+    return RunBenchmarks(argc, argv, BenchApp::Gui);
 }

@@ -510,10 +510,12 @@ TypedDate CompleteChequeDate(const QString &typed, const QDate &yearStart, const
 
 std::vector<DayRow> DayList(const Db &db, qint64 bankId, const QString &code, const QDate &date)
 {
+    // "+AccountID": the kind and day narrow the vouchers to a handful, where
+    // a busy bank's id alone names a year of them.
     QSqlQuery q = db.query(QStringLiteral("SELECT VoucherID, coalesce(PartyName, ''), coalesce(ChequeNo, ''), "
                                           "coalesce(ChequeDate, ''), coalesce(BasicAmount, 0), coalesce(BillSundryAmount, 0), "
                                           "coalesce(TotalAmount, 0), coalesce(LongNarration, '') FROM Voucher "
-                                          "WHERE AccountID = ? AND TransactionType = ? AND EntryDate = ? "
+                                          "WHERE +AccountID = ? AND TransactionType = ? AND EntryDate = ? "
                                           "ORDER BY EntryDate, VchNo, VoucherID"),
                            {bankId, code, DbValue::isoDate(date)});
     std::vector<DayRow> out;

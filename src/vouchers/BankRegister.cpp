@@ -8,6 +8,7 @@
 #include "vouchers/BankEntryDraft.h"
 
 #include <QtCore/QRegularExpression>
+#include <cmath>
 #include <QtSql/QSqlQuery>
 
 namespace BankEntries {
@@ -19,9 +20,21 @@ bool prefixMatches(const QString &box, const QString &value)
     return box.isEmpty() || value.startsWith(box, Qt::CaseInsensitive);
 }
 
-QString sumText(double sum)
+bool amountMatches(const QString &box, double amount)
 {
-    return Format2(sum);
+    return box.isEmpty() || PlainNumber(amount).startsWith(box, Qt::CaseInsensitive);
+}
+
+// A listed cell ("1500.75") as whole paise: the totals add the values as
+// shown, exactly.
+qint64 cellPaise(const QString &cell)
+{
+    return qint64(std::llround(Val(cell) * 100.0));
+}
+
+QString paiseText(qint64 paise)
+{
+    return Format2(double(paise) / 100.0);
 }
 
 }  // namespace bank_register
@@ -90,8 +103,8 @@ std::vector<RegisterRow> LoadRegister(const Db &db, const RegisterQuery &q)
                         Format2(expenses),
                         Format2(net)};
         if (!prefixMatches(q.party, row.party) || !prefixMatches(q.chequeNo, row.chequeNo) ||
-            !prefixMatches(q.remarks, row.remarks) || !prefixMatches(q.amount, PlainNumber(amount)) ||
-            !prefixMatches(q.expenses, PlainNumber(expenses)) || !prefixMatches(q.net, PlainNumber(net)))
+            !prefixMatches(q.remarks, row.remarks) || !bank_register::amountMatches(q.amount, amount) ||
+            !bank_register::amountMatches(q.expenses, expenses) || !bank_register::amountMatches(q.net, net))
             continue;
         out.push_back(std::move(row));
     }
@@ -103,15 +116,16 @@ RegisterTotals TotalRegister(const std::vector<RegisterRow> &rows)
     RegisterTotals t;
     if (rows.empty())
         return t;
-    double a = 0, e = 0, n = 0;
+    using bank_register::cellPaise;
+    qint64 a = 0, e = 0, n = 0;
     for (const RegisterRow &r : rows) {
-        a = Round2(a + Val(r.amount));
-        e = Round2(e + Val(r.expenses));
-        n = Round2(n + Val(r.net));
+        a += cellPaise(r.amount);
+        e += cellPaise(r.expenses);
+        n += cellPaise(r.net);
     }
-    t.amount = bank_register::sumText(a);
-    t.expenses = bank_register::sumText(e);
-    t.net = bank_register::sumText(n);
+    t.amount = bank_register::paiseText(a);
+    t.expenses = bank_register::paiseText(e);
+    t.net = bank_register::paiseText(n);
     return t;
 }
 
@@ -187,26 +201,30 @@ Statement LoadStatement(const Db &db, const StatementQuery &q)
 StatementTotals TotalStatement(const std::vector<StatementRow> &rows)
 {
     StatementTotals t;
-    double v1 = 0, v2 = 0, x2 = 0, x3 = 0;
-    bool waitingDeposit = false, waitingWithdrawal = false;
+    using bank_register::cellPaise;
+    using bank_register::paiseText;
+    qint64 v1 = 0, v2 = 0, x2 = 0, x3 = 0;
+    bool waiting = false;
     for (const StatementRow &r : rows) {
-        v1 = Round2(v1 + Val(r.deposit));
-        v2 = Round2(v2 + Val(r.withdrawal));
+        const qint64 in = cellPaise(r.deposit), out = cellPaise(r.withdrawal);
+        v1 += in;
+        v2 += out;
         if (r.cleared.isEmpty()) {
-            x2 = Round2(x2 + Val(r.deposit));
-            x3 = Round2(x3 + Val(r.withdrawal));
-            waitingDeposit = waitingWithdrawal = true;
+            x2 += in;
+            x3 += out;
+            waiting = true;
         }
     }
+    // A box shows "0" until a row adds to it, then its sum as "0.00".
     if (!rows.empty()) {
-        t.deposit = Format2(v1);
-        t.withdrawal = Format2(v2);
+        t.deposit = paiseText(v1);
+        t.withdrawal = paiseText(v2);
     }
-    if (waitingDeposit)
-        t.depositsWaiting = Format2(x2);
-    if (waitingWithdrawal)
-        t.withdrawalsWaiting = Format2(x3);
-    t.net = Format2(v1 - v2);
+    if (waiting) {
+        t.depositsWaiting = paiseText(x2);
+        t.withdrawalsWaiting = paiseText(x3);
+    }
+    t.net = paiseText(v1 - v2);
     return t;
 }
 
