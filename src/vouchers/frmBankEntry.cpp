@@ -1,4 +1,5 @@
 #include "vouchers/frmBankEntry.h"
+#include "vouchers/BankWindowParts.h"
 
 #include "common/Db.h"
 #include "common/ErrorBox.h"
@@ -60,13 +61,6 @@ bool registerLoaders()
 }
 [[maybe_unused]] const bool kLoadersRegistered = registerLoaders();
 
-QLineEdit *box(QWidget *parent, const char *name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
 QComboBox *combo(QWidget *parent, const char *name, bool editable)
 {
     auto *c = new QComboBox(parent);
@@ -74,13 +68,6 @@ QComboBox *combo(QWidget *parent, const char *name, bool editable)
     c->setEditable(editable);
     c->setMinimumWidth(120);
     return c;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
 }
 
 QDateEdit *picker(QWidget *parent, const char *name)
@@ -109,20 +96,17 @@ bool isEnter(const QKeyEvent *k)
 frmBankEntry::frmBankEntry()
 {
     using namespace frm_bank_entry;
+    using BankWindowParts::Box;
+    using BankWindowParts::Button;
     setObjectName(QStringLiteral("frmBankEntry"));
     setWindowTitle(QStringLiteral("BANK ENTRY"));
     auto *root = new QVBoxLayout(this);
 
-    lblHeader = new QLabel(QStringLiteral("BANK ENTRY"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont hf = lblHeader->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 3);
-    lblHeader->setFont(hf);
+    lblHeader = BankWindowParts::Heading(this, QStringLiteral("BANK ENTRY"));
     root->addWidget(lblHeader);
 
     auto *grid = new QGridLayout;
-    txtDate = box(this, "txtDate");
+    txtDate = Box(this, "txtDate");
     txtDate->setMaxLength(10);
     txtDate->setFixedWidth(100);
     dtpDate = picker(this, "dtpDate");
@@ -140,7 +124,7 @@ frmBankEntry::frmBankEntry()
     lblBalance1 = new QLabel(this);
     lblBalance1->setObjectName(QStringLiteral("lblBalance1"));
     for (int i = 0; i < 4; ++i) {
-        cmdEdit[i] = button(this, "cmdEdit", i % 2 == 0 ? QStringLiteral("+") : QStringLiteral("..."));
+        cmdEdit[i] = Button(this, "cmdEdit", i % 2 == 0 ? QStringLiteral("+") : QStringLiteral("..."));
         cmdEdit[i]->setObjectName(QStringLiteral("cmdEdit_%1").arg(i));
         cmdEdit[i]->setFixedWidth(30);
         cmdEdit[i]->setToolTip(i % 2 == 0 ? QStringLiteral("New account") : QStringLiteral("Change this account"));
@@ -171,7 +155,7 @@ frmBankEntry::frmBankEntry()
     grid->addWidget(new QLabel(QStringLiteral("Party Name {F3-New}"), this), 3, 0);
     grid->addLayout(partyRow, 3, 1);
 
-    txtAmount = box(this, "txtAmount");
+    txtAmount = Box(this, "txtAmount");
     txtAmount->setFixedWidth(140);
     txtAmount->setAlignment(Qt::AlignRight);
     auto *amountRow = new QHBoxLayout;
@@ -180,8 +164,8 @@ frmBankEntry::frmBankEntry()
     {
         auto *l = new QHBoxLayout(fraExpenses);
         l->setContentsMargins(0, 0, 0, 0);
-        txtDiscountAmount = box(fraExpenses, "txtDiscountAmount");
-        txtPaymentAmount = box(fraExpenses, "txtPaymentAmount");
+        txtDiscountAmount = Box(fraExpenses, "txtDiscountAmount");
+        txtPaymentAmount = Box(fraExpenses, "txtPaymentAmount");
         txtDiscountAmount->setFixedWidth(110);
         txtPaymentAmount->setFixedWidth(130);
         txtDiscountAmount->setAlignment(Qt::AlignRight);
@@ -210,7 +194,7 @@ frmBankEntry::frmBankEntry()
         auto *l = new QHBoxLayout(fraCheque);
         l->setContentsMargins(0, 0, 0, 0);
         txtChequeNo = combo(fraCheque, "txtChequeNo", true);
-        txtChequeDt = box(fraCheque, "txtChequeDt");
+        txtChequeDt = Box(fraCheque, "txtChequeDt");
         txtChequeDt->setFixedWidth(100);
         txtChequeDt->setMaxLength(10);
         l->addWidget(new QLabel(QStringLiteral("Cheque / DD No."), fraCheque));
@@ -247,9 +231,9 @@ frmBankEntry::frmBankEntry()
         optVoucher = new QRadioButton(QStringLiteral("Print Vouchers"), fraPrint);
         optVoucher->setObjectName(QStringLiteral("optVoucher"));
         optCheques->setChecked(true);
-        cmdPreview = button(fraPrint, "cmdPreview", QStringLiteral("Pre&view"));
-        cmdPrint1 = button(fraPrint, "cmdPrint1", QStringLiteral("P&rint"));
-        cmdClose1 = button(fraPrint, "cmdClose1", QStringLiteral("C&lose"));
+        cmdPreview = Button(fraPrint, "cmdPreview", QStringLiteral("Pre&view"));
+        cmdPrint1 = Button(fraPrint, "cmdPrint1", QStringLiteral("P&rint"));
+        cmdClose1 = Button(fraPrint, "cmdClose1", QStringLiteral("C&lose"));
         l->addWidget(title);
         l->addWidget(optCheques);
         l->addWidget(optVoucher);
@@ -262,14 +246,12 @@ frmBankEntry::frmBankEntry()
     root->addLayout(middle, 1);
 
     auto *bottom = new QHBoxLayout;
-    txtTotalAmount = box(this, "txtTotalAmount");
-    txtTotalAmount->setReadOnly(true);
-    txtTotalAmount->setAlignment(Qt::AlignRight);
+    txtTotalAmount = BankWindowParts::AmountDisplay(this, "txtTotalAmount");
     txtTotalAmount->setFixedWidth(140);
-    cmdSave = button(this, "cmdSave", QStringLiteral("&Save"));
-    cmdDelete = button(this, "cmdDelete", QStringLiteral("De&lete"));
-    cmdPrint = button(this, "cmdPrint", QStringLiteral("&Print"));
-    cmdClose = button(this, "cmdClose", QStringLiteral("&Close"));
+    cmdSave = Button(this, "cmdSave", QStringLiteral("&Save"));
+    cmdDelete = Button(this, "cmdDelete", QStringLiteral("De&lete"));
+    cmdPrint = Button(this, "cmdPrint", QStringLiteral("&Print"));
+    cmdClose = Button(this, "cmdClose", QStringLiteral("&Close"));
     bottom->addWidget(new QLabel(QStringLiteral("Total Amount"), this));
     bottom->addWidget(txtTotalAmount);
     bottom->addStretch(1);
@@ -295,12 +277,12 @@ frmBankEntry::frmBankEntry()
     Frame2 = frame(this, "Frame2");
     {
         auto *l = new QHBoxLayout(Frame2);
-        txtVoucherID = box(Frame2, "txtVoucherID");
-        txtTranType = box(Frame2, "txtTranType");
-        txtSelectEntryType = box(Frame2, "txtSelectEntryType");
-        txtAccountID1 = box(Frame2, "txtAccountID1");
-        txtAccountID = box(Frame2, "txtAccountID");
-        txtVchNo = box(Frame2, "txtVchNo");
+        txtVoucherID = Box(Frame2, "txtVoucherID");
+        txtTranType = Box(Frame2, "txtTranType");
+        txtSelectEntryType = Box(Frame2, "txtSelectEntryType");
+        txtAccountID1 = Box(Frame2, "txtAccountID1");
+        txtAccountID = Box(Frame2, "txtAccountID");
+        txtVchNo = Box(Frame2, "txtVchNo");
         dtpChequeDt = picker(Frame2, "dtpChequeDt");
         dtpDueDate = picker(Frame2, "dtpDueDate");
         for (QWidget *w : {static_cast<QWidget *>(txtVoucherID), static_cast<QWidget *>(txtTranType),

@@ -12,6 +12,7 @@
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "vouchers/BankEntryDraft.h"
+#include "vouchers/BankWindowParts.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>
@@ -26,39 +27,19 @@
 
 GARNAVO_REGISTER_WINDOW(frmBankEntryRegister)
 
-namespace frm_bank_entry_register {
-
-QLineEdit *searchBox(QWidget *parent, const char *name, bool readOnly = false)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(readOnly);
-    if (readOnly)
-        e->setAlignment(Qt::AlignRight);
-    return e;
-}
-
-}  // namespace frm_bank_entry_register
-
 frmBankEntryRegister::frmBankEntryRegister()
 {
-    using frm_bank_entry_register::searchBox;
+    using BankWindowParts::AmountDisplay;
+    using BankWindowParts::Box;
     setObjectName(QStringLiteral("frmBankEntryRegister"));
     setWindowTitle(QStringLiteral("BANK ENTRY REGISTER"));
     auto *root = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    lblHeader = new QLabel(QStringLiteral("BANK ENTRY REGISTER"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont hf = lblHeader->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 3);
-    lblHeader->setFont(hf);
+    lblHeader = BankWindowParts::Heading(this, QStringLiteral("BANK ENTRY REGISTER"));
     period = new PeriodPanel(this);
     period->setObjectName(QStringLiteral("period"));
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdPrint = BankWindowParts::Button(this, "cmdPrint", QStringLiteral("&Print"));
+    cmdClose = BankWindowParts::Button(this, "cmdClose", QStringLiteral("&Close"));
     top->addWidget(lblHeader);
     top->addStretch(1);
     top->addWidget(period);
@@ -72,9 +53,9 @@ frmBankEntryRegister::frmBankEntryRegister()
     cboEntryType = new QComboBox(this);
     cboEntryType->setObjectName(QStringLiteral("cboEntryType"));
     cboEntryType->addItems(BankEntries::RegisterKindChoices());
-    txtSearch1 = searchBox(this, "txtSearch1");
-    txtSearch2 = searchBox(this, "txtSearch2");
-    txtSearch = searchBox(this, "txtSearch");
+    txtSearch1 = Box(this, "txtSearch1");
+    txtSearch2 = Box(this, "txtSearch2");
+    txtSearch = Box(this, "txtSearch");
     const char *captions[5] = {"Select Bank", "Entry", "Party Name", "Cheque No.", "Remarks"};
     QWidget *boxes[5] = {cboAccountName1, cboEntryType, txtSearch1, txtSearch2, txtSearch};
     for (int k = 0; k < 5; ++k) {
@@ -100,12 +81,12 @@ frmBankEntryRegister::frmBankEntryRegister()
     root->addWidget(Lv1, 1);
 
     auto *bottom = new QGridLayout;
-    txtSearch5 = searchBox(this, "txtSearch5");
-    txtSearch6 = searchBox(this, "txtSearch6");
-    txtSearch7 = searchBox(this, "txtSearch7");
-    txtV1 = searchBox(this, "txtV1", true);
-    txtV2 = searchBox(this, "txtV2", true);
-    txtV3 = searchBox(this, "txtV3", true);
+    txtSearch5 = Box(this, "txtSearch5");
+    txtSearch6 = Box(this, "txtSearch6");
+    txtSearch7 = Box(this, "txtSearch7");
+    txtV1 = AmountDisplay(this, "txtV1");
+    txtV2 = AmountDisplay(this, "txtV2");
+    txtV3 = AmountDisplay(this, "txtV3");
     const char *amountCaptions[3] = {"Amount", "Exp.", "Net Amt"};
     QLineEdit *search[3] = {txtSearch5, txtSearch6, txtSearch7};
     QLineEdit *totals[3] = {txtV1, txtV2, txtV3};

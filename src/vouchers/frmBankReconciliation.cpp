@@ -12,6 +12,7 @@
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "vouchers/BankEntryDraft.h"
+#include "vouchers/BankWindowParts.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtSql/QSqlQuery>
@@ -30,32 +31,14 @@
 
 GARNAVO_REGISTER_WINDOW(frmBankReconciliation)
 
-namespace frm_bank_reconciliation {
-
-QLineEdit *display(QWidget *parent, const char *name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    return e;
-}
-
-}  // namespace frm_bank_reconciliation
-
 frmBankReconciliation::frmBankReconciliation()
 {
-    using frm_bank_reconciliation::display;
+    const auto display = BankWindowParts::AmountDisplay;
     setObjectName(QStringLiteral("frmBankReconciliation"));
     setWindowTitle(QStringLiteral("BANK RECONCILIATION"));
     auto *root = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    lblHeader = new QLabel(QStringLiteral("Bank Reconciliation Statement"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont hf = lblHeader->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 3);
-    lblHeader->setFont(hf);
+    lblHeader = BankWindowParts::Heading(this, QStringLiteral("Bank Reconciliation Statement"));
     cboAccountName = new QComboBox(this);
     cboAccountName->setObjectName(QStringLiteral("cboAccountName"));
     cboAccountName->setMinimumWidth(200);
@@ -65,10 +48,8 @@ frmBankReconciliation::frmBankReconciliation()
         l->setText(QStringLiteral("From"));
     if (auto *l = period->findChild<QLabel *>(QStringLiteral("Label20")))
         l->setText(QStringLiteral("To"));
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdPrint = BankWindowParts::Button(this, "cmdPrint", QStringLiteral("&Print"));
+    cmdClose = BankWindowParts::Button(this, "cmdClose", QStringLiteral("&Close"));
     top->addWidget(lblHeader);
     top->addStretch(1);
     top->addWidget(new QLabel(QStringLiteral("Account Name"), this));

@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "common/modFormat.h"
 #include "vouchers/BankEntryDraft.h"
+#include "vouchers/BankWindowParts.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>
@@ -23,27 +24,17 @@ frmChequeBook::frmChequeBook()
     setObjectName(QStringLiteral("frmChequeBook"));
     setWindowTitle(QStringLiteral("CHEQUE BOOK"));
     auto *grid = new QGridLayout(this);
-    lblHeader = new QLabel(QStringLiteral("CHEQUE BOOK"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont f = lblHeader->font();
-    f.setBold(true);
-    lblHeader->setFont(f);
+    lblHeader = BankWindowParts::Heading(this, QStringLiteral("CHEQUE BOOK"));
     lblBank = new QLabel(this);
     lblBank->setObjectName(QStringLiteral("lblBank"));
-    auto edit = [this](const char *name) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        return e;
-    };
+    auto edit = [this](const char *name) { return BankWindowParts::Box(this, name); };
     txtAccountID = edit("txtAccountID");
     txtAccountID->hide();
     txtBookName = edit("txtBookName");
     txtFirstLeaf = edit("txtFirstLeaf");
     txtLastLeaf = edit("txtLastLeaf");
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdSave = BankWindowParts::Button(this, "cmdSave", QStringLiteral("&Save"));
+    cmdClose = BankWindowParts::Button(this, "cmdClose", QStringLiteral("&Close"));
     grid->addWidget(lblHeader, 0, 0, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Bank"), this), 1, 0);
     grid->addWidget(lblBank, 1, 1);
