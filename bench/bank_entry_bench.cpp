@@ -1,6 +1,6 @@
 // Bank entries on a year of books of about a million ledger lines with
-// 120,000 bank entries of every kind added (the busiest bank about 100,000
-// lines): an online transfer with charges saved, updated and deleted (commit
+// 40,000 bank entries of every kind added and 45% of the cash payments and
+// receipts moved to the busiest bank (about 100,000 lines there): an online transfer with charges saved, updated and deleted (commit
 // and stored balances included), the day list and the two balance labels,
 // the register over the year, the busiest bank's statement over the year, a
 // keystroke in the cheque search over a month, and Clear All on 5,000 rows.
@@ -35,7 +35,7 @@ BankBench &bench()
     if (!b) {
         b = std::make_unique<BankBench>();
         b->summary = OpenGeneratedCompany(b->dir.path(), MillionLinePlan());
-        b->bank = GenerateBankEntries(gCompanyDb, b->summary, 120000, QDate(2025, 4, 1));
+        b->bank = GenerateBankEntries(gCompanyDb, b->summary, 40000, QDate(2025, 4, 1), 0.45);
         gCompanyDb.exec(QStringLiteral("ANALYZE"));
         b->busyDay = DbValue::fromStoredDate(gCompanyDb.scalar(
             QStringLiteral("SELECT EntryDate FROM Voucher WHERE AccountID = ? AND TransactionType = 'Online Trf' "

@@ -28,7 +28,8 @@ QSqlQuery bankBooksPrepare(const Db &db, const QString &sql)
 
 }  // namespace
 
-BankBooks GenerateBankEntries(Db &db, const BooksSummary &books, qint64 count, const QDate &yearStart, std::uint32_t seed)
+BankBooks GenerateBankEntries(Db &db, const BooksSummary &books, qint64 count, const QDate &yearStart,
+                              double cashShareToBank, std::uint32_t seed)
 {
     BankBooks out;
     std::mt19937 rng(seed);
@@ -42,6 +43,9 @@ BankBooks GenerateBankEntries(Db &db, const BooksSummary &books, qint64 count, c
         db.exec(QStringLiteral("INSERT INTO ChequeBook (ChequeBookID, BookName, AccountID) VALUES (?, ?, ?)"),
                 {b + 1, QStringLiteral("Book %1").arg(b + 1), out.firstBankId + b});
     }
+    db.exec(QStringLiteral("UPDATE Ledger SET AccountID = ?, AccountName = 'Bench Bank 1' WHERE AccountID = 1 "
+                           "AND TranType IN ('Payment', 'Receipt') AND VoucherID % 100 < ?"),
+            {out.firstBankId, int(cashShareToBank * 100)});
     static const char *const codes[] = {"Chq Issd", "DD Issd", "Chq Recd", "Deposit", "Withdrawl", "Bank Exp.", "Online Trf"};
     QSqlQuery vch = bankBooksPrepare(db, QStringLiteral(
         "INSERT INTO Voucher (VoucherID, EntryDate, TransactionType, VchNo, LongNarration, TotalAmount, ChequeNo, ChequeDate, "

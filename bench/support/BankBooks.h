@@ -3,7 +3,9 @@
 // (the first the busiest), a cheque book on each, entries spread over the
 // year with cheque numbers and dates on the cheque kinds, charges on some
 // transfers and drafts, and a clearing date on most entries. Every entry
-// balances and posts as the bank entry window posts it.
+// balances and posts as the bank entry window posts it. A share of the
+// books' cash payments and receipts moves to the busiest bank, so its
+// statement holds lines of every kind.
 
 #include <QtCore/QDate>
 #include <cstdint>
@@ -18,4 +20,4 @@ struct BankBooks {
 };
 
 BankBooks GenerateBankEntries(Db &db, const BooksSummary &books, qint64 count, const QDate &yearStart,
-                              std::uint32_t seed = 31);
+                              double cashShareToBank = 0, std::uint32_t seed = 31);

@@ -1,6 +1,7 @@
 #include "vouchers/BankRegister.h"
 
 #include "common/Db.h"
+#include "common/DbRowReader.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
@@ -80,25 +81,24 @@ std::vector<RegisterRow> LoadRegister(const Db &db, const RegisterQuery &q)
         bank = QStringLiteral("AccountID = ?");
         p << q.bankId;
     }
-    QSqlQuery r = db.query(QStringLiteral("SELECT VoucherID, EntryDate, coalesce(AccountName, ''), TransactionType, "
-                                          "coalesce(PartyName, ''), coalesce(ChequeNo, ''), coalesce(ChequeDate, ''), "
-                                          "coalesce(LongNarration, ''), coalesce(TotalAmount, 0), "
-                                          "coalesce(BillSundryAmount, 0), coalesce(BasicAmount, 0) FROM Voucher "
-                                          "WHERE EntryDate BETWEEN ? AND ? AND TransactionType IN (%1) AND %2 "
-                                          "ORDER BY EntryDate, VoucherID")
-                               .arg(marks.join(QLatin1Char(',')), bank),
-                           p);
+    DbRowReader r(db,
+                  QStringLiteral("SELECT VoucherID, EntryDate, AccountName, TransactionType, PartyName, ChequeNo, "
+                                 "ChequeDate, LongNarration, TotalAmount, BillSundryAmount, BasicAmount FROM Voucher "
+                                 "WHERE EntryDate BETWEEN ? AND ? AND TransactionType IN (%1) AND %2 "
+                                 "ORDER BY EntryDate, VoucherID")
+                      .arg(marks.join(QLatin1Char(',')), bank),
+                  p);
     using bank_register::prefixMatches;
     while (r.next()) {
-        const double amount = r.value(8).toDouble(), expenses = r.value(9).toDouble(), net = r.value(10).toDouble();
-        RegisterRow row{r.value(0).toLongLong(),
-                        FormatDMY(DbValue::fromStoredDate(r.value(1))),
-                        r.value(2).toString(),
-                        r.value(3).toString(),
-                        r.value(4).toString(),
-                        r.value(5).toString(),
-                        r.value(6).toString(),
-                        r.value(7).toString(),
+        const double amount = r.number(8), expenses = r.number(9), net = r.number(10);
+        RegisterRow row{r.whole(0),
+                        FormatDMY(DbValue::fromStoredDate(r.text(1))),
+                        r.text(2),
+                        r.text(3),
+                        r.text(4),
+                        r.text(5),
+                        r.text(6),
+                        r.text(7),
                         Format2(amount),
                         Format2(expenses),
                         Format2(net)};
@@ -166,30 +166,30 @@ Statement LoadStatement(const Db &db, const StatementQuery &q)
     }
     // The bank's lines come by the covering index on (AccountID, EntryDate);
     // each joins its voucher for the cheque and the clearing date.
-    QSqlQuery r = db.query(QStringLiteral("SELECT l.VoucherID, l.EntryDate, coalesce(l.TranType, ''), coalesce(l.OT5, ''), "
-                                          "coalesce(v.ChequeNo, ''), coalesce(v.ChequeDate, ''), coalesce(l.OM6, ''), "
-                                          "coalesce(l.Amount, 0), l.DC, v.OD2 FROM Ledger l "
-                                          "LEFT JOIN Voucher v ON v.VoucherID = l.VoucherID "
-                                          "WHERE l.AccountID = ? AND l.EntryDate BETWEEN ? AND ?%1 "
-                                          "ORDER BY l.EntryDate, l.rowid")
-                               .arg(search),
-                           p);
+    DbRowReader r(db,
+                  QStringLiteral("SELECT l.VoucherID, l.EntryDate, l.TranType, l.OT5, v.ChequeNo, v.ChequeDate, l.OM6, "
+                                 "l.Amount, l.DC = 'D', v.OD2 FROM Ledger l "
+                                 "LEFT JOIN Voucher v ON v.VoucherID = l.VoucherID "
+                                 "WHERE l.AccountID = ? AND l.EntryDate BETWEEN ? AND ?%1 "
+                                 "ORDER BY l.EntryDate, l.rowid")
+                      .arg(search),
+                  p);
     while (r.next()) {
-        const double amount = r.value(7).toDouble();
-        const bool deposit = r.value(8).toString() == QLatin1String("D");
+        const double amount = r.number(7);
+        const bool deposit = r.whole(8) == 1;
         running += deposit ? amount : -amount;
-        const QDate cleared = DbValue::fromStoredDate(r.value(9));
+        const QDate cleared = r.isNull(9) ? QDate() : DbValue::fromStoredDate(r.text(9));
         if (cleared.isValid() ? !q.showCleared : !q.showUncleared)
             continue;
         StatementRow row;
-        row.voucherId = r.value(0).toLongLong();
-        row.entryDate = DbValue::fromStoredDate(r.value(1));
+        row.voucherId = r.whole(0);
+        row.entryDate = DbValue::fromStoredDate(r.text(1));
         row.date = FormatDMY(row.entryDate);
-        row.type = GetShortVchType(r.value(2).toString());
-        row.party = r.value(3).toString();
-        row.chequeNo = r.value(4).toString();
-        row.chequeDate = r.value(5).toString();
-        row.remarks = r.value(6).toString();
+        row.type = GetShortVchType(r.text(2));
+        row.party = r.text(3);
+        row.chequeNo = r.text(4);
+        row.chequeDate = r.text(5);
+        row.remarks = r.text(6);
         (deposit ? row.deposit : row.withdrawal) = Format2(amount);
         row.cleared = cleared.isValid() ? FormatDMY(cleared) : QString();
         s.rows.push_back(std::move(row));
