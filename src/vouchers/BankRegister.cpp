@@ -70,24 +70,24 @@ std::vector<RegisterRow> LoadRegister(const Db &db, const RegisterQuery &q)
     std::vector<RegisterRow> out;
     if (codes.isEmpty())
         return out;
-    QVariantList p{DbValue::isoDate(q.from), DbValue::isoDate(q.to)};
-    QStringList marks;
-    for (const QString &c : codes) {
-        marks << QStringLiteral("?");
-        p << c;
+    // One part per kind, each read by the kind-and-date index: a year's
+    // bank entries are a small share of the year's vouchers.
+    QVariantList p;
+    QStringList parts;
+    for (const QString &code : codes) {
+        QString part = QStringLiteral("SELECT VoucherID, EntryDate, AccountName, TransactionType, PartyName, ChequeNo, "
+                                      "ChequeDate, LongNarration, TotalAmount, BillSundryAmount, BasicAmount FROM Voucher "
+                                      "WHERE TransactionType = ? AND EntryDate BETWEEN ? AND ? AND ");
+        p << code << DbValue::isoDate(q.from) << DbValue::isoDate(q.to);
+        if (q.bankId != 0) {
+            part += QStringLiteral("+AccountID = ?");  // the kind and period narrow first
+            p << q.bankId;
+        } else {
+            part += QStringLiteral("coalesce(AccountName, '') <> ''");
+        }
+        parts << part;
     }
-    QString bank = QStringLiteral("coalesce(AccountName, '') <> ''");
-    if (q.bankId != 0) {
-        bank = QStringLiteral("AccountID = ?");
-        p << q.bankId;
-    }
-    DbRowReader r(db,
-                  QStringLiteral("SELECT VoucherID, EntryDate, AccountName, TransactionType, PartyName, ChequeNo, "
-                                 "ChequeDate, LongNarration, TotalAmount, BillSundryAmount, BasicAmount FROM Voucher "
-                                 "WHERE EntryDate BETWEEN ? AND ? AND TransactionType IN (%1) AND %2 "
-                                 "ORDER BY EntryDate, VoucherID")
-                      .arg(marks.join(QLatin1Char(',')), bank),
-                  p);
+    DbRowReader r(db, parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 2, 1"), p);
     using bank_register::prefixMatches;
     while (r.next()) {
         const double amount = r.number(8), expenses = r.number(9), net = r.number(10);
