@@ -425,8 +425,11 @@ void frmBankEntry::LoadAllAccount()
     const BankEntries::BankKind *k = BankEntries::KindByCaption(cboEntryType->currentText());
     cboAccountName->clear();
     try {
+        // Added in one go: a company holds thousands of parties.
+        QStringList names;
         for (const BankEntries::NamedId &a : BankEntries::PartyAccounts(gCompanyDb, k && k->cashParty))
-            cboAccountName->addItem(a.name, a.id);
+            names << a.name;
+        cboAccountName->addItems(names);
     } catch (const std::exception &e) {
         ShowError(e);
     }
