@@ -14,15 +14,12 @@
 #include "company/UserRights.h"
 #include "masters/MasterHandBack.h"
 #include "masters/ModVoucherUpdate.h"
-#include "printing/ReportEngine.h"
-#include "printing/ReportLayouts.h"
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
+#include "vouchers/QuickVoucherPrint.h"
 
 #include <QtCore/QLocale>
 #include <QtGui/QKeyEvent>
-#include <QtPrintSupport/QPrinter>
-#include <QtPrintSupport/QPrinterInfo>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
@@ -36,7 +33,6 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
-#include <memory>
 
 GARNAVO_REGISTER_WINDOW(frmBankEntry)
 
@@ -763,23 +759,9 @@ void frmBankEntry::PrintDirect()
     if (!UserRights::RequireAction(UserRights::kAccountVoucher, UserRights::Right::Print))
         return;
     try {
-        const Report::Layout layout =
-            Report::LoadLayout(ReportLayouts::Resolve(optCheques->isChecked() ? BankEntries::ChequeLayout() : BankEntries::VoucherLayout()));
-        const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
-        std::unique_ptr<QPrinter> printer;
-        if (!m_printToFile.isEmpty()) {
-            printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(m_printToFile);
-        } else {
-            const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-            if (info.isNull()) {
-                ShowError(0, QStringLiteral("No printer is installed. Add a printer, or use Preview."));
-                return;
-            }
-            printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        }
-        Report::PrintDocument(doc, *printer);
+        QuickVoucherPrint::PrintDirect(gCatalogDb,
+                                       optCheques->isChecked() ? BankEntries::ChequeLayout() : BankEntries::VoucherLayout(),
+                                       m_printToFile);
     } catch (const std::exception &e) {
         ShowError(e);
     }
