@@ -37,6 +37,9 @@ BankBench &bench()
         b->summary = OpenGeneratedCompany(b->dir.path(), MillionLinePlan());
         b->bank = GenerateBankEntries(gCompanyDb, b->summary, 40000, QDate(2025, 4, 1), 0.45);
         gCompanyDb.exec(QStringLiteral("ANALYZE"));
+        // The generated year lands in the write-ahead log; a company file that
+        // has been opened and closed holds its pages in the file itself.
+        gCompanyDb.query(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         b->busyDay = DbValue::fromStoredDate(gCompanyDb.scalar(
             QStringLiteral("SELECT EntryDate FROM Voucher WHERE AccountID = ? AND TransactionType = 'Online Trf' "
                            "GROUP BY EntryDate ORDER BY count(*) DESC LIMIT 1"),
