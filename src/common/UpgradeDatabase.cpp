@@ -68,4 +68,7 @@ void UpgradeDatabase(Db &companyDb)
             "CREATE TABLE MainVideos(id INTEGER PRIMARY KEY AUTOINCREMENT, SerialNo REAL, "
             "Title TEXT COLLATE NOCASE, VideoLink TEXT COLLATE NOCASE, Description TEXT COLLATE NOCASE, "
             "ReleaseDate TEXT, ON1 REAL)");
+    // The plain vouchers' number proposal and registers.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixVoucherKindNo ON Voucher(TransactionType, VchNo)");
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerKindDate ON Ledger(TranType, EntryDate, VoucherID)");
 }

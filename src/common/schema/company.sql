@@ -1488,6 +1488,11 @@ CREATE INDEX IF NOT EXISTS ixIFormSettingDetailsHead ON IFormSettingDetails(Bill
 -- The GST voucher list reads a period of one screen's vouchers.
 CREATE INDEX IF NOT EXISTS ixVoucherSubTypeDate ON Voucher(SubType, EntryDate);
 
+-- The plain vouchers: the next number of a kind, and a period of one kind's
+-- posting lines in register order.
+CREATE INDEX IF NOT EXISTS ixVoucherKindNo ON Voucher(TransactionType, VchNo);
+CREATE INDEX IF NOT EXISTS ixLedgerKindDate ON Ledger(TranType, EntryDate, VoucherID);
+
 -- Master look-ups made by name on every entry screen.
 CREATE INDEX IF NOT EXISTS ixAccountName ON Account(AccountName);
 CREATE INDEX IF NOT EXISTS ixAccountGroup ON Account(AccountsGroupID);

@@ -1,0 +1,151 @@
+#include "vouchers/PlainVoucherRegister.h"
+
+#include "common/Db.h"
+#include "common/modDates.h"
+#include "common/modFormat.h"
+#include "printing/ReportPrintPipeline.h"
+#include "vouchers/PlainVoucherDraft.h"
+
+#include <QtSql/QSqlQuery>
+
+namespace PlainVouchers {
+
+namespace plain_voucher_register {
+
+struct RegisterKindEntry {
+    const char *heading;
+    const char *kind;
+    bool plainOnly;  // notes: the GST notes of the same kind stay out
+};
+
+const RegisterKindEntry *findKind(const QString &heading)
+{
+    static const RegisterKindEntry kinds[] = {
+        {"PAYMENT REGISTER", "Payment", false},        {"RECEIPT REGISTER", "Receipt", false},
+        {"JOURNAL REGISTER", "Journal", false},        {"CONTRA REGISTER", "Contra", false},
+        {"DEBIT NOTE REGISTER", "Debit Note", true},   {"CREDIT NOTE REGISTER", "Credit Note", true}};
+    for (const auto &k : kinds)
+        if (heading == QLatin1String(k.heading))
+            return &k;
+    return nullptr;
+}
+
+const char *amountOperator(const QString &choice)
+{
+    static const std::pair<const char *, const char *> ops[] = {
+        {"Equal To [=]", "="},
+        {"Greater Than [>]", ">"},
+        {"Less Than [<]", "<"},
+        {"Greater Than / Equal To [>=]", ">="},
+        {"Less Than / Equal To [<=]", "<="},
+        {"Not Equal To [<>]", "<>"}};
+    for (const auto &[name, op] : ops)
+        if (choice == QLatin1String(name))
+            return op;
+    return nullptr;
+}
+
+// "##0.00#": two decimals at least, a third only when it is not zero.
+QString totalForm(double value)
+{
+    const QString three = FormatFixed(value, 3);
+    return three.endsWith(QLatin1Char('0')) ? three.left(three.size() - 1) : three;
+}
+
+}  // namespace plain_voucher_register
+
+QString RegisterKind(const QString &heading)
+{
+    const auto *k = plain_voucher_register::findKind(heading);
+    return k ? QString::fromLatin1(k->kind) : QString();
+}
+
+std::vector<RegisterRow> ReadRegister(const Db &db, const QString &heading, const QDate &from, const QDate &to,
+                                      const RegisterSearch &search)
+{
+    std::vector<RegisterRow> rows;
+    const auto *k = plain_voucher_register::findKind(heading);
+    if (!k)
+        return rows;
+    QString sql = QStringLiteral(
+        "SELECT VoucherID, EntryDate, TranType, AccountName, DC, Amount, OM6 FROM Ledger "
+        "WHERE TranType = ? AND EntryDate >= ? AND EntryDate <= ?");
+    QVariantList params{QString::fromLatin1(k->kind), DbValue::toIsoDate(from), DbValue::toIsoDate(to)};
+    if (k->plainOnly)
+        sql += QStringLiteral(" AND coalesce(SubType, '') = ''");
+    if (!search.text.isEmpty()) {
+        const QString pattern = DbPattern::likeLiteral(search.text) + QLatin1Char('%');
+        if (search.on == QLatin1String("AccountName")) {
+            sql += QStringLiteral(" AND AccountName LIKE ? ESCAPE '\\'");
+            params << pattern;
+        } else if (search.on == QLatin1String("LongNarration")) {
+            sql += QStringLiteral(" AND OM6 LIKE ? ESCAPE '\\'");
+            params << pattern;
+        } else if (search.on == QLatin1String("No.")) {
+            sql += QStringLiteral(" AND VoucherID IN (SELECT VoucherID FROM Voucher WHERE TransactionType = ? AND "
+                                  "CAST(VchNo AS TEXT) LIKE ? ESCAPE '\\')");
+            params << QString::fromLatin1(k->kind) << pattern;
+        }
+    }
+    if (!search.amountText.trimmed().isEmpty()) {
+        if (const char *op = plain_voucher_register::amountOperator(search.amountOp)) {
+            // Compared on the paisa, as the list shows the amounts.
+            sql += QStringLiteral(" AND round(coalesce(Amount, 0), 2) %1 round(?, 2)").arg(QLatin1String(op));
+            params << Val(search.amountText);
+        }
+    }
+    sql += QStringLiteral(" ORDER BY EntryDate, VoucherID, DC, rowid");
+    QSqlQuery q = db.query(sql, params);
+    bool first = true;
+    qint64 last = 0;
+    while (q.next()) {
+        RegisterRow r;
+        r.voucherId = q.value(0).toLongLong();
+        if (first || r.voucherId != last) {
+            r.date = FormatDMY(DbValue::fromStoredDate(q.value(1)));
+            r.type = q.value(2).toString();
+            last = r.voucherId;
+            first = false;
+        }
+        r.account = q.value(3).toString();
+        const QString amount = Format2(q.value(5).toDouble());
+        (q.value(4).toString() == QLatin1String("D") ? r.debit : r.credit) = amount;
+        r.narration = q.value(6).toString();
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+RegisterTotals TotalsOf(const std::vector<RegisterRow> &rows)
+{
+    if (rows.empty())
+        return {QStringLiteral("0"), QStringLiteral("0")};
+    qint64 dr = 0, cr = 0;
+    for (const RegisterRow &r : rows) {
+        dr += RoundToInteger(Val(r.debit) * 100.0);
+        cr += RoundToInteger(Val(r.credit) * 100.0);
+    }
+    return {plain_voucher_register::totalForm(double(dr) / 100.0),
+            plain_voucher_register::totalForm(double(cr) / 100.0)};
+}
+
+void StageRegisterPrint(const Db &catalogDb, const Db &companyDb, const std::vector<RegisterRow> &rows,
+                        const QString &heading, const QDate &from, const QDate &to, const RegisterTotals &totals)
+{
+    QList<ReportPrintPipeline::StageRow> staged;
+    for (const RegisterRow &r : rows) {
+        ReportPrintPipeline::StageRow s;
+        s.values = {{QStringLiteral("t1"), r.date},    {QStringLiteral("t2"), r.type},
+                    {QStringLiteral("t3"), r.account}, {QStringLiteral("t4"), r.debit},
+                    {QStringLiteral("T5"), r.credit},  {QStringLiteral("T6"), r.narration}};
+        staged << s;
+    }
+    ReportPrintPipeline::StageHeader h;
+    h.heading = heading;
+    h.period = FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to);
+    h.companyColumns = PrintCompanyColumns();
+    h.extra = {{QStringLiteral("T11"), totals.debit}, {QStringLiteral("T12"), totals.credit}};
+    ReportPrintPipeline::Stage(catalogDb, &companyDb, staged, h);
+}
+
+}  // namespace PlainVouchers
