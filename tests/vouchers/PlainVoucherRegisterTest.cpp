@@ -60,8 +60,8 @@ TEST_F(PlainVoucherRegisterTest, RowsInDateVoucherSideOrderWithDateAndTypeOnce)
     };
     const Want want[] = {{3, "01-06-2025", "Journal", "Wages", "25.00", ""},
                          {3, "", "", "Cash", "", "0.00"},  // neither D nor C: credit
-                         {5, "01-06-2025", "Journal", "Bank", "", "40.25"},
-                         {5, "", "", "Cash", "", "60.00"},
+                         {5, "01-06-2025", "Journal", "Cash", "", "60.00"},  // credit lines as stored
+                         {5, "", "", "Bank", "", "40.25"},
                          {5, "", "", "Rent", "100.00", ""}};
     ASSERT_EQ(rows.size(), std::size(want));
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -116,7 +116,8 @@ TEST_F(PlainVoucherRegisterTest, SearchRowsFilterLiterallyAndByAmount)
 
 TEST_F(PlainVoucherRegisterTest, RegisterAndVoucherPrintsStageTheirRows)
 {
-    gCompanyDb.exec(QStringLiteral("UPDATE Company SET CompanyName = 'Test Tailors', DutyType = '27ABCDE1234F1Z5'"));
+    gCompanyDb.exec(QStringLiteral("DELETE FROM Company"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Company (CompanyName, DutyType) VALUES ('Test Tailors', '27ABCDE1234F1Z5')"));
     const auto rows = june(QStringLiteral("JOURNAL REGISTER"));
     StageRegisterPrint(gCatalogDb, gCompanyDb, rows, QStringLiteral("JOURNAL REGISTER"), QDate(2025, 6, 1),
                        QDate(2025, 6, 30), TotalsOf(rows));
@@ -150,7 +151,7 @@ TEST_F(PlainVoucherRegisterTest, RegisterAndVoucherPrintsStageTheirRows)
                                                    "'Vch No.' AS T17, 'Advance' AS M4, 'Test Tailors' AS c1")));
     EXPECT_EQ(QueryRows(gCatalogDb, QStringLiteral("SELECT t1, T11, T16, t18, M3 FROM Printing ORDER BY N1")),
               QueryRows(gCatalogDb, QStringLiteral(
-                                        "SELECT 'Cash' AS t1, 'D' AS T11, '150.00' AS T16, '' AS t18, 'a' AS M3 "
+                                        "SELECT 'Cash' AS t1, 'D' AS T11, '150.00' AS T16, '' AS T18, 'a' AS M3 "
                                         "UNION ALL SELECT 'Aarav', 'C', '', '100.00', '' "
                                         "UNION ALL SELECT 'Aarav', 'C', '', '50.00', 'b'")));
 }

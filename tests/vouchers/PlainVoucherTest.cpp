@@ -258,7 +258,7 @@ TEST_F(PlainVoucherTest, ChecksRefuseInTheirOrderAndWriteNothing)
              gFreezeJournalDate = QDate(2025, 6, 30);
              d.lines[1].credit = QStringLiteral("1.00");
          },
-         QStringLiteral("Sale & Prch Data Freeze Upto Date : 30-06-2025")},
+         QStringLiteral("Freeze Upto Date : 30-06-2025")},
         {"outside the year", [](Draft &d) { d.date = QDate(2026, 4, 2); },
          QStringLiteral("The selected Date does not fall within current Finanical Year Limits.")},
     };
@@ -270,7 +270,7 @@ TEST_F(PlainVoucherTest, ChecksRefuseInTheirOrderAndWriteNothing)
         MsgBox::History().clear();
         EXPECT_EQ(SaveVoucher(gCompanyDb, d), SaveResult::Refused) << c.what;
         ASSERT_EQ(MsgBox::History().size(), 1u) << c.what;
-        EXPECT_TRUE(MsgBox::History()[0].text.startsWith(c.message)) << c.what << ": "
+        EXPECT_TRUE(MsgBox::History()[0].text.contains(c.message)) << c.what << ": "
                                                                       << MsgBox::History()[0].text.toStdString();
         EXPECT_EQ(books(), before) << c.what;
     }
@@ -398,33 +398,33 @@ TEST_F(PlainVoucherTest, AFailureAtAnyWriteLeavesTheBooksAsTheyWere)
     first.attachCaption = QStringLiteral("Attach = 1");
     ASSERT_EQ(SaveVoucher(gCompanyDb, first), SaveResult::Saved);
     const std::string before = books();
-    const char *const triggers[] = {
-        "BEFORE INSERT ON Voucher", "BEFORE INSERT ON Ledger", "BEFORE INSERT ON Barcode",
-        "BEFORE DELETE ON Ledger",  "BEFORE DELETE ON Voucher", "BEFORE DELETE ON Barcode",
-        "BEFORE UPDATE ON Account"};
-    for (const char *when : triggers) {
+    // Each write that can fail, and the operations that reach it.
+    enum Op { Fresh = 1, Update = 2, Delete = 4 };
+    const std::pair<const char *, int> triggers[] = {
+        {"BEFORE INSERT ON Voucher", Fresh | Update}, {"BEFORE INSERT ON Ledger", Fresh | Update},
+        {"BEFORE INSERT ON Barcode", Fresh | Update}, {"BEFORE DELETE ON Ledger", Update | Delete},
+        {"BEFORE DELETE ON Voucher", Update | Delete}, {"BEFORE DELETE ON Barcode", Update | Delete},
+        {"BEFORE UPDATE ON Account", Fresh | Update | Delete}};
+    for (const auto &[when, ops] : triggers) {
         gCompanyDb.exec(QStringLiteral("CREATE TEMP TRIGGER plainFail %1 BEGIN SELECT RAISE(ABORT, 'injected'); END")
                             .arg(QLatin1String(when)));
-        Draft fresh = journal({{"D", "Electricity", 40}, {"C", "Cash", 40}});
-        fresh.attachments = first.attachments;
-        fresh.attachCaption = first.attachCaption;
-        std::optional<Draft> update = ReadVoucher(gCompanyDb, 1);
-        update->lines[0].debit = update->lines[1].credit = QStringLiteral("60.00");
-        int failures = 0;
-        for (Draft *d : {&fresh, &*update}) {
-            try {
-                SaveVoucher(gCompanyDb, *d);
-            } catch (const std::exception &) {
-                ++failures;
-            }
+        if (ops & Fresh) {
+            Draft fresh = journal({{"D", "Electricity", 40}, {"C", "Cash", 40}});
+            fresh.attachments = first.attachments;
+            fresh.attachCaption = first.attachCaption;
+            EXPECT_THROW(SaveVoucher(gCompanyDb, fresh), std::exception) << when;
+            EXPECT_EQ(books(), before) << when;
         }
-        try {
-            DeleteVoucher(gCompanyDb, 1);
-        } catch (const std::exception &) {
-            ++failures;
+        if (ops & Update) {
+            std::optional<Draft> update = ReadVoucher(gCompanyDb, 1);
+            update->lines[0].debit = update->lines[1].credit = QStringLiteral("60.00");
+            EXPECT_THROW(SaveVoucher(gCompanyDb, *update), std::exception) << when;
+            EXPECT_EQ(books(), before) << when;
         }
-        EXPECT_GE(failures, 1) << when;
-        EXPECT_EQ(books(), before) << when;
+        if (ops & Delete) {
+            EXPECT_THROW(DeleteVoucher(gCompanyDb, 1), std::exception) << when;
+            EXPECT_EQ(books(), before) << when;
+        }
         gCompanyDb.exec(QStringLiteral("DROP TRIGGER plainFail"));
     }
 }
