@@ -16,6 +16,21 @@ bool entryDatePolicyInside(const QDate &d, const QDate &minDate, const QDate &ma
 
 }  // namespace
 
+std::optional<std::pair<QDate, QDate>> YearBounds(const Db &db)
+{
+    std::optional<std::pair<QDate, QDate>> bounds;
+    try {
+        QSqlQuery q = db.query(QStringLiteral("SELECT StartDate, EndDate FROM FinancialYear"));
+        while (q.next()) {
+            const QDate s = DbValue::fromStoredDate(q.value(0)), e = DbValue::fromStoredDate(q.value(1));
+            if (s.isValid() && e.isValid())
+                bounds = std::make_pair(s, e);
+        }
+    } catch (const DbError &) {
+    }
+    return bounds;
+}
+
 std::optional<QDate> LatestVoucherDate(const Db &db, const QString &kind)
 {
     try {

@@ -9,10 +9,16 @@
 #include <QtCore/QDate>
 #include <QtCore/QString>
 #include <optional>
+#include <utility>
 
 class Db;
 
 namespace EntryDatePolicy {
+
+// The bounds of an entry screen's date picker: StartDate and EndDate of the
+// FinancialYear row (the last one with both dates). No value when there is
+// none or it can't be read.
+std::optional<std::pair<QDate, QDate>> YearBounds(const Db &db);
 
 // The latest EntryDate of all vouchers, or of the vouchers of one kind
 // (kind empty: all). No value when there is none or it can't be read.

@@ -70,5 +70,5 @@ void UpgradeDatabase(Db &companyDb)
             "ReleaseDate TEXT, ON1 REAL)");
     // The plain vouchers' number proposal and registers.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixVoucherKindNo ON Voucher(TransactionType, VchNo)");
-    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerKindDate ON Ledger(TranType, EntryDate, VoucherID)");
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerKindDate ON Ledger(TranType, EntryDate, VoucherID, DC)");
 }

@@ -6,7 +6,9 @@
 #include "printing/ReportPrintPipeline.h"
 #include "vouchers/PlainVoucherDraft.h"
 
-#include <QtSql/QSqlQuery>
+#include <sqlite3.h>
+
+#include <memory>
 
 namespace PlainVouchers {
 
@@ -95,24 +97,58 @@ std::vector<RegisterRow> ReadRegister(const Db &db, const QString &heading, cons
         }
     }
     sql += QStringLiteral(" ORDER BY EntryDate, VoucherID, DC, rowid");
-    QSqlQuery q = db.query(sql, params);
+    // A year's register holds a line for every posting of the kind: the rows
+    // are read straight from the engine, without a value object per cell.
+    sqlite3 *h = db.handle();
+    if (!h)
+        throw DbError(0, QStringLiteral("No database"));
+    sqlite3_stmt *st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(h, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK)
+        throw DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> guard(st, sqlite3_finalize);
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant &v = params[i];
+        if (v.typeId() == QMetaType::Double) {
+            sqlite3_bind_double(st, i + 1, v.toDouble());
+        } else {
+            const QString t = v.toString();
+            sqlite3_bind_text16(st, i + 1, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+        }
+    }
+    auto textOf = [st](int col) {
+        const void *p = sqlite3_column_text16(st, col);
+        return p ? QString::fromUtf16(static_cast<const char16_t *>(p), sqlite3_column_bytes16(st, col) / 2) : QString();
+    };
     bool first = true;
     qint64 last = 0;
-    while (q.next()) {
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         RegisterRow r;
-        r.voucherId = q.value(0).toLongLong();
+        r.voucherId = sqlite3_column_int64(st, 0);
         if (first || r.voucherId != last) {
-            r.date = FormatDMY(DbValue::fromStoredDate(q.value(1)));
-            r.type = q.value(2).toString();
+            r.date = FormatDMY(DbValue::fromStoredDate(textOf(1)));
+            r.type = textOf(2);
             last = r.voucherId;
             first = false;
         }
-        r.account = q.value(3).toString();
-        const QString amount = Format2(q.value(5).toDouble());
-        (q.value(4).toString() == QLatin1String("D") ? r.debit : r.credit) = amount;
-        r.narration = q.value(6).toString();
+        r.account = textOf(3);
+        const double amount = sqlite3_column_double(st, 5);
+        const QString shown = Format2(amount);
+        const qint64 p = RoundToInteger(Round2(amount) * 100.0);
+        const char *dc = reinterpret_cast<const char *>(sqlite3_column_text(st, 4));
+        if (dc && dc[0] == 'D' && dc[1] == 0) {
+            r.debit = shown;
+            r.debitPaise = p;
+        } else {
+            r.credit = shown;
+            r.creditPaise = p;
+        }
+        r.narration = textOf(6);
         rows.push_back(std::move(r));
     }
+    if (rc != SQLITE_DONE)
+        throw DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
     return rows;
 }
 
@@ -122,8 +158,8 @@ RegisterTotals TotalsOf(const std::vector<RegisterRow> &rows)
         return {QStringLiteral("0"), QStringLiteral("0")};
     qint64 dr = 0, cr = 0;
     for (const RegisterRow &r : rows) {
-        dr += RoundToInteger(Val(r.debit) * 100.0);
-        cr += RoundToInteger(Val(r.credit) * 100.0);
+        dr += r.debitPaise;
+        cr += r.creditPaise;
     }
     return {plain_voucher_register::totalForm(double(dr) / 100.0),
             plain_voucher_register::totalForm(double(cr) / 100.0)};

@@ -24,6 +24,7 @@ struct RegisterRow {
     QString debit;   // "0.00" when DC is "D", else empty
     QString credit;  // "0.00" for any other DC, else empty
     QString narration;
+    qint64 debitPaise = 0, creditPaise = 0;  // the two cells as shown, in paise
 };
 
 // The search rows of the register. An empty box adds no condition.

@@ -14,6 +14,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/Db.h"
+#include "common/EntryDatePolicy.h"
 #include "common/Facades.h"
 #include "common/VoucherStore.h"
 #include "common/WindowRegistry.h"
@@ -24,31 +25,16 @@
 #include "company/UserRights.h"
 #include "masters/ModVoucherUpdate.h"
 #include "ui/controls/period/PeriodPanel.h"
+#include "vouchers/PlainVoucherUi.h"
 
 GARNAVO_REGISTER_WINDOW(frmAutoExpVoucher)
-
-namespace frm_auto_exp_voucher {
-
-void tint(QWidget *w, unsigned bgr)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, VbColor(bgr));
-    w->setPalette(p);
-}
-
-}  // namespace frm_auto_exp_voucher
 
 frmAutoExpVoucher::frmAutoExpVoucher()
 {
     setObjectName(QStringLiteral("frmAutoExpVoucher"));
     setWindowTitle(QStringLiteral("AUTO EXP. VOUCHER"));
     auto *root = new QVBoxLayout(this);
-    lblHeader = new QLabel(QStringLiteral("AUTO EXP. VOUCHER "), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont hf = lblHeader->font();
-    hf.setPointSize(hf.pointSize() + 4);
-    hf.setBold(true);
-    lblHeader->setFont(hf);
+    lblHeader = PlainVoucherUi::HeaderLabel(this, QStringLiteral("AUTO EXP. VOUCHER "));
     root->addWidget(lblHeader);
 
     auto *g = new QGridLayout;
@@ -188,18 +174,12 @@ frmAutoExpVoucher::frmAutoExpVoucher()
 
 void frmAutoExpVoucher::datepickaa()
 {
-    try {
-        QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT StartDate, EndDate FROM FinancialYear"));
-        while (q.next()) {
-            const QDate s = DbValue::fromStoredDate(q.value(0)), e = DbValue::fromStoredDate(q.value(1));
-            if (!s.isValid() || !e.isValid())
-                continue;
-            dtpFromDate->setDateRange(s, e);
-            dtpToDate->setDateRange(s, e);
-            dtpFromDate->setDate(s);
-            dtpToDate->setDate(e);
-        }
-    } catch (const std::exception &) {
+    if (const auto bounds = EntryDatePolicy::YearBounds(gCompanyDb)) {
+        const auto [s, e] = *bounds;
+        dtpFromDate->setDateRange(s, e);
+        dtpToDate->setDateRange(s, e);
+        dtpFromDate->setDate(s);
+        dtpToDate->setDate(e);
     }
     txtFromDate->setText(FormatDMY(dtpFromDate->date()));
     txtToDate->setText(FormatDMY(dtpToDate->date()));
@@ -372,14 +352,14 @@ bool frmAutoExpVoucher::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::FocusIn:
         if (textBox) {
-            frm_auto_exp_voucher::tint(w, 0xC0E0FF);
+            PlainVoucherUi::BoxColour(w, 0xC0E0FF);
             if (w != txtFactor)
                 SelectAllText(w);
         }
         return false;
     case QEvent::FocusOut:
         if (textBox)
-            frm_auto_exp_voucher::tint(w, 0xF3F3ED);
+            PlainVoucherUi::BoxColour(w, 0xF3F3ED);
         if (w == cboAccountName)
             GETAccountID();
         return false;

@@ -1,4 +1,5 @@
 #include "vouchers/frmPayment.h"
+#include "vouchers/PlainVoucherUi.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
@@ -49,19 +50,21 @@ namespace frm_payment {
 constexpr unsigned kNormal = 0xF3F3ED;
 constexpr unsigned kFocus = 0xFFFFFF;
 
-void colour(QWidget *w, unsigned bgr)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, VbColor(bgr));
-    w->setPalette(p);
-}
-
 // Attachments the "See" button never opens: programs and scripts.
 bool runnable(const QFileInfo &f)
 {
     static const QStringList kinds{"exe", "com", "bat", "cmd", "msi", "scr", "ps1", "vbs", "js", "jar",
                                    "sh",  "bash", "py",  "pl",  "rb",  "run", "bin", "appimage", "desktop", "lnk"};
     return f.isExecutable() || kinds.contains(f.suffix().toLower());
+}
+
+// Captions of the button cells of an attachment row.
+void buttonCaptions(LynxGrid *grid, int row)
+{
+    grid->setCellText(row, 2, QStringLiteral("..."));
+    grid->setCellText(row, 4, QStringLiteral("See"));
+    grid->setCellText(row, 5, QStringLiteral("Go"));
+    grid->setCellText(row, 6, QStringLiteral("Del"));
 }
 
 }  // namespace frm_payment
@@ -72,12 +75,7 @@ frmPayment::frmPayment()
     setWindowTitle(QStringLiteral("PAYMENT"));
     auto *root = new QVBoxLayout(this);
 
-    lblHeader = new QLabel(QStringLiteral("PAYMENT"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont hf = lblHeader->font();
-    hf.setPointSize(hf.pointSize() + 4);
-    hf.setBold(true);
-    lblHeader->setFont(hf);
+    lblHeader = PlainVoucherUi::HeaderLabel(this, QStringLiteral("PAYMENT"));
     root->addWidget(lblHeader);
 
     auto *head = new QHBoxLayout;
@@ -290,7 +288,7 @@ frmPayment::frmPayment()
             Windows::Close(this);
     });
     connect(cmdEdit6, &QPushButton::clicked, this, [this] {
-        Grid2->AddItem();
+        frm_payment::buttonCaptions(Grid2, Grid2->AddItem());
         Grid2->setRedraw(true);
         Grid2->ColForceFit();
     });
@@ -309,7 +307,7 @@ frmPayment::frmPayment()
     for (QWidget *w : {static_cast<QWidget *>(txtDate), static_cast<QWidget *>(txtVchNo),
                        static_cast<QWidget *>(cboAccountName), static_cast<QWidget *>(txtAmount),
                        static_cast<QWidget *>(cboShortNarration), static_cast<QWidget *>(txtLongNarration)})
-        frm_payment::colour(w, frm_payment::kNormal);
+        PlainVoucherUi::BoxColour(w, frm_payment::kNormal);
 
     // Grid columns, set up once.
     Grid2->AddColumn(QStringLiteral("id"), 0, 4, 1);
@@ -353,15 +351,8 @@ void frmPayment::kindChanged()
 
 void frmPayment::datepickaa()
 {
-    try {
-        QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT StartDate, EndDate FROM FinancialYear"));
-        while (q.next()) {
-            const QDate s = DbValue::fromStoredDate(q.value(0)), e = DbValue::fromStoredDate(q.value(1));
-            if (s.isValid() && e.isValid())
-                dtpDate->setDateRange(s, e);
-        }
-    } catch (const std::exception &) {
-    }
+    if (const auto bounds = EntryDatePolicy::YearBounds(gCompanyDb))
+        dtpDate->setDateRange(bounds->first, bounds->second);
     txtDate->setText(FormatDMY(dtpDate->date()));
 }
 
@@ -671,7 +662,7 @@ void frmPayment::Grid2Load()
     Grid2->Clear();
     Grid2->setRedraw(false);
     for (int i = 0; i < 11; ++i)
-        Grid2->AddItem();
+        frm_payment::buttonCaptions(Grid2, Grid2->AddItem());
     Grid2->setRedraw(true);
     Grid2->ColForceFit();
 }
@@ -682,6 +673,7 @@ void frmPayment::showAttachments()
     Grid2->setRedraw(false);
     for (const PlainVouchers::Attachment &a : m_draft.attachments) {
         const int r = Grid2->AddItem();
+        frm_payment::buttonCaptions(Grid2, r);
         Grid2->setCellText(r, 0, txtVoucherID->text());
         Grid2->setCellText(r, 1, a.title);
         Grid2->setCellText(r, 3, a.path);
@@ -923,17 +915,17 @@ void frmPayment::focusIn(QWidget *w)
 {
     if (w == txtDate) {
         SelectAllText(txtDate);
-        frm_payment::colour(w, frm_payment::kFocus);
+        PlainVoucherUi::BoxColour(w, frm_payment::kFocus);
     } else if (w == txtVchNo) {
-        frm_payment::colour(w, frm_payment::kFocus);
+        PlainVoucherUi::BoxColour(w, frm_payment::kFocus);
         if (cmdSave->text() == QLatin1String("&Save"))
             GetVchNo();
     } else if (w == txtAmount) {
         txtAmount->setText(PlainVouchers::ProposedAmount(m_draft));
         SelectAllText(txtAmount);
-        frm_payment::colour(w, frm_payment::kFocus);
+        PlainVoucherUi::BoxColour(w, frm_payment::kFocus);
     } else if (w == cboAccountName || w == cboShortNarration || w == txtLongNarration) {
-        frm_payment::colour(w, frm_payment::kFocus);
+        PlainVoucherUi::BoxColour(w, frm_payment::kFocus);
     }
 }
 
@@ -941,7 +933,7 @@ void frmPayment::focusOut(QWidget *w)
 {
     if (w == txtDate || w == txtVchNo || w == txtAmount || w == cboAccountName || w == cboShortNarration ||
         w == txtLongNarration)
-        frm_payment::colour(w, frm_payment::kNormal);
+        PlainVoucherUi::BoxColour(w, frm_payment::kNormal);
     if (w == cboAccountName)
         GETAccountID();
 }

@@ -19,6 +19,7 @@
 #include "company/UserRights.h"
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
+#include "vouchers/PlainVoucherUi.h"
 #include "vouchers/frmPayment.h"
 
 GARNAVO_REGISTER_WINDOW(frmPaymentRegister)
@@ -28,12 +29,7 @@ frmPaymentRegister::frmPaymentRegister()
     setObjectName(QStringLiteral("frmPaymentRegister"));
     setWindowTitle(QStringLiteral("PAYMENT REGISTER"));
     auto *root = new QVBoxLayout(this);
-    lblHeader = new QLabel(QStringLiteral("PAYMENT REGISTER"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont hf = lblHeader->font();
-    hf.setPointSize(hf.pointSize() + 4);
-    hf.setBold(true);
-    lblHeader->setFont(hf);
+    lblHeader = PlainVoucherUi::HeaderLabel(this, QStringLiteral("PAYMENT REGISTER"));
     root->addWidget(lblHeader);
 
     auto *top = new QHBoxLayout;

@@ -1491,7 +1491,7 @@ CREATE INDEX IF NOT EXISTS ixVoucherSubTypeDate ON Voucher(SubType, EntryDate);
 -- The plain vouchers: the next number of a kind, and a period of one kind's
 -- posting lines in register order.
 CREATE INDEX IF NOT EXISTS ixVoucherKindNo ON Voucher(TransactionType, VchNo);
-CREATE INDEX IF NOT EXISTS ixLedgerKindDate ON Ledger(TranType, EntryDate, VoucherID);
+CREATE INDEX IF NOT EXISTS ixLedgerKindDate ON Ledger(TranType, EntryDate, VoucherID, DC);
 
 -- Master look-ups made by name on every entry screen.
 CREATE INDEX IF NOT EXISTS ixAccountName ON Account(AccountName);

@@ -1,0 +1,17 @@
+#pragma once
+// Small pieces the plain voucher windows share: the bold heading label and
+// the back colour of an entry box (normal, or the focus colour).
+
+#include <QtCore/QString>
+
+class QLabel;
+class QWidget;
+
+namespace PlainVoucherUi {
+
+// The window's heading "lblHeader", bold and larger than the text.
+QLabel *HeaderLabel(QWidget *parent, const QString &text);
+// Paints the box's base colour, given the system's way (&HBBGGRR).
+void BoxColour(QWidget *box, unsigned bgr);
+
+}  // namespace PlainVoucherUi
