@@ -146,7 +146,7 @@ void BM_YearRegisterOfOneKind(benchmark::State &state)
     }
     state.counters["rows"] = double(rows);
 }
-BENCHMARK(BM_YearRegisterOfOneKind)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YearRegisterOfOneKind)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_AutoExpenseYearSaved(benchmark::State &state)
 {

@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <memory>
 
 namespace PlainVouchers {
@@ -52,6 +53,37 @@ QString totalForm(double value)
 {
     const QString three = FormatFixed(value, 3);
     return three.endsWith(QLatin1Char('0')) ? three.left(three.size() - 1) : three;
+}
+
+// The "dd-MM-yyyy" form of a stored date; an ISO date is rearranged as it
+// stands (a year's register shows tens of thousands of them).
+QString shownDate(const QString &stored)
+{
+    if (stored.size() == 10 && stored[4] == QLatin1Char('-') && stored[7] == QLatin1Char('-'))
+        return stored.mid(8, 2) + QLatin1Char('-') + stored.mid(5, 2) + QLatin1Char('-') + stored.left(4);
+    return FormatDMY(DbValue::fromStoredDate(stored));
+}
+
+// The "0.00" form of an amount and its paise. An amount stored with at most
+// two decimals is written from its paise directly; any other goes through
+// the general rounding.
+QString shownAmount(double amount, qint64 *paise)
+{
+    const double hundredfold = amount * 100.0;
+    if (std::fabs(hundredfold) < 1e15) {
+        const double whole = std::nearbyint(hundredfold);
+        if (std::fabs(hundredfold - whole) < 1e-6) {
+            const qint64 p = qint64(whole);
+            *paise = p;
+            const qint64 a = p < 0 ? -p : p;
+            QString t = QString::number(a / 100) + QLatin1Char('.') + QLatin1Char(char('0' + (a % 100) / 10)) +
+                        QLatin1Char(char('0' + a % 10));
+            return p < 0 ? QLatin1Char('-') + t : t;
+        }
+    }
+    const QString t = Format2(amount);
+    *paise = RoundToInteger(Round2(amount) * 100.0);
+    return t;
 }
 
 }  // namespace plain_voucher_register
@@ -117,8 +149,8 @@ std::vector<RegisterRow> ReadRegister(const Db &db, const QString &heading, cons
         }
     }
     auto textOf = [st](int col) {
-        const void *p = sqlite3_column_text16(st, col);
-        return p ? QString::fromUtf16(static_cast<const char16_t *>(p), sqlite3_column_bytes16(st, col) / 2) : QString();
+        const char *p = reinterpret_cast<const char *>(sqlite3_column_text(st, col));
+        return p ? QString::fromUtf8(p, sqlite3_column_bytes(st, col)) : QString();
     };
     bool first = true;
     qint64 last = 0;
@@ -127,15 +159,14 @@ std::vector<RegisterRow> ReadRegister(const Db &db, const QString &heading, cons
         RegisterRow r;
         r.voucherId = sqlite3_column_int64(st, 0);
         if (first || r.voucherId != last) {
-            r.date = FormatDMY(DbValue::fromStoredDate(textOf(1)));
+            r.date = plain_voucher_register::shownDate(textOf(1));
             r.type = textOf(2);
             last = r.voucherId;
             first = false;
         }
         r.account = textOf(3);
-        const double amount = sqlite3_column_double(st, 5);
-        const QString shown = Format2(amount);
-        const qint64 p = RoundToInteger(Round2(amount) * 100.0);
+        qint64 p = 0;
+        const QString shown = plain_voucher_register::shownAmount(sqlite3_column_double(st, 5), &p);
         const char *dc = reinterpret_cast<const char *>(sqlite3_column_text(st, 4));
         if (dc && dc[0] == 'D' && dc[1] == 0) {
             r.debit = shown;

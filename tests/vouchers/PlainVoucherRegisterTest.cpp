@@ -10,12 +10,32 @@
 
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/ProgramFolder.h"
 #include "common/globals.h"
+#include "printing/ReportEngine.h"
 #include "support/TestEnv.h"
 
 namespace plain_voucher_register_test {
 
 using namespace PlainVouchers;
+
+// The shipped layout prints the staged rows on one page showing these texts.
+::testing::AssertionResult rendered(const QString &layoutName, std::initializer_list<const char *> wanted)
+{
+    const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QStringLiteral("Reports/") + layoutName));
+    const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
+    if (doc.pages.size() != 1)
+        return ::testing::AssertionFailure() << doc.pages.size() << " pages";
+    Report::PaintLog log;
+    Report::RenderPage(doc, 0, 1.0, &log);
+    QStringList texts;
+    for (const auto &e : log)
+        texts << e.text;
+    for (const char *t : wanted)
+        if (!texts.contains(QString::fromLatin1(t)))
+            return ::testing::AssertionFailure() << t << " not in " << texts.join(QLatin1Char('|')).toStdString();
+    return ::testing::AssertionSuccess();
+}
 
 class PlainVoucherRegisterTest : public CompanyTest {
 protected:
@@ -137,6 +157,7 @@ TEST_F(PlainVoucherRegisterTest, RegisterAndVoucherPrintsStageTheirRows)
         EXPECT_EQ(q.value(1).toString().isEmpty(), n != 1 && n != 3) << n;
     }
     EXPECT_EQ(n, 5);
+    EXPECT_TRUE(rendered(QStringLiteral("DayBook.rpt"), {"JOURNAL REGISTER", "Test Tailors", "Wages", "125.00", "100.25"}));
 
     Draft d;
     d.heading = QStringLiteral("RECEIPT");
@@ -154,6 +175,8 @@ TEST_F(PlainVoucherRegisterTest, RegisterAndVoucherPrintsStageTheirRows)
                                         "SELECT 'Cash' AS t1, 'D' AS T11, '150.00' AS T16, '' AS T18, 'a' AS M3 "
                                         "UNION ALL SELECT 'Aarav', 'C', '', '100.00', '' "
                                         "UNION ALL SELECT 'Aarav', 'C', '', '50.00', 'b'")));
+    EXPECT_TRUE(rendered(QStringLiteral("Journal.rpt"), {"RECEIPT Voucher", "Test Tailors", "05-04-2024", "41", "150.00",
+                                                         "Advance", "27ABCDE1234F1Z5"}));
 }
 
 TEST_F(PlainVoucherRegisterTest, WorkbookRowsOfTheImportFrame)
