@@ -1488,9 +1488,13 @@ CREATE INDEX IF NOT EXISTS ixIFormSettingDetailsHead ON IFormSettingDetails(Bill
 -- The GST voucher list reads a period of one screen's vouchers.
 CREATE INDEX IF NOT EXISTS ixVoucherSubTypeDate ON Voucher(SubType, EntryDate);
 
--- The plain vouchers: the next number of a kind, and a period of one kind's
--- posting lines in register order.
+-- Quick vouchers: numbers within a kind, a party's open bills and the
+-- adjustments of a bill.
 CREATE INDEX IF NOT EXISTS ixVoucherKindNo ON Voucher(TransactionType, VchNo);
+CREATE INDEX IF NOT EXISTS ixRefAccountMethod ON Ref(AccountID, Method, RefID);
+CREATE INDEX IF NOT EXISTS ixRefBillMethod ON Ref(RefID, Method);
+-- The plain vouchers' registers: a period of one kind's posting lines in
+-- register order (date, voucher, side).
 CREATE INDEX IF NOT EXISTS ixLedgerKindDate ON Ledger(TranType, EntryDate, VoucherID, DC);
 
 -- Master look-ups made by name on every entry screen.
