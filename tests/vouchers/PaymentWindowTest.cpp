@@ -8,6 +8,7 @@
 #include "vouchers/frmPaymentRegister.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -233,6 +234,80 @@ TEST_F(PaymentWindowTest, JournalCopiedAsANewVoucherAndMissingVoucherLeavesTheSc
     frmPayment::LoadPaymentForEdit(99);
     EXPECT_EQ(w->cmdSave->text(), QStringLiteral("&Save"));
     EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+}
+
+TEST_F(PaymentWindowTest, SeeOpensOnlyExistingFilesThatAreNoPrograms)
+{
+    auto *w = Windows::Show<frmPayment>();
+    ASSERT_NE(w, nullptr);
+    const QString dir = TestOutputDir();
+    auto make = [&](const QString &name, bool executable) {
+        QFile f(dir + QLatin1Char('/') + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        f.close();
+        f.setPermissions(executable ? (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+                                    : (QFile::ReadOwner | QFile::WriteOwner));
+        return f.fileName();
+    };
+    struct Case {
+        QString path;
+        bool opens;
+        const char *message;
+    };
+    const Case cases[] = {{make(QStringLiteral("scan.pdf"), false), true, ""},
+                          {make(QStringLiteral("tool.bin"), true), false, "Programs and scripts"},
+                          {make(QStringLiteral("setup.sh"), false), false, "Programs and scripts"},
+                          {dir + QStringLiteral("/gone.jpg"), false, "The attached file was not found"},
+                          {dir, false, "The attached file was not found"}};
+    w->cmdAttach->click();
+    for (const Case &c : cases) {
+        UrlOpener::History().clear();
+        MsgBox::History().clear();
+        w->Grid2->setCellText(0, 3, c.path);
+        w->AttachmentButton(0, 4);
+        EXPECT_EQ(UrlOpener::History().size(), c.opens ? 1u : 0u) << c.path.toStdString();
+        if (!c.opens) {
+            ASSERT_EQ(MsgBox::History().size(), 1u) << c.path.toStdString();
+            EXPECT_TRUE(MsgBox::History()[0].text.startsWith(QLatin1String(c.message))) << c.path.toStdString();
+        }
+    }
+    // Del removes the row and closes the gap.
+    w->Grid2->setCellText(1, 1, QStringLiteral("second"));
+    w->AttachmentButton(0, 6);
+    EXPECT_EQ(w->Grid2->CellText(0, 1), QStringLiteral("second"));
+    EXPECT_EQ(w->Grid2->ItemCount(), 10);
+}
+
+TEST_F(PaymentWindowTest, ButtonsFollowTheRightsOfAccountVouchers)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, VchNo, EntryDate) VALUES "
+                                   "(5, 'Receipt', 3, '2025-05-10')"));
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Ledger (VoucherID, TranType, EntryDate, AccountID, AccountName, Amount, DC, Amount1) VALUES "
+        "(5, 'Receipt', '2025-05-10', 1, 'Cash', 80, 'D', 80), (5, 'Receipt', '2025-05-10', 101, 'Rent', 80, 'C', -80)"));
+    struct Case {
+        const char *add, *modify, *del, *print;
+        bool save, remove, printable;
+    };
+    const Case cases[] = {{"Y", "N", "N", "N", false, false, false}, {"N", "Y", "Y", "Y", true, true, true}};
+    for (const Case &c : cases) {
+        Windows::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gCompanyDb.exec(QStringLiteral("DELETE FROM UserProfile"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO UserProfile (Position1, Entry, Add1, Modify1, Delete1, Print1, View1) "
+                                       "VALUES ('CLERK', 'Account Voucher', ?, ?, ?, ?, 'Y')"),
+                        {c.add, c.modify, c.del, c.print});
+        gUserPosition = QStringLiteral("CLERK");
+        ASSERT_TRUE(frmPayment::LoadPaymentForEdit(5));
+        auto *w = Windows::Find<frmPayment>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->lblHeader->text(), QStringLiteral("RECEIPT"));
+        EXPECT_EQ(w->cmdSave->isVisibleTo(w), c.save) << c.modify;
+        EXPECT_EQ(w->cmDelete->isVisibleTo(w), c.remove) << c.del;
+        EXPECT_EQ(w->cmdPrint->isVisibleTo(w) && w->cmdPrint->isEnabled(), c.printable) << c.print;
+    }
+    gUserPosition = QStringLiteral("SUPER USER");
 }
 
 TEST_F(PaymentWindowTest, AutoExpenseRunGeneratedAndSaved)

@@ -326,19 +326,28 @@ TEST_F(PlainVoucherTest, DeleteRemovesEveryRowAndTheBalances)
 
 TEST_F(PlainVoucherTest, AttachmentsKeepTheirGridPositionsAndAllComeBack)
 {
-    Draft d = journal({{"D", "Rent", 100}, {"C", "Cash", 100}});
-    d.attachments.resize(11);
-    d.attachments[0] = {QStringLiteral("a.jpg"), QStringLiteral("/x/a.jpg")};
-    d.attachments[3] = {QStringLiteral("b.pdf"), QStringLiteral("/x/b.pdf")};
-    d.attachCaption = QStringLiteral("Attach = 2");
-    ASSERT_EQ(SaveVoucher(gCompanyDb, d), SaveResult::Saved);
-    EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT ON1, OT1 FROM Barcode ORDER BY ON1")),
-              QueryRows(gCompanyDb, QStringLiteral("SELECT 0.0 AS ON1, 'a.jpg' AS OT1 UNION ALL SELECT 3.0, 'b.pdf'")));
-    std::optional<Draft> back = ReadVoucher(gCompanyDb, 1);
-    ASSERT_TRUE(back);
-    ASSERT_EQ(back->attachments.size(), 2u);
-    EXPECT_EQ(back->attachments[1].path, QStringLiteral("/x/b.pdf"));
-    EXPECT_EQ(back->attachCaption, QStringLiteral("&Attach = 2"));
+    const std::vector<std::vector<int>> cases = {{0, 1}, {0, 3}};
+    for (const std::vector<int> &rows : cases) {
+        Draft d = journal({{"D", "Rent", 100}, {"C", "Cash", 100}});
+        d.attachments.resize(11);
+        for (int r : rows)
+            d.attachments[size_t(r)] = {QStringLiteral("f%1.jpg").arg(r), QStringLiteral("/x/f%1.jpg").arg(r)};
+        d.attachCaption = QStringLiteral("Attach = 2");
+        ASSERT_EQ(SaveVoucher(gCompanyDb, d), SaveResult::Saved);
+        QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT ON1, OT1, OM1 FROM Barcode WHERE ItemID = ? ORDER BY ON1"),
+                                       {d.voucherId});
+        for (int r : rows) {
+            ASSERT_TRUE(q.next());
+            EXPECT_EQ(q.value(0).toInt(), r);
+            EXPECT_EQ(q.value(1).toString(), QStringLiteral("f%1.jpg").arg(r));
+        }
+        EXPECT_FALSE(q.next());
+        std::optional<Draft> back = ReadVoucher(gCompanyDb, qint64(Val(d.voucherId)));
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->attachments.size(), 2u);
+        EXPECT_EQ(back->attachments[1].path, QStringLiteral("/x/f%1.jpg").arg(rows[1]));
+        EXPECT_EQ(back->attachCaption, QStringLiteral("&Attach = 2"));
+    }
 
     // "&Attach" means nothing pending: no rows.
     Draft plain = journal({{"D", "Rent", 10}, {"C", "Cash", 10}});
