@@ -1,6 +1,8 @@
 #include "vouchers/PlainVoucherUi.h"
 
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 #include "common/modWindowHelpers.h"
 
@@ -15,6 +17,14 @@ QLabel *HeaderLabel(QWidget *parent, const QString &text)
     f.setBold(true);
     l->setFont(f);
     return l;
+}
+
+QPushButton *RowButton(QWidget *parent, QBoxLayout *row, const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    row->addWidget(b);
+    return b;
 }
 
 void BoxColour(QWidget *box, unsigned bgr)

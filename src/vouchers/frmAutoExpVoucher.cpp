@@ -132,10 +132,7 @@ frmAutoExpVoucher::frmAutoExpVoucher()
 
     auto *buttons = new QHBoxLayout;
     auto button = [this, buttons](const char *name, const QString &text) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        buttons->addWidget(b);
-        return b;
+        return PlainVoucherUi::RowButton(this, buttons, name, text);
     };
     cmdGenerate = button("cmdGenerate", QStringLiteral("&Generate"));
     buttons->addStretch(1);

@@ -181,10 +181,7 @@ frmPayment::frmPayment()
 
     auto *buttons = new QHBoxLayout;
     auto button = [this, buttons](const char *name, const QString &text) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        buttons->addWidget(b);
-        return b;
+        return PlainVoucherUi::RowButton(this, buttons, name, text);
     };
     cmdAttach = button("cmdAttach", QStringLiteral("&Attach"));
     buttons->addStretch(1);

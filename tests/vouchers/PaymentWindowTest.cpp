@@ -26,6 +26,7 @@
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "PlainVoucherFixture.h"
 #include "support/TestEnv.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
@@ -48,15 +49,13 @@ int count(const char *table)
     return gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))).toInt();
 }
 
-class PaymentWindowTest : public CompanyTest {
+class PaymentWindowTest : public plain_voucher_fixture::PlainVoucherBooks {
 protected:
     void SetUp() override
     {
-        CompanyTest::SetUp();
+        PlainVoucherBooks::SetUp();
         if (HasFatalFailure())
             return;
-        Facades::setTestMode(true);
-        gFreezeJournalDate = QDate();
         gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Current Date'"));
         gCompanyDb.exec(QStringLiteral("DELETE FROM FinancialYear"));
         gCompanyDb.exec(QStringLiteral("INSERT INTO FinancialYear (StartDate, EndDate) VALUES ('2025-04-01', '2026-03-31')"));
@@ -72,7 +71,7 @@ protected:
     {
         Windows::CloseAll();
         Clock::setNow(QDateTime());
-        CompanyTest::TearDown();
+        PlainVoucherBooks::TearDown();
     }
 };
 

@@ -11,6 +11,7 @@
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "PlainVoucherFixture.h"
 #include "support/TestEnv.h"
 
 namespace plain_voucher_auto_exp_test {
@@ -127,15 +128,13 @@ TEST(PlainVoucherAutoExpGenerate, RunsThatWouldNeverEndAreRefused)
     }
 }
 
-class PlainVoucherAutoExpSave : public CompanyTest {
+class PlainVoucherAutoExpSave : public plain_voucher_fixture::PlainVoucherBooks {
 protected:
     void SetUp() override
     {
-        CompanyTest::SetUp();
+        PlainVoucherBooks::SetUp();
         if (HasFatalFailure())
             return;
-        Facades::setTestMode(true);
-        gFreezeJournalDate = QDate();
         gCompanyDb.exec(QStringLiteral(
             "INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, UnderGroupID, "
             "UnderGroupName, OpBal1, Amount1) VALUES (120, 'Office Expenses', 25, 'Indirect Expenses', 9, "
@@ -146,11 +145,6 @@ protected:
                 {"", "", QString(49, QLatin1Char('-')), QString(16, QLatin1Char('-'))},
                 {"", "", "     Total : ", "495.00"},
                 {"", "", QString(49, QLatin1Char('-')), QString(16, QLatin1Char('-'))}};
-    }
-    void TearDown() override
-    {
-        gFreezeJournalDate = QDate();
-        CompanyTest::TearDown();
     }
     static std::string books()
     {

@@ -13,6 +13,7 @@
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
 #include "printing/ReportEngine.h"
+#include "PlainVoucherFixture.h"
 #include "support/TestEnv.h"
 
 namespace plain_voucher_register_test {
@@ -37,14 +38,13 @@ using namespace PlainVouchers;
     return ::testing::AssertionSuccess();
 }
 
-class PlainVoucherRegisterTest : public CompanyTest {
+class PlainVoucherRegisterTest : public plain_voucher_fixture::PlainVoucherBooks {
 protected:
     void SetUp() override
     {
-        CompanyTest::SetUp();
+        PlainVoucherBooks::SetUp();
         if (HasFatalFailure())
             return;
-        Facades::setTestMode(true);
         // Two journals on one day (ids 5 and 3), a payment, a plain and a GST debit note.
         gCompanyDb.exec(QStringLiteral(
             "INSERT INTO Voucher (VoucherID, TransactionType, VchNo, EntryDate, SubType) VALUES "

@@ -11,6 +11,7 @@
 #include "common/Facades.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
+#include "PlainVoucherFixture.h"
 #include "support/TestEnv.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -20,15 +21,13 @@ namespace plain_voucher_test {
 
 using namespace PlainVouchers;
 
-class PlainVoucherTest : public CompanyTest {
+class PlainVoucherTest : public plain_voucher_fixture::PlainVoucherBooks {
 protected:
     void SetUp() override
     {
-        CompanyTest::SetUp();
+        PlainVoucherBooks::SetUp();
         if (HasFatalFailure())
             return;
-        Facades::setTestMode(true);
-        gFreezeJournalDate = QDate();
         // A sub-group of cash and one of the debtors, expense heads, a bank and a party.
         gCompanyDb.exec(QStringLiteral("INSERT INTO AccountsGroup (AccountsGroupID, AccountsGroupName, UnderGroupID) "
                                        "VALUES (60, 'Petty Cash Boxes', 11), (61, 'Walk-in Customers', 16)"));
@@ -43,12 +42,6 @@ protected:
             "(106, 'Counter Sale Party', 61, 'Walk-in Customers', 16, 'Sundry Debtors', 0, 'D', 0, 0),"
             "(107, 'Card Machine', 28, 'Card & E-Wallet Accounts', 2, 'Current Assets', 0, 'D', 0, 0)"));
     }
-    void TearDown() override
-    {
-        gFreezeJournalDate = QDate();
-        CompanyTest::TearDown();
-    }
-
     static Draft journal(std::initializer_list<std::tuple<const char *, const char *, double>> lines,
                          const QString &longNarration = QString())
     {
