@@ -871,6 +871,11 @@ bool frmPayment::windowKey(QKeyEvent *e)
         OpenRegister();
         return true;
     }
+    // The long narration's caption names F4.
+    if (e->key() == Qt::Key_F4 && e->modifiers() == Qt::NoModifier) {
+        txtLongNarration->setFocus();
+        return true;
+    }
     return false;
 }
 

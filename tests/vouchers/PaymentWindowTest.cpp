@@ -120,6 +120,17 @@ TEST_F(PaymentWindowTest, PaymentSavedReopenedUpdatedAndDeleted)
     ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
     EXPECT_EQ(w->txtTotalDrAmount->text(), QStringLiteral("100.00"));
     EXPECT_EQ(w->txtTotalCrAmount->text(), QStringLiteral("100.00"));
+    // A line taken back by double-click and confirmed again goes to the end.
+    emit w->Lv1->itemDoubleClicked(w->Lv1->topLevelItem(0), 0);
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->cboDC->currentText(), QStringLiteral("D"));
+    EXPECT_EQ(w->cboAccountName->currentText(), QStringLiteral("Rent"));
+    EXPECT_EQ(w->txtAmount->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(w->cboShortNarration->currentText(), QStringLiteral("June"));
+    enter(w->cboShortNarration);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
+    EXPECT_EQ(w->Lv1->topLevelItem(1)->text(2), QStringLiteral("Rent"));
+    key(w->cboDC, Qt::Key_F4);
     w->txtLongNarration->setText(QStringLiteral(" for June"));
 
     // A file in the attachment frame.
@@ -179,7 +190,7 @@ TEST_F(PaymentWindowTest, PaymentSavedReopenedUpdatedAndDeleted)
     EXPECT_TRUE(w->cmDelete->isVisibleTo(w));
     EXPECT_EQ(w->txtVoucherID->text(), QStringLiteral("1"));
     EXPECT_EQ(w->cmdAttach->text(), QStringLiteral("&Attach = 1"));
-    EXPECT_EQ(w->Lv1->topLevelItem(0)->text(5), QStringLiteral("June"));
+    EXPECT_EQ(w->Lv1->topLevelItem(1)->text(5), QStringLiteral("June"));
     EXPECT_EQ(w->txtLongNarration->text(), QStringLiteral(" for June"));
     w->txtVchNo->setText(QStringLiteral("7"));
     w->cmdSave->click();
