@@ -3,6 +3,7 @@
 // checks and its rows, updating, deleting, reading back, and the books left
 // unchanged by a failure at any write.
 #include "vouchers/PlainVoucherDraft.h"
+#include "vouchers/PlainVoucherAutoExp.h"
 
 #include <QtSql/QSqlQuery>
 
@@ -431,13 +432,25 @@ TEST_F(PlainVoucherTest, AFailureAtAnyWriteLeavesTheBooksAsTheyWere)
     }
 }
 
-TEST_F(PlainVoucherTest, GeneratedVouchersBalanceAndStoredBalancesMatchADirectSum)
+TEST_F(PlainVoucherTest, GeneratedVouchersAndRunsBalanceAndStoredBalancesMatchADirectSum)
 {
     std::mt19937 random(11);
     const char *const names[] = {"Rent", "Electricity", "Cash", "Bank", "Petty Cash", "Aarav Textiles"};
     std::vector<qint64> saved;
     for (int round = 0; round < 60; ++round) {
-        const int action = int(random() % 4);
+        const int action = int(random() % 5);
+        if (action == 4) {
+            // An automatic expense run: a few journals against cash.
+            AutoExpInput in;
+            in.yearStart = QDate(2025, 4, 1);
+            in.endDate = QDate(2025, 4, 1).addDays(20 + random() % 100);
+            in.minAmt = QStringLiteral("10");
+            in.maxAmt = QStringLiteral("999");
+            in.maxDay = QString::number(15 + random() % 20);
+            const std::vector<AutoExpRow> rows = GenerateEntries(in, random);
+            ASSERT_GT(SaveEntries(gCompanyDb, rows, QStringLiteral("Rent"), random() % 2 ? "D" : "C"), 0);
+            continue;
+        }
         if (action == 3 && !saved.empty()) {
             const size_t k = random() % saved.size();
             ASSERT_GT(DeleteVoucher(gCompanyDb, saved[k]), 0);
