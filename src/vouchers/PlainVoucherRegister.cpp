@@ -152,6 +152,12 @@ std::vector<RegisterRow> ReadRegister(const Db &db, const QString &heading, cons
         const char *p = reinterpret_cast<const char *>(sqlite3_column_text(st, col));
         return p ? QString::fromUtf8(p, sqlite3_column_bytes(st, col)) : QString();
     };
+    // The period's lines of the kind, counted on the index alone, size the
+    // list at once (an upper bound when a search row narrows it).
+    rows.reserve(size_t(db.scalar(QStringLiteral("SELECT count(*) FROM Ledger WHERE TranType = ? AND EntryDate >= ? "
+                                                 "AND EntryDate <= ?"),
+                                  {params[0], params[1], params[2]})
+                            .toLongLong()));
     bool first = true;
     qint64 last = 0;
     int rc;
