@@ -6,8 +6,8 @@
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "vouchers/PlainVoucherDraft.h"
 
-#include <QtSql/QSqlQuery>
 
 #include <cmath>
 
@@ -145,11 +145,7 @@ int SaveEntries(const Db &db, const std::vector<AutoExpRow> &rows, const QString
 
 QStringList ExpenseAccounts(const Db &db)
 {
-    QStringList names;
-    QSqlQuery q = db.query(QStringLiteral("SELECT AccountName FROM Account WHERE AccountsGroupID IN (25) ORDER BY AccountName"));
-    while (q.next())
-        names << q.value(0).toString();
-    return names;
+    return TextColumn(db, QStringLiteral("SELECT AccountName FROM Account WHERE AccountsGroupID IN (25) ORDER BY AccountName"));
 }
 
 }  // namespace PlainVouchers

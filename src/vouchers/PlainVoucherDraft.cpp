@@ -89,16 +89,19 @@ const QStringList &PlainVoucherTables()
     return tables;
 }
 
+QStringList TextColumn(const Db &db, const QString &sql, const QVariantList &params)
+{
+    QStringList out;
+    QSqlQuery q = db.query(sql, params);
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
 QStringList AccountList(const Db &db, const QString &heading, const QString &side)
 {
-    QStringList names;
     const char *sql = plain_voucher_draft::accountQuery(heading, side);
-    if (!sql)
-        return names;
-    QSqlQuery q = db.query(QString::fromLatin1(sql));
-    while (q.next())
-        names << q.value(0).toString();
-    return names;
+    return sql ? TextColumn(db, QString::fromLatin1(sql)) : QStringList();
 }
 
 std::optional<double> PartyBalance(const Db &db, const QString &accountName)
@@ -121,15 +124,11 @@ QString BalanceLabel(double balance)
 
 QStringList StandardNarrations(const Db &db, const QString &heading)
 {
-    QStringList out;
     const QString kind = KindOfHeading(heading);
     if (kind.isEmpty())
-        return out;
-    QSqlQuery q = db.query(QStringLiteral("SELECT StdNarrationName FROM StdNarration WHERE Entry = ? ORDER BY rowid"),
-                           {kind});
-    while (q.next())
-        out << q.value(0).toString();
-    return out;
+        return {};
+    return TextColumn(db, QStringLiteral("SELECT StdNarrationName FROM StdNarration WHERE Entry = ? ORDER BY rowid"),
+                      {kind});
 }
 
 double Line::amount() const

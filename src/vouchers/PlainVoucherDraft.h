@@ -15,6 +15,7 @@
 #include <QtCore/QDate>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVariantList>
 
 #include <optional>
 #include <vector>
@@ -38,6 +39,9 @@ QString KindOfHeading(const QString &heading);
 const QStringList &PlainVoucherTables();
 
 // ---- Account lists, balance, narrations ----
+
+// The first column of a query's rows as text, in the query's order.
+QStringList TextColumn(const Db &db, const QString &sql, const QVariantList &params = {});
 
 // The account names the heading offers on a side ("D" or "C"), by name. Any
 // other heading or side gives an empty list. Throws DbError.
