@@ -8,7 +8,6 @@
 #include "common/modFormat.h"
 #include "vouchers/PlainVoucherDraft.h"
 
-
 #include <cmath>
 
 namespace PlainVouchers {
