@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the plain voucher windows share: the bold heading label and
+// Small helpers the plain voucher windows share: the bold heading label and
 // the back colour of an entry box (normal, or the focus colour).
 
 #include <QtCore/QString>
