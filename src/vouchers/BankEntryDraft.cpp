@@ -469,9 +469,7 @@ std::optional<QDate> ProposedEntryDate(const Db &db, const QDate &minDate, const
 TypedDate CompleteEntryDate(const QString &typed, const QDate &today, const QDate &yearStart, const QDate &yearEnd,
                             const QDate &pickerDate)
 {
-    QString t = typed.trimmed();
-    if (t.size() >= 1 && t.size() <= 2)
-        t += QLatin1Char('-') + today.toString(QStringLiteral("MM"));
+    const QString t = EntryDatePolicy::WithCurrentMonth(typed.trimmed(), today);
     const PeriodDates::Completion c = PeriodDates::Complete(t, false, yearStart, yearEnd, pickerDate, yearStart.year(),
                                                             yearEnd.year());
     TypedDate out;

@@ -2,6 +2,7 @@
 #include "vouchers/BankWindowParts.h"
 
 #include "common/Db.h"
+#include "common/EntryDatePolicy.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/VoucherOpeners.h"
@@ -595,16 +596,9 @@ void frmBankEntry::GetPartyBalance1()
 
 void frmBankEntry::datepickaa()
 {
-    try {
-        QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT StartDate, EndDate FROM FinancialYear"));
-        while (q.next()) {
-            const QDate s = DbValue::fromStoredDate(q.value(0)), e = DbValue::fromStoredDate(q.value(1));
-            if (s.isValid() && e.isValid())
-                for (QDateEdit *p : {dtpDate, dtpChequeDt, dtpDueDate})
-                    p->setDateRange(s, e);
-        }
-    } catch (...) {
-    }
+    if (const auto bounds = EntryDatePolicy::YearBounds(gCompanyDb))
+        for (QDateEdit *p : {dtpDate, dtpChequeDt, dtpDueDate})
+            p->setDateRange(bounds->first, bounds->second);
 }
 
 void frmBankEntry::datepicker()
