@@ -1,0 +1,52 @@
+#pragma once
+// Reading rows for the day books and cash books straight from the engine:
+// their loaders walk up to a year of ledger lines on every keystroke, so the
+// values are taken without a variant per value, and repeated texts (account
+// names, voucher kinds) share one string. Parameters are bound by type;
+// failures come back as DbError.
+
+#include <QtCore/QDate>
+#include <QtCore/QString>
+#include <QtCore/QVariantList>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+class Db;
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace DayBookSql {
+
+class Reader {
+public:
+    Reader(const Db &db, const QString &sql, const QVariantList &params = {});
+    ~Reader();
+    Reader(const Reader &) = delete;
+    Reader &operator=(const Reader &) = delete;
+
+    // Steps to the following row; false after the last one.
+    bool next();
+    bool isNull(int column) const;
+    qint64 int64(int column) const;
+    double number(int column) const;  // NULL reads as 0
+    QString text(int column) const;   // NULL reads as empty text
+    // The same text object for equal values (names and kinds repeat).
+    QString shared(int column);
+    // A stored date (ISO, or the older forms); consecutive equal values are
+    // read once.
+    QDate date(int column);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_st = nullptr;
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_texts;
+    std::string m_lastDateText;
+    QDate m_lastDate;
+};
+
+}  // namespace DayBookSql
