@@ -32,6 +32,9 @@ DayBookBenchBooks &books()
         b = std::make_unique<DayBookBenchBooks>();
         b->summary = OpenGeneratedCompany(b->dir.path(), MillionLinePlan());
         b->lastDay = DbValue::fromStoredDate(gCompanyDb.scalar("SELECT max(EntryDate) FROM Voucher"));
+        // Books in use have been checkpointed; the generator's one large
+        // transaction would otherwise be read back through the log.
+        gCompanyDb.scalar("PRAGMA wal_checkpoint(TRUNCATE)");
     }
     return *b;
 }
@@ -139,6 +142,7 @@ void BM_MissingSaleBills100k(benchmark::State &state)
     state.counters["missing"] = double(missing);
 }
 BENCHMARK(BM_MissingSaleBills100k)->Unit(benchmark::kMillisecond);
+
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "books/CashBookData.h"
 
+#include <algorithm>
+
 #include "books/DayBookSql.h"
 #include "common/Db.h"
 #include "common/modDates.h"
@@ -34,11 +36,14 @@ Book Load(const Db &db, const QString &accountName, const QDate &from, const QDa
     v.books = Balance::Books::Main;
     v.bound = Balance::Bound::Before;
     book.opening = Balance::OfAccount(db, accountId, v, from).value_or(0);
-    double b = book.opening;
+    // The account's lines are found through the index and then read in
+    // table order, which keeps a year of cash lines from costing a random
+    // page read each; they are put in book order here.
     DayBookSql::Reader r(db, QStringLiteral(
-        "SELECT VoucherID, EntryDate, TranType, OT5, OM6, DC, Amount FROM Ledger WHERE AccountID = ? AND "
-        "EntryDate BETWEEN ? AND ? AND coalesce(ON5, 0) = 0 ORDER BY EntryDate, VoucherID, rowid"),
+        "SELECT VoucherID, EntryDate, TranType, OT5, OM6, DC, Amount, rowid FROM Ledger WHERE rowid IN (SELECT rowid FROM "
+        "Ledger WHERE AccountID = ? AND EntryDate BETWEEN ? AND ? AND coalesce(ON5, 0) = 0)"),
                          {accountId, from, to});
+    std::vector<std::pair<qint64, Line>> read;
     while (r.next()) {
         Line l;
         l.voucherId = r.int64(0);
@@ -46,10 +51,22 @@ Book Load(const Db &db, const QString &accountName, const QDate &from, const QDa
         l.tranType = r.shared(2);
         l.otherSide = r.shared(3);
         l.narration = r.text(4);
-        l.receipt = r.text(5) == QLatin1String("D");
+        l.receipt = r.raw(5) == "D";
         l.amount = r.number(6);
+        read.emplace_back(r.int64(7), std::move(l));
+    }
+    std::sort(read.begin(), read.end(), [](const auto &a, const auto &b) {
+        if (a.second.date != b.second.date)
+            return a.second.date < b.second.date;
+        if (a.second.voucherId != b.second.voucherId)
+            return a.second.voucherId < b.second.voucherId;
+        return a.first < b.first;
+    });
+    double b = book.opening;
+    book.lines.reserve(read.size());
+    for (auto &[rowid, l] : read) {
         l.before = b;
-        b = Round15(l.receipt ? b + l.amount : b - l.amount);
+        b = DayBookSql::AddAmounts(b, l.receipt ? l.amount : -l.amount);
         l.after = b;
         book.lines.push_back(std::move(l));
     }
@@ -87,14 +104,12 @@ Totals Total(const std::vector<Line> &lines)
     Totals t;
     if (lines.empty())
         return t;
-    double receipt = 0, payment = 0;
+    qint64 receipt = 0, payment = 0;
     for (const Line &l : lines)
-        (l.receipt ? receipt : payment) += Round2(l.amount);
-    receipt = Round15(receipt);
-    payment = Round15(payment);
-    t.receipt = Format2(receipt);
-    t.payment = Format2(payment);
-    t.netFlow = Format2(receipt - payment);
+        (l.receipt ? receipt : payment) += DayBookSql::Paise(l.amount);
+    t.receipt = Format2(double(receipt) / 100.0);
+    t.payment = Format2(double(payment) / 100.0);
+    t.netFlow = Format2(double(receipt - payment) / 100.0);
     return t;
 }
 
@@ -137,9 +152,12 @@ Summary LoadSummary(const Db &db, const QDate &from, const QDate &to)
     v.bound = Balance::Bound::Before;
     s.opening = Balance::OfAccount(db, 1, v, from).value_or(0);
     double running = s.opening;
+    // The day's receipts and payments are the debit and credit sides of the
+    // signed amounts, which the ledger's covering index holds: the rows then
+    // agree with the balance service line for line.
     DayBookSql::Reader r(db, QStringLiteral(
-        "SELECT EntryDate, coalesce(sum(CASE WHEN DC = 'D' THEN Amount END), 0), "
-        "coalesce(sum(CASE WHEN DC = 'C' THEN Amount END), 0) FROM Ledger WHERE AccountID = 1 AND "
+        "SELECT EntryDate, coalesce(sum(CASE WHEN Amount1 > 0 THEN Amount1 END), 0), "
+        "coalesce(sum(CASE WHEN Amount1 < 0 THEN -Amount1 END), 0) FROM Ledger WHERE AccountID = 1 AND "
         "EntryDate BETWEEN ? AND ? GROUP BY EntryDate ORDER BY EntryDate"),
                          {from, to});
     while (r.next()) {

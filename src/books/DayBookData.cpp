@@ -1,5 +1,7 @@
 #include "books/DayBookData.h"
 
+#include <algorithm>
+
 #include "books/DayBookSql.h"
 #include "common/Db.h"
 #include "common/modDates.h"
@@ -24,9 +26,14 @@ QString NextViewTitle(const QString &title)
 
 std::vector<Line> Load(const Db &db, const Query &query)
 {
+    // A long period reads most of the ledger: one pass over the table is
+    // several times quicker then than a look-up per line through the date
+    // index. The order is made here, not by the engine's sorter.
+    const bool wholeTable = query.from.isValid() && query.to.isValid() && query.from.daysTo(query.to) > 62;
     QString sql = QStringLiteral(
-        "SELECT l.VoucherID, l.EntryDate, l.TranType, l.AccountName, l.OM6, l.DC, l.Amount FROM Ledger l "
-        "WHERE l.EntryDate BETWEEN ? AND ?");
+                      "SELECT l.VoucherID, l.EntryDate, l.TranType, l.AccountName, l.OM6, l.DC, l.Amount, l.rowid FROM Ledger l%1 "
+                      "WHERE l.EntryDate BETWEEN ? AND ?")
+                      .arg(wholeTable ? QStringLiteral(" NOT INDEXED") : QString());
     QVariantList params{query.from, query.to};
     if (query.view == QLatin1String("DAY BOOK"))
         sql += QStringLiteral(" AND coalesce(l.TranType, '') NOT IN ") + QLatin1String(DayBookDataParts::kMyBookKinds);
@@ -46,24 +53,34 @@ std::vector<Line> Load(const Db &db, const Query &query)
     if (!match.isEmpty())
         sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM Ledger s WHERE s.VoucherID = l.VoucherID AND ") +
                match.join(QStringLiteral(" AND ")) + QLatin1Char(')');
-    sql += QStringLiteral(" ORDER BY l.EntryDate, l.VoucherID, l.DC, l.rowid");
 
     std::vector<Line> lines;
     DayBookSql::Reader r(db, sql, params);
-    qint64 previous = 0;
     while (r.next()) {
-        Line l;
+        Line &l = lines.emplace_back();
         l.voucherId = r.int64(0);
         l.date = r.date(1);
         l.tranType = r.shared(2);
         l.accountName = r.shared(3);
-        l.narration = r.text(4);
-        l.debit = r.text(5) == QLatin1String("D");
+        if (!r.isNull(4))
+            l.narration = r.text(4);
+        const std::string_view dc = r.raw(5);
+        l.side = dc.empty() ? 0 : ushort(QChar::toUpper(uint(uchar(dc.front()))));
+        l.debit = dc == "D";
         l.amount = r.number(6);
-        l.firstOfVoucher = lines.empty() || l.voucherId != previous;
-        previous = l.voucherId;
-        lines.push_back(std::move(l));
+        l.stored = r.int64(7);
     }
+    std::sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) {
+        if (a.date != b.date)
+            return a.date < b.date;
+        if (a.voucherId != b.voucherId)
+            return a.voucherId < b.voucherId;
+        if (a.side != b.side)
+            return a.side < b.side;
+        return a.stored < b.stored;
+    });
+    for (size_t i = 0; i < lines.size(); ++i)
+        lines[i].firstOfVoucher = i == 0 || lines[i].voucherId != lines[i - 1].voucherId;
     return lines;
 }
 
@@ -84,12 +101,12 @@ QString ColumnText(const Line &line, int column)
 
 Totals Total(const std::vector<Line> &lines)
 {
-    double debit = 0, credit = 0;
+    qint64 debit = 0, credit = 0;
     for (const Line &l : lines)
-        (l.debit ? debit : credit) += Round2(l.amount);
+        (l.debit ? debit : credit) += DayBookSql::Paise(l.amount);
     Totals t;
-    t.debit = FormatIndianAmount(Round15(debit));
-    t.credit = FormatIndianAmount(Round15(credit));
+    t.debit = FormatIndianAmount(double(debit) / 100.0);
+    t.credit = FormatIndianAmount(double(credit) / 100.0);
     return t;
 }
 

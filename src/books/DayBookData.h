@@ -34,6 +34,9 @@ struct Line {
     bool debit = false;  // DC is "D"; any other side is a credit
     double amount = 0;
     bool firstOfVoucher = false;
+    // The order within a voucher: the side ("C" before "D"), then as stored.
+    ushort side = 0;
+    qint64 stored = 0;
 };
 
 // Throws DbError.

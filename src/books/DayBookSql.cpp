@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+
 #include "common/Db.h"
+#include "common/modFormat.h"
 
 namespace DayBookSql {
 
@@ -81,6 +84,12 @@ QString Reader::text(int column) const
     return t ? QString::fromUtf8(t, sqlite3_column_bytes(m_st, column)) : QString();
 }
 
+std::string_view Reader::raw(int column) const
+{
+    const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_st, column));
+    return t ? std::string_view(t, size_t(sqlite3_column_bytes(m_st, column))) : std::string_view();
+}
+
 QString Reader::shared(int column)
 {
     const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_st, column));
@@ -99,11 +108,60 @@ QDate Reader::date(int column)
     if (!t)
         return {};
     const std::string_view key(t, size_t(sqlite3_column_bytes(m_st, column)));
-    if (key != m_lastDateText) {
-        m_lastDateText.assign(key);
-        m_lastDate = DbValue::fromStoredDate(QString::fromUtf8(key.data(), qsizetype(key.size())));
+    if (key == m_lastDateText)
+        return m_lastDate;
+    m_lastDateText.assign(key);
+    // Dates are stored as ISO text; read that form directly and leave the
+    // older forms to the shared reader.
+    auto digits = [&](size_t at, size_t n) {
+        int v = 0;
+        for (size_t i = at; i < at + n; ++i) {
+            if (key[i] < '0' || key[i] > '9')
+                return -1;
+            v = v * 10 + (key[i] - '0');
+        }
+        return v;
+    };
+    if (key.size() == 10 && key[4] == '-' && key[7] == '-') {
+        const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+        if (y > 0 && m > 0 && d > 0) {
+            m_lastDate = QDate(y, m, d);
+            if (m_lastDate.isValid())
+                return m_lastDate;
+        }
     }
+    m_lastDate = DbValue::fromStoredDate(QString::fromUtf8(key.data(), qsizetype(key.size())));
     return m_lastDate;
+}
+
+namespace DayBookSqlParts {
+bool wholePaise(double amount, qint64 *paise)
+{
+    const double scaled = amount * 100.0;
+    if (!(std::fabs(scaled) < 9e15))
+        return false;
+    const double r = std::nearbyint(scaled);
+    if (std::fabs(scaled - r) > 1e-6)
+        return false;
+    *paise = qint64(r);
+    return true;
+}
+}  // namespace DayBookSqlParts
+
+qint64 Paise(double amount)
+{
+    qint64 p;
+    if (DayBookSqlParts::wholePaise(amount, &p))
+        return p;
+    return qint64(std::llround(Round2(amount) * 100.0));
+}
+
+double AddAmounts(double a, double b)
+{
+    qint64 pa, pb;
+    if (DayBookSqlParts::wholePaise(a, &pa) && DayBookSqlParts::wholePaise(b, &pb))
+        return double(pa + pb) / 100.0;
+    return Round15(a + b);
 }
 
 }  // namespace DayBookSql

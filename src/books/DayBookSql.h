@@ -31,6 +31,8 @@ public:
     qint64 int64(int column) const;
     double number(int column) const;  // NULL reads as 0
     QString text(int column) const;   // NULL reads as empty text
+    // The stored bytes (UTF-8), valid until the following step; empty for NULL.
+    std::string_view raw(int column) const;
     // The same text object for equal values (names and kinds repeat).
     QString shared(int column);
     // A stored date (ISO, or the older forms); consecutive equal values are
@@ -48,5 +50,13 @@ private:
     std::string m_lastDateText;
     QDate m_lastDate;
 };
+
+// An amount in whole paise as its "0.00" text shows it (halves away from
+// zero). Amounts that are whole paise, as stored amounts are, take a fast
+// path; the rest go through the shared rounding rule.
+qint64 Paise(double amount);
+// a + b without floating-point noise: exact when both are whole paise,
+// else rounded to 15 significant digits.
+double AddAmounts(double a, double b);
 
 }  // namespace DayBookSql
