@@ -13,6 +13,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "books/DayBookWindowParts.h"
 #include "books/MissingBillNumbers.h"
 #include "common/Db.h"
 #include "common/Facades.h"
@@ -27,12 +28,8 @@ MissingBillNoForm::MissingBillNoForm(Series series) : m_series(series)
 {
     const bool sale = series == Series::SaleBills;
     auto *root = new QVBoxLayout(this);
-    lblHeader = new QLabel(sale ? QStringLiteral("FIND MISSING SALE BILL") : QStringLiteral("FIND MISSING RECEIPT NO."), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont hf = lblHeader->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 3);
-    lblHeader->setFont(hf);
+    lblHeader = DayBookWindowParts::Header(this, sale ? QStringLiteral("FIND MISSING SALE BILL")
+                                                      : QStringLiteral("FIND MISSING RECEIPT NO."));
     root->addWidget(lblHeader);
 
     auto *boxes = new QGridLayout;
@@ -61,10 +58,8 @@ MissingBillNoForm::MissingBillNoForm(Series series) : m_series(series)
     boxes->addWidget(txtFromBill, row++, 1);
     boxes->addWidget(new QLabel(sale ? QStringLiteral("To Bill No.") : QStringLiteral("To Rect No."), this), row, 0);
     boxes->addWidget(txtToBill, row++, 1);
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdOK = DayBookWindowParts::Button(this, "cmdOK", QStringLiteral("&OK"));
+    cmdClose = DayBookWindowParts::Button(this, "cmdClose", QStringLiteral("&Close"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdClose);

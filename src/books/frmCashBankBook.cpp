@@ -12,6 +12,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "books/DayBookRowsModel.h"
+#include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/VoucherOpeners.h"
@@ -22,31 +23,15 @@
 
 GARNAVO_REGISTER_WINDOW(frmCashBankBook)
 
-namespace frmCashBankBookParts {
-QLineEdit *valueBox(QWidget *parent, const char *name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    return e;
-}
-}  // namespace frmCashBankBookParts
-
 frmCashBankBook::frmCashBankBook()
 {
-    using frmCashBankBookParts::valueBox;
+    using namespace DayBookWindowParts;
     setObjectName(QStringLiteral("frmCashBankBook"));
     setWindowTitle(QStringLiteral("CASH BOOK"));
     auto *root = new QVBoxLayout(this);
 
     auto *top = new QHBoxLayout;
-    lblHeader = new QLabel(QStringLiteral("CASH BOOK"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont hf = lblHeader->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 3);
-    lblHeader->setFont(hf);
+    lblHeader = Header(this, QStringLiteral("CASH BOOK"));
     auto *accountBox = new QVBoxLayout;
     accountBox->addWidget(new QLabel(QStringLiteral("Account Name"), this));
     cboAccountName = new QComboBox(this);
@@ -60,10 +45,8 @@ frmCashBankBook::frmCashBankBook()
     period->lblFromDate->setText(QStringLiteral("From : "));
     period->lblToDate->setText(QStringLiteral("To : "));
     cmdOK = period->cmdOK;
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdPrint = Button(this, "cmdPrint", QStringLiteral("&Print"));
+    cmdClose = Button(this, "cmdClose", QStringLiteral("&Close"));
     top->addWidget(lblHeader);
     top->addStretch(1);
     top->addLayout(accountBox);
@@ -89,20 +72,16 @@ frmCashBankBook::frmCashBankBook()
     ProgressBar1->setVisible(false);
     root->addWidget(ProgressBar1);
 
-    auto *totals = new QGridLayout;
-    txtOpBal = valueBox(this, "txtOpBal");
-    txtTotalReceipt = valueBox(this, "txtTotalReceipt");
-    txtTotalPayment = valueBox(this, "txtTotalPayment");
-    txtNetFlow = valueBox(this, "txtNetFlow");
-    txtBalance = valueBox(this, "txtBalance");
-    const char *captions[5] = {"Opening Bal.", "Total Receipt", "Total Payment", "Net Flow", "Balance"};
-    QLineEdit *boxes[5] = {txtOpBal, txtTotalReceipt, txtTotalPayment, txtNetFlow, txtBalance};
-    totals->setColumnStretch(0, 1);
-    for (int k = 0; k < 5; ++k) {
-        totals->addWidget(new QLabel(QString::fromLatin1(captions[k]), this), 0, k + 1);
-        totals->addWidget(boxes[k], 1, k + 1);
-    }
-    root->addLayout(totals);
+    txtOpBal = ValueBox(this, "txtOpBal");
+    txtTotalReceipt = ValueBox(this, "txtTotalReceipt");
+    txtTotalPayment = ValueBox(this, "txtTotalPayment");
+    txtNetFlow = ValueBox(this, "txtNetFlow");
+    txtBalance = ValueBox(this, "txtBalance");
+    root->addLayout(Totals(this, {{QStringLiteral("Opening Bal."), txtOpBal},
+                                  {QStringLiteral("Total Receipt"), txtTotalReceipt},
+                                  {QStringLiteral("Total Payment"), txtTotalPayment},
+                                  {QStringLiteral("Net Flow"), txtNetFlow},
+                                  {QStringLiteral("Balance"), txtBalance}}));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmCashBankBook::LoadBook);
     connect(cmdPrint, &QPushButton::clicked, this, &frmCashBankBook::PrintBook);
@@ -115,14 +94,7 @@ frmCashBankBook::frmCashBankBook()
 
 void frmCashBankBook::cboLoadAllAccount()
 {
-    cboAccountName->clear();
-    try {
-        cboAccountName->addItems(CashBook::Accounts(gCompanyDb));
-    } catch (const std::exception &e) {
-        ::ShowError(e);
-    }
-    if (cboAccountName->count() > 0)
-        cboAccountName->setCurrentIndex(0);
+    DayBookWindowParts::FillChoices(cboAccountName, [] { return CashBook::Accounts(gCompanyDb); });
 }
 
 void frmCashBankBook::LoadBook()
@@ -169,28 +141,19 @@ void frmCashBankBook::OpenSelectedRecord()
 
 void frmCashBankBook::PrintBook()
 {
-    try {
+    DayBookWindowParts::ShowPrint(QStringLiteral("Cash Book.rpt"), [this] {
         // Headed with the account and period the book was loaded for.
         const bool loaded = m_loadedFrom.isValid();
         CashBook::StagePrint(gCatalogDb, gCompanyDb, m_book, loaded ? m_loadedAccount : cboAccountName->currentText(),
                              loaded ? m_loadedFrom : period->fromDate(), loaded ? m_loadedTo : period->toDate());
-        ReportPrintPipeline::HandOver h;
-        h.layout = QStringLiteral("Cash Book.rpt");
-        h.orderByN1 = true;
-        ReportPrintPipeline::Show(h);
-    } catch (const std::exception &e) {
-        ::ShowError(e);
-    }
+    });
 }
 
 bool frmCashBankBook::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == cboAccountName && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            period->txtFromDate->setFocus();
-            return true;
-        }
+    if (watched == cboAccountName && DayBookWindowParts::IsEnter(event)) {
+        period->txtFromDate->setFocus();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

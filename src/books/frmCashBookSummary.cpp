@@ -9,6 +9,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
@@ -23,37 +24,22 @@ GARNAVO_REGISTER_WINDOW(frmCashBookSummary)
 
 namespace frmCashBookSummaryParts {
 constexpr quint32 kLightRed = 0xC0C0FF;
-QLineEdit *valueBox(QWidget *parent, const char *name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    return e;
-}
 }  // namespace frmCashBookSummaryParts
 
 frmCashBookSummary::frmCashBookSummary()
 {
-    using frmCashBookSummaryParts::valueBox;
+    using namespace DayBookWindowParts;
     setObjectName(QStringLiteral("frmCashBookSummary"));
     setWindowTitle(QStringLiteral("CASH BOOK SUMMARY"));
     auto *root = new QVBoxLayout(this);
 
     auto *top = new QHBoxLayout;
-    lblHeader = new QLabel(QStringLiteral("CASH BOOK SUMMARY"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont hf = lblHeader->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 3);
-    lblHeader->setFont(hf);
+    lblHeader = Header(this, QStringLiteral("CASH BOOK SUMMARY"));
     period = new PeriodPanel(PeriodVariants::Of(QStringLiteral("frmCashBookSummary")), this);
     period->setObjectName(QStringLiteral("period"));
     cmdOK = period->cmdOK;
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdPrint = Button(this, "cmdPrint", QStringLiteral("&Print"));
+    cmdClose = Button(this, "cmdClose", QStringLiteral("&Close"));
     top->addWidget(lblHeader);
     top->addStretch(1);
     top->addWidget(period);
@@ -92,19 +78,16 @@ frmCashBookSummary::frmCashBookSummary()
     ProgressBar1->setVisible(false);
     root->addWidget(ProgressBar1);
 
-    auto *totals = new QGridLayout;
-    t1 = valueBox(this, "t1");
-    t2 = valueBox(this, "t2");
-    t3 = valueBox(this, "t3");
-    txtNetFlow = valueBox(this, "txtNetFlow");
-    t4 = valueBox(this, "t4");
-    const char *captions[5] = {"Opening Balance", "Total Receipts", "Total Payments", "Net Flow", "Closing Balance"};
-    QLineEdit *boxes[5] = {t1, t2, t3, txtNetFlow, t4};
-    for (int k = 0; k < 5; ++k) {
-        totals->addWidget(new QLabel(QString::fromLatin1(captions[k]), this), 0, k);
-        totals->addWidget(boxes[k], 1, k);
-    }
-    root->addLayout(totals);
+    t1 = ValueBox(this, "t1");
+    t2 = ValueBox(this, "t2");
+    t3 = ValueBox(this, "t3");
+    txtNetFlow = ValueBox(this, "txtNetFlow");
+    t4 = ValueBox(this, "t4");
+    root->addLayout(Totals(this, {{QStringLiteral("Opening Balance"), t1},
+                                  {QStringLiteral("Total Receipts"), t2},
+                                  {QStringLiteral("Total Payments"), t3},
+                                  {QStringLiteral("Net Flow"), txtNetFlow},
+                                  {QStringLiteral("Closing Balance"), t4}}));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmCashBookSummary::BuildSummary);
     connect(cmdPrint, &QPushButton::clicked, this, &frmCashBookSummary::PrintSummary);
@@ -151,18 +134,12 @@ void frmCashBookSummary::BuildSummary()
 
 void frmCashBookSummary::PrintSummary()
 {
-    try {
+    DayBookWindowParts::ShowPrint(QStringLiteral("CashBookSummary.rpt"), [this] {
         // The rows the grid shows, headed with the period they were built for.
         const bool built = m_loadedFrom.isValid();
         CashBook::StageSummaryPrint(gCatalogDb, gCompanyDb, m_summary, built ? m_loadedFrom : period->fromDate(),
                                     built ? m_loadedTo : period->toDate());
-        ReportPrintPipeline::HandOver h;
-        h.layout = QStringLiteral("CashBookSummary.rpt");
-        h.orderByN1 = true;
-        ReportPrintPipeline::Show(h);
-    } catch (const std::exception &e) {
-        ::ShowError(e);
-    }
+    });
 }
 
 void frmCashBookSummary::keyPressEvent(QKeyEvent *event)

@@ -11,6 +11,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "books/DayBookRowsModel.h"
+#include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/VoucherOpeners.h"
@@ -28,38 +29,23 @@ QLineEdit *searchBox(QWidget *parent, const char *name)
     e->setObjectName(QString::fromLatin1(name));
     return e;
 }
-QLineEdit *totalBox(QWidget *parent, const char *name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setMinimumWidth(130);
-    return e;
-}
 }  // namespace frmDayBookParts
 
 frmDayBook::frmDayBook()
 {
     using namespace frmDayBookParts;
+    using namespace DayBookWindowParts;
     setObjectName(QStringLiteral("frmDayBook"));
     setWindowTitle(QStringLiteral("DAY BOOK"));
     auto *root = new QVBoxLayout(this);
 
     auto *top = new QHBoxLayout;
-    lblHeader = new QLabel(QStringLiteral("DAY BOOK"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont hf = lblHeader->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 3);
-    lblHeader->setFont(hf);
+    lblHeader = Header(this, QStringLiteral("DAY BOOK"));
     period = new PeriodPanel(PeriodVariants::Of(QStringLiteral("frmDayBook")), this);
     period->setObjectName(QStringLiteral("period"));
     cmdOK = period->cmdOK;
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdPrint = Button(this, "cmdPrint", QStringLiteral("&Print"));
+    cmdClose = Button(this, "cmdClose", QStringLiteral("&Close"));
     top->addWidget(lblHeader);
     top->addStretch(1);
     top->addWidget(period);
@@ -107,15 +93,9 @@ frmDayBook::frmDayBook()
     ProgressBar1->setVisible(false);
     root->addWidget(ProgressBar1);
 
-    auto *totals = new QHBoxLayout;
-    txtV1 = totalBox(this, "txtV1");
-    txtV2 = totalBox(this, "txtV2");
-    totals->addStretch(1);
-    totals->addWidget(new QLabel(QStringLiteral("Total Dr."), this));
-    totals->addWidget(txtV1);
-    totals->addWidget(new QLabel(QStringLiteral("Total Cr."), this));
-    totals->addWidget(txtV2);
-    root->addLayout(totals);
+    txtV1 = ValueBox(this, "txtV1");
+    txtV2 = ValueBox(this, "txtV2");
+    root->addLayout(Totals(this, {{QStringLiteral("Total Dr."), txtV1}, {QStringLiteral("Total Cr."), txtV2}}));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmDayBook::GetSimpleSearch);
     connect(cmdPrint, &QPushButton::clicked, this, &frmDayBook::PrintList);
@@ -167,7 +147,7 @@ void frmDayBook::OpenSelectedRecord()
 
 void frmDayBook::PrintList()
 {
-    try {
+    DayBookWindowParts::ShowPrint(QStringLiteral("DayBook.rpt"), [this] {
         // The print is headed with the view and period the list was loaded for.
         DayBook::Query shown = m_loaded;
         if (!shown.from.isValid()) {  // nothing loaded yet: an empty list of the panel's period
@@ -175,23 +155,14 @@ void frmDayBook::PrintList()
             shown.to = period->toDate();
         }
         DayBook::StagePrint(gCatalogDb, gCompanyDb, m_lines, m_totals, shown.view, shown.from, shown.to);
-        ReportPrintPipeline::HandOver h;
-        h.layout = QStringLiteral("DayBook.rpt");
-        h.orderByN1 = true;
-        ReportPrintPipeline::Show(h);
-    } catch (const std::exception &e) {
-        ::ShowError(e);
-    }
+    });
 }
 
 bool frmDayBook::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Lv1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            OpenSelectedRecord();
-            return true;
-        }
+    if (watched == Lv1 && DayBookWindowParts::IsEnter(event)) {
+        OpenSelectedRecord();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -13,6 +13,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "books/DayBookRowsModel.h"
+#include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/VoucherOpeners.h"
@@ -210,43 +211,38 @@ void frmDayBookDetailed::OpenSelectedRecord()
 
 void frmDayBookDetailed::PrintList()
 {
-    try {
-        const bool loaded = m_loadedFrom.isValid();
-        DayBookDetailed::StagePrint(gCatalogDb, gCompanyDb, m_rows, loaded ? m_loadedFrom : period->fromDate(),
-                                    loaded ? m_loadedTo : period->toDate(), chkCompanyName->isChecked());
-        ReportPrintPipeline::HandOver h;
-        h.layout = QStringLiteral("daybookcumcashbook.rpt");
-        h.orderByN1 = true;
-        // The company name heads every page, or only the first.
-        h.bandHook = [](Report::BandFormat &f) {
-            const bool everyPage = f.value(QStringLiteral("T17")).toString() != QLatin1String("N");
-            const bool pageHeader = f.band->kind == Report::BandKind::PageHeader;
-            const bool reportHeader = f.band->kind == Report::BandKind::ReportHeader;
-            if (!pageHeader && !reportHeader)
-                return;
-            for (Report::FormattedObject &o : f.objects)
-                if (o.def && o.def->name.startsWith(QLatin1String("company")))
-                    o.visible = pageHeader ? everyPage : !everyPage;
-        };
-        ReportPrintPipeline::Show(h);
-    } catch (const std::exception &e) {
-        ::ShowError(e);
-    }
+    // The company name heads every page, or only the first.
+    auto companyOnce = [](Report::BandFormat &f) {
+        const bool everyPage = f.value(QStringLiteral("T17")).toString() != QLatin1String("N");
+        const bool pageHeader = f.band->kind == Report::BandKind::PageHeader;
+        const bool reportHeader = f.band->kind == Report::BandKind::ReportHeader;
+        if (!pageHeader && !reportHeader)
+            return;
+        for (Report::FormattedObject &o : f.objects)
+            if (o.def && o.def->name.startsWith(QLatin1String("company")))
+                o.visible = pageHeader ? everyPage : !everyPage;
+    };
+    DayBookWindowParts::ShowPrint(
+        QStringLiteral("daybookcumcashbook.rpt"),
+        [this] {
+            const bool loaded = m_loadedFrom.isValid();
+            DayBookDetailed::StagePrint(gCatalogDb, gCompanyDb, m_rows, loaded ? m_loadedFrom : period->fromDate(),
+                                        loaded ? m_loadedTo : period->toDate(), chkCompanyName->isChecked());
+        },
+        companyOnce);
 }
 
 bool frmDayBookDetailed::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (enter && watched == Lv1) {
+    if (DayBookWindowParts::IsEnter(event)) {
+        if (watched == Lv1) {
             OpenSelectedRecord();
             return true;
         }
         const QList<QWidget *> order{chkPrintItemDetails, chkPrintBillNo,     chkCompanyName, chkPrintDailySalePurchase,
                                      chkShowCashEntries,  chkShowCreditEntries, cmdOK};
         const int at = order.indexOf(qobject_cast<QWidget *>(watched));
-        if (enter && at >= 0 && at + 1 < order.size()) {
+        if (at >= 0 && at + 1 < order.size()) {
             order[at + 1]->setFocus();
             return true;
         }

@@ -11,6 +11,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "books/DayBookRowsModel.h"
+#include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/VoucherOpeners.h"
@@ -23,18 +24,14 @@ GARNAVO_REGISTER_WINDOW(frmOtherChargeReport)
 
 frmOtherChargeReport::frmOtherChargeReport()
 {
+    using namespace DayBookWindowParts;
     setObjectName(QStringLiteral("frmOtherChargeReport"));
     setWindowTitle(QStringLiteral("Other Charges Report"));
     auto *root = new QVBoxLayout(this);
 
     auto *top = new QHBoxLayout;
     auto *left = new QVBoxLayout;
-    lblHeader = new QLabel(QStringLiteral("OTHER CHARGES REPORT"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont hf = lblHeader->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 3);
-    lblHeader->setFont(hf);
+    lblHeader = Header(this, QStringLiteral("OTHER CHARGES REPORT"));
     left->addWidget(lblHeader);
     left->addWidget(new QLabel(QStringLiteral("Other Charges Head"), this));
     cboAccountName = new QComboBox(this);
@@ -49,10 +46,8 @@ frmOtherChargeReport::frmOtherChargeReport()
     period->lblFromDate->setText(QStringLiteral("From : "));
     period->lblToDate->setText(QStringLiteral("To : "));
     cmdOK = period->cmdOK;
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdPrint = Button(this, "cmdPrint", QStringLiteral("&Print"));
+    cmdClose = Button(this, "cmdClose", QStringLiteral("&Close"));
     top->addLayout(left);
     top->addWidget(period);
     top->addStretch(1);
@@ -71,25 +66,12 @@ frmOtherChargeReport::frmOtherChargeReport()
     Lv1 = MakeBookListView(this, "Lv1", model, {0, 1400, 1400, 1400, 1400, 3800, 1600, 1000, 1000, 1500});
     root->addWidget(Lv1, 1);
 
-    auto *totals = new QGridLayout;
-    auto box = [this](const char *name) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setReadOnly(true);
-        e->setAlignment(Qt::AlignRight);
-        return e;
-    };
-    txtV4 = box("txtV4");
-    txtV5 = box("txtV5");
-    txtV6 = box("txtV6");
-    const char *captions[3] = {"Total Bill Amt", "Total On Value", "Total Amount"};
-    QLineEdit *boxes[3] = {txtV4, txtV5, txtV6};
-    totals->setColumnStretch(0, 1);
-    for (int k = 0; k < 3; ++k) {
-        totals->addWidget(new QLabel(QString::fromLatin1(captions[k]), this), 0, k + 1);
-        totals->addWidget(boxes[k], 1, k + 1);
-    }
-    root->addLayout(totals);
+    txtV4 = ValueBox(this, "txtV4");
+    txtV5 = ValueBox(this, "txtV5");
+    txtV6 = ValueBox(this, "txtV6");
+    root->addLayout(Totals(this, {{QStringLiteral("Total Bill Amt"), txtV4},
+                                  {QStringLiteral("Total On Value"), txtV5},
+                                  {QStringLiteral("Total Amount"), txtV6}}));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmOtherChargeReport::Lv1Load);
     connect(cmdPrint, &QPushButton::clicked, this, &frmOtherChargeReport::PrintList);
@@ -102,14 +84,7 @@ frmOtherChargeReport::frmOtherChargeReport()
 
 void frmOtherChargeReport::LoadAllBillSundry()
 {
-    cboAccountName->clear();
-    try {
-        cboAccountName->addItems(OtherChargeReport::Heads(gCompanyDb));
-    } catch (const std::exception &e) {
-        ::ShowError(e);
-    }
-    if (cboAccountName->count() > 0)
-        cboAccountName->setCurrentIndex(0);
+    DayBookWindowParts::FillChoices(cboAccountName, [] { return OtherChargeReport::Heads(gCompanyDb); });
 }
 
 void frmOtherChargeReport::Lv1Load()
@@ -144,29 +119,20 @@ void frmOtherChargeReport::OpenSelectedRecord()
 
 void frmOtherChargeReport::PrintList()
 {
-    try {
+    DayBookWindowParts::ShowPrint(QStringLiteral("OtherChargesReport.rpt"), [this] {
         // Headed with the head and period the list was loaded for.
         const bool loaded = m_loadedFrom.isValid();
         OtherChargeReport::StagePrint(gCatalogDb, gCompanyDb, m_rows, m_totals,
                                       loaded ? m_loadedHead : cboAccountName->currentText(),
                                       loaded ? m_loadedFrom : period->fromDate(), loaded ? m_loadedTo : period->toDate());
-        ReportPrintPipeline::HandOver h;
-        h.layout = QStringLiteral("OtherChargesReport.rpt");
-        h.orderByN1 = true;
-        ReportPrintPipeline::Show(h);
-    } catch (const std::exception &e) {
-        ::ShowError(e);
-    }
+    });
 }
 
 bool frmOtherChargeReport::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == cboAccountName && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            period->txtFromDate->setFocus();
-            return true;
-        }
+    if (watched == cboAccountName && DayBookWindowParts::IsEnter(event)) {
+        period->txtFromDate->setFocus();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -6,8 +6,6 @@
 
 #include "DayBookFixture.h"
 #include "books/CashBookData.h"
-#include "common/ProgramFolder.h"
-#include "printing/ReportEngine.h"
 
 namespace CashBookTest {
 using namespace DayBookFixture;
@@ -93,14 +91,9 @@ TEST_F(CashBookLoad, PrintKeepsTheOpeningsSide)
               "N1=double:1, FromDate=QString:2025-06-10, t4=QString:0.00 Cr., T11=QString:250.00 Cr., N2=double:250, "
               "N3=double:0, N4=double:0, N5=double:250, N6=double:0, T8=QString:Op. Bal : 250.00 Cr., "
               "T16=QString:Account of Canara Bank From 10-06-2025 To 12-06-2025");
-    const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QStringLiteral("Reports/Cash Book.rpt")));
-    const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
-    ASSERT_EQ(doc.pages.size(), 1u);
-    Report::PaintLog log;
-    Report::RenderPage(doc, 0, 1.0, &log);
-    QStringList texts;
-    for (const auto &e : log)
-        texts << e.text;
+    size_t pages = 0;
+    const QStringList texts = RenderedTexts(QStringLiteral("Cash Book.rpt"), &pages);
+    EXPECT_EQ(pages, 1u);
     EXPECT_TRUE(texts.contains("Op. Bal : 250.00 Cr.")) << texts.join('|').toStdString();
     EXPECT_TRUE(texts.contains("60.50 Dr."));
 }

@@ -7,8 +7,6 @@
 
 #include "DayBookFixture.h"
 #include "books/DayBookDetailedData.h"
-#include "common/ProgramFolder.h"
-#include "printing/ReportEngine.h"
 
 namespace DayBookDetailedTest {
 using namespace DayBookFixture;
@@ -215,14 +213,9 @@ TEST_F(DetailedBook, PrintRowsFollowTheList)
               "N1=double:4, M8=QString:Party A, t2=QString:Rect, t3=QString:150.00, M4=QString:advance, M9=QString:, "
               "T16=QString:DAY BOOK CUM CASH BOOK From  10-06-2025 To  11-06-2025, c4=QString:Pune, c7=QString:27AAA");
     EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing")).toInt(), int(rows.size()));
-    const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QStringLiteral("Reports/daybookcumcashbook.rpt")));
-    const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
-    ASSERT_EQ(doc.pages.size(), 1u);
-    Report::PaintLog log;
-    Report::RenderPage(doc, 0, 1.0, &log);
-    QStringList texts;
-    for (const auto &e : log)
-        texts << e.text;
+    size_t pages = 0;
+    const QStringList texts = RenderedTexts(QStringLiteral("daybookcumcashbook.rpt"), &pages);
+    EXPECT_EQ(pages, 1u);
     EXPECT_TRUE(texts.contains("Party A"));
     EXPECT_TRUE(texts.contains("Closing Balance"));
 }

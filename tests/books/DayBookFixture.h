@@ -6,6 +6,8 @@
 #include <QtCore/QString>
 
 #include "common/Db.h"
+#include "common/ProgramFolder.h"
+#include "printing/ReportEngine.h"
 #include "common/globals.h"
 #include "support/TestEnv.h"
 
@@ -55,6 +57,24 @@ inline void EmptyBooks(const Db &db)
     for (const char *t : {"Ledger", "Voucher", "Inventory", "BillSundryTransaction"})
         db.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
     db.exec(QStringLiteral("UPDATE Account SET OpBal1 = 0"));
+}
+
+// The texts painted on the pages of a shipped layout over the staged rows,
+// and the number of pages.
+inline QStringList RenderedTexts(const QString &layoutFile, size_t *pages = nullptr)
+{
+    const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QStringLiteral("Reports/") + layoutFile));
+    const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
+    if (pages)
+        *pages = doc.pages.size();
+    QStringList texts;
+    for (size_t i = 0; i < doc.pages.size(); ++i) {
+        Report::PaintLog log;
+        Report::RenderPage(doc, i, 1.0, &log);
+        for (const auto &e : log)
+            texts << e.text;
+    }
+    return texts;
 }
 
 }  // namespace DayBookFixture

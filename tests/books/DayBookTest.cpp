@@ -7,8 +7,6 @@
 
 #include "DayBookFixture.h"
 #include "books/DayBookData.h"
-#include "common/ProgramFolder.h"
-#include "printing/ReportEngine.h"
 
 namespace DayBookTest {
 using namespace DayBookFixture;
@@ -142,14 +140,9 @@ TEST_F(DayBookLoad, TotalsInIndianGroupingAndPrintRows)
               "c7=QString:27ABCDE1234F1Z5");
 
     // The shipped layout prints them.
-    const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QStringLiteral("Reports/DayBook.rpt")));
-    const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
-    ASSERT_EQ(doc.pages.size(), 1u);
-    Report::PaintLog log;
-    Report::RenderPage(doc, 0, 1.0, &log);
-    QStringList texts;
-    for (const auto &e : log)
-        texts << e.text;
+    size_t pages = 0;
+    const QStringList texts = RenderedTexts(QStringLiteral("DayBook.rpt"), &pages);
+    EXPECT_EQ(pages, 1u);
     EXPECT_TRUE(texts.contains("MY DAY BOOK"));
     EXPECT_TRUE(texts.contains("1,23,456.50"));
 }
