@@ -178,8 +178,10 @@ TEST_F(BooksWindows, DetailedBookLayersAndEsc)
     w->Lv1->setCurrentIndex(w->model->index(3, 7));
     key(w->Lv1, Qt::Key_Return);
     EXPECT_EQ(opened, (QList<qint64>{1, 2}));
+    w->chkCompanyName->setChecked(false);  // the company name heads the first page only
     w->cmdPrint->click();
     settle();
+    EXPECT_EQ(gCatalogDb.scalar("SELECT T17 FROM Printing LIMIT 1").toString(), "N");
     expectPreview("daybookcumcashbook");
 
     const int rows = w->model->rowCount();
