@@ -28,12 +28,14 @@ std::vector<Line> Load(const Db &db, const Query &query)
 {
     // A long period reads most of the ledger: one pass over the table is
     // several times quicker then than a look-up per line through the date
-    // index. The order is made here, not by the engine's sorter.
+    // index. A shorter one finds its lines through the index and reads them
+    // in table order, not one random page per line. The order of the list
+    // is made here, not by the engine's sorter.
     const bool wholeTable = query.from.isValid() && query.to.isValid() && query.from.daysTo(query.to) > 62;
     QString sql = QStringLiteral(
-                      "SELECT l.VoucherID, l.EntryDate, l.TranType, l.AccountName, l.OM6, l.DC, l.Amount, l.rowid FROM Ledger l%1 "
-                      "WHERE l.EntryDate BETWEEN ? AND ?")
-                      .arg(wholeTable ? QStringLiteral(" NOT INDEXED") : QString());
+        "SELECT l.VoucherID, l.EntryDate, l.TranType, l.AccountName, l.OM6, l.DC, l.Amount, l.rowid FROM Ledger l");
+    sql += wholeTable ? QStringLiteral(" NOT INDEXED WHERE l.EntryDate BETWEEN ? AND ?")
+                      : QStringLiteral(" WHERE l.rowid IN (SELECT rowid FROM Ledger WHERE EntryDate BETWEEN ? AND ?)");
     QVariantList params{query.from, query.to};
     if (query.view == QLatin1String("DAY BOOK"))
         sql += QStringLiteral(" AND coalesce(l.TranType, '') NOT IN ") + QLatin1String(DayBookDataParts::kMyBookKinds);
