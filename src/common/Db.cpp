@@ -11,6 +11,8 @@
 #include <QtSql/QSqlRecord>
 #include <sqlite3.h>
 
+#include "common/modFormat.h"
+
 namespace {
 
 QHash<QString, int> &savepointDepth()
@@ -42,6 +44,20 @@ void accessLikeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     const QString pattern = QString::fromUtf8(p ? p : "");
     const QString value = QString::fromUtf8(v ? v : "");
     sqlite3_result_int(ctx, DbPattern::matches(pattern, value) ? 1 : 0);
+}
+
+// PLAINNUMBER(x): a number as the screens write it plainly ("1500", "1500.5"),
+// where SQLite's own cast writes "1500.0"; searches by amount match on it.
+// NULL stays NULL.
+void plainNumberFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    char buffer[40];
+    const int n = PlainNumberChars(sqlite3_value_double(argv[0]), buffer);
+    sqlite3_result_text(ctx, buffer, n, SQLITE_TRANSIENT);
 }
 
 }  // namespace
@@ -97,6 +113,8 @@ void Db::configure()
     if (h) {
         sqlite3_create_function_v2(h, "ACCESSLIKE", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                    accessLikeFunction, nullptr, nullptr, nullptr);
+        sqlite3_create_function_v2(h, "PLAINNUMBER", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   plainNumberFunction, nullptr, nullptr, nullptr);
     }
     QSqlQuery q(database());
     q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));

@@ -183,6 +183,13 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmAccountsGroup"), kAccounts},
         {QStringLiteral("frmAddressBook"), kAccounts},
         {QStringLiteral("frmPosition"), kSuperUser},
+        {QStringLiteral("frmDayBook"), kDisplayMenu},
+        {QStringLiteral("frmDayBookDetailed"), kDisplayMenu},
+        {QStringLiteral("frmCashBankBook"), kDisplayMenu},
+        {QStringLiteral("frmCashBookSummary"), kDisplayMenu},
+        {QStringLiteral("frmOtherChargeReport"), kDisplayMenu},
+        {QStringLiteral("frmMissingSaleBillNo"), kUtilitiesMenu},
+        {QStringLiteral("frmMissingRectNo"), kUtilitiesMenu},
     };
     return map.value(windowName);
 }
