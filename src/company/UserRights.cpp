@@ -178,6 +178,10 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmAccountsGroup"), kAccounts},
         {QStringLiteral("frmAddressBook"), kAccounts},
         {QStringLiteral("frmPosition"), kSuperUser},
+        // The ledger windows are reports: the Display menu's right opens them.
+        {QStringLiteral("frmLedger"), kDisplayMenu},
+        {QStringLiteral("frmLedgerList"), kDisplayMenu},
+        {QStringLiteral("frmMonthlySummary"), kDisplayMenu},
     };
     return map.value(windowName);
 }
