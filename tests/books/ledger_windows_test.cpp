@@ -4,6 +4,7 @@
 // and the monthly summary.
 #include <QtCore/QFile>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QKeySequence>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -23,6 +24,8 @@
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "ledger_fixture.h"
+#include "masters/AddressBook.h"
+#include "masters/frmAccounts.h"
 #include "printing/frmPrint1.h"
 
 namespace ledger_windows_test {
@@ -93,6 +96,7 @@ TEST_F(LedgerWindowsTest, FromTheMenuThroughTheListIntoTheLedger)
     SaveWindowPng(list, QStringLiteral("frmLedgerList_search"));
     key(list->txtSearch1, Qt::Key_Escape);
     EXPECT_FALSE(list->fraSearch->isVisible());
+    EXPECT_NE(Windows::Find<frmLedgerList>(), nullptr);
     EXPECT_EQ(list->RowCount(), 2);
     // Type-ahead in the list: a letter narrows, a digit does nothing, Backspace clears.
     key(list->Lv1, Qt::Key_V, Qt::NoModifier, QStringLiteral("v"));
@@ -153,6 +157,7 @@ TEST_F(LedgerWindowsTest, FromTheMenuThroughTheListIntoTheLedger)
     EXPECT_EQ(ledger->LineText(1, LedgerView::Id), QStringLiteral("13"));
 
     // Alt+P prints what the load showed.
+    EXPECT_EQ(ledger->cmdPrint->shortcut(), QKeySequence(Qt::ALT | Qt::Key_P));
     key(ledger->Lv1, Qt::Key_F9);  // header now FULL, list still MY
     ledger->cmdPrint->click();
     EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing")).toInt(), 2);
@@ -267,6 +272,57 @@ TEST_F(LedgerWindowsTest, MonthlySummaryFromTheMenu)
     w = Windows::Find<frmMonthlySummary>();
     key(w->Lv1, Qt::Key_Escape);
     EXPECT_EQ(Windows::Find<frmMonthlySummary>(), nullptr);
+}
+
+TEST_F(LedgerWindowsTest, MastersRefreshRightsAndTheHandOverByName)
+{
+    ASSERT_TRUE(main->RunMenuCommand(QStringLiteral("mnuLedger")));
+    auto *list = Windows::Find<frmLedgerList>();
+    list->txtSearch1->setText(QStringLiteral("Ravi"));
+    ASSERT_EQ(list->RowCount(), 1);
+    EXPECT_EQ(list->RowText(0, 5), QStringLiteral("0.00 Cr."));
+
+    // Refresh Balance stores the main-books balance and says so.
+    Clock::setNow(QDateTime(QDate(2025, 6, 3), QTime(10, 0)));
+    list->cmdRefresh->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Master Balances Updated Scuessfully"));
+    EXPECT_EQ(list->RowText(0, 5), QStringLiteral("1120.00 Dr."));
+    Clock::setNow(QDateTime());
+
+    // F1 on the row opens the account for change; F3 an empty master.
+    list->SelectRow(0);
+    key(list->Lv1, Qt::Key_F1);
+    auto *master = Windows::Find<frmAccounts>();
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->txtAccountName->text(), QStringLiteral("Ravi Tailors"));
+    Windows::Close(master);
+
+    // The ledger's F1 finds the account by its name.
+    LedgerWindow::OpenLedger(5008, QDate(2025, 4, 1), QDate(2026, 3, 31));
+    key(Windows::Find<frmLedger>()->Lv1, Qt::Key_F1);
+    master = Windows::Find<frmAccounts>();
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->txtAccountName->text(), QStringLiteral("Rakesh Kumar"));
+    Windows::CloseAll();
+
+    // Windows that write the hand-over boxes by name (the address book) still load.
+    AddressBook::LedgerRequest r;
+    r.accountId = 5007;
+    r.accountName = QStringLiteral("Ravi Tailors");
+    r.from = QDate(2025, 6, 1);
+    r.to = QDate(2025, 6, 30);
+    AddressBook::OpenLedger(r);
+    auto *ledger = Windows::Find<frmLedger>();
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_EQ(ledger->dtpFromDate->date(), QDate(2025, 6, 1));
+    EXPECT_EQ(ledger->LineCount(), 2);
+    EXPECT_EQ(ledger->LineText(0, LedgerView::RunningBalance), QStringLiteral("1000.00 Dr."));
+    Windows::CloseAll();
+
+    // A position without rights opens none of the three.
+    gUserPosition = QStringLiteral("CLERK");
+    EXPECT_EQ(LedgerWindow::OpenLedger(5007, QDate(2025, 4, 1), QDate(2026, 3, 31)), nullptr);
+    EXPECT_FALSE(main->RunMenuCommand(QStringLiteral("mnuLedger")) && Windows::Find<frmLedgerList>());
 }
 
 }  // namespace ledger_windows_test
