@@ -86,10 +86,10 @@ QStringList CompanyColumns()
             QStringLiteral("phone"),       QStringLiteral("mobile"),  QStringLiteral("TINNo")};
 }
 
-QList<ReportPrintPipeline::StageRow> PrintRows(const QList<MonthRow> &rows, const QString &accountBoxText)
+QList<ReportPrintPipeline::StageRow> PrintRows(const QList<MonthRow> &rows, const QString &accountName)
 {
     QList<ReportPrintPipeline::StageRow> out;
-    const QString heading = QStringLiteral("MONTHLY SUMMARY OF : ") + accountBoxText;
+    const QString heading = QStringLiteral("MONTHLY SUMMARY OF : ") + accountName;
     int n = 0;
     for (const MonthRow &r : rows) {
         ReportPrintPipeline::StageRow s;
@@ -101,11 +101,11 @@ QList<ReportPrintPipeline::StageRow> PrintRows(const QList<MonthRow> &rows, cons
     return out;
 }
 
-void StagePrint(const Db &catalog, const Db &company, const QList<MonthRow> &rows, const QString &accountBoxText)
+void StagePrint(const Db &catalog, const Db &company, const QList<MonthRow> &rows, const QString &accountName)
 {
     ReportPrintPipeline::StageHeader head;
     head.companyColumns = CompanyColumns();
-    ReportPrintPipeline::Stage(catalog, &company, PrintRows(rows, accountBoxText), head);
+    ReportPrintPipeline::Stage(catalog, &company, PrintRows(rows, accountName), head);
 }
 
 }  // namespace MonthlySummary

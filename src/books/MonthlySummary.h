@@ -44,11 +44,11 @@ struct ColumnTotals {
 ColumnTotals TotSum(const QList<MonthRow> &rows);
 
 // One staging row per list row: t1..t4 the cells, T16 the heading
-// "MONTHLY SUMMARY OF : " and the account box's text, N1 the position.
-QList<ReportPrintPipeline::StageRow> PrintRows(const QList<MonthRow> &rows, const QString &accountBoxText);
+// "MONTHLY SUMMARY OF : " and the account's name, N1 the position.
+QList<ReportPrintPipeline::StageRow> PrintRows(const QList<MonthRow> &rows, const QString &accountName);
 // Company columns c1..c7 of the print (TINNo last).
 QStringList CompanyColumns();
 // Stages the print (Printing emptied first). Throws DbError / ReportError.
-void StagePrint(const Db &catalog, const Db &company, const QList<MonthRow> &rows, const QString &accountBoxText);
+void StagePrint(const Db &catalog, const Db &company, const QList<MonthRow> &rows, const QString &accountName);
 
 }  // namespace MonthlySummary

@@ -301,18 +301,8 @@ frmLedger::frmLedger()
     connect(period, &PeriodPanel::accepted, this, &frmLedger::cmdOK1_Click);
     // The panel's close button and its "X" hide it without reloading.
     connect(cmdClose1, &QPushButton::clicked, fraDateRange, &QWidget::hide);
-    connect(Lv1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
-        const int row = index.isValid() ? index.row() : -1;
-        if (row < 0)
-            return;
-        // Double-click hands the line's text over as it stands.
-        gOpenRecordID = static_cast<qint64>(Val(LineText(row, LedgerView::Id)));
-        try {
-            OpenVoucherForEdit();
-        } catch (const std::exception &e) {
-            frmLedgerParts::showOpenError(e);
-        }
-    });
+    connect(Lv1, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) { openLine(index.isValid() ? index.row() : -1); });
     connect(Lv1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { showLineDetails(current.isValid() ? current.row() : -1); });
 
@@ -489,7 +479,12 @@ void frmLedger::Lv1ExportToExcel()
 
 void frmLedger::OpenSelectedRecord()
 {
-    const int row = CurrentLine();
+    openLine(CurrentLine());
+}
+
+void frmLedger::openLine(int row)
+{
+    // The opening line's empty id opens nothing.
     if (row < 0)
         return;
     gOpenRecordID = static_cast<qint64>(Val(LineText(row, LedgerView::Id)));

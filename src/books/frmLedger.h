@@ -87,6 +87,7 @@ private:
     void Clear();
     bool windowKey(QKeyEvent *event);
     void showLineDetails(int row);
+    void openLine(int row);
     void applyHeadings(const QStringList &headings);
     frmLedgerLinesModel *m_model = nullptr;
     LedgerView::Columns m_columns = LedgerView::Columns::NA;

@@ -139,9 +139,7 @@ void frmMonthlySummary::TotSum()
     txtTotalCr->setText(t.credit);
 }
 
-namespace frmMonthlySummaryParts {
-
-void fill(frmMonthlySummary *w, const QString &name)
+void frmMonthlySummary::fill(const QString &name)
 {
     MonthlySummary::Summary s;
     try {
@@ -150,23 +148,22 @@ void fill(frmMonthlySummary *w, const QString &name)
         ShowError(e);
         return;
     }
-    w->Lv1->clear();
+    Lv1->clear();
     for (const MonthlySummary::MonthRow &r : s.rows) {
-        auto *it = new QTreeWidgetItem(w->Lv1, {r.month, r.debit, r.credit, r.balance});
+        auto *it = new QTreeWidgetItem(Lv1, {r.month, r.debit, r.credit, r.balance});
         for (int c = 1; c < 4; ++c)
             it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
     // A name no account bears leaves no opening to show.
-    w->txtOpBal->setText(s.opening);
-    w->txtBalance->setText(s.closing);
-    w->TotSum();
+    txtOpBal->setText(s.opening);
+    txtBalance->setText(s.closing);
+    m_shownAccount = name;
+    TotSum();
 }
-
-}  // namespace frmMonthlySummaryParts
 
 void frmMonthlySummary::MonthLoad()
 {
-    frmMonthlySummaryParts::fill(this, cboSearch->currentText());
+    fill(cboSearch->currentText());
 }
 
 void frmMonthlySummary::ShowAccount(const QString &accountName)
@@ -181,7 +178,7 @@ void frmMonthlySummary::ShowAccount(const QString &accountName)
         cboSearch->setCurrentIndex(i);
         MonthLoad();
     } else {
-        frmMonthlySummaryParts::fill(this, accountName);
+        fill(accountName);
     }
 }
 
@@ -193,7 +190,9 @@ void frmMonthlySummary::cmdPrint_Click()
         rows << MonthlySummary::MonthRow{it->text(0), it->text(1), it->text(2), it->text(3)};
     }
     try {
-        MonthlySummary::StagePrint(gCatalogDb, gCompanyDb, rows, cboSearch->currentText());
+        // Headed with the account the rows belong to, not a name chosen since.
+        const QString account = rows.isEmpty() ? cboSearch->currentText() : m_shownAccount;
+        MonthlySummary::StagePrint(gCatalogDb, gCompanyDb, rows, account);
         ReportPrintPipeline::HandOver h;
         h.layout = QStringLiteral("AccountMonthlySummary.rpt");
         h.orderByN1 = true;

@@ -36,7 +36,14 @@ public Q_SLOTS:
     // lacks it) and computes its summary.
     void ShowAccount(const QString &accountName);
 
+    // The account the list was computed for; the print is headed with it.
+    QString ShownAccount() const { return m_shownAccount; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void fill(const QString &accountName);
+    QString m_shownAccount;
 };

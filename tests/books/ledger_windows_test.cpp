@@ -262,8 +262,12 @@ TEST_F(LedgerWindowsTest, MonthlySummaryFromTheMenu)
     w->cmdOK->click();
     ASSERT_EQ(w->Lv1->topLevelItemCount(), 12);
     EXPECT_EQ(w->txtTotalCr->text(), QStringLiteral("500.00"));
+    // A name chosen after OK does not head the earlier account's rows.
+    w->cboSearch->setCurrentText(QStringLiteral("Rakesh Kumar"));
     w->cmdPrint->click();
     EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing")).toInt(), 12);
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT T16 FROM Printing WHERE N1 = 12")).toString(),
+              QStringLiteral("MONTHLY SUMMARY OF : Ravi Tailors"));
     auto *preview = Windows::Find<frmPrint1>();
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->lblRPTFileName->text().endsWith(QStringLiteral("Reports/AccountMonthlySummary.rpt")));
