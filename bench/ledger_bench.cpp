@@ -8,6 +8,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlQuery>
 #include <memory>
 
 #include "books/LedgerList.h"
@@ -61,6 +62,24 @@ void BM_LedgerLoad(benchmark::State &state)
     state.counters["list_lines"] = static_cast<double>(lines);
 }
 BENCHMARK(BM_LedgerLoad)->Arg(0)->Arg(1)->ArgNames({"items"})->Unit(benchmark::kMillisecond);
+
+// The period's rows read alone, without making the list's texts.
+void BM_LedgerQueryOnly(benchmark::State &state)
+{
+    Books &b = books();
+    for (auto _ : state) {
+        QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT VoucherID, EntryDate, TranType, OT5, OM6, unit, Weight, Amount, DC "
+                                                      "FROM Ledger WHERE AccountID = ? AND EntryDate >= ? AND EntryDate < ? "
+                                                      "ORDER BY EntryDate, VoucherID, rowid"),
+                                       {b.books.busyAccountId, QStringLiteral("2025-04-01"), QStringLiteral("2026-04-01")});
+        double sum = 0;
+        while (q.next())
+            for (int i = 0; i < 9; ++i)
+                sum += q.value(i).toString().size();
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_LedgerQueryOnly)->Unit(benchmark::kMillisecond);
 
 // The window's load: the function and the list's model together.
 void BM_LedgerWindowLoad(benchmark::State &state)

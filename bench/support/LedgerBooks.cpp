@@ -23,5 +23,8 @@ LedgerBooks OpenLedgerBooks(const QString &folder, qint64 busyLines)
         {b.busyAccountId, busyLines});
     t.commit();
     gCompanyDb.exec(QStringLiteral("ANALYZE"));
+    // A year's books are read from the database file, not from a log of
+    // one large write.
+    gCompanyDb.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     return b;
 }

@@ -1,7 +1,7 @@
 #include "books/LedgerView.h"
 
 #include <QtCore/QHash>
-#include <QtSql/QSqlQuery>
+#include <sqlite3.h>
 
 #include "common/Db.h"
 #include "common/modDates.h"
@@ -12,10 +12,53 @@ namespace LedgerView {
 
 namespace LedgerViewParts {
 
-double number(const QVariant &v)
-{
-    return v.isNull() ? 0.0 : v.toDouble();
-}
+// Rows of one statement read on the engine itself, without a variant per
+// value. Errors are DbError.
+class LedgerRows {
+public:
+    LedgerRows(const Db &db, const QString &sql) : m_h(db.handle())
+    {
+        if (!m_h)
+            throw DbError(0, QStringLiteral("No database"));
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(m_h, text.constData(), int(text.size()), &m_st, nullptr) != SQLITE_OK)
+            throw DbError(sqlite3_errcode(m_h), QString::fromUtf8(sqlite3_errmsg(m_h)));
+    }
+    ~LedgerRows() { sqlite3_finalize(m_st); }
+    LedgerRows(const LedgerRows &) = delete;
+    LedgerRows &operator=(const LedgerRows &) = delete;
+
+    void bind(int at, qint64 v) { sqlite3_bind_int64(m_st, at, v); }
+    void bind(int at, const QByteArray &v) { sqlite3_bind_text(m_st, at, v.constData(), int(v.size()), SQLITE_TRANSIENT); }
+    bool next()
+    {
+        const int rc = sqlite3_step(m_st);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(m_h)));
+        return false;
+    }
+    bool isNull(int c) const { return sqlite3_column_type(m_st, c) == SQLITE_NULL; }
+    qint64 integer(int c) const { return sqlite3_column_int64(m_st, c); }
+    // A NULL reads 0.
+    double number(int c) const { return sqlite3_column_double(m_st, c); }
+    QString text(int c) const
+    {
+        const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_st, c));
+        return t ? QString::fromUtf8(t, sqlite3_column_bytes(m_st, c)) : QString();
+    }
+    // The side text is exactly "D".
+    bool isD(int c) const
+    {
+        const auto *t = sqlite3_column_text(m_st, c);
+        return t && sqlite3_column_bytes(m_st, c) == 1 && t[0] == 'D';
+    }
+
+private:
+    sqlite3 *m_h = nullptr;
+    sqlite3_stmt *m_st = nullptr;
+};
 
 // The books filter of the period's lines, with the same reading of ON5 as
 // the balance service (an empty mark is the main books).
@@ -30,6 +73,45 @@ QString booksFilter(View view)
         break;
     }
     return QString();
+}
+
+// "dd-MM-yyyy" of a stored date; ISO text is rearranged without parsing.
+QString dateText(const QString &t)
+{
+    if (t.size() >= 10 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-')) {
+        QString out(10, QLatin1Char('-'));
+        QChar *o = out.data();
+        const QChar *i = t.constData();
+        o[0] = i[8], o[1] = i[9], o[3] = i[5], o[4] = i[6];
+        o[6] = i[0], o[7] = i[1], o[8] = i[2], o[9] = i[3];
+        return out;
+    }
+    return FormatDMY(DbValue::fromStoredDate(t));
+}
+
+// An amount cell ("0.00") in whole cents: the lists' amounts are written
+// with two decimals, so they are read back exactly and summed without
+// rounding noise. A cell that is not such an amount gives no value.
+std::optional<qint64> cents(const QString &cell)
+{
+    const qsizetype n = cell.size();
+    if (n < 4 || cell.at(n - 3) != QLatin1Char('.'))
+        return std::nullopt;
+    qint64 v = 0;
+    bool negative = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = cell.at(i).unicode();
+        if (i == 0 && c == u'-') {
+            negative = true;
+            continue;
+        }
+        if (i == n - 3)
+            continue;
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        v = v * 10 + (c - u'0');
+    }
+    return negative ? -v : v;
 }
 
 }  // namespace LedgerViewParts
@@ -155,46 +237,58 @@ Result Load(const Db &db, const Request &request)
     r.lines << open;
 
     const QString filter = booksFilter(request.view);
-    const QVariantList params{request.accountId, DbValue::toIsoDate(request.from),
-                              DbValue::toIsoDate(request.to.addDays(1))};
+    const QByteArray from = DbValue::toIsoDate(request.from).toLatin1();
+    // Dates are ISO text: the day after the period's end bounds it, so a
+    // stored time of day still counts on its day.
+    const QByteArray dayAfter = DbValue::toIsoDate(request.to.addDays(1)).toLatin1();
+    auto bindPeriod = [&](LedgerRows &q) {
+        q.bind(1, request.accountId);
+        q.bind(2, from);
+        q.bind(3, dayAfter);
+    };
 
     // Item lines of the period's vouchers, read at once and handed out by voucher.
     QHash<qint64, QStringList> items;
     if (request.itemDetails) {
-        QSqlQuery iq = db.query(
-            QStringLiteral("SELECT VoucherID, ItemName, Qty, AltQty, Per, SelectedPrice, SubTotal FROM Inventory "
-                           "WHERE VoucherID IN (SELECT VoucherID FROM Ledger WHERE AccountID = ? AND EntryDate >= ? "
-                           "AND EntryDate < ?%1) ORDER BY VoucherID, rowid")
-                .arg(filter),
-            params);
+        LedgerRows iq(db, QStringLiteral("SELECT VoucherID, ItemName, Qty, AltQty, Per, SelectedPrice, SubTotal FROM Inventory "
+                                         "WHERE VoucherID IN (SELECT VoucherID FROM Ledger WHERE AccountID = ? AND "
+                                         "EntryDate >= ? AND EntryDate < ?%1) ORDER BY VoucherID, rowid")
+                              .arg(filter));
+        bindPeriod(iq);
         while (iq.next())
-            items[iq.value(0).toLongLong()] << ItemText(iq.value(1).toString(), number(iq.value(2)), number(iq.value(3)),
-                                                        iq.value(4).toString(), number(iq.value(5)), number(iq.value(6)));
+            items[iq.integer(0)] << ItemText(iq.text(1), iq.number(2), iq.number(3), iq.text(4), iq.number(5), iq.number(6));
     }
 
-    // Dates are ISO text: the day after the period's end bounds it, so a
-    // stored time of day still counts on its day.
-    QSqlQuery q = db.query(QStringLiteral("SELECT VoucherID, EntryDate, TranType, OT5, OM6, unit, Weight, Amount, DC "
-                                          "FROM Ledger WHERE AccountID = ? AND EntryDate >= ? AND EntryDate < ?%1 "
-                                          "ORDER BY EntryDate, VoucherID, rowid")
-                               .arg(filter),
-                           params);
+    // The period's lines are read straight from the engine: a busy account
+    // has tens of thousands of them.
+    LedgerRows q(db, QStringLiteral("SELECT VoucherID, EntryDate, TranType, OT5, OM6, unit, Weight, Amount, DC "
+                                    "FROM Ledger WHERE AccountID = ? AND EntryDate >= ? AND EntryDate < ?%1 "
+                                    "ORDER BY EntryDate, VoucherID, rowid")
+                         .arg(filter));
+    bindPeriod(q);
+    QHash<QString, QString> shortTypes;
     while (q.next()) {
         Line l;
         l.kind = LineKind::Posting;
-        l.voucherId = q.value(0).toLongLong();
+        l.voucherId = q.integer(0);
         l.cells[Id] = QString::number(l.voucherId);
-        l.cells[Date] = FormatDMY(DbValue::fromStoredDate(q.value(1)));
-        l.cells[Type] = GetShortVchType(q.value(2).toString());
-        l.cells[Name] = q.value(3).toString();
-        l.cells[Particulars] = q.value(4).toString();
-        l.cells[Unit] = PlainNumber(number(q.value(5)));
-        l.cells[Weight] = PlainNumber(number(q.value(6)));
-        const double amount = number(q.value(7));
+        l.cells[Date] = dateText(q.text(1));
+        const QString kind = q.text(2);
+        auto st = shortTypes.constFind(kind);
+        if (st == shortTypes.constEnd())
+            st = shortTypes.insert(kind, GetShortVchType(kind));
+        l.cells[Type] = *st;
+        l.cells[Name] = q.text(3);
+        l.cells[Particulars] = q.text(4);
+        l.cells[Unit] = q.isNull(5) ? QStringLiteral("0") : PlainNumber(q.number(5));
+        l.cells[Weight] = q.isNull(6) ? QStringLiteral("0") : PlainNumber(q.number(6));
+        const double amount = q.number(7);
         // The side is exactly "D"; anything else is a credit.
-        const bool debit = q.value(8).toString() == QLatin1String("D");
+        const bool debit = q.isD(8);
         (debit ? l.cells[Debit] : l.cells[Credit]) = Format2(amount);
-        b = Round15(debit ? b + amount : b - amount);
+        // Each balance is written from its 15-digit form (BalanceText), so
+        // the binary sum's noise never shows.
+        b = debit ? b + amount : b - amount;
         l.cells[RunningBalance] = BalanceText(b);
         r.lines << l;
         ++r.postings;
@@ -211,20 +305,33 @@ Result Load(const Db &db, const Request &request)
         }
     }
     r.totals = TotAmt(r.lines);
-    r.closing = b;
+    r.closing = Round15(b);
     r.balance = BalanceText(b);
     return r;
 }
 
 Totals TotAmt(const QList<Line> &lines)
 {
-    double unit = 0, weight = 0, debit = 0, credit = 0;
+    using LedgerViewParts::cents;
+    double unit = 0, weight = 0;
+    qint64 debitCents = 0, creditCents = 0;
+    double debitOther = 0, creditOther = 0;  // cells not in the "0.00" form
     Totals t;
+    auto add = [](const QString &cell, qint64 *whole, double *other) {
+        if (cell.isEmpty())
+            return;
+        if (const std::optional<qint64> c = cents(cell))
+            *whole += *c;
+        else
+            *other = Round15(*other + Val(cell));
+    };
     for (const Line &l : lines) {
-        unit = Round15(unit + Val(l.cells[Unit]));
-        weight = Round15(weight + Val(l.cells[Weight]));
-        debit = Round15(debit + Val(l.cells[Debit]));
-        credit = Round15(credit + Val(l.cells[Credit]));
+        if (!l.cells[Unit].isEmpty() && l.cells[Unit] != QLatin1String("0"))
+            unit = Round15(unit + Val(l.cells[Unit]));
+        if (!l.cells[Weight].isEmpty() && l.cells[Weight] != QLatin1String("0"))
+            weight = Round15(weight + Val(l.cells[Weight]));
+        add(l.cells[Debit], &debitCents, &debitOther);
+        add(l.cells[Credit], &creditCents, &creditOther);
         if (!l.cells[Debit].isEmpty())
             ++t.debitCount;
         if (!l.cells[Credit].isEmpty())
@@ -232,8 +339,8 @@ Totals TotAmt(const QList<Line> &lines)
     }
     t.unit = PlainNumber(unit);
     t.weight = PlainNumber(weight);
-    t.debit = Format2(debit);
-    t.credit = Format2(credit);
+    t.debit = Format2(Round15(static_cast<double>(debitCents) / 100.0 + debitOther));
+    t.credit = Format2(Round15(static_cast<double>(creditCents) / 100.0 + creditOther));
     return t;
 }
 
