@@ -1064,6 +1064,41 @@ void frmSale::CleanBox()
     ShowItems();
 }
 
+void frmSale::LoadForUpdate(const Orders::OrderDraft &order)
+{
+    Orders::OrderDraft d = order;
+    // The boxes of a line or charge being typed stay; a line taken up for
+    // change belonged to the order shown before and is no longer one.
+    d.entry = m_draft.entry;
+    d.entry.addValue.clear();
+    d.entry.updateLine = 0;
+    d.charge = m_draft.charge;
+    m_draft = d;
+    auto select = [](QComboBox *c, const QString &name) {
+        if (c->isEditable()) {
+            c->setEditText(name);
+            return;
+        }
+        int i = name.isEmpty() ? -1 : c->findText(name);
+        if (i < 0 && !name.isEmpty()) {
+            c->addItem(name);
+            i = c->count() - 1;
+        }
+        c->setCurrentIndex(i);
+    };
+    select(cboSaleTypeName, d.saleTypeName);
+    select(cboDeliveryMode, d.deliveryMode);
+    select(cboCardAccountName1, d.payment.cardAccount);
+    select(cboeWalletAccountName, d.payment.ewalletAccount);
+    select(cboBankAccountName, d.payment.bankAccount);
+    cmdSave->setText(QStringLiteral("&Update"));
+    cmdDelete->setEnabled(true);
+    show();
+    publishParty();
+    ApplyModifyRights();
+    txtDate->setFocus();
+}
+
 void frmSale::ApplyModifyRights()
 {
     // A saved order can be printed again; the rights then decide whether

@@ -65,6 +65,10 @@ public:
     // Stages the order on screen as the order bill (Printing, Printing1);
     // false after reporting a failure.
     Q_INVOKABLE bool PrintRecord();
+    // Shows a saved order read for change (OrderReopen.h) and enters update
+    // mode: "&Update", Delete and Print enabled, then the modify rights.
+    // The line and charge being typed keep their boxes.
+    void LoadForUpdate(const Orders::OrderDraft &order);
 
 public Q_SLOTS:
     void AccountLoad();

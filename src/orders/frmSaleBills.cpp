@@ -357,8 +357,7 @@ void frmSaleBills::OpenSelectedRecord()
 {
     if (Lv1->rowCount() == 0 || Lv1->currentRow() < 0)
         return;
-    gOpenRecordID = Lv1->item(Lv1->currentRow(), 0)->text().toLongLong();
-    OpenVoucherForEdit();
+    OpenVoucherForEdit(Lv1->item(Lv1->currentRow(), 0)->text());
 }
 
 void frmSaleBills::placePanels()

@@ -21,6 +21,7 @@
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
 #include "common/Facades.h"
+#include "common/VoucherOpeners.h"
 #include "common/ProgramFolder.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -306,8 +307,8 @@ frmPurchaseBillList::frmPurchaseBillList()
             [this] { lblHeader->setText(Purchases::kPurchaseBillsHeading + QStringLiteral(" - CLEAR")); });
     connect(Lv1, &QTreeWidget::currentItemChanged, this, [this] { ShowSelectedItem(); });
     connect(Lv1, &QTreeWidget::itemClicked, this, [this] { ShowSelectedItem(); });
-    // Opening a bill for change waits for the reopening of saved vouchers;
-    // a double-click or Enter does nothing until then.
+    connect(Lv1, &QTreeWidget::itemDoubleClicked, this, [this] { OpenSelectedRecord(); });
+    Lv1->installEventFilter(this);
     txtFromDate->installEventFilter(this);
 
     // Load steps.
@@ -323,6 +324,15 @@ frmPurchaseBillList::frmPurchaseBillList()
     LoadAllBroker();
     Lvwload();
     cmdNew->setText(QStringLiteral("&New"));
+}
+
+void frmPurchaseBillList::OpenSelectedRecord()
+{
+    const QTreeWidgetItem *item = Lv1->currentItem();
+    if (!item)
+        return;
+    gOpenContext.clear();
+    OpenVoucherForEdit(item->text(1));
 }
 
 void frmPurchaseBillList::applyProposedPeriod()
@@ -549,6 +559,13 @@ bool frmPurchaseBillList::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == lblClose2 && event->type() == QEvent::MouseButtonRelease)
         fraAgent->hide();
+    if (watched == Lv1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OpenSelectedRecord();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

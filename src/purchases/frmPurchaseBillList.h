@@ -36,6 +36,8 @@ public:
     Q_INVOKABLE void Lvwload();
     Q_INVOKABLE void Totalclosing();
     Q_INVOKABLE void ShowSelectedItem();
+    // Double-click or Enter on a bill: it opens for change in its window.
+    Q_INVOKABLE void OpenSelectedRecord();
     Q_INVOKABLE void LoadAllBroker();
     Q_INVOKABLE void SwitchMode();
     Q_INVOKABLE void NewBill();

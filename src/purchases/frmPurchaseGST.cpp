@@ -997,6 +997,10 @@ void frmPurchaseGST::CleanBox()
 void frmPurchaseGST::LoadDraft(const Purchases::PurchaseDraft &bill)
 {
     m_draft = bill;
+    // The terms decide the supplier list the party box offers.
+    if (cboTerms->findText(bill.terms) >= 0)
+        cboTerms->setCurrentText(bill.terms);
+    m_draft.terms = cboTerms->currentText();
     {
         const QSignalBlocker a(txtAccount), k(txtTranType);
         txtAccount->setText(bill.accountName);
@@ -1022,6 +1026,9 @@ void frmPurchaseGST::LoadDraft(const Purchases::PurchaseDraft &bill)
     cmdSave->setText(QStringLiteral("&Update"));
     cmdDelete->setEnabled(true);
     cmdPrint->setEnabled(true);
+    // The supplier's GST number and balance, not those of the bill shown before.
+    GETAccountID();
+    GetBalance();
     GetPurchaseTypeID();
     Purchases::TotQtyAmt(m_draft);
     Purchases::Totalcharges(m_draft);

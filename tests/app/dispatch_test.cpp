@@ -24,6 +24,8 @@
 #include "support/TestEnv.h"
 #include "ui/controls/button/lvButtons_H.h"
 
+#include <QtCore/QHash>
+
 #include "FakeModeWindow.h"
 
 namespace {
@@ -38,8 +40,11 @@ protected:
     void SetUp() override
     {
         CompanyTest::SetUp();
-        for (const char *name : kFakeWindows)
+        // The stand-ins replace the real windows for this test only.
+        for (const char *name : kFakeWindows) {
+            m_real.insert(QString::fromLatin1(name), Windows::FactoryOf(QString::fromLatin1(name)));
             Windows::Register(QString::fromLatin1(name), [] { return new FakeModeWindow; });
+        }
         main = std::make_unique<MDIForm1>();
         main->show();
         main->MnuItemEnable();
@@ -49,11 +54,14 @@ protected:
         Windows::CloseAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main.reset();
+        for (auto it = m_real.cbegin(); it != m_real.cend(); ++it)
+            Windows::Register(it.key(), it.value());
         CompanyTest::TearDown();
     }
     FakeModeWindow *window(const char *name) { return qobject_cast<FakeModeWindow *>(Windows::Find(name)); }
     QString caption(const char *name) { return Windows::Find(name)->windowTitle(); }
     std::unique_ptr<MDIForm1> main;
+    QHash<QString, Windows::Factory> m_real;
 };
 
 TEST_F(DispatchTest, VoucherModesRewriteCaptionHeaderAndKind)

@@ -285,6 +285,7 @@ TEST_F(OrderBookData, TrackingRowsOfOneVoucherWithNullCellsAndLargeIds)
 TEST_F(OrderBookData, ReopeningRegistryHandsTheIdToTheLoaderOfItsKind)
 {
     QList<qint64> opened;
+    const VoucherOpeners::Loader real = VoucherOpeners::LoaderOf("Order");
     VoucherOpeners::RegisterLoader("Order", [&](qint64 id) { opened << id; });
     gCompanyDb.exec("INSERT INTO Voucher (VoucherID, TransactionType, SubType) VALUES (40001, 'Delivery', 'Target'), "
                     "(40002, 'Purchase', 'Other'), (40003, 'Sale', 'GST Entry')");
@@ -298,9 +299,11 @@ TEST_F(OrderBookData, ReopeningRegistryHandsTheIdToTheLoaderOfItsKind)
     EXPECT_EQ(VoucherOpeners::OpenerKey("Purchase", "Other"), "");
     EXPECT_EQ(VoucherOpeners::OpenerKey("Purchase", "Target"), "Purchase");
     EXPECT_EQ(VoucherOpeners::OpenerKey("Sale", "GST Entry"), "GST Entry");
-    EXPECT_EQ(VoucherOpeners::OpenerKey("quick receipt", ""), "Quick Receipt");
+    EXPECT_EQ(VoucherOpeners::OpenerKey("Quick Receipt", ""), "Quick Receipt");
+    EXPECT_EQ(VoucherOpeners::OpenerKey("quick receipt", ""), "");  // letter case counts
     VoucherOpeners::RegisterLoader("Order", {});
     EXPECT_FALSE(VoucherOpeners::HasLoader("Order"));
+    VoucherOpeners::RegisterLoader("Order", real);
 }
 
 }  // namespace order_book_data_test

@@ -59,14 +59,16 @@ protected:
         AddLine(db, 101, 2, 12, "O", "Due", 2);
         AddLine(db, 102, 1, 11, "O", "Delivered");
         MsgBox::History().clear();
+        m_orderLoader = VoucherOpeners::LoaderOf("Order");
     }
     void TearDown() override
     {
-        VoucherOpeners::RegisterLoader("Order", {});
+        VoucherOpeners::RegisterLoader("Order", m_orderLoader);
         Windows::CloseAll();
         Clock::setNow(QDateTime());
         CompanyTest::TearDown();
     }
+    VoucherOpeners::Loader m_orderLoader;
 };
 
 TEST_F(OrderBookWindows, CtrlSOpensTheBookWhoseNewAndF3OpenTheOrderScreen)
