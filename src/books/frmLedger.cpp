@@ -484,12 +484,12 @@ void frmLedger::OpenSelectedRecord()
 
 void frmLedger::openLine(int row)
 {
-    // The opening line's empty id opens nothing.
+    // The line's id as its cell holds it: the opening line's empty id opens
+    // nothing.
     if (row < 0)
         return;
-    gOpenRecordID = static_cast<qint64>(Val(LineText(row, LedgerView::Id)));
     try {
-        OpenVoucherForEdit();
+        OpenVoucherForEdit(LineText(row, LedgerView::Id));
     } catch (const std::exception &e) {
         frmLedgerParts::showOpenError(e);
     }

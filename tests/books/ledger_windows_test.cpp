@@ -68,14 +68,22 @@ protected:
     }
     void TearDown() override
     {
-        VoucherOpeners::RegisterLoader(QStringLiteral("Journal"), {});
-        VoucherOpeners::RegisterLoader(QStringLiteral("Receipt"), {});
-        VoucherOpeners::RegisterLoader(QStringLiteral("Copy Journal"), {});
+        // The loaders a test stood in for are put back.
+        for (auto it = savedLoaders.cbegin(); it != savedLoaders.cend(); ++it)
+            VoucherOpeners::RegisterLoader(it.key(), it.value());
         Windows::CloseAll();
         main.reset();
         LedgerFixture::TearDown();
     }
+    // Replaces the loader of a key for this test (an empty one removes it).
+    void standIn(const QString &key, VoucherOpeners::Loader loader)
+    {
+        if (!savedLoaders.contains(key))
+            savedLoaders.insert(key, VoucherOpeners::LoaderOf(key));
+        VoucherOpeners::RegisterLoader(key, std::move(loader));
+    }
     std::unique_ptr<MDIForm1> main;
+    QHash<QString, VoucherOpeners::Loader> savedLoaders;
 };
 
 TEST_F(LedgerWindowsTest, FromTheMenuThroughTheListIntoTheLedger)
@@ -189,8 +197,9 @@ TEST_F(LedgerWindowsTest, FromTheMenuThroughTheListIntoTheLedger)
 TEST_F(LedgerWindowsTest, LinesOpenTheirVouchersAndJournalsCopy)
 {
     QList<qint64> opened, copied;
-    VoucherOpeners::RegisterLoader(QStringLiteral("Journal"), [&](qint64 id) { opened << id; });
-    VoucherOpeners::RegisterLoader(QStringLiteral("Receipt"), [&](qint64 id) { opened << id; });
+    standIn(QStringLiteral("Journal"), [&](qint64 id) { opened << id; });
+    standIn(QStringLiteral("Receipt"), [&](qint64 id) { opened << id; });
+    standIn(QStringLiteral("Copy Journal"), {});
     QWidget *w = LedgerWindow::OpenLedger(5007, QDate(2025, 4, 1), QDate(2026, 3, 31), QStringLiteral("N.A"),
                                           QStringLiteral("FULL LEDGER"));
     auto *ledger = qobject_cast<frmLedger *>(w);
@@ -214,7 +223,7 @@ TEST_F(LedgerWindowsTest, LinesOpenTheirVouchersAndJournalsCopy)
     ledger->SelectLine(3);
     key(ledger->Lv1, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(copied.isEmpty());
-    VoucherOpeners::RegisterLoader(QStringLiteral("Copy Journal"), [&](qint64 id) { copied << id; });
+    standIn(QStringLiteral("Copy Journal"), [&](qint64 id) { copied << id; });
     key(ledger->Lv1, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(copied, (QList<qint64>{12}));
     EXPECT_EQ(gOpenRecordID, 12);
