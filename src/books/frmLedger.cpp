@@ -1,4 +1,5 @@
 #include "books/frmLedger.h"
+#include "books/LedgerWidgets.h"
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QDateTime>
@@ -87,44 +88,12 @@ public:
 
 namespace frmLedgerParts {
 
-QLabel *label(QWidget *parent, const QString &text, const char *name = nullptr)
-{
-    auto *l = new QLabel(text, parent);
-    if (name)
-        l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QPushButton *button(QWidget *parent, const QString &caption, const char *name)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLineEdit *hiddenBox(QWidget *parent, const char *name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
 QFrame *vline(QWidget *parent, const char *name)
 {
     auto *f = new QFrame(parent);
     f->setObjectName(QString::fromLatin1(name));
     f->setFrameShape(QFrame::VLine);
     return f;
-}
-
-void paint(QLabel *l, unsigned int back, int fore = -1)
-{
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, VbColor(back));
-    if (fore >= 0)
-        p.setColor(QPalette::WindowText, VbColor(static_cast<unsigned int>(fore)));
-    l->setPalette(p);
 }
 
 void showOpenError(const std::exception &e)
@@ -137,6 +106,7 @@ void showOpenError(const std::exception &e)
 frmLedger::frmLedger()
 {
     using namespace frmLedgerParts;
+    using namespace LedgerWidgets;
     setObjectName(QStringLiteral("frmLedger"));
     setWindowTitle(QStringLiteral("LEDGER"));
     resize(1000, 660);
@@ -144,27 +114,27 @@ frmLedger::frmLedger()
 
     // Top frame: header, group and period, the item-detail tick and buttons.
     auto *top = new QGridLayout;
-    lblHeader = label(this, QStringLiteral("LEDGER"), "lblHeader");
+    lblHeader = Label(this, QStringLiteral("LEDGER"), "lblHeader");
     QFont hf = lblHeader->font();
     hf.setBold(true);
     hf.setPointSizeF(12);
     lblHeader->setFont(hf);
     top->addWidget(lblHeader, 0, 0, 1, 4);
-    top->addWidget(label(this, QStringLiteral("Group Name :")), 1, 0);
-    lblGroupName = label(this, QString(), "lblGroupName");
+    top->addWidget(Label(this, QStringLiteral("Group Name :")), 1, 0);
+    lblGroupName = Label(this, QString(), "lblGroupName");
     lblGroupName->setMinimumWidth(200);
     top->addWidget(lblGroupName, 1, 1);
-    top->addWidget(label(this, QStringLiteral("From Date :")), 1, 2);
-    lblDate = label(this, QString(), "lblDate");
+    top->addWidget(Label(this, QStringLiteral("From Date :")), 1, 2);
+    lblDate = Label(this, QString(), "lblDate");
     lblDate->setMinimumWidth(200);
     top->addWidget(lblDate, 1, 3);
-    lblAccountName = label(this, QString(), "lblAccountName");
+    lblAccountName = Label(this, QString(), "lblAccountName");
     lblAccountName->hide();
     chkItemDetail = new QCheckBox(QStringLiteral("Show Item Details"), this);
     chkItemDetail->setObjectName(QStringLiteral("chkItemDetail"));
-    cmdOK2 = button(this, QStringLiteral("&OK"), "cmdOK2");
-    cmdPrint = button(this, QStringLiteral("&Print"), "cmdPrint");
-    cmdClose = button(this, QStringLiteral("&Close"), "cmdClose");
+    cmdOK2 = Button(this, QStringLiteral("&OK"), "cmdOK2");
+    cmdPrint = Button(this, QStringLiteral("&Print"), "cmdPrint");
+    cmdClose = Button(this, QStringLiteral("&Close"), "cmdClose");
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(chkItemDetail);
     buttons->addWidget(cmdOK2);
@@ -183,12 +153,12 @@ frmLedger::frmLedger()
     fraDateRange->setObjectName(QStringLiteral("fraDateRange"));
     fraDateRange->setFrameShape(QFrame::StyledPanel);
     auto *pr = new QGridLayout(fraDateRange);
-    pr->addWidget(label(fraDateRange, QStringLiteral("Select Date Range"), "lblDateRangeCaption"), 0, 0);
-    lblCloseX = label(fraDateRange, QStringLiteral("X"), "lblCloseX");
+    pr->addWidget(Label(fraDateRange, QStringLiteral("Select Date Range"), "lblDateRangeCaption"), 0, 0);
+    lblCloseX = Label(fraDateRange, QStringLiteral("X"), "lblCloseX");
     lblCloseX->setCursor(Qt::PointingHandCursor);
     lblCloseX->installEventFilter(this);
     pr->addWidget(lblCloseX, 0, 2, Qt::AlignRight);
-    lblName = label(fraDateRange, QString(), "lblName");
+    lblName = Label(fraDateRange, QString(), "lblName");
     pr->addWidget(lblName, 1, 0, 1, 3);
     period = new PeriodPanel(fraDateRange);
     period->setObjectName(QStringLiteral("period"));
@@ -200,7 +170,7 @@ frmLedger::frmLedger()
     cmdOK1 = period->cmdOK;
     cmdOK1->setObjectName(QStringLiteral("cmdOK1"));
     pr->addWidget(period, 2, 0, 1, 2);
-    cmdClose1 = button(fraDateRange, QStringLiteral("C&lose"), "cmdClose1");
+    cmdClose1 = Button(fraDateRange, QStringLiteral("C&lose"), "cmdClose1");
     pr->addWidget(cmdClose1, 2, 2, Qt::AlignBottom);
     fraDateRange->hide();
     root->addWidget(fraDateRange);
@@ -226,18 +196,18 @@ frmLedger::frmLedger()
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->hide();
-    totals->addWidget(label(this, QStringLiteral("Total Entries : ")));
-    lblTotalEntires = label(this, QString(), "lblTotalEntires");
+    totals->addWidget(Label(this, QStringLiteral("Total Entries : ")));
+    lblTotalEntires = Label(this, QString(), "lblTotalEntires");
     lblTotalEntires->setMinimumWidth(110);
     totals->addWidget(lblTotalEntires);
     totals->addWidget(ProgressBar1, 1);
     totals->addStretch(1);
-    totals->addWidget(label(this, QStringLiteral("Total : -")));
+    totals->addWidget(Label(this, QStringLiteral("Total : -")));
     Line1 = vline(this, "Line1");
     totals->addWidget(Line1);
-    lblTotalDebit = label(this, QStringLiteral("0"), "lblTotalDebit");
-    lblTotalCredit = label(this, QStringLiteral("0"), "lblTotalCredit");
-    lblBalance = label(this, QStringLiteral("0"), "lblBalance");
+    lblTotalDebit = Label(this, QStringLiteral("0"), "lblTotalDebit");
+    lblTotalCredit = Label(this, QStringLiteral("0"), "lblTotalCredit");
+    lblBalance = Label(this, QStringLiteral("0"), "lblBalance");
     Line2_0 = vline(this, "Line2_0");
     Line2_1 = vline(this, "Line2_1");
     for (QLabel *l : {lblTotalDebit, lblTotalCredit, lblBalance}) {
@@ -253,29 +223,29 @@ frmLedger::frmLedger()
 
     // Line details panel.
     auto *details = new QGridLayout;
-    lblNarration = label(this, QString(), "lblNarration");
-    lblOppositeAccountName = label(this, QString(), "lblOppositeAccountName");
-    lblUnit = label(this, QStringLiteral("0"), "lblUnit");
-    lblWeight = label(this, QStringLiteral("0"), "lblWeight");
-    lblUser = label(this, QString(), "lblUser");
-    lblAuditDt = label(this, QString(), "lblAuditDt");
-    details->addWidget(label(this, QStringLiteral("Particulars : ")), 0, 0);
+    lblNarration = Label(this, QString(), "lblNarration");
+    lblOppositeAccountName = Label(this, QString(), "lblOppositeAccountName");
+    lblUnit = Label(this, QStringLiteral("0"), "lblUnit");
+    lblWeight = Label(this, QStringLiteral("0"), "lblWeight");
+    lblUser = Label(this, QString(), "lblUser");
+    lblAuditDt = Label(this, QString(), "lblAuditDt");
+    details->addWidget(Label(this, QStringLiteral("Particulars : ")), 0, 0);
     details->addWidget(lblNarration, 0, 1, 1, 3);
-    details->addWidget(label(this, QStringLiteral("Opp. Account Name : ")), 1, 0);
+    details->addWidget(Label(this, QStringLiteral("Opp. Account Name : ")), 1, 0);
     details->addWidget(lblOppositeAccountName, 1, 1);
-    details->addWidget(label(this, QStringLiteral("User Name :")), 1, 2);
+    details->addWidget(Label(this, QStringLiteral("User Name :")), 1, 2);
     details->addWidget(lblUser, 1, 3);
-    details->addWidget(label(this, QStringLiteral("Unit :")), 2, 0);
+    details->addWidget(Label(this, QStringLiteral("Unit :")), 2, 0);
     details->addWidget(lblUnit, 2, 1);
-    details->addWidget(label(this, QStringLiteral("Weight :")), 2, 2);
+    details->addWidget(Label(this, QStringLiteral("Weight :")), 2, 2);
     details->addWidget(lblWeight, 2, 3);
-    details->addWidget(label(this, QStringLiteral("Last Audit Upto : ")), 3, 0);
+    details->addWidget(Label(this, QStringLiteral("Last Audit Upto : ")), 3, 0);
     details->addWidget(lblAuditDt, 3, 1);
     details->setColumnStretch(1, 1);
     details->setColumnStretch(3, 1);
     root->addLayout(details);
 
-    FraShortcut = label(this,
+    FraShortcut = Label(this,
                         QStringLiteral("  [F2 - Change Date]  [F1-Edit Account]  [Alt+E - Export to Excel]  [Alt+P - Print]  "
                                        "[F8-Show Summary]  [Ctrl+C -Copy Voucher]  [Esc-Close]"),
                         "FraShortcut");
@@ -286,10 +256,10 @@ frmLedger::frmLedger()
     auto *handOver = new QFrame(this);
     handOver->setObjectName(QStringLiteral("fraHandOver"));
     handOver->hide();
-    txtAccountID = hiddenBox(handOver, "txtAccountID");
-    txtAccountName = hiddenBox(handOver, "txtAccountName");
-    txtEntryType = hiddenBox(handOver, "txtEntryType");
-    txtTranType = hiddenBox(handOver, "txtTranType");
+    txtAccountID = Box(handOver, "txtAccountID");
+    txtAccountName = Box(handOver, "txtAccountName");
+    txtEntryType = Box(handOver, "txtEntryType");
+    txtTranType = Box(handOver, "txtTranType");
 
     applyHeadings(LedgerView::BaseHeadings(LedgerView::Columns::NA));
     Clear();
@@ -313,13 +283,13 @@ frmLedger::frmLedger()
 
 void frmLedger::Clear()
 {
-    using frmLedgerParts::paint;
-    paint(lblDate, 0xDFB33E);
-    paint(lblGroupName, 0xDFB33E, 0xFFFFFF);
+    using LedgerWidgets::Paint;
+    Paint(lblDate, 0xDFB33E);
+    Paint(lblGroupName, 0xDFB33E, 0xFFFFFF);
     for (QLabel *l : {lblTotalEntires, lblTotalCredit, lblTotalDebit, lblBalance})
-        paint(l, 0xFDF5E1);
+        Paint(l, 0xFDF5E1);
     for (QLabel *l : {lblName, lblUnit, lblWeight, lblUser, lblOppositeAccountName, lblNarration, lblAuditDt})
-        paint(l, 0xF3F3ED);
+        Paint(l, 0xF3F3ED);
 }
 
 void frmLedger::datepickaa()

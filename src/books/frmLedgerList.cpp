@@ -14,6 +14,7 @@
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QVBoxLayout>
 
+#include "books/LedgerWidgets.h"
 #include "books/frmLedger.h"
 #include "common/Db.h"
 #include "common/Facades.h"
@@ -85,43 +86,9 @@ public:
     }
 };
 
-namespace frmLedgerListParts {
-
-QPushButton *listButton(QWidget *parent, const QString &caption, const char *name)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLabel *listLabel(QWidget *parent, const QString &text, const char *name = nullptr)
-{
-    auto *l = new QLabel(text, parent);
-    if (name)
-        l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QLineEdit *listBox(QWidget *parent, const char *name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
-void listBackground(QWidget *w, unsigned int bgr)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, VbColor(bgr));
-    w->setPalette(p);
-}
-
-}  // namespace frmLedgerListParts
-
 frmLedgerList::frmLedgerList()
 {
-    using namespace frmLedgerListParts;
+    using namespace LedgerWidgets;
     setObjectName(QStringLiteral("frmLedgerList"));
     setWindowTitle(QStringLiteral("LEDGER"));
     resize(1000, 640);
@@ -129,17 +96,17 @@ frmLedgerList::frmLedgerList()
 
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("fraTop"));
-    listBackground(bar, 0xDFB33E);
+    Paint(bar, 0xDFB33E);
     auto *barLayout = new QHBoxLayout(bar);
-    lblHeader = listLabel(bar, QStringLiteral("LIST OF ALL ACCOUNTS"), "lblHeader");
+    lblHeader = Label(bar, QStringLiteral("LIST OF ALL ACCOUNTS"), "lblHeader");
     QFont hf = lblHeader->font();
     hf.setBold(true);
     hf.setPointSizeF(12);
     lblHeader->setFont(hf);
     barLayout->addWidget(lblHeader, 1);
-    cmdRefresh = listButton(bar, QStringLiteral("&Refresh Balance"), "cmdRefresh");
-    cmdSearch = listButton(bar, QStringLiteral("&Search"), "cmdSearch");
-    cmdClose = listButton(bar, QStringLiteral("&Close"), "cmdClose");
+    cmdRefresh = Button(bar, QStringLiteral("&Refresh Balance"), "cmdRefresh");
+    cmdSearch = Button(bar, QStringLiteral("&Search"), "cmdSearch");
+    cmdClose = Button(bar, QStringLiteral("&Close"), "cmdClose");
     barLayout->addWidget(cmdRefresh);
     barLayout->addWidget(cmdSearch);
     barLayout->addWidget(cmdClose);
@@ -152,9 +119,9 @@ frmLedgerList::frmLedgerList()
     fraSearch = new QFrame(this);
     fraSearch->setObjectName(QStringLiteral("fraSearch"));
     fraSearch->setFrameShape(QFrame::StyledPanel);
-    listBackground(fraSearch, 0xFDF5E1);
+    Paint(fraSearch, 0xFDF5E1);
     auto *sg = new QGridLayout(fraSearch);
-    lblClose1 = listLabel(fraSearch, QStringLiteral("                      Search Account Name              X    "), "lblClose1");
+    lblClose1 = Label(fraSearch, QStringLiteral("                      Search Account Name              X    "), "lblClose1");
     lblClose1->setCursor(Qt::PointingHandCursor);
     lblClose1->installEventFilter(this);
     sg->addWidget(lblClose1, 0, 0, 1, 8);
@@ -162,11 +129,11 @@ frmLedgerList::frmLedgerList()
     const char *names[] = {"txtSearch1", "txtSearch2", "txtSearch3", "txtSearch4", "txtSearch5", "txtSearch6", "txtSearch7"};
     QLineEdit **boxes[] = {&txtSearch1, &txtSearch2, &txtSearch3, &txtSearch4, &txtSearch5, &txtSearch6, &txtSearch7};
     for (int i = 0; i < 7; ++i) {
-        sg->addWidget(listLabel(fraSearch, QString::fromLatin1(captions[i])), 1 + i / 4, (i % 4) * 2);
-        *boxes[i] = listBox(fraSearch, names[i]);
+        sg->addWidget(Label(fraSearch, QString::fromLatin1(captions[i])), 1 + i / 4, (i % 4) * 2);
+        *boxes[i] = Box(fraSearch, names[i]);
         sg->addWidget(*boxes[i], 1 + i / 4, (i % 4) * 2 + 1);
     }
-    cmdOK = listButton(fraSearch, QStringLiteral("&OK"), "cmdOK");
+    cmdOK = Button(fraSearch, QStringLiteral("&OK"), "cmdOK");
     sg->addWidget(cmdOK, 2, 7);
     fraSearch->hide();
     root->addWidget(fraSearch);
@@ -175,10 +142,10 @@ frmLedgerList::frmLedgerList()
     fraDateRange = new QFrame(this);
     fraDateRange->setObjectName(QStringLiteral("fraDateRange"));
     fraDateRange->setFrameShape(QFrame::StyledPanel);
-    listBackground(fraDateRange, 0xFDF5E1);
+    Paint(fraDateRange, 0xFDF5E1);
     auto *dg = new QGridLayout(fraDateRange);
-    dg->addWidget(listLabel(fraDateRange, QStringLiteral("Select Date Range"), "lblDateRangeCaption"), 0, 0);
-    lblName = listLabel(fraDateRange, QString(), "lblName");
+    dg->addWidget(Label(fraDateRange, QStringLiteral("Select Date Range"), "lblDateRangeCaption"), 0, 0);
+    lblName = Label(fraDateRange, QString(), "lblName");
     dg->addWidget(lblName, 0, 1, 1, 2);
     period = new PeriodPanel(fraDateRange);
     period->setObjectName(QStringLiteral("period"));
@@ -190,7 +157,7 @@ frmLedgerList::frmLedgerList()
     cmdOK1 = period->cmdOK;
     cmdOK1->setObjectName(QStringLiteral("cmdOK1"));
     dg->addWidget(period, 1, 0, 1, 2);
-    cmdClose1 = listButton(fraDateRange, QStringLiteral("C&lose"), "cmdClose1");
+    cmdClose1 = Button(fraDateRange, QStringLiteral("C&lose"), "cmdClose1");
     dg->addWidget(cmdClose1, 1, 2, Qt::AlignBottom);
     fraDateRange->hide();
     root->addWidget(fraDateRange);
@@ -217,7 +184,7 @@ frmLedgerList::frmLedgerList()
 
     auto *details = new QFrame(this);
     details->setObjectName(QStringLiteral("fraDetails"));
-    listBackground(details, 0xFDF5E1);
+    Paint(details, 0xFDF5E1);
     auto *dl = new QGridLayout(details);
     const char *detailCaptions[] = {"Account Name :", "Group Name :", "GST No. :",      "PAN No. :",         "City : ",
                                     "Phone :",        "Mobile No. :", "Cont. Person :", "Email ID :",        "Total Debit : ",
@@ -229,8 +196,8 @@ frmLedgerList::frmLedgerList()
                          &lblPhone,       &lblMobile,    &lblContactPerson, &lblEmailID, &lblTotalDebit,
                          &lblTotalCredit, &lblBalanceAmt, &lblAccountNo, &lblBankDetail};
     for (int i = 0; i < 14; ++i) {
-        dl->addWidget(listLabel(details, QString::fromLatin1(detailCaptions[i])), i, 0);
-        *values[i] = listLabel(details, QString(), detailNames[i]);
+        dl->addWidget(Label(details, QString::fromLatin1(detailCaptions[i])), i, 0);
+        *values[i] = Label(details, QString(), detailNames[i]);
         (*values[i])->setMinimumWidth(150);
         dl->addWidget(*values[i], i, 1);
     }
@@ -238,21 +205,21 @@ frmLedgerList::frmLedgerList()
     middle->addWidget(details, 1);
     root->addLayout(middle, 1);
 
-    Label15 = listLabel(this,
+    Label15 = Label(this,
                         QStringLiteral("  [Enter-See Particulars Ledger] [F8-Show All Ledger] [F1-Edit Account] "
                                        "[Alt+S-Search Another Mode] [Alt+x-Export To Excel] [Esc-Close]"),
                         "Label15");
     Label15->setWordWrap(true);
-    listBackground(Label15, 0xDFB33E);
+    Paint(Label15, 0xDFB33E);
     root->addWidget(Label15);
 
     auto *handOver = new QFrame(this);
     handOver->setObjectName(QStringLiteral("fraHandOver"));
     handOver->hide();
-    txtAccountID = listBox(handOver, "txtAccountID");
-    txtAccountName = listBox(handOver, "txtAccountName");
-    txtAccountGroupName = listBox(handOver, "txtAccountGroupName");
-    txtMeaserment = listBox(handOver, "txtMeaserment");
+    txtAccountID = Box(handOver, "txtAccountID");
+    txtAccountName = Box(handOver, "txtAccountName");
+    txtAccountGroupName = Box(handOver, "txtAccountGroupName");
+    txtMeaserment = Box(handOver, "txtMeaserment");
 
     connect(cmdRefresh, &QPushButton::clicked, this, &frmLedgerList::RefreshBalance);
     connect(cmdSearch, &QPushButton::clicked, this, &frmLedgerList::ShowSearch);
@@ -287,7 +254,7 @@ void frmLedgerList::Clear()
 {
     for (QLabel *l : {lblAccountName, lblGroupName, lblGSTNo, lblITPan, lblCity, lblPhone, lblMobile, lblContactPerson,
                       lblEmailID, lblTotalDebit, lblTotalCredit, lblBalanceAmt, lblAccountNo, lblBankDetail})
-        frmLedgerListParts::listBackground(l, 0xFDF5E1);
+        LedgerWidgets::Paint(l, 0xFDF5E1);
 }
 
 void frmLedgerList::datepickaa()

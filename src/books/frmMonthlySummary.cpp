@@ -1,4 +1,5 @@
 #include "books/frmMonthlySummary.h"
+#include "books/LedgerWidgets.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtSql/QSqlQuery>
@@ -25,19 +26,11 @@ namespace frmMonthlySummaryParts {
 
 QLineEdit *totalBox(QWidget *parent, const char *name)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
+    QLineEdit *e = LedgerWidgets::Box(parent, name);
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignRight);
     e->setMinimumWidth(130);
     return e;
-}
-
-QPushButton *summaryButton(QWidget *parent, const QString &caption, const char *name)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
 }
 
 }  // namespace frmMonthlySummaryParts
@@ -64,9 +57,9 @@ frmMonthlySummary::frmMonthlySummary()
     cboSearch->setEditable(false);
     cboSearch->setMinimumWidth(320);
     top->addWidget(cboSearch, 1);
-    cmdOK = summaryButton(this, QStringLiteral("&OK"), "cmdOK");
-    cmdPrint = summaryButton(this, QStringLiteral("&Print"), "cmdPrint");
-    cmdClose = summaryButton(this, QStringLiteral("&Close"), "cmdClose");
+    cmdOK = LedgerWidgets::Button(this, QStringLiteral("&OK"), "cmdOK");
+    cmdPrint = LedgerWidgets::Button(this, QStringLiteral("&Print"), "cmdPrint");
+    cmdClose = LedgerWidgets::Button(this, QStringLiteral("&Close"), "cmdClose");
     top->addWidget(cmdOK);
     top->addWidget(cmdPrint);
     top->addWidget(cmdClose);
