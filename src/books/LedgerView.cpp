@@ -1,6 +1,7 @@
 #include "books/LedgerView.h"
 
 #include <QtCore/QHash>
+#include <cmath>
 #include <sqlite3.h>
 
 #include "common/Db.h"
@@ -88,6 +89,65 @@ QString dateText(const QString &t)
     }
     return FormatDMY(DbValue::fromStoredDate(t));
 }
+
+// Whole cents of an amount that is already whole cents, as amounts nearly
+// always are; no value for any other amount, which the shared "0.00" rule
+// then writes. A busy ledger writes three amounts a line, so this spares
+// the decimal conversion for the usual case.
+std::optional<qint64> wholeCents(double v)
+{
+    const double x = v * 100.0;
+    if (!(std::fabs(x) < 1e13))
+        return std::nullopt;
+    const double r = std::nearbyint(x);
+    if (std::fabs(x - r) >= 1e-6)
+        return std::nullopt;
+    return static_cast<qint64>(r);
+}
+
+// Whole cents written "0.00", without a sign.
+QString centsText(qint64 c)
+{
+    const qint64 a = c < 0 ? -c : c;
+    const qint64 frac = a % 100;
+    QString t = QString::number(a / 100);
+    t += QLatin1Char('.');
+    t += QLatin1Char(static_cast<char>('0' + frac / 10));
+    t += QLatin1Char(static_cast<char>('0' + frac % 10));
+    return t;
+}
+
+// An amount in the "0.00" form.
+QString amountText(double v)
+{
+    if (const std::optional<qint64> c = wholeCents(v))
+        return (*c < 0 ? QStringLiteral("-") : QString()) + centsText(*c);
+    return Format2(v);
+}
+
+// The running balance: whole cents are summed exactly, anything finer
+// beside them, so a balance that returns to nothing reads 0.00 Cr. rather
+// than the noise of a binary sum.
+struct RunningSum {
+    qint64 cents = 0;
+    double finer = 0;
+    void add(double v)
+    {
+        if (const std::optional<qint64> c = wholeCents(v))
+            cents += *c;
+        else
+            finer = Round15(finer + v);
+    }
+    double value() const { return Round15(static_cast<double>(cents) / 100.0 + finer); }
+    QString text() const
+    {
+        if (finer != 0)
+            return BalanceText(value());
+        if (cents == 0)
+            return QStringLiteral("0.00 Cr.");
+        return centsText(cents) + (cents > 0 ? QStringLiteral(" Dr.") : QStringLiteral(" Cr."));
+    }
+};
 
 // An amount cell ("0.00") in whole cents: the lists' amounts are written
 // with two decimals, so they are read back exactly and summed without
@@ -193,6 +253,10 @@ QString NextViewText(const QString &tranType)
 
 QString BalanceText(double balance)
 {
+    // A balance of whole cents other than zero needs no decimal conversion;
+    // a zero or a fraction of a cent is judged on its 15-digit form.
+    if (const std::optional<qint64> c = LedgerViewParts::wholeCents(balance); c && *c != 0)
+        return LedgerViewParts::centsText(*c) + (*c > 0 ? QStringLiteral(" Dr.") : QStringLiteral(" Cr."));
     const double b = Round15(balance);
     return b > 0 ? Format2(b) + QStringLiteral(" Dr.") : Format2(-b) + QStringLiteral(" Cr.");
 }
@@ -221,18 +285,20 @@ Result Load(const Db &db, const Request &request)
     const std::optional<double> opening = Balance::OfAccount(db, request.accountId, openingVariant, request.from);
     if (!opening)
         throw DbError(3021, QStringLiteral("No current record."));
-    double b = *opening;
+    RunningSum b;
+    b.add(*opening);
+    const double openingValue = *opening;
 
     Line open;
     open.kind = LineKind::Opening;
     open.cells[Date] = FormatDMY(request.from);
     open.cells[Name] = QStringLiteral("Opening Balance");
-    if (b > 0) {
-        open.cells[Debit] = Format2(b);
-        open.cells[RunningBalance] = Format2(b) + QStringLiteral(" Dr.");
+    if (openingValue > 0) {
+        open.cells[Debit] = Format2(openingValue);
+        open.cells[RunningBalance] = Format2(openingValue) + QStringLiteral(" Dr.");
     } else {
-        open.cells[Credit] = Format2(-b);
-        open.cells[RunningBalance] = Format2(-b) + QStringLiteral(" Cr.");
+        open.cells[Credit] = Format2(-openingValue);
+        open.cells[RunningBalance] = Format2(-openingValue) + QStringLiteral(" Cr.");
     }
     r.lines << open;
 
@@ -285,11 +351,9 @@ Result Load(const Db &db, const Request &request)
         const double amount = q.number(7);
         // The side is exactly "D"; anything else is a credit.
         const bool debit = q.isD(8);
-        (debit ? l.cells[Debit] : l.cells[Credit]) = Format2(amount);
-        // Each balance is written from its 15-digit form (BalanceText), so
-        // the binary sum's noise never shows.
-        b = debit ? b + amount : b - amount;
-        l.cells[RunningBalance] = BalanceText(b);
+        (debit ? l.cells[Debit] : l.cells[Credit]) = amountText(amount);
+        b.add(debit ? amount : -amount);
+        l.cells[RunningBalance] = b.text();
         r.lines << l;
         ++r.postings;
         const auto it = items.constFind(l.voucherId);
@@ -305,8 +369,8 @@ Result Load(const Db &db, const Request &request)
         }
     }
     r.totals = TotAmt(r.lines);
-    r.closing = Round15(b);
-    r.balance = BalanceText(b);
+    r.closing = b.value();
+    r.balance = b.text();
     return r;
 }
 

@@ -2,6 +2,7 @@
 // item lines, the four column layouts, the three book views and the totals.
 #include "books/LedgerView.h"
 
+#include "common/modFormat.h"
 #include "ledger_fixture.h"
 
 namespace ledger_view_test {
@@ -205,6 +206,46 @@ TEST_F(LedgerViewTest, BookViewsAndTheMainBooksOpening)
     EXPECT_EQ(NextViewText(QStringLiteral("MY LEDGER")), QStringLiteral("FULL LEDGER"));
     EXPECT_EQ(NextViewText(QStringLiteral("FULL LEDGER")), QStringLiteral("LEDGER"));
     EXPECT_EQ(NextViewText(QString()), QString());
+}
+
+TEST(LedgerBalanceText, SideAndRoundingByCase)
+{
+    const struct {
+        double balance;
+        const char *text;
+    } cases[] = {
+        {1500, "1500.00 Dr."},       {-250, "250.00 Cr."},          {0, "0.00 Cr."},
+        {0.004, "0.00 Dr."},         {-0.004, "0.00 Cr."},          {1.005, "1.01 Dr."},
+        {-1.005, "1.01 Cr."},        {12345.678, "12345.68 Dr."},
+        {-12345.678, "12345.68 Cr."}, {9999999.995, "10000000.00 Dr."}, {123456789012.34, "123456789012.34 Dr."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(BalanceText(c.balance), QString::fromLatin1(c.text)) << c.balance;
+    // Any sum of amounts in cents reads as the shared "0.00" rule writes it.
+    double b = 0;
+    for (int i = 1; i < 5000; ++i) {
+        b += (i % 7 == 0 ? -1 : 1) * (i * 37 % 100000) / 100.0;
+        const double r = Round15(b);
+        const QString expected = r > 0 ? Format2(r) + QStringLiteral(" Dr.") : Format2(-r) + QStringLiteral(" Cr.");
+        ASSERT_EQ(BalanceText(b), expected) << i;
+    }
+}
+
+// Amounts whose binary sum is not exactly zero still bring the balance back to it.
+TEST_F(LedgerViewTest, ABalanceBackAtZeroReadsCredit)
+{
+    account(5007, QStringLiteral("Ravi Tailors"), 0.1, "D");
+    line(1, 5007, QDate(2025, 5, 2), "D", 0.2);
+    line(2, 5007, QDate(2025, 5, 3), "C", 0.3);
+    line(3, 5007, QDate(2025, 5, 4), "D", 0.0045);
+    line(4, 5007, QDate(2025, 5, 5), "C", 0.0045);
+    const Result r = load(5007, from, to);
+    ASSERT_EQ(r.lines.size(), 5);
+    EXPECT_EQ(r.lines[2].cells[RunningBalance], QStringLiteral("0.00 Cr."));
+    EXPECT_EQ(r.lines[3].cells[RunningBalance], QStringLiteral("0.00 Dr."));
+    EXPECT_EQ(r.lines[3].cells[Debit], QStringLiteral("0.00"));
+    EXPECT_EQ(r.balance, QStringLiteral("0.00 Cr."));
+    EXPECT_EQ(r.closing, 0.0);
 }
 
 TEST_F(LedgerViewTest, AnAccountWithoutARowIsAnError)
