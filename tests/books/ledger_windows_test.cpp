@@ -234,6 +234,23 @@ TEST_F(LedgerWindowsTest, LinesOpenTheirVouchersAndJournalsCopy)
     EXPECT_EQ(copied.size(), 1);
 }
 
+// With the payment window installed, Ctrl+C on a journal line opens a new
+// journal copied from it.
+TEST_F(LedgerWindowsTest, CtrlCCopiesAJournalIntoANewVoucher)
+{
+    ASSERT_TRUE(VoucherOpeners::HasLoader(QStringLiteral("Copy Journal")));
+    auto *ledger = qobject_cast<frmLedger *>(LedgerWindow::OpenLedger(5007, QDate(2025, 4, 1), QDate(2026, 3, 31)));
+    ASSERT_NE(ledger, nullptr);
+    ASSERT_EQ(ledger->LineText(2, LedgerView::Id), QStringLiteral("12"));
+    ledger->SelectLine(2);
+    key(ledger->Lv1, Qt::Key_C, Qt::ControlModifier);
+    QWidget *payment = Windows::Find(QStringLiteral("frmPayment"));
+    ASSERT_NE(payment, nullptr);
+    EXPECT_EQ(Windows::ControlText(payment, QStringLiteral("cmdSave")), QStringLiteral("&Save"));
+    EXPECT_EQ(Windows::ControlText(payment, QStringLiteral("txtVchNo")), QStringLiteral("14"));
+    SaveWindowPng(payment, QStringLiteral("frmLedger_copied_journal"));
+}
+
 TEST_F(LedgerWindowsTest, SelectingALineShowsItsDetailsAndPosition)
 {
     for (int i = 0; i < 119; ++i)
