@@ -190,6 +190,10 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmOtherChargeReport"), kDisplayMenu},
         {QStringLiteral("frmMissingSaleBillNo"), kUtilitiesMenu},
         {QStringLiteral("frmMissingRectNo"), kUtilitiesMenu},
+        // The ledger windows are reports: the Display menu's right opens them.
+        {QStringLiteral("frmLedger"), kDisplayMenu},
+        {QStringLiteral("frmLedgerList"), kDisplayMenu},
+        {QStringLiteral("frmMonthlySummary"), kDisplayMenu},
     };
     return map.value(windowName);
 }
