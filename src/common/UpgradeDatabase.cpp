@@ -74,4 +74,10 @@ void UpgradeDatabase(Db &companyDb)
                             "CREATE INDEX IF NOT EXISTS ixRefAccountMethod ON Ref(AccountID, Method, RefID)",
                             "CREATE INDEX IF NOT EXISTS ixRefBillMethod ON Ref(RefID, Method)"})
         tryExec(companyDb, sql);
+    // Covering indexes of the stock valuation's movement and purchase sums.
+    for (const char *sql :
+         {"CREATE INDEX IF NOT EXISTS ixInventoryBatchMoves ON Inventory(BatchID, EntryDate, SupplierID, RDFRate)",
+          "CREATE INDEX IF NOT EXISTS ixInventoryBatchKinds ON Inventory(BatchID, TransactionType, EntryDate, "
+          "MarketFeesAmt, MarketFeesRate, TaxableAmt, SubTotal, RDFRate)"})
+        tryExec(companyDb, sql);
 }

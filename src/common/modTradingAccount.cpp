@@ -43,10 +43,17 @@ double divide(double a, double b)
 // Main books: SupplierID 0 or empty.
 const char *const kMainBooks = "(SupplierID IS NULL OR SupplierID = 0 OR SupplierID = '')";
 
-// The grouped sums of stock lines per batch, with their parameters appended
-// in order: four sums follow the position, the others take every line up to
-// and including the date, and no line after it counts at all.
-QString linesSql(const QDate &date, const QString &position, const QString &batchCondition, QVariantList *params)
+// A stock line that names no batch (the order and purchase writers leave
+// BatchID empty) counts for its item's first batch, the one with the lowest
+// BatchID; otherwise every value would rest on the opening alone.
+const char *const kUnlinkedLine = "(BatchID IS NULL OR BatchID = 0 OR BatchID = '')";
+
+// The sums of stock lines, with their parameters appended in order: four sums
+// follow the position, the others take every line up to and including the
+// date, and no line after it counts at all. `from` names the lines' source,
+// `tail` adds its condition (and grouping); the first column is `key`.
+QString linesSql(const QDate &date, const QString &position, const QString &key, const QString &from,
+                 const QString &tail, QVariantList *params)
 {
     const StockDateBound inPosition = StockDateBound::ForMode(date, position);
     const StockDateBound throughDate = StockDateBound::OnOrBefore(date);
@@ -55,7 +62,7 @@ QString linesSql(const QDate &date, const QString &position, const QString &batc
         within << QStringLiteral("1 = 1") + inPosition.sqlCondition(QStringLiteral("EntryDate"), params);
     const QString upToDate = throughDate.sqlCondition(QStringLiteral("EntryDate"), params);
     return QStringLiteral(
-               "SELECT BatchID,"
+               "SELECT %8,"
                " coalesce(sum(CASE WHEN %1 THEN RDFRate END),0),"
                " coalesce(sum(CASE WHEN %2 AND %7 THEN RDFRate END),0),"
                " coalesce(sum(CASE WHEN %3 AND TransactionType = 'Purchase' THEN TaxableAmt END),0),"
@@ -68,8 +75,8 @@ QString linesSql(const QDate &date, const QString &position, const QString &batc
                " THEN MarketFeesAmt END),0),"
                " coalesce(sum(CASE WHEN TransactionType IN ('Purchase','Purchase Challan','Purchase Return','Debit Note')"
                " THEN MarketFeesRate END),0)"
-               " FROM Inventory WHERE 1 = 1%5 AND %6 GROUP BY BatchID")
-        .arg(within[0], within[1], within[2], within[3], upToDate, batchCondition, QLatin1String(kMainBooks));
+               " FROM %6 WHERE 1 = 1%5%9")
+        .arg(within[0], within[1], within[2], within[3], upToDate, from, QLatin1String(kMainBooks), key, tail);
 }
 
 void readLineSums(const QSqlQuery &q, BatchStockFigures &f)
@@ -88,7 +95,7 @@ void readLineSums(const QSqlQuery &q, BatchStockFigures &f)
 
 const char *const kBatchColumns =
     "SELECT BatchID, OpStock, OpStockQty, ConversionFactor, OpStockValue, PurchasePrice, BasicPrice, SalePrice, MRP, "
-    "SelfVal FROM Batch";
+    "SelfVal";
 
 void readBatchRow(const QSqlQuery &q, BatchStockFigures &f)
 {
@@ -150,22 +157,50 @@ QString ReadValuationMethod(const Db &db)
 
 void LoadStockValuationOptions()
 {
-    if (gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Options")).toLongLong() > 0)
-        gItemValuationPrice = ReadValuationMethod(gCompanyDb);
+    QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT ItemValuationPrice, ClosingStockValuation FROM Options"));
+    while (q.next()) {
+        gItemValuationPrice = q.value(0).toString();
+        gClosingStockValuation = q.value(1).toString();
+    }
+}
+
+QString ValuationMethodMessage(const QString &method)
+{
+    return QStringLiteral("The stock valuation method \"%1\" is not computed: choose another in the options.")
+        .arg(method);
+}
+
+ValuationMethodError::ValuationMethodError(const QString &method)
+    : NumberError(method), m_method(method), m_message(ValuationMethodMessage(method).toStdString())
+{
 }
 
 BatchStockFigures ReadBatchStockFigures(const Db &db, qint64 batchId, const QDate &date, const QString &position)
 {
     using namespace modTradingAccount_impl;
     BatchStockFigures f;
+    QVariant itemId;
+    bool firstOfItem = false;
     {
-        QSqlQuery q = db.query(QLatin1String(kBatchColumns) + QStringLiteral(" WHERE BatchID = ?"), {batchId});
-        if (q.next())
+        QSqlQuery q = db.query(QLatin1String(kBatchColumns)
+                                   + QStringLiteral(", ItemID, (SELECT min(b2.BatchID) FROM Batch b2 WHERE b2.ItemID = "
+                                                    "Batch.ItemID) FROM Batch WHERE BatchID = ?"),
+                               {batchId});
+        if (q.next()) {
             readBatchRow(q, f);
+            itemId = q.value(10);
+            firstOfItem = !itemId.isNull() && q.value(11).toLongLong() == batchId;
+        }
     }
     QVariantList params;
-    const QString sql = linesSql(date, position, QStringLiteral("BatchID = ?"), &params);
+    QString tail = QStringLiteral(" AND (BatchID = ?");
+    if (firstOfItem)
+        tail += QStringLiteral(" OR (%1 AND ItemId = ?)").arg(QLatin1String(kUnlinkedLine));
+    tail += QLatin1Char(')');
+    const QString sql = linesSql(date, position, QStringLiteral("0"), QStringLiteral("Inventory"), tail, &params);
     params << batchId;
+    if (firstOfItem)
+        params << itemId;
     QSqlQuery q = db.query(sql, params);
     if (q.next())
         readLineSums(q, f);
@@ -285,6 +320,8 @@ QString GetItemStockValue(const Db &db, qint64 itemId, const QDate &date, const 
     double sum = 0;
     for (qint64 b : batches) {
         const QString v = GetBatchStockValue(db, QVariant(b), date, position, method);
+        if (v.isEmpty())
+            throw ValuationMethodError(method);
         double d = 0;
         if (!TryParseNumber(v, &d))
             throw NumberError(v);
@@ -303,15 +340,22 @@ StockValuation::StockValuation(const Db &db, const QDate &date, const QString &p
 {
     using namespace modTradingAccount_impl;
     {
-        QSqlQuery q = db.query(QLatin1String(kBatchColumns));
+        QSqlQuery q = db.query(QLatin1String(kBatchColumns) + QStringLiteral(" FROM Batch"));
         while (q.next()) {
             BatchStockFigures f;
             readBatchRow(q, f);
             m_figures.insert(q.value(0).toLongLong(), f);
         }
     }
+    // Linked lines by their batch, unlinked ones by their item's first batch.
     QVariantList params;
-    const QString sql = linesSql(date, position, QStringLiteral("BatchID IS NOT NULL"), &params);
+    const QString from = QStringLiteral(
+                             "(SELECT l.*, CASE WHEN %1 THEN fb.FirstBatch ELSE l.BatchID END AS ValuedBatch "
+                             "FROM Inventory l LEFT JOIN (SELECT ItemID AS FirstItem, min(BatchID) AS FirstBatch FROM Batch "
+                             "GROUP BY ItemID) fb ON fb.FirstItem = l.ItemId)")
+                             .arg(QString::fromLatin1(kUnlinkedLine).replace(QLatin1String("BatchID"), QLatin1String("l.BatchID")));
+    const QString sql = linesSql(date, position, QStringLiteral("ValuedBatch"), from,
+                                 QStringLiteral(" AND ValuedBatch IS NOT NULL GROUP BY ValuedBatch"), &params);
     QSqlQuery q = db.query(sql, params);
     while (q.next()) {
         const auto it = m_figures.find(q.value(0).toLongLong());
@@ -330,4 +374,25 @@ QString StockValuation::value(qint64 batchId, const QString &method) const
     if (!HasValuationMethod(method))
         return QString();
     return ValueBatchFigures(figures(batchId), method);
+}
+
+QHash<qint64, QString> ValueAllBatches(const Db &db, const QDate &date, const QString &position, const QString &method)
+{
+    QHash<qint64, QString> values;
+    if (!HasValuationMethod(method)) {
+        // No computation: every batch is the empty text, and no lines are read.
+        QSqlQuery q = db.query(QStringLiteral("SELECT BatchID FROM Batch"));
+        while (q.next())
+            values.insert(q.value(0).toLongLong(), QString());
+        return values;
+    }
+    const StockValuation all(db, date, position);
+    for (qint64 id : all.batchIds())
+        values.insert(id, all.value(id, method));
+    return values;
+}
+
+QHash<qint64, QString> ValueAllBatches(const QDate &date, const QString &position)
+{
+    return ValueAllBatches(gCompanyDb, date, position, gItemValuationPrice);
 }

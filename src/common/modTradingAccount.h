@@ -21,6 +21,9 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
+#include <string>
+
+#include "common/modFormat.h"
 
 class Db;
 
@@ -32,9 +35,25 @@ bool HasValuationMethod(const QString &method);
 // The method stored in the company's Options (last row read); empty text when
 // the table has no row. Throws DbError.
 QString ReadValuationMethod(const Db &db);
-// Copies the open company's method into gItemValuationPrice (kept as it was
-// when Options has no row).
+// Copies the open company's method into gItemValuationPrice and its closing
+// stock method into gClosingStockValuation (the last row read; both kept as
+// they were when Options has no row). Throws DbError.
 void LoadStockValuationOptions();
+
+// Adding up values met a method that has no computation: its values are the
+// empty text. Callers that add values say so instead of counting nothing.
+class ValuationMethodError : public NumberError {
+public:
+    explicit ValuationMethodError(const QString &method);
+    const QString &method() const { return m_method; }
+    const char *what() const noexcept override { return m_message.c_str(); }
+
+private:
+    QString m_method;
+    std::string m_message;
+};
+// The message naming a method that is not computed.
+QString ValuationMethodMessage(const QString &method);
 
 // Everything the methods read of one batch, at one date and position.
 struct BatchStockFigures {
@@ -70,7 +89,7 @@ QString GetBatchStockValue(const QVariant &batchId, const QDate &date, const QSt
                            const QString &unused = QString());
 
 // The sum of an item's batch values as a plain number text ("0", "125.5").
-// Throws NumberError when a batch's value is not a number (a method without
+// Throws ValuationMethodError when a batch's value is empty (a method without
 // a computation), DbError as above.
 QString GetItemStockValue(const Db &db, qint64 itemId, const QDate &date, const QString &position,
                           const QString &method);
@@ -87,7 +106,16 @@ public:
     // As GetBatchStockValue for that batch.
     QString value(qint64 batchId, const QString &method) const;
     int batchCount() const { return int(m_figures.size()); }
+    QList<qint64> batchIds() const { return m_figures.keys(); }
 
 private:
     QHash<qint64, BatchStockFigures> m_figures;
 };
+
+// Every batch's value at one date and position by a method, from a few
+// grouped queries; equal batch by batch to GetBatchStockValue. A batch whose
+// method fails (a division by zero, ...) throws DbError as that call would.
+QHash<qint64, QString> ValueAllBatches(const Db &db, const QDate &date, const QString &position,
+                                       const QString &method);
+// The open company's batches by gItemValuationPrice.
+QHash<qint64, QString> ValueAllBatches(const QDate &date, const QString &position);

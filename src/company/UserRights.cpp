@@ -178,6 +178,8 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmAccountsGroup"), kAccounts},
         {QStringLiteral("frmAddressBook"), kAccounts},
         {QStringLiteral("frmPosition"), kSuperUser},
+        {QStringLiteral("frmStockValuation"), kStockReportMenu},
+        {QStringLiteral("frmItemTrading"), kDisplayMenu},
     };
     return map.value(windowName);
 }
