@@ -53,13 +53,14 @@ const char *const kUnlinkedLine = "(BatchID IS NULL OR BatchID = 0 OR BatchID = 
 // date, and no line after it counts at all. `from` names the lines' source,
 // `tail` adds its condition (and grouping); the first column is `key`.
 QString linesSql(const QDate &date, const QString &position, const QString &key, const QString &from,
-                 const QString &tail, QVariantList *params)
+                 const QVariantList &fromParams, const QString &tail, QVariantList *params)
 {
     const StockDateBound inPosition = StockDateBound::ForMode(date, position);
     const StockDateBound throughDate = StockDateBound::OnOrBefore(date);
     QStringList within;
     for (int i = 0; i < 4; ++i)
         within << QStringLiteral("1 = 1") + inPosition.sqlCondition(QStringLiteral("EntryDate"), params);
+    *params << fromParams;
     const QString upToDate = throughDate.sqlCondition(QStringLiteral("EntryDate"), params);
     return QStringLiteral(
                "SELECT %8,"
@@ -192,15 +193,18 @@ BatchStockFigures ReadBatchStockFigures(const Db &db, qint64 batchId, const QDat
             firstOfItem = !itemId.isNull() && q.value(11).toLongLong() == batchId;
         }
     }
+    // Each branch reads its own index: the batch's lines, and the unlinked
+    // lines of its item when it is the item's first batch.
+    QString lines = QStringLiteral("(SELECT * FROM Inventory WHERE BatchID = ?");
+    if (firstOfItem)
+        lines += QStringLiteral(" UNION ALL SELECT * FROM Inventory WHERE ItemId = ? AND %1")
+                     .arg(QLatin1String(kUnlinkedLine));
+    lines += QLatin1Char(')');
+    QVariantList lineParams{batchId};
+    if (firstOfItem)
+        lineParams << itemId;
     QVariantList params;
-    QString tail = QStringLiteral(" AND (BatchID = ?");
-    if (firstOfItem)
-        tail += QStringLiteral(" OR (%1 AND ItemId = ?)").arg(QLatin1String(kUnlinkedLine));
-    tail += QLatin1Char(')');
-    const QString sql = linesSql(date, position, QStringLiteral("0"), QStringLiteral("Inventory"), tail, &params);
-    params << batchId;
-    if (firstOfItem)
-        params << itemId;
+    const QString sql = linesSql(date, position, QStringLiteral("0"), lines, lineParams, QString(), &params);
     QSqlQuery q = db.query(sql, params);
     if (q.next())
         readLineSums(q, f);
@@ -354,7 +358,7 @@ StockValuation::StockValuation(const Db &db, const QDate &date, const QString &p
                              "FROM Inventory l LEFT JOIN (SELECT ItemID AS FirstItem, min(BatchID) AS FirstBatch FROM Batch "
                              "GROUP BY ItemID) fb ON fb.FirstItem = l.ItemId)")
                              .arg(QString::fromLatin1(kUnlinkedLine).replace(QLatin1String("BatchID"), QLatin1String("l.BatchID")));
-    const QString sql = linesSql(date, position, QStringLiteral("ValuedBatch"), from,
+    const QString sql = linesSql(date, position, QStringLiteral("ValuedBatch"), from, {},
                                  QStringLiteral(" AND ValuedBatch IS NOT NULL GROUP BY ValuedBatch"), &params);
     QSqlQuery q = db.query(sql, params);
     while (q.next()) {

@@ -137,7 +137,7 @@ frmStockValuation::frmStockValuation()
     }
     if (start.isValid() && end.isValid())
         dtpDate->setDateRange(start, end);
-    dtpDate->setDate(LatestVoucherDate(gCompanyDb).value_or(QDate::currentDate()));
+    dtpDate->setDate(EntryDatePolicy::LatestVoucherDate(gCompanyDb).value_or(QDate::currentDate()));
     txtDate->setText(dtpDate->date().toString(QStringLiteral("dd-MM-yyyy")));
     txtDate->installEventFilter(this);
 
@@ -198,9 +198,9 @@ void frmStockValuation::cmdPrint_Click()
     }
 }
 
-void frmStockValuation::cmdExcel_Click()
+QString frmStockValuation::cmdExcel_Click()
 {
-    ExportListToExcel(lv1);
+    return ExportListToExcel(lv1);
 }
 
 bool frmStockValuation::AcceptTypedDate()

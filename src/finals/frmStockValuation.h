@@ -20,7 +20,7 @@ public:
 
     Q_INVOKABLE void cmdOK_Click();
     Q_INVOKABLE void cmdPrint_Click();
-    Q_INVOKABLE void cmdExcel_Click();
+    Q_INVOKABLE QString cmdExcel_Click();  // the workbook written (empty after a failure)
     // Enter in the date box: takes the typed date; false when it is no date.
     bool AcceptTypedDate();
 
