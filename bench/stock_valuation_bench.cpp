@@ -57,7 +57,7 @@ void AllBatches(benchmark::State &state)
     state.counters["batches"] = double(b.batches);
     state.counters["inventory_lines"] = double(b.made.inventoryLines);
 }
-BENCHMARK(AllBatches)->DenseRange(0, 12)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AllBatches)->DenseRange(0, 13)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void OneBatch(benchmark::State &state)
 {
@@ -70,7 +70,7 @@ void OneBatch(benchmark::State &state)
         id = id % b.batches + 1;
     }
 }
-BENCHMARK(OneBatch)->DenseRange(0, 12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OneBatch)->DenseRange(0, 13)->Unit(benchmark::kMicrosecond);
 
 void ValuationList(benchmark::State &state)
 {

@@ -52,11 +52,9 @@ const char *const kUnlinkedLine = "(BatchID IS NULL OR BatchID = 0 OR BatchID = 
 // follow the position, the others take every line up to and including the
 // date, and no line after it counts at all. `from` names the lines' source,
 // `tail` adds its condition (and grouping); the first column is `key`.
-QString linesSql(const QDate &date, const QString &position, const QString &key, const QString &from,
-                 const QVariantList &fromParams, const QString &tail, QVariantList *params)
+QString linesSql(const StockDateBound &inPosition, const StockDateBound &throughDate, const QString &key,
+                 const QString &from, const QVariantList &fromParams, const QString &tail, QVariantList *params)
 {
-    const StockDateBound inPosition = StockDateBound::ForMode(date, position);
-    const StockDateBound throughDate = StockDateBound::OnOrBefore(date);
     QStringList within;
     for (int i = 0; i < 4; ++i)
         within << QStringLiteral("1 = 1") + inPosition.sqlCondition(QStringLiteral("EntryDate"), params);
@@ -178,6 +176,12 @@ ValuationMethodError::ValuationMethodError(const QString &method)
 
 BatchStockFigures ReadBatchStockFigures(const Db &db, qint64 batchId, const QDate &date, const QString &position)
 {
+    return ReadBatchStockFigures(db, batchId, StockDateBound::ForMode(date, position), StockDateBound::OnOrBefore(date));
+}
+
+BatchStockFigures ReadBatchStockFigures(const Db &db, qint64 batchId, const StockDateBound &inPosition,
+                                        const StockDateBound &throughDate)
+{
     using namespace modTradingAccount_impl;
     BatchStockFigures f;
     QVariant itemId;
@@ -204,7 +208,7 @@ BatchStockFigures ReadBatchStockFigures(const Db &db, qint64 batchId, const QDat
     if (firstOfItem)
         lineParams << itemId;
     QVariantList params;
-    const QString sql = linesSql(date, position, QStringLiteral("0"), lines, lineParams, QString(), &params);
+    const QString sql = linesSql(inPosition, throughDate, QStringLiteral("0"), lines, lineParams, QString(), &params);
     QSqlQuery q = db.query(sql, params);
     if (q.next())
         readLineSums(q, f);
@@ -358,7 +362,8 @@ StockValuation::StockValuation(const Db &db, const QDate &date, const QString &p
                              "FROM Inventory l LEFT JOIN (SELECT ItemID AS FirstItem, min(BatchID) AS FirstBatch FROM Batch "
                              "GROUP BY ItemID) fb ON fb.FirstItem = l.ItemId)")
                              .arg(QString::fromLatin1(kUnlinkedLine).replace(QLatin1String("BatchID"), QLatin1String("l.BatchID")));
-    const QString sql = linesSql(date, position, QStringLiteral("ValuedBatch"), from, {},
+    const QString sql = linesSql(StockDateBound::ForMode(date, position), StockDateBound::OnOrBefore(date),
+                                 QStringLiteral("ValuedBatch"), from, {},
                                  QStringLiteral(" AND ValuedBatch IS NOT NULL GROUP BY ValuedBatch"), &params);
     QSqlQuery q = db.query(sql, params);
     while (q.next()) {

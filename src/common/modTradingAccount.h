@@ -26,6 +26,7 @@
 #include "common/modFormat.h"
 
 class Db;
+struct StockDateBound;
 
 // The twenty texts of the options window's valuation list, in its order.
 const QStringList &ValuationMethodTexts();
@@ -74,6 +75,11 @@ struct BatchStockFigures {
 
 // The figures of one batch (two queries). Throws DbError.
 BatchStockFigures ReadBatchStockFigures(const Db &db, qint64 batchId, const QDate &date, const QString &position);
+// The same with the lines chosen by two bounds: inPosition for the sums that
+// follow the position, throughDate for the others (a valuation at a date
+// passes "before it or on or before it" and "on or before it").
+BatchStockFigures ReadBatchStockFigures(const Db &db, qint64 batchId, const StockDateBound &inPosition,
+                                        const StockDateBound &throughDate);
 
 // Values figures by a method: "0.00" text, or empty text for a method without
 // a computation. Throws DbError (number 11) on a division by zero and
