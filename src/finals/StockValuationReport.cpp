@@ -29,6 +29,15 @@ QStringList Headings()
             QStringLiteral("Per"),      QStringLiteral("Value")};
 }
 
+QList<QStringList> WorkbookRows(const Result &result)
+{
+    QList<QStringList> rows;
+    rows << QStringList{QString(), QStringLiteral("STOCK VALUATION AS ON ") + result.asOn.toString(QStringLiteral("dd-MM-yyyy"))};
+    for (const Row &r : result.rows)
+        rows << r.columns();
+    return rows;
+}
+
 void Load(const Db &db, const Request &r, const QString &method, Result *out)
 {
     out->rows.clear();

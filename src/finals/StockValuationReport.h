@@ -46,6 +46,9 @@ QString Total(const QList<Row> &rows);
 
 // The list's headings, in column order.
 QStringList Headings();
+// The workbook's rows: a title with the date the list was loaded for, then
+// the list's rows as the window shows them (hidden columns too).
+QList<QStringList> WorkbookRows(const Result &result);
 
 // Fills the catalogue's Printing table with the list (one row per batch,
 // headed with the date the list was loaded for). Throws DbError / ReportError.

@@ -200,7 +200,8 @@ void frmStockValuation::cmdPrint_Click()
 
 QString frmStockValuation::cmdExcel_Click()
 {
-    return ExportListToExcel(lv1);
+    // The list as last loaded, headed with its date.
+    return ExportRowsToExcel(StockValuationReport::Headings(), StockValuationReport::WorkbookRows(m_result));
 }
 
 bool frmStockValuation::AcceptTypedDate()

@@ -72,6 +72,10 @@ TEST_F(StockValuationReportTest, RowsCarryQuantitiesPriceAndValue)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(r.rows[i].columns(), expected[i]) << i;
     EXPECT_EQ(StockValuationReport::Total(r.rows), QStringLiteral("72.00"));
+    const QList<QStringList> book = StockValuationReport::WorkbookRows(r);
+    ASSERT_EQ(book.size(), 4);
+    EXPECT_EQ(book[0].value(1), QStringLiteral("STOCK VALUATION AS ON 30-06-2025"));
+    EXPECT_EQ(book[3], expected[2]);
 }
 
 TEST_F(StockValuationReportTest, BoxesNarrowTheList)
