@@ -78,6 +78,6 @@ void UpgradeDatabase(Db &companyDb)
     for (const char *sql :
          {"CREATE INDEX IF NOT EXISTS ixInventoryBatchMoves ON Inventory(BatchID, EntryDate, SupplierID, RDFRate)",
           "CREATE INDEX IF NOT EXISTS ixInventoryBatchKinds ON Inventory(BatchID, TransactionType, EntryDate, "
-          "MarketFeesAmt, MarketFeesRate, TaxableAmt, SubTotal, RDFRate)"})
+          "SupplierID, MarketFeesAmt, MarketFeesRate, TaxableAmt, SubTotal, RDFRate)"})
         tryExec(companyDb, sql);
 }

@@ -78,18 +78,19 @@ QString linesSql(const StockDateBound &inPosition, const StockDateBound &through
         .arg(within[0], within[1], within[2], within[3], upToDate, from, QLatin1String(kMainBooks), key, tail);
 }
 
-void readLineSums(const QSqlQuery &q, BatchStockFigures &f)
+// Adds a row of line sums (a batch's linked lines, or its item's unlinked ones).
+void addLineSums(const QSqlQuery &q, BatchStockFigures &f)
 {
-    f.movesAll = num(q.value(1));
-    f.movesMain = num(q.value(2));
-    f.purchaseTaxable = num(q.value(3));
-    f.purchaseQtyInPosition = num(q.value(4));
-    f.purchaseSubTotal = num(q.value(5));
-    f.purchaseQty = num(q.value(6));
-    f.returnsTaxable = num(q.value(7));
-    f.returnsQty = num(q.value(8));
-    f.buyValue = num(q.value(9));
-    f.buyQty = num(q.value(10));
+    f.movesAll += num(q.value(1));
+    f.movesMain += num(q.value(2));
+    f.purchaseTaxable += num(q.value(3));
+    f.purchaseQtyInPosition += num(q.value(4));
+    f.purchaseSubTotal += num(q.value(5));
+    f.purchaseQty += num(q.value(6));
+    f.returnsTaxable += num(q.value(7));
+    f.returnsQty += num(q.value(8));
+    f.buyValue += num(q.value(9));
+    f.buyQty += num(q.value(10));
 }
 
 const char *const kBatchColumns =
@@ -197,21 +198,26 @@ BatchStockFigures ReadBatchStockFigures(const Db &db, qint64 batchId, const Stoc
             firstOfItem = !itemId.isNull() && q.value(11).toLongLong() == batchId;
         }
     }
-    // Each branch reads its own index: the batch's lines, and the unlinked
-    // lines of its item when it is the item's first batch.
-    QString lines = QStringLiteral("(SELECT * FROM Inventory WHERE BatchID = ?");
-    if (firstOfItem)
-        lines += QStringLiteral(" UNION ALL SELECT * FROM Inventory WHERE ItemId = ? AND %1")
-                     .arg(QLatin1String(kUnlinkedLine));
-    lines += QLatin1Char(')');
-    QVariantList lineParams{batchId};
-    if (firstOfItem)
-        lineParams << itemId;
-    QVariantList params;
-    const QString sql = linesSql(inPosition, throughDate, QStringLiteral("0"), lines, lineParams, QString(), &params);
-    QSqlQuery q = db.query(sql, params);
-    if (q.next())
-        readLineSums(q, f);
+    // The batch's own lines, then (for the item's first batch) the item's
+    // lines that name no batch; the bulk reader adds the same two sums.
+    {
+        QVariantList params;
+        const QString sql = linesSql(inPosition, throughDate, QStringLiteral("0"), QStringLiteral("Inventory"), {},
+                                     QStringLiteral(" AND BatchID = ?"), &params);
+        params << batchId;
+        QSqlQuery q = db.query(sql, params);
+        if (q.next())
+            addLineSums(q, f);
+    }
+    if (firstOfItem) {
+        QVariantList params;
+        const QString sql = linesSql(inPosition, throughDate, QStringLiteral("0"), QStringLiteral("Inventory"), {},
+                                     QStringLiteral(" AND ItemId = ? AND %1").arg(QLatin1String(kUnlinkedLine)), &params);
+        params << itemId;
+        QSqlQuery q = db.query(sql, params);
+        if (q.next())
+            addLineSums(q, f);
+    }
     return f;
 }
 
@@ -347,29 +353,49 @@ QString GetItemStockValue(qint64 itemId, const QDate &date, const QString &posit
 StockValuation::StockValuation(const Db &db, const QDate &date, const QString &position)
 {
     using namespace modTradingAccount_impl;
+    QHash<qint64, qint64> firstBatch;  // item -> its lowest BatchID
     {
-        QSqlQuery q = db.query(QLatin1String(kBatchColumns) + QStringLiteral(" FROM Batch"));
+        QSqlQuery q = db.query(QLatin1String(kBatchColumns) + QStringLiteral(", ItemID FROM Batch"));
         while (q.next()) {
             BatchStockFigures f;
             readBatchRow(q, f);
-            m_figures.insert(q.value(0).toLongLong(), f);
+            const qint64 id = q.value(0).toLongLong();
+            m_figures.insert(id, f);
+            if (!q.value(10).isNull()) {
+                const qint64 item = q.value(10).toLongLong();
+                const auto it = firstBatch.find(item);
+                if (it == firstBatch.end() || id < *it)
+                    firstBatch[item] = id;
+            }
         }
     }
+    const StockDateBound inPosition = StockDateBound::ForMode(date, position);
+    const StockDateBound throughDate = StockDateBound::OnOrBefore(date);
     // Linked lines by their batch, unlinked ones by their item's first batch.
+    {
+        QVariantList params;
+        const QString sql = linesSql(inPosition, throughDate, QStringLiteral("BatchID"), QStringLiteral("Inventory"), {},
+                                     QStringLiteral(" AND NOT %1 GROUP BY BatchID").arg(QLatin1String(kUnlinkedLine)),
+                                     &params);
+        QSqlQuery q = db.query(sql, params);
+        while (q.next()) {
+            const auto it = m_figures.find(q.value(0).toLongLong());
+            if (it != m_figures.end())
+                addLineSums(q, *it);
+        }
+    }
     QVariantList params;
-    const QString from = QStringLiteral(
-                             "(SELECT l.*, CASE WHEN %1 THEN fb.FirstBatch ELSE l.BatchID END AS ValuedBatch "
-                             "FROM Inventory l LEFT JOIN (SELECT ItemID AS FirstItem, min(BatchID) AS FirstBatch FROM Batch "
-                             "GROUP BY ItemID) fb ON fb.FirstItem = l.ItemId)")
-                             .arg(QString::fromLatin1(kUnlinkedLine).replace(QLatin1String("BatchID"), QLatin1String("l.BatchID")));
-    const QString sql = linesSql(StockDateBound::ForMode(date, position), StockDateBound::OnOrBefore(date),
-                                 QStringLiteral("ValuedBatch"), from, {},
-                                 QStringLiteral(" AND ValuedBatch IS NOT NULL GROUP BY ValuedBatch"), &params);
+    const QString sql = linesSql(inPosition, throughDate, QStringLiteral("ItemId"), QStringLiteral("Inventory"), {},
+                                 QStringLiteral(" AND %1 AND ItemId IS NOT NULL GROUP BY ItemId").arg(QLatin1String(kUnlinkedLine)),
+                                 &params);
     QSqlQuery q = db.query(sql, params);
     while (q.next()) {
-        const auto it = m_figures.find(q.value(0).toLongLong());
+        const auto first = firstBatch.find(q.value(0).toLongLong());
+        if (first == firstBatch.end())
+            continue;
+        const auto it = m_figures.find(*first);
         if (it != m_figures.end())
-            readLineSums(q, *it);
+            addLineSums(q, *it);
     }
 }
 
