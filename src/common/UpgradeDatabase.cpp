@@ -74,6 +74,8 @@ void UpgradeDatabase(Db &companyDb)
                             "CREATE INDEX IF NOT EXISTS ixRefAccountMethod ON Ref(AccountID, Method, RefID)",
                             "CREATE INDEX IF NOT EXISTS ixRefBillMethod ON Ref(RefID, Method)"})
         tryExec(companyDb, sql);
+    // The plain vouchers' registers.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerKindDate ON Ledger(TranType, EntryDate, VoucherID, DC)");
     // Covering indexes of the stock valuation's movement and purchase sums.
     for (const char *sql :
          {"CREATE INDEX IF NOT EXISTS ixInventoryBatchMoves ON Inventory(BatchID, EntryDate, SupplierID, RDFRate)",

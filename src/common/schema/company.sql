@@ -1496,6 +1496,9 @@ CREATE INDEX IF NOT EXISTS ixVoucherSubTypeDate ON Voucher(SubType, EntryDate);
 CREATE INDEX IF NOT EXISTS ixVoucherKindNo ON Voucher(TransactionType, VchNo);
 CREATE INDEX IF NOT EXISTS ixRefAccountMethod ON Ref(AccountID, Method, RefID);
 CREATE INDEX IF NOT EXISTS ixRefBillMethod ON Ref(RefID, Method);
+-- The plain vouchers' registers: a period of one kind's posting lines in
+-- register order (date, voucher, side).
+CREATE INDEX IF NOT EXISTS ixLedgerKindDate ON Ledger(TranType, EntryDate, VoucherID, DC);
 
 -- Master look-ups made by name on every entry screen.
 CREATE INDEX IF NOT EXISTS ixAccountName ON Account(AccountName);
