@@ -76,4 +76,10 @@ void UpgradeDatabase(Db &companyDb)
         tryExec(companyDb, sql);
     // The plain vouchers' registers.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerKindDate ON Ledger(TranType, EntryDate, VoucherID, DC)");
+    // Covering indexes of the stock valuation's movement and purchase sums.
+    for (const char *sql :
+         {"CREATE INDEX IF NOT EXISTS ixInventoryBatchMoves ON Inventory(BatchID, EntryDate, SupplierID, RDFRate)",
+          "CREATE INDEX IF NOT EXISTS ixInventoryBatchKinds ON Inventory(BatchID, TransactionType, EntryDate, "
+          "SupplierID, MarketFeesAmt, MarketFeesRate, TaxableAmt, SubTotal, RDFRate)"})
+        tryExec(companyDb, sql);
 }

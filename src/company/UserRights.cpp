@@ -194,6 +194,8 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmLedger"), kDisplayMenu},
         {QStringLiteral("frmLedgerList"), kDisplayMenu},
         {QStringLiteral("frmMonthlySummary"), kDisplayMenu},
+        {QStringLiteral("frmStockValuation"), kStockReportMenu},
+        {QStringLiteral("frmItemTrading"), kDisplayMenu},
     };
     return map.value(windowName);
 }
