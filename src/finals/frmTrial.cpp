@@ -17,6 +17,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "books/frmLedger.h"
 #include "common/Db.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
@@ -554,7 +555,8 @@ void frmTrial::DrillDown()
                 MsgBox::Show(QStringLiteral("The account of this row is no longer in the books."), MsgBox::vbInformation);
                 return;
             }
-            // The account ledger window is not part of this build yet.
+            // The ledger for this window's period; its book view stays as it is.
+            LedgerWindow::OpenLedger(t.id, period->dtpFromDate->date(), period->dtpToDate->date(), QStringLiteral("N.A"));
             return;
         }
         }

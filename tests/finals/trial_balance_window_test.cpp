@@ -19,6 +19,7 @@
 
 #include "app/MDIForm1.h"
 #include "app/frmCalender.h"
+#include "books/frmLedger.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "finals/frmTrial.h"
@@ -237,12 +238,25 @@ TEST_F(TrialWindow, DoubleClickAndEnterDrillFromGroupRowsOnly)
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->txtAccountsGroupID->text(), "10");
 
-    // An account deleted since the load gives a message.
+    // An account row opens its ledger for the period.
+    g->setRow(4);
+    ASSERT_EQ(g->CellText(4, 0), "Alpha");
+    Q_EMIT g->DblClick();
+    auto *ledger = Windows::Find<frmLedger>();
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_EQ(ledger->txtAccountID->text(), "1");
+    EXPECT_EQ(ledger->lblHeader->text(), "LEDGER : Alpha");
+    EXPECT_EQ(ledger->txtEntryType->text(), "N.A");
+    SaveWindowPng(ledger, "frmTrial_ledger_drill");
+    Windows::Close(ledger);
+
+    // An account deleted since the load gives a message and opens no ledger.
     gCompanyDb.exec("DELETE FROM Account WHERE AccountID = 2");
     g->setRow(1);
     ASSERT_EQ(g->CellText(1, 0), "Beta");
     Q_EMIT g->DblClick();
     EXPECT_EQ(MsgBox::LastText(), "The account of this row is no longer in the books.");
+    EXPECT_EQ(Windows::Find("frmLedger"), nullptr);
 }
 
 }  // namespace trial_balance_window_test

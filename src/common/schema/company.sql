@@ -1461,6 +1461,9 @@ CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID);
 CREATE INDEX IF NOT EXISTS ixInventoryDue ON Inventory(OT39, VoucherID);
 CREATE INDEX IF NOT EXISTS ixInventoryBatch ON Inventory(BatchID);
 CREATE INDEX IF NOT EXISTS ixInventoryKindDate ON Inventory(TransactionType, EntryDate);
+-- Covering indexes of the stock valuation's movement and purchase sums.
+CREATE INDEX IF NOT EXISTS ixInventoryBatchMoves ON Inventory(BatchID, EntryDate, SupplierID, RDFRate);
+CREATE INDEX IF NOT EXISTS ixInventoryBatchKinds ON Inventory(BatchID, TransactionType, EntryDate, SupplierID, MarketFeesAmt, MarketFeesRate, TaxableAmt, SubTotal, RDFRate);
 
 CREATE INDEX IF NOT EXISTS ixVatVoucher ON VAT(VoucherID);
 CREATE INDEX IF NOT EXISTS ixVatKindDate ON VAT(TransactionType, EntryDate);
@@ -1497,6 +1500,9 @@ CREATE INDEX IF NOT EXISTS ixVoucherSubTypeDate ON Voucher(SubType, EntryDate);
 CREATE INDEX IF NOT EXISTS ixVoucherKindNo ON Voucher(TransactionType, VchNo);
 CREATE INDEX IF NOT EXISTS ixRefAccountMethod ON Ref(AccountID, Method, RefID);
 CREATE INDEX IF NOT EXISTS ixRefBillMethod ON Ref(RefID, Method);
+-- The plain vouchers' registers: a period of one kind's posting lines in
+-- register order (date, voucher, side).
+CREATE INDEX IF NOT EXISTS ixLedgerKindDate ON Ledger(TranType, EntryDate, VoucherID, DC);
 
 -- Master look-ups made by name on every entry screen.
 CREATE INDEX IF NOT EXISTS ixAccountName ON Account(AccountName);
