@@ -76,4 +76,8 @@ void UpgradeDatabase(Db &companyDb)
         tryExec(companyDb, sql);
     // The plain vouchers' registers.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerKindDate ON Ledger(TranType, EntryDate, VoucherID, DC)");
+    // The barcode labels' stock sums per batch and serial.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixInventoryBatchLabels ON Inventory(BatchID, TransactionType, EntryDate, "
+                       "Qty, AltQty, RDFRate)");
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixSerialsBatchLabels ON Serials(ON10, ItemId, SerialID, Qty1)");
 }
