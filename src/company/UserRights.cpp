@@ -174,6 +174,8 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmQuickPaymentRegister"), kAccountVoucher},
         {QStringLiteral("frmBankEntry"), kAccountVoucher},
         {QStringLiteral("frmBankEntryRegister"), kAccountVoucher},
+        {QStringLiteral("frmBankReconciliation"), kAccountVoucher},
+        {QStringLiteral("frmChequeBook"), kAccountVoucher},
         {QStringLiteral("frmUsers"), kUser},
         {QStringLiteral("frmItems"), kItems},
         {QStringLiteral("frmItemsList"), kItems},
@@ -182,6 +184,17 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmAccountsGroup"), kAccounts},
         {QStringLiteral("frmAddressBook"), kAccounts},
         {QStringLiteral("frmPosition"), kSuperUser},
+        {QStringLiteral("frmDayBook"), kDisplayMenu},
+        {QStringLiteral("frmDayBookDetailed"), kDisplayMenu},
+        {QStringLiteral("frmCashBankBook"), kDisplayMenu},
+        {QStringLiteral("frmCashBookSummary"), kDisplayMenu},
+        {QStringLiteral("frmOtherChargeReport"), kDisplayMenu},
+        {QStringLiteral("frmMissingSaleBillNo"), kUtilitiesMenu},
+        {QStringLiteral("frmMissingRectNo"), kUtilitiesMenu},
+        // The ledger windows are reports: the Display menu's right opens them.
+        {QStringLiteral("frmLedger"), kDisplayMenu},
+        {QStringLiteral("frmLedgerList"), kDisplayMenu},
+        {QStringLiteral("frmMonthlySummary"), kDisplayMenu},
     };
     return map.value(windowName);
 }
