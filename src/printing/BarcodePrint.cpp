@@ -207,7 +207,7 @@ QString FormatLayoutFile(const Db &catalogDb, const QString &formatName)
             break;
         }
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    for (const QString folder : {QStringLiteral("Report/"), QStringLiteral("Reports/")})
+    for (const QString &folder : {QStringLiteral("Report/"), QStringLiteral("Reports/")})
         if (path.startsWith(folder, Qt::CaseInsensitive)) {
             path = path.mid(folder.size());
             break;
