@@ -82,4 +82,8 @@ void UpgradeDatabase(Db &companyDb)
           "CREATE INDEX IF NOT EXISTS ixInventoryBatchKinds ON Inventory(BatchID, TransactionType, EntryDate, "
           "SupplierID, MarketFeesAmt, MarketFeesRate, TaxableAmt, SubTotal, RDFRate)"})
         tryExec(companyDb, sql);
+    // The barcode labels' stock sums per batch and serial.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixInventoryBatchLabels ON Inventory(BatchID, TransactionType, EntryDate, "
+                       "Qty, AltQty, RDFRate)");
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixSerialsBatchLabels ON Serials(ON10, ItemId, SerialID, Qty1)");
 }
