@@ -179,6 +179,7 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmUsers"), kUser},
         {QStringLiteral("frmItems"), kItems},
         {QStringLiteral("frmItemsList"), kItems},
+        {QStringLiteral("frmDailyPurchase1"), kItems},
         {QStringLiteral("frmAccounts"), kAccounts},
         {QStringLiteral("frmAccountsGroup"), kAccounts},
         {QStringLiteral("frmAddressBook"), kAccounts},
