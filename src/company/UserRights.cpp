@@ -178,6 +178,7 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmAccountsGroup"), kAccounts},
         {QStringLiteral("frmAddressBook"), kAccounts},
         {QStringLiteral("frmPosition"), kSuperUser},
+        {QStringLiteral("frmLogBook"), kDisplayMenu},
     };
     return map.value(windowName);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QtSql/QSqlQuery>
+
 #include "LogBookFixture.h"
 #include "books/LogBookViews.h"
 #include "common/Db.h"
@@ -407,6 +409,50 @@ TEST_F(LogBookViews, NutshellListsOfAParty)
     ASSERT_EQ(none.sales.size(), 3);
     EXPECT_EQ(S(none.sales[0].value), "0.00");
     EXPECT_EQ(S(none.sales[1].value), "0");
+}
+
+}  // namespace
+
+#include "common/modUpdateMasterBalance.h"
+#include "support/BooksGenerator.h"
+
+namespace {
+
+// Every view's closing agrees with the balance service for every account of
+// generated books (no voucher there is a cash bill).
+TEST_F(LogBookViews, EveryViewClosesOnTheBalanceServiceForEveryAccount)
+{
+    BooksPlan plan;
+    plan.parties = 12;
+    plan.expenseAccounts = 3;
+    plan.items = 5;
+    plan.vouchers = 400;
+    GenerateBooks(gCompanyDb, plan);
+    gCompanyDb.exec("UPDATE Account SET OpBal = 75.5, DC = 'C', OpBal1 = -75.5 WHERE AccountID % 3 = 0");
+    Balance::Variant bySide;
+    bySide.opening = Balance::Opening::BySide;
+    bySide.books = Balance::Books::Full;
+    Balance::Variant signedOpening = bySide;
+    signedOpening.opening = Balance::Opening::Signed;
+    QSqlQuery q = gCompanyDb.query("SELECT AccountID, AccountName FROM Account ORDER BY AccountID");
+    int checked = 0;
+    while (q.next()) {
+        const qint64 id = q.value(0).toLongLong();
+        const QString name = q.value(1).toString();
+        const double expected = *Balance::OfAccount(gCompanyDb, id, bySide);
+        const auto account = *LogBook::ResolveAccount(gCompanyDb, name);
+        EXPECT_NEAR(LogBook::LoadLedger(gCompanyDb, name, kYear).closingBalance, expected, 1e-6) << S(name);
+        EXPECT_NEAR(LogBook::LoadStatement(gCompanyDb, name, kYear).closingBalance, expected, 1e-6) << S(name);
+        EXPECT_NEAR(LogBook::LoadTLedger(gCompanyDb, name, kYear).closingBalance, expected, 1e-6) << S(name);
+        EXPECT_NEAR(LogBook::LoadHandyLedger(gCompanyDb, name, kYear).closingBalance, expected, 1e-6) << S(name);
+        EXPECT_NEAR(LogBook::LoadMonthlySummary(gCompanyDb, account, "2025", "2026").closingBalance, expected, 0.0051)
+            << S(name);
+        const auto daily = LogBook::LoadDailyBalance(gCompanyDb, account, kYear);
+        if (!daily.isEmpty())
+            EXPECT_NEAR(daily.last().value, *Balance::OfAccount(gCompanyDb, id, signedOpening), 1e-6) << S(name);
+        ++checked;
+    }
+    EXPECT_GT(checked, 15);
 }
 
 }  // namespace
