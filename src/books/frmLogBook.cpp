@@ -760,7 +760,7 @@ bool frmLogBook::eventFilter(QObject *watched, QEvent *event)
         if (k->key() == Qt::Key_F1) {
             gOpenContext = QStringLiteral("Ledger");
             gOpenRecordName = cboAccountName->currentText();
-            LoadAccountForEdit();
+            ModVoucherUpdate::LoadAccountForEdit();
             // The master closes itself after its update; nothing comes back.
             if (QWidget *master = Windows::Find(QStringLiteral("frmAccounts")))
                 Windows::SetControlText(master, QStringLiteral("txtEntryFocus"), QStringLiteral("LOGBOOK"));

@@ -25,7 +25,8 @@ TEST_F(LogBookPrints, LedgerPrintHeadsRowsWithTheLoadedAccountAndPeriod)
 {
     const qint64 cash = AddAccount(gCompanyDb, "Cash", 0.0, "D");
     gCompanyDb.exec("UPDATE Account SET email = 'cash@shop.in', City = 'Pune' WHERE AccountID = ?", {cash});
-    gCompanyDb.exec("UPDATE Company SET CompanyName = 'Test Tailors', DutyType = '27AAAAA0000A1Z5', email = 'shop@x.in'");
+    gCompanyDb.exec("DELETE FROM Company");
+    gCompanyDb.exec("INSERT INTO Company (CompanyName, DutyType, email) VALUES ('Test Tailors', '27AAAAA0000A1Z5', 'shop@x.in')");
     Post(gCompanyDb, 11, cash, "2025-05-01", "D", 1000.25, "Sale", "Ravi");
     Post(gCompanyDb, 12, cash, "2025-05-02", "D", 250.25, "Receipt", "Ravi");
     gCompanyDb.exec("INSERT INTO Voucher (VoucherID, OT11, BrokerName) VALUES (11, 'Wedding', 'Mohan')");

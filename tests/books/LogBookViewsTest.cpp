@@ -452,7 +452,7 @@ TEST_F(LogBookViews, EveryViewClosesOnTheBalanceServiceForEveryAccount)
             EXPECT_NEAR(daily.last().value, *Balance::OfAccount(gCompanyDb, id, signedOpening), 1e-6) << S(name);
         ++checked;
     }
-    EXPECT_GT(checked, 15);
+    EXPECT_EQ(checked, 15);  // 12 parties and 3 expense accounts
 }
 
 }  // namespace

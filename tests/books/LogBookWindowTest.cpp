@@ -145,16 +145,16 @@ TEST_F(LogBookWindow, ViewsOkPrintAndTheLastYearBox)
 
     // The statement reopens its voucher; the opening line opens nothing.
     qint64 opened = 0;
-    const auto saved = VoucherOpeners::LoaderOf(QStringLiteral("Sale"));
-    VoucherOpeners::RegisterLoader(QStringLiteral("Sale"), [&](qint64 id) { opened = id; });
+    const auto saved = VoucherOpeners::LoaderOf(QStringLiteral("Payment"));
+    VoucherOpeners::RegisterLoader(QStringLiteral("Payment"), [&](qint64 id) { opened = id; });
     w->cmdStatement->click();
     w->Lv2->setCurrentItem(w->Lv2->topLevelItem(0));
     Key(w->Lv2, Qt::Key_Return);
     EXPECT_EQ(opened, 0);
-    w->Lv2->setCurrentItem(w->Lv2->topLevelItem(1));
+    w->Lv2->setCurrentItem(w->Lv2->topLevelItem(2));
     Key(w->Lv2, Qt::Key_Return);
-    EXPECT_EQ(opened, 5);
-    VoucherOpeners::RegisterLoader(QStringLiteral("Sale"), saved);
+    EXPECT_EQ(opened, 6);
+    VoucherOpeners::RegisterLoader(QStringLiteral("Payment"), saved);
 
     // The last-year box widens only this window's pickers; the login years
     // stay through ticking, unticking, activation and deactivation.
