@@ -53,7 +53,7 @@ double logBookAddShown(double total, const QString &shown)
 double logBookPostingsBefore(const Db &db, qint64 accountId, const QDate &day)
 {
     const QVariant v = db.scalar(QStringLiteral(
-        "SELECT SUM(CASE WHEN DC = 'D' THEN IFNULL(Amount, 0) ELSE -IFNULL(Amount, 0) END) "
+        "SELECT SUM(CASE WHEN DC = 'D' COLLATE BINARY THEN IFNULL(Amount, 0) ELSE -IFNULL(Amount, 0) END) "
         "FROM Ledger WHERE AccountID = ? AND EntryDate < ?"),
         {accountId, logBookDayStart(day)});
     return logBookNum(v);
@@ -406,7 +406,7 @@ TLedgerView LoadTLedger(const Db &db, const QString &accountName, const Period &
     const QVariantList params{account.id, logBookDayStart(period.from), logBookDayAfter(period.to)};
     // Both sides in date and voucher order; any side but "D" is a credit.
     QSqlQuery q = db.query(QStringLiteral(
-        "SELECT EntryDate, TranType, ShortNarration, Amount, CASE WHEN DC = 'D' THEN 1 ELSE 0 END FROM Ledger "
+        "SELECT EntryDate, TranType, ShortNarration, Amount, CASE WHEN DC = 'D' COLLATE BINARY THEN 1 ELSE 0 END FROM Ledger "
         "WHERE AccountID = ? AND EntryDate >= ? AND EntryDate < ? ORDER BY EntryDate, VoucherID, rowid"), params);
     int nDr = 0, nCr = 0;
     double dr = 0, cr = 0;
@@ -443,7 +443,7 @@ HandyView LoadHandyLedger(const Db &db, const QString &accountName, const Period
     double running = OpeningAt(db, account, period.from);
     view.opening = OpeningBalanceText(running);
     QSqlQuery q = db.query(QStringLiteral(
-        "SELECT substr(EntryDate, 1, 10) AS Day, TranType, CASE WHEN DC = 'D' THEN 'D' ELSE 'C' END AS Side, "
+        "SELECT substr(EntryDate, 1, 10) AS Day, TranType, CASE WHEN DC = 'D' COLLATE BINARY THEN 'D' ELSE 'C' END AS Side, "
         "SUM(IFNULL(Amount, 0)) FROM Ledger WHERE AccountID = ? AND EntryDate >= ? AND EntryDate < ? "
         "GROUP BY Day, TranType, Side ORDER BY Day, TranType, Side"),
         {account.id, logBookDayStart(period.from), logBookDayAfter(period.to)});
@@ -495,33 +495,40 @@ QList<DailyRow> LoadDailyBalance(const Db &db, const AccountRef &account, const 
 
 // ---- Monthly summary ----
 
+MonthSums LogBookMonthSums(const Db &db, qint64 accountId)
+{
+    MonthSums sums;
+    QSqlQuery q = db.query(QStringLiteral(
+        "SELECT CAST(substr(EntryDate, 6, 2) AS INTEGER) AS M, "
+        "SUM(CASE WHEN DC = 'D' COLLATE BINARY THEN IFNULL(Amount, 0) ELSE 0 END), "
+        "SUM(CASE WHEN DC = 'D' COLLATE BINARY THEN 0 ELSE IFNULL(Amount, 0) END) "
+        "FROM Ledger WHERE AccountID = ? GROUP BY M"),
+        {accountId});
+    while (q.next()) {
+        const int m = q.value(0).toInt();
+        if (m < 1 || m > 12)
+            continue;
+        const int row = (m + 8) % 12;  // April is row 0, March row 11
+        sums.debit[row] = Round2(q.value(1).toDouble());
+        sums.credit[row] = Round2(q.value(2).toDouble());
+    }
+    return sums;
+}
+
 MonthlyView LoadMonthlySummary(const Db &db, const AccountRef &account, const QString &startYear, const QString &endYear)
 {
     MonthlyView view;
-    double dr[13] = {}, cr[13] = {};
-    QSqlQuery q = db.query(QStringLiteral(
-        "SELECT CAST(substr(EntryDate, 6, 2) AS INTEGER) AS M, "
-        "SUM(CASE WHEN DC = 'D' THEN IFNULL(Amount, 0) ELSE 0 END), "
-        "SUM(CASE WHEN DC = 'D' THEN 0 ELSE IFNULL(Amount, 0) END) "
-        "FROM Ledger WHERE AccountID = ? GROUP BY M"),
-        {account.id});
-    while (q.next()) {
-        const int m = q.value(0).toInt();
-        if (m >= 1 && m <= 12) {
-            dr[m] = Round2(q.value(1).toDouble());
-            cr[m] = Round2(q.value(2).toDouble());
-        }
-    }
+    const MonthSums sums = LogBookMonthSums(db, account.id);
     double running = account.signedOpening();
-    view.opening = Format2(account.opBal) + (account.signedOpening() > 0 || account.dc.compare(QStringLiteral("D"), Qt::CaseInsensitive) == 0
-                                                  ? QStringLiteral(" Dr.") : QStringLiteral(" Cr."));
+    // The opening box shows the stored side: an opening of 0 on the debit side reads "0.00 Dr.".
+    view.opening = Format2(account.opBal) + (account.dc == QLatin1String("D") ? QStringLiteral(" Dr.") : QStringLiteral(" Cr."));
     double totalDr = 0, totalCr = 0;
     for (int i = 0; i < 12; ++i) {
-        const int m = (i + 3) % 12 + 1;  // April first
-        running = Round15(running + dr[m] - cr[m]);
-        totalDr = Round2(totalDr + dr[m]);
-        totalCr = Round2(totalCr + cr[m]);
-        view.rows.append(MonthRow{logBookMonthLabel(i, startYear, endYear), Format2(dr[m]), Format2(cr[m]), BalanceText(running)});
+        const double dr = sums.debit[i], cr = sums.credit[i];
+        running = Round15(running + dr - cr);
+        totalDr = Round2(totalDr + dr);
+        totalCr = Round2(totalCr + cr);
+        view.rows.append(MonthRow{logBookMonthLabel(i, startYear, endYear), Format2(dr), Format2(cr), BalanceText(running)});
     }
     view.totalDr = Format2(totalDr);
     view.totalCr = Format2(totalCr);

@@ -29,7 +29,8 @@ struct AccountRef {
     double opBal = 0;    // unsigned, Null as 0
     QString dc;          // side of the opening
     QString auditUpTo;   // TDSCategoryName, empty when none
-    double signedOpening() const { return dc.compare(QStringLiteral("D"), Qt::CaseInsensitive) == 0 ? opBal : -opBal; }
+    // Positive when the side is exactly "D", as the balance service reads it.
+    double signedOpening() const { return dc == QLatin1String("D") ? opBal : -opBal; }
 };
 
 struct Period {
@@ -189,6 +190,15 @@ struct MonthlyView {
     QString closing;
     double closingBalance = 0;
 };
+
+// The account's debits and credits (Amount by DC, both books) by month
+// number, whatever the year, April first, each rounded to two decimals; one
+// grouped query over the account's rows.
+struct MonthSums {
+    double debit[12] = {};
+    double credit[12] = {};
+};
+MonthSums LogBookMonthSums(const Db &db, qint64 accountId);
 
 // The year's twelve months of the account, labelled with the years given
 // (the window's own, never rewritten login years).
