@@ -1,6 +1,7 @@
 #include "books/LogBookViews.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -185,6 +186,18 @@ void logBookAppendLedger(const Db &db, qint64 accountId, const Period &period, b
     }
 }
 
+// The account as the previous year's books know it (by name: ids differ
+// between the two files) and the opening of a load that starts there: that
+// year's balance at the day plus this year's postings before it.
+std::pair<AccountRef, double> logBookPreviousYearStart(const Db &db, const Db &prevYear, const AccountRef &account,
+                                                       const QDate &from)
+{
+    const auto old = ResolveAccount(prevYear, account.name);
+    if (!old)
+        throw DbError(3021, QStringLiteral("The account \"%1\" is not in the previous year's books.").arg(account.name));
+    return {*old, Round15(OpeningAt(prevYear, *old, from) + logBookPostingsBefore(db, account.id, from))};
+}
+
 template <typename Rows, typename Dr, typename Cr>
 void logBookTotals(const Rows &rows, Dr debit, Cr credit, QString &totalDr, QString &totalCr)
 {
@@ -206,14 +219,10 @@ LedgerView LoadLedger(const Db &db, const QString &accountName, const Period &pe
     LedgerView view;
     double running = 0;
     if (prevYear) {
-        // The previous year's books know the account by name only: ids differ
-        // between the two files.
-        const auto old = ResolveAccount(*prevYear, account.name);
-        if (!old)
-            throw DbError(3021, QStringLiteral("The account \"%1\" is not in the previous year's books.").arg(account.name));
-        running = Round15(OpeningAt(*prevYear, *old, period.from) + logBookPostingsBefore(db, account.id, period.from));
+        const auto [old, opening] = logBookPreviousYearStart(db, *prevYear, account, period.from);
+        running = opening;
         view.opening = BalanceText(running);
-        logBookAppendLedger(*prevYear, old->id, period, true, view, running);
+        logBookAppendLedger(*prevYear, old.id, period, true, view, running);
     } else {
         running = OpeningAt(db, account, period.from);
         view.opening = BalanceText(running);
@@ -373,12 +382,10 @@ StatementView LoadStatement(const Db &db, const QString &accountName, const Peri
     StatementView view;
     double running = 0;
     if (prevYear) {
-        const auto old = ResolveAccount(*prevYear, account.name);
-        if (!old)
-            throw DbError(3021, QStringLiteral("The account \"%1\" is not in the previous year's books.").arg(account.name));
-        running = Round15(OpeningAt(*prevYear, *old, period.from) + logBookPostingsBefore(db, account.id, period.from));
+        const auto [old, opening] = logBookPreviousYearStart(db, *prevYear, account, period.from);
+        running = opening;
         logBookOpeningLine(view, period.from, running);
-        logBookAppendStatement(*prevYear, old->id, period, true, view, running);
+        logBookAppendStatement(*prevYear, old.id, period, true, view, running);
     } else {
         running = OpeningAt(db, account, period.from);
         logBookOpeningLine(view, period.from, running);
