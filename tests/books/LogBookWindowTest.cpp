@@ -167,6 +167,13 @@ TEST_F(LogBookWindow, ViewsOkPrintAndTheLastYearBox)
     EXPECT_EQ(w->period->dtpFromDate->minimumDate(), QDate(2024, 4, 1));
     EXPECT_EQ(gFYStartYear, QStringLiteral("2025"));
     EXPECT_EQ(gFYEndYear, QStringLiteral("2026"));
+    // A typed day and month completes with the previous year's start year
+    // here, while other windows keep completing with the login years.
+    w->period->txtFromDate->setText(QStringLiteral("10-6"));
+    Key(w->period->txtFromDate, Qt::Key_Return);
+    EXPECT_EQ(w->period->dtpFromDate->date(), QDate(2024, 6, 10));
+    EXPECT_EQ(w->period->txtFromDate->text(), QStringLiteral("10-06-2024"));
+    EXPECT_EQ(gFYStartYear, QStringLiteral("2025"));
     w->period->dtpFromDate->setDate(QDate(2025, 3, 1));
     w->cmdOK->click();
     ASSERT_EQ(w->Lv1->topLevelItemCount(), 3);
