@@ -30,7 +30,7 @@
 
 namespace {
 
-const char *const kFakeWindows[] = {"frmPayment",        "frmQuickPayment", "frmTryDateRegister", "frmSaleRegister",
+const char *const kFakeWindows[] = {"frmPayment",        "frmQuickPayment", "frmSaleRegister",
                                     "frmPaymentRegister", "frmQuickPaymentRegister", "frmTrial", "frmCashBookSummary",
                                     "frmCashBankBook",   "frmLogBook",      "frmUpdateMasterBalance",
                                     "frmSaleGridRegister", "frmGSTR3B"};
@@ -110,11 +110,12 @@ TEST_F(DispatchTest, RegistersKeepOrSwitchTheirModeAsTheCommandSays)
     EXPECT_EQ(window("frmSaleRegister")->lblHeader->text(), QStringLiteral("PURCHASE REGISTER"));
 
     EXPECT_TRUE(main->ClickShortcut(19));
-    FakeModeWindow *reg = window("frmTryDateRegister");
-    EXPECT_TRUE(reg->optDeliveryDate->isChecked());
+    QWidget *reg = Windows::Find("frmTryDateRegister");
+    ASSERT_NE(reg, nullptr);
+    EXPECT_TRUE(reg->findChild<QRadioButton *>("optDeliveryDate")->isChecked());
     EXPECT_EQ(caption("frmTryDateRegister"), QStringLiteral("DELIVERY DATE REG."));
     EXPECT_TRUE(main->RunMenuCommand("mnuTryDateRegister"));  // still the delivery register
-    EXPECT_EQ(reg->lblHeader->text(), QStringLiteral("DELIVERY DATE REG."));
+    EXPECT_EQ(reg->findChild<QLabel *>("lblHeader")->text(), QStringLiteral("DELIVERY DATE REG."));
 
     EXPECT_TRUE(main->RunMenuCommand("mnuAB(2)"));
     EXPECT_EQ(caption("frmQuickPaymentRegister"), QStringLiteral("QUICK RECEIPT"));
