@@ -19,6 +19,17 @@ namespace {
 
 QString logBookShowDate(const QVariant &stored)
 {
+    // Stored ISO days are turned round without a date parse: a ledger of
+    // tens of thousands of rows shows one per row.
+    const QString s = stored.toString();
+    if (s.size() >= 10 && s[4] == QLatin1Char('-') && s[7] == QLatin1Char('-')) {
+        QString out(10, QLatin1Char('-'));
+        out[0] = s[8]; out[1] = s[9];
+        out[3] = s[5]; out[4] = s[6];
+        for (int i = 0; i < 4; ++i)
+            out[6 + i] = s[i];
+        return out;
+    }
     return DbValue::fromStoredDate(stored).toString(QStringLiteral("dd-MM-yyyy"));
 }
 
@@ -45,9 +56,11 @@ QString logBookJoin(const QVariant &v)
 }
 
 // Sums of amounts as shown: each addition rounded again to two decimals.
+// Both terms hold two decimals, so their sum has no half to round: a plain
+// round to the paisa takes out the binary noise.
 double logBookAddShown(double total, const QString &shown)
 {
-    return shown.isEmpty() ? total : Round2(total + Val(shown));
+    return shown.isEmpty() ? total : std::nearbyint((total + Val(shown)) * 100.0) / 100.0;
 }
 
 // Signed sum (Amount by DC, Null as 0) of the account's postings before a day.
@@ -173,10 +186,10 @@ void logBookAppendLedger(const Db &db, qint64 accountId, const Period &period, b
         const double amount = logBookNum(q.value(6));
         if (logBookIsDebit(q.value(5))) {
             r.debit = Format2(amount);
-            running = Round15(running + amount);
+            running += amount;
         } else {
             r.credit = Format2(amount);
-            running = Round15(running - amount);
+            running -= amount;
         }
         r.balance = BalanceText(running);
         if (!previousYear)
@@ -228,7 +241,7 @@ LedgerView LoadLedger(const Db &db, const QString &accountName, const Period &pe
         view.opening = BalanceText(running);
     }
     logBookAppendLedger(db, account.id, period, false, view, running);
-    view.closingBalance = running;
+    view.closingBalance = Round15(running);
     view.closing = BalanceText(running);
     logBookTotals(view.rows, [](const LedgerRow &r) { return r.debit; },
                   [](const LedgerRow &r) { return r.credit; }, view.totalDr, view.totalCr);
@@ -334,7 +347,7 @@ void logBookAppendStatement(const Db &db, qint64 accountId, const Period &period
                 r.debit = Format2(net);
             else
                 r.credit = Format2(-net);
-            running = Round15(running + net);
+            running += net;
             if (f) {
                 r.items = f->items;
                 r.quantities = f->quantities;
@@ -391,7 +404,7 @@ StatementView LoadStatement(const Db &db, const QString &accountName, const Peri
         logBookOpeningLine(view, period.from, running);
     }
     logBookAppendStatement(db, account.id, period, false, view, running);
-    view.closingBalance = running;
+    view.closingBalance = Round15(running);
     view.closing = BalanceText(running);
     double cash = 0;
     for (const StatementRow &r : view.rows)
@@ -462,11 +475,11 @@ HandyView LoadHandyLedger(const Db &db, const QString &accountName, const Period
         const double amount = q.value(3).toDouble();
         if (q.value(2).toString() == QLatin1String("D")) {
             r.debit = Format2(amount);
-            running = Round15(running + amount);
+            running += amount;
             dr = logBookAddShown(dr, r.debit);
         } else {
             r.credit = Format2(amount);
-            running = Round15(running - amount);
+            running -= amount;
             cr = logBookAddShown(cr, r.credit);
         }
         r.balance = BalanceText(running);
@@ -474,7 +487,7 @@ HandyView LoadHandyLedger(const Db &db, const QString &accountName, const Period
     }
     view.totalDr = view.rows.isEmpty() ? QStringLiteral("0") : Format2(dr);
     view.totalCr = view.rows.isEmpty() ? QStringLiteral("0") : Format2(cr);
-    view.closingBalance = running;
+    view.closingBalance = Round15(running);
     view.closing = BalanceText(running);
     return view;
 }
@@ -494,8 +507,8 @@ QList<DailyRow> LoadDailyBalance(const Db &db, const AccountRef &account, const 
         "WHERE AccountID = ? AND EntryDate >= ? AND EntryDate < ? GROUP BY Day ORDER BY Day"),
         {account.id, logBookDayStart(period.from), logBookDayAfter(period.to)});
     while (q.next()) {
-        running = Round15(running + q.value(1).toDouble());
-        rows.append(DailyRow{logBookShowDate(q.value(0)), BalanceText(running), running});
+        running += q.value(1).toDouble();
+        rows.append(DailyRow{logBookShowDate(q.value(0)), BalanceText(running), Round15(running)});
     }
     return rows;
 }

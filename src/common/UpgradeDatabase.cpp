@@ -74,4 +74,9 @@ void UpgradeDatabase(Db &companyDb)
                             "CREATE INDEX IF NOT EXISTS ixRefAccountMethod ON Ref(AccountID, Method, RefID)",
                             "CREATE INDEX IF NOT EXISTS ixRefBillMethod ON Ref(RefID, Method)"})
         tryExec(companyDb, sql);
+    // The log book's nutshell: a party's sales and purchases by name.
+    for (const char *sql : {"CREATE INDEX IF NOT EXISTS ixVoucherPartyNameKind ON Voucher(PartyName, TransactionType)",
+                            "CREATE INDEX IF NOT EXISTS ixInventoryPartyNameKind ON Inventory(PartyName, TransactionType)",
+                            "CREATE INDEX IF NOT EXISTS ixVatPartyNameKind ON VAT(PartyName, TransactionType, EntryDate)"})
+        tryExec(companyDb, sql);
 }

@@ -1494,6 +1494,11 @@ CREATE INDEX IF NOT EXISTS ixVoucherKindNo ON Voucher(TransactionType, VchNo);
 CREATE INDEX IF NOT EXISTS ixRefAccountMethod ON Ref(AccountID, Method, RefID);
 CREATE INDEX IF NOT EXISTS ixRefBillMethod ON Ref(RefID, Method);
 
+-- The log book's nutshell reads a party's sales and purchases by name.
+CREATE INDEX IF NOT EXISTS ixVoucherPartyNameKind ON Voucher(PartyName, TransactionType);
+CREATE INDEX IF NOT EXISTS ixInventoryPartyNameKind ON Inventory(PartyName, TransactionType);
+CREATE INDEX IF NOT EXISTS ixVatPartyNameKind ON VAT(PartyName, TransactionType, EntryDate);
+
 -- Master look-ups made by name on every entry screen.
 CREATE INDEX IF NOT EXISTS ixAccountName ON Account(AccountName);
 CREATE INDEX IF NOT EXISTS ixAccountGroup ON Account(AccountsGroupID);
