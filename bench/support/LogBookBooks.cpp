@@ -21,6 +21,9 @@ void logBookBenchYear(const QDate &start)
         "WHERE TransactionType = 'Sale'"));
     t.commit();
     gCompanyDb.exec(QStringLiteral("ANALYZE"));
+    // A company file at rest has its write-ahead log folded in; reads then
+    // come from the file alone, as they do for the user.
+    gCompanyDb.scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 }  // namespace
 
