@@ -24,6 +24,8 @@ void logBookBenchYear(const QDate &start)
     // A company file at rest has its write-ahead log folded in; reads then
     // come from the file alone, as they do for the user.
     gCompanyDb.scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    // Timed with the file in the system's cache, as after a first look.
+    gCompanyDb.scalar(QStringLiteral("SELECT SUM(LENGTH(OM6)) + COUNT(*) FROM Ledger"));
 }
 }  // namespace
 

@@ -520,8 +520,7 @@ MonthSums LogBookMonthSums(const Db &db, qint64 accountId)
     MonthSums sums;
     QSqlQuery q = db.query(QStringLiteral(
         "SELECT CAST(substr(EntryDate, 6, 2) AS INTEGER) AS M, "
-        "SUM(CASE WHEN DC = 'D' COLLATE BINARY THEN IFNULL(Amount, 0) ELSE 0 END), "
-        "SUM(CASE WHEN DC = 'D' COLLATE BINARY THEN 0 ELSE IFNULL(Amount, 0) END) "
+        "SUM(CASE WHEN Amount1 > 0 THEN Amount1 ELSE 0 END), SUM(CASE WHEN Amount1 < 0 THEN -Amount1 ELSE 0 END) "
         "FROM Ledger WHERE AccountID = ? GROUP BY M"),
         {accountId});
     while (q.next()) {

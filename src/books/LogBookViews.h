@@ -191,9 +191,9 @@ struct MonthlyView {
     double closingBalance = 0;
 };
 
-// The account's debits and credits (Amount by DC, both books) by month
-// number, whatever the year, April first, each rounded to two decimals; one
-// grouped query over the account's rows.
+// The account's debits and credits by month number, whatever the year,
+// April first, each rounded to two decimals: the signed Amount1 of both
+// books, read from the covering ledger index in one grouped query.
 struct MonthSums {
     double debit[12] = {};
     double credit[12] = {};
