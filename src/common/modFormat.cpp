@@ -330,6 +330,22 @@ QString FormatFixed(double value, int decimals, RoundMode mode)
 {
     if (decimals < 0)
         decimals = 0;
+    // Amounts already held to the paisa (the usual case) are written from
+    // their whole number of paise; within a millionth of a paisa of it the
+    // 15-digit form rounds to the same two decimals.
+    if (decimals == 2 && mode == RoundMode::HalfAwayFromZero && std::fabs(value) < 1e9) {
+        const double scaled = value * 100.0;
+        const double paise = std::round(scaled);
+        if (std::fabs(scaled - paise) < 1e-6) {
+            const long long p = static_cast<long long>(std::fabs(paise));
+            QString out = (paise < 0 && p != 0) ? QStringLiteral("-") : QString();
+            out += QString::number(p / 100);
+            out += QLatin1Char('.');
+            out += QLatin1Char(char('0' + p % 100 / 10));
+            out += QLatin1Char(char('0' + p % 10));
+            return out;
+        }
+    }
     const Decimal d = roundDecimal(toDecimal15(value), decimals, mode);
     std::string ip, fp;
     splitFixed(d, decimals, &ip, &fp);

@@ -1493,6 +1493,9 @@ CREATE INDEX IF NOT EXISTS ixVoucherSubTypeDate ON Voucher(SubType, EntryDate);
 CREATE INDEX IF NOT EXISTS ixVoucherKindNo ON Voucher(TransactionType, VchNo);
 CREATE INDEX IF NOT EXISTS ixRefAccountMethod ON Ref(AccountID, Method, RefID);
 CREATE INDEX IF NOT EXISTS ixRefBillMethod ON Ref(RefID, Method);
+-- The plain vouchers' registers: a period of one kind's posting lines in
+-- register order (date, voucher, side).
+CREATE INDEX IF NOT EXISTS ixLedgerKindDate ON Ledger(TranType, EntryDate, VoucherID, DC);
 
 -- The log book's nutshell reads a party's sales and purchases by name.
 CREATE INDEX IF NOT EXISTS ixVoucherPartyNameKind ON Voucher(PartyName, TransactionType);
