@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "books/LogBookViews.h"
+#include "books/MonthlySummary.h"
 #include "common/Db.h"
 #include "common/globals.h"
 #include "support/LogBookBooks.h"
@@ -117,9 +118,9 @@ BENCHMARK(BM_DailyBalanceYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_MonthlySummaryYear(benchmark::State &state)
 {
-    const auto account = *LogBook::ResolveAccount(gCompanyDb, logBookBenchAccount(state));
+    const QString name = logBookBenchAccount(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(LogBook::LoadMonthlySummary(gCompanyDb, account, "2025", "2026").rows.size());
+        benchmark::DoNotOptimize(MonthlySummary::MonthLoad(gCompanyDb, name, "2025", "2026").rows.size());
 }
 BENCHMARK(BM_MonthlySummaryYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -156,18 +156,4 @@ void StageHandy(const Db &catalog, const Db &company, const LogBook::AccountRef 
     ReportPrintPipeline::Stage(catalog, &company, rows, header);
 }
 
-void StageMonthly(const Db &catalog, const Db &company, const LogBook::AccountRef &account,
-                  const LogBook::MonthlyView &view)
-{
-    ReportPrintPipeline::StageHeader header;
-    header.heading = QStringLiteral("MONTHLY SUMMARY OF : ") + account.name;
-    QList<ReportPrintPipeline::StageRow> rows;
-    for (const LogBook::MonthRow &r : view.rows) {
-        ReportPrintPipeline::StageRow s;
-        s.values = {{"t1", r.label}, {"t2", r.debit}, {"t3", r.credit}, {"t4", r.balance}};
-        rows << s;
-    }
-    ReportPrintPipeline::Stage(catalog, &company, rows, header);
-}
-
 }  // namespace LogBookPrint

@@ -17,7 +17,6 @@ inline const QString kLedgerLayout = QStringLiteral("LogBook.rpt");
 inline const QString kStatementLayout = QStringLiteral("AccountStatement.rpt");
 inline const QString kTLedgerLayout = QStringLiteral("TLedger.rpt");
 inline const QString kHandyLayout = QStringLiteral("HandyLedger.rpt");
-inline const QString kMonthlyLayout = QStringLiteral("AccountMonthlySummary.rpt");
 
 // "From dd-MM-yyyy To dd-MM-yyyy".
 QString PeriodText(const LogBook::Period &period);
@@ -32,7 +31,5 @@ void StageTLedger(const Db &catalog, const Db &company, const LogBook::AccountRe
                   const LogBook::Period &period, const LogBook::TLedgerView &view);
 void StageHandy(const Db &catalog, const Db &company, const LogBook::AccountRef &account,
                 const LogBook::Period &period, const LogBook::HandyView &view);
-void StageMonthly(const Db &catalog, const Db &company, const LogBook::AccountRef &account,
-                  const LogBook::MonthlyView &view);
 
 }  // namespace LogBookPrint

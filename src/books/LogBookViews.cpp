@@ -73,13 +73,6 @@ double logBookPostingsBefore(const Db &db, qint64 accountId, const QDate &day)
     return logBookNum(v);
 }
 
-QString logBookMonthLabel(int index, const QString &startYear, const QString &endYear)
-{
-    static const char *const names[12] = {"April", "May", "June", "July", "August", "September",
-                                          "October", "November", "December", "January", "February", "March"};
-    return QString::fromLatin1(names[index]) + QStringLiteral(" - ") + (index < 9 ? startYear : endYear);
-}
-
 }  // namespace
 
 std::optional<AccountRef> ResolveAccount(const Db &db, const QString &name)
@@ -511,49 +504,6 @@ QList<DailyRow> LoadDailyBalance(const Db &db, const AccountRef &account, const 
         rows.append(DailyRow{logBookShowDate(q.value(0)), BalanceText(running), Round15(running)});
     }
     return rows;
-}
-
-// ---- Monthly summary ----
-
-MonthSums LogBookMonthSums(const Db &db, qint64 accountId)
-{
-    MonthSums sums;
-    QSqlQuery q = db.query(QStringLiteral(
-        "SELECT CAST(substr(EntryDate, 6, 2) AS INTEGER) AS M, "
-        "SUM(CASE WHEN Amount1 > 0 THEN Amount1 ELSE 0 END), SUM(CASE WHEN Amount1 < 0 THEN -Amount1 ELSE 0 END) "
-        "FROM Ledger WHERE AccountID = ? GROUP BY M"),
-        {accountId});
-    while (q.next()) {
-        const int m = q.value(0).toInt();
-        if (m < 1 || m > 12)
-            continue;
-        const int row = (m + 8) % 12;  // April is row 0, March row 11
-        sums.debit[row] = Round2(q.value(1).toDouble());
-        sums.credit[row] = Round2(q.value(2).toDouble());
-    }
-    return sums;
-}
-
-MonthlyView LoadMonthlySummary(const Db &db, const AccountRef &account, const QString &startYear, const QString &endYear)
-{
-    MonthlyView view;
-    const MonthSums sums = LogBookMonthSums(db, account.id);
-    double running = account.signedOpening();
-    // The opening box shows the stored side: an opening of 0 on the debit side reads "0.00 Dr.".
-    view.opening = Format2(account.opBal) + (account.dc == QLatin1String("D") ? QStringLiteral(" Dr.") : QStringLiteral(" Cr."));
-    double totalDr = 0, totalCr = 0;
-    for (int i = 0; i < 12; ++i) {
-        const double dr = sums.debit[i], cr = sums.credit[i];
-        running = Round15(running + dr - cr);
-        totalDr = Round2(totalDr + dr);
-        totalCr = Round2(totalCr + cr);
-        view.rows.append(MonthRow{logBookMonthLabel(i, startYear, endYear), Format2(dr), Format2(cr), BalanceText(running)});
-    }
-    view.totalDr = Format2(totalDr);
-    view.totalCr = Format2(totalCr);
-    view.closingBalance = running;
-    view.closing = BalanceText(running);
-    return view;
 }
 
 // ---- Nutshell ----

@@ -173,36 +173,7 @@ struct DailyRow {
 // the day from the signed opening OpBal1 and Amount1, as one running sum.
 QList<DailyRow> LoadDailyBalance(const Db &db, const AccountRef &account, const Period &period);
 
-// ---- Monthly summary ----
-
-struct MonthRow {
-    QString label;     // "April - 2025"
-    QString debit;
-    QString credit;
-    QString balance;
-};
-
-struct MonthlyView {
-    QList<MonthRow> rows;  // always twelve, April to March
-    QString opening;
-    QString totalDr;
-    QString totalCr;
-    QString closing;
-    double closingBalance = 0;
-};
-
-// The account's debits and credits by month number, whatever the year,
-// April first, each rounded to two decimals: the signed Amount1 of both
-// books, read from the covering ledger index in one grouped query.
-struct MonthSums {
-    double debit[12] = {};
-    double credit[12] = {};
-};
-MonthSums LogBookMonthSums(const Db &db, qint64 accountId);
-
-// The year's twelve months of the account, labelled with the years given
-// (the window's own, never rewritten login years).
-MonthlyView LoadMonthlySummary(const Db &db, const AccountRef &account, const QString &startYear, const QString &endYear);
+// The monthly summary is MonthlySummary::MonthLoad (books/MonthlySummary.h).
 
 // ---- Nutshell ----
 

@@ -661,15 +661,17 @@ void frmLogBook::GetMonthlySummaryLoad()
     try {
         // Labelled with the open year's own years, not the window's
         // completion years.
-        const auto v = LogBook::LoadMonthlySummary(gCompanyDb, *account, gFYStartYear, gFYEndYear);
+        const auto v = MonthlySummary::MonthLoad(gCompanyDb, account->name, gFYStartYear, gFYEndYear);
         Lv6->clear();
         QList<QTreeWidgetItem *> batch;
-        for (const LogBook::MonthRow &r : v.rows)
-            logBookWinAddRow(Lv6, {r.label, r.debit, r.credit, r.balance}, batch);
+        for (const MonthlySummary::MonthRow &r : v.rows)
+            logBookWinAddRow(Lv6, {r.month, r.debit, r.credit, r.balance}, batch);
         Lv6->addTopLevelItems(batch);
-        txtOpBal6->setText(v.opening);
-        txtTotalDr6->setText(v.totalDr);
-        txtTotalCr6->setText(v.totalCr);
+        if (v.accountFound)
+            txtOpBal6->setText(v.opening);
+        const MonthlySummary::ColumnTotals totals = MonthlySummary::TotSum(v.rows);
+        txtTotalDr6->setText(totals.debit);
+        txtTotalCr6->setText(totals.credit);
         txtBalance6->setText(v.closing);
         m_monthly = v;
         m_monthAccount = *account;
@@ -722,8 +724,9 @@ void frmLogBook::cmdPrint_Click()
             LogBookPrint::StageTLedger(gCatalogDb, gCompanyDb, m_tAccount, m_tPeriod, m_tledger.value_or(LogBook::TLedgerView{}));
             h.layout = LogBookPrint::kTLedgerLayout;
         } else if (cmdMonthlySummary->isChecked()) {
-            LogBookPrint::StageMonthly(gCatalogDb, gCompanyDb, m_monthAccount, m_monthly.value_or(LogBook::MonthlyView{}));
-            h.layout = LogBookPrint::kMonthlyLayout;
+            MonthlySummary::StagePrint(gCatalogDb, gCompanyDb, m_monthly ? m_monthly->rows : QList<MonthlySummary::MonthRow>{},
+                                       m_monthAccount.name);
+            h.layout = QStringLiteral("AccountMonthlySummary.rpt");
         } else if (cmdHandyLedger->isChecked()) {
             LogBookPrint::StageHandy(gCatalogDb, gCompanyDb, m_handyAccount, m_handyPeriod, m_handy.value_or(LogBook::HandyView{}));
             h.layout = LogBookPrint::kHandyLayout;

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "books/LogBookViews.h"
+#include "books/MonthlySummary.h"
 
 class PeriodPanel;
 class QButtonGroup;
@@ -100,5 +101,5 @@ private:
     LogBook::Period m_statementPeriod, m_tPeriod, m_handyPeriod;
     std::optional<LogBook::TLedgerView> m_tledger;
     std::optional<LogBook::HandyView> m_handy;
-    std::optional<LogBook::MonthlyView> m_monthly;
+    std::optional<MonthlySummary::Summary> m_monthly;
 };

@@ -5,6 +5,7 @@
 #include "LogBookFixture.h"
 #include "books/LogBookPrints.h"
 #include "books/LogBookViews.h"
+#include "books/MonthlySummary.h"
 #include "common/Db.h"
 #include "common/globals.h"
 
@@ -95,7 +96,8 @@ TEST_F(LogBookPrints, TLedgerStatementHandyAndMonthlyRows)
     EXPECT_EQ(StagedCell(1, "t3"), "Sale");
     EXPECT_EQ(StagedCell(1, "T17"), "From 01-04-2025 To 31-03-2026");
 
-    LogBookPrint::StageMonthly(gCatalogDb, gCompanyDb, account, LogBook::LoadMonthlySummary(gCompanyDb, account, "2025", "2026"));
+    MonthlySummary::StagePrint(gCatalogDb, gCompanyDb, MonthlySummary::MonthLoad(gCompanyDb, "Ravi", "2025", "2026").rows,
+                               account.name);
     ASSERT_EQ(StagedRows(), 12);
     EXPECT_EQ(StagedCell(1, "T16"), "MONTHLY SUMMARY OF : Ravi");
     EXPECT_EQ(StagedCell(2, "t1"), "May - 2025");
