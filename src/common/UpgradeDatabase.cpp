@@ -90,4 +90,9 @@ void UpgradeDatabase(Db &companyDb)
     for (const char *sql : {"CREATE INDEX IF NOT EXISTS ixLedgerAccountDateSide ON Ledger(AccountID, EntryDate, DC, Amount)",
                             "CREATE INDEX IF NOT EXISTS ixLedgerKindAccount ON Ledger(TranType, AccountID, EntryDate, Amount1)"})
         tryExec(companyDb, sql);
+    // The log book's nutshell: a party's sales and purchases by name.
+    for (const char *sql : {"CREATE INDEX IF NOT EXISTS ixVoucherPartyNameKind ON Voucher(PartyName, TransactionType)",
+                            "CREATE INDEX IF NOT EXISTS ixInventoryPartyNameKind ON Inventory(PartyName, TransactionType)",
+                            "CREATE INDEX IF NOT EXISTS ixVatPartyNameKind ON VAT(PartyName, TransactionType, EntryDate)"})
+        tryExec(companyDb, sql);
 }

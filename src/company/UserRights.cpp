@@ -198,6 +198,7 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmStockValuation"), kStockReportMenu},
         {QStringLiteral("frmItemTrading"), kDisplayMenu},
         {QStringLiteral("frmTrial"), kDisplayMenu},
+        {QStringLiteral("frmLogBook"), kDisplayMenu},
     };
     return map.value(windowName);
 }
