@@ -49,6 +49,15 @@ QString PristineProgramFolder()
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const char *kind : {"catalog", "company", "package", "label", "sms", "whatsapp"})
         hash.addData(ProgramFolder::SchemaScript(QLatin1String(kind)).toUtf8());
+    // The shipped report layouts are copied into the folder too: a changed
+    // layout must not be hidden by a folder laid out before the change.
+    const QDir shipped(QStringLiteral(":/reports"));
+    for (const QString &name : shipped.entryList(QDir::Files, QDir::Name)) {
+        QFile f(shipped.filePath(name));
+        hash.addData(name.toUtf8());
+        if (f.open(QIODevice::ReadOnly))
+            hash.addData(f.readAll());
+    }
     const QString base = TestOutputDir() + QStringLiteral("/../test-pristine");
     QDir().mkpath(base);
     const QString dir = base + QLatin1Char('/') + QString::fromLatin1(hash.result().toHex().left(16));
