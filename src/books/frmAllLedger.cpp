@@ -65,7 +65,7 @@ frmAllLedger::frmAllLedger(QWidget *parent) : QWidget(parent)
         else
             lvw1->setColumnWidth(c, frm_all_ledger::kWidths[c]);
     }
-    lvw1->setMinimumSize(600, 300);
+    lvw1->setMinimumSize(760, 300);
 
     grid->addWidget(lblHeader, 0, 0, 1, 2);
     grid->addWidget(cmdClose, 0, 3, Qt::AlignRight);

@@ -41,12 +41,12 @@ frmCapitalLedger::frmCapitalLedger(QWidget *parent) : QWidget(parent)
     Lv1->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Type"), QStringLiteral("Voucher ID"),
                           QStringLiteral("Particulars"), QStringLiteral("Debit"), QStringLiteral("Credit"),
                           QStringLiteral("Balance"), QStringLiteral("Name"), QStringLiteral("ID")});
-    const int widths[] = {80, 60, 0, 300, 100, 100, 120};
+    const int widths[] = {80, 50, 0, 210, 90, 90, 110};
     for (int c = 0; c < 7; ++c)
         Lv1->setColumnWidth(c, widths[c]);
     for (int c : {int(VoucherId), int(Name), int(Id)})
         Lv1->setColumnHidden(c, true);
-    Lv1->setMinimumSize(600, 300);
+    Lv1->setMinimumSize(660, 300);
     auto box = [this](QLineEdit *&e, const char *name) {
         e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(name));

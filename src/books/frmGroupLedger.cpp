@@ -75,7 +75,7 @@ frmGroupLedger::frmGroupLedger(QWidget *parent) : QWidget(parent)
         lv1->setColumnWidth(c, widths[c]);
     for (int c = AccountId; c < ColumnCount; ++c)
         lv1->setColumnHidden(c, true);
-    lv1->setMinimumSize(600, 300);
+    lv1->setMinimumSize(760, 300);
 
     grid->addWidget(lblHeader, 0, 0, 1, 2);
     grid->addWidget(cmdClose, 0, 3, Qt::AlignRight);
