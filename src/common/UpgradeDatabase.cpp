@@ -68,4 +68,10 @@ void UpgradeDatabase(Db &companyDb)
             "CREATE TABLE MainVideos(id INTEGER PRIMARY KEY AUTOINCREMENT, SerialNo REAL, "
             "Title TEXT COLLATE NOCASE, VideoLink TEXT COLLATE NOCASE, Description TEXT COLLATE NOCASE, "
             "ReleaseDate TEXT, ON1 REAL)");
+    // Quick vouchers: numbers within a kind, a party's open bills and the
+    // adjustments of a bill.
+    for (const char *sql : {"CREATE INDEX IF NOT EXISTS ixVoucherKindNo ON Voucher(TransactionType, VchNo)",
+                            "CREATE INDEX IF NOT EXISTS ixRefAccountMethod ON Ref(AccountID, Method, RefID)",
+                            "CREATE INDEX IF NOT EXISTS ixRefBillMethod ON Ref(RefID, Method)"})
+        tryExec(companyDb, sql);
 }

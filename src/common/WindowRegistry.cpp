@@ -172,8 +172,16 @@ void fitWindowToArea(QMdiArea *a, QMdiSubWindow *sub, QWidget *w)
 
 bool Register(const QString &name, Factory factory)
 {
-    factories().insert(name, std::move(factory));
+    if (factory)
+        factories().insert(name, std::move(factory));
+    else
+        factories().remove(name);
     return true;
+}
+
+Factory FactoryOf(const QString &name)
+{
+    return factories().value(name);
 }
 
 bool IsRegistered(const QString &name)

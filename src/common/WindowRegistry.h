@@ -26,7 +26,11 @@ namespace Windows {
 
 using Factory = std::function<QWidget *()>;
 
+// Registers (or, with an empty factory, removes) the factory of a name.
 bool Register(const QString &name, Factory factory);
+// The factory registered under a name (empty when none), so that a test
+// standing in for a window can put the real one back.
+Factory FactoryOf(const QString &name);
 bool IsRegistered(const QString &name);
 QStringList RegisteredNames();
 

@@ -221,21 +221,33 @@ QString WhatsAppNumber(const QString &isdCode, const QString &typed)
 
 void QueueWhatsApp(const Db &queue, const QString &number, const QString &message, const QString &pdfPath)
 {
+    QueueWhatsApp(queue, QList<QueuedMessage>{{number, message, pdfPath}});
+}
+
+void QueueWhatsApp(const Db &queue, const QList<QueuedMessage> &messages)
+{
     DbTransaction tx(queue);
     queue.exec(QStringLiteral("DELETE FROM wa"));
-    queue.exec(QStringLiteral("INSERT INTO wa (wanumber, Msg, M1, t1) VALUES (?, ?, ?, 'N/A')"), {number, message, pdfPath});
+    for (const QueuedMessage &m : messages)
+        queue.exec(QStringLiteral("INSERT INTO wa (wanumber, Msg, M1, t1) VALUES (?, ?, ?, 'N/A')"),
+                   {m.number, m.message, m.attachment});
     tx.commit();
+}
+
+void QueueWhatsApp(const QList<QueuedMessage> &messages)
+{
+    if (gWhatsAppDb.isOpen()) {
+        QueueWhatsApp(gWhatsAppDb, messages);
+    } else {
+        Db queue(QStringLiteral("whatsapp-queue"));
+        queue.open(ProgramFolder::path(QStringLiteral("wa/WaDB.mdb")));
+        QueueWhatsApp(queue, messages);
+    }
 }
 
 void QueueAndStartSender(const QString &number, const QString &message, const QString &pdfPath)
 {
-    if (gWhatsAppDb.isOpen()) {
-        QueueWhatsApp(gWhatsAppDb, number, message, pdfPath);
-    } else {
-        Db queue(QStringLiteral("whatsapp-queue"));
-        queue.open(ProgramFolder::path(QStringLiteral("wa/WaDB.mdb")));
-        QueueWhatsApp(queue, number, message, pdfPath);
-    }
+    QueueWhatsApp(QList<QueuedMessage>{{number, message, pdfPath}});
     const QString sender = ProgramFolder::path(QStringLiteral("wa/wa.exe"));
     if (!QFileInfo::exists(sender) || !Companions::StartDetached(sender, {}, ProgramFolder::path(QStringLiteral("wa"))))
         MsgBox::Show(QStringLiteral("The message is queued, but the WhatsApp sender wa/wa.exe could not be started."), MsgBox::vbExclamation, QString());

@@ -84,6 +84,17 @@ QString WhatsAppNumber(const QString &isdCode, const QString &typed);
 // Empties the queue and adds the one row, in one transaction.
 void QueueWhatsApp(const Db &queue, const QString &number, const QString &message, const QString &pdfPath);
 
+// One queued message: the number with its dialling code, the text and the
+// attachment's path (empty for a text message).
+struct QueuedMessage {
+    QString number, message, attachment;
+};
+// Empties the queue and adds the rows in their order, in one transaction.
+void QueueWhatsApp(const Db &queue, const QList<QueuedMessage> &messages);
+// The same on wa/WaDB.mdb (the open queue database, else the file). Throws
+// DbError when there is no queue database.
+void QueueWhatsApp(const QList<QueuedMessage> &messages);
+
 // The queue row written to wa/WaDB.mdb (the open queue database, else the
 // file), then the sender wa/wa.exe started; a sender that is missing or
 // does not start is reported (the row stays queued). Throws DbError.

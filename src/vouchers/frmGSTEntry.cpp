@@ -3,6 +3,8 @@
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
 #include "common/Facades.h"
+#include "common/VoucherOpeners.h"
+#include "common/VoucherStore.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -13,6 +15,8 @@
 #include "masters/ModVoucherUpdate.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "vouchers/GstVoucherFields.h"
+#include "vouchers/GstVoucherLoad.h"
+#include "vouchers/GstVoucherSave.h"
 #include "vouchers/GstVoucherParty.h"
 #include "vouchers/GstVoucherPrint.h"
 
@@ -21,6 +25,7 @@
 #include <iterator>
 #include <QtGui/QKeyEvent>
 #include <QtSql/QSqlQuery>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QFrame>
@@ -34,6 +39,15 @@
 #include <QtWidgets/QVBoxLayout>
 
 GARNAVO_REGISTER_WINDOW(frmGSTEntry)
+
+namespace {
+// Lists, registers and books reopen a GST voucher through this loader.
+[[maybe_unused]] const bool frmGSTEntry_loaderRegistered = [] {
+    VoucherOpeners::RegisterLoader(QStringLiteral("GST Entry"),
+                                   [](qint64 voucherId) { frmGSTEntry::LoadGSTVoucherForEdit(voucherId); });
+    return true;
+}();
+}  // namespace
 
 using namespace GstVouchers;
 
@@ -158,6 +172,25 @@ void gstEntryAddRow(QTreeWidget *list, const QString *texts, int count, const Gs
     }
 }
 
+// A pick list with its two small master buttons: a new record and the chosen
+// one opened for change.
+QHBoxLayout *gstEntryWithMasterButtons(QComboBox *box, QPushButton **buttons, int newIndex, int openIndex,
+                                       const QString &what)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(2);
+    row->addWidget(box, 1);
+    for (int k : {newIndex, openIndex}) {
+        buttons[k] = new QPushButton(k == newIndex ? QStringLiteral("+") : QStringLiteral("..."), box->parentWidget());
+        buttons[k]->setObjectName(QStringLiteral("cmdEdit(%1)").arg(k));
+        buttons[k]->setFixedWidth(26);
+        buttons[k]->setFocusPolicy(Qt::NoFocus);
+        buttons[k]->setToolTip((k == newIndex ? QStringLiteral("New ") : QStringLiteral("Open the ")) + what);
+        row->addWidget(buttons[k]);
+    }
+    return row;
+}
+
 }  // namespace
 
 frmGSTEntry::frmGSTEntry()
@@ -201,7 +234,7 @@ frmGSTEntry::frmGSTEntry()
     hg->addWidget(lblDay, 2, 1);
     hg->addWidget(cboEntry, 2, 2);
     hg->addWidget(cboPaymentTerms, 2, 3);
-    hg->addWidget(cboPartyName, 2, 4);
+    hg->addLayout(gstEntryWithMasterButtons(cboPartyName, cmdEdit, 0, 4, QStringLiteral("party")), 2, 4);
     hg->addWidget(cboSaleTypeName, 2, 5);
     hg->addWidget(txtPurchaseBillNo, 2, 6);
     root->addWidget(fraMain);
@@ -209,7 +242,8 @@ frmGSTEntry::frmGSTEntry()
     // ---- Additional fields and transport (hidden until their step) ----
     fraVoucherAdditional = gstEntryFrame(this, "fraVoucherAdditional");
     auto *ag = new QGridLayout(fraVoucherAdditional);
-    ag->addWidget(gstEntryLabel(fraVoucherAdditional, QStringLiteral("Additional Information")), 0, 0, 1, 4);
+    ag->addWidget(gstEntryLabel(fraVoucherAdditional, QStringLiteral("Additional Information")), 0, 0, 1, 3);
+    ag->addWidget(gstEntryLabel(fraVoucherAdditional, QStringLiteral("X")), 0, 3, Qt::AlignRight);
     for (int k = 0; k < 10; ++k) {
         lblVA[k] = gstEntryLabel(fraVoucherAdditional, QStringLiteral("Additional %1").arg(k + 1));
         lblVA[k]->setObjectName(QStringLiteral("lblVA(%1)").arg(k));
@@ -223,7 +257,10 @@ frmGSTEntry::frmGSTEntry()
 
     fraTransportInfo = gstEntryFrame(this, "fraTransportInfo");
     auto *tg = new QGridLayout(fraTransportInfo);
-    tg->addWidget(gstEntryLabel(fraTransportInfo, QStringLiteral("Transport Details")), 0, 0, 1, 2);
+    // The title's "X" closes the frame (the focus stays where it is).
+    lblTransportTitle = gstEntryLabel(fraTransportInfo, QStringLiteral("Transport Details    X"), "Label60(12)");
+    lblTransportTitle->installEventFilter(this);
+    tg->addWidget(lblTransportTitle, 0, 0, 1, 2);
     txtYesNo0 = gstEntryBox(fraTransportInfo, "txtYesNo(0)", 30);
     txtYesNo0->setMaxLength(1);
     txtYesNo0->setText(QStringLiteral("N"));
@@ -275,7 +312,8 @@ frmGSTEntry::frmGSTEntry()
     cboTransactionAccountName = gstEntryCombo(fraItemDetail, "cboTransactionAccountName");
     cboTransactionAccountName->setMinimumWidth(180);
     ig->addWidget(gstEntryLabel(fraItemDetail, QStringLiteral("On Account of : ")), 1, 0);
-    ig->addWidget(cboTransactionAccountName, 1, 1, 1, 3);
+    ig->addLayout(gstEntryWithMasterButtons(cboTransactionAccountName, cmdEdit, 8, 9, QStringLiteral("on-account head")),
+                  1, 1, 1, 3);
     fraLocal = gstEntryFrame(fraItemDetail, "fraLocal");
     auto *ll = new QHBoxLayout(fraLocal);
     ll->setContentsMargins(0, 0, 0, 0);
@@ -394,8 +432,7 @@ frmGSTEntry::frmGSTEntry()
     for (QPushButton *b : {cmdNew, cmdDelete, cmdPrint, cmdClose})
         buttons->addWidget(b);
     root->addLayout(buttons);
-    // Saving and deleting come with the voucher posting.
-    cmdNew->setEnabled(false);
+    // Delete acts only on a voucher reopened for change.
     cmdDelete->setEnabled(false);
     cmdPrint->setEnabled(Windows::IsRegistered(QStringLiteral("frmPrintBill")));
 
@@ -408,20 +445,10 @@ frmGSTEntry::frmGSTEntry()
         QSqlQuery fy = gCompanyDb.query(QStringLiteral("SELECT StartDate, EndDate FROM FinancialYear LIMIT 1"));
         if (fy.next())
             dtpDate->setDateRange(DbValue::fromStoredDate(fy.value(0)), DbValue::fromStoredDate(fy.value(1)));
-        QSqlQuery o = gCompanyDb.query(
-            QStringLiteral("SELECT YN3, AskForBillPrinting, OT24, ON36, ON41 FROM Options LIMIT 1"));
-        if (o.next()) {
-            m_draft.roundBillTotal = o.value(0).isNull() || o.value(0).toInt() != 0 ? QStringLiteral("Y")
-                                                                                     : QStringLiteral("N");
-            if (!o.value(1).toString().isEmpty())
-                m_draft.askForBillPrinting = o.value(1).toString();
-            if (!o.value(2).toString().isEmpty())
-                m_draft.roundEachLine = o.value(2).toString();
-            const int terms = static_cast<int>(Val(o.value(3).toString()));
-            if (terms == 0 || terms == 1)
-                cboPaymentTerms->setCurrentIndex(terms);
-            m_draft.askTransportDetails = static_cast<int>(Val(o.value(4).toString()));
-        }
+        ReadVoucherOptions(gCompanyDb, m_draft);
+        const int terms = static_cast<int>(Val(gCompanyDb.scalar(QStringLiteral("SELECT ON36 FROM Options LIMIT 1")).toString()));
+        if (terms == 0 || terms == 1)
+            cboPaymentTerms->setCurrentIndex(terms);
         proposeDate();
     } catch (const DbError &e) {
         ::ShowError(e);
@@ -444,6 +471,9 @@ frmGSTEntry::frmGSTEntry()
             w->installEventFilter(this);
     for (QWidget *w : watched)
         focusColour(w, false);
+    for (QComboBox *box : {cboEntry, cboPaymentTerms, cboPartyName, cboSaleTypeName, cboVatSlabName,
+                           cboTransactionAccountName})
+        box->view()->installEventFilter(this);
     connect(txtBasicAmt, &QLineEdit::textChanged, this, [this] {
         if (!m_showing)
             CalculateTax();
@@ -460,6 +490,18 @@ frmGSTEntry::frmGSTEntry()
     connect(txtYesNo0, &QLineEdit::textChanged, this, [this] { setTransportLocked(); });
     connect(cmdTotal, &QPushButton::clicked, this, &frmGSTEntry::AddCharge);
     connect(cmdPrint, &QPushButton::clicked, this, &frmGSTEntry::PrintVoucher);
+    connect(cmdNew, &QPushButton::clicked, this, &frmGSTEntry::SaveRecord);
+    connect(cmdEdit[0], &QPushButton::clicked, this, [this] { masterKey(cboPartyName, Qt::Key_F3); });
+    connect(cmdEdit[4], &QPushButton::clicked, this, [this] { masterKey(cboPartyName, Qt::Key_F1); });
+    connect(cmdEdit[8], &QPushButton::clicked, this, [this] { masterKey(cboTransactionAccountName, Qt::Key_F3); });
+    connect(cmdEdit[9], &QPushButton::clicked, this, [this] {
+        if (cboTransactionAccountName->currentText().isEmpty())
+            return;
+        gOpenContext = ModVoucherUpdate::kAccountNameWord;
+        gOpenRecordName = cboTransactionAccountName->currentText();
+        ModVoucherUpdate::LoadAccountForEdit();
+    });
+    connect(cmdDelete, &QPushButton::clicked, this, &frmGSTEntry::DeleteRecord);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { TakeLineBack(Lv1->indexOfTopLevelItem(item)); });
@@ -476,6 +518,7 @@ frmGSTEntry::frmGSTEntry()
         cboBillSundryName->setFocus();
     });
     setTransportLocked();
+    setChargeLocks(false);
     txtDate->setFocus();
     resize(1000, 700);
 }
@@ -550,9 +593,11 @@ void frmGSTEntry::GetVchAddField()
 void frmGSTEntry::LoadAllAccount()
 {
     try {
+        // The refilled list keeps the party chosen before.
         const QString keep = cboPartyName->currentText();
         gstEntrySetItems(cboPartyName, PartyList(gCompanyDb, cboPaymentTerms->currentText()));
-        Q_UNUSED(keep);
+        if (!keep.isEmpty())
+            gstEntrySelect(cboPartyName, keep);
     } catch (const DbError &e) {
         ::ShowError(e);
     }
@@ -802,6 +847,11 @@ void frmGSTEntry::PrintVoucher()
         return;
     }
     gPrintFormatType = QStringLiteral("GST Voucher");
+    openBillDialog();
+}
+
+void frmGSTEntry::openBillDialog()
+{
     if (!Windows::IsRegistered(QStringLiteral("frmPrintBill")))
         return;
     if (QWidget *dialog = Windows::Show(QStringLiteral("frmPrintBill"))) {
@@ -811,11 +861,241 @@ void frmGSTEntry::PrintVoucher()
     }
 }
 
+// ---- Save, delete, reopen ----
+
+void frmGSTEntry::readHeader()
+{
+    m_draft.date = dtpDate->date();
+    m_draft.entryKind = cboEntry->currentText();
+    m_draft.paymentTerms = cboPaymentTerms->currentText();
+    m_draft.partyName = cboPartyName->currentText();
+    m_draft.saleTypeName = cboSaleTypeName->currentText();
+    m_draft.billNo = txtPurchaseBillNo->text();
+    for (int k = 0; k < 6; ++k)
+        m_draft.transport[k] = txtTransport[k]->text();
+    for (int k = 0; k < 10; ++k)
+        m_draft.additional[k] = cboVA[k]->currentText();
+    KeepShownAdditionalFields(m_draft, m_additionalCount);
+}
+
+void frmGSTEntry::leaveUpdateMode()
+{
+    // The window no longer holds a stored voucher: Delete can never act on
+    // the last one saved from an emptied window.
+    m_draft.updating = false;
+    m_draft.voucherId.clear();
+    cmdNew->setText(QStringLiteral("&Save"));
+    cmdNew->setVisible(UserRights::UserRightsCheck(gCompanyDb, gUserPosition, UserRights::kGSTVoucher)
+                           .allows(UserRights::Right::Add));
+    cmdDelete->setEnabled(false);
+}
+
+void frmGSTEntry::SaveRecord()
+{
+    readHeader();
+    const bool update = m_draft.updating;
+    if (!UserRights::RequireAction(UserRights::kGSTVoucher, update ? UserRights::Right::Modify : UserRights::Right::Add))
+        return;
+    GstSaveOutcome out;
+    try {
+        out = SaveGstVoucher(gCompanyDb, m_draft);
+    } catch (const VoucherStore::VoucherError &e) {
+        ::MsgBox::Show(e.text(), ::MsgBox::vbInformation);
+        return;
+    } catch (const std::exception &e) {
+        // Nothing was written: the window keeps the voucher and its mode.
+        ::ShowError(e);
+        return;
+    }
+    if (!out.saved) {
+        ::MsgBox::Show(out.refusal, ::MsgBox::vbInformation, out.title);
+        return;
+    }
+    m_draft.voucherId = QString::number(out.voucherId);
+    m_draft.vchNo = QString::number(out.vchNo);
+    const bool ask = m_draft.askForBillPrinting == QLatin1String("Y");
+    if (ask) {
+        try {
+            GetPrintRecord(gCatalogDb, gCompanyDb, m_draft);
+        } catch (const DbError &e) {
+            ::ShowError(e);
+        }
+    }
+    gPrintFormatType = QStringLiteral("GST Voucher");
+    ::MsgBox::Show(m_draft.entryKind + QStringLiteral(" Entry Saved"), ::MsgBox::vbInformation);
+    leaveUpdateMode();
+    if (ask && ::MsgBox::Show(QStringLiteral("Do You Want to Print"), ::MsgBox::vbYesNo | ::MsgBox::vbQuestion) ==
+                   ::MsgBox::vbYes) {
+        Clean();
+        txtDate->setFocus();
+        openBillDialog();
+        return;
+    }
+    Clean();
+    txtDate->setFocus();
+}
+
+void frmGSTEntry::DeleteRecord()
+{
+    readHeader();
+    if (!m_draft.updating || !UserRights::RequireAction(UserRights::kGSTVoucher, UserRights::Right::Delete))
+        return;
+    if (!CheckSaleFreeze(m_draft.date))
+        return;
+    if (::MsgBox::Show(GstDeleteQuestion(m_draft), ::MsgBox::vbYesNo | ::MsgBox::vbCritical) != ::MsgBox::vbYes) {
+        cmdDelete->setEnabled(false);
+        return;
+    }
+    GstDeleteOutcome out;
+    try {
+        out = DeleteGstVoucher(gCompanyDb, m_draft.voucherId.toLongLong());
+    } catch (const std::exception &e) {
+        ::ShowError(e);
+        return;
+    }
+    if (!out.deleted) {
+        ::MsgBox::Show(out.refusal, ::MsgBox::vbInformation, out.title);
+        return;
+    }
+    ::MsgBox::Show(m_draft.entryKind + QStringLiteral(" Entry Delete"), ::MsgBox::vbInformation);
+    Clean();
+    leaveUpdateMode();
+    txtDate->setFocus();
+}
+
+void frmGSTEntry::GetUserPositionModify()
+{
+    const UserRights::RightsDecision r = UserRights::UserRightsCheck(gCompanyDb, gUserPosition, UserRights::kGSTVoucher);
+    if (r.allows(UserRights::Right::Modify)) {
+        cmdNew->setText(QStringLiteral("&Update"));
+        cmdNew->show();
+    } else {
+        cmdNew->hide();
+    }
+    cmdDelete->setVisible(r.allows(UserRights::Right::Delete));
+    cmdPrint->setVisible(r.allows(UserRights::Right::Print));
+}
+
+void frmGSTEntry::ShowReopened(const GstVoucherDraft &d)
+{
+    m_draft = d;
+    {
+        const QSignalBlocker block(cboEntry);
+        gstEntrySelect(cboEntry, d.entryKind);
+    }
+    gstEntrySelect(cboPaymentTerms, d.paymentTerms);
+    try {
+        gstEntrySetItems(cboSaleTypeName, TypeList(gCompanyDb, d.entryKind));
+        gstEntrySetItems(cboTransactionAccountName, OnAccountNames(gCompanyDb, d.entryKind));
+        gstEntrySetItems(cboPartyName, PartyList(gCompanyDb, d.paymentTerms));
+    } catch (const DbError &e) {
+        ::ShowError(e);
+    }
+    gstEntrySelect(cboSaleTypeName, d.saleTypeName);
+    if (cboPartyName->findText(d.partyName, Qt::MatchFixedString) < 0)
+        cboPartyName->addItem(d.partyName);
+    gstEntrySelect(cboPartyName, d.partyName);
+    GetVchAddField();
+    for (int k = 0; k < 10; ++k)
+        cboVA[k]->setEditText(d.additional[k]);
+    for (int k = 0; k < 6; ++k)
+        gstEntrySetText(txtTransport[k], d.transport[k]);
+    gstEntrySetText(txtPurchaseBillNo, d.billNo);
+    if (d.date.isValid()) {
+        dtpDate->setDate(d.date);
+        txtDate->setText(FormatDMY(d.date));
+    }
+    const bool local = d.partyRegion == QLatin1String("Local");
+    fraLocal->setVisible(local);
+    fraCentral->setVisible(!local);
+    m_draft = d;
+    GetPartyBalance();
+    showLines();
+    showCharges();
+    showTotals();
+    cmdNew->setText(QStringLiteral("&Update"));
+    cmdDelete->setEnabled(true);
+    cmdPrint->setEnabled(Windows::IsRegistered(QStringLiteral("frmPrintBill")));
+    GetUserPositionModify();
+    raise();
+    txtDate->setFocus();
+}
+
+void frmGSTEntry::LoadGSTVoucherForEdit(qint64 voucherId)
+{
+    if (!UserRights::CanOpen(UserRights::kGSTVoucher))
+        return;
+    // The whole voucher is read first; the window is touched only then.
+    auto *open = Windows::Find<frmGSTEntry>();
+    GstVoucherDraft base;
+    if (open)
+        base = open->draft();
+    else
+        ReadVoucherOptions(gCompanyDb, base);
+    const std::optional<GstVoucherDraft> d = ReadGstVoucherForEdit(gCompanyDb, voucherId, base, gCompanyStateCode);
+    if (!d)
+        return;
+    if (auto *w = Windows::Show<frmGSTEntry>())
+        w->ShowReopened(*d);
+}
+
 void frmGSTEntry::setTransportLocked()
 {
+    // Open boxes are white, locked ones keep the window's shade.
     const bool open = txtYesNo0->text() == QLatin1String("Y");
-    for (QLineEdit *e : txtTransport)
+    for (QLineEdit *e : txtTransport) {
         e->setReadOnly(!open);
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, VbColor(open ? 0xFFFFFF : 0xF3F3ED));
+        e->setPalette(pal);
+    }
+}
+
+void frmGSTEntry::setChargeLocks(bool valueBoxesLocked)
+{
+    // Locked charge boxes are greyed, open ones shaded.
+    const auto paint = [](QLineEdit *e, bool locked) {
+        e->setReadOnly(locked);
+        QPalette pal = e->palette();
+        pal.setColor(QPalette::Base, VbColor(locked ? 0xC0C0C0 : 0xF3F3ED));
+        e->setPalette(pal);
+    };
+    paint(txtOnValue, valueBoxesLocked);
+    paint(txtPercentage, valueBoxesLocked);
+    paint(txtBillSundryType, true);
+}
+
+void frmGSTEntry::proposeBillNo()
+{
+    // A new voucher's bill number follows its series; a number typed over
+    // the proposal stays (ProposeBillNo), a reopened voucher keeps its own.
+    if (m_draft.updating)
+        return;
+    m_draft.entryKind = cboEntry->currentText();
+    m_draft.billNo = txtPurchaseBillNo->text();
+    try {
+        ProposeBillNo(m_draft, NextVchNo(gCompanyDb, m_draft.entryKind, NumberingMode(gCompanyDb, m_draft.entryKind),
+                                         m_draft.saleTypeId));
+    } catch (const DbError &e) {
+        ::ShowError(e);
+        return;
+    }
+    gstEntrySetText(txtPurchaseBillNo, m_draft.billNo);
+}
+
+void frmGSTEntry::dropListOnFocus(QWidget *box)
+{
+    // The pick lists open as soon as they get the focus; the kind box stays
+    // shut once the voucher has lines, since its kind can no longer change.
+    auto *combo = qobject_cast<QComboBox *>(box);
+    if (!combo || !combo->isVisible() || combo->count() == 0 || combo == cboBillSundryName)
+        return;
+    if (combo == cboEntry && !m_draft.lines.empty())
+        return;
+    const bool listBox = combo == cboEntry || combo == cboPaymentTerms || combo == cboPartyName ||
+                         combo == cboSaleTypeName || combo == cboVatSlabName || combo == cboTransactionAccountName;
+    if (listBox)
+        combo->showPopup();
 }
 
 // ---- Keys ----
@@ -842,6 +1122,24 @@ void frmGSTEntry::keyPressEvent(QKeyEvent *event)
 
 bool frmGSTEntry::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter in an open pick list takes the entry and goes on as Enter in
+    // the box would, so a list that opened on focus costs no extra key.
+    if (event->type() == QEvent::KeyPress && gstEntryIsEnter(static_cast<QKeyEvent *>(event))) {
+        for (QComboBox *box : {cboEntry, cboPaymentTerms, cboPartyName, cboSaleTypeName, cboVatSlabName,
+                               cboTransactionAccountName}) {
+            if (watched != box->view())
+                continue;
+            const QModelIndex picked = box->view()->currentIndex();
+            if (picked.isValid())
+                box->setCurrentIndex(picked.row());
+            box->hidePopup();
+            return enterKey(box);
+        }
+    }
+    if (watched == lblTransportTitle && event->type() == QEvent::MouseButtonPress) {
+        fraTransportInfo->hide();
+        return true;
+    }
     auto *w = qobject_cast<QWidget *>(watched);
     if (w && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const bool in = event->type() == QEvent::FocusIn;
@@ -849,6 +1147,12 @@ bool frmGSTEntry::eventFilter(QObject *watched, QEvent *event)
         // A party saved in the account master meanwhile shows up here.
         if (in && w == cboPartyName)
             LoadAllAccount();
+        if (in && w == txtPurchaseBillNo)
+            proposeBillNo();
+        if (in && w == txtYesNo0)
+            txtYesNo0->selectAll();
+        if (in)
+            dropListOnFocus(w);
         return QWidget::eventFilter(watched, event);
     }
     if (!w || event->type() != QEvent::KeyPress)
@@ -1019,15 +1323,8 @@ bool frmGSTEntry::enterKey(QWidget *w)
             fraVoucherAdditional->show();
             cboVA[0]->setFocus();
         } else {
+            proposeBillNo();
             txtPurchaseBillNo->setFocus();
-            m_draft.billNo = txtPurchaseBillNo->text();
-            try {
-                ProposeBillNo(m_draft, NextVchNo(gCompanyDb, m_draft.entryKind,
-                                                 NumberingMode(gCompanyDb, m_draft.entryKind), m_draft.saleTypeId));
-            } catch (const DbError &e) {
-                ::ShowError(e);
-            }
-            txtPurchaseBillNo->setText(m_draft.billNo);
         }
     } else if (auto *box = qobject_cast<QComboBox *>(w); box && box->objectName().startsWith(QLatin1String("cboVA("))) {
         int k = 0;
@@ -1038,14 +1335,7 @@ bool frmGSTEntry::enterKey(QWidget *w)
             cboVA[k + 1]->setFocus();
         } else {
             fraVoucherAdditional->hide();
-            m_draft.billNo = txtPurchaseBillNo->text();
-            try {
-                ProposeBillNo(m_draft, NextVchNo(gCompanyDb, m_draft.entryKind,
-                                                 NumberingMode(gCompanyDb, m_draft.entryKind), m_draft.saleTypeId));
-            } catch (const DbError &e) {
-                ::ShowError(e);
-            }
-            txtPurchaseBillNo->setText(m_draft.billNo);
+            proposeBillNo();
             txtPurchaseBillNo->setFocus();
         }
     } else if (w == txtPurchaseBillNo) {
@@ -1165,8 +1455,7 @@ bool frmGSTEntry::enterKey(QWidget *w)
         gstEntrySetText(txtOnValue, c.onValue);
         gstEntrySetText(txtPercentage, c.percentage);
         gstEntrySetText(txtBillSundryType, c.type);
-        txtOnValue->setReadOnly(c.valueBoxesLocked);
-        txtPercentage->setReadOnly(c.valueBoxesLocked);
+        setChargeLocks(c.valueBoxesLocked);
         if (c.symbol == QLatin1String("0") || c.symbol == QLatin1String("1"))
             txtAmount->setFocus();
         else if (c.symbol == QLatin1String("%") || c.symbol == QLatin1String("2") || c.symbol == QLatin1String("3"))

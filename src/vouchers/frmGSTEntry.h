@@ -2,10 +2,11 @@
 // The GST voucher window "GST VOUCHER": a voucher of tax lines without items.
 // The window gathers the voucher into its GstVoucherDraft and leaves every
 // figure to the draft's functions; its handlers are the Enter path of the
-// boxes and the frames that open along it. Saving, deleting and reopening
-// belong to the voucher posting; until it is installed Save and Delete stay
-// disabled. Print stages the voucher and opens the bill dialog when the
-// dialog's window is registered.
+// boxes and the frames that open along it. Save and Delete hand the draft to
+// the voucher posting (GstVoucherSave); a stored voucher comes back through
+// LoadGSTVoucherForEdit, registered as the "GST Entry" loader. Print stages
+// the voucher and opens the bill dialog when the dialog's window is
+// registered.
 
 #include <QtWidgets/QWidget>
 
@@ -39,7 +40,16 @@ public:
     Q_INVOKABLE void TotalSum();
     Q_INVOKABLE void Clean();
     Q_INVOKABLE void PrintVoucher();
+    Q_INVOKABLE void SaveRecord();
+    Q_INVOKABLE void DeleteRecord();
+    Q_INVOKABLE void GetUserPositionModify();
     void TakeLineBack(int row);
+
+    // Shows a voucher read for change and enters update mode.
+    void ShowReopened(const GstVouchers::GstVoucherDraft &d);
+    // The "GST Entry" loader: reads the voucher completely, then opens the
+    // window on it; an id without a GST voucher opens nothing.
+    static void LoadGSTVoucherForEdit(qint64 voucherId);
 
     QLabel *lblHeader, *lblDay, *lblOpBalParty;
     QLineEdit *txtDate, *txtPurchaseBillNo;
@@ -66,8 +76,12 @@ public:
     QLabel *lblVA[10];
     QComboBox *cboVA[10];
     QLineEdit *txtYesNo0, *txtTransport[6];
+    QLabel *lblTransportTitle;
 
     QPushButton *cmdNew, *cmdDelete, *cmdPrint, *cmdClose;
+    // The small master buttons: 0 new party, 4 open the party, 8 new
+    // on-account head, 9 open the head (the other places hold none).
+    QPushButton *cmdEdit[10] = {};
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -84,6 +98,12 @@ private:
     void showTotals();
     void setTransportLocked();
     void proposeDate();
+    void readHeader();
+    void openBillDialog();
+    void leaveUpdateMode();
+    void proposeBillNo();
+    void setChargeLocks(bool valueBoxesLocked);
+    void dropListOnFocus(QWidget *box);
 
     GstVouchers::GstVoucherDraft m_draft;
     int m_additionalCount = 0;

@@ -2,6 +2,7 @@
 #include "vouchers/frmGSTEntryList.h"
 
 #include "common/Db.h"
+#include "common/VoucherOpeners.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -159,11 +160,7 @@ void frmGSTEntryList::OpenSelectedRecord()
     if (!item)
         return;
     gOpenRecordID = item->text(0).toLongLong();
-    // The reopening loader comes with the voucher posting; without it the
-    // voucher is not opened half-filled.
-    QWidget *entry = Windows::Find(QStringLiteral("frmGSTEntry"));
-    if (entry && entry->metaObject()->indexOfMethod("LoadGSTVoucherForEdit()") >= 0)
-        Windows::Call(entry, "LoadGSTVoucherForEdit");
+    VoucherOpeners::OpenWithLoader(QStringLiteral("GST Entry"), gOpenRecordID);
 }
 
 void frmGSTEntryList::NewVoucher()

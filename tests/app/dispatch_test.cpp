@@ -24,11 +24,13 @@
 #include "support/TestEnv.h"
 #include "ui/controls/button/lvButtons_H.h"
 
+#include <QtCore/QHash>
+
 #include "FakeModeWindow.h"
 
 namespace {
 
-const char *const kFakeWindows[] = {"frmPayment",        "frmQuickPayment", "frmTryDateRegister", "frmSaleRegister",
+const char *const kFakeWindows[] = {"frmPayment",        "frmQuickPayment", "frmSaleRegister",
                                     "frmPaymentRegister", "frmQuickPaymentRegister", "frmTrial", "frmCashBookSummary",
                                     "frmCashBankBook",   "frmLogBook",      "frmUpdateMasterBalance",
                                     "frmSaleGridRegister", "frmGSTR3B"};
@@ -38,8 +40,11 @@ protected:
     void SetUp() override
     {
         CompanyTest::SetUp();
-        for (const char *name : kFakeWindows)
+        // The stand-ins replace the real windows for this test only.
+        for (const char *name : kFakeWindows) {
+            m_real.insert(QString::fromLatin1(name), Windows::FactoryOf(QString::fromLatin1(name)));
             Windows::Register(QString::fromLatin1(name), [] { return new FakeModeWindow; });
+        }
         main = std::make_unique<MDIForm1>();
         main->show();
         main->MnuItemEnable();
@@ -49,11 +54,14 @@ protected:
         Windows::CloseAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main.reset();
+        for (auto it = m_real.cbegin(); it != m_real.cend(); ++it)
+            Windows::Register(it.key(), it.value());
         CompanyTest::TearDown();
     }
     FakeModeWindow *window(const char *name) { return qobject_cast<FakeModeWindow *>(Windows::Find(name)); }
     QString caption(const char *name) { return Windows::Find(name)->windowTitle(); }
     std::unique_ptr<MDIForm1> main;
+    QHash<QString, Windows::Factory> m_real;
 };
 
 TEST_F(DispatchTest, VoucherModesRewriteCaptionHeaderAndKind)
@@ -102,11 +110,12 @@ TEST_F(DispatchTest, RegistersKeepOrSwitchTheirModeAsTheCommandSays)
     EXPECT_EQ(window("frmSaleRegister")->lblHeader->text(), QStringLiteral("PURCHASE REGISTER"));
 
     EXPECT_TRUE(main->ClickShortcut(19));
-    FakeModeWindow *reg = window("frmTryDateRegister");
-    EXPECT_TRUE(reg->optDeliveryDate->isChecked());
+    QWidget *reg = Windows::Find("frmTryDateRegister");
+    ASSERT_NE(reg, nullptr);
+    EXPECT_TRUE(reg->findChild<QRadioButton *>("optDeliveryDate")->isChecked());
     EXPECT_EQ(caption("frmTryDateRegister"), QStringLiteral("DELIVERY DATE REG."));
     EXPECT_TRUE(main->RunMenuCommand("mnuTryDateRegister"));  // still the delivery register
-    EXPECT_EQ(reg->lblHeader->text(), QStringLiteral("DELIVERY DATE REG."));
+    EXPECT_EQ(reg->findChild<QLabel *>("lblHeader")->text(), QStringLiteral("DELIVERY DATE REG."));
 
     EXPECT_TRUE(main->RunMenuCommand("mnuAB(2)"));
     EXPECT_EQ(caption("frmQuickPaymentRegister"), QStringLiteral("QUICK RECEIPT"));

@@ -8,7 +8,9 @@
 #include <QtGui/QAction>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
@@ -99,7 +101,7 @@ TEST_F(GstEntryWindowTest, LocalSaleFromTheMainWindow)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("GST VOUCHER"));
     EXPECT_EQ(w->Lv1->columnCount(), 31);
-    EXPECT_FALSE(w->cmdNew->isEnabled());
+    EXPECT_TRUE(w->cmdNew->isEnabled());
     EXPECT_FALSE(w->cmdDelete->isEnabled());
     EXPECT_EQ(w->txtDate->text(), QStringLiteral("01-04-2025"));  // no GST voucher yet: the year's first day
     EXPECT_EQ(w->cboPaymentTerms->currentText(), QStringLiteral("Credit"));
@@ -374,6 +376,108 @@ TEST_F(GstEntryWindowTest, MastersVoucherNumberAndFocusColours)
     ::InputBox::ScriptAnswer(QString());
     key(w->txtPurchaseBillNo, Qt::Key_F3);
     EXPECT_EQ(w->draft().vchNo, QStringLiteral("77"));
+}
+
+}  // namespace gst_entry_window_test
+
+namespace gst_entry_window_test {
+
+// The small master buttons, the pick lists opening on focus, the charge and
+// transport boxes' colours, the bill number proposed when its box gets the
+// focus, and the party kept when its list is filled again.
+TEST_F(GstEntryWindowTest, ButtonsListsColoursAndBillNumber)
+{
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    gCompanyDb.exec(QStringLiteral("INSERT INTO BillSundry (BillSundryID, BillSundryName, Symbol, BillSundryType, "
+                                   "AccountID, AccountName, Percentage) VALUES (82, 'Hamali', '0', '+', 7, "
+                                   "'Bank Charges', 0)"));
+    auto *w = qobject_cast<frmGSTEntry *>(Windows::Show(QStringLiteral("frmGSTEntry")));
+    ASSERT_NE(w, nullptr);
+
+    // New party and new head; the party and the head opened for change.
+    struct Button {
+        int index;
+        const char *word, *name;
+    } buttons[] = {{0, "GST VOUCHER PARTY", ""}, {8, "GST VOUCHER ONACCOUNT", ""}};
+    for (const Button &b : buttons) {
+        ASSERT_NE(w->cmdEdit[b.index], nullptr);
+        w->cmdEdit[b.index]->click();
+        EXPECT_EQ(childText(QStringLiteral("frmAccounts"), "txtEntryFocus"), QString::fromLatin1(b.word));
+        EXPECT_EQ(childText(QStringLiteral("frmAccounts"), "txtAccountName"), QString::fromLatin1(b.name));
+        closeWindow(QStringLiteral("frmAccounts"));
+    }
+    focus(w->cboPartyName, true);
+    w->cboPartyName->hidePopup();
+    focus(w->cboPartyName, false);
+    w->cboPartyName->setCurrentText(QStringLiteral("Aarav Textiles"));
+    w->cmdEdit[4]->click();
+    EXPECT_EQ(childText(QStringLiteral("frmAccounts"), "txtAccountName"), QStringLiteral("Aarav Textiles"));
+    closeWindow(QStringLiteral("frmAccounts"));
+    w->cboTransactionAccountName->setCurrentText(QStringLiteral("Sales"));
+    w->cmdEdit[9]->click();
+    EXPECT_EQ(childText(QStringLiteral("frmAccounts"), "txtAccountName"), QStringLiteral("Sales"));
+    closeWindow(QStringLiteral("frmAccounts"));
+
+    // The party list filled again on focus keeps the chosen party; the list
+    // drops open.
+    focus(w->cboPartyName, true);
+    EXPECT_EQ(w->cboPartyName->currentText(), QStringLiteral("Aarav Textiles"));
+    EXPECT_TRUE(w->cboPartyName->view()->isVisible());
+    w->cboPartyName->hidePopup();
+    focus(w->cboPartyName, false);
+    // Enter in the open list picks the entry and goes on as Enter in the box.
+    focus(w->cboSaleTypeName, true);
+    EXPECT_TRUE(w->cboSaleTypeName->view()->isVisible());
+    w->cboSaleTypeName->view()->setCurrentIndex(
+        w->cboSaleTypeName->model()->index(w->cboSaleTypeName->findText(QStringLiteral("B Manual")), 0));
+    enter(w->cboSaleTypeName->view());
+    EXPECT_FALSE(w->cboSaleTypeName->view()->isVisible());
+    EXPECT_EQ(w->cboSaleTypeName->currentText(), QStringLiteral("B Manual"));
+    EXPECT_EQ(w->draft().voucherTaxationType, QStringLiteral("Tax Manual"));
+    focus(w->cboSaleTypeName, false);
+
+    // The bill number proposed on focus, kept once typed over.
+    w->cboSaleTypeName->setCurrentText(QStringLiteral("A GST Sale"));
+    w->GetTypeID();
+    w->txtPurchaseBillNo->clear();
+    focus(w->txtPurchaseBillNo, true);
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/1"));
+    w->txtPurchaseBillNo->setText(QStringLiteral("MY-9"));
+    focus(w->txtPurchaseBillNo, false);
+    focus(w->txtPurchaseBillNo, true);
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("MY-9"));
+    focus(w->txtPurchaseBillNo, false);
+
+    // Charge boxes: a fixed-amount charge locks and greys its value boxes;
+    // the type box is always locked.
+    const QColor grey = VbColor(0xC0C0C0), shade = VbColor(0xF3F3ED), white = VbColor(0xFFFFFF);
+    EXPECT_EQ(base(w->txtOnValue), shade);
+    EXPECT_EQ(base(w->txtBillSundryType), grey);
+    w->cboBillSundryName->setEditText(QStringLiteral("Hamali"));
+    enter(w->cboBillSundryName);
+    EXPECT_EQ(base(w->txtOnValue), grey);
+    EXPECT_TRUE(w->txtPercentage->isReadOnly());
+    w->cboBillSundryName->setEditText(QStringLiteral("AAA Packing"));
+    enter(w->cboBillSundryName);
+    EXPECT_EQ(base(w->txtOnValue), shade);
+    EXPECT_FALSE(w->txtOnValue->isReadOnly());
+
+    // Transport boxes: white and open under "Y", shaded and locked otherwise.
+    EXPECT_EQ(base(w->txtTransport[0]), shade);
+    w->txtYesNo0->setText(QStringLiteral("Y"));
+    EXPECT_EQ(base(w->txtTransport[0]), white);
+    EXPECT_FALSE(w->txtTransport[5]->isReadOnly());
+    w->txtYesNo0->setText(QStringLiteral("N"));
+    EXPECT_EQ(base(w->txtTransport[5]), shade);
+    EXPECT_TRUE(w->txtTransport[5]->isReadOnly());
+    // A click on the frame's title closes it.
+    w->fraTransportInfo->show();
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w->lblTransportTitle, &click);
+    EXPECT_FALSE(w->fraTransportInfo->isVisible());
 }
 
 }  // namespace gst_entry_window_test

@@ -1488,6 +1488,12 @@ CREATE INDEX IF NOT EXISTS ixIFormSettingDetailsHead ON IFormSettingDetails(Bill
 -- The GST voucher list reads a period of one screen's vouchers.
 CREATE INDEX IF NOT EXISTS ixVoucherSubTypeDate ON Voucher(SubType, EntryDate);
 
+-- Quick vouchers: numbers within a kind, a party's open bills and the
+-- adjustments of a bill.
+CREATE INDEX IF NOT EXISTS ixVoucherKindNo ON Voucher(TransactionType, VchNo);
+CREATE INDEX IF NOT EXISTS ixRefAccountMethod ON Ref(AccountID, Method, RefID);
+CREATE INDEX IF NOT EXISTS ixRefBillMethod ON Ref(RefID, Method);
+
 -- Master look-ups made by name on every entry screen.
 CREATE INDEX IF NOT EXISTS ixAccountName ON Account(AccountName);
 CREATE INDEX IF NOT EXISTS ixAccountGroup ON Account(AccountsGroupID);

@@ -1,0 +1,773 @@
+// Saving, rewriting and deleting GST vouchers over a company database: the
+// postings of every kind row by row, the VAT and header rows, the checks in
+// their order, failures injected mid-save, updates that keep the voucher's
+// keys, and generated vouchers of every kind that must balance.
+#include "common/Db.h"
+#include "common/VoucherStore.h"
+#include "common/globals.h"
+#include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
+#include "support/TestEnv.h"
+#include "vouchers/GstVoucherDraft.h"
+#include "vouchers/GstVoucherLoad.h"
+#include "vouchers/GstVoucherSave.h"
+
+#include <QtSql/QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace GstVouchers {
+
+namespace gst_voucher_save_test {
+
+// One tax line as the window would hold it.
+struct LineSpec {
+    qint64 head;
+    double taxable, sgst = 0, cgst = 0, igst = 0, cess = 0, roundOff = 0, specialCess = 0;
+    double unit = 0, weight = 0;
+    const char *description = "";
+};
+
+struct ChargeSpec {
+    const char *type;
+    double amount;
+};
+
+const char *headName(qint64 id)
+{
+    switch (id) {
+    case 4: return "Sales";
+    case 5: return "Purchase";
+    case 9101: return "Shop Rent";
+    case 9102: return "Tailoring Sales";
+    default: return "";
+    }
+}
+
+GstLine makeLine(const LineSpec &s)
+{
+    GstLine l;
+    l.vatSlabId = QStringLiteral("61");
+    l.slabName = QStringLiteral("GST 18%");
+    l.description = QString::fromLatin1(s.description);
+    l.hsnCode = QStringLiteral("9988");
+    l.taxableAmt = Format2(s.taxable);
+    l.sgstRate = s.sgst ? QStringLiteral("2.5") : QStringLiteral("0");
+    l.cgstRate = l.sgstRate;
+    l.igstRate = QStringLiteral("5");
+    l.sgstAmt = Format2(s.sgst);
+    l.cgstAmt = Format2(s.cgst);
+    l.igstAmt = Format2(s.igst);
+    l.cessRate = s.cess ? QStringLiteral("1") : QStringLiteral("0");
+    l.cessAmt = Format2(s.cess);
+    l.taxRate = QStringLiteral("5");
+    const double tax = Round2(s.sgst + s.cgst + s.igst + s.cess + s.specialCess);
+    l.taxAmt = Format2(tax);
+    if (s.specialCess)
+        l.specialCessAmt = Format2(s.specialCess);
+    l.netAmt = Format2(s.taxable + tax + s.roundOff);
+    l.roundOff = PlainNumber(s.roundOff);
+    l.accountId = QString::number(s.head);
+    l.accountName = QString::fromLatin1(headName(s.head));
+    l.unit = PlainNumber(s.unit);
+    l.weight = PlainNumber(s.weight);
+    l.netRate = QStringLiteral("0");
+    return l;
+}
+
+GstCharge makeCharge(const ChargeSpec &c)
+{
+    GstCharge g;
+    const bool plus = QString::fromLatin1(c.type) == QLatin1String("+");
+    g.id = plus ? QStringLiteral("81") : QStringLiteral("82");
+    g.name = plus ? QStringLiteral("Freight") : QStringLiteral("Discount");
+    g.onValue = QStringLiteral("0.00");
+    g.percentage = QStringLiteral("0");
+    g.symbol = QStringLiteral("0");
+    g.type = QString::fromLatin1(c.type);
+    g.amount = Format2(c.amount);
+    g.accountId = plus ? QStringLiteral("9103") : QStringLiteral("42");
+    g.accountName = plus ? QStringLiteral("Freight Charges") : QStringLiteral("Discount");
+    return g;
+}
+
+GstVoucherDraft makeDraft(const char *kind, const char *party, const char *series, std::vector<LineSpec> lines,
+                          std::vector<ChargeSpec> charges = {}, bool roundBill = true, const char *billNo = "A/12")
+{
+    GstVoucherDraft d;
+    d.entryKind = QString::fromLatin1(kind);
+    d.partyName = QString::fromLatin1(party);
+    d.saleTypeName = QString::fromLatin1(series);
+    d.billNo = QString::fromLatin1(billNo);
+    d.date = QDate(2025, 6, 10);
+    d.paymentTerms = QStringLiteral("Credit");
+    d.roundBillTotal = roundBill ? QStringLiteral("Y") : QStringLiteral("N");
+    for (const LineSpec &s : lines)
+        d.lines.push_back(makeLine(s));
+    for (const ChargeSpec &c : charges)
+        d.charges.push_back(makeCharge(c));
+    TotalSum(d);
+    Totalcharges(d);
+    return d;
+}
+
+GstSaveContext context()
+{
+    GstSaveContext c;
+    c.companyStateCode = QStringLiteral("27");
+    c.companyStateCodeText = QStringLiteral("27");
+    c.companyCountry = QStringLiteral("India");
+    c.yearStart = QDate(2025, 4, 1);
+    c.yearEnd = QDate(2026, 3, 31);
+    c.userId = QStringLiteral("1");
+    c.userName = QStringLiteral("Admin");
+    return c;
+}
+
+class GstVoucherSaveTest : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        gCompanyDb.exec(QStringLiteral(
+            "INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, UnderGroupID, OT23, OT21, "
+            "PartyType, BillByBill, OpBal, DC, OpBal1, Amount1) VALUES "
+            "(9001, 'Aarav Textiles', 16, 'Sundry Debtors', 16, '27', '27ABCDE1234F1Z5', 'Regular', 1, 0, 'D', 0, 0), "
+            "(9002, 'Bharat Traders', 17, 'Sundry Creditors', 17, '24', '24ABCDE1234F1Z5', 'Regular', 0, 0, 'C', 0, 0), "
+            "(9003, 'Chirag Stores', 17, 'Sundry Creditors', 17, '27', '', 'Unregistered', 1, 0, 'C', 0, 0), "
+            "(9101, 'Shop Rent', 25, 'Indirect Expenses', 25, '', '', '', 0, 0, 'D', 0, 0), "
+            "(9102, 'Tailoring Sales', 23, 'Sale', 23, '', '', '', 0, 0, 'C', 0, 0), "
+            "(9103, 'Freight Charges', 24, 'Direct Expenses', 24, '', '', '', 0, 0, 'D', 0, 0)"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO SaleType (SaleTypeID, SaleTypeName, TaxationType, OT1) VALUES "
+                                       "(701, 'GST Sale', 'Taxable', 'INV/'), (702, 'Retail Sale', 'Taxable', '')"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO PurchaseType (PurchaseTypeID, PurchaseTypeName, TaxationType) VALUES "
+                                       "(711, 'GST Purchase', 'Taxable'), (712, 'URD Purchase', 'Unregistered Dealer')"));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM VatSlab"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, SGSTPercentage, CGSTPercentage, "
+                                       "IGSTPercentage, AdditionalTaxPercentage, OT6, TaxCategory, ZeroTaxType) VALUES "
+                                       "(61, 'GST 18%', 9, 9, 18, 0, 'GST', 'Taxable', 'None')"));
+    }
+
+    GstSaveOutcome save(const GstVoucherDraft &d, const GstSaveHook &hook = {})
+    {
+        return SaveGstVoucher(gCompanyDb, d, context(), hook);
+    }
+    qint64 saved(const GstVoucherDraft &d)
+    {
+        const GstSaveOutcome o = save(d);
+        EXPECT_TRUE(o.saved) << o.refusal.toStdString();
+        return o.voucherId;
+    }
+    // "account DC amount Amount1 SubType", in the order written.
+    QStringList ledger(qint64 id)
+    {
+        QStringList rows;
+        QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT AccountID, DC, Amount, Amount1, SubType FROM Ledger "
+                                                      "WHERE VoucherID = ? ORDER BY rowid"),
+                                       {id});
+        while (q.next())
+            rows << QStringLiteral("%1 %2 %3 %4 %5")
+                        .arg(q.value(0).toString(), q.value(1).toString(), Format2(q.value(2).toDouble() + 0.0),
+                             Format2(q.value(3).toDouble() + 0.0), q.value(4).toString());
+        return rows;
+    }
+    // "DC RefAmount" of the bill reference, empty without one.
+    QString ref(qint64 id)
+    {
+        QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT DC, RefAmount FROM Ref WHERE VoucherID = ?"), {id});
+        return q.next() ? q.value(0).toString() + QLatin1Char(' ') + Format2(q.value(1).toDouble()) : QString();
+    }
+    void expectStoredBalancesTrue()
+    {
+        for (const auto &[id, balance] : Balance::OfAllAccounts(gCompanyDb, Balance::Variant{})) {
+            const double stored =
+                gCompanyDb.scalar(QStringLiteral("SELECT coalesce(Amount1,0) FROM Account WHERE AccountID = ?"), {id})
+                    .toDouble();
+            EXPECT_NEAR(stored, balance, 0.005) << "account " << id;
+        }
+    }
+    std::string books()
+    {
+        std::string all;
+        for (const char *t : {"Voucher", "VAT", "Ledger", "Ref", "BillSundryTransaction"})
+            all += QueryRows(gCompanyDb, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(t))) + "\n--\n";
+        all += QueryRows(gCompanyDb, QStringLiteral("SELECT AccountID, Amount1 FROM Account ORDER BY AccountID"));
+        return all;
+    }
+    QVariant value(const QString &sql, const QVariantList &args = {}) { return gCompanyDb.scalar(sql, args); }
+};
+
+}  // namespace gst_voucher_save_test
+
+using namespace gst_voucher_save_test;
+
+// Every kind's rows in the order they are written, from the worked examples.
+TEST_F(GstVoucherSaveTest, PostingsRowByRow)
+{
+    struct Case {
+        const char *name;
+        GstVoucherDraft draft;
+        QStringList rows;
+        QString ref;
+    };
+    const LineSpec local{5, 1000.40, 25.01, 25.01};
+    const LineSpec localRounded{5, 1000.40, 25.01, 25.01, 0, 0, -0.42};
+    const LineSpec central{5, 999.70, 0, 0, 179.95, 10.00};
+    const std::vector<ChargeSpec> twoCharges{{"+", 50}, {"-", 20}};
+    const std::vector<Case> cases{
+        {"sale with freight, rounded up",
+         makeDraft("Sale", "Aarav Textiles", "GST Sale", {{9102, 1000, 25, 25}, {9102, 480, 28.80, 28.80}}, {{"+", 100}}),
+         {"9001 D 1688.00 1688.00 GST Entry", "901 C 53.80 -53.80 GST Entry", "902 C 53.80 -53.80 GST Entry",
+          "32 C 0.40 -0.40 GST Entry", "9102 C 1480.00 -1480.00 GST Entry", "9103 C 100.00 -100.00 GST Entry"},
+         "D 1688.00"},
+        {"sale rounded down, a discount",
+         makeDraft("Sale", "Aarav Textiles", "GST Sale", {{4, 1000.40, 25.01, 25.01}}, {{"-", 50}}),
+         {"9001 D 1000.00 1000.00 GST Entry", "901 C 25.01 -25.01 GST Entry", "902 C 25.01 -25.01 GST Entry",
+          "32 D 0.42 0.42 Target", "4 C 1000.40 -1000.40 GST Entry", "42 D 50.00 50.00 GST Entry"},
+         "D 1000.00"},
+        {"purchase rounded down", makeDraft("Purchase", "Chirag Stores", "GST Purchase", {local}),
+         {"9003 C 1050.00 -1050.00 GST Entry", "901 D 25.01 25.01 GST Entry", "902 D 25.01 25.01 GST Entry",
+          "32 C 0.42 -0.42 Target", "5 D 1000.40 1000.40 GST Entry"},
+         "C 1050.00"},
+        {"central purchase with cess and charges", makeDraft("Purchase", "Bharat Traders", "GST Purchase", {central}, twoCharges),
+         {"9002 C 1220.00 -1220.00 GST Entry", "903 D 179.95 179.95 GST Entry", "906 D 10.00 10.00 GST Entry",
+          "32 D 0.35 0.35 GST Entry", "5 D 999.70 999.70 GST Entry", "9103 D 50.00 50.00 GST Entry",
+          "42 C 20.00 -20.00 GST Entry"},
+         QString()},
+        {"purchase rounded line by line", makeDraft("Purchase", "Chirag Stores", "GST Purchase", {localRounded}, {}, false),
+         {"9003 C 1050.00 -1050.00 GST Entry", "901 D 25.01 25.01 GST Entry", "902 D 25.01 25.01 GST Entry",
+          "32 C 0.42 -0.42 Target", "5 D 1000.40 1000.40 GST Entry"},
+         "C 1050.00"},
+        // Reverse charge: the supplier gets the bill less its tax, account 90
+        // the tax; the reference carries what the party line carries.
+        {"reverse charge purchase", makeDraft("Purchase", "Chirag Stores", "URD Purchase", {{5, 1000, 25, 25}}),
+         {"9003 C 1000.00 -1000.00 GST Entry", "901 D 25.00 25.00 GST Entry", "902 D 25.00 25.00 GST Entry",
+          "90 C 50.00 -50.00 GST Entry", "5 D 1000.00 1000.00 GST Entry"},
+         "C 1000.00"},
+        {"reverse charge purchase with a charge and round off",
+         makeDraft("Purchase", "Chirag Stores", "URD Purchase", {{5, 1000.30, 25.01, 25.01}}, {{"+", 40}}),
+         {"9003 C 1039.98 -1039.98 GST Entry", "901 D 25.01 25.01 GST Entry", "902 D 25.01 25.01 GST Entry",
+          "90 C 50.02 -50.02 GST Entry", "32 C 0.32 -0.32 Target", "5 D 1000.30 1000.30 GST Entry",
+          "9103 D 40.00 40.00 GST Entry"},
+         "C 1039.98"},
+        {"credit note rounded down", makeDraft("Credit Note", "Aarav Textiles", "GST Sale", {local}),
+         {"9001 C 1050.00 -1050.00 GST Entry", "901 D 25.01 25.01 GST Entry", "902 D 25.01 25.01 GST Entry",
+          "32 C 0.42 -0.42 Target", "5 D 1000.40 1000.40 GST Entry"},
+         "C 1050.00"},
+        {"sale return, central with charges", makeDraft("Sale Return", "Bharat Traders", "GST Sale", {central}, twoCharges),
+         {"9002 C 1220.00 -1220.00 GST Entry", "903 D 179.95 179.95 GST Entry", "906 D 10.00 10.00 GST Entry",
+          "32 D 0.35 0.35 GST Entry", "5 D 999.70 999.70 GST Entry", "9103 D 50.00 50.00 GST Entry",
+          "42 C 20.00 -20.00 GST Entry"},
+         QString()},
+        {"credit note rounded line by line", makeDraft("Credit Note", "Aarav Textiles", "GST Sale", {localRounded}, {}, false),
+         {"9001 C 1050.00 -1050.00 GST Entry", "901 D 25.01 25.01 GST Entry", "902 D 25.01 25.01 GST Entry",
+          "32 C 0.42 -0.42 Target", "5 D 1000.40 1000.40 GST Entry"},
+         "C 1050.00"},
+        {"debit note rounded down", makeDraft("Debit Note", "Chirag Stores", "GST Purchase", {local}),
+         {"9003 D 1050.00 1050.00 GST Entry", "901 C 25.01 -25.01 GST Entry", "902 C 25.01 -25.01 GST Entry",
+          "32 D 0.42 0.42 GST Entry", "5 C 1000.40 -1000.40 GST Entry"},
+         "D 1050.00"},
+        {"purchase return, central with charges",
+         makeDraft("Purchase Return", "Bharat Traders", "GST Purchase", {central}, twoCharges),
+         {"9002 D 1220.00 1220.00 GST Entry", "903 C 179.95 -179.95 GST Entry", "906 C 10.00 -10.00 GST Entry",
+          "32 C 0.35 -0.35 GST Entry", "5 C 999.70 -999.70 GST Entry", "9103 C 50.00 -50.00 GST Entry",
+          "42 D 20.00 20.00 GST Entry"},
+         QString()},
+        {"debit note rounded line by line, under reverse charge",
+         makeDraft("Debit Note", "Chirag Stores", "URD Purchase", {localRounded}, {}, false),
+         {"9003 D 1050.00 1050.00 GST Entry", "32 D 0.42 0.42 Target", "901 C 25.01 -25.01 GST Entry",
+          "902 C 25.01 -25.01 GST Entry", "5 C 1000.40 -1000.40 GST Entry"},
+         "D 1050.00"},
+        {"expense voucher, line round off -0.35",
+         makeDraft("Exp. Voucher", "Bharat Traders", "GST Purchase", {{9101, 100.30, 0, 0, 18.05, 0, -0.35}}, {}, false),
+         {"9002 C 118.00 -118.00 GST Entry", "903 D 18.05 18.05 GST Entry", "32 C 0.35 -0.35 Target",
+          "9101 D 100.30 100.30 GST Entry"},
+         QString()},
+        {"expense voucher rounded up and down",
+         makeDraft("Exp. Voucher", "Chirag Stores", "GST Purchase", {{9101, 300, 0.30, 0.30}, {9101, 200.20, 0, 0}}),
+         {"9003 C 501.00 -501.00 GST Entry", "901 D 0.30 0.30 GST Entry", "902 D 0.30 0.30 GST Entry",
+          "32 D 0.20 0.20 GST Entry", "9101 D 500.20 500.20 GST Entry"},
+         "C 501.00"},
+        {"expense voucher under reverse charge",
+         makeDraft("Exp. Voucher", "Chirag Stores", "URD Purchase", {{9101, 1000, 90, 90}}),
+         {"9003 C 1000.00 -1000.00 GST Entry", "901 D 90.00 90.00 GST Entry", "902 D 90.00 90.00 GST Entry",
+          "90 C 180.00 -180.00 GST Entry", "9101 D 1000.00 1000.00 GST Entry"},
+         "C 1000.00"},
+        {"expense voucher under reverse charge, charges of both signs",
+         makeDraft("Exp. Voucher", "Chirag Stores", "URD Purchase", {{9101, 1000, 90, 90}}, twoCharges),
+         {"9003 C 1030.00 -1030.00 GST Entry", "901 D 90.00 90.00 GST Entry", "902 D 90.00 90.00 GST Entry",
+          "90 C 180.00 -180.00 GST Entry", "9101 D 1000.00 1000.00 GST Entry", "9103 D 50.00 50.00 GST Entry",
+          "42 C 20.00 -20.00 GST Entry"},
+         "C 1030.00"},
+        {"purchase: a charge of 0 without a sign is still written, credited",
+         makeDraft("Purchase", "Bharat Traders", "GST Purchase", {{5, 100}}, {{"", 0}}),
+         {"9002 C 100.00 -100.00 GST Entry", "5 D 100.00 100.00 GST Entry", "42 C 0.00 0.00 GST Entry"},
+         QString()},
+        {"all totals zero", makeDraft("Exp. Voucher", "Chirag Stores", "GST Purchase", {{9101, 0}}),
+         {"9003 C 0.00 0.00 GST Entry", "9101 D 0.00 0.00 GST Entry"},
+         "C 0.00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 id = saved(c.draft);
+        EXPECT_EQ(ledger(id), c.rows);
+        EXPECT_EQ(ref(id), c.ref);
+        EXPECT_EQ(VoucherStore::VoucherTotals(gCompanyDb, id).net, 0.0);
+    }
+    expectStoredBalancesTrue();
+}
+
+// The bill round off of an expense voucher: up as "GST Entry", down as
+// "Target"; the reverse-charge line on account 90 only when there is tax.
+TEST_F(GstVoucherSaveTest, ExpenseRoundOffsAndNilRatedReverseCharge)
+{
+    const qint64 up = saved(makeDraft("Exp. Voucher", "Bharat Traders", "GST Purchase", {{9101, 99.60}}));
+    EXPECT_TRUE(ledger(up).contains(QStringLiteral("32 D 0.40 0.40 GST Entry")));
+    const qint64 down = saved(makeDraft("Exp. Voucher", "Bharat Traders", "GST Purchase", {{9101, 100.40}}));
+    EXPECT_TRUE(ledger(down).contains(QStringLiteral("32 C 0.40 -0.40 Target")));
+    const qint64 nil = saved(makeDraft("Exp. Voucher", "Chirag Stores", "URD Purchase", {{9101, 1000}}));
+    EXPECT_EQ(ledger(nil), (QStringList{"9003 C 1000.00 -1000.00 GST Entry", "9101 D 1000.00 1000.00 GST Entry"}));
+}
+
+// Narrations, the other side, quantities and the bill reference's columns.
+TEST_F(GstVoucherSaveTest, NarrationsAndReference)
+{
+    GstVoucherDraft d = makeDraft("Exp. Voucher", "Chirag Stores", "GST Purchase",
+                                  {{9101, 300, 0, 0, 0, 0, 0, 0, 2, 1.5, "Shop rent"}, {9101, 200, 0, 0, 0, 0, 0, 0, 3, 2.5}},
+                                  {{"+", 50}}, true, "1432");
+    d.lines[0].description = QStringLiteral("Shop rent");
+    const qint64 id = saved(d);
+    QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT AccountID, OT5, OM6, unit, Weight, EntryDate, TranType, ON5 "
+                                                  "FROM Ledger WHERE VoucherID = ? ORDER BY rowid"),
+                                   {id});
+    QStringList rows;
+    while (q.next())
+        rows << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                    .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                         q.value(3).isNull() ? QStringLiteral("-") : PlainNumber(q.value(3).toDouble()),
+                         q.value(4).isNull() ? QStringLiteral("-") : PlainNumber(q.value(4).toDouble()),
+                         q.value(5).toString(), q.value(6).toString(), q.value(7).toString());
+    EXPECT_EQ(rows, (QStringList{
+                        "9003|Purchase|Bill No. 1432,Shop rent|5|4|2025-06-10|Exp. Voucher|0",
+                        "9101|Chirag Stores|Bill No. 1432|5|4|2025-06-10|Exp. Voucher|0",
+                        "9103|Chirag Stores|Bill No.1432|-|-|2025-06-10|Exp. Voucher|0",
+                    }));
+    QSqlQuery r = gCompanyDb.query(QStringLiteral("SELECT RefID, RefNo, VchNo, TransactionType, AccountID, Method, "
+                                                  "DueDate, EntryDate, OM5, OT1 FROM Ref WHERE VoucherID = ?"),
+                                   {id});
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r.value(0).toLongLong(), id);
+    EXPECT_EQ(r.value(1).toLongLong(), value(QStringLiteral("SELECT VchNo FROM Voucher WHERE VoucherID = ?"), {id}).toLongLong());
+    EXPECT_EQ(r.value(3).toString(), QStringLiteral("Exp. Voucher"));
+    EXPECT_EQ(r.value(4).toLongLong(), 9003);
+    EXPECT_EQ(r.value(5).toString(), QStringLiteral("New Ref"));
+    EXPECT_EQ(r.value(6).toString(), QStringLiteral("2025-06-10"));
+    EXPECT_EQ(r.value(8).toString(), QStringLiteral("Bill No.1432"));
+    EXPECT_EQ(r.value(9).toString(), QStringLiteral("1432"));
+
+    // An empty bill number and the other kinds' party narrations.
+    const qint64 sale = saved(makeDraft("Sale", "Aarav Textiles", "GST Sale", {{4, 100}}, {}, true, ""));
+    EXPECT_EQ(value(QStringLiteral("SELECT OM6 FROM Ledger WHERE VoucherID = ? ORDER BY rowid LIMIT 1"), {sale}).toString(),
+              QStringLiteral("Bill No. ,"));
+    EXPECT_EQ(value(QStringLiteral("SELECT OT5 FROM Ledger WHERE VoucherID = ? ORDER BY rowid LIMIT 1"), {sale}).toString(),
+              QStringLiteral("Sales"));
+    const qint64 purchase = saved(makeDraft("Purchase", "Chirag Stores", "GST Purchase", {{5, 100}}, {}, true, "P9"));
+    EXPECT_EQ(value(QStringLiteral("SELECT OM6 FROM Ledger WHERE VoucherID = ? ORDER BY rowid LIMIT 1"), {purchase}).toString(),
+              QStringLiteral("Bill No. P9"));
+}
+
+// The header unsigned, the VAT rows negated for notes and returns, the type
+// columns by kind, the charges unsigned.
+TEST_F(GstVoucherSaveTest, VoucherAndVatRows)
+{
+    GstVoucherDraft note = makeDraft("Credit Note", "Aarav Textiles", "GST Sale", {{4, 1000, 25, 25, 0, 0, 0, 0, 2, 3}});
+    note.transport[0] = QStringLiteral("Shree Roadways");
+    note.additional[1] = QStringLiteral("Winter");
+    const qint64 id = saved(note);
+    QSqlQuery v = gCompanyDb.query(
+        QStringLiteral("SELECT TaxableAmt, SGSTAmount, CGSTAmount, TaxAmount, ON3, TotalAmount, SGSTPercentage, "
+                       "CGSTPercentage, SaleTypeID, SaleTypeName, PurchaseTypeID, ON7, ON8, Region, StateCode, GSTIN, "
+                       "TaxCategory, TaxSlabID, TaxSlabName, EntryDate, SubType FROM VAT WHERE VoucherID = ?"),
+        {id});
+    ASSERT_TRUE(v.next());
+    const double expected[] = {-1000, -25, -25, -50, -1050, -1050, 2.5, 2.5};
+    for (int k = 0; k < 8; ++k)
+        EXPECT_DOUBLE_EQ(v.value(k).toDouble(), expected[k]) << k;
+    EXPECT_EQ(v.value(8).toLongLong(), 701);
+    EXPECT_EQ(v.value(9).toString(), QStringLiteral("GST Sale"));
+    EXPECT_TRUE(v.value(10).isNull());
+    EXPECT_EQ(v.value(11).toDouble(), 2);
+    EXPECT_EQ(v.value(12).toDouble(), 3);
+    EXPECT_EQ(v.value(13).toString(), QStringLiteral("Local"));
+    EXPECT_EQ(v.value(14).toString(), QStringLiteral("27"));
+    EXPECT_EQ(v.value(15).toString(), QStringLiteral("27ABCDE1234F1Z5"));
+    EXPECT_EQ(v.value(16).toString(), QStringLiteral("Taxable"));
+    EXPECT_EQ(v.value(17).toLongLong(), 61);
+    EXPECT_EQ(v.value(18).toString(), QStringLiteral("GST 18%"));
+    EXPECT_EQ(v.value(19).toString(), QStringLiteral("2025-06-10"));
+    EXPECT_EQ(v.value(20).toString(), QStringLiteral("GST Entry"));
+    QSqlQuery h = gCompanyDb.query(QStringLiteral("SELECT BasicAmount, VatAmount, TotalAmount, SaleTypeID, SubType, "
+                                                  "EntryDate, Transport, OT12, TaxSystem, UserName FROM Voucher "
+                                                  "WHERE VoucherID = ?"),
+                                   {id});
+    ASSERT_TRUE(h.next());
+    EXPECT_EQ(h.value(0).toDouble(), 1000);
+    EXPECT_EQ(h.value(1).toDouble(), 50);
+    EXPECT_EQ(h.value(2).toDouble(), 1050);
+    EXPECT_TRUE(h.value(3).isNull() || h.value(3).toLongLong() == 0);
+    EXPECT_EQ(h.value(4).toString(), QStringLiteral("GST Entry"));
+    EXPECT_EQ(h.value(5).toString(), QStringLiteral("2025-06-10"));
+    EXPECT_EQ(h.value(6).toString(), QStringLiteral("Shree Roadways"));
+    EXPECT_EQ(h.value(7).toString(), QStringLiteral("Winter"));
+    EXPECT_EQ(h.value(8).toString(), QStringLiteral("GST"));
+    EXPECT_EQ(h.value(9).toString(), QStringLiteral("Admin"));
+
+    // Type columns by kind: header for Sale, Purchase and Exp. Voucher only;
+    // rows for Sale and Credit Note (sale types), Purchase, Debit Note and
+    // Exp. Voucher (purchase types); none for the two returns.
+    struct Kind {
+        const char *kind, *series;
+        bool headerSale, headerPurchase, rowSale, rowPurchase;
+    } kinds[] = {
+        {"Sale", "GST Sale", true, false, true, false},
+        {"Sale Return", "GST Sale", false, false, false, false},
+        {"Purchase", "GST Purchase", false, true, false, true},
+        {"Purchase Return", "GST Purchase", false, false, false, false},
+        {"Debit Note", "GST Purchase", false, false, false, true},
+        {"Exp. Voucher", "GST Purchase", false, true, false, true},
+    };
+    for (const Kind &k : kinds) {
+        SCOPED_TRACE(k.kind);
+        const qint64 kid = saved(makeDraft(k.kind, "Aarav Textiles", k.series, {{9102, 100, 9, 9}}));
+        const auto has = [&](const char *sql) { return value(QString::fromLatin1(sql), {kid}).toLongLong() > 0; };
+        EXPECT_EQ(has("SELECT SaleTypeID FROM Voucher WHERE VoucherID = ?"), k.headerSale);
+        EXPECT_EQ(has("SELECT PurchaseTypeID FROM Voucher WHERE VoucherID = ?"), k.headerPurchase);
+        EXPECT_EQ(has("SELECT SaleTypeID FROM VAT WHERE VoucherID = ?"), k.rowSale);
+        EXPECT_EQ(has("SELECT PurchaseTypeID FROM VAT WHERE VoucherID = ?"), k.rowPurchase);
+        const QString kk = QString::fromLatin1(k.kind);
+        const double sign = kk.contains(QLatin1String("Return")) || kk.contains(QLatin1String("Note")) ? -1 : 1;
+        EXPECT_EQ(value(QStringLiteral("SELECT TaxableAmt FROM VAT WHERE VoucherID = ?"), {kid}).toDouble(), 100 * sign);
+    }
+
+    // Charges stored unsigned with their account.
+    const qint64 cid = saved(makeDraft("Debit Note", "Chirag Stores", "GST Purchase", {{5, 100}}, {{"-", 20}}));
+    EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT BillSundryID, BillSundryType, Amount, OT2, OT3 FROM "
+                                                  "BillSundryTransaction WHERE VoucherID = %1")
+                                        .arg(cid)),
+              QueryRows(gCompanyDb, QStringLiteral("SELECT 82 AS BillSundryID, '-' AS BillSundryType, 20.0 AS Amount, "
+                                                  "'42' AS OT2, 'Discount' AS OT3")));
+}
+
+// A special cess is stored with its line and posted with the cess.
+TEST_F(GstVoucherSaveTest, SpecialCessPostedWithTheCess)
+{
+    GstVoucherDraft d = makeDraft("Sale Return", "Aarav Textiles", "GST Sale", {{4, 100, 9, 9, 0, 1, 0, 2.5}}, {}, false);
+    const qint64 id = saved(d);
+    EXPECT_EQ(value(QStringLiteral("SELECT SpecialCessAmt FROM VAT WHERE VoucherID = ?"), {id}).toDouble(), -2.5);
+    EXPECT_TRUE(ledger(id).contains(QStringLiteral("906 D 3.50 3.50 GST Entry")));
+    EXPECT_EQ(VoucherStore::VoucherTotals(gCompanyDb, id).net, 0.0);
+}
+
+// The save's checks in order, each refusing before anything is written.
+TEST_F(GstVoucherSaveTest, ChecksInOrder)
+{
+    const GstVoucherDraft good = makeDraft("Purchase", "Chirag Stores", "URD Purchase", {{5, 1000, 25, 25, 0, 1}}, {{"+", 10}});
+    struct Case {
+        const char *name;
+        std::function<void(GstVoucherDraft &, GstSaveContext &)> change;
+        const char *message;
+    };
+    const std::vector<Case> cases{
+        {"no lines", [](GstVoucherDraft &d, GstSaveContext &) { d.lines.clear(); d.date = QDate(2030, 1, 1); },
+         "No Item to Save"},
+        {"outside the year", [](GstVoucherDraft &d, GstSaveContext &) { d.date = QDate(2026, 4, 1); },
+         "Date must be within 01-04-2025 and 31-03-2026"},
+        {"unknown party", [](GstVoucherDraft &d, GstSaveContext &) { d.partyName = QStringLiteral("Chirag%"); },
+         "Party \"Chirag%\" is not in the account master"},
+        {"company state code", [](GstVoucherDraft &, GstSaveContext &c) { c.companyStateCodeText.clear(); },
+         "Company State Code can't be blank"},
+        {"party state code",
+         [](GstVoucherDraft &, GstSaveContext &) {
+             gCompanyDb.exec(QStringLiteral("UPDATE Account SET OT23 = '' WHERE AccountID = 9003"));
+         },
+         "Account Master State Code can't be blank"},
+        {"freeze", [](GstVoucherDraft &, GstSaveContext &c) { c.freezeDate = QDate(2025, 6, 10); },
+         "Sale & Prch Data Freeze Upto Date : 10-06-2025"},
+        {"unknown series", [](GstVoucherDraft &d, GstSaveContext &) { d.saleTypeName = QStringLiteral("Nope"); },
+         "Book Series \"Nope\" is not in the master"},
+        {"unknown head", [](GstVoucherDraft &d, GstSaveContext &) { d.lines[0].accountId = QStringLiteral("0"); },
+         "On Account head \"Purchase\" is not in the account master"},
+        {"unknown charge account",
+         [](GstVoucherDraft &d, GstSaveContext &) { d.charges[0].accountId = QStringLiteral("8888"); },
+         "The account \"Freight Charges\" of the charge \"Freight\" is not in the account master"},
+        {"account 90", [](GstVoucherDraft &, GstSaveContext &) { gCompanyDb.exec(QStringLiteral("DELETE FROM Account WHERE AccountID = 90")); },
+         "Account 90 (GST Payable (Reverse Charge)) is missing"},
+        {"account 906", [](GstVoucherDraft &, GstSaveContext &) { gCompanyDb.exec(QStringLiteral("DELETE FROM Account WHERE AccountID = 906")); },
+         "Account 906 (Cess) is missing"},
+        {"income voucher", [](GstVoucherDraft &d, GstSaveContext &) { d.entryKind = QStringLiteral("Income Voucher"); },
+         "Income Voucher vouchers cannot be saved"},
+    };
+    const std::string before = books();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        GstVoucherDraft d = good;
+        GstSaveContext ctx = context();
+        gCompanyDb.exec(QStringLiteral("SAVEPOINT gst_check"));
+        c.change(d, ctx);
+        const GstSaveOutcome o = SaveGstVoucher(gCompanyDb, d, ctx);
+        EXPECT_FALSE(o.saved);
+        EXPECT_TRUE(o.refusal.contains(QString::fromLatin1(c.message))) << o.refusal.toStdString();
+        gCompanyDb.exec(QStringLiteral("ROLLBACK TO gst_check"));
+        gCompanyDb.exec(QStringLiteral("RELEASE gst_check"));
+        EXPECT_EQ(books(), before);
+    }
+    EXPECT_TRUE(save(good).saved);
+}
+
+// A failure at any step of an update leaves the books exactly as they were;
+// a successful update keeps the voucher's keys and other vouchers' adjustments.
+TEST_F(GstVoucherSaveTest, UpdateIsAllOrNothingAndKeepsKeys)
+{
+    const qint64 other = saved(makeDraft("Sale", "Aarav Textiles", "GST Sale", {{4, 500, 12.5, 12.5}}));
+    const qint64 id = saved(makeDraft("Sale", "Aarav Textiles", "GST Sale", {{4, 1000, 25, 25}}, {{"+", 30}, {"-", 10}}));
+    const qint64 vchNo = value(QStringLiteral("SELECT VchNo FROM Voucher WHERE VoucherID = ?"), {id}).toLongLong();
+    // A receipt settled against the bill.
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Ref (RefID, RefNo, VoucherID, VchNo, TransactionType, AccountID, Method, "
+                                   "RefAmount, DC) VALUES (?, ?, 99999, 1, 'Receipt', 9001, 'Adjustment', 400, 'C')"),
+                    {id, vchNo});
+    GstVoucherDraft update = makeDraft("Sale", "Aarav Textiles", "GST Sale", {{4, 2000, 50, 50}}, {{"+", 30}, {"-", 10}});
+    update.updating = true;
+    update.voucherId = QString::number(id);
+    update.vchNo = QString::number(vchNo);
+    update.date = QDate(2025, 7, 1);
+
+    const std::string before = books();
+    for (const char *failAt : {"deleted", "voucher", "vat", "posting", "charge"}) {
+        SCOPED_TRACE(failAt);
+        EXPECT_THROW(save(update,
+                          [failAt](const char *step) {
+                              if (QLatin1String(step) == QLatin1String(failAt))
+                                  throw DbError(0, QStringLiteral("injected"));
+                          }),
+                     DbError);
+        EXPECT_EQ(books(), before);
+    }
+
+    const GstSaveOutcome o = save(update);
+    ASSERT_TRUE(o.saved) << o.refusal.toStdString();
+    EXPECT_EQ(o.voucherId, id);
+    EXPECT_EQ(o.vchNo, vchNo);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher WHERE VoucherID = ?"), {id}).toInt(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT EntryDate FROM Voucher WHERE VoucherID = ?"), {id}).toString(),
+              QStringLiteral("2025-07-01"));
+    EXPECT_EQ(value(QStringLiteral("SELECT RefID FROM Ref WHERE VoucherID = ?"), {id}).toLongLong(), id);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Ref WHERE VoucherID = 99999 AND RefID = ?"), {id}).toInt(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Ledger WHERE VoucherID = ?"), {other}).toInt(), 4);
+    EXPECT_EQ(value(QStringLiteral("SELECT Amount FROM Ledger WHERE VoucherID = ? ORDER BY rowid LIMIT 1"), {id}).toDouble(),
+              2120);
+    expectStoredBalancesTrue();
+
+    // Dropping the reference while a payment is adjusted against it is refused.
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET BillByBill = 0 WHERE AccountID = 9001"));
+    const std::string settled = books();
+    const GstSaveOutcome refused = save(update);
+    EXPECT_FALSE(refused.saved);
+    EXPECT_TRUE(refused.refusal.startsWith(QStringLiteral("Payments are adjusted"))) << refused.refusal.toStdString();
+    EXPECT_EQ(books(), settled);
+}
+
+// A stored date inside the frozen period: no update, no delete. A delete
+// removes the voucher's rows and takes its postings out of the balances.
+TEST_F(GstVoucherSaveTest, FreezeAndDelete)
+{
+    const qint64 id = saved(makeDraft("Purchase", "Chirag Stores", "GST Purchase", {{5, 1000, 25, 25}}, {{"+", 20}}));
+    GstSaveContext frozen = context();
+    frozen.freezeDate = QDate(2025, 6, 30);
+    GstVoucherDraft moved = makeDraft("Purchase", "Chirag Stores", "GST Purchase", {{5, 1000, 25, 25}});
+    moved.updating = true;
+    moved.voucherId = QString::number(id);
+    moved.date = QDate(2025, 7, 5);
+    const GstSaveOutcome o = SaveGstVoucher(gCompanyDb, moved, frozen);
+    EXPECT_FALSE(o.saved);
+    EXPECT_EQ(o.title, GstFreezeTitle());
+    const GstDeleteOutcome refused = DeleteGstVoucher(gCompanyDb, id, frozen);
+    EXPECT_FALSE(refused.deleted);
+    EXPECT_EQ(refused.refusal, GstFreezeMessage(frozen.freezeDate));
+
+    const GstDeleteOutcome done = DeleteGstVoucher(gCompanyDb, id, context());
+    EXPECT_TRUE(done.deleted);
+    for (const char *t : {"Voucher", "VAT", "Ledger", "Ref", "BillSundryTransaction"})
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM %1 WHERE VoucherID = ?").arg(QLatin1String(t)), {id}).toInt(), 0)
+            << t;
+    EXPECT_FALSE(DeleteGstVoucher(gCompanyDb, id, context()).deleted);
+    expectStoredBalancesTrue();
+    EXPECT_NEAR(value(QStringLiteral("SELECT Amount1 FROM Account WHERE AccountID = 9003")).toDouble(), 0, 0.005);
+}
+
+// A new voucher without a number takes the next of its series; with one it
+// keeps it.
+TEST_F(GstVoucherSaveTest, NewVoucherNumbering)
+{
+    GstVoucherDraft d = makeDraft("Purchase", "Chirag Stores", "GST Purchase", {{5, 100}});
+    const GstSaveOutcome first = save(d);
+    const GstSaveOutcome second = save(d);
+    EXPECT_EQ(first.vchNo, 1);
+    EXPECT_EQ(second.vchNo, 2);
+    EXPECT_GT(second.voucherId, first.voucherId);
+    d.vchNo = QStringLiteral("40");
+    EXPECT_EQ(save(d).vchNo, 40);
+}
+
+// Generated vouchers of every kind, saved, rewritten and deleted: every
+// voucher balances, stored balances equal the sums of the lines, and the VAT
+// rows add up to the header with the kind's sign.
+TEST_F(GstVoucherSaveTest, GeneratedVouchersBalance)
+{
+    std::mt19937 rng(20261217);
+    const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const auto amount = [&rng](double top) { return Round2((rng() % static_cast<unsigned>(top * 100)) / 100.0); };
+    const char *kinds[] = {"Sale", "Sale Return", "Credit Note", "Purchase", "Purchase Return", "Debit Note", "Exp. Voucher"};
+    const char *parties[] = {"Aarav Textiles", "Bharat Traders", "Chirag Stores"};
+    const qint64 heads[] = {4, 5, 9101, 9102};
+    std::vector<qint64> ids;
+    for (int n = 0; n < 60; ++n) {
+        const QString kind = QString::fromLatin1(kinds[pick(7)]);
+        const bool saleSide = kind == QLatin1String("Sale") || kind.startsWith(QLatin1String("Sale ")) ||
+                              kind == QLatin1String("Credit Note");
+        const char *series = saleSide ? "GST Sale" : (pick(3) == 0 ? "URD Purchase" : "GST Purchase");
+        const char *party = parties[pick(3)];
+        const bool central = QLatin1String(party) == QLatin1String("Bharat Traders");
+        const bool roundLines = pick(2) == 0;
+        std::vector<LineSpec> lines;
+        for (int k = 1 + pick(4); k > 0; --k) {
+            LineSpec s{heads[pick(4)], amount(5000)};
+            const double rate = (pick(4) * 6) / 100.0;
+            if (central)
+                s.igst = Round2(s.taxable * rate);
+            else
+                s.sgst = s.cgst = Round2(s.taxable * rate / 2);
+            if (pick(3) == 0)
+                s.cess = Round2(s.taxable * 0.01);
+            if (pick(4) == 0)
+                s.specialCess = amount(20);
+            if (roundLines) {
+                const double net = s.taxable + s.sgst + s.cgst + s.igst + s.cess + s.specialCess;
+                s.roundOff = Round2(RoundRupee(net) - net);
+            }
+            s.unit = pick(5);
+            s.weight = pick(3) * 0.5;
+            lines.push_back(s);
+        }
+        std::vector<ChargeSpec> charges;
+        for (int k = pick(3); k > 0; --k)
+            charges.push_back({pick(2) ? "+" : "-", amount(200)});
+        GstVoucherDraft d = makeDraft(kinds[0], party, series, lines, charges, !roundLines);
+        d.entryKind = kind;
+        const bool update = !ids.empty() && pick(4) == 0;
+        if (update) {
+            d.updating = true;
+            d.voucherId = QString::number(ids[static_cast<size_t>(pick(static_cast<int>(ids.size())))]);
+        }
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(n).arg(kind, QLatin1String(series)).toStdString());
+        const GstSaveOutcome o = save(d);
+        ASSERT_TRUE(o.saved) << o.refusal.toStdString();
+        if (!update)
+            ids.push_back(o.voucherId);
+        EXPECT_EQ(VoucherStore::VoucherTotals(gCompanyDb, o.voucherId).net, 0.0);
+        const double sign = kind.contains(QLatin1String("Return")) || kind.contains(QLatin1String("Note")) ? -1 : 1;
+        QSqlQuery s = gCompanyDb.query(
+            QStringLiteral("SELECT (SELECT sum(TaxableAmt) FROM VAT WHERE VoucherID = v.VoucherID), BasicAmount, "
+                           "(SELECT sum(TaxAmount) FROM VAT WHERE VoucherID = v.VoucherID), VatAmount, "
+                           "(SELECT sum(SGSTAmount + CGSTAmount + IGSTAmount) FROM VAT WHERE VoucherID = v.VoucherID), "
+                           "SGSTAmount + CGSTAmount + IGSTAmount FROM Voucher v WHERE VoucherID = ?"),
+            {o.voucherId});
+        ASSERT_TRUE(s.next());
+        for (int k = 0; k < 6; k += 2)
+            EXPECT_NEAR(s.value(k).toDouble(), sign * s.value(k + 1).toDouble(), 0.005) << k;
+        if (pick(6) == 0) {
+            const qint64 gone = ids[static_cast<size_t>(pick(static_cast<int>(ids.size())))];
+            DeleteGstVoucher(gCompanyDb, gone, context());
+            ids.erase(std::find(ids.begin(), ids.end(), gone));
+        }
+    }
+    expectStoredBalancesTrue();
+}
+
+// Each kind saved with cess, special cess, series and charges, read back and
+// saved again unchanged: every row stays as it was.
+TEST_F(GstVoucherSaveTest, ReopenedAndSavedUnchanged)
+{
+    const char *kinds[] = {"Sale", "Sale Return", "Credit Note", "Purchase", "Purchase Return", "Debit Note", "Exp. Voucher"};
+    for (const char *kind : kinds) {
+        SCOPED_TRACE(kind);
+        const bool saleSide = QLatin1String(kind).startsWith(QLatin1String("Sale")) || QLatin1String(kind) == QLatin1String("Credit Note");
+        GstVoucherDraft d = makeDraft(kind, "Aarav Textiles", saleSide ? "Retail Sale" : "GST Purchase",
+                                      {{saleSide ? 9102 : 9101, 1000.40, 25.01, 25.01, 0, 10, 0, 1.5, 2, 1.25, "Lining"},
+                                       {4, 99.99, 9, 9}},
+                                      {{"+", 50}, {"-", 20}});
+        d.transport[2] = QStringLiteral("MH-12");
+        d.additional[0] = QStringLiteral("R-7");
+        const qint64 id = saved(d);
+        const std::string before = books();
+        GstVoucherDraft base;
+        base.roundBillTotal = QStringLiteral("Y");
+        const std::optional<GstVoucherDraft> back = ReadGstVoucherForEdit(gCompanyDb, id, base, QStringLiteral("27"));
+        ASSERT_TRUE(back.has_value());
+        EXPECT_TRUE(back->updating);
+        EXPECT_EQ(back->lines[0].cessAmt, QStringLiteral("10.00"));
+        EXPECT_EQ(back->lines[0].specialCessAmt, QStringLiteral("1.50"));
+        EXPECT_EQ(back->lines[0].taxableAmt, QStringLiteral("1000.40"));
+        EXPECT_EQ(back->totals.totalAmount, d.totals.totalAmount);
+        EXPECT_EQ(back->partyRegion, QStringLiteral("Local"));
+        // The stored series comes back wherever it is stored.
+        const bool seriesStored = QLatin1String(kind) == QLatin1String("Sale") || QLatin1String(kind) == QLatin1String("Credit Note") ||
+                                  QLatin1String(kind) == QLatin1String("Purchase") ||
+                                  QLatin1String(kind) == QLatin1String("Debit Note") ||
+                                  QLatin1String(kind) == QLatin1String("Exp. Voucher");
+        if (seriesStored)
+            EXPECT_EQ(back->saleTypeName, d.saleTypeName);
+        const GstSaveOutcome o = save(*back);
+        ASSERT_TRUE(o.saved) << o.refusal.toStdString();
+        EXPECT_EQ(books(), before);
+    }
+}
+
+// The loader's own rules: only notes and returns come back negated, a zero
+// tax amount is rebuilt from its parts, charges as stored, a deleted series
+// gives the first one, and an id without a GST voucher gives nothing.
+TEST_F(GstVoucherSaveTest, LoaderRules)
+{
+    const qint64 note = saved(makeDraft("Credit Note", "Aarav Textiles", "GST Sale", {{4, 1000, 90, 90}}, {{"+", 50}}));
+    const qint64 sale = saved(makeDraft("Sale", "Aarav Textiles", "GST Sale", {{4, 50, 4.5, 4.5}}));
+    gCompanyDb.exec(QStringLiteral("UPDATE VAT SET TaxableAmt = -50, TaxAmount = 0 WHERE VoucherID = ?"), {sale});
+    gCompanyDb.exec(QStringLiteral("UPDATE BillSundryTransaction SET OnValue = 1000 WHERE VoucherID = ?"), {note});
+    const qint64 purchase = saved(makeDraft("Purchase", "Chirag Stores", "URD Purchase", {{5, 100}}));
+    gCompanyDb.exec(QStringLiteral("DELETE FROM PurchaseType WHERE PurchaseTypeID = 712"));
+
+    GstVoucherDraft base;
+    const auto n = ReadGstVoucherForEdit(gCompanyDb, note, base, QStringLiteral("27"));
+    ASSERT_TRUE(n.has_value());
+    EXPECT_EQ(n->lines[0].taxableAmt, QStringLiteral("1000.00"));
+    EXPECT_EQ(n->lines[0].sgstAmt, QStringLiteral("90.00"));
+    EXPECT_EQ(n->lines[0].taxAmt, QStringLiteral("180.00"));
+    EXPECT_EQ(n->charges[0].onValue, QStringLiteral("1000"));
+    EXPECT_EQ(n->charges[0].amount, QStringLiteral("50"));
+    EXPECT_EQ(n->saleTypeName, QStringLiteral("GST Sale"));
+    const auto s = ReadGstVoucherForEdit(gCompanyDb, sale, base, QStringLiteral("27"));
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(s->lines[0].taxableAmt, QStringLiteral("-50.00"));
+    EXPECT_EQ(s->lines[0].taxAmt, QStringLiteral("9.00"));
+    const auto p = ReadGstVoucherForEdit(gCompanyDb, purchase, base, QStringLiteral("27"));
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->saleTypeName, QStringLiteral("GST Purchase"));
+    EXPECT_EQ(p->voucherTaxationType, QStringLiteral("Taxable"));
+    EXPECT_FALSE(ReadGstVoucherForEdit(gCompanyDb, 987654, base, QStringLiteral("27")).has_value());
+    gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET SubType = '' WHERE VoucherID = ?"), {sale});
+    EXPECT_FALSE(ReadGstVoucherForEdit(gCompanyDb, sale, base, QStringLiteral("27")).has_value());
+}
+
+}  // namespace GstVouchers

@@ -1,0 +1,220 @@
+// The GST voucher window's Save, reopening, Update and Delete as the user
+// drives them: a sale saved with the print offer answered Yes, reopened from
+// the books, updated, a delete answered No and then Yes; a picture after each.
+#include "vouchers/frmGSTEntry.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+
+#include "app/MDIForm1.h"
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/VoucherOpeners.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "support/TestEnv.h"
+
+namespace gst_voucher_save_window_test {
+
+void enter(QWidget *w)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+class GstVoucherSaveWindowTest : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Facades::setTestMode(true);
+        gCompanyDb.exec(QStringLiteral("UPDATE Options SET YN3 = 1, OT24 = 'N', ON36 = 0, ON41 = 0, "
+                                       "AskForBillPrinting = 'Y'"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OT23, OT21, "
+                                       "PartyType, BillByBill, OpBal, DC, OpBal1, Amount1) VALUES (9001, 'Aarav Textiles', "
+                                       "16, '27', '27ABCDE1234F1Z5', 'Regular', 1, 0, 'D', 0, 0)"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO SaleType (SaleTypeID, SaleTypeName, TaxationType, OT1) VALUES "
+                                       "(901, 'A GST Sale', 'Taxable', 'INV/'), (902, 'B Retail', 'Taxable', 'R/')"));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM VatSlab"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, SGSTPercentage, CGSTPercentage, "
+                                       "IGSTPercentage, AdditionalTaxPercentage, OT6) VALUES "
+                                       "(61, 'GST 5%', 2.5, 2.5, 5, 0, 'GST')"));
+    }
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        CompanyTest::TearDown();
+    }
+    QVariant value(const QString &sql, const QVariantList &args = {}) { return gCompanyDb.scalar(sql, args); }
+};
+
+TEST_F(GstVoucherSaveWindowTest, SaveReopenUpdateDelete)
+{
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    auto *w = qobject_cast<frmGSTEntry *>(Windows::Show(QStringLiteral("frmGSTEntry")));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->cmdNew->isEnabled());
+    EXPECT_FALSE(w->cmdDelete->isEnabled());
+
+    // A local sale: the second series, one line of 1000.50 at 5 %.
+    enter(w->cboEntry);
+    enter(w->cboPaymentTerms);
+    w->cboPartyName->setCurrentText(QStringLiteral("Aarav Textiles"));
+    enter(w->cboPartyName);
+    w->cboSaleTypeName->setCurrentText(QStringLiteral("B Retail"));
+    enter(w->cboSaleTypeName);
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("R/1"));
+    enter(w->txtPurchaseBillNo);
+    enter(w->cboVatSlabName);
+    w->txtDescription->setText(QStringLiteral("Stitching"));
+    enter(w->txtDescription);
+    enter(w->txtHSNCode);
+    w->txtBasicAmt->setText(QStringLiteral("1000.50"));
+    enter(w->txtBasicAmt);
+    enter(w->cboTransactionAccountName);
+    enter(w->txtUnit);
+    enter(w->txtWeight);
+    enter(w->txtTotalValue);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->lblTotalAmount->text(), QStringLiteral("1051.00"));
+    SaveWindowPng(w, QStringLiteral("gst_voucher_before_save"));
+
+    // Save; the print offer answered Yes: the window is cleared and the bill
+    // dialog opens on the GST voucher formats.
+    ::MsgBox::ScriptAnswer(::MsgBox::vbOK);
+    ::MsgBox::ScriptAnswer(::MsgBox::vbYes);
+    w->cmdNew->click();
+    const auto &shown = ::MsgBox::History();
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[shown.size() - 2].text, QStringLiteral("Sale Entry Saved"));
+    EXPECT_EQ(shown.back().text, QStringLiteral("Do You Want to Print"));
+    const qint64 id = value(QStringLiteral("SELECT max(VoucherID) FROM Voucher WHERE SubType = 'GST Entry'")).toLongLong();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT TotalAmount FROM Voucher WHERE VoucherID = ?"), {id}).toDouble(), 1051.0);
+    EXPECT_EQ(value(QStringLiteral("SELECT SaleTypeID FROM Voucher WHERE VoucherID = ?"), {id}).toLongLong(), 902);
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    EXPECT_EQ(w->cmdNew->text(), QStringLiteral("&Save"));
+    EXPECT_FALSE(w->cmdDelete->isEnabled());
+    EXPECT_EQ(gPrintFormatType, QStringLiteral("GST Voucher"));
+    EXPECT_GT(gCatalogDb.scalar(QStringLiteral("SELECT COUNT(*) FROM Printing")).toInt(), 0);
+    QWidget *dialog = Windows::Find(QStringLiteral("frmPrintBill"));
+    EXPECT_NE(dialog, nullptr);
+    SaveWindowPng(w, QStringLiteral("gst_voucher_saved"));
+    if (dialog)
+        Windows::Close(dialog);
+
+    // Reopened from the books: update mode with the stored series.
+    ASSERT_TRUE(VoucherOpeners::OpenVoucherForEdit(gCompanyDb, id));
+    EXPECT_EQ(Windows::Find<frmGSTEntry>(), w);
+    EXPECT_EQ(w->cmdNew->text(), QStringLiteral("&Update"));
+    EXPECT_TRUE(w->cmdDelete->isEnabled());
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->Lv1->topLevelItem(0)->text(4), QStringLiteral("1000.50"));
+    EXPECT_EQ(w->cboSaleTypeName->currentText(), QStringLiteral("B Retail"));
+    EXPECT_EQ(w->cboPartyName->currentText(), QStringLiteral("Aarav Textiles"));
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("R/1"));
+    EXPECT_EQ(w->lblTotalAmount->text(), QStringLiteral("1051.00"));
+    SaveWindowPng(w, QStringLiteral("gst_voucher_reopened"));
+
+    // A failure inside the posting: the error is shown, the books, the window
+    // and its update mode stay as they were.
+    const std::string stored = QueryRows(gCompanyDb, QStringLiteral("SELECT * FROM Ledger ORDER BY rowid"));
+    gCompanyDb.exec(QStringLiteral("CREATE TEMP TRIGGER gst_window_fail BEFORE INSERT ON Ledger "
+                                   "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+    w->txtPurchaseBillNo->setText(QStringLiteral("R/55"));
+    w->cmdNew->click();
+    EXPECT_TRUE(::MsgBox::LastText().startsWith(QStringLiteral("Error "))) << ::MsgBox::LastText().toStdString();
+    gCompanyDb.exec(QStringLiteral("DROP TRIGGER gst_window_fail"));
+    EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT * FROM Ledger ORDER BY rowid")), stored);
+    EXPECT_EQ(value(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE VoucherID = ?"), {id}).toString(),
+              QStringLiteral("R/1"));
+    EXPECT_EQ(w->cmdNew->text(), QStringLiteral("&Update"));
+    EXPECT_TRUE(w->cmdDelete->isEnabled());
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("R/55"));
+
+    // Update with another bill number, print offer answered No.
+    w->txtPurchaseBillNo->setText(QStringLiteral("R/77"));
+    ::MsgBox::ScriptAnswer(::MsgBox::vbOK);
+    ::MsgBox::ScriptAnswer(::MsgBox::vbNo);
+    w->cmdNew->click();
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher WHERE SubType = 'GST Entry'")).toInt(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE VoucherID = ?"), {id}).toString(),
+              QStringLiteral("R/77"));
+    EXPECT_EQ(w->cmdNew->text(), QStringLiteral("&Save"));
+    EXPECT_FALSE(w->cmdDelete->isEnabled());
+    SaveWindowPng(w, QStringLiteral("gst_voucher_updated"));
+
+    // A read that fails midway (the charges' table unreadable) shows the
+    // error and leaves the window as it was, not in update mode.
+    gCompanyDb.exec(QStringLiteral("ALTER TABLE BillSundryTransaction RENAME TO BillSundryTransactionAway"));
+    EXPECT_FALSE(VoucherOpeners::OpenVoucherForEdit(gCompanyDb, id));
+    gCompanyDb.exec(QStringLiteral("ALTER TABLE BillSundryTransactionAway RENAME TO BillSundryTransaction"));
+    EXPECT_TRUE(::MsgBox::LastText().startsWith(QStringLiteral("Error "))) << ::MsgBox::LastText().toStdString();
+    EXPECT_EQ(w->cmdNew->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    EXPECT_FALSE(w->cmdDelete->isEnabled());
+
+    // Delete answered No: nothing deleted, Delete disabled.
+    ASSERT_TRUE(VoucherOpeners::OpenVoucherForEdit(gCompanyDb, id));
+    ::MsgBox::ScriptAnswer(::MsgBox::vbNo);
+    w->cmdDelete->click();
+    EXPECT_TRUE(::MsgBox::LastText().startsWith(QStringLiteral("Are You Sure To Delete Voucher")));
+    EXPECT_FALSE(w->cmdDelete->isEnabled());
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher WHERE VoucherID = ?"), {id}).toInt(), 1);
+    SaveWindowPng(w, QStringLiteral("gst_voucher_delete_refused"));
+
+    // Delete answered Yes.
+    ASSERT_TRUE(VoucherOpeners::OpenVoucherForEdit(gCompanyDb, id));
+    ::MsgBox::ScriptAnswer(::MsgBox::vbYes);
+    ::MsgBox::ScriptAnswer(::MsgBox::vbOK);
+    w->cmdDelete->click();
+    EXPECT_EQ(::MsgBox::LastText(), QStringLiteral("Sale Entry Delete"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher WHERE VoucherID = ?"), {id}).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Ledger WHERE VoucherID = ?"), {id}).toInt(), 0);
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    EXPECT_EQ(w->cmdNew->text(), QStringLiteral("&Save"));
+    EXPECT_FALSE(w->cmdDelete->isEnabled());
+    SaveWindowPng(w, QStringLiteral("gst_voucher_deleted"));
+
+    // An id without a voucher opens nothing and leaves the window as it is.
+    EXPECT_FALSE(VoucherOpeners::OpenVoucherForEdit(gCompanyDb, id));
+    EXPECT_EQ(w->cmdNew->text(), QStringLiteral("&Save"));
+}
+
+// A position whose "GST Voucher" row refuses changes reopens a voucher
+// without the Update button, and its Delete and Print follow the row; the
+// save refuses an add it has no right to.
+TEST_F(GstVoucherSaveWindowTest, RightsOfAReopenedVoucher)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, VchNo, SubType, PaymentTerms, "
+                                   "PartyName, EntryDate, PurchaseBillNo) VALUES (5, 'Sale', 1, 'GST Entry', 'Credit', "
+                                   "'Aarav Textiles', '2025-05-01', 'INV/1')"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO UserProfile (Position1, Entry, View1, Add1, Modify1, Delete1, Print1) "
+                                   "VALUES ('CLERK', 'GST Voucher', 'Y', 'N', 'N', 'Y', 'N')"));
+    gUserPosition = QStringLiteral("CLERK");
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    ASSERT_TRUE(VoucherOpeners::OpenVoucherForEdit(gCompanyDb, 5));
+    auto *w = Windows::Find<frmGSTEntry>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->cmdNew->isVisibleTo(w));
+    EXPECT_TRUE(w->cmdDelete->isVisibleTo(w));
+    EXPECT_FALSE(w->cmdPrint->isVisibleTo(w));
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/1"));
+    w->SaveRecord();
+    EXPECT_TRUE(::MsgBox::LastText().startsWith(QStringLiteral("You are not allowed"))) << ::MsgBox::LastText().toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher")).toInt(), 1);
+}
+
+}  // namespace gst_voucher_save_window_test
