@@ -120,5 +120,8 @@ BENCHMARK(BM_ZeroBalanceTick)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {
-    return RunBenchmarks(argc, argv, BenchApp::Core, [] { gCompanyDb.close(); });
+    return RunBenchmarks(argc, argv, BenchApp::Core, [] {
+        gCompanyDb.close();
+        gCatalogDb.close();
+    });
 }

@@ -1,6 +1,7 @@
 #include "support/ContinueLedgerBooks.h"
 
 #include "common/Db.h"
+#include "common/ProgramFolder.h"
 #include "common/globals.h"
 
 ContinueLedgerBooks OpenContinueLedgerBooks(const QString &folder)
@@ -10,6 +11,9 @@ ContinueLedgerBooks OpenContinueLedgerBooks(const QString &folder)
     plan.expenseAccounts = 20;
     ContinueLedgerBooks b;
     b.summary = OpenGeneratedCompany(folder, plan);
+    // The prints stage into the catalogue of the program folder.
+    ProgramFolder::EnsureLayout();
+    gCatalogDb.open(ProgramFolder::path(QStringLiteral("Zedodurov12.mdb")), true);
     Db &db = gCompanyDb;
     DbTransaction tx(db);
     db.exec("INSERT INTO AccountsGroup (AccountsGroupID, AccountsGroupName) VALUES (?, ?)", {b.benchGroupId, b.benchGroupName});
@@ -20,5 +24,6 @@ ContinueLedgerBooks OpenContinueLedgerBooks(const QString &folder)
     db.exec("UPDATE Account SET AccountsGroupName = (SELECT AccountsGroupName FROM AccountsGroup g "
             "WHERE g.AccountsGroupID = Account.AccountsGroupID)");
     tx.commit();
+    db.exec("ANALYZE");
     return b;
 }

@@ -112,7 +112,7 @@ QList<ListRow> Load(const Db &db, const QString &boxText, const QDate &from, con
             for (const auto &p : *own) {
                 ListRow r = blank();
                 r[0] = QString::number(p.voucherId);
-                r[1] = FormatDMY(p.date);
+                r[1] = p.dateText;
                 r[2] = TypeLabel(p.tranType);
                 r[3] = p.otherSide;
                 r[4] = p.narration;

@@ -82,7 +82,7 @@ LoadResult LoadList(const Db &db, const QDate &from, const QDate &to, const QStr
             out.rows << o;
             for (const auto &p : lines.value(a.id)) {
                 ListRow r = blank();
-                r[Date] = FormatDMY(p.date);
+                r[Date] = p.dateText;
                 r[Type] = GetShortVchType(p.tranType);
                 r[VoucherId] = QString::number(p.voucherId);
                 r[Particulars] = p.narration;

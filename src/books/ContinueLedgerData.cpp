@@ -18,11 +18,29 @@ namespace ContinueLedgerDataParts {
 // Bound parameters of one IN list stay well under the engine's limit.
 constexpr qsizetype kIdsPerQuery = 500;
 
-Posting readPosting(const QSqlQuery &q)
+// Reading and writing a date costs more than the rest of a line, and a
+// year has few days: each stored date text is read once.
+struct DateCache {
+    QHash<QString, QPair<QDate, QString>> seen;
+    const QPair<QDate, QString> &get(const QVariant &stored)
+    {
+        const QString key = stored.toString();
+        auto it = seen.find(key);
+        if (it == seen.end()) {
+            const QDate d = DbValue::fromStoredDate(stored);
+            it = seen.insert(key, {d, FormatDMY(d)});
+        }
+        return *it;
+    }
+};
+
+Posting readPosting(const QSqlQuery &q, DateCache &dates)
 {
     Posting p;
     p.accountId = q.value(0).toLongLong();
-    p.date = DbValue::fromStoredDate(q.value(1));
+    const auto &date = dates.get(q.value(1));
+    p.date = date.first;
+    p.dateText = date.second;
     p.voucherId = q.value(2).toLongLong();
     p.tranType = q.value(3).toString();
     p.accountName = q.value(4).toString();
@@ -32,6 +50,7 @@ Posting readPosting(const QSqlQuery &q)
     p.amount = q.value(8).toDouble();
     p.unit = q.value(9).toDouble();
     p.weight = q.value(10).toDouble();
+    p.rowId = q.value(11).toLongLong();
     return p;
 }
 
@@ -87,7 +106,7 @@ void appendAccount(QList<Row> &out, const AccountHead &a, double opening, const 
     qint64 n = 1;
     for (const Posting &p : lines) {
         Row r = headed(numbered ? p.accountName : a.name, a.id);
-        r.t1 = FormatDMY(p.date);
+        r.t1 = p.dateText;
         r.t2 = p.tranType;
         r.t3 = p.otherSide;
         r.t4 = p.narration;
@@ -124,14 +143,28 @@ QList<Posting> PeriodPostings(const Db &db, const QList<qint64> &accountIds, con
 {
     static const QString columns = QStringLiteral(
         "SELECT AccountID, EntryDate, VoucherID, TranType, AccountName, OT5, OM6, DC, coalesce(Amount, 0), "
-        "coalesce(unit, 0), coalesce(Weight, 0) FROM Ledger WHERE EntryDate BETWEEN ? AND ? ");
-    static const QString order = QStringLiteral(" ORDER BY AccountID, EntryDate, VoucherID, rowid");
+        "coalesce(unit, 0), coalesce(Weight, 0), rowid FROM Ledger WHERE EntryDate BETWEEN ? AND ? ");
+    // The engine would sort a year of lines through a temporary tree; read in
+    // table order and sort here (account, date, voucher, key).
+    const auto sorted = [](QList<Posting> &lines) {
+        std::sort(lines.begin(), lines.end(), [](const Posting &a, const Posting &b) {
+            if (a.accountId != b.accountId)
+                return a.accountId < b.accountId;
+            if (a.date != b.date)
+                return a.date < b.date;
+            if (a.voucherId != b.voucherId)
+                return a.voucherId < b.voucherId;
+            return a.rowId < b.rowId;
+        });
+    };
     QList<Posting> out;
+    ContinueLedgerDataParts::DateCache dates;
     const QVariant f = DbValue::isoDate(from), t = DbValue::isoDate(to);
     if (accountIds.isEmpty()) {
-        QSqlQuery q = db.query(columns + order, {f, t});
+        QSqlQuery q = db.query(columns, {f, t});
         while (q.next())
-            out.push_back(ContinueLedgerDataParts::readPosting(q));
+            out.push_back(ContinueLedgerDataParts::readPosting(q, dates));
+        sorted(out);
         return out;
     }
     QList<qint64> ids = accountIds;
@@ -145,10 +178,11 @@ QList<Posting> PeriodPostings(const Db &db, const QList<qint64> &accountIds, con
             params << ids[start + i];
             marks << QStringLiteral("?");
         }
-        QSqlQuery q = db.query(columns + QStringLiteral("AND AccountID IN (%1)").arg(marks.join(QLatin1Char(','))) + order, params);
+        QSqlQuery q = db.query(columns + QStringLiteral("AND AccountID IN (%1)").arg(marks.join(QLatin1Char(','))), params);
         while (q.next())
-            out.push_back(ContinueLedgerDataParts::readPosting(q));
+            out.push_back(ContinueLedgerDataParts::readPosting(q, dates));
     }
+    sorted(out);
     return out;
 }
 

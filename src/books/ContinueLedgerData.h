@@ -26,11 +26,13 @@ namespace ContinueLedgerData {
 struct Posting {
     qint64 accountId = 0;
     QDate date;
+    QString dateText;  // "dd-MM-yyyy"
     qint64 voucherId = 0;
     QString tranType, accountName, otherSide, narration;  // TranType, AccountName, OT5, OM6
     bool debit = false;                                   // DC is exactly "D"
     double amount = 0;                                    // Amount, 0 when empty
     double unit = 0, weight = 0;
+    qint64 rowId = 0;  // the line's key, the last tie-break of the order
 };
 
 // Every account's balance (debit positive) at the start of the day: OpBal on

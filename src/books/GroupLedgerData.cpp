@@ -109,7 +109,7 @@ QList<ListRow> Load(const Db &db, Grouping grouping, const QString &choice, cons
         double balance = opening, totalDr = 0, totalCr = 0;
         for (const auto &p : lines.value(m.id)) {
             ListRow r = blank();
-            r[Date] = FormatDMY(p.date);
+            r[Date] = p.dateText;
             r[Type] = p.tranType;
             r[Name] = p.otherSide;
             r[Remarks] = p.narration;

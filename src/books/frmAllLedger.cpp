@@ -43,6 +43,10 @@ frmAllLedger::frmAllLedger(QWidget *parent) : QWidget(parent)
     cboAccountName->setMinimumWidth(280);
     period = new PeriodPanel(this);
     period->setObjectName(QStringLiteral("PeriodPanel"));
+    // A date picked in a calendar reaches the list through its picker only;
+    // the box keeps the text typed or written by the window.
+    disconnect(period->dtpFromDate, nullptr, period, nullptr);
+    disconnect(period->dtpToDate, nullptr, period, nullptr);
     period->setYearAsPeriod(true);
     cmdOK = period->cmdOK;
     cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
@@ -104,6 +108,8 @@ void frmAllLedger::LoadAllAccount()
 
 void frmAllLedger::cmdOK_Click()
 {
+    m_loadedFrom = period->dtpFromDate->date();
+    m_loadedTo = period->dtpToDate->date();
     lvw1->clear();
     ProgressBar1->setValue(0);
     ProgressBar1->show();
@@ -137,7 +143,7 @@ void frmAllLedger::cmdPrint_Click()
         rows << r;
     }
     try {
-        AllLedgerData::Stage(gCatalogDb, gCompanyDb, rows, period->dtpFromDate->date(), period->dtpToDate->date());
+        AllLedgerData::Stage(gCatalogDb, gCompanyDb, rows, printedFrom(), printedTo());
     } catch (const std::exception &e) {
         ShowError(e);
         return;
@@ -166,4 +172,14 @@ bool frmAllLedger::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QDate frmAllLedger::printedFrom() const
+{
+    return m_loadedFrom.isValid() ? m_loadedFrom : period->dtpFromDate->date();
+}
+
+QDate frmAllLedger::printedTo() const
+{
+    return m_loadedTo.isValid() ? m_loadedTo : period->dtpToDate->date();
 }

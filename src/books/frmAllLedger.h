@@ -2,6 +2,7 @@
 // "ALL LEDGER": the ledgers of all accounts with lines or a balance in the
 // period, or of the accounts the box names, in one list; and its print.
 
+#include <QtCore/QDate>
 #include <QtWidgets/QWidget>
 
 class PeriodPanel;
@@ -31,4 +32,11 @@ public Q_SLOTS:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The period the list was last loaded for: the print is headed with it.
+    QDate m_loadedFrom, m_loadedTo;
+    // Before any load: the pickers' period.
+    QDate printedFrom() const;
+    QDate printedTo() const;
 };

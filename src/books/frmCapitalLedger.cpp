@@ -30,6 +30,10 @@ frmCapitalLedger::frmCapitalLedger(QWidget *parent) : QWidget(parent)
     lblGroup->setStyleSheet(QStringLiteral("font-weight:bold; font-size:14pt;"));
     period = new PeriodPanel(this);
     period->setObjectName(QStringLiteral("PeriodPanel"));
+    // A date picked in a calendar reaches the list through its picker only;
+    // the box keeps the text typed or written by the window.
+    disconnect(period->dtpFromDate, nullptr, period, nullptr);
+    disconnect(period->dtpToDate, nullptr, period, nullptr);
     cmdOK = period->cmdOK;
     cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
@@ -86,6 +90,8 @@ frmCapitalLedger::frmCapitalLedger(QWidget *parent) : QWidget(parent)
 
 void frmCapitalLedger::Lv1Load()
 {
+    m_loadedFrom = period->dtpFromDate->date();
+    m_loadedTo = period->dtpToDate->date();
     using namespace CapitalLedgerData;
     try {
         const LoadResult r =
@@ -131,7 +137,7 @@ void frmCapitalLedger::cmdPrint_Click()
         rows << r;
     }
     try {
-        CapitalLedgerData::Stage(gCatalogDb, gCompanyDb, rows, period->dtpFromDate->date(), period->dtpToDate->date());
+        CapitalLedgerData::Stage(gCatalogDb, gCompanyDb, rows, printedFrom(), printedTo());
     } catch (const std::exception &e) {
         ShowError(e);
         return;
@@ -148,4 +154,14 @@ void frmCapitalLedger::keyPressEvent(QKeyEvent *e)
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+QDate frmCapitalLedger::printedFrom() const
+{
+    return m_loadedFrom.isValid() ? m_loadedFrom : period->dtpFromDate->date();
+}
+
+QDate frmCapitalLedger::printedTo() const
+{
+    return m_loadedTo.isValid() ? m_loadedTo : period->dtpToDate->date();
 }

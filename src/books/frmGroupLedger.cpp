@@ -123,6 +123,8 @@ void frmGroupLedger::LoadChoices()
 
 void frmGroupLedger::Lv1Load()
 {
+    m_loadedFrom = period->dtpFromDate->date();
+    m_loadedTo = period->dtpToDate->date();
     using namespace GroupLedgerData;
     lv1->clear();
     ProgressBar1->setValue(0);
@@ -156,8 +158,7 @@ void frmGroupLedger::cmdPrint_Click()
         rows << r;
     }
     try {
-        GroupLedgerData::Stage(gCatalogDb, gCompanyDb, rows, cboAccountName->currentText(), period->dtpFromDate->date(),
-                               period->dtpToDate->date());
+        GroupLedgerData::Stage(gCatalogDb, gCompanyDb, rows, cboAccountName->currentText(), printedFrom(), printedTo());
     } catch (const std::exception &e) {
         ShowError(e);
         return;
@@ -192,4 +193,14 @@ bool frmGroupLedger::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QDate frmGroupLedger::printedFrom() const
+{
+    return m_loadedFrom.isValid() ? m_loadedFrom : period->dtpFromDate->date();
+}
+
+QDate frmGroupLedger::printedTo() const
+{
+    return m_loadedTo.isValid() ? m_loadedTo : period->dtpToDate->date();
 }

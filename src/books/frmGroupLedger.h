@@ -2,6 +2,7 @@
 // "GROUP LEDGER": the ledgers of the accounts of one group, city, area or
 // agent over a period, and their print.
 
+#include <QtCore/QDate>
 #include <QtWidgets/QWidget>
 
 #include "books/GroupLedgerData.h"
@@ -37,4 +38,11 @@ public Q_SLOTS:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The period the list was last loaded for: the print is headed with it.
+    QDate m_loadedFrom, m_loadedTo;
+    // Before any load: the pickers' period.
+    QDate printedFrom() const;
+    QDate printedTo() const;
 };

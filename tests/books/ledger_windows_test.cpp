@@ -160,7 +160,10 @@ TEST_F(LedgerWindows, CapitalLedgerLoadsOnTheBalanceSheetsHandOver)
     EXPECT_EQ(cap->Lv1->topLevelItemCount(), 3);
     EXPECT_EQ(cap->txtBalance->text(), "1600.00 Cr.");
     SaveWindowPng(cap, "frmCapitalLedger");
+    cap->period->dtpToDate->setDate(d(2025, 6, 10));  // changed without OK
+    EXPECT_EQ(cap->period->txtToDate->text(), "10-06-2025");  // the box keeps its text
     cap->cmdPrint->click();
+    EXPECT_EQ(gCatalogDb.scalar("SELECT T17 FROM Printing").toString(), "01-04-2025 To 31-05-2025");
     EXPECT_TRUE(previewLabel().endsWith("Reports/CapitalLedger.rpt"));
     EXPECT_EQ(gCatalogDb.scalar("SELECT count(*) FROM Printing").toInt(), 2);
     EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
