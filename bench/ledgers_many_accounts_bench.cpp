@@ -46,6 +46,25 @@ void BM_AllLedgerEveryAccount(benchmark::State &state)
 }
 BENCHMARK(BM_AllLedgerEveryAccount)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The two reads under every list: the year's lines and the openings.
+void BM_ReadYearOfLines(benchmark::State &state)
+{
+    bench();
+    qsizetype n = 0;
+    for (auto _ : state)
+        n = ContinueLedgerData::PeriodPostings(gCompanyDb, {}, kFrom, kTo).size();
+    state.counters["lines"] = double(n);
+}
+BENCHMARK(BM_ReadYearOfLines)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_OpeningsAtMidYear(benchmark::State &state)
+{
+    bench();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ContinueLedgerData::OpeningsAt(gCompanyDb, QDate(2025, 10, 1)));
+}
+BENCHMARK(BM_OpeningsAtMidYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_AllLedgerOneAccount(benchmark::State &state)
 {
     LedgerBench &b = bench();

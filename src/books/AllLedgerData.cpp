@@ -77,14 +77,13 @@ QList<ListRow> Load(const Db &db, const QString &boxText, const QDate &from, con
     if (heads.isEmpty())
         return out;
     const QHash<qint64, double> openings = ContinueLedgerData::OpeningsAt(db, from);
-    QHash<qint64, QList<ContinueLedgerData::Posting>> lines;
-    for (const auto &p : ContinueLedgerData::PeriodPostings(db, all ? QList<qint64>() : ids, from, to))
-        lines[p.accountId].push_back(p);
+    const QList<ContinueLedgerData::Posting> lines = ContinueLedgerData::PeriodPostings(db, all ? QList<qint64>() : ids, from, to);
+    const auto spans = ContinueLedgerData::AccountSpans(lines);
     const QString periodLine = QStringLiteral("From ") + FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to);
     for (const Head &h : heads) {
         const double opening = openings.value(h.id);
-        const auto own = lines.constFind(h.id);
-        const bool hasLines = own != lines.cend() && !own->isEmpty();
+        const ContinueLedgerData::Span own = spans.value(h.id);
+        const bool hasLines = own.count > 0;
         // Every account with lines in the period, or with a balance brought
         // into it; the cash account only with lines of its own.
         if (all && !hasLines && (opening == 0 || h.id == kCashAccount))
@@ -108,8 +107,9 @@ QList<ListRow> Load(const Db &db, const QString &boxText, const QDate &from, con
         o[10] = id;
         out << o;
         double balance = opening, totalDr = 0, totalCr = 0;
-        if (hasLines) {
-            for (const auto &p : *own) {
+        {
+            for (qsizetype i = own.first; i < own.first + own.count; ++i) {
+                const ContinueLedgerData::Posting &p = lines[i];
                 ListRow r = blank();
                 r[0] = QString::number(p.voucherId);
                 r[1] = p.dateText;

@@ -60,9 +60,8 @@ LoadResult LoadList(const Db &db, const QDate &from, const QDate &to, const QStr
     const double net = Val(netResultText);
     if (!partners.isEmpty()) {
         const QHash<qint64, double> openings = ContinueLedgerData::OpeningsAt(db, from);
-        QHash<qint64, QList<ContinueLedgerData::Posting>> lines;
-        for (const auto &p : ContinueLedgerData::PeriodPostings(db, ids, from, to))
-            lines[p.accountId].push_back(p);
+        const QList<ContinueLedgerData::Posting> lines = ContinueLedgerData::PeriodPostings(db, ids, from, to);
+        const auto spans = ContinueLedgerData::AccountSpans(lines);
         for (const Partner &a : partners) {
             const QString id = QString::number(a.id);
             ListRow head = blank();
@@ -80,7 +79,9 @@ LoadResult LoadList(const Db &db, const QDate &from, const QDate &to, const QStr
             o[Name] = a.name;
             o[Id] = id;
             out.rows << o;
-            for (const auto &p : lines.value(a.id)) {
+            const ContinueLedgerData::Span span = spans.value(a.id);
+            for (qsizetype i = span.first; i < span.first + span.count; ++i) {
+                const ContinueLedgerData::Posting &p = lines[i];
                 ListRow r = blank();
                 r[Date] = p.dateText;
                 r[Type] = GetShortVchType(p.tranType);

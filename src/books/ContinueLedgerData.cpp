@@ -4,6 +4,7 @@
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <algorithm>
+#include <sqlite3.h>
 
 #include "common/Db.h"
 #include "common/modDates.h"
@@ -18,41 +19,84 @@ namespace ContinueLedgerDataParts {
 // Bound parameters of one IN list stay well under the engine's limit.
 constexpr qsizetype kIdsPerQuery = 500;
 
-// Reading and writing a date costs more than the rest of a line, and a
-// year has few days: each stored date text is read once.
-struct DateCache {
-    QHash<QString, QPair<QDate, QString>> seen;
-    const QPair<QDate, QString> &get(const QVariant &stored)
+// A year of lines is read straight through the engine: the general query
+// path costs more per line than everything the ledgers do with it.
+class PostingStatement {
+public:
+    PostingStatement(sqlite3 *h, const QByteArray &sql) : m_h(h)
     {
-        const QString key = stored.toString();
-        auto it = seen.find(key);
-        if (it == seen.end()) {
-            const QDate d = DbValue::fromStoredDate(stored);
-            it = seen.insert(key, {d, FormatDMY(d)});
+        if (!h)
+            throw DbError(0, QStringLiteral("No database"));
+        if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &m_st, nullptr) != SQLITE_OK)
+            throw DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
+    }
+    ~PostingStatement() { sqlite3_finalize(m_st); }
+    PostingStatement(const PostingStatement &) = delete;
+    PostingStatement &operator=(const PostingStatement &) = delete;
+    void bindText(int at, const QString &text)
+    {
+        const QByteArray b = text.toUtf8();
+        sqlite3_bind_text(m_st, at, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    void bindId(int at, qint64 id) { sqlite3_bind_int64(m_st, at, id); }
+    // Appends every line the statement gives.
+    void readInto(QList<Posting> &out)
+    {
+        int rc;
+        while ((rc = sqlite3_step(m_st)) == SQLITE_ROW) {
+            Posting p;
+            p.accountId = sqlite3_column_int64(m_st, 0);
+            const auto &date = this->date();
+            p.date = date.first;
+            p.dateText = date.second;
+            p.voucherId = sqlite3_column_int64(m_st, 2);
+            p.tranType = text(3);
+            p.accountName = text(4);
+            p.otherSide = text(5);
+            p.narration = text(6);
+            const unsigned char *dc = sqlite3_column_text(m_st, 7);
+            p.debit = dc && dc[0] == 'D' && dc[1] == 0;
+            p.amount = sqlite3_column_double(m_st, 8);
+            p.unit = sqlite3_column_double(m_st, 9);
+            p.weight = sqlite3_column_double(m_st, 10);
+            p.rowId = sqlite3_column_int64(m_st, 11);
+            out.push_back(std::move(p));
+        }
+        if (rc != SQLITE_DONE)
+            throw DbError(sqlite3_errcode(m_h), QString::fromUtf8(sqlite3_errmsg(m_h)));
+    }
+
+private:
+    QString text(int c)
+    {
+        const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_st, c));
+        const int n = sqlite3_column_bytes(m_st, c);
+        // Kinds and names repeat: equal texts share one string.
+        const char *bytes = t ? t : "";
+        const auto it = m_texts.constFind(QByteArray::fromRawData(bytes, n));
+        if (it != m_texts.cend())
+            return *it;
+        return *m_texts.insert(QByteArray(bytes, n), QString::fromUtf8(bytes, n));
+    }
+    // Reading and writing a date costs more than the rest of a line, and a
+    // year has few days: each stored date text is read once.
+    const QPair<QDate, QString> &date()
+    {
+        const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_st, 1));
+        const int n = sqlite3_column_bytes(m_st, 1);
+        const QByteArray key(t ? t : "", n);
+        auto it = m_dates.find(key);
+        if (it == m_dates.end()) {
+            const QDate d = DbValue::fromStoredDate(QString::fromUtf8(key));
+            it = m_dates.insert(key, {d, FormatDMY(d)});
         }
         return *it;
     }
+    sqlite3 *m_h;
+    sqlite3_stmt *m_st = nullptr;
+    QHash<QByteArray, QPair<QDate, QString>> m_dates;
+    QHash<QByteArray, QString> m_texts;
 };
-
-Posting readPosting(const QSqlQuery &q, DateCache &dates)
-{
-    Posting p;
-    p.accountId = q.value(0).toLongLong();
-    const auto &date = dates.get(q.value(1));
-    p.date = date.first;
-    p.dateText = date.second;
-    p.voucherId = q.value(2).toLongLong();
-    p.tranType = q.value(3).toString();
-    p.accountName = q.value(4).toString();
-    p.otherSide = q.value(5).toString();
-    p.narration = q.value(6).toString();
-    p.debit = q.value(7).toString() == QLatin1String("D");
-    p.amount = q.value(8).toDouble();
-    p.unit = q.value(9).toDouble();
-    p.weight = q.value(10).toDouble();
-    p.rowId = q.value(11).toLongLong();
-    return p;
-}
 
 struct AccountHead {
     qint64 id = 0;
@@ -70,15 +114,6 @@ QList<AccountHead> accountsByName(const Db &db)
     return out;
 }
 
-// The lines of each account, in the order they were read.
-QHash<qint64, QList<Posting>> byAccount(const QList<Posting> &postings)
-{
-    QHash<qint64, QList<Posting>> out;
-    for (const Posting &p : postings)
-        out[p.accountId].push_back(p);
-    return out;
-}
-
 Row headed(const QString &name, qint64 id)
 {
     Row r;
@@ -89,7 +124,7 @@ Row headed(const QString &name, qint64 id)
 }
 
 // One account: its opening row, then a row per line with the running balance.
-void appendAccount(QList<Row> &out, const AccountHead &a, double opening, const QList<Posting> &lines,
+void appendAccount(QList<Row> &out, const AccountHead &a, double opening, const QList<Posting> &all, Span span,
                    const Period &period, const QHash<qint64, QString> &items, bool numbered)
 {
     Row o = headed(a.name, a.id);
@@ -104,7 +139,8 @@ void appendAccount(QList<Row> &out, const AccountHead &a, double opening, const 
     out.push_back(o);
     double balance = opening;
     qint64 n = 1;
-    for (const Posting &p : lines) {
+    for (qsizetype i = span.first; i < span.first + span.count; ++i) {
+        const Posting &p = all[i];
         Row r = headed(numbered ? p.accountName : a.name, a.id);
         r.t1 = p.dateText;
         r.t2 = p.tranType;
@@ -141,48 +177,60 @@ QHash<qint64, double> OpeningsAt(const Db &db, const QDate &from)
 
 QList<Posting> PeriodPostings(const Db &db, const QList<qint64> &accountIds, const QDate &from, const QDate &to)
 {
-    static const QString columns = QStringLiteral(
+    static const QByteArray columns =
         "SELECT AccountID, EntryDate, VoucherID, TranType, AccountName, OT5, OM6, DC, coalesce(Amount, 0), "
-        "coalesce(unit, 0), coalesce(Weight, 0), rowid FROM Ledger WHERE EntryDate BETWEEN ? AND ? ");
-    // The engine would sort a year of lines through a temporary tree; read in
-    // table order and sort here (account, date, voucher, key).
-    const auto sorted = [](QList<Posting> &lines) {
-        std::sort(lines.begin(), lines.end(), [](const Posting &a, const Posting &b) {
-            if (a.accountId != b.accountId)
-                return a.accountId < b.accountId;
-            if (a.date != b.date)
-                return a.date < b.date;
-            if (a.voucherId != b.voucherId)
-                return a.voucherId < b.voucherId;
-            return a.rowId < b.rowId;
-        });
-    };
+        "coalesce(unit, 0), coalesce(Weight, 0), rowid FROM Ledger WHERE +EntryDate BETWEEN ?1 AND ?2 ";
+    // "+": the date index is no way in. Through it every line would cost a
+    // look-up of its row; the table is read in its own order instead (or
+    // through the account index when accounts are named).
     QList<Posting> out;
-    ContinueLedgerDataParts::DateCache dates;
-    const QVariant f = DbValue::isoDate(from), t = DbValue::isoDate(to);
+    const QString f = DbValue::toIsoDate(from), t = DbValue::toIsoDate(to);
     if (accountIds.isEmpty()) {
-        QSqlQuery q = db.query(columns, {f, t});
-        while (q.next())
-            out.push_back(ContinueLedgerDataParts::readPosting(q, dates));
-        sorted(out);
-        return out;
-    }
-    QList<qint64> ids = accountIds;
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    for (qsizetype start = 0; start < ids.size(); start += ContinueLedgerDataParts::kIdsPerQuery) {
-        const qsizetype n = std::min(ContinueLedgerDataParts::kIdsPerQuery, ids.size() - start);
-        QVariantList params{f, t};
-        QStringList marks;
-        for (qsizetype i = 0; i < n; ++i) {
-            params << ids[start + i];
-            marks << QStringLiteral("?");
+        ContinueLedgerDataParts::PostingStatement st(db.handle(), columns);
+        st.bindText(1, f);
+        st.bindText(2, t);
+        st.readInto(out);
+    } else {
+        QList<qint64> ids = accountIds;
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        for (qsizetype start = 0; start < ids.size(); start += ContinueLedgerDataParts::kIdsPerQuery) {
+            const qsizetype n = std::min(ContinueLedgerDataParts::kIdsPerQuery, ids.size() - start);
+            QByteArray sql = columns + "AND AccountID IN (";
+            for (qsizetype i = 0; i < n; ++i)
+                sql += i ? ",?" : "?";
+            sql += ")";
+            ContinueLedgerDataParts::PostingStatement st(db.handle(), sql);
+            st.bindText(1, f);
+            st.bindText(2, t);
+            for (qsizetype i = 0; i < n; ++i)
+                st.bindId(int(i) + 3, ids[start + i]);
+            st.readInto(out);
         }
-        QSqlQuery q = db.query(columns + QStringLiteral("AND AccountID IN (%1)").arg(marks.join(QLatin1Char(','))), params);
-        while (q.next())
-            out.push_back(ContinueLedgerDataParts::readPosting(q, dates));
     }
-    sorted(out);
+    // The engine would sort a year of lines through a temporary tree; they
+    // are read in table order and sorted here (account, date, voucher, key).
+    std::sort(out.begin(), out.end(), [](const Posting &a, const Posting &b) {
+        if (a.accountId != b.accountId)
+            return a.accountId < b.accountId;
+        if (a.date != b.date)
+            return a.date < b.date;
+        if (a.voucherId != b.voucherId)
+            return a.voucherId < b.voucherId;
+        return a.rowId < b.rowId;
+    });
+    return out;
+}
+
+QHash<qint64, Span> AccountSpans(const QList<Posting> &sorted)
+{
+    QHash<qint64, Span> out;
+    for (qsizetype i = 0; i < sorted.size(); ++i) {
+        Span &s = out[sorted[i].accountId];
+        if (s.count == 0)
+            s.first = i;
+        ++s.count;
+    }
     return out;
 }
 
@@ -232,13 +280,14 @@ QList<Row> AccountRows(const Db &db, const QList<qint64> &accountIds, const Peri
     for (const AccountHead &a : accountsByName(db))
         heads.insert(a.id, a);
     const QHash<qint64, double> openings = OpeningsAt(db, period.from);
-    const auto lines = byAccount(PeriodPostings(db, accountIds, period.from, period.to));
+    const QList<Posting> lines = PeriodPostings(db, accountIds, period.from, period.to);
+    const QHash<qint64, Span> spans = AccountSpans(lines);
     const QHash<qint64, QString> items = period.itemDetail ? ItemDetails(db, period.from, period.to) : QHash<qint64, QString>();
     for (qint64 id : accountIds) {
         const auto it = heads.constFind(id);
         if (it == heads.cend())
             continue;
-        appendAccount(out, *it, openings.value(id), lines.value(id), period, items, true);
+        appendAccount(out, *it, openings.value(id), lines, spans.value(id), period, items, true);
     }
     return out;
 }
@@ -260,11 +309,12 @@ QList<Row> GroupRows(const Db &db, const QList<qint64> &groupIds, const Period &
     if (accountIds.isEmpty())
         return out;
     const QHash<qint64, double> openings = OpeningsAt(db, period.from);
-    const auto lines = byAccount(PeriodPostings(db, accountIds, period.from, period.to));
+    const QList<Posting> lines = PeriodPostings(db, accountIds, period.from, period.to);
+    const QHash<qint64, Span> spans = AccountSpans(lines);
     const QHash<qint64, QString> items = period.itemDetail ? ItemDetails(db, period.from, period.to) : QHash<qint64, QString>();
     for (qint64 g : groupIds)
         for (const AccountHead &a : members.value(g))
-            appendAccount(out, a, openings.value(a.id), lines.value(a.id), period, items, false);
+            appendAccount(out, a, openings.value(a.id), lines, spans.value(a.id), period, items, false);
     return out;
 }
 

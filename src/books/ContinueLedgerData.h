@@ -44,6 +44,12 @@ QHash<qint64, double> OpeningsAt(const Db &db, const QDate &from);
 // voucher order; with ids empty, the lines of every account. Throws DbError.
 QList<Posting> PeriodPostings(const Db &db, const QList<qint64> &accountIds, const QDate &from, const QDate &to);
 
+// Where each account's lines stand in a list sorted by account.
+struct Span {
+    qsizetype first = 0, count = 0;
+};
+QHash<qint64, Span> AccountSpans(const QList<Posting> &sorted);
+
 // The item detail text of every voucher with lines dated from..to that has
 // item lines: one line per Inventory row, "Item  Qty (AltQty) Per @ Price =
 // Subtotal" and a lone carriage return, the lines reversed against the

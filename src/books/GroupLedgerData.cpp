@@ -81,9 +81,8 @@ QList<ListRow> Load(const Db &db, Grouping grouping, const QString &choice, cons
     if (members.isEmpty())
         return out;
     const QHash<qint64, double> openings = ContinueLedgerData::OpeningsAt(db, from);
-    QHash<qint64, QList<ContinueLedgerData::Posting>> lines;
-    for (const auto &p : ContinueLedgerData::PeriodPostings(db, ids, from, to))
-        lines[p.accountId].push_back(p);
+    const QList<ContinueLedgerData::Posting> lines = ContinueLedgerData::PeriodPostings(db, ids, from, to);
+    const auto spans = ContinueLedgerData::AccountSpans(lines);
     const QString periodLine = QStringLiteral("From ") + FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to);
     for (const Member &m : members) {
         const QString id = QString::number(m.id), heading = m.name + QStringLiteral(" : ") + m.city;
@@ -107,7 +106,9 @@ QList<ListRow> Load(const Db &db, Grouping grouping, const QString &choice, cons
         o[PrintMark] = QStringLiteral("Y");
         out << o;
         double balance = opening, totalDr = 0, totalCr = 0;
-        for (const auto &p : lines.value(m.id)) {
+        const ContinueLedgerData::Span span = spans.value(m.id);
+        for (qsizetype i = span.first; i < span.first + span.count; ++i) {
+            const ContinueLedgerData::Posting &p = lines[i];
             ListRow r = blank();
             r[Date] = p.dateText;
             r[Type] = p.tranType;
