@@ -98,10 +98,10 @@ QList<ListRow> Load(const Db &db, const QString &boxText, const QDate &from, con
         o[1] = FormatDMY(from);
         o[3] = QStringLiteral("Opening Balance");
         if (opening > 0) {
-            o[7] = ContinueLedgerData::FormatTwoOrThree(opening);
+            o[7] = FormatTwoOrThreeDecimals(opening);
             o[9] = o[7] + QStringLiteral(" Dr.");
         } else {
-            o[8] = ContinueLedgerData::FormatTwoOrThree(-opening);
+            o[8] = FormatTwoOrThreeDecimals(-opening);
             o[9] = o[8] + QStringLiteral(" Cr.");
         }
         o[10] = id;

@@ -257,14 +257,6 @@ QHash<qint64, QString> ItemDetails(const Db &db, const QDate &from, const QDate 
     return out;
 }
 
-QString FormatTwoOrThree(double value)
-{
-    QString s = FormatFixed(value, 3);
-    if (s.endsWith(QLatin1Char('0')))
-        s.chop(1);
-    return s;
-}
-
 QString PeriodLine(const QDate &from, const QDate &to)
 {
     return QStringLiteral("From ") + FormatDMY(from) + QStringLiteral("To ") + FormatDMY(to);

@@ -58,9 +58,6 @@ QHash<qint64, QString> ItemDetails(const Db &db, const QDate &from, const QDate 
 // One item detail line, carriage return included.
 QString ItemDetailLine(const QString &item, double qty, double altQty, const QString &per, double price, double subtotal);
 
-// "##0.00#": two decimals, a third only when it is not zero.
-QString FormatTwoOrThree(double value);
-
 // ---- The continuous ledger ----
 
 // One Printing row of the continuous ledger; unset numbers stay empty.

@@ -95,10 +95,10 @@ QList<ListRow> Load(const Db &db, Grouping grouping, const QString &choice, cons
         o[Date] = FormatDMY(from);
         o[Name] = QStringLiteral("Opening Balance");
         if (opening > 0) {
-            o[Debit] = ContinueLedgerData::FormatTwoOrThree(opening);
+            o[Debit] = FormatTwoOrThreeDecimals(opening);
             o[Balance] = o[Debit] + QStringLiteral(" Dr.");
         } else {
-            o[Credit] = ContinueLedgerData::FormatTwoOrThree(-opening);
+            o[Credit] = FormatTwoOrThreeDecimals(-opening);
             o[Balance] = o[Credit] + QStringLiteral(" Cr.");
         }
         o[AccountId] = id;

@@ -330,6 +330,27 @@ QString FormatFixed(double value, int decimals, RoundMode mode)
 {
     if (decimals < 0)
         decimals = 0;
+    // Most amounts already stand on their last decimal (whole paise, a
+    // running balance of such amounts): no rounding can move them, so they
+    // are written straight from the scaled whole number. Ledgers write
+    // millions of these.
+    if (decimals <= 4 && std::fabs(value) < 1e11) {
+        static const qint64 scales[] = {1, 10, 100, 1000, 10000};
+        const double y = std::fabs(value) * double(scales[decimals]);
+        const double n = std::round(y);
+        if (std::fabs(y - n) < 1e-6) {
+            const auto whole = static_cast<qint64>(n);
+            char buf[40];
+            int len = 0;
+            if (value < 0 && whole != 0)
+                buf[len++] = '-';
+            len += std::snprintf(buf + len, sizeof buf - size_t(len), "%lld", static_cast<long long>(whole / scales[decimals]));
+            if (decimals > 0)
+                len += std::snprintf(buf + len, sizeof buf - size_t(len), ".%0*lld", decimals,
+                                     static_cast<long long>(whole % scales[decimals]));
+            return QString::fromLatin1(buf, len);
+        }
+    }
     const Decimal d = roundDecimal(toDecimal15(value), decimals, mode);
     std::string ip, fp;
     splitFixed(d, decimals, &ip, &fp);
@@ -342,6 +363,14 @@ QString FormatFixed(double value, int decimals, RoundMode mode)
         out += QString::fromLatin1(fp.data(), static_cast<qsizetype>(fp.size()));
     }
     return out;
+}
+
+QString FormatTwoOrThreeDecimals(double value)
+{
+    QString s = FormatFixed(value, 3);
+    if (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    return s;
 }
 
 int PlainNumberChars(double value, char *buf)
