@@ -23,10 +23,7 @@ ListRow separator()
 
 ListRow blank()
 {
-    ListRow r;
-    for (int i = 0; i < kColumns; ++i)
-        r << QString();
-    return r;
+    return ListRow(kColumns);
 }
 
 // Entry and total rows: a zero balance reads as a debit.
@@ -79,6 +76,7 @@ QList<ListRow> Load(const Db &db, const QString &boxText, const QDate &from, con
     const QHash<qint64, double> openings = ContinueLedgerData::OpeningsAt(db, from);
     const QList<ContinueLedgerData::Posting> lines = ContinueLedgerData::PeriodPostings(db, all ? QList<qint64>() : ids, from, to);
     const auto spans = ContinueLedgerData::AccountSpans(lines);
+    out.reserve(lines.size() + 7 * heads.size() + 1);
     const QString periodLine = QStringLiteral("From ") + FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to);
     for (const Head &h : heads) {
         const double opening = openings.value(h.id);
@@ -128,7 +126,7 @@ QList<ListRow> Load(const Db &db, const QString &boxText, const QDate &from, con
                 balance = Round15(balance);
                 r[9] = balanceText(balance);
                 r[10] = id;
-                out << r;
+                out.push_back(std::move(r));
             }
         }
         ListRow total = blank();

@@ -18,10 +18,7 @@ constexpr qint64 kCapitalGroup = 1;
 
 ListRow blank()
 {
-    ListRow r;
-    for (int i = 0; i < ColumnCount; ++i)
-        r << QString();
-    return r;
+    return ListRow(ColumnCount);
 }
 
 // A zero balance reads as a credit throughout this list.

@@ -21,10 +21,7 @@ ListRow separator(bool closing)
 
 ListRow blank()
 {
-    ListRow r;
-    for (int i = 0; i < ColumnCount; ++i)
-        r << QString();
-    return r;
+    return ListRow(ColumnCount);
 }
 
 // Columns of Account that each grouping matches (names from this table only).
