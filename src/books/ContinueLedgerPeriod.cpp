@@ -20,4 +20,20 @@ void YearStartToLatestVoucher(PeriodPanel *panel)
     panel->txtToDate->setText(FormatDMY(panel->dtpToDate->date()));
 }
 
+void LoadedPeriod::remember(const PeriodPanel *panel)
+{
+    m_from = panel->dtpFromDate->date();
+    m_to = panel->dtpToDate->date();
+}
+
+QDate LoadedPeriod::from(const PeriodPanel *panel) const
+{
+    return m_from.isValid() ? m_from : panel->dtpFromDate->date();
+}
+
+QDate LoadedPeriod::to(const PeriodPanel *panel) const
+{
+    return m_to.isValid() ? m_to : panel->dtpToDate->date();
+}
+
 }  // namespace ContinueLedgerPeriod

@@ -108,8 +108,7 @@ void frmAllLedger::LoadAllAccount()
 
 void frmAllLedger::cmdOK_Click()
 {
-    m_loadedFrom = period->dtpFromDate->date();
-    m_loadedTo = period->dtpToDate->date();
+    m_loaded.remember(period);
     lvw1->clear();
     ProgressBar1->setValue(0);
     ProgressBar1->show();
@@ -143,7 +142,7 @@ void frmAllLedger::cmdPrint_Click()
         rows << r;
     }
     try {
-        AllLedgerData::Stage(gCatalogDb, gCompanyDb, rows, printedFrom(), printedTo());
+        AllLedgerData::Stage(gCatalogDb, gCompanyDb, rows, m_loaded.from(period), m_loaded.to(period));
     } catch (const std::exception &e) {
         ShowError(e);
         return;
@@ -172,14 +171,4 @@ bool frmAllLedger::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-QDate frmAllLedger::printedFrom() const
-{
-    return m_loadedFrom.isValid() ? m_loadedFrom : period->dtpFromDate->date();
-}
-
-QDate frmAllLedger::printedTo() const
-{
-    return m_loadedTo.isValid() ? m_loadedTo : period->dtpToDate->date();
 }

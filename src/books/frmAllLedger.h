@@ -2,8 +2,9 @@
 // "ALL LEDGER": the ledgers of all accounts with lines or a balance in the
 // period, or of the accounts the box names, in one list; and its print.
 
-#include <QtCore/QDate>
 #include <QtWidgets/QWidget>
+
+#include "books/ContinueLedgerPeriod.h"
 
 class PeriodPanel;
 class QComboBox;
@@ -34,9 +35,5 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The period the list was last loaded for: the print is headed with it.
-    QDate m_loadedFrom, m_loadedTo;
-    // Before any load: the pickers' period.
-    QDate printedFrom() const;
-    QDate printedTo() const;
+    ContinueLedgerPeriod::LoadedPeriod m_loaded;
 };

@@ -90,8 +90,7 @@ frmCapitalLedger::frmCapitalLedger(QWidget *parent) : QWidget(parent)
 
 void frmCapitalLedger::Lv1Load()
 {
-    m_loadedFrom = period->dtpFromDate->date();
-    m_loadedTo = period->dtpToDate->date();
+    m_loaded.remember(period);
     using namespace CapitalLedgerData;
     try {
         const LoadResult r =
@@ -137,7 +136,7 @@ void frmCapitalLedger::cmdPrint_Click()
         rows << r;
     }
     try {
-        CapitalLedgerData::Stage(gCatalogDb, gCompanyDb, rows, printedFrom(), printedTo());
+        CapitalLedgerData::Stage(gCatalogDb, gCompanyDb, rows, m_loaded.from(period), m_loaded.to(period));
     } catch (const std::exception &e) {
         ShowError(e);
         return;
@@ -154,14 +153,4 @@ void frmCapitalLedger::keyPressEvent(QKeyEvent *e)
         return;
     }
     QWidget::keyPressEvent(e);
-}
-
-QDate frmCapitalLedger::printedFrom() const
-{
-    return m_loadedFrom.isValid() ? m_loadedFrom : period->dtpFromDate->date();
-}
-
-QDate frmCapitalLedger::printedTo() const
-{
-    return m_loadedTo.isValid() ? m_loadedTo : period->dtpToDate->date();
 }

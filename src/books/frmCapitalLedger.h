@@ -2,8 +2,9 @@
 // "CAPITAL LEDGER": the capital accounts with their share of the net result
 // that the balance sheet writes into txtGrossProfit before it calls Lv1Load.
 
-#include <QtCore/QDate>
 #include <QtWidgets/QWidget>
+
+#include "books/ContinueLedgerPeriod.h"
 
 class PeriodPanel;
 class QLabel;
@@ -31,9 +32,5 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    // The period the list was last loaded for: the print is headed with it.
-    QDate m_loadedFrom, m_loadedTo;
-    // Before any load: the pickers' period.
-    QDate printedFrom() const;
-    QDate printedTo() const;
+    ContinueLedgerPeriod::LoadedPeriod m_loaded;
 };

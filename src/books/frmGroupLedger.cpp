@@ -123,8 +123,7 @@ void frmGroupLedger::LoadChoices()
 
 void frmGroupLedger::Lv1Load()
 {
-    m_loadedFrom = period->dtpFromDate->date();
-    m_loadedTo = period->dtpToDate->date();
+    m_loaded.remember(period);
     using namespace GroupLedgerData;
     lv1->clear();
     ProgressBar1->setValue(0);
@@ -158,7 +157,8 @@ void frmGroupLedger::cmdPrint_Click()
         rows << r;
     }
     try {
-        GroupLedgerData::Stage(gCatalogDb, gCompanyDb, rows, cboAccountName->currentText(), printedFrom(), printedTo());
+        GroupLedgerData::Stage(gCatalogDb, gCompanyDb, rows, cboAccountName->currentText(), m_loaded.from(period),
+                               m_loaded.to(period));
     } catch (const std::exception &e) {
         ShowError(e);
         return;
@@ -193,14 +193,4 @@ bool frmGroupLedger::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-QDate frmGroupLedger::printedFrom() const
-{
-    return m_loadedFrom.isValid() ? m_loadedFrom : period->dtpFromDate->date();
-}
-
-QDate frmGroupLedger::printedTo() const
-{
-    return m_loadedTo.isValid() ? m_loadedTo : period->dtpToDate->date();
 }

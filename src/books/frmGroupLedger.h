@@ -2,8 +2,9 @@
 // "GROUP LEDGER": the ledgers of the accounts of one group, city, area or
 // agent over a period, and their print.
 
-#include <QtCore/QDate>
 #include <QtWidgets/QWidget>
+
+#include "books/ContinueLedgerPeriod.h"
 
 #include "books/GroupLedgerData.h"
 
@@ -40,9 +41,5 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The period the list was last loaded for: the print is headed with it.
-    QDate m_loadedFrom, m_loadedTo;
-    // Before any load: the pickers' period.
-    QDate printedFrom() const;
-    QDate printedTo() const;
+    ContinueLedgerPeriod::LoadedPeriod m_loaded;
 };
