@@ -47,6 +47,7 @@ const QList<Entry> &Entries()
         {Kind::Item, "mnuPayment", "Payment", 0, "Ctrl+F5", "frmPayment", false, "Caption=PAYMENT|lblHeader=PAYMENT|txtTranType=Payment", Special::None},
         {Kind::Item, "mnuReceipt", "Receipt", 0, "Ctrl+F6", "frmPayment", false, "lblHeader=RECEIPT|Caption=RECEIPT|txtTranType=Receipt", Special::None},
         {Kind::Item, "mnuContra", "&Contra", 0, "", "frmPayment", false, "lblHeader=CONTRA|Caption=CONTRA|txtTranType=Contra", Special::None},
+        {Kind::Item, "mnuAutoExpVoucher", "Auto Exp. Voucher", 0, "", "frmAutoExpVoucher", false, "", Special::None},
         {Kind::EndPopup, "", "", 0, "", "", false, "", Special::None},
         {Kind::Separator, "mnuSep13", "-", 0, "", "", false, "", Special::None},
         {Kind::Item, "mnuQuickPayment", "&Quick Payment", 28, "F5", "frmQuickPayment", false, "Caption=QUICK PAYMENT|txtTranType=Quick Payment|lblHeader=QUICK PAYMENT|!Lv1Load|^txtDate", Special::None},

@@ -74,4 +74,20 @@ void UpgradeDatabase(Db &companyDb)
                             "CREATE INDEX IF NOT EXISTS ixRefAccountMethod ON Ref(AccountID, Method, RefID)",
                             "CREATE INDEX IF NOT EXISTS ixRefBillMethod ON Ref(RefID, Method)"})
         tryExec(companyDb, sql);
+    // The plain vouchers' registers.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerKindDate ON Ledger(TranType, EntryDate, VoucherID, DC)");
+    // Covering indexes of the stock valuation's movement and purchase sums.
+    for (const char *sql :
+         {"CREATE INDEX IF NOT EXISTS ixInventoryBatchMoves ON Inventory(BatchID, EntryDate, SupplierID, RDFRate)",
+          "CREATE INDEX IF NOT EXISTS ixInventoryBatchKinds ON Inventory(BatchID, TransactionType, EntryDate, "
+          "SupplierID, MarketFeesAmt, MarketFeesRate, TaxableAmt, SubTotal, RDFRate)"})
+        tryExec(companyDb, sql);
+    // The barcode labels' stock sums per batch and serial.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixInventoryBatchLabels ON Inventory(BatchID, TransactionType, EntryDate, "
+                       "Qty, AltQty, RDFRate)");
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixSerialsBatchLabels ON Serials(ON10, ItemId, SerialID, Qty1)");
+    // The trial balance: sums by side, and the kinds its closing view leaves out.
+    for (const char *sql : {"CREATE INDEX IF NOT EXISTS ixLedgerAccountDateSide ON Ledger(AccountID, EntryDate, DC, Amount)",
+                            "CREATE INDEX IF NOT EXISTS ixLedgerKindAccount ON Ledger(TranType, AccountID, EntryDate, Amount1)"})
+        tryExec(companyDb, sql);
 }

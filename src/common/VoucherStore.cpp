@@ -226,6 +226,8 @@ void VoucherWriter::rewrite(qint64 voucherId, const QStringList &tables)
     m_id = voucherId;
     if (tables.contains(voucherStoreLedger(), Qt::CaseInsensitive))
         m_removed = PostedSums(m_db, voucherId);
+    if (tables.contains(QStringLiteral("Voucher"), Qt::CaseInsensitive))
+        m_keptClearing = m_db.scalar(QStringLiteral("SELECT OD2 FROM Voucher WHERE VoucherID = ?"), {voucherId});
     DeleteRows(m_db, voucherId, tables);
 }
 
@@ -241,6 +243,9 @@ void VoucherWriter::post(const VoucherHead &head, const Posting &p)
 
 void VoucherWriter::commit()
 {
+    if (!m_keptClearing.isNull() && !m_keptClearing.toString().isEmpty())
+        m_db.exec(QStringLiteral("UPDATE Voucher SET OD2 = ? WHERE VoucherID = ? AND coalesce(OD2, '') = ''"),
+                  {m_keptClearing, m_id});
     CheckBalanced(m_db, m_id);
     // The stored balances move by what the voucher's lines now sum to, less
     // what the removed lines summed to: an account the rewrite no longer

@@ -135,6 +135,9 @@ public:
     qint64 takeNewId();
     // A rewrite: removes the voucher's rows from the writer's set (the
     // accounts they posted are refreshed at the commit); the id is kept.
+    // A clearing date (Voucher.OD2) the bank reconciliation gave the old
+    // Voucher row goes onto the new one at the commit, unless the writer
+    // set one itself: rewriting a voucher never undoes reconciliation work.
     void rewrite(qint64 voucherId, const QStringList &tables);
     qint64 id() const { return m_id; }
 
@@ -150,6 +153,7 @@ private:
     std::unique_ptr<DbTransaction> m_tx;
     qint64 m_id = 0;
     QHash<qint64, double> m_removed;  // sums of the rows a rewrite removed
+    QVariant m_keptClearing;           // OD2 of the Voucher row a rewrite removed
 };
 
 // Deletes a voucher's rows from the set in one transaction, with the stored

@@ -7,6 +7,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
@@ -18,6 +19,8 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
+
+#include "common/modDates.h"
 
 namespace Windows {
 namespace {
@@ -332,8 +335,14 @@ bool SetControlText(QWidget *window, const QString &control, const QString &text
         t->setPlainText(text);
     else if (auto *p = qobject_cast<QPlainTextEdit *>(c))
         p->setPlainText(text);
-    else
-        return c->setProperty("text", text);
+    else if (!c->setProperty("text", text)) {
+        // A plain date picker takes its date as text ("dd-MM-yyyy").
+        auto *d = qobject_cast<QDateTimeEdit *>(c);
+        const QDate date = d ? ParseUserDate(text) : QDate();
+        if (!date.isValid())
+            return false;
+        d->setDate(date);
+    }
     return true;
 }
 

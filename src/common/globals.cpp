@@ -50,6 +50,7 @@ QString gMailUser;
 QString gMailPassword;
 QString gScreenSize;
 QString gItemValuationPrice;
+QString gClosingStockValuation;
 QString gSmsGatewayUrl;
 QString gSmsMobileParam;
 QString gSmsMessageParam;

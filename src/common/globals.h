@@ -70,6 +70,7 @@ extern QString gShortDateFormat;  // the program's default date-to-text form ("d
 
 // Options copied at login by ApplyUserRights.
 extern QString gItemValuationPrice;  // price basis of closing stock
+extern QString gClosingStockValuation;  // closing stock method of the final accounts (Options.ClosingStockValuation)
 extern QString gSmsGatewayUrl;       // start of the SMS gateway URL
 extern QString gSmsMobileParam;      // URL text before the mobile number
 extern QString gSmsMessageParam;     // URL text before the message

@@ -12,7 +12,15 @@ QString FormatDMY(const QDate &date)
 {
     if (!date.isValid())
         return QString();
-    return QLocale::c().toString(date, QStringLiteral("dd-MM-yyyy"));
+    // Written digit by digit: long lists and statements write a date per row.
+    const int y = date.year();
+    if (y < 0 || y > 9999)
+        return QLocale::c().toString(date, QStringLiteral("dd-MM-yyyy"));
+    const int d = date.day(), m = date.month();
+    const QChar out[10] = {QChar(u'0' + d / 10), QChar(u'0' + d % 10), QChar(u'-'), QChar(u'0' + m / 10),
+                           QChar(u'0' + m % 10), QChar(u'-'), QChar(u'0' + y / 1000), QChar(u'0' + y / 100 % 10),
+                           QChar(u'0' + y / 10 % 10), QChar(u'0' + y % 10)};
+    return QString(out, 10);
 }
 
 QString FormatShortDate(const QDate &date)

@@ -330,25 +330,20 @@ QString FormatFixed(double value, int decimals, RoundMode mode)
 {
     if (decimals < 0)
         decimals = 0;
-    // Most amounts already stand on their last decimal (whole paise, a
-    // running balance of such amounts): no rounding can move them, so they
-    // are written straight from the scaled whole number. Ledgers write
-    // millions of these.
-    if (decimals <= 4 && std::fabs(value) < 1e11) {
-        static const qint64 scales[] = {1, 10, 100, 1000, 10000};
-        const double y = std::fabs(value) * double(scales[decimals]);
-        const double n = std::round(y);
-        if (std::fabs(y - n) < 1e-6) {
-            const auto whole = static_cast<qint64>(n);
-            char buf[40];
-            int len = 0;
-            if (value < 0 && whole != 0)
-                buf[len++] = '-';
-            len += std::snprintf(buf + len, sizeof buf - size_t(len), "%lld", static_cast<long long>(whole / scales[decimals]));
-            if (decimals > 0)
-                len += std::snprintf(buf + len, sizeof buf - size_t(len), ".%0*lld", decimals,
-                                     static_cast<long long>(whole % scales[decimals]));
-            return QString::fromLatin1(buf, len);
+    // Amounts already held to the paisa (the usual case) are written from
+    // their whole number of paise; within a millionth of a paisa of it the
+    // 15-digit form rounds to the same two decimals.
+    if (decimals == 2 && mode == RoundMode::HalfAwayFromZero && std::fabs(value) < 1e9) {
+        const double scaled = value * 100.0;
+        const double paise = std::round(scaled);
+        if (std::fabs(scaled - paise) < 1e-6) {
+            const long long p = static_cast<long long>(std::fabs(paise));
+            QString out = (paise < 0 && p != 0) ? QStringLiteral("-") : QString();
+            out += QString::number(p / 100);
+            out += QLatin1Char('.');
+            out += QLatin1Char(char('0' + p % 100 / 10));
+            out += QLatin1Char(char('0' + p % 10));
+            return out;
         }
     }
     const Decimal d = roundDecimal(toDecimal15(value), decimals, mode);

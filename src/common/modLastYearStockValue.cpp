@@ -9,6 +9,7 @@
 #include "common/StockDateBound.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
+#include "common/modTradingAccount.h"
 
 QString LoadPrevYearValuationPrice(const Db &db)
 {
@@ -26,72 +27,11 @@ QString LoadPrevYearValuationPrice()
 
 namespace {
 
-double lastYearNum(const QVariant &v)
-{
-    return v.isNull() ? 0.0 : v.toDouble();
-}
-
 double lastYearDivide(double a, double b)
 {
     if (b == 0)
         throw std::runtime_error("Division by zero");
     return a / b;
-}
-
-struct BatchRow {
-    bool found = false;
-    double opStock = 0, opStockQty = 0, factor = 0, opValue = 0, purchase = 0, sale = 0, mrp = 0;
-    double movesAll = 0, movesMain = 0;
-};
-
-BatchRow readBatch(const Db &db, qint64 id, const StockDateBound &bound)
-{
-    BatchRow b;
-    QVariantList params{id};
-    const QString allLines = bound.sqlCondition(QStringLiteral("EntryDate"), &params);
-    params << id;
-    const QString mainLines = bound.sqlCondition(QStringLiteral("EntryDate"), &params);
-    params << id;
-    QSqlQuery q = db.query(QStringLiteral(
-                               "SELECT OpStock, OpStockQty, ConversionFactor, OpStockValue, PurchasePrice, SalePrice, MRP, "
-                               "(SELECT coalesce(sum(RDFRate),0) FROM Inventory WHERE BatchID = ?%1), "
-                               "(SELECT coalesce(sum(RDFRate),0) FROM Inventory WHERE BatchID = ? AND "
-                               "(SupplierID IS NULL OR SupplierID = 0 OR SupplierID = '')%2) "
-                               "FROM Batch WHERE BatchID = ?")
-                               .arg(allLines, mainLines),
-                           params);
-    if (q.next()) {
-        b.found = true;
-        b.opStock = lastYearNum(q.value(0));
-        b.opStockQty = lastYearNum(q.value(1));
-        b.factor = lastYearNum(q.value(2));
-        b.opValue = lastYearNum(q.value(3));
-        b.purchase = lastYearNum(q.value(4));
-        b.sale = lastYearNum(q.value(5));
-        b.mrp = lastYearNum(q.value(6));
-        b.movesAll = lastYearNum(q.value(7));
-        b.movesMain = lastYearNum(q.value(8));
-    }
-    return b;
-}
-
-// Sums of two columns over the batch's lines of the given kinds.
-std::pair<double, double> kindSums(const Db &db, qint64 id, const StockDateBound &bound, const QString &valueCol,
-                                   const QString &qtyCol, const QStringList &kinds)
-{
-    QString marks;
-    QVariantList params{id};
-    for (const QString &k : kinds) {
-        marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
-        params << k;
-    }
-    const QString dated = bound.sqlCondition(QStringLiteral("EntryDate"), &params);
-    QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(sum(%1),0), coalesce(sum(%2),0) FROM Inventory "
-                                          "WHERE BatchID = ? AND TransactionType IN (%3)%4")
-                               .arg(valueCol, qtyCol, marks, dated),
-                           params);
-    q.next();
-    return {lastYearNum(q.value(0)), lastYearNum(q.value(1))};
 }
 
 }  // namespace
@@ -102,58 +42,33 @@ QString GetPrevYearBatchValue(const QVariant &batchId, const QString &method, co
     try {
         const double idValue = Val(batchId.toString());
         const qint64 id = idValue == std::floor(idValue) ? static_cast<qint64>(idValue) : -1;
-        const BatchRow b = readBatch(db, id, bound);
+        // The valuation engine's figures, every sum taken over the bound's lines.
+        if (method == QLatin1String("Net Rate (Purchase)") || method == QLatin1String("Average Purchase Price")
+            || method == QLatin1String("Average") || method == QLatin1String("PurchasePrice")
+            || method == QLatin1String("SalePrice") || method == QLatin1String("MRP"))
+            return ValueBatchFigures(ReadBatchStockFigures(db, id, bound, bound), method);
+        if (method != QLatin1String("Opening + Net + Purchase Price")
+            && method != QLatin1String("Opening + Average + SelfVal"))
+            return QString();
+        const BatchStockFigures b = ReadBatchStockFigures(db, id, bound, bound);
         const double units = b.factor * b.opStockQty;  // opening quantity in stock units
         double q = 0, r = 0;
+        // These two round the opening rate, where the engine keeps it whole.
         if (method == QLatin1String("Opening + Net + Purchase Price")) {
             q = b.opStock + b.movesAll;
-            if (b.opStock != 0 && b.opValue != 0) {
+            if (b.opStock != 0 && b.opValue != 0)
                 r = Round2(b.opValue / b.opStock);
-            } else {
-                const auto [a, qty] = kindSums(db, id, bound, QStringLiteral("TaxableAmt"), QStringLiteral("MarketFeesRate"),
-                                               {QStringLiteral("Purchase")});
-                r = a == 0 ? b.purchase : Round2(lastYearDivide(a, qty));
-            }
-        } else if (method == QLatin1String("Net Rate (Purchase)")) {
-            // The rate rests on the purchase lines' sub-totals over the
-            // purchased quantity; without purchases, on the opening value
-            // over the opening quantity in stock units.
-            q = units + b.movesAll;
-            const auto [s, qty] = kindSums(db, id, bound, QStringLiteral("SubTotal"), QStringLiteral("MarketFeesRate"),
-                                           {QStringLiteral("Purchase")});
-            if (s == 0)
-                r = (b.opValue != 0 && units != 0) ? Round2(b.opValue / units) : 0;
             else
-                r = qty != 0 ? Round2(s / qty) : 0;
-        } else if (method == QLatin1String("Opening + Average + SelfVal")) {
+                r = b.purchaseTaxable == 0 ? b.purchasePrice
+                                           : Round2(lastYearDivide(b.purchaseTaxable, b.purchaseQtyInPosition));
+        } else {
             if (!b.found)
                 throw std::runtime_error("No current record");
             q = units + b.movesMain;
-            if (b.opStockQty != 0 && b.opValue != 0) {
+            if (b.opStockQty != 0 && b.opValue != 0)
                 r = Round2(lastYearDivide(b.opValue, units));
-            } else {
-                const auto [a, qty] =
-                    kindSums(db, id, bound, QStringLiteral("TaxableAmt"), QStringLiteral("RDFRate"),
-                             {QStringLiteral("Purchase"), QStringLiteral("Sale Return"), QStringLiteral("Credit Note")});
-                r = qty == 0 ? Round2(b.purchase) : Round2(a / qty);
-            }
-        } else if (method == QLatin1String("Average Purchase Price") || method == QLatin1String("Average")) {
-            q = units + b.movesAll;
-            const auto [a, qty] = kindSums(db, id, bound, QStringLiteral("MarketFeesAmt"), QStringLiteral("MarketFeesRate"),
-                                           {QStringLiteral("Purchase"), QStringLiteral("Purchase Challan"),
-                                            QStringLiteral("Purchase Return"), QStringLiteral("Debit Note")});
-            r = qty == 0 ? 0 : Round2(a / qty);
-        } else if (method == QLatin1String("PurchasePrice")) {
-            q = units + b.movesMain;
-            r = b.purchase;
-        } else if (method == QLatin1String("SalePrice")) {
-            q = units + b.movesMain;
-            r = b.sale;
-        } else if (method == QLatin1String("MRP")) {
-            q = units + b.movesMain;
-            r = b.mrp;
-        } else {
-            return QString();
+            else
+                r = b.returnsQty == 0 ? Round2(b.purchasePrice) : Round2(b.returnsTaxable / b.returnsQty);
         }
         return Format2(q * r);
     } catch (const std::exception &e) {

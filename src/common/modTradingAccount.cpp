@@ -43,19 +43,25 @@ double divide(double a, double b)
 // Main books: SupplierID 0 or empty.
 const char *const kMainBooks = "(SupplierID IS NULL OR SupplierID = 0 OR SupplierID = '')";
 
-// The grouped sums of stock lines per batch, with their parameters appended
-// in order: four sums follow the position, the others take every line up to
-// and including the date, and no line after it counts at all.
-QString linesSql(const QDate &date, const QString &position, const QString &batchCondition, QVariantList *params)
+// A stock line that names no batch (the order and purchase writers leave
+// BatchID empty) counts for its item's first batch, the one with the lowest
+// BatchID; otherwise every value would rest on the opening alone.
+const char *const kUnlinkedLine = "(BatchID IS NULL OR BatchID = 0 OR BatchID = '')";
+
+// The sums of stock lines, with their parameters appended in order: four sums
+// follow the position, the others take every line up to and including the
+// date, and no line after it counts at all. `from` names the lines' source,
+// `tail` adds its condition (and grouping); the first column is `key`.
+QString linesSql(const StockDateBound &inPosition, const StockDateBound &throughDate, const QString &key,
+                 const QString &from, const QVariantList &fromParams, const QString &tail, QVariantList *params)
 {
-    const StockDateBound inPosition = StockDateBound::ForMode(date, position);
-    const StockDateBound throughDate = StockDateBound::OnOrBefore(date);
     QStringList within;
     for (int i = 0; i < 4; ++i)
         within << QStringLiteral("1 = 1") + inPosition.sqlCondition(QStringLiteral("EntryDate"), params);
+    *params << fromParams;
     const QString upToDate = throughDate.sqlCondition(QStringLiteral("EntryDate"), params);
     return QStringLiteral(
-               "SELECT BatchID,"
+               "SELECT %8,"
                " coalesce(sum(CASE WHEN %1 THEN RDFRate END),0),"
                " coalesce(sum(CASE WHEN %2 AND %7 THEN RDFRate END),0),"
                " coalesce(sum(CASE WHEN %3 AND TransactionType = 'Purchase' THEN TaxableAmt END),0),"
@@ -68,27 +74,28 @@ QString linesSql(const QDate &date, const QString &position, const QString &batc
                " THEN MarketFeesAmt END),0),"
                " coalesce(sum(CASE WHEN TransactionType IN ('Purchase','Purchase Challan','Purchase Return','Debit Note')"
                " THEN MarketFeesRate END),0)"
-               " FROM Inventory WHERE 1 = 1%5 AND %6 GROUP BY BatchID")
-        .arg(within[0], within[1], within[2], within[3], upToDate, batchCondition, QLatin1String(kMainBooks));
+               " FROM %6 WHERE 1 = 1%5%9")
+        .arg(within[0], within[1], within[2], within[3], upToDate, from, QLatin1String(kMainBooks), key, tail);
 }
 
-void readLineSums(const QSqlQuery &q, BatchStockFigures &f)
+// Adds a row of line sums (a batch's linked lines, or its item's unlinked ones).
+void addLineSums(const QSqlQuery &q, BatchStockFigures &f)
 {
-    f.movesAll = num(q.value(1));
-    f.movesMain = num(q.value(2));
-    f.purchaseTaxable = num(q.value(3));
-    f.purchaseQtyInPosition = num(q.value(4));
-    f.purchaseSubTotal = num(q.value(5));
-    f.purchaseQty = num(q.value(6));
-    f.returnsTaxable = num(q.value(7));
-    f.returnsQty = num(q.value(8));
-    f.buyValue = num(q.value(9));
-    f.buyQty = num(q.value(10));
+    f.movesAll += num(q.value(1));
+    f.movesMain += num(q.value(2));
+    f.purchaseTaxable += num(q.value(3));
+    f.purchaseQtyInPosition += num(q.value(4));
+    f.purchaseSubTotal += num(q.value(5));
+    f.purchaseQty += num(q.value(6));
+    f.returnsTaxable += num(q.value(7));
+    f.returnsQty += num(q.value(8));
+    f.buyValue += num(q.value(9));
+    f.buyQty += num(q.value(10));
 }
 
 const char *const kBatchColumns =
     "SELECT BatchID, OpStock, OpStockQty, ConversionFactor, OpStockValue, PurchasePrice, BasicPrice, SalePrice, MRP, "
-    "SelfVal FROM Batch";
+    "SelfVal";
 
 void readBatchRow(const QSqlQuery &q, BatchStockFigures &f)
 {
@@ -150,25 +157,67 @@ QString ReadValuationMethod(const Db &db)
 
 void LoadStockValuationOptions()
 {
-    if (gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Options")).toLongLong() > 0)
-        gItemValuationPrice = ReadValuationMethod(gCompanyDb);
+    QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT ItemValuationPrice, ClosingStockValuation FROM Options"));
+    while (q.next()) {
+        gItemValuationPrice = q.value(0).toString();
+        gClosingStockValuation = q.value(1).toString();
+    }
+}
+
+QString ValuationMethodMessage(const QString &method)
+{
+    return QStringLiteral("The stock valuation method \"%1\" is not computed: choose another in the options.")
+        .arg(method);
+}
+
+ValuationMethodError::ValuationMethodError(const QString &method)
+    : NumberError(method), m_method(method), m_message(ValuationMethodMessage(method).toStdString())
+{
 }
 
 BatchStockFigures ReadBatchStockFigures(const Db &db, qint64 batchId, const QDate &date, const QString &position)
 {
+    return ReadBatchStockFigures(db, batchId, StockDateBound::ForMode(date, position), StockDateBound::OnOrBefore(date));
+}
+
+BatchStockFigures ReadBatchStockFigures(const Db &db, qint64 batchId, const StockDateBound &inPosition,
+                                        const StockDateBound &throughDate)
+{
     using namespace modTradingAccount_impl;
     BatchStockFigures f;
+    QVariant itemId;
+    bool firstOfItem = false;
     {
-        QSqlQuery q = db.query(QLatin1String(kBatchColumns) + QStringLiteral(" WHERE BatchID = ?"), {batchId});
-        if (q.next())
+        QSqlQuery q = db.query(QLatin1String(kBatchColumns)
+                                   + QStringLiteral(", ItemID, (SELECT min(b2.BatchID) FROM Batch b2 WHERE b2.ItemID = "
+                                                    "Batch.ItemID) FROM Batch WHERE BatchID = ?"),
+                               {batchId});
+        if (q.next()) {
             readBatchRow(q, f);
+            itemId = q.value(10);
+            firstOfItem = !itemId.isNull() && q.value(11).toLongLong() == batchId;
+        }
     }
-    QVariantList params;
-    const QString sql = linesSql(date, position, QStringLiteral("BatchID = ?"), &params);
-    params << batchId;
-    QSqlQuery q = db.query(sql, params);
-    if (q.next())
-        readLineSums(q, f);
+    // The batch's own lines, then (for the item's first batch) the item's
+    // lines that name no batch; the bulk reader adds the same two sums.
+    {
+        QVariantList params;
+        const QString sql = linesSql(inPosition, throughDate, QStringLiteral("0"), QStringLiteral("Inventory"), {},
+                                     QStringLiteral(" AND BatchID = ?"), &params);
+        params << batchId;
+        QSqlQuery q = db.query(sql, params);
+        if (q.next())
+            addLineSums(q, f);
+    }
+    if (firstOfItem) {
+        QVariantList params;
+        const QString sql = linesSql(inPosition, throughDate, QStringLiteral("0"), QStringLiteral("Inventory"), {},
+                                     QStringLiteral(" AND ItemId = ? AND %1").arg(QLatin1String(kUnlinkedLine)), &params);
+        params << itemId;
+        QSqlQuery q = db.query(sql, params);
+        if (q.next())
+            addLineSums(q, f);
+    }
     return f;
 }
 
@@ -285,6 +334,8 @@ QString GetItemStockValue(const Db &db, qint64 itemId, const QDate &date, const 
     double sum = 0;
     for (qint64 b : batches) {
         const QString v = GetBatchStockValue(db, QVariant(b), date, position, method);
+        if (v.isEmpty())
+            throw ValuationMethodError(method);
         double d = 0;
         if (!TryParseNumber(v, &d))
             throw NumberError(v);
@@ -302,21 +353,49 @@ QString GetItemStockValue(qint64 itemId, const QDate &date, const QString &posit
 StockValuation::StockValuation(const Db &db, const QDate &date, const QString &position)
 {
     using namespace modTradingAccount_impl;
+    QHash<qint64, qint64> firstBatch;  // item -> its lowest BatchID
     {
-        QSqlQuery q = db.query(QLatin1String(kBatchColumns));
+        QSqlQuery q = db.query(QLatin1String(kBatchColumns) + QStringLiteral(", ItemID FROM Batch"));
         while (q.next()) {
             BatchStockFigures f;
             readBatchRow(q, f);
-            m_figures.insert(q.value(0).toLongLong(), f);
+            const qint64 id = q.value(0).toLongLong();
+            m_figures.insert(id, f);
+            if (!q.value(10).isNull()) {
+                const qint64 item = q.value(10).toLongLong();
+                const auto it = firstBatch.find(item);
+                if (it == firstBatch.end() || id < *it)
+                    firstBatch[item] = id;
+            }
+        }
+    }
+    const StockDateBound inPosition = StockDateBound::ForMode(date, position);
+    const StockDateBound throughDate = StockDateBound::OnOrBefore(date);
+    // Linked lines by their batch, unlinked ones by their item's first batch.
+    {
+        QVariantList params;
+        const QString sql = linesSql(inPosition, throughDate, QStringLiteral("BatchID"), QStringLiteral("Inventory"), {},
+                                     QStringLiteral(" AND NOT %1 GROUP BY BatchID").arg(QLatin1String(kUnlinkedLine)),
+                                     &params);
+        QSqlQuery q = db.query(sql, params);
+        while (q.next()) {
+            const auto it = m_figures.find(q.value(0).toLongLong());
+            if (it != m_figures.end())
+                addLineSums(q, *it);
         }
     }
     QVariantList params;
-    const QString sql = linesSql(date, position, QStringLiteral("BatchID IS NOT NULL"), &params);
+    const QString sql = linesSql(inPosition, throughDate, QStringLiteral("ItemId"), QStringLiteral("Inventory"), {},
+                                 QStringLiteral(" AND %1 AND ItemId IS NOT NULL GROUP BY ItemId").arg(QLatin1String(kUnlinkedLine)),
+                                 &params);
     QSqlQuery q = db.query(sql, params);
     while (q.next()) {
-        const auto it = m_figures.find(q.value(0).toLongLong());
+        const auto first = firstBatch.find(q.value(0).toLongLong());
+        if (first == firstBatch.end())
+            continue;
+        const auto it = m_figures.find(*first);
         if (it != m_figures.end())
-            readLineSums(q, *it);
+            addLineSums(q, *it);
     }
 }
 
@@ -330,4 +409,25 @@ QString StockValuation::value(qint64 batchId, const QString &method) const
     if (!HasValuationMethod(method))
         return QString();
     return ValueBatchFigures(figures(batchId), method);
+}
+
+QHash<qint64, QString> ValueAllBatches(const Db &db, const QDate &date, const QString &position, const QString &method)
+{
+    QHash<qint64, QString> values;
+    if (!HasValuationMethod(method)) {
+        // No computation: every batch is the empty text, and no lines are read.
+        QSqlQuery q = db.query(QStringLiteral("SELECT BatchID FROM Batch"));
+        while (q.next())
+            values.insert(q.value(0).toLongLong(), QString());
+        return values;
+    }
+    const StockValuation all(db, date, position);
+    for (qint64 id : all.batchIds())
+        values.insert(id, all.value(id, method));
+    return values;
+}
+
+QHash<qint64, QString> ValueAllBatches(const QDate &date, const QString &position)
+{
+    return ValueAllBatches(gCompanyDb, date, position, gItemValuationPrice);
 }

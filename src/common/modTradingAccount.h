@@ -21,8 +21,12 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
+#include <string>
+
+#include "common/modFormat.h"
 
 class Db;
+struct StockDateBound;
 
 // The twenty texts of the options window's valuation list, in its order.
 const QStringList &ValuationMethodTexts();
@@ -32,9 +36,25 @@ bool HasValuationMethod(const QString &method);
 // The method stored in the company's Options (last row read); empty text when
 // the table has no row. Throws DbError.
 QString ReadValuationMethod(const Db &db);
-// Copies the open company's method into gItemValuationPrice (kept as it was
-// when Options has no row).
+// Copies the open company's method into gItemValuationPrice and its closing
+// stock method into gClosingStockValuation (the last row read; both kept as
+// they were when Options has no row). Throws DbError.
 void LoadStockValuationOptions();
+
+// Adding up values met a method that has no computation: its values are the
+// empty text. Callers that add values say so instead of counting nothing.
+class ValuationMethodError : public NumberError {
+public:
+    explicit ValuationMethodError(const QString &method);
+    const QString &method() const { return m_method; }
+    const char *what() const noexcept override { return m_message.c_str(); }
+
+private:
+    QString m_method;
+    std::string m_message;
+};
+// The message naming a method that is not computed.
+QString ValuationMethodMessage(const QString &method);
 
 // Everything the methods read of one batch, at one date and position.
 struct BatchStockFigures {
@@ -55,6 +75,11 @@ struct BatchStockFigures {
 
 // The figures of one batch (two queries). Throws DbError.
 BatchStockFigures ReadBatchStockFigures(const Db &db, qint64 batchId, const QDate &date, const QString &position);
+// The same with the lines chosen by two bounds: inPosition for the sums that
+// follow the position, throughDate for the others (a valuation at a date
+// passes "before it or on or before it" and "on or before it").
+BatchStockFigures ReadBatchStockFigures(const Db &db, qint64 batchId, const StockDateBound &inPosition,
+                                        const StockDateBound &throughDate);
 
 // Values figures by a method: "0.00" text, or empty text for a method without
 // a computation. Throws DbError (number 11) on a division by zero and
@@ -70,7 +95,7 @@ QString GetBatchStockValue(const QVariant &batchId, const QDate &date, const QSt
                            const QString &unused = QString());
 
 // The sum of an item's batch values as a plain number text ("0", "125.5").
-// Throws NumberError when a batch's value is not a number (a method without
+// Throws ValuationMethodError when a batch's value is empty (a method without
 // a computation), DbError as above.
 QString GetItemStockValue(const Db &db, qint64 itemId, const QDate &date, const QString &position,
                           const QString &method);
@@ -87,7 +112,16 @@ public:
     // As GetBatchStockValue for that batch.
     QString value(qint64 batchId, const QString &method) const;
     int batchCount() const { return int(m_figures.size()); }
+    QList<qint64> batchIds() const { return m_figures.keys(); }
 
 private:
     QHash<qint64, BatchStockFigures> m_figures;
 };
+
+// Every batch's value at one date and position by a method, from a few
+// grouped queries; equal batch by batch to GetBatchStockValue. A batch whose
+// method fails (a division by zero, ...) throws DbError as that call would.
+QHash<qint64, QString> ValueAllBatches(const Db &db, const QDate &date, const QString &position,
+                                       const QString &method);
+// The open company's batches by gItemValuationPrice.
+QHash<qint64, QString> ValueAllBatches(const QDate &date, const QString &position);

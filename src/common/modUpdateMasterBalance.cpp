@@ -70,6 +70,28 @@ QString lineFilter(const Variant &v, const QDate &date, QVariantList *params)
     return where;
 }
 
+// The sum of the lines of the left-out kinds, subtracted from the sum of all
+// lines: both sums are read from covering indexes (the kinds' index leads with
+// TranType), where a filter on the kind would visit every line's row.
+// "0" when no kind is left out.
+QString excludedSum(const Variant &v, const QDate &date, const QString &accountMatch, QVariantList *params)
+{
+    if (v.excludedKinds.isEmpty())
+        return QStringLiteral("0");
+    QStringList marks;
+    for (int i = 0; i < v.excludedKinds.size(); ++i)
+        marks << QStringLiteral("?");
+    QString sql = QStringLiteral("(SELECT coalesce(sum(x.Amount1), 0) FROM Ledger x WHERE x.TranType IN (%1) AND %2")
+                      .arg(marks.join(QStringLiteral(", ")), accountMatch);
+    for (const QString &kind : v.excludedKinds)
+        *params << kind;
+    QVariantList own;
+    QString filter = lineFilter(v, date, &own);
+    filter.replace(QStringLiteral("l."), QStringLiteral("x."));
+    *params += own;
+    return sql + filter + QLatin1Char(')');
+}
+
 double readNumber(const QVariant &v)
 {
     if (v.isNull())
@@ -96,10 +118,11 @@ std::optional<double> OfAccount(const Db &db, qint64 accountId, const Variant &v
     QVariantList all;
     all << accountId;
     all += params;
+    const QString excluded = excludedSum(variant, date, QStringLiteral("x.AccountID = a.AccountID"), &all);
     all << accountId;
     const QString sql = QStringLiteral("SELECT %1, (SELECT coalesce(sum(l.Amount1), 0) FROM Ledger l "
-                                       "WHERE l.AccountID = ?%2) FROM Account a WHERE a.AccountID = ?")
-                            .arg(openingExpr(variant.opening), filter);
+                                       "WHERE l.AccountID = ?%2) - %3 FROM Account a WHERE a.AccountID = ?")
+                            .arg(openingExpr(variant.opening), filter, excluded);
     QSqlQuery q = db.query(sql, all);
     if (!q.next())
         return std::nullopt;
@@ -110,12 +133,30 @@ QList<QPair<qint64, double>> OfAllAccounts(const Db &db, const Variant &variant,
 {
     QVariantList params;
     const QString filter = lineFilter(variant, date, &params);
+    QString kinds;
+    if (!variant.excludedKinds.isEmpty()) {
+        QStringList marks;
+        for (const QString &kind : variant.excludedKinds) {
+            marks << QStringLiteral("?");
+            params << kind;
+        }
+        QVariantList own;
+        // "+" keeps the date and the grouping off the account index, so the
+        // kinds' index is the one read.
+        QString kindFilter = lineFilter(variant, date, &own);
+        kindFilter.replace(QStringLiteral("l.EntryDate"), QStringLiteral("+l.EntryDate"));
+        kinds = QStringLiteral(" AND l.TranType IN (%1)%2").arg(marks.join(QStringLiteral(", ")), kindFilter);
+        params += own;
+    }
+    // The left-out kinds' sums are subtracted (see excludedSum).
     const QString sql =
-        QStringLiteral("SELECT a.AccountID, %1, coalesce(s.total, 0) FROM Account a "
+        QStringLiteral("SELECT a.AccountID, %1, coalesce(s.total, 0) - coalesce(x.total, 0) FROM Account a "
                        "LEFT JOIN (SELECT l.AccountID AS AccountID, sum(l.Amount1) AS total FROM Ledger l "
                        "WHERE 1 = 1%2 GROUP BY l.AccountID) s ON s.AccountID = a.AccountID "
+                       "LEFT JOIN (SELECT l.AccountID AS AccountID, sum(l.Amount1) AS total FROM Ledger l "
+                       "WHERE %3 GROUP BY +l.AccountID) x ON x.AccountID = a.AccountID "
                        "ORDER BY a.AccountID")
-            .arg(openingExpr(variant.opening), filter);
+            .arg(openingExpr(variant.opening), filter, kinds.isEmpty() ? QStringLiteral("0") : QStringLiteral("1 = 1") + kinds);
     QSqlQuery q = db.query(sql, params);
     QList<QPair<qint64, double>> out;
     while (q.next())

@@ -11,6 +11,7 @@
 #include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVariant>
 #include <optional>
 
@@ -42,6 +43,9 @@ struct Variant {
     // Lines of this voucher are left out (0: none), so a screen holding a
     // voucher being changed shows the balance without it.
     qint64 excludeVoucherId = 0;
+    // Lines of these transaction kinds are left out (a line without a kind
+    // always counts).
+    QStringList excludedKinds = {};
 };
 
 // The balance of one account, or no value when no account has the id.

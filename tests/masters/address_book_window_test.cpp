@@ -156,8 +156,8 @@ TEST_F(AddressBookWindowTest, F8ShowsThePeriodOfTheWholeYearForTheAccount)
     abKey(w->period->txtFromDate, Qt::Key_Return, "\r");
     EXPECT_EQ(w->period->txtFromDate->text(), "07-05-2025");
     EXPECT_EQ(w->period->dtpFromDate->date(), QDate(2025, 5, 7));
-    // The ledger window is not installed yet: its OK stays disabled.
-    EXPECT_FALSE(w->cmdOK1->isEnabled());
+    // The ledger window is installed: its OK hands the account over.
+    EXPECT_TRUE(w->cmdOK1->isEnabled());
     SaveWindowPng(w, QStringLiteral("frmAddressBook_period"));
 }
 

@@ -1440,6 +1440,10 @@ CREATE INDEX IF NOT EXISTS ixLedgerAccountDate ON Ledger(AccountID, EntryDate, A
 CREATE INDEX IF NOT EXISTS ixLedgerVoucher ON Ledger(VoucherID);
 CREATE INDEX IF NOT EXISTS ixLedgerDate ON Ledger(EntryDate);
 CREATE INDEX IF NOT EXISTS ixLedgerGroup ON Ledger(AccountsGroupID);
+-- The trial balance: the period's debits and credits by side, and the lines
+-- of the kinds its alphabetical closing view leaves out.
+CREATE INDEX IF NOT EXISTS ixLedgerAccountDateSide ON Ledger(AccountID, EntryDate, DC, Amount);
+CREATE INDEX IF NOT EXISTS ixLedgerKindAccount ON Ledger(TranType, AccountID, EntryDate, Amount1);
 
 CREATE INDEX IF NOT EXISTS ixVoucherKindDate ON Voucher(TransactionType, EntryDate);
 CREATE INDEX IF NOT EXISTS ixVoucherDate ON Voucher(EntryDate);
@@ -1457,6 +1461,9 @@ CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID);
 CREATE INDEX IF NOT EXISTS ixInventoryDue ON Inventory(OT39, VoucherID);
 CREATE INDEX IF NOT EXISTS ixInventoryBatch ON Inventory(BatchID);
 CREATE INDEX IF NOT EXISTS ixInventoryKindDate ON Inventory(TransactionType, EntryDate);
+-- Covering indexes of the stock valuation's movement and purchase sums.
+CREATE INDEX IF NOT EXISTS ixInventoryBatchMoves ON Inventory(BatchID, EntryDate, SupplierID, RDFRate);
+CREATE INDEX IF NOT EXISTS ixInventoryBatchKinds ON Inventory(BatchID, TransactionType, EntryDate, SupplierID, MarketFeesAmt, MarketFeesRate, TaxableAmt, SubTotal, RDFRate);
 
 CREATE INDEX IF NOT EXISTS ixVatVoucher ON VAT(VoucherID);
 CREATE INDEX IF NOT EXISTS ixVatKindDate ON VAT(TransactionType, EntryDate);
@@ -1493,6 +1500,9 @@ CREATE INDEX IF NOT EXISTS ixVoucherSubTypeDate ON Voucher(SubType, EntryDate);
 CREATE INDEX IF NOT EXISTS ixVoucherKindNo ON Voucher(TransactionType, VchNo);
 CREATE INDEX IF NOT EXISTS ixRefAccountMethod ON Ref(AccountID, Method, RefID);
 CREATE INDEX IF NOT EXISTS ixRefBillMethod ON Ref(RefID, Method);
+-- The plain vouchers' registers: a period of one kind's posting lines in
+-- register order (date, voucher, side).
+CREATE INDEX IF NOT EXISTS ixLedgerKindDate ON Ledger(TranType, EntryDate, VoucherID, DC);
 
 -- Master look-ups made by name on every entry screen.
 CREATE INDEX IF NOT EXISTS ixAccountName ON Account(AccountName);
@@ -1517,6 +1527,8 @@ CREATE INDEX IF NOT EXISTS ixTradingSettingsTitle ON TradingSettings(TitleID);
 CREATE INDEX IF NOT EXISTS ixDiaryDate ON Diary("Date");
 CREATE INDEX IF NOT EXISTS ixReminderDate ON Reminder(ReminderDate);
 CREATE INDEX IF NOT EXISTS ixGstr2aSupplier ON GSTR2A(GSTIN, inum);
+CREATE INDEX IF NOT EXISTS ixInventoryBatchLabels ON Inventory(BatchID, TransactionType, EntryDate, Qty, AltQty, RDFRate);
+CREATE INDEX IF NOT EXISTS ixSerialsBatchLabels ON Serials(ON10, ItemId, SerialID, Qty1);
 
 -- ---------------------------------------------------------------------------
 -- Rows every new company starts with.

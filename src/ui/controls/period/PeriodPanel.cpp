@@ -1,9 +1,10 @@
 #include "ui/controls/period/PeriodPanel.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QKeyEvent>
 #include <QtSql/QSqlQuery>
-#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -30,12 +31,31 @@ bool inside(const QDate &d, const QDate &lo, const QDate &hi)
 }
 }  // namespace PeriodPanelParts
 
-Completion Complete(const QString &typed, bool toBox, const QDate &minDate, const QDate &maxDate, const QDate &pickerDate,
-                    int fyStartYear, int fyEndYear)
+Completion Complete(const QString &typed, Rule rule, const QDate &minDate, const QDate &maxDate, const QDate &pickerDate,
+                    int fyStartYear, int fyEndYear, int currentMonth)
 {
     using PeriodPanelParts::inside;
     QString t = typed;
     t.replace(QLatin1Char('.'), QLatin1Char('-'));
+    if (rule == Rule::BareDay && (t.size() == 1 || t.size() == 2) && currentMonth >= 1 && currentMonth <= 12)
+        t += QStringLiteral("-%1").arg(currentMonth, 2, 10, QLatin1Char('0'));
+    Completion c;
+    c.pickerDate = pickerDate;
+    if (rule == Rule::AnyYear) {
+        // Any date typed keeps its day and month; the year is the one the
+        // from-box test chooses.
+        const QDate read = ParseUserDate(t);
+        if (!read.isValid())
+            return c;
+        const QDate ds(fyStartYear, read.month(), read.day()), de(fyEndYear, read.month(), read.day());
+        const QDate chosen = inside(ds, minDate, maxDate) ? ds : de;
+        if (!inside(chosen, minDate, maxDate))
+            return c;
+        c.valid = true;
+        c.pickerDate = chosen;
+        c.boxText = FormatDMY(chosen);
+        return c;
+    }
     if (t.size() >= 1 && t.size() <= 5) {
         static const QRegularExpression dm(QStringLiteral("^(\\d{1,2})[-/](\\d{1,2})(?:[-/]\\d*)?$"));
         const QRegularExpressionMatch m = dm.match(t);
@@ -43,33 +63,193 @@ Completion Complete(const QString &typed, bool toBox, const QDate &minDate, cons
             const int day = m.captured(1).toInt(), month = m.captured(2).toInt();
             const QDate ds(fyStartYear, month, day), de(fyEndYear, month, day);
             bool endYear;
-            if (toBox)
+            if (rule == Rule::ToBox)
                 endYear = !ds.isValid() || (minDate.isValid() && ds < minDate) || !de.isValid() || (maxDate.isValid() && de > maxDate);
             else
                 endYear = !inside(ds, minDate, maxDate);
             t = QStringLiteral("%1/%2/%3").arg(day).arg(month).arg(endYear ? fyEndYear : fyStartYear);
         }
     }
-    Completion c;
-    c.pickerDate = pickerDate;
     const QDate typedDate = ParseUserDate(t);
     if (!typedDate.isValid())
         return c;
-    c.valid = true;
-    if (inside(typedDate, minDate, maxDate))
-        c.pickerDate = typedDate;
-    QDate shown(c.pickerDate.isValid() ? c.pickerDate.year() : typedDate.year(), typedDate.month(), typedDate.day());
+    // The picker takes the date when it can; otherwise the day and month are
+    // tried in the year of the date the picker holds.
+    QDate held = inside(typedDate, minDate, maxDate) ? typedDate : pickerDate;
+    QDate shown(held.isValid() ? held.year() : typedDate.year(), typedDate.month(), typedDate.day());
     if (!shown.isValid())
         shown = typedDate;
+    // A date still outside the year is refused: the box would otherwise show
+    // a date that the picker, and so the report, does not use.
+    if (!inside(shown, minDate, maxDate))
+        return c;
+    c.valid = true;
+    c.pickerDate = shown;
     c.boxText = FormatDMY(shown);
-    if (inside(shown, minDate, maxDate))
-        c.pickerDate = shown;
     return c;
+}
+
+Completion Complete(const QString &typed, bool toBox, const QDate &minDate, const QDate &maxDate, const QDate &pickerDate,
+                    int fyStartYear, int fyEndYear)
+{
+    return Complete(typed, toBox ? Rule::ToBox : Rule::FromBox, minDate, maxDate, pickerDate, fyStartYear, fyEndYear);
 }
 
 }  // namespace PeriodDates
 
+// ---------------------------------------------------------------------------
+
+PeriodPicker::PeriodPicker(QWidget *parent) : QDateEdit(parent)
+{
+    setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    setCalendarPopup(true);
+    setMinimumDate(QDate(1753, 1, 1));
+    QCalendarWidget *cal = calendarWidget();
+    auto picked = [this](const QDate &d) {
+        if (d.isValid() && d >= minimumDate() && d <= maximumDate())
+            Q_EMIT calendarPicked(d);
+    };
+    connect(cal, &QCalendarWidget::clicked, this, picked);
+    connect(cal, &QCalendarWidget::activated, this, picked);
+}
+
+bool PeriodPicker::setDate(const QDate &date)
+{
+    if (!date.isValid() || date < minimumDate() || date > maximumDate())
+        return false;
+    QDateEdit::setDate(date);
+    return true;
+}
+
+QString PeriodPicker::text() const
+{
+    return FormatDMY(date());
+}
+
+bool PeriodPicker::setText(const QString &ddMMyyyy)
+{
+    QDate d = QDate::fromString(ddMMyyyy.trimmed(), QStringLiteral("dd-MM-yyyy"));
+    if (!d.isValid())
+        d = ParseUserDate(ddMMyyyy);
+    return setDate(d);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace PeriodVariants {
+
+namespace PeriodVariantTable {
+const QHash<QString, PeriodVariant> &table()
+{
+    static const QHash<QString, PeriodVariant> t = [] {
+        using D = PeriodVariant::Default;
+        QHash<QString, PeriodVariant> m;
+        PeriodVariant dayBook;  // the canonical panel
+        dayBook.fromCopiesOnLeave = false;
+        dayBook.toCopiesOnLeave = true;
+        m.insert(QStringLiteral("frmDayBook"), dayBook);
+
+        PeriodVariant cash;
+        cash.toDateOnly = true;
+        cash.fromCopiesOnLeave = cash.toCopiesOnLeave = true;
+        cash.enterInPickers = false;
+        m.insert(QStringLiteral("frmCashBankBook"), cash);
+
+        PeriodVariant detailed;
+        detailed.opening = D::MaxDateRecord;
+        detailed.fromCopiesOnLeave = detailed.toCopiesOnLeave = false;
+        detailed.enterInPickers = false;
+        detailed.focusAfterTo = QStringLiteral("chkPrintItemDetails");
+        m.insert(QStringLiteral("frmDayBookDetailed"), detailed);
+
+        PeriodVariant summary;
+        summary.toDateOnly = true;
+        summary.fromCopiesOnLeave = summary.toCopiesOnLeave = false;
+        m.insert(QStringLiteral("frmCashBookSummary"), summary);
+
+        PeriodVariant charges;
+        charges.opening = D::MaxDateRecord;
+        charges.toDateOnly = true;
+        charges.fromCopiesOnLeave = charges.toCopiesOnLeave = false;
+        charges.enterInPickers = false;
+        m.insert(QStringLiteral("frmOtherChargeReport"), charges);
+
+        PeriodVariant wholeYear;  // the ledger window and the ledger list
+        wholeYear.opening = D::None;
+        wholeYear.yearAsValues = true;
+        wholeYear.fromCopiesOnLeave = wholeYear.toCopiesOnLeave = false;
+        wholeYear.enterInPickers = false;
+        wholeYear.focusAfterTo = QStringLiteral("cmdOK1");
+        m.insert(QStringLiteral("frmLedger"), wholeYear);
+        m.insert(QStringLiteral("frmLedgerList"), wholeYear);
+
+        PeriodVariant ledgers;  // the ledgers of many accounts
+        ledgers.opening = D::MaxDateRecord;
+        ledgers.toDateOnly = true;
+        ledgers.fromCopiesOnLeave = ledgers.toCopiesOnLeave = false;
+        ledgers.enterInPickers = false;
+        PeriodVariant continuous = ledgers;
+        continuous.focusAfterTo = QStringLiteral("chkPrintNewPage");
+        m.insert(QStringLiteral("frmContinueLedger"), continuous);
+        m.insert(QStringLiteral("frmGroupLedger"), ledgers);
+        m.insert(QStringLiteral("frmCapitalLedger"), ledgers);
+        PeriodVariant all = ledgers;
+        all.opening = D::None;
+        all.toDateOnly = false;
+        all.yearAsValues = true;
+        m.insert(QStringLiteral("frmAllLedger"), all);
+
+        PeriodVariant logBook;
+        logBook.toDateOnly = true;
+        logBook.currentDateBoth = false;
+        logBook.fromCopiesOnLeave = logBook.toCopiesOnLeave = false;
+        logBook.enterInPickers = false;
+        m.insert(QStringLiteral("frmLogBook"), logBook);
+
+        PeriodVariant asOn;  // one date, as on a day
+        asOn.opening = D::MaxDateRecord;
+        asOn.oneDate = true;
+        asOn.fromCopiesOnLeave = true;
+        asOn.toCopiesOnLeave = false;
+        asOn.enterInPickers = false;
+        asOn.oneDateRule = PeriodDates::Rule::BareDay;
+        m.insert(QStringLiteral("frmCollectionRegisterAuto"), asOn);
+        asOn.oneDateRule = PeriodDates::Rule::AnyYear;
+        m.insert(QStringLiteral("frmOutstanding"), asOn);
+        return m;
+    }();
+    return t;
+}
+}  // namespace PeriodVariantTable
+
+PeriodVariant Of(const QString &windowName)
+{
+    return PeriodVariantTable::table().value(windowName, PeriodVariant());
+}
+
+QStringList Windows()
+{
+    QStringList names = PeriodVariantTable::table().keys();
+    names.sort();
+    return names;
+}
+
+}  // namespace PeriodVariants
+
+// ---------------------------------------------------------------------------
+
 PeriodPanel::PeriodPanel(QWidget *parent) : QWidget(parent)
+{
+    build();
+}
+
+PeriodPanel::PeriodPanel(const PeriodVariant &variant, QWidget *parent) : QWidget(parent), m_variant(variant)
+{
+    build();
+    setVariant(variant);
+}
+
+void PeriodPanel::build()
 {
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -82,11 +262,9 @@ PeriodPanel::PeriodPanel(QWidget *parent) : QWidget(parent)
         return e;
     };
     auto picker = [this](const char *name) {
-        auto *d = new QDateEdit(this);
+        auto *d = new PeriodPicker(this);
         d->setObjectName(QString::fromLatin1(name));
-        d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-        d->setCalendarPopup(true);
-        d->setMinimumDate(QDate(1753, 1, 1));
+        d->installEventFilter(this);
         return d;
     };
     txtFromDate = box("txtFromDate");
@@ -95,22 +273,31 @@ PeriodPanel::PeriodPanel(QWidget *parent) : QWidget(parent)
     dtpToDate = picker("dtpToDate");
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    auto *l1 = new QLabel(QStringLiteral("From Date : "), this);
-    l1->setObjectName(QStringLiteral("Label19"));
-    auto *l2 = new QLabel(QStringLiteral("To Date : "), this);
-    l2->setObjectName(QStringLiteral("Label20"));
-    grid->addWidget(l1, 0, 0);
+    lblFromDate = new QLabel(QStringLiteral("From Date : "), this);
+    lblFromDate->setObjectName(QStringLiteral("Label19"));
+    lblToDate = new QLabel(QStringLiteral("To Date : "), this);
+    lblToDate->setObjectName(QStringLiteral("Label20"));
+    grid->addWidget(lblFromDate, 0, 0);
     grid->addWidget(txtFromDate, 0, 1);
     grid->addWidget(dtpFromDate, 0, 2);
-    grid->addWidget(l2, 1, 0);
+    grid->addWidget(lblToDate, 1, 0);
     grid->addWidget(txtToDate, 1, 1);
     grid->addWidget(dtpToDate, 1, 2);
     grid->addWidget(cmdOK, 2, 2);
     grid->setColumnStretch(3, 1);
     connect(cmdOK, &QPushButton::clicked, this, &PeriodPanel::accepted);
-    // A date picked in a calendar shows in its box.
-    connect(dtpFromDate, &QDateEdit::dateChanged, this, [this](const QDate &d) { txtFromDate->setText(FormatDMY(d)); });
-    connect(dtpToDate, &QDateEdit::editingFinished, this, [this] { txtToDate->setText(FormatDMY(dtpToDate->date())); });
+    // A date picked from a calendar always reaches its box.
+    connect(dtpFromDate, &PeriodPicker::calendarPicked, this, [this](const QDate &d) { txtFromDate->setText(FormatDMY(d)); });
+    connect(dtpToDate, &PeriodPicker::calendarPicked, this, [this](const QDate &d) { txtToDate->setText(FormatDMY(d)); });
+}
+
+void PeriodPanel::setVariant(const PeriodVariant &variant)
+{
+    m_variant = variant;
+    for (QWidget *w : {static_cast<QWidget *>(txtToDate), static_cast<QWidget *>(dtpToDate), static_cast<QWidget *>(lblToDate)})
+        w->setVisible(!variant.oneDate);
+    if (variant.oneDate)
+        lblFromDate->setText(QStringLiteral("As on Date : "));
 }
 
 QDate PeriodPanel::fromDate() const
@@ -120,14 +307,7 @@ QDate PeriodPanel::fromDate() const
 
 QDate PeriodPanel::toDate() const
 {
-    return dtpToDate->date();
-}
-
-void PeriodPanel::setPicker(QDateEdit *picker, const QDate &date)
-{
-    // A picker refuses a date outside its bounds and keeps the one it has.
-    if (date.isValid() && date >= picker->minimumDate() && date <= picker->maximumDate())
-        picker->setDate(date);
+    return m_variant.oneDate ? dtpFromDate->date() : dtpToDate->date();
 }
 
 void PeriodPanel::copyToBoxes()
@@ -144,24 +324,27 @@ void PeriodPanel::datepickaa()
             const QDate s = DbValue::fromStoredDate(q.value(0)), e = DbValue::fromStoredDate(q.value(1));
             if (!s.isValid() || !e.isValid())
                 continue;
-            for (QDateEdit *p : {dtpFromDate, dtpToDate})
+            // New bounds bring a date outside them to the nearest bound, so
+            // a picker not yet given a date shows the year's first day.
+            for (QDateEdit *p : {static_cast<QDateEdit *>(dtpFromDate), static_cast<QDateEdit *>(dtpToDate)})
                 p->setDateRange(s, e);
-            if (m_yearAsPeriod) {
+            if (m_variant.yearAsValues) {
                 dtpFromDate->setDate(s);
                 dtpToDate->setDate(e);
             }
         }
     } catch (...) {
     }
-    if (m_yearAsPeriod)
+    if (m_variant.yearAsValues)
         copyToBoxes();
 }
 
 void PeriodPanel::datepicker()
 {
     if (gReportDateMode == QLatin1String("Show Current Date")) {
-        setPicker(dtpFromDate, Clock::today());
-        setPicker(dtpToDate, Clock::today());
+        if (m_variant.currentDateBoth)
+            dtpFromDate->setDate(Clock::today());
+        dtpToDate->setDate(Clock::today());
         copyToBoxes();
         return;
     }
@@ -178,14 +361,34 @@ void PeriodPanel::maxdaterecord()
         last = DbValue::fromStoredDate(v);
     } catch (...) {
     }
-    if (!read) {
-        setPicker(dtpFromDate, Clock::today());
-        setPicker(dtpToDate, Clock::today());
-    } else if (last.isValid()) {
-        setPicker(dtpFromDate, last);
-        setPicker(dtpToDate, last);
+    const QDate date = read ? last : Clock::today();
+    if (date.isValid()) {
+        if (!m_variant.toDateOnly || m_variant.oneDate)
+            dtpFromDate->setDate(date);
+        if (!m_variant.oneDate)
+            dtpToDate->setDate(date);
     }
     copyToBoxes();
+}
+
+void PeriodPanel::setUp()
+{
+    datepickaa();
+    switch (m_variant.opening) {
+    case PeriodVariant::Default::DatePicker: datepicker(); break;
+    case PeriodVariant::Default::MaxDateRecord: maxdaterecord(); break;
+    case PeriodVariant::Default::None: copyToBoxes(); break;
+    }
+}
+
+QWidget *PeriodPanel::focusTarget() const
+{
+    if (m_focusAfterTo)
+        return m_focusAfterTo;
+    if (!m_variant.focusAfterTo.isEmpty())
+        if (QWidget *w = window()->findChild<QWidget *>(m_variant.focusAfterTo))
+            return w;
+    return cmdOK;
 }
 
 bool PeriodPanel::DateBoxKeyPress(QLineEdit *box, QChar key)
@@ -196,18 +399,22 @@ bool PeriodPanel::DateBoxKeyPress(QLineEdit *box, QChar key)
     if (up.unicode() != 13)
         return true;
     const bool toBox = box == txtToDate;
-    QDateEdit *picker = toBox ? dtpToDate : dtpFromDate;
-    const PeriodDates::Completion c = PeriodDates::Complete(box->text(), toBox, picker->minimumDate(), picker->maximumDate(),
-                                                            picker->date(), gFYStartYear.toInt(), gFYEndYear.toInt());
+    PeriodPicker *picker = toBox ? dtpToDate : dtpFromDate;
+    PeriodDates::Rule rule = toBox && !m_variant.toBoxUsesFromTest ? PeriodDates::Rule::ToBox : PeriodDates::Rule::FromBox;
+    if (m_variant.oneDate)
+        rule = m_variant.oneDateRule;
+    const PeriodDates::Completion c =
+        PeriodDates::Complete(box->text(), rule, picker->minimumDate(), picker->maximumDate(), picker->date(),
+                              gFYStartYear.toInt(), gFYEndYear.toInt(), Clock::today().month());
     if (!c.valid) {
         MsgBox::Show(QStringLiteral("Date not valid!!!"), MsgBox::vbInformation);
         box->setFocus();
         return false;
     }
-    setPicker(picker, c.pickerDate);
+    picker->setDate(c.pickerDate);
     box->setText(c.boxText);
-    if (toBox)
-        cmdOK->setFocus();
+    if (toBox || m_variant.oneDate)
+        focusTarget()->setFocus();
     else
         txtToDate->setFocus();
     return false;
@@ -234,6 +441,21 @@ bool PeriodPanel::eventFilter(QObject *watched, QEvent *event)
                 return false;  // arrows, Home, Delete: editing keys
             if (!DateBoxKeyPress(box, ch))
                 return true;
+        }
+    } else if (watched == dtpFromDate || watched == dtpToDate) {
+        const bool from = watched == dtpFromDate;
+        if (event->type() == QEvent::FocusOut) {
+            if (from ? m_variant.fromCopiesOnLeave : m_variant.toCopiesOnLeave)
+                (from ? txtFromDate : txtToDate)->setText(FormatDMY((from ? dtpFromDate : dtpToDate)->date()));
+        } else if (event->type() == QEvent::KeyPress && m_variant.enterInPickers) {
+            auto *k = static_cast<QKeyEvent *>(event);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                if (from && !m_variant.oneDate)
+                    dtpToDate->setFocus();
+                else
+                    focusTarget()->setFocus();
+                return true;
+            }
         }
     }
     return QWidget::eventFilter(watched, event);

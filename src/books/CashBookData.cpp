@@ -1,0 +1,214 @@
+#include "books/CashBookData.h"
+
+#include <algorithm>
+
+#include "books/DayBookSql.h"
+#include "common/Db.h"
+#include "common/modDates.h"
+#include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
+#include "printing/ReportPrintPipeline.h"
+
+namespace CashBook {
+
+QStringList Accounts(const Db &db)
+{
+    QStringList names;
+    DayBookSql::Reader r(db, QStringLiteral(
+        "SELECT AccountName FROM Account WHERE AccountsGroupID IN (11, 12) OR AccountsGroupID IN "
+        "(SELECT AccountsGroupID FROM AccountsGroup WHERE UnderGroupID IN (11, 12)) ORDER BY AccountName"));
+    while (r.next())
+        names << r.text(0);
+    return names;
+}
+
+Book Load(const Db &db, const QString &accountName, const QDate &from, const QDate &to)
+{
+    Book book;
+    const QVariant id = db.scalar(QStringLiteral("SELECT AccountID FROM Account WHERE AccountName = ? ORDER BY AccountID LIMIT 1"),
+                                  {accountName});
+    if (!id.isValid() || id.isNull())
+        return book;
+    book.found = true;
+    const qint64 accountId = id.toLongLong();
+    Balance::Variant v;
+    v.opening = Balance::Opening::Signed;
+    v.books = Balance::Books::Main;
+    v.bound = Balance::Bound::Before;
+    book.opening = Balance::OfAccount(db, accountId, v, from).value_or(0);
+    // The account's lines are found through the index and then read in
+    // table order, which keeps a year of cash lines from costing a random
+    // page read each; they are put in book order here.
+    DayBookSql::Reader r(db, QStringLiteral(
+        "SELECT VoucherID, EntryDate, TranType, OT5, OM6, DC, Amount, rowid FROM Ledger WHERE rowid IN (SELECT rowid FROM "
+        "Ledger WHERE AccountID = ? AND EntryDate BETWEEN ? AND ? AND coalesce(ON5, 0) = 0)"),
+                         {accountId, from, to});
+    std::vector<std::pair<qint64, Line>> read;
+    while (r.next()) {
+        Line l;
+        l.voucherId = r.int64(0);
+        l.date = r.date(1);
+        l.tranType = r.shared(2);
+        l.otherSide = r.shared(3);
+        l.narration = r.text(4);
+        l.receipt = r.raw(5) == "D";
+        l.amount = r.number(6);
+        read.emplace_back(r.int64(7), std::move(l));
+    }
+    std::sort(read.begin(), read.end(), [](const auto &a, const auto &b) {
+        if (a.second.date != b.second.date)
+            return a.second.date < b.second.date;
+        if (a.second.voucherId != b.second.voucherId)
+            return a.second.voucherId < b.second.voucherId;
+        return a.first < b.first;
+    });
+    double b = book.opening;
+    book.lines.reserve(read.size());
+    for (auto &[rowid, l] : read) {
+        l.before = b;
+        b = DayBookSql::AddAmounts(b, l.receipt ? l.amount : -l.amount);
+        l.after = b;
+        book.lines.push_back(std::move(l));
+    }
+    book.closing = b;
+    return book;
+}
+
+QString BalanceText(double balance)
+{
+    return FormatDrCr(balance, ZeroSide::Credit);
+}
+
+QString ColumnText(const Line &l, int column)
+{
+    switch (column) {
+    case 0: return QString::number(l.voucherId);
+    case 1: return FormatDMY(l.date);
+    case 2: return GetShortVchType(l.tranType);
+    case 3: return l.otherSide;
+    case 4: return l.receipt ? Format2(l.amount) : QString();
+    case 5: return l.receipt ? QString() : Format2(l.amount);
+    case 6: return BalanceText(l.after);
+    case 7: return l.narration;
+    case 8: return l.before > 0 ? Format2(l.before) : QString();
+    case 9: return l.before > 0 ? QString() : Format2(-l.before);
+    case 10: return BalanceText(l.before);
+    case 11: return l.after > 0 ? Format2(l.after) : QString();
+    case 12: return l.after > 0 ? QString() : Format2(-l.after);
+    default: return {};
+    }
+}
+
+Totals Total(const std::vector<Line> &lines)
+{
+    Totals t;
+    if (lines.empty())
+        return t;
+    qint64 receipt = 0, payment = 0;
+    for (const Line &l : lines)
+        (l.receipt ? receipt : payment) += DayBookSql::Paise(l.amount);
+    t.receipt = Format2(double(receipt) / 100.0);
+    t.payment = Format2(double(payment) / 100.0);
+    t.netFlow = Format2(double(receipt - payment) / 100.0);
+    return t;
+}
+
+void StagePrint(const Db &catalog, const Db &company, const Book &book, const QString &accountName, const QDate &from,
+                const QDate &to)
+{
+    QList<ReportPrintPipeline::StageRow> rows;
+    for (const Line &l : book.lines) {
+        ReportPrintPipeline::StageRow row;
+        row.values = {{QStringLiteral("FromDate"), l.date},
+                      {QStringLiteral("t2"), ColumnText(l, 2)},
+                      {QStringLiteral("t3"), l.otherSide},
+                      {QStringLiteral("t4"), ColumnText(l, 6)},
+                      {QStringLiteral("T6"), l.narration},
+                      {QStringLiteral("T11"), ColumnText(l, 10)},
+                      {QStringLiteral("N2"), l.receipt ? Round2(l.amount) : 0.0},
+                      {QStringLiteral("N3"), l.receipt ? 0.0 : Round2(l.amount)},
+                      {QStringLiteral("N4"), Val(ColumnText(l, 8))},
+                      {QStringLiteral("N5"), Val(ColumnText(l, 9))},
+                      {QStringLiteral("N6"), Val(ColumnText(l, 11))}};
+        rows << row;
+    }
+    ReportPrintPipeline::StageHeader h;
+    h.heading = QStringLiteral("Account of ") + accountName + QStringLiteral(" From ") + FormatDMY(from) +
+                QStringLiteral(" To ") + FormatDMY(to);
+    h.period = FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to);
+    // The opening keeps its side, so a credit opening does not print as cash in hand.
+    h.extra = {{QStringLiteral("T8"), QStringLiteral("Op. Bal : ") + BalanceText(book.opening)}};
+    ReportPrintPipeline::Stage(catalog, &company, rows, h);
+}
+
+// ---- Summary ----
+
+Summary LoadSummary(const Db &db, const QDate &from, const QDate &to)
+{
+    Summary s;
+    Balance::Variant v;
+    v.opening = Balance::Opening::Signed;
+    v.books = Balance::Books::Full;
+    v.bound = Balance::Bound::Before;
+    s.opening = Balance::OfAccount(db, 1, v, from).value_or(0);
+    double running = s.opening;
+    // The day's receipts and payments are the debit and credit sides of the
+    // signed amounts, which the ledger's covering index holds: the rows then
+    // agree with the balance service line for line.
+    DayBookSql::Reader r(db, QStringLiteral(
+        "SELECT EntryDate, coalesce(sum(CASE WHEN Amount1 > 0 THEN Amount1 END), 0), "
+        "coalesce(sum(CASE WHEN Amount1 < 0 THEN -Amount1 END), 0) FROM Ledger WHERE AccountID = 1 AND "
+        "EntryDate BETWEEN ? AND ? GROUP BY EntryDate ORDER BY EntryDate"),
+                         {from, to});
+    while (r.next()) {
+        Day d;
+        d.date = r.date(0);
+        d.opening = running;
+        d.receipt = Round15(r.number(1));
+        d.payment = Round15(r.number(2));
+        d.closing = Round2(running + d.receipt - d.payment);
+        running = d.closing;
+        s.days.push_back(d);
+    }
+    s.closing = running;
+    return s;
+}
+
+SummaryTotals TotalSummary(const Summary &summary)
+{
+    SummaryTotals t;
+    t.opening = Format2(summary.opening);
+    double receipt = 0, payment = 0;
+    for (const Day &d : summary.days) {
+        receipt += Round2(d.receipt);
+        payment += Round2(d.payment);
+    }
+    if (!summary.days.empty()) {
+        t.receipt = Format2(Round15(receipt));
+        t.payment = Format2(Round15(payment));
+    }
+    t.closing = Format2(summary.closing);
+    t.netFlow = Format2(Round15(receipt - payment));
+    return t;
+}
+
+void StageSummaryPrint(const Db &catalog, const Db &company, const Summary &summary, const QDate &from, const QDate &to)
+{
+    QList<ReportPrintPipeline::StageRow> rows;
+    for (const Day &d : summary.days) {
+        ReportPrintPipeline::StageRow row;
+        row.values = {{QStringLiteral("t1"), FormatDMY(d.date)},       {QStringLiteral("N2"), Round2(d.opening)},
+                      {QStringLiteral("N3"), Round2(d.receipt)},       {QStringLiteral("N4"), Round2(d.payment)},
+                      {QStringLiteral("N5"), Round2(d.closing)},       {QStringLiteral("N6"), Round2(summary.opening)}};
+        rows << row;
+    }
+    ReportPrintPipeline::StageHeader h;
+    h.heading = QStringLiteral("CASH BOOK SUMMARY");
+    h.period = QStringLiteral("From : ") + FormatDMY(from) + QStringLiteral(" To : ") + FormatDMY(to);
+    h.companyColumns = {QStringLiteral("CompanyName"), QStringLiteral("Address"), QStringLiteral("Address2"),
+                        QStringLiteral("City"),        QStringLiteral("phone"),   QStringLiteral("mobile"),
+                        QStringLiteral("email"),       QStringLiteral("DutyType")};
+    ReportPrintPipeline::Stage(catalog, &company, rows, h);
+}
+
+}  // namespace CashBook

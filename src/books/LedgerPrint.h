@@ -1,0 +1,49 @@
+#pragma once
+// The ledger as shown, printed through the report pipeline (layout
+// "Ledger") and written as a workbook. Both work from the rows of the last
+// load and the headings it was loaded under (account, view and period), so
+// a view switched or a period typed since changes neither; the ledger table
+// is not read again. The print adds the account's address and tax columns
+// and each line's voucher fields.
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include "books/LedgerView.h"
+#include "printing/ReportPrintPipeline.h"
+
+class Db;
+
+namespace LedgerPrint {
+
+// What a load put on screen, with the headings it was loaded under.
+struct Shown {
+    qint64 accountId = 0;
+    QString accountName;  // txtAccountName
+    QString header;       // lblHeader: view prefix and account name
+    QString dateText;     // lblDate: "dd-MM-yyyy To : dd-MM-yyyy"
+    QDate from, to;
+    QStringList headings;  // the ten list headings, counts included
+    QList<LedgerView::Line> lines;
+    LedgerView::Totals totals;
+    QString balance;
+};
+
+// The staging rows: one per list line, in list order. Reads the account row
+// and each line's voucher row. Throws DbError.
+QList<ReportPrintPipeline::StageRow> PrintRows(const Db &company, const Shown &shown);
+// Company columns c1..c8 of the print.
+QStringList CompanyColumns();
+// Stages the print (Printing emptied first). Throws DbError / ReportError.
+void StagePrint(const Db &catalog, const Db &company, const Shown &shown);
+
+// Writes the workbook: the company name and the title in merged rows 1 and
+// 2, the nine visible headings in row 3, one row per list line from row 4,
+// every cell the list's text. Throws std::runtime_error.
+void WriteWorkbook(const QString &path, const QString &companyName, const Shown &shown);
+// The title of row 2: the header, " FROM ", the from date, " To ", the to date.
+QString WorkbookTitle(const Shown &shown);
+
+}  // namespace LedgerPrint

@@ -1,0 +1,419 @@
+#include "books/LedgerView.h"
+
+#include <QtCore/QHash>
+#include <cmath>
+#include <sqlite3.h>
+
+#include "common/Db.h"
+#include "common/modDates.h"
+#include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
+
+namespace LedgerView {
+
+namespace LedgerViewParts {
+
+// Rows of one statement read on the engine itself, without a variant per
+// value. Errors are DbError.
+class LedgerRows {
+public:
+    LedgerRows(const Db &db, const QString &sql) : m_h(db.handle())
+    {
+        if (!m_h)
+            throw DbError(0, QStringLiteral("No database"));
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(m_h, text.constData(), int(text.size()), &m_st, nullptr) != SQLITE_OK)
+            throw DbError(sqlite3_errcode(m_h), QString::fromUtf8(sqlite3_errmsg(m_h)));
+    }
+    ~LedgerRows() { sqlite3_finalize(m_st); }
+    LedgerRows(const LedgerRows &) = delete;
+    LedgerRows &operator=(const LedgerRows &) = delete;
+
+    void bind(int at, qint64 v) { sqlite3_bind_int64(m_st, at, v); }
+    void bind(int at, const QByteArray &v) { sqlite3_bind_text(m_st, at, v.constData(), int(v.size()), SQLITE_TRANSIENT); }
+    bool next()
+    {
+        const int rc = sqlite3_step(m_st);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(m_h)));
+        return false;
+    }
+    bool isNull(int c) const { return sqlite3_column_type(m_st, c) == SQLITE_NULL; }
+    qint64 integer(int c) const { return sqlite3_column_int64(m_st, c); }
+    // A NULL reads 0.
+    double number(int c) const { return sqlite3_column_double(m_st, c); }
+    QString text(int c) const
+    {
+        const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_st, c));
+        return t ? QString::fromUtf8(t, sqlite3_column_bytes(m_st, c)) : QString();
+    }
+    // The side text is exactly "D".
+    bool isD(int c) const
+    {
+        const auto *t = sqlite3_column_text(m_st, c);
+        return t && sqlite3_column_bytes(m_st, c) == 1 && t[0] == 'D';
+    }
+
+private:
+    sqlite3 *m_h = nullptr;
+    sqlite3_stmt *m_st = nullptr;
+};
+
+// The books filter of the period's lines, with the same reading of ON5 as
+// the balance service (an empty mark is the main books).
+QString booksFilter(View view)
+{
+    switch (view) {
+    case View::Main:
+        return QStringLiteral(" AND (ON5 IS NULL OR ON5 = 0 OR ON5 = '')");
+    case View::My:
+        return QStringLiteral(" AND ON5 = 1");
+    case View::Full:
+        break;
+    }
+    return QString();
+}
+
+// "dd-MM-yyyy" of a stored date; ISO text is rearranged without parsing.
+QString dateText(const QString &t)
+{
+    if (t.size() >= 10 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-')) {
+        QString out(10, QLatin1Char('-'));
+        QChar *o = out.data();
+        const QChar *i = t.constData();
+        o[0] = i[8], o[1] = i[9], o[3] = i[5], o[4] = i[6];
+        o[6] = i[0], o[7] = i[1], o[8] = i[2], o[9] = i[3];
+        return out;
+    }
+    return FormatDMY(DbValue::fromStoredDate(t));
+}
+
+// Whole cents of an amount that is already whole cents, as amounts nearly
+// always are; no value for any other amount, which the shared "0.00" rule
+// then writes. A busy ledger writes three amounts a line, so this spares
+// the decimal conversion for the usual case.
+std::optional<qint64> wholeCents(double v)
+{
+    const double x = v * 100.0;
+    if (!(std::fabs(x) < 1e13))
+        return std::nullopt;
+    const double r = std::nearbyint(x);
+    if (std::fabs(x - r) >= 1e-6)
+        return std::nullopt;
+    return static_cast<qint64>(r);
+}
+
+// Whole cents written "0.00", without a sign.
+QString centsText(qint64 c)
+{
+    const qint64 a = c < 0 ? -c : c;
+    const qint64 frac = a % 100;
+    QString t = QString::number(a / 100);
+    t += QLatin1Char('.');
+    t += QLatin1Char(static_cast<char>('0' + frac / 10));
+    t += QLatin1Char(static_cast<char>('0' + frac % 10));
+    return t;
+}
+
+// An amount in the "0.00" form.
+QString amountText(double v)
+{
+    if (const std::optional<qint64> c = wholeCents(v))
+        return (*c < 0 ? QStringLiteral("-") : QString()) + centsText(*c);
+    return Format2(v);
+}
+
+// The running balance: whole cents are summed exactly, anything finer
+// beside them, so a balance that returns to nothing reads 0.00 Cr. rather
+// than the noise of a binary sum.
+struct RunningSum {
+    qint64 cents = 0;
+    double finer = 0;
+    void add(double v)
+    {
+        if (const std::optional<qint64> c = wholeCents(v))
+            cents += *c;
+        else
+            finer = Round15(finer + v);
+    }
+    double value() const { return Round15(static_cast<double>(cents) / 100.0 + finer); }
+    QString text() const
+    {
+        if (finer != 0)
+            return BalanceText(value());
+        if (cents == 0)
+            return QStringLiteral("0.00 Cr.");
+        return centsText(cents) + (cents > 0 ? QStringLiteral(" Dr.") : QStringLiteral(" Cr."));
+    }
+};
+
+// An amount cell ("0.00") in whole cents: the lists' amounts are written
+// with two decimals, so they are read back exactly and summed without
+// rounding noise. A cell that is not such an amount gives no value.
+std::optional<qint64> cents(const QString &cell)
+{
+    const qsizetype n = cell.size();
+    if (n < 4 || cell.at(n - 3) != QLatin1Char('.'))
+        return std::nullopt;
+    qint64 v = 0;
+    bool negative = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = cell.at(i).unicode();
+        if (i == 0 && c == u'-') {
+            negative = true;
+            continue;
+        }
+        if (i == n - 3)
+            continue;
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        v = v * 10 + (c - u'0');
+    }
+    return negative ? -v : v;
+}
+
+}  // namespace LedgerViewParts
+
+std::optional<Columns> ColumnsOf(const QString &entryType)
+{
+    if (entryType.isEmpty() || entryType == QLatin1String("N.A"))
+        return Columns::NA;
+    if (entryType == QLatin1String("Unit"))
+        return Columns::Unit;
+    if (entryType == QLatin1String("Weight"))
+        return Columns::Weight;
+    if (entryType == QLatin1String("Both"))
+        return Columns::Both;
+    return std::nullopt;
+}
+
+std::array<int, 10> ColumnTwips(Columns columns)
+{
+    switch (columns) {
+    case Columns::NA:
+        return {0, 1350, 1000, 2800, 4200, 0, 0, 1700, 1700, 2000};
+    case Columns::Unit:
+        return {0, 1200, 1000, 3000, 2500, 1500, 0, 1600, 1600, 1800};
+    case Columns::Weight:
+        return {0, 1200, 1000, 3000, 4000, 0, 1500, 1600, 1600, 1800};
+    case Columns::Both:
+        return {0, 1200, 1000, 3000, 2600, 800, 1000, 1600, 1600, 1800};
+    }
+    return {};
+}
+
+QStringList BaseHeadings(Columns columns)
+{
+    return {columns == Columns::NA ? QStringLiteral("ID") : QStringLiteral("id"),
+            QStringLiteral("Date"),
+            QStringLiteral("Type"),
+            QStringLiteral("Name"),
+            QStringLiteral("Particulars"),
+            QStringLiteral("Unit"),
+            QStringLiteral("Weight"),
+            QStringLiteral("Debit"),
+            QStringLiteral("Credit"),
+            QStringLiteral("Balance")};
+}
+
+View ViewOf(const QString &tranType)
+{
+    if (tranType == QLatin1String("MY LEDGER"))
+        return View::My;
+    if (tranType == QLatin1String("FULL LEDGER"))
+        return View::Full;
+    return View::Main;
+}
+
+QString HeaderPrefix(View view)
+{
+    switch (view) {
+    case View::My:
+        return QStringLiteral("MY LEDGER : ");
+    case View::Full:
+        return QStringLiteral("FULL LEDGER : ");
+    case View::Main:
+        break;
+    }
+    return QStringLiteral("LEDGER : ");
+}
+
+QString NextViewText(const QString &tranType)
+{
+    if (tranType == QLatin1String("LEDGER"))
+        return QStringLiteral("MY LEDGER");
+    if (tranType == QLatin1String("MY LEDGER"))
+        return QStringLiteral("FULL LEDGER");
+    if (tranType == QLatin1String("FULL LEDGER"))
+        return QStringLiteral("LEDGER");
+    return QString();
+}
+
+QString BalanceText(double balance)
+{
+    // A balance of whole cents other than zero needs no decimal conversion;
+    // a zero or a fraction of a cent is judged on its 15-digit form.
+    if (const std::optional<qint64> c = LedgerViewParts::wholeCents(balance); c && *c != 0)
+        return LedgerViewParts::centsText(*c) + (*c > 0 ? QStringLiteral(" Dr.") : QStringLiteral(" Cr."));
+    const double b = Round15(balance);
+    return b > 0 ? Format2(b) + QStringLiteral(" Dr.") : Format2(-b) + QStringLiteral(" Cr.");
+}
+
+QString EntriesText(int position, int count)
+{
+    return QStringLiteral("%1  \\  %2").arg(position).arg(count);
+}
+
+QString ItemText(const QString &itemName, double qty, double altQty, const QString &per, double price, double subtotal)
+{
+    return QStringLiteral("       ") + itemName + QStringLiteral("          ") + PlainNumber(qty) + QStringLiteral(" (") +
+           PlainNumber(altQty) + QStringLiteral(") ") + per + QStringLiteral(" @ ") + PlainNumber(price) +
+           QStringLiteral(" = ") + Format2(subtotal);
+}
+
+Result Load(const Db &db, const Request &request)
+{
+    using namespace LedgerViewParts;
+    Result r;
+    // The opening: the main view counts the earlier main-books lines only,
+    // so that its closing balance is the one the final accounts use.
+    const Balance::Variant openingVariant{Balance::Opening::BySide,
+                                          request.view == View::Main ? Balance::Books::Main : Balance::Books::Full,
+                                          Balance::Bound::Before};
+    const std::optional<double> opening = Balance::OfAccount(db, request.accountId, openingVariant, request.from);
+    if (!opening)
+        throw DbError(3021, QStringLiteral("No current record."));
+    RunningSum b;
+    b.add(*opening);
+    const double openingValue = *opening;
+
+    Line open;
+    open.kind = LineKind::Opening;
+    open.cells[Date] = FormatDMY(request.from);
+    open.cells[Name] = QStringLiteral("Opening Balance");
+    if (openingValue > 0) {
+        open.cells[Debit] = Format2(openingValue);
+        open.cells[RunningBalance] = Format2(openingValue) + QStringLiteral(" Dr.");
+    } else {
+        open.cells[Credit] = Format2(-openingValue);
+        open.cells[RunningBalance] = Format2(-openingValue) + QStringLiteral(" Cr.");
+    }
+    r.lines << open;
+
+    const QString filter = booksFilter(request.view);
+    const QByteArray from = DbValue::toIsoDate(request.from).toLatin1();
+    // Dates are ISO text: the day after the period's end bounds it, so a
+    // stored time of day still counts on its day.
+    const QByteArray dayAfter = DbValue::toIsoDate(request.to.addDays(1)).toLatin1();
+    auto bindPeriod = [&](LedgerRows &q) {
+        q.bind(1, request.accountId);
+        q.bind(2, from);
+        q.bind(3, dayAfter);
+    };
+
+    // Item lines of the period's vouchers, read at once and handed out by voucher.
+    QHash<qint64, QStringList> items;
+    if (request.itemDetails) {
+        LedgerRows iq(db, QStringLiteral("SELECT VoucherID, ItemName, Qty, AltQty, Per, SelectedPrice, SubTotal FROM Inventory "
+                                         "WHERE VoucherID IN (SELECT VoucherID FROM Ledger WHERE AccountID = ? AND "
+                                         "EntryDate >= ? AND EntryDate < ?%1) ORDER BY VoucherID, rowid")
+                              .arg(filter));
+        bindPeriod(iq);
+        while (iq.next())
+            items[iq.integer(0)] << ItemText(iq.text(1), iq.number(2), iq.number(3), iq.text(4), iq.number(5), iq.number(6));
+    }
+
+    // The period's lines are read straight from the engine: a busy account
+    // has tens of thousands of them.
+    LedgerRows q(db, QStringLiteral("SELECT VoucherID, EntryDate, TranType, OT5, OM6, unit, Weight, Amount, DC "
+                                    "FROM Ledger WHERE AccountID = ? AND EntryDate >= ? AND EntryDate < ?%1 "
+                                    "ORDER BY EntryDate, VoucherID, rowid")
+                         .arg(filter));
+    bindPeriod(q);
+    QHash<QString, QString> shortTypes;
+    while (q.next()) {
+        Line l;
+        l.kind = LineKind::Posting;
+        l.voucherId = q.integer(0);
+        l.cells[Id] = QString::number(l.voucherId);
+        l.cells[Date] = dateText(q.text(1));
+        const QString kind = q.text(2);
+        auto st = shortTypes.constFind(kind);
+        if (st == shortTypes.constEnd())
+            st = shortTypes.insert(kind, GetShortVchType(kind));
+        l.cells[Type] = *st;
+        l.cells[Name] = q.text(3);
+        l.cells[Particulars] = q.text(4);
+        l.cells[Unit] = q.isNull(5) ? QStringLiteral("0") : PlainNumber(q.number(5));
+        l.cells[Weight] = q.isNull(6) ? QStringLiteral("0") : PlainNumber(q.number(6));
+        const double amount = q.number(7);
+        // The side is exactly "D"; anything else is a credit.
+        const bool debit = q.isD(8);
+        (debit ? l.cells[Debit] : l.cells[Credit]) = amountText(amount);
+        b.add(debit ? amount : -amount);
+        l.cells[RunningBalance] = b.text();
+        r.lines << l;
+        ++r.postings;
+        const auto it = items.constFind(l.voucherId);
+        if (it != items.constEnd()) {
+            for (const QString &text : *it) {
+                Line item;
+                item.kind = LineKind::Item;
+                item.voucherId = l.voucherId;
+                item.cells[Id] = l.cells[Id];
+                item.cells[Particulars] = text;
+                r.lines << item;
+            }
+        }
+    }
+    r.totals = TotAmt(r.lines);
+    r.closing = b.value();
+    r.balance = b.text();
+    return r;
+}
+
+Totals TotAmt(const QList<Line> &lines)
+{
+    using LedgerViewParts::cents;
+    double unit = 0, weight = 0;
+    qint64 debitCents = 0, creditCents = 0;
+    double debitOther = 0, creditOther = 0;  // cells not in the "0.00" form
+    Totals t;
+    auto add = [](const QString &cell, qint64 *whole, double *other) {
+        if (cell.isEmpty())
+            return;
+        if (const std::optional<qint64> c = cents(cell))
+            *whole += *c;
+        else
+            *other = Round15(*other + Val(cell));
+    };
+    for (const Line &l : lines) {
+        if (!l.cells[Unit].isEmpty() && l.cells[Unit] != QLatin1String("0"))
+            unit = Round15(unit + Val(l.cells[Unit]));
+        if (!l.cells[Weight].isEmpty() && l.cells[Weight] != QLatin1String("0"))
+            weight = Round15(weight + Val(l.cells[Weight]));
+        add(l.cells[Debit], &debitCents, &debitOther);
+        add(l.cells[Credit], &creditCents, &creditOther);
+        if (!l.cells[Debit].isEmpty())
+            ++t.debitCount;
+        if (!l.cells[Credit].isEmpty())
+            ++t.creditCount;
+    }
+    t.unit = PlainNumber(unit);
+    t.weight = PlainNumber(weight);
+    t.debit = Format2(Round15(static_cast<double>(debitCents) / 100.0 + debitOther));
+    t.credit = Format2(Round15(static_cast<double>(creditCents) / 100.0 + creditOther));
+    return t;
+}
+
+QStringList Headings(Columns columns, const Totals &totals)
+{
+    QStringList h = BaseHeadings(columns);
+    h[Debit] = QStringLiteral("Debit (%1)").arg(totals.debitCount);
+    h[Credit] = QStringLiteral("Credit (%1)").arg(totals.creditCount);
+    return h;
+}
+
+}  // namespace LedgerView

@@ -1,0 +1,181 @@
+#include "books/frmDayBook.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
+
+#include "books/DayBookRowsModel.h"
+#include "books/DayBookWindowParts.h"
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/VoucherOpeners.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "printing/ReportPrintPipeline.h"
+#include "ui/controls/period/PeriodPanel.h"
+
+GARNAVO_REGISTER_WINDOW(frmDayBook)
+
+namespace frmDayBookParts {
+QLineEdit *searchBox(QWidget *parent, const char *name)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    return e;
+}
+}  // namespace frmDayBookParts
+
+frmDayBook::frmDayBook()
+{
+    using namespace frmDayBookParts;
+    using namespace DayBookWindowParts;
+    setObjectName(QStringLiteral("frmDayBook"));
+    setWindowTitle(QStringLiteral("DAY BOOK"));
+    auto *root = new QVBoxLayout(this);
+
+    auto *top = new QHBoxLayout;
+    lblHeader = Header(this, QStringLiteral("DAY BOOK"));
+    period = new PeriodPanel(PeriodVariants::Of(QStringLiteral("frmDayBook")), this);
+    period->setObjectName(QStringLiteral("period"));
+    cmdOK = period->cmdOK;
+    cmdPrint = Button(this, "cmdPrint", QStringLiteral("&Print"));
+    cmdClose = Button(this, "cmdClose", QStringLiteral("&Close"));
+    top->addWidget(lblHeader);
+    top->addStretch(1);
+    top->addWidget(period);
+    top->addWidget(cmdPrint, 0, Qt::AlignBottom);
+    top->addWidget(cmdClose, 0, Qt::AlignBottom);
+    root->addLayout(top);
+
+    auto *search = new QGridLayout;
+    txtSearch = searchBox(this, "txtSearch");
+    txtSearch1 = searchBox(this, "txtSearch1");
+    txtSearch2 = searchBox(this, "txtSearch2");
+    txtSearch3 = searchBox(this, "txtSearch3");
+    const char *captions[4] = {"Account Name", "TransactionType", "Narration", "Amount"};
+    QLineEdit *boxes[4] = {txtSearch, txtSearch1, txtSearch2, txtSearch3};
+    for (int k = 0; k < 4; ++k) {
+        search->addWidget(new QLabel(QString::fromLatin1(captions[k]), this), 0, k);
+        search->addWidget(boxes[k], 1, k);
+        connect(boxes[k], &QLineEdit::textChanged, this, &frmDayBook::GetSimpleSearch);
+    }
+    auto *examples = new QVBoxLayout;
+    const char *const exampleNames[3] = {"Label9", "Label10", "Label11"};
+    const char *const exampleTexts[3] = {"Search Example", ">1000 , <=500 <>500", "1000-5000    60,70,80,85"};
+    for (int k = 0; k < 3; ++k) {
+        auto *l = new QLabel(QString::fromLatin1(exampleTexts[k]), this);
+        l->setObjectName(QString::fromLatin1(exampleNames[k]));
+        examples->addWidget(l);
+    }
+    search->addLayout(examples, 0, 4, 2, 1);
+    search->setColumnStretch(5, 1);
+    root->addLayout(search);
+
+    model = new DayBookRowsModel({QStringLiteral("ID"), QStringLiteral("Date"), QStringLiteral("Type"),
+                                  QStringLiteral("VoucherID"), QStringLiteral("Account"), QStringLiteral("Remarks"),
+                                  QStringLiteral("Debit"), QStringLiteral("Credit")},
+                                 this);
+    model->setCentred(2);
+    model->setRightAligned(6);
+    model->setRightAligned(7);
+    Lv1 = MakeBookListView(this, "Lv1", model, {0, 1500, 1200, 0, 4000, 3500, 2000, 2000});
+    Lv1->installEventFilter(this);
+    root->addWidget(Lv1, 1);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setVisible(false);
+    root->addWidget(ProgressBar1);
+
+    txtV1 = ValueBox(this, "txtV1");
+    txtV2 = ValueBox(this, "txtV2");
+    root->addLayout(Totals(this, {{QStringLiteral("Total Dr."), txtV1}, {QStringLiteral("Total Cr."), txtV2}}));
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmDayBook::GetSimpleSearch);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmDayBook::PrintList);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
+    connect(Lv1, &QTableView::doubleClicked, this, [this] { OpenSelectedRecord(); });
+    period->setUp();
+    resize(1000, 600);
+}
+
+void frmDayBook::GetSimpleSearch()
+{
+    DayBook::Query q;
+    q.from = period->fromDate();
+    q.to = period->toDate();
+    q.view = lblHeader->text();
+    q.account = txtSearch->text();
+    q.kind = txtSearch1->text();
+    q.narration = txtSearch2->text();
+    q.amount = txtSearch3->text();
+    ProgressBar1->setVisible(true);
+    ProgressBar1->setValue(0);
+    try {
+        m_lines = DayBook::Load(gCompanyDb, q);
+    } catch (const std::exception &e) {
+        ::ShowError(e);
+        return;
+    }
+    m_loaded = q;
+    m_totals = DayBook::Total(m_lines);
+    model->reset(int(m_lines.size()), [this](int row, int column) { return DayBook::ColumnText(m_lines[size_t(row)], column); });
+    txtV1->setText(m_totals.debit);
+    txtV2->setText(m_totals.credit);
+    ProgressBar1->setVisible(false);
+}
+
+void frmDayBook::BookViewToggle()
+{
+    lblHeader->setText(DayBook::NextViewTitle(lblHeader->text()));
+}
+
+void frmDayBook::OpenSelectedRecord()
+{
+    const QModelIndex at = Lv1->currentIndex();
+    if (!at.isValid() || size_t(at.row()) >= m_lines.size())
+        return;
+    gOpenRecordID = m_lines[size_t(at.row())].voucherId;
+    ::OpenVoucherForEdit();
+}
+
+void frmDayBook::PrintList()
+{
+    DayBookWindowParts::ShowPrint(QStringLiteral("DayBook.rpt"), [this] {
+        // The print is headed with the view and period the list was loaded for.
+        DayBook::Query shown = m_loaded;
+        if (!shown.from.isValid()) {  // nothing loaded yet: an empty list of the panel's period
+            shown.from = period->fromDate();
+            shown.to = period->toDate();
+        }
+        DayBook::StagePrint(gCatalogDb, gCompanyDb, m_lines, m_totals, shown.view, shown.from, shown.to);
+    });
+}
+
+bool frmDayBook::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Lv1 && DayBookWindowParts::IsEnter(event)) {
+        OpenSelectedRecord();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmDayBook::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Windows::Close(this);
+        return;
+    }
+    if (event->key() == Qt::Key_F9) {
+        BookViewToggle();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

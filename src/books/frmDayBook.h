@@ -1,0 +1,49 @@
+#pragma once
+// "DAY BOOK": the posting lines of a period voucher by voucher, in three
+// views that F9 steps through, narrowed live by four search boxes, with the
+// total debit and credit, the print and the reopening of a line's voucher.
+
+#include <QtCore/QDate>
+#include <QtWidgets/QWidget>
+#include <vector>
+
+#include "books/DayBookData.h"
+
+class DayBookRowsModel;
+class PeriodPanel;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+
+class frmDayBook : public QWidget {
+    Q_OBJECT
+public:
+    frmDayBook();
+
+    Q_INVOKABLE void GetSimpleSearch();
+    Q_INVOKABLE void BookViewToggle();
+    Q_INVOKABLE void OpenSelectedRecord();
+    Q_INVOKABLE void PrintList();
+
+    QLabel *lblHeader;
+    PeriodPanel *period;
+    QPushButton *cmdOK, *cmdPrint, *cmdClose;
+    QLineEdit *txtSearch, *txtSearch1, *txtSearch2, *txtSearch3;
+    QLineEdit *txtV1, *txtV2;
+    QTableView *Lv1;
+    DayBookRowsModel *model;
+    QProgressBar *ProgressBar1;
+
+    const std::vector<DayBook::Line> &lines() const { return m_lines; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::vector<DayBook::Line> m_lines;
+    DayBook::Query m_loaded;
+    DayBook::Totals m_totals;
+};

@@ -1,0 +1,632 @@
+#include "books/frmLedger.h"
+#include "books/LedgerWidgets.h"
+
+#include <QtCore/QAbstractTableModel>
+#include <QtCore/QDateTime>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QKeyEvent>
+#include <QtSql/QSqlQuery>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeView>
+#include <QtWidgets/QVBoxLayout>
+
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/ProgramFolder.h"
+#include "common/VoucherOpeners.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "common/modDates.h"
+#include "common/modFormat.h"
+#include "common/modWindowHelpers.h"
+#include "company/UserRights.h"
+#include "masters/ModVoucherUpdate.h"
+#include "printing/ReportPrintPipeline.h"
+#include "ui/controls/period/PeriodPanel.h"
+
+GARNAVO_REGISTER_WINDOW(frmLedger)
+
+// The ledger lines as the list shows them; 50,000 lines fill it at once.
+class frmLedgerLinesModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    QList<LedgerView::Line> lines;
+    QStringList headings = LedgerView::BaseHeadings(LedgerView::Columns::NA);
+
+    void reset(QList<LedgerView::Line> fresh)
+    {
+        beginResetModel();
+        lines = std::move(fresh);
+        endResetModel();
+    }
+    void setHeadings(const QStringList &h)
+    {
+        headings = h;
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, 9);
+    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(lines.size());
+    }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 10; }
+    QVariant data(const QModelIndex &i, int role) const override
+    {
+        if (!i.isValid() || i.row() >= lines.size())
+            return {};
+        const LedgerView::Line &l = lines.at(i.row());
+        if (role == Qt::DisplayRole)
+            return l.cells[static_cast<size_t>(i.column())];
+        if (role == Qt::TextAlignmentRole && i.column() >= LedgerView::Unit)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        // The item text is drawn in dark grey.
+        if (role == Qt::ForegroundRole && l.kind == LedgerView::LineKind::Item && i.column() == LedgerView::Particulars)
+            return VbColor(0x404040);
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o != Qt::Horizontal || section < 0 || section >= headings.size())
+            return {};
+        if (role == Qt::DisplayRole)
+            return headings.at(section);
+        if (role == Qt::TextAlignmentRole && section >= LedgerView::Unit)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+};
+
+namespace frmLedgerParts {
+
+QFrame *vline(QWidget *parent, const char *name)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameShape(QFrame::VLine);
+    return f;
+}
+
+void showOpenError(const std::exception &e)
+{
+    MsgBox::Show(QString::fromStdString(e.what()) + QStringLiteral(" \r\n"), MsgBox::vbInformation);
+}
+
+}  // namespace frmLedgerParts
+
+frmLedger::frmLedger()
+{
+    using namespace frmLedgerParts;
+    using namespace LedgerWidgets;
+    setObjectName(QStringLiteral("frmLedger"));
+    setWindowTitle(QStringLiteral("LEDGER"));
+    resize(1000, 660);
+    auto *root = new QVBoxLayout(this);
+
+    // Top frame: header, group and period, the item-detail tick and buttons.
+    auto *top = new QGridLayout;
+    lblHeader = Label(this, QStringLiteral("LEDGER"), "lblHeader");
+    QFont hf = lblHeader->font();
+    hf.setBold(true);
+    hf.setPointSizeF(12);
+    lblHeader->setFont(hf);
+    top->addWidget(lblHeader, 0, 0, 1, 4);
+    top->addWidget(Label(this, QStringLiteral("Group Name :")), 1, 0);
+    lblGroupName = Label(this, QString(), "lblGroupName");
+    lblGroupName->setMinimumWidth(200);
+    top->addWidget(lblGroupName, 1, 1);
+    top->addWidget(Label(this, QStringLiteral("From Date :")), 1, 2);
+    lblDate = Label(this, QString(), "lblDate");
+    lblDate->setMinimumWidth(200);
+    top->addWidget(lblDate, 1, 3);
+    lblAccountName = Label(this, QString(), "lblAccountName");
+    lblAccountName->hide();
+    chkItemDetail = new QCheckBox(QStringLiteral("Show Item Details"), this);
+    chkItemDetail->setObjectName(QStringLiteral("chkItemDetail"));
+    cmdOK2 = Button(this, QStringLiteral("&OK"), "cmdOK2");
+    cmdPrint = Button(this, QStringLiteral("&Print"), "cmdPrint");
+    cmdClose = Button(this, QStringLiteral("&Close"), "cmdClose");
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(chkItemDetail);
+    buttons->addWidget(cmdOK2);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdClose);
+    top->addLayout(buttons, 0, 4, 2, 1);
+    top->setColumnStretch(4, 1);
+    root->addLayout(top);
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->hide();
+
+    // The period panel, hidden until F2.
+    fraDateRange = new QFrame(this);
+    fraDateRange->setObjectName(QStringLiteral("fraDateRange"));
+    fraDateRange->setFrameShape(QFrame::StyledPanel);
+    auto *pr = new QGridLayout(fraDateRange);
+    pr->addWidget(Label(fraDateRange, QStringLiteral("Select Date Range"), "lblDateRangeCaption"), 0, 0);
+    lblCloseX = Label(fraDateRange, QStringLiteral("X"), "lblCloseX");
+    lblCloseX->setCursor(Qt::PointingHandCursor);
+    lblCloseX->installEventFilter(this);
+    pr->addWidget(lblCloseX, 0, 2, Qt::AlignRight);
+    lblName = Label(fraDateRange, QString(), "lblName");
+    pr->addWidget(lblName, 1, 0, 1, 3);
+    period = new PeriodPanel(fraDateRange);
+    period->setObjectName(QStringLiteral("period"));
+    period->setYearAsPeriod(true);
+    txtFromDate = period->txtFromDate;
+    txtToDate = period->txtToDate;
+    dtpFromDate = period->dtpFromDate;
+    dtpToDate = period->dtpToDate;
+    cmdOK1 = period->cmdOK;
+    cmdOK1->setObjectName(QStringLiteral("cmdOK1"));
+    pr->addWidget(period, 2, 0, 1, 2);
+    cmdClose1 = Button(fraDateRange, QStringLiteral("C&lose"), "cmdClose1");
+    pr->addWidget(cmdClose1, 2, 2, Qt::AlignBottom);
+    fraDateRange->hide();
+    root->addWidget(fraDateRange);
+
+    m_model = new frmLedgerLinesModel(this);
+    Lv1 = new QTreeView(this);
+    Lv1->setObjectName(QStringLiteral("Lv1"));
+    Lv1->setModel(m_model);
+    Lv1->setRootIsDecorated(false);
+    Lv1->setUniformRowHeights(true);
+    Lv1->setAllColumnsShowFocus(true);
+    Lv1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Lv1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QFont lf = Lv1->font();
+    lf.setPointSizeF(11.5);
+    lf.setBold(true);
+    Lv1->setFont(lf);
+    SetListStripes(Lv1, Picture1, 0xFFFFFFu, 0xF3F3EDu);
+    root->addWidget(Lv1, 1);
+
+    // Totals frame.
+    auto *totals = new QHBoxLayout;
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->hide();
+    totals->addWidget(Label(this, QStringLiteral("Total Entries : ")));
+    lblTotalEntires = Label(this, QString(), "lblTotalEntires");
+    lblTotalEntires->setMinimumWidth(110);
+    totals->addWidget(lblTotalEntires);
+    totals->addWidget(ProgressBar1, 1);
+    totals->addStretch(1);
+    totals->addWidget(Label(this, QStringLiteral("Total : -")));
+    Line1 = vline(this, "Line1");
+    totals->addWidget(Line1);
+    lblTotalDebit = Label(this, QStringLiteral("0"), "lblTotalDebit");
+    lblTotalCredit = Label(this, QStringLiteral("0"), "lblTotalCredit");
+    lblBalance = Label(this, QStringLiteral("0"), "lblBalance");
+    Line2_0 = vline(this, "Line2_0");
+    Line2_1 = vline(this, "Line2_1");
+    for (QLabel *l : {lblTotalDebit, lblTotalCredit, lblBalance}) {
+        l->setMinimumWidth(120);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    totals->addWidget(lblTotalDebit);
+    totals->addWidget(Line2_0);
+    totals->addWidget(lblTotalCredit);
+    totals->addWidget(Line2_1);
+    totals->addWidget(lblBalance);
+    root->addLayout(totals);
+
+    // Line details panel.
+    auto *details = new QGridLayout;
+    lblNarration = Label(this, QString(), "lblNarration");
+    lblOppositeAccountName = Label(this, QString(), "lblOppositeAccountName");
+    lblUnit = Label(this, QStringLiteral("0"), "lblUnit");
+    lblWeight = Label(this, QStringLiteral("0"), "lblWeight");
+    lblUser = Label(this, QString(), "lblUser");
+    lblAuditDt = Label(this, QString(), "lblAuditDt");
+    details->addWidget(Label(this, QStringLiteral("Particulars : ")), 0, 0);
+    details->addWidget(lblNarration, 0, 1, 1, 3);
+    details->addWidget(Label(this, QStringLiteral("Opp. Account Name : ")), 1, 0);
+    details->addWidget(lblOppositeAccountName, 1, 1);
+    details->addWidget(Label(this, QStringLiteral("User Name :")), 1, 2);
+    details->addWidget(lblUser, 1, 3);
+    details->addWidget(Label(this, QStringLiteral("Unit :")), 2, 0);
+    details->addWidget(lblUnit, 2, 1);
+    details->addWidget(Label(this, QStringLiteral("Weight :")), 2, 2);
+    details->addWidget(lblWeight, 2, 3);
+    details->addWidget(Label(this, QStringLiteral("Last Audit Upto : ")), 3, 0);
+    details->addWidget(lblAuditDt, 3, 1);
+    details->setColumnStretch(1, 1);
+    details->setColumnStretch(3, 1);
+    root->addLayout(details);
+
+    FraShortcut = Label(this,
+                        QStringLiteral("  [F2 - Change Date]  [F1-Edit Account]  [Alt+E - Export to Excel]  [Alt+P - Print]  "
+                                       "[F8-Show Summary]  [Ctrl+C -Copy Voucher]  [Esc-Close]"),
+                        "FraShortcut");
+    FraShortcut->setWordWrap(true);
+    root->addWidget(FraShortcut);
+
+    // Hidden hand-over boxes.
+    auto *handOver = new QFrame(this);
+    handOver->setObjectName(QStringLiteral("fraHandOver"));
+    handOver->hide();
+    txtAccountID = Box(handOver, "txtAccountID");
+    txtAccountName = Box(handOver, "txtAccountName");
+    txtEntryType = Box(handOver, "txtEntryType");
+    txtTranType = Box(handOver, "txtTranType");
+
+    applyHeadings(LedgerView::BaseHeadings(LedgerView::Columns::NA));
+    Clear();
+    datepickaa();
+
+    connect(cmdOK2, &QPushButton::clicked, this, &frmLedger::load);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmLedger::cmdPrint_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
+    connect(period, &PeriodPanel::accepted, this, &frmLedger::cmdOK1_Click);
+    // The panel's close button and its "X" hide it without reloading.
+    connect(cmdClose1, &QPushButton::clicked, fraDateRange, &QWidget::hide);
+    connect(Lv1, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) { openLine(index.isValid() ? index.row() : -1); });
+    connect(Lv1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { showLineDetails(current.isValid() ? current.row() : -1); });
+
+    // Every key reaches the window before the control that has the focus.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
+void frmLedger::Clear()
+{
+    using LedgerWidgets::Paint;
+    Paint(lblDate, 0xDFB33E);
+    Paint(lblGroupName, 0xDFB33E, 0xFFFFFF);
+    for (QLabel *l : {lblTotalEntires, lblTotalCredit, lblTotalDebit, lblBalance})
+        Paint(l, 0xFDF5E1);
+    for (QLabel *l : {lblName, lblUnit, lblWeight, lblUser, lblOppositeAccountName, lblNarration, lblAuditDt})
+        Paint(l, 0xF3F3ED);
+}
+
+void frmLedger::datepickaa()
+{
+    period->datepickaa();
+}
+
+void frmLedger::applyHeadings(const QStringList &headings)
+{
+    m_model->setHeadings(headings);
+    const std::array<int, 10> twips = LedgerView::ColumnTwips(m_columns);
+    // The list's bold font is wider than the widths were drawn for: a
+    // column is at least as wide as the longest text it usually holds.
+    static const char *const kSamples[] = {"", "00-00-0000", "Chq Recd", "", "", "0000", "0000", "0000000.00",
+                                           "0000000.00", "0000000.00 Dr."};
+    const QFontMetrics fm(Lv1->font());
+    for (int c = 0; c < 10; ++c) {
+        const int w = twips[static_cast<size_t>(c)];
+        Lv1->setColumnHidden(c, w == 0);
+        if (w > 0)
+            Lv1->setColumnWidth(c, std::max(w / 15, fm.horizontalAdvance(QString::fromLatin1(kSamples[c])) + 12));
+    }
+}
+
+int frmLedger::LineCount() const
+{
+    return static_cast<int>(m_model->lines.size());
+}
+
+QString frmLedger::LineText(int row, int column) const
+{
+    if (row < 0 || row >= LineCount() || column < 0 || column > 9)
+        return {};
+    return m_model->lines.at(row).cells[static_cast<size_t>(column)];
+}
+
+QString frmLedger::HeadingText(int column) const
+{
+    return m_model->headings.value(column);
+}
+
+void frmLedger::SelectLine(int row)
+{
+    if (row < 0 || row >= LineCount())
+        return;
+    Lv1->setCurrentIndex(m_model->index(row, 1));
+}
+
+int frmLedger::CurrentLine() const
+{
+    const QModelIndex i = Lv1->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void frmLedger::load()
+{
+    using namespace LedgerView;
+    if (const std::optional<Columns> c = ColumnsOf(txtEntryType->text())) {
+        m_columns = *c;
+        applyHeadings(BaseHeadings(m_columns));
+    }
+    ProgressBar1->setValue(0);
+    ProgressBar1->show();
+    Request req;
+    req.accountId = static_cast<qint64>(Val(txtAccountID->text()));
+    req.from = dtpFromDate->date();
+    req.to = dtpToDate->date();
+    req.view = ViewOf(txtTranType->text());
+    req.itemDetails = chkItemDetail->isChecked();
+    Result r;
+    try {
+        r = Load(gCompanyDb, req);
+    } catch (const std::exception &e) {
+        ShowError(e);
+        return;
+    }
+    m_model->reset(r.lines);
+    ProgressBar1->setMaximum(std::max(1, r.postings));
+    ProgressBar1->setValue(std::max(1, r.postings));
+    ProgressBar1->hide();
+    TotAmt();
+    lblBalance->setText(r.balance);
+    m_shown.accountId = req.accountId;
+    m_shown.accountName = txtAccountName->text();
+    m_shown.header = lblHeader->text();
+    m_shown.dateText = lblDate->text();
+    m_shown.from = req.from;
+    m_shown.to = req.to;
+    m_shown.lines = r.lines;
+    m_shown.balance = r.balance;
+    SelectLine(0);
+    lblTotalEntires->setText(EntriesText(1, LineCount()));
+    Lv1->setFocus();
+}
+
+void frmLedger::TotAmt()
+{
+    const LedgerView::Totals t = LedgerView::TotAmt(m_model->lines);
+    lblTotalDebit->setText(t.debit);
+    lblTotalCredit->setText(t.credit);
+    lblUnit->setText(t.unit);
+    lblWeight->setText(t.weight);
+    lblBalance->setText(QStringLiteral("0"));
+    const QStringList headings = LedgerView::Headings(m_columns, t);
+    // A load under a kind that keeps the headings keeps their first column too.
+    QStringList shown = m_model->headings;
+    shown[LedgerView::Debit] = headings.at(LedgerView::Debit);
+    shown[LedgerView::Credit] = headings.at(LedgerView::Credit);
+    m_model->setHeadings(shown);
+    m_shown.totals = t;
+    m_shown.headings = shown;
+}
+
+void frmLedger::showLineDetails(int row)
+{
+    if (row < 0 || LineCount() == 0)
+        return;
+    lblNarration->setText(LineText(row, LedgerView::Particulars));
+    lblOppositeAccountName->setText(LineText(row, LedgerView::Name));
+    lblTotalEntires->setText(LedgerView::EntriesText(row + 1, LineCount()));
+}
+
+void frmLedger::cmdOK1_Click()
+{
+    lblDate->setText(FormatDMY(dtpFromDate->date()) + QStringLiteral(" To : ") + FormatDMY(dtpToDate->date()));
+    fraDateRange->hide();
+    load();
+}
+
+void frmLedger::cmdPrint_Click()
+{
+    try {
+        LedgerPrint::StagePrint(gCatalogDb, gCompanyDb, m_shown);
+        ReportPrintPipeline::HandOver h;
+        h.layout = QStringLiteral("Ledger.rpt");
+        h.orderByN1 = true;
+        ReportPrintPipeline::Show(h);
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
+}
+
+void frmLedger::Lv1ExportToExcel()
+{
+    try {
+        const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
+        ProgramFolder::MakeOwnerOnlyDir(dir);
+        const QString path = dir + QStringLiteral("/Ledger ") +
+                             Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + QStringLiteral(".xlsx");
+        LedgerPrint::WriteWorkbook(path, gCompanyName, m_shown);
+        m_lastWorkbook = path;
+        UrlOpener::Open(path);
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
+}
+
+void frmLedger::OpenSelectedRecord()
+{
+    openLine(CurrentLine());
+}
+
+void frmLedger::openLine(int row)
+{
+    // The line's id as its cell holds it: the opening line's empty id opens
+    // nothing.
+    if (row < 0)
+        return;
+    try {
+        OpenVoucherForEdit(LineText(row, LedgerView::Id));
+    } catch (const std::exception &e) {
+        frmLedgerParts::showOpenError(e);
+    }
+}
+
+void frmLedger::CopyJournal()
+{
+    // Copying needs the payment window's loader; without it the key is off.
+    static const QString kCopy = QStringLiteral("Copy Journal");
+    if (!VoucherOpeners::HasLoader(kCopy))
+        return;
+    const int row = CurrentLine();
+    if (row < 0)
+        return;
+    const QString idText = LineText(row, LedgerView::Id);
+    if (idText.isEmpty() || idText == QLatin1String("0"))
+        return;
+    const qint64 id = static_cast<qint64>(Val(idText));
+    try {
+        QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT TransactionType FROM Voucher WHERE VoucherID = ?"), {id});
+        if (!q.next() || q.value(0).toString() != QLatin1String("Journal"))
+            return;
+        if (!UserRights::RequireAction(UserRights::kAccountVoucher, UserRights::Right::Add))
+            return;
+        gOpenRecordID = id;
+        VoucherOpeners::OpenWithLoader(kCopy, id);
+    } catch (const std::exception &e) {
+        frmLedgerParts::showOpenError(e);
+    }
+}
+
+void frmLedger::ShowPeriodPanel()
+{
+    fraDateRange->show();
+    lblName->setText(txtAccountName->text());
+    txtFromDate->setFocus();
+}
+
+void frmLedger::ShowSummary()
+{
+    static const QString kSummary = QStringLiteral("frmMonthlySummary");
+    if (!Windows::IsRegistered(kSummary) || !UserRights::CanOpenWindow(kSummary))
+        return;
+    // An open summary is refilled where it stands; a closed one opens filled.
+    QWidget *w = Windows::Find(kSummary);
+    if (!w)
+        w = Windows::Show(kSummary);
+    if (!w)
+        return;
+    QMetaObject::invokeMethod(w, "ShowAccount", Q_ARG(QString, txtAccountName->text()));
+}
+
+void frmLedger::EditAccount()
+{
+    gOpenContext = ModVoucherUpdate::kAccountNameWord;
+    gOpenRecordName = txtAccountName->text();
+    ModVoucherUpdate::LoadAccountForEdit();
+}
+
+void frmLedger::BookViewToggle()
+{
+    const QString next = LedgerView::NextViewText(txtTranType->text());
+    if (next.isEmpty())
+        return;
+    txtTranType->setText(next);
+    lblHeader->setText(LedgerView::HeaderPrefix(LedgerView::ViewOf(next)) + txtAccountName->text());
+}
+
+bool frmLedger::windowKey(QKeyEvent *k)
+{
+    const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    switch (k->key()) {
+    case Qt::Key_Escape:
+        Windows::Close(this);
+        return true;
+    case Qt::Key_F1:
+        EditAccount();
+        return true;
+    case Qt::Key_F2:
+        ShowPeriodPanel();
+        return true;
+    case Qt::Key_F8:
+        ShowSummary();
+        return true;
+    case Qt::Key_F9:
+        BookViewToggle();
+        return true;
+    case Qt::Key_F12:
+        // No window answers for an account's receivables: the key does nothing.
+        return true;
+    case Qt::Key_E:
+        if (mods == Qt::AltModifier) {
+            Lv1ExportToExcel();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool frmLedger::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblCloseX && event->type() == QEvent::MouseButtonRelease) {
+        fraDateRange->hide();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        if (windowKey(k))
+            return true;
+        if (watched == Lv1) {
+            const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                OpenSelectedRecord();
+                return true;
+            }
+            if (k->key() == Qt::Key_C && mods == Qt::ControlModifier) {
+                CopyJournal();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmLedger::keyPressEvent(QKeyEvent *event)
+{
+    if (!windowKey(event))
+        QWidget::keyPressEvent(event);
+}
+
+namespace LedgerWindow {
+
+QWidget *OpenLedger(qint64 accountId, const QDate &from, const QDate &to, const QString &entryType, const QString &view)
+{
+    static const QString kLedger = QStringLiteral("frmLedger");
+    if (!Windows::IsRegistered(kLedger) || !UserRights::CanOpenWindow(kLedger))
+        return nullptr;
+    QString name, group;
+    try {
+        QSqlQuery q = gCompanyDb.query(
+            QStringLiteral("SELECT AccountName, AccountsGroupName FROM Account WHERE AccountID = ?"), {accountId});
+        if (q.next()) {
+            name = q.value(0).toString();
+            group = q.value(1).toString();
+        }
+    } catch (const std::exception &e) {
+        ShowError(e);
+        return nullptr;
+    }
+    auto *w = static_cast<frmLedger *>(Windows::Show(kLedger));
+    if (!w)
+        return nullptr;
+    w->txtAccountName->setText(name);
+    w->txtAccountID->setText(QString::number(accountId));
+    w->lblGroupName->setText(group);
+    if (!view.isEmpty())
+        w->txtTranType->setText(view);
+    w->lblHeader->setText(LedgerView::HeaderPrefix(LedgerView::ViewOf(w->txtTranType->text())) + name);
+    w->lblDate->setText(FormatDMY(from) + QStringLiteral(" To : ") + FormatDMY(to));
+    w->txtEntryType->setText(entryType);
+    w->dtpFromDate->setDate(from);
+    w->dtpToDate->setDate(to);
+    w->load();
+    return w;
+}
+
+}  // namespace LedgerWindow

@@ -1,0 +1,33 @@
+#pragma once
+// Reading many rows fast: one prepared statement stepped straight on the
+// engine, each cell read in the type the caller wants, without the query
+// object's per-cell variants. For lists and statements of tens of thousands
+// of rows; everything else reads through Db::query. Parameters are bound as
+// their types (whole numbers, reals, text, dates as ISO text, NULL).
+
+#include <QtCore/QString>
+#include <QtCore/QVariantList>
+
+class Db;
+struct sqlite3_stmt;
+struct sqlite3;
+
+class DbRowReader {
+public:
+    // Prepares and binds; throws DbError.
+    DbRowReader(const Db &db, const QString &sql, const QVariantList &params = {});
+    ~DbRowReader();
+    DbRowReader(const DbRowReader &) = delete;
+    DbRowReader &operator=(const DbRowReader &) = delete;
+
+    // The following row; false at the end. Throws DbError.
+    bool next();
+    bool isNull(int column) const;
+    QString text(int column) const;  // NULL reads as empty text
+    double number(int column) const; // NULL reads as 0
+    qint64 whole(int column) const;  // NULL reads as 0
+
+private:
+    sqlite3 *m_handle = nullptr;
+    sqlite3_stmt *m_st = nullptr;
+};

@@ -1,0 +1,296 @@
+#include "vouchers/BankRegister.h"
+
+#include "common/Db.h"
+#include "common/DbRowReader.h"
+#include "common/modDates.h"
+#include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
+#include "printing/ReportPrintPipeline.h"
+#include "vouchers/BankEntryDraft.h"
+
+#include <QtCore/QRegularExpression>
+#include <cmath>
+#include <QtSql/QSqlQuery>
+
+namespace BankEntries {
+
+namespace bank_register {
+
+bool prefixMatches(const QString &box, const QString &value)
+{
+    return box.isEmpty() || value.startsWith(box, Qt::CaseInsensitive);
+}
+
+bool amountMatches(const QString &box, double amount)
+{
+    return box.isEmpty() || PlainNumber(amount).startsWith(box, Qt::CaseInsensitive);
+}
+
+// A listed cell ("1500.75") as whole paise: the totals add the values as
+// shown, exactly.
+qint64 cellPaise(const QString &cell)
+{
+    return qint64(std::llround(Val(cell) * 100.0));
+}
+
+QString paiseText(qint64 paise)
+{
+    return Format2(double(paise) / 100.0);
+}
+
+}  // namespace bank_register
+
+QString AllBanks()
+{
+    return QStringLiteral("---All Bank---");
+}
+
+QString AllEntries()
+{
+    return QStringLiteral("---All Entries---");
+}
+
+QStringList RegisterKindChoices()
+{
+    return QStringList{AllEntries()} + KindCaptions();
+}
+
+QStringList RegisterKindCodes(const QString &choice)
+{
+    if (choice == AllEntries())
+        return KindCodes();
+    if (const BankKind *k = KindByCaption(choice))
+        return {QString::fromLatin1(k->code)};
+    return {};
+}
+
+std::vector<RegisterRow> LoadRegister(const Db &db, const RegisterQuery &q)
+{
+    const QStringList codes = RegisterKindCodes(q.kindChoice);
+    std::vector<RegisterRow> out;
+    if (codes.isEmpty())
+        return out;
+    // One part per kind, each read by the kind-and-date index: a year's
+    // bank entries are a small share of the year's vouchers.
+    QVariantList p;
+    QStringList parts;
+    for (const QString &code : codes) {
+        QString part = QStringLiteral("SELECT VoucherID, EntryDate, AccountName, TransactionType, PartyName, ChequeNo, "
+                                      "ChequeDate, LongNarration, TotalAmount, BillSundryAmount, BasicAmount FROM Voucher "
+                                      "WHERE TransactionType = ? AND EntryDate BETWEEN ? AND ? AND ");
+        p << code << DbValue::isoDate(q.from) << DbValue::isoDate(q.to);
+        if (q.bankId != 0) {
+            part += QStringLiteral("+AccountID = ?");  // the kind and period narrow first
+            p << q.bankId;
+        } else {
+            part += QStringLiteral("coalesce(AccountName, '') <> ''");
+        }
+        parts << part;
+    }
+    DbRowReader r(db, parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 2, 1"), p);
+    using bank_register::prefixMatches;
+    while (r.next()) {
+        const double amount = r.number(8), expenses = r.number(9), net = r.number(10);
+        RegisterRow row{r.whole(0),
+                        FormatDMY(DbValue::fromStoredDate(r.text(1))),
+                        r.text(2),
+                        r.text(3),
+                        r.text(4),
+                        r.text(5),
+                        r.text(6),
+                        r.text(7),
+                        Format2(amount),
+                        Format2(expenses),
+                        Format2(net)};
+        if (!prefixMatches(q.party, row.party) || !prefixMatches(q.chequeNo, row.chequeNo) ||
+            !prefixMatches(q.remarks, row.remarks) || !bank_register::amountMatches(q.amount, amount) ||
+            !bank_register::amountMatches(q.expenses, expenses) || !bank_register::amountMatches(q.net, net))
+            continue;
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+RegisterTotals TotalRegister(const std::vector<RegisterRow> &rows)
+{
+    RegisterTotals t;
+    if (rows.empty())
+        return t;
+    using bank_register::cellPaise;
+    qint64 a = 0, e = 0, n = 0;
+    for (const RegisterRow &r : rows) {
+        a += cellPaise(r.amount);
+        e += cellPaise(r.expenses);
+        n += cellPaise(r.net);
+    }
+    t.amount = bank_register::paiseText(a);
+    t.expenses = bank_register::paiseText(e);
+    t.net = bank_register::paiseText(n);
+    return t;
+}
+
+void StageRegister(const Db &catalog, const Db &company, const std::vector<RegisterRow> &rows, const QString &heading,
+                   const QDate &from, const QDate &to)
+{
+    QList<ReportPrintPipeline::StageRow> staged;
+    staged.reserve(qsizetype(rows.size()));
+    for (const RegisterRow &r : rows) {
+        ReportPrintPipeline::StageRow s;
+        s.values = {{QStringLiteral("t1"), r.date},         {QStringLiteral("t2"), r.bank},
+                    {QStringLiteral("t3"), r.entry},        {QStringLiteral("t4"), r.party},
+                    {QStringLiteral("T5"), r.chequeNo},     {QStringLiteral("T6"), r.chequeDate},
+                    {QStringLiteral("T7"), r.remarks},      {QStringLiteral("N2"), Val(r.amount)},
+                    {QStringLiteral("N3"), Val(r.expenses)}, {QStringLiteral("N4"), Val(r.net)}};
+        staged << s;
+    }
+    ReportPrintPipeline::StageHeader h;
+    h.heading = heading;
+    h.period = QStringLiteral(" FROM DATE : ") + FormatDMY(from) + QStringLiteral(" TO : ") + FormatDMY(to);
+    ReportPrintPipeline::Stage(catalog, &company, staged, h);
+}
+
+Statement LoadStatement(const Db &db, const StatementQuery &q)
+{
+    Statement s;
+    Balance::Variant before;
+    before.opening = Balance::Opening::BySide;
+    before.books = Balance::Books::Full;
+    before.bound = Balance::Bound::Before;
+    s.opening = Balance::OfAccount(db, q.bankId, before, q.from).value_or(0);
+    double running = s.opening;
+    QVariantList p{q.bankId, DbValue::isoDate(q.from), DbValue::isoDate(q.to)};
+    QString search;
+    if (!q.search.isEmpty()) {
+        search = QStringLiteral(" AND v.ChequeNo LIKE ? ESCAPE '\\'");
+        p << DbPattern::likeLiteral(q.search) + QLatin1Char('%');
+    }
+    // The bank's lines come by the covering index on (AccountID, EntryDate);
+    // each joins its voucher for the cheque and the clearing date.
+    DbRowReader r(db,
+                  QStringLiteral("SELECT l.VoucherID, l.EntryDate, l.TranType, l.OT5, v.ChequeNo, v.ChequeDate, l.OM6, "
+                                 "l.Amount, l.DC = 'D', v.OD2 FROM Ledger l "
+                                 "LEFT JOIN Voucher v ON v.VoucherID = l.VoucherID "
+                                 "WHERE l.AccountID = ? AND l.EntryDate BETWEEN ? AND ?%1 "
+                                 "ORDER BY l.EntryDate, l.rowid")
+                      .arg(search),
+                  p);
+    while (r.next()) {
+        const double amount = r.number(7);
+        const bool deposit = r.whole(8) == 1;
+        running += deposit ? amount : -amount;
+        const QDate cleared = r.isNull(9) ? QDate() : DbValue::fromStoredDate(r.text(9));
+        if (cleared.isValid() ? !q.showCleared : !q.showUncleared)
+            continue;
+        StatementRow row;
+        row.voucherId = r.whole(0);
+        row.entryDate = DbValue::fromStoredDate(r.text(1));
+        row.date = FormatDMY(row.entryDate);
+        row.type = GetShortVchType(r.text(2));
+        row.party = r.text(3);
+        row.chequeNo = r.text(4);
+        row.chequeDate = r.text(5);
+        row.remarks = r.text(6);
+        (deposit ? row.deposit : row.withdrawal) = Format2(amount);
+        row.cleared = cleared.isValid() ? FormatDMY(cleared) : QString();
+        s.rows.push_back(std::move(row));
+    }
+    s.closing = Round15(running);
+    return s;
+}
+
+StatementTotals TotalStatement(const std::vector<StatementRow> &rows)
+{
+    StatementTotals t;
+    using bank_register::cellPaise;
+    using bank_register::paiseText;
+    qint64 v1 = 0, v2 = 0, x2 = 0, x3 = 0;
+    bool waiting = false;
+    for (const StatementRow &r : rows) {
+        const qint64 in = cellPaise(r.deposit), out = cellPaise(r.withdrawal);
+        v1 += in;
+        v2 += out;
+        if (r.cleared.isEmpty()) {
+            x2 += in;
+            x3 += out;
+            waiting = true;
+        }
+    }
+    // A box shows "0" until a row adds to it, then its sum as "0.00".
+    if (!rows.empty()) {
+        t.deposit = paiseText(v1);
+        t.withdrawal = paiseText(v2);
+    }
+    if (waiting) {
+        t.depositsWaiting = paiseText(x2);
+        t.withdrawalsWaiting = paiseText(x3);
+    }
+    t.net = paiseText(v1 - v2);
+    return t;
+}
+
+std::optional<QDate> CompleteClearingDate(const QString &typed, const QDate &entryDate)
+{
+    QString t = typed.trimmed();
+    t.replace(QLatin1Char('.'), QLatin1Char('-'));
+    static const QRegularExpression dayMonth(QStringLiteral("^(\\d{1,2})[-/](\\d{1,2})[-/]?$"));
+    const QRegularExpressionMatch m = dayMonth.match(t);
+    if (m.hasMatch()) {
+        const int day = m.captured(1).toInt(), month = m.captured(2).toInt();
+        if (!entryDate.isValid())
+            return std::nullopt;
+        // Eight years reach a 29 February from any entry date.
+        for (int y = entryDate.year(); y <= entryDate.year() + 8; ++y) {
+            const QDate d(y, month, day);
+            if (d.isValid() && d >= entryDate)
+                return d;
+        }
+        return std::nullopt;
+    }
+    const QDate d = ParseUserDate(t);
+    if (!d.isValid() || !t.contains(QRegularExpression(QStringLiteral("[-/].*[-/]"))))
+        return std::nullopt;
+    return d;
+}
+
+bool ClearingKeyAllowed(QChar c)
+{
+    const ushort u = c.unicode();
+    return u == 8 || u == 13 || u == 27 || (u >= 45 && u <= 57);
+}
+
+bool SetClearingDate(const Db &db, qint64 voucherId, const QDate &date)
+{
+    if (!date.isValid())
+        return db.exec(QStringLiteral("UPDATE Voucher SET OD2 = NULL WHERE VoucherID = ?"), {voucherId}) > 0;
+    return db.exec(QStringLiteral("UPDATE Voucher SET OD2 = ? WHERE VoucherID = ?"), {DbValue::toIsoDate(date), voucherId}) > 0;
+}
+
+qint64 ClearAll(const Db &db, const std::vector<qint64> &voucherIds)
+{
+    DbTransaction tx(db);
+    qint64 n = 0;
+    for (qint64 id : voucherIds)
+        n += db.exec(QStringLiteral("UPDATE Voucher SET OD2 = NULL WHERE VoucherID = ? AND coalesce(OD2, '') <> ''"), {id});
+    tx.commit();
+    return n;
+}
+
+void StageStatement(const Db &catalog, const Db &company, const std::vector<StatementRow> &rows,
+                    const QString &bankName, const QDate &from, const QDate &to)
+{
+    QList<ReportPrintPipeline::StageRow> staged;
+    for (const StatementRow &r : rows) {
+        ReportPrintPipeline::StageRow s;
+        s.values = {{QStringLiteral("t1"), r.date},      {QStringLiteral("t2"), r.type},
+                    {QStringLiteral("t3"), r.party},     {QStringLiteral("t4"), r.chequeNo},
+                    {QStringLiteral("T5"), r.chequeDate}, {QStringLiteral("T6"), r.deposit},
+                    {QStringLiteral("T7"), r.withdrawal}, {QStringLiteral("T8"), r.cleared}};
+        staged << s;
+    }
+    ReportPrintPipeline::StageHeader h;
+    h.heading = QStringLiteral("Bank Reconcilation Statment of ") + bankName;
+    h.period = QStringLiteral("From ") + FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to);
+    ReportPrintPipeline::Stage(catalog, &company, staged, h);
+}
+
+}  // namespace BankEntries

@@ -1,0 +1,110 @@
+// The ledger's print rows and workbook, made from what a load showed.
+#include <QtSql/QSqlQuery>
+
+#include "books/LedgerPrint.h"
+#include "common/ProgramFolder.h"
+#include "common/XlsxReader.h"
+#include "ledger_fixture.h"
+#include "printing/ReportEngine.h"
+
+namespace ledger_print_test {
+
+using namespace LedgerView;
+
+class LedgerPrintTest : public LedgerFixture {
+protected:
+    void SetUp() override
+    {
+        LedgerFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Company"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO Company (CompanyName, City, DutyType, email) VALUES ('Test Tailors', "
+                                       "'Pune', '27ABCDE1234F1Z5', 'shop@example.com')"));
+        account(5007, QStringLiteral("Ravi Tailors"), 1500.0, "D");
+        gCompanyDb.exec(QStringLiteral("UPDATE Account SET Address = 'Camp Road', OT21 = '27AAAAA0000A1Z5', OT23 = '27' "
+                                       "WHERE AccountID = 5007"));
+        line(11, 5007, QDate(2025, 5, 2), "C", 500, 0, "Receipt", "Cash", QStringLiteral("May rent"));
+        line(12, 5007, QDate(2025, 5, 3), "D", 120, 0, "Sale", "Sales");
+        gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET OT11 = 'Lot 4', OT16 = 'Blue' WHERE VoucherID = 12"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO Inventory (VoucherID, ItemName, Qty, SelectedPrice, SubTotal) "
+                                       "VALUES (12, 'Silk', 1, 120, 120)"));
+    }
+    LedgerPrint::Shown shown(bool items)
+    {
+        const Result r = Load(gCompanyDb, Request{5007, QDate(2025, 5, 1), QDate(2025, 5, 31), View::Main, items});
+        LedgerPrint::Shown s;
+        s.accountId = 5007;
+        s.accountName = QStringLiteral("Ravi Tailors");
+        s.header = QStringLiteral("LEDGER : Ravi Tailors");
+        s.dateText = QStringLiteral("01-05-2025 To : 31-05-2025");
+        s.from = QDate(2025, 5, 1);
+        s.to = QDate(2025, 5, 31);
+        s.headings = Headings(Columns::NA, r.totals);
+        s.lines = r.lines;
+        s.totals = r.totals;
+        s.balance = r.balance;
+        return s;
+    }
+};
+
+TEST_F(LedgerPrintTest, StagesOneRowPerLineWithAccountVoucherAndCompany)
+{
+    gCatalogDb.exec(QStringLiteral("INSERT INTO Printing (t1) VALUES ('left over')"));
+    LedgerPrint::StagePrint(gCatalogDb, gCompanyDb, shown(true));
+    QSqlQuery q = gCatalogDb.query(QStringLiteral(
+        "SELECT N1, t1, t3, M1, M2, T7, T8, t9, M3, T13, T14, T15, T20, T27, T30, T35, c1, c7, c8 FROM Printing ORDER BY N1"));
+    QList<QStringList> rows;
+    while (q.next()) {
+        QStringList r;
+        for (int i = 0; i < 19; ++i)
+            r << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
+        rows << r;
+    }
+    ASSERT_EQ(rows.size(), 4);  // opening, receipt, sale and its item line
+    const QString m3 = QStringLiteral("Account of Ravi Tailors    From  01-05-2025 To : 31-05-2025");
+    EXPECT_EQ(rows[0], (QStringList{"1", "01-05-2025", "", "Opening Balance", "<null>", "1500.00", "", "1500.00 Dr.", m3,
+                                    "1620.00", "500.00", "1120.00 Dr.", "Camp Road", "27AAAAA0000A1Z5", "<null>", "<null>",
+                                    "Test Tailors", "27ABCDE1234F1Z5", "shop@example.com"}));
+    EXPECT_EQ(rows[1][4], QStringLiteral("(May rent)"));
+    EXPECT_EQ(rows[1][14], QString());  // the receipt's empty voucher fields
+    EXPECT_EQ(rows[2][3], QStringLiteral("Sales"));
+    EXPECT_EQ(rows[2][14], QStringLiteral("Lot 4"));
+    EXPECT_EQ(rows[2][15], QStringLiteral("Blue"));
+    EXPECT_EQ(rows[3][3], QString());
+    EXPECT_EQ(rows[3][5], QString());
+    EXPECT_TRUE(rows[3][4].startsWith(QStringLiteral("(       Silk")));
+
+    // The shipped layout reads the staged rows.
+    const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QStringLiteral("Reports/Ledger.rpt")));
+    const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
+    Report::PaintLog log;
+    Report::RenderPage(doc, 0, 1.0, &log);
+    QStringList texts;
+    for (const auto &e : log)
+        texts << e.text;
+    EXPECT_TRUE(texts.contains(m3));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Opening Balance")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("1120.00 Dr.")));
+}
+
+TEST_F(LedgerPrintTest, WorkbookHoldsTheShownLinesAsText)
+{
+    const QString path = home() + QStringLiteral("/ledger.xlsx");
+    LedgerPrint::WriteWorkbook(path, QStringLiteral("Test Tailors"), shown(false));
+    XlsxReader x(path);
+    EXPECT_EQ(x.text(1, 1), QStringLiteral("Test Tailors"));
+    EXPECT_EQ(x.text(2, 1), QStringLiteral("LEDGER : Ravi Tailors FROM 01-05-2025 To 31-05-2025"));
+    const QStringList heads{"Date", "Type", "Name", "Particulars", "Unit", "Weight", "Debit (2)", "Credit (1)", "Balance"};
+    for (int c = 0; c < 9; ++c)
+        EXPECT_EQ(x.text(3, c + 1), heads[c]);
+    EXPECT_EQ(x.usedRowCount(), 6);
+    EXPECT_EQ(x.text(4, 3), QStringLiteral("Opening Balance"));
+    EXPECT_EQ(x.cell(4, 7).kind, XlsxCell::Kind::Text);
+    EXPECT_EQ(x.text(4, 7), QStringLiteral("1500.00"));
+    EXPECT_EQ(x.text(5, 1), QStringLiteral("02-05-2025"));
+    EXPECT_EQ(x.text(6, 9), QStringLiteral("1120.00 Dr."));
+    EXPECT_TRUE(ZipEntry(path, "xl/worksheets/sheet1.xml").contains("A1:I1"));
+}
+
+}  // namespace ledger_print_test

@@ -1,0 +1,178 @@
+// The barcode label window, driven offscreen: opened by Alt+B from the item
+// list, loaded, ticked, counted, printed and previewed.
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+
+#include "app/MDIForm1.h"
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "masters/frmItemsList.h"
+#include "printing/frmBarcodeLabels.h"
+#include "printing/frmPrint1.h"
+#include "support/TestEnv.h"
+#include "ui/grid/LynxGrid.h"
+
+namespace {
+
+void barcodeWindowKey(QWidget *w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(w, &press);
+}
+
+void barcodeWindowSettle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+class BarcodeWindowTest : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        gCompanyDb.exec("INSERT INTO Items (ItemID, ItemName, ItemGroupName, SalePrice) VALUES (1, 'Shirt', 'Shirting', 450), "
+                        "(2, 'Kurta', 'Kurtas', 300)");
+        gCompanyDb.exec("INSERT INTO Batch (BatchID, ItemID, ItemName, BatchCode, BatchNo, OpStock, MRP, SalePrice, "
+                        "ItemCompanyName) VALUES (1, 1, 'Shirt', 'SH001', 'L', 3, 499, 450, 'Raymond'), "
+                        "(2, 1, 'Shirt', 'SH002', 'XL', 3, 499, 450, 'Raymond'), (3, 2, 'Kurta', 'KU01', 'M', 2, 350, 300, 'Fab')");
+    }
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        barcodeWindowSettle();
+        CompanyTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(BarcodeWindowTest, AltBLoadTickPrintPreview)
+{
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    frame.MnuItemEnable();
+    ASSERT_TRUE(frame.RunMenuCommand("mnuItem"));
+    auto *list = Windows::Find<frmItemsList>();
+    ASSERT_NE(list, nullptr);
+    barcodeWindowKey(list->txtSearch1, Qt::Key_B, Qt::AltModifier);
+    auto *w = Windows::Find<frmDailyPurchase1>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->cboSearch->count(), 17);
+    EXPECT_TRUE(w->lblCount->text().isEmpty());
+    EXPECT_EQ(w->cboFormat->currentText(), QStringLiteral("Barcode"));
+    EXPECT_TRUE(w->lblReportFileName->text().endsWith(QStringLiteral("Reports/Catalogue.rpt")));
+    EXPECT_TRUE(w->cmdSearch->isHidden());  // no batch parameters defined
+
+    // A key in an empty grid counts nothing.
+    barcodeWindowKey(w->Grid, Qt::Key_Down);
+    EXPECT_EQ(w->lblCount->text(), QStringLiteral("Count : 0"));
+
+    // Enter in the source list shows and hides the date parts.
+    w->cboSearch->setCurrentText(QStringLiteral("Available Stock Balance (Main Unit)"));
+    barcodeWindowKey(w->cboSearch, Qt::Key_Return);
+    EXPECT_TRUE(w->txtFromDate->isHidden());
+    EXPECT_FALSE(w->txtToDate->isHidden());
+    w->cboSearch->setCurrentIndex(0);
+    barcodeWindowKey(w->cboSearch, Qt::Key_Return);
+    EXPECT_TRUE(w->txtToDate->isHidden());
+    w->cboSearch->setCurrentText(QStringLiteral("Purchase Bill Details (Main)"));
+    barcodeWindowKey(w->cboSearch, Qt::Key_Return);
+    EXPECT_FALSE(w->txtFromDate->isHidden());
+    w->cboSearch->setCurrentIndex(0);
+
+    // A refused range keeps the rows.
+    w->cmdOK->click();
+    ASSERT_EQ(w->Grid->ItemCount(), 3);
+    EXPECT_EQ(w->Grid->CellText(0, 0), QStringLiteral("Kurta"));
+    w->txtSearch3->setText(QStringLiteral("1000-"));
+    MsgBox::History().clear();
+    w->cmdSearch1->click();
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Enter Valid Barcode Range"));
+    EXPECT_EQ(MsgBox::History().back().title, QStringLiteral("e.g 1000-10005"));
+    EXPECT_EQ(w->Grid->ItemCount(), 3);
+    w->txtSearch3->clear();
+
+    // Items chosen in the panel narrow the list; OK forgets them.
+    w->cmdSearch2->click();
+    ASSERT_FALSE(w->fraSelectAccounts->isHidden());
+    ASSERT_EQ(w->Lv2->topLevelItemCount(), 2);
+    SaveWindowPng(w, QStringLiteral("frmDailyPurchase1_items"));
+    w->Lv2->topLevelItem(1)->setCheckState(0, Qt::Checked);  // Shirt
+    w->cmdContinue->click();
+    EXPECT_TRUE(w->fraSelectAccounts->isHidden());
+    EXPECT_EQ(w->SelectedItemIDs, QStringLiteral("1"));
+    EXPECT_EQ(w->Grid->ItemCount(), 2);
+    w->cmdSearch2->click();
+    w->cmdContinue->click();  // none ticked: every item
+    EXPECT_EQ(w->Grid->ItemCount(), 3);
+    w->cmdOK->click();
+
+    // Ticks and the count.
+    w->Grid->setCellText(2, 2, QStringLiteral("2"));
+    w->Grid->setRowChecked(0, true);
+    w->Grid->setRowChecked(1, true);
+    w->GetTotalCount();
+    EXPECT_EQ(w->lblCount->text(), QStringLiteral("Count : 5"));
+    w->chkSelectAll->click();
+    EXPECT_EQ(w->lblCount->text(), QStringLiteral("Count : 7"));
+    SaveWindowPng(w, QStringLiteral("frmDailyPurchase1"));
+
+    // Print fills the buffer and opens the options; the preview shows the labels.
+    w->txtBlank->setText(QStringLiteral("1"));
+    w->cmdMyPrint->click();
+    EXPECT_EQ(gLabelDb.scalar(QStringLiteral("SELECT count(*) FROM Cake")).toInt(), 8);
+    EXPECT_EQ(gPrintFormatType, QStringLiteral("Barcode"));
+    ASSERT_FALSE(w->fraPrint->isHidden());
+    SaveWindowPng(w, QStringLiteral("frmDailyPurchase1_print"));
+    w->cmdPreview->click();
+    auto *preview = Windows::Find<frmPrint1>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->zoom(), 100);
+    EXPECT_TRUE(preview->cmdPrint->isHidden());
+    EXPECT_GE(preview->pageCount(), 1);
+    SaveWindowPng(preview, QStringLiteral("frmPrint1_barcode_labels"));
+
+    // The parameter panel, then Esc from it closes the window.
+    gCompanyDb.exec("INSERT INTO Additional (MasterType, NoOfFields, OT1, OT2) VALUES ('Parameters', 2, 'Size', 'Colour')");
+    w->GetBatchField();
+    EXPECT_FALSE(w->cmdSearch->isHidden());
+    w->cmdSearch->click();
+    ASSERT_FALSE(w->fraSearch->isHidden());
+    EXPECT_EQ(w->lblParameter[0]->text(), QStringLiteral("Size"));
+    EXPECT_TRUE(w->txtSearch9->isHidden());
+    SaveWindowPng(w, QStringLiteral("frmDailyPurchase1_parameters"));
+    barcodeWindowKey(w->txtSearch7, Qt::Key_Escape);
+    barcodeWindowSettle();
+    EXPECT_EQ(Windows::Find<frmDailyPurchase1>(), nullptr);
+}
+
+TEST_F(BarcodeWindowTest, MissingLayoutShowsTheMessageAndNoPreview)
+{
+    gCatalogDb.exec(QStringLiteral("INSERT INTO Design (DesignID, DesignName, TransactionType, path) VALUES "
+                                   "(990, 'Gone', 'Barcode', 'Report/Gone.rpt')"));
+    auto *w = Windows::Show<frmDailyPurchase1>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->cboFormat->currentText(), QStringLiteral("Gone"));
+    MsgBox::History().clear();
+    w->cmdPreview->click();
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_TRUE(MsgBox::History().back().text.startsWith(QStringLiteral("Error 53")));
+    EXPECT_EQ(Windows::Find<frmPrint1>(), nullptr);
+}
