@@ -360,6 +360,14 @@ QString FormatFixed(double value, int decimals, RoundMode mode)
     return out;
 }
 
+QString FormatTwoOrThreeDecimals(double value)
+{
+    QString s = FormatFixed(value, 3);
+    if (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    return s;
+}
+
 int PlainNumberChars(double value, char *buf)
 {
     auto put = [&](const char *t) {

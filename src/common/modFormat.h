@@ -60,6 +60,9 @@ qint64 RoundToInteger(double value);
 QString FormatFixed(double value, int decimals, RoundMode mode = RoundMode::HalfAwayFromZero);
 // The "0.00" form of amounts.
 inline QString Format2(double value) { return FormatFixed(value, 2); }
+// The "##0.00#" form: two decimals, a third only when it is not zero
+// (1234.5 -> "1234.50", 1234.567 -> "1234.567").
+QString FormatTwoOrThreeDecimals(double value);
 
 // The plain shortest form: at most 15 significant digits, no trailing zeros,
 // a point as decimal separator whatever the locale, and an exponent form
