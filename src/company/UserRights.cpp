@@ -199,6 +199,10 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmItemTrading"), kDisplayMenu},
         {QStringLiteral("frmTrial"), kDisplayMenu},
         {QStringLiteral("frmLogBook"), kDisplayMenu},
+        {QStringLiteral("frmContinueLedger"), kDisplayMenu},
+        {QStringLiteral("frmAllLedger"), kDisplayMenu},
+        {QStringLiteral("frmGroupLedger"), kDisplayMenu},
+        {QStringLiteral("frmCapitalLedger"), kDisplayMenu},
     };
     return map.value(windowName);
 }

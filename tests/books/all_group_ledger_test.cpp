@@ -141,7 +141,7 @@ TEST_F(GroupLedger, AnEmptyAccountGetsItsFullBlockAndOpeningsKeepAThirdDecimal)
     EXPECT_EQ(rows[6], closing);
     EXPECT_EQ(rows[9][Debit], "1234.50");
     EXPECT_EQ(rows[15][Debit], "1234.567");
-    EXPECT_EQ(rows[15][Balance], "1234.567 Dr.");
+    EXPECT_EQ(rows[15][GroupLedgerData::Balance], "1234.567 Dr.");
 }
 
 TEST_F(GroupLedger, TheChoiceMatchesWholeIgnoringCase)

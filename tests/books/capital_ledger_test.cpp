@@ -60,10 +60,10 @@ TEST_F(CapitalLedger, BlocksTotalsAndTheLastBalance)
     EXPECT_EQ(r.rows[0], (ListRow{"", "", "", "A/c Name : Amit", "", "", "", "", ""}));
     EXPECT_EQ(r.rows[1], (ListRow{"01-04-2025", "", "", "Opening Balance", "1.00", "", "1.00 Dr.", "Amit", "11"}));
     EXPECT_EQ(r.rows[2], (ListRow{"01-04-2025", "Rect", "1", "capital brought", "", "500.00", "499.00 Cr.", "Amit", "11"}));
-    EXPECT_EQ(r.rows[3][Balance], "1099.00 Cr.");
+    EXPECT_EQ(r.rows[3][CapitalLedgerData::Balance], "1099.00 Cr.");
     EXPECT_EQ(r.rows[5][Credit], "1000.00");
-    EXPECT_EQ(r.rows[6][Balance], "0.00 Cr.");  // a running zero reads as a credit
-    EXPECT_EQ(r.rows[7][Balance], "400.00 Cr.");
+    EXPECT_EQ(r.rows[6][CapitalLedgerData::Balance], "0.00 Cr.");  // a running zero reads as a credit
+    EXPECT_EQ(r.rows[7][CapitalLedgerData::Balance], "400.00 Cr.");
     EXPECT_EQ(r.balance, "400.00 Cr.");
     // Openings and share rows count in the totals.
     EXPECT_EQ(r.totalDr, "1001");

@@ -12,7 +12,7 @@ using namespace ContinueLedgerData;
 
 class ContinueLedger : public ContinueLedgerFixture {
 protected:
-    Period year() const { return {d(2025, 4, 1), d(2026, 3, 31), false}; }
+    ContinueLedgerData::Period year() const { return {d(2025, 4, 1), d(2026, 3, 31), false}; }
 };
 
 TEST_F(ContinueLedger, OpeningAndLineRowsKeepTheirOwnNumberForms)
@@ -60,7 +60,7 @@ TEST_F(ContinueLedger, ItemDetailListsTheVouchersItemsReversed)
                     "(7, 'Shirt', 2, NULL, 'Pcs', 450, 900), (7, 'Trouser', 1.5, 1, 'Mtr', 400, 600)");
     const QString shirt = QStringLiteral("Shirt  2 (0) Pcs @ 450 = 900.00\r");
     EXPECT_EQ(ItemDetailLine("Shirt", 2, 0, "Pcs", 450, 900), shirt);
-    Period p = year();
+    ContinueLedgerData::Period p = year();
     p.itemDetail = true;
     const QList<Row> rows = AccountRows(gCompanyDb, {101}, p);
     ASSERT_EQ(rows.size(), 2);
@@ -97,7 +97,7 @@ TEST_F(ContinueLedger, BothBuildersOpenAtTheFromDateMidYear)
     line(2, 102, d(2025, 6, 30), 40, "X", "", "Journal", 1);  // second books count too
     line(3, 102, d(2025, 7, 1), -10);  // the first day belongs to the period
     line(4, 102, d(2025, 8, 1), 5);    // after the period
-    const Period mid{d(2025, 7, 1), d(2025, 7, 31), false};
+    const ContinueLedgerData::Period mid{d(2025, 7, 1), d(2025, 7, 31), false};
 
     const QList<Row> byAccount = AccountRows(gCompanyDb, {101, 102}, mid);
     const QList<Row> byGroup = GroupRows(gCompanyDb, {16}, mid);
