@@ -50,5 +50,8 @@ garnavo_configure() {
 garnavo_build() {
   local root="$1" build="$2"
   garnavo_configure "$root" "$build"
-  cmake --build "$build"
+  # One compile job per core: ninja's default of cores + 2 makes every step
+  # wait on the others and finishes later, not sooner. A caller's own
+  # CMAKE_BUILD_PARALLEL_LEVEL still wins.
+  CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" cmake --build "$build"
 }
