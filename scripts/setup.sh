@@ -34,6 +34,11 @@ garnavo_install_packages() {
 # the tests and benchmarks still run optimised code.
 GARNAVO_OPT_FLAGS="-O1 -g1 -DNDEBUG"
 
+# One compile job per core for every build these scripts start: ninja's
+# default of cores + 2 makes each step wait on the others, so a clean build
+# finishes later and costs more. A caller's own setting still wins.
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+
 garnavo_configure() {
   local root="$1" build="$2"
   export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/garnavo-ccache}"
@@ -50,8 +55,5 @@ garnavo_configure() {
 garnavo_build() {
   local root="$1" build="$2"
   garnavo_configure "$root" "$build"
-  # One compile job per core: ninja's default of cores + 2 makes every step
-  # wait on the others and finishes later, not sooner. A caller's own
-  # CMAKE_BUILD_PARALLEL_LEVEL still wins.
-  CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" cmake --build "$build"
+  cmake --build "$build"
 }
