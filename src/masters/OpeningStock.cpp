@@ -273,10 +273,7 @@ QList<ListRow> LoadListRows(const Db &db)
 
 QString FormatTotal(double value)
 {
-    QString s = FormatFixed(value, 3);
-    if (s.endsWith(QLatin1Char('0')))
-        s.chop(1);
-    return s;
+    return FormatTwoOrThreeDecimals(value);
 }
 
 QString ListTotal(const QList<ListRow> &rows)

@@ -29,10 +29,7 @@ QString ListEntryText(const QString &kind)
 
 QString FormatListTotal(double value)
 {
-    QString s = FormatFixed(value, 3);
-    if (s.endsWith(QLatin1Char('0')))
-        s.chop(1);
-    return s;
+    return FormatTwoOrThreeDecimals(value);
 }
 
 namespace {
