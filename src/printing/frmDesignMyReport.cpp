@@ -21,6 +21,7 @@
 #include "masters/ModVoucherUpdate.h"
 #include "printing/ModVoucherUpdateDesign.h"
 #include "printing/ReportDesigns.h"
+#include "printing/TitleBand.h"
 #include "ui/grid/LynxGrid.h"
 
 GARNAVO_REGISTER_WINDOW(frmDesignMyReport)
@@ -37,14 +38,6 @@ QString noTitle()
     return QString(QLatin1String(""));
 }
 
-QLabel *titleBar(const QString &text, QWidget *parent, const char *name)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setStyleSheet(QStringLiteral("background:#1165AA; color:white; font-weight:bold; padding:4px;"));
-    return l;
-}
-
 }  // namespace frm_design_my_report
 
 frmDesignMyReport::frmDesignMyReport()
@@ -53,9 +46,7 @@ frmDesignMyReport::frmDesignMyReport()
     setObjectName(QStringLiteral("frmDesignMyReport"));
     setWindowTitle(QStringLiteral("DESIGN REPORTS"));
     auto *outer = new QVBoxLayout(this);
-    lblHeader = titleBar(QStringLiteral("                    Design My Report                    X"), this, "lblHeader");
-    lblHeader->setAlignment(Qt::AlignCenter);
-    lblHeader->setCursor(Qt::PointingHandCursor);
+    lblHeader = MakeTitleBand(this, "lblHeader", QStringLiteral("Design My Report"), Qt::AlignCenter);
     lblHeader->installEventFilter(this);
     outer->addWidget(lblHeader);
 
@@ -74,8 +65,7 @@ frmDesignMyReport::frmDesignMyReport()
     fraSave->setObjectName(QStringLiteral("fraSave"));
     fraSave->setFrameShape(QFrame::Box);
     auto *sv = new QGridLayout(fraSave);
-    lblClose = titleBar(QStringLiteral("   Finalize Report Design                                   X"), fraSave, "lblClose");
-    lblClose->setCursor(Qt::PointingHandCursor);
+    lblClose = MakeTitleBand(fraSave, "lblClose", QStringLiteral("Finalize Report Design"));
     lblClose->installEventFilter(this);
     cboTransactionType = new QComboBox(fraSave);
     cboTransactionType->setObjectName(QStringLiteral("cboTransactionType"));
@@ -135,7 +125,8 @@ frmDesignMyReport::frmDesignMyReport()
     fraList->setObjectName(QStringLiteral("fraList"));
     fraList->setFrameShape(QFrame::Box);
     auto *lv = new QVBoxLayout(fraList);
-    lblClose2 = titleBar(QStringLiteral("   LIst of Report Designs                                   X"), fraList, "lblClose2");
+    lblClose2 = MakeTitleBand(fraList, "lblClose2", QStringLiteral("LIst of Report Designs"));
+    lblClose2->unsetCursor();  // no click action
     lv->addWidget(lblClose2);
     Grid2 = new LynxGrid(fraList);
     Grid2->setObjectName(QStringLiteral("Grid2"));
@@ -184,6 +175,16 @@ frmDesignMyReport::frmDesignMyReport()
     LoadAllCboSaleRegister();
     GetLoadAllList();
     resize(980, 600);
+}
+
+void frmDesignMyReport::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    // The widths fill the grids once the window has its size.
+    if (layout())
+        layout()->activate();
+    for (LynxGrid *g : {Grid, Grid1, Grid2})
+        g->ColForceFit();
 }
 
 void frmDesignMyReport::fillPicker(const QList<QPair<QString, QString>> &columns, const QString &format)

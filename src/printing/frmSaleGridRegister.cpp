@@ -19,6 +19,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "company/UserRights.h"
+#include "printing/TitleBand.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -37,14 +38,6 @@ PeriodVariant periodVariant()
     v.toCopiesOnLeave = false;
     v.enterInPickers = false;
     return v;
-}
-
-QLabel *bandLabel(const QString &text, QWidget *parent, const char *name)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setStyleSheet(QStringLiteral("background:#1165AA; color:white; font-weight:bold; padding:4px;"));
-    return l;
 }
 
 }  // namespace frm_sale_grid_register
@@ -85,7 +78,9 @@ frmSaleGridRegister::frmSaleGridRegister(QWidget *parent) : QWidget(parent)
 
     auto *bottom = new QHBoxLayout;
     auto *headerBox = new QVBoxLayout;
-    lblHeader = bandLabel(QStringLiteral("SALE REGISTER"), this, "lblHeader");
+    lblHeader = new QLabel(QStringLiteral("SALE REGISTER"), this);
+    lblHeader->setObjectName(QStringLiteral("lblHeader"));
+    lblHeader->setStyleSheet(QStringLiteral("background:#1165AA; color:white; font-weight:bold; padding:4px;"));
     lblHeader->setMinimumWidth(180);
     headerBox->addWidget(lblHeader);
     txtReportName = new QLineEdit(this);
@@ -117,7 +112,7 @@ frmSaleGridRegister::frmSaleGridRegister(QWidget *parent) : QWidget(parent)
     fraSearch->setFrameShape(QFrame::Box);
     fraSearch->setAutoFillBackground(true);
     auto *fl = new QGridLayout(fraSearch);
-    lblclose = bandLabel(QStringLiteral("                SEARCH OPTIONS                X"), fraSearch, "lblclose");
+    lblclose = MakeTitleBand(fraSearch, "lblclose", QStringLiteral("SEARCH OPTIONS"), Qt::AlignCenter);
     lblclose->installEventFilter(this);
     fl->addWidget(lblclose, 0, 0, 1, 2);
     for (int i = 0; i < 3; ++i) {
@@ -153,7 +148,7 @@ frmSaleGridRegister::frmSaleGridRegister(QWidget *parent) : QWidget(parent)
     fraSelectAccounts->setFrameShape(QFrame::Box);
     fraSelectAccounts->setAutoFillBackground(true);
     auto *il = new QVBoxLayout(fraSelectAccounts);
-    lblClose1 = bandLabel(QStringLiteral("      Select Items                    X"), fraSelectAccounts, "lblClose1");
+    lblClose1 = MakeTitleBand(fraSelectAccounts, "lblClose1", QStringLiteral("Select Items"));
     lblClose1->installEventFilter(this);
     il->addWidget(lblClose1);
     Lv2 = new QTreeWidget(fraSelectAccounts);
