@@ -180,7 +180,20 @@ frmDesignMyReport::frmDesignMyReport()
 void frmDesignMyReport::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    // The widths fill the grids once the window has its size.
+    fitGrids();
+}
+
+void frmDesignMyReport::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    fitGrids();
+}
+
+// The widths fill the grids at the size the window has now.
+void frmDesignMyReport::fitGrids()
+{
+    if (!isVisible())
+        return;
     if (layout())
         layout()->activate();
     for (LynxGrid *g : {Grid, Grid1, Grid2})

@@ -52,10 +52,12 @@ public Q_SLOTS:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fillPicker(const QList<QPair<QString, QString>> &columns, const QString &format);
     void moveDesignRow(int step);
+    void fitGrids();
     void listButtonClicked(int row, int col);
 };
