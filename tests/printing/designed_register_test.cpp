@@ -30,6 +30,7 @@
 #include "printing/ReportDesigns.h"
 #include "printing/frmDesignMyReport.h"
 #include "printing/frmSaleGridRegister.h"
+#include "ReportDesignTestDb.h"
 #include "support/TestEnv.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
@@ -41,25 +42,12 @@ using DesignedRegister::Selection;
 
 const QDate kFrom(2025, 4, 1), kTo(2025, 4, 30);
 
-class DesignedRegisterTest : public CompanyTest {
+class DesignedRegisterTest : public ReportDesignDbTest {
 protected:
     void SetUp() override
     {
-        CompanyTest::SetUp();
-        const QString file = ProgramFolder::path(QStringLiteral("Customize/Query Manager.mdb"));
-        ProgramFolder::MakeOwnerOnlyDir(ProgramFolder::path(QStringLiteral("Customize")));
-        QFile::remove(file);
-        ASSERT_TRUE(QFile::copy(ProgramFolder::path(QStringLiteral("DB/Razidudiru12_Backup.mdb")), file));
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        gReportDesignDb.open(file);
+        ReportDesignDbTest::SetUp();
         books();
-    }
-    void TearDown() override
-    {
-        Windows::CloseAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        gReportDesignDb.close();
-        CompanyTest::TearDown();
     }
     static void insert(const char *table, const QVariantMap &row)
     {

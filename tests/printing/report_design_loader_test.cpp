@@ -18,6 +18,7 @@
 #include "printing/ModVoucherUpdateDesign.h"
 #include "printing/ReportDesigns.h"
 #include "printing/frmDesignMyReport.h"
+#include "ReportDesignTestDb.h"
 #include "support/TestEnv.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -26,25 +27,8 @@ namespace {
 using ReportDesigns::ReportDesign;
 using ReportDesigns::DesignColumn;
 
-class ReportDesignLoaderTest : public CompanyTest {
+class ReportDesignLoaderTest : public ReportDesignDbTest {
 protected:
-    void SetUp() override
-    {
-        CompanyTest::SetUp();
-        const QString file = ProgramFolder::path(QStringLiteral("Customize/Query Manager.mdb"));
-        ProgramFolder::MakeOwnerOnlyDir(ProgramFolder::path(QStringLiteral("Customize")));
-        QFile::remove(file);
-        ASSERT_TRUE(QFile::copy(ProgramFolder::path(QStringLiteral("DB/Razidudiru12_Backup.mdb")), file));
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        gReportDesignDb.open(file);
-    }
-    void TearDown() override
-    {
-        Windows::CloseAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        gReportDesignDb.close();
-        CompanyTest::TearDown();
-    }
     static ReportDesign threeColumnDesign()
     {
         ReportDesign d;

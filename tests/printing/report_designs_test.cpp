@@ -23,6 +23,7 @@
 #include "printing/DesignedRegister.h"
 #include "printing/ReportDesigns.h"
 #include "printing/frmDesignMyReport.h"
+#include "ReportDesignTestDb.h"
 #include "support/TestEnv.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -31,25 +32,8 @@ namespace report_designs_test {
 using ReportDesigns::DesignColumn;
 using ReportDesigns::ReportDesign;
 
-class ReportDesignStoreTest : public CompanyTest {
+class ReportDesignStoreTest : public ReportDesignDbTest {
 protected:
-    void SetUp() override
-    {
-        CompanyTest::SetUp();
-        const QString file = ProgramFolder::path(QStringLiteral("Customize/Query Manager.mdb"));
-        ProgramFolder::MakeOwnerOnlyDir(ProgramFolder::path(QStringLiteral("Customize")));
-        QFile::remove(file);
-        ASSERT_TRUE(QFile::copy(ProgramFolder::path(QStringLiteral("DB/Razidudiru12_Backup.mdb")), file));
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        gReportDesignDb.open(file);
-    }
-    void TearDown() override
-    {
-        Windows::CloseAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        gReportDesignDb.close();
-        CompanyTest::TearDown();
-    }
     static ReportDesign design(const QString &name, int columns = 3)
     {
         static const DesignColumn pool[] = {{"Date", "Dated", "1200", "Left", "Date"},
