@@ -264,6 +264,9 @@ void frmSaleGridRegister::Lv1Load()
 
 void frmSaleGridRegister::writeTotals()
 {
+    // A failed sum leaves every box at "0", never the figures of a former load.
+    for (QLineEdit *box : txtV)
+        box->setText(QStringLiteral("0"));
     const std::array<QString, 10> boxes = DesignedRegister::TotQtyAmt(
         gCompanyDb, period->dtpFromDate->date(), period->dtpToDate->date(), m_bills, m_rows);
     for (std::size_t i = 0; i < boxes.size(); ++i)
@@ -275,8 +278,6 @@ void frmSaleGridRegister::TotQtyAmt()
     try {
         writeTotals();
     } catch (const std::exception &e) {
-        for (QLineEdit *box : txtV)
-            box->setText(QStringLiteral("0"));
         ShowError(e);
     }
 }
