@@ -261,9 +261,14 @@ const Field *FieldOf(const QString &caption)
 QList<RegisterColumn> ReadRegisterColumns(const Db &designDb, const QString &designName)
 {
     QList<RegisterColumn> out;
-    QSqlQuery q = designDb.query(QStringLiteral("SELECT OT4, OT5, OT6, OT7, OT8 FROM RawMaterial WHERE OT1 = ? "
-                                                "ORDER BY ON1, ProcessID, rowid"),
-                                 {designName});
+    // Names are unique since the designer refuses a taken one; of older
+    // designs sharing a name only the one the menu opens (the lowest id with
+    // a design row) is read, so two designs never merge their columns.
+    QSqlQuery q = designDb.query(
+        QStringLiteral("SELECT OT4, OT5, OT6, OT7, OT8 FROM RawMaterial WHERE OT1 = ? AND ProcessID IS ("
+                       "SELECT ProcessID FROM RawMaterial WHERE OT1 = ? ORDER BY (ProcessID NOT IN ("
+                       "SELECT ProcessID FROM ByProducts WHERE OT1 = ?)), ProcessID LIMIT 1) ORDER BY ON1, rowid"),
+        {designName, designName, designName});
     auto text = [&q](int i) { return q.value(i).isNull() ? QString() : q.value(i).toString(); };
     while (q.next())
         out.append({text(0), text(1), text(2), text(3), text(4)});

@@ -48,8 +48,8 @@ struct RegisterColumn {
     QString alignment;  // OT8
     bool operator==(const RegisterColumn &) const = default;
 };
-// The column rows of every design named `designName` (bound), by position.
-// Throws DbError.
+// The column rows of the design named `designName` (bound), by position: of
+// several designs of one name, the one the menu opens. Throws DbError.
 QList<RegisterColumn> ReadRegisterColumns(const Db &designDb, const QString &designName);
 
 // Grid settings of a design column: alignment 4 left (also for any unknown

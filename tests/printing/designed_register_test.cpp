@@ -407,6 +407,22 @@ TEST_F(DesignedRegisterWindowTest, ColumnsComeFromTheDesignAndValuesLandUnderThe
     SaveWindowPng(w, QStringLiteral("sale_grid_register"));
 }
 
+TEST_F(DesignedRegisterTest, TwoOlderDesignsOfOneNameDoNotMergeTheirColumns)
+{
+    // Written before names had to be unique: ids 2 and 1 share a name (its
+    // case differs), a third id has columns of that name but no design row.
+    gReportDesignDb.exec(QStringLiteral(
+        "INSERT INTO ByProducts (ProcessID, OT1, OT9) VALUES (2, 'Shop', 'Register'), (1, 'SHOP', 'Register')"));
+    gReportDesignDb.exec(QStringLiteral(
+        "INSERT INTO RawMaterial (ProcessID, OT1, OT4, ON1) VALUES (0, 'Shop', 'Salt', 0), (2, 'Shop', 'Qty', 0), "
+        "(1, 'SHOP', 'Date', 1), (1, 'SHOP', 'Free', 0)"));
+    QStringList captions;
+    for (const RegisterColumn &c : DesignedRegister::ReadRegisterColumns(gReportDesignDb, QStringLiteral("Shop")))
+        captions << c.caption;
+    EXPECT_EQ(captions, (QStringList{"Free", "Date"}));
+    EXPECT_TRUE(DesignedRegister::ReadRegisterColumns(gReportDesignDb, QStringLiteral("None")).isEmpty());
+}
+
 TEST_F(DesignedRegisterWindowTest, ALoadBeforeOkOrAfterAnotherMenuChoiceBuildsItsColumns)
 {
     saveDesign(QStringLiteral("Qty only"), {{"Qty", "Qty", "1200", "Left", "Numeric"}});
