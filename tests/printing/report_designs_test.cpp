@@ -377,6 +377,22 @@ TEST_F(DesignerWindowTest, DeleteFromTheListAsksByNameAndReloads)
     SaveWindowPng(w, QStringLiteral("design_my_report_list_frame"));
 }
 
+TEST_F(DesignerWindowTest, EnterWalksFromTheKindToTheSaveButton)
+{
+    auto *w = openDesigner();
+    w->cmdSave->click();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    const std::pair<QWidget *, QWidget *> steps[] = {{w->cboTransactionType, w->txtReportName},
+                                                     {w->txtReportName, w->txtPath},
+                                                     {w->txtPath, w->cmdSaveReport}};
+    for (const auto &[from, to] : steps) {
+        from->setFocus();
+        press(from, Qt::Key_Return);
+        EXPECT_TRUE(to->hasFocus()) << to->objectName().toStdString();
+    }
+}
+
 TEST_F(DesignerWindowTest, EscHidesTheSaveFrameThenTheListThenCloses)
 {
     auto *w = openDesigner();
