@@ -243,7 +243,7 @@ QStringList AllCities(const Db &company)
 {
     QStringList cities;
     QSqlQuery q = company.query(QStringLiteral(
-        "SELECT DISTINCT coalesce(City, '') AS c FROM Account WHERE AccountsGroupID IN (SELECT AccountsGroupID FROM "
+        "SELECT DISTINCT coalesce(City, '') COLLATE NOCASE AS c FROM Account WHERE AccountsGroupID IN (SELECT AccountsGroupID FROM "
         "AccountsGroup WHERE AccountsGroupID IN (16, 17) OR UnderGroupID IN (16, 17)) ORDER BY c"));
     while (q.next())
         cities << q.value(0).toString();

@@ -78,7 +78,7 @@ QList<ListEntry> AllGroups(const Db &company)
 QList<ListEntry> AllCities(const Db &company)
 {
     QList<ListEntry> out;
-    QSqlQuery q = company.query(QStringLiteral("SELECT DISTINCT coalesce(City, '') AS c FROM Account a WHERE ") +
+    QSqlQuery q = company.query(QStringLiteral("SELECT DISTINCT coalesce(City, '') COLLATE NOCASE AS c FROM Account a WHERE ") +
                                 outstanding_detail::partyGroupsOf(QStringLiteral("a.AccountsGroupID"), QStringLiteral("16, 17")) +
                                 QStringLiteral(" ORDER BY c"));
     while (q.next())

@@ -15,12 +15,18 @@ protected:
     void SetUp() override;
 
     struct PartySpec {
+        // The stored signed opening opBal1: an invalid value stores OpBal
+        // signed by DC.
+        PartySpec(QString name_, qint64 group_ = 16, QVariant opBal_ = 0.0, QVariant dc_ = QStringLiteral("D"),
+                  QVariant opBal1_ = QVariant(), QString city_ = QString(), QString mobile_ = QString(),
+                  QString payee_ = QString())
+            : name(std::move(name_)), group(group_), opBal(std::move(opBal_)), dc(std::move(dc_)),
+              opBal1(std::move(opBal1_)), city(std::move(city_)), mobile(std::move(mobile_)), payee(std::move(payee_))
+        {
+        }
         QString name;
-        qint64 group = 16;
-        QVariant opBal = 0.0;
-        QVariant dc = QStringLiteral("D");
-        // The stored signed opening; an invalid value stores OpBal signed by DC.
-        QVariant opBal1 = QVariant();
+        qint64 group;
+        QVariant opBal, dc, opBal1;
         QString city, mobile, payee;
     };
     // Adds a group under another, with its name copied into its accounts.

@@ -12,6 +12,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -120,6 +121,7 @@ TEST_F(OutstandingWindows, CtrlYViewsSelectionsDrillDownsPrintsAndReminders)
     EXPECT_EQ(w->txtMessage->toPlainText(), QStringLiteral("Dear {Party Name}, please pay {Balance as on Date}"));
     EXPECT_EQ(w->dtpDate->date(), QDate(2025, 8, 1));  // the latest voucher
     w->dtpDate->setDate(QDate(2026, 3, 31));
+    w->txtDate->setText(QStringLiteral("31-03-2026"));
 
     // Receivable, alphabetical.
     w->cmdOK->click();
@@ -270,6 +272,7 @@ TEST_F(OutstandingWindows, AutoReportByCitiesAndItsPrint)
     EXPECT_EQ(w->cboSearch1->currentText(), QStringLiteral("AccountName"));
     EXPECT_TRUE(w->optDR->isChecked());
     w->dtpDate->setDate(QDate(2026, 3, 31));
+    w->txtDate->setText(QStringLiteral("31-03-2026"));
 
     w->cmdOK->click();
     EXPECT_EQ(w->Lv1->topLevelItemCount(), 6);  // three parties, Ravi and Silent with their items
