@@ -2,6 +2,9 @@
 // rows (encoded request, two-decimal note, other senders' rows kept, parties
 // without a mobile counted), the stand-in sender against a local server, and
 // the WhatsApp number and text.
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QUrl>
 #include <QtSql/QSqlQuery>
 
@@ -120,6 +123,24 @@ TEST_F(Reminders, StandInSenderAsksTheGatewayAndDeletesWhatWasSent)
     while (q.next())
         left << q.value(0).toString();
     EXPECT_EQ(left, (QStringList{"500", "1"}));
+}
+
+// The shipped sender program itself, run on the program folder's queue.
+TEST_F(Reminders, SenderProgramWorksOffTheQueue)
+{
+    const QString exe = QCoreApplication::applicationDirPath() + QStringLiteral("/../../src/app/SendSMS.exe");
+    if (!QFileInfo::exists(exe))
+        GTEST_SKIP() << "SendSMS.exe is not built next to the program";
+    LocalHttpServer server([](const LocalHttpServer::Request &) { return LocalHttpServer::Reply{}; });
+    const SmsQueue::Gateway gw{server.url(QStringLiteral("/send?u=1")), QStringLiteral("&to="), QStringLiteral("&msg=")};
+    SmsQueue::Append(gSmsDb, gw, {{QStringLiteral("98001"), QStringLiteral("Balance 10.00"), QString()}});
+    QProcess p;
+    p.start(exe, {});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].target, QByteArray("/send?u=1&to=98001&msg=Balance%2010.00"));
+    EXPECT_EQ(gSmsDb.scalar("SELECT COUNT(*) FROM Printing").toInt(), 0);
 }
 
 TEST(OutstandingWhatsApp, NumberAndText)

@@ -53,6 +53,12 @@ void Esc(QWidget *w)
     QApplication::sendEvent(w, &press);
 }
 
+void Enter(QWidget *w)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(w, &press);
+}
+
 void Tick(QTreeWidget *list, const QString &text)
 {
     for (int i = 0; i < list->topLevelItemCount(); ++i)
@@ -120,8 +126,26 @@ TEST_F(OutstandingWindows, CtrlYViewsSelectionsDrillDownsPrintsAndReminders)
     EXPECT_EQ(w->GridReceivableAlphabetical->ItemCount(), 0);
     EXPECT_EQ(w->txtMessage->toPlainText(), QStringLiteral("Dear {Party Name}, please pay {Balance as on Date}"));
     EXPECT_EQ(w->dtpDate->date(), QDate(2025, 8, 1));  // the latest voucher
-    w->dtpDate->setDate(QDate(2026, 3, 31));
-    w->txtDate->setText(QStringLiteral("31-03-2026"));
+
+    // Typed dates keep day and month; the year is the financial year's.
+    const struct {
+        const char *typed, *box;
+        QDate picker;
+    } typed[] = {
+        {"5.4", "05-04-2025", QDate(2025, 4, 5)},
+        {"15-02", "15-02-2026", QDate(2026, 2, 15)},
+        {"15-02-2019", "15-02-2026", QDate(2026, 2, 15)},
+        {"31-02", "31-02", QDate(2026, 2, 15)},  // refused: the picker keeps its date
+        {"31-03-2026", "31-03-2026", QDate(2026, 3, 31)},
+    };
+    for (const auto &t : typed) {
+        MsgBox::History().clear();
+        w->txtDate->setText(QString::fromLatin1(t.typed));
+        Enter(w->txtDate);
+        EXPECT_EQ(w->txtDate->text(), QString::fromLatin1(t.box)) << t.typed;
+        EXPECT_EQ(w->dtpDate->date(), t.picker) << t.typed;
+        EXPECT_EQ(MsgBox::LastText() == QStringLiteral("Date not valid!!!"), QString::fromLatin1(t.typed) == "31-02") << t.typed;
+    }
 
     // Receivable, alphabetical.
     w->cmdOK->click();
@@ -133,6 +157,11 @@ TEST_F(OutstandingWindows, CtrlYViewsSelectionsDrillDownsPrintsAndReminders)
     EXPECT_TRUE(ra->RowChecked(2));
     EXPECT_EQ(w->txtBalance->text(), QStringLiteral("525.00"));
     SaveWindowPng(w, QStringLiteral("outstanding_receivable_alphabetical"));
+    // The bottom "Select All" marks every row of the list on screen.
+    w->chkSelectAll->click();
+    EXPECT_EQ(ra->CheckedCount(), 0);
+    w->chkSelectAll->click();
+    EXPECT_EQ(ra->CheckedCount(), 3);
 
     // Receivable grouped; payable alphabetical and grouped.
     w->chkGroups->click();
@@ -214,8 +243,9 @@ TEST_F(OutstandingWindows, CtrlYViewsSelectionsDrillDownsPrintsAndReminders)
     Windows::Close(log);
     Windows::Close(details);
 
-    // Print: the grouped receivable list, ticked account rows only; Slips:
-    // the alphabetical list.
+    // Print: the grouped receivable list, ticked account rows only, headed
+    // with the date it was loaded for; Slips: the alphabetical list.
+    w->dtpDate->setDate(QDate(2026, 1, 1));
     w->cmdPrint->click();
     EXPECT_NE(Windows::Find(QStringLiteral("frmPrint1")), nullptr);
     EXPECT_EQ(gCatalogDb.scalar("SELECT COUNT(*) FROM Printing").toInt(), 3);
