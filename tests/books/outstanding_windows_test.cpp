@@ -251,9 +251,11 @@ TEST_F(OutstandingWindows, CtrlYViewsSelectionsDrillDownsPrintsAndReminders)
     EXPECT_EQ(gCatalogDb.scalar("SELECT COUNT(*) FROM Printing").toInt(), 3);
     EXPECT_EQ(gCatalogDb.scalar("SELECT T17 FROM Printing LIMIT 1").toString(),
               QStringLiteral("OUTSTANDING RECEIVABLE REPORT AS ON : 31-03-2026"));
+    SaveWindowPng(Windows::Find(QStringLiteral("frmPrint1")), QStringLiteral("outstanding_grouped_print"));
     Windows::Close(QStringLiteral("frmPrint1"));
     w->cmdSlips->click();
     EXPECT_EQ(gCatalogDb.scalar("SELECT COUNT(*) FROM Printing").toInt(), 3);
+    SaveWindowPng(Windows::Find(QStringLiteral("frmPrint1")), QStringLiteral("outstanding_slips_print"));
     Windows::Close(QStringLiteral("frmPrint1"));
     w->chkGroups->click();
 
@@ -331,6 +333,7 @@ TEST_F(OutstandingWindows, AutoReportByCitiesAndItsPrint)
     EXPECT_NE(Windows::Find(QStringLiteral("frmPrint1")), nullptr);
     EXPECT_EQ(gCatalogDb.scalar("SELECT COUNT(*) FROM Printing").toInt(), 3);
     EXPECT_EQ(gCatalogDb.scalar("SELECT T17 FROM Printing LIMIT 1").toString(), QStringLiteral("As on Date : 31-03-2026"));
+    SaveWindowPng(Windows::Find(QStringLiteral("frmPrint1")), QStringLiteral("auto_collection_print"));
     Windows::Close(QStringLiteral("frmPrint1"));
 
     w->cmdCity->click();
