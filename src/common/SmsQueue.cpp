@@ -1,5 +1,7 @@
 #include "common/SmsQueue.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
 #include <QtSql/QSqlQuery>
@@ -70,3 +72,18 @@ bool StartSender()
 }
 
 }  // namespace SmsQueue
+
+namespace sms_queue_install {
+// An installer's step: the sender built with the program goes into the
+// program folder when the folder has none.
+void installSender()
+{
+    if (!QCoreApplication::instance())
+        return;
+    const QString installed = SmsQueue::SenderPath();
+    const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/SendSMS.exe");
+    if (!QFileInfo::exists(installed) && QFileInfo::exists(built) && QFile::copy(built, installed))
+        QFile::setPermissions(installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+[[maybe_unused]] const bool kSenderInstalled = ProgramFolder::AddLayoutStep(&installSender);
+}  // namespace sms_queue_install
