@@ -199,6 +199,8 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmItemTrading"), kDisplayMenu},
         {QStringLiteral("frmTrial"), kDisplayMenu},
         {QStringLiteral("frmLogBook"), kDisplayMenu},
+        {QStringLiteral("frmOutstanding"), kDisplayMenu},
+        {QStringLiteral("frmCollectionRegisterAuto"), kDisplayMenu},
         {QStringLiteral("frmContinueLedger"), kDisplayMenu},
         {QStringLiteral("frmAllLedger"), kDisplayMenu},
         {QStringLiteral("frmGroupLedger"), kDisplayMenu},
