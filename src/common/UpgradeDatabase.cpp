@@ -95,4 +95,7 @@ void UpgradeDatabase(Db &companyDb)
                             "CREATE INDEX IF NOT EXISTS ixInventoryPartyNameKind ON Inventory(PartyName, TransactionType)",
                             "CREATE INDEX IF NOT EXISTS ixVatPartyNameKind ON VAT(PartyName, TransactionType, EntryDate)"})
         tryExec(companyDb, sql);
+    // The monthly sale analysis: one kind's debits by account group and month.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerKindSideGroup ON Ledger(TranType, DC, AccountsGroupID, "
+                       "EntryDate, Amount)");
 }

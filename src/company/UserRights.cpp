@@ -203,6 +203,11 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmAllLedger"), kDisplayMenu},
         {QStringLiteral("frmGroupLedger"), kDisplayMenu},
         {QStringLiteral("frmCapitalLedger"), kDisplayMenu},
+        {QStringLiteral("frmSaleGroupWise"), kDisplayMenu},
+        {QStringLiteral("frmSaleCompanyWise"), kDisplayMenu},
+        {QStringLiteral("frmDailySaleStatement"), kDisplayMenu},
+        {QStringLiteral("frmItemsSale"), kDisplayMenu},
+        {QStringLiteral("frmDateWiseItemSale"), kDisplayMenu},
     };
     return map.value(windowName);
 }
