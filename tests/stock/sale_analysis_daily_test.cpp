@@ -5,6 +5,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "SaleAnalysisFixture.h"
+#include "common/modFormat.h"
 #include "common/ProgramFolder.h"
 #include "common/modUpdateMasterBalance.h"
 #include "printing/ReportEngine.h"

@@ -5,6 +5,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "SaleAnalysisFixture.h"
+#include "common/modFormat.h"
 #include "common/ProgramFolder.h"
 #include "printing/ReportEngine.h"
 #include "stock/SaleAnalysisMonthly.h"
@@ -48,7 +49,7 @@ TEST_F(MonthlyAnalysisTest, GroupsWithoutSalesAndTheClosingRows)
         for (int c = 2; c < kMonthlyColumns; ++c)
             EXPECT_EQ(rows[i][c], QStringLiteral("0.00"));
     }
-    EXPECT_EQ(rows[5], MonthlyRow({QString()} + QStringList(14, QStringLiteral("-------"))));
+    EXPECT_EQ(rows[5], MonthlyRow(QStringList{QString()} + QStringList(14, QStringLiteral("-------"))));
     EXPECT_EQ(rows[6][0], QString());
     EXPECT_EQ(rows[6][1], QStringLiteral("Totals "));
     EXPECT_EQ(rows[6][14], QStringLiteral("0.00"));

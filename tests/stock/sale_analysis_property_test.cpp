@@ -103,7 +103,8 @@ TEST_F(SaleAnalysisOnGeneratedBooks, DailyTotalsAndCashBalance)
     ASSERT_FALSE(detail.isEmpty());
     for (const DailyRow &r : detail) {
         const QDate day = QDate::fromString(r[0], QStringLiteral("dd-MM-yyyy"));
-        EXPECT_EQ(r[8], PlainNumber(GetClosingBalance(QStringLiteral("1"), day))) << r[0].toStdString();
+        // Equal but for the order in which a million additions were made.
+        EXPECT_NEAR(Val(r[8]), GetClosingBalance(QStringLiteral("1"), day), 1e-6) << r[0].toStdString();
     }
 }
 
