@@ -95,6 +95,17 @@ void UpgradeDatabase(Db &companyDb)
                             "CREATE INDEX IF NOT EXISTS ixInventoryPartyNameKind ON Inventory(PartyName, TransactionType)",
                             "CREATE INDEX IF NOT EXISTS ixVatPartyNameKind ON VAT(PartyName, TransactionType, EntryDate)"})
         tryExec(companyDb, sql);
+    // Kind and date, covering the item sums of the registers, the sale summary
+    // and the sale analysis: it replaces the kind-and-date index (same prefix).
+    // The old one goes only once the new one stands.
+    if (companyDb.isOpen()) {
+        try {
+            companyDb.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ixInventoryKindDateItem ON Inventory(TransactionType, "
+                                          "EntryDate, ItemId, Qty, Free, AltQty, BasicAmount, DiscountAmt, SubTotal)"));
+            companyDb.exec(QStringLiteral("DROP INDEX IF EXISTS ixInventoryKindDate"));
+        } catch (...) {
+        }
+    }
     // The monthly sale analysis: one kind's debits by account group and month.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerKindSideGroup ON Ledger(TranType, DC, AccountsGroupID, "
                        "EntryDate, Amount)");

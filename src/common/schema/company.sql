@@ -1460,7 +1460,9 @@ CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID);
 -- The pending-orders test: the orders that still hold a "Due" line.
 CREATE INDEX IF NOT EXISTS ixInventoryDue ON Inventory(OT39, VoucherID);
 CREATE INDEX IF NOT EXISTS ixInventoryBatch ON Inventory(BatchID);
-CREATE INDEX IF NOT EXISTS ixInventoryKindDate ON Inventory(TransactionType, EntryDate);
+-- Kind and date, covering the item sums of the registers, the sale summary
+-- and the sale analysis.
+CREATE INDEX IF NOT EXISTS ixInventoryKindDateItem ON Inventory(TransactionType, EntryDate, ItemId, Qty, Free, AltQty, BasicAmount, DiscountAmt, SubTotal);
 -- Covering indexes of the stock valuation's movement and purchase sums.
 CREATE INDEX IF NOT EXISTS ixInventoryBatchMoves ON Inventory(BatchID, EntryDate, SupplierID, RDFRate);
 CREATE INDEX IF NOT EXISTS ixInventoryBatchKinds ON Inventory(BatchID, TransactionType, EntryDate, SupplierID, MarketFeesAmt, MarketFeesRate, TaxableAmt, SubTotal, RDFRate);
