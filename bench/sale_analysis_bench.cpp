@@ -38,6 +38,8 @@ SaleBooks &books()
     static std::unique_ptr<SaleBooks> b;
     if (!b) {
         b = std::make_unique<SaleBooks>();
+        // GARNAVO_BENCH_KEEP=1 leaves the books behind for a look with other tools.
+        b->dir.setAutoRemove(qEnvironmentVariableIntValue("GARNAVO_BENCH_KEEP") == 0);
         BooksPlan plan = MillionLinePlan();
         plan.parties = 1980;
         plan.expenseAccounts = 20;

@@ -132,14 +132,15 @@ void frmDateWiseItemSale::fillRows(const SaleAnalysis::DateItemGrid &g)
     Grid->Clear();
     const int n = int(g.dates.size());
     for (const SaleAnalysis::DateItemRow &r : g.rows) {
-        const int row = Grid->AddItem(QString::number(r.itemId));
+        // The whole row in one AddItem (cells cut at tabs): the grid measures
+        // a word-wrapped row once instead of once for each cell written.
+        QStringList cells;
+        cells.reserve(n + 3);
+        cells << QString::number(r.itemId) << QString(r.name).replace(QLatin1Char('\t'), QLatin1Char(' '));
+        cells << r.cells << r.total;
+        const int row = Grid->AddItem(cells.join(QLatin1Char('\t')));
         Grid->setRowBackColor(row, 0xFFFFFF);
         Grid->setRowForeColor(row, 0);
-        Grid->setCellText(row, 1, r.name);
-        for (int c = 0; c < n; ++c)
-            if (!r.cells.at(c).isEmpty())
-                Grid->setCellText(row, c + 2, r.cells.at(c));
-        Grid->setCellText(row, n + 2, r.total);
     }
     Grid->setRedraw(true);
     Grid->Refresh();

@@ -255,6 +255,35 @@ TEST_F(MonthlyAnalysisTest, PrintStagesEveryRowAsTheLayoutReadsIt)
     EXPECT_TRUE(texts.contains(QStringLiteral("2469.00")));
 }
 
+TEST_F(MonthlyAnalysisTest, CompanyPrintStagesTheEmptyAndTotalRows)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO ItemCompany (ItemCompanyID, ItemCompanyName) VALUES (1, 'Arvind')"));
+    line(QDate(2025, 8, 1), QStringLiteral("Purchase"), 1, 1, 0, QVariant(), 1, 99.5);
+    const QList<MonthlyRow> rows = CompanyWiseMonthly(gCompanyDb, QStringLiteral("Purchase"));
+    StageMonthlyPrint(gCatalogDb, gCompanyDb, rows, MonthlyColumnHeadings(QStringLiteral("2025"), QStringLiteral("2026")),
+                      kCompanyWiseHeading);
+    QSqlQuery q = gCatalogDb.query(QStringLiteral("SELECT t1, t2, T5, T6, T14, T16 FROM Printing ORDER BY N1"));
+    QList<QStringList> staged;
+    while (q.next())
+        staged << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                              q.value(3).toString(), q.value(4).toString(), q.value(5).toString()};
+    ASSERT_EQ(staged.size(), 3);
+    EXPECT_EQ(staged[0], QStringList({"Arvind", "0.00", "0.00", "99.5", "99.5", "COMPANY WISE MONTHLY SALES"}));
+    EXPECT_EQ(staged[1], QStringList({"", "", "", "0", "0", "COMPANY WISE MONTHLY SALES"}));
+    EXPECT_EQ(staged[2], QStringList({"       Total", "0.00", "0.00", "99.5", "99.5", "COMPANY WISE MONTHLY SALES"}));
+}
+
+TEST_F(MonthlyAnalysisTest, AFailedPrintStagesNothing)
+{
+    gCatalogDb.exec(QStringLiteral("INSERT INTO Printing (t1) VALUES ('earlier report')"));
+    gCompanyDb.exec(QStringLiteral("DROP TABLE Company"));
+    const QList<MonthlyRow> rows = GroupWiseMonthlySales(gCompanyDb);
+    EXPECT_ANY_THROW(StageMonthlyPrint(gCatalogDb, gCompanyDb, rows,
+                                       MonthlyColumnHeadings(QStringLiteral("2025"), QStringLiteral("2026")),
+                                       kGroupWiseHeading));
+    EXPECT_EQ(QueryRows(gCatalogDb, QStringLiteral("SELECT t1 FROM Printing")), "t1=QString:earlier report");
+}
+
 TEST_F(MonthlyAnalysisTest, PrintWithoutRowsStagesNone)
 {
     gCatalogDb.exec(QStringLiteral("INSERT INTO Printing (t1) VALUES ('left over')"));

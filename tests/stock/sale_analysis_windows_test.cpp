@@ -114,6 +114,16 @@ TEST_F(SaleAnalysisWindows, GroupWiseFromTheMenu)
     w->cmdPrint->click();
     expectPreview("GroupWiseSaleReport");
     EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing")).toInt(), 8);
+
+    // A failing analysis shows the error box; the list keeps its rows.
+    gCompanyDb.exec(QStringLiteral("ALTER TABLE Ledger RENAME TO LedgerAway"));
+    MsgBox::History().clear();
+    w->cmdOK->click();
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_TRUE(MsgBox::LastText().startsWith(QStringLiteral("Error ")));
+    EXPECT_EQ(MsgBox::History().back().style, MsgBox::vbInformation);
+    EXPECT_EQ(w->lv1->topLevelItemCount(), 8);
+    gCompanyDb.exec(QStringLiteral("ALTER TABLE LedgerAway RENAME TO Ledger"));
 }
 
 TEST_F(SaleAnalysisWindows, CompanyWiseSalesAndPurchases)
