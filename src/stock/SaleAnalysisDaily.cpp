@@ -70,11 +70,13 @@ QList<DailyRow> DailySales(const Db &db, const DailyRequest &r)
 {
     QVariantList params;
     const QString where = SaleAnalysisDailyParts::periodWhere(r, &params);
+    // Read through the date-first covering index (the unary + keeps the kind
+    // index, which would visit every sale's row, out of the plan).
     QSqlQuery q = db.query(QStringLiteral("SELECT EntryDate, "
                                           "coalesce(sum(CASE WHEN PaymentTerms = 'Cash' THEN BasicAmount END), 0), "
                                           "coalesce(sum(CASE WHEN PaymentTerms = 'Credit' THEN BasicAmount END), 0), "
                                           "coalesce(sum(BasicAmount), 0) "
-                                          "FROM Voucher WHERE TransactionType = 'Sale' AND %1 "
+                                          "FROM Voucher WHERE +TransactionType = 'Sale' AND %1 "
                                           "GROUP BY EntryDate ORDER BY EntryDate")
                                .arg(where),
                            params);

@@ -8,7 +8,9 @@
 // balance, which is always the whole balance of the cash account (1): its
 // balance at the eve of the first day, carried by the day's cash lines, so
 // it equals GetClosingBalance on every listed day. Each view is one grouped
-// query over the vouchers of the period; functions throw DbError.
+// query over the period's vouchers through the covering index
+// Voucher(EntryDate, TransactionType, PaymentTerms, BrokerName, amounts);
+// functions throw DbError.
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
