@@ -10,7 +10,6 @@
 
 #include "masters/ItemsUi.h"
 
-class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QWidget;
@@ -27,23 +26,8 @@ void FillList(QTreeWidget *list, const QList<ItemsUi::ListColumn> &columns, cons
 // The list's rows as texts, every column.
 QList<QStringList> ListRows(const QTreeWidget *list);
 
-QLabel *Header(QWidget *parent, const QString &text);
-QPushButton *Button(QWidget *parent, const char *name, const QString &caption);
 // The close button drawn as a picture, without a caption.
 QPushButton *CloseButton(QWidget *parent);
-
-// The two monthly analyses' window: header, OK, Print and close buttons and
-// the fifteen-column list headed with the open year's months.
-struct MonthlyWindow {
-    QLabel *header = nullptr;
-    QTreeWidget *list = nullptr;
-    QWidget *picture = nullptr;
-    QPushButton *ok = nullptr, *print = nullptr, *close = nullptr;
-};
-MonthlyWindow BuildMonthlyWindow(QWidget *window, const QString &header);
-QList<ItemsUi::ListColumn> MonthlyListColumns();
-// Prints the monthly list as it stands under the heading.
-void PrintMonthlyList(const QTreeWidget *list, const QString &heading);
 
 // Stages a print and shows its layout in the preview (rows read in N1 order
 // unless byN1 is false). A failure shows the error box with the information

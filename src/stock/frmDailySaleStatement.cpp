@@ -11,6 +11,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
@@ -38,22 +39,13 @@ QList<ItemsUi::ListColumn> detailColumns()
             {h[5], 1800, true}, {h[6], 1800, true}, {h[7], 1500, true}, {h[8], 0}};
 }
 
-QLineEdit *totalBox(QWidget *parent, const char *name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(true);
-    e->setAlignment(Qt::AlignRight);
-    e->setMinimumWidth(130);
-    return e;
-}
-
 }  // namespace frmDailySaleStatementParts
 
 frmDailySaleStatement::frmDailySaleStatement()
 {
     using namespace frmDailySaleStatementParts;
     using namespace SaleAnalysisWindowParts;
+    using namespace DayBookWindowParts;
     setObjectName(QStringLiteral("frmDailySaleStatement"));
     setWindowTitle(QStringLiteral("DAILY SALES STATEMENT"));
     auto *root = new QVBoxLayout(this);
@@ -87,18 +79,12 @@ frmDailySaleStatement::frmDailySaleStatement()
     Picture1 = findChild<QWidget *>(QStringLiteral("Picture1"));
     root->addWidget(lv1, 1);
 
-    auto *totals = new QGridLayout;
-    txtCashAmt = totalBox(this, "txtCashAmt");
-    txtNetAmount = totalBox(this, "txtNetAmount");
-    txtTotalAmt = totalBox(this, "txtTotalAmt");
-    const char *captions[] = {"Cash Sales Amt.", "Credit Sales Amt.", "Total Sales Amt"};
-    QLineEdit *boxes[] = {txtCashAmt, txtNetAmount, txtTotalAmt};
-    totals->setColumnStretch(0, 1);
-    for (int i = 0; i < 3; ++i) {
-        totals->addWidget(new QLabel(QString::fromLatin1(captions[i]), this), 0, i + 1);
-        totals->addWidget(boxes[i], 1, i + 1);
-    }
-    root->addLayout(totals);
+    txtCashAmt = ValueBox(this, "txtCashAmt");
+    txtNetAmount = ValueBox(this, "txtNetAmount");
+    txtTotalAmt = ValueBox(this, "txtTotalAmt");
+    root->addLayout(Totals(this, {{QStringLiteral("Cash Sales Amt."), txtCashAmt},
+                                  {QStringLiteral("Credit Sales Amt."), txtNetAmount},
+                                  {QStringLiteral("Total Sales Amt"), txtTotalAmt}}));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmDailySaleStatement::cmdOK_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmDailySaleStatement::cmdPrint_Click);

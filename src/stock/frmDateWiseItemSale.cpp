@@ -2,13 +2,13 @@
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QFrame>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/ErrorBox.h"
 #include "common/WindowRegistry.h"
@@ -23,6 +23,7 @@ GARNAVO_REGISTER_WINDOW(frmDateWiseItemSale)
 frmDateWiseItemSale::frmDateWiseItemSale()
 {
     using namespace SaleAnalysisWindowParts;
+    using namespace DayBookWindowParts;
     setObjectName(QStringLiteral("frmDateWiseItemSale"));
     setWindowTitle(QStringLiteral("Date Vs Item Sale"));
     auto *root = new QVBoxLayout(this);

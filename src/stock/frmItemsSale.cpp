@@ -9,6 +9,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/ErrorBox.h"
 #include "common/WindowRegistry.h"
@@ -31,13 +32,10 @@ const QList<ItemsUi::ListColumn> &columns()
     return c;
 }
 
-QLineEdit *box(QWidget *parent, const char *name, bool readOnly)
+QLineEdit *searchBox(QWidget *parent, const char *name)
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(readOnly);
-    if (readOnly)
-        e->setAlignment(Qt::AlignRight);
     e->setMinimumWidth(150);
     return e;
 }
@@ -48,6 +46,7 @@ frmItemsSale::frmItemsSale()
 {
     using namespace frmItemsSaleParts;
     using namespace SaleAnalysisWindowParts;
+    using namespace DayBookWindowParts;
     setObjectName(QStringLiteral("frmItemsSale"));
     setWindowTitle(QStringLiteral("ITEM WISE SALE"));
     auto *root = new QVBoxLayout(this);
@@ -56,8 +55,8 @@ frmItemsSale::frmItemsSale()
 
     auto *top = new QHBoxLayout;
     auto *search = new QGridLayout;
-    txtSearch = box(this, "txtSearch", false);
-    txtSearch1 = box(this, "txtSearch1", false);
+    txtSearch = searchBox(this, "txtSearch");
+    txtSearch1 = searchBox(this, "txtSearch1");
     search->addWidget(new QLabel(QStringLiteral("Item Name"), this), 0, 0);
     search->addWidget(txtSearch, 0, 1);
     search->addWidget(new QLabel(QStringLiteral("Group"), this), 1, 0);
@@ -80,15 +79,9 @@ frmItemsSale::frmItemsSale()
     Picture2 = findChild<QWidget *>(QStringLiteral("Picture2"));
     root->addWidget(lv1, 1);
 
-    auto *totals = new QGridLayout;
-    txt1 = box(this, "txt1", true);
-    txt2 = box(this, "txt2", true);
-    totals->setColumnStretch(0, 1);
-    totals->addWidget(new QLabel(QStringLiteral("Total Qty"), this), 0, 1);
-    totals->addWidget(txt1, 1, 1);
-    totals->addWidget(new QLabel(QStringLiteral("Total Amount"), this), 0, 2);
-    totals->addWidget(txt2, 1, 2);
-    root->addLayout(totals);
+    txt1 = ValueBox(this, "txt1");
+    txt2 = ValueBox(this, "txt2");
+    root->addLayout(Totals(this, {{QStringLiteral("Total Qty"), txt1}, {QStringLiteral("Total Amount"), txt2}}));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmItemsSale::Lvwload);
     connect(cmdPrint, &QPushButton::clicked, this, &frmItemsSale::cmdPrint_Click);

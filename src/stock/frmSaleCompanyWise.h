@@ -3,28 +3,16 @@
 // the financial year (SaleAnalysis::CompanyWiseMonthly). The header label
 // chooses the kind when OK is pressed: "MONTHLY SALES ANLAYSIS" sales,
 // "MONTHLY PURCHASE ANALYSIS" purchases (the purchase menu item writes it).
-// Printed on the GroupWiseSaleReport layout.
+// Printed on the GroupWiseSaleReport layout under one heading for both.
 
-#include <QtWidgets/QWidget>
+#include "stock/SaleAnalysisMonthlyWindow.h"
 
-class QLabel;
-class QPushButton;
-class QTreeWidget;
-
-class frmSaleCompanyWise : public QWidget {
+class frmSaleCompanyWise : public SaleAnalysisMonthlyWindow {
     Q_OBJECT
 public:
     frmSaleCompanyWise();
 
-    QLabel *lblHeader;
-    QTreeWidget *lv1;
-    QWidget *Picture1;
-    QPushButton *cmdOK, *cmdPrint, *cmdClose;
-
-public Q_SLOTS:
-    void cmdOK_Click();
-    void cmdPrint_Click();
-
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    QList<QStringList> analyse() override;
+    QString printHeading() const override;
 };

@@ -9,6 +9,8 @@
 #include <QtCore/QVariant>
 
 #include "common/Db.h"
+#include "common/ProgramFolder.h"
+#include "printing/ReportEngine.h"
 #include "common/Facades.h"
 #include "common/globals.h"
 #include "support/TestEnv.h"
@@ -25,6 +27,19 @@ protected:
         gCompanyDb.exec(QStringLiteral("INSERT INTO FinancialYear (StartDate, EndDate) VALUES ('2025-04-01', '2026-03-31')"));
     }
     static QString iso(const QDate &d) { return DbValue::toIsoDate(d); }
+
+    // The texts the shipped layout paints on the first page over the staged rows.
+    static QStringList renderedTexts(const QString &layoutFile, bool byN1 = true)
+    {
+        const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QStringLiteral("Reports/") + layoutFile));
+        const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, byN1));
+        Report::PaintLog log;
+        Report::RenderPage(doc, 0, 1.0, &log);
+        QStringList texts;
+        for (const auto &e : log)
+            texts << e.text;
+        return texts;
+    }
 
     // A posting line of a kind on an account group.
     void ledgerLine(const QString &kind, const QString &dc, const QVariant &groupId, const QDate &date, double amount,

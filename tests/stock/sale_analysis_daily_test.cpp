@@ -6,9 +6,7 @@
 
 #include "SaleAnalysisFixture.h"
 #include "common/modFormat.h"
-#include "common/ProgramFolder.h"
 #include "common/modUpdateMasterBalance.h"
-#include "printing/ReportEngine.h"
 #include "stock/SaleAnalysisDaily.h"
 
 namespace sale_analysis_daily_test {
@@ -171,13 +169,7 @@ TEST_F(DailyStatementTest, PrintStagesTheSalesRowsWithThePeriod)
     EXPECT_EQ(q.value(3).toDouble(), 10.0);
     EXPECT_FALSE(q.next());
 
-    const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QStringLiteral("Reports/DailySaleStatement.rpt")));
-    const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
-    Report::PaintLog log;
-    Report::RenderPage(doc, 0, 1.0, &log);
-    QStringList texts;
-    for (const auto &e : log)
-        texts << e.text;
+    const QStringList texts = renderedTexts(QStringLiteral("DailySaleStatement.rpt"), true);
     EXPECT_TRUE(texts.contains(QStringLiteral("DAILY SALE STATEMENT")));
     EXPECT_TRUE(texts.contains(QStringLiteral("1244.50")));  // the total sales sum
 }

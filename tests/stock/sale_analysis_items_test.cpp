@@ -4,8 +4,6 @@
 #include <QtSql/QSqlQuery>
 
 #include "SaleAnalysisFixture.h"
-#include "common/ProgramFolder.h"
-#include "printing/ReportEngine.h"
 #include "stock/SaleAnalysisItems.h"
 
 namespace sale_analysis_items_test {
@@ -116,15 +114,10 @@ TEST_F(ItemSalesTest, BothPrintsStageTheSameRowsGroupedByItemGroup)
                                                    "ORDER BY rowid")),
               staged);
 
-    for (const char *name : {"Reports/ItemWiseSale.rpt", "Reports/ItemGroupSale.rpt"}) {
-        SCOPED_TRACE(name);
-        const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QString::fromLatin1(name)));
-        const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, layout.orderByN1));
-        Report::PaintLog log;
-        Report::RenderPage(doc, 0, 1.0, &log);
-        QStringList texts;
-        for (const auto &e : log)
-            texts << e.text;
+    const std::pair<const char *, bool> layouts[] = {{"ItemWiseSale.rpt", true}, {"ItemGroupSale.rpt", false}};
+    for (const auto &name : layouts) {
+        SCOPED_TRACE(name.first);
+        const QStringList texts = renderedTexts(QString::fromLatin1(name.first), name.second);
         EXPECT_TRUE(texts.contains(QStringLiteral("Shirt Silk")));
         EXPECT_TRUE(texts.contains(QStringLiteral("4938.00")));  // the total value
     }
@@ -140,15 +133,8 @@ TEST_F(ItemSalesTest, UnsortedGroupsPrintUnderOneHeadingEach)
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[1].name, QStringLiteral("Shirt Drill"));
     StageItemSalePrint(gCatalogDb, gCompanyDb, rows, from, to);
-    const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QStringLiteral("Reports/ItemGroupSale.rpt")));
-    const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, false));
-    Report::PaintLog log;
-    Report::RenderPage(doc, 0, 1.0, &log);
-    int shirts = 0, trousers = 0;
-    for (const auto &e : log) {
-        shirts += e.text == QStringLiteral("Shirts");
-        trousers += e.text == QStringLiteral("Trousers");
-    }
+    const QStringList texts = renderedTexts(QStringLiteral("ItemGroupSale.rpt"), false);
+    const int shirts = int(texts.count(QStringLiteral("Shirts"))), trousers = int(texts.count(QStringLiteral("Trousers")));
     EXPECT_EQ(shirts, 1);
     EXPECT_EQ(trousers, 1);
 }

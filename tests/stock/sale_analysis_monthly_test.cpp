@@ -6,8 +6,6 @@
 
 #include "SaleAnalysisFixture.h"
 #include "common/modFormat.h"
-#include "common/ProgramFolder.h"
-#include "printing/ReportEngine.h"
 #include "stock/SaleAnalysisMonthly.h"
 
 namespace sale_analysis_monthly_test {
@@ -242,13 +240,7 @@ TEST_F(MonthlyAnalysisTest, PrintStagesEveryRowAsTheLayoutReadsIt)
         EXPECT_EQ(separator[i], QStringLiteral("0"));
     EXPECT_EQ(staged[6][1], QStringLiteral("Totals "));
 
-    const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QStringLiteral("Reports/GroupWiseSaleReport.rpt")));
-    const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
-    Report::PaintLog log;
-    Report::RenderPage(doc, 0, 1.0, &log);
-    QStringList texts;
-    for (const auto &e : log)
-        texts << e.text;
+    const QStringList texts = renderedTexts(QStringLiteral("GroupWiseSaleReport.rpt"), true);
     EXPECT_TRUE(texts.contains(QStringLiteral("GROUP WISE MONTHLY SALES")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Sundry Debtors")));
     EXPECT_TRUE(texts.contains(QStringLiteral("01-2026")));
