@@ -227,8 +227,12 @@ TEST_F(SaleAnalysisWindows, ItemWiseSaleListsPrintsAndGroups)
     ASSERT_EQ(w->lv1->topLevelItemCount(), 1);
     EXPECT_EQ(w->txt1->text(), QStringLiteral("1"));
     SaveWindowPng(w, QStringLiteral("frmItemsSale"));
+    // Headed with the period the list was loaded for, though the pickers moved on.
+    w->period->dtpToDate->setDate(QDate(2025, 6, 15));
     w->cmdPrint->click();
     expectPreview("ItemWiseSale");
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT T17 FROM Printing WHERE N1 = 1")).toString(),
+              QStringLiteral("From Date : 01-06-2025 To : 20-06-2025"));
     const std::string plain = QueryRows(gCatalogDb, QStringLiteral("SELECT * FROM Printing ORDER BY rowid"));
     w->cmdGroup->click();
     expectPreview("ItemGroupSale");
