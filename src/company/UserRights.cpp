@@ -207,6 +207,11 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmCapitalLedger"), kDisplayMenu},
         {QStringLiteral("frmSaleGridRegister"), kDisplayMenu},
         {QStringLiteral("frmDesignMyReport"), kDisplayMenu},
+        {QStringLiteral("frmSaleGroupWise"), kDisplayMenu},
+        {QStringLiteral("frmSaleCompanyWise"), kDisplayMenu},
+        {QStringLiteral("frmDailySaleStatement"), kDisplayMenu},
+        {QStringLiteral("frmItemsSale"), kDisplayMenu},
+        {QStringLiteral("frmDateWiseItemSale"), kDisplayMenu},
     };
     return map.value(windowName);
 }
