@@ -95,4 +95,7 @@ void UpgradeDatabase(Db &companyDb)
                             "CREATE INDEX IF NOT EXISTS ixInventoryPartyNameKind ON Inventory(PartyName, TransactionType)",
                             "CREATE INDEX IF NOT EXISTS ixVatPartyNameKind ON VAT(PartyName, TransactionType, EntryDate)"})
         tryExec(companyDb, sql);
+    // The final accounts' group sums over the ledger rows' group copies.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerGroupCopies ON Ledger(AccountsGroupID, UnderGroupID, EntryDate, "
+                       "ON5, Amount1)");
 }

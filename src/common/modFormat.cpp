@@ -468,6 +468,25 @@ QString FormatIndianAmount(const QString &valueText)
     return FormatIndianAmount(ParseNumber(valueText));
 }
 
+QString FormatThousands(double value)
+{
+    const Decimal d = roundDecimal(toDecimal15(value), 2, RoundMode::HalfAwayFromZero);
+    std::string ip, fp;
+    splitFixed(d, 2, &ip, &fp);
+    QString out;
+    if (d.neg && !isZero(d))
+        out += QLatin1Char('-');
+    const int n = static_cast<int>(ip.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += QLatin1Char(',');
+        out += QLatin1Char(ip[static_cast<size_t>(i)]);
+    }
+    out += QLatin1Char('.');
+    out += QString::fromLatin1(fp.data(), static_cast<qsizetype>(fp.size()));
+    return out;
+}
+
 // ---- Balances ----
 
 QString DrCrSuffix(double balance, ZeroSide zero)

@@ -216,6 +216,16 @@ const QHash<QString, PeriodVariant> &table()
         m.insert(QStringLiteral("frmCollectionRegisterAuto"), asOn);
         asOn.oneDateRule = PeriodDates::Rule::AnyYear;
         m.insert(QStringLiteral("frmOutstanding"), asOn);
+
+        // The final accounts: the year's first day to the last voucher's
+        // date; each picker hands its date to its box when it loses the focus.
+        PeriodVariant finals;
+        finals.opening = D::MaxDateRecord;
+        finals.toDateOnly = true;
+        finals.fromCopiesOnLeave = finals.toCopiesOnLeave = true;
+        finals.enterInPickers = false;
+        m.insert(QStringLiteral("frmTradingAccount"), finals);
+        m.insert(QStringLiteral("frmProfitLoss"), finals);
         return m;
     }();
     return t;
