@@ -148,16 +148,6 @@ QList<GroupedRun> groupedRuns(const Db &db, const QString &filter, const QHash<q
     return runs;
 }
 
-// Waiting for the trading account's stock and gross result.
-double closingStock(const Db &, const Request &)
-{
-    return 0;
-}
-double grossResult(const Db &, const QDate &, const Request &)
-{
-    return 0;
-}
-
 QDate yearStart(const Db &db, const QDate &fallback)
 {
     if (const auto year = EntryDatePolicy::YearBounds(db))
@@ -177,7 +167,13 @@ QString ListTotal(const QList<Line> &lines)
     return Format2(total);
 }
 
-double NetResult(const Db &db, const Request &r)
+FinalAccounts::Gross YearGross(const Db &db, const Request &r)
+{
+    return FinalAccounts::GrossResult(
+        db, FinalAccounts::MakeRequest(balance_sheet::yearStart(db, r.from), r.to, r.methods));
+}
+
+double NetResult(const Db &db, const Request &r, double gross)
 {
     namespace bs = balance_sheet;
     // The indirect groups: accounts whose primary group is Profit & Loss,
@@ -192,7 +188,6 @@ double NetResult(const Db &db, const Request &r)
                                                      "WHERE UnderGroupID = ? AND AccountsGroupID NOT IN (22, 23, 24, 26)"),
                                       {kProfitLossGroup})
                                 .toDouble();
-    const double gross = bs::grossResult(db, start, r);
     return Round2(Round15(lines + openings + gross));
 }
 
@@ -234,8 +229,12 @@ Sheet Load(const Db &db, const Request &r)
         return out;
     };
 
-    sheet.closingStock = Round2(bs::closingStock(db, r));
-    sheet.netResult = NetResult(db, r);
+    // One valuation gives both the closing stock line and the gross result.
+    const FinalAccounts::Gross gross = YearGross(db, r);
+    sheet.closingStock = Round2(gross.closing.value);
+    sheet.netResult = NetResult(db, r, gross.result);
+    sheet.unruledMessage = FinalAccounts::UnruledMethodsMessage(
+        FinalAccounts::MakeRequest(bs::yearStart(db, r.from), r.to, r.methods));
     const double n = sheet.netResult;
 
     // Capital: every account whose primary group is the capital group. In
@@ -361,17 +360,6 @@ Sheet Load(const Db &db, const Request &r)
     sheet.liabilitiesTotal = ListTotal(sheet.liabilities);
     sheet.assetsTotal = ListTotal(sheet.assets);
     return sheet;
-}
-
-Methods ReadMethods(const Db &db)
-{
-    Methods m;
-    QSqlQuery q = db.query(QStringLiteral("SELECT BillFooter1, ClosingStockValuation FROM Options"));
-    while (q.next()) {
-        m.opening = q.value(0).toString();
-        m.closing = q.value(1).toString();
-    }
-    return m;
 }
 
 bool ReadFinalMark(const Db &db)

@@ -19,6 +19,8 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include "finals/FinalAccounts.h"
+
 class Db;
 
 namespace BalanceSheet {
@@ -36,9 +38,8 @@ struct Line {
 struct Request {
     QDate from, to;
     bool final = false;  // the net result carried into the capital accounts
-    // The stock methods as the window read them when it opened
-    // (Options.BillFooter1 and Options.ClosingStockValuation).
-    QString openingMethod, closingMethod;
+    // The stock methods as the window read them when it opened.
+    FinalAccounts::Methods methods;
 };
 
 struct Sheet {
@@ -53,6 +54,8 @@ struct Sheet {
     double netResult = 0;
     QString netResultText = QStringLiteral("0");
     double closingStock = 0;
+    // The message naming a stock method without a rule (counted 0), or empty.
+    QString unruledMessage;
 };
 
 // Group numbers the sections go by.
@@ -76,18 +79,16 @@ inline const char *const kDifferenceCaption = "Differcence In Op. Bal";
 Sheet Load(const Db &db, const Request &request);
 
 // The net result of the year up to the date: the indirect groups' openings
-// and main-book entries plus the gross result, debit positive, rounded to
-// the paisa. Throws DbError.
-double NetResult(const Db &db, const Request &request);
+// and main-book entries plus the given gross result of the same span, debit
+// positive, rounded to the paisa. Throws DbError.
+double NetResult(const Db &db, const Request &request, double grossResult);
+// The trading account's gross result over the year up to the To date (the
+// opening stock at the year's first day, the closing stock at To).
+FinalAccounts::Gross YearGross(const Db &db, const Request &request);
 
 // The "0.00" total of a list's amount column ("0" for an empty list).
 QString ListTotal(const QList<Line> &lines);
 
-// The stock methods (Options.BillFooter1, Options.ClosingStockValuation).
-struct Methods {
-    QString opening, closing;
-};
-Methods ReadMethods(const Db &db);
 // The Final mark: Company.ON20 is 1.
 bool ReadFinalMark(const Db &db);
 // Stores the mark in Company.ON20 (1 or 0). Throws DbError.

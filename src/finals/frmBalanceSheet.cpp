@@ -23,6 +23,7 @@
 #include "common/modDates.h"
 #include "common/modWindowHelpers.h"
 #include "masters/ItemsUi.h"
+#include "masters/MastersUi.h"
 #include "masters/ModVoucherUpdate.h"
 #include "masters/frmAccountsGroupDetails.h"
 #include "printing/ReportPrintPipeline.h"
@@ -169,7 +170,7 @@ frmBalanceSheet::frmBalanceSheet()
 
     resize(1100, 620);
     try {
-        m_methods = BalanceSheet::ReadMethods(gCompanyDb);
+        m_methods = FinalAccounts::ReadMethods(gCompanyDb);
         chkFinalBalanceSheet->setChecked(BalanceSheet::ReadFinalMark(gCompanyDb));
     } catch (const std::exception &e) {
         ShowError(e);
@@ -198,8 +199,7 @@ BalanceSheet::Request frmBalanceSheet::request() const
     r.from = dtpFromDate->date();
     r.to = dtpToDate->date();
     r.final = chkFinalBalanceSheet->isChecked();
-    r.openingMethod = m_methods.opening;
-    r.closingMethod = m_methods.closing;
+    r.methods = m_methods;
     return r;
 }
 
@@ -257,6 +257,8 @@ void frmBalanceSheet::cmdOK_Click()
         lblDifference->setVisible(!m_sheet.differenceCaption.isEmpty());
         txtLiabilitiesTotal->setText(m_sheet.liabilitiesTotal);
         txtAssetsTotal->setText(m_sheet.assetsTotal);
+        if (!m_sheet.unruledMessage.isEmpty())
+            MsgBox::Show(m_sheet.unruledMessage, MsgBox::vbInformation);
     } catch (const std::exception &e) {
         ShowError(e);
     }

@@ -39,7 +39,7 @@ public:
     QLineEdit *txtNetProfit = nullptr;
 
     // The stock methods read when the window opened.
-    const BalanceSheet::Methods &methods() const { return m_methods; }
+    const FinalAccounts::Methods &methods() const { return m_methods; }
     // The request the boxes make now.
     BalanceSheet::Request request() const;
     // The lines as the last OK drew them, and the period they were drawn for.
@@ -64,7 +64,7 @@ private:
     void setColumns(QTreeWidget *list, const QString &captionHeading, bool design);
     void fillList(QTreeWidget *list, const QList<BalanceSheet::Line> &lines);
 
-    BalanceSheet::Methods m_methods;
+    FinalAccounts::Methods m_methods;
     BalanceSheet::Sheet m_sheet;
     QDate m_from, m_to;  // the period of the lines shown
     QString m_lastWorkbook;

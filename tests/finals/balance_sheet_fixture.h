@@ -79,9 +79,7 @@ protected:
         r.from = from;
         r.to = to;
         r.final = final;
-        const BalanceSheet::Methods m = BalanceSheet::ReadMethods(gCompanyDb);
-        r.openingMethod = m.opening;
-        r.closingMethod = m.closing;
+        r.methods = FinalAccounts::ReadMethods(gCompanyDb);
         return r;
     }
 };

@@ -222,7 +222,7 @@ TEST_F(BalanceSheetLines, NetResultCoversTheYearWhateverTheFromDate)
     voucher(3, QDate(2025, 9, 10), 130, 110, 70);  // after the To date
     for (const QDate &from : {QDate(2025, 4, 1), QDate(2025, 6, 1), QDate(2025, 8, 31)}) {
         const BalanceSheet::Sheet s = BalanceSheet::Load(gCompanyDb, request(false, QDate(2025, 8, 31), from));
-        EXPECT_DOUBLE_EQ(s.netResult, 300) << from.toString();
+        EXPECT_DOUBLE_EQ(s.netResult, 300) << from.toString().toStdString();
         EXPECT_EQ(shown(s.assets).last(), "Net Loss for the Period||300.00|");
         EXPECT_EQ(s.liabilitiesTotal, s.assetsTotal);
     }
@@ -238,11 +238,56 @@ TEST_F(BalanceSheetLines, FinalMarkIsKeptInTheCompanyRow)
     EXPECT_FALSE(BalanceSheet::ReadFinalMark(gCompanyDb));
     gCompanyDb.exec("UPDATE Company SET ON20 = NULL");
     EXPECT_FALSE(BalanceSheet::ReadFinalMark(gCompanyDb));
+}
 
-    gCompanyDb.exec("UPDATE Options SET BillFooter1 = NULL, ClosingStockValuation = 'GP Ratio Wise'");
-    const BalanceSheet::Methods m = BalanceSheet::ReadMethods(gCompanyDb);
-    EXPECT_EQ(m.opening, "");
-    EXPECT_EQ(m.closing, "GP Ratio Wise");
+TEST_F(BalanceSheetLines, ClosingStockByItsSignAndTheMonthOfTheToDate)
+{
+    account(101, "Anil", 1, -1000);
+    account(110, "Cash", 11, 1000);
+    struct Case {
+        const char *what;
+        QDate to;
+        double march, april;
+        QStringList liabilitiesTail, assetsTail;
+    };
+    const Case cases[] = {
+        {"none", QDate(2026, 3, 31), 0, 0, {"Advance From Customers||0.00|Group"}, {"Sundry Debtors||0.00|Group"}},
+        {"positive",
+         QDate(2026, 3, 31),
+         2500,
+         0,
+         {"Advance From Customers||0.00|Group", "Net Profit for the Period||2500.00|"},
+         {"Sundry Debtors||0.00|Group", "Closing Stock||2500.00|"}},
+        {"negative",
+         QDate(2026, 3, 31),
+         -400,
+         0,
+         {"Advance From Customers||0.00|Group", "Closing Stock||400.00|"},
+         {"Sundry Debtors||0.00|Group", "Net Loss for the Period||400.00|"}},
+        // The month of the To date, whatever its year: April's figure.
+        {"April",
+         QDate(2025, 4, 30),
+         2500,
+         123,
+         {"Advance From Customers||0.00|Group", "Net Profit for the Period||123.00|"},
+         {"Sundry Debtors||0.00|Group", "Closing Stock||123.00|"}},
+    };
+    for (const Case &c : cases) {
+        gCompanyDb.exec("UPDATE ClosingStock SET ClosingStockValue = ? WHERE Month = 3", {c.march});
+        gCompanyDb.exec("UPDATE ClosingStock SET ClosingStockValue = ? WHERE Month = 4", {c.april});
+        const BalanceSheet::Sheet s = BalanceSheet::Load(gCompanyDb, request(false, c.to));
+        EXPECT_EQ(shown(s.liabilities).mid(2), c.liabilitiesTail) << c.what;
+        EXPECT_EQ(shown(s.assets).mid(3), c.assetsTail) << c.what;
+        EXPECT_EQ(s.liabilitiesTotal, s.assetsTotal) << c.what;
+        EXPECT_TRUE(s.unruledMessage.isEmpty());
+    }
+
+    // A method without a rule counts 0 and says so.
+    gCompanyDb.exec("UPDATE Options SET ClosingStockValuation = 'Fifo Method'");
+    const BalanceSheet::Sheet s = BalanceSheet::Load(gCompanyDb, request());
+    EXPECT_DOUBLE_EQ(s.closingStock, 0);
+    EXPECT_TRUE(s.unruledMessage.contains("Fifo Method"));
+    EXPECT_EQ(s.liabilitiesTotal, s.assetsTotal);
 }
 
 // ---- drill-down ---------------------------------------------------------------

@@ -95,7 +95,7 @@ TEST_F(DepreciationBooks, ChartRowsAsTheListShowsThem)
     EXPECT_EQ(furniture[PurchaseBefore], "100.04");
     EXPECT_EQ(furniture[PurchaseAfter], "100.04");
     EXPECT_EQ(furniture[DepAmount], "15.00");
-    EXPECT_EQ(furniture[Balance], "185.08");
+    EXPECT_EQ(furniture[Depreciation::Balance], "185.08");
     const QStringList car = rowOf(c, 52)->cells;
     EXPECT_EQ(car[OpBal], "3000 Cr.");
     EXPECT_EQ(car[Total], "-3000.00");
