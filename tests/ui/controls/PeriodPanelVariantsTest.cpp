@@ -48,6 +48,8 @@ TEST(PeriodPanelVariants, EveryWindowOfTheBooksAndRegistersNamesItsOwn)
         {"frmLogBook", D::DatePicker, true, false, false, false, false, false, false, R::FromBox, ""},
         {"frmCollectionRegisterAuto", D::MaxDateRecord, false, true, false, true, false, false, true, R::BareDay, ""},
         {"frmOutstanding", D::MaxDateRecord, false, true, false, true, false, false, true, R::AnyYear, ""},
+        {"frmTradingAccount", D::MaxDateRecord, true, true, false, true, true, false, false, R::FromBox, ""},
+        {"frmProfitLoss", D::MaxDateRecord, true, true, false, true, true, false, false, R::FromBox, ""},
     };
     QStringList named;
     for (const Row &r : rows) {
