@@ -9,6 +9,7 @@
 
 #include "common/modTradingAccount.h"
 #include "final_accounts_fixture.h"
+#include "ui/controls/period/PeriodPanel.h"
 
 namespace final_accounts_test {
 
@@ -407,6 +408,49 @@ TEST_F(FinalAccountsTest, UpdateRefusesLettersAndKeepsEveryMonthOnFailure)
         x = QStringLiteral("5");
     EXPECT_THROW(UpdateClosingStockValues(gCompanyDb, bad), DbError);
     EXPECT_EQ(QueryRows(gCompanyDb, "SELECT Month, ClosingStockValue FROM ClosingStock ORDER BY Month"), before);
+}
+
+
+// ---- The period panel's completions in the year 01-04-2024 to 31-03-2025 ----
+
+TEST(FinalAccountsPeriod, TypedDatesCompleteInTheYear)
+{
+    const QDate lo(2024, 4, 1), hi(2025, 3, 31);
+    const struct {
+        const char *typed;
+        bool toBox;
+        QDate picker;
+        bool valid;
+        const char *box;
+        QDate date;
+    } cases[] = {
+        {"15.04", false, lo, true, "15-04-2024", QDate(2024, 4, 15)},
+        {"5-2", false, lo, true, "05-02-2025", QDate(2025, 2, 5)},
+        {"31-03", false, lo, true, "31-03-2025", QDate(2025, 3, 31)},
+        {"1-4", false, lo, true, "01-04-2024", QDate(2024, 4, 1)},
+        {"15-04", true, QDate(2025, 3, 10), true, "15-04-2024", QDate(2024, 4, 15)},
+        {"15-04-2030", false, lo, true, "15-04-2024", QDate(2024, 4, 15)},
+        // Still outside the year with the picker's year: refused, not shown
+        // in a box whose picker keeps another date.
+        {"15-04-2026", true, QDate(2025, 3, 10), false, "", QDate()},
+        {"32-13", false, lo, false, "", QDate()},
+        {"30-12-1899", false, lo, false, "", QDate()},
+        {"", false, lo, false, "", QDate()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const PeriodDates::Completion r =
+            PeriodDates::Complete(QString::fromLatin1(c.typed), c.toBox, lo, hi, c.picker, 2024, 2025);
+        EXPECT_EQ(r.valid, c.valid);
+        if (c.valid) {
+            EXPECT_EQ(r.boxText, QString::fromLatin1(c.box));
+            EXPECT_EQ(r.pickerDate, c.date);
+        }
+    }
+    const PeriodVariant v = PeriodVariants::Of(QStringLiteral("frmTradingAccount"));
+    EXPECT_EQ(v.opening, PeriodVariant::Default::MaxDateRecord);
+    EXPECT_TRUE(v.toDateOnly);
+    EXPECT_TRUE(v.fromCopiesOnLeave && v.toCopiesOnLeave);
 }
 
 }  // namespace final_accounts_test
