@@ -34,7 +34,8 @@ class FinalAccountsOutputTest : public final_accounts_fixture::FinalBooks {};
 
 TEST_F(FinalAccountsOutputTest, StagingPairsTheSidesLineByLine)
 {
-    gCompanyDb.exec("UPDATE Company SET CompanyName = 'Test Tailors', Address = 'Ring Road', Address2 = '', City = 'Surat'");
+    gCompanyDb.exec("DELETE FROM Company");
+    gCompanyDb.exec("INSERT INTO Company (CompanyName, Address, Address2, City) VALUES ('Test Tailors', 'Ring Road', '', 'Surat')");
     const struct {
         int debit, credit;
     } cases[] = {{3, 5}, {5, 3}, {0, 0}};
@@ -71,7 +72,8 @@ TEST_F(FinalAccountsOutputTest, StagingPairsTheSidesLineByLine)
 
 TEST_F(FinalAccountsOutputTest, WorkbookReadsBack)
 {
-    gCompanyDb.exec("UPDATE Company SET Address = 'Ring Road', City = 'Surat'");
+    gCompanyDb.exec("DELETE FROM Company");
+    gCompanyDb.exec("INSERT INTO Company (CompanyName, Address, City) VALUES ('Test Tailors', 'Ring Road', 'Surat')");
     QTemporaryDir dir;
     const QString path = dir.filePath("pl.xlsx");
     const Statement s = sides(3, 5);

@@ -439,8 +439,9 @@ TEST(FinalAccountsPeriod, TypedDatesCompleteInTheYear)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
+        // The final accounts' to-box completes by the from-box's test.
         const PeriodDates::Completion r =
-            PeriodDates::Complete(QString::fromLatin1(c.typed), c.toBox, lo, hi, c.picker, 2024, 2025);
+            PeriodDates::Complete(QString::fromLatin1(c.typed), PeriodDates::Rule::FromBox, lo, hi, c.picker, 2024, 2025);
         EXPECT_EQ(r.valid, c.valid);
         if (c.valid) {
             EXPECT_EQ(r.boxText, QString::fromLatin1(c.box));
@@ -451,6 +452,7 @@ TEST(FinalAccountsPeriod, TypedDatesCompleteInTheYear)
     EXPECT_EQ(v.opening, PeriodVariant::Default::MaxDateRecord);
     EXPECT_TRUE(v.toDateOnly);
     EXPECT_TRUE(v.fromCopiesOnLeave && v.toCopiesOnLeave);
+    EXPECT_TRUE(v.toBoxUsesFromTest);
 }
 
 }  // namespace final_accounts_test

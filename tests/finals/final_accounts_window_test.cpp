@@ -91,7 +91,9 @@ TEST_F(FinalAccountsWindowTest, TradingAccountDrawsPrintsExportsAndDrillsDown)
     SaveWindowPng(w, QStringLiteral("trading_account"));
 
     w->cmdPrint->click();
-    EXPECT_TRUE(Windows::Find(QStringLiteral("frmPrint1")));
+    QWidget *preview = Windows::Find(QStringLiteral("frmPrint1"));
+    ASSERT_TRUE(preview);
+    SaveWindowPng(preview, QStringLiteral("trading_account_preview"));
     EXPECT_EQ(gCatalogDb.scalar("SELECT count(*) FROM Printing").toInt(), 3);
     EXPECT_EQ(gCatalogDb.scalar("SELECT T16 FROM Printing WHERE t4 = 'Purchase A'").toString(),
               "TRADING ACCOUNT AS ON :- 10-03-2025");

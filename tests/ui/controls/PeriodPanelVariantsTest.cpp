@@ -66,7 +66,9 @@ TEST(PeriodPanelVariants, EveryWindowOfTheBooksAndRegistersNamesItsOwn)
         if (r.oneDate)
             EXPECT_EQ(v.oneDateRule, r.rule) << r.window;
         EXPECT_EQ(v.focusAfterTo, QString::fromLatin1(r.focusAfterTo)) << r.window;
-        EXPECT_FALSE(v.toBoxUsesFromTest) << r.window;
+        // The final accounts complete both boxes by the from-box's test.
+        EXPECT_EQ(v.toBoxUsesFromTest, QByteArray(r.window) == "frmTradingAccount" || QByteArray(r.window) == "frmProfitLoss")
+            << r.window;
     }
     named.sort();
     EXPECT_EQ(PeriodVariants::Windows(), named);
