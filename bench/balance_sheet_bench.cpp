@@ -39,6 +39,8 @@ struct SheetBenchBooks {
         summary = OpenGeneratedCompany(dir.path(), plan);
         ExtendBooksForStockValuation(gCompanyDb);
         made = PrepareBalanceSheetBooks(gCompanyDb, 200);
+        // The windows a drill-down opens ask the rights of the user.
+        gUserPosition = QStringLiteral("SUPER USER");
     }
 };
 
