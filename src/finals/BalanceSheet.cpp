@@ -446,29 +446,18 @@ void WriteSheetWorkbook(const QString &path, const QString &companyName, const D
     const QString title =
         QStringLiteral("BALANCE SHEET FROM ") + FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to);
     XlsxBook book(path);
-    XlsxCellStyle name;
-    name.bold = true;
-    name.fontSize = 12;
-    name.border = true;
+    const XlsxCellStyle name = XlsxReportStyle::Title();
     // Written plainly first, so that column A is fitted to the titles too;
     // merged over A to F once the columns are fitted.
     book.text(1, 1, companyName, &name);
     book.text(2, 1, address, &name);
     book.text(3, 1, title);
-    XlsxCellStyle head;
-    head.bold = true;
-    head.fontSize = 12;
-    head.fontColourSet = true;
-    head.fontColour = 0xFFFFFF;
-    head.fill = true;
-    head.fillColour = 0x7B4960;  // RGB(96, 73, 123)
-    head.border = true;
+    const XlsxCellStyle head = XlsxReportStyle::Heading(0x7B4960);  // RGB(96, 73, 123)
     const QStringList headings{QStringLiteral("Liability"), QString(), QStringLiteral("Amount"),
                                QStringLiteral("Assets"),    QString(), QStringLiteral("Amount")};
     for (int c = 0; c < headings.size(); ++c)
         book.text(4, c + 1, headings.at(c), &head);
-    XlsxCellStyle cell;
-    cell.border = true;
+    const XlsxCellStyle cell = XlsxReportStyle::Cell();
     auto write = [&](const QList<Line> &lines, int firstColumn) {
         int row = 5;
         for (const Line &l : lines) {

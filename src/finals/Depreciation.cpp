@@ -261,26 +261,15 @@ void WriteChartWorkbook(const QString &path, const QString &companyName, const Q
                                             "Sold",    "Net",    "Dep. @",        "Dep. Amt",      "Balance"};
     const QString title = QStringLiteral("DEPRICATION CHART AS ON ") + FormatDMY(asOn);
     XlsxBook book(path);
-    XlsxCellStyle name;
-    name.bold = true;
-    name.fontSize = 12;
-    name.border = true;
+    const XlsxCellStyle name = XlsxReportStyle::Title();
     // Written plainly first, so that column A is fitted to the titles too;
     // merged over A to I once the columns are fitted.
     book.text(1, 1, companyName, &name);
     book.text(2, 1, title);
-    XlsxCellStyle head;
-    head.bold = true;
-    head.fontSize = 12;
-    head.fontColourSet = true;
-    head.fontColour = 0xFFFFFF;
-    head.fill = true;
-    head.fillColour = 0xB18D30;  // RGB(48, 141, 177)
-    head.border = true;
+    const XlsxCellStyle head = XlsxReportStyle::Heading(0xB18D30);  // RGB(48, 141, 177)
     for (int c = 0; c < 10; ++c)
         book.text(3, c + 1, QString::fromLatin1(kHeadings[c]), &head);
-    XlsxCellStyle cell;
-    cell.border = true;
+    const XlsxCellStyle cell = XlsxReportStyle::Cell();
     int row = 4;
     for (const ChartRow &r : rows) {
         for (int c = Account; c <= Balance; ++c)

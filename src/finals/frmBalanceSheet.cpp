@@ -17,11 +17,11 @@
 #include "common/Db.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
-#include "common/ProgramFolder.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modWindowHelpers.h"
+#include "masters/AddressBookWorkbook.h"
 #include "masters/ItemsUi.h"
 #include "masters/MastersUi.h"
 #include "masters/ModVoucherUpdate.h"
@@ -373,10 +373,8 @@ void frmBalanceSheet::cmdPrint_Click()
 void frmBalanceSheet::cmdExcel_Click()
 {
     try {
-        const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
-        ProgramFolder::MakeOwnerOnlyDir(dir);
-        const QString path = dir + QStringLiteral("/Balance Sheet ") +
-                             Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + QStringLiteral(".xlsx");
+        const QString path = AddressBookWorkbook::TempWorkbookPath(
+            QStringLiteral("Balance Sheet ") + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
         BalanceSheet::WriteSheetWorkbook(path, gCompanyName, gCompanyDb, m_sheet.liabilities, m_sheet.assets,
                                          m_from.isValid() ? m_from : dtpFromDate->date(),
                                          m_to.isValid() ? m_to : dtpToDate->date());

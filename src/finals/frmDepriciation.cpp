@@ -16,12 +16,12 @@
 #include "common/EntryDatePolicy.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
-#include "common/ProgramFolder.h"
 #include "common/VoucherStore.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modWindowHelpers.h"
+#include "masters/AddressBookWorkbook.h"
 #include "masters/ItemsUi.h"
 #include "masters/ModVoucherUpdate.h"
 #include "printing/ReportPrintPipeline.h"
@@ -291,10 +291,8 @@ void frmDepriciation::cmdPrint_Click()
 void frmDepriciation::cmdExcel_Click()
 {
     try {
-        const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
-        ProgramFolder::MakeOwnerOnlyDir(dir);
-        const QString path = dir + QStringLiteral("/Depriciation Chart ") +
-                             Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + QStringLiteral(".xlsx");
+        const QString path = AddressBookWorkbook::TempWorkbookPath(
+            QStringLiteral("Depriciation Chart ") + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
         Depreciation::WriteChartWorkbook(path, gCompanyName, m_chart.rows,
                                          m_chartDate.isValid() ? m_chartDate : dtpDate->date());
         m_lastWorkbook = path;
