@@ -202,12 +202,16 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmProfitLoss"), kDisplayMenu},
         {QStringLiteral("frmClosingStock"), kDisplayMenu},
         {QStringLiteral("frmLogBook"), kDisplayMenu},
+        {QStringLiteral("frmOutstanding"), kDisplayMenu},
+        {QStringLiteral("frmCollectionRegisterAuto"), kDisplayMenu},
         {QStringLiteral("frmContinueLedger"), kDisplayMenu},
         {QStringLiteral("frmAllLedger"), kDisplayMenu},
         {QStringLiteral("frmGroupLedger"), kDisplayMenu},
         {QStringLiteral("frmCapitalLedger"), kDisplayMenu},
         {QStringLiteral("frmBalanceSheet"), kDisplayMenu},
         {QStringLiteral("frmDepriciation"), kDisplayMenu},
+        {QStringLiteral("frmSaleGridRegister"), kDisplayMenu},
+        {QStringLiteral("frmDesignMyReport"), kDisplayMenu},
     };
     return map.value(windowName);
 }
