@@ -264,6 +264,7 @@ QList<GPTitle> GPRatioTitles(const Db &db, const QDate &to)
     asOn.books = Balance::Books::Full;
     asOn.bound = Balance::Bound::OnOrBefore;
     QList<GPTitle> titles;
+    QHash<qint64, double> balances;
     QSqlQuery t = db.query(QStringLiteral("SELECT TitleID, TitleName FROM TradingSettings GROUP BY TitleID, TitleName "
                                           "ORDER BY TitleID, TitleName"));
     while (t.next()) {
@@ -276,7 +277,12 @@ QList<GPTitle> GPRatioTitles(const Db &db, const QDate &to)
                                                  "AND Side IN ('Left', 'Right') ORDER BY AccountName"),
                                   {t.value(0)});
         while (rows.next()) {
-            const double b = Balance::OfAccount(db, rows.value(0).toLongLong(), asOn, to).value_or(0.0);
+            // An account named by several titles is summed once.
+            const qint64 id = rows.value(0).toLongLong();
+            auto known = balances.constFind(id);
+            if (known == balances.constEnd())
+                known = balances.insert(id, Balance::OfAccount(db, id, asOn, to).value_or(0.0));
+            const double b = *known;
             if (rows.value(2).toString().compare(QLatin1String("Left"), Qt::CaseInsensitive) == 0) {
                 title.ratio = fad::sumOrZero(rows.value(1));
                 title.left += std::fabs(b);
