@@ -206,6 +206,8 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmAllLedger"), kDisplayMenu},
         {QStringLiteral("frmGroupLedger"), kDisplayMenu},
         {QStringLiteral("frmCapitalLedger"), kDisplayMenu},
+        {QStringLiteral("frmSaleGridRegister"), kDisplayMenu},
+        {QStringLiteral("frmDesignMyReport"), kDisplayMenu},
     };
     return map.value(windowName);
 }
