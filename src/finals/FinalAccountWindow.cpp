@@ -80,7 +80,7 @@ void fill(QTreeWidget *list, const QList<FinalAccounts::Line> &lines)
 
 }  // namespace final_account_window
 
-namespace faw = final_account_window;
+namespace fa_window = final_account_window;
 
 FinalAccountWindow::FinalAccountWindow(const Kind &kind) : m_kind(kind)
 {
@@ -105,9 +105,9 @@ FinalAccountWindow::FinalAccountWindow(const Kind &kind) : m_kind(kind)
     cmdOK = period->cmdOK;
     top->addWidget(period);
     auto *buttons = new QVBoxLayout;
-    cmdPrint = faw::button(this, "cmdPrint", "&Print");
-    cmdExcel = faw::button(this, "cmdExcel", "&Excel");
-    cmdClose = faw::button(this, "cmdClose", "&Close");
+    cmdPrint = fa_window::button(this, "cmdPrint", "&Print");
+    cmdExcel = fa_window::button(this, "cmdExcel", "&Excel");
+    cmdClose = fa_window::button(this, "cmdClose", "&Close");
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdExcel);
     buttons->addWidget(cmdClose);
@@ -115,10 +115,10 @@ FinalAccountWindow::FinalAccountWindow(const Kind &kind) : m_kind(kind)
     root->addLayout(top);
 
     auto *lists = new QGridLayout;
-    Lv1 = faw::sideList(this, "Lv1");
-    Lv2 = faw::sideList(this, "Lv2");
-    txtTotalDr = faw::totalBox(this, "txtTotalDr");
-    txtTotalCr = faw::totalBox(this, "txtTotalCr");
+    Lv1 = fa_window::sideList(this, "Lv1");
+    Lv2 = fa_window::sideList(this, "Lv2");
+    txtTotalDr = fa_window::totalBox(this, "txtTotalDr");
+    txtTotalCr = fa_window::totalBox(this, "txtTotalCr");
     lists->addWidget(Lv1, 0, 0, 1, 2);
     lists->addWidget(Lv2, 0, 2, 1, 2);
     auto *drLabel = new QLabel(kind.trading ? QStringLiteral("Total Dr.") : QStringLiteral("Tota Dr."), this);
@@ -173,12 +173,12 @@ FinalAccounts::Request FinalAccountWindow::request() const
 void FinalAccountWindow::show(const FinalAccounts::Statement &s)
 {
     m_statement = s;
-    faw::fill(Lv1, s.left);
-    faw::fill(Lv2, s.right);
+    fa_window::fill(Lv1, s.left);
+    fa_window::fill(Lv2, s.right);
     txtTotalDr->setText(s.totalDr);
     txtTotalCr->setText(s.totalCr);
-    SetListStripes(Lv1, nullptr, faw::kStripeWhite, faw::kStripeGrey);
-    SetListStripes(Lv2, nullptr, faw::kStripeWhite, faw::kStripeGrey);
+    SetListStripes(Lv1, nullptr, fa_window::kStripeWhite, fa_window::kStripeGrey);
+    SetListStripes(Lv2, nullptr, fa_window::kStripeWhite, fa_window::kStripeGrey);
 }
 
 void FinalAccountWindow::cmdOK_Click()

@@ -159,7 +159,7 @@ double amountOf(const QString &text)
 
 }  // namespace final_accounts_detail
 
-namespace fad = final_accounts_detail;
+namespace fa_calc = final_accounts_detail;
 
 bool OpeningMethodHasRule(const QString &method)
 {
@@ -199,11 +199,11 @@ StockFigure OpeningStock(const Db &db, const Request &request)
     StockFigure f;
     f.method = request.openingMethod;
     if (request.openingMethod == kItemsOpeningValue)
-        f.value = fad::itemsOpeningValue(db);
+        f.value = fa_calc::itemsOpeningValue(db);
     else if (request.openingMethod == kManual)
-        f.value = fad::stockInHandOpening(db);
+        f.value = fa_calc::stockInHandOpening(db);
     else if (request.openingMethod == kAutomatic)
-        f.value = fad::allBatchesValue(db, request.from, QStringLiteral("from"), request.valuationMethod);
+        f.value = fa_calc::allBatchesValue(db, request.from, QStringLiteral("from"), request.valuationMethod);
     else
         f.ruled = false;
     return f;
@@ -214,7 +214,7 @@ StockFigure ClosingStock(const Db &db, const Request &request)
     StockFigure f;
     f.method = request.closingMethod;
     if (request.closingMethod == kAutomatic)
-        f.value = fad::allBatchesValue(db, request.to, QStringLiteral("end"), request.valuationMethod);
+        f.value = fa_calc::allBatchesValue(db, request.to, QStringLiteral("end"), request.valuationMethod);
     else if (request.closingMethod == kManual)
         f.value = ManualClosingStock(db, request.to.month());
     else if (request.closingMethod == kGPRatioWise)
@@ -227,20 +227,20 @@ StockFigure ClosingStock(const Db &db, const Request &request)
 Gross GrossResult(const Db &db, const Request &request)
 {
     Gross g;
-    const QList<qint64> groups = fad::groupsAndSubGroups(db, fad::kTradingGroups);
-    const QString ph = fad::placeholders(int(groups.size()));
+    const QList<qint64> groups = fa_calc::groupsAndSubGroups(db, fa_calc::kTradingGroups);
+    const QString ph = fa_calc::placeholders(int(groups.size()));
     // The accounts' openings by their group; the entries by the ledger rows'
     // group copies, which the covering index ixLedgerGroupCopies serves.
-    QVariantList openingParams = fad::idParams(fad::kTradingGroups);
-    openingParams += fad::idParams(fad::kTradingGroups);
-    const double openings = fad::sumOrZero(db.scalar(
+    QVariantList openingParams = fa_calc::idParams(fa_calc::kTradingGroups);
+    openingParams += fa_calc::idParams(fa_calc::kTradingGroups);
+    const double openings = fa_calc::sumOrZero(db.scalar(
         QStringLiteral("SELECT sum(OpBal1) FROM Account WHERE AccountsGroupID IN (%1) OR AccountsGroupID IN "
                        "(SELECT AccountsGroupID FROM AccountsGroup WHERE UnderGroupID IN (%1))")
-            .arg(fad::placeholders(int(fad::kTradingGroups.size()))),
+            .arg(fa_calc::placeholders(int(fa_calc::kTradingGroups.size()))),
         openingParams));
-    QVariantList entryParams = fad::idParams(groups);
-    entryParams += fad::periodParams(request);
-    const double entries = fad::sumOrZero(
+    QVariantList entryParams = fa_calc::idParams(groups);
+    entryParams += fa_calc::periodParams(request);
+    const double entries = fa_calc::sumOrZero(
         db.scalar(QStringLiteral("SELECT sum(Amount1) FROM Ledger WHERE AccountsGroupID IN (%1) AND EntryDate >= ? "
                                  "AND EntryDate < ? AND (ON5 = 0 OR ON5 IS NULL)")
                       .arg(ph),
@@ -254,7 +254,7 @@ Gross GrossResult(const Db &db, const Request &request)
 
 double ManualClosingStock(const Db &db, int month)
 {
-    return fad::sumOrZero(db.scalar(QStringLiteral("SELECT sum(ClosingStockValue) FROM ClosingStock WHERE Month = ?"), {month}));
+    return fa_calc::sumOrZero(db.scalar(QStringLiteral("SELECT sum(ClosingStockValue) FROM ClosingStock WHERE Month = ?"), {month}));
 }
 
 QList<GPTitle> GPRatioTitles(const Db &db, const QDate &to)
@@ -264,6 +264,7 @@ QList<GPTitle> GPRatioTitles(const Db &db, const QDate &to)
     asOn.books = Balance::Books::Full;
     asOn.bound = Balance::Bound::OnOrBefore;
     QList<GPTitle> titles;
+    QHash<qint64, double> balances;
     QSqlQuery t = db.query(QStringLiteral("SELECT TitleID, TitleName FROM TradingSettings GROUP BY TitleID, TitleName "
                                           "ORDER BY TitleID, TitleName"));
     while (t.next()) {
@@ -276,9 +277,14 @@ QList<GPTitle> GPRatioTitles(const Db &db, const QDate &to)
                                                  "AND Side IN ('Left', 'Right') ORDER BY AccountName"),
                                   {t.value(0)});
         while (rows.next()) {
-            const double b = Balance::OfAccount(db, rows.value(0).toLongLong(), asOn, to).value_or(0.0);
+            // An account named by several titles is summed once.
+            const qint64 id = rows.value(0).toLongLong();
+            auto known = balances.constFind(id);
+            if (known == balances.constEnd())
+                known = balances.insert(id, Balance::OfAccount(db, id, asOn, to).value_or(0.0));
+            const double b = *known;
             if (rows.value(2).toString().compare(QLatin1String("Left"), Qt::CaseInsensitive) == 0) {
-                title.ratio = fad::sumOrZero(rows.value(1));
+                title.ratio = fa_calc::sumOrZero(rows.value(1));
                 title.left += std::fabs(b);
             } else {
                 title.right += std::fabs(b);
@@ -311,7 +317,7 @@ double OpeningNetPurchaseStock(const Db &db)
     double total = 0;
     while (q.next()) {
         const double qty = q.value(1).toDouble();
-        const double value = fad::sumOrZero(q.value(2)), quantity = fad::sumOrZero(q.value(3));
+        const double value = fa_calc::sumOrZero(q.value(2)), quantity = fa_calc::sumOrZero(q.value(3));
         // A purchase value without a purchase quantity has no rate: 0.
         const double rate = value == 0 || quantity == 0 ? 0.0 : Round2(value / quantity);
         total += Round2(qty * rate);
@@ -325,15 +331,15 @@ double PurchaseSaleClosingStock(const Db &db, const Request &request)
     if (request.openingMethod == kManual || request.openingMethod == kAutomatic)
         opening = OpeningStock(db, request).value;
     else
-        opening = fad::itemsOpeningValue(db);
-    return Round15(opening + fad::inventoryTaxable(db, QStringLiteral("Purchase")) -
-                   fad::inventoryTaxable(db, QStringLiteral("Sale")));
+        opening = fa_calc::itemsOpeningValue(db);
+    return Round15(opening + fa_calc::inventoryTaxable(db, QStringLiteral("Purchase")) -
+                   fa_calc::inventoryTaxable(db, QStringLiteral("Sale")));
 }
 
 double PurchaseLessSales(const Db &db)
 {
-    return RoundRupee(fad::inventoryTaxable(db, QStringLiteral("Purchase"))) -
-           RoundRupee(fad::inventoryTaxable(db, QStringLiteral("Sale")));
+    return RoundRupee(fa_calc::inventoryTaxable(db, QStringLiteral("Purchase"))) -
+           RoundRupee(fa_calc::inventoryTaxable(db, QStringLiteral("Sale")));
 }
 
 QString UnruledMethodsMessage(const Request &request)
@@ -341,10 +347,10 @@ QString UnruledMethodsMessage(const Request &request)
     QStringList parts;
     if (!OpeningMethodHasRule(request.openingMethod))
         parts << QStringLiteral("The opening stock method %1: the opening stock counts 0.")
-                     .arg(fad::methodWords(request.openingMethod));
+                     .arg(fa_calc::methodWords(request.openingMethod));
     if (!ClosingMethodHasRule(request.closingMethod))
         parts << QStringLiteral("The closing stock method %1: the closing stock counts 0.")
-                     .arg(fad::methodWords(request.closingMethod));
+                     .arg(fa_calc::methodWords(request.closingMethod));
     return parts.join(QLatin1Char('\n'));
 }
 
@@ -356,16 +362,16 @@ Statement TradingAccount(const Db &db, const Request &request)
     s.gross = GrossResult(db, request);
     s.unruledMessage = UnruledMethodsMessage(request);
 
-    s.left.append({QStringLiteral("0"), kOpeningStockRow, fad::tradingStockText(s.gross.opening)});
-    for (const fad::AccountSum &a : fad::tradingSideSums(db, fad::kTradingDebitGroups, request))
+    s.left.append({QStringLiteral("0"), kOpeningStockRow, fa_calc::tradingStockText(s.gross.opening)});
+    for (const fa_calc::AccountSum &a : fa_calc::tradingSideSums(db, fa_calc::kTradingDebitGroups, request))
         if (a.balance != 0)
             s.left.append({QString::number(a.id), a.name, FormatThousands(a.balance)});
-    for (const fad::AccountSum &a : fad::tradingSideSums(db, fad::kTradingCreditGroups, request))
+    for (const fa_calc::AccountSum &a : fa_calc::tradingSideSums(db, fa_calc::kTradingCreditGroups, request))
         if (a.balance != 0)
             s.right.append({QString::number(a.id), a.name, FormatThousands(-a.balance)});
     // A closing method without a rule takes no closing stock and shows no row.
     if (s.gross.closing.ruled)
-        s.right.append({QStringLiteral("0"), kClosingStockRow, fad::tradingStockText(s.gross.closing)});
+        s.right.append({QStringLiteral("0"), kClosingStockRow, fa_calc::tradingStockText(s.gross.closing)});
 
     const double g = s.gross.result;
     if (g < 0)
@@ -377,7 +383,7 @@ Statement TradingAccount(const Db &db, const Request &request)
     auto total = [](const QList<Line> &lines) {
         double t = 0;
         for (const Line &l : lines)
-            t = Round2(t + fad::amountOf(l.amount));
+            t = Round2(t + fa_calc::amountOf(l.amount));
         return FormatIndianAmount(t);
     };
     s.totalDr = total(s.left);
@@ -401,11 +407,11 @@ Statement ProfitLoss(const Db &db, const Request &request)
         s.right.append({QStringLiteral("0"), kGrossProfitRow, FormatIndianAmount(-g)});
 
     // Accounts of the groups directly under group 9 other than the trading groups.
-    QVariantList p{fad::kProfitLossGroup};
-    p += fad::idParams(fad::kTradingGroups);
-    const QString ph = fad::placeholders(int(fad::kTradingGroups.size()));
-    for (const fad::AccountSum &a :
-         fad::accountSums(db,
+    QVariantList p{fa_calc::kProfitLossGroup};
+    p += fa_calc::idParams(fa_calc::kTradingGroups);
+    const QString ph = fa_calc::placeholders(int(fa_calc::kTradingGroups.size()));
+    for (const fa_calc::AccountSum &a :
+         fa_calc::accountSums(db,
                           QStringLiteral("a.AccountsGroupID IN (SELECT AccountsGroupID FROM AccountsGroup WHERE "
                                          "UnderGroupID = ? AND AccountsGroupID NOT IN (%1))")
                               .arg(ph),
@@ -419,18 +425,18 @@ Statement ProfitLoss(const Db &db, const Request &request)
 
     // The net result: the period's entries and the openings of those
     // accounts, by the ledger rows' and the accounts' group copies.
-    QVariantList entryParams = fad::periodParams(request);
-    entryParams << fad::kProfitLossGroup;
-    entryParams += fad::idParams(fad::kTradingGroups);
-    const double entries = fad::sumOrZero(db.scalar(
+    QVariantList entryParams = fa_calc::periodParams(request);
+    entryParams << fa_calc::kProfitLossGroup;
+    entryParams += fa_calc::idParams(fa_calc::kTradingGroups);
+    const double entries = fa_calc::sumOrZero(db.scalar(
         QStringLiteral("SELECT sum(Amount1) FROM Ledger WHERE AccountsGroupID IN (SELECT AccountsGroupID FROM "
                        "AccountsGroup) AND EntryDate >= ? AND EntryDate < ? AND UnderGroupID = ? AND "
                        "AccountsGroupID NOT IN (%1) AND (ON5 = 0 OR ON5 IS NULL)")
             .arg(ph),
         entryParams));
-    QVariantList openingParams{fad::kProfitLossGroup};
-    openingParams += fad::idParams(fad::kTradingGroups);
-    const double openings = fad::sumOrZero(
+    QVariantList openingParams{fa_calc::kProfitLossGroup};
+    openingParams += fa_calc::idParams(fa_calc::kTradingGroups);
+    const double openings = fa_calc::sumOrZero(
         db.scalar(QStringLiteral("SELECT sum(OpBal1) FROM Account WHERE UnderGroupID = ? AND AccountsGroupID NOT IN (%1)")
                       .arg(ph),
                   openingParams));
@@ -446,7 +452,7 @@ Statement ProfitLoss(const Db &db, const Request &request)
             return QStringLiteral("0");
         double t = 0;
         for (const Line &l : lines)
-            t = Round2(t + ParseNumber(FormatIndianAmount(fad::amountOf(l.amount))));
+            t = Round2(t + ParseNumber(FormatIndianAmount(fa_calc::amountOf(l.amount))));
         return FormatIndianAmount(t);
     };
     s.totalDr = total(s.left);
@@ -491,7 +497,7 @@ MonthFigures ReadClosingStockValues(const Db &db)
     while (q.next()) {
         const int m = q.value(0).toInt();
         if (m >= 1 && m <= 12)
-            out[size_t(m - 1)] = fad::sumOrZero(q.value(1));
+            out[size_t(m - 1)] = fa_calc::sumOrZero(q.value(1));
     }
     return out;
 }

@@ -17,7 +17,7 @@ constexpr unsigned int kHeaderFill = 96u + 73u * 256u + 123u * 65536u;
 constexpr unsigned int kWhite = 16777215u;
 }  // namespace final_accounts_output_detail
 
-namespace faod = final_accounts_output_detail;
+namespace fa_output = final_accounts_output_detail;
 
 QList<ReportPrintPipeline::StageRow> StageRows(const FinalAccounts::Statement &s)
 {
@@ -38,7 +38,7 @@ QList<ReportPrintPipeline::StageRow> StageRows(const FinalAccounts::Statement &s
 
 QString PrintHeading(const QString &headingText, const FinalAccounts::Statement &s)
 {
-    return headingText + faod::dmy(s.to);
+    return headingText + fa_output::dmy(s.to);
 }
 
 void Stage(const Db &catalog, const Db &company, const FinalAccounts::Statement &s, const QString &headingText)
@@ -46,7 +46,7 @@ void Stage(const Db &catalog, const Db &company, const FinalAccounts::Statement 
     ReportPrintPipeline::StageHeader h;
     h.heading = PrintHeading(headingText, s);
     if (s.from.isValid() && s.to.isValid())
-        h.period = faod::dmy(s.from) + QStringLiteral(" To ") + faod::dmy(s.to);
+        h.period = fa_output::dmy(s.from) + QStringLiteral(" To ") + fa_output::dmy(s.to);
     h.extra << qMakePair(QStringLiteral("T6"), QVariant(s.totalCr)) << qMakePair(QStringLiteral("T7"), QVariant(s.totalDr));
     ReportPrintPipeline::Stage(catalog, &company, StageRows(s), h);
 }
@@ -61,7 +61,7 @@ QString AddressLine(const Db &company)
 
 QString WorkbookTitle(const QString &title, const FinalAccounts::Statement &s)
 {
-    return title + faod::dmy(s.from) + QStringLiteral(" To ") + faod::dmy(s.to);
+    return title + fa_output::dmy(s.from) + QStringLiteral(" To ") + fa_output::dmy(s.to);
 }
 
 void WriteWorkbook(const QString &path, const FinalAccounts::Statement &s, const QString &companyName,
@@ -77,9 +77,9 @@ void WriteWorkbook(const QString &path, const FinalAccounts::Statement &s, const
     plainTitle.centred = true;
     XlsxCellStyle head;
     head.fill = true;
-    head.fillColour = faod::kHeaderFill;
+    head.fillColour = fa_output::kHeaderFill;
     head.fontColourSet = true;
-    head.fontColour = faod::kWhite;
+    head.fontColour = fa_output::kWhite;
     head.fontSize = 12;
     head.bold = true;
     head.border = true;

@@ -201,6 +201,12 @@ TEST_F(FinalAccountsWindowTest, NoVoucherOpensOnTheYearsFirstDay)
     ASSERT_TRUE(w);
     EXPECT_EQ(w->period->txtFromDate->text(), "01-04-2024");
     EXPECT_EQ(w->period->txtToDate->text(), "01-04-2024");
+    // A print before OK stages no rows and still shows the preview.
+    gCatalogDb.exec("INSERT INTO Printing (t1) VALUES ('left over')");
+    w->cmdPrint->click();
+    EXPECT_EQ(gCatalogDb.scalar("SELECT count(*) FROM Printing").toInt(), 0);
+    EXPECT_TRUE(Windows::Find(QStringLiteral("frmPrint1")));
+    EXPECT_TRUE(MsgBox::History().empty());
 }
 
 TEST_F(FinalAccountsWindowTest, ClosingStockValuesEnterMovesOnAndUpdateWrites)
