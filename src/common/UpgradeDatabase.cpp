@@ -112,4 +112,7 @@ void UpgradeDatabase(Db &companyDb)
                        "EntryDate, Amount)");
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixVoucherDateDaily ON Voucher(EntryDate, TransactionType, PaymentTerms, "
                        "BrokerName, BasicAmount, TotalAmount, TotalQty1)");
+    // The final accounts' group sums over the ledger rows' group copies.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerGroupCopies ON Ledger(AccountsGroupID, UnderGroupID, EntryDate, "
+                       "ON5, Amount1)");
 }

@@ -1440,6 +1440,7 @@ CREATE INDEX IF NOT EXISTS ixLedgerAccountDate ON Ledger(AccountID, EntryDate, A
 CREATE INDEX IF NOT EXISTS ixLedgerVoucher ON Ledger(VoucherID);
 CREATE INDEX IF NOT EXISTS ixLedgerDate ON Ledger(EntryDate);
 CREATE INDEX IF NOT EXISTS ixLedgerGroup ON Ledger(AccountsGroupID);
+CREATE INDEX IF NOT EXISTS ixLedgerGroupCopies ON Ledger(AccountsGroupID, UnderGroupID, EntryDate, ON5, Amount1);
 -- The trial balance: the period's debits and credits by side, and the lines
 -- of the kinds its alphabetical closing view leaves out.
 CREATE INDEX IF NOT EXISTS ixLedgerAccountDateSide ON Ledger(AccountID, EntryDate, DC, Amount);
