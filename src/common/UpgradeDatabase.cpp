@@ -95,4 +95,10 @@ void UpgradeDatabase(Db &companyDb)
                             "CREATE INDEX IF NOT EXISTS ixInventoryPartyNameKind ON Inventory(PartyName, TransactionType)",
                             "CREATE INDEX IF NOT EXISTS ixVatPartyNameKind ON VAT(PartyName, TransactionType, EntryDate)"})
         tryExec(companyDb, sql);
+    // The stock reports: an item's movements by date, kind and books, and
+    // the stock day book's lines of a period.
+    for (const char *sql : {"CREATE INDEX IF NOT EXISTS ixInventoryItemStock ON Inventory(ItemId, EntryDate, "
+                            "TransactionType, SupplierID, RDFRate, Qty)",
+                            "CREATE INDEX IF NOT EXISTS ixInventoryDateNo ON Inventory(EntryDate, VchNo)"})
+        tryExec(companyDb, sql);
 }
