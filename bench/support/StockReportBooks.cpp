@@ -6,14 +6,14 @@
 #include "common/Db.h"
 
 namespace StockReportBooksImpl {
-QSqlQuery prepare(const Db &db, const char *sql)
+QSqlQuery stockBooksPrepare(const Db &db, const char *sql)
 {
     QSqlQuery q(db.database());
     if (!q.prepare(QString::fromLatin1(sql)))
         throw DbError(0, QStringLiteral("cannot prepare the stock report books"));
     return q;
 }
-void run(QSqlQuery &q, const QVariantList &values)
+void stockBooksRun(QSqlQuery &q, const QVariantList &values)
 {
     for (int i = 0; i < values.size(); ++i)
         q.bindValue(i, values[i]);
@@ -24,16 +24,15 @@ void run(QSqlQuery &q, const QVariantList &values)
 
 StockReportBooksSummary AddStockReportBooks(Db &db, const StockReportBooksPlan &plan)
 {
-    using namespace StockReportBooksImpl;
     StockReportBooksSummary s;
     std::mt19937 rng(plan.seed);
     DbTransaction t(db);
     s.firstItem = db.NextIdMaxPlusOne(QStringLiteral("Items"), QStringLiteral("ItemID"));
     qint64 batchId = db.NextIdMaxPlusOne(QStringLiteral("Batch"), QStringLiteral("BatchID"));
-    QSqlQuery item = prepare(db, "INSERT INTO Items (ItemID, ItemName, SrNo, OpStockQty, OpStock, ItemGroupName, "
+    QSqlQuery item = StockReportBooksImpl::stockBooksPrepare(db, "INSERT INTO Items (ItemID, ItemName, SrNo, OpStockQty, OpStock, ItemGroupName, "
                                  "ItemCompanyName, VatSlabName, HSNCode, OM2, PrimaryUnitName, SalePrice, PurchasePrice) "
                                  "VALUES (?,?,?,?,?,?,?,'GST 5%',?,?,'Mtr',?,?)");
-    QSqlQuery batch = prepare(db, "INSERT INTO Batch (BatchID, ItemID, ItemName, BatchNo, OpStock, OpStockQty, "
+    QSqlQuery batch = StockReportBooksImpl::stockBooksPrepare(db, "INSERT INTO Batch (BatchID, ItemID, ItemName, BatchNo, OpStock, OpStockQty, "
                                   "ConversionFactor, PurchasePrice, SalePrice, HSNCode) VALUES (?,?,?,?,?,?,1,?,?,?)");
     for (int i = 0; i < plan.items; ++i) {
         const qint64 id = s.firstItem + i;
@@ -41,11 +40,11 @@ StockReportBooksSummary AddStockReportBooks(Db &db, const StockReportBooksPlan &
         const double opening = garment ? 0 : double(rng() % 50);
         const double price = 50 + double(rng() % 400);
         const QString name = QStringLiteral("%1 %2").arg(garment ? QStringLiteral("Suit") : QStringLiteral("Cloth")).arg(i, 4, 10, QLatin1Char('0'));
-        run(item, {id, name, garment ? "Y" : "N", opening, opening, QStringLiteral("Group %1").arg(i % 9),
+        StockReportBooksImpl::stockBooksRun(item, {id, name, garment ? "Y" : "N", opening, opening, QStringLiteral("Group %1").arg(i % 9),
                    QStringLiteral("Maker %1").arg(i % 13), QStringLiteral("52%1").arg(i % 100, 2, 10, QLatin1Char('0')),
                    QStringLiteral("C%1").arg(i), price * 1.4, price});
         if (!garment)
-            run(batch, {batchId++, id, name, QStringLiteral("B%1").arg(i), opening, opening, price, price * 1.4,
+            StockReportBooksImpl::stockBooksRun(batch, {batchId++, id, name, QStringLiteral("B%1").arg(i), opening, opening, price, price * 1.4,
                         QStringLiteral("52%1").arg(i % 100, 2, 10, QLatin1Char('0'))});
     }
     s.items = plan.items;
@@ -53,9 +52,9 @@ StockReportBooksSummary AddStockReportBooks(Db &db, const StockReportBooksPlan &
     qint64 voucherId = db.NextIdMaxPlusOne(QStringLiteral("Voucher"), QStringLiteral("VoucherID"));
     const qint64 maxInv = db.NextIdMaxPlusOne(QStringLiteral("Inventory"), QStringLiteral("VoucherID"));
     voucherId = qMax(voucherId, maxInv);
-    QSqlQuery vch = prepare(db, "INSERT INTO Voucher (VoucherID, TransactionType, SubType, VchNo, EntryDate, PartyID, "
+    QSqlQuery vch = StockReportBooksImpl::stockBooksPrepare(db, "INSERT INTO Voucher (VoucherID, TransactionType, SubType, VchNo, EntryDate, PartyID, "
                                 "PartyName, AccountName, TotalAmount) VALUES (?,?,'Target',?,?,?,?,?,?)");
-    QSqlQuery line = prepare(db, "INSERT INTO Inventory (VoucherID, TransactionID, TransactionType, EntryDate, VchNo, "
+    QSqlQuery line = StockReportBooksImpl::stockBooksPrepare(db, "INSERT INTO Inventory (VoucherID, TransactionID, TransactionType, EntryDate, VchNo, "
                                  "ItemId, ItemName, SaltName, Qty, SelectedPrice, BasicAmount, AccountName, PartyName, "
                                  "RurevRate, RurevAmt, MarketFeesRate, MarketFeesAmt, RDFRate, JFormNo, SupplierID) "
                                  "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
@@ -80,21 +79,21 @@ StockReportBooksSummary AddStockReportBooks(Db &db, const StockReportBooksPlan &
         const qint64 no = order ? ++orderNo : ++purchaseNo;
         const QString bill = QStringLiteral("%1-%2").arg(order ? "S" : "P").arg(no);
         const int books = rng() % 10 == 0 ? 1 : 0;
-        run(vch, {id, order ? "Order" : "Purchase", no, date, 1, party, party, 0});
+        StockReportBooksImpl::stockBooksRun(vch, {id, order ? "Order" : "Purchase", no, date, 1, party, party, 0});
         if (order) {
             const qint64 garment = s.firstItem + 2 * qint64(rng() % stockItems) + 1;
-            run(line, {id, 1, "Order", date, no, garment, itemName(garment), "O", 1, 800, 800, party, party, null, null,
+            StockReportBooksImpl::stockBooksRun(line, {id, 1, "Order", date, no, garment, itemName(garment), "O", 1, 800, 800, party, party, null, null,
                        null, null, null, bill, books});
             const qint64 cloth = stockItem();
             const double qty = 1 + double(rng() % 30) / 10;
-            run(line, {id, 2, "Order", date, no, cloth, itemName(cloth), "S", qty, 300, qty * 300, party, party, qty,
+            StockReportBooksImpl::stockBooksRun(line, {id, 2, "Order", date, no, cloth, itemName(cloth), "S", qty, 300, qty * 300, party, party, qty,
                        qty * 300, null, null, -qty, bill, books});
             s.lines += 2;
         } else {
             for (int j = 1; j <= 4; ++j) {
                 const qint64 cloth = stockItem();
                 const double qty = double(5 + rng() % 50);
-                run(line, {id, j, "Purchase", date, no, cloth, itemName(cloth), null, qty, 200, qty * 200, party, party,
+                StockReportBooksImpl::stockBooksRun(line, {id, j, "Purchase", date, no, cloth, itemName(cloth), null, qty, 200, qty * 200, party, party,
                            null, null, qty, qty * 200, qty, bill, books});
             }
             s.lines += 4;

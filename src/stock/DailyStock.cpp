@@ -34,7 +34,8 @@ Result Load(const Db &db, const Request &r)
     Result out;
     out.from = r.from;
     out.to = r.to;
-    QVariantList params{DbValue::toIsoDate(r.from), DbValue::toIsoDate(r.to)};
+    const QString fromIso = DbValue::toIsoDate(r.from);
+    QVariantList params{fromIso, fromIso, fromIso, DbValue::toIsoDate(r.to)};
     QString where = QStringLiteral("1");
     if (!r.text.isEmpty()) {
         // The column comes from the fixed entries; a missing value never matches.
@@ -49,10 +50,10 @@ Result Load(const Db &db, const Request &r)
         QStringLiteral("SELECT i.ItemID, coalesce(i.ItemName,''), coalesce(i.ItemGroupName,''), "
                        "coalesce(i.OpStock,0) * coalesce(nullif(i.ConversionFactor,0),1), m.op, m.inQty, m.outQty "
                        "FROM Items i LEFT JOIN (SELECT ItemId, "
-                       "sum(CASE WHEN EntryDate < ?1 THEN RDFRate END) AS op, "
-                       "sum(CASE WHEN EntryDate >= ?1 AND RDFRate > 0 THEN RDFRate END) AS inQty, "
-                       "sum(CASE WHEN EntryDate >= ?1 AND RDFRate < 0 THEN -RDFRate END) AS outQty "
-                       "FROM Inventory WHERE EntryDate <= ?2 GROUP BY ItemId) m ON m.ItemId = i.ItemID "
+                       "sum(CASE WHEN EntryDate < ? THEN RDFRate END) AS op, "
+                       "sum(CASE WHEN EntryDate >= ? AND RDFRate > 0 THEN RDFRate END) AS inQty, "
+                       "sum(CASE WHEN EntryDate >= ? AND RDFRate < 0 THEN -RDFRate END) AS outQty "
+                       "FROM Inventory WHERE EntryDate <= ? GROUP BY ItemId) m ON m.ItemId = i.ItemID "
                        "WHERE %1 ORDER BY i.ItemName, i.ItemID")
             .arg(where),
         params);

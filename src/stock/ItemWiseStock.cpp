@@ -44,12 +44,13 @@ QList<PickedItem> PickerItems(const Db &db, const QString &typed, bool matchAlia
     using namespace ItemWiseStockImpl;
     // An alias that is missing reads as "0", so a lone 0 also lists the
     // items without one.
-    const QString where = matchAlias ? QStringLiteral("coalesce(ItemName,'') LIKE ?1 ESCAPE '\\' OR "
-                                                      "coalesce(nullif(OM2,''),'0') LIKE ?1 ESCAPE '\\'")
-                                     : QStringLiteral("coalesce(ItemName,'') LIKE ?1 ESCAPE '\\'");
+    const QString where = matchAlias ? QStringLiteral("coalesce(ItemName,'') LIKE ? ESCAPE '\\' OR "
+                                                      "coalesce(nullif(OM2,''),'0') LIKE ? ESCAPE '\\'")
+                                     : QStringLiteral("coalesce(ItemName,'') LIKE ? ESCAPE '\\'");
     QSqlQuery q = db.query(QStringLiteral("SELECT ItemID, ItemName, coalesce(OM2,'') FROM Items WHERE ") + where
                                + QStringLiteral(" ORDER BY ItemName, ItemID LIMIT %1").arg(kPickerLimit),
-                           {prefixPattern(typed)});
+                           matchAlias ? QVariantList{prefixPattern(typed), prefixPattern(typed)}
+                                      : QVariantList{prefixPattern(typed)});
     QList<PickedItem> out;
     while (q.next())
         out << picked(q);
@@ -110,8 +111,8 @@ void Load(const Db &db, qint64 itemId, const QDate &from, const QDate &to, const
     double balance = 0;
     {
         QSqlQuery q = db.query(QStringLiteral("SELECT OpStockQty, (SELECT coalesce(sum(RDFRate),0) FROM Inventory "
-                                              "WHERE ItemId = ?1 AND EntryDate < ?2) FROM Items WHERE ItemID = ?1"),
-                               {itemId, fromIso});
+                                              "WHERE ItemId = ? AND EntryDate < ?) FROM Items WHERE ItemID = ?"),
+                               {itemId, fromIso, itemId});
         if (q.next()) {
             // The balance runs on from the opening as shown.
             balance = Round2(Round15(num(q.value(0)) + num(q.value(1))));

@@ -34,8 +34,8 @@ QString searchCondition(const QString &entry)
     if (entry == QLatin1String("HSNCode"))
         // A batch without any code counts as "0".
         return QStringLiteral("EXISTS (SELECT 1 FROM Batch b WHERE b.ItemID = i.ItemID AND "
-                              "coalesce(nullif(b.HSNCode,''),'0') LIKE ?3 ESCAPE '\\')");
-    return QStringLiteral("coalesce(%1,'') LIKE ?3 ESCAPE '\\'").arg(columns.value(entry, QStringLiteral("i.ItemName")));
+                              "coalesce(nullif(b.HSNCode,''),'0') LIKE ? ESCAPE '\\')");
+    return QStringLiteral("coalesce(%1,'') LIKE ? ESCAPE '\\'").arg(columns.value(entry, QStringLiteral("i.ItemName")));
 }
 
 // Every item's stock value at a date and position: its batches' values added.
@@ -94,15 +94,16 @@ Result Load(const Db &db, const Request &r, const QString &method)
         "SELECT i.ItemID, coalesce(i.ItemName,''), i.OpStockQty, coalesce(i.ItemGroupName,''), m.op, m.pq, m.pv, "
         "m.sq, m.sv FROM Items i LEFT JOIN ("
         "SELECT ItemId, "
-        "sum(CASE WHEN EntryDate < ?1 AND coalesce(TransactionType,'') NOT IN (%1) THEN RDFRate END) AS op, "
-        "sum(CASE WHEN EntryDate >= ?1 THEN MarketFeesRate END) AS pq, "
-        "sum(CASE WHEN EntryDate >= ?1 THEN MarketFeesAmt END) AS pv, "
-        "sum(CASE WHEN EntryDate >= ?1 THEN RurevRate END) AS sq, "
-        "sum(CASE WHEN EntryDate >= ?1 THEN RurevAmt END) AS sv "
-        "FROM Inventory WHERE EntryDate <= ?2 GROUP BY ItemId) m ON m.ItemId = i.ItemID "
+        "sum(CASE WHEN EntryDate < ? AND coalesce(TransactionType,'') NOT IN (%1) THEN RDFRate END) AS op, "
+        "sum(CASE WHEN EntryDate >= ? THEN MarketFeesRate END) AS pq, "
+        "sum(CASE WHEN EntryDate >= ? THEN MarketFeesAmt END) AS pv, "
+        "sum(CASE WHEN EntryDate >= ? THEN RurevRate END) AS sq, "
+        "sum(CASE WHEN EntryDate >= ? THEN RurevAmt END) AS sv "
+        "FROM Inventory WHERE EntryDate <= ? GROUP BY ItemId) m ON m.ItemId = i.ItemID "
         "WHERE %2 ORDER BY i.ItemName, i.ItemID")
                               .arg(QLatin1String(kOpeningLeftOut), where);
-    QVariantList params{DbValue::toIsoDate(r.from), DbValue::toIsoDate(r.to)};
+    const QString fromIso = DbValue::toIsoDate(r.from);
+    QVariantList params{fromIso, fromIso, fromIso, fromIso, fromIso, DbValue::toIsoDate(r.to)};
     if (!r.text.isEmpty())
         params << DbPattern::likeLiteral(r.text) + QLatin1Char('%');
     QSqlQuery q = db.query(sql, params);

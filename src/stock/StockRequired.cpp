@@ -96,7 +96,7 @@ Result Load(const Db &db, const Request &r)
                        "SELECT ItemId, sum(RDFRate) AS moves, "
                        "sum(CASE WHEN TransactionType = 'Purchase Order' THEN Qty END) AS po, "
                        "sum(CASE WHEN TransactionType = 'Sale Order' THEN Qty END) AS so "
-                       "FROM Inventory WHERE EntryDate <= ?1 GROUP BY ItemId) m ON m.ItemId = i.ItemID "
+                       "FROM Inventory WHERE EntryDate <= ? GROUP BY ItemId) m ON m.ItemId = i.ItemID "
                        "WHERE %1 ORDER BY i.ItemName, i.ItemID")
             .arg(where),
         params);

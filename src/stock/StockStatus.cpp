@@ -51,7 +51,7 @@ Result Load(const Db &db, const Request &r)
         QStringLiteral("SELECT i.ItemID, coalesce(i.ItemName,''), coalesce(i.ItemGroupName,''), "
                        "coalesce(i.VatSlabName,''), coalesce(i.HSNCode,''), i.OpStockQty, m.moves, "
                        "coalesce(i.PrimaryUnitName,'') FROM Items i LEFT JOIN (SELECT ItemId, sum(RDFRate) AS moves "
-                       "FROM Inventory WHERE EntryDate <= ?1 AND coalesce(SupplierID,0) = 0 GROUP BY ItemId) m "
+                       "FROM Inventory WHERE EntryDate <= ? AND coalesce(SupplierID,0) = 0 GROUP BY ItemId) m "
                        "ON m.ItemId = i.ItemID WHERE %1 ORDER BY i.ItemName, i.ItemID")
             .arg(where),
         params);

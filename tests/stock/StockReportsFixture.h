@@ -56,6 +56,13 @@ inline void AddLine(const Db &db, qint64 itemId, const QDate &date, const QStrin
     InsertRow(db, "Inventory", more);
 }
 
+// The firm's own row, which the prints copy into their header.
+inline void SetCompany(const Db &db, const QString &name, const QString &tin, const QString &gstin)
+{
+    db.exec("DELETE FROM Company");
+    db.exec("INSERT INTO Company (CompanyName, TINNo, DutyType) VALUES (?,?,?)", {name, tin, gstin});
+}
+
 class StockReportsTest : public CompanyTest {
 protected:
     void SetUp() override

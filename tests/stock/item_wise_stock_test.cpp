@@ -152,14 +152,15 @@ TEST_F(ItemWiseStockTest, NamesResolveByPrefixOrExactlyIgnoringCase)
     EXPECT_EQ(ItemWiseStock::ItemNamed(db, "d'souza CLOTH")->name, "D'Souza Cloth");
     EXPECT_FALSE(ItemWiseStock::ItemNamed(db, "Shirt"));
     EXPECT_FALSE(ItemWiseStock::ItemNamed(db, "Shirt%"));
-    EXPECT_FALSE(ItemWiseStock::AliasSwitch(db));
-    db.exec("UPDATE Options SET YN7 = 1");
-    EXPECT_EQ(ItemWiseStock::AliasSwitch(db), db.scalar("SELECT count(*) FROM Options").toInt() > 0);
+    for (const QVariant &v : {QVariant(), QVariant(0), QVariant(1), QVariant(-1)}) {
+        db.exec("UPDATE Options SET YN7 = ?", {v});
+        EXPECT_EQ(ItemWiseStock::AliasSwitch(db), !v.isNull() && v.toInt() != 0) << v.toInt();
+    }
 }
 
 TEST_F(ItemWiseStockTest, PrintStagesTheLedgerAsShownWithItsBoxes)
 {
-    gCompanyDb.exec("UPDATE Company SET CompanyName = 'Test Tailors', TINNo = '', DutyType = '27ABCDE'");
+    SetCompany(gCompanyDb, "Test Tailors", "", "27ABCDE");  // a GSTIN but no TIN
     const ItemWiseStock::Ledger l = ItemWiseStock::Load(gCompanyDb, 1, kFrom, kTo, kMethod);
     QList<QStringList> rows;
     for (const auto &line : l.lines)

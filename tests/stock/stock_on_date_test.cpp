@@ -64,7 +64,7 @@ TEST_F(StockOnDateTest, StockStatusCountsTheMainBooksUpToTheDate)
 
 TEST_F(StockOnDateTest, StockStatusPrintCarriesTheLinesAndTheLoadedDate)
 {
-    gCompanyDb.exec("UPDATE Company SET CompanyName = 'Test Tailors', TINNo = 'TIN-1'");
+    SetCompany(gCompanyDb, "Test Tailors", "TIN-1", "27ABCDE1234F1Z5");
     StockStatus::Request r;
     r.asOn = kDay;
     const StockStatus::Result res = StockStatus::Load(gCompanyDb, r);
@@ -133,7 +133,7 @@ TEST_F(StockOnDateTest, StockRequiredCountsEveryLineUpToTheDate)
 
 TEST_F(StockOnDateTest, StockRequiredPrintNamesTheDateAndTheGstin)
 {
-    gCompanyDb.exec("UPDATE Company SET CompanyName = 'Test Tailors', TINNo = 'TIN-1', DutyType = '27ABCDE1234F1Z5'");
+    SetCompany(gCompanyDb, "Test Tailors", "TIN-1", "27ABCDE1234F1Z5");
     StockRequired::Request r;
     r.asOn = kDay;
     const StockRequired::Result res = StockRequired::Load(gCompanyDb, r);

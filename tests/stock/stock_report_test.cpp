@@ -166,15 +166,10 @@ TEST_F(StockReportTest, AMethodWithoutAComputationFailsTheRunNamingIt)
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(unvalued));
     }
 }
-    // Whether this method divides depends on its figures: either it fails
-    // or every value is a number.
-    if (!failed)
-        SUCCEED();
-}
 
 TEST_F(StockReportTest, PrintStagesTheListWithItemsTotalsAndTheLoadedPeriod)
 {
-    gCompanyDb.exec("UPDATE Company SET CompanyName = 'Test Tailors', TINNo = 'TIN-9', DutyType = '27ABCDE'");
+    SetCompany(gCompanyDb, "Test Tailors", "TIN-9", "27ABCDE");
     const StockReport::Result r = StockReport::Load(gCompanyDb, request(), kMethod);
     QList<QStringList> rows = r.rows;
     rows << QStringList{"999", "Gone", "1.00", "", "", "", "", "", "1.00", "", ""};  // no item row
