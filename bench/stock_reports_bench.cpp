@@ -52,91 +52,73 @@ void counters(benchmark::State &state, qsizetype rows)
     state.counters["inventory_lines"] = double(b.made.inventoryLines + b.stock.lines);
 }
 
-void StockReportYear(benchmark::State &state)
+// Runs a report's load in the benchmark loop and counts the rows of the last run.
+template <class Load>
+void runLoad(benchmark::State &state, Load load)
 {
     books();
+    qsizetype rows = 0;
+    for (auto _ : state)
+        rows = load();
+    counters(state, rows);
+}
+
+void StockReportYear(benchmark::State &state)
+{
     StockReport::Request r;
     r.from = kYearStart;
     r.to = kYearEnd;
-    qsizetype rows = 0;
-    for (auto _ : state)
-        rows = StockReport::Load(gCompanyDb, r, kMethod).rows.size();
-    counters(state, rows);
+    runLoad(state, [&] { return StockReport::Load(gCompanyDb, r, kMethod).rows.size(); });
 }
 BENCHMARK(StockReportYear)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void ItemLedgerYear(benchmark::State &state)
 {
-    const StockBooks &b = books();
-    qsizetype rows = 0;
-    for (auto _ : state)
-        rows = ItemWiseStock::Load(gCompanyDb, b.stock.busiestItem, kYearStart, kYearEnd, kMethod).lines.size();
-    counters(state, rows);
+    const qint64 item = books().stock.busiestItem;
+    runLoad(state, [&] { return ItemWiseStock::Load(gCompanyDb, item, kYearStart, kYearEnd, kMethod).lines.size(); });
 }
 BENCHMARK(ItemLedgerYear)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void PickerKeystroke(benchmark::State &state)
 {
-    books();
     const QStringList typed = {QString(), "C", "Cl", "Clo", "Cloth 0", "Cloth 01", "S", "Suit 1", "x"};
     int k = 0;
-    qsizetype rows = 0;
-    for (auto _ : state) {
-        rows = ItemWiseStock::PickerItems(gCompanyDb, typed[k % typed.size()], true).size();
-        ++k;
-    }
-    counters(state, rows);
+    runLoad(state, [&] { return ItemWiseStock::PickerItems(gCompanyDb, typed[k++ % typed.size()], true).size(); });
 }
 BENCHMARK(PickerKeystroke)->Unit(benchmark::kMillisecond);
 
 void StockStatusOnDate(benchmark::State &state)
 {
-    books();
     StockStatus::Request r;
     r.asOn = kYearEnd;
-    qsizetype rows = 0;
-    for (auto _ : state)
-        rows = StockStatus::Load(gCompanyDb, r).rows.size();
-    counters(state, rows);
+    runLoad(state, [&] { return StockStatus::Load(gCompanyDb, r).rows.size(); });
 }
 BENCHMARK(StockStatusOnDate)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void StockRequiredOnDate(benchmark::State &state)
 {
-    books();
     StockRequired::Request r;
     r.asOn = kYearEnd;
-    qsizetype rows = 0;
-    for (auto _ : state)
-        rows = StockRequired::Load(gCompanyDb, r).rows.size();
-    counters(state, rows);
+    runLoad(state, [&] { return StockRequired::Load(gCompanyDb, r).rows.size(); });
 }
 BENCHMARK(StockRequiredOnDate)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void DailyStockYear(benchmark::State &state)
 {
-    books();
     DailyStock::Request r;
     r.from = kYearStart;
     r.to = kYearEnd;
-    qsizetype rows = 0;
-    for (auto _ : state)
-        rows = DailyStock::Load(gCompanyDb, r).rows.size();
-    counters(state, rows);
+    runLoad(state, [&] { return DailyStock::Load(gCompanyDb, r).rows.size(); });
 }
 BENCHMARK(DailyStockYear)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void DayBook(benchmark::State &state)
 {
-    books();
     StockDayBook::Request r;
     r.from = state.range(0) ? kYearStart : QDate(2025, 8, 1);
     r.to = state.range(0) ? kYearEnd : QDate(2025, 8, 31);
     state.SetLabel(state.range(0) ? "year" : "month");
-    qsizetype rows = 0;
-    for (auto _ : state)
-        rows = StockDayBook::Load(gCompanyDb, r).rows.size();
-    counters(state, rows);
+    runLoad(state, [&] { return StockDayBook::Load(gCompanyDb, r).rows.size(); });
 }
 BENCHMARK(DayBook)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
