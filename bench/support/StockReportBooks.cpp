@@ -59,9 +59,9 @@ StockReportBooksSummary AddStockReportBooks(Db &db, const StockReportBooksPlan &
                                  "RurevRate, RurevAmt, MarketFeesRate, MarketFeesAmt, RDFRate, JFormNo, SupplierID) "
                                  "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     const int stockItems = plan.items / 2;
-    // One line in forty goes to the first item, whose ledger then holds
+    // One line in thirty goes to the first item, whose ledger then holds
     // some five thousand lines.
-    auto stockItem = [&] { return rng() % 40 == 0 ? s.firstItem : s.firstItem + 2 * qint64(rng() % stockItems); };
+    auto stockItem = [&] { return rng() % 30 == 0 ? s.firstItem : s.firstItem + 2 * qint64(rng() % stockItems); };
     auto itemName = [&](qint64 id) {
         const int i = int(id - s.firstItem);
         return QStringLiteral("%1 %2").arg(i % 2 ? QStringLiteral("Suit") : QStringLiteral("Cloth")).arg(i, 4, 10, QLatin1Char('0'));

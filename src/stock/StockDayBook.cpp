@@ -1,8 +1,9 @@
 #include "stock/StockDayBook.h"
 
-#include <QtSql/QSqlQuery>
+#include <QtCore/QHash>
 
 #include "common/Db.h"
+#include "common/DbRowReader.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "printing/ReportPrintPipeline.h"
@@ -10,9 +11,9 @@
 namespace StockDayBook {
 
 namespace StockDayBookImpl {
-double num(const QVariant &v)
+QString Format2Text(double v)
 {
-    return v.isNull() ? 0.0 : v.toDouble();
+    return Format2(v);
 }
 QString prefix(const QString &typed)
 {
@@ -82,23 +83,39 @@ Result Load(const Db &db, const Request &r)
         where += QStringLiteral(" AND coalesce(%1,'') LIKE ? ESCAPE '\\'").arg(column);
         params << prefix(r.text);
     }
-    QSqlQuery q = db.query(QStringLiteral("SELECT VoucherID, TransactionType, EntryDate, PartyName, ItemName, Qty, AltQty, "
-                                          "Free, SelectedPrice, BasicAmount FROM Inventory WHERE %1 "
-                                          "ORDER BY EntryDate, VchNo, VoucherID, TransactionID, rowid")
-                               .arg(where),
-                           params);
-    while (q.next())
-        out.rows << QStringList{QString::number(q.value(0).toLongLong()),
-                                q.value(1).toString(),
-                                FormatDMY(DbValue::fromStoredDate(q.value(2))),
-                                q.value(3).toString(),
-                                q.value(4).toString(),
+    // A year holds hundreds of thousands of lines: they are read straight off
+    // the engine, and the few distinct numbers and dates are written once.
+    DbRowReader q(db,
+                  QStringLiteral("SELECT VoucherID, TransactionType, EntryDate, PartyName, ItemName, Qty, AltQty, Free, "
+                                 "SelectedPrice, BasicAmount FROM Inventory WHERE %1 "
+                                 "ORDER BY EntryDate, VchNo, VoucherID, TransactionID, rowid")
+                      .arg(where),
+                  params);
+    QHash<QString, QString> dates;
+    QHash<double, QString> plain, fixed2;
+    auto cached = [](QHash<double, QString> &cache, double v, QString (*format)(double)) {
+        auto it = cache.constFind(v);
+        if (it == cache.constEnd())
+            it = cache.insert(v, format(v));
+        return *it;
+    };
+    while (q.next()) {
+        const QString stored = q.text(2);
+        auto d = dates.constFind(stored);
+        if (d == dates.constEnd())
+            d = dates.insert(stored, FormatDMY(DbValue::fromStoredDate(stored)));
+        out.rows << QStringList{QString::number(q.whole(0)),
+                                q.text(1),
+                                *d,
+                                q.text(3),
+                                q.text(4),
                                 QString(),
-                                PlainNumber(num(q.value(5))),
-                                PlainNumber(num(q.value(6))),
-                                PlainNumber(num(q.value(7))),
-                                Format2(num(q.value(8))),
-                                Format2(num(q.value(9)))};
+                                cached(plain, q.number(5), &PlainNumber),
+                                cached(plain, q.number(6), &PlainNumber),
+                                cached(plain, q.number(7), &PlainNumber),
+                                cached(fixed2, q.number(8), &StockDayBookImpl::Format2Text),
+                                cached(fixed2, q.number(9), &StockDayBookImpl::Format2Text)};
+    }
     return out;
 }
 
