@@ -118,7 +118,7 @@ void DayBook(benchmark::State &state)
     r.from = state.range(0) ? kYearStart : QDate(2025, 8, 1);
     r.to = state.range(0) ? kYearEnd : QDate(2025, 8, 31);
     state.SetLabel(state.range(0) ? "year" : "month");
-    runLoad(state, [&] { return StockDayBook::Load(gCompanyDb, r).rows.size(); });
+    runLoad(state, [&] { return StockDayBook::Load(gCompanyDb, r).lines.size(); });
 }
 BENCHMARK(DayBook)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 

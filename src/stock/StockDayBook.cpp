@@ -11,10 +11,6 @@
 namespace StockDayBook {
 
 namespace StockDayBookImpl {
-QString Format2Text(double v)
-{
-    return Format2(v);
-}
 QString prefix(const QString &typed)
 {
     return DbPattern::likeLiteral(typed) + QLatin1Char('%');
@@ -51,6 +47,40 @@ QStringList Headings()
             QStringLiteral("Free"),      QStringLiteral("Price"), QStringLiteral("Amount")};
 }
 
+QString Line::cell(int column) const
+{
+    switch (column) {
+    case ColVoucherId: return QString::number(voucherId);
+    case ColType: return kind;
+    case ColDate: return date;
+    case ColParty: return party;
+    case ColItem: return item;
+    case ColNug: return PlainNumber(nug);
+    case ColQty: return PlainNumber(qty);
+    case ColFree: return PlainNumber(free);
+    case ColPrice: return Format2(price);
+    case ColAmount: return Format2(amount);
+    default: return QString();  // the pack is never filled
+    }
+}
+
+QStringList Line::cells() const
+{
+    QStringList out;
+    for (int c = 0; c < ColumnCount; ++c)
+        out << cell(c);
+    return out;
+}
+
+QList<QStringList> Result::rows() const
+{
+    QList<QStringList> out;
+    out.reserve(lines.size());
+    for (const Line &l : lines)
+        out << l.cells();
+    return out;
+}
+
 Result Load(const Db &db, const Request &r)
 {
     using namespace StockDayBookImpl;
@@ -84,37 +114,31 @@ Result Load(const Db &db, const Request &r)
         params << prefix(r.text);
     }
     // A year holds hundreds of thousands of lines: they are read straight off
-    // the engine, and the few distinct numbers and dates are written once.
+    // the engine in the order of the date index, and each distinct date is
+    // written once.
     DbRowReader q(db,
                   QStringLiteral("SELECT VoucherID, TransactionType, EntryDate, PartyName, ItemName, Qty, AltQty, Free, "
-                                 "SelectedPrice, BasicAmount FROM Inventory WHERE %1 "
-                                 "ORDER BY EntryDate, VchNo, VoucherID, TransactionID, rowid")
+                                 "SelectedPrice, BasicAmount FROM Inventory WHERE %1 ORDER BY EntryDate, VchNo, rowid")
                       .arg(where),
                   params);
     QHash<QString, QString> dates;
-    QHash<double, QString> plain, fixed2;
-    auto cached = [](QHash<double, QString> &cache, double v, QString (*format)(double)) {
-        auto it = cache.constFind(v);
-        if (it == cache.constEnd())
-            it = cache.insert(v, format(v));
-        return *it;
-    };
     while (q.next()) {
+        Line l;
+        l.voucherId = q.whole(0);
+        l.kind = q.text(1);
         const QString stored = q.text(2);
         auto d = dates.constFind(stored);
         if (d == dates.constEnd())
             d = dates.insert(stored, FormatDMY(DbValue::fromStoredDate(stored)));
-        out.rows << QStringList{QString::number(q.whole(0)),
-                                q.text(1),
-                                *d,
-                                q.text(3),
-                                q.text(4),
-                                QString(),
-                                cached(plain, q.number(5), &PlainNumber),
-                                cached(plain, q.number(6), &PlainNumber),
-                                cached(plain, q.number(7), &PlainNumber),
-                                cached(fixed2, q.number(8), &StockDayBookImpl::Format2Text),
-                                cached(fixed2, q.number(9), &StockDayBookImpl::Format2Text)};
+        l.date = *d;
+        l.party = q.text(3);
+        l.item = q.text(4);
+        l.nug = q.number(5);
+        l.qty = q.number(6);
+        l.free = q.number(7);
+        l.price = q.number(8);
+        l.amount = q.number(9);
+        out.lines << l;
     }
     return out;
 }

@@ -31,9 +31,21 @@ struct Request {
 enum Column { ColVoucherId, ColType, ColDate, ColParty, ColItem, ColPack, ColNug, ColQty, ColFree, ColPrice, ColAmount, ColumnCount };
 QStringList Headings();
 
+// One item line as read; its cells are written when asked for, so that a
+// year of lines loads without formatting every cell.
+struct Line {
+    qint64 voucherId = 0;
+    QString kind, date, party, item;  // date as "dd-MM-yyyy"
+    double nug = 0, qty = 0, free = 0, price = 0, amount = 0;
+    QString cell(int column) const;
+    QStringList cells() const;
+};
+
 struct Result {
-    QList<QStringList> rows;  // the list's columns as shown
-    QDate from, to;           // the period the list was loaded for
+    QList<Line> lines;
+    QDate from, to;  // the period the list was loaded for
+    // The list's columns as shown.
+    QList<QStringList> rows() const;
 };
 // Throws DbError.
 Result Load(const Db &db, const Request &request);

@@ -8,9 +8,10 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
 
+#include "books/DayBookRowsModel.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
@@ -22,14 +23,10 @@
 GARNAVO_REGISTER_WINDOW(frmDayBookStock)
 
 namespace frmDayBookStockParts {
-using StockReportParts::ListColumn;
-const QList<ListColumn> &columns()
+const QList<int> &widths()
 {
-    static const QList<ListColumn> c = {{"VoucherID", 0},      {"Type", 1400},        {"Date", 1500},
-                                        {"Party", 2500},       {"Item", 2500},        {"Pack", 0},
-                                        {"Nug", 1200, true},   {"Qty", 1200, true},   {"Free", 1200, true},
-                                        {"Price", 1500, true}, {"Amount", 1600, true}};
-    return c;
+    static const QList<int> w = {0, 1400, 1500, 2500, 2500, 0, 1200, 1200, 1200, 1500, 1600};
+    return w;
 }
 QComboBox *choice(QWidget *parent, const char *name, const QStringList &entries)
 {
@@ -80,7 +77,12 @@ frmDayBookStock::frmDayBookStock()
     top->addLayout(right);
     root->addLayout(top);
 
-    lv1 = List(this, "lv1", columns());
+    model = new DayBookRowsModel(StockDayBook::Headings(), this);
+    for (int c : {StockDayBook::ColNug, StockDayBook::ColQty, StockDayBook::ColFree, StockDayBook::ColPrice,
+                  StockDayBook::ColAmount})
+        model->setRightAligned(c);
+    model->setCentred(StockDayBook::ColDate);
+    lv1 = MakeBookListView(this, "lv1", model, widths());
     root->addWidget(lv1, 1);
 
     auto *search = new QGridLayout;
@@ -120,13 +122,15 @@ void frmDayBookStock::cmdOK_Click()
         ShowError(e);
         return;
     }
-    StockReportParts::Fill(lv1, frmDayBookStockParts::columns(), m_result.rows);
+    const QList<StockDayBook::Line> *lines = &m_result.lines;
+    model->reset(int(lines->size()),
+                 [lines](int r, int c) { return r < lines->size() ? lines->at(r).cell(c) : QString(); });
 }
 
 void frmDayBookStock::cmdPrint_Click()
 {
     try {
-        StockDayBook::Stage(gCatalogDb, gCompanyDb, StockReportParts::Rows(lv1), lblHeader->text(),
+        StockDayBook::Stage(gCatalogDb, gCompanyDb, m_result.rows(), lblHeader->text(),
                             m_result.from.isValid() ? m_result.from : period->fromDate(),
                             m_result.to.isValid() ? m_result.to : period->toDate());
         ReportPrintPipeline::HandOver h;

@@ -12,7 +12,8 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QTreeWidget;
+class QTableView;
+class DayBookRowsModel;
 
 class frmDayBookStock : public QWidget {
     Q_OBJECT
@@ -28,7 +29,10 @@ public:
     QComboBox *cboSearch2, *cboSearch;
     QPushButton *cmdOK, *cmdPrint, *cmdExcel, *cmdClose;
     QProgressBar *progress;
-    QTreeWidget *lv1;
+    // A year holds hundreds of thousands of lines: the list shows them
+    // through a model over the loaded rows.
+    QTableView *lv1;
+    DayBookRowsModel *model;
     QLineEdit *txtSearch, *txtSearch2, *txtSearch3;
 
 protected:

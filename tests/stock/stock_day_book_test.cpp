@@ -63,14 +63,14 @@ TEST_F(StockDayBookTest, AllKindsListEveryStoredLineButTheProcessAndClearingKind
     StockDayBook::Request r;
     r.from = kFrom;
     r.to = kTo;
-    const StockDayBook::Result res = StockDayBook::Load(gCompanyDb, r);
-    EXPECT_EQ(column(res.rows, StockDayBook::ColType),
+    const QList<QStringList> rows = StockDayBook::Load(gCompanyDb, r).rows();
+    EXPECT_EQ(column(rows, StockDayBook::ColType),
               (QStringList{"Order", "Purchase", "Sale Order", "Order", "Stock Receive"}));  // not the line without a kind
-    EXPECT_EQ(res.rows[1], (QStringList{"103", "Purchase", "01-05-2025", "Mill Co", "Shirt", "", "5", "2.5", "1",
+    EXPECT_EQ(rows[1], (QStringList{"103", "Purchase", "01-05-2025", "Mill Co", "Shirt", "", "5", "2.5", "1",
                                         "12.35", "61.70"}));
-    EXPECT_EQ(res.rows[0].mid(StockDayBook::ColParty, 1), QStringList{"D'Souza"});
+    EXPECT_EQ(rows[0].mid(StockDayBook::ColParty, 1), QStringList{"D'Souza"});
     // Empty quantities read 0, an empty price and amount 0.00, a missing item name empty.
-    EXPECT_EQ(res.rows[4].mid(StockDayBook::ColItem), (QStringList{"", "", "0", "0", "0", "0.00", "0.00"}));
+    EXPECT_EQ(rows[4].mid(StockDayBook::ColItem), (QStringList{"", "", "0", "0", "0", "0.00", "0.00"}));
 }
 
 TEST_F(StockDayBookTest, OneKindListsOnlyItsLines)
@@ -87,12 +87,12 @@ TEST_F(StockDayBookTest, OneKindListsOnlyItsLines)
         r.from = kFrom;
         r.to = kTo;
         r.kind = QString::fromLatin1(c.kind);
-        EXPECT_EQ(column(StockDayBook::Load(gCompanyDb, r).rows, StockDayBook::ColType), c.types) << c.kind;
+        EXPECT_EQ(column(StockDayBook::Load(gCompanyDb, r).rows(), StockDayBook::ColType), c.types) << c.kind;
     }
     StockDayBook::Request backwards;
     backwards.from = kTo;
     backwards.to = kFrom;
-    EXPECT_TRUE(StockDayBook::Load(gCompanyDb, backwards).rows.isEmpty());
+    EXPECT_TRUE(StockDayBook::Load(gCompanyDb, backwards).lines.isEmpty());
 }
 
 TEST_F(StockDayBookTest, PartyItemAndBatchBoxesFilterByPrefix)
@@ -110,7 +110,7 @@ TEST_F(StockDayBookTest, PartyItemAndBatchBoxesFilterByPrefix)
         r.item = QString::fromLatin1(c.item);
         r.searchBy = QString::fromLatin1(c.by);
         r.text = QString::fromLatin1(c.text);
-        EXPECT_EQ(StockDayBook::Load(gCompanyDb, r).rows.size(), c.rows) << c.party << c.item << c.text;
+        EXPECT_EQ(StockDayBook::Load(gCompanyDb, r).lines.size(), c.rows) << c.party << c.item << c.text;
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(StockDayBookTest, DayBookPrintStagesTheShownCells)
     r.from = kFrom;
     r.to = kTo;
     const StockDayBook::Result res = StockDayBook::Load(gCompanyDb, r);
-    StockDayBook::Stage(gCatalogDb, gCompanyDb, res.rows, "STOCK DAY BOOK", res.from, res.to);
+    StockDayBook::Stage(gCatalogDb, gCompanyDb, res.rows(), "STOCK DAY BOOK", res.from, res.to);
     QSqlQuery q = gCatalogDb.query("SELECT t1, t2, t3, t4, T5, T6, T7, T8, t9, t10, T16, T17, N1 FROM Printing "
                                    "WHERE N1 = 2");
     ASSERT_TRUE(q.next());

@@ -95,7 +95,7 @@ TEST_F(StockReportsBooksTest, NoRunOrPrintChangesTheCompanyFile)
     StockDayBook::Request db;
     db.from = from;
     db.to = to;
-    StockDayBook::Stage(gCatalogDb, gCompanyDb, StockDayBook::Load(gCompanyDb, db).rows, "STOCK DAY BOOK", from, to);
+    StockDayBook::Stage(gCatalogDb, gCompanyDb, StockDayBook::Load(gCompanyDb, db).rows(), "STOCK DAY BOOK", from, to);
     DailyStock::Request d;
     d.from = from;
     d.to = to;

@@ -17,6 +17,7 @@
 
 #include "StockReportsFixture.h"
 #include "app/MDIForm1.h"
+#include "books/DayBookRowsModel.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "orders/frmSale.h"
@@ -284,7 +285,7 @@ TEST_F(StockReportsWindowsTest, EachWindowRunsAndPrints)
         EXPECT_EQ(w->txtFromDate->text(), "30-06-2025");
         w->period->dtpFromDate->setDate(QDate(2025, 4, 1));
         w->cmdOK->click();
-        EXPECT_EQ(w->lv1->topLevelItemCount(), 2);
+        EXPECT_EQ(w->model->rowCount(), 2);
         SaveWindowPng(w, "frmDayBookStock");
         w->cmdPrint_Click();
         printed("StockDayBook.rpt");
