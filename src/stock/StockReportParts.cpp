@@ -13,32 +13,12 @@
 
 namespace StockReportParts {
 
-QLabel *Header(QWidget *parent, const QString &caption)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QStringLiteral("lblHeader"));
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 3);
-    l->setFont(f);
-    return l;
-}
-
-QPushButton *Button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 QLineEdit *Box(QWidget *parent, const char *name, bool readOnlyRight)
 {
+    if (readOnlyRight)
+        return DayBookWindowParts::ValueBox(parent, name);
     auto *e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
-    if (readOnlyRight) {
-        e->setReadOnly(true);
-        e->setAlignment(Qt::AlignRight);
-    }
     return e;
 }
 

@@ -8,6 +8,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "books/DayBookWindowParts.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,8 +20,11 @@ struct PeriodVariant;
 
 namespace StockReportParts {
 
-QLabel *Header(QWidget *parent, const QString &caption);
-QPushButton *Button(QWidget *parent, const char *name, const QString &caption);
+// The header, buttons, total boxes and print hand-over of the book windows.
+using DayBookWindowParts::Button;
+using DayBookWindowParts::Header;
+using DayBookWindowParts::ShowPrint;
+// A text box; with readOnlyRight a read-only, right-aligned total box.
 QLineEdit *Box(QWidget *parent, const char *name, bool readOnlyRight = false);
 
 struct ListColumn {

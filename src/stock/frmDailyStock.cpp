@@ -16,7 +16,6 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
-#include "printing/ReportPrintPipeline.h"
 #include "stock/StockReportParts.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -116,16 +115,11 @@ void frmDailyStock::cmdOK_Click()
 
 void frmDailyStock::cmdPrint_Click()
 {
-    try {
+    StockReportParts::ShowPrint(DailyStock::kLayout, [&] {
         DailyStock::Stage(gCatalogDb, gCompanyDb, StockReportParts::Rows(lv1),
                           m_result.from.isValid() ? m_result.from : period->fromDate(),
                           m_result.to.isValid() ? m_result.to : period->toDate());
-        ReportPrintPipeline::HandOver h;
-        h.layout = DailyStock::kLayout;
-        ReportPrintPipeline::Show(h);
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    });
 }
 
 void frmDailyStock::keyPressEvent(QKeyEvent *event)

@@ -16,7 +16,6 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
-#include "printing/ReportPrintPipeline.h"
 #include "stock/StockReportParts.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -129,16 +128,11 @@ void frmDayBookStock::cmdOK_Click()
 
 void frmDayBookStock::cmdPrint_Click()
 {
-    try {
+    StockReportParts::ShowPrint(StockDayBook::kLayout, [&] {
         StockDayBook::Stage(gCatalogDb, gCompanyDb, m_result.rows(), lblHeader->text(),
                             m_result.from.isValid() ? m_result.from : period->fromDate(),
                             m_result.to.isValid() ? m_result.to : period->toDate());
-        ReportPrintPipeline::HandOver h;
-        h.layout = StockDayBook::kLayout;
-        ReportPrintPipeline::Show(h);
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    });
 }
 
 void frmDayBookStock::keyPressEvent(QKeyEvent *event)

@@ -17,7 +17,6 @@
 #include "common/globals.h"
 #include "common/modTradingAccount.h"
 #include "masters/ModVoucherUpdate.h"
-#include "printing/ReportPrintPipeline.h"
 #include "stock/StockReportParts.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -273,7 +272,7 @@ void frmItemWiseStock::cmdOK_Click()
 
 void frmItemWiseStock::cmdPrint_Click()
 {
-    try {
+    StockReportParts::ShowPrint(ItemWiseStock::kLayout, [&] {
         ItemWiseStock::PrintBoxes b;
         b.itemName = txtItemName->text();
         b.opStock = txtOpStock->text();
@@ -284,12 +283,7 @@ void frmItemWiseStock::cmdPrint_Click()
         b.from = m_ledger.from.isValid() ? m_ledger.from : period->fromDate();
         b.to = m_ledger.to.isValid() ? m_ledger.to : period->toDate();
         ItemWiseStock::Stage(gCatalogDb, gCompanyDb, StockReportParts::Rows(lv1), b);
-        ReportPrintPipeline::HandOver h;
-        h.layout = ItemWiseStock::kLayout;
-        ReportPrintPipeline::Show(h);
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    });
 }
 
 void frmItemWiseStock::OpenSelectedRecord()

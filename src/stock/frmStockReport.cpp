@@ -20,7 +20,6 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modTradingAccount.h"
-#include "printing/ReportPrintPipeline.h"
 #include "stock/StockReportParts.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -257,14 +256,9 @@ void frmStockReport::cmdPrint_Click()
     // Named for the period the list was loaded for (the pickers' before any run).
     const QDate from = m_result.from.isValid() ? m_result.from : period->fromDate();
     const QDate to = m_result.to.isValid() ? m_result.to : period->toDate();
-    try {
+    StockReportParts::ShowPrint(StockReport::kLayout, [&] {
         StockReport::Stage(gCatalogDb, gCompanyDb, StockReportParts::Rows(Lv1), totals, from, to);
-        ReportPrintPipeline::HandOver h;
-        h.layout = StockReport::kLayout;
-        ReportPrintPipeline::Show(h);
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    });
 }
 
 QString frmStockReport::cmdExcel_Click()

@@ -13,7 +13,6 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
-#include "printing/ReportPrintPipeline.h"
 #include "stock/StockReportParts.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -107,15 +106,10 @@ void frmStockRequiredAsOrder::cmdOK_Click()
 
 void frmStockRequiredAsOrder::cmdPrint_Click()
 {
-    try {
+    StockReportParts::ShowPrint(StockRequired::kLayout, [&] {
         StockRequired::Stage(gCatalogDb, gCompanyDb, StockReportParts::Rows(Lv1),
                              m_result.asOn.isValid() ? m_result.asOn : period->fromDate());
-        ReportPrintPipeline::HandOver h;
-        h.layout = StockRequired::kLayout;
-        ReportPrintPipeline::Show(h);
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    });
 }
 
 void frmStockRequiredAsOrder::keyPressEvent(QKeyEvent *event)

@@ -13,7 +13,6 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
-#include "printing/ReportPrintPipeline.h"
 #include "stock/StockReportParts.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -119,15 +118,10 @@ void frmStockStatus::TotSum()
 
 void frmStockStatus::cmdPrint_Click()
 {
-    try {
+    StockReportParts::ShowPrint(StockStatus::kLayout, [&] {
         StockStatus::Stage(gCatalogDb, gCompanyDb, StockReportParts::Rows(Lv1),
                            m_result.asOn.isValid() ? m_result.asOn : period->fromDate());
-        ReportPrintPipeline::HandOver h;
-        h.layout = StockStatus::kLayout;
-        ReportPrintPipeline::Show(h);
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    });
 }
 
 void frmStockStatus::HandOverItem()
