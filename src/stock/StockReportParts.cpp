@@ -99,6 +99,17 @@ PeriodVariant BothOnLatest()
     return v;
 }
 
+PeriodPanel *PeriodOf(QWidget *parent, const PeriodVariant &variant, const QString &fromCaption, const QString &toCaption)
+{
+    auto *p = new PeriodPanel(variant, parent);
+    p->setObjectName(QStringLiteral("period"));
+    p->lblFromDate->setObjectName(QStringLiteral("Label16"));
+    p->lblFromDate->setText(fromCaption);
+    p->lblToDate->setObjectName(QStringLiteral("Label17"));
+    p->lblToDate->setText(toCaption);
+    return p;
+}
+
 PeriodPanel *AsOnPanel(QWidget *parent, const char *boxName, const char *pickerName, const QString &caption)
 {
     auto *p = new PeriodPanel(AsOnDate(), parent);

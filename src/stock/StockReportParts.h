@@ -52,6 +52,8 @@ PeriodVariant BothOnLatest();
 // year's); the picker copies its date into the box when it loses the focus.
 PeriodVariant AsOnDate();
 
+// A two-date panel with its captions ("Label16", "Label17").
+PeriodPanel *PeriodOf(QWidget *parent, const PeriodVariant &variant, const QString &fromCaption, const QString &toCaption);
 // A one-date panel under the names a window gives its box and picker, with
 // its label's caption.
 PeriodPanel *AsOnPanel(QWidget *parent, const char *boxName, const char *pickerName, const QString &caption);

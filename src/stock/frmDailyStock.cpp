@@ -47,12 +47,7 @@ frmDailyStock::frmDailyStock()
     auto *top = new QHBoxLayout;
     Label1 = Header(this, QStringLiteral("DAILY STOCK REPORT"));
     Label1->setObjectName(QStringLiteral("Label1"));
-    period = new PeriodPanel(BothOnLatest(), this);
-    period->setObjectName(QStringLiteral("period"));
-    period->lblFromDate->setObjectName(QStringLiteral("Label16"));
-    period->lblFromDate->setText(QStringLiteral("From Date"));
-    period->lblToDate->setObjectName(QStringLiteral("Label17"));
-    period->lblToDate->setText(QStringLiteral("To Date"));
+    period = PeriodOf(this, BothOnLatest(), QStringLiteral("From Date"), QStringLiteral("To Date"));
     txtFromDate = period->txtFromDate;
     txtToDate = period->txtToDate;
     cmdOK = period->cmdOK;

@@ -47,12 +47,7 @@ frmDayBookStock::frmDayBookStock()
 
     auto *top = new QHBoxLayout;
     lblHeader = Header(this, QStringLiteral("STOCK DAY BOOK"));
-    period = new PeriodPanel(BothOnLatest(), this);
-    period->setObjectName(QStringLiteral("period"));
-    period->lblFromDate->setObjectName(QStringLiteral("Label16"));
-    period->lblFromDate->setText(QStringLiteral("From Date"));
-    period->lblToDate->setObjectName(QStringLiteral("Label17"));
-    period->lblToDate->setText(QStringLiteral("To Date"));
+    period = PeriodOf(this, BothOnLatest(), QStringLiteral("From Date"), QStringLiteral("To Date"));
     txtFromDate = period->txtFromDate;
     txtToDate = period->txtToDate;
     cmdOK = period->cmdOK;

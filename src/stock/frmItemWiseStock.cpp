@@ -55,10 +55,7 @@ frmItemWiseStock::frmItemWiseStock()
     top->addWidget(txtItemName, 2, 0);
     txtItemID = Box(this, "txtItemID");
     txtItemID->setVisible(false);
-    period = new PeriodPanel(YearToDate(), this);
-    period->setObjectName(QStringLiteral("period"));
-    period->lblFromDate->setText(QStringLiteral("From"));
-    period->lblToDate->setText(QStringLiteral("To"));
+    period = PeriodOf(this, YearToDate(), QStringLiteral("From"), QStringLiteral("To"));
     txtFromDate = period->txtFromDate;
     txtToDate = period->txtToDate;
     cmdOK = period->cmdOK;

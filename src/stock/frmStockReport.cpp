@@ -69,12 +69,7 @@ frmStockReport::frmStockReport()
 
     auto *top = new QHBoxLayout;
     lblHeader = Header(this, QStringLiteral("STOCK REPORT"));
-    period = new PeriodPanel(YearToDate(), this);
-    period->setObjectName(QStringLiteral("period"));
-    period->lblFromDate->setObjectName(QStringLiteral("Label16"));
-    period->lblFromDate->setText(QStringLiteral("From Date"));
-    period->lblToDate->setObjectName(QStringLiteral("Label17"));
-    period->lblToDate->setText(QStringLiteral("To"));
+    period = PeriodOf(this, YearToDate(), QStringLiteral("From Date"), QStringLiteral("To"));
     txtFromDate = period->txtFromDate;
     txtToDate = period->txtToDate;
     cmdOK = period->cmdOK;
