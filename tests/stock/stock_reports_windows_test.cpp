@@ -20,6 +20,7 @@
 #include "books/DayBookRowsModel.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
+#include "masters/frmItems.h"
 #include "orders/frmSale.h"
 #include "orders/order_book_fixture.h"
 #include "printing/frmPrint1.h"
@@ -223,6 +224,18 @@ TEST_F(StockReportsWindowsTest, ItemLedgerPickerOkAndEnterReopeningAnOrder)
     EXPECT_EQ(order->cmdSave->text(), "&Update");
     Windows::Close(order);
     settle();
+
+    // F1 opens the item in its master; with no name it asks for one.
+    press(w->txtItemName, Qt::Key_F1);
+    settle();
+    auto *master = Windows::Find<frmItems>();
+    ASSERT_NE(master, nullptr) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(master->txtItemName->text(), "Apron");
+    Windows::Close(master);
+    settle();
+    w->txtItemName->clear();
+    press(w->txtItemName, Qt::Key_F1);
+    EXPECT_EQ(MsgBox::LastText(), "Fill Up Proper Item Name");
 
     // Esc hides the picker first, then closes the window.
     w->txtItemName->setFocus();
