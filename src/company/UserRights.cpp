@@ -208,6 +208,8 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmAllLedger"), kDisplayMenu},
         {QStringLiteral("frmGroupLedger"), kDisplayMenu},
         {QStringLiteral("frmCapitalLedger"), kDisplayMenu},
+        {QStringLiteral("frmBalanceSheet"), kDisplayMenu},
+        {QStringLiteral("frmDepriciation"), kDisplayMenu},
         {QStringLiteral("frmSaleGridRegister"), kDisplayMenu},
         {QStringLiteral("frmDesignMyReport"), kDisplayMenu},
         {QStringLiteral("frmSaleGroupWise"), kDisplayMenu},
