@@ -7,6 +7,7 @@
 
 #include <QtSql/QSqlQuery>
 
+#include "common/UpgradeDatabase.h"
 #include "common/modTradingAccount.h"
 #include "final_accounts_fixture.h"
 #include "ui/controls/period/PeriodPanel.h"
@@ -336,6 +337,22 @@ TEST_F(FinalAccountsTest, DrillDownTargets)
     account(101, "Purchase A", 22);
     EXPECT_EQ(AccountIdByName(gCompanyDb, QStringLiteral("purchase a")), std::optional<qint64>(101));
     EXPECT_FALSE(AccountIdByName(gCompanyDb, QStringLiteral("Gone")));
+}
+
+TEST_F(FinalAccountsTest, GroupSumsReadTheCoveringIndexOfTheGroupCopies)
+{
+    // An older file gets the index from the upgrade.
+    gCompanyDb.exec("DROP INDEX IF EXISTS ixLedgerGroupCopies");
+    UpgradeDatabase(gCompanyDb);
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = 'ixLedgerGroupCopies'")
+                  .toInt(),
+              1);
+    QString plan;
+    QSqlQuery q = gCompanyDb.query("EXPLAIN QUERY PLAN SELECT sum(Amount1) FROM Ledger WHERE AccountsGroupID IN (22, 23) "
+                                   "AND EntryDate >= '2024-04-01' AND EntryDate < '2025-04-01' AND (ON5 = 0 OR ON5 IS NULL)");
+    while (q.next())
+        plan += q.value(3).toString() + QLatin1Char('\n');
+    EXPECT_TRUE(plan.contains("COVERING INDEX ixLedgerGroupCopies")) << plan.toStdString();
 }
 
 // ---- Month-end figures ----

@@ -244,4 +244,31 @@ TEST_F(FinalAccountsWindowTest, ClosingStockValuesEnterMovesOnAndUpdateWrites)
     EXPECT_FALSE(Windows::Find(QStringLiteral("frmClosingStock")));
 }
 
+TEST_F(FinalAccountsWindowTest, AutomaticClosingStockOpensTheStockReportByName)
+{
+    gCompanyDb.exec("UPDATE Options SET ClosingStockValuation = 'Automatic'");
+    auto *w = qobject_cast<frmTradingAccount *>(openFromMenu("mnuFinal(2)"));
+    ASSERT_TRUE(w);
+    w->cmdOK->click();
+    QTreeWidgetItem *closing = rowNamed(w->Lv2, QStringLiteral("Closing Stock"));
+    ASSERT_TRUE(closing);
+    EXPECT_EQ(closing->text(2), "0");
+    // A stand-in under the stock report's name, whatever is registered now.
+    const Windows::Factory kept = Windows::FactoryOf(QStringLiteral("frmStockReport"));
+    if (!kept) {
+        Q_EMIT w->Lv2->itemDoubleClicked(closing, 1);  // nothing registered: nothing opens
+        EXPECT_FALSE(Windows::Find(QStringLiteral("frmStockReport")));
+    }
+    Windows::Register(QStringLiteral("frmStockReport"), [] {
+        auto *stand = new QWidget;
+        stand->setObjectName(QStringLiteral("frmStockReport"));
+        return stand;
+    });
+    Q_EMIT w->Lv2->itemDoubleClicked(closing, 1);
+    EXPECT_TRUE(Windows::Find(QStringLiteral("frmStockReport")));
+    EXPECT_FALSE(Windows::Find(QStringLiteral("frmClosingStock")));
+    Windows::Close(QStringLiteral("frmStockReport"));
+    Windows::Register(QStringLiteral("frmStockReport"), kept);
+}
+
 }  // namespace final_accounts_window_test
