@@ -219,6 +219,12 @@ void logBookTotals(const Rows &rows, Dr debit, Cr credit, QString &totalDr, QStr
 
 }  // namespace
 
+std::pair<AccountRef, double> PreviousYearStart(const Db &db, const Db &prevYear, const AccountRef &account,
+                                                const QDate &from)
+{
+    return logBookPreviousYearStart(db, prevYear, account, from);
+}
+
 LedgerView LoadLedger(const Db &db, const QString &accountName, const Period &period, const Db *prevYear)
 {
     const AccountRef account = RequireAccount(db, accountName);

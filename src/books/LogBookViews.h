@@ -17,6 +17,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <optional>
+#include <utility>
 
 class Db;
 
@@ -62,6 +63,13 @@ double OpeningAt(const Db &db, const AccountRef &account, const QDate &day);
 // a file without the company tables, and a file whose financial year does not
 // end before currentYearStart. Gives that year's first day.
 QDate OpenPreviousYearBooks(Db &target, const QString &folder, const QDate &currentYearStart);
+
+// A load that starts in the previous year's books: the account as those
+// books know it (by name: ids differ between the two files) and the opening
+// at the day, that year's balance plus this year's postings before the day.
+// Throws DbError when the account is not in the previous year's books.
+std::pair<AccountRef, double> PreviousYearStart(const Db &db, const Db &prevYear, const AccountRef &account,
+                                                const QDate &from);
 
 // ---- Ledger ----
 
