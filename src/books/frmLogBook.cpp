@@ -15,6 +15,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 #include <QtCore/QSignalBlocker>
@@ -64,6 +65,24 @@ void logBookWinAddRow(QTreeWidget *lv, const QStringList &cells, QList<QTreeWidg
         it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     batch << it;
 }
+
+// Right-aligns the amount columns of a long list at paint time, so its rows
+// are built without an alignment value in every cell.
+class LogBookWinRightColumns : public QStyledItemDelegate {
+public:
+    LogBookWinRightColumns(int first, int last, QObject *parent) : QStyledItemDelegate(parent), m_first(first), m_last(last) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() >= m_first && index.column() <= m_last)
+            option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+
+private:
+    int m_first, m_last;
+};
 
 QLineEdit *logBookWinBox(QWidget *parent, const char *name)
 {
@@ -295,6 +314,7 @@ frmLogBook::frmLogBook()
                                "Pending Amt.", "Due Date", "Days"},
                               {0, 87, 120, 67, 0, 90, 90, 90, 90, 87, 53}, {6, 7, 8});
         lv15->headerItem()->setTextAlignment(10, Qt::AlignCenter);
+        lv15->header()->setStretchLastSection(false);
         l->addWidget(lv15, 1);
         lblBalance15 = new QLabel(fraBillWiseLog);
         lblBalance15->setObjectName(QStringLiteral("lblBalance15"));
@@ -356,6 +376,8 @@ frmLogBook::frmLogBook()
         lvInterest = logBookWinList(fraInterest, "lvInterest",
                                     {"Date", "Type", "Voucher ID", "Name", "Debit", "Credit", "Days", "Dr. Int.", "Cr. Int."},
                                     {100, 80, 0, 200, 93, 93, 53, 80, 80}, {4, 5, 6, 7, 8});
+        lvInterest->header()->setStretchLastSection(false);
+        lvInterest->setItemDelegate(new LogBookWinRightColumns(4, 8, lvInterest));
         l->addWidget(lvInterest, 1);
         auto *ticks = new QHBoxLayout;
         chkLastYearInterest = new QCheckBox(QStringLiteral("Pick Entries from Last year also"), fraInterest);
@@ -996,12 +1018,13 @@ void frmLogBook::GetIntersetLoad()
         batch.reserve(v.lines.size());
         for (int i = 0; i < v.lines.size(); ++i) {
             const InterestCalc::Line &l = v.lines.at(i);
-            logBookWinAddRow(lvInterest, {l.dateText(), l.type, l.voucherId ? QString::number(l.voucherId) : QString(), l.name,
-                                          l.debit, l.credit, l.days, l.drInt, l.crInt}, batch);
-            QTreeWidgetItem *it = batch.back();
+            auto *it = new QTreeWidgetItem(QStringList{l.dateText(), l.type,
+                                                       l.voucherId ? QString::number(l.voucherId) : QString(), l.name,
+                                                       l.debit, l.credit, l.days, l.drInt, l.crInt});
             it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
             it->setCheckState(0, Qt::Checked);
             it->setData(0, Qt::UserRole, i);
+            batch << it;
         }
         lvInterest->addTopLevelItems(batch);
         m_interest = std::move(v.lines);
