@@ -279,4 +279,34 @@ TEST_F(InterestWindow, BillWiseLogWithFiltersAndPrint)
     EXPECT_EQ(w->txtTotalDr15->text(), QStringLiteral("0"));
 }
 
+TEST_F(InterestWindow, LastYearBoxStartsInThePreviousYearsBooks)
+{
+    const QString folder = MakePreviousYear();
+    const qint64 old = AddAccount(prev(), "Ravi", 9000.0, "D");
+    Post(prev(), 1, old, "2025-03-01", "D", 1000.0, "Sale", "Sales");
+    prev().close();
+    gPrevYearPath = folder;
+    frmLogBook *w = OpenOnRavi();
+    w->cmdInterest->click();
+    ASSERT_TRUE(w->chkLastYearInterest->isVisibleTo(w));
+    w->txtInterestRate->setText(QStringLiteral("12"));
+    w->chkLastYearInterest->click();
+    EXPECT_EQ(w->period->dtpFromDate->minimumDate(), QDate(2024, 4, 1));
+    w->period->dtpFromDate->setDate(QDate(2025, 2, 1));
+    w->cmdOK->click();
+    ASSERT_EQ(w->lvInterest->topLevelItemCount(), 3);
+    EXPECT_EQ(Cell(w->lvInterest, 0, 4), QStringLiteral("9000.00"));
+    EXPECT_EQ(Cell(w->lvInterest, 1, 0), QStringLiteral("01-03-2025"));
+    EXPECT_EQ(Cell(w->lvInterest, 2, 0), QStringLiteral("15-01-2026"));
+
+    // Books that cannot be opened end the load: the list stays as it was.
+    gPrevYearDb.close();
+    gPrevYearPath = home() + QStringLiteral("/gone");
+    MsgBox::History().clear();
+    w->cmdOK->click();
+    EXPECT_FALSE(MsgBox::History().empty());
+    EXPECT_EQ(w->lvInterest->topLevelItemCount(), 3);
+    gPrevYearPath.clear();
+}
+
 }  // namespace interest_window_test
