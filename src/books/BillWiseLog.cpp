@@ -14,16 +14,6 @@ namespace BillWiseLog {
 
 namespace {
 
-QDate billWiseLogDate(const QString &stored)
-{
-    if (stored.size() >= 10 && stored[4] == QLatin1Char('-') && stored[7] == QLatin1Char('-')) {
-        const QDate d(stored.mid(0, 4).toInt(), stored.mid(5, 2).toInt(), stored.mid(8, 2).toInt());
-        if (d.isValid())
-            return d;
-    }
-    return DbValue::fromStoredDate(stored);
-}
-
 // An amount shown "0.00", in paise: sums of shown amounts stay exact.
 qint64 billWiseLogPaise(double amount) { return std::llround(Round2(amount) * 100.0); }
 QString billWiseLogShow(qint64 paise) { return Format2(double(paise) / 100.0); }
@@ -78,8 +68,8 @@ View Load(const Db &db, const LogBook::AccountRef &account, const LogBook::Perio
         Row row;
         row.refId = r.whole(0);
         const qint64 refNo = r.whole(1);
-        const QDate date = billWiseLogDate(r.text(2));
-        const QDate due = billWiseLogDate(r.text(7));
+        const QDate date = LogBook::StoredDay(r.text(2));
+        const QDate due = LogBook::StoredDay(r.text(7));
         if (!due.isValid())
             throw DbError(3265, QStringLiteral("The bill %1 of %2 has no due date.")
                                     .arg(r.text(4).isEmpty() ? QString::number(refNo) : r.text(4), r.text(2)));

@@ -35,18 +35,6 @@ qint64 interestCalcToPaise(qint64 milli)
 
 QString interestCalcShowMilli(qint64 milli) { return Format2(double(milli) / 1000.0); }
 
-// Stored ISO days turned into dates without the general parser.
-QDate interestCalcDate(const QVariant &stored)
-{
-    const QString s = stored.toString();
-    if (s.size() >= 10 && s[4] == QLatin1Char('-') && s[7] == QLatin1Char('-')) {
-        const QDate d(s.mid(0, 4).toInt(), s.mid(5, 2).toInt(), s.mid(8, 2).toInt());
-        if (d.isValid())
-            return d;
-    }
-    return DbValue::fromStoredDate(stored);
-}
-
 // The account's postings of the period in one book, in date order (lines of
 // one date in the order they were written).
 void interestCalcAppendPostings(const Db &db, qint64 accountId, const LogBook::Period &period, bool previousYear,
@@ -58,7 +46,7 @@ void interestCalcAppendPostings(const Db &db, qint64 accountId, const LogBook::P
         {accountId, DbValue::isoDate(period.from), DbValue::isoDate(period.to.addDays(1))});
     while (q.next()) {
         Line l;
-        l.date = interestCalcDate(q.value(0));
+        l.date = LogBook::StoredDay(q.value(0).toString());
         l.type = GetShortVchType(q.value(1).toString());
         // Ids of the previous year's books belong to that file.
         l.voucherId = previousYear ? 0 : q.value(2).toLongLong();

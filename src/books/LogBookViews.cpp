@@ -122,6 +122,16 @@ QString OpeningBalanceText(double balance)
     return FormatTwoOrThree(std::abs(balance)) + DrCrSuffix(balance);
 }
 
+QDate StoredDay(const QString &stored)
+{
+    if (stored.size() >= 10 && stored[4] == QLatin1Char('-') && stored[7] == QLatin1Char('-')) {
+        const QDate d(stored.mid(0, 4).toInt(), stored.mid(5, 2).toInt(), stored.mid(8, 2).toInt());
+        if (d.isValid())
+            return d;
+    }
+    return DbValue::fromStoredDate(stored);
+}
+
 double OpeningAt(const Db &db, const AccountRef &account, const QDate &day)
 {
     return Round15(account.signedOpening() + logBookPostingsBefore(db, account.id, day));

@@ -54,6 +54,10 @@ QString OpeningBalanceText(double balance);        // "##0.00#" form
 // "##0.00#": two decimals, a third one only when the value has it.
 QString FormatTwoOrThree(double value);
 
+// A stored day: ISO text read without the general date parser (lists of
+// tens of thousands of rows read one per row), else the older text forms.
+QDate StoredDay(const QString &stored);
+
 // The account's signed opening (OpBal by DC) plus its postings (Amount by
 // DC, both books) dated before the day.
 double OpeningAt(const Db &db, const AccountRef &account, const QDate &day);

@@ -159,12 +159,6 @@ TEST_F(BillWiseBooks, ABillWithoutADueDateIsReported)
     EXPECT_THROW(Load(), DbError);
 }
 
-QString StagedBillCell(int row, const char *column)
-{
-    return gCatalogDb.scalar(QStringLiteral("SELECT %1 FROM Printing WHERE N1 = ?").arg(QString::fromLatin1(column)), {row})
-        .toString();
-}
-
 TEST_F(BillWiseBooks, PrintStagesTheListedRowsNumberedWithoutGaps)
 {
     Standard();
@@ -175,18 +169,18 @@ TEST_F(BillWiseBooks, PrintStagesTheListedRowsNumberedWithoutGaps)
     ASSERT_EQ(gCatalogDb.scalar("SELECT COUNT(*) FROM Printing").toInt(), 3);
     EXPECT_EQ(gCatalogDb.scalar("SELECT group_concat(n) FROM (SELECT CAST(N1 AS INTEGER) AS n FROM Printing ORDER BY N1)").toString(),
               QStringLiteral("1,2,3"));
-    EXPECT_EQ(StagedBillCell(1, "t1"), QStringLiteral("03-05-2025"));
-    EXPECT_EQ(StagedBillCell(1, "t3"), QStringLiteral("S-5"));
-    EXPECT_EQ(StagedBillCell(2, "T7"), QStringLiteral("-50.00"));
-    EXPECT_EQ(StagedBillCell(2, "T8"), QStringLiteral("10-06-2025"));
-    EXPECT_EQ(StagedBillCell(2, "t9"), QStringLiteral("-10"));
-    EXPECT_EQ(StagedBillCell(3, "T5"), QStringLiteral("800.00"));
-    EXPECT_EQ(StagedBillCell(3, "t10"), QStringLiteral("Balance : 1500.00 Dr."));
-    EXPECT_EQ(StagedBillCell(3, "T11"), QStringLiteral("550.00"));
-    EXPECT_EQ(StagedBillCell(3, "T12"), QStringLiteral("1600.00"));
-    EXPECT_EQ(StagedBillCell(3, "T16"), QStringLiteral("Account of Shop #2"));
-    EXPECT_EQ(StagedBillCell(3, "T17"), QStringLiteral("From 01-05-2025 To 31-05-2025"));
-    EXPECT_EQ(StagedBillCell(3, "c1"), QStringLiteral("Test Tailors"));
+    EXPECT_EQ(StagedPrintCell(1, "t1"), QStringLiteral("03-05-2025"));
+    EXPECT_EQ(StagedPrintCell(1, "t3"), QStringLiteral("S-5"));
+    EXPECT_EQ(StagedPrintCell(2, "T7"), QStringLiteral("-50.00"));
+    EXPECT_EQ(StagedPrintCell(2, "T8"), QStringLiteral("10-06-2025"));
+    EXPECT_EQ(StagedPrintCell(2, "t9"), QStringLiteral("-10"));
+    EXPECT_EQ(StagedPrintCell(3, "T5"), QStringLiteral("800.00"));
+    EXPECT_EQ(StagedPrintCell(3, "t10"), QStringLiteral("Balance : 1500.00 Dr."));
+    EXPECT_EQ(StagedPrintCell(3, "T11"), QStringLiteral("550.00"));
+    EXPECT_EQ(StagedPrintCell(3, "T12"), QStringLiteral("1600.00"));
+    EXPECT_EQ(StagedPrintCell(3, "T16"), QStringLiteral("Account of Shop #2"));
+    EXPECT_EQ(StagedPrintCell(3, "T17"), QStringLiteral("From 01-05-2025 To 31-05-2025"));
+    EXPECT_EQ(StagedPrintCell(3, "c1"), QStringLiteral("Test Tailors"));
 
     BillWiseLog::StagePrint(gCatalogDb, gCompanyDb, "Shop #2", m_period, BillWiseLog::View{});
     EXPECT_EQ(gCatalogDb.scalar("SELECT COUNT(*) FROM Printing").toInt(), 0);

@@ -361,12 +361,6 @@ TEST_F(InterestBooks, JournalLinesPostTheNetBetweenPartyAndInterestAccount)
     EXPECT_NO_THROW(InterestCalc::JournalLines(gCompanyDb, "Ravi", "1", "0"));
 }
 
-QString StagedInterestCell(int row, const char *column)
-{
-    return gCatalogDb.scalar(QStringLiteral("SELECT %1 FROM Printing WHERE N1 = ?").arg(QString::fromLatin1(column)), {row})
-        .toString();
-}
-
 TEST_F(InterestBooks, StatementPrintStagesEveryLineWithTheTickedTotals)
 {
     gCompanyDb.exec("DELETE FROM Company");
@@ -386,22 +380,22 @@ TEST_F(InterestBooks, StatementPrintStagesEveryLineWithTheTickedTotals)
         t.net = QString::fromLatin1(net);
         InterestCalc::StagePrint(gCatalogDb, gCompanyDb, "Ravi", period, lines, t, o);
         EXPECT_EQ(gCatalogDb.scalar("SELECT COUNT(*) FROM Printing").toInt(), 3);
-        EXPECT_EQ(StagedInterestCell(1, "T15").toDouble(), 12.5) << net;
-        EXPECT_EQ(StagedInterestCell(1, "t3"), QStringLiteral("Opening Balance"));
-        EXPECT_EQ(StagedInterestCell(1, "t4").toDouble(), 1000);
-        EXPECT_EQ(StagedInterestCell(1, "T5").toDouble(), 0);
+        EXPECT_EQ(StagedPrintCell(1, "T15").toDouble(), 12.5) << net;
+        EXPECT_EQ(StagedPrintCell(1, "t3"), QStringLiteral("Opening Balance"));
+        EXPECT_EQ(StagedPrintCell(1, "t4").toDouble(), 1000);
+        EXPECT_EQ(StagedPrintCell(1, "T5").toDouble(), 0);
         // The unticked line is printed with its interest; T13 holds the ticked lines' only.
-        EXPECT_EQ(StagedInterestCell(2, "T7"), lines[1].drInt);
-        EXPECT_EQ(StagedInterestCell(2, "t2"), QStringLiteral("Sale"));
-        EXPECT_EQ(StagedInterestCell(3, "T13").toDouble(), Val(t.intDr));
-        EXPECT_EQ(StagedInterestCell(3, "T14").toDouble(), Val(lines[2].crInt));
-        EXPECT_EQ(StagedInterestCell(3, "t18").toDouble(), 12.5);
-        EXPECT_EQ(StagedInterestCell(3, "T19").toDouble(), 6);
-        EXPECT_EQ(StagedInterestCell(3, "T16"), QStringLiteral("Ravi"));
-        EXPECT_EQ(StagedInterestCell(3, "T17"), QStringLiteral("From : 01-04-2025 To 30-06-2025"));
-        EXPECT_EQ(StagedInterestCell(3, "t23"), QStringLiteral("Date"));
-        EXPECT_EQ(StagedInterestCell(3, "T30"), QStringLiteral("Cr Int"));
-        EXPECT_EQ(StagedInterestCell(3, "c1"), QStringLiteral("Test Tailors"));
+        EXPECT_EQ(StagedPrintCell(2, "T7"), lines[1].drInt);
+        EXPECT_EQ(StagedPrintCell(2, "t2"), QStringLiteral("Sale"));
+        EXPECT_EQ(StagedPrintCell(3, "T13").toDouble(), Val(t.intDr));
+        EXPECT_EQ(StagedPrintCell(3, "T14").toDouble(), Val(lines[2].crInt));
+        EXPECT_EQ(StagedPrintCell(3, "t18").toDouble(), 12.5);
+        EXPECT_EQ(StagedPrintCell(3, "T19").toDouble(), 6);
+        EXPECT_EQ(StagedPrintCell(3, "T16"), QStringLiteral("Ravi"));
+        EXPECT_EQ(StagedPrintCell(3, "T17"), QStringLiteral("From : 01-04-2025 To 30-06-2025"));
+        EXPECT_EQ(StagedPrintCell(3, "t23"), QStringLiteral("Date"));
+        EXPECT_EQ(StagedPrintCell(3, "T30"), QStringLiteral("Cr Int"));
+        EXPECT_EQ(StagedPrintCell(3, "c1"), QStringLiteral("Test Tailors"));
     }
     // An empty list empties Printing.
     InterestCalc::StagePrint(gCatalogDb, gCompanyDb, QString(), period, {}, InterestCalc::Totals{}, o);
