@@ -486,7 +486,8 @@ frmLogBook::frmLogBook()
     lblPostInterest->setEnabled(bool(Windows::FactoryOf(QStringLiteral("frmPayment"))));
     connect(lblPostInterest, &QLabel::linkActivated, this, [this] { lblPostInterest_Click(); });
     for (QWidget *w : {static_cast<QWidget *>(txtInterestRate), static_cast<QWidget *>(txtInterestRate1),
-                       static_cast<QWidget *>(cboYearDays), static_cast<QWidget *>(txtGraceDays),
+                       static_cast<QWidget *>(cboYearDays), static_cast<QWidget *>(cboYearDays->lineEdit()),
+                       static_cast<QWidget *>(txtGraceDays),
                        static_cast<QWidget *>(txtGraceDays1), static_cast<QWidget *>(lvInterest)})
         w->installEventFilter(this);
     connect(Lv1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *it) {
@@ -929,14 +930,15 @@ bool frmLogBook::eventFilter(QObject *watched, QEvent *event)
         QTimer::singleShot(0, this, [this] { TotInterestAmt(); });
     } else if (event->type() == QEvent::KeyPress
                && (watched == txtInterestRate || watched == txtInterestRate1 || watched == cboYearDays
-                   || watched == txtGraceDays || watched == txtGraceDays1)) {
+                   || watched == cboYearDays->lineEdit() || watched == txtGraceDays || watched == txtGraceDays1)) {
         auto *k = static_cast<QKeyEvent *>(event);
         // Enter moves through the frame left to right and on to OK;
         // moving computes nothing.
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             QWidget *next = watched == txtInterestRate    ? static_cast<QWidget *>(txtInterestRate1)
                             : watched == txtInterestRate1 ? static_cast<QWidget *>(cboYearDays)
-                            : watched == cboYearDays      ? static_cast<QWidget *>(txtGraceDays)
+                            : watched == cboYearDays || watched == cboYearDays->lineEdit()
+                                ? static_cast<QWidget *>(txtGraceDays)
                             : watched == txtGraceDays     ? static_cast<QWidget *>(txtGraceDays1)
                                                           : static_cast<QWidget *>(cmdOK);
             next->setFocus();

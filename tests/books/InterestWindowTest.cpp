@@ -98,9 +98,14 @@ TEST_F(InterestWindow, RatesOkF4TicksJournalAndPrint)
     EXPECT_EQ(w->txtInterestRate1->text(), QStringLiteral("12"));
     w->txtInterestRate1->setText(QStringLiteral("6"));
     w->txtGraceDays1->setText(QStringLiteral("10"));
-    // Enter moves on through the boxes and computes nothing.
-    w->txtInterestRate->setFocus();
-    Key(w->txtInterestRate, Qt::Key_Return);
+    // Enter moves on through the boxes to OK and computes nothing.
+    const QList<QWidget *> chain{w->txtInterestRate, w->txtInterestRate1, w->cboYearDays, w->txtGraceDays,
+                                 w->txtGraceDays1, w->cmdOK};
+    for (int i = 0; i + 1 < chain.size(); ++i) {
+        Key(i == 2 ? w->cboYearDays->lineEdit() : chain[i], Qt::Key_Return);
+        QWidget *f = w->focusWidget();
+        EXPECT_EQ(f == w->cboYearDays->lineEdit() ? w->cboYearDays : f, chain[i + 1]) << i;
+    }
     EXPECT_EQ(w->lvInterest->topLevelItemCount(), 0);
 
     w->cmdOK->click();
