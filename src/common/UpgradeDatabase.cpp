@@ -95,6 +95,23 @@ void UpgradeDatabase(Db &companyDb)
                             "CREATE INDEX IF NOT EXISTS ixInventoryPartyNameKind ON Inventory(PartyName, TransactionType)",
                             "CREATE INDEX IF NOT EXISTS ixVatPartyNameKind ON VAT(PartyName, TransactionType, EntryDate)"})
         tryExec(companyDb, sql);
+    // Kind and date, covering the item sums of the registers, the sale summary
+    // and the sale analysis: it replaces the kind-and-date index (same prefix).
+    // The old one goes only once the new one stands.
+    if (companyDb.isOpen()) {
+        try {
+            companyDb.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ixInventoryKindDateItem ON Inventory(TransactionType, "
+                                          "EntryDate, ItemId, Qty, Free, AltQty, BasicAmount, DiscountAmt, SubTotal)"));
+            companyDb.exec(QStringLiteral("DROP INDEX IF EXISTS ixInventoryKindDate"));
+        } catch (...) {
+        }
+    }
+    // The sale analysis: one kind's debits by account group and month, and
+    // each day's vouchers by kind, terms and agent with their amounts.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerKindSideGroup ON Ledger(TranType, DC, AccountsGroupID, "
+                       "EntryDate, Amount)");
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixVoucherDateDaily ON Voucher(EntryDate, TransactionType, PaymentTerms, "
+                       "BrokerName, BasicAmount, TotalAmount, TotalQty1)");
     // The bill-wise log sums the adjustments of a period's bills.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixRefBillAdjusted ON Ref(RefID, RefNo, Method, RefAmount)");
 }

@@ -1460,7 +1460,9 @@ CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID);
 -- The pending-orders test: the orders that still hold a "Due" line.
 CREATE INDEX IF NOT EXISTS ixInventoryDue ON Inventory(OT39, VoucherID);
 CREATE INDEX IF NOT EXISTS ixInventoryBatch ON Inventory(BatchID);
-CREATE INDEX IF NOT EXISTS ixInventoryKindDate ON Inventory(TransactionType, EntryDate);
+-- Kind and date, covering the item sums of the registers, the sale summary
+-- and the sale analysis.
+CREATE INDEX IF NOT EXISTS ixInventoryKindDateItem ON Inventory(TransactionType, EntryDate, ItemId, Qty, Free, AltQty, BasicAmount, DiscountAmt, SubTotal);
 -- Covering indexes of the stock valuation's movement and purchase sums.
 CREATE INDEX IF NOT EXISTS ixInventoryBatchMoves ON Inventory(BatchID, EntryDate, SupplierID, RDFRate);
 CREATE INDEX IF NOT EXISTS ixInventoryBatchKinds ON Inventory(BatchID, TransactionType, EntryDate, SupplierID, MarketFeesAmt, MarketFeesRate, TaxableAmt, SubTotal, RDFRate);
@@ -1503,6 +1505,11 @@ CREATE INDEX IF NOT EXISTS ixRefBillMethod ON Ref(RefID, Method);
 -- The plain vouchers' registers: a period of one kind's posting lines in
 -- register order (date, voucher, side).
 CREATE INDEX IF NOT EXISTS ixLedgerKindDate ON Ledger(TranType, EntryDate, VoucherID, DC);
+-- The monthly sale analysis: one kind's debits by account group and month.
+CREATE INDEX IF NOT EXISTS ixLedgerKindSideGroup ON Ledger(TranType, DC, AccountsGroupID, EntryDate, Amount);
+-- The daily sales statement: each day's vouchers by kind, terms and agent with
+-- their amounts, read without visiting the rows.
+CREATE INDEX IF NOT EXISTS ixVoucherDateDaily ON Voucher(EntryDate, TransactionType, PaymentTerms, BrokerName, BasicAmount, TotalAmount, TotalQty1);
 
 -- The log book's nutshell reads a party's sales and purchases by name.
 CREATE INDEX IF NOT EXISTS ixVoucherPartyNameKind ON Voucher(PartyName, TransactionType);
