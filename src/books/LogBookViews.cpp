@@ -122,6 +122,16 @@ QString OpeningBalanceText(double balance)
     return FormatTwoOrThree(std::abs(balance)) + DrCrSuffix(balance);
 }
 
+QDate StoredDay(const QString &stored)
+{
+    if (stored.size() >= 10 && stored[4] == QLatin1Char('-') && stored[7] == QLatin1Char('-')) {
+        const QDate d(stored.mid(0, 4).toInt(), stored.mid(5, 2).toInt(), stored.mid(8, 2).toInt());
+        if (d.isValid())
+            return d;
+    }
+    return DbValue::fromStoredDate(stored);
+}
+
 double OpeningAt(const Db &db, const AccountRef &account, const QDate &day)
 {
     return Round15(account.signedOpening() + logBookPostingsBefore(db, account.id, day));
@@ -218,6 +228,12 @@ void logBookTotals(const Rows &rows, Dr debit, Cr credit, QString &totalDr, QStr
 }
 
 }  // namespace
+
+std::pair<AccountRef, double> PreviousYearStart(const Db &db, const Db &prevYear, const AccountRef &account,
+                                                const QDate &from)
+{
+    return logBookPreviousYearStart(db, prevYear, account, from);
+}
 
 LedgerView LoadLedger(const Db &db, const QString &accountName, const Period &period, const Db *prevYear)
 {

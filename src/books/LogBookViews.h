@@ -17,6 +17,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <optional>
+#include <utility>
 
 class Db;
 
@@ -53,6 +54,10 @@ QString OpeningBalanceText(double balance);        // "##0.00#" form
 // "##0.00#": two decimals, a third one only when the value has it.
 QString FormatTwoOrThree(double value);
 
+// A stored day: ISO text read without the general date parser (lists of
+// tens of thousands of rows read one per row), else the older text forms.
+QDate StoredDay(const QString &stored);
+
 // The account's signed opening (OpBal by DC) plus its postings (Amount by
 // DC, both books) dated before the day.
 double OpeningAt(const Db &db, const AccountRef &account, const QDate &day);
@@ -62,6 +67,13 @@ double OpeningAt(const Db &db, const AccountRef &account, const QDate &day);
 // a file without the company tables, and a file whose financial year does not
 // end before currentYearStart. Gives that year's first day.
 QDate OpenPreviousYearBooks(Db &target, const QString &folder, const QDate &currentYearStart);
+
+// A load that starts in the previous year's books: the account as those
+// books know it (by name: ids differ between the two files) and the opening
+// at the day, that year's balance plus this year's postings before the day.
+// Throws DbError when the account is not in the previous year's books.
+std::pair<AccountRef, double> PreviousYearStart(const Db &db, const Db &prevYear, const AccountRef &account,
+                                                const QDate &from);
 
 // ---- Ledger ----
 

@@ -13,15 +13,21 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
+#include <QtCore/QSignalBlocker>
+#include <QtCore/QTimer>
 #include <QtSql/QSqlQuery>
 
 #include "books/LogBookPrints.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/VoucherOpeners.h"
+#include "common/modFormat.h"
+#include "company/UserRights.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "masters/ModVoucherUpdate.h"
@@ -59,6 +65,24 @@ void logBookWinAddRow(QTreeWidget *lv, const QStringList &cells, QList<QTreeWidg
         it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     batch << it;
 }
+
+// Right-aligns the amount columns of a long list at paint time, so its rows
+// are built without an alignment value in every cell.
+class LogBookWinRightColumns : public QStyledItemDelegate {
+public:
+    LogBookWinRightColumns(int first, int last, QObject *parent) : QStyledItemDelegate(parent), m_first(first), m_last(last) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() >= m_first && index.column() <= m_last)
+            option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+
+private:
+    int m_first, m_last;
+};
 
 QLineEdit *logBookWinBox(QWidget *parent, const char *name)
 {
@@ -178,9 +202,6 @@ frmLogBook::frmLogBook()
     cmdInterest = button("cmdInterest", "Interest");
     cmdNutshell = button("cmdNutshell", "&Nutshell");
     buttonColumn->addStretch(1);
-    // The interest and bill-wise views are not part of this window yet.
-    cmdBillWiseLog->setEnabled(false);
-    cmdInterest->setEnabled(false);
     cmdLedger->setChecked(true);
     body->addWidget(buttonFrame);
 
@@ -262,13 +283,46 @@ frmLogBook::frmLogBook()
         logBookWinBoxes(l, fraHandyLedger, {{"Opening Balance", txtOpBal3}, {"Total Dr.", txtTotalDr3},
                                             {"Total Cr.", txtTotalCr3}, {"Balance", txtBalance3}});
     }
-    // Bill-wise log: its lists belong to a later piece of work.
+    // Bill-wise log.
     fraBillWiseLog = logBookWinFrame(frames, "fraBillWiseLog");
     {
         auto *l = new QVBoxLayout(fraBillWiseLog);
-        lv15 = logBookWinList(fraBillWiseLog, "lv15", {"Date", "Bill No.", "Amount", "Adjusted", "Pending", "Due Date", "Days"},
-                              {85, 90, 90, 90, 90, 85, 60});
+        auto *filters = new QHBoxLayout;
+        auto radio = [&](const char *name, const char *caption) {
+            auto *r = new QRadioButton(QString::fromLatin1(caption), fraBillWiseLog);
+            r->setObjectName(QString::fromLatin1(name));
+            filters->addWidget(r);
+            return r;
+        };
+        optPending = radio("optPending", "P&ending Only");
+        optClear = radio("optClear", "Clear O&nly");
+        optShowAll = radio("optShowAll", "Show &All");
+        optShowAll->setChecked(true);
+        filters->addSpacing(20);
+        chkDueBills = new QCheckBox(QStringLiteral("Due Bills "), fraBillWiseLog);
+        chkDueBills->setObjectName(QStringLiteral("chkDueBills"));
+        chkUndueBills = new QCheckBox(QStringLiteral("Undue Bills "), fraBillWiseLog);
+        chkUndueBills->setObjectName(QStringLiteral("chkUndueBills"));
+        for (QCheckBox *c : {chkDueBills, chkUndueBills}) {
+            c->setChecked(true);
+            filters->addWidget(c);
+        }
+        filters->addStretch(1);
+        l->addLayout(filters);
+        lv15 = logBookWinList(fraBillWiseLog, "lv15",
+                              {"RefID", "Date", "Type", "Bill No.", "Voucher ID", "Remarks /Chlns", "Total Amt.", "Adj. Amt.",
+                               "Pending Amt.", "Due Date", "Days"},
+                              {0, 87, 120, 67, 0, 90, 90, 90, 90, 87, 53}, {6, 7, 8});
+        lv15->headerItem()->setTextAlignment(10, Qt::AlignCenter);
+        lv15->header()->setStretchLastSection(false);
         l->addWidget(lv15, 1);
+        lblBalance15 = new QLabel(fraBillWiseLog);
+        lblBalance15->setObjectName(QStringLiteral("lblBalance15"));
+        txtTotalDr15 = logBookWinBox(fraBillWiseLog, "txtTotalDr15");
+        txtTotalCr15 = logBookWinBox(fraBillWiseLog, "txtTotalCr15");
+        txtBalance15 = logBookWinBox(fraBillWiseLog, "txtBalance15");
+        logBookWinBoxes(l, fraBillWiseLog, {{"Total Dr.", txtTotalDr15}, {"Total Cr.", txtTotalCr15}, {"Balance", txtBalance15}},
+                        lblBalance15);
     }
     // Daily balance.
     fraDailyBalance = logBookWinFrame(frames, "fraDailyBalance");
@@ -290,13 +344,65 @@ frmLogBook::frmLogBook()
         logBookWinBoxes(l, fraMonthlySummary, {{"Opening Balance", txtOpBal6}, {"Total Dr.", txtTotalDr6},
                                                {"Total Cr.", txtTotalCr6}, {"Balance", txtBalance6}});
     }
-    // Interest: its list belongs to a later piece of work.
+    // Interest.
     fraInterest = logBookWinFrame(frames, "fraInterest");
     {
         auto *l = new QVBoxLayout(fraInterest);
-        lvInterest = logBookWinList(fraInterest, "lvInterest", {"Date", "Particulars", "Debit", "Credit", "Days", "Interest"},
-                                    {85, 200, 90, 90, 60, 90});
+        auto *inputs = new QGridLayout;
+        auto input = [&](int col, const char *caption, const char *name) {
+            auto *e = new QLineEdit(fraInterest);
+            e->setObjectName(QString::fromLatin1(name));
+            e->setAlignment(Qt::AlignRight);
+            e->setMaximumWidth(110);
+            inputs->addWidget(new QLabel(QString::fromLatin1(caption), fraInterest), 0, col);
+            inputs->addWidget(e, 1, col);
+            return e;
+        };
+        txtInterestRate = input(0, "Dr. Int.% (p.a.)", "txtInterestRate");
+        txtInterestRate1 = input(1, "Cr. Int % (p.a.)", "txtInterestRate1");
+        cboYearDays = new QComboBox(fraInterest);
+        cboYearDays->setObjectName(QStringLiteral("cboYearDays"));
+        cboYearDays->setEditable(true);
+        cboYearDays->setInsertPolicy(QComboBox::NoInsert);
+        cboYearDays->addItems({QStringLiteral("365"), QStringLiteral("360")});
+        cboYearDays->setCurrentIndex(0);
+        cboYearDays->setMaximumWidth(90);
+        inputs->addWidget(new QLabel(QStringLiteral("Year Days"), fraInterest), 0, 2);
+        inputs->addWidget(cboYearDays, 1, 2);
+        txtGraceDays = input(3, "Grace Days (Dr.)", "txtGraceDays");
+        txtGraceDays1 = input(4, "Grace Days (Cr.)", "txtGraceDays1");
+        inputs->setColumnStretch(5, 1);
+        l->addLayout(inputs);
+        lvInterest = logBookWinList(fraInterest, "lvInterest",
+                                    {"Date", "Type", "Voucher ID", "Name", "Debit", "Credit", "Days", "Dr. Int.", "Cr. Int."},
+                                    {100, 80, 0, 200, 93, 93, 53, 80, 80}, {4, 5, 6, 7, 8});
+        lvInterest->header()->setStretchLastSection(false);
+        lvInterest->setItemDelegate(new LogBookWinRightColumns(4, 8, lvInterest));
         l->addWidget(lvInterest, 1);
+        auto *ticks = new QHBoxLayout;
+        chkLastYearInterest = new QCheckBox(QStringLiteral("Pick Entries from Last year also"), fraInterest);
+        chkLastYearInterest->setObjectName(QStringLiteral("chkLastYearInterest"));
+        chkSelectAll = new QCheckBox(QStringLiteral("Select &All"), fraInterest);
+        chkSelectAll->setObjectName(QStringLiteral("chkSelectAll"));
+        chkAllow = new QCheckBox(QStringLiteral("Allow (-) Days"), fraInterest);
+        chkAllow->setObjectName(QStringLiteral("chkAllow"));
+        chkSelectAll->setChecked(true);
+        chkAllow->setChecked(true);
+        lblPostInterest = new QLabel(QStringLiteral("<a href=\"post\">Post Interest Journal Entry</a>"), fraInterest);
+        lblPostInterest->setObjectName(QStringLiteral("lblPostInterest"));
+        ticks->addWidget(chkLastYearInterest);
+        ticks->addWidget(chkSelectAll);
+        ticks->addWidget(chkAllow);
+        ticks->addStretch(1);
+        ticks->addWidget(lblPostInterest);
+        l->addLayout(ticks);
+        txtTotalDrInt = logBookWinBox(fraInterest, "txtTotalDrInt");
+        txtTotalCrInt = logBookWinBox(fraInterest, "txtTotalCrInt");
+        txtIntDr = logBookWinBox(fraInterest, "txtIntDr");
+        txtIntCr = logBookWinBox(fraInterest, "txtIntCr");
+        txtNetInterest = logBookWinBox(fraInterest, "txtNetInterest");
+        logBookWinBoxes(l, fraInterest, {{"Total Dr.", txtTotalDrInt}, {"Total Cr.", txtTotalCrInt}, {"Int. Dr.", txtIntDr},
+                                         {"Int. Cr.", txtIntCr}, {"Net Interest", txtNetInterest}});
     }
     // Nutshell.
     fraNutshell = logBookWinFrame(frames, "fraNutshell");
@@ -338,8 +444,18 @@ frmLogBook::frmLogBook()
         ShowError(e);
     }
     // The last-year boxes only when a previous year is recorded.
-    for (QCheckBox *b : {chkLastYear, chkLastYear2, chkLastYear3})
+    for (QCheckBox *b : {chkLastYear, chkLastYear2, chkLastYear3, chkLastYearInterest})
         b->setVisible(!gPrevYearPath.isEmpty());
+    // "Consider Last Date While calculating Simple Interest", as the window
+    // opens (of several rows the last one read).
+    m_on19 = QStringLiteral("0");
+    try {
+        QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT ON19 FROM Options"));
+        while (q.next())
+            m_on19 = q.value(0).isNull() || q.value(0).toString().isEmpty() ? QStringLiteral("0") : q.value(0).toString();
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
     m_startYear = gFYStartYear.toInt();
     m_endYear = gFYEndYear.toInt();
     period->datepickaa();
@@ -355,6 +471,25 @@ frmLogBook::frmLogBook()
     connect(viewButtons, &QButtonGroup::buttonClicked, this, [this] { GetButtonValue(); });
     connect(chkLastYear, &QCheckBox::clicked, this, [this] { lastYearClicked(chkLastYear); });
     connect(chkLastYear2, &QCheckBox::clicked, this, [this] { lastYearClicked(chkLastYear2); });
+    connect(chkLastYearInterest, &QCheckBox::clicked, this, [this] { lastYearClicked(chkLastYearInterest); });
+    connect(lvInterest, &QTreeWidget::itemChanged, this, &frmLogBook::interestTicked);
+    connect(chkSelectAll, &QCheckBox::clicked, this, [this](bool on) {
+        // Ticks or unticks every line at once; one recomputation at the end.
+        const QSignalBlocker quiet(lvInterest);
+        for (int i = 0; i < lvInterest->topLevelItemCount(); ++i)
+            lvInterest->topLevelItem(i)->setCheckState(0, on ? Qt::Checked : Qt::Unchecked);
+        for (InterestCalc::Line &line : m_interest)
+            line.ticked = on;
+        TotInterestAmt();
+    });
+    // The journal goes to the voucher screen; without it the label stays off.
+    lblPostInterest->setEnabled(bool(Windows::FactoryOf(QStringLiteral("frmPayment"))));
+    connect(lblPostInterest, &QLabel::linkActivated, this, [this] { lblPostInterest_Click(); });
+    for (QWidget *w : {static_cast<QWidget *>(txtInterestRate), static_cast<QWidget *>(txtInterestRate1),
+                       static_cast<QWidget *>(cboYearDays), static_cast<QWidget *>(cboYearDays->lineEdit()),
+                       static_cast<QWidget *>(txtGraceDays),
+                       static_cast<QWidget *>(txtGraceDays1), static_cast<QWidget *>(lvInterest)})
+        w->installEventFilter(this);
     connect(Lv1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *it) {
         lblNarration->setText(it->text(4));
         lblAdjustment1->setText(it->text(9));
@@ -415,7 +550,7 @@ void frmLogBook::applyYearBounds()
 {
     // Only this window's pickers and completion years move; the login
     // years stay as they are for every other window.
-    if ((chkLastYear->isChecked() || chkLastYear2->isChecked()) && m_prevYearStart.isValid()) {
+    if (lastYearTicked() && m_prevYearStart.isValid()) {
         period->dtpFromDate->setMinimumDate(m_prevYearStart);
         period->dtpToDate->setMinimumDate(m_prevYearStart);
         m_startYear = m_prevYearStart.year();
@@ -433,9 +568,14 @@ void frmLogBook::lastYearClicked(QCheckBox *box)
     applyYearBounds();
 }
 
+bool frmLogBook::lastYearTicked() const
+{
+    return chkLastYear->isChecked() || chkLastYear2->isChecked() || chkLastYearInterest->isChecked();
+}
+
 void frmLogBook::Form_Activate()
 {
-    if (chkLastYear->isChecked() && !m_prevYearStart.isValid() && !openPreviousYear())
+    if ((chkLastYear->isChecked() || chkLastYearInterest->isChecked()) && !m_prevYearStart.isValid() && !openPreviousYear())
         return;
     applyYearBounds();
 }
@@ -491,8 +631,12 @@ void frmLogBook::cmdOK_Click()
         GetLedgerLoad();
     else if (cmdStatement->isChecked())
         GetStatementLoad();
+    else if (cmdBillWiseLog->isChecked())
+        GetLoadBillWise();
     else if (cmdTLedger->isChecked())
         GetLoadTLedger();
+    else if (cmdInterest->isChecked())
+        GetIntersetLoad();
     else if (cmdHandyLedger->isChecked())
         GetHandyLedger();
     else if (cmdNutshell->isChecked())
@@ -723,6 +867,12 @@ void frmLogBook::cmdPrint_Click()
         } else if (cmdTLedger->isChecked()) {
             LogBookPrint::StageTLedger(gCatalogDb, gCompanyDb, m_tAccount, m_tPeriod, m_tledger.value_or(LogBook::TLedgerView{}));
             h.layout = LogBookPrint::kTLedgerLayout;
+        } else if (cmdInterest->isChecked()) {
+            GetPrintSimpleInterest();
+            return;
+        } else if (cmdBillWiseLog->isChecked()) {
+            GetPrintBillWiseLog();
+            return;
         } else if (cmdMonthlySummary->isChecked()) {
             MonthlySummary::StagePrint(gCatalogDb, gCompanyDb, m_monthly ? m_monthly->rows : QList<MonthlySummary::MonthRow>{},
                                        m_monthAccount.name);
@@ -758,6 +908,7 @@ bool frmLogBook::eventFilter(QObject *watched, QEvent *event)
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             period->txtFromDate->setFocus();
             GETAccountID();
+            GetInterestRateFromAccount();
             return true;
         }
         if (k->key() == Qt::Key_F1) {
@@ -767,6 +918,30 @@ bool frmLogBook::eventFilter(QObject *watched, QEvent *event)
             // The master closes itself after its update; nothing comes back.
             if (QWidget *master = Windows::Find(QStringLiteral("frmAccounts")))
                 Windows::SetControlText(master, QStringLiteral("txtEntryFocus"), QStringLiteral("LOGBOOK"));
+            return true;
+        }
+    } else if (watched == lvInterest && event->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        if (k->key() == Qt::Key_F4) {
+            InterestGraceDays();
+            return true;
+        }
+        // Every other key recomputes the totals once the list has handled it.
+        QTimer::singleShot(0, this, [this] { TotInterestAmt(); });
+    } else if (event->type() == QEvent::KeyPress
+               && (watched == txtInterestRate || watched == txtInterestRate1 || watched == cboYearDays
+                   || watched == cboYearDays->lineEdit() || watched == txtGraceDays || watched == txtGraceDays1)) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        // Enter moves through the frame left to right and on to OK;
+        // moving computes nothing.
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            QWidget *next = watched == txtInterestRate    ? static_cast<QWidget *>(txtInterestRate1)
+                            : watched == txtInterestRate1 ? static_cast<QWidget *>(cboYearDays)
+                            : watched == cboYearDays || watched == cboYearDays->lineEdit()
+                                ? static_cast<QWidget *>(txtGraceDays)
+                            : watched == txtGraceDays     ? static_cast<QWidget *>(txtGraceDays1)
+                                                          : static_cast<QWidget *>(cmdOK);
+            next->setFocus();
             return true;
         }
     } else if (watched == Lv2 && event->type() == QEvent::KeyPress) {
@@ -797,4 +972,251 @@ bool frmLogBook::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// ---- Interest ----
+
+InterestCalc::Options frmLogBook::interestOptions() const
+{
+    InterestCalc::Options o;
+    o.drRate = txtInterestRate->text();
+    o.crRate = txtInterestRate1->text();
+    o.drGrace = txtGraceDays->text();
+    o.crGrace = txtGraceDays1->text();
+    o.yearDays = cboYearDays->currentText();
+    o.countLastDate = Val(m_on19) == 1;
+    o.allowNegativeDays = chkAllow->isChecked();
+    o.toDate = m_interest.isEmpty() ? period->toDate() : m_interestPeriod.to;
+    return o;
+}
+
+void frmLogBook::showInterestLine(int index)
+{
+    QTreeWidgetItem *it = lvInterest->topLevelItem(index);
+    const InterestCalc::Line &l = m_interest.at(index);
+    it->setText(6, l.days);
+    it->setText(7, l.drInt);
+    it->setText(8, l.crInt);
+}
+
+void frmLogBook::GetIntersetLoad()
+{
+    const auto account = accountOrSay();
+    if (!account)
+        return;
+    const LogBook::Period p = currentPeriod();
+    // A previous year that cannot be opened ends the load: the list keeps
+    // what it showed rather than a part of the period.
+    if (chkLastYearInterest->isChecked() && !gPrevYearDb.isOpen() && !openPreviousYear())
+        return;
+    InterestCalc::Options o = interestOptions();
+    o.toDate = p.to;
+    try {
+        InterestCalc::View v = InterestCalc::Load(gCompanyDb, *account, p, o,
+                                                  chkLastYearInterest->isChecked() ? &gPrevYearDb : nullptr);
+        const QSignalBlocker quiet(lvInterest);
+        lvInterest->clear();
+        QList<QTreeWidgetItem *> batch;
+        batch.reserve(v.lines.size());
+        for (int i = 0; i < v.lines.size(); ++i) {
+            const InterestCalc::Line &l = v.lines.at(i);
+            auto *it = new QTreeWidgetItem(QStringList{l.dateText(), l.type,
+                                                       l.voucherId ? QString::number(l.voucherId) : QString(), l.name,
+                                                       l.debit, l.credit, l.days, l.drInt, l.crInt});
+            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+            it->setCheckState(0, Qt::Checked);
+            it->setData(0, Qt::UserRole, i);
+            batch << it;
+        }
+        lvInterest->addTopLevelItems(batch);
+        m_interest = std::move(v.lines);
+        m_interestAccount = *account;
+        m_interestPeriod = p;
+        TotInterestAmt();
+    } catch (const InterestCalc::YearDaysError &e) {
+        ShowError(e.number(), e.text());
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
+}
+
+void frmLogBook::TotInterestAmt()
+{
+    if (m_interest.isEmpty())
+        return;
+    const InterestCalc::Totals t = InterestCalc::TotInterestAmt(m_interest);
+    txtTotalDrInt->setText(t.totalDr);
+    txtTotalCrInt->setText(t.totalCr);
+    txtIntDr->setText(t.intDr);
+    txtIntCr->setText(t.intCr);
+    txtNetInterest->setText(t.net);
+}
+
+void frmLogBook::interestTicked(QTreeWidgetItem *item, int column)
+{
+    if (column != 0 || !item)
+        return;
+    const int index = item->data(0, Qt::UserRole).toInt();
+    if (index < 0 || index >= m_interest.size())
+        return;
+    const bool ticked = item->checkState(0) == Qt::Checked;
+    if (m_interest[index].ticked == ticked)
+        return;
+    m_interest[index].ticked = ticked;
+    TotInterestAmt();
+}
+
+void frmLogBook::InterestGraceDays()
+{
+    QTreeWidgetItem *it = lvInterest->currentItem();
+    if (!it)
+        return;
+    const int index = it->data(0, Qt::UserRole).toInt();
+    if (index < 0 || index >= m_interest.size())
+        return;
+    InterestCalc::Line &line = m_interest[index];
+    const QString prompt = InterestCalc::GraceDaysPrompt(line);
+    const QString answer = InputBox::Show(prompt, prompt, QStringLiteral("0"));
+    InterestCalc::ApplyOwnGrace(line, answer, interestOptions());
+    {
+        const QSignalBlocker quiet(lvInterest);
+        showInterestLine(index);
+    }
+    TotInterestAmt();
+}
+
+void frmLogBook::GetInterestRateFromAccount()
+{
+    try {
+        if (const auto rate = InterestCalc::AccountRate(gCompanyDb, cboAccountName->currentText())) {
+            txtInterestRate->setText(*rate);
+            txtInterestRate1->setText(*rate);
+        }
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
+}
+
+void frmLogBook::lblPostInterest_Click()
+{
+    // Nothing to post before the view's first load.
+    if (txtNetInterest->text().isEmpty() || m_interest.isEmpty())
+        return;
+    if (!Windows::FactoryOf(QStringLiteral("frmPayment")))
+        return;
+    if (!UserRights::RequireAction(UserRights::kAccountVoucher, UserRights::Right::Add))
+        return;
+    // The journal starts a fresh voucher: lines of another entry, or a
+    // reopened voucher, would be saved together with the interest.
+    if (QWidget *open = Windows::Find(QStringLiteral("frmPayment"))) {
+        const auto *lines = open->findChild<QTreeWidget *>(QStringLiteral("Lv1"));
+        const auto *save = open->findChild<QPushButton *>(QStringLiteral("cmdSave"));
+        if ((lines && lines->topLevelItemCount() > 0) || (save && save->text() == QLatin1String("&Update"))) {
+            MsgBox::Show(QStringLiteral("The voucher screen holds another entry. Save or clear it first, then post "
+                                        "the interest journal."),
+                         MsgBox::vbInformation);
+            return;
+        }
+    }
+    // The party of the interest on screen, and the interest account, both
+    // found before the voucher screen is touched.
+    QList<InterestCalc::JournalLine> journal;
+    try {
+        journal = InterestCalc::JournalLines(gCompanyDb, m_interestAccount.name, txtIntDr->text(), txtIntCr->text());
+    } catch (const std::exception &e) {
+        ShowError(e);
+        return;
+    }
+    QWidget *pay = Windows::Show(QStringLiteral("frmPayment"));
+    if (!pay)
+        return;
+    pay->setWindowTitle(QStringLiteral("JOURNAL"));
+    Windows::SetControlText(pay, QStringLiteral("lblHeader"), QStringLiteral("JOURNAL"));
+    Windows::SetControlText(pay, QStringLiteral("txtTranType"), QStringLiteral("Journal"));
+    if (auto *lv = pay->findChild<QTreeWidget *>(QStringLiteral("Lv1"))) {
+        for (const InterestCalc::JournalLine &l : journal) {
+            auto *it = new QTreeWidgetItem(lv, {l.id, l.dc, l.name, l.debit, l.credit, QString()});
+            it->setTextAlignment(1, Qt::AlignCenter);
+            it->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+            it->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    if (auto *picker = pay->findChild<QDateEdit *>(QStringLiteral("dtpDate")))
+        picker->setDate(m_interestPeriod.to);
+    Windows::SetControlText(pay, QStringLiteral("txtDate"), m_interestPeriod.to.toString(QStringLiteral("dd-MM-yyyy")));
+    Windows::Call(pay, "TotalQtyAmt");
+    if (QWidget *date = pay->findChild<QWidget *>(QStringLiteral("txtDate")))
+        date->setFocus();
+    Windows::Call(pay, "GetVchNo");
+}
+
+void frmLogBook::GetPrintSimpleInterest()
+{
+    try {
+        InterestCalc::Totals t;
+        t.totalDr = txtTotalDrInt->text();
+        t.totalCr = txtTotalCrInt->text();
+        t.intDr = txtIntDr->text();
+        t.intCr = txtIntCr->text();
+        t.net = txtNetInterest->text();
+        InterestCalc::StagePrint(gCatalogDb, gCompanyDb, m_interestAccount.name, m_interestPeriod, m_interest, t,
+                                 interestOptions());
+        ReportPrintPipeline::HandOver h;
+        h.orderByN1 = true;
+        h.layout = InterestCalc::kLayout;
+        ReportPrintPipeline::Show(h);
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
+}
+
+// ---- Bill-wise log ----
+
+void frmLogBook::GetLoadBillWise()
+{
+    const auto account = accountOrSay();
+    if (!account)
+        return;
+    const LogBook::Period p = currentPeriod();
+    BillWiseLog::Filters f;
+    f.settlement = optPending->isChecked() ? BillWiseLog::Settlement::PendingOnly
+                   : optClear->isChecked() ? BillWiseLog::Settlement::ClearOnly
+                                           : BillWiseLog::Settlement::All;
+    f.dueBills = chkDueBills->isChecked();
+    f.undueBills = chkUndueBills->isChecked();
+    try {
+        BillWiseLog::View v = BillWiseLog::Load(gCompanyDb, *account, p, f);
+        lv15->clear();
+        QList<QTreeWidgetItem *> batch;
+        batch.reserve(v.rows.size());
+        for (const BillWiseLog::Row &r : v.rows) {
+            logBookWinAddRow(lv15, {QString::number(r.refId), r.date, r.type, r.billNo, QString::number(r.voucherId), r.remarks,
+                                    r.total, r.adjusted, r.pending, r.dueDate, QString::number(r.days)}, batch);
+            batch.back()->setTextAlignment(10, Qt::AlignCenter);
+        }
+        lv15->addTopLevelItems(batch);
+        txtTotalDr15->setText(v.totalDr);
+        txtTotalCr15->setText(v.totalCr);
+        txtBalance15->setText(v.balance);
+        lblBalance15->setText(v.balanceLine);
+        m_billWise = std::move(v);
+        m_billAccount = *account;
+        m_billPeriod = p;
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
+}
+
+void frmLogBook::GetPrintBillWiseLog()
+{
+    try {
+        BillWiseLog::StagePrint(gCatalogDb, gCompanyDb, m_billAccount.name, m_billPeriod,
+                                m_billWise.value_or(BillWiseLog::View{}));
+        ReportPrintPipeline::HandOver h;
+        h.orderByN1 = true;
+        h.layout = BillWiseLog::kLayout;
+        ReportPrintPipeline::Show(h);
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
 }

@@ -11,6 +11,8 @@
 #include <QtWidgets/QWidget>
 #include <optional>
 
+#include "books/BillWiseLog.h"
+#include "books/InterestCalc.h"
 #include "books/LogBookViews.h"
 #include "books/MonthlySummary.h"
 
@@ -23,8 +25,10 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class QStackedWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 class frmLogBook : public QWidget {
     Q_OBJECT
@@ -47,6 +51,17 @@ public:
     Q_INVOKABLE void Form_Activate();
     Q_INVOKABLE void Form_Deactivate();
     Q_INVOKABLE void OpenSelectedStatementLine();
+    // The Interest view: load, totals, the account's rate, F4 on the
+    // selected line, the journal of the net interest and the statement print.
+    Q_INVOKABLE void GetIntersetLoad();
+    Q_INVOKABLE void TotInterestAmt();
+    Q_INVOKABLE void GetInterestRateFromAccount();
+    Q_INVOKABLE void InterestGraceDays();
+    Q_INVOKABLE void lblPostInterest_Click();
+    Q_INVOKABLE void GetPrintSimpleInterest();
+    // The Bill Wise Log view and its print.
+    Q_INVOKABLE void GetLoadBillWise();
+    Q_INVOKABLE void GetPrintBillWiseLog();
 
     // The years the window completes typed dates with.
     int startYear() const { return m_startYear; }
@@ -73,6 +88,17 @@ public:
     QLineEdit *txtOpBal6, *txtTotalDr6, *txtTotalCr6, *txtBalance6;
     QCheckBox *chkLastYear, *chkLastYear2, *chkLastYear3;
     QLabel *lblNarration, *lblAdjustment1;
+    // Interest.
+    QLineEdit *txtInterestRate, *txtInterestRate1, *txtGraceDays, *txtGraceDays1;
+    QComboBox *cboYearDays;
+    QCheckBox *chkLastYearInterest, *chkSelectAll, *chkAllow;
+    QLineEdit *txtTotalDrInt, *txtTotalCrInt, *txtIntDr, *txtIntCr, *txtNetInterest;
+    QLabel *lblPostInterest;
+    // Bill-wise log.
+    QRadioButton *optPending, *optClear, *optShowAll;
+    QCheckBox *chkDueBills, *chkUndueBills;
+    QLineEdit *txtTotalDr15, *txtTotalCr15, *txtBalance15;
+    QLabel *lblBalance15;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -88,6 +114,10 @@ private:
     void applyYearBounds();
     void lastYearClicked(QCheckBox *box);
     void showLedger(const LogBook::LedgerView &v);
+    InterestCalc::Options interestOptions() const;
+    void showInterestLine(int index);
+    void interestTicked(QTreeWidgetItem *item, int column);
+    bool lastYearTicked() const;
 
     int m_startYear = 0, m_endYear = 0;
     QDate m_prevYearStart;
@@ -102,4 +132,13 @@ private:
     std::optional<LogBook::TLedgerView> m_tledger;
     std::optional<LogBook::HandyView> m_handy;
     std::optional<MonthlySummary::Summary> m_monthly;
+    // The Interest view as loaded: its lines (ticks and F4 grace days kept
+    // here as well as on screen), with the account and period of the load.
+    QString m_on19;
+    QList<InterestCalc::Line> m_interest;
+    LogBook::AccountRef m_interestAccount;
+    LogBook::Period m_interestPeriod;
+    std::optional<BillWiseLog::View> m_billWise;
+    LogBook::AccountRef m_billAccount;
+    LogBook::Period m_billPeriod;
 };

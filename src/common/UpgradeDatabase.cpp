@@ -121,4 +121,6 @@ void UpgradeDatabase(Db &companyDb)
                             "TransactionType, SupplierID, RDFRate, Qty)",
                             "CREATE INDEX IF NOT EXISTS ixInventoryDateNo ON Inventory(EntryDate, VchNo)"})
         tryExec(companyDb, sql);
+    // The bill-wise log sums the adjustments of a period's bills.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixRefBillAdjusted ON Ref(RefID, RefNo, Method, RefAmount)");
 }

@@ -75,3 +75,9 @@ QString LogBookBooks::MakePreviousYear()
 }
 
 Db &LogBookBooks::prev() { return logBookFixturePrevDb(); }
+
+QString StagedPrintCell(int row, const char *column)
+{
+    return gCatalogDb.scalar(QStringLiteral("SELECT %1 FROM Printing WHERE N1 = ?").arg(QString::fromLatin1(column)), {row})
+        .toString();
+}

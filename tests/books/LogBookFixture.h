@@ -10,6 +10,9 @@
 
 class Db;
 
+// A cell of the staged print row numbered row (N1), as text.
+QString StagedPrintCell(int row, const char *column);
+
 class LogBookBooks : public CompanyTest {
 protected:
     void SetUp() override;

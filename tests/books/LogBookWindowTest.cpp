@@ -78,13 +78,13 @@ TEST_F(LogBookWindow, ViewsOkPrintAndTheLastYearBox)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("LOG BOOK"));
 
-    // The opening state: the ledger down and shown, nothing loaded, the
-    // interest and bill-wise views not offered yet.
+    // The opening state: the ledger down and shown, nothing loaded, every
+    // view offered.
     EXPECT_TRUE(w->cmdLedger->isChecked());
     EXPECT_EQ(w->frames->currentWidget(), w->fraLedger);
     EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
-    EXPECT_FALSE(w->cmdInterest->isEnabled());
-    EXPECT_FALSE(w->cmdBillWiseLog->isEnabled());
+    EXPECT_TRUE(w->cmdInterest->isEnabled());
+    EXPECT_TRUE(w->cmdBillWiseLog->isEnabled());
     EXPECT_TRUE(w->chkLastYear->isVisibleTo(w));
     EXPECT_EQ(w->cboAccountName->currentText(), QStringLiteral("Cash"));
     w->period->dtpFromDate->setDate(QDate(2025, 4, 1));

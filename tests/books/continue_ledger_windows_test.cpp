@@ -12,6 +12,7 @@
 
 #include "ContinueLedgerFixture.h"
 #include "app/MDIForm1.h"
+#include "books/CapitalLedgerData.h"
 #include "books/frmAllLedger.h"
 #include "books/frmCapitalLedger.h"
 #include "books/frmContinueLedger.h"
