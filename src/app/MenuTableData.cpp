@@ -103,6 +103,8 @@ const QList<Entry> &Entries()
         {Kind::Item, "mnuCustomerDetails", "Customer Details", 0, "Ctrl+U", "frmCustomerDetails", false, "", Special::None},
         {Kind::Heading, "mnuSideBar11", "-Purchase Report", 0, "", "", false, "", Special::None},
         {Kind::Item, "mnuPurchaseRegister", "Purchase Register", 0, "", "frmSaleRegister", false, "lblHeader=PURCHASE REGISTER|Caption=PURCHASE REGISTER", Special::None},
+        {Kind::Item, "mnuSaleSummary", "Sale Summary", 0, "", "frmSaleSummary", false, "lblHeader=SALE SUMMARY", Special::None},
+        {Kind::Item, "mnuPurchaseSummary", "Purchase Summary", 0, "", "frmSaleSummary", false, "lblHeader=PURCHASE SUMMARY", Special::None},
         {Kind::Top, "mnuInventoryBooks", "&Stock Reports", 0, "", "", false, "", Special::None},
         {Kind::SideBar, "mnuStock(0)", "{SIDEBAR:TEXT|CAPTION:Stock Reports|Font:Arial|BOLD|FSize:10|Fcolor:16777215|Bcolor:255|GRADIENT}", 0, "", "", false, "", Special::None},
         {Kind::Item, "mnuStock(1)", "Stock Report", 0, "Ctrl+K", "frmStockReport", false, "", Special::None},

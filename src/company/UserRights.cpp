@@ -203,6 +203,8 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmAllLedger"), kDisplayMenu},
         {QStringLiteral("frmGroupLedger"), kDisplayMenu},
         {QStringLiteral("frmCapitalLedger"), kDisplayMenu},
+        {QStringLiteral("frmSaleRegister"), kDisplayMenu},
+        {QStringLiteral("frmSaleSummary"), kDisplayMenu},
     };
     return map.value(windowName);
 }
