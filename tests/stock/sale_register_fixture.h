@@ -14,11 +14,20 @@ namespace sale_register_fixture {
 
 using Cells = QList<QPair<QString, QVariant>>;
 
+// A later cell of a column replaces an earlier one (defaults, then the caller's).
 inline void Insert(const Db &db, const QString &table, const Cells &cells)
 {
     QStringList names, marks;
     QVariantList values;
     for (const auto &[n, v] : cells) {
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            if (names[i].compare(n, Qt::CaseInsensitive) == 0)
+                at = i;
+        if (at >= 0) {
+            values[at] = v;
+            continue;
+        }
         names << n;
         marks << QStringLiteral("?");
         values << v;

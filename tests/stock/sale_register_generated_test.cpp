@@ -107,8 +107,9 @@ TEST_F(SaleRegisterGenerated, TotalsEqualDirectSumsAndTheCompanyFileStaysAsItWas
         double itemQty = 0, batchQty = 0;
         for (int i = 0; i <= rows.size(); ++i) {
             if (i == rows.size() || !rows[i].batch) {
-                if (expand && i > 0)
+                if (expand && i > 0) {
                     EXPECT_NEAR(batchQty, itemQty, 1e-9);
+                }
                 if (i < rows.size()) {
                     itemQty = rows[i].qty;
                     batchQty = 0;

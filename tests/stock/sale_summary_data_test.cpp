@@ -175,8 +175,9 @@ TEST_F(SaleSummaryData, SearchFieldsAndTheAgentNarrowTheLines)
             r.agent = c.agent;
         const QList<Row> rows = SaleSummary::Load(gCompanyDb, r);
         EXPECT_EQ(names(rows), c.items) << c.field << " " << c.text << " " << c.agent;
-        if (const Row *shirt = find(rows, "Shirt"))
+        if (const Row *shirt = find(rows, "Shirt")) {
             EXPECT_EQ(shirt->columns[SaleSummary::ColQty], c.shirtQty) << c.field << " " << c.text;
+        }
     }
     EXPECT_EQ(SaleSummary::LoadAgents(gCompanyDb), (QStringList{"<<Agent Wise Report>>", "Anil", "Sunil"}));
 }
@@ -226,13 +227,13 @@ TEST_F(SaleSummaryData, PrintStagesEveryRowWithTheTotalsAndTheHeading)
                                       QDate(2025, 6, 1), QDate(2025, 6, 30)),
               7);
     EXPECT_EQ(QueryRows(gCatalogDb, "SELECT N1, t1, t2, t3, t4, T5, T6, T7, T8, t9 FROM Printing WHERE N1 IN (3, 4)"),
-              "N1=double:3, T1=QString:Shirt, T2=QString:4, T3=QString:294, T4=QString:0, T5=QString:0, T6=QString:4, "
-              "T7=QString:294, T8=QString:Raymond, T9=QString:Shirts\n"
-              "N1=double:4, T1=QString:       B1, T2=QString:3, T3=QString:189, T4=QString:0, T5=QString:0, T6=QString:3, "
-              "T7=QString:189, T8=QString:, T9=QString:");
+              "N1=double:3, t1=QString:Shirt, t2=QString:4, t3=QString:294, t4=QString:0, T5=QString:0, T6=QString:4, "
+              "T7=QString:294, T8=QString:Raymond, t9=QString:Shirts\n"
+              "N1=double:4, t1=QString:       B1, t2=QString:3, t3=QString:189, t4=QString:0, T5=QString:0, T6=QString:3, "
+              "T7=QString:189, T8=QString:, t9=QString:");
     EXPECT_EQ(QueryRows(gCatalogDb, "SELECT DISTINCT T16, t21, T22, t23, T24, T25, T26, c1, c7 FROM Printing"),
               "T16=QString:PURCHASE SUMMARY From Date : 01-06-2025 To : 30-06-2025, T21=QString:8, T22=QString:974, "
-              "T23=QString:0, T24=QString:0, T25=QString:8, T26=QString:974, C1=QString:Test Tailors, C7=QString:TIN-77");
+              "T23=QString:0, T24=QString:0, T25=QString:8, T26=QString:974, c1=QString:Test Tailors, c7=QString:TIN-77");
 }
 
 }  // namespace sale_summary_data_test
