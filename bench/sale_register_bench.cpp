@@ -103,29 +103,51 @@ void BM_OrderRegisterPrintYear(benchmark::State &state)
         SaleRegister::StagePrint(gCatalogDb, gCompanyDb, lines, SaleRegister::kOrderRegister, kYearStart, kYearEnd);
     state.counters["rows"] = double(lines.size());
 }
-BENCHMARK(BM_OrderRegisterPrintYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OrderRegisterPrintYear)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_OrderRegisterWorkbookMonth(benchmark::State &state)
+// The resident memory of the process, in MB (Linux).
+double residentMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+void workbook(benchmark::State &state, const QDate &from, const QDate &to)
 {
     RegisterBenchBooks &b = books();
     SaleRegisterWorkbook::Request r;
     r.header = SaleRegister::kOrderRegister;
-    r.from = QDate(2025, 6, 1);
-    r.to = QDate(2025, 6, 30);
+    r.from = from;
+    r.to = to;
     r.companyName = QStringLiteral("Bench Tailors");
     for (const auto &l : SaleRegister::Load(gCompanyDb, orders(r.from, r.to)))
         if (l.first)
             r.voucherIds << l.voucherId;
     const QString path = b.dir.path() + QStringLiteral("/register.xlsx");
     qint64 rows = 0;
+    double growth = 0;
     for (auto _ : state) {
         QFile::remove(path);
+        const double before = residentMb();
         rows = SaleRegisterWorkbook::Write(gCompanyDb, path, r);
+        growth = qMax(growth, residentMb() - before);
     }
     state.counters["rows"] = double(rows);
     state.counters["vouchers"] = double(r.voucherIds.size());
+    state.counters["rssGrowthMB"] = growth;
 }
+
+// A month's workbook, and the year's: memory stays flat as the rows stream.
+void BM_OrderRegisterWorkbookMonth(benchmark::State &state) { workbook(state, QDate(2025, 6, 1), QDate(2025, 6, 30)); }
 BENCHMARK(BM_OrderRegisterWorkbookMonth)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_OrderRegisterWorkbookYear(benchmark::State &state) { workbook(state, kYearStart, kYearEnd); }
+BENCHMARK(BM_OrderRegisterWorkbookYear)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void summaryYear(benchmark::State &state, bool expand)
 {

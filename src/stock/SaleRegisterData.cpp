@@ -13,15 +13,6 @@ namespace SaleRegister {
 
 namespace sale_register_data {
 
-// A number column read as the text it shows ("12", "12.5"), so that a typed
-// "12" finds it by its start.
-QString numberText(const char *column)
-{
-    return QStringLiteral("CASE WHEN %1 = CAST(%1 AS INTEGER) THEN CAST(CAST(%1 AS INTEGER) AS TEXT) "
-                          "ELSE CAST(%1 AS TEXT) END")
-        .arg(QLatin1String(column));
-}
-
 // A column of the line's account (the Account row of the line's AccountID).
 QString accountColumn(const char *column)
 {
@@ -81,7 +72,7 @@ const QList<Entry> &narrowTable()
         {"Freight", like("v.Freight")},
         {"Station", like("v.Station")},
         {"PurchaseBillNo", like("v.PurchaseBillNo")},
-        {"TotalAmount", QStringLiteral("ACCESSLIKE(?, %1)").arg(numberText("v.TotalAmount"))},
+        {"TotalAmount", QStringLiteral("ACCESSLIKE(?, %1)").arg(NumberAsText(QStringLiteral("v.TotalAmount")))},
         {"Customer Name : Cash", like("v.FarmerName")},
         {"Address : Cash", like("v.Address")},
         {"City / Village  :  Cash", like("v.VillageName")},
@@ -89,7 +80,7 @@ const QList<Entry> &narrowTable()
         {"Contact No. 2", like("v.ContactNo2")},
         {"A/c Group", accountColumn("AccountsGroupName")},
         {"Username", like("v.UserName")},
-        {"TaxPercentage", QStringLiteral("ACCESSLIKE(?, %1)").arg(numberText("t.TaxPercentage"))},
+        {"TaxPercentage", QStringLiteral("ACCESSLIKE(?, %1)").arg(NumberAsText(QStringLiteral("t.TaxPercentage")))},
         {"City", accountColumn("City")},
         {"GST No.", accountColumn("OT21")},
         {"Adhar Card No.", accountColumn("OT22")},
@@ -121,6 +112,13 @@ QString conditionOf(const QList<Entry> &table, const QString &entry)
 QString fixed(double v) { return Format2(v); }
 
 }  // namespace sale_register_data
+
+QString NumberAsText(const QString &column)
+{
+    return QStringLiteral("CASE WHEN %1 = CAST(%1 AS INTEGER) THEN CAST(CAST(%1 AS INTEGER) AS TEXT) "
+                          "ELSE CAST(%1 AS TEXT) END")
+        .arg(column);
+}
 
 QString KindOfHeader(const QString &header)
 {
@@ -294,29 +292,39 @@ int StagePrint(const Db &catalog, const Db &company, const QList<Line> &lines, c
         }
     }
 
-    static const char *const texts[4] = {"t1", "t2", "t3", "t4"};
-    static const char *const numbers[10] = {"N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9", "N10", "N11"};
+    // Column names made once: a year's print stages some 100,000 rows.
+    static const QStringList names = [] {
+        QStringList n;
+        for (const char *c : {"t1", "t2", "t3", "t4", "T7", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9", "N10", "N11", "N13"})
+            n << QString::fromLatin1(c);
+        for (const char *c : partyColumns)
+            n << QString::fromLatin1(c);
+        for (const char *c : totalColumns)
+            n << QString::fromLatin1(c);
+        return n;
+    }();
     QList<ReportPrintPipeline::StageRow> staged;
     staged.reserve(lines.size());
     for (const Line &l : lines) {
         ReportPrintPipeline::StageRow s;
-        s.values.reserve(36);
-        for (int c = 0; c < 4; ++c)
-            s.values << qMakePair(QString::fromLatin1(texts[c]), QVariant(l.columns.value(ColDate + c)));
-        s.values << qMakePair(QStringLiteral("T7"), QVariant(l.columns.value(ColItem)));
-        for (int c = 0; c < 10; ++c)
-            s.values << qMakePair(QString::fromLatin1(numbers[c]), QVariant(Val(l.columns.value(ColQty + c))));
-        s.values << qMakePair(QStringLiteral("N13"), QVariant(Val(l.columns.value(ColVoucherId))));
+        s.values.reserve(names.size());
+        int k = 0;
+        auto put = [&s, &k](const QVariant &v) { s.values << qMakePair(names[k++], v); };
+        for (int c = ColDate; c <= ColEntry; ++c)
+            put(l.columns.value(c));
+        put(l.columns.value(ColItem));
+        for (int c = ColQty; c <= ColTaxable; ++c)
+            put(Val(l.columns.value(c)));
+        put(Val(l.columns.value(ColVoucherId)));
         // Every row has the same columns (one prepared statement): what a
         // row lacks is left empty.
-        const auto it = vouchers.constFind(static_cast<qint64>(Val(l.columns.value(ColId))));
+        const auto it = vouchers.constFind(l.voucherId);
         const bool found = it != vouchers.constEnd();
         for (int c = 0; c < 10; ++c)
-            s.values << qMakePair(QString::fromLatin1(partyColumns[c]),
-                                  found && !it->party.isEmpty() ? it->party[c].second : QVariant());
+            put(found && !it->party.isEmpty() ? it->party[c].second : QVariant());
         const bool totals = found && !l.columns.value(ColDate).isEmpty();
         for (int c = 0; c < 5; ++c)
-            s.values << qMakePair(QString::fromLatin1(totalColumns[c]), totals ? it->totals[c].second : QVariant());
+            put(totals ? it->totals[c].second : QVariant());
         staged << s;
     }
     ReportPrintPipeline::Stage(catalog, &company, staged, head);

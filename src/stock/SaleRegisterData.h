@@ -26,6 +26,11 @@ namespace SaleRegister {
 inline const QString kOrderRegister = QStringLiteral("ORDER REGISTER");
 inline const QString kPurchaseRegister = QStringLiteral("PURCHASE REGISTER");
 
+// SQL that reads a number column as the text it shows ("12", "12.5"; NULL
+// for none), so that a typed "12" finds it by its start and a workbook cell
+// shows it without a trailing ".0".
+QString NumberAsText(const QString &column);
+
 // The voucher kind a header lists: "Purchase" for "PURCHASE REGISTER",
 // otherwise "Order" (a window opened without a mode is the order register).
 QString KindOfHeader(const QString &header);

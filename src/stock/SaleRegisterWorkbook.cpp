@@ -38,20 +38,13 @@ struct Col {
     QString expression;  // SQL over sel, v (voucher), t (line), b (batch), a (party)
 };
 
-QString asText(const QString &column)
-{
-    return QStringLiteral("CASE WHEN %1 = CAST(%1 AS INTEGER) THEN CAST(CAST(%1 AS INTEGER) AS TEXT) "
-                          "ELSE CAST(%1 AS TEXT) END")
-        .arg(column);
-}
-
 const std::vector<Col> &columns()
 {
     static const std::vector<Col> cols = [] {
         std::vector<Col> c;
         auto add = [&c](const char *h, Kind k, const char *e = "") {
             const QString expr = QLatin1String(e);
-            c.push_back({h, k, (k == Kind::NumText || k == Kind::VNumText) ? asText(expr) : expr});
+            c.push_back({h, k, (k == Kind::NumText || k == Kind::VNumText) ? SaleRegister::NumberAsText(expr) : expr});
         };
         add("Sr. No.", Kind::Serial);
         add("Date", Kind::DateFirst, "v.EntryDate");

@@ -7,6 +7,7 @@
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "printing/ReportPrintPipeline.h"
+#include "stock/SaleRegisterData.h"
 
 namespace SaleSummary {
 
@@ -51,8 +52,7 @@ const Entry kFields[] = {
     {"ItemCompanyName", "t.ItemCompanyName"},
     {"VatSlabName", "t.VatSlabName"},
     // The rate as the text it shows: 5 finds 5, 5.5 and 50.
-    {"VatPercentage", "CASE WHEN t.VatPercentage = CAST(t.VatPercentage AS INTEGER) "
-                      "THEN CAST(CAST(t.VatPercentage AS INTEGER) AS TEXT) ELSE CAST(t.VatPercentage AS TEXT) END"},
+    {"VatPercentage", nullptr},
     {"SaltName", "t.SaltName"},
 };
 
@@ -108,10 +108,11 @@ QString filter(const Request &r, QVariantList &params)
                         .arg(marks.isEmpty() ? QStringLiteral("NULL") : marks.join(QLatin1Char(',')));
     params << DbValue::isoDate(r.from) << DbValue::isoDate(r.to);
     for (const Search &s : r.searches) {
-        const char *column = sqlOf(kFields, s.field);
-        if (s.text.isEmpty() || !column)
+        if (s.text.isEmpty() || !SearchFields().contains(s.field))
             continue;
-        where += QStringLiteral(" AND ACCESSLIKE(?, %1)").arg(QLatin1String(column));
+        const char *column = sqlOf(kFields, s.field);
+        where += QStringLiteral(" AND ACCESSLIKE(?, %1)")
+                     .arg(column ? QString::fromLatin1(column) : SaleRegister::NumberAsText(QStringLiteral("t.VatPercentage")));
         params << DbPattern::prefix(s.text);
     }
     if (!r.agent.isEmpty() && r.agent != kAllAgents) {
