@@ -20,6 +20,7 @@
 #include "vouchers/ModVoucherUpdate.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -38,6 +39,13 @@ void pressKey(QWidget *w, int k)
 {
     QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
+}
+
+void click(QWidget *w)
+{
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
 }
 
 void settleEvents() { QApplication::processEvents(QEventLoop::AllEvents, 50); }
@@ -174,9 +182,24 @@ TEST_F(SaleRegisterWindows, RegisterLoadsSearchesChoosesItemsAndEscClosesPanelsF
     EXPECT_EQ(w->Lv1->topLevelItem(0)->text(5), "Trouser");
     EXPECT_TRUE(w->fraSelectAccounts->isVisible());  // the panel stays open
     SaveWindowPng(w, "frmSaleRegister_items");
+    // Enter in the item list goes to the panel's Search; "Select All" ticks every row.
+    w->Lv2->setFocus();
+    pressKey(w->Lv2, Qt::Key_Return);
+    EXPECT_EQ(w->focusWidget(), w->cmdContinue);
+    click(w->lblSelectAll);
+    EXPECT_EQ(w->Lv2->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(w->Lv2->topLevelItem(1)->checkState(0), Qt::Checked);
     w->cmdOK->click();  // forgets the item choice
     EXPECT_EQ(w->ItemIdList, "");
     EXPECT_EQ(w->Lv1->topLevelItemCount(), 3);
+
+    // The title strips' "X" hide their panels.
+    w->cmdSearch->click();
+    click(w->lblclose);
+    EXPECT_FALSE(w->fraSearch->isVisible());
+    click(w->lblClose1);
+    EXPECT_FALSE(w->fraSelectAccounts->isVisible());
+    w->cmdSelect->click();
 
     // Esc: the search panel, then the item panel, then the window.
     w->cmdSearch->click();
