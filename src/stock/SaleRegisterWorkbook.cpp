@@ -275,8 +275,19 @@ qint64 Write(const Db &db, const QString &path, const Request &request)
     lxw_workbook *wb = workbook_new_opt(file.constData(), &options);
     if (!wb)
         throw std::runtime_error("The workbook could not be made.");
-    // Closing frees the workbook whether or not the file was written.
-    std::unique_ptr<lxw_workbook, void (*)(lxw_workbook *)> owner(wb, [](lxw_workbook *w) { workbook_close(w); });
+    // A workbook left half-written by a failure is freed and its file
+    // removed: the user is never handed part of a register.
+    struct HalfWritten {
+        lxw_workbook *wb;
+        QString path;
+        ~HalfWritten()
+        {
+            if (wb) {
+                workbook_close(wb);
+                QFile::remove(path);
+            }
+        }
+    } owner{wb, path};
     lxw_worksheet *ws = workbook_add_worksheet(wb, nullptr);
     if (!ws)
         throw std::runtime_error("The workbook could not be made.");
@@ -374,8 +385,11 @@ qint64 Write(const Db &db, const QString &path, const Request &request)
     }
     for (int c = 0; c < kColumns; ++c)
         check(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), c == 1 ? 11 : widths.width(c), nullptr));
-    owner.release();
-    check(workbook_close(wb));
+    owner.wb = nullptr;
+    const lxw_error closed = workbook_close(wb);
+    if (closed != LXW_NO_ERROR)
+        QFile::remove(path);
+    check(closed);
     return written;
 }
 

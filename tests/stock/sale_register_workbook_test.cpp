@@ -187,4 +187,15 @@ TEST_F(SaleRegisterWorkbookTest, VouchersOfTheKindAndPeriodOnlyAndEveryLineOfANa
     EXPECT_EQ(rows, 1);
 }
 
+TEST_F(SaleRegisterWorkbookTest, AWorkbookThatCannotBeWrittenIsReportedAndLeavesNoFile)
+{
+    const QString path = home() + "/no such folder/register.xlsx";
+    EXPECT_ANY_THROW(SaleRegisterWorkbook::Write(gCompanyDb, path, april({1})));
+    EXPECT_FALSE(QFile::exists(path));
+    // A database failure ends it before anything is written.
+    gCompanyDb.exec("ALTER TABLE Batch RENAME TO BatchAway");
+    EXPECT_ANY_THROW(write(april({1})));
+    EXPECT_FALSE(QFile::exists(home() + "/register.xlsx"));
+}
+
 }  // namespace sale_register_workbook_test
