@@ -99,6 +99,9 @@ void BM_OrderRegisterPrintYear(benchmark::State &state)
 {
     books();
     const auto lines = SaleRegister::Load(gCompanyDb, orders(kYearStart, kYearEnd));
+    // One print first: the staging table then holds a year's rows, as it
+    // does after any earlier print, and its pages are in the cache.
+    SaleRegister::StagePrint(gCatalogDb, gCompanyDb, lines, SaleRegister::kOrderRegister, kYearStart, kYearEnd);
     for (auto _ : state)
         SaleRegister::StagePrint(gCatalogDb, gCompanyDb, lines, SaleRegister::kOrderRegister, kYearStart, kYearEnd);
     state.counters["rows"] = double(lines.size());
