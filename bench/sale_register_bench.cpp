@@ -1,6 +1,6 @@
 // The order register and the sale summary on the generator's books (about a
-// million ledger lines over 2,000 accounts, 100,000 vouchers) with 30,000
-// orders of three lines each: a month and the year of the register, the item
+// million ledger lines over 2,000 accounts) with 30,000 orders of three
+// lines each: a month and the year of the register, the item
 // panel, the year's print staged, a month's workbook, and the summary over
 // the year with and without batch rows.
 #include "support/BenchMain.h"
@@ -31,10 +31,10 @@ RegisterBenchBooks &books()
     static std::unique_ptr<RegisterBenchBooks> b;
     if (!b) {
         b = std::make_unique<RegisterBenchBooks>();
+        // About a million ledger lines (fewer with GARNAVO_BENCH_VOUCHERS)
+        // over 2,000 accounts.
         BooksPlan plan = MillionLinePlan();
         plan.parties = 1980;
-        const int vouchers = qEnvironmentVariableIntValue("GARNAVO_BENCH_VOUCHERS");
-        plan.vouchers = vouchers > 0 ? vouchers : 100000;
         plan.orders = 30000;
         b->summary = OpenGeneratedCompany(b->dir.path(), plan);
         CompleteRegisterLines(gCompanyDb);
