@@ -51,8 +51,7 @@ const Entry kFields[] = {
     {"ItemName", "t.ItemName"},
     {"ItemCompanyName", "t.ItemCompanyName"},
     {"VatSlabName", "t.VatSlabName"},
-    // The rate as the text it shows: 5 finds 5, 5.5 and 50.
-    {"VatPercentage", nullptr},
+    {"VatPercentage", "t.VatPercentage"},  // read as the text it shows
     {"SaltName", "t.SaltName"},
 };
 
@@ -108,11 +107,13 @@ QString filter(const Request &r, QVariantList &params)
                         .arg(marks.isEmpty() ? QStringLiteral("NULL") : marks.join(QLatin1Char(',')));
     params << DbValue::isoDate(r.from) << DbValue::isoDate(r.to);
     for (const Search &s : r.searches) {
-        if (s.text.isEmpty() || !SearchFields().contains(s.field))
-            continue;
         const char *column = sqlOf(kFields, s.field);
-        where += QStringLiteral(" AND ACCESSLIKE(?, %1)")
-                     .arg(column ? QString::fromLatin1(column) : SaleRegister::NumberAsText(QStringLiteral("t.VatPercentage")));
+        if (s.text.isEmpty() || !column)
+            continue;
+        // The rate is matched by the text it shows: 5 finds 5, 5.5 and 50.
+        const QString value = s.field == QLatin1String("VatPercentage") ? SaleRegister::NumberAsText(QString::fromLatin1(column))
+                                                                         : QString::fromLatin1(column);
+        where += QStringLiteral(" AND ACCESSLIKE(?, %1)").arg(value);
         params << DbPattern::prefix(s.text);
     }
     if (!r.agent.isEmpty() && r.agent != kAllAgents) {
