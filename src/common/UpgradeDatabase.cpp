@@ -106,4 +106,10 @@ void UpgradeDatabase(Db &companyDb)
         } catch (...) {
         }
     }
+    // The sale analysis: one kind's debits by account group and month, and
+    // each day's vouchers by kind, terms and agent with their amounts.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerKindSideGroup ON Ledger(TranType, DC, AccountsGroupID, "
+                       "EntryDate, Amount)");
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixVoucherDateDaily ON Voucher(EntryDate, TransactionType, PaymentTerms, "
+                       "BrokerName, BasicAmount, TotalAmount, TotalQty1)");
 }

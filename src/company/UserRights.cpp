@@ -199,12 +199,21 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmItemTrading"), kDisplayMenu},
         {QStringLiteral("frmTrial"), kDisplayMenu},
         {QStringLiteral("frmLogBook"), kDisplayMenu},
+        {QStringLiteral("frmOutstanding"), kDisplayMenu},
+        {QStringLiteral("frmCollectionRegisterAuto"), kDisplayMenu},
         {QStringLiteral("frmContinueLedger"), kDisplayMenu},
         {QStringLiteral("frmAllLedger"), kDisplayMenu},
         {QStringLiteral("frmGroupLedger"), kDisplayMenu},
         {QStringLiteral("frmCapitalLedger"), kDisplayMenu},
         {QStringLiteral("frmSaleRegister"), kDisplayMenu},
         {QStringLiteral("frmSaleSummary"), kDisplayMenu},
+        {QStringLiteral("frmSaleGridRegister"), kDisplayMenu},
+        {QStringLiteral("frmDesignMyReport"), kDisplayMenu},
+        {QStringLiteral("frmSaleGroupWise"), kDisplayMenu},
+        {QStringLiteral("frmSaleCompanyWise"), kDisplayMenu},
+        {QStringLiteral("frmDailySaleStatement"), kDisplayMenu},
+        {QStringLiteral("frmItemsSale"), kDisplayMenu},
+        {QStringLiteral("frmDateWiseItemSale"), kDisplayMenu},
     };
     return map.value(windowName);
 }

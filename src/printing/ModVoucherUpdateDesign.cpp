@@ -34,27 +34,32 @@ void LoadReportDesignForEdit()
         return;
     if (design.header) {
         const ReportDesigns::DesignHeader &h = *design.header;
-        bool known = true;
-        if (h.format == ReportDesigns::kRegisterFormat) {
-            w->GridLoadRegister();
-            w->LoadAllCboSaleRegister();
-            const int i = w->cboTransactionType->findText(h.kind, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-            if (i >= 0)
-                w->cboTransactionType->setCurrentIndex(i);
-        } else if (h.format == ReportDesigns::kStockReportFormat) {
+        QString format = h.format;
+        if (h.format == ReportDesigns::kStockReportFormat) {
             w->GridLoadStockReport();
             w->cboTransactionType->clear();
             w->cboTransactionType->addItem(ReportDesigns::kStockReportFormat);
             w->cboTransactionType->setCurrentIndex(0);
         } else {
-            known = false;  // a design of no kind the designer knows: its fields stay as they were
+            // Every other design is a register design, also one saved without
+            // a format: its own id, name and file are written, so the coming
+            // update replaces this design and no other, and it is saved back
+            // as a "Register" design that its menu item opens.
+            w->GridLoadRegister();
+            w->LoadAllCboSaleRegister();
+            const int i = w->cboTransactionType->findText(h.kind, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+            if (i >= 0)
+                w->cboTransactionType->setCurrentIndex(i);
+            format = ReportDesigns::kRegisterFormat;
         }
-        if (known) {
-            w->txtPath->setText(h.path);
-            w->txtReportName->setText(h.name);
-            w->txtReportID->setText(h.id);
-            w->txtFormat->setText(h.format);
-        }
+        w->txtPath->setText(h.path);
+        w->txtReportName->setText(h.name);
+        w->txtReportID->setText(h.id);
+        w->txtFormat->setText(format);
+    } else {
+        // No design row under the id: the coming update may only write that
+        // id, never the design the box named before.
+        w->txtReportID->setText(QString::number(gOpenRecordID));
     }
     const QSignalBlocker quietPicker(w->Grid);
     w->Grid1->setRedraw(false);

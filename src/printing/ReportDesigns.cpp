@@ -28,7 +28,7 @@ const QStringList &RegisterKinds()
     return kinds;
 }
 
-QList<DesignListRow> ListDesigns(const Db &db)
+QList<DesignListRow> ListReportDesigns(const Db &db)
 {
     QList<DesignListRow> rows;
     QSqlQuery q = db.query(QStringLiteral("SELECT ProcessID, OT1, OT2 FROM ByProducts ORDER BY OT1, ProcessID"));
@@ -37,11 +37,27 @@ QList<DesignListRow> ListDesigns(const Db &db)
     return rows;
 }
 
-SaveResult SaveDesign(const Db &db, const Design &d, bool update)
+bool IsColumnWidth(const QString &width)
+{
+    bool ok = false;
+    const qlonglong w = width.trimmed().toLongLong(&ok);
+    return ok && w > 0;
+}
+
+SaveResult SaveReportDesign(const Db &db, const ReportDesign &d, bool update)
 {
     SaveResult r;
+    const QString uniqueName = QStringLiteral("Input a unique report name");
     if (d.name.trimmed().isEmpty()) {
-        r.message = QStringLiteral("Input a unique report name");
+        r.message = uniqueName;
+        return r;
+    }
+    // OT1 ignores case, so "Sales" and "SALES" are one name.
+    const QVariant other = db.scalar(
+        QStringLiteral("SELECT ProcessID FROM ByProducts WHERE OT1 = ? AND (? = 0 OR ProcessID <> ?) LIMIT 1"),
+        {d.name, update ? 1 : 0, d.id});
+    if (other.isValid()) {
+        r.message = uniqueName;
         return r;
     }
     if (d.path.trimmed().isEmpty()) {
@@ -51,6 +67,14 @@ SaveResult SaveDesign(const Db &db, const Design &d, bool update)
     if (d.columns.isEmpty()) {
         r.message = QStringLiteral("Select Field First");
         return r;
+    }
+    for (int i = 0; i < d.columns.size(); ++i) {
+        if (!IsColumnWidth(d.columns.at(i).width)) {
+            r.message = QStringLiteral("Column Width of row %1 (%2) must be a whole number above 0")
+                            .arg(i + 1)
+                            .arg(d.columns.at(i).original);
+            return r;
+        }
     }
     DbTransaction t(db);
     qint64 id = d.id;
@@ -73,6 +97,14 @@ SaveResult SaveDesign(const Db &db, const Design &d, bool update)
     r.ok = true;
     r.id = id;
     return r;
+}
+
+void DeleteReportDesign(const Db &db, qint64 id)
+{
+    DbTransaction t(db);
+    db.exec(QStringLiteral("DELETE FROM ByProducts WHERE ProcessID = ?"), {id});
+    db.exec(QStringLiteral("DELETE FROM RawMaterial WHERE ProcessID = ?"), {id});
+    t.commit();
 }
 
 DesignForEdit ReadDesignForEdit(const Db &db, qint64 id)

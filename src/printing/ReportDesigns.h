@@ -5,7 +5,7 @@
 // register kind, OT9 design kind) and one RawMaterial row per chosen column
 // (OT4 catalogue name, OT5 caption, OT7 width, OT8 alignment, OT6 type, ON1
 // and ON2 its position from 0, OT1/OT2/OT3/OT9 copied from the design).
-// The designer window gathers its grids into a Design; tests call these.
+// The designer window gathers its grids into a ReportDesign; tests call these.
 
 #include <QtCore/QList>
 #include <QtCore/QPair>
@@ -35,7 +35,7 @@ struct DesignColumn {
     QString type;       // OT6
 };
 
-struct Design {
+struct ReportDesign {
     qint64 id = 0;
     QString name;    // OT1
     QString path;    // OT2
@@ -49,7 +49,10 @@ struct DesignListRow {
     QString name, file;
 };
 // The saved designs by name (the designer's list).
-QList<DesignListRow> ListDesigns(const Db &db);
+QList<DesignListRow> ListReportDesigns(const Db &db);
+
+// A "Column Width" the designer accepts: a whole number of twips above 0.
+bool IsColumnWidth(const QString &width);
 
 struct SaveResult {
     bool ok = false;
@@ -57,11 +60,18 @@ struct SaveResult {
     QString message;  // refusal text
 };
 // Saves a new design under max+1 (update false), or removes the design
-// `design.id` with its columns and writes it again under that id, in one
-// transaction. Refuses an empty name ("Input a unique report name"), an
-// empty report file ("Select a rpt file to Print") and a design without
-// columns ("Select Field First"). Throws DbError.
-SaveResult SaveDesign(const Db &db, const Design &design, bool update);
+// `design.id` with its columns and writes it again under that id, all in one
+// transaction: a failure keeps the old design. Refuses, in this order, an
+// empty name or one that another design bears, ignoring case ("Input a
+// unique report name": the menu and the register find a design by name), an
+// empty report file ("Select a rpt file to Print"), a design without columns
+// ("Select Field First") and a width that is not a whole number above 0
+// (naming the row). Throws DbError.
+SaveResult SaveReportDesign(const Db &db, const ReportDesign &design, bool update);
+
+// Removes the design and its columns in one transaction; no other design is
+// touched. Throws DbError.
+void DeleteReportDesign(const Db &db, qint64 id);
 
 // ---- reopening a design -----------------------------------------------------
 

@@ -18,36 +18,20 @@
 #include "printing/ModVoucherUpdateDesign.h"
 #include "printing/ReportDesigns.h"
 #include "printing/frmDesignMyReport.h"
+#include "ReportDesignTestDb.h"
 #include "support/TestEnv.h"
 #include "ui/grid/LynxGrid.h"
 
 namespace {
 
-using ReportDesigns::Design;
+using ReportDesigns::ReportDesign;
 using ReportDesigns::DesignColumn;
 
-class ReportDesignLoaderTest : public CompanyTest {
+class ReportDesignLoaderTest : public ReportDesignDbTest {
 protected:
-    void SetUp() override
+    static ReportDesign threeColumnDesign()
     {
-        CompanyTest::SetUp();
-        const QString file = ProgramFolder::path(QStringLiteral("Customize/Query Manager.mdb"));
-        ProgramFolder::MakeOwnerOnlyDir(ProgramFolder::path(QStringLiteral("Customize")));
-        QFile::remove(file);
-        ASSERT_TRUE(QFile::copy(ProgramFolder::path(QStringLiteral("DB/Razidudiru12_Backup.mdb")), file));
-        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-        gReportDesignDb.open(file);
-    }
-    void TearDown() override
-    {
-        Windows::CloseAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        gReportDesignDb.close();
-        CompanyTest::TearDown();
-    }
-    static Design threeColumnDesign()
-    {
-        Design d;
+        ReportDesign d;
         d.name = QStringLiteral("My Sales");
         d.path = QStringLiteral("Reports/MySales.rpt");
         d.kind = QStringLiteral("Purchase Register");
@@ -92,18 +76,18 @@ protected:
 TEST_F(ReportDesignLoaderTest, SaveRefusesWhatTheDesignerCannotPrint)
 {
     struct Case {
-        void (*spoil)(Design &);
+        void (*spoil)(ReportDesign &);
         const char *message;
     };
     const Case cases[] = {
-        {[](Design &d) { d.name = QStringLiteral("  "); }, "Input a unique report name"},
-        {[](Design &d) { d.path.clear(); }, "Select a rpt file to Print"},
-        {[](Design &d) { d.columns.clear(); }, "Select Field First"},
+        {[](ReportDesign &d) { d.name = QStringLiteral("  "); }, "Input a unique report name"},
+        {[](ReportDesign &d) { d.path.clear(); }, "Select a rpt file to Print"},
+        {[](ReportDesign &d) { d.columns.clear(); }, "Select Field First"},
     };
     for (const Case &c : cases) {
-        Design d = threeColumnDesign();
+        ReportDesign d = threeColumnDesign();
         c.spoil(d);
-        const ReportDesigns::SaveResult r = ReportDesigns::SaveDesign(gReportDesignDb, d, false);
+        const ReportDesigns::SaveResult r = ReportDesigns::SaveReportDesign(gReportDesignDb, d, false);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.message, QString::fromLatin1(c.message));
     }
@@ -113,7 +97,7 @@ TEST_F(ReportDesignLoaderTest, SaveRefusesWhatTheDesignerCannotPrint)
 
 TEST_F(ReportDesignLoaderTest, RegisterDesignComesBackInSavedOrderWithItsColumnsTicked)
 {
-    const ReportDesigns::SaveResult saved = ReportDesigns::SaveDesign(gReportDesignDb, threeColumnDesign(), false);
+    const ReportDesigns::SaveResult saved = ReportDesigns::SaveReportDesign(gReportDesignDb, threeColumnDesign(), false);
     ASSERT_TRUE(saved.ok);
     // Rows stored out of their order, a caption differing only in case and a
     // column the catalogue no longer has.
@@ -144,11 +128,11 @@ TEST_F(ReportDesignLoaderTest, RegisterDesignComesBackInSavedOrderWithItsColumns
 
 TEST_F(ReportDesignLoaderTest, StockReportUnknownKindsNullColumnsAndMissingDesigns)
 {
-    Design stock = threeColumnDesign();
+    ReportDesign stock = threeColumnDesign();
     stock.format = ReportDesigns::kStockReportFormat;
     stock.kind = ReportDesigns::kStockReportFormat;
     stock.columns = {{"Cl. Stock Qty", "Closing", "1000", "Right", "Numeric"}};
-    const qint64 stockId = ReportDesigns::SaveDesign(gReportDesignDb, stock, false).id;
+    const qint64 stockId = ReportDesigns::SaveReportDesign(gReportDesignDb, stock, false).id;
     auto *w = open(stockId);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->cboTransactionType->count(), 1);
@@ -156,21 +140,31 @@ TEST_F(ReportDesignLoaderTest, StockReportUnknownKindsNullColumnsAndMissingDesig
     EXPECT_EQ(w->Grid->ItemCount(), 53);
     EXPECT_EQ(ticked(w), QStringList{"Cl. Stock Qty"});
 
-    // A kind the designer does not know: the fields keep the stock design,
-    // its columns are still listed.
-    Design odd = threeColumnDesign();
-    odd.name = QStringLiteral("Odd");
-    odd.format = QStringLiteral("register");
-    const qint64 oddId = ReportDesigns::SaveDesign(gReportDesignDb, odd, false).id;
-    w = open(oddId);
-    EXPECT_EQ(w->txtReportName->text(), stock.name);
-    EXPECT_EQ(w->txtReportID->text(), QString::number(stockId));
-    EXPECT_EQ(w->Grid1->ItemCount(), 3);
-    EXPECT_FALSE(w->fraSave->isHidden());
+    // Any other format is a register design: its own id, name and file are
+    // written (an update must replace this design, never the stock one), and
+    // it goes back as a "Register" design.
+    for (const char *format : {"register", ""}) {
+        ReportDesign odd = threeColumnDesign();
+        odd.name = QStringLiteral("Odd ") + QString::fromLatin1(format);
+        odd.format = QString::fromLatin1(format);
+        const qint64 oddId = ReportDesigns::SaveReportDesign(gReportDesignDb, odd, false).id;
+        gReportDesignDb.exec(QStringLiteral("UPDATE ByProducts SET OT9 = ? WHERE ProcessID = ?"), {odd.format, oddId});
+        w = open(stockId);
+        w = open(oddId);
+        EXPECT_EQ(w->txtReportName->text(), odd.name);
+        EXPECT_EQ(w->txtReportID->text(), QString::number(oddId));
+        EXPECT_EQ(w->txtFormat->text(), QStringLiteral("Register"));
+        EXPECT_EQ(w->cboTransactionType->currentText(), QStringLiteral("Purchase Register"));
+        EXPECT_EQ(w->Grid->ItemCount(), 90);
+        EXPECT_EQ(w->Grid1->ItemCount(), 3);
+        EXPECT_FALSE(w->fraSave->isHidden());
+    }
 
     // A Null column name ends the loading at that row: the rows before it
     // stay, the grid draws again, the caption is not changed.
-    const qint64 brokenId = ReportDesigns::SaveDesign(gReportDesignDb, threeColumnDesign(), false).id;
+    ReportDesign broken = threeColumnDesign();
+    broken.name = QStringLiteral("Broken");
+    const qint64 brokenId = ReportDesigns::SaveReportDesign(gReportDesignDb, broken, false).id;
     gReportDesignDb.exec(QStringLiteral("UPDATE RawMaterial SET OT4 = NULL WHERE ProcessID = ? AND ON1 = 1"), {brokenId});
     w->cmdSaveReport->setText(QStringLiteral("&Save Report Design"));
     MsgBox::History().clear();
@@ -181,19 +175,21 @@ TEST_F(ReportDesignLoaderTest, StockReportUnknownKindsNullColumnsAndMissingDesig
     ASSERT_EQ(MsgBox::History().size(), 1);
     EXPECT_EQ(MsgBox::History().front().text, QStringLiteral("Error 94\n Invalid use of Null"));
 
-    // No design under the id: the fields stay, no column is chosen.
+    // No design under the id: no column is chosen, and the id box names the
+    // missing design, so an update cannot replace the one it held.
     w = open(4242);
-    EXPECT_EQ(w->txtReportID->text(), QString::number(brokenId));
+    EXPECT_EQ(w->txtReportName->text(), QStringLiteral("Broken"));
+    EXPECT_EQ(w->txtReportID->text(), QStringLiteral("4242"));
     EXPECT_EQ(w->Grid1->ItemCount(), 0);
 }
 
 TEST_F(ReportDesignLoaderTest, UpdateStraightAfterReopeningChangesNothing)
 {
-    Design other = threeColumnDesign();
+    ReportDesign other = threeColumnDesign();
     other.name = QStringLiteral("Other");
     other.columns.removeLast();
-    const qint64 otherId = ReportDesigns::SaveDesign(gReportDesignDb, other, false).id;
-    const qint64 id = ReportDesigns::SaveDesign(gReportDesignDb, threeColumnDesign(), false).id;
+    const qint64 otherId = ReportDesigns::SaveReportDesign(gReportDesignDb, other, false).id;
+    const qint64 id = ReportDesigns::SaveReportDesign(gReportDesignDb, threeColumnDesign(), false).id;
     const auto designsBefore = rowsOf(QStringLiteral("ByProducts"));
     const auto columnsBefore = rowsOf(QStringLiteral("RawMaterial"));
     open(otherId);
@@ -207,16 +203,15 @@ TEST_F(ReportDesignLoaderTest, UpdateStraightAfterReopeningChangesNothing)
 
 TEST_F(ReportDesignLoaderTest, EditClickInTheDesignListOpensTheDesign)
 {
-    const qint64 id = ReportDesigns::SaveDesign(gReportDesignDb, threeColumnDesign(), false).id;
+    const qint64 id = ReportDesigns::SaveReportDesign(gReportDesignDb, threeColumnDesign(), false).id;
     auto *w = Windows::Show<frmDesignMyReport>();
     w->GetLoadAllList();
     ASSERT_EQ(w->Grid2->ItemCount(), 1);
     EXPECT_EQ(w->Grid2->CellText(0, 2), QStringLiteral("Reports/MySales.rpt"));
-    int shift = 0;
-    emit w->Grid2->CellClick(0, 1, shift);  // not the Edit column
+    emit w->Grid2->CellButtonClick(0, 1);  // not the Edit column
     EXPECT_TRUE(w->fraSave->isHidden());
     gOpenRecordID = 0;
-    emit w->Grid2->CellClick(0, 3, shift);
+    emit w->Grid2->CellButtonClick(0, 3);
     EXPECT_EQ(gOpenRecordID, id);
     EXPECT_EQ(w->txtReportName->text(), QStringLiteral("My Sales"));
     EXPECT_FALSE(w->fraSave->isHidden());

@@ -1505,6 +1505,11 @@ CREATE INDEX IF NOT EXISTS ixRefBillMethod ON Ref(RefID, Method);
 -- The plain vouchers' registers: a period of one kind's posting lines in
 -- register order (date, voucher, side).
 CREATE INDEX IF NOT EXISTS ixLedgerKindDate ON Ledger(TranType, EntryDate, VoucherID, DC);
+-- The monthly sale analysis: one kind's debits by account group and month.
+CREATE INDEX IF NOT EXISTS ixLedgerKindSideGroup ON Ledger(TranType, DC, AccountsGroupID, EntryDate, Amount);
+-- The daily sales statement: each day's vouchers by kind, terms and agent with
+-- their amounts, read without visiting the rows.
+CREATE INDEX IF NOT EXISTS ixVoucherDateDaily ON Voucher(EntryDate, TransactionType, PaymentTerms, BrokerName, BasicAmount, TotalAmount, TotalQty1);
 
 -- The log book's nutshell reads a party's sales and purchases by name.
 CREATE INDEX IF NOT EXISTS ixVoucherPartyNameKind ON Voucher(PartyName, TransactionType);

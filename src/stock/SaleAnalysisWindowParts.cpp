@@ -1,0 +1,88 @@
+#include "stock/SaleAnalysisWindowParts.h"
+
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QTreeWidget>
+
+#include "common/ErrorBox.h"
+#include "common/modWindowHelpers.h"
+#include "printing/ReportPrintPipeline.h"
+#include "ui/controls/period/PeriodPanel.h"
+
+namespace SaleAnalysisWindowParts {
+
+QTreeWidget *MakeList(QWidget *parent, const char *name, const QList<ItemsUi::ListColumn> &columns,
+                      const char *pictureName)
+{
+    auto *list = new QTreeWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    ItemsUi::SetUpList(list, columns);
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns.at(i).right)
+            list->headerItem()->setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
+    auto *picture = new QWidget(parent);
+    picture->setObjectName(QString::fromLatin1(pictureName));
+    picture->hide();
+    // White, then RGB(237, 243, 243).
+    SetListStripes(list, picture, 0xFFFFFFu, 0xF3F3EDu);
+    return list;
+}
+
+void FillList(QTreeWidget *list, const QList<ItemsUi::ListColumn> &columns, const QList<QStringList> &rows)
+{
+    list->setUpdatesEnabled(false);
+    list->clear();
+    for (const QStringList &r : rows)
+        ItemsUi::AddListRow(list, columns, r);
+    list->setUpdatesEnabled(true);
+}
+
+QList<QStringList> ListRows(const QTreeWidget *list)
+{
+    QList<QStringList> rows;
+    const int columns = list->columnCount();
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *it = list->topLevelItem(i);
+        QStringList r;
+        for (int c = 0; c < columns; ++c)
+            r << it->text(c);
+        rows << r;
+    }
+    return rows;
+}
+
+QPushButton *CloseButton(QWidget *parent)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QStringLiteral("cmdClose"));
+    b->setIcon(parent->style()->standardIcon(QStyle::SP_DialogCloseButton));
+    b->setToolTip(QStringLiteral("Close"));
+    return b;
+}
+
+void ShowReport(const QString &layout, bool byN1, const std::function<void()> &stage)
+{
+    try {
+        stage();
+    } catch (const std::exception &e) {
+        ShowInfoError(e);
+        return;
+    }
+    ReportPrintPipeline::HandOver h;
+    h.layout = layout;
+    h.orderByN1 = byN1;
+    ReportPrintPipeline::Show(h);  // reports its own failure
+}
+
+PeriodPanel *MakePeriodPanel(QWidget *parent, bool copyOnLeave)
+{
+    PeriodVariant v;
+    v.opening = PeriodVariant::Default::MaxDateRecord;
+    v.fromCopiesOnLeave = v.toCopiesOnLeave = copyOnLeave;
+    v.enterInPickers = false;
+    auto *p = new PeriodPanel(v, parent);
+    p->setObjectName(QStringLiteral("period"));
+    return p;
+}
+
+}  // namespace SaleAnalysisWindowParts
