@@ -21,7 +21,7 @@
 #include "common/globals.h"
 #include "masters/ItemsUi.h"
 #include "orders/RegisterWindowHelpers.h"
-#include "printing/ReportPrintPipeline.h"
+#include "stock/SaleAnalysisWindowParts.h"
 #include "stock/SaleRegisterWorkbook.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -316,19 +316,13 @@ void frmSaleRegister::cmdContinue_Click()
 
 void frmSaleRegister::cmdPrint_Click()
 {
-    try {
-        // Headed with the mode and period the list was loaded for.
+    // Headed with the mode and period the list was loaded for.
+    SaleAnalysisWindowParts::ShowReport(QStringLiteral("SaleRegister.rpt"), true, [this] {
         const bool loaded = m_loadedFrom.isValid();
         SaleRegister::StagePrint(gCatalogDb, gCompanyDb, m_lines, loaded ? m_loadedHeader : lblHeader->text(),
                                  loaded ? m_loadedFrom : period->dtpFromDate->date(),
                                  loaded ? m_loadedTo : period->dtpToDate->date());
-        ReportPrintPipeline::HandOver h;
-        h.layout = QStringLiteral("SaleRegister.rpt");
-        h.orderByN1 = true;
-        ReportPrintPipeline::Show(h);
-    } catch (const std::exception &e) {
-        ShowInfoError(e);
-    }
+    });
 }
 
 void frmSaleRegister::cmdSendtoExcel_Click()

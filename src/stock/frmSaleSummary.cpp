@@ -20,7 +20,7 @@
 #include "company/UserRights.h"
 #include "masters/ItemsUi.h"
 #include "orders/RegisterWindowHelpers.h"
-#include "printing/ReportPrintPipeline.h"
+#include "stock/SaleAnalysisWindowParts.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 GARNAVO_REGISTER_WINDOW(frmSaleSummary)
@@ -40,17 +40,6 @@ const QList<ItemsUi::ListColumn> &rowColumns()
         return l;
     }();
     return c;
-}
-
-// The period panel of this window: the latest voucher date, and each
-// picker's date copied into its box when it is left.
-PeriodVariant periodVariant()
-{
-    PeriodVariant v;
-    v.opening = PeriodVariant::Default::MaxDateRecord;
-    v.fromCopiesOnLeave = v.toCopiesOnLeave = true;
-    v.enterInPickers = false;
-    return v;
 }
 
 QComboBox *choice(QWidget *parent, const char *name, const QStringList &entries)
@@ -74,8 +63,8 @@ frmSaleSummary::frmSaleSummary(QWidget *parent) : QWidget(parent)
     auto *top = new QHBoxLayout;
     lblHeader = RegisterWindowHelpers::MakeHeader(this, SaleSummary::kSaleSummary);
     top->addWidget(lblHeader, 0, Qt::AlignTop);
-    period = new PeriodPanel(periodVariant(), this);
-    period->setObjectName(QStringLiteral("PeriodPanel"));
+    // The latest voucher date, each picker's date copied into its box when it is left.
+    period = SaleAnalysisWindowParts::MakePeriodPanel(this, true);
     top->addWidget(period);
     cmdOK = period->cmdOK;
     auto *buttons = new QGridLayout;
@@ -260,20 +249,14 @@ void frmSaleSummary::LoadAllBroker()
 
 void frmSaleSummary::cmdPrint_Click()
 {
-    try {
-        // Headed with the heading and period the list was loaded for.
+    // Headed with the heading and period the list was loaded for.
+    SaleAnalysisWindowParts::ShowReport(QStringLiteral("SaleSummaryItemWise.rpt"), true, [this] {
         const bool loaded = m_loadedFrom.isValid();
         SaleSummary::StagePrint(gCatalogDb, gCompanyDb, m_rows, loaded ? m_totals : SaleSummary::Totals({}),
                                 loaded ? m_loadedHeading : lblHeader->text(),
                                 loaded ? m_loadedFrom : period->dtpFromDate->date(),
                                 loaded ? m_loadedTo : period->dtpToDate->date());
-        ReportPrintPipeline::HandOver h;
-        h.layout = QStringLiteral("SaleSummaryItemWise.rpt");
-        h.orderByN1 = true;
-        ReportPrintPipeline::Show(h);
-    } catch (const std::exception &e) {
-        ShowInfoError(e);
-    }
+    });
 }
 
 void frmSaleSummary::Lv1_DblClick()
