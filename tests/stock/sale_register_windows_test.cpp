@@ -19,6 +19,7 @@
 #include "ui/controls/period/PeriodPanel.h"
 #include "vouchers/ModVoucherUpdate.h"
 
+#include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -126,6 +127,12 @@ TEST_F(SaleRegisterWindows, MenuCommandsOpenBothWindowsInTheirModes)
     EXPECT_EQ(Windows::Find<frmSaleRegister>(), reg);
     EXPECT_EQ(reg->windowTitle(), "PURCHASE REGISTER");
     EXPECT_EQ(reg->lblHeader->text(), "PURCHASE REGISTER");
+    // Ctrl+R reaches the register from any window inside the main window,
+    // the order screen included.
+    QAction *orderRegister = frame.menuAction("mnuSaleRegister");
+    ASSERT_NE(orderRegister, nullptr);
+    EXPECT_EQ(orderRegister->shortcut(), QKeySequence("Ctrl+R"));
+    EXPECT_NE(orderRegister->shortcutContext(), Qt::WidgetShortcut);
     EXPECT_TRUE(frame.ClickShortcut(14));  // the side bar keeps the mode
     EXPECT_EQ(reg->lblHeader->text(), "PURCHASE REGISTER");
 
