@@ -112,4 +112,13 @@ void UpgradeDatabase(Db &companyDb)
                        "EntryDate, Amount)");
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixVoucherDateDaily ON Voucher(EntryDate, TransactionType, PaymentTerms, "
                        "BrokerName, BasicAmount, TotalAmount, TotalQty1)");
+    // The final accounts' group sums over the ledger rows' group copies.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerGroupCopies ON Ledger(AccountsGroupID, UnderGroupID, EntryDate, "
+                       "ON5, Amount1)");
+    // The stock reports: an item's movements by date, kind and books, and
+    // the stock day book's lines of a period.
+    for (const char *sql : {"CREATE INDEX IF NOT EXISTS ixInventoryItemStock ON Inventory(ItemId, EntryDate, "
+                            "TransactionType, SupplierID, RDFRate, Qty)",
+                            "CREATE INDEX IF NOT EXISTS ixInventoryDateNo ON Inventory(EntryDate, VchNo)"})
+        tryExec(companyDb, sql);
 }

@@ -139,3 +139,33 @@ void XlsxBook::close()
     if (err != LXW_NO_ERROR)
         throw std::runtime_error(lxw_strerror(err));
 }
+
+namespace XlsxReportStyle {
+
+XlsxCellStyle Title()
+{
+    XlsxCellStyle s;
+    s.bold = true;
+    s.fontSize = 12;
+    s.border = true;
+    return s;
+}
+
+XlsxCellStyle Heading(unsigned int fillColour)
+{
+    XlsxCellStyle s = Title();
+    s.fontColourSet = true;
+    s.fontColour = 0xFFFFFF;
+    s.fill = true;
+    s.fillColour = fillColour;
+    return s;
+}
+
+XlsxCellStyle Cell()
+{
+    XlsxCellStyle s;
+    s.border = true;
+    return s;
+}
+
+}  // namespace XlsxReportStyle

@@ -46,3 +46,12 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// The cells of the report workbooks: the title (bold, size 12, bordered),
+// the heading (white bold size-12 type on the given fill, bordered) and the
+// bordered line cell.
+namespace XlsxReportStyle {
+XlsxCellStyle Title();
+XlsxCellStyle Heading(unsigned int fillColour);
+XlsxCellStyle Cell();
+}  // namespace XlsxReportStyle

@@ -449,7 +449,10 @@ QString GroupIndianDigits(const QString &digits)
     return out;
 }
 
-QString FormatIndianAmount(double value)
+namespace modformat_grouping {
+// Two decimals, halves away from zero, the integer digits grouped by the
+// given rule; a negative value that rounds to zero has no sign.
+QString groupedAmount(double value, QString (*group)(const QString &))
 {
     const Decimal d = roundDecimal(toDecimal15(value), 2, RoundMode::HalfAwayFromZero);
     std::string ip, fp;
@@ -457,15 +460,38 @@ QString FormatIndianAmount(double value)
     QString out;
     if (d.neg && !isZero(d))
         out += QLatin1Char('-');
-    out += GroupIndianDigits(QString::fromLatin1(ip.data(), static_cast<qsizetype>(ip.size())));
+    out += group(QString::fromLatin1(ip.data(), static_cast<qsizetype>(ip.size())));
     out += QLatin1Char('.');
     out += QString::fromLatin1(fp.data(), static_cast<qsizetype>(fp.size()));
     return out;
 }
 
+QString groupThousands(const QString &digits)
+{
+    QString out;
+    const qsizetype n = digits.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += QLatin1Char(',');
+        out += digits[i];
+    }
+    return out;
+}
+}  // namespace modformat_grouping
+
+QString FormatIndianAmount(double value)
+{
+    return modformat_grouping::groupedAmount(value, &GroupIndianDigits);
+}
+
 QString FormatIndianAmount(const QString &valueText)
 {
     return FormatIndianAmount(ParseNumber(valueText));
+}
+
+QString FormatThousands(double value)
+{
+    return modformat_grouping::groupedAmount(value, &modformat_grouping::groupThousands);
 }
 
 // ---- Balances ----

@@ -81,6 +81,9 @@ QString FormatIndianAmount(double value);
 QString FormatIndianAmount(const QString &valueText);
 // Indian grouping of a whole number's digits, without decimals ("1,23,456").
 QString GroupIndianDigits(const QString &integerDigits);
+// Western grouping (threes) with two decimals, the "#,##0.00" mask:
+// 1234567 -> "1,234,567.00", -1234.5 -> "-1,234.50".
+QString FormatThousands(double value);
 
 // ---- Balances with their side ----
 

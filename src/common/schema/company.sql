@@ -1440,6 +1440,7 @@ CREATE INDEX IF NOT EXISTS ixLedgerAccountDate ON Ledger(AccountID, EntryDate, A
 CREATE INDEX IF NOT EXISTS ixLedgerVoucher ON Ledger(VoucherID);
 CREATE INDEX IF NOT EXISTS ixLedgerDate ON Ledger(EntryDate);
 CREATE INDEX IF NOT EXISTS ixLedgerGroup ON Ledger(AccountsGroupID);
+CREATE INDEX IF NOT EXISTS ixLedgerGroupCopies ON Ledger(AccountsGroupID, UnderGroupID, EntryDate, ON5, Amount1);
 -- The trial balance: the period's debits and credits by side, and the lines
 -- of the kinds its alphabetical closing view leaves out.
 CREATE INDEX IF NOT EXISTS ixLedgerAccountDateSide ON Ledger(AccountID, EntryDate, DC, Amount);
@@ -1460,6 +1461,9 @@ CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID);
 -- The pending-orders test: the orders that still hold a "Due" line.
 CREATE INDEX IF NOT EXISTS ixInventoryDue ON Inventory(OT39, VoucherID);
 CREATE INDEX IF NOT EXISTS ixInventoryBatch ON Inventory(BatchID);
+-- The stock reports: an item's movements by date, kind and books, and the stock day book.
+CREATE INDEX IF NOT EXISTS ixInventoryItemStock ON Inventory(ItemId, EntryDate, TransactionType, SupplierID, RDFRate, Qty);
+CREATE INDEX IF NOT EXISTS ixInventoryDateNo ON Inventory(EntryDate, VchNo);
 -- Kind and date, covering the item sums of the registers, the sale summary
 -- and the sale analysis.
 CREATE INDEX IF NOT EXISTS ixInventoryKindDateItem ON Inventory(TransactionType, EntryDate, ItemId, Qty, Free, AltQty, BasicAmount, DiscountAmt, SubTotal);

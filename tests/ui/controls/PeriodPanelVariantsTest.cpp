@@ -48,6 +48,8 @@ TEST(PeriodPanelVariants, EveryWindowOfTheBooksAndRegistersNamesItsOwn)
         {"frmLogBook", D::DatePicker, true, false, false, false, false, false, false, R::FromBox, ""},
         {"frmCollectionRegisterAuto", D::MaxDateRecord, false, true, false, true, false, false, true, R::BareDay, ""},
         {"frmOutstanding", D::MaxDateRecord, false, true, false, true, false, false, true, R::AnyYear, ""},
+        {"frmTradingAccount", D::MaxDateRecord, true, true, false, true, true, false, false, R::FromBox, ""},
+        {"frmProfitLoss", D::MaxDateRecord, true, true, false, true, true, false, false, R::FromBox, ""},
     };
     QStringList named;
     for (const Row &r : rows) {
@@ -64,7 +66,9 @@ TEST(PeriodPanelVariants, EveryWindowOfTheBooksAndRegistersNamesItsOwn)
         if (r.oneDate)
             EXPECT_EQ(v.oneDateRule, r.rule) << r.window;
         EXPECT_EQ(v.focusAfterTo, QString::fromLatin1(r.focusAfterTo)) << r.window;
-        EXPECT_FALSE(v.toBoxUsesFromTest) << r.window;
+        // The final accounts complete both boxes by the from-box's test.
+        EXPECT_EQ(v.toBoxUsesFromTest, QByteArray(r.window) == "frmTradingAccount" || QByteArray(r.window) == "frmProfitLoss")
+            << r.window;
     }
     named.sort();
     EXPECT_EQ(PeriodVariants::Windows(), named);

@@ -71,7 +71,8 @@ Completion Complete(const QString &typed, Rule rule, const QDate &minDate, const
         }
     }
     const QDate typedDate = ParseUserDate(t);
-    if (!typedDate.isValid())
+    // The zero date (30-12-1899) stands for no date at all.
+    if (!typedDate.isValid() || typedDate == QDate(1899, 12, 30))
         return c;
     // The picker takes the date when it can; otherwise the day and month are
     // tried in the year of the date the picker holds.
@@ -216,6 +217,18 @@ const QHash<QString, PeriodVariant> &table()
         m.insert(QStringLiteral("frmCollectionRegisterAuto"), asOn);
         asOn.oneDateRule = PeriodDates::Rule::AnyYear;
         m.insert(QStringLiteral("frmOutstanding"), asOn);
+
+        // The final accounts: the year's first day to the last voucher's
+        // date; each picker hands its date to its box when it loses the focus.
+        PeriodVariant finals;
+        finals.opening = D::MaxDateRecord;
+        finals.toDateOnly = true;
+        finals.fromCopiesOnLeave = finals.toCopiesOnLeave = true;
+        finals.enterInPickers = false;
+        // Both boxes complete a day and month by the from-box's test.
+        finals.toBoxUsesFromTest = true;
+        m.insert(QStringLiteral("frmTradingAccount"), finals);
+        m.insert(QStringLiteral("frmProfitLoss"), finals);
         return m;
     }();
     return t;

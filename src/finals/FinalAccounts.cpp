@@ -1,0 +1,537 @@
+#include "finals/FinalAccounts.h"
+
+#include <QtSql/QSqlQuery>
+#include <algorithm>
+#include <cmath>
+
+#include "common/Db.h"
+#include "common/modFormat.h"
+#include "common/modTradingAccount.h"
+#include "common/modUpdateMasterBalance.h"
+
+namespace FinalAccounts {
+
+namespace final_accounts_detail {
+
+// Groups 15 and 31 hold the stock-in-hand accounts.
+const QList<qint64> kStockInHandGroups{15, 31};
+// Trading debit side, credit side, and all four.
+const QList<qint64> kTradingDebitGroups{22, 24};
+const QList<qint64> kTradingCreditGroups{23, 26};
+const QList<qint64> kTradingGroups{22, 23, 24, 26};
+constexpr qint64 kProfitLossGroup = 9;
+
+QString placeholders(int n)
+{
+    QStringList q;
+    for (int i = 0; i < n; ++i)
+        q << QStringLiteral("?");
+    return q.join(QLatin1Char(','));
+}
+
+QVariantList idParams(const QList<qint64> &ids)
+{
+    QVariantList p;
+    for (qint64 id : ids)
+        p << id;
+    return p;
+}
+
+double sumOrZero(const QVariant &v)
+{
+    return v.isNull() || !v.isValid() ? 0.0 : v.toDouble();
+}
+
+// The given groups and the groups directly under them (groups are one level
+// deep), as the ids a ledger row's group copy may carry.
+QList<qint64> groupsAndSubGroups(const Db &db, const QList<qint64> &groups)
+{
+    QList<qint64> out = groups;
+    QSqlQuery q = db.query(QStringLiteral("SELECT AccountsGroupID FROM AccountsGroup WHERE UnderGroupID IN (%1) "
+                                          "ORDER BY AccountsGroupID")
+                               .arg(placeholders(int(groups.size()))),
+                           idParams(groups));
+    while (q.next()) {
+        const qint64 id = q.value(0).toLongLong();
+        if (!out.contains(id))
+            out << id;
+    }
+    return out;
+}
+
+// The period as bound values: From inclusive, the day after To exclusive, so
+// a stored date with a time part still counts on its day.
+QVariantList periodParams(const Request &r)
+{
+    return {DbValue::toIsoDate(r.from), DbValue::toIsoDate(r.to.addDays(1))};
+}
+
+struct AccountSum {
+    qint64 id = 0;
+    QString name;
+    double balance = 0;  // OpBal1 + main-book lines of the period
+};
+
+// The accounts of the groups (and their sub-groups by the group table), each
+// with its opening and its period's main-book sum, in one query.
+QList<AccountSum> accountSums(const Db &db, const QString &accountFilter, const QVariantList &filterParams,
+                              const Request &r, const QString &order)
+{
+    QVariantList params = periodParams(r);
+    params += filterParams;
+    QSqlQuery q = db.query(
+        QStringLiteral("SELECT a.AccountID, a.AccountName, coalesce(a.OpBal1, 0) + coalesce((SELECT sum(l.Amount1) "
+                       "FROM Ledger l WHERE l.AccountID = a.AccountID AND l.EntryDate >= ? AND l.EntryDate < ? "
+                       "AND (l.ON5 = 0 OR l.ON5 IS NULL)), 0) FROM Account a WHERE %1 ORDER BY %2")
+            .arg(accountFilter, order),
+        params);
+    QList<AccountSum> out;
+    while (q.next())
+        out.append({q.value(0).toLongLong(), q.value(1).toString(), Round15(q.value(2).toDouble())});
+    return out;
+}
+
+QList<AccountSum> tradingSideSums(const Db &db, const QList<qint64> &groups, const Request &r)
+{
+    const QString ph = placeholders(int(groups.size()));
+    QVariantList p = idParams(groups);
+    p += idParams(groups);
+    return accountSums(db,
+                       QStringLiteral("a.AccountsGroupID IN (%1) OR a.AccountsGroupID IN (SELECT AccountsGroupID "
+                                      "FROM AccountsGroup WHERE UnderGroupID IN (%1))")
+                           .arg(ph),
+                       p, r, QStringLiteral("a.AccountID"));
+}
+
+// Sum of the batch values, in BatchID order; a method without a computation
+// stops the sum.
+double allBatchesValue(const Db &db, const QDate &date, const QString &position, const QString &method)
+{
+    const QHash<qint64, QString> values = ValueAllBatches(db, date, position, method);
+    QList<qint64> ids = values.keys();
+    std::sort(ids.begin(), ids.end());
+    double sum = 0;
+    for (qint64 id : ids) {
+        const QString &v = values.value(id);
+        double x = 0;
+        if (v.isEmpty() || !TryParseNumber(v, &x))
+            throw ValuationMethodError(method);
+        sum += x;
+    }
+    return Round15(sum);
+}
+
+double itemsOpeningValue(const Db &db)
+{
+    return sumOrZero(db.scalar(QStringLiteral("SELECT sum(OpStockValue) FROM Items")));
+}
+
+double stockInHandOpening(const Db &db)
+{
+    return sumOrZero(db.scalar(QStringLiteral("SELECT sum(OpBal1) FROM Account WHERE AccountsGroupID IN (%1)")
+                                   .arg(placeholders(int(kStockInHandGroups.size()))),
+                               idParams(kStockInHandGroups)));
+}
+
+double inventoryTaxable(const Db &db, const QString &kind)
+{
+    return sumOrZero(
+        db.scalar(QStringLiteral("SELECT sum(TaxableAmt) FROM Inventory WHERE TransactionType IN (?)"), {kind}));
+}
+
+QString methodWords(const QString &method)
+{
+    return method.isEmpty() ? QStringLiteral("is not set") : QStringLiteral("\"%1\" has no rule").arg(method);
+}
+
+// The "Opening Stock" / "Closing Stock" amount as the trading account writes
+// it: the engine's sum as a plain number, the other methods in "0.00".
+QString tradingStockText(const StockFigure &f)
+{
+    return f.method == kAutomatic && f.ruled ? PlainNumber(f.value) : Format2(f.value);
+}
+
+double amountOf(const QString &text)
+{
+    double x = 0;
+    return TryParseNumber(text, &x) ? x : Val(text);
+}
+
+}  // namespace final_accounts_detail
+
+namespace fa_calc = final_accounts_detail;
+
+bool OpeningMethodHasRule(const QString &method)
+{
+    return method == kItemsOpeningValue || method == kManual || method == kAutomatic;
+}
+
+bool ClosingMethodHasRule(const QString &method)
+{
+    return method == kAutomatic || method == kManual || method == kGPRatioWise;
+}
+
+Methods ReadMethods(const Db &db)
+{
+    Methods m;
+    QSqlQuery q = db.query(QStringLiteral("SELECT BillFooter1, ClosingStockValuation, ItemValuationPrice FROM Options"));
+    while (q.next()) {
+        m.opening = q.value(0).toString();
+        m.closing = q.value(1).toString();
+        m.valuation = q.value(2).toString();
+    }
+    return m;
+}
+
+Request MakeRequest(const QDate &from, const QDate &to, const Methods &methods)
+{
+    Request r;
+    r.from = from;
+    r.to = to;
+    r.openingMethod = methods.opening;
+    r.closingMethod = methods.closing;
+    r.valuationMethod = methods.valuation;
+    return r;
+}
+
+StockFigure OpeningStock(const Db &db, const Request &request)
+{
+    StockFigure f;
+    f.method = request.openingMethod;
+    if (request.openingMethod == kItemsOpeningValue)
+        f.value = fa_calc::itemsOpeningValue(db);
+    else if (request.openingMethod == kManual)
+        f.value = fa_calc::stockInHandOpening(db);
+    else if (request.openingMethod == kAutomatic)
+        f.value = fa_calc::allBatchesValue(db, request.from, QStringLiteral("from"), request.valuationMethod);
+    else
+        f.ruled = false;
+    return f;
+}
+
+StockFigure ClosingStock(const Db &db, const Request &request)
+{
+    StockFigure f;
+    f.method = request.closingMethod;
+    if (request.closingMethod == kAutomatic)
+        f.value = fa_calc::allBatchesValue(db, request.to, QStringLiteral("end"), request.valuationMethod);
+    else if (request.closingMethod == kManual)
+        f.value = ManualClosingStock(db, request.to.month());
+    else if (request.closingMethod == kGPRatioWise)
+        f.value = GPRatioWise(db, request.to);
+    else
+        f.ruled = false;
+    return f;
+}
+
+Gross GrossResult(const Db &db, const Request &request)
+{
+    Gross g;
+    const QList<qint64> groups = fa_calc::groupsAndSubGroups(db, fa_calc::kTradingGroups);
+    const QString ph = fa_calc::placeholders(int(groups.size()));
+    // The accounts' openings by their group; the entries by the ledger rows'
+    // group copies, which the covering index ixLedgerGroupCopies serves.
+    QVariantList openingParams = fa_calc::idParams(fa_calc::kTradingGroups);
+    openingParams += fa_calc::idParams(fa_calc::kTradingGroups);
+    const double openings = fa_calc::sumOrZero(db.scalar(
+        QStringLiteral("SELECT sum(OpBal1) FROM Account WHERE AccountsGroupID IN (%1) OR AccountsGroupID IN "
+                       "(SELECT AccountsGroupID FROM AccountsGroup WHERE UnderGroupID IN (%1))")
+            .arg(fa_calc::placeholders(int(fa_calc::kTradingGroups.size()))),
+        openingParams));
+    QVariantList entryParams = fa_calc::idParams(groups);
+    entryParams += fa_calc::periodParams(request);
+    const double entries = fa_calc::sumOrZero(
+        db.scalar(QStringLiteral("SELECT sum(Amount1) FROM Ledger WHERE AccountsGroupID IN (%1) AND EntryDate >= ? "
+                                 "AND EntryDate < ? AND (ON5 = 0 OR ON5 IS NULL)")
+                      .arg(ph),
+                  entryParams));
+    g.trading = Round15(openings + entries);
+    g.opening = OpeningStock(db, request);
+    g.closing = ClosingStock(db, request);
+    g.result = Round15(g.trading + g.opening.value - g.closing.value);
+    return g;
+}
+
+double ManualClosingStock(const Db &db, int month)
+{
+    return fa_calc::sumOrZero(db.scalar(QStringLiteral("SELECT sum(ClosingStockValue) FROM ClosingStock WHERE Month = ?"), {month}));
+}
+
+QList<GPTitle> GPRatioTitles(const Db &db, const QDate &to)
+{
+    Balance::Variant asOn;
+    asOn.opening = Balance::Opening::Signed;
+    asOn.books = Balance::Books::Full;
+    asOn.bound = Balance::Bound::OnOrBefore;
+    QList<GPTitle> titles;
+    QHash<qint64, double> balances;
+    QSqlQuery t = db.query(QStringLiteral("SELECT TitleID, TitleName FROM TradingSettings GROUP BY TitleID, TitleName "
+                                          "ORDER BY TitleID, TitleName"));
+    while (t.next()) {
+        GPTitle title;
+        title.titleId = t.value(0).toLongLong();
+        title.titleName = t.value(1).toString();
+        // Every row of the title's id, whatever its name: a name is only how
+        // the titles are listed.
+        QSqlQuery rows = db.query(QStringLiteral("SELECT AccountID, GPRatio, Side FROM TradingSettings WHERE TitleID = ? "
+                                                 "AND Side IN ('Left', 'Right') ORDER BY AccountName"),
+                                  {t.value(0)});
+        while (rows.next()) {
+            // An account named by several titles is summed once.
+            const qint64 id = rows.value(0).toLongLong();
+            auto known = balances.constFind(id);
+            if (known == balances.constEnd())
+                known = balances.insert(id, Balance::OfAccount(db, id, asOn, to).value_or(0.0));
+            const double b = *known;
+            if (rows.value(2).toString().compare(QLatin1String("Left"), Qt::CaseInsensitive) == 0) {
+                title.ratio = fa_calc::sumOrZero(rows.value(1));
+                title.left += std::fabs(b);
+            } else {
+                title.right += std::fabs(b);
+            }
+        }
+        title.left = Round15(title.left);
+        title.right = Round15(title.right);
+        title.share = Round2(title.right * title.ratio / 100.0);
+        title.value = Round2(title.left + title.share - title.right);
+        titles << title;
+    }
+    return titles;
+}
+
+double GPRatioWise(const Db &db, const QDate &to)
+{
+    double total = 0;
+    for (const GPTitle &t : GPRatioTitles(db, to))
+        total += t.value;
+    return Round15(total);
+}
+
+double OpeningNetPurchaseStock(const Db &db)
+{
+    QSqlQuery q = db.query(QStringLiteral(
+        "SELECT b.BatchID, coalesce(b.OpStock, 0) + coalesce((SELECT sum(i.RDFRate) FROM Inventory i "
+        "WHERE i.BatchID = b.BatchID), 0), (SELECT sum(i.TaxableAmt) FROM Inventory i WHERE i.BatchID = b.BatchID "
+        "AND i.TransactionType IN ('Purchase')), (SELECT sum(i.MarketFeesRate) FROM Inventory i "
+        "WHERE i.BatchID = b.BatchID AND i.TransactionType IN ('Purchase')) FROM Batch b ORDER BY b.BatchID"));
+    double total = 0;
+    while (q.next()) {
+        const double qty = q.value(1).toDouble();
+        const double value = fa_calc::sumOrZero(q.value(2)), quantity = fa_calc::sumOrZero(q.value(3));
+        // A purchase value without a purchase quantity has no rate: 0.
+        const double rate = value == 0 || quantity == 0 ? 0.0 : Round2(value / quantity);
+        total += Round2(qty * rate);
+    }
+    return Round15(total);
+}
+
+double PurchaseSaleClosingStock(const Db &db, const Request &request)
+{
+    double opening = 0;
+    if (request.openingMethod == kManual || request.openingMethod == kAutomatic)
+        opening = OpeningStock(db, request).value;
+    else
+        opening = fa_calc::itemsOpeningValue(db);
+    return Round15(opening + fa_calc::inventoryTaxable(db, QStringLiteral("Purchase")) -
+                   fa_calc::inventoryTaxable(db, QStringLiteral("Sale")));
+}
+
+double PurchaseLessSales(const Db &db)
+{
+    return RoundRupee(fa_calc::inventoryTaxable(db, QStringLiteral("Purchase"))) -
+           RoundRupee(fa_calc::inventoryTaxable(db, QStringLiteral("Sale")));
+}
+
+QString UnruledMethodsMessage(const Request &request)
+{
+    QStringList parts;
+    if (!OpeningMethodHasRule(request.openingMethod))
+        parts << QStringLiteral("The opening stock method %1: the opening stock counts 0.")
+                     .arg(fa_calc::methodWords(request.openingMethod));
+    if (!ClosingMethodHasRule(request.closingMethod))
+        parts << QStringLiteral("The closing stock method %1: the closing stock counts 0.")
+                     .arg(fa_calc::methodWords(request.closingMethod));
+    return parts.join(QLatin1Char('\n'));
+}
+
+Statement TradingAccount(const Db &db, const Request &request)
+{
+    Statement s;
+    s.from = request.from;
+    s.to = request.to;
+    s.gross = GrossResult(db, request);
+    s.unruledMessage = UnruledMethodsMessage(request);
+
+    s.left.append({QStringLiteral("0"), kOpeningStockRow, fa_calc::tradingStockText(s.gross.opening)});
+    for (const fa_calc::AccountSum &a : fa_calc::tradingSideSums(db, fa_calc::kTradingDebitGroups, request))
+        if (a.balance != 0)
+            s.left.append({QString::number(a.id), a.name, FormatThousands(a.balance)});
+    for (const fa_calc::AccountSum &a : fa_calc::tradingSideSums(db, fa_calc::kTradingCreditGroups, request))
+        if (a.balance != 0)
+            s.right.append({QString::number(a.id), a.name, FormatThousands(-a.balance)});
+    // A closing method without a rule takes no closing stock and shows no row.
+    if (s.gross.closing.ruled)
+        s.right.append({QStringLiteral("0"), kClosingStockRow, fa_calc::tradingStockText(s.gross.closing)});
+
+    const double g = s.gross.result;
+    if (g < 0)
+        s.left.append({QStringLiteral("0"), kGrossProfitRow, Format2(-g)});
+    else if (g > 0)
+        s.right.append({QStringLiteral("0"), kGrossLossRow, Format2(g)});
+
+    // Each step is kept to two decimals, the final figure grouped.
+    auto total = [](const QList<Line> &lines) {
+        double t = 0;
+        for (const Line &l : lines)
+            t = Round2(t + fa_calc::amountOf(l.amount));
+        return FormatIndianAmount(t);
+    };
+    s.totalDr = total(s.left);
+    s.totalCr = total(s.right);
+    return s;
+}
+
+Statement ProfitLoss(const Db &db, const Request &request)
+{
+    Statement s;
+    s.from = request.from;
+    s.to = request.to;
+    s.gross = GrossResult(db, request);
+    s.unruledMessage = UnruledMethodsMessage(request);
+
+    // The gross result is carried as its "0.00" figure.
+    const double g = Round2(s.gross.result);
+    if (g > 0)
+        s.left.append({QStringLiteral("0"), kGrossLossRow, FormatIndianAmount(g)});
+    else
+        s.right.append({QStringLiteral("0"), kGrossProfitRow, FormatIndianAmount(-g)});
+
+    // Accounts of the groups directly under group 9 other than the trading groups.
+    QVariantList p{fa_calc::kProfitLossGroup};
+    p += fa_calc::idParams(fa_calc::kTradingGroups);
+    const QString ph = fa_calc::placeholders(int(fa_calc::kTradingGroups.size()));
+    for (const fa_calc::AccountSum &a :
+         fa_calc::accountSums(db,
+                          QStringLiteral("a.AccountsGroupID IN (SELECT AccountsGroupID FROM AccountsGroup WHERE "
+                                         "UnderGroupID = ? AND AccountsGroupID NOT IN (%1))")
+                              .arg(ph),
+                          p, request, QStringLiteral("a.AccountName"))) {
+        // A balance that shows as 0.00 gets no row.
+        if (Round2(a.balance) > 0)
+            s.left.append({QString::number(a.id), a.name, FormatIndianAmount(a.balance)});
+        else if (Round2(a.balance) < 0)
+            s.right.append({QString::number(a.id), a.name, FormatIndianAmount(-a.balance)});
+    }
+
+    // The net result: the period's entries and the openings of those
+    // accounts, by the ledger rows' and the accounts' group copies.
+    QVariantList entryParams = fa_calc::periodParams(request);
+    entryParams << fa_calc::kProfitLossGroup;
+    entryParams += fa_calc::idParams(fa_calc::kTradingGroups);
+    const double entries = fa_calc::sumOrZero(db.scalar(
+        QStringLiteral("SELECT sum(Amount1) FROM Ledger WHERE AccountsGroupID IN (SELECT AccountsGroupID FROM "
+                       "AccountsGroup) AND EntryDate >= ? AND EntryDate < ? AND UnderGroupID = ? AND "
+                       "AccountsGroupID NOT IN (%1) AND (ON5 = 0 OR ON5 IS NULL)")
+            .arg(ph),
+        entryParams));
+    QVariantList openingParams{fa_calc::kProfitLossGroup};
+    openingParams += fa_calc::idParams(fa_calc::kTradingGroups);
+    const double openings = fa_calc::sumOrZero(
+        db.scalar(QStringLiteral("SELECT sum(OpBal1) FROM Account WHERE UnderGroupID = ? AND AccountsGroupID NOT IN (%1)")
+                      .arg(ph),
+                  openingParams));
+    s.net = Round15(entries + openings + g);
+    if (s.net >= 0)
+        s.right.append({QStringLiteral("0"), kNetLossRow, FormatIndianAmount(s.net)});
+    else
+        s.left.append({QStringLiteral("0"), kNetProfitRow, FormatIndianAmount(-s.net)});
+
+    // Every step grouped; a side without rows keeps "0".
+    auto total = [](const QList<Line> &lines) {
+        if (lines.isEmpty())
+            return QStringLiteral("0");
+        double t = 0;
+        for (const Line &l : lines)
+            t = Round2(t + ParseNumber(FormatIndianAmount(fa_calc::amountOf(l.amount))));
+        return FormatIndianAmount(t);
+    };
+    s.totalDr = total(s.left);
+    s.totalCr = total(s.right);
+    return s;
+}
+
+DrillTarget DrillDown(const Line &line, bool rightList, bool doubleClick, bool trading, const QString &closingMethod)
+{
+    if (trading && rightList && doubleClick && line.name == kClosingStockRow) {
+        if (closingMethod == kManual)
+            return DrillTarget::ClosingStockWindow;
+        if (closingMethod == kAutomatic)
+            return DrillTarget::StockReport;
+        return DrillTarget::Nothing;
+    }
+    return Val(line.accountId) != 0 ? DrillTarget::Ledger : DrillTarget::Nothing;
+}
+
+std::optional<qint64> AccountIdByName(const Db &db, const QString &name)
+{
+    const QVariant v = db.scalar(
+        QStringLiteral("SELECT AccountID FROM Account WHERE AccountName = ? COLLATE NOCASE ORDER BY rowid LIMIT 1"), {name});
+    if (!v.isValid())
+        return std::nullopt;
+    return v.isNull() ? 0 : v.toLongLong();
+}
+
+// ---- Month-end closing stock figures ----
+
+QString MonthName(int month)
+{
+    static const char *const names[] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+    return month >= 1 && month <= 12 ? QString::fromLatin1(names[month - 1]) : QString();
+}
+
+MonthFigures ReadClosingStockValues(const Db &db)
+{
+    MonthFigures out;
+    QSqlQuery q = db.query(QStringLiteral("SELECT Month, ClosingStockValue FROM ClosingStock ORDER BY rowid"));
+    while (q.next()) {
+        const int m = q.value(0).toInt();
+        if (m >= 1 && m <= 12)
+            out[size_t(m - 1)] = fa_calc::sumOrZero(q.value(1));
+    }
+    return out;
+}
+
+bool ParseClosingStockFigure(const QString &text, double *value)
+{
+    QString t;
+    for (QChar c : text)
+        if (!c.isSpace())
+            t += c;
+    if (t.isEmpty()) {
+        *value = 0;
+        return true;
+    }
+    return TryParseNumber(t, value);
+}
+
+QString UpdateClosingStockValues(const Db &db, const MonthTexts &texts)
+{
+    std::array<double, 12> values{};
+    // Checked in the window's order, April to March.
+    for (int k = 0; k < 12; ++k) {
+        const int month = (k + 3) % 12 + 1;
+        if (!ParseClosingStockFigure(texts[size_t(month - 1)], &values[size_t(month - 1)]))
+            return QStringLiteral("The closing stock of %1 is not a number.").arg(MonthName(month));
+    }
+    DbTransaction tx(db);
+    for (int month = 1; month <= 12; ++month) {
+        const double v = values[size_t(month - 1)];
+        if (db.exec(QStringLiteral("UPDATE ClosingStock SET ClosingStockValue = ? WHERE Month = ?"), {v, month}) == 0)
+            db.exec(QStringLiteral("INSERT INTO ClosingStock (Month, ClosingStockValue) VALUES (?, ?)"), {month, v});
+    }
+    tx.commit();
+    return QString();
+}
+
+}  // namespace FinalAccounts
