@@ -323,6 +323,16 @@ TEST_F(SaleRegisterWindows, SummaryExpandsCyclesItsHeadingPrintsAndHandsAnItemOv
     auto *item = static_cast<FakeItemWiseStock *>(Windows::Find("frmItemWiseStock"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->txtItemName->text(), "Shirt");
+    // The program's own item-wise window, when it is built in, takes the name too.
+    Windows::Close("frmItemWiseStock");
+    Windows::Register("frmItemWiseStock", savedItemWise);
+    if (savedItemWise) {
+        Q_EMIT s->Lv1->itemDoubleClicked(s->Lv1->topLevelItem(2), 1);
+        settleEvents();
+        QWidget *real = Windows::Find("frmItemWiseStock");
+        ASSERT_NE(real, nullptr);
+        EXPECT_EQ(Windows::ControlText(real, "txtItemName"), "Shirt");
+    }
 
     pressKey(s, Qt::Key_Escape);
     EXPECT_EQ(Windows::Find<frmSaleSummary>(), nullptr);
