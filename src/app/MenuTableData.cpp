@@ -103,6 +103,8 @@ const QList<Entry> &Entries()
         {Kind::Item, "mnuCustomerDetails", "Customer Details", 0, "Ctrl+U", "frmCustomerDetails", false, "", Special::None},
         {Kind::Heading, "mnuSideBar11", "-Purchase Report", 0, "", "", false, "", Special::None},
         {Kind::Item, "mnuPurchaseRegister", "Purchase Register", 0, "", "frmSaleRegister", false, "lblHeader=PURCHASE REGISTER|Caption=PURCHASE REGISTER", Special::None},
+        {Kind::Item, "mnuSaleSummary", "Sale Summary", 0, "", "frmSaleSummary", false, "lblHeader=SALE SUMMARY", Special::None},
+        {Kind::Item, "mnuPurchaseSummary", "Purchase Summary", 0, "", "frmSaleSummary", false, "lblHeader=PURCHASE SUMMARY", Special::None},
         {Kind::Popup, "mnuSaleAnalysis", "Sale &Analysis", 0, "", "", false, "", Special::None},
         {Kind::SideBar, "mnuSA(0)", "{SIDEBAR:TEXT|CAPTION:Sale Analysis|Font:Arial|BOLD|FSize:10|Fcolor:16777215|Bcolor:255|GRADIENT}", 0, "", "", false, "", Special::None},
         {Kind::Item, "mnuSA(1)", "Group Wise Monthly Sales", 0, "", "frmSaleGroupWise", false, "", Special::None},

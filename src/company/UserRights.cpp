@@ -214,6 +214,8 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmAllLedger"), kDisplayMenu},
         {QStringLiteral("frmGroupLedger"), kDisplayMenu},
         {QStringLiteral("frmCapitalLedger"), kDisplayMenu},
+        {QStringLiteral("frmSaleRegister"), kDisplayMenu},
+        {QStringLiteral("frmSaleSummary"), kDisplayMenu},
         {QStringLiteral("frmBalanceSheet"), kDisplayMenu},
         {QStringLiteral("frmDepriciation"), kDisplayMenu},
         {QStringLiteral("frmSaleGridRegister"), kDisplayMenu},

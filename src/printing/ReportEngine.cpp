@@ -218,6 +218,7 @@ using AccMap = QHash<QString, Acc>;
 struct Laid {
     double height = 0;
     bool empty = false;
+    bool off = false;  // the band's onlyWith / onlyWithout leaves this row out
     std::vector<PaintOp> ops;
 };
 
@@ -401,8 +402,21 @@ private:
         return QImage(ProgramFolder::path(QStringLiteral("Images/") + n));
     }
 
+    static bool holdsValue(const Rows &rows, size_t row, const QString &column)
+    {
+        const QVariant v = rows.value(row, column);
+        return !v.isNull() && !(v.typeId() == QMetaType::QString && v.toString().isEmpty());
+    }
+
     Laid layoutBand(const Band &b, const Rows &rows, size_t row)
     {
+        if ((!b.onlyWith.isEmpty() && !holdsValue(rows, row, b.onlyWith)) ||
+            (!b.onlyWithout.isEmpty() && holdsValue(rows, row, b.onlyWithout))) {
+            Laid out;
+            out.off = true;
+            out.empty = true;
+            return out;
+        }
         BandFormat bf;
         bf.band = &b;
         bf.rows = &rows;
@@ -557,7 +571,7 @@ private:
         double fy = bodyBottom;
         for (const Band *b : pageFooters) {
             Laid laid = layoutBand(*b, D.main, current);
-            if (!(b->suppressWhenEmpty && laid.empty))
+            if (!laid.off && !(b->suppressWhenEmpty && laid.empty))
                 put(laid, L.marginLeft, fy);
             fy += b->height;
         }
@@ -584,7 +598,7 @@ private:
         if (&rows == &D.main)
             current = row;
         Laid laid = layoutBand(b, rows, row);
-        if (b.suppressWhenEmpty && laid.empty)
+        if (laid.off || (b.suppressWhenEmpty && laid.empty))
             return;
         if (b.across > 1 && b.kind == BandKind::Detail) {
             if (acrossCol == 0) {
@@ -630,7 +644,7 @@ private:
     void emitHeader(const Band &b, const Rows &rows, size_t row)
     {
         Laid laid = layoutBand(b, rows, row);
-        if (b.suppressWhenEmpty && laid.empty)
+        if (laid.off || (b.suppressWhenEmpty && laid.empty))
             return;
         put(laid, L.marginLeft, y);
         y += laid.height;

@@ -175,6 +175,8 @@ Band readBand(Reader &r, Layout &layout, int number)
     b.suppressWhenEmpty = r.flag("suppressWhenEmpty");
     b.across = qMax(1, int(r.number("across", 1)));
     b.acrossWidth = r.number("acrossWidth", 0);
+    b.onlyWith = r.attr("onlyWith").trimmed().toLower();
+    b.onlyWithout = r.attr("onlyWithout").trimmed().toLower();
     if (b.kind == BandKind::GroupHeader || b.kind == BandKind::GroupFooter) {
         if (!r.has("group"))
             r.fail(QStringLiteral("a group band needs a group column"));
@@ -318,6 +320,8 @@ QStringList Layout::columnsOf(const QString &table) const
             addColumn(out, b.linkParent);
         if ((sub && b.table != t) || (!sub && !main))
             continue;
+        addColumn(out, b.onlyWith);
+        addColumn(out, b.onlyWithout);
         for (const ReportObject &o : b.objects) {
             addColumn(out, o.column);
             addColumn(out, o.fileColumn);

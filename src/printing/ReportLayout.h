@@ -19,7 +19,10 @@
 //     </band>
 //   </report>
 // A subDetail band with atEnd="1" prints all its rows once after the last
-// detail row (a bill's payment QR row). Band kinds: reportHeader, pageHeader, groupHeader, detail, subDetail,
+// detail row (a bill's payment QR row). A band with onlyWith="N2" prints only
+// on rows where that column holds a value, onlyWithout="N2" only on rows
+// where it holds none: one layout serves two prints that stage different
+// columns. Band kinds: reportHeader, pageHeader, groupHeader, detail, subDetail,
 // groupFooter, pageFooter, reportFooter. Lengths are millimetres.
 
 #include <QtCore/QString>
@@ -87,6 +90,7 @@ struct Band {
     QString table;              // subDetail: the linked table (Printing1)
     QString linkChild, linkParent;  // subDetail rows whose linkChild equals the row's linkParent
     bool atEnd = false;         // subDetail: all its rows once, after the last detail row
+    QString onlyWith, onlyWithout;  // lower case: the band shows only on rows with / without a value there
     std::vector<ReportObject> objects;
 };
 
