@@ -212,17 +212,11 @@ void frmCollectionRegisterAuto::TotAmt()
 
 void frmCollectionRegisterAuto::cmdPrint_Click()
 {
-    try {
+    DayBookWindowParts::ShowPrint(CollectionAuto::kLayout, [this] {
         const QDate asOn = m_loadedAsOn.isValid() ? m_loadedAsOn : dtpDate->date();
         ReportPrintPipeline::Stage(gCatalogDb, &gCompanyDb, CollectionAuto::PrintRows(gCompanyDb, m_rows),
                                    CollectionAuto::PrintHeader(asOn));
-        ReportPrintPipeline::HandOver h;
-        h.layout = CollectionAuto::kLayout;
-        h.orderByN1 = true;
-        ReportPrintPipeline::Show(h);
-    } catch (const std::exception &e) {
-        ::ShowError(e);
-    }
+    });
 }
 
 void frmCollectionRegisterAuto::cmdCity_Click()

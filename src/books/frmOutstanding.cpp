@@ -1,8 +1,6 @@
 #include "books/frmOutstanding.h"
 
 #include <QtGui/QKeyEvent>
-#include <QtGui/QPainter>
-#include <QtGui/QPixmap>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -35,6 +33,7 @@
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/GridImageList.h"
+#include "ui/grid/GridPictures.h"
 #include "ui/grid/LynxGrid.h"
 
 GARNAVO_REGISTER_WINDOW(frmOutstanding)
@@ -98,18 +97,6 @@ void addColumns(LynxGrid *g, bool grouped, bool receivableAlpha)
     g->setRedraw(true);
     g->ColForceFit();
     ItemsUi::FitColumnsOnResize(g);
-}
-
-QPixmap groupPicture()
-{
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter painter(&p);
-    painter.setPen(QColor(0x80, 0x00, 0x00));
-    painter.setBrush(QColor(0xF0, 0xC8, 0x60));
-    painter.drawRect(1, 4, 13, 9);
-    painter.drawRect(1, 2, 6, 2);
-    return p;
 }
 
 QPushButton *viewButton(QWidget *parent, const char *name, const QString &caption)
@@ -352,7 +339,7 @@ frmOutstanding::frmOutstanding()
     root->addLayout(bottom);
 
     m_images = new GridImageList(16, 16);
-    m_images->Add(fo::groupPicture());
+    m_images->Add(GridGroupFolderPicture());
     fo::addColumns(GridReceivableAlphabetical, false, true);
     fo::addColumns(GridRecivableGroup, true, false);
     fo::addColumns(GridPaybleAlphabetical, false, false);

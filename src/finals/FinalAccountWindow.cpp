@@ -12,6 +12,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "books/DayBookWindowParts.h"
 #include "books/frmLedger.h"
 #include "common/Db.h"
 #include "common/Facades.h"
@@ -22,7 +23,6 @@
 #include "common/modTradingAccount.h"
 #include "common/modWindowHelpers.h"
 #include "finals/FinalAccountsOutput.h"
-#include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 namespace final_account_window {
@@ -199,15 +199,9 @@ void FinalAccountWindow::cmdOK_Click()
 
 void FinalAccountWindow::cmdPrint_Click()
 {
-    try {
+    DayBookWindowParts::ShowPrint(m_kind.layout, [this] {
         FinalAccountsOutput::Stage(gCatalogDb, gCompanyDb, m_statement, m_kind.printHeading);
-        ReportPrintPipeline::HandOver h;
-        h.layout = m_kind.layout;
-        h.orderByN1 = true;
-        ReportPrintPipeline::Show(h);
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    });
 }
 
 QString FinalAccountWindow::cmdExcel_Click()

@@ -12,6 +12,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "books/DayBookWindowParts.h"
 #include "books/frmCapitalLedger.h"
 #include "books/frmLedger.h"
 #include "common/Db.h"
@@ -21,12 +22,11 @@
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modWindowHelpers.h"
-#include "masters/AddressBookWorkbook.h"
+#include "finals/FinalsWindowParts.h"
 #include "masters/ItemsUi.h"
 #include "masters/MastersUi.h"
 #include "masters/ModVoucherUpdate.h"
 #include "masters/frmAccountsGroupDetails.h"
-#include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 GARNAVO_REGISTER_WINDOW(frmBalanceSheet)
@@ -66,10 +66,7 @@ frmBalanceSheet::frmBalanceSheet()
     setWindowTitle(QStringLiteral("BALANCE SHEET"));
     auto *main = new QVBoxLayout(this);
 
-    Label3 = new QLabel(QStringLiteral("BALANCE SHEET"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setStyleSheet(QStringLiteral("QLabel { background: #1F4E79; color: white; font: bold 14pt; padding: 4px; }"));
+    Label3 = FinalsWindowParts::TitleBand(this, "Label3", QStringLiteral("BALANCE SHEET"));
     main->addWidget(Label3);
 
     auto *top = new QHBoxLayout;
@@ -91,15 +88,10 @@ frmBalanceSheet::frmBalanceSheet()
     dtpToDate = period->dtpToDate;
     cmdOK = period->cmdOK;
     top->addWidget(period);
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdExcel = new QPushButton(QStringLiteral("&Excel"), this);
-    cmdExcel->setObjectName(QStringLiteral("cmdExcel"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton *b : {cmdPrint, cmdExcel, cmdClose})
-        top->addWidget(b, 0, Qt::AlignBottom);
-    top->addStretch(1);
+    const FinalsWindowParts::ReportCommands commands = FinalsWindowParts::AddReportCommands(this, top);
+    cmdPrint = commands.print;
+    cmdExcel = commands.excel;
+    cmdClose = commands.close;
     main->addLayout(top);
 
     auto *lists = new QGridLayout;
@@ -358,31 +350,22 @@ void frmBalanceSheet::DrillDown(QTreeWidget *list, BalanceSheet::Action action)
 
 void frmBalanceSheet::cmdPrint_Click()
 {
-    try {
+    DayBookWindowParts::ShowPrint(QString::fromLatin1(BalanceSheet::kSheetLayout), [this] {
         BalanceSheet::StageSheet(gCatalogDb, gCompanyDb, m_sheet.liabilities, m_sheet.assets, txtLiabilitiesTotal->text(),
                                  txtAssetsTotal->text(), m_to.isValid() ? m_to : dtpToDate->date());
-        ReportPrintPipeline::HandOver h;
-        h.layout = QString::fromLatin1(BalanceSheet::kSheetLayout);
-        h.orderByN1 = true;
-        ReportPrintPipeline::Show(h);
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    });
 }
 
 void frmBalanceSheet::cmdExcel_Click()
 {
-    try {
-        const QString path = AddressBookWorkbook::TempWorkbookPath(
-            QStringLiteral("Balance Sheet ") + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
-        BalanceSheet::WriteSheetWorkbook(path, gCompanyName, gCompanyDb, m_sheet.liabilities, m_sheet.assets,
-                                         m_from.isValid() ? m_from : dtpFromDate->date(),
-                                         m_to.isValid() ? m_to : dtpToDate->date());
-        m_lastWorkbook = path;
-        UrlOpener::Open(path);
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    const QString written =
+        FinalsWindowParts::WriteAndOpenWorkbook(QStringLiteral("Balance Sheet "), [this](const QString &path) {
+            BalanceSheet::WriteSheetWorkbook(path, gCompanyName, gCompanyDb, m_sheet.liabilities, m_sheet.assets,
+                                             m_from.isValid() ? m_from : dtpFromDate->date(),
+                                             m_to.isValid() ? m_to : dtpToDate->date());
+        });
+    if (!written.isEmpty())
+        m_lastWorkbook = written;
 }
 
 bool frmBalanceSheet::eventFilter(QObject *watched, QEvent *event)

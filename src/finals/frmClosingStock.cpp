@@ -10,6 +10,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
@@ -25,12 +26,7 @@ frmClosingStock::frmClosingStock()
     setObjectName(QStringLiteral("frmClosingStock"));
     setWindowTitle(QStringLiteral("CLOSING STOCK VALUES"));
     auto *root = new QVBoxLayout(this);
-    lblHeader = new QLabel(QStringLiteral("CLOSING STOCK ENTRY FORM"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont hf = lblHeader->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 3);
-    lblHeader->setFont(hf);
+    lblHeader = DayBookWindowParts::Header(this, QStringLiteral("CLOSING STOCK ENTRY FORM"));
     root->addWidget(lblHeader);
 
     auto *frame = new QGroupBox(QStringLiteral("Closing Stock at the end of"), this);

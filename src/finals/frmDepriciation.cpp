@@ -11,6 +11,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "books/DayBookWindowParts.h"
 #include "books/frmLedger.h"
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
@@ -21,10 +22,9 @@
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modWindowHelpers.h"
-#include "masters/AddressBookWorkbook.h"
+#include "finals/FinalsWindowParts.h"
 #include "masters/ItemsUi.h"
 #include "masters/ModVoucherUpdate.h"
-#include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 GARNAVO_REGISTER_WINDOW(frmDepriciation)
@@ -75,10 +75,7 @@ frmDepriciation::frmDepriciation()
     setWindowTitle(QStringLiteral("DEPRICIATION CHART"));
     auto *main = new QVBoxLayout(this);
 
-    lblHeader = new QLabel(QStringLiteral("DEPRICIATION CHART"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    lblHeader->setAlignment(Qt::AlignCenter);
-    lblHeader->setStyleSheet(QStringLiteral("QLabel { background: #1F4E79; color: white; font: bold 14pt; padding: 4px; }"));
+    lblHeader = FinalsWindowParts::TitleBand(this, "lblHeader", QStringLiteral("DEPRICIATION CHART"));
     main->addWidget(lblHeader);
 
     auto *top = new QHBoxLayout;
@@ -88,15 +85,10 @@ frmDepriciation::frmDepriciation()
     dtpDate = period->dtpFromDate;
     cmdOK = period->cmdOK;
     top->addWidget(period);
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdExcel = new QPushButton(QStringLiteral("&Excel"), this);
-    cmdExcel->setObjectName(QStringLiteral("cmdExcel"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton *b : {cmdPrint, cmdExcel, cmdClose})
-        top->addWidget(b, 0, Qt::AlignBottom);
-    top->addStretch(1);
+    const FinalsWindowParts::ReportCommands commands = FinalsWindowParts::AddReportCommands(this, top);
+    cmdPrint = commands.print;
+    cmdExcel = commands.excel;
+    cmdClose = commands.close;
     main->addLayout(top);
 
     Lv1 = new QTreeWidget(this);
@@ -276,30 +268,21 @@ void frmDepriciation::lblPost_Click()
 
 void frmDepriciation::cmdPrint_Click()
 {
-    try {
+    DayBookWindowParts::ShowPrint(QString::fromLatin1(Depreciation::kChartLayout), [this] {
         const QDate asOn = m_chartDate.isValid() ? m_chartDate : dtpDate->date();
         Depreciation::StageChart(gCatalogDb, gCompanyDb, m_chart.rows, m_chart.totals, asOn);
-        ReportPrintPipeline::HandOver h;
-        h.layout = QString::fromLatin1(Depreciation::kChartLayout);
-        h.orderByN1 = true;
-        ReportPrintPipeline::Show(h);
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    });
 }
 
 void frmDepriciation::cmdExcel_Click()
 {
-    try {
-        const QString path = AddressBookWorkbook::TempWorkbookPath(
-            QStringLiteral("Depriciation Chart ") + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
-        Depreciation::WriteChartWorkbook(path, gCompanyName, m_chart.rows,
-                                         m_chartDate.isValid() ? m_chartDate : dtpDate->date());
-        m_lastWorkbook = path;
-        UrlOpener::Open(path);
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    const QString written =
+        FinalsWindowParts::WriteAndOpenWorkbook(QStringLiteral("Depriciation Chart "), [this](const QString &path) {
+            Depreciation::WriteChartWorkbook(path, gCompanyName, m_chart.rows,
+                                             m_chartDate.isValid() ? m_chartDate : dtpDate->date());
+        });
+    if (!written.isEmpty())
+        m_lastWorkbook = written;
 }
 
 void frmDepriciation::OpenSelectedLedger()

@@ -19,6 +19,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
@@ -27,7 +28,6 @@
 #include "common/modFormat.h"
 #include "common/modTradingAccount.h"
 #include "common/modWindowHelpers.h"
-#include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 GARNAVO_REGISTER_WINDOW(frmItemTrading)
@@ -57,12 +57,7 @@ frmItemTrading::frmItemTrading()
     auto *root = new QVBoxLayout(this);
 
     auto *top = new QHBoxLayout;
-    lblHeader = new QLabel(QStringLiteral("ITEM WISE TRADING ACCOUNT"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont hf = lblHeader->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 3);
-    lblHeader->setFont(hf);
+    lblHeader = DayBookWindowParts::Header(this, QStringLiteral("ITEM WISE TRADING ACCOUNT"));
     cmdClose = new QPushButton(QStringLiteral("X"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     top->addWidget(lblHeader);
@@ -270,15 +265,8 @@ void frmItemTrading::fillFigures(int page, const ItemTrading::Figures &figures)
 
 void frmItemTrading::cmdPrint_Click()
 {
-    try {
-        ItemTrading::Stage(gCatalogDb, gCompanyDb, m_main, lblHeader->text());
-        ReportPrintPipeline::HandOver h;
-        h.layout = ItemTrading::kLayout;
-        h.orderByN1 = true;
-        ReportPrintPipeline::Show(h);
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    DayBookWindowParts::ShowPrint(ItemTrading::kLayout,
+                                  [this] { ItemTrading::Stage(gCatalogDb, gCompanyDb, m_main, lblHeader->text()); });
 }
 
 void frmItemTrading::keyPressEvent(QKeyEvent *event)

@@ -12,6 +12,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
 #include "common/Facades.h"
@@ -19,7 +20,6 @@
 #include "common/globals.h"
 #include "common/modTradingAccount.h"
 #include "common/modWindowHelpers.h"
-#include "printing/ReportPrintPipeline.h"
 
 GARNAVO_REGISTER_WINDOW(frmStockValuation)
 
@@ -46,12 +46,7 @@ frmStockValuation::frmStockValuation()
     setWindowTitle(QStringLiteral("STOCK VALUATION"));
     auto *root = new QVBoxLayout(this);
 
-    lblHeader = new QLabel(QStringLiteral("STOCK VALUATION"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont hf = lblHeader->font();
-    hf.setBold(true);
-    hf.setPointSize(hf.pointSize() + 3);
-    lblHeader->setFont(hf);
+    lblHeader = DayBookWindowParts::Header(this, QStringLiteral("STOCK VALUATION"));
     root->addWidget(lblHeader);
 
     auto *top = new QGridLayout;
@@ -187,15 +182,8 @@ void frmStockValuation::TotSum()
 
 void frmStockValuation::cmdPrint_Click()
 {
-    try {
-        StockValuationReport::Stage(gCatalogDb, gCompanyDb, m_result, txtTotal->text());
-        ReportPrintPipeline::HandOver h;
-        h.layout = StockValuationReport::kLayout;
-        h.orderByN1 = true;
-        ReportPrintPipeline::Show(h);
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    DayBookWindowParts::ShowPrint(StockValuationReport::kLayout,
+                                  [this] { StockValuationReport::Stage(gCatalogDb, gCompanyDb, m_result, txtTotal->text()); });
 }
 
 QString frmStockValuation::cmdExcel_Click()

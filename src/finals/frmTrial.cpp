@@ -1,8 +1,6 @@
 #include "finals/frmTrial.h"
 
 #include <QtGui/QKeyEvent>
-#include <QtGui/QPainter>
-#include <QtGui/QPixmap>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
@@ -25,12 +23,14 @@
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modWindowHelpers.h"
+#include "finals/FinalsWindowParts.h"
 #include "masters/ItemsUi.h"
 #include "masters/MastersUi.h"
 #include "masters/frmAccountsGroupDetails.h"
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/GridImageList.h"
+#include "ui/grid/GridPictures.h"
 #include "ui/grid/LynxGrid.h"
 
 GARNAVO_REGISTER_WINDOW(frmTrial)
@@ -122,19 +122,6 @@ QPushButton *modeButton(QWidget *parent, const char *name, const char *caption)
     return b;
 }
 
-// The picture of group header rows: a small folder.
-QPixmap groupPicture()
-{
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter painter(&p);
-    painter.setPen(QColor(0x80, 0x00, 0x00));
-    painter.setBrush(QColor(0xF0, 0xC8, 0x60));
-    painter.drawRect(1, 4, 13, 9);
-    painter.drawRect(1, 2, 6, 2);
-    return p;
-}
-
 }  // namespace frm_trial
 
 frmTrial::frmTrial()
@@ -144,10 +131,7 @@ frmTrial::frmTrial()
     setWindowTitle(QStringLiteral("TRIAL BALANCE"));
     auto *main = new QVBoxLayout(this);
 
-    lblHeader = new QLabel(QStringLiteral("TRIAL BALANCE"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    lblHeader->setAlignment(Qt::AlignCenter);
-    lblHeader->setStyleSheet(QStringLiteral("QLabel { background: #1F4E79; color: white; font: bold 14pt; padding: 4px; }"));
+    lblHeader = FinalsWindowParts::TitleBand(this, "lblHeader", QStringLiteral("TRIAL BALANCE"));
     main->addWidget(lblHeader);
 
     auto *top = new QHBoxLayout;
@@ -215,7 +199,7 @@ frmTrial::frmTrial()
     views = new QStackedWidget(this);
     views->setObjectName(QStringLiteral("views"));
     m_images = new GridImageList(16, 16);
-    m_images->Add(ft::groupPicture());
+    m_images->Add(GridGroupFolderPicture());
 
     QGridLayout *totals = nullptr;
     QWidget *w = nullptr;

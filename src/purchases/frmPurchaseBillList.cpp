@@ -1,4 +1,3 @@
-#include "printing/ReportPrintPipeline.h"
 #include "purchases/frmPurchaseBillList.h"
 
 #include <QtGui/QKeyEvent>
@@ -18,6 +17,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
 #include "common/Facades.h"
@@ -491,21 +491,22 @@ void frmPurchaseBillList::DeleteBills()
 
 void frmPurchaseBillList::PrintList()
 {
-    try {
+    const auto stage = [this] {
         Purchases::StageBillListPrint(gCatalogDb, gCompanyDb, m_rows, dtpFromDate->date(), dtpToDate->date());
-        if (DesignedListFormat == QLatin1String("Y")) {
-            gPrintFormatType = QStringLiteral("Purchase Bills List");
-            if (QWidget *w = Windows::IsRegistered(QStringLiteral("frmPrintBill")) ? Windows::Show(QStringLiteral("frmPrintBill")) : nullptr) {
-                Windows::Call(w, "loadformat");
-                if (QWidget *c = w->findChild<QWidget *>(QStringLiteral("cboFormat")))
-                    c->setFocus();
-            }
-            return;
+    };
+    if (DesignedListFormat != QLatin1String("Y")) {
+        DayBookWindowParts::ShowPrint(QStringLiteral("SaleBillsList"), stage);
+        return;
+    }
+    // With a designed list format the staged rows are printed through frmPrintBill.
+    try {
+        stage();
+        gPrintFormatType = QStringLiteral("Purchase Bills List");
+        if (QWidget *w = Windows::IsRegistered(QStringLiteral("frmPrintBill")) ? Windows::Show(QStringLiteral("frmPrintBill")) : nullptr) {
+            Windows::Call(w, "loadformat");
+            if (QWidget *c = w->findChild<QWidget *>(QStringLiteral("cboFormat")))
+                c->setFocus();
         }
-        ReportPrintPipeline::HandOver h;
-        h.layout = QStringLiteral("SaleBillsList");
-        h.orderByN1 = true;
-        ReportPrintPipeline::Show(h);
     } catch (const std::exception &e) {
         ShowError(e);
     }
