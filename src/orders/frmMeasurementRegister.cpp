@@ -36,8 +36,6 @@ const QList<ItemsUi::ListColumn> &lineColumns()
     return c;
 }
 
-const char *const kDesigner = "frmDesignMyReport";
-
 }  // namespace frm_measurement_register
 
 frmMeasurementRegister::frmMeasurementRegister(QWidget *parent) : QWidget(parent)
@@ -75,32 +73,15 @@ frmMeasurementRegister::frmMeasurementRegister(QWidget *parent) : QWidget(parent
     ProgressBar1->hide();
     main->addWidget(ProgressBar1);
 
-    fraSearch = new QFrame(this);
-    fraSearch->setObjectName(QStringLiteral("fraSearch"));
-    fraSearch->setFrameShape(QFrame::Box);
-    fraSearch->setAutoFillBackground(true);
-    auto *fl = new QGridLayout(fraSearch);
-    lblSearchTitle = new QLabel(QStringLiteral("                      SEARCH OPTIONS                       X"), fraSearch);
-    lblSearchTitle->setObjectName(QStringLiteral("lblSearchTitle"));
-    lblSearchTitle->setStyleSheet(QStringLiteral("background:#1165AA; color:white; font-weight:bold; padding:4px;"));
-    lblSearchTitle->installEventFilter(this);
-    fl->addWidget(lblSearchTitle, 0, 0, 1, 2);
-    const QString start[3] = {QStringLiteral("CustomerName"), QStringLiteral("Mobile"), QStringLiteral("CustomerName")};
-    for (int i = 0; i < 3; ++i) {
-        const QString suffix = i == 0 ? QString() : QString::number(i);
-        cboSearch[i] = new QComboBox(fraSearch);
-        cboSearch[i]->setObjectName(QStringLiteral("cboSearch") + suffix);
-        cboSearch[i]->addItems(MeasurementRegister::SearchModes());
-        cboSearch[i]->setCurrentText(start[i]);
-        txtSearch[i] = new QLineEdit(fraSearch);
-        txtSearch[i]->setObjectName(QStringLiteral("txtSearch") + suffix);
-        fl->addWidget(cboSearch[i], i + 1, 0);
-        fl->addWidget(txtSearch[i], i + 1, 1);
-    }
-    cmdSearch1 = new QPushButton(QStringLiteral("&Search"), fraSearch);
-    cmdSearch1->setObjectName(QStringLiteral("cmdSearch1"));
-    fl->addWidget(cmdSearch1, 4, 1);
-    fraSearch->hide();
+    const RegisterWindowHelpers::SearchPanel search = RegisterWindowHelpers::MakeSearchPanel(
+        this, "lblSearchTitle",
+        {MeasurementRegister::SearchModes(), MeasurementRegister::SearchModes(), MeasurementRegister::SearchModes()},
+        {QStringLiteral("CustomerName"), QStringLiteral("Mobile"), QStringLiteral("CustomerName")});
+    fraSearch = search.frame;
+    lblSearchTitle = search.title;
+    cboSearch = search.modes;
+    txtSearch = search.texts;
+    cmdSearch1 = search.search;
 
     connect(cmdOK, &QPushButton::clicked, this, &frmMeasurementRegister::Lv1Load);
     connect(cmdPrint, &QPushButton::clicked, this, &frmMeasurementRegister::cmdPrint_Click);
@@ -114,19 +95,15 @@ frmMeasurementRegister::frmMeasurementRegister(QWidget *parent) : QWidget(parent
         }
     });
     connect(cmdSearch, &QPushButton::clicked, this, [this] {
-        placePanel();
-        fraSearch->setVisible(!fraSearch->isVisible());
-        fraSearch->raise();
-        if (fraSearch->isVisible())
-            txtSearch[0]->setFocus();
+        RegisterWindowHelpers::PlaceSearchPanel(this, fraSearch, Lv1);
+        RegisterWindowHelpers::TogglePanel(fraSearch, txtSearch[0]);
     });
     connect(cmdSearch1, &QPushButton::clicked, this, [this] {
         Lv1Load();
         fraSearch->hide();
     });
     RegisterWindowHelpers::OpenVouchersFrom(Lv1);
-    // The designer is its own window; the button waits until it is there.
-    cmdDesign->setEnabled(Windows::IsRegistered(QString::fromLatin1(kDesigner)));
+    RegisterWindowHelpers::EnableDesignButton(cmdDesign);
 
     resize(1150, 640);
     RegisterWindowHelpers::Stripe(Lv1);
@@ -195,44 +172,17 @@ void frmMeasurementRegister::cmdPrint_Click()
 
 void frmMeasurementRegister::cmdDesign_Click()
 {
-    const QString designer = QString::fromLatin1(frm_measurement_register::kDesigner);
-    if (!Windows::IsRegistered(designer))
-        return;
-    QWidget *w = Windows::Show(designer);
-    Windows::Call(w, "GridLoadRegister");
-    Windows::Call(w, "LoadAllCboSaleRegister");
-}
-
-void frmMeasurementRegister::placePanel()
-{
-    const QSize want = fraSearch->sizeHint().expandedTo(QSize(6375 / 15, 2535 / 15)).boundedTo(size() - QSize(8, 8));
-    fraSearch->resize(want);
-    fraSearch->move(qMax(4, width() - want.width() - 12), qMax(4, Lv1->geometry().top() + 4));
+    RegisterWindowHelpers::OpenRegisterDesigner();
 }
 
 void frmMeasurementRegister::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    placePanel();
-}
-
-bool frmMeasurementRegister::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == lblSearchTitle && event->type() == QEvent::MouseButtonRelease) {
-        fraSearch->hide();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    RegisterWindowHelpers::PlaceSearchPanel(this, fraSearch, Lv1);
 }
 
 void frmMeasurementRegister::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        if (fraSearch->isVisible())
-            fraSearch->hide();
-        else
-            Windows::Close(this);
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!RegisterWindowHelpers::EscapeHidesPanelOrCloses(this, e, {fraSearch}))
+        QWidget::keyPressEvent(e);
 }

@@ -44,10 +44,8 @@ public Q_SLOTS:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void placePanel();
     QString m_loadedHeader;
     QDate m_loadedFrom, m_loadedTo;
 };

@@ -19,6 +19,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "company/UserRights.h"
+#include "orders/RegisterWindowHelpers.h"
 #include "printing/TitleBand.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
@@ -26,8 +27,6 @@
 GARNAVO_REGISTER_WINDOW(frmSaleGridRegister)
 
 namespace frm_sale_grid_register {
-
-const char *const kDesigner = "frmDesignMyReport";
 
 // Each picker copies its date into its box when its calendar closes; Enter
 // on a picker does not move on.
@@ -179,8 +178,7 @@ frmSaleGridRegister::frmSaleGridRegister(QWidget *parent) : QWidget(parent)
     connect(cmdDesign, &QPushButton::clicked, this, &frmSaleGridRegister::cmdDesign_Click);
     connect(cmdSendtoExcel, &QPushButton::clicked, this, &frmSaleGridRegister::cmdSendtoExcel_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
-    // The designer is its own window; the button waits until it is there.
-    cmdDesign->setEnabled(Windows::IsRegistered(QString::fromLatin1(kDesigner)));
+    RegisterWindowHelpers::EnableDesignButton(cmdDesign);
 
     resize(1150, 640);
     period->datepickaa();
@@ -310,11 +308,7 @@ void frmSaleGridRegister::cmdOK_Click()
 void frmSaleGridRegister::cmdSearch_Click()
 {
     placePopups();
-    fraSearch->setVisible(!fraSearch->isVisible());
-    if (fraSearch->isVisible()) {
-        fraSearch->raise();
-        txtSearch[0]->setFocus();
-    }
+    RegisterWindowHelpers::TogglePanel(fraSearch, txtSearch[0]);
 }
 
 void frmSaleGridRegister::cmdSearch1_Click()
@@ -355,14 +349,11 @@ void frmSaleGridRegister::lblSelectAll_Click()
 }
 
 // Every Design button opens the designer the same way: a "Register" design
-// from the register catalogue.
+// from the register catalogue; this one asks the user's rights first.
 void frmSaleGridRegister::cmdDesign_Click()
 {
-    const QString designer = QString::fromLatin1(frm_sale_grid_register::kDesigner);
-    if (!Windows::IsRegistered(designer) || !UserRights::CanOpenWindow(designer))
-        return;
-    QWidget *w = Windows::Show(designer);
-    Windows::Call(w, "DesignRegister");
+    if (UserRights::CanOpenWindow(QString::fromLatin1(RegisterWindowHelpers::kRegisterDesigner)))
+        RegisterWindowHelpers::OpenRegisterDesigner();
 }
 
 void frmSaleGridRegister::cmdSendtoExcel_Click()
@@ -389,16 +380,8 @@ void frmSaleGridRegister::resizeEvent(QResizeEvent *e)
 
 void frmSaleGridRegister::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        if (fraSearch->isVisible())
-            fraSearch->hide();
-        else if (fraSelectAccounts->isVisible())
-            fraSelectAccounts->hide();
-        else
-            Windows::Close(this);
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!RegisterWindowHelpers::EscapeHidesPanelOrCloses(this, e, {fraSearch, fraSelectAccounts}))
+        QWidget::keyPressEvent(e);
 }
 
 bool frmSaleGridRegister::eventFilter(QObject *watched, QEvent *event)

@@ -44,8 +44,6 @@ const QList<ItemsUi::ListColumn> &lineColumns()
     return c;
 }
 
-const char *const kDesigner = "frmDesignMyReport";
-
 // The period panel of this window: today or the latest voucher, and a day
 // picked from a calendar copied into its box.
 PeriodVariant periodVariant()
@@ -55,14 +53,6 @@ PeriodVariant periodVariant()
     v.fromCopiesOnLeave = v.toCopiesOnLeave = false;
     v.enterInPickers = false;
     return v;
-}
-
-QLabel *panelTitle(QWidget *parent, const char *name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setStyleSheet(QStringLiteral("background:#1165AA; color:white; font-weight:bold; padding:4px;"));
-    return l;
 }
 
 }  // namespace frm_sale_register
@@ -143,30 +133,15 @@ frmSaleRegister::frmSaleRegister(QWidget *parent) : QWidget(parent)
     fraOptions->hide();
 
     // Search panel.
-    fraSearch = new QFrame(this);
-    fraSearch->setObjectName(QStringLiteral("fraSearch"));
-    fraSearch->setFrameShape(QFrame::Box);
-    fraSearch->setAutoFillBackground(true);
-    auto *fl = new QGridLayout(fraSearch);
-    lblclose = panelTitle(fraSearch, "lblclose", QStringLiteral("                      SEARCH OPTIONS                       X"));
-    lblclose->installEventFilter(this);
-    fl->addWidget(lblclose, 0, 0, 1, 2);
-    const QString start[3] = {QStringLiteral("AccountName"), QStringLiteral("Mobile"), QStringLiteral("LongNarration")};
-    for (int i = 0; i < 3; ++i) {
-        const QString suffix = i == 0 ? QString() : QString::number(i);
-        cboSearch[size_t(i)] = new QComboBox(fraSearch);
-        cboSearch[size_t(i)]->setObjectName(QStringLiteral("cboSearch") + suffix);
-        cboSearch[size_t(i)]->addItems(i == 2 ? SaleRegister::NarrowEntries() : SaleRegister::SearchEntries());
-        cboSearch[size_t(i)]->setCurrentText(start[i]);
-        txtSearch[size_t(i)] = new QLineEdit(fraSearch);
-        txtSearch[size_t(i)]->setObjectName(QStringLiteral("txtSearch") + suffix);
-        fl->addWidget(cboSearch[size_t(i)], i + 1, 0);
-        fl->addWidget(txtSearch[size_t(i)], i + 1, 1);
-    }
-    cmdSearch1 = new QPushButton(QStringLiteral("&Search"), fraSearch);
-    cmdSearch1->setObjectName(QStringLiteral("cmdSearch1"));
-    fl->addWidget(cmdSearch1, 4, 1);
-    fraSearch->hide();
+    const RegisterWindowHelpers::SearchPanel search = RegisterWindowHelpers::MakeSearchPanel(
+        this, "lblclose",
+        {SaleRegister::SearchEntries(), SaleRegister::SearchEntries(), SaleRegister::NarrowEntries()},
+        {QStringLiteral("AccountName"), QStringLiteral("Mobile"), QStringLiteral("LongNarration")});
+    fraSearch = search.frame;
+    lblclose = search.title;
+    cboSearch = search.modes;
+    txtSearch = search.texts;
+    cmdSearch1 = search.search;
 
     // Item panel.
     fraSelectAccounts = new QFrame(this);
@@ -174,9 +149,8 @@ frmSaleRegister::frmSaleRegister(QWidget *parent) : QWidget(parent)
     fraSelectAccounts->setFrameShape(QFrame::Box);
     fraSelectAccounts->setAutoFillBackground(true);
     auto *il = new QGridLayout(fraSelectAccounts);
-    lblClose1 = panelTitle(fraSelectAccounts, "lblClose1",
-                           QStringLiteral("                      Select Items                       X"));
-    lblClose1->installEventFilter(this);
+    lblClose1 = RegisterWindowHelpers::MakePanelTitle(
+        fraSelectAccounts, "lblClose1", QStringLiteral("                      Select Items                       X"));
     il->addWidget(lblClose1, 0, 0, 1, 2);
     Lv2 = new QTreeWidget(fraSelectAccounts);
     Lv2->setObjectName(QStringLiteral("Lv2"));
@@ -203,10 +177,7 @@ frmSaleRegister::frmSaleRegister(QWidget *parent) : QWidget(parent)
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(cmdSearch, &QPushButton::clicked, this, [this] {
         placePanels();
-        fraSearch->setVisible(!fraSearch->isVisible());
-        fraSearch->raise();
-        if (fraSearch->isVisible())
-            txtSearch[0]->setFocus();
+        RegisterWindowHelpers::TogglePanel(fraSearch, txtSearch[0]);
     });
     connect(cmdSearch1, &QPushButton::clicked, this, [this] {
         ItemIdList.clear();
@@ -225,8 +196,7 @@ frmSaleRegister::frmSaleRegister(QWidget *parent) : QWidget(parent)
     });
     connect(cmdContinue, &QPushButton::clicked, this, &frmSaleRegister::cmdContinue_Click);
     RegisterWindowHelpers::OpenVouchersFrom(Lv1);
-    // The designer is its own window; the button waits until it is there.
-    cmdDesign->setEnabled(Windows::IsRegistered(QString::fromLatin1(kDesigner)));
+    RegisterWindowHelpers::EnableDesignButton(cmdDesign);
     ItemsUi::WatchKeys(this, this);
 
     resize(1150, 640);
@@ -347,23 +317,12 @@ void frmSaleRegister::cmdSendtoExcel_Click()
 
 void frmSaleRegister::cmdDesign_Click()
 {
-    const QString designer = QString::fromLatin1(frm_sale_register::kDesigner);
-    if (!Windows::IsRegistered(designer))
-        return;
-    try {
-        QWidget *w = Windows::Show(designer);
-        Windows::Call(w, "GridLoadRegister");
-        Windows::Call(w, "LoadAllCboSaleRegister");
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    RegisterWindowHelpers::OpenRegisterDesigner();
 }
 
 void frmSaleRegister::placePanels()
 {
-    const QSize search = fraSearch->sizeHint().expandedTo(QSize(6375 / 15, 2535 / 15)).boundedTo(size() - QSize(8, 8));
-    fraSearch->resize(search);
-    fraSearch->move(qMax(4, width() - search.width() - 12), qMax(4, Lv1->geometry().top() + 4));
+    RegisterWindowHelpers::PlaceSearchPanel(this, fraSearch, Lv1);
     const QSize items = QSize(5415 / 15, 4215 / 15).expandedTo(fraSelectAccounts->minimumSizeHint()).boundedTo(size() - QSize(8, 8));
     fraSelectAccounts->resize(items);
     fraSelectAccounts->move(qMax(4, width() - items.width() - 12),
@@ -379,14 +338,6 @@ void frmSaleRegister::resizeEvent(QResizeEvent *e)
 bool frmSaleRegister::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == lblclose) {
-            fraSearch->hide();
-            return true;
-        }
-        if (watched == lblClose1) {
-            fraSelectAccounts->hide();
-            return true;
-        }
         if (watched == lblSelectAll) {
             for (int i = 0; i < Lv2->topLevelItemCount(); ++i)
                 Lv2->topLevelItem(i)->setCheckState(0, Qt::Checked);
@@ -409,15 +360,6 @@ bool frmSaleRegister::eventFilter(QObject *watched, QEvent *event)
 
 void frmSaleRegister::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape) {
-        // The panels first, then the window.
-        if (fraSearch->isVisible())
-            fraSearch->hide();
-        else if (fraSelectAccounts->isVisible())
-            fraSelectAccounts->hide();
-        else
-            Windows::Close(this);
-        return;
-    }
-    QWidget::keyPressEvent(e);
+    if (!RegisterWindowHelpers::EscapeHidesPanelOrCloses(this, e, {fraSearch, fraSelectAccounts}))
+        QWidget::keyPressEvent(e);
 }
