@@ -3,13 +3,27 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
 
+#include "books/DayBookWindowParts.h"
 #include "common/ErrorBox.h"
 #include "common/modWindowHelpers.h"
 #include "printing/ReportPrintPipeline.h"
+#include "stock/StockReportParts.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 namespace SaleAnalysisWindowParts {
+
+HeadedColumn HeadedWindow(QWidget *window, const QString &name, const QString &title, const QString &heading)
+{
+    window->setObjectName(name);
+    window->setWindowTitle(title);
+    HeadedColumn c;
+    c.root = new QVBoxLayout(window);
+    c.header = DayBookWindowParts::Header(window, heading);
+    c.root->addWidget(c.header);
+    return c;
+}
 
 QTreeWidget *MakeList(QWidget *parent, const char *name, const QList<ItemsUi::ListColumn> &columns,
                       const char *pictureName)
@@ -39,16 +53,7 @@ void FillList(QTreeWidget *list, const QList<ItemsUi::ListColumn> &columns, cons
 
 QList<QStringList> ListRows(const QTreeWidget *list)
 {
-    QList<QStringList> rows;
-    const int columns = list->columnCount();
-    for (int i = 0; i < list->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *it = list->topLevelItem(i);
-        QStringList r;
-        for (int c = 0; c < columns; ++c)
-            r << it->text(c);
-        rows << r;
-    }
-    return rows;
+    return StockReportParts::Rows(list);
 }
 
 QPushButton *CloseButton(QWidget *parent)

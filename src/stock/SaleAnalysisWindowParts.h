@@ -1,7 +1,7 @@
 #pragma once
-// What the sale analysis windows share: their striped report lists (filled
-// from and read back into rows of texts), the print hand-over with the
-// error box of these windows, and their period panel.
+// What the sale analysis windows share: their heading, their striped report
+// lists (filled from and read back into rows of texts), the print hand-over
+// with the error box of these windows, and their period panel.
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -10,12 +10,21 @@
 
 #include "masters/ItemsUi.h"
 
+class QLabel;
 class QPushButton;
 class QTreeWidget;
+class QVBoxLayout;
 class QWidget;
 class PeriodPanel;
 
 namespace SaleAnalysisWindowParts {
+
+// Names and titles the window and puts its heading at the top of its column.
+struct HeadedColumn {
+    QVBoxLayout *root;
+    QLabel *header;
+};
+HeadedColumn HeadedWindow(QWidget *window, const QString &name, const QString &title, const QString &heading);
 
 // A report list with its columns, striped white and light grey (drawn
 // without the scratch picture box, which is made hidden under its name).

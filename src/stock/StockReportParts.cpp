@@ -1,8 +1,11 @@
 #include "stock/StockReportParts.h"
 
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
 
@@ -20,6 +23,23 @@ QLineEdit *Box(QWidget *parent, const char *name, bool readOnlyRight)
     auto *e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     return e;
+}
+
+QComboBox *Choice(QWidget *parent, const char *name, const QStringList &entries, int selected)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->addItems(entries);
+    c->setCurrentIndex(selected);
+    return c;
+}
+
+QProgressBar *Progress(QWidget *parent)
+{
+    auto *p = new QProgressBar(parent);
+    p->setObjectName(QStringLiteral("progress"));
+    p->setVisible(false);
+    return p;
 }
 
 QTreeWidget *List(QWidget *parent, const char *name, const QList<ListColumn> &columns)
@@ -122,6 +142,54 @@ PeriodPanel *AsOnPanel(QWidget *parent, const char *boxName, const char *pickerN
     p->lblFromDate->setObjectName(QStringLiteral("Label17"));
     p->lblFromDate->setText(caption);
     return p;
+}
+
+QHBoxLayout *TopRow(QBoxLayout *root, QLabel *header, PeriodPanel *period)
+{
+    auto *top = new QHBoxLayout;
+    top->addWidget(header, 0, Qt::AlignTop);
+    top->addStretch(1);
+    top->addWidget(period);
+    root->addLayout(top);
+    return top;
+}
+
+AsOnTop AsOnTopRow(QWidget *window, QBoxLayout *root, const QString &heading, const char *pickerName,
+                   const QString &caption)
+{
+    AsOnTop t;
+    t.header = Header(window, heading);
+    t.period = AsOnPanel(window, "txtDate", pickerName, caption);
+    t.print = Button(window, "cmdPrint", QStringLiteral("&Print"));
+    t.close = Button(window, "cmdClose", QStringLiteral("&Close"));
+    QHBoxLayout *top = TopRow(root, t.header, t.period);
+    top->addWidget(t.print, 0, Qt::AlignBottom);
+    top->addWidget(t.close, 0, Qt::AlignBottom);
+    return t;
+}
+
+TwoSearches TwoSearchRow(QWidget *window, const QStringList &entries, const QStringList &entries1)
+{
+    TwoSearches s;
+    s.by = Choice(window, "cboSearch", entries, 0);
+    s.text = Box(window, "txtSearch");
+    s.by1 = Choice(window, "cboSearch1", entries1, 1);
+    s.text1 = Box(window, "txtSearch1");
+    s.row = new QHBoxLayout;
+    s.row->addWidget(s.by);
+    s.row->addWidget(s.text, 1);
+    s.row->addWidget(s.by1);
+    s.row->addWidget(s.text1, 1);
+    return s;
+}
+
+void Wire(QWidget *window, PeriodPanel *period, const std::function<void()> &onOk, QPushButton *print,
+          const std::function<void()> &onPrint, QPushButton *close)
+{
+    QObject::connect(period->cmdOK, &QPushButton::clicked, window, [onOk] { onOk(); });
+    QObject::connect(print, &QPushButton::clicked, window, [onPrint] { onPrint(); });
+    QObject::connect(close, &QPushButton::clicked, window, [window] { Windows::Close(window); });
+    period->setUp();
 }
 
 PeriodVariant AsOnDate()

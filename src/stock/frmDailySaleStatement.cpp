@@ -46,11 +46,10 @@ frmDailySaleStatement::frmDailySaleStatement()
     using namespace frmDailySaleStatementParts;
     using namespace SaleAnalysisWindowParts;
     using namespace DayBookWindowParts;
-    setObjectName(QStringLiteral("frmDailySaleStatement"));
-    setWindowTitle(QStringLiteral("DAILY SALES STATEMENT"));
-    auto *root = new QVBoxLayout(this);
-    lblHeader = Header(this, QStringLiteral("DAILY SALES STATEMENT"));
-    root->addWidget(lblHeader);
+    const QString heading = QStringLiteral("DAILY SALES STATEMENT");
+    const HeadedColumn head = HeadedWindow(this, QStringLiteral("frmDailySaleStatement"), heading, heading);
+    QVBoxLayout *root = head.root;
+    lblHeader = head.header;
 
     auto *top = new QHBoxLayout;
     period = MakePeriodPanel(this, true);

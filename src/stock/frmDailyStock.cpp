@@ -44,7 +44,6 @@ frmDailyStock::frmDailyStock()
     setWindowTitle(QStringLiteral("DAILY STOCK"));
     auto *root = new QVBoxLayout(this);
 
-    auto *top = new QHBoxLayout;
     Label1 = Header(this, QStringLiteral("DAILY STOCK REPORT"));
     Label1->setObjectName(QStringLiteral("Label1"));
     period = PeriodOf(this, BothOnLatest(), QStringLiteral("From Date"), QStringLiteral("To Date"));
@@ -56,18 +55,12 @@ frmDailyStock::frmDailyStock()
     // The Excel button has no command of its own.
     cmdExcel = Button(this, "cmdExcel", QStringLiteral("&Excel"));
     cmdClose = Button(this, "cmdClose", QStringLiteral("&Close"));
-    progress = new QProgressBar(this);
-    progress->setObjectName(QStringLiteral("progress"));
-    progress->setVisible(false);
+    progress = Progress(this);
     right->addWidget(cmdPrint, 0, 0);
     right->addWidget(cmdExcel, 0, 1);
     right->addWidget(cmdClose, 0, 2);
     right->addWidget(progress, 1, 0, 1, 3);
-    top->addWidget(Label1, 0, Qt::AlignTop);
-    top->addStretch(1);
-    top->addWidget(period);
-    top->addLayout(right);
-    root->addLayout(top);
+    TopRow(root, Label1, period)->addLayout(right);
 
     lv1 = List(this, "lv1", columns());
     root->addWidget(lv1, 1);
@@ -75,19 +68,13 @@ frmDailyStock::frmDailyStock()
     auto *frame = new QGroupBox(QStringLiteral("Search"), this);
     frame->setObjectName(QStringLiteral("fraSearch"));
     auto *search = new QHBoxLayout(frame);
-    cboSearch = new QComboBox(frame);
-    cboSearch->setObjectName(QStringLiteral("cboSearch"));
-    cboSearch->addItems(DailyStock::SearchEntries());
-    cboSearch->setCurrentIndex(0);
+    cboSearch = Choice(frame, "cboSearch", DailyStock::SearchEntries());
     txtSearch = Box(frame, "txtSearch");
     search->addWidget(cboSearch);
     search->addWidget(txtSearch, 1);
     root->addWidget(frame);
 
-    connect(cmdOK, &QPushButton::clicked, this, &frmDailyStock::cmdOK_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmDailyStock::cmdPrint_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
-    period->setUp();
+    Wire(this, period, [this] { cmdOK_Click(); }, cmdPrint, [this] { cmdPrint_Click(); }, cmdClose);
     resize(1000, 640);
 }
 

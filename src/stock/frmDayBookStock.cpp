@@ -27,14 +27,6 @@ const QList<int> &widths()
     static const QList<int> w = {0, 1400, 1500, 2500, 2500, 0, 1200, 1200, 1200, 1500, 1600};
     return w;
 }
-QComboBox *choice(QWidget *parent, const char *name, const QStringList &entries)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->addItems(entries);
-    c->setCurrentIndex(0);
-    return c;
-}
 }  // namespace frmDayBookStockParts
 
 frmDayBookStock::frmDayBookStock()
@@ -45,31 +37,24 @@ frmDayBookStock::frmDayBookStock()
     setWindowTitle(QStringLiteral("STOCK DAY BOOK"));
     auto *root = new QVBoxLayout(this);
 
-    auto *top = new QHBoxLayout;
     lblHeader = Header(this, QStringLiteral("STOCK DAY BOOK"));
     period = PeriodOf(this, BothOnLatest(), QStringLiteral("From Date"), QStringLiteral("To Date"));
     txtFromDate = period->txtFromDate;
     txtToDate = period->txtToDate;
     cmdOK = period->cmdOK;
     auto *right = new QGridLayout;
-    cboSearch2 = choice(this, "cboSearch2", StockDayBook::KindEntries());
+    cboSearch2 = Choice(this, "cboSearch2", StockDayBook::KindEntries());
     cmdPrint = Button(this, "cmdPrint", QStringLiteral("&Print"));
     // The Excel button has no command of its own.
     cmdExcel = Button(this, "cmdExcel", QStringLiteral("&Excel"));
     cmdClose = Button(this, "cmdClose", QStringLiteral("&Close"));
-    progress = new QProgressBar(this);
-    progress->setObjectName(QStringLiteral("progress"));
-    progress->setVisible(false);
+    progress = Progress(this);
     right->addWidget(cboSearch2, 0, 0, 1, 3);
     right->addWidget(cmdPrint, 1, 0);
     right->addWidget(cmdExcel, 1, 1);
     right->addWidget(cmdClose, 1, 2);
     right->addWidget(progress, 2, 0, 1, 3);
-    top->addWidget(lblHeader, 0, Qt::AlignTop);
-    top->addStretch(1);
-    top->addWidget(period);
-    top->addLayout(right);
-    root->addLayout(top);
+    TopRow(root, lblHeader, period)->addLayout(right);
 
     model = new DayBookRowsModel(StockDayBook::Headings(), this);
     for (int c : {StockDayBook::ColNug, StockDayBook::ColQty, StockDayBook::ColFree, StockDayBook::ColPrice,
@@ -80,7 +65,7 @@ frmDayBookStock::frmDayBookStock()
     root->addWidget(lv1, 1);
 
     auto *search = new QGridLayout;
-    cboSearch = choice(this, "cboSearch", StockDayBook::SearchEntries());
+    cboSearch = Choice(this, "cboSearch", StockDayBook::SearchEntries());
     txtSearch = Box(this, "txtSearch");
     txtSearch2 = Box(this, "txtSearch2");
     txtSearch3 = Box(this, "txtSearch3");
@@ -92,10 +77,7 @@ frmDayBookStock::frmDayBookStock()
     search->addWidget(txtSearch3, 1, 2);
     root->addLayout(search);
 
-    connect(cmdOK, &QPushButton::clicked, this, &frmDayBookStock::cmdOK_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmDayBookStock::cmdPrint_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
-    period->setUp();
+    Wire(this, period, [this] { cmdOK_Click(); }, cmdPrint, [this] { cmdPrint_Click(); }, cmdClose);
     resize(1040, 640);
 }
 

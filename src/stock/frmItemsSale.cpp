@@ -47,11 +47,10 @@ frmItemsSale::frmItemsSale()
     using namespace frmItemsSaleParts;
     using namespace SaleAnalysisWindowParts;
     using namespace DayBookWindowParts;
-    setObjectName(QStringLiteral("frmItemsSale"));
-    setWindowTitle(QStringLiteral("ITEM WISE SALE"));
-    auto *root = new QVBoxLayout(this);
-    lblHeader = Header(this, QStringLiteral("ITEM WISE SALES "));
-    root->addWidget(lblHeader);
+    const HeadedColumn head = HeadedWindow(this, QStringLiteral("frmItemsSale"), QStringLiteral("ITEM WISE SALE"),
+                                           QStringLiteral("ITEM WISE SALES "));
+    QVBoxLayout *root = head.root;
+    lblHeader = head.header;
 
     auto *top = new QHBoxLayout;
     auto *search = new QGridLayout;

@@ -49,14 +49,6 @@ QCheckBox *check(QWidget *parent, const char *name, const char *caption, bool on
     c->setChecked(on);
     return c;
 }
-QComboBox *choice(QWidget *parent, const char *name, const QStringList &entries)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->addItems(entries);
-    c->setCurrentIndex(0);
-    return c;
-}
 }  // namespace frmStockReportParts
 
 frmStockReport::frmStockReport()
@@ -67,7 +59,6 @@ frmStockReport::frmStockReport()
     setWindowTitle(QStringLiteral("STOCK REPORT"));
     auto *root = new QVBoxLayout(this);
 
-    auto *top = new QHBoxLayout;
     lblHeader = Header(this, QStringLiteral("STOCK REPORT"));
     period = PeriodOf(this, YearToDate(), QStringLiteral("From Date"), QStringLiteral("To"));
     txtFromDate = period->txtFromDate;
@@ -82,15 +73,9 @@ frmStockReport::frmStockReport()
     buttons->addWidget(cmdSearch, 0, 1);
     buttons->addWidget(cmdExcel, 1, 0);
     buttons->addWidget(cmdClose, 1, 1);
-    progress = new QProgressBar(this);
-    progress->setObjectName(QStringLiteral("progress"));
-    progress->setVisible(false);
+    progress = Progress(this);
     buttons->addWidget(progress, 2, 0, 1, 2);
-    top->addWidget(lblHeader, 0, Qt::AlignTop);
-    top->addStretch(1);
-    top->addWidget(period);
-    top->addLayout(buttons);
-    root->addLayout(top);
+    TopRow(root, lblHeader, period)->addLayout(buttons);
 
     Lv1 = List(this, "Lv1", columns());
     root->addWidget(Lv1, 1);
@@ -119,7 +104,7 @@ frmStockReport::frmStockReport()
     lblClose->setStyleSheet(QStringLiteral("background-color: rgb(48, 141, 177); color: white; font-weight: bold;"));
     lblClose->installEventFilter(this);
     panel->addWidget(lblClose, 0, 0, 1, 2);
-    cboSearch = choice(fraSearch, "cboSearch", StockReport::SearchEntries());
+    cboSearch = Choice(fraSearch, "cboSearch", StockReport::SearchEntries());
     txtSearch = Box(fraSearch, "txtSearch");
     txtSearch->setMaxLength(50);
     panel->addWidget(new QLabel(QStringLiteral("Search by"), fraSearch), 1, 0);
@@ -135,10 +120,10 @@ frmStockReport::frmStockReport()
     for (QCheckBox *c : {chkNegativeStock, chkAvailable, chkZeroBalance, chkShowUnits, chkSoldItems})
         checks->addWidget(c);
     panel->addLayout(checks, 3, 0, 4, 1);
-    cboCriticalLevel = choice(fraSearch, "cboCriticalLevel",
+    cboCriticalLevel = Choice(fraSearch, "cboCriticalLevel",
                               {QStringLiteral("Show All Items"), QStringLiteral("Items Below Min. Level"),
                                QStringLiteral("Items Below Reorder Level"), QStringLiteral("Items Above Max. Level")});
-    cboAsPer = choice(fraSearch, "cboAsPer",
+    cboAsPer = Choice(fraSearch, "cboAsPer",
                       {QStringLiteral("Item Name"), QStringLiteral("Company Wise"), QStringLiteral("Group Wise"),
                        QStringLiteral("Tax Slab Wise")});
     panel->addWidget(new QLabel(QStringLiteral("Critical Level Reporting"), fraSearch), 3, 1);

@@ -33,14 +33,6 @@ const QList<ListColumn> &columns()
                                         {"Qty To Order", 1600, true}};
     return c;
 }
-QComboBox *choice(QWidget *parent, const char *name, const QStringList &entries, int selected)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->addItems(entries);
-    c->setCurrentIndex(selected);
-    return c;
-}
 }  // namespace frmStockRequiredAsOrderParts
 
 frmStockRequiredAsOrder::frmStockRequiredAsOrder()
@@ -51,38 +43,26 @@ frmStockRequiredAsOrder::frmStockRequiredAsOrder()
     setWindowTitle(QStringLiteral("STOCK REQUIRED"));
     auto *root = new QVBoxLayout(this);
 
-    auto *top = new QHBoxLayout;
-    lblHeader = Header(this, QStringLiteral("STOCK REQUIRED"));
-    period = AsOnPanel(this, "txtDate", "dtpToDate", QStringLiteral("Show Stock as on"));
+    const AsOnTop top =
+        AsOnTopRow(this, root, QStringLiteral("STOCK REQUIRED"), "dtpToDate", QStringLiteral("Show Stock as on"));
+    lblHeader = top.header;
+    period = top.period;
     txtDate = period->txtFromDate;
     cmdOK = period->cmdOK;
-    cmdPrint = Button(this, "cmdPrint", QStringLiteral("&Print"));
-    cmdClose = Button(this, "cmdClose", QStringLiteral("&Close"));
-    top->addWidget(lblHeader, 0, Qt::AlignTop);
-    top->addStretch(1);
-    top->addWidget(period);
-    top->addWidget(cmdPrint, 0, Qt::AlignBottom);
-    top->addWidget(cmdClose, 0, Qt::AlignBottom);
-    root->addLayout(top);
+    cmdPrint = top.print;
+    cmdClose = top.close;
 
     Lv1 = List(this, "Lv1", columns());
     root->addWidget(Lv1, 1);
 
-    auto *bottom = new QHBoxLayout;
-    cboSearch = choice(this, "cboSearch", StockRequired::SearchEntries(), 0);
-    txtSearch = Box(this, "txtSearch");
-    cboSearch1 = choice(this, "cboSearch1", StockRequired::SearchEntries1(), 1);
-    txtSearch1 = Box(this, "txtSearch1");
-    bottom->addWidget(cboSearch);
-    bottom->addWidget(txtSearch, 1);
-    bottom->addWidget(cboSearch1);
-    bottom->addWidget(txtSearch1, 1);
-    root->addLayout(bottom);
+    const TwoSearches search = TwoSearchRow(this, StockRequired::SearchEntries(), StockRequired::SearchEntries1());
+    cboSearch = search.by;
+    txtSearch = search.text;
+    cboSearch1 = search.by1;
+    txtSearch1 = search.text1;
+    root->addLayout(search.row);
 
-    connect(cmdOK, &QPushButton::clicked, this, &frmStockRequiredAsOrder::cmdOK_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmStockRequiredAsOrder::cmdPrint_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
-    period->setUp();
+    Wire(this, period, [this] { cmdOK_Click(); }, cmdPrint, [this] { cmdPrint_Click(); }, cmdClose);
     resize(1000, 640);
 }
 

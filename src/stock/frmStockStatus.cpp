@@ -26,14 +26,6 @@ const QList<ListColumn> &columns()
                                         {"HSN Code", 2000},  {"Stock", 2000, true}, {"", 0}};
     return c;
 }
-QComboBox *searchList(QWidget *parent, const char *name, int selected)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->addItems(StockStatus::SearchEntries());
-    c->setCurrentIndex(selected);
-    return c;
-}
 }  // namespace frmStockStatusParts
 
 frmStockStatus::frmStockStatus()
@@ -44,46 +36,34 @@ frmStockStatus::frmStockStatus()
     setWindowTitle(QStringLiteral("STOCK STATUS"));
     auto *root = new QVBoxLayout(this);
 
-    auto *top = new QHBoxLayout;
-    lblHeader = Header(this, QStringLiteral("STOCK STATUS"));
-    period = AsOnPanel(this, "txtDate", "dtpDate", QStringLiteral("Show Stock Status as on"));
+    const AsOnTop top = AsOnTopRow(this, root, QStringLiteral("STOCK STATUS"), "dtpDate",
+                                   QStringLiteral("Show Stock Status as on"));
+    lblHeader = top.header;
+    period = top.period;
     txtDate = period->txtFromDate;
     cmdOK = period->cmdOK;
-    cmdPrint = Button(this, "cmdPrint", QStringLiteral("&Print"));
-    cmdClose = Button(this, "cmdClose", QStringLiteral("&Close"));
-    top->addWidget(lblHeader, 0, Qt::AlignTop);
-    top->addStretch(1);
-    top->addWidget(period);
-    top->addWidget(cmdPrint, 0, Qt::AlignBottom);
-    top->addWidget(cmdClose, 0, Qt::AlignBottom);
-    root->addLayout(top);
+    cmdPrint = top.print;
+    cmdClose = top.close;
 
     Lv1 = List(this, "Lv1", columns());
     root->addWidget(Lv1, 1);
 
-    auto *bottom = new QHBoxLayout;
-    cboSearch = searchList(this, "cboSearch", 0);
-    txtSearch = Box(this, "txtSearch");
-    cboSearch1 = searchList(this, "cboSearch1", 1);
-    txtSearch1 = Box(this, "txtSearch1");
-    bottom->addWidget(cboSearch);
-    bottom->addWidget(txtSearch, 1);
-    bottom->addWidget(cboSearch1);
-    bottom->addWidget(txtSearch1, 1);
-    bottom->addSpacing(20);
+    const TwoSearches search = TwoSearchRow(this, StockStatus::SearchEntries(), StockStatus::SearchEntries());
+    cboSearch = search.by;
+    txtSearch = search.text;
+    cboSearch1 = search.by1;
+    txtSearch1 = search.text1;
+    search.row->addSpacing(20);
     auto *label4 = new QLabel(QStringLiteral("Total Qty"), this);
     label4->setObjectName(QStringLiteral("Label4"));
     txtTotal = Box(this, "txtTotal", true);
-    bottom->addWidget(label4);
-    bottom->addWidget(txtTotal);
-    root->addLayout(bottom);
+    search.row->addWidget(label4);
+    search.row->addWidget(txtTotal);
+    root->addLayout(search.row);
 
     Lv1->installEventFilter(this);
-    connect(cmdOK, &QPushButton::clicked, this, &frmStockStatus::cmdOK_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmStockStatus::cmdPrint_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this, &frmStockStatus::HandOverItem);
-    period->setUp();
+    Wire(this, period, [this] { cmdOK_Click(); }, cmdPrint, [this] { cmdPrint_Click(); }, cmdClose);
     resize(1000, 640);
 }
 
