@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "common/Settings.h"
+#include "common/Facades.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ QByteArray BuildMime(const Message &m, const QByteArray &boundary)
     if (!m.cc.isEmpty())
         out += "Cc: " + m.cc.join(QStringLiteral(", ")).toUtf8() + "\r\n";
     out += "Subject: " + encodeWord(m.subject) + "\r\n";
-    out += "Date: " + QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss t")).toLatin1() + "\r\n";
+    out += "Date: " + QLocale::c().toString(Clock::now(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss t")).toLatin1() + "\r\n";
     out += "MIME-Version: 1.0\r\n";
     const QByteArray textType = m.html ? "text/html" : "text/plain";
     if (m.attachments.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "common/ProgramFolder.h"
+#include "common/Facades.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -121,6 +122,22 @@ QString SafeFileName(const QString &name)
     if (out.isEmpty())
         out = QStringLiteral("file");
     return out;
+}
+
+}  // namespace ProgramFolder
+
+namespace ProgramFolder {
+
+QString NewTempFile(const QString &stem, const QString &extension)
+{
+    const QString dir = path(QStringLiteral("Temp"));
+    MakeOwnerOnlyDir(dir);
+    const QString base = dir + QLatin1Char('/') + stem + QLatin1Char(' ') +
+                         Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    QString candidate = base + QLatin1Char('.') + extension;
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = base + QStringLiteral("-%1.").arg(n) + extension;
+    return candidate;
 }
 
 }  // namespace ProgramFolder

@@ -40,4 +40,9 @@ QString SafeFileName(const QString &name);
 // Makes a folder (and parents) with owner-only permissions.
 bool MakeOwnerOnlyDir(const QString &dir);
 
+// A new file in the program's Temp folder (made owner-only): "<stem> <the
+// clock's moment>.<extension>", with "-2", "-3", ... added when that name is
+// taken, so an export never replaces an earlier one.
+QString NewTempFile(const QString &stem, const QString &extension = QStringLiteral("xlsx"));
+
 }  // namespace ProgramFolder

@@ -79,10 +79,7 @@ void WriteListWorkbook(const QString &path, const QStringList &headings, const Q
 QString ExportRowsToExcel(const QStringList &headings, const QList<QStringList> &rows)
 {
     try {
-        const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
-        ProgramFolder::MakeOwnerOnlyDir(dir);
-        const QString path = dir + QStringLiteral("/List %1.xlsx")
-                                       .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+        const QString path = ProgramFolder::NewTempFile(QStringLiteral("List"));
         WriteListWorkbook(path, headings, rows);
         UrlOpener::Open(path);
         return path;

@@ -363,6 +363,36 @@ frmSale::frmSale()
         chargeWidths << 0;
     Lv2 = list(fraCharges, "Lv2", chargeHeaders, chargeWidths);
     hc->addWidget(Lv2, 2, 0, 1, chargeBoxes.size());
+    hc->setRowStretch(2, 1);
+    // Transport details and narration: typed text, no list.
+    fraTransportDetails = panel(fraCharges, "fraTransportDetails", QStringLiteral("Transport Details"));
+    auto *htd = new QGridLayout(fraTransportDetails);
+    auto typed = [this](const char *name) {
+        auto *c = new QComboBox(fraTransportDetails);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        return c;
+    };
+    cboTransport = typed("cboTransport");
+    cboStation = typed("cboStation");
+    cboGRRRNo = typed("cboGRRRNo");
+    cboVehicleNo = typed("cboVehicleNo");
+    cboLongNarration = typed("cboLongNarration");
+    const QList<QPair<QString, QComboBox *>> transportBoxes = {
+        {QStringLiteral("Transport"), cboTransport},
+        {QStringLiteral("Delivery At (Port Code)"), cboStation},
+        {QStringLiteral("GR/RR No. (Ship Note No.)"), cboGRRRNo},
+        {QStringLiteral("Vehicle No."), cboVehicleNo},
+    };
+    for (int i = 0; i < transportBoxes.size(); ++i) {
+        htd->addWidget(label(fraTransportDetails, nullptr, transportBoxes[i].first), 0, i);
+        htd->addWidget(transportBoxes[i].second, 1, i);
+        htd->setColumnStretch(i, 1);
+    }
+    htd->addWidget(label(fraTransportDetails, nullptr, QStringLiteral("Narration")), 2, 0);
+    htd->addWidget(cboLongNarration, 3, 0, 1, transportBoxes.size());
+    hc->addWidget(fraTransportDetails, 3, 0, 1, chargeBoxes.size());
     root->addWidget(fraCharges, 1);
 
     // ---- totals
@@ -713,6 +743,11 @@ void frmSale::gather()
     d.tryDate.text = txtTryDate->text();
     d.deliveryDate.text = txtDeliveryDate->text();
     d.deliveryMode = cboDeliveryMode->currentText();
+    d.narration = cboLongNarration->currentText();
+    d.transport = cboTransport->currentText();
+    d.grrrNo = cboGRRRNo->currentText();
+    d.vehicleNo = cboVehicleNo->currentText();
+    d.station = cboStation->currentText();
     d.saleTypeName = cboSaleTypeName->currentText();
     d.account = txtAccount->text();
     Orders::LineEntry &e = d.entry;
@@ -815,6 +850,11 @@ void frmSale::show()
     for (int i = 0; i < 7; ++i)
         if (cboCD[i]->currentText() != d.customer[i])
             cboCD[i]->setEditText(d.customer[i]);
+    for (const auto &[box, text] : {std::pair{cboLongNarration, &d.narration}, std::pair{cboTransport, &d.transport},
+                                    std::pair{cboGRRRNo, &d.grrrNo}, std::pair{cboVehicleNo, &d.vehicleNo},
+                                    std::pair{cboStation, &d.station}})
+        if (box->currentText() != *text)
+            box->setEditText(*text);
     lblAvailable->setText(e.available);
     lblPTS->setText(e.pts);
     lblVatPercentage->setText(e.vat);

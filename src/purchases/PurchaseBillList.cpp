@@ -310,9 +310,7 @@ bool HasDesignedListFormat(const Db &catalogDb)
 
 QString TempWorkbookPath(const QString &stem)
 {
-    const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
-    ProgramFolder::MakeOwnerOnlyDir(dir);
-    return dir + QStringLiteral("/%1 %2.xlsx").arg(stem, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+    return ProgramFolder::NewTempFile(stem);
 }
 
 void WriteBillListWorkbook(const QString &path, const QString &companyName, const QString &heading, const QDate &from,

@@ -533,11 +533,11 @@ void frmGSTEntry::proposeDate()
         // it, else the year's first day.
         const QDate latest = DbValue::fromStoredDate(
             gCompanyDb.scalar(QStringLiteral("SELECT MAX(EntryDate) FROM Voucher WHERE SubType = 'GST Entry'")));
-        d = latest.isValid() ? latest : (dtpDate->date() == QDate::currentDate() ? QDate::currentDate()
+        d = latest.isValid() ? latest : (dtpDate->date() == Clock::today() ? Clock::today()
                                                                                  : dtpDate->minimumDate());
     } else {
         d = EntryDatePolicy::ProposedDate(gCompanyDb, QString(), dtpDate->minimumDate(), dtpDate->maximumDate(),
-                                          QDate::currentDate());
+                                          Clock::today());
     }
     if (d && *d >= dtpDate->minimumDate() && *d <= dtpDate->maximumDate()) {
         dtpDate->setDate(*d);
@@ -748,8 +748,7 @@ void frmGSTEntry::AddLine()
     try {
         std::optional<SlabRecord> slab;
         std::optional<qint64> head;
-        if (!m_draft.entry.updating)
-            slab = LookupSlab(gCompanyDb, m_draft.entry.slabName);
+        slab = LookupSlab(gCompanyDb, m_draft.entry.slabName);
         head = LookupAccountId(gCompanyDb, m_draft.entry.accountName);
         message = GstVouchers::AddLine(m_draft, slab, head);
     } catch (const DbError &e) {

@@ -242,6 +242,62 @@ TEST_F(GstEntryWindowTest, LocalSaleFromTheMainWindow)
     SaveWindowPng(w, QStringLiteral("gst_voucher"));
 }
 
+// A line typed at 5 % and then given 18 % carries 18 % and its amounts,
+// whether the slab was picked by mouse, with Enter, or on a line taken back.
+TEST_F(GstEntryWindowTest, AChangedSlabRecomputesTheLine)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, SGSTPercentage, CGSTPercentage, "
+                                   "IGSTPercentage, AdditionalTaxPercentage, OT6) VALUES (62, 'GST 5%', 2.5, 2.5, 5, 0, 'GST')"));
+    auto *w = Windows::Show<frmGSTEntry>();
+    ASSERT_NE(w, nullptr);
+    w->resize(1366, 700);
+    enter(w->cboEntry);
+    enter(w->cboPaymentTerms);
+    w->cboPartyName->setCurrentText(QStringLiteral("Aarav Textiles"));
+    enter(w->cboPartyName);
+    w->cboSaleTypeName->setCurrentText(QStringLiteral("A GST Sale"));
+    enter(w->cboSaleTypeName);
+    ASSERT_EQ(w->draft().partyRegion, QStringLiteral("Local"));
+    auto typeAtFive = [&] {
+        w->cboVatSlabName->setCurrentText(QStringLiteral("GST 5%"));
+        enter(w->cboVatSlabName);
+        type(w->txtBasicAmt, QStringLiteral("1000"));
+        EXPECT_EQ(w->txtSGSTAmount->text(), QStringLiteral("25.00"));
+        EXPECT_EQ(w->txtTotalValue->text(), QStringLiteral("1050.00"));
+    };
+    // By mouse: the list's pick without Enter.
+    typeAtFive();
+    w->cboVatSlabName->setCurrentText(QStringLiteral("GST 18%"));
+    enter(w->txtTotalValue);
+    // By keys: Enter in the slab box looks the slab up.
+    typeAtFive();
+    w->cboVatSlabName->setCurrentText(QStringLiteral("GST 18%"));
+    enter(w->cboVatSlabName);
+    enter(w->txtTotalValue);
+    // A line at 5 % taken back and given 18 %.
+    typeAtFive();
+    enter(w->txtTotalValue);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 3);
+    emit w->Lv1->itemDoubleClicked(w->Lv1->topLevelItem(2), 1);
+    EXPECT_EQ(w->cboVatSlabName->currentText(), QStringLiteral("GST 5%"));
+    w->cboVatSlabName->setCurrentText(QStringLiteral("GST 18%"));
+    enter(w->txtTotalValue);
+
+    const GstVouchers::GstVoucherDraft &d = w->draft();
+    ASSERT_EQ(d.lines.size(), 3u);
+    for (const GstVouchers::GstLine &l : d.lines) {
+        SCOPED_TRACE(l.description.toStdString());
+        EXPECT_EQ(l.slabName, QStringLiteral("GST 18%"));
+        EXPECT_EQ(l.vatSlabId, QStringLiteral("61"));
+        EXPECT_EQ(l.taxRate, QStringLiteral("18"));
+        EXPECT_EQ(l.sgstRate, QStringLiteral("9"));
+        EXPECT_EQ(l.sgstAmt, QStringLiteral("90.00"));
+        EXPECT_EQ(l.taxAmt, QStringLiteral("180.00"));
+        EXPECT_EQ(l.netAmt, QStringLiteral("1180.00"));
+    }
+    EXPECT_EQ(w->lblSubTotal->text(), QStringLiteral("3540.00"));
+}
+
 QString childText(const QString &window, const char *box)
 {
     QWidget *w = Windows::Find(window);
