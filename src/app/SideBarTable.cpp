@@ -36,6 +36,24 @@ const QList<Label> &Labels()
     return labels;
 }
 
+const QList<Label> &HomePanelLabels()
+{
+    static const QList<Label> labels = {
+        {2, 8, "Ctrl + I - Items", "frmItemsList", false, ""},
+        {4, 32, "Alt + P - Purchase", "frmPurchaseBillList", false, ""},
+        {5, 56, "F5 - Quick Payment", "frmQuickPayment", false,
+         "txtTranType=Quick Payment|lblHeader=QUICK PAYMENT|Caption=QUICK PAYMENT"},
+        {6, 80, "F6 - Quick Receipt", "frmQuickPayment", false,
+         "txtTranType=Quick Receipt|lblHeader=QUICK RECEIPT|Caption=QUICK RECEIPT"},
+        {7, 104, "F7 - Journal Entry", "frmPayment", false, "Caption=JOURNAL|lblHeader=JOURNAL|txtTranType=Journal"},
+        {10, 128, "Ctrl + G - GST Voucher", "frmGSTEntryList", false, ""},
+        {16, 152, "Ctrl + U - Stock Report", "frmStockReport", false, ""},
+        {17, 176, "Ctrl + W - Item Ledger", "frmItemWiseStock", false, ""},
+        {18, 200, "Alt + G - GST Reports", "frmGSTReport1", false, ""},
+    };
+    return labels;
+}
+
 const Label *ByIndex(int index)
 {
     for (const Label &l : Labels())

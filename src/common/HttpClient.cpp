@@ -297,6 +297,9 @@ Result Send(const Message &m)
     }
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(m.timeoutSeconds > 0 ? m.timeoutSeconds : 60));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
+    const QByteArray caFile = QFile::encodeName(m.caFile);
+    if (!m.caFile.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
     const QByteArray from = "<" + m.from.toUtf8() + ">";
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
     curl_slist *rcpt = nullptr;

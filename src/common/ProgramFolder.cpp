@@ -128,6 +128,18 @@ QString SafeFileName(const QString &name)
 
 namespace ProgramFolder {
 
+bool InstallCompanion(const QString &builtDir, const QString &program, const QString &relative)
+{
+    const QString installed = path(relative);
+    if (QFileInfo::exists(installed))
+        return true;
+    const QString built = builtDir + QLatin1Char('/') + program;
+    if (!QFileInfo::exists(built) || !QFile::copy(built, installed))
+        return false;
+    QFile::setPermissions(installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return true;
+}
+
 QString NewTempFile(const QString &stem, const QString &extension)
 {
     const QString dir = path(QStringLiteral("Temp"));

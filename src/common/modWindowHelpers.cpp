@@ -4,7 +4,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtSql/QSqlQuery>
+#include <QtGui/QFocusEvent>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
@@ -207,4 +209,38 @@ void SelectTabButton(QWidget *selected, QWidget *other)
         selected->setStyleSheet(QStringLiteral("background:#3E79A6; color:white;"));
     if (other)
         other->setStyleSheet(QStringLiteral("background:#FEFFF2; color:#3E79A6;"));
+}
+
+namespace window_helpers_drop {
+
+class DropOnFocus : public QObject {
+public:
+    DropOnFocus(QComboBox *box, double widthFactor) : QObject(box), m_box(box), m_factor(widthFactor) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box && event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && m_box->isVisible() &&
+                m_box->isEnabled() && m_box->count() > 0 && !m_box->view()->isVisible()) {
+                if (m_factor > 1.0)
+                    m_box->view()->setMinimumWidth(static_cast<int>(m_box->width() * m_factor));
+                m_box->showPopup();
+            }
+        }
+        return false;
+    }
+
+private:
+    QComboBox *m_box;
+    double m_factor;
+};
+
+}  // namespace window_helpers_drop
+
+void DropListOnFocus(QComboBox *box, double widthFactor)
+{
+    if (box)
+        box->installEventFilter(new window_helpers_drop::DropOnFocus(box, widthFactor));
 }

@@ -9,6 +9,7 @@
 #include <QtGui/QColor>
 
 class QAbstractItemView;
+class QComboBox;
 class QWidget;
 class Db;
 
@@ -20,6 +21,12 @@ QColor VbColor(unsigned int bgr);
 void SetFocusColor(QWidget *textBox, bool hasFocus);
 // Selects the whole text of a text box, so typing replaces it.
 void SelectAllText(QWidget *textBox);
+
+// A pick list that opens as soon as its box gets the focus (by Tab, Enter
+// chains or a click; not when the focus comes back from the list itself or
+// from another window), when the box is shown and has entries. A width
+// factor above 1 opens the list that many times as wide as the box.
+void DropListOnFocus(QComboBox *box, double widthFactor = 1.0);
 
 // The two page buttons of an entry screen ("1. Items" / "2. Charges"): the
 // selected one in &HA6793E with white text, the other in &HF2FFFE with

@@ -131,6 +131,7 @@ frmSale::frmSale()
     txtDate = box(fraParty, "txtDate", 110);
     cboSaleTypeName = new QComboBox(fraParty);
     cboSaleTypeName->setObjectName(QStringLiteral("cboSaleTypeName"));
+    DropListOnFocus(cboSaleTypeName);
     cboSaleTypeName->setEditable(true);
     txtBillNo = box(fraParty, "txtBillNo", 140);
     txtAccount = box(fraParty, "txtAccount");
@@ -262,6 +263,7 @@ frmSale::frmSale()
     cboEntryType = new QComboBox(fraItems);
     cboEntryType->setObjectName(QStringLiteral("cboEntryType"));
     cboEntryType->addItems({QStringLiteral("O - Order"), QStringLiteral("S - Sale")});
+    DropListOnFocus(cboEntryType, 1.5);
     txtItemName = box(fraItems, "txtItemName");
     txtDescriptions = box(fraItems, "txtDescriptions");
     txtQty = box(fraItems, "txtQty");
@@ -446,12 +448,23 @@ frmSale::frmSale()
     cboBankAccountName = new QComboBox(fraPayment);
     cboBankAccountName->setObjectName(QStringLiteral("cboBankAccountName"));
     cmdOK = button(fraPayment, "cmdOK", QStringLiteral("OK"));
+    // Each account box under its caption.
+    auto captioned = [this](QComboBox *box, const QString &caption) {
+        auto *holder = new QWidget(fraPayment);
+        auto *v = new QVBoxLayout(holder);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(0);
+        v->addWidget(label(holder, nullptr, caption));
+        box->setParent(holder);
+        v->addWidget(box);
+        return holder;
+    };
     hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Cash Amt.")), 1, 0);
     hy->addWidget(txtCashAmt, 1, 1);
     hy->addWidget(cmdOK, 1, 5);
     hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Card Amt. 1")), 2, 0);
     hy->addWidget(txtCardAmt, 2, 1);
-    hy->addWidget(cboCardAccountName1, 2, 2);
+    hy->addWidget(captioned(cboCardAccountName1, QStringLiteral("Card Account")), 2, 2);
     cmdEditSaleType = button(fraPayment, "cmdEdit3", QStringLiteral("..."));
     cmdEditSaleType->setMaximumWidth(28);
     cmdEditSaleType->setToolTip(QStringLiteral("Sale Type"));
@@ -460,12 +473,12 @@ frmSale::frmSale()
     hy->addWidget(txtCardTransactionNo1, 2, 4);
     hy->addWidget(label(fraPayment, nullptr, QStringLiteral("eWallet Amt")), 3, 0);
     hy->addWidget(txteWalletAmt, 3, 1);
-    hy->addWidget(cboeWalletAccountName, 3, 2);
+    hy->addWidget(captioned(cboeWalletAccountName, QStringLiteral("eWallet Account")), 3, 2);
     hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Transaction Ref. No.")), 3, 3);
     hy->addWidget(txteWalletTransactionNo, 3, 4);
     hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Cheque Amt")), 4, 0);
     hy->addWidget(txtChequeAmt, 4, 1);
-    hy->addWidget(cboBankAccountName, 4, 2);
+    hy->addWidget(captioned(cboBankAccountName, QStringLiteral("Bank Account")), 4, 2);
     hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Cheque No.")), 4, 3);
     hy->addWidget(txtChequeNo, 4, 4);
     hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Transaction Ref. No.")), 5, 3);
@@ -1402,7 +1415,8 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
         show();
     } else if (event->type() == QEvent::FocusIn && watched == txtAccount) {
         fraLvTemp->hide();
-    } else if (event->type() == QEvent::FocusOut && watched == cboSaleTypeName && !m_draft.updating) {
+    } else if (event->type() == QEvent::FocusOut && watched == cboSaleTypeName && !m_draft.updating &&
+               static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
         gather();
         try {
             const QString refusal = Orders::GetDelievryDays(m_draft, gCompanyDb);

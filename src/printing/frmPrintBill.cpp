@@ -19,6 +19,7 @@
 #include <QtWidgets/QVBoxLayout>
 #include <memory>
 
+#include "common/modWindowHelpers.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
@@ -127,6 +128,7 @@ frmPrintBill::frmPrintBill()
     cboFormat->setEditable(true);
     cboFormat->setMinimumWidth(220);
     cboFormat->installEventFilter(this);
+    DropListOnFocus(cboFormat);
     cmdPrint = new QPushButton(QStringLiteral("&Print"), fraFormat);
     cmdPreview = new QPushButton(QStringLiteral("Pre&view"), fraFormat);
     cmdEmail = new QPushButton(QStringLiteral("&Email"), fraFormat);

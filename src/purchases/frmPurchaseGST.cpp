@@ -161,6 +161,7 @@ frmPurchaseGST::frmPurchaseGST()
     cmdEdit0 = button(fraParty, QStringLiteral("+"), "cmdEdit0");
     cmdEdit4 = button(fraParty, QStringLiteral("..."), "cmdEdit4");
     cboPurchaseType = purchaseWindowCombo(fraParty, "cboPurchaseType");
+    DropListOnFocus(cboPurchaseType);
     cboPurchaseType->setMinimumWidth(200);
     cmdEdit2 = button(fraParty, QStringLiteral("+"), "cmdEdit2");
     cmdEdit3 = button(fraParty, QStringLiteral("..."), "cmdEdit3");

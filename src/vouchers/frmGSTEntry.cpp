@@ -222,6 +222,10 @@ frmGSTEntry::frmGSTEntry()
     lblOpBalParty = gstEntryLabel(fraMain, QString(), "lblOpBalParty");
     cboSaleTypeName = gstEntryCombo(fraMain, "cboSaleTypeName");
     txtPurchaseBillNo = gstEntryBox(fraMain, "txtPurchaseBillNo", 100);
+    cboPaymentTerms->setToolTip(QStringLiteral("Select Payment Mode [Cash or Credit]"));
+    cboPartyName->setToolTip(QStringLiteral("Select Party Name [Press F3 To Create a New Party]"));
+    cboSaleTypeName->setToolTip(QStringLiteral("Select Sale Type"));
+    txtPurchaseBillNo->setToolTip(QStringLiteral("Enter Bill No. Here"));
     hg->addWidget(lblHeader, 0, 0, 1, 2);
     hg->addWidget(gstEntryLabel(fraMain, QStringLiteral("Date")), 1, 0);
     hg->addWidget(gstEntryLabel(fraMain, QStringLiteral("Entry")), 1, 2);

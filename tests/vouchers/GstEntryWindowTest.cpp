@@ -106,6 +106,11 @@ TEST_F(GstEntryWindowTest, LocalSaleFromTheMainWindow)
     EXPECT_EQ(w->txtDate->text(), QStringLiteral("01-04-2025"));  // no GST voucher yet: the year's first day
     EXPECT_EQ(w->cboPaymentTerms->currentText(), QStringLiteral("Credit"));
     EXPECT_EQ(w->cboEntry->findText(QStringLiteral("Income Voucher")), -1);
+    for (const auto &[box, tip] : {std::pair<QWidget *, const char *>{w->cboPaymentTerms, "Select Payment Mode [Cash or Credit]"},
+                                   {w->cboPartyName, "Select Party Name [Press F3 To Create a New Party]"},
+                                   {w->cboSaleTypeName, "Select Sale Type"},
+                                   {w->txtPurchaseBillNo, "Enter Bill No. Here"}})
+        EXPECT_EQ(box->toolTip(), QString::fromLatin1(tip));
 
     // Header: kind, terms, party, series, the two additional fields, bill no.
     enter(w->cboEntry);
