@@ -38,19 +38,23 @@ const QList<Label> &Labels()
 
 const QList<Label> &HomePanelLabels()
 {
-    static const QList<Label> labels = {
-        {2, 8, "Ctrl + I - Items", "frmItemsList", false, ""},
-        {4, 32, "Alt + P - Purchase", "frmPurchaseBillList", false, ""},
-        {5, 56, "F5 - Quick Payment", "frmQuickPayment", false,
-         "txtTranType=Quick Payment|lblHeader=QUICK PAYMENT|Caption=QUICK PAYMENT"},
-        {6, 80, "F6 - Quick Receipt", "frmQuickPayment", false,
-         "txtTranType=Quick Receipt|lblHeader=QUICK RECEIPT|Caption=QUICK RECEIPT"},
-        {7, 104, "F7 - Journal Entry", "frmPayment", false, "Caption=JOURNAL|lblHeader=JOURNAL|txtTranType=Journal"},
-        {10, 128, "Ctrl + G - GST Voucher", "frmGSTEntryList", false, ""},
-        {16, 152, "Ctrl + U - Stock Report", "frmStockReport", false, ""},
-        {17, 176, "Ctrl + W - Item Ledger", "frmItemWiseStock", false, ""},
-        {18, 200, "Alt + G - GST Reports", "frmGSTReport1", false, ""},
-    };
+    static const QList<Label> labels = [] {
+        // The panel's index, its top edge, and the side-bar label whose
+        // caption and command it shares.
+        const struct {
+            int index, top, sideBar;
+        } same[] = {{2, 8, 2}, {4, 32, 9}, {5, 56, 5}, {6, 80, 6}, {7, 104, 7}, {10, 128, 10}, {16, 152, 16}, {17, 176, 17}};
+        QList<Label> l;
+        for (const auto &s : same) {
+            Label label = *ByIndex(s.sideBar);
+            label.index = s.index;
+            label.top = s.top;
+            label.front = false;
+            l << label;
+        }
+        l << Label{18, 200, "Alt + G - GST Reports", "frmGSTReport1", false, ""};
+        return l;
+    }();
     return labels;
 }
 

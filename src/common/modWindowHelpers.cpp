@@ -4,7 +4,10 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtSql/QSqlQuery>
+#include <QtCore/QTimer>
 #include <QtGui/QFocusEvent>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -213,26 +216,56 @@ void SelectTabButton(QWidget *selected, QWidget *other)
 
 namespace window_helpers_drop {
 
+// Opens the box's list when the keyboard walk reaches the box, once the
+// focus change has settled and only while the box still has the focus and
+// no other list is open (a list opened while another one closes would keep
+// the whole program's input). Enter in the open list takes the entry and
+// goes on as Enter in the box would, so the open list costs no extra key;
+// Esc closes the list only.
 class DropOnFocus : public QObject {
 public:
-    DropOnFocus(QComboBox *box, double widthFactor) : QObject(box), m_box(box), m_factor(widthFactor) {}
+    DropOnFocus(QComboBox *box, double widthFactor) : QObject(box), m_box(box), m_factor(widthFactor)
+    {
+        box->installEventFilter(this);
+        box->view()->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_box && event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && m_box->isVisible() &&
-                m_box->isEnabled() && m_box->count() > 0 && !m_box->view()->isVisible()) {
-                if (m_factor > 1.0)
-                    m_box->view()->setMinimumWidth(static_cast<int>(m_box->width() * m_factor));
-                m_box->showPopup();
+            if (reason != Qt::PopupFocusReason && reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason)
+                QTimer::singleShot(0, m_box, [this] { open(); });
+        } else if (watched == m_box->view() && event->type() == QEvent::KeyPress) {
+            const auto *k = static_cast<QKeyEvent *>(event);
+            if (k->key() == Qt::Key_Escape) {
+                m_box->hidePopup();
+                return true;
+            }
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                const QModelIndex picked = m_box->view()->currentIndex();
+                if (picked.isValid())
+                    m_box->setCurrentIndex(picked.row());
+                m_box->hidePopup();
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(m_box, &enter);
+                return true;
             }
         }
         return false;
     }
 
 private:
+    void open()
+    {
+        if (!m_box->isVisible() || !m_box->isEnabled() || !m_box->hasFocus() || m_box->count() == 0 ||
+            QApplication::activePopupWidget())
+            return;
+        if (m_factor > 1.0)
+            m_box->view()->setMinimumWidth(static_cast<int>(m_box->width() * m_factor));
+        m_box->showPopup();
+    }
     QComboBox *m_box;
     double m_factor;
 };
@@ -242,5 +275,5 @@ private:
 void DropListOnFocus(QComboBox *box, double widthFactor)
 {
     if (box)
-        box->installEventFilter(new window_helpers_drop::DropOnFocus(box, widthFactor));
+        new window_helpers_drop::DropOnFocus(box, widthFactor);
 }

@@ -7,6 +7,8 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtGui/QKeyEvent>
 
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -15,52 +17,89 @@
 
 namespace lists_drop_open_test {
 
-void focusIn(QWidget *w, Qt::FocusReason reason = Qt::TabFocusReason)
+// Gives the box the focus for real (its window active), then lets the
+// focus change settle.
+void focusBox(QComboBox *box, Qt::FocusReason reason = Qt::TabFocusReason)
 {
-    QFocusEvent e(QEvent::FocusIn, reason);
-    QApplication::sendEvent(w, &e);
+    QWidget *window = box->window();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    box->setFocus(reason);
+    QApplication::processEvents();
 }
 
-TEST(DropListOnFocus, OpensOnlyWhenTheFocusArrivesAtAShownBoxWithEntries)
+// Counts the Enter keys that reach a box, as a screen's Enter chain would.
+class EnterCounter : public QObject {
+public:
+    int enters = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return)
+            ++enters;
+        return false;
+    }
+};
+
+TEST(DropListOnFocus, OpensOnlyWhenTheKeyboardWalkArrivesAtAShownBoxWithEntries)
 {
     const struct {
         const char *what;
         Qt::FocusReason reason;
-        bool entries, shown, opens;
+        bool entries, opens;
     } cases[] = {
-        {"Tab", Qt::TabFocusReason, true, true, true},
-        {"Enter chain", Qt::OtherFocusReason, true, true, true},
-        {"click", Qt::MouseFocusReason, true, true, true},
-        {"back from its own list", Qt::PopupFocusReason, true, true, false},
-        {"window activated", Qt::ActiveWindowFocusReason, true, true, false},
-        {"empty list", Qt::TabFocusReason, false, true, false},
-        {"hidden box", Qt::TabFocusReason, true, false, false},
+        {"Tab", Qt::TabFocusReason, true, true},
+        {"Enter chain", Qt::OtherFocusReason, true, true},
+        {"click (opens a list by itself)", Qt::MouseFocusReason, true, false},
+        {"back from its own list", Qt::PopupFocusReason, true, false},
+        {"window activated", Qt::ActiveWindowFocusReason, true, false},
+        {"empty list", Qt::TabFocusReason, false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         QWidget window;
+        auto *other = new QLineEdit(&window);
+        other->setGeometry(10, 40, 100, 24);
         auto *box = new QComboBox(&window);
         box->setGeometry(10, 10, 120, 24);
         if (c.entries)
             box->addItems({QStringLiteral("Cash"), QStringLiteral("Credit")});
         DropListOnFocus(box);
-        if (c.shown)
-            window.show();
-        focusIn(box, c.reason);
+        window.show();
+        focusBox(box, c.reason);
         EXPECT_EQ(box->view()->isVisible(), c.opens);
         box->hidePopup();
     }
-    // A widened list: one and a half times the box.
+}
+
+TEST(DropListOnFocus, EnterInTheOpenListTakesTheEntryAndGoesOnEscOnlyCloses)
+{
     QWidget window;
     auto *box = new QComboBox(&window);
     box->setGeometry(10, 10, 120, 24);
     box->addItems({QStringLiteral("O - Order"), QStringLiteral("S - Sale")});
     DropListOnFocus(box, 1.5);
+    EnterCounter counter;
+    box->installEventFilter(&counter);
     window.show();
-    focusIn(box);
+    focusBox(box);
     ASSERT_TRUE(box->view()->isVisible());
-    EXPECT_GE(box->view()->width(), 180);
-    box->hidePopup();
+    EXPECT_GE(box->view()->width(), 180) << "one and a half times the box";
+    // Esc closes the list and leaves the box as it was.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(box->view(), &esc);
+    EXPECT_FALSE(box->view()->isVisible());
+    EXPECT_EQ(box->currentIndex(), 0);
+    EXPECT_EQ(counter.enters, 0);
+    // Enter on the second entry: taken, list closed, Enter handed to the box.
+    box->showPopup();
+    box->view()->setCurrentIndex(box->model()->index(1, 0));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box->view(), &enter);
+    EXPECT_FALSE(box->view()->isVisible());
+    EXPECT_EQ(box->currentText(), QStringLiteral("S - Sale"));
+    EXPECT_EQ(counter.enters, 1);
 }
 
 class ListsDropOpenTest : public CompanyTest {
@@ -102,7 +141,7 @@ TEST_F(ListsDropOpenTest, EachScreensPickListsOpenOnFocus)
             box->setVisible(true);
             if (QWidget *parent = box->parentWidget())
                 parent->setVisible(true);
-            focusIn(box);
+            focusBox(box);
             EXPECT_TRUE(box->view()->isVisible());
             box->hidePopup();
         }

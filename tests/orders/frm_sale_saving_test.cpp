@@ -224,16 +224,26 @@ TEST_F(FrmSaleSaving, AnUpdatedLineKeepsItsEntryTypeLetter)
         enter(w->txtSubtotal);
         ASSERT_EQ(w->Lv1->rowCount(), 1);
         EXPECT_EQ(w->Lv1->item(0, 1)->text(), c.letter);
-        if (c.reopened) {
-            MsgBox::History().clear();
-            MsgBox::ScriptAnswer(MsgBox::vbOK);
-            MsgBox::ScriptAnswer(MsgBox::vbNo);
-            w->cmdSave->click();
-            EXPECT_EQ(MsgBox::History().front().text, "Order Entry Saved");
-            EXPECT_EQ(gCompanyDb.scalar("SELECT OT40 FROM Inventory").toString(), c.ot40);
-            EXPECT_EQ(gCompanyDb.scalar("SELECT RDFRate FROM Inventory"), c.rdfRate);
-            EXPECT_EQ(gCompanyDb.scalar("SELECT Qty FROM Inventory").toDouble(), 2);
+        // Saved (a new order, or the update of the reopened one): the stored
+        // line moves stock as its letter says.
+        if (!c.reopened) {
+            w->txtBillNo->setText("ORD/1");
+            w->txtVchNo->setText("1");
         }
+        MsgBox::History().clear();
+        MsgBox::ScriptAnswer(MsgBox::vbOK);
+        MsgBox::ScriptAnswer(MsgBox::vbNo);
+        w->cmdSave->click();
+        ASSERT_FALSE(MsgBox::History().empty());
+        EXPECT_EQ(MsgBox::History().front().text, "Order Entry Saved");
+        EXPECT_EQ(rows("Voucher"), 1);
+        EXPECT_EQ(gCompanyDb.scalar("SELECT OT40 FROM Inventory").toString(), c.ot40);
+        const QVariant rdf = gCompanyDb.scalar("SELECT RDFRate FROM Inventory");
+        if (c.rdfRate.isNull())
+            EXPECT_TRUE(rdf.isNull());
+        else
+            EXPECT_EQ(rdf.toDouble(), c.rdfRate.toDouble());
+        EXPECT_EQ(gCompanyDb.scalar("SELECT Qty FROM Inventory").toDouble(), 2);
         Windows::CloseAll();
     }
 }

@@ -1,4 +1,5 @@
 #include "LocalSmtpServer.h"
+#include "TestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -118,19 +119,11 @@ LocalSmtpServer::LocalSmtpServer(const Options &options) : m_options(options)
         EVP_PKEY_free(key);
         m_ctx = ctx;
     }
-    m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-    int one = 1;
-    ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(m_listen, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 || ::listen(m_listen, 4) != 0) {
+    m_listen = ListenOnLoopback(&m_port);
+    if (m_listen < 0) {
         ADD_FAILURE() << "local SMTP server cannot listen";
         return;
     }
-    socklen_t len = sizeof addr;
-    ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&addr), &len);
-    m_port = ntohs(addr.sin_port);
     m_thread = std::thread([this] { run(); });
 }
 

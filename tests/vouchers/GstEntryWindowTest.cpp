@@ -303,6 +303,21 @@ TEST_F(GstEntryWindowTest, AChangedSlabRecomputesTheLine)
     EXPECT_EQ(w->lblSubTotal->text(), QStringLiteral("3540.00"));
 }
 
+// "Show Current Date" proposes the program clock's day, not the machine's.
+TEST_F(GstEntryWindowTest, TheProposedDateIsTheClocksDay)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Current Date'"));
+    for (const QDate today : {QDate(2025, 6, 10), QDate(2026, 2, 1)}) {
+        Clock::setNow(QDateTime(today, QTime(10, 0)));
+        auto *w = Windows::Show<frmGSTEntry>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->txtDate->text(), today.toString(QStringLiteral("dd-MM-yyyy")));
+        Windows::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Clock::setNow(QDateTime());
+}
+
 QString childText(const QString &window, const char *box)
 {
     QWidget *w = Windows::Find(window);
