@@ -224,10 +224,10 @@ namespace window_helpers_drop {
 // Esc closes the list only.
 class DropOnFocus : public QObject {
 public:
-    DropOnFocus(QComboBox *box, double widthFactor) : QObject(box), m_box(box), m_factor(widthFactor)
+    DropOnFocus(QComboBox *box, double widthFactor) : QObject(box), m_box(box), m_view(box->view()), m_factor(widthFactor)
     {
         box->installEventFilter(this);
-        box->view()->installEventFilter(this);
+        m_view->installEventFilter(this);
     }
 
 protected:
@@ -237,14 +237,14 @@ protected:
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::PopupFocusReason && reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason)
                 QTimer::singleShot(0, m_box, [this] { open(); });
-        } else if (watched == m_box->view() && event->type() == QEvent::KeyPress) {
+        } else if (watched == m_view && event->type() == QEvent::KeyPress) {
             const auto *k = static_cast<QKeyEvent *>(event);
             if (k->key() == Qt::Key_Escape) {
                 m_box->hidePopup();
                 return true;
             }
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                const QModelIndex picked = m_box->view()->currentIndex();
+                const QModelIndex picked = m_view->currentIndex();
                 if (picked.isValid())
                     m_box->setCurrentIndex(picked.row());
                 m_box->hidePopup();
@@ -263,10 +263,11 @@ private:
             QApplication::activePopupWidget())
             return;
         if (m_factor > 1.0)
-            m_box->view()->setMinimumWidth(static_cast<int>(m_box->width() * m_factor));
+            m_view->setMinimumWidth(static_cast<int>(m_box->width() * m_factor));
         m_box->showPopup();
     }
     QComboBox *m_box;
+    QAbstractItemView *m_view;  // taken once: asking the box for it while its list is made recurses
     double m_factor;
 };
 

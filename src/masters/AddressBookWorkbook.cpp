@@ -49,7 +49,10 @@ QVariant textOf(const QVariant &v)
 }
 QVariant numberOf(const QVariant &v)
 {
-    return v.isNull() ? QVariant() : QVariant(v.toDouble());
+    // An empty text in a number column is no number: an empty cell.
+    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
+        return QVariant();
+    return QVariant(v.toDouble());
 }
 QVariant dateOf(const QVariant &v)
 {
@@ -394,7 +397,7 @@ void keepStoredBlanks(const Db &db, const XlsxReader &x, int r, qint64 id, RowVa
         for (const int c : v.cells.at(i))
             allEmpty = allEmpty && x.cell(r, c).isEmpty();
         if (allEmpty)
-            v.values[i] = stored;
+            v.values[i] = stored.isNull() ? QVariant() : stored;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -356,9 +357,13 @@ void VoucherTypeWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (m_kind != VoucherTypes::TypeKind::Purchase || !gMainWindow)
         return;
-    // Inside the main window's work area the sub-window's frame is sized.
-    QWidget *frame = qobject_cast<QMdiSubWindow *>(parentWidget()) ? parentWidget() : this;
-    const int height = gMainWindow->height() - kPurchaseTypeHeightGap;
+    // Inside the main window's work area the sub-window's frame is sized,
+    // and never taller than the work area itself.
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    QWidget *frame = sub ? static_cast<QWidget *>(sub) : this;
+    int height = gMainWindow->height() - kPurchaseTypeHeightGap;
+    if (sub && sub->mdiArea())
+        height = qMin(height, sub->mdiArea()->viewport()->height());
     if (height > 0 && frame->height() != height)
         frame->resize(frame->width(), height);
 }

@@ -76,6 +76,8 @@ TEST(DropListOnFocus, OpensOnlyWhenTheKeyboardWalkArrivesAtAShownBoxWithEntries)
 TEST(DropListOnFocus, EnterInTheOpenListTakesTheEntryAndGoesOnEscOnlyCloses)
 {
     QWidget window;
+    auto *first = new QLineEdit(&window);  // holds the focus when the window opens
+    first->setGeometry(10, 40, 100, 24);
     auto *box = new QComboBox(&window);
     box->setGeometry(10, 10, 120, 24);
     box->addItems({QStringLiteral("O - Order"), QStringLiteral("S - Sale")});

@@ -223,13 +223,17 @@ TEST_F(WorkbookTest, ExportThenOverwriteLeavesAccountsUnchanged)
 TEST_F(WorkbookTest, ExportThenOverwriteKeepsNullsAndEmptyTexts)
 {
     saveAccount("Asha", debtors, 1500.5, true, 1);
-    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName) "
-                                   "VALUES (20, 'Bare', 16, ?)"),
-                    {debtors});
-    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, OpBal, DC, "
-                                   "OpBal1, Amount1, City, Birthday, PartyType, CreditLimit, ON3, BillByBill, Address) "
-                                   "VALUES (21, 'Blank', 17, ?, 250, 'C', -250, -250, '', '', '', '', NULL, NULL, '')"),
-                    {creditors});
+    // The group columns as every account of its group carries them.
+    const auto d = AccountMaster::FindGroup(gCompanyDb, debtors), c = AccountMaster::FindGroup(gCompanyDb, creditors);
+    ASSERT_TRUE(d && c);
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, UnderGroupID, "
+                                   "UnderGroupName) VALUES (20, 'Bare', 16, ?, ?, ?)"),
+                    {debtors, d->underGroupId.toLongLong(), d->underGroupName});
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, UnderGroupID, "
+                                   "UnderGroupName, OpBal, DC, OpBal1, Amount1, City, Birthday, PartyType, CreditLimit, ON3, "
+                                   "BillByBill, Address) VALUES (21, 'Blank', 17, ?, ?, ?, 250, 'C', -250, -250, '', '', '', '', "
+                                   "NULL, NULL, '')"),
+                    {creditors, c->underGroupId.toLongLong(), c->underGroupName});
     const std::string before = QueryRows(gCompanyDb, QStringLiteral("SELECT * FROM Account ORDER BY AccountID"));
     const QString p = path("blanks.xlsx");
     AddressBookWorkbook::WriteAccountWorkbook(p, AddressBookWorkbook::AccountRows(gCompanyDb, true, {}, AddressBookWorkbook::BalanceChoice::Opening));

@@ -25,6 +25,7 @@
 #include "masters/VoucherTypes.h"
 #include "masters/frmBillSundry.h"
 #include "masters/frmDefaultBillSundry.h"
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QLabel>
 #include "masters/frmPurchaseType.h"
@@ -264,10 +265,15 @@ TEST_F(TypesChargesWindowsTest, TypeWindowsShowTheirNotesAndThePurchaseWindowFol
         main->resize(1024, mainHeight);
         auto *w = Windows::Show<frmPurchaseType>();
         ASSERT_NE(w, nullptr);
-        QWidget *frame = qobject_cast<QMdiSubWindow *>(w->parentWidget()) ? w->parentWidget() : static_cast<QWidget *>(w);
+        auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+        QWidget *frame = sub ? static_cast<QWidget *>(sub) : static_cast<QWidget *>(w);
         frame->resize(900, 400);
         QApplication::processEvents();
-        EXPECT_EQ(frame->height(), mainHeight - 90) << mainHeight;
+        int expected = mainHeight - 90;
+        if (sub && sub->mdiArea())
+            expected = qMin(expected, sub->mdiArea()->viewport()->height());
+        EXPECT_EQ(frame->height(), expected) << mainHeight;
+        EXPECT_GT(frame->height(), 400) << "taller than it was asked to be";
         SaveWindowPng(w, QStringLiteral("frmPurchaseType_%1").arg(mainHeight));
         Windows::CloseAll();
         settleWindows();
