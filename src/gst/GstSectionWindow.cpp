@@ -91,6 +91,12 @@ GstSectionWindow::GstSectionWindow(const Spec &spec)
     resize(1000, 560);
 }
 
+QStringList GstSectionWindow::FiveTotalLabels()
+{
+    return {QStringLiteral("Total Bills Amount"), QStringLiteral("Taxable Amount"), QStringLiteral("IGST Amount"),
+            QStringLiteral("Additional Tax"), QStringLiteral("Total Tax Amount")};
+}
+
 QPushButton *GstSectionWindow::addButton(const char *name, const QString &caption)
 {
     QPushButton *b = DayBookWindowParts::Button(this, name, caption);

@@ -38,6 +38,8 @@ public:
     QList<QLineEdit *> totals;  // txtV1 ...
 
     const Gstr1Sections::Rows &rows() const { return m_rows; }
+    // The totals strip of the B2C large and advances windows.
+    static QStringList FiveTotalLabels();
     QString cell(int row, int column) const;
     QDate fromDate() const;
     QDate toDate() const;

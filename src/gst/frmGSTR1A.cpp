@@ -14,9 +14,7 @@ frmGSTR1A::frmGSTR1A()
     : GstSectionWindow({"frmGSTR1A", QString(), QStringLiteral("GSTR-1"), "Label1",
                         QStringLiteral("B2C Large Invoices > 2.5 Lac (Interstate)"), B2clHeadings(),
                         {0, 1740, 2200, 2100, 1450, 1450, 1700, 2150, 2000}, QStringLiteral("llllccrrr"),
-                        {QStringLiteral("Total Bills Amount"), QStringLiteral("Taxable Amount"),
-                         QStringLiteral("IGST Amount"), QStringLiteral("Additional Tax"),
-                         QStringLiteral("Total Tax Amount")},
+                        GstSectionWindow::FiveTotalLabels(),
                         QString()})
 {
     cmdExcel = addButton("cmdExcel", QStringLiteral("&CSV Format"));

@@ -12,9 +12,7 @@ frmGSTR1TaxAdvance::frmGSTR1TaxAdvance()
                         {QStringLiteral("State Code"), QStringLiteral("GST %"), QStringLiteral("Advance Received"),
                          QStringLiteral("Cess")},
                         {2500, 3000, 4000, 4000}, QStringLiteral("lcrr"),
-                        {QStringLiteral("Total Bills Amount"), QStringLiteral("Taxable Amount"),
-                         QStringLiteral("IGST Amount"), QStringLiteral("Additional Tax"),
-                         QStringLiteral("Total Tax Amount")},
+                        GstSectionWindow::FiveTotalLabels(),
                         QString()})
 {
     cmdExcel = addButton("cmdExcel", QStringLiteral("&CSV Format"));
