@@ -28,7 +28,7 @@ bool openingSwitchOn(const Db &db, const char *column)
             on = freezeSwitchOn(q.value(0));
         return on;
     } catch (const std::exception &) {
-        return true;
+        return false;
     }
 }
 

@@ -35,8 +35,7 @@ void Apply(const Db &db, const Row &row);
 // sets gFreezeSaleDate; no other freeze column changes. Throws DbError.
 void FreezeSalesUpTo(const Db &db, const QDate &date);
 
-// The two opening switches. A row that can't be read counts as locked, so
-// no opening changes on a guess.
+// The two opening switches ("Y" on; a row that can't be read: off).
 bool AccountOpeningsFrozen(const Db &db);
 bool ItemOpeningsFrozen(const Db &db);
 // The refusal texts of a change to a locked opening.
