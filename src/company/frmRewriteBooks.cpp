@@ -34,16 +34,6 @@ int rewriteBooksPixels(int twips)
     return twips / 15;
 }
 
-PeriodVariant rewriteBooksPeriod()
-{
-    PeriodVariant v;
-    v.opening = PeriodVariant::Default::MaxDateRecord;
-    v.fromCopiesOnLeave = false;
-    v.toCopiesOnLeave = false;
-    v.enterInPickers = false;
-    return v;
-}
-
 }  // namespace
 
 frmRewriteBooks::frmRewriteBooks(QWidget *parent) : QWidget(parent)
@@ -74,7 +64,7 @@ frmRewriteBooks::frmRewriteBooks(QWidget *parent) : QWidget(parent)
     Label3->setStyleSheet(QStringLiteral("color: #b00000;"));
 
     auto *row = new QHBoxLayout;
-    period = new PeriodPanel(rewriteBooksPeriod(), this);
+    period = new PeriodPanel(PeriodVariants::Of(QStringLiteral("frmRewriteBooks")), this);
     txtFromDate = period->txtFromDate;
     txtToDate = period->txtToDate;
     dtpFromDate = period->dtpFromDate;

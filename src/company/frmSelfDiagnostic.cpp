@@ -28,16 +28,6 @@ const QString kSelfDiagAccountRun = QStringLiteral("Account Masters");
 const QString kSelfDiagAccountLoader = QStringLiteral("Account Master");
 constexpr int kSelfDiagBlankRows = 26;
 
-PeriodVariant selfDiagnosticPeriod()
-{
-    PeriodVariant v;
-    v.opening = PeriodVariant::Default::MaxDateRecord;
-    v.fromCopiesOnLeave = false;
-    v.toCopiesOnLeave = false;
-    v.enterInPickers = false;
-    return v;
-}
-
 }  // namespace
 
 frmSelfDiagnostic::frmSelfDiagnostic(QWidget *parent) : QWidget(parent)
@@ -65,7 +55,7 @@ frmSelfDiagnostic::frmSelfDiagnostic(QWidget *parent) : QWidget(parent)
     choice->addWidget(cboEntry);
     choice->addStretch(1);
     row->addLayout(choice);
-    period = new PeriodPanel(selfDiagnosticPeriod(), frame);
+    period = new PeriodPanel(PeriodVariants::Of(QStringLiteral("frmSelfDiagnostic")), frame);
     txtFromDate = period->txtFromDate;
     txtToDate = period->txtToDate;
     dtpFromDate = period->dtpFromDate;
