@@ -30,6 +30,14 @@ constexpr int kCalPopupWidth = 216, kCalPopupHeight = 121;
 
 const char *const kCalWeekDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
+// A day's text: a borderless read-only area without scroll bars, a few
+// lines high by design; the pop-up shows what does not fit.
+class CalDayText : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    QSize minimumSizeHint() const override { return {20, 16}; }
+};
+
 QString calColour(int r, int g, int b)
 {
     return QStringLiteral("rgb(%1,%2,%3)").arg(r).arg(g).arg(b);
@@ -101,7 +109,7 @@ frmCalMnth::frmCalMnth(QWidget *parent) : QWidget(parent)
         auto *number = new QLabel(cell);
         number->setAlignment(Qt::AlignCenter);
         number->setGeometry(1, 1, 21, 16);
-        auto *text = new QPlainTextEdit(cell);
+        auto *text = new CalDayText(cell);
         text->setReadOnly(true);
         text->setFrameShape(QFrame::NoFrame);
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
