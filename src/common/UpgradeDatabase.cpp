@@ -124,4 +124,8 @@ void UpgradeDatabase(Db &companyDb)
         tryExec(companyDb, sql);
     // The bill-wise log sums the adjustments of a period's bills.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixRefBillAdjusted ON Ref(RefID, RefNo, Method, RefAmount)");
+    // The maintenance tools: ledger lines by account name (the account
+    // check) and a period's vouchers by kind and sub-kind (the count).
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerAccountName ON Ledger(AccountName)");
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixVoucherDateKindSub ON Voucher(EntryDate, TransactionType, SubType)");
 }

@@ -1525,6 +1525,11 @@ CREATE INDEX IF NOT EXISTS ixVatPartyNameKind ON VAT(PartyName, TransactionType,
 -- The bill-wise log sums the adjustments of a period's bills.
 CREATE INDEX IF NOT EXISTS ixRefBillAdjusted ON Ref(RefID, RefNo, Method, RefAmount);
 
+-- The maintenance tools: ledger lines by account name (the account check)
+-- and a period's vouchers by kind and sub-kind (the count).
+CREATE INDEX IF NOT EXISTS ixLedgerAccountName ON Ledger(AccountName);
+CREATE INDEX IF NOT EXISTS ixVoucherDateKindSub ON Voucher(EntryDate, TransactionType, SubType);
+
 -- Master look-ups made by name on every entry screen.
 CREATE INDEX IF NOT EXISTS ixAccountName ON Account(AccountName);
 CREATE INDEX IF NOT EXISTS ixAccountGroup ON Account(AccountsGroupID);
