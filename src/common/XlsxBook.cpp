@@ -23,7 +23,8 @@ QString styleKey(const XlsxCellStyle &s)
         .arg(s.fontColour)
         .arg(s.bold)
         .arg(s.border)
-        .append(QStringLiteral("|%1|%2").arg(s.fontSize).arg(s.centred));
+        .append(QStringLiteral("|%1|%2|").arg(s.fontSize).arg(s.centred))
+        .append(s.numFormat);
 }
 }  // namespace XlsxBookParts
 
@@ -57,6 +58,8 @@ struct XlsxBook::Impl {
             format_set_font_size(f, s->fontSize);
         if (s->centred)
             format_set_align(f, LXW_ALIGN_CENTER);
+        if (!s->numFormat.isEmpty())
+            format_set_num_format(f, s->numFormat.toLatin1().constData());
         formats.insert(key, f);
         return f;
     }
@@ -86,6 +89,16 @@ XlsxBook::~XlsxBook()
         // frees what it holds; the partial file is the caller's to discard.
         workbook_close(d->wb);
     }
+}
+
+void XlsxBook::addSheet(const QString &name)
+{
+    const QByteArray utf8 = name.toUtf8();
+    lxw_worksheet *ws = workbook_add_worksheet(d->wb, utf8.constData());
+    if (!ws)
+        throw std::runtime_error("The worksheet could not be added.");
+    d->ws = ws;
+    d->widths.clear();
 }
 
 void XlsxBook::text(int row, int column, const QString &value, const XlsxCellStyle *style)

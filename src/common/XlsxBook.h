@@ -20,6 +20,7 @@ struct XlsxCellStyle {
     bool border = false;  // continuous thin border all round
     double fontSize = 0;  // 0: the sheet's default size
     bool centred = false;
+    QString numFormat;  // Excel number format ("0.00"); empty: General
 };
 
 class XlsxBook {
@@ -30,6 +31,9 @@ public:
     ~XlsxBook();
     XlsxBook(const XlsxBook &) = delete;
     XlsxBook &operator=(const XlsxBook &) = delete;
+
+    // Adds a worksheet of the given name; the following cells go there.
+    void addSheet(const QString &name);
 
     void text(int row, int column, const QString &value, const XlsxCellStyle *style = nullptr);
     void number(int row, int column, double value, const XlsxCellStyle *style = nullptr);

@@ -225,6 +225,7 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmDailySaleStatement"), kDisplayMenu},
         {QStringLiteral("frmItemsSale"), kDisplayMenu},
         {QStringLiteral("frmDateWiseItemSale"), kDisplayMenu},
+        {QStringLiteral("frmGSTR3B"), kGSTReportMenu},
     };
     return map.value(windowName);
 }
