@@ -226,6 +226,7 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmItemsSale"), kDisplayMenu},
         {QStringLiteral("frmDateWiseItemSale"), kDisplayMenu},
         {QStringLiteral("frmGSTR3B"), kGSTReportMenu},
+        {QStringLiteral("frmGSTR3BAnnual"), kGSTReportMenu},
     };
     return map.value(windowName);
 }

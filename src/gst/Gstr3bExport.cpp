@@ -468,13 +468,11 @@ void WriteWorkbook(Book book, const QString &path, const Figures &f, const QStri
 {
     using namespace Gstr3bExportParts;
     const Layout &layout = layoutOf(book);
-    const QString part = path + QStringLiteral(".part");
-    QFile::remove(part);
     XlsxCellStyle amountStyle;
     amountStyle.numFormat = QStringLiteral("0.00");
     XlsxCellStyle bold;
     bold.bold = true;
-    try {
+    WriteWorkbookWhole(path, [&](const QString &part) {
         XlsxBook wb(part, QString::fromUtf8(layout.sheets[0]));
         for (int sheet = 0; sheet < int(layout.sheets.size()); ++sheet) {
             if (sheet > 0)
@@ -505,6 +503,15 @@ void WriteWorkbook(Book book, const QString &path, const Figures &f, const QStri
             wb.fitColumns();
         }
         wb.close();
+    });
+}
+
+void WriteWorkbookWhole(const QString &path, const std::function<void(const QString &)> &writer)
+{
+    const QString part = path + QStringLiteral(".part");
+    QFile::remove(part);
+    try {
+        writer(part);
     } catch (...) {
         QFile::remove(part);
         throw;

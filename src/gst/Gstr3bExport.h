@@ -19,6 +19,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QString>
+#include <functional>
 
 #include "gst/Gstr3bFigures.h"
 
@@ -52,5 +53,8 @@ void WriteWorkbook(Book book, const QString &path, const Figures &f, const QStri
 
 // Writes bytes to path whole: a temporary file beside it, then renamed over it.
 void WriteFileWhole(const QString &path, const QByteArray &bytes);
+// The same for a workbook: writer fills the file at the temporary path it is
+// given; a failure removes it and leaves a file at path as it was.
+void WriteWorkbookWhole(const QString &path, const std::function<void(const QString &)> &writer);
 
 }  // namespace Gstr3b

@@ -8,6 +8,7 @@
 #include "common/GstProvider.h"
 #include "common/XlsxBook.h"
 #include "common/modFormat.h"
+#include "gst/Gstr3bExport.h"
 
 namespace Gstr3b {
 
@@ -110,9 +111,7 @@ QStringList StatusHeadings()
 void WriteStatusWorkbook(const QString &path, const QString &companyName, const QString &title,
                          const QList<StatusRow> &rows)
 {
-    const QString part = path + QStringLiteral(".part");
-    QFile::remove(part);
-    try {
+    WriteWorkbookWhole(path, [&](const QString &part) {
         XlsxBook wb(part);
         const XlsxCellStyle titleStyle = XlsxReportStyle::Title();
         const XlsxCellStyle heading = XlsxReportStyle::Heading(0xB18D30);
@@ -133,15 +132,7 @@ void WriteStatusWorkbook(const QString &path, const QString &companyName, const 
         XlsxCellStyle plain;
         wb.merged(2, 1, 9, title, &plain);
         wb.close();
-    } catch (...) {
-        QFile::remove(part);
-        throw;
-    }
-    QFile::remove(path);
-    if (!QFile::rename(part, path)) {
-        QFile::remove(part);
-        throw std::runtime_error(QStringLiteral("The workbook %1 could not be saved.").arg(path).toStdString());
-    }
+    });
 }
 
 }  // namespace Gstr3b
