@@ -227,6 +227,7 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmDateWiseItemSale"), kDisplayMenu},
         {QStringLiteral("frmGSTR3B"), kGSTReportMenu},
         {QStringLiteral("frmGSTR3BAnnual"), kGSTReportMenu},
+        {QStringLiteral("frmGSTR9"), kGSTReportMenu},
     };
     return map.value(windowName);
 }
