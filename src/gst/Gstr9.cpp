@@ -236,8 +236,9 @@ void WriteWorkbook(const QString &path, const Rows &table4, const Rows &inward, 
             for (int c = 0; c < 5; ++c)
                 figure(wb, 7 + r, 6 + c, r < table4.size() ? table4[r].value(2 + c) : QString(), true);
         wb.fitColumns();
-        for (const auto &[name, rows] : {std::pair<QString, const Rows *>{QStringLiteral("18 HSN Inward"), &inward},
-                                        {QStringLiteral("17 HSN Outward"), &outward}}) {
+        using Sheet = std::pair<QString, const Rows *>;
+        for (const auto &[name, rows] : {Sheet{QStringLiteral("18 HSN Inward"), &inward},
+                                        Sheet{QStringLiteral("17 HSN Outward"), &outward}}) {
             wb.addSheet(name);
             for (int i = 0; i < rows->size(); ++i) {
                 const QStringList &row = (*rows)[i];
