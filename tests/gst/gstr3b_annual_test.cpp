@@ -91,10 +91,8 @@ TEST_F(Gstr3bAnnualTest, FiguresByMonthAndBlock)
 TEST_F(Gstr3bAnnualTest, WorkbookReadBack)
 {
     everyKind(QDate(2024, 4, 10));
-    gCompanyDb.exec("UPDATE Company SET City = 'Pune'");
-    const int companyRows = gCompanyDb.scalar("SELECT count(*) FROM Company").toInt();
-    if (companyRows == 0)
-        gCompanyDb.exec("INSERT INTO Company (CompanyName, City) VALUES ('Test Tailors', 'Pune')");
+    gCompanyDb.exec("DELETE FROM Company");
+    gCompanyDb.exec("INSERT INTO Company (CompanyName, City) VALUES ('Test Tailors', 'Pune')");
     const Gstr3bAnnual::Header h = Gstr3bAnnual::ReadHeader(gCompanyDb, "Name", "X", gFYStart, gFYEnd);
     EXPECT_EQ(h.companyLine, QStringLiteral("Name,Pune"));
     EXPECT_EQ(h.gstinLine, QStringLiteral("GSTIN: X , Financial Year:2024-2025"));

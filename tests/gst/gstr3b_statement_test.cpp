@@ -144,6 +144,8 @@ TEST(Gstr3bTable4, Lines)
     EXPECT_EQ(lines[19], " " + QString(109, QLatin1Char('-')));
     const std::vector<int> expectedBars{40, 60, 76, 95, 110};
     for (int i = 2; i < 19; ++i) {
+        if (i == 3)
+            continue;  // the rule of "="
         EXPECT_EQ(lines[i].size(), 110) << i;
         EXPECT_EQ(bars(lines[i]), expectedBars) << lines[i].toStdString();
     }
@@ -266,7 +268,8 @@ TEST_F(Gstr3bStatementBooksTest, PrintRowsAreTheLinesAfterTheCompanyLine)
     everyKind(QDate(2024, 5, 5));
     const QDate from(2024, 4, 1), to(2024, 6, 30);
     const Lines lines = Gstr3b::Statement(gCompanyDb, from, to, "27AAACT1234A1Z5", "Test Tailors");
-    gCompanyDb.exec("UPDATE Company SET CompanyName = 'Test Tailors', City = 'Pune'");
+    gCompanyDb.exec("DELETE FROM Company");
+    gCompanyDb.exec("INSERT INTO Company (CompanyName, City) VALUES ('Test Tailors', 'Pune')");
     Gstr3b::StagePrint(gCatalogDb, gCompanyDb, lines, from, to, "Test Tailors", "27AAACT1234A1Z5");
     QSqlQuery q = gCatalogDb.query("SELECT t1, t2, t3, t4, T5, T16, c1, c4 FROM Printing ORDER BY N1");
     int i = 1;

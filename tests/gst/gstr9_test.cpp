@@ -137,6 +137,7 @@ TEST_F(Gstr9Test, WorkbookAndNames)
 {
     const QDate d(2024, 6, 1);
     vatRow("Sale", "", "Taxable", "Local", d, {5000, 0, 450, 450, 10}, "Y");
+    gCompanyDb.exec("UPDATE VAT SET HSNCode = '6000', IGSTPercentage = 5");
     for (int i = 0; i < 25; ++i)
         line("Sale", QStringLiteral("%1").arg(6000 + i).toLatin1().constData(), 5, d, 100 + i, 5, 1);
     const Gstr9::Rows t4 = Gstr9::Table4(gCompanyDb, kFrom, kTo);
