@@ -182,6 +182,7 @@ void frmGSTR3B::buildStatementView()
     L1->setModel(m_model);
     L1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     L1->setUniformItemSizes(true);
+    L1->setTextElideMode(Qt::ElideNone);  // a long line scrolls; it is never cut
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::TypeWriter);
     mono.setFixedPitch(true);
@@ -225,6 +226,7 @@ void frmGSTR3B::buildPopups()
     lblHeader2 = new ClickLabel(QStringLiteral("Printing Format's"), fraPrint, [this] { fraPrint->hide(); });
     lblHeader2->setObjectName(QStringLiteral("lblHeader2"));
     lblHeader2->setAlignment(Qt::AlignCenter);
+    lblHeader2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     lblHeader2->setAutoFillBackground(true);
     paint(lblHeader2, kBand);
     {
@@ -372,6 +374,7 @@ void frmGSTR3B::buildPeriodPanel()
     auto *fl = new QVBoxLayout(Frame4);
     lblFinancial = label(Frame4, QString(), "lblFinancial");
     lblFinancial->setAlignment(Qt::AlignCenter);
+    lblFinancial->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     lblFinancial->setAutoFillBackground(true);
     paint(lblFinancial, 0x0000C0);
     fl->addWidget(lblFinancial);
