@@ -1,9 +1,11 @@
-// The GSTR-3B return on a year of books of about a million ledger lines, with
-// GST vouchers of every kind and the return's columns (zero-tax kinds,
-// taxation types, regions, registration, state codes, cess) spread over the
-// VAT rows: the figures and the whole statement of a quarter and of the year,
-// the statement staged for print, the JSON file and each workbook written,
-// and the filing status read from the provider's reply.
+// The GST returns on a year of books of about a million ledger lines, with
+// GST vouchers of every kind and the returns' columns (zero-tax kinds,
+// taxation types, regions, registration, state codes, 1,000 HSN codes, cess)
+// spread over the VAT rows: the GSTR-3B figures and the whole statement of a
+// quarter and of the year, the statement staged for print, the JSON file and
+// each workbook written, the filing status read from the provider's reply;
+// GSTR-9 table 4, an HSN table and the export; the annual summary and its
+// workbook.
 #include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
@@ -17,6 +19,8 @@
 #include "gst/Gstr3bFigures.h"
 #include "gst/Gstr3bStatement.h"
 #include "gst/Gstr3bStatus.h"
+#include "gst/Gstr3bAnnual.h"
+#include "gst/Gstr9.h"
 #include "support/BooksGenerator.h"
 
 namespace {
@@ -46,7 +50,8 @@ ReturnBooks &books()
             "InputTaxCredit = CASE WHEN rowid % 4 = 0 THEN 'N' ELSE 'Y' END, "
             "StateCode = printf('%02d', 1 + rowid % 37), "
             "IGSTAmount = CASE WHEN rowid % 3 = 0 THEN coalesce(SGSTAmount,0) * 2 ELSE 0 END, "
-            "AdditionalTaxAmount = round(coalesce(TaxableAmt,0) / 100, 2)"));
+            "AdditionalTaxAmount = round(coalesce(TaxableAmt,0) / 100, 2), "
+            "HSNCode = printf('%04d', 6000 + rowid % 1000), IGSTPercentage = coalesce(IGSTPercentage, 12)"));
         gCompanyDb.exec(QStringLiteral("ANALYZE"));
         b->vatRows = gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM VAT")).toLongLong();
     }
@@ -123,6 +128,55 @@ void BM_StatusFilledFromReply(benchmark::State &state)
     }
 }
 BENCHMARK(BM_StatusFilledFromReply)->Unit(benchmark::kMicrosecond);
+
+void BM_Gstr9Table4(benchmark::State &state)
+{
+    books();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Gstr9::Table4(gCompanyDb, kYearFrom, kYearTo).size());
+}
+BENCHMARK(BM_Gstr9Table4)->Unit(benchmark::kMillisecond);
+
+void BM_Gstr9HsnTable(benchmark::State &state)
+{
+    books();
+    size_t rows = 0;
+    for (auto _ : state)
+        rows = size_t(Gstr9::HsnTable(gCompanyDb, Gstr9::Hsn::Outward, kYearFrom, kYearTo).size());
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_Gstr9HsnTable)->Unit(benchmark::kMillisecond);
+
+void BM_Gstr9Export(benchmark::State &state)
+{
+    ReturnBooks &b = books();
+    for (auto _ : state) {
+        const Gstr9::Rows t4 = Gstr9::Table4(gCompanyDb, kYearFrom, kYearTo);
+        const Gstr9::Rows in = Gstr9::HsnTable(gCompanyDb, Gstr9::Hsn::Inward, kYearFrom, kYearTo);
+        const Gstr9::Rows out = Gstr9::HsnTable(gCompanyDb, Gstr9::Hsn::Outward, kYearFrom, kYearTo);
+        Gstr9::WriteWorkbook(b.dir.path() + QStringLiteral("/gstr9.xlsx"), t4, in, out);
+    }
+}
+BENCHMARK(BM_Gstr9Export)->Unit(benchmark::kMillisecond);
+
+void BM_AnnualSummaryFigures(benchmark::State &state)
+{
+    books();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Gstr3bAnnual::Compute(gCompanyDb).rows.size());
+}
+BENCHMARK(BM_AnnualSummaryFigures)->Unit(benchmark::kMillisecond);
+
+void BM_AnnualSummaryWorkbook(benchmark::State &state)
+{
+    ReturnBooks &b = books();
+    const Gstr3bAnnual::Summary s = Gstr3bAnnual::Compute(gCompanyDb);
+    const Gstr3bAnnual::Header h =
+        Gstr3bAnnual::ReadHeader(gCompanyDb, QStringLiteral("Test Tailors"), QStringLiteral("27AAACT1234A1Z5"), kYearFrom, kYearTo);
+    for (auto _ : state)
+        Gstr3bAnnual::WriteWorkbook(b.dir.path() + QStringLiteral("/annual.xlsx"), h, s);
+}
+BENCHMARK(BM_AnnualSummaryWorkbook)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
