@@ -534,11 +534,12 @@ void frmGSTR3B::showPopup(QFrame *frame)
     stackFrames();
 }
 
-// The pop-ups lie over the statement; the period panel, while shown, covers
-// everything (a pop-up opened meanwhile waits behind it).
+// The pop-ups lie over the statement, the formats in front of the filing
+// status in front of the e-filing panel; the period panel, while shown,
+// covers everything (a pop-up opened meanwhile waits behind it).
 void frmGSTR3B::stackFrames()
 {
-    for (QFrame *f : {fraPrint, fraStatus, fraEfile})
+    for (QFrame *f : {fraEfile, fraStatus, fraPrint})
         f->raise();
     if (!fra1->isHidden())
         fra1->raise();

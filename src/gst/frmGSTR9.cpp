@@ -243,6 +243,14 @@ QString frmGSTR9::cmdExport_Click()
     return path;
 }
 
+void frmGSTR9::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The columns fill the grids' width, also before the first load.
+    for (LynxGrid *g : grids)
+        g->ColForceFit();
+}
+
 void frmGSTR9::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
