@@ -20,7 +20,7 @@ struct XlsxCellStyle {
     bool border = false;  // continuous thin border all round
     double fontSize = 0;  // 0: the sheet's default size
     bool centred = false;
-    QString numFormat;  // Excel number format ("0.00"); empty: General
+    const char *numFormat = nullptr;  // an Excel number format ("#,##0.00"), or none
 };
 
 class XlsxBook {
@@ -32,9 +32,6 @@ public:
     XlsxBook(const XlsxBook &) = delete;
     XlsxBook &operator=(const XlsxBook &) = delete;
 
-    // Adds a worksheet of the given name; the following cells go there.
-    void addSheet(const QString &name);
-
     void text(int row, int column, const QString &value, const XlsxCellStyle *style = nullptr);
     void number(int row, int column, double value, const XlsxCellStyle *style = nullptr);
     // Text across the columns of one row, merged into one centred cell.
@@ -45,6 +42,8 @@ public:
     void freezePanes(int rows, int columns);
     // Sets every written column's width to its longest content.
     void fitColumns();
+    // Adds a worksheet after the others; the following writes go to it.
+    void addSheet(const QString &name);
     // Finishes and writes the file; throws on failure.
     void close();
 

@@ -142,9 +142,9 @@ void WriteWorkbook(const QString &path, const Header &header, const Summary &sum
     heading.fontSize = 11;
     heading.border = true;
     XlsxCellStyle amount;
-    amount.numFormat = QStringLiteral("0.00");
+    amount.numFormat = "0.00";
     XlsxCellStyle totalAmount = heading;
-    totalAmount.numFormat = QStringLiteral("0.00");
+    totalAmount.numFormat = "0.00";
     Gstr3b::WriteWorkbookWhole(path, [&](const QString &part) {
         XlsxBook wb(part);
         if (header.hasCompany) {

@@ -469,7 +469,7 @@ void WriteWorkbook(Book book, const QString &path, const Figures &f, const QStri
     using namespace Gstr3bExportParts;
     const Layout &layout = layoutOf(book);
     XlsxCellStyle amountStyle;
-    amountStyle.numFormat = QStringLiteral("0.00");
+    amountStyle.numFormat = "0.00";
     XlsxCellStyle bold;
     bold.bold = true;
     WriteWorkbookWhole(path, [&](const QString &part) {

@@ -220,7 +220,7 @@ QString ExportName(const QString &gstin, const QString &companyName, const QDate
 void WriteWorkbook(const QString &path, const Rows &table4, const Rows &inward, const Rows &outward)
 {
     XlsxCellStyle amount;
-    amount.numFormat = QStringLiteral("0.00");
+    amount.numFormat = "0.00";
     // A figure cell takes the number its text shows; codes and words stay text.
     auto figure = [&amount](XlsxBook &wb, int row, int col, const QString &text, bool twoDecimals) {
         bool ok = false;
