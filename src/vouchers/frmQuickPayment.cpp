@@ -741,8 +741,10 @@ void frmQuickPayment::GetPartyBalance1()
 void frmQuickPayment::LayOutDayColumns(qint64 group)
 {
     const bool cash = group == QuickVoucher::kCashGroup;
-    const int cashWidths[10] = {250, 1300, 4500, 0, 0, 0, 2000, 2000, 2000, 2300};
-    const int bankWidths[10] = {250, 1200, 2500, 1300, 1300, 1300, 1800, 1800, 1800, 2300};
+    // The first column holds the tick and the voucher's id: wide enough for
+    // both and its heading; the others give way so the list fits the window.
+    const int cashWidths[10] = {1000, 1300, 3800, 0, 0, 0, 2000, 2000, 2000, 2300};
+    const int bankWidths[10] = {1000, 1100, 2200, 1200, 1200, 1200, 1600, 1600, 1600, 2000};
     for (int k = 0; k < 10; ++k) {
         const int twips = cash ? cashWidths[k] : bankWidths[k];
         Lv1->setColumnHidden(k, twips == 0);
