@@ -1136,7 +1136,8 @@ void frmGSTEntry::dropListOnFocus(QWidget *box, Qt::FocusReason reason)
     if (!listBox)
         return;
     QTimer::singleShot(0, combo, [this, combo] {
-        if (!combo->isVisible() || !combo->hasFocus() || combo->count() == 0 || QApplication::activePopupWidget())
+        if (!combo->isVisible() || combo->window()->focusWidget() != combo || combo->count() == 0 ||
+            QApplication::activePopupWidget())
             return;
         if (combo == cboEntry && !m_draft.lines.empty())
             return;
@@ -1205,15 +1206,18 @@ bool frmGSTEntry::eventFilter(QObject *watched, QEvent *event)
     if (w && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const bool in = event->type() == QEvent::FocusIn;
         focusColour(w, in);
-        // A party saved in the account master meanwhile shows up here.
-        if (in && w == cboPartyName)
+        // A party saved in the account master meanwhile shows up here; the
+        // focus coming back from the box's own list leaves the list alone,
+        // so the entry just picked in it stays picked.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (in && w == cboPartyName && reason != Qt::PopupFocusReason)
             LoadAllAccount();
         if (in && w == txtPurchaseBillNo)
             proposeBillNo();
         if (in && w == txtYesNo0)
             txtYesNo0->selectAll();
         if (in)
-            dropListOnFocus(w, static_cast<QFocusEvent *>(event)->reason());
+            dropListOnFocus(w, reason);
         return QWidget::eventFilter(watched, event);
     }
     if (!w || event->type() != QEvent::KeyPress)

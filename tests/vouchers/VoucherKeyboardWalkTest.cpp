@@ -22,6 +22,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -36,6 +37,12 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "support/TestEnv.h"
+
+// Texts in failures read as texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace voucher_keyboard_walk_test {
 
@@ -108,6 +115,16 @@ int vwKeyOf(QChar c)
 
 void vwType(const QString &text)
 {
+    // A list searches by the letters typed in quick succession: a word typed
+    // into a list starts a new search, as it does after a person's pause.
+    vwSettle();
+    QWidget *target = vwFocus();
+    if (qobject_cast<QComboBox *>(target) || qobject_cast<QAbstractItemView *>(target)) {
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < QApplication::keyboardInputInterval() + 50)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     for (const QChar c : text)
         vwPress(vwKeyOf(c), QString(c));
 }
@@ -138,6 +155,10 @@ double vwLedger(qint64 accountId)
 
 void vwClick(QWidget *w, const QPoint &at)
 {
+    // A click focuses a box that takes the focus by clicks, as the window
+    // system's press does before the box sees it.
+    if (w->focusPolicy() & Qt::ClickFocus)
+        w->setFocus(Qt::MouseFocusReason);
     QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
     vwSettle();
@@ -166,6 +187,7 @@ void vwPick(QComboBox *box, const QString &entry)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     vwClick(view->viewport(), view->visualRect(index).center());
     EXPECT_FALSE(view->isVisible()) << box->objectName().toStdString();
+    EXPECT_EQ(box->currentText(), entry);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
@@ -364,6 +386,8 @@ TEST_F(VoucherKeyboardWalkTest, EscClosesAnOpenListAndTheQuestionDefaultsToNo)
     EXPECT_EQ(w->Lv1->topLevelItemCount(), 1);
 
     // The same in the GST voucher, whose lists open by themselves.
+    // A new company's first GST voucher is proposed on the year's first day.
+    gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Last Voucher Date'"));
     open("mnuGSTVoucher");
     auto *list = Windows::Find<frmGSTEntryList>();
     ASSERT_NE(list, nullptr);
@@ -373,7 +397,8 @@ TEST_F(VoucherKeyboardWalkTest, EscClosesAnOpenListAndTheQuestionDefaultsToNo)
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(vwWhere(), QStringLiteral("txtDate"));
     vwEnter();
-    ASSERT_EQ(vwWhere(), QStringLiteral("cboEntry:list"));
+    ASSERT_EQ(vwWhere(), QStringLiteral("cboEntry:list")) << MsgBox::LastText().toStdString() << " "
+                                                           << g->txtDate->text().toStdString();
     vwPress(Qt::Key_Escape);
     EXPECT_EQ(vwWhere(), QStringLiteral("cboEntry"));
     EXPECT_EQ(MsgBox::History().size(), asked + 1);
@@ -420,6 +445,11 @@ TEST_F(VoucherKeyboardWalkTest, QuickPaymentInCashAndQuickReceiptIntoTheBank)
     EXPECT_EQ(w->lblBalance1->text(), QStringLiteral("(Bal = 300.00 Cr.)"));
     EXPECT_NE(w->lblBalance1->text(), before);
     EXPECT_EQ(w->lblBalance->text(), QStringLiteral("(Bal. = 300.00 Dr.)"));
+    // The day list's first column shows its heading whole, and the list
+    // fits the window.
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    EXPECT_GE(w->Lv1->columnWidth(0), w->Lv1->header()->fontMetrics().horizontalAdvance(QStringLiteral("VoucherID")));
+    EXPECT_LE(w->Lv1->header()->length(), w->Lv1->viewport()->width());
     SaveWindowPng(w, QStringLiteral("voucher_walk_quick_payment"));
 
     // A quick receipt into the bank: the cheque boxes are on the screen
@@ -460,6 +490,7 @@ TEST_F(VoucherKeyboardWalkTest, QuickPaymentInCashAndQuickReceiptIntoTheBank)
         gCompanyDb.scalar(QStringLiteral("SELECT OM6 FROM Ledger WHERE AccountID = 7003")).toString();
     EXPECT_TRUE(chq.startsWith(QStringLiteral("Chq No. 000777"))) << chq.toStdString();
     EXPECT_EQ(w->lblBalance1->text(), QStringLiteral("(Bal = 700.00 Dr.)"));
+    EXPECT_LE(w->Lv1->header()->length(), w->Lv1->viewport()->width());
     SaveWindowPng(w, QStringLiteral("voucher_walk_quick_receipt_bank"));
 }
 
@@ -507,6 +538,8 @@ TEST_F(VoucherKeyboardWalkTest, BankEntryOnlineTransferFromNewToTheLedger)
 // program's input afterwards.
 TEST_F(VoucherKeyboardWalkTest, GstVoucherByKeysAlone)
 {
+    // A new company's first GST voucher is proposed on the year's first day.
+    gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Last Voucher Date'"));
     open("mnuGSTVoucher");
     auto *list = Windows::Find<frmGSTEntryList>();
     ASSERT_NE(list, nullptr);
@@ -561,6 +594,7 @@ TEST_F(VoucherKeyboardWalkTest, GstVoucherByKeysAlone)
     SaveWindowPng(w, QStringLiteral("voucher_walk_gst_keys"));
     vwAlt(w, QLatin1Char('S'));
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Purchase Entry Saved"));
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher WHERE SubType = 'GST Entry'")).toInt(), 1);
     EXPECT_DOUBLE_EQ(vwLedger(7002), -2100);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(vwWhere(), QStringLiteral("txtDate"));
@@ -571,6 +605,8 @@ TEST_F(VoucherKeyboardWalkTest, GstVoucherByKeysAlone)
 // buttons works after each list, since no list keeps the input.
 TEST_F(VoucherKeyboardWalkTest, GstVoucherByMouseAlone)
 {
+    // A new company's first GST voucher is proposed on the year's first day.
+    gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Last Voucher Date'"));
     open("mnuGSTVoucher");
     auto *list = Windows::Find<frmGSTEntryList>();
     ASSERT_NE(list, nullptr);
