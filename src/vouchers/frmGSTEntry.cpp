@@ -115,7 +115,8 @@ void gstEntrySetText(QLineEdit *e, const QString &text)
     e->setText(text);
 }
 
-// Columns of the tax-line list: header, width in twips, right-aligned.
+// Columns of the tax-line list: header, width in twips, right-aligned. The
+// slab column is kept narrow so the net amount fits the window.
 struct GstEntryColumn {
     const char *header;
     int twips;
@@ -123,7 +124,7 @@ struct GstEntryColumn {
 };
 
 const GstEntryColumn kGstLineColumns[31] = {
-    {"VatSlabID", 0, false},      {"Tax %", 3100, false},       {"Description (On Account)", 4000, false},
+    {"VatSlabID", 0, false},      {"Tax %", 1500, false},       {"Description (On Account)", 4000, false},
     {"HSN Code", 1900, false},    {"Taxable Amt", 1950, true},  {"SGST Percentage", 0, true},
     {"SGST Amt", 0, true},        {"CGST Percentage", 0, true}, {"CGST Amt", 0, true},
     {"IGST Percentage", 0, true}, {"IGST Amt", 0, true},        {"Add. Tax Percentage", 0, true},

@@ -129,20 +129,14 @@ void vwType(const QString &text)
         vwPress(vwKeyOf(c), QString(c));
 }
 
-// Alt and a letter: the window's button that underlines it, as the
-// shortcut presses it.
-void vwAlt(QWidget *window, QChar letter)
+// The keyboard's way to a button: Tab until the button has the focus,
+// then Space presses it.
+void vwSave(QPushButton *button)
 {
-    for (QPushButton *b : window->findChildren<QPushButton *>()) {
-        if (!b->isVisible() || !b->isEnabled())
-            continue;
-        if (!b->text().contains(QLatin1Char('&') + QString(letter), Qt::CaseInsensitive))
-            continue;
-        b->click();
-        vwSettle();
-        return;
-    }
-    ADD_FAILURE() << "no button for Alt+" << QString(letter).toStdString();
+    for (int k = 0; k < 60 && vwFocus() != button; ++k)
+        vwPress(Qt::Key_Tab);
+    ASSERT_EQ(vwFocus(), button) << "Tab never reached " << button->objectName().toStdString();
+    vwPress(Qt::Key_Space, QStringLiteral(" "));
 }
 
 // The signed total of an account's ledger rows (debit positive).
@@ -293,7 +287,7 @@ TEST_F(VoucherKeyboardWalkTest, PlainVouchersFromNewToTheLedger)
         }
         ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
         EXPECT_EQ(vwWhere(), QStringLiteral("cmdSave"));
-        vwAlt(w, QLatin1Char('S'));
+        vwSave(w->cmdSave);
         EXPECT_EQ(MsgBox::LastText().toStdString(), k.saved);
         expected[k.debitId] += 500;
         expected[k.creditId] -= 500;
@@ -324,7 +318,7 @@ TEST_F(VoucherKeyboardWalkTest, ReopenedPaymentLineKeepsItsAccount)
         vwEnter();
         vwEnter();
     }
-    vwAlt(w, QLatin1Char('S'));
+    vwSave(w->cmdSave);
     ASSERT_EQ(MsgBox::LastText(), QStringLiteral("Payment Entry Saved"));
     const qint64 id = gCompanyDb.scalar(QStringLiteral("SELECT max(VoucherID) FROM Voucher")).toLongLong();
     ASSERT_TRUE(VoucherOpeners::OpenVoucherForEdit(gCompanyDb, id));
@@ -345,7 +339,7 @@ TEST_F(VoucherKeyboardWalkTest, ReopenedPaymentLineKeepsItsAccount)
     vwEnter();
     vwEnter();
     EXPECT_EQ(vwWhere(), QStringLiteral("cmdSave"));
-    vwAlt(w, QLatin1Char('U'));
+    vwSave(w->cmdSave);
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Payment Entry Saved"));
     EXPECT_DOUBLE_EQ(vwLedger(7001), 900);
     EXPECT_DOUBLE_EQ(vwLedger(7), 0);  // Bank Charges, the list's first name
@@ -437,7 +431,7 @@ TEST_F(VoucherKeyboardWalkTest, QuickPaymentInCashAndQuickReceiptIntoTheBank)
     vwEnter();
     EXPECT_EQ(vwWhere(), QStringLiteral("cmdSave"));
     const QString before = w->lblBalance1->text();
-    vwAlt(w, QLatin1Char('S'));
+    vwSave(w->cmdSave);
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Quick Payment Entry Saved"));
     EXPECT_DOUBLE_EQ(vwLedger(7001), 300);
     EXPECT_DOUBLE_EQ(vwLedger(1), -300);
@@ -482,7 +476,7 @@ TEST_F(VoucherKeyboardWalkTest, QuickPaymentInCashAndQuickReceiptIntoTheBank)
     vwEnter();
     vwType(QStringLiteral("cheque"));
     vwEnter();
-    vwAlt(w, QLatin1Char('S'));
+    vwSave(w->cmdSave);
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Quick Receipt Entry Saved"));
     EXPECT_DOUBLE_EQ(vwLedger(7003), 700);
     EXPECT_DOUBLE_EQ(vwLedger(7002), -700);
@@ -524,7 +518,7 @@ TEST_F(VoucherKeyboardWalkTest, BankEntryOnlineTransferFromNewToTheLedger)
     vwType(QStringLiteral("neft"));
     vwEnter();
     EXPECT_EQ(vwWhere(), QStringLiteral("cmdSave"));
-    vwAlt(w, QLatin1Char('S'));
+    vwSave(w->cmdSave);
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Online Trf Entry Saved"));
     EXPECT_NE(vwLedger(7003), 0);
     EXPECT_DOUBLE_EQ(vwLedger(7003) + vwLedger(7002) + vwLedger(7), 0);
@@ -534,8 +528,8 @@ TEST_F(VoucherKeyboardWalkTest, BankEntryOnlineTransferFromNewToTheLedger)
 // ---- GST voucher ----
 
 // Keys alone: the kind picked with arrows and Enter, lists left with Tab,
-// the line added with Enter, the voucher saved with Alt+S; no list keeps the
-// program's input afterwards.
+// the line added with Enter, Save reached with Tab and pressed with Space;
+// no list keeps the program's input afterwards.
 TEST_F(VoucherKeyboardWalkTest, GstVoucherByKeysAlone)
 {
     // A new company's first GST voucher is proposed on the year's first day.
@@ -591,8 +585,10 @@ TEST_F(VoucherKeyboardWalkTest, GstVoucherByKeysAlone)
     ASSERT_EQ(vwWhere(), QStringLiteral("cboVatSlabName:list"));
     vwPress(Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    // The line's figures are not cut at the list's edge.
+    EXPECT_LE(w->Lv1->header()->length(), w->Lv1->viewport()->width());
     SaveWindowPng(w, QStringLiteral("voucher_walk_gst_keys"));
-    vwAlt(w, QLatin1Char('S'));
+    vwSave(w->cmdNew);  // "&Save"
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Purchase Entry Saved"));
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher WHERE SubType = 'GST Entry'")).toInt(), 1);
     EXPECT_DOUBLE_EQ(vwLedger(7002), -2100);
