@@ -239,6 +239,19 @@ protected:
         a->trigger();
         vwSettle();
     }
+    // Ctrl+G, then New on the list.
+    frmGSTEntry *newGstVoucher()
+    {
+        // A new company's first GST voucher is proposed on the year's first day.
+        gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Last Voucher Date'"));
+        open("mnuGSTVoucher");
+        auto *list = Windows::Find<frmGSTEntryList>();
+        if (!list)
+            return nullptr;
+        list->cmdNew->click();
+        vwSettle();
+        return Windows::Find<frmGSTEntry>();
+    }
     std::unique_ptr<MDIForm1> m_frame;
 };
 
@@ -380,14 +393,7 @@ TEST_F(VoucherKeyboardWalkTest, EscClosesAnOpenListAndTheQuestionDefaultsToNo)
     EXPECT_EQ(w->Lv1->topLevelItemCount(), 1);
 
     // The same in the GST voucher, whose lists open by themselves.
-    // A new company's first GST voucher is proposed on the year's first day.
-    gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Last Voucher Date'"));
-    open("mnuGSTVoucher");
-    auto *list = Windows::Find<frmGSTEntryList>();
-    ASSERT_NE(list, nullptr);
-    list->cmdNew->click();
-    vwSettle();
-    auto *g = Windows::Find<frmGSTEntry>();
+    auto *g = newGstVoucher();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(vwWhere(), QStringLiteral("txtDate"));
     vwEnter();
@@ -532,14 +538,7 @@ TEST_F(VoucherKeyboardWalkTest, BankEntryOnlineTransferFromNewToTheLedger)
 // no list keeps the program's input afterwards.
 TEST_F(VoucherKeyboardWalkTest, GstVoucherByKeysAlone)
 {
-    // A new company's first GST voucher is proposed on the year's first day.
-    gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Last Voucher Date'"));
-    open("mnuGSTVoucher");
-    auto *list = Windows::Find<frmGSTEntryList>();
-    ASSERT_NE(list, nullptr);
-    list->cmdNew->click();
-    vwSettle();
-    auto *w = Windows::Find<frmGSTEntry>();
+    auto *w = newGstVoucher();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(vwWhere(), QStringLiteral("txtDate"));
     vwEnter();
