@@ -26,6 +26,28 @@
 #include "common/XlsxBook.h"
 #include "common/globals.h"
 
+bool CloseOpenPickList()
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    if (!popup)
+        return false;
+    // A drop-down list's pop-up is a child of its box; the box closes it so
+    // that its own state follows.
+    for (QWidget *p = popup->parentWidget(); p; p = p->parentWidget())
+        if (auto *box = qobject_cast<QComboBox *>(p)) {
+            box->hidePopup();
+            return true;
+        }
+    popup->close();
+    return true;
+}
+
+bool AskCancelEntry()
+{
+    return MsgBox::Show(QStringLiteral("Do You Want to Cancel Entry?"),
+                        MsgBox::vbYesNo | MsgBox::vbQuestion | MsgBox::vbDefaultButton2) == MsgBox::vbYes;
+}
+
 QColor VbColor(unsigned int bgr)
 {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));

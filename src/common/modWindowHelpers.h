@@ -29,6 +29,13 @@ void SelectAllText(QWidget *textBox);
 // in the box; Esc closes the list only. A width factor above 1 opens the
 // list that many times as wide as the box.
 void DropListOnFocus(QComboBox *box, double widthFactor = 1.0);
+// Esc while a drop-down list of a window is open closes that list and
+// nothing else. True when a list was open (the caller then stops).
+bool CloseOpenPickList();
+// The question an entry screen asks before Esc throws its entry away:
+// "Do You Want to Cancel Entry?", Yes/No with No as the default, so a stray
+// Enter keeps the entry. True when the user answered Yes.
+bool AskCancelEntry();
 
 // The two page buttons of an entry screen ("1. Items" / "2. Charges"): the
 // selected one in &HA6793E with white text, the other in &HF2FFFE with
