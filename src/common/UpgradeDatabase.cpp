@@ -1,6 +1,7 @@
 #include "common/UpgradeDatabase.h"
 
 #include "common/Db.h"
+#include "common/ItemBatches.h"
 #include "common/globals.h"
 
 namespace {
@@ -123,4 +124,10 @@ void UpgradeDatabase(Db &companyDb)
         tryExec(companyDb, sql);
     // The bill-wise log sums the adjustments of a period's bills.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixRefBillAdjusted ON Ref(RefID, RefNo, Method, RefAmount)");
+    // Books saved while items were made without a batch: each such item gets
+    // its own, so that its bought and sold stock is valued.
+    try {
+        ItemBatches::MakeMissing(companyDb);
+    } catch (...) {
+    }
 }

@@ -159,6 +159,9 @@ void CleanItemRecord(OrderDraft &d)
     e.grid.clear();
 }
 
+const QString kOrderNeedsSaleType =
+    QStringLiteral("Please Select a Series (Sale Type) first: it decides how this line's tax is charged.");
+
 QString AddValue(OrderDraft &d, const Db &db)
 {
     LineEntry &e = d.entry;
@@ -167,6 +170,11 @@ QString AddValue(OrderDraft &d, const Db &db)
     if (e.itemName.trimmed().isEmpty() || !item.next())
         return QStringLiteral("Please Select a Valid Item");
     e.itemId = item.value(0).toString();
+    // Without a series the tax is never computed: a line with a tax rate
+    // would go in with no tax at all.
+    GetSaleTypeID(d, db);
+    if (Num(e.igstPct) != 0 && d.taxationType.trimmed().isEmpty())
+        return kOrderNeedsSaleType;
 
     const bool update = e.addValue == QLatin1String("Update");
     qint64 number = 0;

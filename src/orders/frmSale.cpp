@@ -982,7 +982,10 @@ void frmSale::AddValue()
         const QString refusal = Orders::AddValue(m_draft, gCompanyDb);
         if (!refusal.isEmpty()) {
             message(refusal, MsgBox::vbInformation);
-            txtItemName->setFocus();
+            if (refusal == Orders::kOrderNeedsSaleType)
+                cboSaleTypeName->setFocus();
+            else
+                txtItemName->setFocus();
             return;
         }
     } catch (const std::exception &e) {

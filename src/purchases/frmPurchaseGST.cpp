@@ -671,6 +671,17 @@ void frmPurchaseGST::GetPurchaseTypeID()
     }
 }
 
+QString frmPurchaseGST::proposedPriceChoice() const
+{
+    try {
+        if (auto t = Purchases::PurchaseTypeNamed(gCompanyDb, cboPurchaseType->currentText()))
+            return t->priceChoice;
+    } catch (const DbError &e) {
+        ShowError(e);
+    }
+    return QString();
+}
+
 // ---- Items ------------------------------------------------------------------------
 
 void frmPurchaseGST::LoadItem()
@@ -697,11 +708,12 @@ void frmPurchaseGST::pickItem(const Purchases::ItemRecord &item)
     lblCompany->setText(QStringLiteral("Group.: ") + item.groupName);
     if (item.hasSlab)
         lblVatPercentage->setText(QStringLiteral(" Tax = ") + PlainNumber(item.igst) + QStringLiteral(" % "));
-    // A new line is proposed the item's sale price; a line being changed keeps its own.
+    // A new line is proposed the price its purchase type names; a line being
+    // changed keeps its own.
     if (m_draft.editingLine == 0) {
-        m_entry.price = Format2(item.salePrice);
         GETAccountID();
         GetPurchaseTypeID();
+        m_entry.price = Format2(Purchases::ProposedPrice(item, proposedPriceChoice()));
         Purchases::CalculatAsBasicAmt(m_draft, m_entry);
     }
     writeEntry();
