@@ -1050,6 +1050,15 @@ void CleanBox(OrderDraft &d)
     d.accountId.clear();
     d.narration.clear();
     d.deliveryDate.text.clear();
+    // The party's details, its try date and the description being typed
+    // belong to the order just saved, not to the next customer's.
+    d.tryDate.text.clear();
+    d.tryDate.value = d.deliveryDate.value = d.date.value;
+    for (QString *s : {&d.region, &d.inputTaxCredit, &d.partyType, &d.partyStateCode, &d.partyGSTIN, &d.partyEmail,
+                       &d.partyCity, &d.gstLabel, &d.mobileLabel, &d.balanceLabel})
+        s->clear();
+    d.partyBalance = 0;
+    d.entry.descriptions.clear();
     d.totals = Totals{};
     Payment &p = d.payment;
     // The payment split belongs to the order just saved; the accounts stay.

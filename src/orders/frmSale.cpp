@@ -17,6 +17,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
 
+#include "common/AppKeys.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
@@ -554,6 +555,16 @@ frmSale::frmSale()
         m_draft.numberingMode = Orders::GetVchNumber(gCompanyDb);
         cboSaleTypeName->addItems(Orders::LoadAllPurchaseType(gCompanyDb));
         cboBillSundryName->addItems(Orders::LoadAllBillSundry(gCompanyDb));
+        // A series or charge made while the screen is open (F3, or its own
+        // window) is in the list the next time the box gets the focus.
+        AppKeys::RefillOnFocus(cboSaleTypeName, [this] {
+            cboSaleTypeName->clear();
+            cboSaleTypeName->addItems(Orders::LoadAllPurchaseType(gCompanyDb));
+        });
+        AppKeys::RefillOnFocus(cboBillSundryName, [this] {
+            cboBillSundryName->clear();
+            cboBillSundryName->addItems(Orders::LoadAllBillSundry(gCompanyDb));
+        });
         QSqlQuery q = gCompanyDb.query(QStringLiteral(
             "SELECT AccountName FROM Account WHERE AccountsGroupID IN (12, 28) OR AccountsGroupID IN "
             "(SELECT AccountsGroupID FROM AccountsGroup WHERE UnderGroupID IN (12, 28)) ORDER BY AccountName"));

@@ -1,6 +1,7 @@
 #include "purchases/frmPurchaseGST.h"
 
 #include "purchases/PurchasePosting.h"
+#include "common/AppKeys.h"
 #include "common/VoucherStore.h"
 
 #include <QtCore/QLocale>
@@ -449,6 +450,16 @@ frmPurchaseGST::frmPurchaseGST()
     try {
         cboBillSundryName->addItems(Purchases::ChargeNames(gCompanyDb));
         cboPurchaseType->addItems(Purchases::PurchaseTypeNames(gCompanyDb));
+        // A series or charge made while the screen is open (F3, or its own
+        // window) is in the list the next time the box gets the focus.
+        AppKeys::RefillOnFocus(cboPurchaseType, [this] {
+            cboPurchaseType->clear();
+            cboPurchaseType->addItems(Purchases::PurchaseTypeNames(gCompanyDb));
+        });
+        AppKeys::RefillOnFocus(cboBillSundryName, [this] {
+            cboBillSundryName->clear();
+            cboBillSundryName->addItems(Purchases::ChargeNames(gCompanyDb));
+        });
         const Purchases::AdditionalDefinition def = Purchases::ReadAdditionalDefinition(gCompanyDb);
         m_additionalCount = def.count;
         for (int i = 0; i < 10; ++i) {

@@ -742,8 +742,18 @@ TEST(OrderScreen, CleanBoxEmptiesTheOrderAndKeepsTheSession)
     d.payment.chequeNo = QStringLiteral("123");
     d.customer[0] = QStringLiteral("walk-in");
     d.additional[3] = QStringLiteral("x");
+    d.tryDate.text = QStringLiteral("03-05-2025");
+    d.partyGSTIN = QStringLiteral("27ABCDE1234F1Z5");
+    d.gstLabel = QStringLiteral("GST No. : 27ABCDE1234F1Z5");
+    d.mobileLabel = QStringLiteral("Mobile : 9800000002");
+    d.balanceLabel = QStringLiteral("Balance : 80.00 Dr.");
+    d.entry.descriptions = QStringLiteral("Full sleeve");
     EXPECT_TRUE(HoldsEntry(d));
     CleanBox(d);
+    // Nothing of the last customer stays for the next one.
+    for (const QString *s : {&d.tryDate.text, &d.partyGSTIN, &d.gstLabel, &d.mobileLabel, &d.balanceLabel,
+                             &d.entry.descriptions})
+        EXPECT_TRUE(s->isEmpty()) << s->toStdString();
     EXPECT_FALSE(HoldsEntry(d));
     EXPECT_EQ(d.date.text, "01-05-2025");
     EXPECT_EQ(d.saleTypeName, "Counter");
