@@ -40,9 +40,11 @@ void FollowItem(const Db &db, qint64 itemId)
         return;
     if (db.scalar(QStringLiteral("SELECT count(*) FROM Batch WHERE ItemID = ?"), {itemId}).toLongLong() != 1)
         return;
-    db.exec(QStringLiteral("UPDATE Batch SET (%1) = (SELECT %2 FROM Items i WHERE i.ItemID = Batch.ItemID) "
-                           "WHERE ItemID = ?")
-                .arg(QLatin1String(kItemBatchColumns), QLatin1String(kItemBatchValues)),
+    // Only the prices: the batch's opening and units are the opening stock
+    // editor's.
+    db.exec(QStringLiteral("UPDATE Batch SET (PurchasePrice, SalePrice, MRP, BasicPrice) = (SELECT coalesce(i.PurchasePrice, 0), "
+                           "coalesce(i.SalePrice, 0), coalesce(i.MRP, 0), coalesce(i.BasicPrice, 0) FROM Items i "
+                           "WHERE i.ItemID = Batch.ItemID) WHERE ItemID = ?"),
             {itemId});
 }
 

@@ -14,9 +14,9 @@ namespace ItemBatches {
 // batches were made.
 int MakeMissing(const Db &db, qint64 itemId = 0);
 
-// Keeps an item's only batch in step with the item master after a save: its
-// name, prices, units and opening stock. An item with several batches keeps
-// them as they are; an item with none gets one.
+// Keeps an item's only batch in step with the item master's prices after a
+// save (its opening and units are the opening stock editor's). An item with
+// several batches keeps them as they are; an item with none gets one.
 void FollowItem(const Db &db, qint64 itemId);
 
 }  // namespace ItemBatches

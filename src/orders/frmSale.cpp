@@ -2,6 +2,7 @@
 #include "orders/frmSaleSaving.h"
 
 #include <QtSql/QSqlQuery>
+#include <algorithm>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtCore/QTimer>
@@ -38,6 +39,9 @@ QLineEdit *box(QWidget *parent, const char *name, int width = 0)
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
+    // A box's own least width follows the widest glyph of its font; the
+    // screen's rows of boxes must fit a 1024-pixel screen.
+    e->setMinimumWidth(std::min(width ? width : 48, 48));
     if (width)
         e->setMaximumWidth(width);
     return e;
@@ -165,6 +169,12 @@ frmSale::frmSale()
     lblPartyGSTNo = label(fraParty, "lblPartyGSTNo", QStringLiteral("GST No. : "));
     lblPartyPANNo = label(fraParty, "lblPartyPANNo", QStringLiteral("Mobile : "));
     lblPartyBal = label(fraParty, "lblPartyBal", QStringLiteral("Balance :"));
+    // The party's details change with each customer; they never widen the
+    // screen (the form would jump sideways).
+    for (QLabel *l : {lblPartyGSTNo, lblPartyPANNo, lblPartyBal}) {
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        l->setMinimumWidth(60);
+    }
     auto *labels = new QHBoxLayout;
     labels->addWidget(lblPartyGSTNo);
     labels->addWidget(lblPartyPANNo);

@@ -149,7 +149,13 @@ protected:
     {
         return QStringLiteral("day_%1_%2").arg(name).arg(GetParam().width());
     }
-    void picture(QWidget *w, const QString &name) { SaveWindowPng(main.get(), png(name)), (void)w; }
+    // The whole main window at the screen size, with the window in front.
+    void picture(QWidget *w, const QString &name)
+    {
+        (void)w;
+        QApplication::processEvents();
+        SaveWindowPng(main.get(), png(name));
+    }
     QVariant scalar(const QString &sql) { return gCompanyDb.scalar(sql); }
 
     void createCompany();

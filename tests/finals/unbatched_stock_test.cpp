@@ -135,13 +135,19 @@ TEST_F(UnbatchedStock, BoughtStockIsValuedByEveryComputingMethodInEveryReport)
     }
 }
 
-TEST_F(UnbatchedStock, AnItemsOwnBatchFollowsTheItemMaster)
+TEST_F(UnbatchedStock, AnItemsOwnBatchFollowsTheItemMastersPrices)
 {
-    cloth(true);
-    ItemMaster::ItemForm f = ItemMaster::ReadItem(gCompanyDb, itemId)->form;
-    f.purchasePrice = QStringLiteral("220");
+    // A new item's batch takes the item's opening stock and prices.
+    ItemMaster::ItemForm f;
+    f.name = QStringLiteral("Cloth");
+    f.purchasePrice = QStringLiteral("200");
     f.opStock = QStringLiteral("4");
     f.opValue = QStringLiteral("800");
+    const ItemMaster::Outcome o = ItemMaster::SaveItem(gCompanyDb, f);
+    ASSERT_TRUE(o.ok);
+    itemId = o.id;
+    f = ItemMaster::ReadItem(gCompanyDb, itemId)->form;
+    f.purchasePrice = QStringLiteral("220");
     ASSERT_TRUE(ItemMaster::SaveItem(gCompanyDb, f).ok);
     QSqlQuery q = gCompanyDb.query("SELECT PurchasePrice, OpStock, OpStockQty, OpStockValue, ConversionFactor, ItemName "
                                    "FROM Batch WHERE ItemID = ?",
