@@ -338,7 +338,7 @@ public:
     }
 };
 
-// A list whose columns are wider than the window shows.
+// A list whose columns are far wider than the window shows.
 class frmLayoutProbeWideList : public QWidget {
 public:
     frmLayoutProbeWideList()
@@ -347,8 +347,9 @@ public:
         auto *v = new QVBoxLayout(this);
         auto *list = new QTreeWidget(this);
         list->setObjectName(QStringLiteral("lvWide"));
-        list->setColumnCount(6);
-        for (int c = 0; c < 6; ++c)
+        // Too many columns to narrow into sight.
+        list->setColumnCount(30);
+        for (int c = 0; c < 30; ++c)
             list->setColumnWidth(c, 200);
         new QTreeWidgetItem(list, QStringList{QStringLiteral("a"), QStringLiteral("b")});
         v->addWidget(list);

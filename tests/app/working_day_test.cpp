@@ -31,6 +31,7 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "common/modFormat.h"
 #include "company/frmCompanyList.h"
 #include "company/frmCreateCompany.h"
 #include "finals/frmBalanceSheet.h"
@@ -259,20 +260,10 @@ void WorkingDay::masters()
     Windows::Close(unit);
     settle();
 
-    // The garment and the cloth. The cloth's group is made through F3 in
-    // the group box and is in the list when the box gets the focus back.
+    // The garment and the cloth, in a group made through F3 in the group
+    // box: the list has it when the box gets the focus back.
     auto *items = Windows::Show<frmItems>();
     ASSERT_NE(items, nullptr);
-    items->txtItemName->setText(QStringLiteral("Shirt Stitching"));
-    items->cboVatSlabName->setCurrentText(QStringLiteral("GST 5%"));
-    items->txtSalePrice->setText(QStringLiteral("800"));
-    items->chkMeasurement->setChecked(true);
-    items->Grid->setCellText(0, 0, QStringLiteral("Length"));
-    items->Grid->setCellText(1, 0, QStringLiteral("Chest"));
-    items->Grid->setCellText(2, 0, QStringLiteral("Collar"));
-    items->cmdSave->click();
-    EXPECT_TRUE(shown(QStringLiteral("Product has been Saved Scuessfully")));
-
     key(items->cboItemGroupName, Qt::Key_F3);
     auto *group = Windows::Find<frmItemGroup>();
     ASSERT_NE(group, nullptr);
@@ -283,6 +274,18 @@ void WorkingDay::masters()
     settle();
     focusIn(items->cboItemGroupName);
     EXPECT_GE(items->cboItemGroupName->findText(QStringLiteral("Cloth")), 0) << "the list refills on focus";
+
+    items->txtItemName->setText(QStringLiteral("Shirt Stitching"));
+    items->cboVatSlabName->setCurrentText(QStringLiteral("GST 5%"));
+    items->cboItemGroupName->setCurrentText(QStringLiteral("Cloth"));
+    items->txtSalePrice->setText(QStringLiteral("800"));
+    items->chkMeasurement->setChecked(true);
+    items->Grid->setCellText(0, 0, QStringLiteral("Length"));
+    items->Grid->setCellText(1, 0, QStringLiteral("Chest"));
+    items->Grid->setCellText(2, 0, QStringLiteral("Collar"));
+    MsgBox::History().clear();
+    items->cmdSave->click();
+    EXPECT_TRUE(shown(QStringLiteral("Product has been Saved Scuessfully"))) << MsgBox::LastText().toStdString();
 
     items->txtItemName->setText(QStringLiteral("Cloth"));
     items->cboVatSlabName->setCurrentText(QStringLiteral("GST 5%"));
@@ -338,19 +341,25 @@ void WorkingDay::order()
     ASSERT_GE(w->cboSaleTypeName->findText(QStringLiteral("Counter")), 0) << "the list refills on focus";
     w->cboSaleTypeName->setCurrentText(QStringLiteral("Counter"));
     enter(w->cboSaleTypeName);
+    // The order number is proposed when its box gets the focus.
+    focusIn(w->txtBillNo);
+    EXPECT_FALSE(w->txtBillNo->text().isEmpty());
     enter(w->txtSelectedPrice);
     enter(w->txtSubtotal);
     ASSERT_EQ(w->Lv1->rowCount(), 1);
     EXPECT_EQ(w->txtTotalAmount->text(), QStringLiteral("1680.00"));
     picture(w, QStringLiteral("order"));
 
-    // Esc on an empty list box asks before the unsaved line is lost.
+    // Esc on an empty list box closes what is open over the form, then asks
+    // before the unsaved line is lost.
     MsgBox::History().clear();
-    MsgBox::ScriptAnswer(MsgBox::vbNo);
-    key(w->cboDeliveryMode, Qt::Key_Escape);
-    settle();
-    EXPECT_TRUE(shown(QStringLiteral("Do You Want to Cancel Entry?")));
-    ASSERT_NE(Windows::Find<frmSale>(), nullptr);
+    MsgBox::ScriptAnswer(MsgBox::vbNo);  // taken by the question when it comes
+    for (int i = 0; i < 6 && !shown(QStringLiteral("Do You Want to Cancel Entry?")); ++i) {
+        key(w->cboDeliveryMode, Qt::Key_Escape);
+        settle();
+        ASSERT_NE(Windows::Find<frmSale>(), nullptr) << "closed with its line at Esc " << i;
+    }
+    ASSERT_TRUE(shown(QStringLiteral("Do You Want to Cancel Entry?")));
 
     // Saved, with Yes to printing: the bill previews its measurements in the
     // order they were taken.
@@ -359,7 +368,7 @@ void WorkingDay::order()
     MsgBox::ScriptAnswer(MsgBox::vbYes);
     w->cmdSave->click();
     settle();
-    EXPECT_TRUE(shown(QStringLiteral("Order Entry Saved")));
+    ASSERT_TRUE(shown(QStringLiteral("Order Entry Saved"))) << MsgBox::LastText().toStdString();
     EXPECT_EQ(w->Lv1->rowCount(), 0);
     // Nothing of this customer stays for the next one.
     EXPECT_EQ(w->lblPartyGSTNo->text(), QStringLiteral("GST No. : "));
@@ -423,6 +432,9 @@ void WorkingDay::purchase()
     ASSERT_NE(w, nullptr);
     w->lblHeader->setText(QStringLiteral("PURCHASE"));
     w->txtTranType->setText(QStringLiteral("Purchase"));
+    focusIn(w->txtDate);
+    w->txtDate->setText(QStringLiteral("10-06-2025"));
+    enter(w->txtDate);
     focusIn(w->txtAccount);
     type(w->txtAccount, QStringLiteral("mehta mills"));
     enter(w->txtAccount);
@@ -538,15 +550,15 @@ void WorkingDay::finals()
     settle();
     const QTreeWidgetItem *closing = rowWith(trading->Lv2, QStringLiteral("Closing Stock"));
     ASSERT_NE(closing, nullptr) << rowsText(trading->Lv2, 1).toStdString();
-    EXPECT_TRUE(rowWith(trading->Lv2, QStringLiteral("2,000.00")) || rowWith(trading->Lv2, QStringLiteral("2000.00")))
-        << rowsText(trading->Lv2, 2).toStdString();
-    EXPECT_NE(rowWith(trading->Lv1, QStringLiteral("Gross Profit for the Period")), nullptr)
-        << rowsText(trading->Lv1, 1).toStdString();
+    EXPECT_EQ(Val(closing->text(2)), 2000) << rowsText(trading->Lv2, 2).toStdString();
+    const QTreeWidgetItem *profit = rowWith(trading->Lv1, QStringLiteral("Gross Profit for the Period"));
+    ASSERT_NE(profit, nullptr) << rowsText(trading->Lv1, 1).toStdString();
+    EXPECT_EQ(Val(profit->text(2)), 1600);
     picture(trading, QStringLiteral("trading"));
     Windows::Close(trading);
     settle();
 
-    ASSERT_TRUE(main->RunMenuCommand(QStringLiteral("mnuFinal(3)")));
+    ASSERT_TRUE(main->RunMenuCommand(QStringLiteral("mnuFinal(1)")));
     auto *pl = Windows::Find<frmProfitLoss>();
     ASSERT_NE(pl, nullptr);
     pl->cmdOK->click();
