@@ -43,6 +43,7 @@ void UpgradeDatabase(Db &companyDb)
     // Indexes of the voucher key and numbers: the new key is the largest id
     // over every voucher table, the next number the largest of its kind.
     for (const char *sql : {"CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeNo ON Voucher(TransactionType, SaleTypeID, VchNo)",
+                            "CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeDateNo ON Voucher(TransactionType, SaleTypeID, EntryDate, VchNo)",
                             "CREATE INDEX IF NOT EXISTS ixLedgerVoucher ON Ledger(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixInventoryDue ON Inventory(OT39, VoucherID)",
@@ -122,8 +123,23 @@ void UpgradeDatabase(Db &companyDb)
                             "TransactionType, SupplierID, RDFRate, Qty)",
                             "CREATE INDEX IF NOT EXISTS ixInventoryDateNo ON Inventory(EntryDate, VchNo)"})
         tryExec(companyDb, sql);
+    // Kind and date, covering the sums of the GST returns: it replaces the
+    // kind-and-date index of VAT (same prefix) once it stands.
+    if (companyDb.isOpen()) {
+        try {
+            companyDb.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ixVatReturns ON VAT(TransactionType, EntryDate, "
+                                          "InputTaxCredit, Region, ZeroTaxType, TaxationType, IGSTPercentage, TaxableAmt, "
+                                          "IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount, SpecialCessAmt)"));
+            companyDb.exec(QStringLiteral("DROP INDEX IF EXISTS ixVatKindDate"));
+        } catch (...) {
+        }
+    }
     // The bill-wise log sums the adjustments of a period's bills.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixRefBillAdjusted ON Ref(RefID, RefNo, Method, RefAmount)");
+    // The maintenance tools: ledger lines by account name (the account
+    // check) and a period's vouchers by kind and sub-kind (the count).
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerAccountName ON Ledger(AccountName)");
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixVoucherDateKindSub ON Voucher(EntryDate, TransactionType, SubType)");
     // Books saved while items were made without a batch: each such item gets
     // its own, so that its bought and sold stock is valued.
     try {

@@ -20,6 +20,7 @@ struct XlsxCellStyle {
     bool border = false;  // continuous thin border all round
     double fontSize = 0;  // 0: the sheet's default size
     bool centred = false;
+    const char *numFormat = nullptr;  // an Excel number format ("#,##0.00"), or none
 };
 
 class XlsxBook {
@@ -37,8 +38,12 @@ public:
     void merged(int row, int firstColumn, int lastColumn, const QString &value, const XlsxCellStyle *style = nullptr);
     // A date cell shown as dd-mm-yyyy; an invalid date writes nothing.
     void date(int row, int column, const QDate &value);
+    // Keeps the first rows and columns in view while the sheet scrolls.
+    void freezePanes(int rows, int columns);
     // Sets every written column's width to its longest content.
     void fitColumns();
+    // Adds a worksheet after the others; the following writes go to it.
+    void addSheet(const QString &name);
     // Finishes and writes the file; throws on failure.
     void close();
 
