@@ -215,10 +215,12 @@ frmSale::frmSale()
     cmdDelete->setEnabled(false);
     cmdPrint->setEnabled(false);
     for (QPushButton *b : {cmdItemsEntry, cmdCharges, cmdAttach, cmdCustomer, cmdVoucherAdditional, cmdLineAdditional,
-                           cmdSave, cmdDelete, cmdPrint, cmdClose})
+                           cmdSave, cmdDelete, cmdPrint, cmdClose}) {
+        b->setMinimumWidth(62);  // ten of them still fit a 1024-pixel screen
         buttons->addWidget(b);
+    }
     buttons->addStretch(1);
-    hp->addLayout(buttons, 0, 2, 1, 4);
+    hp->addLayout(buttons, 0, 2, 1, 5);
     root->addWidget(fraParty);
 
     // Hidden holders.
