@@ -39,7 +39,7 @@ const QList<Entry> &Entries()
         {Kind::Item, "mnusaleIn", "&Order", 50, "Ctrl+S", "frmSaleBills", false, "", Special::None},
         {Kind::Item, "mnuDelivery", "&Pending Order's", 0, "Ctrl+P", "frmDelivery", false, "", Special::None},
         {Kind::Separator, "mnuSep11", "-", 0, "", "", false, "", Special::None},
-        {Kind::Item, "mnuPurchase", "P&urchase", 0, "", "frmPurchaseBillList", false, "", Special::None},
+        {Kind::Item, "mnuPurchase", "P&urchase", 0, "Alt+P", "frmPurchaseBillList", false, "", Special::None},
         {Kind::Separator, "mnuSpe12", "-", 0, "", "", false, "", Special::None},
         {Kind::Item, "mnuGSTVoucher", "&GST Voucher", 0, "Ctrl+G", "frmGSTEntryList", false, "", Special::None},
         {Kind::Popup, "mnuSep78232", "Finanacial &Accounting", 0, "", "", false, "", Special::None},
