@@ -149,6 +149,7 @@ const QList<Entry> &Entries()
         {Kind::Item, "mnuReportBuilderTool", "Report Builder Tool", 0, "", "frmDesign", false, "", Special::None},
         {Kind::Item, "mnuReminders", "Reminders", 0, "Ctrl+Shift+F8", "frmAppts", false, "", Special::None},
         {Kind::Item, "mnuSchedular", "Schedular", 0, "Ctrl+F8", "frmCalMnth", false, "", Special::None},
+        {Kind::Item, "mnuFarmerBook", "Farmer Book", 0, "", "frmFarmerBook", false, "", Special::None},
         {Kind::Popup, "mnuOtherReports", "Other &Reports", 0, "", "", false, "", Special::None},
         {Kind::SideBar, "mnuOther(0)", "{SIDEBAR:TEXT|CAPTION:OtherReport|Font:Arial|BOLD|Fsize:12|Fcolor:16777215|Bcolor:255|Gradient}", 0, "", "", false, "", Special::None},
         {Kind::Item, "mnuOther(1)", "Find Missing Sale Bill No.", 0, "", "frmMissingSaleBillNo", false, "", Special::None},
