@@ -115,6 +115,12 @@ protected:
 
 TEST_F(ListsDropOpenTest, EachScreensPickListsOpenOnFocus)
 {
+    // Entries for the lists the screens fill again when they get the focus.
+    gCompanyDb.exec(QStringLiteral("INSERT INTO SaleType (SaleTypeID, SaleTypeName, TaxationType) VALUES (1, 'Counter', 'Taxable')"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO PurchaseType (PurchaseTypeID, PurchaseTypeName, TaxationType) VALUES (1, 'GST Purchase', 'Taxable')"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, SGSTPercentage, CGSTPercentage, IGSTPercentage, OT6) "
+                                   "VALUES (61, 'GST 5%', 2.5, 2.5, 5, 'GST')"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO ItemGroup (ItemGroupID, ItemGroupName) VALUES (901, 'Suits')"));
     const struct {
         const char *window;
         std::vector<const char *> boxes;

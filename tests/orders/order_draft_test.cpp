@@ -679,6 +679,7 @@ TEST_F(OrderDraftDb, LinesAddReopenAndDeleteByTheirNumbers)
 TEST_F(OrderDraftDb, AnUpdatedLineKeepsItsLetterWhateverTheEntryTypeBoxShows)
 {
     item(QStringLiteral("Trouser"), 600, 5);
+    saleType(QStringLiteral("Counter"), QStringLiteral("ORD/"));
     const struct {
         const char *added, *shownOnUpdate, *letter;
     } cases[] = {
@@ -690,6 +691,7 @@ TEST_F(OrderDraftDb, AnUpdatedLineKeepsItsLetterWhateverTheEntryTypeBoxShows)
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.added) + " / " + c.shownOnUpdate);
         OrderDraft o;
+        o.saleTypeName = QStringLiteral("Counter");
         o.entry.entryType = QString::fromLatin1(c.added);
         o.entry.itemName = QStringLiteral("Trouser");
         o.entry.qty = QStringLiteral("1");
