@@ -154,6 +154,11 @@ void GstSectionWindow::setTotals(const QStringList &values)
         totals.at(i)->setText(values.at(i));
 }
 
+void GstSectionWindow::setHeading(int column, const QString &text)
+{
+    m_model->setHeading(column, text);
+}
+
 void GstSectionWindow::exportCsv(const QString &word, const QStringList &headings, const Gstr1Sections::Rows &rows)
 {
     try {

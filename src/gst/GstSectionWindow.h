@@ -69,6 +69,7 @@ protected:
     bool load(const std::function<Gstr1Sections::Rows()> &loader);
     void setRows(Gstr1Sections::Rows rows);
     void setTotals(const QStringList &values);
+    void setHeading(int column, const QString &text);
     // The exports: written, then opened; a failure shows the error box.
     void exportCsv(const QString &word, const QStringList &headings, const Gstr1Sections::Rows &rows);
     void exportWorkbook(const SectionFiles::Sheet &sheet);
