@@ -17,7 +17,9 @@
 #include "common/ProgramFolder.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "gst/GstKinds.h"
 #include "gst/Gstr1Notes.h"
+#include "gst/HsnSummaries.h"
 #include "gst/Gstr1Sections.h"
 #include "gst/SectionFiles.h"
 #include "gst/TaxSlabWorkbook.h"
@@ -172,6 +174,20 @@ void BM_CdnrYearCsv(benchmark::State &state)
     state.counters["rows"] = double(rows.size());
 }
 BENCHMARK(BM_CdnrYearCsv)->Unit(benchmark::kMillisecond);
+
+void BM_HsnYear(benchmark::State &state)
+{
+    books();
+    qsizetype n = 0;
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            n = HsnSummaries::HSNCodeload(gCompanyDb, kFrom, kTo).rows.size();
+        else
+            n = HsnSummaries::DateWiseLoad(gCompanyDb, kFrom, kTo, GstKinds::kSaleList).size();
+    }
+    state.counters["rows"] = double(n);
+}
+BENCHMARK(BM_HsnYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
