@@ -1,9 +1,11 @@
 #include "gst/HsnSummaries.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/XlsxBook.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "gst/GstKinds.h"
@@ -199,6 +201,117 @@ DateWiseTotals DateWiseTotal(const Rows &rows)
     t.additional = FormatIndianAmount(Round2(cess));
     t.tax = FormatIndianAmount(Round2(igst) + Round2(cgst) + Round2(sgst) + Round2(cess));
     return t;
+}
+
+QStringList RegisterHeadings()
+{
+    return {"ID", "Date", "Bill No.", "Party", "GST No.", "HSN Code", "Qty", "Taxable Amt", "Tax %", "SGST Amt",
+            "CGST Amt", "IGST Amt", "Cess Amt"};
+}
+
+Rows SimpleLoad(const Db &db, const QDate &from, const QDate &to, const QString &kinds)
+{
+    using hsn_detail::codeKey;
+    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const QString kindTest = GstKinds::InFilter(QStringLiteral("TransactionType"), kinds, params);
+    const QString listed = QStringLiteral(" WHERE EntryDate BETWEEN ? AND ? AND ") + kindTest;
+    // The pieces of each voucher's item lines by code, in one query.
+    QHash<QString, double> pieces;
+    QSqlQuery p = db.query(QStringLiteral("SELECT n.VoucherID, n.HSNCode, coalesce(sum(n.Qty), 0) FROM Inventory n "
+                                          "WHERE n.VoucherID IN (SELECT VoucherID FROM VAT") +
+                               listed + QStringLiteral(") GROUP BY n.VoucherID, n.HSNCode"),
+                           params);
+    while (p.next())
+        pieces[p.value(0).toString() + QLatin1Char('|') + codeKey(p.value(1))] += p.value(2).toDouble();
+    QVariantList rowParams{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const QString rowKinds = GstKinds::InFilter(QStringLiteral("v.TransactionType"), kinds, rowParams);
+    QSqlQuery q = db.query(
+        QStringLiteral("SELECT v.VoucherID, v.EntryDate, v.PurchaseBillNo, v.PartyName, a.OT21, v.HSNCode, v.ON9, "
+                       "v.TaxableAmt, v.IGSTPercentage, v.SGSTAmount, v.CGSTAmount, v.IGSTAmount, "
+                       "coalesce(v.AdditionalTaxAmount, 0) + coalesce(v.SpecialCessAmt, 0) "
+                       "FROM VAT v LEFT JOIN Account a ON a.AccountID = v.PartyID "
+                       "WHERE v.EntryDate BETWEEN ? AND ? AND ") +
+            rowKinds + QStringLiteral(" ORDER BY v.EntryDate, v.VchNo, v.VoucherID, v.rowid"),
+        rowParams);
+    auto text = [](const QVariant &v) { return v.isNull() ? QString() : v.toString(); };
+    auto num = [](const QVariant &v) { return v.isNull() ? 0.0 : v.toDouble(); };
+    Rows rows;
+    QString previous;
+    QSet<QString> counted;
+    bool first = true;
+    while (q.next()) {
+        const QString id = QString::number(q.value(0).toLongLong());
+        const bool opens = first || id != previous;
+        first = false;
+        previous = id;
+        double qty = num(q.value(6));
+        if (qty == 0) {
+            const QString key = id + QLatin1Char('|') + codeKey(q.value(5));
+            if (!counted.contains(key)) {
+                counted.insert(key);
+                qty = pieces.value(key);
+            }
+        }
+        rows.append({id, opens ? FormatDMY(DbValue::fromStoredDate(q.value(1))) : QString(),
+                     opens ? text(q.value(2)) : QString(), opens ? text(q.value(3)) : QString(),
+                     opens ? text(q.value(4)) : QString(), text(q.value(5)), Format2(qty), Format2(num(q.value(7))),
+                     Format2(num(q.value(8))), Format2(num(q.value(9))), Format2(num(q.value(10))),
+                     Format2(num(q.value(11))), Format2(num(q.value(12)))});
+    }
+    return rows;
+}
+
+RegisterTotals RegisterTotal(const Rows &rows)
+{
+    double sums[6] = {0, 0, 0, 0, 0, 0};
+    const int columns[6] = {QrQty, QrTaxable, QrIgst, QrCgst, QrSgst, QrCess};
+    for (const QStringList &r : rows)
+        for (int i = 0; i < 6; ++i)
+            sums[i] += Val(r.at(columns[i]));
+    for (double &s : sums)
+        s = Round2(s);
+    RegisterTotals t;
+    t.qty = FormatIndianAmount(sums[0]);
+    t.taxable = FormatIndianAmount(sums[1]);
+    t.igst = FormatIndianAmount(sums[2]);
+    t.cgst = FormatIndianAmount(sums[3]);
+    t.sgst = FormatIndianAmount(sums[4]);
+    t.additional = FormatIndianAmount(sums[5]);
+    t.tax = FormatIndianAmount(sums[2] + sums[3] + sums[4] + sums[5]);
+    return t;
+}
+
+void WriteRegisterWorkbook(const QString &path, const QString &companyName, const QDate &from, const QDate &to,
+                           const Rows &rows)
+{
+    XlsxBook book(path);
+    XlsxCellStyle company;
+    company.bold = true;
+    company.fontSize = 12;
+    company.border = true;
+    XlsxCellStyle heading = XlsxReportStyle::Heading(0xB18D30);
+    XlsxCellStyle cell = XlsxReportStyle::Cell();
+    XlsxCellStyle date = cell;
+    date.numFormat = "dd-mmm-yy";
+    book.merged(1, 1, 9, companyName, &company);
+    book.merged(2, 1, 9,
+                QStringLiteral("GST HSN QTY WISE SUMMARY FROM ") + FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to));
+    const QStringList headings = RegisterHeadings();
+    for (int c = QrDate; c < QrColumnCount; ++c)
+        book.text(3, c, headings.at(c), &heading);
+    int r = 4;
+    for (const QStringList &line : rows) {
+        for (int c = QrDate; c < QrColumnCount; ++c) {
+            const QDate d = c == QrDate ? QDate::fromString(line.at(c), QStringLiteral("dd-MM-yyyy")) : QDate();
+            if (d.isValid())
+                book.number(r, c, double(QDate(1899, 12, 30).daysTo(d)), &date);
+            else
+                book.text(r, c, line.at(c), &cell);
+        }
+        ++r;
+    }
+    book.fitColumns();
+    book.close();
 }
 
 }  // namespace HsnSummaries

@@ -14,7 +14,9 @@
 #include "common/WindowRegistry.h"
 #include "gst/GstKinds.h"
 #include "gst/HsnSummaries.h"
+#include "common/VoucherOpeners.h"
 #include "gst/frmGSTHSNDateWise.h"
+#include "gst/frmGSTHSNQtySummary.h"
 #include "gst/frmGSTHSNSummary.h"
 #include "gst/frmGSTReport1.h"
 #include "gst/frmGSTReport2.h"
@@ -32,7 +34,7 @@ protected:
         gCompanyDb.exec(QStringLiteral("UPDATE FinancialYear SET StartDate = '2024-04-01', EndDate = '2025-03-31'"));
         gFYStart = QDate(2024, 4, 1);
         gFYEnd = QDate(2025, 3, 31);
-        voucher({{"VoucherID", 1}, {"TransactionType", "Sale"}, {"EntryDate", "2025-01-15"}});
+        voucher({{"VoucherID", 1}, {"TransactionType", "Sale"}, {"SubType", "GST Entry"}, {"EntryDate", "2025-01-15"}});
         auto row = [this](const char *kind, const QVariant &code, double taxable) {
             vat({{"VoucherID", 1}, {"TransactionType", kind}, {"EntryDate", "2025-01-15"}, {"HSNCode", code},
                  {"IGSTPercentage", 18.0}, {"TaxableAmt", taxable}, {"IGSTAmount", taxable * 0.18}});
@@ -90,6 +92,40 @@ TEST_F(HsnWindowsTest, HsnWindowsFromBothMenus)
     ASSERT_FALSE(UrlOpener::History().empty());
     EXPECT_TRUE(UrlOpener::History().back().endsWith(QLatin1String(".xlsx")));
     SaveWindowPng(summary, QStringLiteral("gst_frmGSTHSNSummary"));
+    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+}
+
+TEST_F(HsnWindowsTest, QuantityRegisterLoadsExportsAndReopensByEnter)
+{
+    auto *menu1 = Windows::Show<frmGSTReport1>();
+    choose(menu1, 22);
+    auto *reg = Windows::Find<frmGSTHSNQtySummary>();
+    ASSERT_NE(reg, nullptr);
+    EXPECT_EQ(reg->windowTitle(), QStringLiteral("GST REGISTER"));
+    EXPECT_EQ(reg->txtTranType->text(), GstKinds::kSaleList);
+    // Enter on an empty list does nothing.
+    reg->Lv1->setFocus();
+    QKeyEvent none(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(reg->Lv1, &none);
+    reg->cmdOK->click();
+    ASSERT_EQ(reg->rows().size(), 2);
+    EXPECT_EQ(reg->totals.at(1)->text(), QStringLiteral("1,100.00"));
+    reg->cmdExcel->click();
+    ASSERT_EQ(UrlOpener::History().size(), 1u);
+    EXPECT_TRUE(UrlOpener::History().back().contains(QLatin1String("HSNQtySummary")));
+    SaveWindowPng(reg, QStringLiteral("gst_frmGSTHSNQtySummary"));
+
+    const VoucherOpeners::Loader real = VoucherOpeners::LoaderOf(QStringLiteral("GST Entry"));
+    qint64 opened = 0;
+    VoucherOpeners::RegisterLoader(QStringLiteral("GST Entry"), [&opened](qint64 id) { opened = id; });
+    reg->activateWindow();
+    QApplication::setActiveWindow(reg);
+    reg->Lv1->setFocus();
+    reg->Lv1->setCurrentIndex(reg->Lv1->model()->index(1, 1));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(reg->Lv1, &press);
+    VoucherOpeners::RegisterLoader(QStringLiteral("GST Entry"), real);
+    EXPECT_EQ(opened, 1);
     EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
 }
 

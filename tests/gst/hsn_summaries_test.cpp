@@ -1,7 +1,10 @@
 // The HSN summaries: the codes of the outward supplies with their
 // descriptions, unit codes, quantities and totals, and the date-wise summary
 // of the kinds a menu hands over.
+#include <QtCore/QDir>
+
 #include "GstFixture.h"
+#include "common/XlsxReader.h"
 #include "gst/GstKinds.h"
 #include "gst/HsnSummaries.h"
 
@@ -129,11 +132,67 @@ TEST_F(HsnTest, DateWiseLinesByDateCodeAndRateOfTheMenusKinds)
     EXPECT_TRUE(DateWiseLoad(gCompanyDb, QDate(2024, 5, 1), QDate(2024, 5, 31), QString()).isEmpty());
 }
 
+TEST_F(HsnTest, QuantityRegisterOneLinePerTaxRowWithTheVoucherOnItsFirst)
+{
+    Insert(gCompanyDb, "Account", {{"AccountID", 7001}, {"AccountName", "Shah"}, {"OT21", "27AAAAA0000A1Z5"}});
+    auto reg = [this](qint64 voucher, qint64 no, const char *kind, const char *date, const char *code, double rate,
+                      double taxable, qint64 party = 7001) {
+        vat({{"VoucherID", voucher}, {"VchNo", no}, {"TransactionType", kind}, {"EntryDate", date}, {"HSNCode", code},
+             {"IGSTPercentage", rate}, {"TaxableAmt", taxable}, {"CGSTAmount", taxable * rate / 200},
+             {"SGSTAmount", taxable * rate / 200}, {"PartyID", party}, {"PartyName", "Shah"},
+             {"PurchaseBillNo", QString("B-%1").arg(no)}, {"SpecialCessAmt", 1.0}});
+    };
+    // An order of three tax rows: 6203 at two rates (2 and 3 pieces), 6204 at one.
+    reg(1, 1, "Sale", "2024-05-01", "6203", 5, 1000);
+    reg(1, 1, "Sale", "2024-05-01", "6203", 12, 500);
+    reg(1, 1, "Sale", "2024-05-01", "6204", 5, 200);
+    Insert(gCompanyDb, "Inventory", {{"VoucherID", 1}, {"HSNCode", "6203"}, {"Qty", 2.0}});
+    Insert(gCompanyDb, "Inventory", {{"VoucherID", 1}, {"HSNCode", "6203"}, {"Qty", 3.0}});
+    reg(2, 2, "Sale", "2024-05-31", "6205", 18, 300, 9999);          // a GST sale; its party is gone
+    reg(3, 1, "Credit Note", "2024-05-15", "6203", 5, -100);
+    reg(4, 4, "Purchase", "2024-05-15", "6203", 5, 999);
+    reg(5, 5, "Sale", "2024-06-01", "6203", 5, 999);                  // outside
+
+    const Rows rows = SimpleLoad(gCompanyDb, QDate(2024, 5, 1), QDate(2024, 5, 31), GstKinds::kSaleList);
+    ASSERT_EQ(rows.size(), 5);
+    EXPECT_EQ(rows[0], (QStringList{"1", "01-05-2024", "B-1", "Shah", "27AAAAA0000A1Z5", "6203", "5.00", "1000.00",
+                                    "5.00", "25.00", "25.00", "0.00", "1.00"}));
+    EXPECT_EQ(rows[1].mid(0, 7), (QStringList{"1", "", "", "", "", "6203", "0.00"}));  // counted once
+    EXPECT_EQ(rows[2][QrQty], QStringLiteral("0.00"));
+    EXPECT_EQ(rows[3][QrId], QStringLiteral("3"));
+    EXPECT_EQ(rows[3][QrTaxable], QStringLiteral("-100.00"));
+    EXPECT_EQ(rows[4][QrGstin], QString());
+    EXPECT_EQ(rows[4][QrParty], QStringLiteral("Shah"));
+    EXPECT_EQ(rows[4][QrQty], QStringLiteral("0.00"));
+    const RegisterTotals t = RegisterTotal(rows);
+    EXPECT_EQ(t.qty, QStringLiteral("5.00"));
+    EXPECT_EQ(t.taxable, QStringLiteral("1,900.00"));
+    EXPECT_EQ(RegisterTotal({}).tax, QStringLiteral("0.00"));
+
+    const QString path = QDir(home()).filePath(QStringLiteral("register.xlsx"));
+    WriteRegisterWorkbook(path, QStringLiteral("Test Tailors"), QDate(2024, 5, 1), QDate(2024, 5, 31), rows);
+    XlsxReader r(path);
+    EXPECT_EQ(r.text(1, 1), QStringLiteral("Test Tailors"));
+    EXPECT_EQ(r.text(2, 1), QStringLiteral("GST HSN QTY WISE SUMMARY FROM 01-05-2024 To 31-05-2024"));
+    EXPECT_EQ(r.text(3, 1), QStringLiteral("Date"));
+    EXPECT_EQ(r.text(3, 12), QStringLiteral("Cess Amt"));
+    EXPECT_EQ(r.cell(4, 1).date, QDate(2024, 5, 1));
+    EXPECT_EQ(r.text(4, 2), QStringLiteral("B-1"));
+    EXPECT_TRUE(r.text(5, 1).isEmpty());
+    const QByteArray sheet = ZipEntry(path, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.indexOf("<mergeCell ref=\"A1:I1\"/>"), -1);
+    EXPECT_NE(sheet.indexOf("<mergeCell ref=\"A2:I2\"/>"), -1);
+    const QByteArray styles = ZipEntry(path, "xl/styles.xml");
+    EXPECT_NE(styles.indexOf("formatCode=\"dd-mmm-yy\""), -1);
+    EXPECT_NE(styles.indexOf("rgb=\"FF308DB1\""), -1);
+}
+
 TEST_F(HsnTest, HsnLoadersThrowOnAFailure)
 {
     gCompanyDb.exec(QStringLiteral("ALTER TABLE VAT RENAME TO VAT_gone"));
     EXPECT_THROW(HSNCodeload(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30)), DbError);
     EXPECT_THROW(DateWiseLoad(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30), GstKinds::kSaleList), DbError);
+    EXPECT_THROW(SimpleLoad(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30), GstKinds::kSaleList), DbError);
     gCompanyDb.exec(QStringLiteral("ALTER TABLE VAT_gone RENAME TO VAT"));
 }
 
