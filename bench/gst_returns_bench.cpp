@@ -189,6 +189,22 @@ void BM_HsnYear(benchmark::State &state)
 }
 BENCHMARK(BM_HsnYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+void BM_HsnRegisterYearAndWorkbook(benchmark::State &state)
+{
+    books();
+    HsnSummaries::Rows rows;
+    for (auto _ : state) {
+        rows = HsnSummaries::SimpleLoad(gCompanyDb, kFrom, kTo, GstKinds::kSaleList);
+        if (state.range(0) == 1) {
+            const QString path = QDir(books().dir.path()).filePath(QStringLiteral("register.xlsx"));
+            HsnSummaries::WriteRegisterWorkbook(path, gCompanyName, kFrom, kTo, rows);
+            QFile::remove(path);
+        }
+    }
+    state.counters["rows"] = double(rows.size());
+}
+BENCHMARK(BM_HsnRegisterYearAndWorkbook)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
