@@ -203,7 +203,7 @@ DateWiseTotals DateWiseTotal(const Rows &rows)
     return t;
 }
 
-QStringList RegisterHeadings()
+QStringList QtyRegisterHeadings()
 {
     return {"ID", "Date", "Bill No.", "Party", "GST No.", "HSN Code", "Qty", "Taxable Amt", "Tax %", "SGST Amt",
             "CGST Amt", "IGST Amt", "Cess Amt"};
@@ -261,7 +261,7 @@ Rows SimpleLoad(const Db &db, const QDate &from, const QDate &to, const QString 
     return rows;
 }
 
-RegisterTotals RegisterTotal(const Rows &rows)
+QtyRegisterTotals QtyRegisterTotal(const Rows &rows)
 {
     double sums[6] = {0, 0, 0, 0, 0, 0};
     const int columns[6] = {QrQty, QrTaxable, QrIgst, QrCgst, QrSgst, QrCess};
@@ -270,7 +270,7 @@ RegisterTotals RegisterTotal(const Rows &rows)
             sums[i] += Val(r.at(columns[i]));
     for (double &s : sums)
         s = Round2(s);
-    RegisterTotals t;
+    QtyRegisterTotals t;
     t.qty = FormatIndianAmount(sums[0]);
     t.taxable = FormatIndianAmount(sums[1]);
     t.igst = FormatIndianAmount(sums[2]);
@@ -296,7 +296,7 @@ void WriteRegisterWorkbook(const QString &path, const QString &companyName, cons
     book.merged(1, 1, 9, companyName, &company);
     book.merged(2, 1, 9,
                 QStringLiteral("GST HSN QTY WISE SUMMARY FROM ") + FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to));
-    const QStringList headings = RegisterHeadings();
+    const QStringList headings = QtyRegisterHeadings();
     for (int c = QrDate; c < QrColumnCount; ++c)
         book.text(3, c, headings.at(c), &heading);
     int r = 4;

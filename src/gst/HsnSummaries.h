@@ -58,19 +58,19 @@ struct DateWiseTotals {
 DateWiseTotals DateWiseTotal(const Rows &rows);
 
 // ---- HSN quantity register: one line per tax row of the kinds given ----
-enum RegisterCol {
+enum QtyRegisterCol {
     QrId, QrDate, QrBillNo, QrParty, QrGstin, QrHsn, QrQty, QrTaxable, QrRate, QrSgst, QrCgst, QrIgst, QrCess,
     QrColumnCount
 };
-QStringList RegisterHeadings();
+QStringList QtyRegisterHeadings();
 // A voucher's date, bill, party and the party's GSTIN stand on its first
 // line only; a code's quantity on a voucher (its item lines' pieces) on the
 // first line of that code only, so a code at two rates is counted once.
 Rows SimpleLoad(const Db &db, const QDate &from, const QDate &to, const QString &kinds);
-struct RegisterTotals {
+struct QtyRegisterTotals {
     QString qty, taxable, igst, cgst, sgst, additional, tax;  // txtV1 .. txtV7
 };
-RegisterTotals RegisterTotal(const Rows &rows);
+QtyRegisterTotals QtyRegisterTotal(const Rows &rows);
 // The register's own workbook (company, title, headings on blue, dates as
 // dates, no id column) written at the path; throws std::runtime_error.
 void WriteRegisterWorkbook(const QString &path, const QString &companyName, const QDate &from, const QDate &to,

@@ -18,11 +18,11 @@
 
 GARNAVO_REGISTER_WINDOW(frmGSTHSNQtySummary)
 
-using namespace HsnSummaries;
+
 
 frmGSTHSNQtySummary::frmGSTHSNQtySummary()
     : GstSectionWindow({"frmGSTHSNQtySummary", QStringLiteral("GST REGISTER"), QStringLiteral("GST HSN QTY WISE SUMMARY"),
-                        "Label1", QString(), RegisterHeadings(),
+                        "Label1", QString(), HsnSummaries::QtyRegisterHeadings(),
                         {0, 1200, 1200, 2800, 1900, 1500, 1500, 1500, 1000, 1500, 1500, 1500, 1500},
                         QStringLiteral("llcllrrrcrrrr"),
                         {QStringLiteral("Total Qty"), QStringLiteral("Taxable Amount"), QStringLiteral("IGST Amount"),
@@ -52,7 +52,7 @@ void frmGSTHSNQtySummary::SimpleLoad()
 
 void frmGSTHSNQtySummary::TotalAmt()
 {
-    const RegisterTotals t = RegisterTotal(rows());
+    const HsnSummaries::QtyRegisterTotals t = HsnSummaries::QtyRegisterTotal(rows());
     setTotals({t.qty, t.taxable, t.igst, t.cgst, t.sgst, t.additional, t.tax});
 }
 
@@ -61,7 +61,7 @@ void frmGSTHSNQtySummary::OpenSelectedRecord()
     const QModelIndex at = Lv1->currentIndex();
     if (!at.isValid() || rows().isEmpty())
         return;
-    ::OpenVoucherForEdit(cell(at.row(), QrId));
+    ::OpenVoucherForEdit(cell(at.row(), HsnSummaries::QrId));
 }
 
 void frmGSTHSNQtySummary::ExportWorkbook()
@@ -74,7 +74,7 @@ void frmGSTHSNQtySummary::ExportWorkbook()
         const QString path = SectionFiles::FreePath(folder, QStringLiteral("HSNQtySummary"),
                                                     SectionFiles::Stamp(Clock::now()), QStringLiteral(".xlsx"));
         partial = path + QStringLiteral(".part");
-        WriteRegisterWorkbook(partial, gCompanyName, fromDate(), toDate(), rows());
+        HsnSummaries::WriteRegisterWorkbook(partial, gCompanyName, fromDate(), toDate(), rows());
         if (!QFile::rename(partial, path))
             throw std::runtime_error("The workbook could not be saved in the Temp folder.");
         partial.clear();

@@ -164,10 +164,10 @@ TEST_F(HsnTest, QuantityRegisterOneLinePerTaxRowWithTheVoucherOnItsFirst)
     EXPECT_EQ(rows[4][QrGstin], QString());
     EXPECT_EQ(rows[4][QrParty], QStringLiteral("Shah"));
     EXPECT_EQ(rows[4][QrQty], QStringLiteral("0.00"));
-    const RegisterTotals t = RegisterTotal(rows);
+    const QtyRegisterTotals t = QtyRegisterTotal(rows);
     EXPECT_EQ(t.qty, QStringLiteral("5.00"));
     EXPECT_EQ(t.taxable, QStringLiteral("1,900.00"));
-    EXPECT_EQ(RegisterTotal({}).tax, QStringLiteral("0.00"));
+    EXPECT_EQ(QtyRegisterTotal({}).tax, QStringLiteral("0.00"));
 
     const QString path = QDir(home()).filePath(QStringLiteral("register.xlsx"));
     WriteRegisterWorkbook(path, QStringLiteral("Test Tailors"), QDate(2024, 5, 1), QDate(2024, 5, 31), rows);
