@@ -225,6 +225,7 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmDailySaleStatement"), kDisplayMenu},
         {QStringLiteral("frmItemsSale"), kDisplayMenu},
         {QStringLiteral("frmDateWiseItemSale"), kDisplayMenu},
+        {QStringLiteral("frmGSTSummary"), kGSTReportMenu},
     };
     return map.value(windowName);
 }
