@@ -56,11 +56,6 @@ struct SummaryGroupKey {
         return *a < *b ? -1 : (*b < *a ? 1 : 0);
     }
 };
-        const int byName = name.compare(o.name, Qt::CaseInsensitive);
-        return std::make_tuple(rank(rate1), rank(rate2), byName < 0 ? -1 : 0, slabIdNull, slabId) <
-               std::make_tuple(rank(o.rate1), rank(o.rate2), byName > 0 ? -1 : 0, o.slabIdNull, o.slabId);
-    }
-};
 
 using SummarySection = std::map<SummaryGroupKey, SummarySums>;
 

@@ -81,6 +81,7 @@ frmGSTSummary::frmGSTSummary(QWidget *parent) : QWidget(parent)
     lv1->setObjectName(QStringLiteral("lv1"));
     lv1->setRootIsDecorated(false);
     lv1->setUniformRowHeights(true);
+    lv1->setTextElideMode(Qt::ElideNone);
     lv1->setHeaderLabels(GstSummary::Headers());
     QFont listFont(QStringLiteral("Calibri"));
     listFont.setPointSize(12);

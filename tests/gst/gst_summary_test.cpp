@@ -224,6 +224,7 @@ TEST_F(GstSummaryTest, SectionsAgreeWithTheirQueriesOnGeneratedBooks)
     plan.parties = 60;
     const BooksSummary books = GenerateBooks(gCompanyDb, plan);
     GenerateGstVouchers(gCompanyDb, books, 600, 3, QDate(2025, 4, 1));
+    FillGstColumns(gCompanyDb);
     const QDate from(2025, 4, 1), to(2026, 3, 31);
     const GstSummary::Result r = GstSummary::Compute(gCompanyDb, from, to);
     const QString sums = QStringLiteral("printf('%.2f', coalesce(sum(TaxableAmt), 0)), printf('%.2f', coalesce(sum(IGSTAmount), 0) + "
@@ -255,21 +256,42 @@ TEST_F(GstSummaryTest, SectionsAgreeWithTheirQueriesOnGeneratedBooks)
     EXPECT_EQ(rowPair(find(r, "B2C Parties", 1)), sql(sale + " AND TaxSystem = 'GST' AND InputTaxCredit = 'N'"));
     EXPECT_EQ(rowPair(find(r, "Total", 1)), sql(sale + " AND TaxSystem = 'GST'"));
     EXPECT_EQ(rowPair(find(r, "Total", 2)), sql(QStringLiteral("TaxationType = 'Unregistered Dealer'")));
-    EXPECT_EQ(rateSum("Purchase"), sql(purchase + " AND " + notRcm + " AND (Region = 'Local' OR (Region = 'Central' AND TaxSystem = 'GST'))"));
-    EXPECT_EQ(rateSum("Sale"), sql(sale + " AND Region IN ('Local', 'Central')"));
-    EXPECT_EQ(rateSum("RCM Charges"), sql(QStringLiteral("TaxationType = 'Unregistered Dealer' AND Region IN ('Local', 'Central')")));
+    const QStringList purchaseRates = rateSum("Purchase"), saleRates = rateSum("Sale"), rcmRates = rateSum("RCM Charges");
+    const QStringList purchaseSql = sql(purchase + " AND " + notRcm + " AND (Region = 'Local' OR (Region = 'Central' AND TaxSystem = 'GST'))");
+    const QStringList saleSql = sql(sale + " AND Region IN ('Local', 'Central')");
+    const QStringList rcmSql = sql(QStringLiteral("TaxationType = 'Unregistered Dealer' AND Region IN ('Local', 'Central')"));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(purchaseRates[i].toDouble(), purchaseSql[i].toDouble(), 0.005 * r.rows.size()) << i;
+        EXPECT_NEAR(saleRates[i].toDouble(), saleSql[i].toDouble(), 0.005 * r.rows.size()) << i;
+        EXPECT_NEAR(rcmRates[i].toDouble(), rcmSql[i].toDouble(), 0.005 * r.rows.size()) << i;
+    }
 
     // On books whose rows are all GST with a region and a credit flag, each
-    // side's parties and its rate rows add up to its total.
-    const QStringList saleTotal = rowPair(find(r, "Total", 1));
+    // side's parties and its rate rows add up to its total (each shown
+    // figure is rounded to the paisa: the sums may differ by that much a row).
+    const auto near = [](const QStringList &a, const QStringList &b, int rows, const char *what) {
+        for (int i = 0; i < 2; ++i)
+            EXPECT_NEAR(a.value(i).toDouble(), b.value(i).toDouble(), 0.005 * rows + 0.001) << what << " " << i;
+    };
+    int rateRows[4] = {0, 0, 0, 0};
+    for (const GstSummary::Row &row : r.rows)
+        if (row.kind == RowKind::Rate)
+            ++rateRows[row.cells[8].toInt()];
+    ASSERT_GT(rateRows[1], 0);
+    ASSERT_GT(rateRows[2], 0);
+    ASSERT_GT(rateRows[3], 0);
     const auto add2 = [](const QStringList &a, const QStringList &b) {
         return QStringList{QString::number(a[0].toDouble() + b[0].toDouble(), 'f', 2), QString::number(a[1].toDouble() + b[1].toDouble(), 'f', 2)};
     };
-    EXPECT_EQ(add2(rowPair(find(r, "B2B Parties", 1)), rowPair(find(r, "B2C Parties", 1))), saleTotal);
-    EXPECT_EQ(rateSum("Sale"), saleTotal);
+    const QStringList saleTotal = rowPair(find(r, "Total", 1));
+    EXPECT_NE(saleTotal[0], QStringLiteral("0.00"));
+    near(add2(rowPair(find(r, "B2B Parties", 1)), rowPair(find(r, "B2C Parties", 1))), saleTotal, 2, "sale parties");
+    near(rateSum("Sale"), saleTotal, rateRows[2], "sale rates");
     const QStringList purchaseTotal = rowPair(find(r, "Total", 0));
-    EXPECT_EQ(add2(rowPair(find(r, "B2B Parties", 0)), rowPair(find(r, "B2C Parties", 0))), purchaseTotal);
-    EXPECT_EQ(rateSum("Purchase"), purchaseTotal);
+    EXPECT_NE(purchaseTotal[0], QStringLiteral("0.00"));
+    near(add2(rowPair(find(r, "B2B Parties", 0)), rowPair(find(r, "B2C Parties", 0))), purchaseTotal, 2, "purchase parties");
+    near(rateSum("Purchase"), purchaseTotal, rateRows[1], "purchase rates");
+    near(rateSum("RCM Charges"), rowPair(find(r, "Total", 2)), rateRows[3], "reverse charge rates");
 }
 
 TEST_F(GstSummaryTest, FailingQueryIsAnError)

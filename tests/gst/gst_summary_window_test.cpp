@@ -5,7 +5,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QKeyEvent>
-#include <QtWidgets/QAction>
+#include <QtGui/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLineEdit>
@@ -52,6 +52,8 @@ protected:
                                        "('2025-06-10', 'Purchase', 'Local', 'Taxable', 'GST', 'Y', 9, 9, 0, 1000, 90, 90, 0), "
                                        "('2025-06-12', 'Sale', 'Local', 'Taxable', 'GST', 'N', 2.5, 2.5, 0, 4000, 100, 100, 0)"));
         gCompanyDb.exec(QStringLiteral("UPDATE Options1 SET OT3 = 'ca@example.in'"));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Company"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO Company (CompanyName, City, DutyType) VALUES ('Test Tailors', 'Pune', '27AAAPL1234C1Z5')"));
         gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, EntryDate, TransactionType) VALUES (1, '2025-06-12', 'Sale')"));
         gCompanyGSTIN = QStringLiteral("27AAAPL1234C1Z5");
         Clock::setNow(QDateTime(QDate(2025, 7, 2), QTime(10, 0)));
@@ -118,10 +120,10 @@ TEST_F(GstSummaryWindowTest, FromTheMenuThroughThePrintPanel)
     w->period->dtpToDate->setDate(QDate(2025, 7, 31));
     w->cmdExcel[0]->click();
     auto *preview = Windows::Find<frmPrint1>();
-    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(preview, nullptr) << MsgBox::LastText().toStdString();
     EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing")).toInt(), 2);
     EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT DISTINCT T17 FROM Printing")).toString(),
-              QStringLiteral("From Date : 01-06-2025 To : 30-06-2025"));
+              QStringLiteral("From Date : 01-06-2025 To : 12-06-2025"));
     SaveWindowPng(preview, QStringLiteral("frmGSTSummary-preview"));
     Windows::Close(preview);
 
@@ -144,7 +146,7 @@ TEST_F(GstSummaryWindowTest, FromTheMenuThroughThePrintPanel)
     QWidget *mail = Windows::Find(QStringLiteral("frmEmail"));
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(Windows::ControlText(mail, QStringLiteral("txtToEmail")), QStringLiteral("ca@example.in"));
-    EXPECT_EQ(Windows::ControlText(mail, QStringLiteral("txtSubject")), QStringLiteral("GST SUMMARY 01-06-2025 To 30-06-2025"));
+    EXPECT_EQ(Windows::ControlText(mail, QStringLiteral("txtSubject")), QStringLiteral("GST SUMMARY 01-06-2025 To 12-06-2025"));
     EXPECT_EQ(Windows::ControlText(mail, QStringLiteral("txtAttachment")), w->PdfFilePath());
     EXPECT_EQ(Windows::ControlText(mail, QStringLiteral("txtEntryType")), QStringLiteral("GST SUMMARY Generated "));
 

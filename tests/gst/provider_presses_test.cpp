@@ -9,6 +9,7 @@
 #include "EBillFixture.h"
 #include "common/Facades.h"
 #include "common/GstProvider.h"
+#include "common/modJson.h"
 #include "common/ProgramFolder.h"
 #include "gst/EBillActions.h"
 
