@@ -103,20 +103,12 @@ void BM_EwayFile300Lines(benchmark::State &state)
 }
 BENCHMARK(BM_EwayFile300Lines)->Unit(benchmark::kMillisecond);
 
-void BM_EBillRows300Lines(benchmark::State &state)
-{
-    books();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(EBillSheet::Rows(gCompanyDb, kOrder));
-}
-BENCHMARK(BM_EBillRows300Lines)->Unit(benchmark::kMillisecond);
-
 void BM_EBillSheet1000Lines(benchmark::State &state)
 {
     books();
     const QString path = books().dir.filePath(QStringLiteral("sheet.xls"));
     for (auto _ : state)
-        EBillSheet::Write(path, EBillSheet::Rows(gCompanyDb, kBigBill));
+        EBillSheet::Write(gCompanyDb, kBigBill, path);
 }
 BENCHMARK(BM_EBillSheet1000Lines)->Unit(benchmark::kMillisecond);
 

@@ -44,12 +44,22 @@ struct ProviderLogin {
     QString user, password;
 };
 
-ProviderLogin readProviderLogin(const Db &company)
+// The company's provider login, read afresh; an empty user name or password
+// stops the press with the operation's own message.
+std::optional<ProviderLogin> readProviderLogin(const Db &company, const QString &what, Box *stop)
 {
     ProviderLogin l;
     const std::optional<QSqlRecord> c = EBillData::CompanyRow(company);
     l.user = EBillData::Text(c, "Add27");
     l.password = CompanyInfo::Unprotect(EBillData::Text(c, "Add28"));
+    if (l.user.isEmpty()) {
+        *stop = infoBox(QStringLiteral("Enter %1 UserName").arg(what));
+        return std::nullopt;
+    }
+    if (l.password.isEmpty()) {
+        *stop = infoBox(QStringLiteral("Enter %1 Password").arg(what));
+        return std::nullopt;
+    }
     return l;
 }
 
@@ -116,15 +126,10 @@ ProviderOutcome GenerateEInvoice(const Db &company, const Db &catalog, qint64 vo
 {
     ProviderOutcome out;
     try {
-        const ProviderLogin login = readProviderLogin(company);
-        if (login.user.isEmpty()) {
-            out.box = infoBox(QStringLiteral("Enter E-Invoice UserName"));
+        const std::optional<ProviderLogin> found = readProviderLogin(company, QStringLiteral("E-Invoice"), &out.box);
+        if (!found)
             return out;
-        }
-        if (login.password.isEmpty()) {
-            out.box = infoBox(QStringLiteral("Enter E-Invoice Password"));
-            return out;
-        }
+        const ProviderLogin &login = *found;
         const EInvoiceDocument::Document doc = EInvoiceDocument::Build(company, voucherId, withEwayBill);
         if (doc.missingAddress2) {
             out.box = infoBox(QStringLiteral("Enter Address 2 In Company Info..."));
@@ -196,15 +201,10 @@ ProviderOutcome GenerateEwayBill(const Db &company, const Db &catalog, qint64 vo
 {
     ProviderOutcome out;
     try {
-        const ProviderLogin login = readProviderLogin(company);
-        if (login.user.isEmpty()) {
-            out.box = infoBox(QStringLiteral("Enter E-Way UserName"));
+        const std::optional<ProviderLogin> found = readProviderLogin(company, QStringLiteral("E-Way"), &out.box);
+        if (!found)
             return out;
-        }
-        if (login.password.isEmpty()) {
-            out.box = infoBox(QStringLiteral("Enter E-Way Password"));
-            return out;
-        }
+        const ProviderLogin &login = *found;
         const EwayBillRequest::Document doc = EwayBillRequest::Build(company, voucherId, gCompanyStateCode);
         if (doc.billNoMissing) {
             out.box = errorBox(94, QStringLiteral("The bill has no bill number; nothing was sent."));
@@ -278,13 +278,12 @@ EBillOutcome GenerateEBill(const Db &company, qint64 voucherId)
     EBillOutcome out;
     const auto fail = [&out](int number, const QString &text) { out.box = {ErrorText(number, text), MsgBox::vbInformation, QLatin1String("")}; };
     try {
-        const std::vector<EBillSheet::Row> rows = EBillSheet::Rows(company, voucherId);
         const QString name = EBillSheet::SheetName(Clock::now());
         const QString folder = ProgramFolder::path(QStringLiteral("Temp"));
         if (!QDir().exists(folder) && !ProgramFolder::MakeOwnerOnlyDir(folder))
             throw std::runtime_error(QStringLiteral("The folder %1 could not be made.").arg(folder).toStdString());
         out.sheetPath = folder + QLatin1Char('/') + name + QStringLiteral(".xls");
-        EBillSheet::Write(out.sheetPath, rows);
+        EBillSheet::Write(company, voucherId, out.sheetPath);
 
         const QString uploadAddress = EBillSheet::ServiceAddress(Settings::text(QStringLiteral("Services/BillExchangeUploadAddress")),
                                                                  QStringLiteral("/extra/fileuploadexcel.php?&photo=1&compid=1&studentid=2"));

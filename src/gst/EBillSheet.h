@@ -9,32 +9,19 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-#include <QtCore/QVariant>
-#include <vector>
 
 class Db;
 
 namespace EBillSheet {
 
-QStringList Headings();
-
-struct Cell {
-    enum Kind { Blank, Text, Number } kind = Blank;
-    QString text;
-    double number = 0;
-};
-using Row = std::vector<Cell>;  // columns 1 to 39
-
-// The data rows of the bill (throws DbError).
-std::vector<Row> Rows(const Db &company, qint64 voucherId);
-
 // The sheet's name without extension at a moment: day, month, year, hour
 // (00-23), minute, second.
 QString SheetName(const QDateTime &at);
 
-// Writes the sheet whole (a temporary file renamed into place); throws
-// std::runtime_error.
-void Write(const QString &path, const std::vector<Row> &rows);
+// Writes the bill's sheet whole (a temporary file renamed into place): the
+// bill workbook's 43 columns with the three price columns "0". Throws
+// std::runtime_error / DbError.
+void Write(const Db &company, qint64 voucherId, const QString &path);
 
 // The registration post's body: "mydata=" and the compact JSON naming the
 // sheet ("pt" with ".xls", "filename" without).

@@ -11,6 +11,7 @@
 #include "common/XlsxReader.h"
 #include "gst/EBillActions.h"
 #include "gst/EBillSheet.h"
+#include "printing/BillWorkbook.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ LocalHttpServer::Handler exchange(const ExchangeScript &s)
 
 TEST(EBillSheetRules, HeadingsNamePostBodyAndIds)
 {
-    const QStringList h = EBillSheet::Headings();
+    const QStringList h = BillWorkbook::Headings();
     ASSERT_EQ(h.size(), 43);
     EXPECT_EQ(h.first(), QStringLiteral("ItemName"));
     EXPECT_EQ(h.at(2), QStringLiteral("1st Sub Item Title"));
@@ -88,14 +89,13 @@ TEST_F(EBillTestCase, SheetCellsHaveTheirKinds)
     set("Inventory", "MRP", QVariant());
     set("Inventory", "OT3", QStringLiteral("Slim"));
     set("Inventory", "HSNCode", QVariant(), QStringLiteral("ItemId = 2"));
-    const std::vector<EBillSheet::Row> rows = EBillSheet::Rows(gCompanyDb, kBill);
-    ASSERT_EQ(rows.size(), 2u);
+    set("Inventory", "BasicPrice", 450.0);
     const QString path = home() + QStringLiteral("/sheet.xls");
-    EBillSheet::Write(path, rows);
+    EBillSheet::Write(gCompanyDb, kBill, path);
     const XlsxReader x = readBack(path);
     EXPECT_EQ(x.usedRowCount(), 3);
     for (int c = 1; c <= 43; ++c)
-        EXPECT_EQ(x.text(1, c), EBillSheet::Headings().at(c - 1)) << c;
+        EXPECT_EQ(x.text(1, c), BillWorkbook::Headings().at(c - 1)) << c;
     using K = XlsxCell::Kind;
     struct Case {
         int row, column;
@@ -115,7 +115,7 @@ TEST_F(EBillTestCase, SheetCellsHaveTheirKinds)
 
     // A bill without lines: the header row alone.
     gCompanyDb.exec(QStringLiteral("DELETE FROM Inventory"));
-    EBillSheet::Write(path, EBillSheet::Rows(gCompanyDb, kBill));
+    EBillSheet::Write(gCompanyDb, kBill, path);
     EXPECT_EQ(readBack(path).usedRowCount(), 1);
 }
 
