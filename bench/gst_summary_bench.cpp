@@ -15,6 +15,7 @@
 #include "gst/GstSummary.h"
 #include "gst/GstSummaryOutputs.h"
 #include "support/BooksGenerator.h"
+#include "support/GstReturnBooks.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ SummaryBooks &books()
         b->summary = OpenGeneratedCompany(b->dir.path(), plan);
         ProgramFolder::EnsureLayout();
         gCatalogDb.open(ProgramFolder::path(QStringLiteral("Zedodurov12.mdb")), true);
-        GenerateGstVouchers(gCompanyDb, b->summary, 20000, 3, QDate(2025, 4, 1));
-        FillGstColumns(gCompanyDb);
+        DressBooksForGstSummary(gCompanyDb, b->summary, 20000);
         gCompanyDb.exec(QStringLiteral("INSERT INTO Company (CompanyName, City, DutyType) VALUES ('Bench Tailors', 'Pune', '27AAAPL1234C1Z5')"));
         gCompanyDb.exec(QStringLiteral("ANALYZE"));
     }

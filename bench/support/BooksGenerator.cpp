@@ -223,24 +223,6 @@ qint64 GenerateGstVouchers(Db &db, const BooksSummary &books, qint64 count, int 
     return count;
 }
 
-void FillGstColumns(Db &db)
-{
-    DbTransaction t(db);
-    db.exec(QStringLiteral(
-        "UPDATE VAT SET TaxSystem = 'GST', "
-        "Region = CASE WHEN coalesce(Region, '') <> '' THEN Region WHEN coalesce(PartyID, 0) % 4 = 0 THEN 'Central' ELSE 'Local' END, "
-        "InputTaxCredit = CASE WHEN coalesce(PartyID, 0) % 2 = 0 THEN 'Y' ELSE 'N' END, "
-        "TaxationType = CASE WHEN TransactionType = 'Purchase' AND VoucherID % 10 = 0 THEN 'Unregistered Dealer' ELSE 'Taxable' END, "
-        "TaxCategory = CASE WHEN VoucherID % 5 = 0 THEN 'Services' ELSE 'Goods' END, "
-        "IGSTPercentage = coalesce(IGSTPercentage, TaxPercentage, 0), "
-        "SGSTPercentage = coalesce(SGSTPercentage, coalesce(IGSTPercentage, TaxPercentage, 0) / 2), "
-        "CGSTPercentage = coalesce(CGSTPercentage, coalesce(IGSTPercentage, TaxPercentage, 0) / 2), "
-        "TaxSlabID = coalesce(TaxSlabID, CAST(coalesce(IGSTPercentage, TaxPercentage, 0) * 10 AS INTEGER)), "
-        "TaxSlabName = CASE WHEN TransactionType = 'Sale' AND VoucherID % 3 <> 0 "
-        "THEN 'GST ' || CAST(coalesce(IGSTPercentage, TaxPercentage, 0) AS TEXT) || '%' ELSE TaxSlabName END"));
-    t.commit();
-}
-
 BooksPlan MillionLinePlan()
 {
     BooksPlan plan;

@@ -49,14 +49,6 @@ BooksSummary GenerateBooks(Db &db, const BooksPlan &plan);
 qint64 GenerateGstVouchers(Db &db, const BooksSummary &books, qint64 count, int linesPerVoucher,
                            const QDate &yearStart, std::uint32_t seed = 7);
 
-// Gives every VAT row the GST columns the returns read, as the entry screens
-// write them: TaxSystem "GST", a region ("Central" for every fourth party,
-// else "Local" unless one is stored), the party's credit flag ("Y" for even
-// party ids), a taxation type (one purchase voucher in ten under reverse
-// charge: "Unregistered Dealer"), SGST and CGST rates of half the IGST rate
-// where missing, and a slab name on two sale rows in three.
-void FillGstColumns(Db &db);
-
 // The plan of the large benchmarks: 5,000 accounts (4,960 parties, 20 expense
 // accounts) and about a million ledger lines (2.7 a voucher); fewer vouchers
 // with GARNAVO_BENCH_VOUCHERS set.

@@ -42,6 +42,7 @@ void UpgradeDatabase(Db &companyDb)
     // Indexes of the voucher key and numbers: the new key is the largest id
     // over every voucher table, the next number the largest of its kind.
     for (const char *sql : {"CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeNo ON Voucher(TransactionType, SaleTypeID, VchNo)",
+                            "CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeDateNo ON Voucher(TransactionType, SaleTypeID, EntryDate, VchNo)",
                             "CREATE INDEX IF NOT EXISTS ixLedgerVoucher ON Ledger(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixInventoryDue ON Inventory(OT39, VoucherID)",

@@ -8,6 +8,7 @@
 
 #include "common/Db.h"
 #include "common/modFormat.h"
+#include "gst/GstKinds.h"
 
 namespace GstSummary {
 
@@ -64,14 +65,6 @@ bool summaryIs(const QString &value, const char *word)
     return value.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
-bool summaryInList(const QString &kind, std::initializer_list<const char *> list)
-{
-    for (const char *k : list)
-        if (summaryIs(kind, k))
-            return true;
-    return false;
-}
-
 std::optional<double> summaryRate(const QVariant &v)
 {
     if (v.isNull())
@@ -115,6 +108,8 @@ Result Compute(const Db &company, const QDate &from, const QDate &to)
                        "GROUP BY TransactionType, Region, TaxationType, TaxSystem, InputTaxCredit, SGSTPercentage, CGSTPercentage, "
                        "IGSTPercentage, TaxSlabID, TaxSlabName, TaxCategory"),
         {DbValue::toIsoDate(from), DbValue::toIsoDate(to)});
+    const QStringList purchaseKinds = GstKinds::Parse(GstKinds::kPurchaseList);
+    const QStringList saleKinds = GstKinds::Parse(GstKinds::kSaleList);
     while (q.next()) {
         const QString kind = q.value(0).toString();
         const QString region = q.value(1).toString();
@@ -136,7 +131,7 @@ Result Compute(const Db &company, const QDate &from, const QDate &to)
         categoryKey.nameNull = q.value(10).isNull();
         categoryKey.name = q.value(10).toString();
 
-        if (summaryInList(kind, {"Purchase", "Purchase Return", "Debit Note", "Debit.Note", "DEBIT-NOTE", "Exp. Voucher"}) && !rcm) {
+        if (purchaseKinds.contains(kind, Qt::CaseInsensitive) && !rcm) {
             if (local) {
                 SummaryGroupKey k;
                 k.rate1 = sgst;
@@ -156,7 +151,7 @@ Result Compute(const Db &company, const QDate &from, const QDate &to)
                 purchaseTotal.add(s);
             }
         }
-        if (summaryInList(kind, {"Sale", "Sale Return", "Credit Note", "CREDIT-NOTE"})) {
+        if (saleKinds.contains(kind, Qt::CaseInsensitive)) {
             if (local) {
                 SummaryGroupKey k = slabKey;
                 k.rate1 = sgst;

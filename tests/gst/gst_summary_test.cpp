@@ -15,6 +15,7 @@
 #include "gst/GstSummary.h"
 #include "gst/GstSummaryOutputs.h"
 #include "support/BooksGenerator.h"
+#include "support/GstReturnBooks.h"
 
 namespace {
 
@@ -223,8 +224,7 @@ TEST_F(GstSummaryTest, SectionsAgreeWithTheirQueriesOnGeneratedBooks)
     plan.vouchers = 3000;
     plan.parties = 60;
     const BooksSummary books = GenerateBooks(gCompanyDb, plan);
-    GenerateGstVouchers(gCompanyDb, books, 600, 3, QDate(2025, 4, 1));
-    FillGstColumns(gCompanyDb);
+    DressBooksForGstSummary(gCompanyDb, books, 600);
     const QDate from(2025, 4, 1), to(2026, 3, 31);
     const GstSummary::Result r = GstSummary::Compute(gCompanyDb, from, to);
     const QString sums = QStringLiteral("printf('%.2f', coalesce(sum(TaxableAmt), 0)), printf('%.2f', coalesce(sum(IGSTAmount), 0) + "

@@ -1452,6 +1452,8 @@ CREATE INDEX IF NOT EXISTS ixVoucherAccount ON Voucher(AccountID);
 CREATE INDEX IF NOT EXISTS ixVoucherParty ON Voucher(PartyID);
 -- The next number of a kind, within a sale type under "TypeWise" numbering.
 CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeNo ON Voucher(TransactionType, SaleTypeID, VchNo);
+-- The documents issued of a series in a period: first and last numbers.
+CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeDateNo ON Voucher(TransactionType, SaleTypeID, EntryDate, VchNo);
 -- The purchase bill list (kind, item bills, period) and the duplicate supplier bill check.
 CREATE INDEX IF NOT EXISTS ixVoucherKindSubTypeDate ON Voucher(TransactionType, SubType, EntryDate, VchNo);
 CREATE INDEX IF NOT EXISTS ixVoucherPurchaseBillNo ON Voucher(PurchaseBillNo, TransactionType, PartyName);
