@@ -56,7 +56,14 @@ Bill Read(const Db &company, qint64 voucherId)
         QSqlQuery q = company.query(QStringLiteral("SELECT * FROM Account WHERE AccountID = ? ORDER BY rowid LIMIT 1"), {partyId});
         b.party = firstRecord(q);
     }
-    QSqlQuery lines = company.query(QStringLiteral("SELECT * FROM Inventory WHERE VoucherID = ? ORDER BY rowid"), {voucherId});
+    // Only the line columns the documents read: a record of every column
+    // would make each look-up by name walk a hundred fields.
+    QSqlQuery lines = company.query(
+        QStringLiteral("SELECT ItemName, ItemId, HSNCode, Qty, Free, PerunitID, SelectedPrice, BasicAmount, DiscountAmt, ON16, "
+                       "TaxableAmt, SGSTPercentage, CGSTPercentage, IGSTPercentage, SGSTAmount, CGSTAmount, IGSTAmount, "
+                       "AdditionalTaxPercentage, AdditionalTaxAmount, SpecialCessAmt, SubTotal FROM Inventory "
+                       "WHERE VoucherID = ? ORDER BY rowid"),
+        {voucherId});
     while (lines.next())
         b.lines.push_back(lines.record());
     return b;
