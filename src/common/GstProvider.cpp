@@ -2,6 +2,7 @@
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QUrl>
 
 #include "common/Facades.h"
 #include "common/HttpClient.h"
@@ -181,6 +182,61 @@ SearchResult Search(const QString &gstin)
     t.dst = member(addr, "dst");
     t.stcd = member(addr, "stcd");
     t.pncd = member(addr, "pncd");
+    return r;
+}
+
+namespace GstProviderTrackParts {
+
+// The provider's address from the settings; the application secret travels
+// in a header, so the address must be https (a loopback address excepted).
+QString baseUrl(QString *error)
+{
+    QString base = Settings::text(QStringLiteral("GstProvider/BaseUrl")).trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    if (base.isEmpty()) {
+        *error = QStringLiteral("The GST provider's address is not set in the settings.");
+        return {};
+    }
+    const QUrl url(base);
+    const QString host = url.host();
+    const bool loopback = host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") ||
+                          host == QLatin1String("::1");
+    if (url.scheme() != QLatin1String("https") && !(url.scheme() == QLatin1String("http") && loopback)) {
+        *error = QStringLiteral("The GST provider's address must begin with https://.");
+        return {};
+    }
+    return base;
+}
+
+}  // namespace GstProviderTrackParts
+
+TrackResult ReturnTrack(const QString &gstin, const QString &financialYear)
+{
+    TrackResult r;
+    const QString base = GstProviderTrackParts::baseUrl(&r.error);
+    if (base.isEmpty())
+        return r;
+    const Token token = GetToken();
+    if (!token.ok) {
+        r.error = token.error;
+        return r;
+    }
+    const QString accessToken = token.token;
+
+    Http::Request track;
+    track.method = QStringLiteral("GET");
+    track.url = base + QStringLiteral("/enriched/commonapi/returns?action=RETTRACK&gstin=") + Http::Encode(gstin) +
+                QStringLiteral("&fy=") + Http::Encode(financialYear);
+    track.headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + accessToken.toUtf8()}};
+    const Http::Response answer = Http::Send(track);
+    if (!answer.ok) {
+        r.error = answer.error.isEmpty() ? QStringLiteral("The GST provider refused the return-tracking request.")
+                                         : answer.error;
+        return r;
+    }
+    r.ok = true;
+    r.body = answer.body;
     return r;
 }
 

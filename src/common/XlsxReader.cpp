@@ -152,8 +152,8 @@ QSet<int> dateStyles(const QByteArray &xml)
     return out;
 }
 
-// The archive path of the workbook's first worksheet.
-QString firstSheetPath(zip_t *archive)
+// The archive path of the workbook's first worksheet, or of the one named.
+QString firstSheetPath(zip_t *archive, const QString &sheetName = QString())
 {
     const QByteArray wb = readPart(archive, "xl/workbook.xml", true);
     QString rid;
@@ -162,6 +162,8 @@ QString firstSheetPath(zip_t *archive)
         while (!r.atEnd()) {
             r.readNext();
             if (r.isStartElement() && r.name() == QLatin1String("sheet")) {
+                if (!sheetName.isEmpty() && r.attributes().value(QLatin1String("name")) != sheetName)
+                    continue;
                 for (const QXmlStreamAttribute &a : r.attributes())
                     if (a.name() == QLatin1String("id"))
                         rid = a.value().toString();
@@ -170,7 +172,8 @@ QString firstSheetPath(zip_t *archive)
         }
     }
     if (rid.isEmpty())
-        throw XlsxError(QStringLiteral("The workbook has no worksheet."));
+        throw XlsxError(sheetName.isEmpty() ? QStringLiteral("The workbook has no worksheet.")
+                                            : QStringLiteral("The workbook has no worksheet %1.").arg(sheetName));
     const QByteArray rels = readPart(archive, "xl/_rels/workbook.xml.rels", false);
     QXmlStreamReader r(rels);
     while (!r.atEnd()) {
@@ -201,6 +204,16 @@ QString XlsxReader::OldFormatMessage()
 
 XlsxReader::XlsxReader(const QString &path)
 {
+    load(path, QString());
+}
+
+XlsxReader::XlsxReader(const QString &path, const QString &sheetName)
+{
+    load(path, sheetName.isEmpty() ? QStringLiteral(" ") : sheetName);
+}
+
+void XlsxReader::load(const QString &path, const QString &sheetName)
+{
     using namespace XlsxReaderParts;
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly))
@@ -223,7 +236,7 @@ XlsxReader::XlsxReader(const QString &path)
 
     const QStringList strings = sharedStrings(readPart(archive, "xl/sharedStrings.xml", false));
     const QSet<int> dates = dateStyles(readPart(archive, "xl/styles.xml", false));
-    const QString sheetPath = firstSheetPath(archive);
+    const QString sheetPath = firstSheetPath(archive, sheetName);
     const QByteArray sheet = readPart(archive, sheetPath.toUtf8().constData(), true);
 
     QXmlStreamReader r(sheet);

@@ -36,6 +36,9 @@ public:
     // Opens the workbook and reads its first worksheet whole. Throws
     // XlsxError (missing or unreadable file, an .xls workbook, no sheet).
     explicit XlsxReader(const QString &path);
+    // The same for the worksheet of the given name (XlsxError when the
+    // workbook has none of that name).
+    XlsxReader(const QString &path, const QString &sheetName);
 
     // The cell at a row and column counted from 1, as the sheets number them.
     XlsxCell cell(int row, int column) const;
@@ -63,6 +66,7 @@ public:
     static QString OldFormatMessage();
 
 private:
+    void load(const QString &path, const QString &sheetName);
     QHash<qint64, XlsxCell> m_cells;
     QSet<int> m_rows;
     int m_lastRow = 0;
