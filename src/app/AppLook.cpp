@@ -22,25 +22,9 @@ lvButtons_H *MakeButton(QWidget *parent, const char *name, const QString &captio
     return lvb::MakeCommandButton(parent, QString::fromLatin1(name), caption, QSize(96, 30));
 }
 
-namespace {
-class FitColumns : public QObject {
-public:
-    explicit FitColumns(LynxGrid *grid) : QObject(grid), m_grid(grid) {}
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize && watched == m_grid->viewport())
-            m_grid->ColForceFit();
-        return false;
-    }
-
-private:
-    LynxGrid *m_grid;
-};
-}  // namespace
-
 void KeepColumnsFitted(LynxGrid *grid)
 {
-    grid->viewport()->installEventFilter(new FitColumns(grid));
+    grid->setKeepColumnsFitted(true);
 }
 
 }  // namespace AppLook

@@ -65,6 +65,9 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent)
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setBackground(QColor(0xAB, 0xAB, 0xAB));
+    // Closing a window brings back the one used before it, not the first
+    // one opened.
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
 
     auto *central = new QWidget(this);
     auto *v = new QVBoxLayout(central);

@@ -3,6 +3,7 @@
 #include "app/MDIForm1.h"
 #include "app/StartUp.h"
 #include "app/frmSplash.h"
+#include "common/AppKeys.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
 #include "common/WindowRegistry.h"
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Garnavo"));
     QApplication::setOrganizationName(QStringLiteral("Garnavo"));
+    AppKeys::Install();
     try {
         ProgramFolder::EnsureLayout();
         StartUp::InstallCompanions();

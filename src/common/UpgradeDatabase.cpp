@@ -1,6 +1,7 @@
 #include "common/UpgradeDatabase.h"
 
 #include "common/Db.h"
+#include "common/ItemBatches.h"
 #include "common/globals.h"
 
 namespace {
@@ -141,4 +142,10 @@ void UpgradeDatabase(Db &companyDb)
     // check) and a period's vouchers by kind and sub-kind (the count).
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerAccountName ON Ledger(AccountName)");
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixVoucherDateKindSub ON Voucher(EntryDate, TransactionType, SubType)");
+    // Books saved while items were made without a batch: each such item gets
+    // its own, so that its bought and sold stock is valued.
+    try {
+        ItemBatches::MakeMissing(companyDb);
+    } catch (...) {
+    }
 }

@@ -1,5 +1,7 @@
 #include "common/WindowRegistry.h"
 
+#include "common/AppKeys.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
@@ -208,6 +210,7 @@ QWidget *Find(const QString &name)
 
 QWidget *Get(const QString &name)
 {
+    AppKeys::Install();
     if (QWidget *w = Find(name))
         return w;
     const auto it = factories().constFind(name);

@@ -26,6 +26,7 @@ frmFreezeData::frmFreezeData(QWidget *parent) : QWidget(parent)
     lblClose->setObjectName(QStringLiteral("lblClose"));
     lblClose->setFlat(true);
     lblClose->setToolTip(QStringLiteral("Close"));
+    lblClose->setFixedWidth(32);
     auto *title = new QHBoxLayout;
     auto *titleText = new QLabel(QStringLiteral("FREEZE DATA"), this);
     QFont f = titleText->font();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "company/modCompanyInfo.h"
 #include "common/Db.h"
 #include "common/HttpClient.h"
 #include "common/WindowRegistry.h"
@@ -241,7 +242,8 @@ QList<Gateway> ReadGateways(const Db &db)
     QList<Gateway> out;
     QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(OM1,''), coalesce(OT9,''), coalesce(OT10,'') FROM Options"));
     while (q.next())
-        out << Gateway{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+        // Part 1 holds the gateway login and is stored protected.
+        out << Gateway{CompanyInfo::Unprotect(q.value(0).toString()), q.value(1).toString(), q.value(2).toString()};
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "common/Db.h"
 #include "common/FreezeSettings.h"
 #include "common/Facades.h"
+#include "common/ItemBatches.h"
 #include "common/modFormat.h"
 
 namespace ItemMaster {
@@ -169,6 +170,8 @@ Outcome SaveItem(const Db &db, const ItemForm &f)
             db.exec(QStringLiteral("INSERT INTO Items1 (ItemID, ItemName, ON1, OT1) VALUES (?, ?, ?, ?)"), {id, f.name, row, p});
         }
     }
+    // The item's stock is valued through its batch.
+    ItemBatches::FollowItem(db, id);
     tx.commit();
     return Outcome::Done(id);
 }

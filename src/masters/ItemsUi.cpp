@@ -59,27 +59,9 @@ void AddListRow(QTreeWidget *list, const QList<ListColumn> &columns, const QStri
     }
 }
 
-namespace ItemsUi_impl {
-class ColumnFitter : public QObject {
-public:
-    explicit ColumnFitter(LynxGrid *grid) : QObject(grid), m_grid(grid) {}
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_grid->viewport() && event->type() == QEvent::Resize && m_grid->viewport()->width() > 0)
-            m_grid->ColForceFit();
-        return false;
-    }
-
-private:
-    LynxGrid *m_grid;
-};
-}  // namespace ItemsUi_impl
-
 void FitColumnsOnResize(LynxGrid *grid)
 {
-    // The viewport is resized after the grid itself: its size is the one
-    // the columns are fitted to.
-    grid->viewport()->installEventFilter(new ItemsUi_impl::ColumnFitter(grid));
+    grid->setKeepColumnsFitted(true);
 }
 
 void WatchKeys(QWidget *window, QObject *filter)

@@ -632,8 +632,14 @@ void frmAccounts::cmdAdd_Click()
         return;
     }
     MsgBox::Show(QStringLiteral("New Account has been Added."), MsgBox::vbInformation, QString());
+    // Ready for the next account at once: what is typed now is saved by the
+    // same button, not lost to a "New" step.
     Clean();
-    cmdAdd->setFocus();
+    txtAccountID->clear();
+    txtTag->clear();
+    cmdDelete->setEnabled(false);
+    cmdAdd->setText(kSave);
+    focusTo(txtAccountName);
 }
 
 bool frmAccounts::GetSaveRecord()

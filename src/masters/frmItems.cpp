@@ -12,6 +12,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "common/AppKeys.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -212,6 +213,13 @@ frmItems::frmItems()
     LoadAllItemGroup();
     LoadAllUnitName();
     Lv1Load();
+    // Masters made while the window is open (through F3 or their own
+    // windows) are in the lists the next time they get the focus.
+    AppKeys::RefillOnFocus(cboVatSlabName, [this] { LoadAllTaxSlab(); });
+    AppKeys::RefillOnFocus(cboItemGroupName, [this] { LoadAllItemGroup(); });
+    AppKeys::RefillOnFocus(cboPrimaryUnitName, [this] { LoadAllUnitName(); });
+    AppKeys::RefillOnFocus(cboSaleAccountName, [this] { LoadAllSaleHead(); });
+    AppKeys::RefillOnFocus(cboPurchaseAccountName, [this] { LoadAllPurchaseHead(); });
 }
 
 void frmItems::LoadAllTaxSlab()

@@ -38,6 +38,7 @@ frmAppts::frmAppts(QWidget *parent) : QWidget(parent)
     cmdclose = new QPushButton(QStringLiteral("X"), this);
     cmdclose->setObjectName(QStringLiteral("cmdclose"));
     cmdclose->setToolTip(QStringLiteral("Close"));
+    cmdclose->setFixedWidth(32);
     top->addWidget(lblHeader, 1);
     top->addWidget(cmdclose);
     v->addLayout(top);

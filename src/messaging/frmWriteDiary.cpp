@@ -114,5 +114,6 @@ void frmWriteDiary::showEvent(QShowEvent *event)
     if (!m_centred) {
         m_centred = true;
         ItemsUi::CentreInMainWindow(this);
+        txtDiary->setFocus();  // the day's text is what one comes to write
     }
 }

@@ -159,6 +159,9 @@ void CleanItemRecord(OrderDraft &d)
     e.grid.clear();
 }
 
+const QString kOrderNeedsSaleType =
+    QStringLiteral("Please Select a Series (Sale Type) first: it decides how this line's tax is charged.");
+
 QString AddValue(OrderDraft &d, const Db &db)
 {
     LineEntry &e = d.entry;
@@ -167,6 +170,11 @@ QString AddValue(OrderDraft &d, const Db &db)
     if (e.itemName.trimmed().isEmpty() || !item.next())
         return QStringLiteral("Please Select a Valid Item");
     e.itemId = item.value(0).toString();
+    // Without a series the tax is never computed: a line with a tax rate
+    // would go in with no tax at all.
+    GetSaleTypeID(d, db);
+    if (Num(e.igstPct) != 0 && d.taxationType.trimmed().isEmpty())
+        return kOrderNeedsSaleType;
 
     const bool update = e.addValue == QLatin1String("Update");
     qint64 number = 0;
@@ -1042,6 +1050,15 @@ void CleanBox(OrderDraft &d)
     d.accountId.clear();
     d.narration.clear();
     d.deliveryDate.text.clear();
+    // The party's details, its try date and the description being typed
+    // belong to the order just saved, not to the next customer's.
+    d.tryDate.text.clear();
+    d.tryDate.value = d.deliveryDate.value = d.date.value;
+    for (QString *s : {&d.region, &d.inputTaxCredit, &d.partyType, &d.partyStateCode, &d.partyGSTIN, &d.partyEmail,
+                       &d.partyCity, &d.gstLabel, &d.mobileLabel, &d.balanceLabel})
+        s->clear();
+    d.partyBalance = 0;
+    d.entry.descriptions.clear();
     d.totals = Totals{};
     Payment &p = d.payment;
     // The payment split belongs to the order just saved; the accounts stay.

@@ -148,6 +148,8 @@ void GetCalculateNetRate(OrderDraft &d, const Db *db = nullptr);
 // Adds the line being entered, or overwrites the line taken up for change.
 // Refuses an item name naming no item: gives the message, keeps the boxes.
 QString AddValue(OrderDraft &d, const Db &db);
+// The refusal of a taxed line while no series says how tax is charged.
+extern const QString kOrderNeedsSaleType;
 // Takes a line up for change (by its index in the list).
 void ReopenLine(OrderDraft &d, int index);
 void DeleteLine(OrderDraft &d, int index);

@@ -54,6 +54,7 @@ frmMeasurementRegister::frmMeasurementRegister(QWidget *parent) : QWidget(parent
     auto button = [this, top](QPushButton *&b, const char *name, const char *text) {
         b = new QPushButton(QString::fromUtf8(text), this);
         b->setObjectName(QString::fromLatin1(name));
+        b->setMinimumWidth(64);  // the row fits a 1024-pixel screen
         top->addWidget(b, 0, Qt::AlignBottom);
     };
     button(cmdPrint, "cmdPrint", "&Print");

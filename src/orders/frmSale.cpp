@@ -2,6 +2,7 @@
 #include "orders/frmSaleSaving.h"
 
 #include <QtSql/QSqlQuery>
+#include <algorithm>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtCore/QTimer>
@@ -17,6 +18,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
 
+#include "common/AppKeys.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
@@ -37,6 +39,9 @@ QLineEdit *box(QWidget *parent, const char *name, int width = 0)
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
+    // A box's own least width follows the widest glyph of its font; the
+    // screen's rows of boxes must fit a 1024-pixel screen.
+    e->setMinimumWidth(std::min(width ? width : 48, 48));
     if (width)
         e->setMaximumWidth(width);
     return e;
@@ -164,6 +169,12 @@ frmSale::frmSale()
     lblPartyGSTNo = label(fraParty, "lblPartyGSTNo", QStringLiteral("GST No. : "));
     lblPartyPANNo = label(fraParty, "lblPartyPANNo", QStringLiteral("Mobile : "));
     lblPartyBal = label(fraParty, "lblPartyBal", QStringLiteral("Balance :"));
+    // The party's details change with each customer; they never widen the
+    // screen (the form would jump sideways).
+    for (QLabel *l : {lblPartyGSTNo, lblPartyPANNo, lblPartyBal}) {
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        l->setMinimumWidth(60);
+    }
     auto *labels = new QHBoxLayout;
     labels->addWidget(lblPartyGSTNo);
     labels->addWidget(lblPartyPANNo);
@@ -204,10 +215,12 @@ frmSale::frmSale()
     cmdDelete->setEnabled(false);
     cmdPrint->setEnabled(false);
     for (QPushButton *b : {cmdItemsEntry, cmdCharges, cmdAttach, cmdCustomer, cmdVoucherAdditional, cmdLineAdditional,
-                           cmdSave, cmdDelete, cmdPrint, cmdClose})
+                           cmdSave, cmdDelete, cmdPrint, cmdClose}) {
+        b->setMinimumWidth(62);  // ten of them still fit a 1024-pixel screen
         buttons->addWidget(b);
+    }
     buttons->addStretch(1);
-    hp->addLayout(buttons, 0, 2, 1, 4);
+    hp->addLayout(buttons, 0, 2, 1, 5);
     root->addWidget(fraParty);
 
     // Hidden holders.
@@ -554,6 +567,16 @@ frmSale::frmSale()
         m_draft.numberingMode = Orders::GetVchNumber(gCompanyDb);
         cboSaleTypeName->addItems(Orders::LoadAllPurchaseType(gCompanyDb));
         cboBillSundryName->addItems(Orders::LoadAllBillSundry(gCompanyDb));
+        // A series or charge made while the screen is open (F3, or its own
+        // window) is in the list the next time the box gets the focus.
+        AppKeys::RefillOnFocus(cboSaleTypeName, [this] {
+            cboSaleTypeName->clear();
+            cboSaleTypeName->addItems(Orders::LoadAllPurchaseType(gCompanyDb));
+        });
+        AppKeys::RefillOnFocus(cboBillSundryName, [this] {
+            cboBillSundryName->clear();
+            cboBillSundryName->addItems(Orders::LoadAllBillSundry(gCompanyDb));
+        });
         QSqlQuery q = gCompanyDb.query(QStringLiteral(
             "SELECT AccountName FROM Account WHERE AccountsGroupID IN (12, 28) OR AccountsGroupID IN "
             "(SELECT AccountsGroupID FROM AccountsGroup WHERE UnderGroupID IN (12, 28)) ORDER BY AccountName"));
@@ -982,7 +1005,10 @@ void frmSale::AddValue()
         const QString refusal = Orders::AddValue(m_draft, gCompanyDb);
         if (!refusal.isEmpty()) {
             message(refusal, MsgBox::vbInformation);
-            txtItemName->setFocus();
+            if (refusal == Orders::kOrderNeedsSaleType)
+                cboSaleTypeName->setFocus();
+            else
+                txtItemName->setFocus();
             return;
         }
     } catch (const std::exception &e) {

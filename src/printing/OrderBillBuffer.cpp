@@ -46,6 +46,9 @@ MeasurementTexts LineMeasurements(const Line &line, const QList<Measurement> &me
         t.parameters = m.parameter + kCr + t.parameters;
         t.values = m.value + kCr + t.values;
         t.styles = m.style + kCr + t.styles;
+        t.parametersAsTaken += m.parameter + kCr;
+        t.valuesAsTaken += m.value + kCr;
+        t.stylesAsTaken += m.style + kCr;
     }
     return t;
 }
@@ -114,6 +117,9 @@ void Stage(const Db &catalog, const Db &company, const Order &o)
         const MeasurementTexts m = LineMeasurements(l, o.measurements);
         v << qMakePair(QStringLiteral("M15"), QVariant(m.parameters)) << qMakePair(QStringLiteral("M16"), QVariant(m.values))
           << qMakePair(QStringLiteral("M17"), QVariant(m.styles));
+        v << qMakePair(QStringLiteral("M20"), QVariant(m.parametersAsTaken))
+          << qMakePair(QStringLiteral("M21"), QVariant(m.valuesAsTaken))
+          << qMakePair(QStringLiteral("M22"), QVariant(m.stylesAsTaken));
         v << firm;
         rows << r;
     }

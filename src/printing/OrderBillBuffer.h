@@ -45,8 +45,11 @@ struct Order {
 QPair<QString, QString> ChargesBlock(const QList<Charge> &charges, const QString &roundOff);
 // A line's measurements (parameters, values, styles), the last one first,
 // each followed by a carriage return.
+// The same texts in the order the measurements were taken go along in
+// M20, M21 and M22: the shipped bill formats print those.
 struct MeasurementTexts {
     QString parameters, values, styles;
+    QString parametersAsTaken, valuesAsTaken, stylesAsTaken;
 };
 MeasurementTexts LineMeasurements(const Line &line, const QList<Measurement> &measurements);
 

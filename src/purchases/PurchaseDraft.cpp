@@ -122,6 +122,22 @@ QString PriceFromNetRate(const QString &netRate, const QString &igstRate)
     return GstLineTax::TaxableFromNet(Val(netRate), rates, GstLineTax::Variant::Purchase());
 }
 
+double ProposedPrice(const ItemRecord &item, const QString &priceChoice)
+{
+    const QString c = priceChoice.trimmed();
+    if (c.compare(QLatin1String("PurchasePrice"), Qt::CaseInsensitive) == 0)
+        return item.purchasePrice;
+    if (c.compare(QLatin1String("BasicPrice"), Qt::CaseInsensitive) == 0)
+        return item.basicPrice;
+    if (c.compare(QLatin1String("MRP"), Qt::CaseInsensitive) == 0)
+        return item.mrp;
+    if (c.compare(QLatin1String("Min. Sale Price"), Qt::CaseInsensitive) == 0)
+        return item.minSalePrice;
+    if (c.compare(QLatin1String("Self Val. Price"), Qt::CaseInsensitive) == 0)
+        return item.selfVal;
+    return item.salePrice;
+}
+
 void TakeItem(LineEntry &entry, const ItemRecord &item)
 {
     entry.itemId = QString::number(item.id);

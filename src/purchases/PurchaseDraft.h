@@ -125,13 +125,17 @@ QString PriceFromNetRate(const QString &netRate, const QString &igstRate);
 struct ItemRecord {
     qint64 id = 0;
     QString name;
-    double basicPrice = 0, purchasePrice = 0, salePrice = 0, mrp = 0;
+    double basicPrice = 0, purchasePrice = 0, salePrice = 0, mrp = 0, minSalePrice = 0, selfVal = 0;
     qint64 groupId = 0;
     QString groupName;
     bool hasSlab = false;
     QString taxSystem;
     double sgst = 0, cgst = 0, igst = 0, cess = 0;
 };
+
+// The price a new line proposes for the item: the one the purchase type's
+// "Pick Price By Default" names, the sale price when it names none.
+double ProposedPrice(const ItemRecord &item, const QString &priceChoice);
 
 // Fills the row's item and rates from a picked item.
 void TakeItem(LineEntry &entry, const ItemRecord &item);

@@ -41,6 +41,8 @@ ItemRecord purchaseLookupsItem(const Db &db, const QSqlQuery &q)
     r.mrp = purchaseLookupsNumber(q.value(5));
     r.groupId = q.value(6).toLongLong();
     r.groupName = purchaseLookupsText(q.value(7));
+    r.minSalePrice = purchaseLookupsNumber(q.value(9));
+    r.selfVal = purchaseLookupsNumber(q.value(10));
     const QVariant slab = q.value(8);
     if (!slab.isNull()) {
         QSqlQuery s = db.query(QStringLiteral("SELECT TaxSystem, SGSTPercentage, CGSTPercentage, IGSTPercentage, "
@@ -59,7 +61,8 @@ ItemRecord purchaseLookupsItem(const Db &db, const QSqlQuery &q)
 }
 
 const QString kPurchaseLookupsItemColumns = QStringLiteral(
-    "SELECT ItemID, ItemName, BasicPrice, PurchasePrice, SalePrice, MRP, ItemGroupID, ItemGroupName, VatSlabID FROM Items ");
+    "SELECT ItemID, ItemName, BasicPrice, PurchasePrice, SalePrice, MRP, ItemGroupID, ItemGroupName, VatSlabID, "
+    "MinimumSale, SelfVal FROM Items ");
 
 }  // namespace
 
@@ -238,12 +241,13 @@ QStringList PurchaseTypeNames(const Db &db)
 
 std::optional<PurchaseTypeRef> PurchaseTypeNamed(const Db &db, const QString &name)
 {
-    QSqlQuery q = db.query(QStringLiteral("SELECT PurchaseTypeID, PurchaseTypeName, TaxationType FROM PurchaseType "
+    QSqlQuery q = db.query(QStringLiteral("SELECT PurchaseTypeID, PurchaseTypeName, TaxationType, OT5 FROM PurchaseType "
                                           "WHERE PurchaseTypeName = ? COLLATE NOCASE ORDER BY PurchaseTypeID LIMIT 1"),
                            {name});
     if (!q.next())
         return std::nullopt;
-    return PurchaseTypeRef{q.value(0).toLongLong(), purchaseLookupsText(q.value(1)), purchaseLookupsText(q.value(2))};
+    return PurchaseTypeRef{q.value(0).toLongLong(), purchaseLookupsText(q.value(1)), purchaseLookupsText(q.value(2)),
+                           purchaseLookupsText(q.value(3))};
 }
 
 QStringList ChargeNames(const Db &db)

@@ -80,6 +80,7 @@ QStringList PurchaseTypeNames(const Db &db);
 struct PurchaseTypeRef {
     qint64 id = 0;
     QString name, taxationType;
+    QString priceChoice;  // the price a new line proposes
 };
 std::optional<PurchaseTypeRef> PurchaseTypeNamed(const Db &db, const QString &name);
 

@@ -1,6 +1,7 @@
 #include "purchases/frmPurchaseGST.h"
 
 #include "purchases/PurchasePosting.h"
+#include "common/AppKeys.h"
 #include "common/VoucherStore.h"
 
 #include <QtCore/QLocale>
@@ -449,6 +450,16 @@ frmPurchaseGST::frmPurchaseGST()
     try {
         cboBillSundryName->addItems(Purchases::ChargeNames(gCompanyDb));
         cboPurchaseType->addItems(Purchases::PurchaseTypeNames(gCompanyDb));
+        // A series or charge made while the screen is open (F3, or its own
+        // window) is in the list the next time the box gets the focus.
+        AppKeys::RefillOnFocus(cboPurchaseType, [this] {
+            cboPurchaseType->clear();
+            cboPurchaseType->addItems(Purchases::PurchaseTypeNames(gCompanyDb));
+        });
+        AppKeys::RefillOnFocus(cboBillSundryName, [this] {
+            cboBillSundryName->clear();
+            cboBillSundryName->addItems(Purchases::ChargeNames(gCompanyDb));
+        });
         const Purchases::AdditionalDefinition def = Purchases::ReadAdditionalDefinition(gCompanyDb);
         m_additionalCount = def.count;
         for (int i = 0; i < 10; ++i) {
@@ -671,6 +682,17 @@ void frmPurchaseGST::GetPurchaseTypeID()
     }
 }
 
+QString frmPurchaseGST::proposedPriceChoice() const
+{
+    try {
+        if (auto t = Purchases::PurchaseTypeNamed(gCompanyDb, cboPurchaseType->currentText()))
+            return t->priceChoice;
+    } catch (const DbError &e) {
+        ShowError(e);
+    }
+    return QString();
+}
+
 // ---- Items ------------------------------------------------------------------------
 
 void frmPurchaseGST::LoadItem()
@@ -697,11 +719,12 @@ void frmPurchaseGST::pickItem(const Purchases::ItemRecord &item)
     lblCompany->setText(QStringLiteral("Group.: ") + item.groupName);
     if (item.hasSlab)
         lblVatPercentage->setText(QStringLiteral(" Tax = ") + PlainNumber(item.igst) + QStringLiteral(" % "));
-    // A new line is proposed the item's sale price; a line being changed keeps its own.
+    // A new line is proposed the price its purchase type names; a line being
+    // changed keeps its own.
     if (m_draft.editingLine == 0) {
-        m_entry.price = Format2(item.salePrice);
         GETAccountID();
         GetPurchaseTypeID();
+        m_entry.price = Format2(Purchases::ProposedPrice(item, proposedPriceChoice()));
         Purchases::CalculatAsBasicAmt(m_draft, m_entry);
     }
     writeEntry();

@@ -35,6 +35,7 @@ public:
     Q_INVOKABLE void GETAccountID();
     Q_INVOKABLE void GetBalance();
     Q_INVOKABLE void GetPurchaseTypeID();
+    QString proposedPriceChoice() const;
     Q_INVOKABLE void LoadItem();
     Q_INVOKABLE bool PickItemName();
     Q_INVOKABLE void AddValue();

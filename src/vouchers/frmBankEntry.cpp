@@ -1,6 +1,7 @@
 #include "vouchers/frmBankEntry.h"
 #include "vouchers/BankWindowParts.h"
 
+#include "common/AppKeys.h"
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
 #include "common/ErrorBox.h"
@@ -1010,7 +1011,7 @@ void frmBankEntry::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape) {
         if (fraPrint->isVisible())
             fraPrint->hide();
-        else
+        else if (AppKeys::MayCloseEntry(Lv1->topLevelItemCount() > 0 || !txtAmount->text().trimmed().isEmpty()))
             Windows::Close(this);
         return;
     }

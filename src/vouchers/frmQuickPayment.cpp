@@ -20,6 +20,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "common/AppKeys.h"
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
 #include "common/Facades.h"
@@ -1351,7 +1352,7 @@ void frmQuickPayment::keyPressEvent(QKeyEvent *event)
             fraPrint->hide();
         else if (fraAccount->isVisible())
             fraAccount->hide();
-        else
+        else if (AppKeys::MayCloseEntry(Lv1->topLevelItemCount() > 0 || !txtAmount->text().trimmed().isEmpty()))
             Windows::Close(this);
         return;
     }

@@ -217,6 +217,32 @@ TEST_F(DispatchTest, SideBarLabelsOpenTheirWindows)
     EXPECT_EQ(main->lblShortcut[3]->cursor().shape(), Qt::PointingHandCursor);
 }
 
+TEST_F(DispatchTest, EveryKeyTheSideBarShowsOpensItsWindowFromTheMenus)
+{
+    // "Ctrl + K - Stock Report": the menu item with that key opens the
+    // label's window; a label without a key names none.
+    int keyed = 0;
+    for (const SideBarTable::Label &l : SideBarTable::Labels()) {
+        const QString caption = QString::fromLatin1(l.caption);
+        const int dash = caption.indexOf(QLatin1String(" - "));
+        if (dash < 0)
+            continue;
+        const QString shown = caption.left(dash).simplified().remove(QLatin1Char(' '));
+        const QKeySequence key(shown);
+        ASSERT_FALSE(key.isEmpty()) << l.caption;
+        const MenuTable::Entry *item = nullptr;
+        for (const MenuTable::Entry &e : MenuTable::Entries())
+            if (e.kind == MenuTable::Kind::Item && *e.keys && QKeySequence(QString::fromLatin1(e.keys)) == key) {
+                EXPECT_EQ(item, nullptr) << "two menu items on " << l.caption;
+                item = &e;
+            }
+        ASSERT_NE(item, nullptr) << "no menu item has the key of " << l.caption;
+        EXPECT_STREQ(item->window, l.window) << l.caption;
+        ++keyed;
+    }
+    EXPECT_GT(keyed, 15);
+}
+
 TEST_F(DispatchTest, HomePanelKeysNeedTheExactModifiers)
 {
     auto *home = qobject_cast<frmCalender *>(Windows::Show("frmCalender"));

@@ -21,7 +21,10 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 #include <ostream>
 #include <vector>
@@ -159,6 +162,44 @@ QStringList LayoutFaults(QWidget *window, QMdiArea *area)
     return faults;
 }
 
+// The entry screens a shop keys all day: they fit the smaller screen whole,
+// without scrolling either way.
+const QStringList kEntryScreens = {QStringLiteral("frmSale"),       QStringLiteral("frmPurchaseGST"),
+                                   QStringLiteral("frmGSTEntry"),   QStringLiteral("frmPayment"),
+                                   QStringLiteral("frmQuickPayment"), QStringLiteral("frmBankEntry")};
+
+// What the layout faults let pass because the window scrolls: a window that
+// only shows its right part after a sideways scroll (an entry screen: after
+// any scroll), and a list whose last column is cut off behind a sideways
+// scroll bar.
+QStringList ScrollFaults(QWidget *window, bool entryScreen)
+{
+    QStringList faults;
+    for (QScrollArea *s : window->findChildren<QScrollArea *>()) {
+        if (!s->isVisible() || s->widget() == nullptr)
+            continue;
+        if (s->horizontalScrollBar()->isVisible())
+            faults << QStringLiteral("%1 scrolls sideways: %2 px wide in %3 px")
+                          .arg(describe(s, window))
+                          .arg(s->widget()->width())
+                          .arg(s->viewport()->width());
+        if (entryScreen && s->verticalScrollBar()->isVisible())
+            faults << QStringLiteral("%1 scrolls up and down: %2 px high in %3 px")
+                          .arg(describe(s, window))
+                          .arg(s->widget()->height())
+                          .arg(s->viewport()->height());
+    }
+    for (QAbstractScrollArea *list : window->findChildren<QAbstractScrollArea *>()) {
+        if (qobject_cast<QScrollArea *>(list) || qobject_cast<QMdiArea *>(list) || !list->isVisible()
+            || qobject_cast<QPlainTextEdit *>(list) || qobject_cast<QTextEdit *>(list))
+            continue;
+        if (list->horizontalScrollBar()->isVisible())
+            faults << QStringLiteral("the list %1 scrolls sideways: its last column is cut off").arg(describe(list, window));
+    }
+    faults.sort();
+    return faults;
+}
+
 // Lets deferred first loads (timers of a few milliseconds) run.
 void settle()
 {
@@ -230,7 +271,7 @@ TEST_P(WindowLayoutTest, FitsTheMdiArea)
     ASSERT_NE(window, nullptr) << where;
     settle();
     SaveWindowPng(area.get(), QStringLiteral("layout_%1_%2").arg(c.name, c.sizeText()));
-    const QStringList faults = LayoutFaults(window, area.get());
+    const QStringList faults = LayoutFaults(window, area.get()) + ScrollFaults(window, kEntryScreens.contains(c.name));
     EXPECT_TRUE(faults.isEmpty()) << where << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
 }
 
@@ -297,7 +338,62 @@ public:
     }
 };
 
+// A list whose columns are far wider than the window shows.
+class frmLayoutProbeWideList : public QWidget {
+public:
+    frmLayoutProbeWideList()
+    {
+        resize(600, 300);
+        auto *v = new QVBoxLayout(this);
+        auto *list = new QTreeWidget(this);
+        list->setObjectName(QStringLiteral("lvWide"));
+        // Too many columns to narrow into sight.
+        list->setColumnCount(30);
+        for (int c = 0; c < 30; ++c)
+            list->setColumnWidth(c, 200);
+        new QTreeWidgetItem(list, QStringList{QStringLiteral("a"), QStringLiteral("b")});
+        v->addWidget(list);
+    }
+};
+
 using WindowFitTest = ProgramFolderTest;
+
+TEST_F(WindowFitTest, ScrollingSidewaysOrACutOffListColumnIsAFault)
+{
+    Windows::Register(QStringLiteral("frmLayoutProbePlaced"), [] { return new frmLayoutProbePlaced; });
+    Windows::Register(QStringLiteral("frmLayoutProbeTall"), [] { return new frmLayoutProbeTall; });
+    Windows::Register(QStringLiteral("frmLayoutProbeWideList"), [] { return new frmLayoutProbeWideList; });
+    Windows::Register(QStringLiteral("frmLayoutProbeSquashed"), [] { return new frmLayoutProbeSquashed; });
+    QMdiArea area;
+    area.resize(1024, 768);
+    area.show();
+    Windows::SetMdiArea(&area);
+    struct Probe {
+        const char *name;
+        bool entryScreen;
+        const char *fault;  // a fault line contains it; nullptr: no fault
+    };
+    const Probe probes[] = {
+        {"frmLayoutProbePlaced", false, "scrolls sideways"},
+        {"frmLayoutProbeTall", true, "scrolls up and down"},
+        {"frmLayoutProbeWideList", false, "the list QTreeWidget 'lvWide' scrolls sideways"},
+        {"frmLayoutProbeSquashed", true, nullptr},
+    };
+    for (const Probe &p : probes) {
+        SCOPED_TRACE(p.name);
+        QWidget *w = Windows::Show(QString::fromLatin1(p.name));
+        ASSERT_NE(w, nullptr);
+        settle();
+        const QStringList faults = ScrollFaults(w, p.entryScreen);
+        if (!p.fault)
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+        else
+            EXPECT_TRUE(faults.join(QStringLiteral("\n")).contains(QLatin1String(p.fault)))
+                << faults.join(QStringLiteral("\n")).toStdString();
+    }
+    Windows::CloseAll();
+    Windows::SetMdiArea(nullptr);
+}
 
 TEST_F(WindowFitTest, LargeWindowsOpenAtTheAreasSizeAndScrollWhatCannotShrink)
 {

@@ -13,6 +13,7 @@
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTreeWidget>
@@ -144,6 +145,55 @@ TEST_F(TrialWindow, OkShowsAndFillsTheViewOfEachModeAndGrouping)
     EXPECT_TRUE(w->lblDiffrence1->text().isEmpty());
     EXPECT_TRUE(w->lblDiffrence2->text().isEmpty());
     EXPECT_TRUE(MsgBox::History().empty());
+}
+
+TEST_F(TrialWindow, EveryViewSettlesInTheShopsScreenSizes)
+{
+    // Enough accounts for the grids to need a scroll bar, which the column
+    // fit must not chase round and round.
+    for (int i = 0; i < 45; ++i) {
+        account(100 + i, QStringLiteral("Party %1").arg(i, 2, 10, QLatin1Char('0')), i % 2 ? 10 : 11, 10 + i, i % 2 ? "D" : "C");
+        line(100 + i, QDate(2025, 6, 10), i % 2 ? 5.0 : -5.0);
+    }
+    const struct {
+        QPushButton *frmTrial::*button;
+        bool groups;
+        const char *png;
+    } views[] = {
+        {&frmTrial::cmdClosingTrial, true, "closing"},
+        {&frmTrial::cmdOpeningTrial, true, "opening"},
+        {&frmTrial::cmdSummary, true, "summary"},
+        {&frmTrial::cmdConsolidated, true, "consolidated"},
+        {&frmTrial::cmdClosingTrial, false, "closing_alphabetical"},
+    };
+    for (const QSize size : {QSize(1366, 768), QSize(1024, 768)}) {
+        SCOPED_TRACE(size.width());
+        QMdiArea area;
+        area.resize(size);
+        area.show();
+        Windows::SetMdiArea(&area);
+        auto *w = qobject_cast<frmTrial *>(Windows::Show(QStringLiteral("frmTrial")));
+        ASSERT_NE(w, nullptr);
+        for (const auto &v : views) {
+            SCOPED_TRACE(v.png);
+            QElapsedTimer t;
+            t.start();
+            (w->*v.button)->click();
+            w->chkGroups->setChecked(v.groups);
+            w->cmdOK->click();
+            // Run to idle: a resize that keeps feeding itself never gets here.
+            for (int i = 0; i < 20; ++i)
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            EXPECT_LT(t.elapsed(), 10000);
+            for (LynxGrid *g : w->findChildren<LynxGrid *>())
+                if (g->isVisible())
+                    EXPECT_FALSE(g->ScrollBarShown(0)) << g->objectName().toStdString();
+            SaveWindowPng(&area, QStringLiteral("frmTrial_%1_%2").arg(QLatin1String(v.png)).arg(size.width()));
+        }
+        Windows::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Windows::SetMdiArea(nullptr);
+    }
 }
 
 TEST_F(TrialWindow, AModeButtonThatIsDownDoesNotReload)

@@ -119,15 +119,26 @@ TEST_F(AccountWindowsTest, AccountMasterSavedReopenedRenamedAndDeleted)
     SaveWindowPng(w, QStringLiteral("frmAccounts"));
     w->cmdAdd->click();
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("New Account has been Added."));
-    EXPECT_EQ(w->cmdAdd->text(), QStringLiteral("&New"));
+    // Ready for the next account: the button saves what is typed next.
+    EXPECT_EQ(w->cmdAdd->text(), QStringLiteral("&Save"));
     EXPECT_TRUE(w->txtAccountName->text().isEmpty());
+    EXPECT_TRUE(w->txtAccountID->text().isEmpty());
     EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Maharashtra"));
     const qint64 id = value(QStringLiteral("SELECT AccountID FROM Account WHERE AccountName = 'Ram Kumar & Sons'")).toLongLong();
     ASSERT_GT(id, 0);
     EXPECT_EQ(value(QStringLiteral("SELECT OpBal1 FROM Account WHERE AccountID = ?"), {id}).toDouble(), -1500);
     EXPECT_EQ(value(QStringLiteral("SELECT Birthday FROM Account WHERE AccountID = ?"), {id}).toString(), QStringLiteral("1980-08-15"));
+    // A second account typed straight after is saved by the next press, the
+    // first one left as it was.
+    w->txtAccountName->setText(QStringLiteral("Second Party"));
+    leave(w->txtAccountName);
+    w->cboAccountsGroupName->setCurrentText(QStringLiteral("SUPPLIERS"));
+    leave(w->cboAccountsGroupName);
     w->cmdAdd->click();
-    EXPECT_EQ(w->cmdAdd->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("New Account has been Added."));
+    EXPECT_TRUE(value(QStringLiteral("SELECT 1 FROM Account WHERE AccountName = 'Second Party'")).isValid());
+    EXPECT_EQ(value(QStringLiteral("SELECT AccountName FROM Account WHERE AccountID = ?"), {id}).toString(),
+              QStringLiteral("Ram Kumar & Sons"));
 
     // Reopened for update and renamed: the posting lines follow.
     gCompanyDb.exec(QStringLiteral("INSERT INTO Ledger (AccountID, AccountName, Amount, DC, Amount1, EntryDate) "

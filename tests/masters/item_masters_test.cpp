@@ -139,6 +139,8 @@ TEST_F(ItemMastersTest, ItemSaveAndUpdate)
     // the stock lines and the batches of this item only.
     gCompanyDb.exec("UPDATE Items SET OpStockQty = 7, ON3 = 2, ON5 = 2, UnitName = 'Box', OT1 = 'extra', "
                     "ConversionFactor = 12 WHERE ItemID = 1");
+    // Batches of their own, in place of the one the save made.
+    gCompanyDb.exec("DELETE FROM Batch");
     gCompanyDb.exec("INSERT INTO Batch (BatchID, ItemID, ItemName) VALUES (1, 1, 'Kurta'), (2, 2, 'Other')");
     gCompanyDb.exec("INSERT INTO Inventory (ItemId, ItemName) VALUES (1, 'Kurta'), (2, 'Other')");
     f.id = 1;

@@ -558,6 +558,46 @@ TEST_F(OrderDraftDb, PriceBySaleTypeSelection)
     EXPECT_EQ(o.entry.selectedPrice, "892.86");
 }
 
+TEST_F(OrderDraftDb, ATaxedLineWaitsForASeriesThatSaysHowTaxIsCharged)
+{
+    item(QStringLiteral("Shirt"), 800, 5);
+    item(QStringLiteral("Button"), 10, 0);
+    party(QStringLiteral("Ravi"), QStringLiteral("27"));
+    struct Case {
+        const char *name, *item, *series;
+        bool added;
+        const char *tax, *amount;
+    };
+    const Case cases[] = {
+        {"taxed item, no series", "Shirt", "", false, "", ""},
+        {"untaxed item, no series", "Button", "", true, "0.00", "20.00"},
+        {"taxed item, taxable series", "Shirt", "Retail", true, "80.00", "1680.00"},
+    };
+    saleType(QStringLiteral("Retail"), {}, QStringLiteral("Taxable"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        OrderDraft o;
+        o.account = QStringLiteral("Ravi");
+        o.region = QStringLiteral("Local");
+        o.saleTypeName = QString::fromLatin1(c.series);
+        o.entry.itemName = QString::fromLatin1(c.item);
+        o.entry.qty = QStringLiteral("2");
+        ASSERT_TRUE(PickItem(o, db()));
+        CalculatAsBasicAmt(o, &db());
+        const QString refusal = AddValue(o, db());
+        if (!c.added) {
+            EXPECT_EQ(refusal, kOrderNeedsSaleType);
+            EXPECT_TRUE(o.lines.empty());
+            EXPECT_EQ(o.entry.qty, "2") << "the boxes stay for the series to be chosen";
+            continue;
+        }
+        EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+        ASSERT_EQ(o.lines.size(), 1u);
+        EXPECT_EQ(o.lines[0][kTax], QLatin1String(c.tax));
+        EXPECT_EQ(o.lines[0][kAmount], QLatin1String(c.amount));
+    }
+}
+
 TEST_F(OrderDraftDb, LinesAddReopenAndDeleteByTheirNumbers)
 {
     item(QStringLiteral("Shirt"), 450, 5, {QStringLiteral("Length"), QStringLiteral("Chest")});
@@ -702,8 +742,18 @@ TEST(OrderScreen, CleanBoxEmptiesTheOrderAndKeepsTheSession)
     d.payment.chequeNo = QStringLiteral("123");
     d.customer[0] = QStringLiteral("walk-in");
     d.additional[3] = QStringLiteral("x");
+    d.tryDate.text = QStringLiteral("03-05-2025");
+    d.partyGSTIN = QStringLiteral("27ABCDE1234F1Z5");
+    d.gstLabel = QStringLiteral("GST No. : 27ABCDE1234F1Z5");
+    d.mobileLabel = QStringLiteral("Mobile : 9800000002");
+    d.balanceLabel = QStringLiteral("Balance : 80.00 Dr.");
+    d.entry.descriptions = QStringLiteral("Full sleeve");
     EXPECT_TRUE(HoldsEntry(d));
     CleanBox(d);
+    // Nothing of the last customer stays for the next one.
+    for (const QString *s : {&d.tryDate.text, &d.partyGSTIN, &d.gstLabel, &d.mobileLabel, &d.balanceLabel,
+                             &d.entry.descriptions})
+        EXPECT_TRUE(s->isEmpty()) << s->toStdString();
     EXPECT_FALSE(HoldsEntry(d));
     EXPECT_EQ(d.date.text, "01-05-2025");
     EXPECT_EQ(d.saleTypeName, "Counter");

@@ -70,6 +70,10 @@ TEST(OrderBillBufferRules, ChargesBlockAndMeasurementsLastFirst)
     EXPECT_EQ(m.parameters, QStringLiteral("Length\rChest\r"));
     EXPECT_EQ(m.values, QStringLiteral("28\r40\r"));
     EXPECT_EQ(m.styles, QStringLiteral("Regular\rSlim\r"));
+    // The texts the shipped formats print keep the order the measurements were taken in.
+    EXPECT_EQ(m.parametersAsTaken, QStringLiteral("Chest\rLength\r"));
+    EXPECT_EQ(m.valuesAsTaken, QStringLiteral("40\r28\r"));
+    EXPECT_EQ(m.stylesAsTaken, QStringLiteral("Slim\rRegular\r"));
 }
 
 class OrderBillTest : public CompanyTest {};
@@ -86,6 +90,8 @@ TEST_F(OrderBillTest, StagesOneRowPerLineWithTheWholeBillAndTheLinesMeasurements
     OrderBillBuffer::Stage(gCatalogDb, gCompanyDb, o);
     QSqlQuery q = gCatalogDb.query(QStringLiteral("SELECT N1, T16, t1, t4, T6, OT22, t9, T32, M2, M3, M7, M15, T35, T45, c1, c7, c9, c11, N13, T27, FromDate "
                                                   "FROM Printing ORDER BY N1"));
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT M20 || '|' || M21 || '|' || M22 FROM Printing WHERE N1 = 1")).toString(),
+              QStringLiteral("Chest\rLength\r|40\r28\r|Slim\rRegular\r"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 1);
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("Shirt"));
@@ -166,7 +172,8 @@ TEST_F(OrderBillTest, ShippedOrderFormatsPreviewTheBillAtOneHundredTenPercent)
                              QStringLiteral("Length"), QStringLiteral("Chest"), QStringLiteral("(+) Packing 1500 X 2%"), QStringLiteral("0.40"),
                              QStringLiteral("1580.00"), QStringLiteral("580.00")})
         EXPECT_TRUE(texts.contains(t)) << t.toStdString();
-    EXPECT_EQ(texts.indexOf(QStringLiteral("Length")) + 1, texts.indexOf(QStringLiteral("Chest")));  // last measurement first
+    // The bill prints the measurements in the order they were taken.
+    EXPECT_EQ(texts.indexOf(QStringLiteral("Chest")) + 1, texts.indexOf(QStringLiteral("Length")));
     SaveWindowPng(dlg, QStringLiteral("frmPrintBill_order"));
     SaveWindowPng(preview, QStringLiteral("frmPrint1_order_bill"));
     EXPECT_TRUE(Report::RenderPage(*preview->document(), 0, 1.1).save(TestOutputDir() + QStringLiteral("/order_bill_page1.png")));

@@ -288,6 +288,33 @@ TEST_F(PurchaseWindowTest, AnEmptyWindowClosesOnEscWithoutAQuestion)
     EXPECT_EQ(Windows::Find(QStringLiteral("frmPurchaseGST")), nullptr);
 }
 
+TEST_F(PurchaseWindowTest, ANewLineProposesThePriceItsPurchaseTypeNames)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE Items SET PurchasePrice = 80, BasicPrice = 95, MRP = 150, MinimumSale = 110, "
+                                   "SelfVal = 70 WHERE ItemID = 71"));
+    struct Case {
+        const char *choice;  // the purchase type's "Pick Price By Default"
+        const char *price;
+    };
+    const Case cases[] = {{"", "120.00"},        {"SalePrice", "120.00"},      {"PurchasePrice", "80.00"},
+                          {"BasicPrice", "95.00"}, {"MRP", "150.00"},          {"Min. Sale Price", "110.00"},
+                          {"Self Val. Price", "70.00"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.choice);
+        gCompanyDb.exec(QStringLiteral("UPDATE PurchaseType SET OT5 = ? WHERE PurchaseTypeID = 41"),
+                        {QString::fromLatin1(c.choice)});
+        frmPurchaseGST *w = open(Purchases::kPurchase);
+        ASSERT_NE(w, nullptr);
+        w->cboPurchaseType->setCurrentText(QStringLiteral("GST Purchase"));
+        focusIn(w->txtItemName);
+        type(w->txtItemName, QStringLiteral("shirt"));
+        key(w->txtItemName, Qt::Key_Return);
+        EXPECT_EQ(w->txtSelectedPrice->text(), QLatin1String(c.price));
+        Windows::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(PurchaseWindowTest, F1InTheItemBoxOpensThatItemForChange)
 {
     frmPurchaseGST *w = open(Purchases::kPurchase);

@@ -298,6 +298,10 @@ public:
     void setColWidth(int vCol, float vNewValue);
     void ColWidthAutoSize(int vCol = -1);
     void ColForceFit();
+    // Fits the columns to the width again whenever the visible area changes
+    // size (a window resized, a scroll bar shown or hidden).
+    void setKeepColumnsFitted(bool on);
+    bool KeepColumnsFitted() const { return m_keepFitted; }
     float RowHeight(int vRow = -1) const;
     void setRowHeight(int vRow, float vNewValue);
     int VisibleWidth();
@@ -640,6 +644,8 @@ private:
     void SetScrollMax(int bar, int value);
     void SetScrollMin(int bar, int value);
     void ShowScrollBarOf(int bar, bool show);
+    void fitColumnsOnce();
+    void fitIfPending();
     void syncScrollBar(int bar);
     int maxScrollPos(int bar) const;
     bool SetCurrentCell(int row, int col, bool bScroll, bool bSet);
@@ -777,6 +783,7 @@ private:
     bool m_sbShown[2] = {false, false};
     int m_sbTrack[2] = {0, 0};
     bool m_inUpdateBars = false;
+    bool m_keepFitted = false, m_inForceFit = false, m_fitPending = false;
     bool m_scrollAttached = false;
     bool m_syncingBars = false;
     bool m_rowMoveBlocked = false, m_colMoveBlocked = false;

@@ -12,6 +12,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -195,6 +196,25 @@ void LynxGrid::ColWidthAutoSize(int vCol)
 
 void LynxGrid::ColForceFit()
 {
+    // A fit may show or hide a scroll bar, which resizes the visible area:
+    // such a resize asks for one more pass instead of fitting again inside
+    // this one, and the passes stop once the area holds still.
+    if (m_inForceFit) {
+        m_fitPending = true;
+        return;
+    }
+    m_inForceFit = true;
+    for (int pass = 0; pass < 3; ++pass) {
+        m_fitPending = false;
+        fitColumnsOnce();
+        if (!m_fitPending) break;
+    }
+    m_fitPending = false;
+    m_inForceFit = false;
+}
+
+void LynxGrid::fitColumnsOnce()
+{
     EnableRedraw(false);
     double S = 0;
     for (int c = 0; c < Cols(); ++c)
@@ -203,15 +223,41 @@ void LynxGrid::ColForceFit()
     if (S != 0) {
         const double V = VisibleWidth();
         const double r = V / S;
+        // The pixel widths are cut at the running edges, so that together
+        // they fill the visible width exactly and never call for a sideways
+        // scroll bar through rounding.
+        const int room = std::max(0, clientSize().width() - 1 - m_rowNumberWidth);
+        double edge = 0;
+        int placed = 0;
         for (int c = 0; c < Cols(); ++c) {
             const float w = float(m_cols[c].Width * r);
             m_cols[c].Width = w;
-            m_cols[c].WidthPx = toPixelsX(w);
+            if (!m_cols[c].Visible) {
+                m_cols[c].WidthPx = toPixelsX(w);
+                continue;
+            }
+            edge += w;
+            const int right = std::clamp(toPixelsX(edge), placed, room);
+            m_cols[c].WidthPx = right - placed;
+            placed = right;
         }
     }
     m_repaintPending = true;
     EnableRedraw(true);
     if (m_redraw) Refresh();
+}
+
+void LynxGrid::setKeepColumnsFitted(bool on)
+{
+    m_keepFitted = on;
+    if (on && viewport()->width() > 0) ColForceFit();
+}
+
+// A resize met while the scroll bars were being placed is fitted once they
+// stand.
+void LynxGrid::fitIfPending()
+{
+    if (m_fitPending && m_keepFitted && !m_inForceFit && !m_inUpdateBars) ColForceFit();
 }
 
 float LynxGrid::RowHeight(int vRow) const
@@ -373,6 +419,10 @@ void LynxGrid::setScaleUnits(int v)
 void LynxGrid::resizeEvent(QResizeEvent *e)
 {
     QAbstractScrollArea::resizeEvent(e);
+    if (m_keepFitted && viewport()->width() > 0) {
+        if (m_inUpdateBars || m_inForceFit) m_fitPending = true;
+        else ColForceFit();
+    }
     if (m_inUpdateBars || !m_scrollAttached) return;
     if (m_row != -1) SetScrollValue(1, m_row);
     else if (m_lastRow >= 0) SetScrollValue(1, 0);
@@ -448,6 +498,7 @@ void LynxGrid::ShowScrollBarOf(int bar, bool show)
     else setVerticalScrollBarPolicy(show ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     m_inUpdateBars = old;
     if (m_canvas.size() != viewport()->size()) ensureCanvas();
+    fitIfPending();
 }
 
 int LynxGrid::SBLargeChange(int eBar) const { return m_sbPage[eBar == 0 ? 0 : 1]; }
@@ -507,6 +558,7 @@ void LynxGrid::UpdateScrollBars()
     ShowScrollBarOf(0, hNeeded && (m_scrollBars == 0 || m_scrollBars == 2));
     ShowScrollBarOf(1, vNeeded && (m_scrollBars == 1 || m_scrollBars == 2));
     m_inUpdateBars = old;
+    fitIfPending();
 }
 
 void LynxGrid::setScrollBars(int v)

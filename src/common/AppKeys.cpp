@@ -1,0 +1,174 @@
+#include "common/AppKeys.h"
+
+#include "common/Facades.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QTreeView>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+#include <algorithm>
+
+namespace AppKeys {
+
+namespace {
+
+class EnterPressesButtons : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(event);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || k->isAutoRepeat()
+            || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        QAbstractButton *b = qobject_cast<QPushButton *>(watched);
+        if (!b)
+            b = qobject_cast<QToolButton *>(watched);
+        if (!b || !b->isEnabled() || !b->isVisible())
+            return false;
+        b->click();
+        return true;
+    }
+};
+
+// The narrowest a column gets when a list's columns are fitted.
+constexpr int kNarrowestColumn = 36;
+
+QHeaderView *columnHeaderOf(QObject *o)
+{
+    if (auto *tree = qobject_cast<QTreeView *>(o))
+        return tree->isHeaderHidden() ? nullptr : tree->header();
+    if (auto *table = qobject_cast<QTableView *>(o))
+        return table->horizontalHeader()->isHidden() ? nullptr : table->horizontalHeader();
+    return nullptr;
+}
+
+void fitColumns(QAbstractItemView *view, QHeaderView *header)
+{
+    const int room = view->viewport()->width();
+    const int wide = header->length();
+    if (room <= 0 || wide <= room || header->count() == 0)
+        return;
+    int sizable = 0, fixed = 0;
+    QList<int> sections;
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
+            continue;
+        if (header->sectionResizeMode(i) == QHeaderView::Interactive || header->sectionResizeMode(i) == QHeaderView::Fixed) {
+            sections << i;
+            sizable += header->sectionSize(i);
+        } else {
+            fixed += header->sectionSize(i);
+        }
+    }
+    const int left = room - fixed;
+    if (sizable <= 0 || left < kNarrowestColumn * int(sections.size()))
+        return;  // too many columns to show at once: the list scrolls
+    const double ratio = double(left) / sizable;
+    int used = 0;
+    for (int k = 0; k < sections.size(); ++k) {
+        const int i = sections[k];
+        int size = std::max(kNarrowestColumn, int(header->sectionSize(i) * ratio));
+        if (k == sections.size() - 1)
+            size = std::max(kNarrowestColumn, left - used);  // the last one takes what is left
+        used += size;
+        header->resizeSection(i, size);
+    }
+}
+
+class FitListColumns : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_busy || (event->type() != QEvent::Show && event->type() != QEvent::Resize))
+            return false;
+        QObject *viewObject = event->type() == QEvent::Show ? watched : watched->parent();
+        auto *view = qobject_cast<QAbstractItemView *>(viewObject);
+        if (!view || (event->type() == QEvent::Resize && view->viewport() != watched))
+            return false;
+        QHeaderView *header = columnHeaderOf(view);
+        if (!header || !view->isVisible())
+            return false;
+        m_busy = true;
+        fitColumns(view, header);
+        m_busy = false;
+        return false;
+    }
+
+private:
+    bool m_busy = false;
+};
+
+class RefillFilter : public QObject {
+public:
+    RefillFilter(QComboBox *box, std::function<void()> refill) : QObject(box), m_box(box), m_refill(std::move(refill)) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && !m_busy
+            && (watched == m_box || (m_box->lineEdit() && watched == m_box->lineEdit())))
+            refill();
+        return false;
+    }
+
+private:
+    void refill()
+    {
+        m_busy = true;
+        const QString shown = m_box->currentText();
+        const int index = m_box->currentIndex();
+        const QString indexText = index >= 0 ? m_box->itemText(index) : QString();
+        const bool wasBlocked = m_box->blockSignals(true);
+        m_refill();
+        const int again = m_box->findText(indexText, Qt::MatchFixedString);
+        if (index >= 0 && again >= 0)
+            m_box->setCurrentIndex(again);
+        else if (index < 0)
+            m_box->setCurrentIndex(-1);
+        if (m_box->isEditable())
+            m_box->setEditText(shown);
+        m_box->blockSignals(wasBlocked);
+        m_busy = false;
+    }
+    QComboBox *m_box;
+    std::function<void()> m_refill;
+    bool m_busy = false;
+};
+
+}  // namespace
+
+void Install()
+{
+    static QPointer<QObject> installed;
+    if (installed || !qApp)
+        return;
+    installed = new EnterPressesButtons(qApp);
+    qApp->installEventFilter(installed);
+    qApp->installEventFilter(new FitListColumns(installed));
+}
+
+bool MayCloseEntry(bool holdsEntry)
+{
+    return !holdsEntry
+           || MsgBox::Show(QStringLiteral("Do You Want to Cancel Entry?"), MsgBox::vbYesNo | MsgBox::vbQuestion, QString())
+                  == MsgBox::vbYes;
+}
+
+void RefillOnFocus(QComboBox *box, std::function<void()> refill)
+{
+    auto *f = new RefillFilter(box, std::move(refill));
+    box->installEventFilter(f);
+    if (box->lineEdit())
+        box->lineEdit()->installEventFilter(f);
+}
+
+}  // namespace AppKeys

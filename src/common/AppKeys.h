@@ -1,0 +1,27 @@
+#pragma once
+// Rules that hold the same in every window of the program: keys, list boxes
+// that stay current with their masters, and lists whose columns fit.
+
+#include <functional>
+
+class QComboBox;
+
+namespace AppKeys {
+
+// Installs, once, the application's own rules: Enter on a focused push or
+// tool button presses it, as the space bar does; and a list (tree or table)
+// whose columns are wider than it narrows them in proportion when it is
+// shown or resized, so that its last column is in sight without scrolling
+// sideways (unless the columns cannot get that narrow).
+void Install();
+
+// Esc closing a screen: a screen holding unsaved entries asks "Do You Want
+// to Cancel Entry?" first. True when the screen may close.
+bool MayCloseEntry(bool holdsEntry);
+
+// Refills a list box each time it gets the focus (a master made meanwhile, in
+// its own window or through the screen's "+" or F3, is then in the list),
+// keeping the entry it shows.
+void RefillOnFocus(QComboBox *box, std::function<void()> refill);
+
+}  // namespace AppKeys

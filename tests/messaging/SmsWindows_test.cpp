@@ -1,0 +1,174 @@
+// The SMS windows driven once through their real wiring: the template
+// window (a kind saved, the settings, the log), the birthday manager from the
+// account list with Print and a greeting sent, and the farmer book.
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+
+#include "app/MDIForm1.h"
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "messaging/frmBirthdayManager.h"
+#include "messaging/frmFarmerBook.h"
+#include "messaging/frmSMSLog.h"
+#include "messaging/frmSMSTemplate.h"
+#include "support/TestEnv.h"
+#include "ui/controls/period/PeriodPanel.h"
+#include "ui/grid/LynxGrid.h"
+
+namespace {
+
+class SmsWindows : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Facades::setTestMode(true);
+        Clock::setNow(QDateTime(QDate(2025, 6, 16), QTime(10, 0)));
+        gCompanyDb.exec("DELETE FROM Material");
+        main = std::make_unique<MDIForm1>();
+        main->resize(1366, 768);
+        main->show();
+        main->MnuItemEnable();
+    }
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        main.reset();
+        Clock::setNow(QDateTime());
+        CompanyTest::TearDown();
+    }
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+    std::unique_ptr<MDIForm1> main;
+};
+
+TEST_F(SmsWindows, TemplatesSettingsAndLog)
+{
+    ASSERT_TRUE(main->RunMenuCommand("mnusmstemplate"));
+    settle();
+    auto *w = Windows::Find<frmSMSTemplate>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 12);
+    w->OpenKind(3);  // Cash Payment
+    EXPECT_EQ(w->lblMessageType->text(), QStringLiteral("Set SMS Template For Cash Payment"));
+    EXPECT_EQ(w->txtMessageType->text(), QStringLiteral("New"));
+    EXPECT_EQ(w->Lv2->count(), 19);
+    w->txtMessage->setPlainText(QStringLiteral("Paid "));
+    w->InsertField(3);
+    w->InsertField(3);
+    EXPECT_EQ(w->txtMessage->toPlainText(), QStringLiteral("Paid {Party Name}{Party Name}"));
+    EXPECT_EQ(w->lblLength->text(), QStringLiteral(" 29"));
+    EXPECT_EQ(w->lblSMS->text(), QStringLiteral("1"));
+    SaveWindowPng(w, QStringLiteral("frmSMSTemplate_editor"));
+    w->cmdOK->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("SMS Template Saved Sucessfully"));
+    EXPECT_EQ(w->Lv1->topLevelItem(3)->text(2), QStringLiteral("1"));
+    w->Lv1->topLevelItem(3)->setCheckState(0, Qt::Checked);
+    settle();
+    EXPECT_EQ(gCompanyDb.scalar("SELECT ON2 FROM Material WHERE MaterialID = 1").toInt(), 1);
+
+    w->cmdSMSAPI->click();
+    EXPECT_TRUE(w->fraSMSAPI->isVisible());
+    EXPECT_EQ(w->txtSMSAPI->echoMode(), QLineEdit::Password);
+    w->txtSMSAPI->setText(QStringLiteral("http://gw.example/api?usr=shop&pwd=PASSWORD&type=4"));
+    w->txtPart2->setText(QStringLiteral("&mobile="));
+    w->txtPart3->setText(QStringLiteral("&message="));
+    w->cmdOK1->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("SMS API Sucessfully Integrated"));
+    EXPECT_EQ(gSmsMobileParam, QStringLiteral("&mobile="));
+    SaveWindowPng(w, QStringLiteral("frmSMSTemplate_settings"));
+    w->lblhelp->click();
+    SaveWindowPng(w, QStringLiteral("frmSMSTemplate_help"));
+
+    gSmsDb.exec("DELETE FROM Printing1");
+    gSmsDb.exec("INSERT INTO Printing1 (FromDate, ToDate, M3, M4, M2) VALUES ('2025-06-16', '10:05', '98', 'Paid 100', 'OK')");
+    w->cmdSMSLog->click();
+    settle();
+    auto *log = Windows::Find<frmSMSLog>();
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->Grid->Rows(), 0);  // empty until OK
+    log->dtpFromDate->setDate(QDate(2025, 6, 1));
+    log->dtpToDate->setDate(QDate(2025, 6, 30));
+    log->cmdOK->click();
+    ASSERT_EQ(log->Grid->Rows(), 1);
+    EXPECT_EQ(log->Grid->CellText(0, 0), QStringLiteral("16-06-2025"));
+    EXPECT_EQ(log->Grid->CellText(0, 4), QStringLiteral("OK"));
+    SaveWindowPng(log, QStringLiteral("frmSMSLog"));
+}
+
+TEST_F(SmsWindows, BirthdayManagerPrintsAndQueuesGreetings)
+{
+    gCompanyDb.exec("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, Birthday, City, mobile) VALUES "
+                    "(801, 'Anil Kumar', 16, 'Sundry Debtors', '1990-06-16', 'Pune', '9876543210'), "
+                    "(802, 'Bina Shah', 16, 'Sundry Debtors', '1992-06-20', 'Agra', '9822000000')");
+    gCompanyDb.exec("INSERT INTO Material (MaterialID, MaterialName, OM1) VALUES (1, 'Birthday On', 'Happy birthday from {Name of Organization}, {City}!')");
+    gSmsDb.exec("DELETE FROM Printing");
+    Windows::Show(QStringLiteral("frmAddressBook"));
+    settle();
+    QWidget *book = Windows::Find(QStringLiteral("frmAddressBook"));
+    ASSERT_NE(book, nullptr);
+    auto *birthday = book->findChild<QPushButton *>(QStringLiteral("cmdBirthday"));
+    ASSERT_NE(birthday, nullptr);
+    birthday->click();
+    settle();
+    auto *w = Windows::Find<frmBirthdayManager>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    w->dtpFromDate->setDate(QDate(2025, 6, 1));
+    w->dtpToDate->setDate(QDate(2025, 6, 30));
+    w->cmdStudent->click();
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
+    EXPECT_EQ(w->Lv1->topLevelItem(0)->text(2), QStringLiteral("16-06-1990"));
+    SaveWindowPng(w, QStringLiteral("frmBirthdayManager"));
+    EXPECT_TRUE(w->GetPrintStudent());
+    EXPECT_EQ(gCatalogDb.scalar("SELECT T16 FROM Printing LIMIT 1").toString(),
+              QStringLiteral("BIRTHDAY LIST OF STUDENT FROM 01-06-2025 To 30-06-2025"));
+
+    w->cmdSMS->click();
+    EXPECT_TRUE(w->fraSMS->isVisible());
+    w->lblSelect->click();
+    ASSERT_EQ(w->GridSMS->count(), 1);
+    emit w->GridSMS->itemDoubleClicked(w->GridSMS->item(0));
+    EXPECT_TRUE(w->txtMessage->toPlainText().startsWith(QStringLiteral("Happy birthday")));
+    w->Lv1->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    Companions::History().clear();
+    w->cmdSendSMS->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("1 SMS Sending"));
+    EXPECT_EQ(gSmsDb.scalar("SELECT M4 FROM Printing").toString(), QStringLiteral("Happy birthday from Test Tailors, Pune!"));
+    SaveWindowPng(w, QStringLiteral("frmBirthdayManager_sms"));
+}
+
+TEST_F(SmsWindows, FarmerBookFromTheToolsMenu)
+{
+    gCompanyDb.exec("DELETE FROM Voucher");
+    gCompanyDb.exec("INSERT INTO Voucher (VoucherID, TransactionType, SubType, EntryDate, FarmerName, VillageName, ContactNo1) "
+                    "VALUES (1, 'Order', 'Target', '2025-05-01', 'Ram Patil', 'Wadi', '9811111111')");
+    ASSERT_TRUE(main->RunMenuCommand("mnuFarmerBook"));
+    settle();
+    auto *w = Windows::Find<frmFarmerBook>();
+    ASSERT_NE(w, nullptr);
+    w->cmdOK->click();
+    ASSERT_EQ(w->lv1->topLevelItemCount(), 1);
+    w->chkSelectAll->click();
+    EXPECT_EQ(w->lv1->topLevelItem(0)->checkState(0), Qt::Checked);
+    SaveWindowPng(w, QStringLiteral("frmFarmerBook"));
+}
+
+}  // namespace
