@@ -19,6 +19,7 @@
 
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/VoucherStore.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -1187,7 +1188,9 @@ bool frmSale::enterIn(QObject *watched)
             return true;
         }
         if (watched == txtBillNo) {
-            if (!m_draft.updating) {
+            // A proposed number is checked (and proposed again if taken) by the save.
+            gather();
+            if (!m_draft.updating && !VoucherStore::LeftToProgram(m_draft.billNo, m_draft.proposedBillNo)) {
                 const QString dup = Orders::AlreadyBillNo(m_draft, gCompanyDb);
                 if (!dup.isEmpty()) {
                     MsgBox::Show(dup, MsgBox::vbInformation, QString::fromLatin1(Orders::kDuplicateTitle));
