@@ -10,7 +10,7 @@ QString ErrorBoxText(const std::exception &e)
     QString text = QString::fromStdString(e.what());
     if (const auto *db = dynamic_cast<const DbError *>(&e)) {
         if (db->busy())
-            return db->text();
+            return DbError::busyText();
         number = db->number();
         text = db->text();
     } else if (const auto *ne = dynamic_cast<const NumberError *>(&e)) {

@@ -339,10 +339,11 @@ int yesNoCell(const XlsxReader &x, int row, int column)
 // figure the reports cannot show.
 double amountCell(const XlsxReader &x, int row, int column)
 {
-    const double v = x.number(row, column);
-    if (!XlsxReader::HoldsBookAmount(v))
+    try {
+        return x.amount(row, column);
+    } catch (const XlsxError &) {
         throw RowFailure(row, column, QStringLiteral("\"%1\" is not an amount the books can hold").arg(x.text(row, column).left(40)));
-    return v;
+    }
 }
 
 QString sideCell(const XlsxReader &x, int row, int column, bool emptyIsDebit)

@@ -12,7 +12,7 @@
 #include <QtCore/QTemporaryDir>
 #include <zip.h>
 
-#include "XlsxTestBook.h"
+#include "support/XlsxTestBook.h"
 #include "common/XlsxReader.h"
 
 namespace xlsx_reader_limits_test {

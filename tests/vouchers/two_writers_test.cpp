@@ -43,6 +43,7 @@ const char *const kFileVar = "GARNAVO_TWO_WRITERS_FILE";
 const char *const kRoundsVar = "GARNAVO_TWO_WRITERS_ROUNDS";
 const char *const kTimeoutVar = "GARNAVO_TWO_WRITERS_TIMEOUT";
 const char *const kGoVar = "GARNAVO_TWO_WRITERS_GO";  // the writers start once this file exists
+const char *const kTypedVar = "GARNAVO_TWO_WRITERS_TYPED";  // orders only, bill numbers typed by hand
 
 // The masters every writer needs, made once in the shared file.
 void MakeMasters(const Db &db)
@@ -280,8 +281,22 @@ TEST_F(TwoWritersChild, Writes)
         QThread::msleep(10);
     std::mt19937 rng(static_cast<unsigned>(QCoreApplication::applicationPid()));
     const int rounds = qEnvironmentVariableIntValue(kRoundsVar);
-    for (int i = 0; i < rounds; ++i)
-        WriterRound(gCompanyDb, rng);
+    const bool typed = qEnvironmentVariableIsSet(kTypedVar);
+    for (int i = 0; i < rounds; ++i) {
+        if (!typed) {
+            WriterRound(gCompanyDb, rng);
+            continue;
+        }
+        // Both counters type the same bill number for round i.
+        Orders::OrderDraft d = OrderOf(gCompanyDb, 400);
+        d.billNo = QStringLiteral("T%1").arg(i + 1);
+        MsgBox::History().clear();
+        const Orders::PostingOutcome o = Orders::SaveOrder(d, gCompanyDb);
+        if (o.done)
+            std::cout << "saved order " << o.voucherId << std::endl;
+        else
+            std::cout << "refused order " << MsgBox::LastText().simplified().toStdString() << std::endl;
+    }
 }
 
 struct Outcome {
@@ -299,13 +314,13 @@ protected:
         m_file = gCompanyDb.path();
     }
     // Starts the writers and lets them go together once each is ready.
-    std::vector<std::unique_ptr<QProcess>> startWriters(int count, int rounds, const QString &timeout = {})
+    std::vector<std::unique_ptr<QProcess>> startWriters(int count, int rounds, const QString &timeout = {}, bool typed = false)
     {
         const QString go = m_file + QStringLiteral(".go");
         QFile::remove(go);
         std::vector<std::unique_ptr<QProcess>> writers;
         for (int i = 0; i < count; ++i)
-            writers.push_back(startWriter(rounds, timeout, go));
+            writers.push_back(startWriter(rounds, timeout, go, typed));
         for (auto &w : writers) {
             QByteArray seen;
             while (!seen.contains("ready\n") && w->state() == QProcess::Running) {
@@ -317,7 +332,7 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         return writers;
     }
-    std::unique_ptr<QProcess> startWriter(int rounds, const QString &timeout = {}, const QString &go = {})
+    std::unique_ptr<QProcess> startWriter(int rounds, const QString &timeout = {}, const QString &go = {}, bool typed = false)
     {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -327,6 +342,8 @@ protected:
             env.insert(QString::fromLatin1(kTimeoutVar), timeout);
         if (!go.isEmpty())
             env.insert(QString::fromLatin1(kGoVar), go);
+        if (typed)
+            env.insert(QString::fromLatin1(kTypedVar), QStringLiteral("1"));
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::SeparateChannels);
         p->start(QCoreApplication::applicationFilePath(),
@@ -406,6 +423,33 @@ TEST_F(TwoWriters, EverySaveLandsUnderItsOwnNumberOrIsRefused)
     // No save holds the lock for anything near the ten seconds a writer
     // waits, so with both counters busy every save lands.
     EXPECT_EQ(savedIds.size(), all.size());
+    expectBooksTrue();
+}
+
+// Both counters type the same bill number on an order at the same moment:
+// one stores it, the other is refused with the duplicate message and writes
+// nothing.
+TEST_F(TwoWriters, ABillNumberTypedOnBothCountersLandsOnce)
+{
+    const int rounds = 30;
+    auto writers = startWriters(2, rounds, {}, true);
+    std::vector<Outcome> all = finish(*writers[0]);
+    const std::vector<Outcome> second = finish(*writers[1]);
+    all.insert(all.end(), second.begin(), second.end());
+    ASSERT_EQ(all.size(), static_cast<size_t>(2 * rounds));
+    int saved = 0;
+    for (const Outcome &o : all) {
+        if (o.verdict == "saved")
+            ++saved;
+        else
+            EXPECT_EQ(o.rest.rfind("Same Bill No. has been already issued to", 0), 0u) << o.rest;
+    }
+    EXPECT_EQ(saved, rounds);
+    for (int i = 1; i <= rounds; ++i)
+        EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE PurchaseBillNo = ?", {QStringLiteral("T%1").arg(i)}).toInt(), 1)
+            << i;
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher").toLongLong(), rounds);
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(DISTINCT VchNo) FROM Voucher").toLongLong(), rounds);
     expectBooksTrue();
 }
 
