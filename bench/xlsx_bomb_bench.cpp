@@ -90,6 +90,9 @@ QString writeFilledBook(const QString &path, const QByteArray &unit, qint64 size
             "</Relationships>");
     static FilledSheet sheet;  // read by libzip until the close below
     sheet = {"<?xml version=\"1.0\"?><worksheet><sheetData>", unit, "</sheetData></worksheet>", size, 0};
+    // Whole units only, so that the sheet stays well-formed XML.
+    const qint64 body = (size - sheet.head.size() - sheet.tail.size()) / unit.size() * unit.size();
+    sheet.size = sheet.head.size() + body + sheet.tail.size();
     zip_source_t *src = zip_source_function(z, fillSheet, &sheet);
     zip_file_add(z, "xl/worksheets/sheet1.xml", src, ZIP_FL_OVERWRITE);
     zip_close(z);
