@@ -73,6 +73,10 @@ frmCalender::frmCalender()
     lblMobile = makeLabel(this, "lblMobile", QStringLiteral("Mobile : "));
     for (QLabel *l : {lblDevelopBy, lblTechnical})
         l->setStyleSheet(QStringLiteral("font-weight:bold;color:#000080;"));
+    lblDiary = makeLabel(this, "lblDiary", QStringLiteral("Alt + W - Diary"));
+    lblDiary->setStyleSheet(QStringLiteral("font-weight:bold;color:#8B0000;"));
+    lblDiary->setCursor(Qt::PointingHandCursor);
+    lblDiary->installEventFilter(this);
 
     // Navigation panel, collapsed at load.
     fraNavigation = new QFrame(this);
@@ -229,6 +233,7 @@ void frmCalender::layoutParts()
         l->setGeometry(calLeft - 10, y, 320, 20);
         y += 21;
     }
+    lblDiary->setGeometry(calLeft - 10, y + 10, 320, 20);
     fraNavigation->move(0, 120);
     fraVideo->move(qMax(0, w / 2 - fraVideo->width() / 2), qMax(0, h / 2 - fraVideo->height() / 2));
     PicBar->setGeometry(0, h - 26, w, 26);
@@ -339,6 +344,10 @@ bool frmCalender::eventFilter(QObject *watched, QEvent *event)
         }
         if (watched == lblSeeVideo) {
             WatchVideo();
+            return true;
+        }
+        if (watched == lblDiary) {
+            Windows::Show(QStringLiteral("frmWriteDiary"));
             return true;
         }
     }

@@ -40,6 +40,7 @@ public:
     QLabel *lblWebsite = nullptr;
     QLabel *lblTechnical = nullptr;
     QLabel *lblMobile = nullptr;
+    QLabel *lblDiary = nullptr;  // "Alt + W - Diary": a click opens the diary
     QFrame *fraNavigation = nullptr;
     QLabel *lblPanelText = nullptr;
     QList<lvButtons_H *> cmdSupport;  // buttons of the program's control

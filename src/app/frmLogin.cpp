@@ -186,6 +186,12 @@ bool frmLogin::cmdLogin_Click()
     }
     if (Windows::IsRegistered(QStringLiteral("frmCalender")))
         Windows::Show(QStringLiteral("frmCalender"));
+    // The diary's "Always show this at Startup".
+    try {
+        if (gCompanyDb.scalar(QStringLiteral("SELECT DiaryAtStartup FROM Options LIMIT 1")).toString() == QLatin1String("Y"))
+            Windows::Show(QStringLiteral("frmWriteDiary"));
+    } catch (...) {
+    }
     Windows::Close(this);
     return true;
 }

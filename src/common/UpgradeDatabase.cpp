@@ -42,6 +42,7 @@ void UpgradeDatabase(Db &companyDb)
     // Indexes of the voucher key and numbers: the new key is the largest id
     // over every voucher table, the next number the largest of its kind.
     for (const char *sql : {"CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeNo ON Voucher(TransactionType, SaleTypeID, VchNo)",
+                            "CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeDateNo ON Voucher(TransactionType, SaleTypeID, EntryDate, VchNo)",
                             "CREATE INDEX IF NOT EXISTS ixLedgerVoucher ON Ledger(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixInventoryDue ON Inventory(OT39, VoucherID)",
@@ -123,4 +124,8 @@ void UpgradeDatabase(Db &companyDb)
         tryExec(companyDb, sql);
     // The bill-wise log sums the adjustments of a period's bills.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixRefBillAdjusted ON Ref(RefID, RefNo, Method, RefAmount)");
+    // The maintenance tools: ledger lines by account name (the account
+    // check) and a period's vouchers by kind and sub-kind (the count).
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerAccountName ON Ledger(AccountName)");
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixVoucherDateKindSub ON Voucher(EntryDate, TransactionType, SubType)");
 }

@@ -23,7 +23,7 @@ QString styleKey(const XlsxCellStyle &s)
         .arg(s.fontColour)
         .arg(s.bold)
         .arg(s.border)
-        .append(QStringLiteral("|%1|%2").arg(s.fontSize).arg(s.centred));
+        .append(QStringLiteral("|%1|%2|%3").arg(s.fontSize).arg(s.centred).arg(QString::fromLatin1(s.numFormat ? s.numFormat : "")));
 }
 }  // namespace XlsxBookParts
 
@@ -57,6 +57,8 @@ struct XlsxBook::Impl {
             format_set_font_size(f, s->fontSize);
         if (s->centred)
             format_set_align(f, LXW_ALIGN_CENTER);
+        if (s->numFormat)
+            format_set_num_format(f, s->numFormat);
         formats.insert(key, f);
         return f;
     }
@@ -127,6 +129,16 @@ void XlsxBook::fitColumns()
         const lxw_col_t c = static_cast<lxw_col_t>(it.key() - 1);
         worksheet_set_column(d->ws, c, c, std::min(80, it.value() + 2) * 1.0, nullptr);
     }
+}
+
+void XlsxBook::addSheet(const QString &name)
+{
+    const QByteArray utf8 = name.toUtf8();
+    lxw_worksheet *ws = workbook_add_worksheet(d->wb, utf8.constData());
+    if (!ws)
+        throw std::runtime_error("The worksheet could not be added.");
+    d->ws = ws;
+    d->widths.clear();
 }
 
 void XlsxBook::close()

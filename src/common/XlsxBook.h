@@ -20,6 +20,7 @@ struct XlsxCellStyle {
     bool border = false;  // continuous thin border all round
     double fontSize = 0;  // 0: the sheet's default size
     bool centred = false;
+    const char *numFormat = nullptr;  // an Excel number format ("#,##0.00"), or none
 };
 
 class XlsxBook {
@@ -39,6 +40,8 @@ public:
     void date(int row, int column, const QDate &value);
     // Sets every written column's width to its longest content.
     void fitColumns();
+    // Adds a worksheet after the others; the following writes go to it.
+    void addSheet(const QString &name);
     // Finishes and writes the file; throws on failure.
     void close();
 

@@ -1,5 +1,6 @@
 #include "common/modUpdateMasterBalance.h"
 
+#include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <cmath>
 
@@ -207,6 +208,24 @@ void UpdateAllBalances(const QDate &date)
         // A rewrite of cached balances that can't run changes nothing; the
         // screens that need exact figures compute them from the ledger.
     }
+}
+
+int UpdateAllBalancesChecked(const Db &db, const QDate &date)
+{
+    const Variant v{Opening::BySide, Books::Main, Bound::OnOrBefore};
+    DbTransaction tx(db);
+    const auto balances = OfAllAccounts(db, v, date);
+    QSqlQuery upd(db.database());
+    if (!upd.prepare(QStringLiteral("UPDATE Account SET Amount1 = ? WHERE AccountID = ?")))
+        throw DbError(-1, upd.lastError().text());
+    for (const auto &[id, balance] : balances) {
+        upd.bindValue(0, balance);
+        upd.bindValue(1, id);
+        if (!upd.exec())
+            throw DbError(upd.lastError().nativeErrorCode().toInt(), upd.lastError().text());
+    }
+    tx.commit();
+    return static_cast<int>(balances.size());
 }
 
 void UpdateAccountBalance(const QVariant &accountId)

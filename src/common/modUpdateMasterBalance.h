@@ -78,6 +78,11 @@ std::optional<qint64> AccountIdFromText(const QString &text);
 // whose ON5 is 0 or empty, dated on or before the day. One grouped query and
 // one transaction. Failures are skipped silently.
 void UpdateAllBalances(const QDate &date);
+// The same rewrite as a checked run (the balance update window): one
+// transaction in which every account's update must succeed; any failure
+// rolls the whole run back and comes back as DbError. Gives the accounts
+// written.
+int UpdateAllBalancesChecked(const Db &db, const QDate &date);
 // Rewrites Account.Amount1 of one account as OpBal1 plus all its lines of
 // both books. The id may be a number or a text (its leading number).
 void UpdateAccountBalance(const QVariant &accountId);

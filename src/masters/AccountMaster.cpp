@@ -5,6 +5,7 @@
 #include <QtSql/QSqlRecord>
 
 #include "common/Db.h"
+#include "common/FreezeSettings.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
 
@@ -360,7 +361,14 @@ SaveResult SaveAccount(const Db &db, const AccountForm &form, bool isNew)
     columns << QStringLiteral("DC") << QStringLiteral("OpBal1");
     values << dc << opBal1;
 
+    // Openings locked by the freeze settings stay as they are: a new account
+    // starts at zero, a changed one keeps its stored opening.
+    const bool openingsFrozen = FreezeSettings::AccountOpeningsFrozen(db);
     if (isNew) {
+        if (openingsFrozen && opBal1 != 0) {
+            r.message = FreezeSettings::AccountOpeningsRefusal();
+            return r;
+        }
         r.accountId = db.NextIdMaxPlusOne(QStringLiteral("Account"), QStringLiteral("AccountID"));
         columns << QStringLiteral("AccountID") << QStringLiteral("Tag") << QStringLiteral("Amount1");
         values << r.accountId << QStringLiteral("Y") << opBal1;
@@ -380,6 +388,10 @@ SaveResult SaveAccount(const Db &db, const AccountForm &form, bool isNew)
         const double oldOpBal1 = old.value(0).toDouble();
         const double oldAmount1 = old.value(1).toDouble();
         old.finish();
+        if (openingsFrozen && Round15(opBal1) != Round15(oldOpBal1)) {
+            r.message = FreezeSettings::AccountOpeningsRefusal();
+            return r;
+        }
         rewriteCopies(db, ownId, name, groupId, underId, f.value(QStringLiteral("txtUnderGroupName")),
                       f.value(QStringLiteral("cboAccountsGroupName")));
         // The cached balance moves with the opening, so it stays opening plus

@@ -3,6 +3,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/FreezeSettings.h"
 #include "common/Facades.h"
 #include "common/modFormat.h"
 
@@ -122,6 +123,20 @@ Outcome SaveItem(const Db &db, const ItemForm &f)
 
     DbTransaction tx(db);
     qint64 id = f.id;
+    // Item openings locked by the freeze settings stay as stored.
+    if (FreezeSettings::ItemOpeningsFrozen(db)) {
+        double storedQty = 0, storedValue = 0;
+        if (id != 0) {
+            QSqlQuery old = db.query(QStringLiteral("SELECT coalesce(OpStock,0), coalesce(OpStockValue,0) FROM Items WHERE ItemID = ?"),
+                                     {id});
+            if (old.next()) {
+                storedQty = old.value(0).toDouble();
+                storedValue = old.value(1).toDouble();
+            }
+        }
+        if (Round15(Val(f.opStock)) != Round15(storedQty) || Round15(Val(f.opValue)) != Round15(storedValue))
+            return Outcome::Refused(FreezeSettings::ItemOpeningsRefusal(), MsgBox::vbCritical);
+    }
     auto insert = [&] {
         QStringList marks{QStringLiteral("?")};
         for (int i = 0; i < cols.size(); ++i)

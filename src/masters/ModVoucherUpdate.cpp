@@ -10,6 +10,7 @@
 
 #include "common/Db.h"
 #include "common/WindowRegistry.h"
+#include "common/VoucherOpeners.h"
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
@@ -213,4 +214,18 @@ void LoadAccountForEdit()
         w->cmdDelete->setEnabled(false);
 }
 
+}  // namespace ModVoucherUpdate
+
+namespace ModVoucherUpdate {
+namespace account_loader_key {
+// Lower folders (the maintenance tools) reach the account master by id
+// through the reopening registry, under this key.
+[[maybe_unused]] const bool registered = (VoucherOpeners::RegisterLoader(QStringLiteral("Account Master"),
+                                                                          [](qint64 id) {
+                                                                              gOpenContext.clear();
+                                                                              gOpenRecordID = id;
+                                                                              LoadAccountForEdit();
+                                                                          }),
+                                          true);
+}  // namespace account_loader_key
 }  // namespace ModVoucherUpdate

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/Db.h"
+#include "common/FreezeSettings.h"
 #include "common/Facades.h"
 #include "common/modFormat.h"
 #include "common/modLastYearStockValue.h"
@@ -163,6 +164,8 @@ ItemMasters::Outcome SaveEditorRows(const Db &db, const QList<EditorRow> &rows)
     using namespace OpeningStock_impl;
     if (const auto bad = CheckCells(rows))
         return ItemMasters::Outcome::Refused(bad->message(), MsgBox::vbInformation);
+    if (FreezeSettings::ItemOpeningsFrozen(db))
+        return ItemMasters::Outcome::Refused(FreezeSettings::ItemOpeningsRefusal(), MsgBox::vbCritical);
     DbTransaction tx(db);
     Repeated update(db, QStringLiteral("UPDATE Batch SET OpStock = ?, OpStockQty = ?, ON1 = ?, ON2 = ?, OpStockValue = ?, "
                                        "ON3 = ?, ON4 = ?, ON5 = ?, OpStockAlt = ? WHERE BatchID = ?"));

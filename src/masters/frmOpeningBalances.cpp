@@ -15,6 +15,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/Facades.h"
+#include "common/FreezeSettings.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "masters/MastersHooks.h"
@@ -247,6 +248,10 @@ bool frmOpeningBalances::GetSaveRecord()
 {
     if (!MastersHooks::RequireAccountsRight(MastersHooks::AccountAction::Modify))
         return false;
+    if (FreezeSettings::AccountOpeningsFrozen(gCompanyDb)) {
+        MsgBox::Show(FreezeSettings::AccountOpeningsRefusal(), MsgBox::vbCritical);
+        return false;
+    }
     try {
         OpeningBalances::Save(gCompanyDb, rowsOf(Grid));
     } catch (const std::exception &e) {

@@ -1452,6 +1452,8 @@ CREATE INDEX IF NOT EXISTS ixVoucherAccount ON Voucher(AccountID);
 CREATE INDEX IF NOT EXISTS ixVoucherParty ON Voucher(PartyID);
 -- The next number of a kind, within a sale type under "TypeWise" numbering.
 CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeNo ON Voucher(TransactionType, SaleTypeID, VchNo);
+-- The documents issued of a series in a period: first and last numbers.
+CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeDateNo ON Voucher(TransactionType, SaleTypeID, EntryDate, VchNo);
 -- The purchase bill list (kind, item bills, period) and the duplicate supplier bill check.
 CREATE INDEX IF NOT EXISTS ixVoucherKindSubTypeDate ON Voucher(TransactionType, SubType, EntryDate, VchNo);
 CREATE INDEX IF NOT EXISTS ixVoucherPurchaseBillNo ON Voucher(PurchaseBillNo, TransactionType, PartyName);
@@ -1522,6 +1524,11 @@ CREATE INDEX IF NOT EXISTS ixVatPartyNameKind ON VAT(PartyName, TransactionType,
 
 -- The bill-wise log sums the adjustments of a period's bills.
 CREATE INDEX IF NOT EXISTS ixRefBillAdjusted ON Ref(RefID, RefNo, Method, RefAmount);
+
+-- The maintenance tools: ledger lines by account name (the account check)
+-- and a period's vouchers by kind and sub-kind (the count).
+CREATE INDEX IF NOT EXISTS ixLedgerAccountName ON Ledger(AccountName);
+CREATE INDEX IF NOT EXISTS ixVoucherDateKindSub ON Voucher(EntryDate, TransactionType, SubType);
 
 -- Master look-ups made by name on every entry screen.
 CREATE INDEX IF NOT EXISTS ixAccountName ON Account(AccountName);

@@ -50,6 +50,8 @@ TEST(PeriodPanelVariants, EveryWindowOfTheBooksAndRegistersNamesItsOwn)
         {"frmOutstanding", D::MaxDateRecord, false, true, false, true, false, false, true, R::AnyYear, ""},
         {"frmTradingAccount", D::MaxDateRecord, true, true, false, true, true, false, false, R::FromBox, ""},
         {"frmProfitLoss", D::MaxDateRecord, true, true, false, true, true, false, false, R::FromBox, ""},
+        {"frmRewriteBooks", D::MaxDateRecord, false, true, false, false, false, false, false, R::FromBox, ""},
+        {"frmSelfDiagnostic", D::MaxDateRecord, false, true, false, false, false, false, false, R::FromBox, ""},
     };
     QStringList named;
     for (const Row &r : rows) {

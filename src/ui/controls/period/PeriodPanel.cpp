@@ -229,6 +229,15 @@ const QHash<QString, PeriodVariant> &table()
         finals.toBoxUsesFromTest = true;
         m.insert(QStringLiteral("frmTradingAccount"), finals);
         m.insert(QStringLiteral("frmProfitLoss"), finals);
+
+        // The data maintenance tools: both dates on the last voucher's; the
+        // pickers keep what they hold (a calendar pick still reaches its box).
+        PeriodVariant maintenance;
+        maintenance.opening = D::MaxDateRecord;
+        maintenance.fromCopiesOnLeave = maintenance.toCopiesOnLeave = false;
+        maintenance.enterInPickers = false;
+        m.insert(QStringLiteral("frmRewriteBooks"), maintenance);
+        m.insert(QStringLiteral("frmSelfDiagnostic"), maintenance);
         return m;
     }();
     return t;

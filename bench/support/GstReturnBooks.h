@@ -1,0 +1,14 @@
+#pragma once
+// Dresses generated books for the GST returns: twelve tax slabs (zero-rated
+// kinds among them) spread over the VAT rows, local and inter-state rows,
+// registered and unregistered parties with state codes, sale series with an
+// export series, bill numbers and cess. Used by the return benchmarks and by
+// tests that compare the returns with direct sums.
+
+#include "BooksGenerator.h"
+
+class Db;
+
+// Adds GST vouchers of every kind to the books and dresses all VAT rows.
+// Gives the number of VAT rows.
+qint64 DressBooksForGstReturns(Db &db, const BooksSummary &books, qint64 gstVouchers = 10000);

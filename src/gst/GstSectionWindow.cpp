@@ -1,0 +1,198 @@
+#include "gst/GstSectionWindow.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
+
+#include "books/DayBookRowsModel.h"
+#include "books/DayBookWindowParts.h"
+#include "common/ErrorBox.h"
+#include "common/Facades.h"
+#include "common/WindowRegistry.h"
+#include "common/modWindowHelpers.h"
+#include "ui/controls/period/PeriodPanel.h"
+
+GstSectionWindow::GstSectionWindow(const Spec &spec)
+{
+    using namespace DayBookWindowParts;
+    setObjectName(QString::fromLatin1(spec.objectName));
+    setWindowTitle(spec.caption);
+    auto *root = new QVBoxLayout(this);
+
+    auto *top = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    lblHeader = Header(this, spec.header);
+    left->addWidget(lblHeader);
+    Label1 = new QLabel(spec.title, this);
+    Label1->setObjectName(QString::fromLatin1(spec.titleName));
+    QFont f = Label1->font();
+    f.setBold(true);
+    Label1->setFont(f);
+    left->addWidget(Label1);
+    left->addStretch(1);
+    top->addLayout(left);
+
+    PeriodVariant variant;
+    variant.opening = PeriodVariant::Default::MaxDateRecord;
+    variant.fromCopiesOnLeave = true;
+    variant.toCopiesOnLeave = true;
+    period = new PeriodPanel(variant, this);
+    period->setObjectName(QStringLiteral("period"));
+    period->lblFromDate->setText(QStringLiteral("From"));
+    period->lblToDate->setText(QStringLiteral("To"));
+    txtFromDate = period->txtFromDate;
+    txtToDate = period->txtToDate;
+    dtpFromDate = period->dtpFromDate;
+    dtpToDate = period->dtpToDate;
+    cmdOK = period->cmdOK;
+    top->addWidget(period);
+    if (!spec.zeroRateCaption.isEmpty()) {
+        chkZeroRate = new QCheckBox(spec.zeroRateCaption, this);
+        chkZeroRate->setObjectName(QStringLiteral("chkZeroRate"));
+        chkZeroRate->setChecked(true);
+        top->addWidget(chkZeroRate, 0, Qt::AlignBottom);
+    }
+    top->addStretch(1);
+    m_buttons = new QHBoxLayout;
+    top->addLayout(m_buttons);
+    root->addLayout(top);
+
+    m_model = new DayBookRowsModel(spec.headings, this);
+    for (int c = 0; c < spec.alignment.size(); ++c) {
+        if (spec.alignment.at(c) == QLatin1Char('r'))
+            m_model->setRightAligned(c);
+        else if (spec.alignment.at(c) == QLatin1Char('c'))
+            m_model->setCentred(c);
+    }
+    Lv1 = MakeBookListView(this, "Lv1", m_model, spec.widths);
+    root->addWidget(Lv1, 1);
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->hide();
+    SetListStripes(Lv1, Picture1, 0xFFFFFF, 0xF3F3ED);
+
+    if (!spec.totalLabels.isEmpty()) {
+        QList<QPair<QString, QLineEdit *>> boxes;
+        for (int i = 0; i < spec.totalLabels.size(); ++i) {
+            const QByteArray name = "txtV" + QByteArray::number(i + 1);
+            QLineEdit *box = ValueBox(this, name.constData());
+            totals.append(box);
+            boxes.append({spec.totalLabels.at(i), box});
+        }
+        root->addLayout(Totals(this, boxes));
+    }
+    period->setUp();
+    resize(1000, 560);
+}
+
+QStringList GstSectionWindow::FiveTotalLabels()
+{
+    return {QStringLiteral("Total Bills Amount"), QStringLiteral("Taxable Amount"), QStringLiteral("IGST Amount"),
+            QStringLiteral("Additional Tax"), QStringLiteral("Total Tax Amount")};
+}
+
+QPushButton *GstSectionWindow::addButton(const char *name, const QString &caption)
+{
+    QPushButton *b = DayBookWindowParts::Button(this, name, caption);
+    m_buttons->addWidget(b, 0, Qt::AlignBottom);
+    return b;
+}
+
+QString GstSectionWindow::cell(int row, int column) const
+{
+    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_rows.at(row).size())
+        return QString();
+    return m_rows.at(row).at(column);
+}
+
+QDate GstSectionWindow::fromDate() const
+{
+    return period->fromDate();
+}
+
+QDate GstSectionWindow::toDate() const
+{
+    return period->toDate();
+}
+
+void GstSectionWindow::datepickaa()
+{
+    period->datepickaa();
+}
+
+void GstSectionWindow::maxdaterecord()
+{
+    period->maxdaterecord();
+}
+
+bool GstSectionWindow::load(const std::function<Gstr1Sections::Rows()> &loader)
+{
+    try {
+        setRows(loader());
+        return true;
+    } catch (const std::exception &e) {
+        ShowInfoError(e);
+        return false;
+    }
+}
+
+void GstSectionWindow::setRows(Gstr1Sections::Rows rows)
+{
+    m_rows = std::move(rows);
+    m_model->reset(int(m_rows.size()), [this](int row, int column) { return cell(row, column); });
+}
+
+void GstSectionWindow::setTotals(const QStringList &values)
+{
+    for (int i = 0; i < totals.size() && i < values.size(); ++i)
+        totals.at(i)->setText(values.at(i));
+}
+
+void GstSectionWindow::exportCsv(const QString &word, const QStringList &headings, const Gstr1Sections::Rows &rows)
+{
+    try {
+        const QString path = SectionFiles::WriteCsv(word, headings, rows);
+        SectionFiles::OpenForUser(path);
+    } catch (const SectionFiles::ExportError &e) {
+        MsgBox::Show(e.text(), MsgBox::vbInformation);
+    } catch (const std::exception &e) {
+        ShowInfoError(e);
+    }
+}
+
+void GstSectionWindow::exportWorkbook(const SectionFiles::Sheet &sheet)
+{
+    try {
+        const QString path = SectionFiles::WriteWorkbook(sheet);
+        SectionFiles::OpenForUser(path);
+    } catch (const SectionFiles::ExportError &e) {
+        MsgBox::Show(e.text(), MsgBox::vbInformation);
+    } catch (const std::exception &e) {
+        ShowInfoError(e);
+    }
+}
+
+SectionFiles::Sheet GstSectionWindow::sheet(const QString &word, const QString &sheetName, const QString &title) const
+{
+    SectionFiles::Sheet s;
+    s.fileWord = word;
+    s.sheetName = sheetName;
+    s.title = title;
+    s.period = SectionFiles::PeriodText(fromDate(), toDate());
+    return s;
+}
+
+void GstSectionWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Windows::Close(this);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

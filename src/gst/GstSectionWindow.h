@@ -1,0 +1,83 @@
+#pragma once
+// The frame every GSTR-1 section window shares: heading and section title,
+// the period panel (pickers bounded by the year, opening on the latest
+// voucher date, a picker's date copied into its box when it is left), an
+// optional zero-rate tick, the section's buttons, the list and the totals
+// strip. A loader runs under the error box and replaces the list only when
+// it succeeded, so a failed load leaves the previous rows and totals as they
+// were. Exports write the rows the list holds and open the file.
+
+#include <QtWidgets/QWidget>
+#include <functional>
+
+#include "gst/Gstr1Sections.h"
+#include "gst/SectionFiles.h"
+
+class DayBookRowsModel;
+class PeriodPanel;
+class PeriodPicker;
+class QCheckBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+class GstSectionWindow : public QWidget {
+    Q_OBJECT
+public:
+    QLabel *lblHeader = nullptr;
+    QLabel *Label1 = nullptr;  // the section title (named by the window)
+    PeriodPanel *period = nullptr;
+    QLineEdit *txtFromDate = nullptr, *txtToDate = nullptr;
+    PeriodPicker *dtpFromDate = nullptr, *dtpToDate = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QCheckBox *chkZeroRate = nullptr;
+    QTableView *Lv1 = nullptr;
+    QWidget *Picture1 = nullptr;
+    QList<QLineEdit *> totals;  // txtV1 ...
+
+    const Gstr1Sections::Rows &rows() const { return m_rows; }
+    // The totals strip of the B2C large and advances windows.
+    static QStringList FiveTotalLabels();
+    QString cell(int row, int column) const;
+    QDate fromDate() const;
+    QDate toDate() const;
+
+public Q_SLOTS:
+    // The period panel's members.
+    void datepickaa();
+    void maxdaterecord();
+
+protected:
+    struct Spec {
+        const char *objectName;
+        QString caption, header;
+        const char *titleName;  // "Label1" or "lblHeader1"
+        QString title;
+        QStringList headings;
+        QList<int> widths;   // twips, 0 hides
+        QString alignment;   // one letter a column: l, r or c
+        QStringList totalLabels;
+        QString zeroRateCaption;  // empty: no tick
+    };
+    explicit GstSectionWindow(const Spec &spec);
+    QPushButton *addButton(const char *name, const QString &caption);
+
+    // Runs the loader; on success the list takes its rows and gives true, on
+    // failure the error box shows and the list keeps what it had.
+    bool load(const std::function<Gstr1Sections::Rows()> &loader);
+    void setRows(Gstr1Sections::Rows rows);
+    void setTotals(const QStringList &values);
+    // The exports: written, then opened; a failure shows the error box.
+    void exportCsv(const QString &word, const QStringList &headings, const Gstr1Sections::Rows &rows);
+    void exportWorkbook(const SectionFiles::Sheet &sheet);
+    SectionFiles::Sheet sheet(const QString &word, const QString &sheetName, const QString &title) const;
+
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    Gstr1Sections::Rows m_rows;
+    DayBookRowsModel *m_model = nullptr;
+    QHBoxLayout *m_buttons = nullptr;
+};

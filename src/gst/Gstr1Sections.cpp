@@ -1,0 +1,540 @@
+#include "gst/Gstr1Sections.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QLocale>
+#include <QtCore/QSet>
+#include <QtSql/QSqlQuery>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "common/Db.h"
+#include "common/modFormat.h"
+#include "gst/GstKinds.h"
+#include "gst/PlaceOfSupply.h"
+
+namespace Gstr1Sections {
+
+namespace gstr1_detail {
+
+QVariant iso(const QDate &d)
+{
+    return DbValue::isoDate(d);
+}
+
+QString text(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+double number(const QVariant &v)
+{
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+// A rate as stored, in its shortest form (18, 2.5).
+QString rate(const QVariant &v)
+{
+    return PlainNumber(number(v));
+}
+
+QString plainOf(const QString &cell)
+{
+    return PlainNumber(Val(cell));
+}
+
+bool isZero(double v)
+{
+    return std::abs(v) < 0.0000001;
+}
+
+}  // namespace gstr1_detail
+
+using namespace gstr1_detail;
+
+QString LongDate(const QDate &date)
+{
+    return QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy"));
+}
+
+QString ShortDate(const QDate &date)
+{
+    return QLocale::c().toString(date, QStringLiteral("dd-MMM-yy"));
+}
+
+// ---------------------------------------------------------------- B2B
+
+QStringList B2bHeadings()
+{
+    return {"GSTIN / UIN", "Inv. No.", "Inv. Dt.", "Name", "POS", "Bill Amt", "E-Commerce UIN", "Rate",
+            "Taxable Amt", "IGST %", "IGST", "CGST %", "CGST", "SGST %", "SGST", "Cess", "Total Tax Amt",
+            "VoucherID", "RCM"};
+}
+
+Rows B2bload(const Db &db, const QDate &from, const QDate &to, bool zeroRate)
+{
+    // The party is joined, not looked up per row; a party that is gone
+    // leaves its texts empty.
+    QString sql = QStringLiteral(
+        "SELECT v.EntryDate, v.VoucherID, v.IGSTPercentage, v.CGSTPercentage, v.SGSTPercentage, v.TotalAmount, "
+        "v.PurchaseBillNo, v.TaxationType, sum(v.TaxableAmt), sum(v.IGSTAmount), sum(v.CGSTAmount), "
+        "sum(v.SGSTAmount), sum(v.AdditionalTaxAmount), sum(v.SpecialCessAmt), a.OT21, a.AccountName, a.OT23 "
+        "FROM VAT v LEFT JOIN Account a ON a.AccountID = v.AccountID "
+        "WHERE v.EntryDate BETWEEN ? AND ? AND v.TransactionType = 'Sale' AND v.TaxSystem = 'GST' "
+        "AND v.InputTaxCredit = 'Y'");
+    if (!zeroRate)
+        sql += QStringLiteral(" AND coalesce(v.IGSTPercentage, 0) <> 0");
+    sql += QStringLiteral(
+        " GROUP BY v.EntryDate, v.VoucherID, v.AccountID, v.IGSTPercentage, v.CGSTPercentage, v.SGSTPercentage, "
+        "v.AdditionalTaxPercentage, v.TotalAmount, v.PurchaseBillNo, v.TaxationType "
+        "ORDER BY v.EntryDate, v.VoucherID");
+    QSqlQuery q = db.query(sql, {iso(from), iso(to)});
+    Rows rows;
+    while (q.next()) {
+        QStringList r;
+        r.reserve(B2bColumnCount);
+        const double taxable = number(q.value(8)), igst = number(q.value(9)), cgst = number(q.value(10)),
+                     sgst = number(q.value(11)), additional = number(q.value(12)), cess = number(q.value(13));
+        r << text(q.value(14)) << text(q.value(6)) << LongDate(DbValue::fromStoredDate(q.value(0)))
+          << text(q.value(15)) << PlaceOfSupply::Text(text(q.value(16))) << Format2(number(q.value(5))) << QString()
+          << rate(q.value(2)) << Format2(taxable) << rate(q.value(2)) << Format2(igst) << rate(q.value(3))
+          << Format2(cgst) << rate(q.value(4)) << Format2(sgst) << Format2(additional + cess)
+          << Format2(taxable + igst + cgst + sgst + cess) << QString::number(q.value(1).toLongLong())
+          << (text(q.value(7)).compare(QLatin1String("RCM"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Y")
+                                                                                        : QStringLiteral("N"));
+        rows.append(r);
+    }
+    return rows;
+}
+
+B2bTotals B2bTotal(const Rows &rows)
+{
+    double bills = 0, taxable = 0, igst = 0, cgst = 0, sgst = 0, additional = 0;
+    QSet<QString> counted;
+    for (const QStringList &r : rows) {
+        if (!counted.contains(r.at(B2bVoucherId))) {
+            counted.insert(r.at(B2bVoucherId));
+            bills += Val(r.at(B2bBillAmount));
+        }
+        taxable += Val(r.at(B2bTaxable));
+        igst += Val(r.at(B2bIgst));
+        cgst += Val(r.at(B2bCgst));
+        sgst += Val(r.at(B2bSgst));
+        additional += Val(r.at(B2bCess));
+    }
+    B2bTotals t;
+    t.bills = FormatIndianAmount(Round2(bills));
+    t.taxable = FormatIndianAmount(Round2(taxable));
+    t.igst = FormatIndianAmount(Round2(igst));
+    t.cgst = FormatIndianAmount(Round2(cgst));
+    t.sgst = FormatIndianAmount(Round2(sgst));
+    t.additional = rows.isEmpty() ? QStringLiteral("0") : Format2(additional);
+    t.tax = FormatIndianAmount(Round2(igst) + Round2(cgst) + Round2(sgst));
+    return t;
+}
+
+QStringList B2bCsvHeadings()
+{
+    return {"GSTIN/UIN of Recipient", "Receiver Name", "Invoice Number", "Invoice date", "Invoice Value",
+            "Place Of Supply", "Reverse Charge", "Applicable % of Tax Rate", "Invoice Type", "E-Commerce GSTIN",
+            "Rate", "Taxable Value", "Cess Amount"};
+}
+
+Rows B2bCsvRows(const Rows &rows)
+{
+    Rows out;
+    for (const QStringList &r : rows) {
+        out.append({r.at(B2bGstin), r.at(B2bName), r.at(B2bInvoiceNo),
+                    ShortDate(QLocale::c().toDate(r.at(B2bDate), QStringLiteral("dd-MMM-yyyy"))),
+                    plainOf(r.at(B2bBillAmount)), r.at(B2bPlace), r.at(B2bRcm), QString(), QStringLiteral("Regular"),
+                    r.at(B2bEcommerce), plainOf(r.at(B2bIgstRate)), plainOf(r.at(B2bTaxable)), plainOf(r.at(B2bCess))});
+    }
+    return out;
+}
+
+QStringList B2bSheetHeadings()
+{
+    return {"GSTIN/UIN of Recipient", "Invoice Number", "Invoice date", "Receiver Name", "Place Of Supply",
+            "Invoice Value", "Reverse Charge", "Invoice Type", "E-Commerce GSTIN", "Rate", "Taxable Value",
+            "Cess Amount"};
+}
+
+QList<QVariantList> B2bSheetRows(const Rows &rows)
+{
+    QList<QVariantList> out;
+    for (const QStringList &r : rows) {
+        if (r.at(B2bDate).isEmpty())
+            continue;
+        out.append({r.at(B2bGstin), r.at(B2bInvoiceNo), r.at(B2bDate), r.at(B2bName), r.at(B2bPlace),
+                    Val(r.at(B2bBillAmount)), r.at(B2bRcm), QStringLiteral("Regular"), QString(), Val(r.at(B2bRate)),
+                    Val(r.at(B2bTaxable)), Val(r.at(B2bCess))});
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- B2CS
+
+QStringList B2csHeadings()
+{
+    return {"", "State Code", "Taxable Amt", "IGST %", "IGST Amt", "CGST %", "CGST Amt", "SGST %", "SGST Amt",
+            "Add. Tax %", "Add. Tax Amt", "EC GSTIN"};
+}
+
+namespace gstr1_detail {
+const QStringList &b2csKinds()
+{
+    static const QStringList k{"Sale", "Sale Return", "Credit Note", "Credit.Note", "CREDIT-NOTE"};
+    return k;
+}
+// The inter-state invoices of unregistered parties above the limit of their date.
+const char *const kB2clTest = "(v.Region = 'Central' AND v.TransactionType = 'Sale' AND "
+                              "coalesce(v.TotalAmount, 0) > CASE WHEN v.EntryDate <= '2024-07-31' THEN 250000 "
+                              "ELSE 100000 END)";
+}  // namespace gstr1_detail
+
+Rows B2csload(const Db &db, const QDate &from, const QDate &to, const QString &companyStateCode,
+              const B2csOptions &options)
+{
+    QVariantList params{iso(from), iso(to)};
+    QString sql = QStringLiteral(
+        "SELECT v.StateCode, v.IGSTPercentage, v.SGSTPercentage, v.CGSTPercentage, v.AdditionalTaxPercentage, "
+        "sum(v.TaxableAmt), sum(v.IGSTAmount), sum(v.SGSTAmount), sum(v.CGSTAmount), sum(v.AdditionalTaxAmount), "
+        "sum(v.SpecialCessAmt) FROM VAT v WHERE v.EntryDate BETWEEN ? AND ? AND ");
+    sql += GstKinds::InFilter(QStringLiteral("v.TransactionType"), b2csKinds(), params);
+    sql += QStringLiteral(" AND v.InputTaxCredit = 'N'");
+    if (!options.zeroRate)
+        sql += QStringLiteral(" AND coalesce(v.IGSTPercentage, 0) <> 0");
+    if (options.forFiling) {
+        sql += QStringLiteral(" AND NOT (coalesce(v.IGSTPercentage, 0) = 0 AND "
+                              "v.ZeroTaxType IN ('Nil Rated', 'Exempt', 'Non GST'))");
+        sql += QStringLiteral(" AND NOT ") + QString::fromLatin1(kB2clTest);
+    }
+    sql += QStringLiteral(" GROUP BY v.StateCode, v.IGSTPercentage, v.SGSTPercentage, v.CGSTPercentage, "
+                          "v.AdditionalTaxPercentage");
+    QSqlQuery q = db.query(sql, params);
+    // Groups merged by the written place of supply: "7", "07" and an empty
+    // code of a company in Delhi are one place.
+    struct Group {
+        QString place;
+        double igstRate = 0, sgstRate = 0, cgstRate = 0, addRate = 0;
+        double taxable = 0, igst = 0, sgst = 0, cgst = 0, additional = 0;
+    };
+    std::map<std::tuple<QString, double, double, double, double>, Group> groups;
+    while (q.next()) {
+        const QString place = PlaceOfSupply::TextOrLocal(text(q.value(0)), companyStateCode);
+        const double ir = number(q.value(1)), sr = number(q.value(2)), cr = number(q.value(3)), ar = number(q.value(4));
+        Group &g = groups[{PlaceOfSupply::Code(place.section(QLatin1Char('-'), 0, 0)), ir, sr, cr, ar}];
+        g.place = place;
+        g.igstRate = ir;
+        g.sgstRate = sr;
+        g.cgstRate = cr;
+        g.addRate = ar;
+        g.taxable += number(q.value(5));
+        g.igst += number(q.value(6));
+        g.sgst += number(q.value(7));
+        g.cgst += number(q.value(8));
+        g.additional += number(q.value(9)) + number(q.value(10));
+    }
+    Rows rows;
+    for (const auto &[key, g] : groups) {
+        rows.append({QString(), g.place, Format2(g.taxable), PlainNumber(g.igstRate), Format2(g.igst),
+                     PlainNumber(g.cgstRate), Format2(g.cgst), PlainNumber(g.sgstRate), Format2(g.sgst),
+                     PlainNumber(g.addRate), Format2(g.additional), QString()});
+    }
+    return rows;
+}
+
+B2csTotals B2csTotal(const Rows &rows)
+{
+    double taxable = 0, igst = 0, cgst = 0, sgst = 0, additional = 0;
+    for (const QStringList &r : rows) {
+        taxable += Val(r.at(B2csTaxable));
+        igst += Val(r.at(B2csIgst));
+        cgst += Val(r.at(B2csCgst));
+        sgst += Val(r.at(B2csSgst));
+        additional += Val(r.at(B2csAddAmount));
+    }
+    B2csTotals t;
+    t.aggregate = FormatIndianAmount(Round2(taxable));
+    t.igst = FormatIndianAmount(Round2(igst));
+    t.cgst = FormatIndianAmount(Round2(cgst));
+    t.sgst = FormatIndianAmount(Round2(sgst));
+    t.additional = FormatIndianAmount(Round2(additional));
+    t.tax = FormatIndianAmount(Round2(igst) + Round2(cgst) + Round2(sgst));
+    return t;
+}
+
+QStringList B2csCsvHeadings()
+{
+    return {"Type", "Place Of Supply", "Rate", "Taxable Value", "Cess Amount", "E-Commerce GSTIN"};
+}
+
+Rows B2csCsvRows(const Rows &rows)
+{
+    Rows out;
+    for (const QStringList &r : rows)
+        out.append({QStringLiteral("OE"), r.at(B2csPlace), r.at(B2csIgstRate), plainOf(r.at(B2csTaxable)),
+                    plainOf(r.at(B2csAddAmount)), r.at(B2csEcGstin)});
+    return out;
+}
+
+QStringList B2csSheetHeadings()
+{
+    return {"Type", "Place Of Supply", "Applicable % of Tax Rate", "Rate", "Taxable Value", "Cess Amount"};
+}
+
+QList<QVariantList> B2csSheetRows(const Rows &rows)
+{
+    QList<QVariantList> out;
+    for (const QStringList &r : rows) {
+        if (r.at(B2csPlace).isEmpty())
+            continue;
+        out.append({QStringLiteral("OE"), r.at(B2csPlace), QString(), Val(r.at(B2csIgstRate)), Val(r.at(B2csTaxable)),
+                    Val(r.at(B2csAddAmount))});
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- B2CL
+
+double B2clLimit(const QDate &invoiceDate)
+{
+    return invoiceDate <= QDate(2024, 7, 31) ? 250000.0 : 100000.0;
+}
+
+QStringList B2clHeadings()
+{
+    return {"VoucherID", "Invoice No.", "Invoice Dt.", "Value", "POS", "Tax %", "Taxable Amt", "Cess", "Ec. GSTIN"};
+}
+
+B2clResult B2clload(const Db &db, const QDate &from, const QDate &to)
+{
+    const QString sql = QStringLiteral(
+        "SELECT v.VoucherID, v.PurchaseBillNo, v.EntryDate, v.TotalAmount, v.StateCode, v.IGSTPercentage, "
+        "sum(v.TaxableAmt), sum(v.IGSTAmount), sum(v.CGSTAmount), sum(v.SGSTAmount), "
+        "sum(coalesce(v.AdditionalTaxAmount, 0) + coalesce(v.SpecialCessAmt, 0)) "
+        "FROM VAT v WHERE v.EntryDate BETWEEN ? AND ? AND v.InputTaxCredit = 'N' AND ") +
+                        QString::fromLatin1(kB2clTest) +
+                        QStringLiteral(" GROUP BY v.VoucherID, v.PurchaseBillNo, v.EntryDate, v.TotalAmount, "
+                                       "v.StateCode, v.IGSTPercentage ORDER BY v.EntryDate, v.VoucherID, "
+                                       "v.IGSTPercentage");
+    QSqlQuery q = db.query(sql, {iso(from), iso(to)});
+    B2clResult res;
+    double bills = 0, taxable = 0, igst = 0, tax = 0, additional = 0;
+    QSet<qint64> counted;
+    while (q.next()) {
+        const qint64 id = q.value(0).toLongLong();
+        const double value = number(q.value(3));
+        if (!counted.contains(id)) {
+            counted.insert(id);
+            bills += value;
+        }
+        taxable += number(q.value(6));
+        igst += number(q.value(7));
+        tax += number(q.value(7)) + number(q.value(8)) + number(q.value(9));
+        additional += number(q.value(10));
+        res.rows.append({QString::number(id), text(q.value(1)), LongDate(DbValue::fromStoredDate(q.value(2))),
+                         Format2(value), PlaceOfSupply::Text(text(q.value(4))), rate(q.value(5)),
+                         Format2(number(q.value(6))), Format2(number(q.value(10))), QString()});
+    }
+    res.bills = FormatIndianAmount(Round2(bills));
+    res.taxable = FormatIndianAmount(Round2(taxable));
+    res.igst = FormatIndianAmount(Round2(igst));
+    res.additional = FormatIndianAmount(Round2(additional));
+    res.tax = FormatIndianAmount(Round2(tax));
+    return res;
+}
+
+QStringList B2clCsvHeadings()
+{
+    return {"Invoice Number", "Invoice date", "Invoice Value", "Place Of Supply", "Applicable % of Tax Rate", "Rate",
+            "Taxable Value", "Cess Amount", "E-Commerce GSTIN"};
+}
+
+Rows B2clCsvRows(const Rows &rows)
+{
+    Rows out;
+    for (const QStringList &r : rows)
+        out.append({r.at(B2clInvoiceNo), ShortDate(QLocale::c().toDate(r.at(B2clDate), QStringLiteral("dd-MMM-yyyy"))),
+                    plainOf(r.at(B2clValue)), r.at(B2clPlace), QString(), r.at(B2clRate), plainOf(r.at(B2clTaxable)),
+                    plainOf(r.at(B2clCess)), QString()});
+    return out;
+}
+
+// ---------------------------------------------------------------- documents issued
+
+QStringList DocsHeadings()
+{
+    return {"Nature of Document", "Sr No From", "Sr No To", "Total Number", "Canceled", "ID"};
+}
+
+namespace gstr1_detail {
+
+// One row of the table: the documents of the kinds (and series, when one
+// is given) dated in the period. The first and last bill numbers are those
+// of the lowest and highest running numbers in the period; a document
+// without a bill number is ranged but not counted.
+void docsRow(const Db &db, Rows &rows, const QString &nature, const QString &kind, const QStringList &kinds,
+             const QVariant &series, const QDate &from, const QDate &to)
+{
+    QVariantList params;
+    QString where = GstKinds::InFilter(QStringLiteral("TransactionType"), kinds, params);
+    if (series.isValid()) {
+        where += QStringLiteral(" AND SaleTypeID = ?");
+        params << series;
+    }
+    where += QStringLiteral(" AND EntryDate BETWEEN ? AND ?");
+    params << iso(from) << iso(to);
+    QSqlQuery q = db.query(QStringLiteral("SELECT min(VchNo), max(VchNo), "
+                                          "coalesce(sum(CASE WHEN coalesce(PurchaseBillNo, '') <> '' THEN 1 ELSE 0 END), 0) "
+                                          "FROM Voucher WHERE ") + where,
+                           params);
+    q.next();
+    const QVariant first = q.value(0), last = q.value(1);
+    const qint64 total = q.value(2).toLongLong();
+    auto billOf = [&](const QVariant &no) {
+        QVariantList p = params;
+        p << no;
+        return text(db.scalar(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE ") + where +
+                                  QStringLiteral(" AND VchNo = ? ORDER BY VoucherID LIMIT 1"),
+                              p));
+    };
+    const QString from1 = first.isNull() ? QString() : billOf(first);
+    const QString to1 = (last.isNull() || last.toLongLong() == 0) ? QString() : billOf(last);
+    if (from1.isEmpty() && to1.isEmpty())
+        return;
+    rows.append({nature, from1, to1, QString::number(total), total != 0 ? QStringLiteral("0") : QString(), kind});
+}
+
+}  // namespace gstr1_detail
+
+Rows LISTOFDOCS(const Db &db, const QDate &from, const QDate &to)
+{
+    const QString invoices = QStringLiteral("Invoices for outward supply");
+    Rows rows;
+    QList<QVariant> series;
+    QSqlQuery s = db.query(QStringLiteral("SELECT SaleTypeID FROM SaleType ORDER BY SaleTypeName, SaleTypeID"));
+    while (s.next())
+        series << s.value(0);
+    for (const QVariant &id : series) {
+        docsRow(db, rows, invoices, QStringLiteral("1"), {QStringLiteral("Sale")}, id, from, to);
+        // Orders are this shop's invoices too, numbered apart from sales.
+        docsRow(db, rows, invoices, QStringLiteral("1"), {QStringLiteral("Order")}, id, from, to);
+    }
+    docsRow(db, rows, invoices, QStringLiteral("1"), {QStringLiteral("I Form")}, QVariant(), from, to);
+    docsRow(db, rows, QStringLiteral("Credit Note"), QStringLiteral("8"),
+            {QStringLiteral("Credit Note"), QStringLiteral("Credit.Note"), QStringLiteral("CREDIT-NOTE"),
+             QStringLiteral("Sale Return")},
+            QVariant(), from, to);
+    return rows;
+}
+
+QStringList DocsCsvHeadings()
+{
+    return {"Nature of Document", "Sr No. From", "Sr No. To", "Total Number", "Cancelled"};
+}
+
+Rows DocsCsvRows(const Rows &rows)
+{
+    Rows out;
+    for (const QStringList &r : rows)
+        out.append({r.at(DocsNature), r.at(DocsFrom), r.at(DocsTo), r.at(DocsTotal), plainOf(r.at(DocsCancelled))});
+    return out;
+}
+
+QList<QVariantList> DocsSheetRows(const Rows &rows)
+{
+    QList<QVariantList> out;
+    for (const QStringList &r : rows)
+        out.append({r.at(DocsNature), r.at(DocsFrom), r.at(DocsTo), Val(r.at(DocsTotal)), Val(r.at(DocsCancelled))});
+    return out;
+}
+
+// ---------------------------------------------------------------- nil rated
+
+QStringList NilHeadings()
+{
+    return {"Description", "Nill Rated", "Exempted", "NON GST"};
+}
+
+Rows l1Load(const Db &db, const QDate &from, const QDate &to)
+{
+    QSqlQuery q = db.query(
+        QStringLiteral("SELECT Region, InputTaxCredit, ZeroTaxType, sum(TaxableAmt) FROM VAT "
+                       "WHERE TransactionType = 'Sale' AND coalesce(IGSTPercentage, 0) = 0 AND EntryDate BETWEEN ? AND ? "
+                       "AND ZeroTaxType IN ('Nil Rated', 'Exempt', 'Non GST') AND Region IN ('Central', 'Local') "
+                       "AND InputTaxCredit IN ('Y', 'N') GROUP BY 1, 2, 3"),
+        {iso(from), iso(to)});
+    QHash<QString, double> sums;  // "Central|Y|Nil Rated"
+    while (q.next())
+        sums[(text(q.value(0)) + QLatin1Char('|') + text(q.value(1)) + QLatin1Char('|') + text(q.value(2))).toLower()] +=
+            number(q.value(3));
+    struct Line {
+        const char *description, *region, *registered;
+    } lines[] = {{"Inter-State supplies to registered persons", "Central", "Y"},
+                 {"Intra-State supplies to registered persons", "Local", "Y"},
+                 {"Inter-State supplies to unregistered persons", "Central", "N"},
+                 {"Intra-State supplies to unregistered persons", "Local", "N"}};
+    Rows rows;
+    for (const Line &l : lines) {
+        QStringList r{QString::fromLatin1(l.description)};
+        for (const char *kind : {"Nil Rated", "Exempt", "Non GST"})
+            r << Format2(sums.value(QStringLiteral("%1|%2|%3").arg(l.region, l.registered, kind).toLower()));
+        rows.append(r);
+    }
+    return rows;
+}
+
+QStringList NilCsvHeadings()
+{
+    return {"Description", "Nil Rated Supplies", "Exempted(other than nil rated/non GST supply)", "Non-GST Supplies"};
+}
+
+// ---------------------------------------------------------------- exports
+
+QStringList ExportHeadings()
+{
+    return {"VoucherID", "Export Type", "Invoice No.", "Invoice Dt.", "Value", "Port Code", "Shipping Bill No.",
+            "Shipping Bill Dt", "Rate", "Taxable Amt", "Cess"};
+}
+
+Rows LoadAllExportInvoice(const Db &db, const QDate &from, const QDate &to)
+{
+    QSqlQuery q = db.query(
+        QStringLiteral("SELECT v.VoucherID, v.PurchaseBillNo, v.EntryDate, v.TotalAmount, v.IGSTPercentage, "
+                       "v.TaxableAmt FROM VAT v WHERE v.TransactionType = 'Sale' AND v.EntryDate BETWEEN ? AND ? "
+                       "AND v.SaleTypeID IN (SELECT SaleTypeID FROM SaleType WHERE Region = 'Central' "
+                       "AND TypeOfCentralTransaction = 'Export') ORDER BY v.EntryDate, v.VoucherID, v.rowid"),
+        {iso(from), iso(to)});
+    Rows rows;
+    while (q.next()) {
+        const QString date = LongDate(DbValue::fromStoredDate(q.value(2)));
+        const double r = number(q.value(4));
+        // Export without payment of tax at rate 0, with payment otherwise.
+        rows.append({QString::number(q.value(0).toLongLong()), isZero(r) ? QStringLiteral("WOPAY") : QStringLiteral("WPAY"),
+                     text(q.value(1)), date, Format2(number(q.value(3))), QString(), QString(), date, Format2(r),
+                     Format2(number(q.value(5))), QString()});
+    }
+    return rows;
+}
+
+QStringList ExportCsvHeadings()
+{
+    return {"Export Type", "Invoice Number", "Invoice date", "Invoice Value", "Port Code", "Shipping Bill Number",
+            "Shipping Bill Date", "Rate", "Taxable Value", "Cess Amount"};
+}
+
+Rows ExportCsvRows(const Rows &rows)
+{
+    Rows out;
+    for (const QStringList &r : rows)
+        out.append({r.at(ExpType), r.at(ExpInvoiceNo),
+                    ShortDate(QLocale::c().toDate(r.at(ExpDate), QStringLiteral("dd-MMM-yyyy"))), plainOf(r.at(ExpValue)),
+                    r.at(ExpPort), r.at(ExpShippingBillNo),
+                    ShortDate(QLocale::c().toDate(r.at(ExpShippingBillDate), QStringLiteral("dd-MMM-yyyy"))),
+                    plainOf(r.at(ExpRate)), plainOf(r.at(ExpTaxable)), r.at(ExpCess)});
+    return out;
+}
+
+}  // namespace Gstr1Sections

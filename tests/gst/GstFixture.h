@@ -1,0 +1,57 @@
+#pragma once
+// A company with hand-made GST rows for the return tests: rows are given as
+// column/value maps, so each case names only what it is about.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QVariantMap>
+
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/globals.h"
+#include "support/TestEnv.h"
+
+namespace gst_test {
+
+inline void Insert(const Db &db, const QString &table, const QVariantMap &values)
+{
+    QStringList columns, marks;
+    QVariantList params;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        columns << it.key();
+        marks << QStringLiteral("?");
+        params << it.value();
+    }
+    db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+            params);
+}
+
+class GstTest : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The template's own slabs and rows would mix into the figures.
+        gCompanyDb.exec(QStringLiteral("DELETE FROM VAT"));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM VatSlab"));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM SaleType"));
+        gCompanyName = QStringLiteral("Test Tailors");
+        gCompanyGSTIN = QStringLiteral("27ABCDE1234F1Z5");
+        gCompanyStateCode = QStringLiteral("27");
+        Clock::setNow(QDateTime(QDate(2025, 12, 18), QTime(10, 30, 15)));
+    }
+    void TearDown() override
+    {
+        Clock::setNow(QDateTime());
+        CompanyTest::TearDown();
+    }
+    void slab(qint64 id, const QString &name) { Insert(gCompanyDb, "VatSlab", {{"VatSlabID", id}, {"VatSlabName", name}}); }
+    // A VAT row; dates as ISO text.
+    void vat(const QVariantMap &values) { Insert(gCompanyDb, "VAT", values); }
+    void voucher(const QVariantMap &values) { Insert(gCompanyDb, "Voucher", values); }
+};
+
+}  // namespace gst_test
