@@ -2,6 +2,7 @@
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QUrl>
 
 #include "common/HttpClient.h"
 #include "common/Settings.h"
@@ -32,6 +33,33 @@ bool parseObject(const QByteArray &body, QJsonObject &out)
     return true;
 }
 
+// The token request with the application's credentials. A missing
+// access_token gives an empty token (the provider's next answer says why);
+// a failed request or an unreadable answer sets ok false and the error.
+QString requestToken(const QString &base, bool *ok, QString *error)
+{
+    *ok = false;
+    Http::Request token;
+    token.method = QStringLiteral("POST");
+    token.url = base + QStringLiteral("/gsp/authenticate?grant_type=token");
+    token.headers = {{"gspappid", Settings::text(QStringLiteral("GstProvider/AppId")).toUtf8()},
+                     {"gspappsecret", Settings::text(QStringLiteral("GstProvider/AppSecret")).toUtf8()},
+                     {"Content-Type", "application/x-www-form-urlencoded"},
+                     {"User-Agent", "Firefox 3.6.4"}};
+    const Http::Response tr = Http::Send(token);
+    if (!tr.ok) {
+        *error = tr.error.isEmpty() ? QStringLiteral("The GST provider refused the token request.") : tr.error;
+        return {};
+    }
+    QJsonObject tokenObj;
+    if (!parseObject(tr.body, tokenObj)) {
+        *error = QStringLiteral("The GST provider's token answer could not be read.");
+        return {};
+    }
+    *ok = true;
+    return member(tokenObj, "access_token");
+}
+
 }  // namespace
 
 SearchResult Search(const QString &gstin)
@@ -45,24 +73,10 @@ SearchResult Search(const QString &gstin)
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
 
-    Http::Request token;
-    token.method = QStringLiteral("POST");
-    token.url = base + QStringLiteral("/gsp/authenticate?grant_type=token");
-    token.headers = {{"gspappid", Settings::text(QStringLiteral("GstProvider/AppId")).toUtf8()},
-                     {"gspappsecret", Settings::text(QStringLiteral("GstProvider/AppSecret")).toUtf8()},
-                     {"Content-Type", "application/x-www-form-urlencoded"},
-                     {"User-Agent", "Firefox 3.6.4"}};
-    const Http::Response tr = Http::Send(token);
-    if (!tr.ok) {
-        r.error = tr.error.isEmpty() ? QStringLiteral("The GST provider refused the token request.") : tr.error;
+    bool tokenOk = false;
+    const QString accessToken = requestToken(base, &tokenOk, &r.error);
+    if (!tokenOk)
         return r;
-    }
-    QJsonObject tokenObj;
-    if (!parseObject(tr.body, tokenObj)) {
-        r.error = QStringLiteral("The GST provider's token answer could not be read.");
-        return r;
-    }
-    const QString accessToken = member(tokenObj, "access_token");
 
     Http::Request search;
     search.method = QStringLiteral("GET");
@@ -103,6 +117,59 @@ SearchResult Search(const QString &gstin)
     t.dst = member(addr, "dst");
     t.stcd = member(addr, "stcd");
     t.pncd = member(addr, "pncd");
+    return r;
+}
+
+namespace GstProviderTrackParts {
+
+// The provider's address from the settings; the application secret travels
+// in a header, so the address must be https (a loopback address excepted).
+QString baseUrl(QString *error)
+{
+    QString base = Settings::text(QStringLiteral("GstProvider/BaseUrl")).trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    if (base.isEmpty()) {
+        *error = QStringLiteral("The GST provider's address is not set in the settings.");
+        return {};
+    }
+    const QUrl url(base);
+    const QString host = url.host();
+    const bool loopback = host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") ||
+                          host == QLatin1String("::1");
+    if (url.scheme() != QLatin1String("https") && !(url.scheme() == QLatin1String("http") && loopback)) {
+        *error = QStringLiteral("The GST provider's address must begin with https://.");
+        return {};
+    }
+    return base;
+}
+
+}  // namespace GstProviderTrackParts
+
+TrackResult ReturnTrack(const QString &gstin, const QString &financialYear)
+{
+    TrackResult r;
+    const QString base = GstProviderTrackParts::baseUrl(&r.error);
+    if (base.isEmpty())
+        return r;
+    bool tokenOk = false;
+    const QString accessToken = requestToken(base, &tokenOk, &r.error);
+    if (!tokenOk)
+        return r;
+
+    Http::Request track;
+    track.method = QStringLiteral("GET");
+    track.url = base + QStringLiteral("/enriched/commonapi/returns?action=RETTRACK&gstin=") + Http::Encode(gstin) +
+                QStringLiteral("&fy=") + Http::Encode(financialYear);
+    track.headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + accessToken.toUtf8()}};
+    const Http::Response answer = Http::Send(track);
+    if (!answer.ok) {
+        r.error = answer.error.isEmpty() ? QStringLiteral("The GST provider refused the return-tracking request.")
+                                         : answer.error;
+        return r;
+    }
+    r.ok = true;
+    r.body = answer.body;
     return r;
 }
 

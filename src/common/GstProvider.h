@@ -22,6 +22,17 @@ struct SearchResult {
 // Requests a token and searches the GSTIN (sent as given).
 SearchResult Search(const QString &gstin);
 
+// The return-tracking request for a GSTIN and a financial year ("2024-25"):
+// the token request, then the filing entries, sent with "Bearer", a blank and
+// the token. ok is false (with the error) when a request fails, the answer is
+// not 2xx or the token answer cannot be read; body is the tracking answer.
+struct TrackResult {
+    bool ok = false;
+    QString error;
+    QByteArray body;
+};
+TrackResult ReturnTrack(const QString &gstin, const QString &financialYear);
+
 // The verification message: the registered details, line by line.
 QString VerificationText(const Taxpayer &t);
 

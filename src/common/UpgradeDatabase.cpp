@@ -122,6 +122,17 @@ void UpgradeDatabase(Db &companyDb)
                             "TransactionType, SupplierID, RDFRate, Qty)",
                             "CREATE INDEX IF NOT EXISTS ixInventoryDateNo ON Inventory(EntryDate, VchNo)"})
         tryExec(companyDb, sql);
+    // Kind and date, covering the sums of the GST returns: it replaces the
+    // kind-and-date index of VAT (same prefix) once it stands.
+    if (companyDb.isOpen()) {
+        try {
+            companyDb.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ixVatReturns ON VAT(TransactionType, EntryDate, "
+                                          "InputTaxCredit, Region, ZeroTaxType, TaxationType, IGSTPercentage, TaxableAmt, "
+                                          "IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount, SpecialCessAmt)"));
+            companyDb.exec(QStringLiteral("DROP INDEX IF EXISTS ixVatKindDate"));
+        } catch (...) {
+        }
+    }
     // The bill-wise log sums the adjustments of a period's bills.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixRefBillAdjusted ON Ref(RefID, RefNo, Method, RefAmount)");
     // The maintenance tools: ledger lines by account name (the account

@@ -123,6 +123,11 @@ void XlsxBook::date(int row, int column, const QDate &value)
     d->note(column, 10);
 }
 
+void XlsxBook::freezePanes(int rows, int columns)
+{
+    worksheet_freeze_panes(d->ws, static_cast<lxw_row_t>(rows), static_cast<lxw_col_t>(columns));
+}
+
 void XlsxBook::fitColumns()
 {
     for (auto it = d->widths.constBegin(); it != d->widths.constEnd(); ++it) {

@@ -38,6 +38,8 @@ public:
     void merged(int row, int firstColumn, int lastColumn, const QString &value, const XlsxCellStyle *style = nullptr);
     // A date cell shown as dd-mm-yyyy; an invalid date writes nothing.
     void date(int row, int column, const QDate &value);
+    // Keeps the first rows and columns in view while the sheet scrolls.
+    void freezePanes(int rows, int columns);
     // Sets every written column's width to its longest content.
     void fitColumns();
     // Adds a worksheet after the others; the following writes go to it.

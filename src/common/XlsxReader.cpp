@@ -246,8 +246,8 @@ QSet<int> dateStyles(zip_t *archive, qint64 cap)
     return out;
 }
 
-// The archive path of the workbook's first worksheet.
-QString firstSheetPath(zip_t *archive, qint64 cap)
+// The archive path of the workbook's first worksheet, or of the one named.
+QString firstSheetPath(zip_t *archive, qint64 cap, const QString &sheetName = QString())
 {
     QString rid;
     {
@@ -256,6 +256,8 @@ QString firstSheetPath(zip_t *archive, qint64 cap)
         while (!r.atEnd()) {
             r.readNext();
             if (r.isStartElement() && r.name() == QLatin1String("sheet")) {
+                if (!sheetName.isEmpty() && r.attributes().value(QLatin1String("name")) != sheetName)
+                    continue;
                 for (const QXmlStreamAttribute &a : r.attributes())
                     if (a.name() == QLatin1String("id"))
                         rid = a.value().toString();
@@ -266,7 +268,8 @@ QString firstSheetPath(zip_t *archive, qint64 cap)
             throwTooLarge(cap);
     }
     if (rid.isEmpty())
-        throw XlsxError(QStringLiteral("The workbook has no worksheet."));
+        throw XlsxError(sheetName.isEmpty() ? QStringLiteral("The workbook has no worksheet.")
+                                            : QStringLiteral("The workbook has no worksheet %1.").arg(sheetName.left(100)));
     const auto rels = openPart(archive, "xl/_rels/workbook.xml.rels", false, cap);
     if (!rels)
         return QStringLiteral("xl/worksheets/sheet1.xml");
@@ -315,6 +318,16 @@ qint64 XlsxReader::DefaultMaxPartBytes()
 
 XlsxReader::XlsxReader(const QString &path, qint64 maxPartBytes)
 {
+    load(path, QString(), maxPartBytes);
+}
+
+XlsxReader::XlsxReader(const QString &path, const QString &sheetName, qint64 maxPartBytes)
+{
+    load(path, sheetName.isEmpty() ? QStringLiteral(" ") : sheetName, maxPartBytes);
+}
+
+void XlsxReader::load(const QString &path, const QString &sheetName, qint64 maxPartBytes)
+{
     using namespace XlsxReaderParts;
     const qint64 cap = maxPartBytes > 0 ? maxPartBytes : DefaultMaxPartBytes();
     QFile probe(path);
@@ -338,7 +351,7 @@ XlsxReader::XlsxReader(const QString &path, qint64 maxPartBytes)
 
     const QStringList strings = sharedStrings(archive, cap);
     const QSet<int> dates = dateStyles(archive, cap);
-    const QString sheetPath = firstSheetPath(archive, cap);
+    const QString sheetPath = firstSheetPath(archive, cap, sheetName);
     const auto sheet = openPart(archive, sheetPath.toUtf8().constData(), true, cap);
 
     QXmlStreamReader r(sheet.get());

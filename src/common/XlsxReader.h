@@ -44,6 +44,9 @@ public:
     // XlsxError (missing or unreadable file, an .xls workbook, no sheet, a
     // part larger than maxPartBytes unpacked, 0 for the setting).
     explicit XlsxReader(const QString &path, qint64 maxPartBytes = 0);
+    // The same for the worksheet of the given name (XlsxError when the
+    // workbook has none of that name).
+    XlsxReader(const QString &path, const QString &sheetName, qint64 maxPartBytes = 0);
     // The cap on what one part may unpack to, from the settings.
     static qint64 DefaultMaxPartBytes();
 
@@ -80,6 +83,7 @@ public:
 
 private:
     static qint64 cellKey(int row, int column);
+    void load(const QString &path, const QString &sheetName, qint64 maxPartBytes);
     QHash<qint64, XlsxCell> m_cells;
     QSet<int> m_rows;
     int m_lastRow = 0;

@@ -1474,7 +1474,9 @@ CREATE INDEX IF NOT EXISTS ixInventoryBatchMoves ON Inventory(BatchID, EntryDate
 CREATE INDEX IF NOT EXISTS ixInventoryBatchKinds ON Inventory(BatchID, TransactionType, EntryDate, SupplierID, MarketFeesAmt, MarketFeesRate, TaxableAmt, SubTotal, RDFRate);
 
 CREATE INDEX IF NOT EXISTS ixVatVoucher ON VAT(VoucherID);
-CREATE INDEX IF NOT EXISTS ixVatKindDate ON VAT(TransactionType, EntryDate);
+-- Kind and date, covering the sums of the GST returns (GSTR-3B, GSTR-9, the
+-- annual summary): the period's rows of a kind are read from the index alone.
+CREATE INDEX IF NOT EXISTS ixVatReturns ON VAT(TransactionType, EntryDate, InputTaxCredit, Region, ZeroTaxType, TaxationType, IGSTPercentage, TaxableAmt, IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount, SpecialCessAmt);
 
 CREATE INDEX IF NOT EXISTS ixRefVoucher ON Ref(VoucherID);
 CREATE INDEX IF NOT EXISTS ixRefAccount ON Ref(AccountID, RefID);

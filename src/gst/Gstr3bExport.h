@@ -1,0 +1,60 @@
+#pragma once
+// The GSTR-3B return written out of the program: the portal's JSON file and
+// three workbooks (the government's format and the import workbooks of the
+// SmartGST and CompuTax filing tools), all from Gstr3bFigures.
+//
+// The JSON text is one line in the portal's layout (bare commas between
+// members, ", " between array elements, CR LF at the end), every amount
+// rounded to two decimals and written in the plain shortest form. The
+// reverse-charge credit stands in its own "ISRC" row, so the net credit is the
+// available credit less the reversed. The portal refuses negative table-5
+// values, and negative table-3.1 values before the return of September 2024;
+// such a period is refused with a message naming the table.
+//
+// Each workbook is written by the program (no template is read): the sheet
+// names and cells of its format, our labels beside them, amounts as numbers
+// shown "0.00". Files are written whole (a temporary file, then renamed), so a
+// failure leaves no half-written file and an older file of the name intact.
+// Failures throw std::runtime_error (DbError from the figures).
+
+#include <QtCore/QDate>
+#include <QtCore/QString>
+#include <functional>
+
+#include "gst/Gstr3bFigures.h"
+
+namespace Gstr3b {
+
+// ---- JSON ----
+
+// The JSON text of the figures, with its closing CR LF. The return period is
+// the month of the period's last day ("062024" for April to June 2024).
+QByteArray Gstr3bJsonText(const Figures &f, const QString &gstin, const QDate &from, const QDate &to);
+// Why the portal would refuse the period's file (empty when it would not).
+QString JsonRefusal(const Figures &f, const QDate &to);
+// "GSTR3B_<dd-MM-yyyy of the first day>_<GSTIN>.json".
+QString JsonFileName(const QDate &from, const QString &gstin);
+// Writes the file into <programFolder>/JSON (made when missing) and gives its
+// full path. Throws on a refusal or a failure to write.
+QString WriteJsonFile(const QString &programFolder, const Figures &f, const QString &gstin, const QDate &from,
+                      const QDate &to);
+// The question shown after the file is written.
+QString JsonWrittenQuestion(const QString &programFolder, const QString &fileName);
+
+// ---- Workbooks ----
+
+enum class Book { Government, SmartGst, CompuTax };
+
+// "<prefix><GSTIN>_<company>_<MMM>-<yyyy>.xlsx" of the day of the export.
+QString WorkbookName(Book book, const QString &gstin, const QString &companyName, const QDate &today);
+// Writes the workbook at path (replacing a file of that name).
+void WriteWorkbook(Book book, const QString &path, const Figures &f, const QString &gstin, const QString &companyName,
+                   const QDate &from);
+
+// Writes bytes to path whole: a temporary file beside it, then renamed over it.
+void WriteFileWhole(const QString &path, const QByteArray &bytes);
+// The same for a workbook: writer fills the file at the temporary path it is
+// given; a failure removes it and leaves a file at path as it was.
+void WriteWorkbookWhole(const QString &path, const std::function<void(const QString &)> &writer);
+
+}  // namespace Gstr3b

@@ -1,0 +1,126 @@
+#include "gst/Gstr3bFigures.h"
+
+#include <QtSql/QSqlQuery>
+
+#include "common/Db.h"
+
+namespace Gstr3b {
+
+namespace Gstr3bFiguresParts {
+
+bool is(const QString &value, const char *text)
+{
+    return value.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+}
+
+bool isAnyOf(const QString &value, std::initializer_list<const char *> texts)
+{
+    for (const char *t : texts)
+        if (is(value, t))
+            return true;
+    return false;
+}
+
+void add(Sums &to, const Sums &s)
+{
+    to.taxable += s.taxable;
+    to.igst += s.igst;
+    to.cgst += s.cgst;
+    to.sgst += s.sgst;
+    to.cess += s.cess;
+    to.specialCess += s.specialCess;
+}
+
+// The kinds present in VAT, each found by one seek of the kind-and-date
+// index, so that the period's sums read only the period's index entries.
+QVariantList presentKinds(const Db &db)
+{
+    QVariantList kinds;
+    QSqlQuery q = db.query(QStringLiteral(
+        "WITH RECURSIVE k(t) AS (SELECT min(TransactionType) FROM VAT "
+        "UNION ALL SELECT (SELECT min(TransactionType) FROM VAT WHERE TransactionType > k.t) FROM k "
+        "WHERE k.t IS NOT NULL) SELECT t FROM k WHERE t IS NOT NULL"));
+    while (q.next())
+        kinds << q.value(0);
+    return kinds;
+}
+
+}  // namespace Gstr3bFiguresParts
+
+void AddGroup(Figures &f, const VatGroup &g)
+{
+    using namespace Gstr3bFiguresParts;
+    const bool saleKind = isAnyOf(g.kind, {"Sale", "Sale Return", "Credit Note", "CREDIT-NOTE"});
+    const bool purchaseKind = isAnyOf(g.kind, {"Purchase", "Purchase Return", "Debit Note", "Exp. Voucher"});
+    const bool reverseCharge = is(g.taxationType, "Unregistered Dealer");
+    const bool zeroRated = is(g.zeroTaxType, "Zero Rated");
+    const bool exemptOrNil = isAnyOf(g.zeroTaxType, {"Exempt", "Nil Rated"});
+    const bool nonGst = is(g.zeroTaxType, "Non GST");
+    if (saleKind) {
+        if (zeroRated)
+            add(f.osupZero, g.sums);
+        else if (exemptOrNil)
+            add(f.osupNilExmp, g.sums);
+        else if (nonGst)
+            add(f.osupNonGst, g.sums);
+        else
+            add(f.osupDet, g.sums);
+    }
+    if (reverseCharge) {
+        add(f.itcReverseCharge, g.sums);
+        if (isAnyOf(g.kind, {"Exp. Voucher", "Purchase"}))
+            add(f.isupRev, g.sums);
+    }
+    if (purchaseKind) {
+        add(f.itcAllKinds, g.sums);
+        if (!reverseCharge)
+            add(f.itcAllOther, g.sums);
+        const bool central = is(g.region, "Central");
+        const bool local = is(g.region, "Local");
+        if (zeroRated || exemptOrNil) {
+            if (central)
+                f.inwardExemptInter += g.sums.taxable;
+            else if (local)
+                f.inwardExemptIntra += g.sums.taxable;
+        } else if (nonGst) {
+            if (central)
+                f.inwardNonGstInter += g.sums.taxable;
+            else if (local)
+                f.inwardNonGstIntra += g.sums.taxable;
+        }
+    }
+}
+
+Figures Gstr3bFigures(const Db &db, const QDate &from, const QDate &to)
+{
+    using namespace Gstr3bFiguresParts;
+    Figures f;
+    const QVariantList kinds = presentKinds(db);
+    if (kinds.isEmpty())
+        return f;
+    QString marks;
+    for (qsizetype i = 0; i < kinds.size(); ++i)
+        marks += i ? QStringLiteral(",?") : QStringLiteral("?");
+    QVariantList params = kinds;
+    params << DbValue::isoDate(from) << DbValue::isoDate(to);
+    QSqlQuery q = db.query(
+        QStringLiteral("SELECT TransactionType, coalesce(ZeroTaxType,''), coalesce(TaxationType,''), coalesce(Region,''), "
+                       "coalesce(sum(TaxableAmt),0), coalesce(sum(IGSTAmount),0), coalesce(sum(CGSTAmount),0), "
+                       "coalesce(sum(SGSTAmount),0), coalesce(sum(AdditionalTaxAmount),0), coalesce(sum(SpecialCessAmt),0) "
+                       "FROM VAT WHERE TransactionType IN (%1) AND EntryDate BETWEEN ? AND ? GROUP BY 1, 2, 3, 4")
+            .arg(marks),
+        params);
+    while (q.next()) {
+        VatGroup g;
+        g.kind = q.value(0).toString();
+        g.zeroTaxType = q.value(1).toString();
+        g.taxationType = q.value(2).toString();
+        g.region = q.value(3).toString();
+        g.sums = {q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(),
+                  q.value(7).toDouble(), q.value(8).toDouble(), q.value(9).toDouble()};
+        AddGroup(f, g);
+    }
+    return f;
+}
+
+}  // namespace Gstr3b

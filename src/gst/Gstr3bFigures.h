@@ -1,0 +1,58 @@
+#pragma once
+// The period sums of the GSTR-3B return, taken from the VAT rows of a period
+// in one grouped pass: the outward supplies of table 3.1, the input tax
+// credit of table 4 and the exempt and non-GST inward supplies of table 5.
+// The statement window, the three workbooks, the portal JSON file and the
+// composition return read these figures; none of them sums VAT on its own.
+//
+// A sum over no rows is 0. A Null ZeroTaxType or TaxationType counts as an
+// empty text, so a sale without a zero-tax kind is an ordinary taxable sale
+// and a purchase without a taxation type is ordinary credit. Notes and returns
+// are stored negative, so every figure that takes them in is net of them.
+// Kinds and types are compared without regard to case, as the columns are.
+// Database failures throw DbError.
+
+#include <QtCore/QDate>
+#include <QtCore/QString>
+
+class Db;
+
+namespace Gstr3b {
+
+// The sums of one figure's rows.
+struct Sums {
+    double taxable = 0, igst = 0, cgst = 0, sgst = 0, cess = 0, specialCess = 0;
+    // The cess with the special cess added, as the statement and the
+    // workbooks show it (the portal file takes the cess alone).
+    double cessWithSpecial() const { return cess + specialCess; }
+};
+
+struct Figures {
+    // Table 3.1.
+    Sums osupDet;      // sales and credit notes, taxable (no zero-tax kind)
+    Sums osupZero;     // the same kinds, "Zero Rated"
+    Sums osupNilExmp;  // the same kinds, "Exempt" or "Nil Rated"
+    Sums isupRev;      // purchases and expense vouchers under reverse charge
+    Sums osupNonGst;   // the sale kinds, "Non GST"
+    // Table 4.
+    Sums itcReverseCharge;  // every kind under reverse charge
+    Sums itcAllOther;       // the purchase-side kinds other than reverse charge
+    Sums itcAllKinds;       // the purchase-side kinds, reverse charge included
+    // Table 5: taxable values of the purchase-side kinds (expense vouchers
+    // included), exempt, nil-rated and zero-rated or non-GST, by region.
+    double inwardExemptInter = 0, inwardExemptIntra = 0;
+    double inwardNonGstInter = 0, inwardNonGstIntra = 0;
+};
+
+// The figures of the period from..to, both days included.
+Figures Gstr3bFigures(const Db &db, const QDate &from, const QDate &to);
+
+// One classified group of VAT rows, as the grouped pass reads it; exposed so
+// that the classification can be tested row by row.
+struct VatGroup {
+    QString kind, zeroTaxType, taxationType, region;
+    Sums sums;
+};
+void AddGroup(Figures &figures, const VatGroup &group);
+
+}  // namespace Gstr3b

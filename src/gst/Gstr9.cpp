@@ -1,0 +1,261 @@
+#include "gst/Gstr9.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QLocale>
+#include <QtSql/QSqlQuery>
+
+#include "common/Db.h"
+#include "common/ProgramFolder.h"
+#include "common/XlsxBook.h"
+#include "common/modFormat.h"
+#include "gst/Gstr3bExport.h"
+#include "gst/Gstr3bStatement.h"
+
+namespace Gstr9 {
+
+namespace Gstr9Parts {
+
+const char *const kSaleKinds = "'Sale','Sale Return','Credit Note','CREDIT-NOTE'";
+const char *const kOutwardKinds = "'Sale','Sale Return','Credit Note','Credit.Note','CREDIT-NOTE'";
+const char *const kInwardKinds = "'Purchase','Purchase Return','Debit Note','Debit.Note'";
+
+QStringList labelled(const char *section, const char *nature, int cells, const char *type = "")
+{
+    QStringList row{QString::fromLatin1(section), QString::fromLatin1(nature)};
+    while (row.size() < cells)
+        row << QString();
+    if (*type)
+        row[2] = QString::fromLatin1(type);
+    return row;
+}
+
+QString rateKey(const QString &code, double rate)
+{
+    return code + QLatin1Char('\x1f') + PlainNumber(rate);
+}
+
+}  // namespace Gstr9Parts
+
+Rows Table4(const Db &db, const QDate &from, const QDate &to)
+{
+    using namespace Gstr9Parts;
+    QSqlQuery q = db.query(QStringLiteral("SELECT upper(InputTaxCredit), coalesce(sum(TaxableAmt),0), "
+                                          "coalesce(sum(CGSTAmount),0), coalesce(sum(SGSTAmount),0), "
+                                          "coalesce(sum(IGSTAmount),0), coalesce(sum(AdditionalTaxAmount),0) + "
+                                          "coalesce(sum(SpecialCessAmt),0) FROM VAT WHERE TransactionType IN (%1) "
+                                          "AND EntryDate BETWEEN ? AND ? AND upper(InputTaxCredit) IN ('N','Y') "
+                                          "GROUP BY 1")
+                               .arg(QLatin1String(kSaleKinds)),
+                           {DbValue::isoDate(from), DbValue::isoDate(to)});
+    QHash<QString, QStringList> figures;
+    while (q.next()) {
+        QStringList f;
+        for (int c = 1; c <= 5; ++c)
+            f << Format2(q.value(c).toDouble());
+        figures.insert(q.value(0).toString(), f);
+    }
+    const QStringList zeros(5, QStringLiteral("0.00"));
+    static const char *const rows[14][2] = {
+        {"A", "Supplies made to un-regstered persons (B2C)"},
+        {"B", "Supplies made to registered persons (B2B)"},
+        {"C", "Zero rated supply(Export) on payment of tax (except supplies to SEZs)"},
+        {"D", "Nill rated supply(Export) on payment of tax (except supplies to SEZs)"},
+        {"E", "Supply to Sezs on payment of tax"},
+        {"F", "Advances on which tax has been paid but invoice has not been issued (not covered under (A) to (E) above)"},
+        {"G", "Inward supplies on which tax is to be paid on reverse charge basis"},
+        {"H", "Sub Total (A to G above)"},
+        {"I", "Credit Notes issued in respect of transactions specified in (B) to (E) above (-)"},
+        {"J", "Debit Notes issued in respect of transactions specified in (B) to (E) above (-)"},
+        {"K", "Supplies / tax declared through Amendements (+)"},
+        {"L", "Supplies / tax declared through Amendements (-)"},
+        {"M", "Sub Total (I to L above)"},
+        {"N", "Supplies and advances on which tax is to be paid (H+M) above"},
+    };
+    Rows out;
+    for (int i = 0; i < 14; ++i) {
+        QStringList row = labelled(rows[i][0], rows[i][1], 7);
+        if (i < 2) {
+            const QStringList f = figures.value(i == 0 ? QStringLiteral("N") : QStringLiteral("Y"), zeros);
+            for (int c = 0; c < 5; ++c)
+                row[2 + c] = f[c];
+        }
+        out << row;
+    }
+    return out;
+}
+
+Rows Table5()
+{
+    using namespace Gstr9Parts;
+    static const char *const rows[14][2] = {
+        {"A", "Zero rated supply (Export) without payment of tax"},
+        {"B", "Supply to SEZs without payment of tax"},
+        {"C", "Supplies on which tax is to be paid by recipient on reverse charges basis"},
+        {"D", "Exmpted"},
+        {"E", "Nil Rated"},
+        {"F", "Non-GST supply"},
+        {"G", "Sub Total (A to F above)\""},
+        {"H", "Credit Notes issued in respect of transactions specified in (B) to (E) above (-)"},
+        {"I", "Debit Notes issued in respect of transactions specified in (B) to (E) above (+)"},
+        {"J", "Supplies / tax declared through Amendements (+)"},
+        {"K", "Supplies / tax declared through Amendements (-)"},
+        {"L", "Sub Total (H to K above)"},
+        {"M", "Turnover on which tax is not to be paid  (G + L) above"},
+        {"N", "Total Turnover (including advances) (4N + 5M - 4G) above"},
+    };
+    Rows out;
+    for (const auto &r : rows)
+        out << labelled(r[0], r[1], 7);
+    return out;
+}
+
+Rows Table6()
+{
+    using namespace Gstr9Parts;
+    static const char *const rows[22][3] = {
+        {"A", "Total amount of input tax credit availed through FORM GSTR-3B (Sum total of table 4A of FORM GSTR-3B)", ""},
+        {"B", "Inward supplies (other than imports and inward supplies liable to reverse charge but includes services "
+              "received from SEZs)", "Inputs"},
+        {"", "", "Capital Goods"},
+        {"", "", "Input Services"},
+        {"C", "Inward supplies received from unregistered persons liable to reverse charge  (other than B above) on "
+              "which tax is paid & ITC availed", "Inputs"},
+        {"", "", "Capital Goods"},
+        {"", "", "Input Services"},
+        {"D", "Inward supplies received from registered persons liable to reverse charge (other than B above) on which "
+              "tax is paid and ITC availed", "Inputs"},
+        {"", "", "Capital Goods"},
+        {"", "", "Input Services"},
+        {"E", "Import of goods (including supplies from SEZ)", "Inputs"},
+        {"", "", "Capital Goods"},
+        {"F", "Import of services (excluding inward supplies from SEZs)", ""},
+        {"G", "Input Tax  credit received from ISD", ""},
+        {"H", "Amount of ITC reclaimed (other than B above) under the provisions of the Act", ""},
+        {"I", "Sub-total (B to H above)", ""},
+        {"J", "Difference (I - A) above", ""},
+        {"K", "Transition Credit through TRAN-1 (including revisions if any)", ""},
+        {"L", "Transition Credit through TRAN-2", ""},
+        {"M", "Any other ITC availed but not specified above", ""},
+        {"N", "Sub-total (K to M above)", ""},
+        {"O", "Total ITC availed (I + N) above", ""},
+    };
+    Rows out;
+    for (const auto &r : rows)
+        out << labelled(r[0], r[1], 7, r[2]);
+    return out;
+}
+
+Rows HsnTable(const Db &db, Hsn table, const QDate &from, const QDate &to)
+{
+    using namespace Gstr9Parts;
+    const QString kinds = QLatin1String(table == Hsn::Outward ? kOutwardKinds : kInwardKinds);
+    const QVariantList period{DbValue::isoDate(from), DbValue::isoDate(to)};
+    QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(HSNCode,'') AS Code, coalesce(IGSTPercentage,0) AS Rate, "
+                                          "coalesce(sum(TaxableAmt),0), coalesce(sum(IGSTAmount),0), "
+                                          "coalesce(sum(CGSTAmount),0), coalesce(sum(SGSTAmount),0), "
+                                          "coalesce(sum(AdditionalTaxAmount),0) FROM VAT WHERE TransactionType IN (%1) "
+                                          "AND EntryDate BETWEEN ? AND ? GROUP BY Code, Rate ORDER BY Code, Rate")
+                               .arg(kinds),
+                           period);
+    struct Group {
+        QString code;
+        double rate, taxable, igst, cgst, sgst, cess;
+    };
+    QList<Group> groups;
+    while (q.next())
+        groups.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
+                       q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble()});
+    if (groups.isEmpty())
+        return {};
+    // One unit per code: the first unit code of the items that carry it.
+    QHash<QString, QString> units;
+    QSqlQuery u = db.query(QStringLiteral("SELECT coalesce(i.HSNCode,'') AS Code, min(n.OT1) FROM Items i "
+                                          "JOIN Unit n ON n.UnitName = i.PrimaryUnitName "
+                                          "WHERE coalesce(n.OT1,'') <> '' GROUP BY Code"));
+    while (u.next())
+        units.insert(u.value(0).toString().toUpper(), u.value(1).toString());
+    // The quantity of the lines carrying the code and rate on the group's vouchers.
+    QHash<QString, double> quantities;
+    QSqlQuery n = db.query(QStringLiteral("SELECT coalesce(HSNCode,'') AS Code, coalesce(IGSTPercentage,0) AS Rate, "
+                                          "coalesce(sum(Qty),0) FROM Inventory WHERE VoucherID IN (SELECT VoucherID "
+                                          "FROM VAT WHERE TransactionType IN (%1) AND EntryDate BETWEEN ? AND ?) "
+                                          "GROUP BY Code, Rate")
+                               .arg(kinds),
+                           period);
+    while (n.next())
+        quantities.insert(rateKey(n.value(0).toString().toUpper(), n.value(1).toDouble()), n.value(2).toDouble());
+    Rows out;
+    for (const Group &g : groups) {
+        const QString unit = units.value(g.code.toUpper());
+        const QString quantity = g.taxable > 0 ? PlainNumber(quantities.value(rateKey(g.code.toUpper(), g.rate)) + 0.0)
+                                               : QString();
+        out << QStringList{g.code,
+                           QStringLiteral("General"),
+                           unit.isEmpty() ? QStringLiteral("UNT-UNITS") : unit,
+                           quantity,
+                           Format2(g.taxable),
+                           QStringLiteral("No"),
+                           PlainNumber(g.rate + 0.0),
+                           Format2(g.igst),
+                           Format2(g.cgst),
+                           Format2(g.sgst),
+                           Format2(g.cess)};
+    }
+    return out;
+}
+
+QString ExportName(const QString &gstin, const QString &companyName, const QDate &from, const QDate &to)
+{
+    const QLocale c = QLocale::c();
+    const QString fromMonth = c.toString(from, QStringLiteral("MMM"));
+    const QString toMonth = c.toString(to, QStringLiteral("MMM"));
+    const QString period = (fromMonth == toMonth ? fromMonth : fromMonth + QStringLiteral(" To ") + toMonth) +
+                           QLatin1Char('-') + from.toString(QStringLiteral("yyyy"));
+    QString company = companyName;
+    company.remove(QLatin1Char('/'));
+    return QStringLiteral("GSTR9_") + Gstr3b::SafeNamePart(gstin) + QLatin1Char('_') +
+           ProgramFolder::SafeFileName(company) + QLatin1Char('_') + period + QStringLiteral(".xlsx");
+}
+
+void WriteWorkbook(const QString &path, const Rows &table4, const Rows &inward, const Rows &outward)
+{
+    XlsxCellStyle amount;
+    amount.numFormat = "0.00";
+    // A figure cell takes the number its text shows; codes and words stay text.
+    auto figure = [&amount](XlsxBook &wb, int row, int col, const QString &text, bool twoDecimals) {
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        if (ok)
+            wb.number(row, col, v, twoDecimals ? &amount : nullptr);
+        else
+            wb.text(row, col, text);
+    };
+    Gstr3b::WriteWorkbookWhole(path, [&](const QString &part) {
+        XlsxBook wb(part, QStringLiteral("4 Outward"));
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 5; ++c)
+                figure(wb, 7 + r, 6 + c, r < table4.size() ? table4[r].value(2 + c) : QString(), true);
+        wb.fitColumns();
+        using Sheet = std::pair<QString, const Rows *>;
+        for (const auto &[name, rows] : {Sheet{QStringLiteral("18 HSN Inward"), &inward},
+                                        Sheet{QStringLiteral("17 HSN Outward"), &outward}}) {
+            wb.addSheet(name);
+            for (int i = 0; i < rows->size(); ++i) {
+                const QStringList &row = (*rows)[i];
+                for (int c = 0; c < 11; ++c) {
+                    const QString text = row.value(c);
+                    const bool numeric = c == 3 || c == 4 || c >= 6;
+                    if (numeric)
+                        figure(wb, 6 + i, 2 + c, text, c == 4 || c >= 7);
+                    else
+                        wb.text(6 + i, 2 + c, text);
+                }
+                wb.text(6 + i, 13, QStringLiteral("Add"));
+            }
+            wb.fitColumns();
+        }
+        wb.close();
+    });
+}
+
+}  // namespace Gstr9

@@ -1,0 +1,825 @@
+#include "gst/frmGSTR3B.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QStandardItemModel>
+#include <QtSql/QSqlQuery>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/ProgramFolder.h"
+#include "common/Settings.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "common/modDates.h"
+#include "common/modWindowHelpers.h"
+#include "gst/Gstr3bExport.h"
+#include "gst/Gstr3bStatus.h"
+#include "printing/ReportPrintPipeline.h"
+#include "ui/controls/period/PeriodPanel.h"
+
+GARNAVO_REGISTER_WINDOW(frmGSTR3B)
+
+namespace frmGSTR3BParts {
+
+constexpr unsigned int kPanelBlue = 0xDFB33E;
+constexpr unsigned int kBoxBlue = 0xB68727;
+constexpr unsigned int kPopup = 0xFBDCA8;
+constexpr unsigned int kBand = 0xA6793E;
+
+void paint(QWidget *w, unsigned int bgr)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, VbColor(bgr));
+    w->setPalette(p);
+}
+
+QLabel *label(QWidget *parent, const QString &text, const char *name = nullptr, unsigned int fore = 0xFFFFFF,
+              bool bold = true)
+{
+    auto *l = new QLabel(text, parent);
+    if (name)
+        l->setObjectName(QString::fromLatin1(name));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, VbColor(fore));
+    l->setPalette(p);
+    if (bold) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const QString &text, const QString &name)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QFrame *frame(QWidget *parent, const char *name, unsigned int bgr)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    paint(f, bgr);
+    return f;
+}
+
+// A label that acts on a click (the "X" of a pop-up, the export link).
+class ClickLabel : public QLabel {
+public:
+    ClickLabel(const QString &text, QWidget *parent, std::function<void()> onClick)
+        : QLabel(text, parent), m_onClick(std::move(onClick))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { m_onClick(); }
+
+private:
+    std::function<void()> m_onClick;
+};
+
+struct PeriodButton {
+    const char *name, *caption;
+    int firstMonth, lastMonth;
+};
+const PeriodButton kPeriodButtons[16] = {
+    {"cmdApr", "&Apr", 4, 4},    {"cmdMay", "Ma&y", 5, 5},      {"cmdJun", "J&un", 6, 6},      {"cmdJul", "&Jul", 7, 7},
+    {"cmdAug", "Au&g", 8, 8},    {"cmdSep", "&Sep", 9, 9},      {"cmdQct", "O&ct", 10, 10},    {"cmdNov", "No&v", 11, 11},
+    {"cmdDec", "D&ec", 12, 12},  {"cmdJan", "Ja&n", 1, 1},      {"cmdFeb", "&Feb", 2, 2},      {"cmdMar", "Ma&r", 3, 3},
+    {"cmdQtr1", "Qtr-&1", 4, 6}, {"cmdQtr2", "Qtr-&2", 7, 9},   {"cmdQtr3", "Qtr-&3", 10, 12}, {"cmdQtr4", "Qtr-&4", 1, 3},
+};
+
+PeriodVariant gstr3bVariant()
+{
+    PeriodVariant v;
+    v.opening = PeriodVariant::Default::MaxDateRecord;
+    v.fromCopiesOnLeave = true;
+    v.toCopiesOnLeave = true;
+    return v;
+}
+
+}  // namespace frmGSTR3BParts
+
+frmGSTR3B::frmGSTR3B()
+{
+    setObjectName(QStringLiteral("frmGSTR3B"));
+    setWindowTitle(QStringLiteral("GSTR-3B"));
+    build();
+    loadYear();
+    // Every key reaches the window before the control that has the focus.
+    installEventFilter(this);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+    resize(1016, 653);
+    stackFrames();
+    txtFromDate->setFocus();
+}
+
+void frmGSTR3B::build()
+{
+    buildStatementView();
+    buildPopups();
+    buildPeriodPanel();
+}
+
+void frmGSTR3B::buildStatementView()
+{
+    using namespace frmGSTR3BParts;
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    Frame8 = frame(this, "Frame8", kPanelBlue);
+    auto *bar = new QHBoxLayout(Frame8);
+    bar->addWidget(label(Frame8, QStringLiteral("GSTR-3B"), "lblTitle"));
+    bar->addSpacing(20);
+    bar->addWidget(label(Frame8, QStringLiteral("From")));
+    txtFromDate1 = new QLineEdit(Frame8);
+    txtFromDate1->setObjectName(QStringLiteral("txtFromDate1"));
+    dtpFromDate1 = new PeriodPicker(Frame8);
+    dtpFromDate1->setObjectName(QStringLiteral("dtpFromDate1"));
+    bar->addWidget(txtFromDate1);
+    bar->addWidget(dtpFromDate1);
+    bar->addWidget(label(Frame8, QStringLiteral("To")));
+    txtToDate1 = new QLineEdit(Frame8);
+    txtToDate1->setObjectName(QStringLiteral("txtToDate1"));
+    dtpToDate1 = new PeriodPicker(Frame8);
+    dtpToDate1->setObjectName(QStringLiteral("dtpToDate1"));
+    bar->addWidget(txtToDate1);
+    bar->addWidget(dtpToDate1);
+    for (QLineEdit *e : {txtFromDate1, txtToDate1}) {
+        e->setMaxLength(10);
+        e->setFixedWidth(100);
+    }
+    for (PeriodPicker *p : {dtpFromDate1, dtpToDate1})
+        p->setFocusPolicy(Qt::NoFocus);
+    bar->addStretch(1);
+    cmdPrint = button(Frame8, QStringLiteral("&Generate 3B Files Format's"), QStringLiteral("cmdPrint"));
+    cmdClose = button(Frame8, QStringLiteral("&Close"), QStringLiteral("cmdClose"));
+    bar->addWidget(cmdPrint);
+    bar->addWidget(cmdClose);
+    root->addWidget(Frame8);
+
+    L1 = new QListView(this);
+    L1->setObjectName(QStringLiteral("L1"));
+    m_model = new QStandardItemModel(this);
+    L1->setModel(m_model);
+    L1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    L1->setUniformItemSizes(true);
+    L1->setTextElideMode(Qt::ElideNone);  // a long line scrolls; it is never cut
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setFixedPitch(true);
+    mono.setPointSize(11);
+    mono.setBold(true);
+    L1->setFont(mono);
+    QPalette lp = L1->palette();
+    lp.setColor(QPalette::Text, VbColor(0x404040));
+    L1->setPalette(lp);
+    L1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    SetListStripes(L1, nullptr, 0xFFFFFFu, 0xF3F3EDu);
+    root->addWidget(L1, 1);
+
+    fraStatusBar = frame(this, "fraStatusBar", kPanelBlue);
+    auto *legend = new QHBoxLayout(fraStatusBar);
+    legend->setContentsMargins(4, 2, 4, 2);
+    auto *legendText = label(fraStatusBar,
+                             QStringLiteral("[F2 - Print] [F3 - Export to Excel] [Ctrl + J - Export to JSON] [Ctrl + M - "
+                                            "Send mail to your consultant] [Ctrl + O - Other Settings]  [F4 - GSTR3 Status]"),
+                             "lblLegend");
+    legendText->setAlignment(Qt::AlignCenter);
+    legendText->setWordWrap(true);
+    legend->addWidget(legendText);
+    root->addWidget(fraStatusBar);
+
+    txtPathName = new QLineEdit(this);
+    txtPathName->setObjectName(QStringLiteral("txtPathName"));
+    txtPathName->hide();
+
+    connect(cmdPrint, &QPushButton::clicked, this, &frmGSTR3B::cmdPrint_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmGSTR3B::showPeriodPanel);
+}
+
+void frmGSTR3B::buildPopups()
+{
+    using namespace frmGSTR3BParts;
+    // Print and export formats.
+    fraPrint = frame(this, "fraPrint", kPopup);
+    fraPrint->setFrameShape(QFrame::Box);
+    auto *pl = new QVBoxLayout(fraPrint);
+    lblHeader2 = new ClickLabel(QStringLiteral("Printing Format's"), fraPrint, [this] { fraPrint->hide(); });
+    lblHeader2->setObjectName(QStringLiteral("lblHeader2"));
+    lblHeader2->setAlignment(Qt::AlignCenter);
+    lblHeader2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    lblHeader2->setAutoFillBackground(true);
+    paint(lblHeader2, kBand);
+    {
+        QPalette p = lblHeader2->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        lblHeader2->setPalette(p);
+        lblHeader2->setToolTip(QStringLiteral("Click to close"));
+    }
+    pl->addWidget(lblHeader2);
+    const char *captions[5] = {"&Excel File For Govt Format", "Generate File For &Smart - GST Portal",
+                               "Generate File For &Computax Portal", "Generate &JSON Format", "&Print Out"};
+    for (int i = 0; i < 5; ++i) {
+        cmdExcel[i] = button(fraPrint, QString::fromLatin1(captions[i]), QStringLiteral("cmdExcel_%1").arg(i));
+        pl->addWidget(cmdExcel[i]);
+        connect(cmdExcel[i], &QPushButton::clicked, this, [this, i] { cmdExcel_Click(i); });
+    }
+    fraPrint->hide();
+
+    // Filing status.
+    fraStatus = frame(this, "fraStatus", kPopup);
+    fraStatus->setFrameShape(QFrame::Box);
+    auto *sl = new QVBoxLayout(fraStatus);
+    auto *band = frame(fraStatus, "fraStatusBand", kBand);
+    auto *bl = new QHBoxLayout(band);
+    bl->setContentsMargins(6, 2, 6, 2);
+    lblHeader1 = label(band, QString(), "lblHeader1");
+    lblHeader1->setAlignment(Qt::AlignCenter);
+    lblClose1 = new ClickLabel(QStringLiteral("X"), band, [this] { fraStatus->hide(); });
+    lblClose1->setObjectName(QStringLiteral("lblClose1"));
+    {
+        QPalette p = lblClose1->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        lblClose1->setPalette(p);
+    }
+    bl->addWidget(lblHeader1, 1);
+    bl->addWidget(lblClose1);
+    sl->addWidget(band);
+    LvStatus = new QTreeWidget(fraStatus);
+    LvStatus->setObjectName(QStringLiteral("LvStatus"));
+    LvStatus->setRootIsDecorated(false);
+    LvStatus->setHeaderLabels(Gstr3b::StatusHeadings());
+    LvStatus->setColumnWidth(0, 107);
+    LvStatus->setColumnWidth(1, 107);
+    LvStatus->setColumnWidth(2, 113);
+    LvStatus->setColumnWidth(3, 200);
+    LvStatus->setColumnHidden(4, true);
+    SetListStripes(LvStatus, nullptr, 0xFFFFFFu, 0xF3F3EDu);
+    sl->addWidget(LvStatus, 1);
+    lblExport = new ClickLabel(QStringLiteral("Export To Excel Status"), fraStatus, [this] { lblExport_Click(); });
+    lblExport->setObjectName(QStringLiteral("lblExport"));
+    {
+        QFont f = lblExport->font();
+        f.setBold(true);
+        f.setUnderline(true);
+        lblExport->setFont(f);
+        QPalette p = lblExport->palette();
+        p.setColor(QPalette::WindowText, VbColor(0x800000));
+        lblExport->setPalette(p);
+    }
+    sl->addWidget(lblExport, 0, Qt::AlignLeft);
+    fraStatus->hide();
+
+    // E-filing panel.
+    fraEfile = frame(this, "fraEfile", kPopup);
+    fraEfile->setFrameShape(QFrame::Box);
+    auto *el = new QGridLayout(fraEfile);
+    auto *eband = frame(fraEfile, "fraEfileBand", kBand);
+    auto *ebl = new QHBoxLayout(eband);
+    ebl->setContentsMargins(6, 2, 6, 2);
+    auto *etitle = label(eband, QStringLiteral("E- File GST Returns"));
+    etitle->setAlignment(Qt::AlignCenter);
+    Label2 = new ClickLabel(QStringLiteral("X"), eband, [this] { fraEfile->hide(); });
+    Label2->setObjectName(QStringLiteral("Label2"));
+    {
+        QPalette p = Label2->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        Label2->setPalette(p);
+    }
+    ebl->addWidget(etitle, 1);
+    ebl->addWidget(Label2);
+    el->addWidget(eband, 0, 0, 1, 3);
+    el->addWidget(label(fraEfile, QStringLiteral("GSTIN : "), nullptr, 0x000000), 1, 0);
+    txtGSTIN = new QLineEdit(fraEfile);
+    txtGSTIN->setObjectName(QStringLiteral("txtGSTIN"));
+    el->addWidget(txtGSTIN, 1, 1);
+    el->addWidget(label(fraEfile, QStringLiteral("JSON :"), nullptr, 0x000000), 2, 0);
+    txtJSON = new QLineEdit(fraEfile);
+    txtJSON->setObjectName(QStringLiteral("txtJSON"));
+    el->addWidget(txtJSON, 2, 1);
+    for (int i = 0; i < 2; ++i) {
+        cmdEdit[i] = button(fraEfile, QString(), QStringLiteral("cmdEdit_%1").arg(i == 0 ? 0 : 4));
+        cmdEdit[i]->setFixedWidth(24);
+        el->addWidget(cmdEdit[i], 1 + i, 2);
+    }
+    const char *guide[4] = {"E-Filling Guidance Video", "Open GST Website to Upload JSON File", "Open JSON Output Folder",
+                            "E-Mail JSON File"};
+    for (int i = 0; i < 4; ++i) {
+        cmdeFileGuide[i] = button(fraEfile, QString::fromLatin1(guide[i]), QStringLiteral("cmdeFileGuide_%1").arg(i));
+        el->addWidget(cmdeFileGuide[i], 3 + i, 0, 1, 3);
+        connect(cmdeFileGuide[i], &QPushButton::clicked, this, [this, i] { cmdeFileGuide_Click(i); });
+    }
+    el->setRowStretch(7, 1);
+    fraEfile->hide();
+}
+
+void frmGSTR3B::buildPeriodPanel()
+{
+    using namespace frmGSTR3BParts;
+    fra1 = frame(this, "fra1", kPanelBlue);
+    auto *root = new QVBoxLayout(fra1);
+    auto *top = new QHBoxLayout;
+    auto *title = label(fra1, QStringLiteral("CREATE GSTR-3B REPORT VIEW"), "lblPanelTitle");
+    QFont tf = title->font();
+    tf.setPointSize(tf.pointSize() + 4);
+    title->setFont(tf);
+    top->addWidget(title, 1, Qt::AlignCenter);
+    cmdClose1 = button(fra1, QStringLiteral("&Close"), QStringLiteral("cmdClose1"));
+    top->addWidget(cmdClose1);
+    root->addLayout(top);
+    root->addStretch(1);
+
+    auto *boxes = new QHBoxLayout;
+    fraMonth = frame(fra1, "fraMonth", kBoxBlue);
+    auto *mg = new QGridLayout(fraMonth);
+    auto *selectPeriod = label(fraMonth, QStringLiteral("SELECT PERIOD"), "lblSelectPeriod");
+    selectPeriod->setAlignment(Qt::AlignCenter);
+    selectPeriod->setAutoFillBackground(true);
+    paint(selectPeriod, 0x0000C0);
+    mg->addWidget(selectPeriod, 0, 0, 1, 4);
+    for (int i = 0; i < 16; ++i) {
+        const PeriodButton &b = kPeriodButtons[i];
+        cmdMonth[i] = button(fraMonth, QString::fromLatin1(b.caption), QString::fromLatin1(b.name));
+        // Columns are the quarters of the April to March year: three months
+        // above their quarter.
+        const int column = i < 12 ? i / 3 : i - 12;
+        const int row = i < 12 ? 1 + i % 3 : 4;
+        mg->addWidget(cmdMonth[i], row, column);
+        connect(cmdMonth[i], &QPushButton::clicked, this, [this, i] { SetPeriodButton(i); });
+    }
+    boxes->addStretch(1);
+    boxes->addWidget(fraMonth);
+    boxes->addSpacing(40);
+
+    Frame4 = frame(fra1, "Frame4", kBoxBlue);
+    auto *fl = new QVBoxLayout(Frame4);
+    lblFinancial = label(Frame4, QString(), "lblFinancial");
+    lblFinancial->setAlignment(Qt::AlignCenter);
+    lblFinancial->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    lblFinancial->setAutoFillBackground(true);
+    paint(lblFinancial, 0x0000C0);
+    fl->addWidget(lblFinancial);
+    period = new PeriodPanel(gstr3bVariant(), Frame4);
+    period->setObjectName(QStringLiteral("period"));
+    txtFromDate = period->txtFromDate;
+    txtToDate = period->txtToDate;
+    dtpFromDate = period->dtpFromDate;
+    dtpToDate = period->dtpToDate;
+    cmdOK1 = period->cmdOK;
+    cmdOK1->setObjectName(QStringLiteral("cmdOK1"));
+    cmdOK1->setText(QStringLiteral("&Generate 3B Report"));
+    for (QLineEdit *e : {txtFromDate, txtToDate}) {
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, VbColor(0xF3F3ED));
+        e->setPalette(p);
+    }
+    for (QLabel *l : {period->lblFromDate, period->lblToDate}) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(p);
+    }
+    fl->addWidget(period);
+    boxes->addWidget(Frame4);
+    boxes->addStretch(1);
+    root->addLayout(boxes);
+
+    auto *links = new QVBoxLayout;
+    links->addWidget(label(fra1, QStringLiteral("Excel File Download From"), "Label8"), 0, Qt::AlignCenter);
+    lblLink = label(fra1, Settings::text(QStringLiteral("GstReturns/TemplateLink")), "lblLink");
+    links->addWidget(lblLink, 0, Qt::AlignCenter);
+    links->addWidget(label(fra1, QStringLiteral("Copy at \"your application folder\\gst returns\""), "Label6"), 0,
+                     Qt::AlignCenter);
+    auto *caution = label(fra1,
+                          QStringLiteral("Step of rewrite books to be taken only under guidance of technical engineer. "
+                                         "if you are not sure about the outcome of this step, then do not proceed "
+                                         "with this."),
+                          "Label7");
+    caution->setWordWrap(true);
+    caution->setAlignment(Qt::AlignCenter);
+    links->addWidget(caution);
+    root->addLayout(links);
+    root->addStretch(1);
+    lbLockBooks = label(fra1, QString(), "lbLockBooks");
+    root->addWidget(lbLockBooks, 0, Qt::AlignLeft);
+
+    connect(cmdOK1, &QPushButton::clicked, this, &frmGSTR3B::cmdOK1_Click);
+    connect(cmdClose1, &QPushButton::clicked, this, [this] { Windows::Close(this); });
+}
+
+void frmGSTR3B::loadYear()
+{
+    lblFinancial->setText(QStringLiteral("Financial Year : ") + gFYStartYear + QStringLiteral(" - ") + gFYEndYear);
+    lblHeader1->setText(QStringLiteral("GST-3B Return Filling Status (") + gCompanyGSTIN + QLatin1Char(')'));
+    // The pickers' range and the default period (the latest voucher's date).
+    period->setUp();
+    try {
+        QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT StartDate, EndDate, OT1, OD1 FROM FinancialYear"));
+        while (q.next()) {
+            const QDate start = DbValue::fromStoredDate(q.value(0));
+            const QDate end = DbValue::fromStoredDate(q.value(1));
+            if (start.isValid() && end.isValid())
+                for (PeriodPicker *p : {dtpFromDate1, dtpToDate1})
+                    p->setDateRange(start, end);
+            const QDate frozen = DbValue::fromStoredDate(q.value(3));
+            lbLockBooks->setText(q.value(2).toString() == QLatin1String("Y") && frozen.isValid()
+                                     ? QStringLiteral("Lock Books Upto : ") + FormatDMY(frozen)
+                                     : QString());
+        }
+    } catch (const std::exception &) {
+        // The lock-books line and the bar's pickers keep their defaults.
+    }
+}
+
+void frmGSTR3B::SetPeriodButton(int index)
+{
+    using namespace frmGSTR3BParts;
+    if (index < 0 || index >= 16)
+        return;
+    const PeriodButton &b = kPeriodButtons[index];
+    const int year = (b.firstMonth >= 4 ? gFYStartYear : gFYEndYear).toInt();
+    const QDate first(year, b.firstMonth, 1);
+    const QDate lastMonth(year, b.lastMonth, 1);
+    // The month's own last day: 29 February in a leap year.
+    const QDate last(year, b.lastMonth, lastMonth.daysInMonth());
+    if (first < dtpFromDate->minimumDate() || last > dtpToDate->maximumDate()) {
+        MsgBox::Show(QStringLiteral("%1 to %2 lies outside the financial year's dates.")
+                         .arg(FormatDMY(first), FormatDMY(last)),
+                     MsgBox::vbInformation);
+        return;
+    }
+    dtpFromDate->setDate(first);
+    dtpToDate->setDate(last);
+    txtFromDate->setText(FormatDMY(first));
+    txtToDate->setText(FormatDMY(last));
+    if (!fra1->isHidden())
+        txtFromDate->setFocus();
+}
+
+void frmGSTR3B::cmdOK1_Click()
+{
+    const QDate from = dtpFromDate->date(), to = dtpToDate->date();
+    Gstr3b::Lines lines;
+    try {
+        lines = Gstr3b::Statement(gCompanyDb, from, to, gCompanyGSTIN, gCompanyName);
+    } catch (const std::exception &e) {
+        // No part of a statement is shown or printed after a failure.
+        m_lines.clear();
+        m_generatedFrom = m_generatedTo = QDate();
+        showLines();
+        ::ShowError(e);
+        return;
+    }
+    fra1->hide();
+    txtFromDate1->setText(FormatDMY(from));
+    dtpFromDate1->setDate(from);
+    txtToDate1->setText(FormatDMY(to));
+    dtpToDate1->setDate(to);
+    m_lines = std::move(lines);
+    m_generatedFrom = from;
+    m_generatedTo = to;
+    showLines();
+    L1->setFocus();
+}
+
+void frmGSTR3B::showLines()
+{
+    m_model->clear();
+    const QBrush red(VbColor(192));
+    for (const Gstr3b::Line &l : m_lines) {
+        auto *item = new QStandardItem(l.text);
+        if (l.red)
+            item->setForeground(red);
+        m_model->appendRow(item);
+    }
+    SetListStripes(L1, nullptr, 0xFFFFFFu, 0xF3F3EDu);
+}
+
+QStringList frmGSTR3B::ShownLines() const
+{
+    QStringList out;
+    for (int r = 0; r < m_model->rowCount(); ++r)
+        out << m_model->item(r)->text();
+    return out;
+}
+
+void frmGSTR3B::showPeriodPanel()
+{
+    fra1->show();
+    stackFrames();
+    txtFromDate->setFocus();
+}
+
+void frmGSTR3B::showPopup(QFrame *frame)
+{
+    frame->show();
+    stackFrames();
+}
+
+// The pop-ups lie over the statement, the formats in front of the filing
+// status in front of the e-filing panel; the period panel, while shown,
+// covers everything (a pop-up opened meanwhile waits behind it).
+void frmGSTR3B::stackFrames()
+{
+    for (QFrame *f : {fraEfile, fraStatus, fraPrint})
+        f->raise();
+    if (!fra1->isHidden())
+        fra1->raise();
+}
+
+void frmGSTR3B::placeFrames()
+{
+    const QRect area = rect();
+    fra1->setGeometry(area);
+    auto place = [&area](QFrame *f, int x, int y, int w, int h) {
+        w = std::min(w, area.width());
+        h = std::min(h, area.height());
+        x = std::max(0, std::min(x, area.width() - w));
+        y = std::max(0, std::min(y, area.height() - h));
+        f->setGeometry(x, y, w, h);
+    };
+    // Positions of the pop-ups in the window, as the statement view has them.
+    place(fraPrint, 648, 64, 347, 249);
+    place(fraStatus, 192, 144, 601, 369);
+    place(fraEfile, 320, 168, 409, 313);
+}
+
+void frmGSTR3B::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeFrames();
+}
+
+bool frmGSTR3B::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        if (handleKey(k))
+            return true;
+        if (watched == txtFromDate1 || watched == txtToDate1)
+            return barDateKey(static_cast<QLineEdit *>(watched), k);
+    } else if (event->type() == QEvent::FocusIn && (watched == txtFromDate1 || watched == txtToDate1)) {
+        SelectAllText(static_cast<QWidget *>(watched));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool frmGSTR3B::handleKey(QKeyEvent *k)
+{
+    const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    switch (k->key()) {
+    case Qt::Key_Escape:
+        if (!fraEfile->isHidden())
+            fraEfile->hide();
+        else if (!fraStatus->isHidden())
+            fraStatus->hide();
+        else if (!fraPrint->isHidden())
+            fraPrint->hide();
+        else if (!fra1->isHidden())
+            Windows::Close(this);
+        else
+            showPeriodPanel();
+        return true;
+    case Qt::Key_F1:
+        // The period panel comes back first, so its from-box can take the focus.
+        if (fra1->isHidden())
+            showPeriodPanel();
+        txtFromDate->setFocus();
+        return true;
+    case Qt::Key_F2: GetPrintFile(); return true;
+    case Qt::Key_F3: GetExportToExcel(); return true;
+    case Qt::Key_F4: ShowFilingStatus(); return true;
+    case Qt::Key_J:
+        if (mods == Qt::ShiftModifier) {
+            GetGenrateJSON();
+            return true;
+        }
+        return false;
+    default: return false;
+    }
+}
+
+// The statement bar's boxes complete typed dates into the period panel's
+// pickers; the focus stays in the box.
+bool frmGSTR3B::barDateKey(QLineEdit *box, QKeyEvent *k)
+{
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (!enter) {
+        if (k->text().isEmpty() || k->key() == Qt::Key_Backspace)
+            return false;
+        return !PeriodDates::KeyAllowed(k->text().at(0).toUpper());
+    }
+    const bool toBox = box == txtToDate1;
+    PeriodPicker *picker = toBox ? dtpToDate : dtpFromDate;
+    const PeriodDates::Completion c =
+        PeriodDates::Complete(box->text(), toBox, picker->minimumDate(), picker->maximumDate(), picker->date(),
+                              gFYStartYear.toInt(), gFYEndYear.toInt());
+    if (!c.valid) {
+        MsgBox::Show(QStringLiteral("Date not valid!!!"), MsgBox::vbInformation);
+        box->setFocus();
+        return true;
+    }
+    picker->setDate(c.pickerDate);
+    box->setText(c.boxText);
+    return true;
+}
+
+// ---- Print and output folder ----
+
+QString frmGSTR3B::GetCreateFolder()
+{
+    const QString path = Gstr3b::CreateOutputFolder(ProgramFolder::root(), gCompanyNameText, dtpToDate->date());
+    txtPathName->setText(path);
+    return path;
+}
+
+void frmGSTR3B::cmdPrint_Click()
+{
+    GetCreateFolder();
+    if (!fraPrint->isHidden()) {
+        fraPrint->hide();
+        return;
+    }
+    showPopup(fraPrint);
+    cmdExcel[0]->setFocus();
+}
+
+void frmGSTR3B::cmdExcel_Click(int index)
+{
+    switch (index) {
+    case 0: GetExportToExcel(); break;
+    case 1: GetExportToSmartGSTExcel(); break;
+    case 2: GetExportToCompuTax(); break;
+    case 3: GetGenrateJSON(); break;
+    case 4: GetPrintFile(); break;
+    default: break;
+    }
+}
+
+void frmGSTR3B::GetPrintFile()
+{
+    // The rows carry the period the statement was generated for.
+    const QDate from = m_generatedFrom.isValid() ? m_generatedFrom : dtpFromDate->date();
+    const QDate to = m_generatedTo.isValid() ? m_generatedTo : dtpToDate->date();
+    try {
+        Gstr3b::StagePrint(gCatalogDb, gCompanyDb, m_lines, from, to, gCompanyName, gCompanyGSTIN);
+    } catch (const std::exception &e) {
+        ::ShowError(e);
+        return;
+    }
+    ReportPrintPipeline::HandOver h;
+    h.layout = Gstr3b::PrintLayout();
+    h.orderByN1 = true;
+    ReportPrintPipeline::Show(h);
+}
+
+// ---- Exports ----
+
+QString frmGSTR3B::exportWorkbook(int book)
+{
+    const auto kind = static_cast<Gstr3b::Book>(book);
+    Gstr3b::Figures f;
+    try {
+        f = Gstr3b::Gstr3bFigures(gCompanyDb, dtpFromDate->date(), dtpToDate->date());
+    } catch (const std::exception &e) {
+        ::ShowError(e);
+        return {};
+    }
+    const QString folder = GetCreateFolder();
+    if (!QFileInfo(folder).isDir()) {
+        ::ShowError(0, QStringLiteral("The folder %1 could not be made.").arg(folder));
+        return {};
+    }
+    const QString name = Gstr3b::WorkbookName(kind, gCompanyGSTIN, gCompanyName, Clock::today());
+    const QString path = folder + name;
+    if (QFileInfo::exists(path) &&
+        MsgBox::Show(QStringLiteral("The file %1 already exists in %2.\r\rDo you want to replace it?").arg(name, folder),
+                     MsgBox::vbYesNo | MsgBox::vbQuestion | MsgBox::vbDefaultButton2) != MsgBox::vbYes)
+        return {};
+    try {
+        Gstr3b::WriteWorkbook(kind, path, f, gCompanyGSTIN, gCompanyName, dtpFromDate->date());
+    } catch (const std::exception &e) {
+        ::ShowError(e);
+        return {};
+    }
+    UrlOpener::Open(folder);
+    return path;
+}
+
+QString frmGSTR3B::GetExportToExcel()
+{
+    return exportWorkbook(int(Gstr3b::Book::Government));
+}
+
+QString frmGSTR3B::GetExportToSmartGSTExcel()
+{
+    return exportWorkbook(int(Gstr3b::Book::SmartGst));
+}
+
+QString frmGSTR3B::GetExportToCompuTax()
+{
+    return exportWorkbook(int(Gstr3b::Book::CompuTax));
+}
+
+QString frmGSTR3B::GetGenrateJSON()
+{
+    const QDate from = dtpFromDate->date(), to = dtpToDate->date();
+    QString path;
+    try {
+        const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, from, to);
+        const QString refusal = Gstr3b::JsonRefusal(f, to);
+        if (!refusal.isEmpty()) {
+            MsgBox::Show(refusal, MsgBox::vbExclamation);
+            return {};
+        }
+        path = Gstr3b::WriteJsonFile(ProgramFolder::root(), f, gCompanyGSTIN, from, to);
+    } catch (const std::exception &e) {
+        ::ShowError(e);
+        return {};
+    }
+    const QString question = Gstr3b::JsonWrittenQuestion(ProgramFolder::root(), QFileInfo(path).fileName());
+    if (MsgBox::Show(question, MsgBox::vbYesNo | MsgBox::vbQuestion) == MsgBox::vbYes) {
+        txtJSON->setText(path);
+        txtGSTIN->setText(gCompanyGSTIN);
+        showPopup(fraEfile);
+        cmdeFileGuide[0]->setFocus();
+    }
+    return path;
+}
+
+void frmGSTR3B::cmdeFileGuide_Click(int index)
+{
+    // Only the output button acts: it shows the file written last.
+    if (index != 2)
+        return;
+    const QString file = txtJSON->text();
+    if (QFileInfo(file).isFile())
+        UrlOpener::Open(QFileInfo(file).absoluteFilePath());
+}
+
+// ---- Filing status ----
+
+void frmGSTR3B::ShowFilingStatus()
+{
+    if (gCompanyGSTIN.isEmpty() || gCompanyGSTIN.size() != 15) {
+        MsgBox::Show(QStringLiteral("GST No. is not Valid"), MsgBox::vbInformation, QStringLiteral(""));
+        return;
+    }
+    showPopup(fraStatus);
+    GetGST3BStatus();
+}
+
+void frmGSTR3B::GetGST3BStatus()
+{
+    LvStatus->clear();
+    const Gstr3b::StatusFill fill = Gstr3b::FetchStatus(gCompanyGSTIN, gFYStartYear, gFYEndYear);
+    for (const Gstr3b::StatusRow &r : fill.rows) {
+        auto *item = new QTreeWidgetItem(LvStatus, {r.period, r.status, r.filedOn, r.arn, r.key});
+        item->setTextAlignment(1, Qt::AlignCenter);
+        item->setTextAlignment(2, Qt::AlignCenter);
+    }
+    if (!fill.ok)
+        ::ShowError(0, fill.error);
+}
+
+QString frmGSTR3B::lblExport_Click()
+{
+    QList<Gstr3b::StatusRow> rows;
+    for (int i = 0; i < LvStatus->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *it = LvStatus->topLevelItem(i);
+        rows.append({it->text(0), it->text(1), it->text(2), it->text(3), it->text(4)});
+    }
+    const QString folder = ProgramFolder::path(QStringLiteral("Temp"));
+    const QString path = QDir(folder).filePath(QStringLiteral("GSTR3B Filing Status ") +
+                                               Gstr3b::SafeNamePart(gCompanyGSTIN) + QLatin1Char(' ') +
+                                               Gstr3b::FinancialYearText(gFYStartYear, gFYEndYear) +
+                                               QStringLiteral(".xlsx"));
+    try {
+        if (!Gstr3b::MakeFolder(folder))
+            throw std::runtime_error(QStringLiteral("The folder %1 could not be made.").arg(folder).toStdString());
+        Gstr3b::WriteStatusWorkbook(path, gCompanyName, lblHeader1->text(), rows);
+    } catch (const std::exception &e) {
+        ::ShowError(e);
+        return {};
+    }
+    UrlOpener::Open(path);
+    return path;
+}

@@ -1,0 +1,163 @@
+// The GSTR-3B figures over books holding every kind: each figure against its
+// own query run directly in SQL, Null zero-tax kinds and taxation types,
+// negative notes, and the classification of single groups.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Gstr3bFixture.h"
+#include "gst/Gstr3bFigures.h"
+
+namespace gstr3b_figures_test {
+
+using namespace gstr3b_fixture;
+using Gstr3b::Figures;
+using Gstr3b::Sums;
+
+struct FigureCase {
+    const char *name;
+    // The figure's rows, as a filter over VAT (Null texts as empty, as the
+    // books read them everywhere).
+    const char *filter;
+    std::function<Sums(const Figures &)> sums;
+};
+
+const char *kSaleKinds = "TransactionType IN ('Sale','Sale Return','Credit Note','CREDIT-NOTE')";
+
+class Gstr3bFiguresTest : public Gstr3bBooks {
+protected:
+    Sums direct(const QString &filter, const QDate &from, const QDate &to)
+    {
+        QSqlQuery q = gCompanyDb.query(
+            QStringLiteral("SELECT coalesce(sum(TaxableAmt),0), coalesce(sum(IGSTAmount),0), coalesce(sum(CGSTAmount),0), "
+                           "coalesce(sum(SGSTAmount),0), coalesce(sum(AdditionalTaxAmount),0), "
+                           "coalesce(sum(SpecialCessAmt),0) FROM VAT WHERE EntryDate BETWEEN ? AND ? AND (%1)")
+                .arg(filter),
+            {DbValue::isoDate(from), DbValue::isoDate(to)});
+        q.next();
+        return {q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(),
+                q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toDouble()};
+    }
+};
+
+TEST_F(Gstr3bFiguresTest, EveryFigureEqualsItsQuery)
+{
+    const QDate month(2024, 6, 10);
+    everyKind(month);
+    everyKind(QDate(2024, 7, 3));  // outside the period
+    // Rows no screen writes: Null kinds and types, the other note spelling.
+    vatRow(QStringLiteral("Sale"), QVariant(), QStringLiteral("Taxable"), QStringLiteral("Local"), month, {111, 0, 10, 10});
+    vatRow(QStringLiteral("Purchase"), QStringLiteral(""), QVariant(), QStringLiteral("Local"), month, {222, 0, 20, 20, 1});
+    vatRow(QStringLiteral("CREDIT-NOTE"), QStringLiteral("Zero Rated"), QStringLiteral("Taxable"), QStringLiteral("Central"),
+           month, {-50, -9});
+    vatRow(QStringLiteral("Stock Receive"), QStringLiteral(""), QStringLiteral("Unregistered Dealer"), QStringLiteral("Local"),
+           month, {80, 0, 7, 7, 0, 0.5});
+    const QString noZero = QStringLiteral("coalesce(ZeroTaxType,'') NOT IN ('Exempt','Non GST','Zero Rated','Nil Rated')");
+    const QString urd = QStringLiteral("TaxationType = 'Unregistered Dealer'");
+    const QString purchaseKinds =
+        QStringLiteral("TransactionType IN ('Purchase','Purchase Return','Debit Note','Exp. Voucher')");
+    const std::vector<std::pair<QString, std::function<Sums(const Figures &)>>> cases = {
+        {QString::fromLatin1(kSaleKinds) + " AND " + noZero, [](const Figures &f) { return f.osupDet; }},
+        {QString::fromLatin1(kSaleKinds) + " AND ZeroTaxType = 'Zero Rated'", [](const Figures &f) { return f.osupZero; }},
+        {QString::fromLatin1(kSaleKinds) + " AND ZeroTaxType IN ('Exempt','Nil Rated')",
+         [](const Figures &f) { return f.osupNilExmp; }},
+        {"TransactionType IN ('Exp. Voucher','Purchase') AND " + urd, [](const Figures &f) { return f.isupRev; }},
+        {QString::fromLatin1(kSaleKinds) + " AND ZeroTaxType = 'Non GST'", [](const Figures &f) { return f.osupNonGst; }},
+        {urd, [](const Figures &f) { return f.itcReverseCharge; }},
+        {purchaseKinds + " AND coalesce(TaxationType,'') <> 'Unregistered Dealer'",
+         [](const Figures &f) { return f.itcAllOther; }},
+        {purchaseKinds, [](const Figures &f) { return f.itcAllKinds; }},
+    };
+    const QDate from(2024, 6, 1), to(2024, 6, 30);
+    const Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, from, to);
+    for (const auto &[filter, pick] : cases) {
+        const Sums want = direct(filter, from, to);
+        const Sums got = pick(f);
+        SCOPED_TRACE(filter.toStdString());
+        EXPECT_NEAR(got.taxable, want.taxable, 1e-6);
+        EXPECT_NEAR(got.igst, want.igst, 1e-6);
+        EXPECT_NEAR(got.cgst, want.cgst, 1e-6);
+        EXPECT_NEAR(got.sgst, want.sgst, 1e-6);
+        EXPECT_NEAR(got.cess, want.cess, 1e-6);
+        EXPECT_NEAR(got.specialCess, want.specialCess, 1e-6);
+    }
+    // Table 5 counts expense vouchers too, as the statement does.
+    const QString inward = purchaseKinds + " AND ZeroTaxType IN (%1) AND Region = '%2'";
+    const std::vector<std::tuple<QString, QString, double>> table5 = {
+        {"'Zero Rated','Exempt','Nil Rated'", "Central", f.inwardExemptInter},
+        {"'Zero Rated','Exempt','Nil Rated'", "Local", f.inwardExemptIntra},
+        {"'Non GST'", "Central", f.inwardNonGstInter},
+        {"'Non GST'", "Local", f.inwardNonGstIntra},
+    };
+    for (const auto &[kinds, region, got] : table5)
+        EXPECT_NEAR(got, direct(inward.arg(kinds, region), from, to).taxable, 1e-6) << kinds.toStdString() << region.toStdString();
+
+    // The books' own figures, by hand: net of notes and returns.
+    EXPECT_DOUBLE_EQ(f.osupDet.taxable, 10000 + 5000 + 2000 - 1000 - 500 + 111);
+    EXPECT_DOUBLE_EQ(f.osupDet.cess, 10);
+    EXPECT_DOUBLE_EQ(f.osupDet.specialCess, 2.5);
+    EXPECT_DOUBLE_EQ(f.osupZero.taxable, 3000 - 50);
+    EXPECT_DOUBLE_EQ(f.itcAllOther.cgst, 720 + 20 - 36);
+    EXPECT_DOUBLE_EQ(f.itcReverseCharge.cgst, 135 + 54 + 7);
+    EXPECT_DOUBLE_EQ(f.isupRev.taxable, 1500 + 600);
+    EXPECT_DOUBLE_EQ(f.itcAllKinds.cgst, f.itcAllOther.cgst + 135 + 54);
+    EXPECT_DOUBLE_EQ(f.inwardExemptIntra, 1200);  // the exempt expense voucher
+    EXPECT_DOUBLE_EQ(f.inwardExemptInter, 2500);
+    EXPECT_DOUBLE_EQ(f.inwardNonGstIntra, 350);
+    EXPECT_DOUBLE_EQ(f.inwardNonGstInter, 650);
+}
+
+TEST_F(Gstr3bFiguresTest, AnEmptyPeriodGivesZeros)
+{
+    everyKind(QDate(2024, 7, 3));
+    const Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, QDate(2024, 5, 1), QDate(2024, 5, 31));
+    for (const Sums *s : {&f.osupDet, &f.osupZero, &f.osupNilExmp, &f.isupRev, &f.osupNonGst, &f.itcReverseCharge,
+                          &f.itcAllOther, &f.itcAllKinds})
+        EXPECT_EQ(s->taxable + s->igst + s->cgst + s->sgst + s->cess + s->specialCess, 0);
+    EXPECT_EQ(f.inwardExemptInter + f.inwardExemptIntra + f.inwardNonGstInter + f.inwardNonGstIntra, 0);
+}
+
+TEST(Gstr3bGroups, EachGroupLandsInItsFigures)
+{
+    struct Case {
+        const char *kind, *zero, *taxation, *region;
+        // Which figures take the group's taxable value of 1.
+        double det, zeroRated, nil, rev, nongst, rc, other, all, exInter, exIntra, ngInter, ngIntra;
+    };
+    const Case cases[] = {
+        {"Sale", "", "Taxable", "Local", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"sale", "", "", "Local", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // any case, Null as empty
+        {"Credit Note", "Exempt", "Taxable", "Local", 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"CREDIT-NOTE", "Nil Rated", "Taxable", "Local", 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"Credit.Note", "", "Taxable", "Local", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"Sale", "Non GST", "Unregistered Dealer", "Local", 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0},
+        {"Purchase", "Exempt", "Unregistered Dealer", "Central", 0, 0, 0, 1, 0, 1, 0, 1, 1, 0, 0, 0},
+        {"Exp. Voucher", "Zero Rated", "Taxable", "Local", 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0},
+        {"Debit Note", "Non GST", "", "Central", 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0},
+        {"Purchase Return", "Non GST", "Taxable", "Local", 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1},
+        {"Purchase Return", "Exempt", "Unregistered Dealer", "Local", 0, 0, 0, 0, 0, 1, 0, 1, 0, 1, 0, 0},
+        {"Stock Receive", "", "Unregistered Dealer", "Local", 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0},
+        {"Purchase", "Exempt", "Taxable", "", 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0},  // no region: no table-5 column
+    };
+    for (const Case &c : cases) {
+        Figures f;
+        Gstr3b::VatGroup g{QString::fromLatin1(c.kind), QString::fromLatin1(c.zero), QString::fromLatin1(c.taxation),
+                           QString::fromLatin1(c.region), {1, 0, 0, 0, 0, 0}};
+        Gstr3b::AddGroup(f, g);
+        SCOPED_TRACE(std::string(c.kind) + "/" + c.zero + "/" + c.taxation + "/" + c.region);
+        EXPECT_EQ(f.osupDet.taxable, c.det);
+        EXPECT_EQ(f.osupZero.taxable, c.zeroRated);
+        EXPECT_EQ(f.osupNilExmp.taxable, c.nil);
+        EXPECT_EQ(f.isupRev.taxable, c.rev);
+        EXPECT_EQ(f.osupNonGst.taxable, c.nongst);
+        EXPECT_EQ(f.itcReverseCharge.taxable, c.rc);
+        EXPECT_EQ(f.itcAllOther.taxable, c.other);
+        EXPECT_EQ(f.itcAllKinds.taxable, c.all);
+        EXPECT_EQ(f.inwardExemptInter, c.exInter);
+        EXPECT_EQ(f.inwardExemptIntra, c.exIntra);
+        EXPECT_EQ(f.inwardNonGstInter, c.ngInter);
+        EXPECT_EQ(f.inwardNonGstIntra, c.ngIntra);
+    }
+}
+
+}  // namespace gstr3b_figures_test

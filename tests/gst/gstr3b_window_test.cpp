@@ -1,0 +1,357 @@
+// The GSTR-3B window through the GST Reports menu: the period buttons and
+// typed dates, generating, the keys seen first (Esc, F1 to F4, Shift+J), the
+// pop-ups and their stacking, the print, the exports with their names,
+// questions and failures, and the filing status from a local provider.
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+
+#include "Gstr3bFixture.h"
+#include "app/MenuTable.h"
+#include "app/WindowCommands.h"
+#include "common/Facades.h"
+#include "common/Settings.h"
+#include "common/WindowRegistry.h"
+#include "gst/Gstr3bExport.h"
+#include "gst/frmGSTR3B.h"
+#include "ui/controls/period/PeriodPanel.h"
+
+namespace gstr3b_window_test {
+
+using namespace gstr3b_fixture;
+
+const QString kGstin = QStringLiteral("27AAACT1234A1Z5");
+
+void key(QWidget *target, int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, k, mods, text);
+    QApplication::sendEvent(target, &press);
+}
+
+LocalHttpServer::Reply provider(const LocalHttpServer::Request &rq)
+{
+    if (rq.target.startsWith("/api/gsp/authenticate"))
+        return {200, "application/json", R"({"access_token":"tok"})"};
+    return {200, "application/json",
+            R"({"success":true,"message":null,"result":{"EFiledlist":[{"rtntype":"GSTR3B","ret_prd":"042024","status":"Filed","dof":"20-05-2024","arn":"AA27"}]},"status":200,"errorCode":"1000"})"};
+}
+
+class Gstr3bWindowTest : public Gstr3bBooks {
+protected:
+    void SetUp() override
+    {
+        Gstr3bBooks::SetUp();
+        if (HasFatalFailure())
+            return;
+        useYear(2024);
+        gCompanyGSTIN = kGstin;
+        gCompanyName = gCompanyNameText = QStringLiteral("Test Tailors");
+    }
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        Clock::setNow(QDateTime());
+        Gstr3bBooks::TearDown();
+    }
+    frmGSTR3B *open()
+    {
+        const MenuTable::Entry *e = MenuTable::Find(QStringLiteral("mnuGST(1)"));
+        if (!e)
+            return nullptr;
+        return qobject_cast<frmGSTR3B *>(
+            WindowCommands::Open({QString::fromLatin1(e->window), e->front, QString::fromLatin1(e->writes)}));
+    }
+    void useServer(const LocalHttpServer &s)
+    {
+        Settings::setValue(QStringLiteral("GstProvider/BaseUrl"), s.url(QStringLiteral("/api")));
+        Settings::setValue(QStringLiteral("GstProvider/AppId"), QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
+        Settings::setValue(QStringLiteral("GstProvider/AppSecret"), QStringLiteral("secret"));
+    }
+};
+
+TEST_F(Gstr3bWindowTest, PeriodButtonsAndTypedDates)
+{
+    post("Sale", "Local Dealer", "GST Sale", Taxable, {1000, 0, 90, 90}, QDate(2024, 8, 14));
+    frmGSTR3B *w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("GSTR-3B"));
+    EXPECT_EQ(w->lblFinancial->text(), QStringLiteral("Financial Year : 2024 - 2025"));
+    // The latest voucher's date in both boxes; the period panel in front.
+    EXPECT_EQ(w->txtFromDate->text(), QStringLiteral("14-08-2024"));
+    EXPECT_EQ(w->txtToDate->text(), QStringLiteral("14-08-2024"));
+    EXPECT_FALSE(w->fra1->isHidden());
+    SaveWindowPng(w, QStringLiteral("gstr3b_period_panel"));
+    struct Case {
+        int button;
+        const char *from, *to;
+    };
+    const Case cases[] = {
+        {0, "01-04-2024", "30-04-2024"},  {9, "01-01-2025", "31-01-2025"}, {15, "01-01-2025", "31-03-2025"},
+        {10, "01-02-2025", "28-02-2025"}, {12, "01-04-2024", "30-06-2024"}, {6, "01-10-2024", "31-10-2024"},
+    };
+    for (const Case &c : cases) {
+        w->cmdMonth[c.button]->click();
+        EXPECT_EQ(w->txtFromDate->text(), QString::fromLatin1(c.from)) << c.button;
+        EXPECT_EQ(w->txtToDate->text(), QString::fromLatin1(c.to)) << c.button;
+        EXPECT_EQ(w->dtpToDate->date(), QDate::fromString(QString::fromLatin1(c.to), QStringLiteral("dd-MM-yyyy")));
+    }
+    // A month button leaves the statement as it was.
+    EXPECT_TRUE(w->ShownLines().isEmpty());
+    // A date typed without Enter is not used.
+    w->cmdMonth[1]->click();  // May
+    w->txtFromDate->setText(QStringLiteral("10-05-2024"));
+    w->cmdOK1->click();
+    EXPECT_TRUE(w->fra1->isHidden());
+    EXPECT_EQ(w->txtFromDate1->text(), QStringLiteral("01-05-2024"));
+    EXPECT_EQ(w->txtToDate1->text(), QStringLiteral("31-05-2024"));
+    const int shown = w->ShownLines().size();
+    EXPECT_GT(shown, 40);
+    // Generating twice replaces the statement.
+    w->cmdOK1->click();
+    EXPECT_EQ(w->ShownLines().size(), shown);
+    // The bar's box, confirmed with Enter, moves the period's picker only.
+    w->txtFromDate1->setFocus();
+    w->txtFromDate1->setText(QStringLiteral("12-5"));
+    key(w->txtFromDate1, Qt::Key_Return);
+    EXPECT_EQ(w->dtpFromDate->date(), QDate(2024, 5, 12));
+    EXPECT_EQ(w->txtFromDate1->text(), QStringLiteral("12-05-2024"));
+    EXPECT_EQ(w->txtFromDate->text(), QStringLiteral("10-05-2024"));
+    EXPECT_EQ(w->focusWidget(), w->txtFromDate1);
+    w->txtFromDate1->setText(QStringLiteral("99-99"));
+    key(w->txtFromDate1, Qt::Key_Return);
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Date not valid!!!"));
+    EXPECT_EQ(w->dtpFromDate->date(), QDate(2024, 5, 12));
+}
+
+TEST_F(Gstr3bWindowTest, FebruaryOfALeapYearEndsOnThe29th)
+{
+    useYear(2023);
+    frmGSTR3B *w = open();
+    ASSERT_TRUE(w);
+    w->cmdMonth[10]->click();
+    EXPECT_EQ(w->txtFromDate->text(), QStringLiteral("01-02-2024"));
+    EXPECT_EQ(w->txtToDate->text(), QStringLiteral("29-02-2024"));
+    // A year that does not run April to March: a month outside it is refused.
+    Windows::CloseAll();
+    gCompanyDb.exec("UPDATE FinancialYear SET StartDate = '2023-04-01', EndDate = '2023-12-31'");
+    w = open();
+    ASSERT_TRUE(w);
+    const QString before = w->txtFromDate->text();
+    w->cmdMonth[9]->click();  // January 2024
+    EXPECT_TRUE(MsgBox::LastText().contains(QStringLiteral("outside the financial year"))) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(w->txtFromDate->text(), before);
+}
+
+TEST_F(Gstr3bWindowTest, KeysPopupsAndTheEscCascade)
+{
+    everyKind(QDate(2024, 5, 3));
+    LocalHttpServer server(provider);
+    useServer(server);
+    frmGSTR3B *w = open();
+    ASSERT_TRUE(w);
+    // F4 on the period panel: the status loads behind the panel.
+    key(w->txtFromDate, Qt::Key_F4);
+    EXPECT_FALSE(w->fraStatus->isHidden());
+    EXPECT_EQ(w->LvStatus->topLevelItemCount(), 12);
+    EXPECT_GT(w->children().indexOf(w->fra1), w->children().indexOf(w->fraStatus));
+    key(w->txtFromDate, Qt::Key_Escape);
+    EXPECT_TRUE(w->fraStatus->isHidden());
+    EXPECT_TRUE(Windows::Find(QStringLiteral("frmGSTR3B")));
+    // F4 twice: the rows are never doubled.
+    key(w->txtFromDate, Qt::Key_F4);
+    key(w->txtFromDate, Qt::Key_F4);
+    EXPECT_EQ(w->LvStatus->topLevelItemCount(), 12);
+    EXPECT_EQ(w->LvStatus->topLevelItem(0)->text(1), QStringLiteral("Filed"));
+    EXPECT_EQ(w->LvStatus->topLevelItem(1)->text(1), QStringLiteral("Pending"));
+    key(w->txtFromDate, Qt::Key_Escape);
+
+    w->cmdMonth[1]->click();
+    w->cmdOK1->click();
+    // Two pop-ups over the statement, then four Esc presses.
+    w->cmdPrint->click();
+    EXPECT_FALSE(w->fraPrint->isHidden());
+    key(w->L1, Qt::Key_F4);
+    EXPECT_FALSE(w->fraStatus->isHidden());
+    key(w->L1, Qt::Key_Escape);
+    EXPECT_TRUE(w->fraStatus->isHidden());
+    EXPECT_FALSE(w->fraPrint->isHidden());
+    key(w->L1, Qt::Key_Escape);
+    EXPECT_TRUE(w->fraPrint->isHidden());
+    EXPECT_TRUE(w->fra1->isHidden());
+    key(w->L1, Qt::Key_Escape);
+    EXPECT_FALSE(w->fra1->isHidden());
+    EXPECT_EQ(w->focusWidget(), w->txtFromDate);
+    // F1 on the statement view brings the period panel back first.
+    w->cmdOK1->click();
+    key(w->L1, Qt::Key_F1);
+    EXPECT_FALSE(w->fra1->isHidden());
+    key(w->txtFromDate, Qt::Key_Escape);
+    EXPECT_FALSE(Windows::Find(QStringLiteral("frmGSTR3B")));
+}
+
+TEST_F(Gstr3bWindowTest, GstinCheckAndKeyModifiers)
+{
+    frmGSTR3B *w = open();
+    ASSERT_TRUE(w);
+    for (const char *gstin : {"27AAACT1234A1Z", "", "27AAACT1234A1Z55"}) {
+        gCompanyGSTIN = QString::fromLatin1(gstin);
+        MsgBox::History().clear();
+        key(w->txtFromDate, Qt::Key_F4);
+        EXPECT_EQ(MsgBox::LastText(), QStringLiteral("GST No. is not Valid")) << gstin;
+        EXPECT_TRUE(w->fraStatus->isHidden());
+    }
+    gCompanyGSTIN = kGstin;
+    w->cmdMonth[1]->click();
+    // Ctrl+J does nothing; Shift+J writes the JSON file.
+    MsgBox::History().clear();
+    key(w->txtFromDate, Qt::Key_J, Qt::ControlModifier);
+    key(w->txtFromDate, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(MsgBox::History().empty());
+    EXPECT_FALSE(QFileInfo::exists(home() + "/JSON/GSTR3B_01-05-2024_" + kGstin + ".json"));
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    key(w->txtFromDate, Qt::Key_J, Qt::ShiftModifier, QStringLiteral("J"));
+    EXPECT_TRUE(QFileInfo::exists(home() + "/JSON/GSTR3B_01-05-2024_" + kGstin + ".json"));
+    EXPECT_TRUE(w->fraEfile->isHidden());  // No changes nothing
+    EXPECT_TRUE(w->txtJSON->text().isEmpty());
+    // Ctrl+F2 prints as F2 does.
+    w->cmdOK1->click();
+    key(w->L1, Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_TRUE(Windows::Find(QStringLiteral("frmPrint1")));
+    EXPECT_EQ(gCatalogDb.scalar("SELECT count(*) FROM Printing").toInt(), w->ShownLines().size() - 1);
+}
+
+TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
+{
+    everyKind(QDate(2024, 5, 3));
+    LocalHttpServer server(provider);
+    useServer(server);
+    frmGSTR3B *w = open();
+    ASSERT_TRUE(w);
+    w->cmdMonth[12]->click();  // Qtr-1
+    w->cmdOK1->click();
+    SaveWindowPng(w, QStringLiteral("gstr3b_statement"));
+    EXPECT_EQ(w->ShownLines().first(), "GSTIN : " + kGstin + "      Legal Name of registered person : Test Tailors");
+    // The print carries the generated period even after the pickers moved.
+    w->cmdMonth[3]->click();
+    key(w->L1, Qt::Key_F2);
+    QWidget *preview = Windows::Find(QStringLiteral("frmPrint1"));
+    ASSERT_TRUE(preview);
+    SaveWindowPng(preview, QStringLiteral("gstr3b_print_preview"));
+    EXPECT_EQ(gCatalogDb.scalar("SELECT DISTINCT T16 FROM Printing").toString(),
+              QStringLiteral("From Date : 01-04-2024 To : 30-06-2024"));
+    EXPECT_EQ(gCatalogDb.scalar("SELECT DISTINCT T5 FROM Printing").toString(), QStringLiteral("April"));
+    Windows::Close(preview);
+    w->cmdMonth[12]->click();
+
+    // The formats panel and its five buttons.
+    w->cmdPrint->click();
+    EXPECT_FALSE(w->fraPrint->isHidden());
+    EXPECT_EQ(w->txtPathName->text(), home() + "/Temp/Test_Tailors/Jun/");
+    SaveWindowPng(w, QStringLiteral("gstr3b_formats"));
+    Clock::setNow(QDateTime(QDate(2024, 7, 5), QTime(10, 0)));
+    UrlOpener::History().clear();
+    w->cmdExcel[0]->click();
+    const QString gov = home() + "/Temp/Test_Tailors/Jun/GSTR3B_" + kGstin + "_Test_Tailors_Jul-2024.xlsx";
+    EXPECT_TRUE(QFileInfo::exists(gov));
+    ASSERT_EQ(UrlOpener::History().size(), 1u);
+    EXPECT_EQ(UrlOpener::History().back(), home() + "/Temp/Test_Tailors/Jun/");
+    // The SmartGST workbook shares the name: replaced only after Yes.
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    w->cmdExcel[1]->click();
+    EXPECT_TRUE(MsgBox::LastText().contains("GSTR3B_" + kGstin + "_Test_Tailors_Jul-2024.xlsx"));
+    EXPECT_EQ(UrlOpener::History().size(), 1u);
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    w->cmdExcel[1]->click();
+    EXPECT_EQ(UrlOpener::History().size(), 2u);
+    w->cmdExcel[2]->click();
+    EXPECT_TRUE(QFileInfo::exists(home() + "/Temp/Test_Tailors/Jun/GSTR3B_Computax_" + kGstin + "_Test_Tailors_Jul-2024.xlsx"));
+    EXPECT_FALSE(w->fraPrint->isHidden());  // the panel stays open
+    // The JSON file and the e-filing panel.
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    w->cmdExcel[3]->click();
+    const QString json = home() + "/JSON/GSTR3B_01-04-2024_" + kGstin + ".json";
+    const QChar cr(13);
+    EXPECT_EQ(MsgBox::LastText(), "JSON File Sucessfully Created" + QString(cr) + "File Name: GSTR3B_01-04-2024_" + kGstin +
+                                      ".json" + cr + "Path : " + home() + "/JSON" + cr + cr +
+                                      "Do you want to Open this file");
+    EXPECT_FALSE(w->fraEfile->isHidden());
+    EXPECT_EQ(w->txtJSON->text(), json);
+    EXPECT_EQ(w->txtGSTIN->text(), kGstin);
+    EXPECT_EQ(w->focusWidget(), w->cmdeFileGuide[0]);
+    SaveWindowPng(w, QStringLiteral("gstr3b_efiling"));
+    w->cmdeFileGuide[2]->click();
+    EXPECT_EQ(UrlOpener::History().back(), json);
+    w->cmdExcel[4]->click();
+    EXPECT_TRUE(Windows::Find(QStringLiteral("frmPrint1")));
+    key(w->L1, Qt::Key_Escape);
+    EXPECT_TRUE(w->fraEfile->isHidden());
+    // F3 while the panel is closed.
+    key(w->L1, Qt::Key_Escape);
+    EXPECT_TRUE(w->fraPrint->isHidden());
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    key(w->L1, Qt::Key_F3);
+    EXPECT_TRUE(MsgBox::LastText().contains(QStringLiteral("already exists")));
+
+    // The filing status and its workbook.
+    key(w->L1, Qt::Key_F4);
+    EXPECT_EQ(w->LvStatus->topLevelItem(0)->text(2), QStringLiteral("20-05-2024"));
+    SaveWindowPng(w, QStringLiteral("gstr3b_status"));
+    const QString status = w->lblExport_Click();
+    EXPECT_TRUE(QFileInfo::exists(status)) << status.toStdString();
+    EXPECT_EQ(UrlOpener::History().back(), status);
+    key(w->L1, Qt::Key_Escape);
+    key(w->L1, Qt::Key_Escape);
+    key(w->txtFromDate, Qt::Key_Escape);
+    EXPECT_FALSE(Windows::Find(QStringLiteral("frmGSTR3B")));
+}
+
+TEST_F(Gstr3bWindowTest, ExportNamesAndFailures)
+{
+    everyKind(QDate(2025, 3, 10));
+    gCompanyName = gCompanyNameText = QStringLiteral("City Fashion / Studio");
+    frmGSTR3B *w = open();
+    ASSERT_TRUE(w);
+    w->cmdMonth[11]->click();  // March 2025, exported in April
+    Clock::setNow(QDateTime(QDate(2025, 4, 2), QTime(9, 0)));
+    const QString path = w->GetExportToExcel();
+    EXPECT_EQ(path, home() + "/Temp/City_Fashion___Studio/Mar/GSTR3B_" + kGstin + "_City_Fashion___Studio_Apr-2025.xlsx");
+    // No to the replace question keeps the old file.
+    QFile::resize(path, 10);
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    EXPECT_TRUE(w->GetExportToExcel().isEmpty());
+    EXPECT_EQ(QFileInfo(path).size(), 10);
+    // A failing figure: the error box, no file, nothing opened.
+    gCompanyDb.exec("ALTER TABLE VAT RENAME TO VATAway");
+    UrlOpener::History().clear();
+    MsgBox::History().clear();
+    EXPECT_TRUE(w->GetExportToCompuTax().isEmpty());
+    EXPECT_TRUE(w->GetGenrateJSON().isEmpty());
+    EXPECT_TRUE(MsgBox::LastText().startsWith(QStringLiteral("Error "))) << MsgBox::LastText().toStdString();
+    EXPECT_TRUE(UrlOpener::History().empty());
+    EXPECT_FALSE(QFileInfo::exists(home() + "/Temp/City_Fashion___Studio/Mar/GSTR3B_Computax_" + kGstin +
+                                   "_City_Fashion___Studio_Apr-2025.xlsx"));
+    // Generating fails the same way and leaves no statement.
+    w->cmdOK1->click();
+    EXPECT_TRUE(w->ShownLines().isEmpty());
+    EXPECT_FALSE(w->fra1->isHidden());
+    gCompanyDb.exec("ALTER TABLE VATAway RENAME TO VAT");
+    // A refused period: a message naming the table, no file.
+    vatRow("Purchase Return", "Exempt", "Taxable", "Local", QDate(2025, 3, 11), {-50000});
+    EXPECT_TRUE(w->GetGenrateJSON().isEmpty());
+    EXPECT_TRUE(MsgBox::LastText().contains(QStringLiteral("table 5")));
+    EXPECT_FALSE(QFileInfo::exists(home() + "/JSON/GSTR3B_01-03-2025_" + kGstin + ".json"));
+    // An empty GSTIN leaves its part of the names empty.
+    gCompanyGSTIN.clear();
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    EXPECT_EQ(QFileInfo(w->GetExportToCompuTax()).fileName(), QStringLiteral("GSTR3B_Computax__City_Fashion___Studio_Apr-2025.xlsx"));
+}
+
+}  // namespace gstr3b_window_test

@@ -1,0 +1,237 @@
+// The annual return GSTR-9: table 4 rows A and B against the books, the
+// labelled tables 5 and 6, the HSN tables with their units and quantities,
+// the workbook read back with its name, and the window's tabs.
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+
+#include "Gstr3bFixture.h"
+#include "app/MenuTable.h"
+#include "app/WindowCommands.h"
+#include "common/Facades.h"
+#include "common/WindowRegistry.h"
+#include "common/XlsxReader.h"
+#include "gst/Gstr9.h"
+#include "gst/frmGSTR9.h"
+#include "ui/controls/period/PeriodPanel.h"
+#include "ui/grid/LynxGrid.h"
+
+namespace gstr9_test {
+
+using namespace gstr3b_fixture;
+
+const QDate kFrom(2024, 4, 1), kTo(2025, 3, 31);
+
+class Gstr9Test : public Gstr3bBooks {
+protected:
+    void SetUp() override
+    {
+        Gstr3bBooks::SetUp();
+        if (HasFatalFailure())
+            return;
+        useYear(2024);
+        gCompanyGSTIN.clear();
+        gCompanyDb.exec("INSERT INTO Unit (UnitID, UnitName, OT1) VALUES (1, 'Pcs', 'PCS-PIECES'), (2, 'Mtr', '')");
+        gCompanyDb.exec("INSERT INTO Items (ItemID, ItemName, HSNCode, PrimaryUnitName) VALUES "
+                        "(1, 'Shirt', '6205', 'Pcs'), (2, 'Cloth', '5208', 'Mtr')");
+    }
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        Gstr3bBooks::TearDown();
+    }
+    // A VAT row with its code and rate, and (with qty) its Inventory line.
+    void line(const char *kind, const QVariant &hsn, double rate, const QDate &d, double taxable, double igst,
+              double qty = 0, double cess = 0)
+    {
+        const qint64 id = ++m_id;
+        gCompanyDb.exec("INSERT INTO VAT (VoucherID, TransactionType, EntryDate, HSNCode, IGSTPercentage, TaxableAmt, "
+                        "IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount, SpecialCessAmt, InputTaxCredit) "
+                        "VALUES (?,?,?,?,?,?,?,0,0,?,1.5,'Y')",
+                        {id, QString::fromLatin1(kind), DbValue::isoDate(d), hsn, rate, taxable, igst, cess});
+        if (qty)
+            gCompanyDb.exec("INSERT INTO Inventory (VoucherID, TransactionType, EntryDate, HSNCode, IGSTPercentage, Qty) "
+                            "VALUES (?,?,?,?,?,?)",
+                            {id, QString::fromLatin1(kind), DbValue::isoDate(d), hsn, rate, qty});
+    }
+    qint64 m_id = 800000;
+};
+
+TEST_F(Gstr9Test, Table4RowsAandB)
+{
+    Gstr9::Rows t = Gstr9::Table4(gCompanyDb, kFrom, kTo);
+    ASSERT_EQ(t.size(), 14);
+    EXPECT_EQ(t[0].mid(0, 2), (QStringList{"A", "Supplies made to un-regstered persons (B2C)"}));
+    for (int r : {0, 1})
+        EXPECT_EQ(t[r].mid(2), QStringList(5, "0.00"));
+    for (int r = 2; r < 14; ++r)
+        EXPECT_EQ(t[r].mid(2), QStringList(5, QString())) << r;
+    EXPECT_EQ(t[13][0], "N");
+
+    const QDate d(2024, 7, 1);
+    // Only returns to unregistered buyers: A negative, B zero.
+    vatRow("Sale Return", "", "Taxable", "Local", d, {-1000, 0, -90, -90, -5, 0}, "N");
+    vatRow("CREDIT-NOTE", "", "Taxable", "Central", d, {-200, -36}, "N");
+    vatRow("Credit.Note", "", "Taxable", "Central", d, {-999, -99}, "N");  // not counted
+    vatRow("Sale", "", "Taxable", "Local", d, {777, 0, 1, 1}, "");         // neither row
+    vatRow("Sale", "", "Taxable", "Local", d, {888, 0, 1, 1}, QString());
+    gCompanyDb.exec("UPDATE VAT SET InputTaxCredit = NULL WHERE TaxableAmt = 888");
+    t = Gstr9::Table4(gCompanyDb, kFrom, kTo);
+    EXPECT_EQ(t[0].mid(2), (QStringList{"-1200.00", "-90.00", "-90.00", "-36.00", "-5.00"}));
+    EXPECT_EQ(t[1].mid(2), QStringList(5, "0.00"));
+    // Registered sales with cess and special cess.
+    vatRow("Sale", "", "Taxable", "Local", d, {5000, 0, 450, 450, 10, 2.5}, "Y");
+    t = Gstr9::Table4(gCompanyDb, kFrom, kTo);
+    EXPECT_EQ(t[1].mid(2), (QStringList{"5000.00", "450.00", "450.00", "0.00", "12.50"}));
+    // Outside the period: nothing.
+    EXPECT_EQ(Gstr9::Table4(gCompanyDb, QDate(2024, 8, 1), kTo)[1].mid(2), QStringList(5, "0.00"));
+}
+
+TEST_F(Gstr9Test, Tables5And6AreLabelled)
+{
+    const Gstr9::Rows t5 = Gstr9::Table5(), t6 = Gstr9::Table6();
+    ASSERT_EQ(t5.size(), 14);
+    ASSERT_EQ(t6.size(), 22);
+    EXPECT_EQ(t5[6][1], "Sub Total (A to F above)\"");
+    EXPECT_EQ(t6[1][2], "Inputs");
+    EXPECT_EQ(t6[2][0], "");
+    EXPECT_EQ(t6[2][2], "Capital Goods");
+    EXPECT_EQ(t6[21][0], "O");
+    for (const auto &r : t5)
+        EXPECT_EQ(r.mid(2), QStringList(5, QString()));
+}
+
+TEST_F(Gstr9Test, HsnTables)
+{
+    const QDate d(2024, 6, 1);
+    line("Sale", "6205", 12, d, 1000, 120, 3);
+    line("Sale", "6205", 5, d, 400, 20, 2);
+    line("Sale", "6205", 5, d, 600, 30, 3);  // an order of 2 and 3 pieces: 5
+    line("Sale", "5208", 5, d, 300, 15);     // no lines: "0"
+    line("Sale Return", "9999", 18, d, -500, -90, 4);
+    line("Credit.Note", QVariant(), 0, d, 100, 0);
+    line("Sale", "6205", 12, QDate(2025, 6, 1), 1, 1, 100);  // outside the period
+    line("Purchase", "6205", 5, d, 700, 35, 7, 2);
+    line("DEBIT-NOTE", "6205", 5, d, -50, -2);
+    line("Exp. Voucher", "6205", 5, d, 60, 3);
+    const Gstr9::Rows out = Gstr9::HsnTable(gCompanyDb, Gstr9::Hsn::Outward, kFrom, kTo);
+    ASSERT_EQ(out.size(), 5);
+    EXPECT_EQ(out[0], (QStringList{"", "General", "UNT-UNITS", "0", "100.00", "No", "0", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(out[1], (QStringList{"5208", "General", "UNT-UNITS", "0", "300.00", "No", "5", "15.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(out[2], (QStringList{"6205", "General", "PCS-PIECES", "5", "1000.00", "No", "5", "50.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(out[3], (QStringList{"6205", "General", "PCS-PIECES", "3", "1000.00", "No", "12", "120.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(out[4], (QStringList{"9999", "General", "UNT-UNITS", "", "-500.00", "No", "18", "-90.00", "0.00", "0.00", "0.00"}));
+    const Gstr9::Rows in = Gstr9::HsnTable(gCompanyDb, Gstr9::Hsn::Inward, kFrom, kTo);
+    ASSERT_EQ(in.size(), 1);
+    // Cess without the special cess; the debit note spelled apart and expense vouchers are not counted.
+    EXPECT_EQ(in[0], (QStringList{"6205", "General", "PCS-PIECES", "7", "700.00", "No", "5", "35.00", "0.00", "0.00", "2.00"}));
+    EXPECT_TRUE(Gstr9::HsnTable(gCompanyDb, Gstr9::Hsn::Inward, QDate(2024, 4, 1), QDate(2024, 4, 30)).isEmpty());
+}
+
+TEST_F(Gstr9Test, WorkbookAndNames)
+{
+    const QDate d(2024, 6, 1);
+    vatRow("Sale", "", "Taxable", "Local", d, {5000, 0, 450, 450, 10}, "Y");
+    gCompanyDb.exec("UPDATE VAT SET HSNCode = '6000', IGSTPercentage = 5");
+    for (int i = 0; i < 25; ++i)
+        line("Sale", QStringLiteral("%1").arg(6000 + i).toLatin1().constData(), 5, d, 100 + i, 5, 1);
+    const Gstr9::Rows t4 = Gstr9::Table4(gCompanyDb, kFrom, kTo);
+    const Gstr9::Rows out = Gstr9::HsnTable(gCompanyDb, Gstr9::Hsn::Outward, kFrom, kTo);
+    const QString path = home() + "/gstr9.xlsx";
+    Gstr9::WriteWorkbook(path, t4, Gstr9::HsnTable(gCompanyDb, Gstr9::Hsn::Inward, kFrom, kTo), out);
+    XlsxReader four(path, "4 Outward");
+    EXPECT_EQ(four.cell(8, 6).number, 5000 + 100 * 25 + 300);  // B: the sales and the HSN lines are registered
+    EXPECT_EQ(four.cell(8, 10).number, 10 + 1.5 * 25);
+    EXPECT_EQ(four.cell(7, 6).kind, XlsxCell::Kind::Number);
+    EXPECT_EQ(four.cell(7, 6).number, 0);
+    XlsxReader hsn(path, "17 HSN Outward");
+    EXPECT_EQ(hsn.text(6, 2), "6000");
+    EXPECT_EQ(hsn.text(30, 2), "6024");
+    EXPECT_EQ(hsn.cell(30, 6).number, 124);
+    EXPECT_EQ(hsn.text(30, 13), "Add");
+    EXPECT_EQ(hsn.text(6, 4), "UNT-UNITS");
+    EXPECT_TRUE(hsn.cell(31, 2).isEmpty());
+    XlsxReader inward(path, "18 HSN Inward");
+    EXPECT_TRUE(inward.cell(6, 2).isEmpty());
+
+    struct Case {
+        const char *gstin, *company;
+        QDate from, to;
+        const char *name;
+    };
+    const Case cases[] = {
+        {"27AAACT1234A1Z5", "Test Tailors", QDate(2023, 4, 1), QDate(2024, 3, 31),
+         "GSTR9_27AAACT1234A1Z5_Test Tailors_Apr To Mar-2023.xlsx"},
+        {"27AAACT1234A1Z5", "Test Tailors", QDate(2023, 4, 1), QDate(2023, 4, 30),
+         "GSTR9_27AAACT1234A1Z5_Test Tailors_Apr-2023.xlsx"},
+        {"27AAACT1234A1Z5", "A/B Stores", QDate(2023, 4, 1), QDate(2023, 4, 30), "GSTR9_27AAACT1234A1Z5_AB Stores_Apr-2023.xlsx"},
+        {"27AAACT1234A1Z5", "..\\x", QDate(2023, 4, 1), QDate(2023, 4, 30), "GSTR9_27AAACT1234A1Z5_x_Apr-2023.xlsx"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Gstr9::ExportName(c.gstin, QString::fromUtf8(c.company), c.from, c.to), QString::fromUtf8(c.name));
+}
+
+TEST_F(Gstr9Test, WindowTabsOkAndExport)
+{
+    post("Sale", "Local Dealer", "GST Sale", Taxable, {1000, 0, 90, 90}, QDate(2024, 6, 1));
+    line("Sale", "6205", 5, QDate(2024, 6, 2), 400, 20, 2);
+    line("Purchase", "5208", 5, QDate(2024, 6, 2), 300, 15, 9);
+    const MenuTable::Entry *m = MenuTable::Find(QStringLiteral("mnuGST(16)"));
+    ASSERT_TRUE(m);
+    auto *w = qobject_cast<frmGSTR9 *>(
+        WindowCommands::Open({QString::fromLatin1(m->window), m->front, QString::fromLatin1(m->writes)}));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), "GSTR-9");
+    EXPECT_EQ(w->grids[0]->ItemCount(), 0);
+    w->period->dtpFromDate->setDate(kFrom);
+    w->period->dtpToDate->setDate(kTo);
+    // OK right after opening loads table 4.
+    w->cmdOK->click();
+    EXPECT_EQ(w->grids[0]->ItemCount(), 14);
+    EXPECT_EQ(w->grids[0]->CellText(1, 2), "1400.00");
+    SaveWindowPng(w, "gstr9_tab1");
+    const char *names[5] = {"gstr9_tab1", "gstr9_tab2", "gstr9_tab3", "gstr9_tab4", "gstr9_tab5"};
+    const int rows[5] = {14, 14, 0, 1, 2};  // outward: the voucher's 6203 and the line's 6205
+    for (int t = 1; t < 5; ++t) {
+        w->cmdTab[t]->click();
+        EXPECT_EQ(int(w->selected()), t);
+        EXPECT_EQ(w->grids[t]->ItemCount(), rows[t]) << t;
+        SaveWindowPng(w, names[t]);
+    }
+    // Table 6 waits for OK; a second click keeps one set of rows.
+    w->cmdTab[2]->click();
+    w->cmdOK->click();
+    EXPECT_EQ(w->grids[2]->ItemCount(), 22);
+    SaveWindowPng(w, "gstr9_tab3_loaded");
+    w->cmdTab[4]->click();
+    w->cmdTab[4]->click();
+    EXPECT_EQ(w->grids[4]->ItemCount(), 2);
+    EXPECT_EQ(w->grids[4]->CellText(1, 3), "2");
+
+    // The export loads every table for the pickers' period.
+    w->cmdTab[0]->click();
+    w->period->dtpFromDate->setDate(QDate(2024, 6, 1));
+    w->period->dtpToDate->setDate(QDate(2024, 6, 30));
+    const QString path = w->cmdExport_Click();
+    EXPECT_TRUE(path.endsWith("GSTR9__Test Tailors_Jun-2024.xlsx")) << path.toStdString();
+    EXPECT_EQ(UrlOpener::History().back(), path);
+    XlsxReader r(path, "4 Outward");
+    EXPECT_EQ(r.cell(8, 6).number, 1400);
+    // An unwritable Temp: the error box, no file.
+    QDir(home() + "/Temp").removeRecursively();
+    QFile block(home() + "/Temp");
+    ASSERT_TRUE(block.open(QIODevice::WriteOnly));
+    block.close();
+    EXPECT_TRUE(w->cmdExport_Click().isEmpty());
+    EXPECT_TRUE(MsgBox::LastText().startsWith("Error "));
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &esc);
+    EXPECT_FALSE(Windows::Find("frmGSTR9"));
+}
+
+}  // namespace gstr9_test
