@@ -4,6 +4,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
@@ -63,7 +64,10 @@ frmCashBankBook::frmCashBankBook()
                                  this);
     for (int c : {4, 5, 6})
         model->setRightAligned(c);
-    Lv1 = MakeBookListView(this, "Lv1", model, {0, 1500, 1500, 5000, 2100, 2100, 2400, 2000, 0, 0, 0, 0, 0});
+    Lv1 = MakeBookListView(this, "Lv1", model, {0, 1300, 1100, 3400, 1800, 1800, 2100, 2000, 0, 0, 0, 0, 0});
+    // The narration takes the width the figures leave, so it is not cut at
+    // the window's edge.
+    Lv1->horizontalHeader()->setSectionResizeMode(7, QHeaderView::Stretch);
     Lv1->installEventFilter(this);
     root->addWidget(Lv1, 1);
 

@@ -5,6 +5,8 @@
 #include <QtCore/QFile>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
@@ -20,6 +22,28 @@
 #include "common/ProgramFolder.h"
 #include "common/XlsxBook.h"
 #include "common/globals.h"
+
+bool CloseOpenPickList()
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    if (!popup)
+        return false;
+    // A drop-down list's pop-up is a child of its box; the box closes it so
+    // that its own state follows.
+    for (QWidget *p = popup->parentWidget(); p; p = p->parentWidget())
+        if (auto *box = qobject_cast<QComboBox *>(p)) {
+            box->hidePopup();
+            return true;
+        }
+    popup->close();
+    return true;
+}
+
+bool AskCancelEntry()
+{
+    return MsgBox::Show(QStringLiteral("Do You Want to Cancel Entry?"),
+                        MsgBox::vbYesNo | MsgBox::vbQuestion | MsgBox::vbDefaultButton2) == MsgBox::vbYes;
+}
 
 QColor VbColor(unsigned int bgr)
 {

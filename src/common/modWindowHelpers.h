@@ -21,6 +21,14 @@ void SetFocusColor(QWidget *textBox, bool hasFocus);
 // Selects the whole text of a text box, so typing replaces it.
 void SelectAllText(QWidget *textBox);
 
+// Esc while a drop-down list of a window is open closes that list and
+// nothing else. True when a list was open (the caller then stops).
+bool CloseOpenPickList();
+// The question an entry screen asks before Esc throws its entry away:
+// "Do You Want to Cancel Entry?", Yes/No with No as the default, so a stray
+// Enter keeps the entry. True when the user answered Yes.
+bool AskCancelEntry();
+
 // The two page buttons of an entry screen ("1. Items" / "2. Charges"): the
 // selected one in &HA6793E with white text, the other in &HF2FFFE with
 // &HA6793E text.

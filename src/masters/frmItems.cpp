@@ -34,7 +34,7 @@ const QString kItemsUpdate = QStringLiteral("&Update");
 const QList<ItemsUi::ListColumn> &listColumnsItems()
 {
     static const QList<ItemsUi::ListColumn> c{
-        {QStringLiteral("ID"), 0},           {QStringLiteral("Item Name"), 4200},        {QStringLiteral("Short Name"), 1200},
+        {QStringLiteral("ID"), 0},           {QStringLiteral("Item Name"), 3600},        {QStringLiteral("Short Name"), 1200},
         {QStringLiteral("HSN Code"), 1600},  {QStringLiteral("Tax Slab"), 1600},         {QStringLiteral("Sale Price"), 1300, true},
         {QStringLiteral("Prch Price"), 1300, true}, {QStringLiteral("Op. Qty"), 1500, true}, {QStringLiteral("Op. Value"), 1500, true}};
     return c;

@@ -33,7 +33,7 @@ const QList<ItemsUi::ListColumn> &listColumnsList()
 {
     static const QList<ItemsUi::ListColumn> c{
         {QString(), 250},
-        {QStringLiteral("Item Name"), 4000},
+        {QStringLiteral("Item Name"), 3000},  // narrower, so the opening value fits the window
         {QStringLiteral("Tax Slab"), 1400},
         {QStringLiteral("Sale Price"), 1200, true},
         {QStringLiteral("Prch Price"), 1200, true},

@@ -1154,7 +1154,7 @@ void frmSale::GetCloseForm()
     }
     gather();
     if (Orders::HoldsEntry(m_draft)
-        && MsgBox::Show(QStringLiteral("Do You Want to Cancel Entry?"), MsgBox::vbQuestion | MsgBox::vbYesNo, QString())
+        && MsgBox::Show(QStringLiteral("Do You Want to Cancel Entry?"), MsgBox::vbQuestion | MsgBox::vbYesNo | MsgBox::vbDefaultButton2, QString())
                != MsgBox::vbYes)
         return;
     Windows::Close(this);

@@ -16,6 +16,7 @@
 #include "common/modFormat.h"
 #include "printing/BarcodeDrawer.h"
 #include "common/ErrorBox.h"
+#include "common/Facades.h"
 #include "printing/ReportLayouts.h"
 #include "printing/ReportPrintPipeline.h"
 
@@ -194,7 +195,7 @@ QList<LabelFormat> LabelFormats(const Db &catalogDb)
     while (q.next())
         out << LabelFormat{q.value(0).toString(), q.value(1).toString()};
     if (out.isEmpty())
-        out << LabelFormat{QStringLiteral("Barcode"), QStringLiteral("Report/Catalogue.rpt")};
+        out << LabelFormat{QStringLiteral("Barcode"), QStringLiteral("Report/Barcode.rpt")};
     return out;
 }
 
@@ -246,11 +247,18 @@ Report::BandHook LabelPictureHook(const QString &barFolder)
     };
 }
 
-bool PreviewLabels(const Db &catalogDb, const QString &formatName)
+bool PreviewLabels(const Db &catalogDb, const Db &labelDb, const QString &formatName)
 {
+
     const QString layout = FormatLayoutFile(catalogDb, formatName);
     if (layout.isEmpty() || !QFileInfo(layout).isFile()) {
         ShowInfoError(DbError(53, QStringLiteral("File not found: %1").arg(layout.isEmpty() ? formatName : layout)));
+        return false;
+    }
+    // An empty label buffer would preview as a blank page.
+    if (labelDb.scalar(QStringLiteral("SELECT count(*) FROM Cake")).toLongLong() == 0) {
+        MsgBox::Show(QStringLiteral("There are no labels to preview.\rTick the rows to print and press Print first."),
+                     MsgBox::vbInformation, QStringLiteral("Barcode Labels"));
         return false;
     }
     ReportPrintPipeline::HandOver h;

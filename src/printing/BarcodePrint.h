@@ -58,7 +58,8 @@ Report::BandHook LabelPictureHook(const QString &barFolder);
 
 // Shows the labels of Cake in the preview window with the layout of the
 // format (zoom 100, Print hidden). False after the message "Error ..." when
-// the format's layout is unknown, missing or cannot be shown.
-bool PreviewLabels(const Db &catalogDb, const QString &formatName);
+// the format's layout is unknown, missing or cannot be shown, and after a
+// plain message when the label buffer holds no label.
+bool PreviewLabels(const Db &catalogDb, const Db &labelDb, const QString &formatName);
 
 }  // namespace BarcodePrint

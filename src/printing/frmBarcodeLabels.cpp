@@ -487,7 +487,7 @@ void frmDailyPurchase1::cmdMyPrint_Click()
 
 void frmDailyPurchase1::cmdPreview_Click()
 {
-    BarcodePrint::PreviewLabels(gCatalogDb, cboFormat->currentText());
+    BarcodePrint::PreviewLabels(gCatalogDb, gLabelDb, cboFormat->currentText());
 }
 
 void frmDailyPurchase1::cmdEdit_Click(int index)

@@ -110,11 +110,13 @@ void Load(const Db &db, qint64 itemId, const QDate &from, const QDate &to, const
 
     double balance = 0;
     {
-        QSqlQuery q = db.query(QStringLiteral("SELECT OpStockQty, (SELECT coalesce(sum(RDFRate),0) FROM Inventory "
+        QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(OpStock, OpStockQty), (SELECT coalesce(sum(RDFRate),0) FROM Inventory "
                                               "WHERE ItemId = ? AND EntryDate < ?) FROM Items WHERE ItemID = ?"),
                                {itemId, fromIso, itemId});
         if (q.next()) {
-            // The balance runs on from the opening as shown.
+            // The item master keeps the opening quantity in OpStock (the
+            // opening stock editor writes both columns alike). The balance
+            // runs on from the opening as shown.
             balance = Round2(Round15(num(q.value(0)) + num(q.value(1))));
             out->opening = Format2(balance);
         }

@@ -225,6 +225,7 @@ StatementTotals TotalStatement(const std::vector<StatementRow> &rows)
         t.withdrawalsWaiting = paiseText(x3);
     }
     t.net = paiseText(v1 - v2);
+    t.bankStatement = paiseText(v1 - v2 - x2 + x3);
     return t;
 }
 

@@ -77,6 +77,10 @@ struct StatementTotals {
     QString deposit = QStringLiteral("0"), withdrawal = QStringLiteral("0");
     QString net = QStringLiteral("0.00");
     QString depositsWaiting = QStringLiteral("0"), withdrawalsWaiting = QStringLiteral("0");
+    // What the bank's own statement should show: the books' figure less the
+    // deposits it has not cleared yet, plus the cheques issued it has not
+    // paid yet.
+    QString bankStatement = QStringLiteral("0.00");
 };
 StatementTotals TotalStatement(const std::vector<StatementRow> &rows);
 

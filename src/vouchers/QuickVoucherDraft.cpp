@@ -210,6 +210,14 @@ QStringList PaymentModes(const Db &db, bool restricted)
                                      : QStringLiteral("SELECT AccountName FROM Account ORDER BY AccountName"));
 }
 
+QString ProposedPaymentMode(const Db &db)
+{
+    return quickNames(db, QStringLiteral("SELECT AccountName FROM Account WHERE AccountsGroupID = ? ORDER BY AccountName "
+                                         "LIMIT 1"),
+                      {kCashGroup})
+        .value(0);
+}
+
 QStringList Agents(const Db &db)
 {
     return QStringList{kNoAgent} +

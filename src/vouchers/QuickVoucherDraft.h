@@ -126,6 +126,9 @@ struct PartyRow {
 std::vector<PartyRow> SearchParties(const Db &db, const QString &prefix, qint64 excludeAccountId, qint64 groupId);
 // The payment-mode list: groups 11, 12 and 28 only when restricted.
 QStringList PaymentModes(const Db &db, bool restricted);
+// The payment mode a new voucher starts with: the first cash account (group
+// 11) by name, empty when the company has none.
+QString ProposedPaymentMode(const Db &db);
 QStringList Agents(const Db &db);  // kNoAgent first
 QStringList AccountGroups(const Db &db);  // "---All Groups---" first
 std::optional<qint64> FindGroup(const Db &db, const QString &name);

@@ -290,6 +290,15 @@ frmBankEntry::frmBankEntry()
     }
     Frame2->hide();
     root->addWidget(Frame2);
+    // The kind shows or hides the cheque, cheque book and expenses boxes;
+    // the others keep their places, so nothing moves under the pointer or
+    // under keys already typed.
+    for (QWidget *f : {static_cast<QWidget *>(fraExpenses), static_cast<QWidget *>(fraCheque),
+                       static_cast<QWidget *>(fraChqBook)}) {
+        QSizePolicy sp = f->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        f->setSizePolicy(sp);
+    }
 
     for (QObject *o : std::initializer_list<QObject *>{txtDate, cboAccountName1, cboEntryType, cboAccountName, txtAmount,
                                                        txtDiscountAmount, txtPaymentAmount, cboChqBookName, txtChequeNo,
@@ -673,6 +682,15 @@ void frmBankEntry::SaveEntry()
     Clean();
     txtDate->setFocus();
     Lvwload();
+    refreshBalances();
+}
+
+void frmBankEntry::refreshBalances()
+{
+    // The balances beside the boxes count every entry saved or deleted.
+    GetPartyBalance1();
+    if (!cboAccountName->currentText().isEmpty())
+        GetPartyBalance();
 }
 
 void frmBankEntry::DeleteEntry()
@@ -714,6 +732,7 @@ void frmBankEntry::DeleteEntry()
     cmdDelete->setEnabled(false);
     txtDate->setFocus();
     Clean();
+    refreshBalances();
 }
 
 void frmBankEntry::StagePrint()

@@ -76,6 +76,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void refreshBalances();
     bool enterKey(QObject *box);
     bool functionKey(QObject *box, int key);
     void typedEntryDate();

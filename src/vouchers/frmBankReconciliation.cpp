@@ -217,6 +217,7 @@ void frmBankReconciliation::TotSum()
     txtX1->setText(t.net);
     txtX2->setText(t.depositsWaiting);
     txtX3->setText(t.withdrawalsWaiting);
+    txtX4->setText(t.bankStatement);
 }
 
 void frmBankReconciliation::OpenClearingBox()

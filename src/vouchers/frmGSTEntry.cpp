@@ -24,7 +24,9 @@
 #include <algorithm>
 #include <iterator>
 #include <QtGui/QKeyEvent>
+#include <QtCore/QTimer>
 #include <QtSql/QSqlQuery>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
@@ -113,7 +115,8 @@ void gstEntrySetText(QLineEdit *e, const QString &text)
     e->setText(text);
 }
 
-// Columns of the tax-line list: header, width in twips, right-aligned.
+// Columns of the tax-line list: header, width in twips, right-aligned. The
+// slab column is kept narrow so the net amount fits the window.
 struct GstEntryColumn {
     const char *header;
     int twips;
@@ -121,7 +124,7 @@ struct GstEntryColumn {
 };
 
 const GstEntryColumn kGstLineColumns[31] = {
-    {"VatSlabID", 0, false},      {"Tax %", 3100, false},       {"Description (On Account)", 4000, false},
+    {"VatSlabID", 0, false},      {"Tax %", 1500, false},       {"Description (On Account)", 4000, false},
     {"HSN Code", 1900, false},    {"Taxable Amt", 1950, true},  {"SGST Percentage", 0, true},
     {"SGST Amt", 0, true},        {"CGST Percentage", 0, true}, {"CGST Amt", 0, true},
     {"IGST Percentage", 0, true}, {"IGST Amt", 0, true},        {"Add. Tax Percentage", 0, true},
@@ -295,6 +298,11 @@ frmGSTEntry::frmGSTEntry()
         lineRow->addWidget(gstEntryLabel(fraDetails, lineCaptions[k]), 0, k);
         lineRow->addWidget(lineBoxes[k], 1, k);
     }
+    // Enter in the net value adds the line; the button does it for the mouse.
+    cmdAddLine = new QPushButton(QStringLiteral("Add &Line"), fraDetails);
+    cmdAddLine->setObjectName(QStringLiteral("cmdAddLine"));
+    cmdAddLine->setFocusPolicy(Qt::NoFocus);
+    lineRow->addWidget(cmdAddLine, 1, 6);
     dv->addLayout(lineRow);
 
     auto *panels = new QHBoxLayout;
@@ -489,6 +497,33 @@ frmGSTEntry::frmGSTEntry()
         });
     connect(txtYesNo0, &QLineEdit::textChanged, this, [this] { setTransportLocked(); });
     connect(cmdTotal, &QPushButton::clicked, this, &frmGSTEntry::AddCharge);
+    connect(cmdAddLine, &QPushButton::clicked, this, &frmGSTEntry::AddLine);
+    // A list entry picked with the mouse takes effect as Enter would, without
+    // moving the focus on.
+    connect(cboEntry, &QComboBox::activated, this, [this] {
+        if (!m_draft.lines.empty()) {
+            gstEntrySelect(cboEntry, m_draft.entryKind);
+            return;
+        }
+        txtPurchaseBillNo->clear();
+        GetLoadEntryAccount();
+        GetVchAddField();
+    });
+    connect(cboPaymentTerms, &QComboBox::activated, this, [this] {
+        m_draft.paymentTerms = cboPaymentTerms->currentText();
+        LoadAllAccount();
+    });
+    connect(cboPartyName, &QComboBox::activated, this, [this] {
+        GETAccountID();
+        GetPartyBalance();
+    });
+    connect(cboSaleTypeName, &QComboBox::activated, this, [this] { GetTypeID(); });
+    connect(cboVatSlabName, &QComboBox::activated, this, [this] {
+        m_draft.entry.slabName = cboVatSlabName->currentText();
+        GetVatSlabID();
+    });
+    connect(cboTransactionAccountName, &QComboBox::activated, this,
+            [this] { m_draft.entry.accountName = cboTransactionAccountName->currentText(); });
     connect(cmdPrint, &QPushButton::clicked, this, &frmGSTEntry::PrintVoucher);
     connect(cmdNew, &QPushButton::clicked, this, &frmGSTEntry::SaveRecord);
     connect(cmdEdit[0], &QPushButton::clicked, this, [this] { masterKey(cboPartyName, Qt::Key_F3); });
@@ -1083,19 +1118,32 @@ void frmGSTEntry::proposeBillNo()
     gstEntrySetText(txtPurchaseBillNo, m_draft.billNo);
 }
 
-void frmGSTEntry::dropListOnFocus(QWidget *box)
+void frmGSTEntry::dropListOnFocus(QWidget *box, Qt::FocusReason reason)
 {
-    // The pick lists open as soon as they get the focus; the kind box stays
-    // shut once the voucher has lines, since its kind can no longer change.
+    // The pick lists open as soon as the keyboard walk reaches them; the kind
+    // box stays shut once the voucher has lines, since its kind can no longer
+    // change. A click opens a list by itself, and the focus coming back from
+    // a list that just closed must not open it again. The list opens once the
+    // focus change has settled, and only while the box still has the focus
+    // and no other list is open: a list opened in the middle of another
+    // one's closing keeps the input of the whole program.
     auto *combo = qobject_cast<QComboBox *>(box);
-    if (!combo || !combo->isVisible() || combo->count() == 0 || combo == cboBillSundryName)
+    if (!combo || combo == cboBillSundryName)
         return;
-    if (combo == cboEntry && !m_draft.lines.empty())
+    if (reason == Qt::PopupFocusReason || reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason)
         return;
     const bool listBox = combo == cboEntry || combo == cboPaymentTerms || combo == cboPartyName ||
                          combo == cboSaleTypeName || combo == cboVatSlabName || combo == cboTransactionAccountName;
-    if (listBox)
+    if (!listBox)
+        return;
+    QTimer::singleShot(0, combo, [this, combo] {
+        if (!combo->isVisible() || combo->window()->focusWidget() != combo || combo->count() == 0 ||
+            QApplication::activePopupWidget())
+            return;
+        if (combo == cboEntry && !m_draft.lines.empty())
+            return;
         combo->showPopup();
+    });
 }
 
 // ---- Keys ----
@@ -1115,8 +1163,9 @@ void frmGSTEntry::keyPressEvent(QKeyEvent *event)
         txtHSNCode->setFocus();
         return;
     }
-    if (::MsgBox::Show(QStringLiteral("Do You Want to Cancel Entry?"),
-                              ::MsgBox::vbYesNo | ::MsgBox::vbQuestion) == ::MsgBox::vbYes)
+    if (CloseOpenPickList())
+        return;
+    if (AskCancelEntry())
         Windows::Close(this);
 }
 
@@ -1124,15 +1173,29 @@ bool frmGSTEntry::eventFilter(QObject *watched, QEvent *event)
 {
     // Enter in an open pick list takes the entry and goes on as Enter in
     // the box would, so a list that opened on focus costs no extra key.
-    if (event->type() == QEvent::KeyPress && gstEntryIsEnter(static_cast<QKeyEvent *>(event))) {
+    // Tab takes the entry the same way; Shift+Tab takes it and steps back.
+    // Esc closes the open list only.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(event);
+        const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
         for (QComboBox *box : {cboEntry, cboPaymentTerms, cboPartyName, cboSaleTypeName, cboVatSlabName,
                                cboTransactionAccountName}) {
             if (watched != box->view())
                 continue;
+            if (k->key() == Qt::Key_Escape) {
+                box->hidePopup();
+                return true;
+            }
+            if (!gstEntryIsEnter(k) && !tab)
+                break;
             const QModelIndex picked = box->view()->currentIndex();
             if (picked.isValid())
                 box->setCurrentIndex(picked.row());
             box->hidePopup();
+            if (k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier)) {
+                focusNextPrevChild(false);
+                return true;
+            }
             return enterKey(box);
         }
     }
@@ -1144,15 +1207,18 @@ bool frmGSTEntry::eventFilter(QObject *watched, QEvent *event)
     if (w && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const bool in = event->type() == QEvent::FocusIn;
         focusColour(w, in);
-        // A party saved in the account master meanwhile shows up here.
-        if (in && w == cboPartyName)
+        // A party saved in the account master meanwhile shows up here; the
+        // focus coming back from the box's own list leaves the list alone,
+        // so the entry just picked in it stays picked.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (in && w == cboPartyName && reason != Qt::PopupFocusReason)
             LoadAllAccount();
         if (in && w == txtPurchaseBillNo)
             proposeBillNo();
         if (in && w == txtYesNo0)
             txtYesNo0->selectAll();
         if (in)
-            dropListOnFocus(w);
+            dropListOnFocus(w, reason);
         return QWidget::eventFilter(watched, event);
     }
     if (!w || event->type() != QEvent::KeyPress)

@@ -66,7 +66,7 @@ public:
     QFrame *fraCharges;
     QComboBox *cboBillSundryName;
     QLineEdit *txtOnValue, *txtPercentage, *txtBillSundryType, *txtAmount;
-    QPushButton *cmdTotal;
+    QPushButton *cmdTotal, *cmdAddLine;
     QTreeWidget *Lv2;
 
     QFrame *fraNarration;
@@ -103,7 +103,7 @@ private:
     void leaveUpdateMode();
     void proposeBillNo();
     void setChargeLocks(bool valueBoxesLocked);
-    void dropListOnFocus(QWidget *box);
+    void dropListOnFocus(QWidget *box, Qt::FocusReason reason);
 
     GstVouchers::GstVoucherDraft m_draft;
     int m_additionalCount = 0;

@@ -418,6 +418,11 @@ void frmPayment::cboLoadAccount()
     }
     if (cboAccountName->count() > 0)
         cboAccountName->setCurrentIndex(0);
+    if (!m_reopenedAccount.isEmpty()) {
+        const int kept = cboAccountName->findText(m_reopenedAccount, Qt::MatchFixedString);
+        if (kept >= 0)
+            cboAccountName->setCurrentIndex(kept);
+    }
 }
 
 void frmPayment::GetPartyBalance()
@@ -520,6 +525,7 @@ void frmPayment::Add()
     case PlainVouchers::AddResult::Added:
         break;
     }
+    m_reopenedAccount.clear();
     txtAccountID->setText(m_draft.lines.back().id);
     showLines();
     cboShortNarration->setEditText(QString());
@@ -534,6 +540,7 @@ void frmPayment::TakeLineBack(int row)
     const PlainVouchers::Line l = PlainVouchers::TakeLineBack(m_draft, row);
     txtAccountID->setText(l.id);
     cboDC->setCurrentText(l.dc);
+    m_reopenedAccount = l.name;
     cboLoadAccount();
     cboAccountName->setCurrentText(l.name);
     txtAmount->setText(l.dc == QLatin1String("D") ? l.debit : l.credit);
@@ -561,6 +568,7 @@ void frmPayment::readHeader()
 void frmPayment::clearScreen()
 {
     PlainVouchers::Clear(m_draft);
+    m_reopenedAccount.clear();
     showLines();
     showTotals();
     txtLongNarration->clear();
@@ -844,6 +852,8 @@ bool frmPayment::LoadPaymentForEdit(qint64 voucherId, bool asCopy)
 
 void frmPayment::escape()
 {
+    if (CloseOpenPickList())
+        return;
     if (fraImport->isVisible()) {
         fraImport->hide();
         return;
@@ -856,8 +866,7 @@ void frmPayment::escape()
         Windows::Close(this);
         return;
     }
-    if (MsgBox::Show(QStringLiteral("Do You Want to Cancel Entry?"), MsgBox::vbYesNo | MsgBox::vbQuestion, QString()) ==
-        MsgBox::vbYes)
+    if (AskCancelEntry())
         Windows::Close(this);
 }
 

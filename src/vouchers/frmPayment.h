@@ -100,4 +100,7 @@ private:
     PlainVouchers::Draft m_draft;
     QString m_numberingMode;
     bool m_dateProposed = false;
+    // The account of a line taken back for change: the refilled account
+    // list keeps it chosen until the line is added again.
+    QString m_reopenedAccount;
 };

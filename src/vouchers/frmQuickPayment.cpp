@@ -110,6 +110,10 @@ frmQuickPayment::frmQuickPayment()
     GetEntrySetting();
     try {
         cboAccountName1->addItems(QuickVoucher::PaymentModes(gCompanyDb, m_allowRestricted == QLatin1String("Y")));
+        // A new voucher starts on cash, never on whichever head sorts first.
+        const int cash = cboAccountName1->findText(QuickVoucher::ProposedPaymentMode(gCompanyDb), Qt::MatchFixedString);
+        if (cash >= 0)
+            cboAccountName1->setCurrentIndex(cash);
         cboBrokerName->addItems(QuickVoucher::Agents(gCompanyDb));
         cboAccountsGroupName->addItems(QuickVoucher::AccountGroups(gCompanyDb));
         GETAccount1ID();
@@ -125,6 +129,7 @@ frmQuickPayment::frmQuickPayment()
         // No proposal: the picker keeps its date.
     }
     LvLoadAccount();
+    GetPartyBalance1();
     GetVchNumber();
     UserRights::GetUserPositionAdd(UserRights::kAccountVoucher, cmdSave);
     for (QComboBox *c : {cboAccountName1, cboAccountsGroupName, cboBankName, cboBrokerName, cboShortNarration})
@@ -736,8 +741,10 @@ void frmQuickPayment::GetPartyBalance1()
 void frmQuickPayment::LayOutDayColumns(qint64 group)
 {
     const bool cash = group == QuickVoucher::kCashGroup;
-    const int cashWidths[10] = {250, 1300, 4500, 0, 0, 0, 2000, 2000, 2000, 2300};
-    const int bankWidths[10] = {250, 1200, 2500, 1300, 1300, 1300, 1800, 1800, 1800, 2300};
+    // The first column holds the tick and the voucher's id: wide enough for
+    // both and its heading; the others give way so the list fits the window.
+    const int cashWidths[10] = {1000, 1300, 3800, 0, 0, 0, 2000, 2000, 2000, 2300};
+    const int bankWidths[10] = {1000, 1100, 2200, 1200, 1200, 1200, 1600, 1600, 1600, 2000};
     for (int k = 0; k < 10; ++k) {
         const int twips = cash ? cashWidths[k] : bankWidths[k];
         Lv1->setColumnHidden(k, twips == 0);
@@ -1001,6 +1008,7 @@ void frmQuickPayment::cmdSave_Click()
                                  : kind + QStringLiteral(" Entry Saved") + QLatin1Char('\r') + reply,
                  MsgBox::vbInformation, QString());
     Clean();
+    refreshBalances();
     if (m_focusDateAfterSave == QLatin1String("Y"))
         txtDate->setFocus();
     else
@@ -1076,6 +1084,15 @@ void frmQuickPayment::cmdDelete_Click()
         return;
     }
     Lv1Load();
+    refreshBalances();
+}
+
+void frmQuickPayment::refreshBalances()
+{
+    // The balances beside the boxes count every voucher saved or deleted.
+    if (!txtAccountName->text().isEmpty())
+        GetPartyBalance();
+    GetPartyBalance1();
 }
 
 void frmQuickPayment::DeleteSelectedVoucher()
@@ -1097,6 +1114,7 @@ void frmQuickPayment::DeleteSelectedVoucher()
     }
     MsgBox::Show(QStringLiteral("Entry has been deleted sucessfully"), MsgBox::vbInformation);
     Lv1Load();
+    refreshBalances();
 }
 
 // ---- Print ----
@@ -1357,6 +1375,7 @@ bool frmQuickPayment::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn) {
         if (watched == txtAccountName) {
             fraAccount->show();
+            SelectAllText(txtAccountName);  // typing starts a new search
         } else if (watched == txtVchNo) {
             ProposeVchNo();
             SelectAllText(txtVchNo);
@@ -1435,6 +1454,12 @@ bool frmQuickPayment::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (enter) {
+            // A part of a name that leaves one account in the list takes it.
+            if (LvAccount->topLevelItemCount() == 1 && !QuickVoucher::FindAccount(gCompanyDb, txtAccountName->text())) {
+                LvAccount->setCurrentItem(LvAccount->topLevelItem(0));
+                ChooseParty();
+                return true;
+            }
             GETAccountID();
             GetPartyBalance();
             if (m_requireAgentName == QLatin1String("Y"))

@@ -116,6 +116,7 @@ private:
     void buildEntry(class QVBoxLayout *root);
     void buildFrames(class QVBoxLayout *root);
     void buildList(class QVBoxLayout *root);
+    void refreshBalances();
     void GetEntrySetting();
     void Activate();
     void GetVchNumber();

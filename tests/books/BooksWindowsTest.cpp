@@ -10,6 +10,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -205,6 +206,11 @@ TEST_F(BooksWindows, CashBookFromTheMenuTheSideBarAndTheHomePanel)
     ASSERT_EQ(w->model->rowCount(), 2);
     EXPECT_EQ(w->txtTotalReceipt->text(), "1500.00");
     EXPECT_EQ(w->txtBalance->text(), "500.00 Cr.");
+    // The narration ends inside the list, not cut at the window's edge.
+    w->show();
+    QApplication::processEvents();
+    EXPECT_LE(w->Lv1->horizontalHeader()->length(), w->Lv1->viewport()->width());
+    EXPECT_GE(w->Lv1->columnWidth(7), 2000 / 15);
     SaveWindowPng(w, "frmCashBankBook");
     w->Lv1->setCurrentIndex(w->model->index(1, 3));
     w->OpenSelectedRecord();

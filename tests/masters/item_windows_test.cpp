@@ -14,6 +14,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
@@ -121,6 +122,8 @@ TEST_F(ItemWindowsTest, ItemListNewItemSlabHandBackAndParameters)
     list->Lv1->setCurrentItem(list->Lv1->topLevelItem(0));
     emit list->Lv1->itemClicked(list->Lv1->topLevelItem(0), 0);
     EXPECT_EQ(list->lblGroupName->text(), QStringLiteral("Shirting"));
+    // Every column, the opening value last, fits the list at the window's size.
+    EXPECT_LE(list->Lv1->header()->length(), list->Lv1->viewport()->width());
     pressKey(list->Lv1, Qt::Key_E, Qt::AltModifier);
     EXPECT_FALSE(list->fraExport->isHidden());
     // Alt+B shows the barcode label window through the registry, writing nothing into it.

@@ -161,7 +161,7 @@ TEST_F(BarcodePrintTest, FormatsOfKindBarcode)
     ASSERT_EQ(none.size(), 1);
     EXPECT_EQ(none.at(0).name, QStringLiteral("Barcode"));
     EXPECT_EQ(BarcodePrint::FormatLayoutFile(gCatalogDb, QStringLiteral("barcode")),
-              ProgramFolder::path(QStringLiteral("Reports/Catalogue.rpt")));
+              ProgramFolder::path(QStringLiteral("Reports/Barcode.rpt")));
 
     const struct {
         const char *name, *kind, *path;

@@ -59,6 +59,22 @@ protected:
     }
 };
 
+// A preview before any label was printed says so instead of showing a
+// blank page; the shipped format names its own layout.
+TEST_F(BarcodeWindowTest, PreviewWithoutLabelsSaysSo)
+{
+    auto *w = Windows::Show<frmDailyPurchase1>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->cboFormat->currentText(), QStringLiteral("Barcode"));
+    EXPECT_TRUE(w->lblReportFileName->text().endsWith(QStringLiteral("Reports/Barcode.rpt")));
+    gLabelDb.exec(QStringLiteral("DELETE FROM Cake"));
+    MsgBox::History().clear();
+    w->cmdPreview->click();
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_TRUE(MsgBox::History().back().text.startsWith(QStringLiteral("There are no labels to preview.")));
+    EXPECT_EQ(Windows::Find<frmPrint1>(), nullptr);
+}
+
 }  // namespace
 
 TEST_F(BarcodeWindowTest, AltBLoadTickPrintPreview)
@@ -76,7 +92,7 @@ TEST_F(BarcodeWindowTest, AltBLoadTickPrintPreview)
     EXPECT_EQ(w->cboSearch->count(), 17);
     EXPECT_TRUE(w->lblCount->text().isEmpty());
     EXPECT_EQ(w->cboFormat->currentText(), QStringLiteral("Barcode"));
-    EXPECT_TRUE(w->lblReportFileName->text().endsWith(QStringLiteral("Reports/Catalogue.rpt")));
+    EXPECT_TRUE(w->lblReportFileName->text().endsWith(QStringLiteral("Reports/Barcode.rpt")));
     EXPECT_TRUE(w->cmdSearch->isHidden());  // no batch parameters defined
 
     // A key in an empty grid counts nothing.

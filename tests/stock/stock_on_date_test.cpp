@@ -7,6 +7,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "StockReportsFixture.h"
+#include "stock/ItemWiseStock.h"
 #include "stock/StockRequired.h"
 #include "stock/StockStatus.h"
 #include "ui/controls/period/PeriodPanel.h"
@@ -164,6 +165,35 @@ TEST(StockOnDateCompletion, AnyTypedYearGivesWayToTheFinancialYears)
         EXPECT_EQ(done.boxText, QString::fromLatin1(c.box)) << c.typed;
     }
     EXPECT_FALSE(PeriodDates::Complete("", PeriodDates::Rule::AnyYear, lo, hi, hi, 2023, 2024).valid);
+}
+
+// The item master keeps an item's opening in OpStock alone; the opening
+// stock editor writes OpStockQty beside it. Both reports start from the
+// opening the master shows, whichever of the two wrote it.
+TEST_F(StockOnDateTest, OpeningOfTheItemMasterCountsInBothReports)
+{
+    const Db &db = gCompanyDb;
+    AddItem(db, 4, "Saree Fall", {{"OpStock", 20}});                           // typed in the item master
+    AddItem(db, 5, "Zip", {{"OpStock", 6}, {"OpStockQty", 6}});                // saved by the editor
+    AddLine(db, 4, QDate(2025, 5, 4), "Order", -2, {{"Qty", 2}});
+    const struct {
+        qint64 id;
+        const char *status;   // stock as on the day
+        const char *opening;  // item-wise opening on 1 May
+    } cases[] = {{4, "18.00", "20.00"}, {5, "6.00", "6.00"}, {2, "-3.00", "1.00"}};
+    StockStatus::Request r;
+    r.asOn = kDay;
+    const StockStatus::Result res = StockStatus::Load(db, r);
+    for (const auto &c : cases) {
+        QString shown;
+        for (const QStringList &row : res.rows)
+            if (row.value(0) == QString::number(c.id))
+                shown = row.value(5);
+        EXPECT_EQ(shown.toStdString(), c.status) << c.id;
+        ItemWiseStock::Ledger ledger;
+        ItemWiseStock::Load(db, c.id, QDate(2025, 5, 1), kDay, QStringLiteral("SalePrice"), &ledger);
+        EXPECT_EQ(ledger.opening.toStdString(), c.opening) << c.id;
+    }
 }
 
 }  // namespace stock_on_date_test

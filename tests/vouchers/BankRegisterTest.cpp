@@ -149,6 +149,8 @@ TEST_F(BankRegisterTest, StatementBalancesFiltersAndSearch)
     EXPECT_EQ(t.net, QStringLiteral("-1480.75"));
     EXPECT_EQ(t.depositsWaiting, QStringLiteral("40.00"));
     EXPECT_EQ(t.withdrawalsWaiting, QStringLiteral("1505.75"));
+    // The bank has cleared only the cheque of 15.00 so far.
+    EXPECT_EQ(t.bankStatement, QStringLiteral("-15.00"));
 
     q.showCleared = false;
     s = LoadStatement(gCompanyDb, q);
@@ -165,6 +167,7 @@ TEST_F(BankRegisterTest, StatementBalancesFiltersAndSearch)
     t = TotalStatement(s.rows);
     EXPECT_EQ(t.depositsWaiting, QStringLiteral("0"));
     EXPECT_EQ(t.withdrawalsWaiting, QStringLiteral("0"));
+    EXPECT_EQ(t.bankStatement, t.net);  // nothing waiting: the bank agrees with the books
 
     q.showUncleared = true;
     q.search = QStringLiteral("12");

@@ -98,9 +98,18 @@ TEST_F(BankWindowsTest, EntrySaveReopenUpdateDeleteAndPrint)
                  {"Cheque / Draft / RTGS Received", false, true, false, 0},
                  {"Deposit Cash Into Bank", false, false, false, 1}, {"Withdraw Cash From Bank", false, true, true, 0},
                  {"Bank Expenses", false, false, false, 1},      {"Online Transfer", true, false, false, 1}};
+    // Whatever the kind, the boxes that stay keep their places: nothing moves
+    // under the pointer or under keys typed next.
+    w->show();
+    QApplication::processEvents();
+    const QRect remarksAt = w->cboShortNarration->geometry();
+    const QRect amountAt = w->txtAmount->geometry();
     for (const auto &k : kinds) {
         w->cboEntryType->setCurrentText(QString::fromLatin1(k.caption));
         w->GetFrameEntryWise();
+        QApplication::processEvents();
+        EXPECT_EQ(w->cboShortNarration->geometry(), remarksAt) << k.caption;
+        EXPECT_EQ(w->txtAmount->geometry(), amountAt) << k.caption;
         EXPECT_EQ(w->fraExpenses->isVisibleTo(w), k.expenses) << k.caption;
         EXPECT_EQ(w->fraCheque->isVisibleTo(w), k.cheque) << k.caption;
         EXPECT_EQ(w->fraChqBook->isVisibleTo(w), k.book) << k.caption;
@@ -126,6 +135,12 @@ TEST_F(BankWindowsTest, EntrySaveReopenUpdateDeleteAndPrint)
     SaveWindowPng(w, QStringLiteral("bank_entry_online_transfer"));
     w->cmdSave->click();
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Online Trf Entry Saved"));
+    // The balances beside the boxes are read again after the save.
+    EXPECT_EQ(w->lblBalance1->text(),
+              BankEntries::BalanceText(BankEntries::BankBalance(gCompanyDb, 5001, QDate(2025, 6, 10))));
+    EXPECT_NE(w->lblBalance1->text(), QStringLiteral("(Bal = 1000.00 Dr.)"));
+    EXPECT_EQ(w->lblBalance->text(), BankEntries::BalanceText(BankEntries::PartyBalance(gCompanyDb, 5003)));
+    EXPECT_NE(w->lblBalance->text(), QStringLiteral("(Bal = 0.00 Cr.)"));
     EXPECT_EQ(w->txtAmount->text(), QString());
     EXPECT_EQ(w->txtPaymentAmount->text(), QStringLiteral("0"));
     ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
@@ -249,6 +264,10 @@ TEST_F(BankWindowsTest, ChequeBookRegisterAndReconciliation)
     EXPECT_EQ(rec->txtOpBal->text(), QStringLiteral("1000.00 Dr."));
     EXPECT_EQ(rec->txtBalance->text(), QStringLiteral("300.00 Dr."));
     EXPECT_EQ(rec->txtX3->text(), QStringLiteral("700.00"));
+    // The bank has not paid the cheque yet: its statement still shows the
+    // period without it.
+    EXPECT_EQ(rec->txtX1->text(), QStringLiteral("-700.00"));
+    EXPECT_EQ(rec->txtX4->text(), QStringLiteral("0.00"));
     rec->Lv1->setCurrentItem(rec->Lv1->topLevelItem(0));
     enter(rec->Lv1);
     EXPECT_TRUE(rec->txtOD2->isVisibleTo(rec));
@@ -258,6 +277,7 @@ TEST_F(BankWindowsTest, ChequeBookRegisterAndReconciliation)
     enter(rec->txtOD2);
     EXPECT_EQ(rec->Lv1->topLevelItem(0)->text(9), QStringLiteral("20-06-2025"));
     EXPECT_EQ(rec->txtX3->text(), QStringLiteral("0"));
+    EXPECT_EQ(rec->txtX4->text(), QStringLiteral("-700.00"));
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT OD2 FROM Voucher")).toString(), QStringLiteral("2025-06-20"));
     SaveWindowPng(rec, QStringLiteral("bank_reconciliation"));
 

@@ -421,14 +421,20 @@ TEST_F(GstEntryWindowTest, ButtonsListsColoursAndBillNumber)
     closeWindow(QStringLiteral("frmAccounts"));
 
     // The party list filled again on focus keeps the chosen party; the list
-    // drops open.
-    focus(w->cboPartyName, true);
+    // drops open once the focus has settled in the box.
+    w->activateWindow();
+    QCoreApplication::processEvents();
+    w->cboPartyName->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
     EXPECT_EQ(w->cboPartyName->currentText(), QStringLiteral("Aarav Textiles"));
     EXPECT_TRUE(w->cboPartyName->view()->isVisible());
     w->cboPartyName->hidePopup();
     focus(w->cboPartyName, false);
     // Enter in the open list picks the entry and goes on as Enter in the box.
-    focus(w->cboSaleTypeName, true);
+    w->activateWindow();
+    QCoreApplication::processEvents();
+    w->cboSaleTypeName->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(w->cboSaleTypeName->view()->isVisible());
     w->cboSaleTypeName->view()->setCurrentIndex(
         w->cboSaleTypeName->model()->index(w->cboSaleTypeName->findText(QStringLiteral("B Manual")), 0));
