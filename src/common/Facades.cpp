@@ -158,7 +158,10 @@ void ShowError(int number, const QString &description)
 
 void ShowError(const std::exception &e)
 {
-    if (const auto *db = dynamic_cast<const DbError *>(&e))
+    const auto *db = dynamic_cast<const DbError *>(&e);
+    if (db && db->busy())
+        MsgBox::Show(DbError::busyText(), MsgBox::vbExclamation);  // nothing is wrong: another counter is writing
+    else if (db)
         ShowError(db->number(), db->text());
     else
         ShowError(0, QString::fromStdString(e.what()));
