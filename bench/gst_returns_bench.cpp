@@ -1,8 +1,9 @@
 // The GST return menus and GSTR-1 sections on a year of generated books
 // (100,000 vouchers by default, GARNAVO_BENCH_VOUCHERS to change) dressed for
 // the returns: twelve slabs in use, registered and unregistered parties in
-// two states, export and other sale series. The tax-slab summary's figures
-// and its whole workbook, each menu opened, and each section over the year.
+// two states, export and other sale series, and the notes of 20,000 GST
+// vouchers of every kind. The tax-slab summary's figures and its whole
+// workbook, each menu opened, and each section and note list over the year.
 #include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,9 @@
 #include "common/ProgramFolder.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "gst/GstKinds.h"
+#include "gst/Gstr1Notes.h"
+#include "gst/HsnSummaries.h"
 #include "gst/Gstr1Sections.h"
 #include "gst/SectionFiles.h"
 #include "gst/TaxSlabWorkbook.h"
@@ -142,6 +146,64 @@ void BM_ExportsYear(benchmark::State &state)
     state.counters["rows"] = double(n);
 }
 BENCHMARK(BM_ExportsYear)->Unit(benchmark::kMillisecond);
+
+void BM_NotesYear(benchmark::State &state)
+{
+    books();
+    qsizetype n = 0;
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0: n = Gstr1Notes::ListOfCDNR(gCompanyDb, kFrom, kTo).size(); break;
+        case 1: n = Gstr1Notes::Lv1Load(gCompanyDb, kFrom, kTo).size(); break;
+        default: n = Gstr1Notes::Lvwload(gCompanyDb, kFrom, kTo, Gstr1Notes::NoteKind::Credit).size(); break;
+        }
+    }
+    state.counters["rows"] = double(n);
+}
+BENCHMARK(BM_NotesYear)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_CdnrYearCsv(benchmark::State &state)
+{
+    books();
+    const Gstr1Notes::Rows rows = Gstr1Notes::ListOfCDNR(gCompanyDb, kFrom, kTo);
+    for (auto _ : state) {
+        const QString path =
+            SectionFiles::WriteCsv(QStringLiteral("cdnr"), Gstr1Notes::CdnrCsvHeadings(), Gstr1Notes::CdnrCsvRows(rows));
+        QFile::remove(path);
+    }
+    state.counters["rows"] = double(rows.size());
+}
+BENCHMARK(BM_CdnrYearCsv)->Unit(benchmark::kMillisecond);
+
+void BM_HsnYear(benchmark::State &state)
+{
+    books();
+    qsizetype n = 0;
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            n = HsnSummaries::HSNCodeload(gCompanyDb, kFrom, kTo).rows.size();
+        else
+            n = HsnSummaries::DateWiseLoad(gCompanyDb, kFrom, kTo, GstKinds::kSaleList).size();
+    }
+    state.counters["rows"] = double(n);
+}
+BENCHMARK(BM_HsnYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_HsnRegisterYearAndWorkbook(benchmark::State &state)
+{
+    books();
+    HsnSummaries::Rows rows;
+    for (auto _ : state) {
+        rows = HsnSummaries::SimpleLoad(gCompanyDb, kFrom, kTo, GstKinds::kSaleList);
+        if (state.range(0) == 1) {
+            const QString path = QDir(books().dir.path()).filePath(QStringLiteral("register.xlsx"));
+            HsnSummaries::WriteRegisterWorkbook(path, gCompanyName, kFrom, kTo, rows);
+            QFile::remove(path);
+        }
+    }
+    state.counters["rows"] = double(rows.size());
+}
+BENCHMARK(BM_HsnRegisterYearAndWorkbook)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

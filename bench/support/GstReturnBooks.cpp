@@ -51,3 +51,19 @@ qint64 DressBooksForGstReturns(Db &db, const BooksSummary &books, qint64 gstVouc
     db.exec(QStringLiteral("ANALYZE"));
     return db.scalar(QStringLiteral("SELECT count(*) FROM VAT")).toLongLong();
 }
+
+qint64 DressBooksForGstSummary(Db &db, const BooksSummary &books, qint64 gstVouchers)
+{
+    const qint64 rows = DressBooksForGstReturns(db, books, gstVouchers);
+    DbTransaction t(db);
+    db.exec(QStringLiteral(
+        "UPDATE VAT SET "
+        "TaxationType = CASE WHEN TransactionType = 'Purchase' AND VoucherID % 10 = 0 THEN 'Unregistered Dealer' ELSE 'Taxable' END, "
+        "TaxCategory = CASE WHEN VoucherID % 5 = 0 THEN 'Services' ELSE 'Goods' END, "
+        "SGSTPercentage = coalesce(IGSTPercentage, 0) / 2, CGSTPercentage = coalesce(IGSTPercentage, 0) / 2, "
+        "TaxSlabName = CASE WHEN TransactionType = 'Sale' AND VoucherID % 3 <> 0 "
+        "THEN (SELECT s.VatSlabName FROM VatSlab s WHERE s.VatSlabID = VAT.TaxSlabID) ELSE TaxSlabName END"));
+    t.commit();
+    db.exec(QStringLiteral("ANALYZE"));
+    return rows;
+}

@@ -24,6 +24,14 @@ void DayBookRowsModel::setCentred(int column, bool centred)
         m_alignment[column] = (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+void DayBookRowsModel::setHeading(int column, const QString &text)
+{
+    if (column < 0 || column >= m_headings.size() || m_headings.at(column) == text)
+        return;
+    m_headings[column] = text;
+    Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+}
+
 void DayBookRowsModel::reset(int rowCount, CellText text, CellColour foreground, CellColour background)
 {
     beginResetModel();

@@ -20,6 +20,8 @@ public:
 
     void setRightAligned(int column, bool right = true);
     void setCentred(int column, bool centred = true);
+    // Renames a column's heading.
+    void setHeading(int column, const QString &text);
     // Replaces the rows.
     void reset(int rowCount, CellText text, CellColour foreground = {}, CellColour background = {});
     QString text(int row, int column) const;

@@ -11,6 +11,7 @@
 #include <QtSql/QSqlRecord>
 #include <sqlite3.h>
 
+#include "common/Settings.h"
 #include "common/modFormat.h"
 
 namespace {
@@ -27,6 +28,8 @@ DbError errorFrom(const QSqlError &e, const QString &context = {})
     int n = e.nativeErrorCode().toInt(&ok);
     if (!ok)
         n = static_cast<int>(e.type());
+    if ((n & 0xff) == SQLITE_BUSY)
+        return DbError(n, DbError::busyText());
     QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
     if (!context.isEmpty())
         text += QStringLiteral(" (") + context + QStringLiteral(")");
@@ -67,6 +70,25 @@ DbError::DbError(int number, const QString &text)
 {
 }
 
+QString DbError::busyText()
+{
+    return QStringLiteral("The company's books are busy on another computer; try again");
+}
+
+int DbBusyTimeoutMs()
+{
+    // Read only where the installation has its settings file: a database
+    // opened before the program folder exists must not create one.
+    int seconds = 10;
+    if (QFileInfo::exists(Settings::filePath())) {
+        bool ok = false;
+        const double v = Settings::value(QStringLiteral("Database/BusyTimeoutSeconds"), 10).toDouble(&ok);
+        if (ok && v >= 0 && v <= 3600)
+            return static_cast<int>(v * 1000);
+    }
+    return seconds * 1000;
+}
+
 Db::~Db()
 {
     // Global handles outlive the application object; by then the SQL plugin
@@ -84,7 +106,7 @@ void Db::open(const QString &path, bool create, bool readOnly)
         throw DbError(3024, QStringLiteral("Could not find file '%1'.").arg(path));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(path);
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(DbBusyTimeoutMs());
     if (readOnly)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db.setConnectOptions(options);
@@ -95,6 +117,7 @@ void Db::open(const QString &path, bool create, bool readOnly)
         throw err;
     }
     m_path = path;
+    m_readOnly = readOnly;
     try {
         configure();
         if (!readOnly) {
@@ -142,6 +165,7 @@ void Db::close()
     QSqlDatabase::removeDatabase(m_name);
     savepointDepth().remove(m_name);
     m_path.clear();
+    m_readOnly = false;
 }
 
 bool Db::isOpen() const
@@ -272,9 +296,19 @@ void Db::setSchemaVersion(int version) const
 DbTransaction::DbTransaction(const Db &db) : m_db(db)
 {
     int &depth = savepointDepth()[db.connectionName()];
-    m_savepoint = QStringLiteral("sp%1").arg(++depth);
+    // The outermost transaction of a connection that is not already inside
+    // one (a script may have opened one by hand) takes the write lock now;
+    // a read-only connection has no lock to take.
+    sqlite3 *h = depth == 0 ? db.handle() : nullptr;
+    const bool outermost = h && sqlite3_get_autocommit(h) != 0;
+    ++depth;
+    if (!outermost)
+        m_savepoint = QStringLiteral("sp%1").arg(depth);
     try {
-        m_db.exec(QStringLiteral("SAVEPOINT ") + m_savepoint);
+        if (outermost)
+            m_db.exec(db.isReadOnly() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+        else
+            m_db.exec(QStringLiteral("SAVEPOINT ") + m_savepoint);
     } catch (...) {
         --depth;
         throw;
@@ -285,8 +319,12 @@ DbTransaction::~DbTransaction()
 {
     if (!m_done) {
         try {
-            m_db.exec(QStringLiteral("ROLLBACK TO ") + m_savepoint);
-            m_db.exec(QStringLiteral("RELEASE ") + m_savepoint);
+            if (m_savepoint.isEmpty()) {
+                m_db.exec(QStringLiteral("ROLLBACK"));
+            } else {
+                m_db.exec(QStringLiteral("ROLLBACK TO ") + m_savepoint);
+                m_db.exec(QStringLiteral("RELEASE ") + m_savepoint);
+            }
         } catch (...) {
             // The connection is gone; nothing is left to undo.
         }
@@ -298,7 +336,7 @@ void DbTransaction::commit()
 {
     if (m_done)
         return;
-    m_db.exec(QStringLiteral("RELEASE ") + m_savepoint);
+    m_db.exec(m_savepoint.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_savepoint);
     m_done = true;
     --savepointDepth()[m_db.connectionName()];
 }

@@ -19,6 +19,10 @@ public:
     DbError(int number, const QString &text);
     int number() const { return m_number; }
     QString text() const { return m_text; }
+    // Another program held the file's write lock for longer than the busy
+    // timeout. The text is then the plain busy message, shown without a number.
+    bool busy() const { return (m_number & 0xff) == 5; }
+    static QString busyText();
 
 private:
     int m_number;
@@ -35,9 +39,12 @@ public:
 
     // Opens (or creates, with create = true) the SQLite file. Throws DbError
     // when the file is missing and create is false, or cannot be opened.
+    // A writer waits for another program's write up to the busy timeout
+    // (setting Database/BusyTimeoutSeconds, 10 s when unset) before failing.
     void open(const QString &path, bool create = false, bool readOnly = false);
     void close();
     bool isOpen() const;
+    bool isReadOnly() const { return m_readOnly; }
     QString path() const { return m_path; }
     QString connectionName() const { return m_name; }
     QSqlDatabase database() const;
@@ -68,12 +75,20 @@ private:
     void configure();
     QString m_name;
     QString m_path;
+    bool m_readOnly = false;
 };
 
+// The busy timeout in milliseconds that open() gives every connection.
+int DbBusyTimeoutMs();
+
 // Begins a transaction on construction; rolls back on destruction unless
-// commit() was called. Nested use on one connection joins the outer one
-// through savepoints, so a helper that saves a master can run inside a
-// voucher's transaction.
+// commit() was called. The outermost one takes the file's write lock before
+// anything is read (BEGIN IMMEDIATE), so every number proposed and every
+// duplicate checked inside it stays true until the commit, even with another
+// program writing the same file; it waits up to the busy timeout for that
+// program and then throws a busy DbError. Nested use on one connection joins
+// the outer one through savepoints, so a helper that saves a master can run
+// inside a voucher's transaction.
 class DbTransaction {
 public:
     explicit DbTransaction(const Db &db);
@@ -84,7 +99,7 @@ public:
 
 private:
     const Db &m_db;
-    QString m_savepoint;
+    QString m_savepoint;  // empty for the outermost transaction
     bool m_done = false;
 };
 

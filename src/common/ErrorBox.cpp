@@ -9,6 +9,8 @@ QString ErrorBoxText(const std::exception &e)
     int number = 0;
     QString text = QString::fromStdString(e.what());
     if (const auto *db = dynamic_cast<const DbError *>(&e)) {
+        if (db->busy())
+            return DbError::busyText();
         number = db->number();
         text = db->text();
     } else if (const auto *ne = dynamic_cast<const NumberError *>(&e)) {

@@ -5,7 +5,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QUrl>
+#include <QtGui/QClipboard>
 #include <QtGui/QDesktopServices>
+#include <QtGui/QGuiApplication>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
@@ -27,6 +29,7 @@ std::deque<bool> g_prints;
 QDateTime g_fixedNow;
 std::vector<Companions::Started> g_started;
 std::vector<QString> g_opened;
+std::vector<QString> g_clipboard;
 
 QWidget *activeParent()
 {
@@ -54,6 +57,7 @@ void resetForTest()
     g_fixedNow = QDateTime();
     g_started.clear();
     g_opened.clear();
+    g_clipboard.clear();
 }
 }  // namespace Facades
 
@@ -154,7 +158,10 @@ void ShowError(int number, const QString &description)
 
 void ShowError(const std::exception &e)
 {
-    if (const auto *db = dynamic_cast<const DbError *>(&e))
+    const auto *db = dynamic_cast<const DbError *>(&e);
+    if (db && db->busy())
+        MsgBox::Show(DbError::busyText(), MsgBox::vbExclamation);  // nothing is wrong: another counter is writing
+    else if (db)
         ShowError(db->number(), db->text());
     else
         ShowError(0, QString::fromStdString(e.what()));
@@ -305,3 +312,28 @@ std::vector<QString> &History()
     return g_opened;
 }
 }  // namespace UrlOpener
+
+namespace Clipboard {
+void SetText(const QString &text)
+{
+    if (g_testMode) {
+        g_clipboard.push_back(text);
+        return;
+    }
+    if (QClipboard *c = QGuiApplication::clipboard()) {
+        c->clear();
+        c->setText(text);
+    }
+}
+QString Text()
+{
+    if (g_testMode)
+        return g_clipboard.empty() ? QString() : g_clipboard.back();
+    const QClipboard *c = QGuiApplication::clipboard();
+    return c ? c->text() : QString();
+}
+std::vector<QString> &History()
+{
+    return g_clipboard;
+}
+}  // namespace Clipboard

@@ -111,3 +111,13 @@ bool Open(const QString &target);
 bool IsAllowed(const QString &target);
 std::vector<QString> &History();
 }  // namespace UrlOpener
+
+namespace Clipboard {
+// Empties the system clipboard and puts the text on it. Under test the text
+// is recorded instead, and the system clipboard is left alone.
+void SetText(const QString &text);
+// The clipboard's text (under test: the last text set).
+QString Text();
+// Texts set under test, in order.
+std::vector<QString> &History();
+}  // namespace Clipboard

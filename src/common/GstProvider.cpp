@@ -4,8 +4,11 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QUrl>
 
+#include "common/Facades.h"
 #include "common/HttpClient.h"
 #include "common/Settings.h"
+#include "common/globals.h"
+#include "common/modJson.h"
 
 namespace GstProvider {
 
@@ -33,12 +36,29 @@ bool parseObject(const QByteArray &body, QJsonObject &out)
     return true;
 }
 
-// The token request with the application's credentials. A missing
-// access_token gives an empty token (the provider's next answer says why);
-// a failed request or an unreadable answer sets ok false and the error.
-QString requestToken(const QString &base, bool *ok, QString *error)
+}  // namespace
+
+namespace {
+
+// The base address without trailing "/", or an error when it is not set.
+QString gstProviderBase(QString *error)
 {
-    *ok = false;
+    QString base = Settings::text(QStringLiteral("GstProvider/BaseUrl")).trimmed();
+    if (base.isEmpty())
+        *error = QStringLiteral("The GST provider's address is not set in the settings.");
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base;
+}
+
+}  // namespace
+
+Token GetToken()
+{
+    Token t;
+    const QString base = gstProviderBase(&t.error);
+    if (base.isEmpty())
+        return t;
     Http::Request token;
     token.method = QStringLiteral("POST");
     token.url = base + QStringLiteral("/gsp/authenticate?grant_type=token");
@@ -48,35 +68,80 @@ QString requestToken(const QString &base, bool *ok, QString *error)
                      {"User-Agent", "Firefox 3.6.4"}};
     const Http::Response tr = Http::Send(token);
     if (!tr.ok) {
-        *error = tr.error.isEmpty() ? QStringLiteral("The GST provider refused the token request.") : tr.error;
-        return {};
+        t.error = tr.error.isEmpty() ? QStringLiteral("The GST provider refused the token request.") : tr.error;
+        return t;
     }
-    QJsonObject tokenObj;
-    if (!parseObject(tr.body, tokenObj)) {
-        *error = QStringLiteral("The GST provider's token answer could not be read.");
-        return {};
+    const JsonValue answer = JsonParse(QString::fromUtf8(tr.body));
+    if (!answer.isDictionary()) {
+        t.error = QStringLiteral("The GST provider's token answer could not be read.");
+        return t;
     }
-    *ok = true;
-    return member(tokenObj, "access_token");
+    t.ok = true;
+    t.token = answer[QStringLiteral("access_token")].toString();
+    return t;
 }
 
-}  // namespace
+Answer PostRequest(const QString &path, const QByteArray &userNameHeader, const QString &userName,
+                   const QString &password, const QString &document, const QString &token)
+{
+    Answer a;
+    const QString base = gstProviderBase(&a.error);
+    if (base.isEmpty())
+        return a;
+    Http::Request rq;
+    rq.method = QStringLiteral("POST");
+    rq.url = base + path;
+    rq.headers = {{"Content-Type", "application/json"},
+                  {userNameHeader, userName.toUtf8()},
+                  {"password", password.toUtf8()},
+                  {"gstin", gCompanyGSTIN.toUtf8()},
+                  {"requestid", RequestId(Clock::now()).toUtf8()},
+                  {"Authorization", "Bearer" + token.toUtf8()}};
+    rq.body = document.toUtf8();
+    const Http::Response r = Http::Send(rq);
+    if (!r.ok) {
+        a.error = r.error.isEmpty() ? QStringLiteral("The GST provider did not answer.") : r.error;
+        return a;
+    }
+    a.object = JsonParse(QString::fromUtf8(r.body));
+    if (!a.object.isDictionary()) {
+        a.error = QStringLiteral("The GST provider's answer could not be read.");
+        a.object = JsonValue();
+        return a;
+    }
+    a.ok = true;
+    return a;
+}
+
+QString RequestId(const QDateTime &at)
+{
+    return at.toString(QStringLiteral("ddMMHHmmss"));
+}
+
+bool Succeeded(const JsonValue &answer, const QString &successText)
+{
+    const JsonValue success = answer[QStringLiteral("success")];
+    const JsonValue message = answer[QStringLiteral("message")];
+    return success.isBool() && success.toBool() && message.isString() && message.toString() == successText;
+}
+
+QString ResultText(const JsonValue &answer, const QString &key)
+{
+    return answer[QStringLiteral("result")][key].toString();
+}
 
 SearchResult Search(const QString &gstin)
 {
     SearchResult r;
-    QString base = Settings::text(QStringLiteral("GstProvider/BaseUrl")).trimmed();
-    if (base.isEmpty()) {
-        r.error = QStringLiteral("The GST provider's address is not set in the settings.");
+    QString base = gstProviderBase(&r.error);
+    if (base.isEmpty())
+        return r;
+    const Token tok = GetToken();
+    if (!tok.ok) {
+        r.error = tok.error;
         return r;
     }
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-
-    bool tokenOk = false;
-    const QString accessToken = requestToken(base, &tokenOk, &r.error);
-    if (!tokenOk)
-        return r;
+    const QString accessToken = tok.token;
 
     Http::Request search;
     search.method = QStringLiteral("GET");
@@ -152,10 +217,12 @@ TrackResult ReturnTrack(const QString &gstin, const QString &financialYear)
     const QString base = GstProviderTrackParts::baseUrl(&r.error);
     if (base.isEmpty())
         return r;
-    bool tokenOk = false;
-    const QString accessToken = requestToken(base, &tokenOk, &r.error);
-    if (!tokenOk)
+    const Token token = GetToken();
+    if (!token.ok) {
+        r.error = token.error;
         return r;
+    }
+    const QString accessToken = token.token;
 
     Http::Request track;
     track.method = QStringLiteral("GET");

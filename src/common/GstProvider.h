@@ -1,12 +1,54 @@
 #pragma once
-// The GST provider's taxpayer search: a token request, then a search by
-// GSTIN. Host and credentials are installation settings ("GstProvider/...").
-// A transport failure or a provider error comes back as an error text; it is
-// shown to the user and never taken as taxpayer data.
+// The GST provider's web API: every call is a token request, then one
+// business request (taxpayer search, e-invoice, e-way bill). Host and the
+// application's credentials are installation settings ("GstProvider/...").
+// A transport failure, a status that is not 2xx, a timeout or an answer that
+// is not a JSON object comes back as an error text; it is shown to the user
+// and never taken as the provider's data. The company's own login travels
+// only in its request headers: it is never logged or shown.
 
+#include <QtCore/QByteArray>
+#include <QtCore/QDateTime>
 #include <QtCore/QString>
 
+#include "common/JsonValue.h"
+
 namespace GstProvider {
+
+// The token of one press. A token answer without "access_token" gives an
+// empty token and still counts as answered: the business request then goes
+// out with "Bearer" alone and the provider's refusal comes back in its
+// answer.
+struct Token {
+    bool ok = false;
+    QString error;  // why no answer could be read (not ok)
+    QString token;
+};
+Token GetToken();
+
+// The answer to a business request, read as a JSON object.
+struct Answer {
+    bool ok = false;
+    QString error;     // transport failure or unreadable answer (not ok)
+    JsonValue object;  // the answer's dictionary (ok)
+};
+
+// Posts the document text (UTF-8) to the provider's base address followed by
+// the path, with the headers Content-Type, the user name header (its name
+// given), password, gstin (gCompanyGSTIN), requestid and Authorization
+// ("Bearer" and the token, no blank), in that order.
+Answer PostRequest(const QString &path, const QByteArray &userNameHeader, const QString &userName,
+                   const QString &password, const QString &document, const QString &token);
+
+// The request id of a moment: day, month, hour (00-23), minute, second.
+QString RequestId(const QDateTime &at);
+
+// True only when the answer's "success" is the JSON value true and its
+// "message" is exactly the operation's success text.
+bool Succeeded(const JsonValue &answer, const QString &successText);
+
+// A value of the answer's "result" as text: numbers in their plain form.
+QString ResultText(const JsonValue &answer, const QString &key);
 
 struct Taxpayer {
     QString gstin, tradeNam, lgnm, ctj, bnm, st, dst, stcd, pncd, dty, ctb;

@@ -44,6 +44,8 @@ void UpgradeDatabase(Db &companyDb)
     // over every voucher table, the next number the largest of its kind.
     for (const char *sql : {"CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeNo ON Voucher(TransactionType, SaleTypeID, VchNo)",
                             "CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeDateNo ON Voucher(TransactionType, SaleTypeID, EntryDate, VchNo)",
+                            "CREATE INDEX IF NOT EXISTS ixInventoryVoucherHsnQty ON Inventory(VoucherID, HSNCode, Qty)",
+                            "CREATE INDEX IF NOT EXISTS ixItemsHsnGroupUnit ON Items(HSNCode, ItemGroupID, PrimaryUnitName)",
                             "CREATE INDEX IF NOT EXISTS ixLedgerVoucher ON Ledger(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixInventoryDue ON Inventory(OT39, VoucherID)",

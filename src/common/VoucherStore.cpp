@@ -33,7 +33,15 @@ const char *const kVoucherStoreAccountColumns =
 
 }  // namespace
 
-VoucherError::VoucherError(const QString &text) : std::runtime_error(text.toStdString()), m_text(text) {}
+VoucherError::VoucherError(const QString &text, const QString &title, const QString &focus)
+    : std::runtime_error(text.toStdString()), m_text(text), m_title(title), m_focus(focus)
+{
+}
+
+bool LeftToProgram(const QString &shown, const QString &proposed)
+{
+    return !proposed.isEmpty() && (shown.trimmed().isEmpty() || shown == proposed);
+}
 
 const QStringList &AllVoucherTables()
 {

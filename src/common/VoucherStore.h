@@ -10,9 +10,13 @@
 // the stored balances (Account.Amount1) of every account a write posts or
 // un-posts, refreshed through the balance service in the same transaction.
 //
-// A writer opens a VoucherWriter (one transaction), takes a new key or
-// removes the old rows of a rewrite, adds its rows and commits; anything that
-// goes wrong before the commit leaves the books exactly as they were.
+// A writer opens a VoucherWriter (one transaction holding the file's write
+// lock), then takes every decision that depends on what is stored: the next
+// number, a duplicate bill number, the key or the removal of the old rows of
+// a rewrite. Then it adds its rows and commits; anything that goes wrong
+// before the commit leaves the books exactly as they were. Another program
+// writing the same file is waited for up to the busy timeout (DbError with
+// busy() set after that).
 // Database failures come back as DbError, refusals (an account that does not
 // exist, a voucher that does not balance) as VoucherError.
 
@@ -32,14 +36,17 @@ class DbTransaction;
 
 namespace VoucherStore {
 
-// A write refused before the books change; the text is shown to the user.
+// A write refused before the books change; the text is shown to the user,
+// under the title and with the focus on the box the refusal names, if any.
 class VoucherError : public std::runtime_error {
 public:
-    explicit VoucherError(const QString &text);
+    explicit VoucherError(const QString &text, const QString &title = {}, const QString &focus = {});
     QString text() const { return m_text; }
+    QString title() const { return m_title; }
+    QString focus() const { return m_focus; }
 
 private:
-    QString m_text;
+    QString m_text, m_title, m_focus;
 };
 
 // Every table that holds voucher rows, the eight of every kind first, then
@@ -67,6 +74,12 @@ QString NumberingMode(const Db &db, const QString &column);
 // rows plus one (1 when there is none). With a sale type the count runs
 // within that sale type as well ("TypeWise").
 qint64 NextVchNo(const Db &db, const QString &kind, std::optional<qint64> saleTypeId = std::nullopt);
+
+// Whether the number a draft shows was left to the program: the program
+// proposed one, and the box is empty or still holds it. Such a number is proposed again once the
+// writer holds the write lock, since another counter may have taken it
+// meanwhile; a number typed by hand is kept and checked for duplicates.
+bool LeftToProgram(const QString &shown, const QString &proposed);
 
 // One row to append: columns in the order they are written.
 using Row = QList<QPair<QString, QVariant>>;

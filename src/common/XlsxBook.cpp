@@ -23,7 +23,7 @@ QString styleKey(const XlsxCellStyle &s)
         .arg(s.fontColour)
         .arg(s.bold)
         .arg(s.border)
-        .append(QStringLiteral("|%1|%2|%3").arg(s.fontSize).arg(s.centred).arg(QString::fromLatin1(s.numFormat ? s.numFormat : "")));
+        .append(QStringLiteral("|%1|%2|%3|%4").arg(s.fontSize).arg(s.centred).arg(QString::fromLatin1(s.numFormat ? s.numFormat : "")).arg(s.rightAligned));
 }
 }  // namespace XlsxBookParts
 
@@ -57,6 +57,8 @@ struct XlsxBook::Impl {
             format_set_font_size(f, s->fontSize);
         if (s->centred)
             format_set_align(f, LXW_ALIGN_CENTER);
+        else if (s->rightAligned)
+            format_set_align(f, LXW_ALIGN_RIGHT);
         if (s->numFormat)
             format_set_num_format(f, s->numFormat);
         formats.insert(key, f);

@@ -20,6 +20,7 @@ struct XlsxCellStyle {
     bool border = false;  // continuous thin border all round
     double fontSize = 0;  // 0: the sheet's default size
     bool centred = false;
+    bool rightAligned = false;
     const char *numFormat = nullptr;  // an Excel number format ("#,##0.00"), or none
 };
 

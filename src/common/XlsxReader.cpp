@@ -5,8 +5,12 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QXmlStreamReader>
+#include <QtCore/QIODevice>
 #include <cmath>
+#include <memory>
 #include <zip.h>
+
+#include "common/Settings.h"
 
 #include "common/modDates.h"
 #include "common/modFormat.h"
@@ -15,43 +19,131 @@ XlsxError::XlsxError(const QString &text) : std::runtime_error(text.toStdString(
 
 namespace XlsxReaderParts {
 
-// One workbook part read whole from the archive; empty when it is absent.
-QByteArray readPart(zip_t *archive, const char *name, bool required)
+// One workbook part read as a stream from the archive, so that a part is
+// never held whole in memory. It refuses to give more than the cap: a part
+// that unpacks past it (whatever size the archive declares) makes the reader
+// fail with tooLarge set.
+class PartDevice : public QIODevice {
+public:
+    PartDevice(zip_file_t *file, qint64 cap) : m_file(file), m_cap(cap) { open(QIODevice::ReadOnly); }
+    ~PartDevice() override
+    {
+        close();
+        zip_fclose(m_file);
+    }
+    bool isSequential() const override { return true; }
+    bool tooLarge = false;
+    bool failed = false;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (tooLarge || failed)
+            return -1;
+        const zip_int64_t got = zip_fread(m_file, data, static_cast<zip_uint64_t>(maxSize));
+        if (got < 0) {
+            failed = true;
+            return -1;
+        }
+        m_total += got;
+        if (m_total > m_cap) {
+            tooLarge = true;
+            return -1;
+        }
+        return got;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    zip_file_t *m_file;
+    qint64 m_cap;
+    qint64 m_total = 0;
+};
+
+[[noreturn]] void throwTooLarge(qint64 cap)
+{
+    throw XlsxError(QStringLiteral("The workbook is too large: a part of it unpacks to more than %1 MiB.")
+                        .arg(cap / (1024 * 1024)));
+}
+
+// Opens a workbook part as a stream; null when the part is absent and not
+// required. A part declared larger than the cap is refused before a byte is
+// unpacked.
+std::unique_ptr<PartDevice> openPart(zip_t *archive, const char *name, bool required, qint64 cap)
 {
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat(archive, name, ZIP_FL_NOCASE, &st) != 0) {
         if (required)
-            throw XlsxError(QStringLiteral("The workbook has no part %1.").arg(QString::fromLatin1(name)));
-        return {};
+            throw XlsxError(QStringLiteral("The workbook has no part %1.").arg(QString::fromUtf8(name).left(200)));
+        return nullptr;
     }
+    if ((st.valid & ZIP_STAT_SIZE) && st.size > static_cast<zip_uint64_t>(cap))
+        throwTooLarge(cap);
     zip_file_t *f = zip_fopen(archive, name, ZIP_FL_NOCASE);
     if (!f)
-        throw XlsxError(QStringLiteral("The workbook part %1 cannot be read.").arg(QString::fromLatin1(name)));
-    QByteArray data;
-    data.resize(static_cast<qsizetype>(st.size));
-    const zip_int64_t got = zip_fread(f, data.data(), st.size);
-    zip_fclose(f);
-    if (got < 0 || static_cast<zip_uint64_t>(got) != st.size)
-        throw XlsxError(QStringLiteral("The workbook part %1 cannot be read.").arg(QString::fromLatin1(name)));
-    return data;
+        throw XlsxError(QStringLiteral("The workbook part %1 cannot be read.").arg(QString::fromUtf8(name).left(200)));
+    return std::make_unique<PartDevice>(f, cap);
 }
 
-// A cell reference ("AB12") as row and column counted from 1.
-bool splitRef(QStringView ref, int *row, int *column)
+// After a part's XML was read: the cap, a damaged archive, then bad XML.
+void checkPart(const QXmlStreamReader &r, const PartDevice &device, qint64 cap, const QString &what)
 {
-    int c = 0, i = 0;
+    if (device.tooLarge)
+        throwTooLarge(cap);
+    if (device.failed)
+        throw XlsxError(QStringLiteral("The workbook is damaged: its %1 cannot be unpacked.").arg(what));
+    if (r.hasError())
+        throw XlsxError(QStringLiteral("The workbook's %1 cannot be read: %2").arg(what, r.errorString()));
+}
+
+// The largest row and column a worksheet can have (XFD1048576).
+constexpr int kMaxRow = 1048576;
+constexpr int kMaxColumn = 16384;
+
+enum class RefRead { Ok, Bad, OutOfRange };
+
+// A cell reference ("AB12") as row and column counted from 1, each within
+// the worksheet's limits; a reference past them is told apart from one that
+// is no reference at all.
+RefRead splitRef(QStringView ref, int *row, int *column)
+{
+    qint64 c = 0, r = 0;
+    qsizetype i = 0;
+    bool beyond = false;
     while (i < ref.size() && ref[i].isLetter()) {
-        c = c * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+        const char16_t u = QChar::toUpper(ref[i].unicode());
+        if (u < u'A' || u > u'Z')
+            return RefRead::Bad;
+        if (c <= kMaxColumn)
+            c = c * 26 + (u - u'A' + 1);
+        beyond = beyond || c > kMaxColumn;
         ++i;
     }
-    bool ok = false;
-    const int r = ref.mid(i).toInt(&ok);
-    if (!ok || c == 0)
-        return false;
-    *row = r;
-    *column = c;
-    return true;
+    if (i == 0 || i == ref.size())
+        return RefRead::Bad;
+    for (; i < ref.size(); ++i) {
+        const char16_t u = ref[i].unicode();
+        if (u < u'0' || u > u'9')
+            return RefRead::Bad;
+        if (r <= kMaxRow)
+            r = r * 10 + (u - u'0');
+        beyond = beyond || r > kMaxRow;
+    }
+    if (beyond)
+        return RefRead::OutOfRange;
+    if (r == 0)
+        return RefRead::Bad;
+    *row = static_cast<int>(r);
+    *column = static_cast<int>(c);
+    return RefRead::Ok;
+}
+
+[[noreturn]] void throwOutOfRange(QStringView ref)
+{
+    throw XlsxError(QStringLiteral("The worksheet has a cell (%1) past the last column (XFD) or row (1048576) "
+                                   "a workbook can have.")
+                        .arg(ref.left(24).toString()));
 }
 
 // Number formats that show a date: the built-in ones and any custom format
@@ -88,12 +180,13 @@ bool isDateFormat(int id, const QString &code)
            (plain.contains(QLatin1Char('m')) && !plain.contains(QLatin1Char('h')) && !plain.contains(QLatin1Char('s')));
 }
 
-QStringList sharedStrings(const QByteArray &xml)
+QStringList sharedStrings(zip_t *archive, qint64 cap)
 {
     QStringList out;
-    if (xml.isEmpty())
+    const auto part = openPart(archive, "xl/sharedStrings.xml", false, cap);
+    if (!part)
         return out;  // a workbook of numbers and inline strings has none
-    QXmlStreamReader r(xml);
+    QXmlStreamReader r(part.get());
     QString current;
     bool inSi = false, inRph = false;
     while (!r.atEnd()) {
@@ -116,19 +209,19 @@ QStringList sharedStrings(const QByteArray &xml)
             }
         }
     }
-    if (r.hasError())
-        throw XlsxError(QStringLiteral("The workbook's shared strings cannot be read."));
+    checkPart(r, *part, cap, QStringLiteral("shared strings"));
     return out;
 }
 
 // The style indexes (cellXfs positions) whose number format shows a date.
-QSet<int> dateStyles(const QByteArray &xml)
+QSet<int> dateStyles(zip_t *archive, qint64 cap)
 {
     QSet<int> out;
-    if (xml.isEmpty())
+    const auto part = openPart(archive, "xl/styles.xml", false, cap);
+    if (!part)
         return out;
     QHash<int, QString> custom;
-    QXmlStreamReader r(xml);
+    QXmlStreamReader r(part.get());
     bool inXfs = false;
     int xf = 0;
     while (!r.atEnd()) {
@@ -149,16 +242,17 @@ QSet<int> dateStyles(const QByteArray &xml)
             inXfs = false;
         }
     }
+    checkPart(r, *part, cap, QStringLiteral("styles"));
     return out;
 }
 
 // The archive path of the workbook's first worksheet, or of the one named.
-QString firstSheetPath(zip_t *archive, const QString &sheetName = QString())
+QString firstSheetPath(zip_t *archive, qint64 cap, const QString &sheetName = QString())
 {
-    const QByteArray wb = readPart(archive, "xl/workbook.xml", true);
     QString rid;
     {
-        QXmlStreamReader r(wb);
+        const auto wb = openPart(archive, "xl/workbook.xml", true, cap);
+        QXmlStreamReader r(wb.get());
         while (!r.atEnd()) {
             r.readNext();
             if (r.isStartElement() && r.name() == QLatin1String("sheet")) {
@@ -170,12 +264,16 @@ QString firstSheetPath(zip_t *archive, const QString &sheetName = QString())
                 break;
             }
         }
+        if (wb->tooLarge)
+            throwTooLarge(cap);
     }
     if (rid.isEmpty())
         throw XlsxError(sheetName.isEmpty() ? QStringLiteral("The workbook has no worksheet.")
-                                            : QStringLiteral("The workbook has no worksheet %1.").arg(sheetName));
-    const QByteArray rels = readPart(archive, "xl/_rels/workbook.xml.rels", false);
-    QXmlStreamReader r(rels);
+                                            : QStringLiteral("The workbook has no worksheet %1.").arg(sheetName.left(100)));
+    const auto rels = openPart(archive, "xl/_rels/workbook.xml.rels", false, cap);
+    if (!rels)
+        return QStringLiteral("xl/worksheets/sheet1.xml");
+    QXmlStreamReader r(rels.get());
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement() && r.name() == QLatin1String("Relationship") &&
@@ -186,6 +284,8 @@ QString firstSheetPath(zip_t *archive, const QString &sheetName = QString())
             return QStringLiteral("xl/") + target;
         }
     }
+    if (rels->tooLarge)
+        throwTooLarge(cap);
     return QStringLiteral("xl/worksheets/sheet1.xml");
 }
 
@@ -202,19 +302,34 @@ QString XlsxReader::OldFormatMessage()
                           "save it as an Excel Workbook (.xlsx) and select that file.");
 }
 
-XlsxReader::XlsxReader(const QString &path)
+qint64 XlsxReader::DefaultMaxPartBytes()
 {
-    load(path, QString());
+    // Read only where the installation has its settings file, so that a
+    // reader used before the program folder exists never creates one.
+    qint64 mib = 256;
+    if (QFileInfo::exists(Settings::filePath())) {
+        bool ok = false;
+        const qint64 v = Settings::value(QStringLiteral("Workbooks/MaxPartMiB"), 256).toLongLong(&ok);
+        if (ok && v > 0 && v <= 64 * 1024)
+            mib = v;
+    }
+    return mib * 1024 * 1024;
 }
 
-XlsxReader::XlsxReader(const QString &path, const QString &sheetName)
+XlsxReader::XlsxReader(const QString &path, qint64 maxPartBytes)
 {
-    load(path, sheetName.isEmpty() ? QStringLiteral(" ") : sheetName);
+    load(path, QString(), maxPartBytes);
 }
 
-void XlsxReader::load(const QString &path, const QString &sheetName)
+XlsxReader::XlsxReader(const QString &path, const QString &sheetName, qint64 maxPartBytes)
+{
+    load(path, sheetName.isEmpty() ? QStringLiteral(" ") : sheetName, maxPartBytes);
+}
+
+void XlsxReader::load(const QString &path, const QString &sheetName, qint64 maxPartBytes)
 {
     using namespace XlsxReaderParts;
+    const qint64 cap = maxPartBytes > 0 ? maxPartBytes : DefaultMaxPartBytes();
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly))
         throw XlsxError(QStringLiteral("The workbook %1 cannot be opened.").arg(path));
@@ -234,12 +349,12 @@ void XlsxReader::load(const QString &path, const QString &sheetName)
         ~Closer() { zip_discard(a); }
     } closer{archive};
 
-    const QStringList strings = sharedStrings(readPart(archive, "xl/sharedStrings.xml", false));
-    const QSet<int> dates = dateStyles(readPart(archive, "xl/styles.xml", false));
-    const QString sheetPath = firstSheetPath(archive, sheetName);
-    const QByteArray sheet = readPart(archive, sheetPath.toUtf8().constData(), true);
+    const QStringList strings = sharedStrings(archive, cap);
+    const QSet<int> dates = dateStyles(archive, cap);
+    const QString sheetPath = firstSheetPath(archive, cap, sheetName);
+    const auto sheet = openPart(archive, sheetPath.toUtf8().constData(), true, cap);
 
-    QXmlStreamReader r(sheet);
+    QXmlStreamReader r(sheet.get());
     int dimensionRow = 0;
     int rowNumber = 0;
     while (!r.atEnd()) {
@@ -247,18 +362,29 @@ void XlsxReader::load(const QString &path, const QString &sheetName)
         if (!r.isStartElement())
             continue;
         if (r.name() == QLatin1String("dimension")) {
+            // The used range only lengthens the row count; a range past the
+            // limits is no range.
             const QString ref = r.attributes().value(QLatin1String("ref")).toString();
             const QString last = ref.section(QLatin1Char(':'), -1);
             int row = 0, column = 0;
-            if (splitRef(last, &row, &column))
+            if (splitRef(last, &row, &column) == RefRead::Ok)
                 dimensionRow = row;
         } else if (r.name() == QLatin1String("row")) {
-            const int n = r.attributes().value(QLatin1String("r")).toInt();
-            rowNumber = n > 0 ? n : rowNumber + 1;
+            const QStringView given = r.attributes().value(QLatin1String("r"));
+            bool ok = false;
+            const qint64 n = given.toLongLong(&ok);
+            if (ok && n > kMaxRow)
+                throwOutOfRange(given);
+            rowNumber = ok && n > 0 ? static_cast<int>(n) : rowNumber + 1;
+            if (rowNumber > kMaxRow)
+                throwOutOfRange(QString::number(rowNumber));
         } else if (r.name() == QLatin1String("c")) {
             int row = rowNumber, column = 0;
-            const QString ref = r.attributes().value(QLatin1String("r")).toString();
-            if (!splitRef(ref, &row, &column))
+            const QStringView ref = r.attributes().value(QLatin1String("r"));
+            const RefRead read = splitRef(ref, &row, &column);
+            if (read == RefRead::OutOfRange)
+                throwOutOfRange(ref);
+            if (read != RefRead::Ok)
                 continue;
             const QString type = r.attributes().value(QLatin1String("t")).toString();
             const int style = r.attributes().value(QLatin1String("s")).toInt();
@@ -278,9 +404,15 @@ void XlsxReader::load(const QString &path, const QString &sheetName)
                 continue;
             XlsxCell cell;
             if (type == QLatin1String("s")) {
-                const int i = raw.toInt();
+                bool ok = false;
+                const qint64 i = raw.trimmed().toLongLong(&ok);
+                if (!ok || i < 0 || i >= strings.size())
+                    throw XlsxError(QStringLiteral("Row %1, column %2: the cell names shared text %3, which the "
+                                                   "workbook does not hold.")
+                                        .arg(row)
+                                        .arg(XlsxColumnName(column), raw.left(24)));
                 cell.kind = XlsxCell::Kind::Text;
-                cell.text = (i >= 0 && i < strings.size()) ? strings.at(i) : QString();
+                cell.text = strings.at(i);
             } else if (type == QLatin1String("str") || type == QLatin1String("inlineStr") || type == QLatin1String("e")) {
                 cell.kind = XlsxCell::Kind::Text;
                 cell.text = raw;
@@ -291,9 +423,12 @@ void XlsxReader::load(const QString &path, const QString &sheetName)
             } else {
                 bool ok = false;
                 cell.number = raw.trimmed().toDouble(&ok);
-                if (!ok)
+                // A figure too large for a double stays in the cell as an
+                // infinity, for the imports to refuse by row and column,
+                // rather than vanishing as an empty cell.
+                if (!ok && !std::isinf(cell.number))
                     continue;
-                if (dates.contains(style)) {
+                if (dates.contains(style) && std::isfinite(cell.number)) {
                     cell.kind = XlsxCell::Kind::Date;
                     cell.date = serialToDate(cell.number);
                     cell.text = FormatDMY(cell.date);
@@ -304,19 +439,27 @@ void XlsxReader::load(const QString &path, const QString &sheetName)
             }
             if (cell.kind == XlsxCell::Kind::Text && cell.text.isEmpty())
                 continue;
-            m_cells.insert((static_cast<qint64>(row) << 16) | column, cell);
+            m_cells.insert(cellKey(row, column), cell);
             m_rows.insert(row);
             m_lastRow = std::max(m_lastRow, row);
         }
     }
-    if (r.hasError())
-        throw XlsxError(QStringLiteral("The worksheet cannot be read: %1").arg(r.errorString()));
+    checkPart(r, *sheet, cap, QStringLiteral("worksheet"));
     m_lastRow = std::max(m_lastRow, dimensionRow);
+}
+
+qint64 XlsxReader::cellKey(int row, int column)
+{
+    // Columns stop at XFD (16,384), so sixteen bits hold any column and no
+    // two cells share a key.
+    return (static_cast<qint64>(row) << 16) | static_cast<qint64>(column & 0xffff);
 }
 
 XlsxCell XlsxReader::cell(int row, int column) const
 {
-    return m_cells.value((static_cast<qint64>(row) << 16) | column);
+    if (row < 1 || column < 1 || column > 16384)
+        return {};
+    return m_cells.value(cellKey(row, column));
 }
 
 QString XlsxReader::NumberText(double value)
@@ -354,6 +497,25 @@ double XlsxReader::number(int row, int column) const
     if (c.kind == XlsxCell::Kind::Number || c.kind == XlsxCell::Kind::Date)
         return c.number;
     return Val(text(row, column));
+}
+
+bool XlsxReader::HoldsBookAmount(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= 1e13;
+}
+
+double XlsxReader::amount(int row, int column) const
+{
+    const double v = number(row, column);
+    // A text cell whose figure overflows reads as 0 by the number rule; it
+    // is refused all the same.
+    const XlsxCell c = cell(row, column);
+    const bool overflows = c.kind == XlsxCell::Kind::Text && std::isinf(c.text.trimmed().toDouble());
+    if (!HoldsBookAmount(v) || overflows)
+        throw XlsxError(QStringLiteral("Row %1, column %2: \"%3\" is not an amount the books can hold.\nNothing was imported.")
+                            .arg(row)
+                            .arg(XlsxColumnName(column), text(row, column).left(40)));
+    return v;
 }
 
 QDate XlsxReader::date(int row, int column, bool *ok) const

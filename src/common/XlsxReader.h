@@ -5,6 +5,13 @@
 // (as text, as its value, as the number at its start, as a date). Old binary
 // .xls workbooks are refused with a message that says what to do. Errors are
 // XlsxError exceptions carrying a text for the user.
+//
+// The workbook may come from anywhere: each part is unpacked as a stream and
+// never past a cap (setting Workbooks/MaxPartMiB, 256 MiB when unset; "The
+// workbook is too large"), a cell past column XFD or row 1,048,576 refuses the
+// workbook, and so does a cell naming shared text the workbook lacks (with
+// its row and column). A figure too large for a double is kept as an
+// infinity for the imports to refuse.
 
 #include <QtCore/QDate>
 #include <QtCore/QHash>
@@ -34,11 +41,14 @@ struct XlsxCell {
 class XlsxReader {
 public:
     // Opens the workbook and reads its first worksheet whole. Throws
-    // XlsxError (missing or unreadable file, an .xls workbook, no sheet).
-    explicit XlsxReader(const QString &path);
+    // XlsxError (missing or unreadable file, an .xls workbook, no sheet, a
+    // part larger than maxPartBytes unpacked, 0 for the setting).
+    explicit XlsxReader(const QString &path, qint64 maxPartBytes = 0);
     // The same for the worksheet of the given name (XlsxError when the
     // workbook has none of that name).
-    XlsxReader(const QString &path, const QString &sheetName);
+    XlsxReader(const QString &path, const QString &sheetName, qint64 maxPartBytes = 0);
+    // The cap on what one part may unpack to, from the settings.
+    static qint64 DefaultMaxPartBytes();
 
     // The cell at a row and column counted from 1, as the sheets number them.
     XlsxCell cell(int row, int column) const;
@@ -55,6 +65,12 @@ public:
     // number: the number at the start of the cell's text (blanks skipped,
     // point as decimal separator, a comma ends it); no number gives 0.
     double number(int row, int column) const;
+    // amount: number(), refused (XlsxError naming the row and column) when
+    // it is not a figure the books can hold (see HoldsBookAmount).
+    double amount(int row, int column) const;
+    // A finite figure no larger than 10^13 either way: what the books store
+    // and the reports show.
+    static bool HoldsBookAmount(double value);
     // date: the date of a date cell or of a text that reads as one (day
     // first); an empty cell gives an invalid date with ok = true, a cell that
     // holds no date an invalid date with ok = false.
@@ -66,7 +82,8 @@ public:
     static QString OldFormatMessage();
 
 private:
-    void load(const QString &path, const QString &sheetName);
+    static qint64 cellKey(int row, int column);
+    void load(const QString &path, const QString &sheetName, qint64 maxPartBytes);
     QHash<qint64, XlsxCell> m_cells;
     QSet<int> m_rows;
     int m_lastRow = 0;

@@ -154,6 +154,16 @@ void GstSectionWindow::setTotals(const QStringList &values)
         totals.at(i)->setText(values.at(i));
 }
 
+void GstSectionWindow::setForeground(const std::function<QColor(int row, int column)> &colour)
+{
+    m_model->reset(int(m_rows.size()), [this](int row, int column) { return cell(row, column); }, colour);
+}
+
+void GstSectionWindow::setHeading(int column, const QString &text)
+{
+    m_model->setHeading(column, text);
+}
+
 void GstSectionWindow::exportCsv(const QString &word, const QStringList &headings, const Gstr1Sections::Rows &rows)
 {
     try {

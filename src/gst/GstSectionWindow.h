@@ -7,6 +7,7 @@
 // it succeeded, so a failed load leaves the previous rows and totals as they
 // were. Exports write the rows the list holds and open the file.
 
+#include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 #include <functional>
 
@@ -69,6 +70,9 @@ protected:
     bool load(const std::function<Gstr1Sections::Rows()> &loader);
     void setRows(Gstr1Sections::Rows rows);
     void setTotals(const QStringList &values);
+    void setHeading(int column, const QString &text);
+    // Colours the texts of the rows shown (an invalid colour: the list's own).
+    void setForeground(const std::function<QColor(int row, int column)> &colour);
     // The exports: written, then opened; a failure shows the error box.
     void exportCsv(const QString &word, const QStringList &headings, const Gstr1Sections::Rows &rows);
     void exportWorkbook(const SectionFiles::Sheet &sheet);

@@ -88,22 +88,21 @@ Summary Compute(const Db &db)
             sums << QStringLiteral("coalesce(sum(%1),0)").arg(QLatin1String(l.sum));
         const QString select = sums.join(QStringLiteral(", "));
         std::vector<Figures> values(b.lines.size(), Figures{});
-        // The months by the month of the row's date alone, one pass.
+        // One pass: the months by the month of the row's date alone; the year
+        // is every group, rows without a date included.
         QSqlQuery q = db.query(QStringLiteral("SELECT CAST(strftime('%m', EntryDate) AS INTEGER) AS m, %1 FROM VAT "
                                               "WHERE %2 GROUP BY m")
                                    .arg(select, QLatin1String(b.where)));
         while (q.next()) {
             const int month = q.value(0).toInt();
-            if (q.value(0).isNull() || month < 1 || month > 12)
-                continue;  // a row without a date counts in the year only
-            for (size_t i = 0; i < b.lines.size(); ++i)
-                values[i][size_t(monthIndex(month))] = q.value(int(i) + 1).toDouble();
+            const bool dated = !q.value(0).isNull() && month >= 1 && month <= 12;
+            for (size_t i = 0; i < b.lines.size(); ++i) {
+                const double v = q.value(int(i) + 1).toDouble();
+                if (dated)
+                    values[i][size_t(monthIndex(month))] = v;
+                values[i][12] += v;
+            }
         }
-        // The year: every row of the block, whatever its date.
-        QSqlQuery y = db.query(QStringLiteral("SELECT %1 FROM VAT WHERE %2").arg(select, QLatin1String(b.where)));
-        if (y.next())
-            for (size_t i = 0; i < b.lines.size(); ++i)
-                values[i][12] = y.value(int(i)).toDouble();
         for (size_t i = 0; i < b.lines.size(); ++i) {
             const Line &l = b.lines[i];
             out.rows.append({l.sheetRow, QString::fromUtf8(l.label), QLatin1String(l.label) == QLatin1String("Total"),

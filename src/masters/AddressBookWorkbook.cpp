@@ -337,6 +337,18 @@ int yesNoCell(const XlsxReader &x, int row, int column)
     throw RowFailure(row, column, QStringLiteral("\"%1\" is not True or False").arg(c.text));
 }
 
+// An amount the books can hold: a finite figure no larger than 10^13 either
+// way. A larger one (or one too large for a double) would be stored as a
+// figure the reports cannot show.
+double amountCell(const XlsxReader &x, int row, int column)
+{
+    try {
+        return x.amount(row, column);
+    } catch (const XlsxError &) {
+        throw RowFailure(row, column, QStringLiteral("\"%1\" is not an amount the books can hold").arg(x.text(row, column).left(40)));
+    }
+}
+
 QString sideCell(const XlsxReader &x, int row, int column, bool emptyIsDebit)
 {
     const QString t = x.text(row, column);
@@ -411,7 +423,7 @@ RowValues commonValues(const Db &db, const XlsxReader &x, int r, const QString &
     v.add("AccountsGroupName", groupName, {2});
     v.add("UnderGroupID", g.underGroupId.isEmpty() ? QVariant(0) : QVariant(g.underGroupId.toLongLong()));
     v.add("UnderGroupName", g.underGroupName);
-    const double opBal = x.number(r, 3);
+    const double opBal = amountCell(x, r, 3);
     const QString side = sideCell(x, r, 4, true);
     v.opBal1 = side == QLatin1String("D") ? opBal : -opBal;
     v.add("OpBal", opBal, {3});
@@ -470,8 +482,8 @@ RowValues commonValues(const Db &db, const XlsxReader &x, int r, const QString &
     v.add("DlNo1", x.text(r, 22), {22});
     v.add("DLNo2", x.text(r, 23), {23});
     v.add("BillByBill", yesNoCell(x, r, 24), {24});
-    v.add("CreditLimit", x.number(r, 25), {25});
-    v.add("BillLimit", x.number(r, 26), {26});
+    v.add("CreditLimit", amountCell(x, r, 25), {25});
+    v.add("BillLimit", amountCell(x, r, 26), {26});
     v.add("CreditDaysSale", x.number(r, 27), {27});
     v.add("CreditDaysPurchase", x.number(r, 28), {28});
     v.add("PrintName", x.text(r, 39), {39});
@@ -501,14 +513,18 @@ void insertAccount(const Db &db, qint64 id, RowValues v)
             v.values);
 }
 
-template <class RowFn>
-ImportResult runRows(const Db &db, const QString &path, int firstRow, int lastRow, bool accountSheet, RowFn rowFn)
+// Reads the workbook once and runs rowFn over its rows in one transaction;
+// lastRowFn gives the last row to take from the workbook read.
+template <class LastRowFn, class RowFn>
+ImportResult runRows(const Db &db, const QString &path, int firstRow, LastRowFn lastRowFn, bool accountSheet, RowFn rowFn)
 {
     ImportResult res;
-    res.lastRow = lastRow;
+    int lastRow = 0;
     int current = 0;
     try {
         const XlsxReader x(path);
+        lastRow = lastRowFn(x);
+        res.lastRow = lastRow;
         DbTransaction tx(db);
         for (int r = firstRow; r <= lastRow; ++r) {
             current = r;
@@ -543,7 +559,7 @@ ImportResult runRows(const Db &db, const QString &path, int firstRow, int lastRo
 ImportResult ImportNewAccounts(const Db &db, const QString &path, int lastRow)
 {
     using namespace AddressBookImport;
-    return runRows(db, path, 2, lastRow, true, [&](const XlsxReader &x, int r) {
+    return runRows(db, path, 2, [lastRow](const XlsxReader &) { return lastRow; }, true, [&](const XlsxReader &x, int r) {
         const QString name = x.text(r, 1);
         if (namelessRow(x, r))
             return false;
@@ -559,7 +575,7 @@ ImportResult ImportNewAccounts(const Db &db, const QString &path, int lastRow)
 ImportResult ImportOverwrite(const Db &db, const QString &path, int lastRow)
 {
     using namespace AddressBookImport;
-    return runRows(db, path, 2, lastRow, true, [&](const XlsxReader &x, int r) {
+    return runRows(db, path, 2, [lastRow](const XlsxReader &) { return lastRow; }, true, [&](const XlsxReader &x, int r) {
         const QString name = x.text(r, 1);
         if (namelessRow(x, r))
             return false;
@@ -601,17 +617,14 @@ ImportResult ImportOverwrite(const Db &db, const QString &path, int lastRow)
 ImportResult ImportBills(const Db &db, const QString &path)
 {
     using namespace AddressBookImport;
-    int lastRow = 0;
-    try {
-        const XlsxReader probe(path);
-        while (!probe.text(lastRow + 1, 1).isEmpty())
+    // The bills run down to the first row without a party name.
+    const auto lastBill = [](const XlsxReader &x) {
+        int lastRow = 0;
+        while (!x.text(lastRow + 1, 1).isEmpty())
             ++lastRow;
-    } catch (const XlsxError &e) {
-        ImportResult res;
-        res.error = e.text();
-        return res;
-    }
-    return runRows(db, path, 1, lastRow, false, [&](const XlsxReader &x, int r) {
+        return lastRow;
+    };
+    return runRows(db, path, 1, lastBill, false, [&](const XlsxReader &x, int r) {
         QSqlQuery a = db.query(QStringLiteral("SELECT AccountID, AccountName, %1, DC, coalesce(Amount1,0) "
                                               "FROM Account WHERE AccountName = ? ORDER BY AccountID LIMIT 1")
                                    .arg(QLatin1String(kSignedOpening)),
@@ -625,7 +638,7 @@ ImportResult ImportBills(const Db &db, const QString &path)
         const double amount1 = a.value(4).toDouble();
         a.finish();
         const QString side = sideCell(x, r, 8, false);
-        const double amount = x.number(r, 7);
+        const double amount = amountCell(x, r, 7);
         const QVariant entry = dateCell(x, r, 5);
         const QVariant due = dateCell(x, r, 6);
         const qint64 last = db.scalar(QStringLiteral("SELECT max(RefID) FROM Ref WHERE RefID >= ?"), {kImportedRefBase}).toLongLong();

@@ -797,9 +797,14 @@ void frmAddressBook::cmdSelectExcelFile_Click()
         const XlsxReader x(txtPath->text());
         txtNoofRecords->setText(QString::number(x.usedRowCount()));
     } catch (const XlsxError &e) {
-        // An old binary workbook is named as such; other failures pass silently.
-        if (e.text() == XlsxReader::OldFormatMessage())
+        // An old binary workbook and one too large to take are named as such;
+        // other failures pass silently (the import tells them).
+        if (e.text() == XlsxReader::OldFormatMessage() || e.text().startsWith(QLatin1String("The workbook is too large")))
             MsgBox::Show(e.text(), MsgBox::vbInformation);
+    } catch (const std::exception &e) {
+        // Whatever else reading the file raises (memory, the platform), the
+        // window stays up and tells it.
+        ShowError(e);
     }
 }
 

@@ -511,6 +511,23 @@ void ProposeNumbers(OrderDraft &d, const Db &db)
         return;
     VchNo(d, db);
     GenerateBillNo(d, db);
+    d.proposedVchNo = d.vchNo;
+    d.proposedBillNo = d.billNo;
+}
+
+void RenewProposedNumbers(OrderDraft &d, const Db &db)
+{
+    if (d.updating)
+        return;
+    const bool billLeft = VoucherStore::LeftToProgram(d.billNo, d.proposedBillNo);
+    if (VoucherStore::LeftToProgram(d.vchNo, d.proposedVchNo)) {
+        VchNo(d, db);
+        d.proposedVchNo = d.vchNo;
+    }
+    if (billLeft) {
+        GenerateBillNo(d, db);
+        d.proposedBillNo = d.billNo;
+    }
 }
 
 QString AlreadyBillNo(const OrderDraft &d, const Db &db, qint64 ownVoucherId)

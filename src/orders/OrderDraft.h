@@ -109,6 +109,9 @@ struct OrderDraft {
     // Transport details of the charges page; they stay for the following
     // order when the screen is cleared, the narration does not.
     QString transport, grrrNo, vehicleNo, station;
+    // The numbers the program last proposed; the save proposes again, under
+    // the write lock, a number still equal to its proposal.
+    QString proposedVchNo, proposedBillNo;
     bool updating = false;  // the Save button reads "&Update"
     DateBox date, tryDate, deliveryDate;
     // sale type
@@ -185,6 +188,9 @@ QString AlreadyBillNo(const OrderDraft &d, const Db &db, qint64 ownVoucherId = 0
 inline const char *kDuplicateTitle = "Duplicate Bill No. Not Allowed";
 // Entering the bill number box on a new order: voucher number and bill number.
 void ProposeNumbers(OrderDraft &d, const Db &db);
+// The save of a new order, holding the write lock: the voucher number and the
+// bill number that were left to the program are proposed again.
+void RenewProposedNumbers(OrderDraft &d, const Db &db);
 
 // ---- dates and sale type ----
 void BoundDates(OrderDraft &d, const Db &db);

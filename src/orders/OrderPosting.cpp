@@ -203,9 +203,13 @@ bool checkSave(OrderDraft &d, const Db &db, Lookups &k, PostingOutcome &out)
         if (stored.isValid() && !CheckSaleFreeze(stored))
             return false;
     }
-    const QString duplicate = AlreadyBillNo(d, db, ownId);
-    if (!duplicate.isEmpty())
-        return refuse({duplicate, QStringLiteral("txtBillNo"), QString::fromLatin1(kDuplicateTitle)});
+    // A number typed by hand is checked now, before anything is written; a
+    // proposed one is proposed again under the write lock and checked there.
+    if (d.updating || !VoucherStore::LeftToProgram(d.billNo, d.proposedBillNo)) {
+        const QString duplicate = AlreadyBillNo(d, db, ownId);
+        if (!duplicate.isEmpty())
+            return refuse({duplicate, QStringLiteral("txtBillNo"), QString::fromLatin1(kDuplicateTitle)});
+    }
     if (auto r = checkLookups(d, db, k))
         return refuse(*r);
     return true;
@@ -593,8 +597,23 @@ PostingOutcome SaveOrder(OrderDraft &d, const Db &db, const SaveStepHook &hook)
         if (hook)
             hook(name);
     };
+    // A refused or failed save leaves the draft's numbers as they were.
+    const QString shownVchNo = d.vchNo, shownBillNo = d.billNo;
+    const QString proposedVchNo = d.proposedVchNo, proposedBillNo = d.proposedBillNo;
+    auto restoreNumbers = [&] {
+        d.vchNo = shownVchNo;
+        d.billNo = shownBillNo;
+        d.proposedVchNo = proposedVchNo;
+        d.proposedBillNo = proposedBillNo;
+    };
     try {
         VoucherStore::VoucherWriter w(db);
+        // Under the write lock: another counter may have taken the proposed
+        // numbers, or stored the typed bill number, since the checks above.
+        RenewProposedNumbers(d, db);
+        const QString duplicate = AlreadyBillNo(d, db, d.updating ? idOf(d.voucherId) : 0);
+        if (!duplicate.isEmpty())
+            throw VoucherStore::VoucherError(duplicate, QString::fromLatin1(kDuplicateTitle), QStringLiteral("txtBillNo"));
         if (d.updating) {
             const qint64 id = idOf(d.voucherId);
             if (id <= 0)
@@ -630,8 +649,11 @@ PostingOutcome SaveOrder(OrderDraft &d, const Db &db, const SaveStepHook &hook)
         d.voucherId = QString::number(id);
         d.updating = false;
     } catch (const VoucherStore::VoucherError &e) {
-        MsgBox::Show(e.text(), MsgBox::vbInformation);
+        restoreNumbers();
+        MsgBox::Show(e.text(), MsgBox::vbInformation, e.title());
+        out.focus = e.focus();
     } catch (const std::exception &e) {
+        restoreNumbers();
         ShowError(e);
     }
     return out;

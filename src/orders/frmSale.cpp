@@ -21,6 +21,7 @@
 #include "common/AppKeys.h"
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/VoucherStore.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -1266,7 +1267,9 @@ bool frmSale::enterIn(QObject *watched)
             return true;
         }
         if (watched == txtBillNo) {
-            if (!m_draft.updating) {
+            // A proposed number is checked (and proposed again if taken) by the save.
+            gather();
+            if (!m_draft.updating && !VoucherStore::LeftToProgram(m_draft.billNo, m_draft.proposedBillNo)) {
                 const QString dup = Orders::AlreadyBillNo(m_draft, gCompanyDb);
                 if (!dup.isEmpty()) {
                     MsgBox::Show(dup, MsgBox::vbInformation, QString::fromLatin1(Orders::kDuplicateTitle));

@@ -74,7 +74,7 @@ QStringList Headings()
     return out;
 }
 
-void Write(const Db &company, qint64 voucherId, const QString &path)
+void Write(const Db &company, qint64 voucherId, const QString &path, bool fixedZeroPrices)
 {
     using BillWorkbookColumns::Kind;
     using BillWorkbookColumns::kColumns;
@@ -98,6 +98,10 @@ void Write(const Db &company, qint64 voucherId, const QString &path)
             if (!c.column)
                 continue;
             const QVariant v = q.value(i++);
+            if (fixedZeroPrices && col >= 11 && col <= 13) {
+                book.text(row, col, QStringLiteral("0"));
+                continue;
+            }
             switch (c.kind) {
             case Kind::Text: book.text(row, col, v.isNull() ? QString() : v.toString()); break;
             case Kind::Number: book.number(row, col, v.isNull() ? 0.0 : v.toDouble()); break;

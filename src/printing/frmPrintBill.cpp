@@ -5,6 +5,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtPrintSupport/QPrinter>
 #include <QtPrintSupport/QPrinterInfo>
 #include <QtSql/QSqlQuery>
@@ -15,9 +16,11 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 #include <memory>
+#include <vector>
 
 #include "common/modWindowHelpers.h"
 #include "common/Db.h"
@@ -66,7 +69,18 @@ Report::BandHook SectionPictureHook(int sectNumber, const QString &sectName, con
             pic->picture = img;
     };
 }
+std::vector<frmPrintBill::PanelHook> &panelHooks()
+{
+    static std::vector<frmPrintBill::PanelHook> hooks;
+    return hooks;
+}
 }  // namespace frmPrintBillParts
+
+bool frmPrintBill::AddPanelHook(PanelHook hook)
+{
+    frmPrintBillParts::panelHooks().push_back(hook);
+    return true;
+}
 
 frmPrintBill::frmPrintBill()
 {
@@ -107,6 +121,10 @@ frmPrintBill::frmPrintBill()
     cmdClose->setFixedWidth(30);
     lblJSON = new QLabel(QStringLiteral("Create E-Way Bill JSON File"), fraCopies);
     lblJSON->setObjectName(QStringLiteral("lblJSON"));
+    lblJSON->setStyleSheet(QStringLiteral("color:#1F3B73; text-decoration:underline;"));
+    lblJSON->setCursor(Qt::PointingHandCursor);
+    lblJSON->setFocusPolicy(Qt::StrongFocus);
+    lblJSON->installEventFilter(this);
     copies->addWidget(chkOriginalCopy, 0, 0);
     copies->addWidget(chkTransporterCopy, 0, 1);
     copies->addWidget(cmdClose, 0, 2);
@@ -178,12 +196,78 @@ frmPrintBill::frmPrintBill()
     wa->addWidget(imgWhatsapp, 1, 0);
     wa->addWidget(cmdPDFSMS, 1, 1);
     top->addWidget(fraWhatsapp);
-    // The e-bill, e-way bill and e-invoice frames are filled by their own screens.
     for (auto [frame, name] : {std::pair{&fraEBill, "fraEBill"}, std::pair{&fraEway, "fraEway"}, std::pair{&fraEInvoice, "fraEInvoice"}}) {
         *frame = new QFrame(this);
         (*frame)->setObjectName(QLatin1String(name));
         (*frame)->hide();
         top->addWidget(*frame);
+    }
+    const auto button = [](QWidget *parent, const QString &caption, const char *name) {
+        auto *b = new QPushButton(caption, parent);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    const auto resultBox = [](QWidget *parent, const char *name) {
+        auto *t = new QPlainTextEdit(parent);
+        t->setObjectName(QLatin1String(name));
+        t->setReadOnly(true);
+        t->setMaximumHeight(96);
+        return t;
+    };
+    {
+        auto *v = new QVBoxLayout(fraEBill);
+        cmdGenerateEBill = button(fraEBill, QStringLiteral("Generate Free E-Bill"), "cmdGenerateEBill");
+        lblEBill = new QLabel(fraEBill);
+        lblEBill->setObjectName(QStringLiteral("lblEBill"));
+        lblEBill->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        lblEBill->setStyleSheet(QStringLiteral("font-weight:bold; color:#1F3B73;"));
+        v->addWidget(new QLabel(QStringLiteral("Send E-Bill to parties using same software"), fraEBill));
+        v->addWidget(cmdGenerateEBill);
+        v->addWidget(lblEBill);
+        for (const char *t : {"Tell E-Bill ID to your customers and  help them input this bill easily as purchase entry  and save their valuable time",
+                              "For your Customers:  In Purchase Entry Press Alt + x to input this E-Bill  ID and directly input all the items without any data punching"}) {
+            auto *l = new QLabel(QLatin1String(t), fraEBill);
+            l->setWordWrap(true);
+            v->addWidget(l);
+        }
+    }
+    {
+        auto *v = new QVBoxLayout(fraEway);
+        cmdAutoEwayBill = button(fraEway, QStringLiteral("Generate E-Way Bill"), "cmdAutoEwayBill");
+        txtEwayError = resultBox(fraEway, "txtEwayError");
+        txtEwayError->hide();
+        v->addWidget(new QLabel(QStringLiteral("Upload Direct E-Way Bill On Govt. Portal"), fraEway));
+        v->addWidget(cmdAutoEwayBill);
+        v->addWidget(txtEwayError);
+    }
+    {
+        auto *v = new QVBoxLayout(fraEInvoice);
+        cmdGenerate = button(fraEInvoice, QStringLiteral("Generate E-&Invoice"), "cmdGenerate");
+        chkEway = new QCheckBox(QStringLiteral("&Generate With E-way Bill"), fraEInvoice);
+        chkEway->setObjectName(QStringLiteral("chkEway"));
+        fraEInvQRCode = new QFrame(fraEInvoice);
+        fraEInvQRCode->setObjectName(QStringLiteral("fraEInvQRCode"));
+        auto *qr = new QHBoxLayout(fraEInvQRCode);
+        qr->setContentsMargins(0, 0, 0, 0);
+        txtEInvError[0] = resultBox(fraEInvQRCode, "txtEInvError0");
+        imgQRCode = new QLabel(fraEInvQRCode);
+        imgQRCode->setObjectName(QStringLiteral("imgQRCode"));
+        imgQRCode->setFixedSize(96, 96);
+        imgQRCode->setScaledContents(true);
+        imgQRCode->hide();
+        qr->addWidget(txtEInvError[0], 1);
+        qr->addWidget(imgQRCode);
+        fraEInvQRCode->hide();
+        txtEInvError[1] = resultBox(fraEInvoice, "txtEInvError1");
+        txtEInvError[1]->setMaximumHeight(48);
+        auto *row = new QHBoxLayout;
+        row->addWidget(cmdGenerate);
+        row->addWidget(chkEway);
+        row->addStretch(1);
+        v->addWidget(new QLabel(QStringLiteral("Upload Direct E-Invoice Bill On Govt. Portal"), fraEInvoice));
+        v->addLayout(row);
+        v->addWidget(fraEInvQRCode);
+        v->addWidget(txtEInvError[1]);
     }
     top->addStretch(1);
 
@@ -223,6 +307,8 @@ frmPrintBill::frmPrintBill()
     loadformat();
     GetPackageDetail();
     cmdFreePDF_Click(0);
+    for (PanelHook hook : frmPrintBillParts::panelHooks())
+        hook(this);
     if (m_direct != BillPrinting::DirectPrint::None)
         QTimer::singleShot(0, this, [this] {
             if (m_direct == BillPrinting::DirectPrint::OneCopy) {
@@ -677,6 +763,19 @@ void frmPrintBill::keyPressEvent(QKeyEvent *event)
 
 bool frmPrintBill::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == lblJSON) {
+        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            Q_EMIT lblJSONClicked();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                Q_EMIT lblJSONClicked();
+                return true;
+            }
+        }
+    }
     if (watched == cboFormat) {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
             formatlocation();

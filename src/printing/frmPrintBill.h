@@ -18,6 +18,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 class frmPrintBill : public QWidget {
@@ -39,6 +40,19 @@ public:
     QFrame *fraWhatsapp, *fraEBill, *fraEway, *fraEInvoice;
     QLineEdit *txtMobile;
     QPushButton *imgWhatsapp, *cmdPDFSMS;
+    // The e-invoice panel: the press, the e-way switch, the result frame
+    // (success text 0 and the QR picture) and the refusal box 1.
+    QPushButton *cmdGenerate;
+    QCheckBox *chkEway;
+    QFrame *fraEInvQRCode;
+    QPlainTextEdit *txtEInvError[2];
+    QLabel *imgQRCode;
+    // The e-way bill panel.
+    QPushButton *cmdAutoEwayBill;
+    QPlainTextEdit *txtEwayError;
+    // The E-Bill panel.
+    QPushButton *cmdGenerateEBill;
+    QLabel *lblEBill;
     QLineEdit *txtRPTName, *txtVoucherID, *txtEmail, *txtTransactionType, *txtBrandingMobile, *txtBrandingWebsite, *txtDetails;
 
     int PrintWhat() const { return m_printWhat; }
@@ -54,6 +68,12 @@ public:
     // Print to files (a PDF printer) named after this stem and the copy's
     // number instead of the default printer.
     void setPrintToFile(const QString &stem) { m_printToFile = stem; }
+
+    // Folders linked above this one give the e-invoice, e-way bill and
+    // E-Bill panels their actions: each hook runs at the end of the
+    // dialog's construction.
+    using PanelHook = void (*)(frmPrintBill *);
+    static bool AddPanelHook(PanelHook hook);
 
 public Q_SLOTS:
     void loadformat();
@@ -87,6 +107,9 @@ public Q_SLOTS:
 Q_SIGNALS:
     // A copy went to the printer, with the caption its rows carried.
     void copyPrinted(const QString &caption);
+    // The label "Create E-Way Bill JSON File" was clicked (or Enter/Space
+    // pressed on it).
+    void lblJSONClicked();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -91,8 +91,11 @@ struct PurchaseDraft {
 
     // The line number being changed (taken back from the list); 0 for none.
     int editingLine = 0;
-    // The number the bill number box last proposed (the voucher number).
+    // The number the bill number box last proposed (the voucher number), and
+    // the voucher number proposed with it; the save proposes again, under the
+    // write lock, a number still equal to its proposal.
     QString proposedBillNo;
+    QString proposedVchNo;
 };
 
 // ---- The item row --------------------------------------------------------

@@ -309,6 +309,7 @@ void ProposeBillNo(PurchaseDraft &draft, qint64 nextVchNo, bool newBill)
     if (!newBill)
         return;
     draft.vchNo = QString::number(nextVchNo);
+    draft.proposedVchNo = draft.vchNo;
     // A supplier's own bill number, once typed, is never replaced.
     if (draft.billNo.isEmpty() || draft.billNo == draft.proposedBillNo) {
         draft.billNo = draft.vchNo;
@@ -416,8 +417,14 @@ SaveCheck CheckBeforeSave(const Db &db, PurchaseDraft &draft, bool newBill, cons
             return c;
         }
     }
+    // A bill number the program proposed (from the voucher number) is
+    // proposed again under the write lock and checked there.
+    const bool proposed = newBill && !draft.proposedBillNo.isEmpty() && draft.billNo == draft.proposedBillNo &&
+                          VoucherStore::LeftToProgram(draft.vchNo, draft.proposedVchNo);
     const qint64 own = Balance::AccountIdFromText(draft.voucherId).value_or(0);
-    if (auto dup = DuplicateBillMessage(db, draft.billNo, draft.kind, draft.accountName, own)) {
+    if (proposed) {
+        // nothing to check yet
+    } else if (auto dup = DuplicateBillMessage(db, draft.billNo, draft.kind, draft.accountName, own)) {
         c.ok = false;
         c.message = *dup;
         c.title = kDuplicateTitle;

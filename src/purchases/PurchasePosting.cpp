@@ -564,6 +564,23 @@ PurchaseSaveOutcome SavePurchase(const Db &db, PurchaseDraft &draft, bool update
             hook(name);
     };
     VoucherStore::VoucherWriter w(db);
+    // Under the write lock: the numbers left to the program are proposed
+    // again, and the bill number is checked against what another counter may
+    // have stored since the checks before the save.
+    const PurchaseDraft shown = draft;
+    if (!update && VoucherStore::LeftToProgram(draft.vchNo, draft.proposedVchNo)) {
+        k.vchNo = VoucherStore::NextVchNo(db, draft.kind);
+        draft.vchNo = draft.proposedVchNo = QString::number(k.vchNo);
+        if (!draft.proposedBillNo.isEmpty() && draft.billNo == draft.proposedBillNo)
+            draft.billNo = draft.proposedBillNo = draft.vchNo;
+    }
+    if (auto dup = DuplicateBillMessage(db, draft.billNo, draft.kind, draft.accountName, update ? idOf(draft.voucherId) : 0)) {
+        draft = shown;
+        out.refusal = *dup;
+        out.title = kDuplicateTitle;
+        out.focus = QStringLiteral("txtBillNo");
+        return out;
+    }
     if (update)
         w.rewrite(idOf(draft.voucherId), PurchaseTableSet());
     else

@@ -33,6 +33,7 @@ struct PurchaseSaveOutcome {
     qint64 vchNo = 0;
     // A save refused before any write: the message and the box to focus.
     QString refusal;
+    QString title;
     QString focus;
 };
 

@@ -1156,7 +1156,7 @@ void frmPurchaseGST::SaveRecord()
         return;
     }
     if (!out.saved) {
-        MsgBox::Show(out.refusal, MsgBox::vbInformation);
+        MsgBox::Show(out.refusal, MsgBox::vbInformation, out.title);
         focusOn(out.focus);
         return;
     }

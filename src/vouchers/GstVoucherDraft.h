@@ -133,6 +133,7 @@ struct GstVoucherDraft {
     QString saleTypeName, saleTypeId;
     QString billNo;
     QString proposedBillNo;  // the last number proposed into billNo
+    QString proposedVchNo;   // the last number proposed into vchNo
     QString additional[10];
     QString transport[6];    // transport, GR/RR no., vehicle, station, e-way bill, narration
     bool updating = false;   // a reopened voucher

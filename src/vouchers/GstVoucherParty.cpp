@@ -160,6 +160,7 @@ QString StateCodeMessage(const QString &companyCountry, const QString &companySt
 void ProposeBillNo(GstVoucherDraft &d, qint64 vchNo)
 {
     d.vchNo = QString::number(vchNo);
+    d.proposedVchNo = d.vchNo;
     if (d.updating || d.entryKind == QLatin1String("Purchase"))
         return;
     // A number the user typed over the proposal stays.

@@ -251,6 +251,14 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
             vchNo = storedVchNo;
     } else {
         w.takeNewId();
+        // Under the write lock: a voucher number (and the bill number made
+        // from it) still as the program proposed it is proposed again, since
+        // another counter may have taken it meanwhile.
+        if (VoucherStore::LeftToProgram(d.vchNo, d.proposedVchNo)) {
+            ProposeBillNo(d, NextVchNo(db, d.entryKind, NumberingMode(db, d.entryKind), d.saleTypeId));
+            vchNo = s::wholeNumber(d.vchNo);
+            in.billNo = d.billNo;
+        }
     }
     if (vchNo <= 0)
         vchNo = NextVchNo(db, d.entryKind, NumberingMode(db, d.entryKind), d.saleTypeId);
@@ -399,6 +407,7 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
     out.saved = true;
     out.voucherId = id;
     out.vchNo = vchNo;
+    out.billNo = d.billNo;
     return out;
 }
 

@@ -44,6 +44,7 @@ using GstSaveHook = std::function<void(const char *step)>;
 struct GstSaveOutcome {
     bool saved = false;
     qint64 voucherId = 0, vchNo = 0;
+    QString billNo;  // as stored (a proposed number may have moved on)
     // A save refused before any write: the message and its title.
     QString refusal, title;
 };

@@ -245,6 +245,8 @@ QString otherSide(const Draft &d, const QString &dc)
     return name;
 }
 
+void writeVoucher(const Db &db, VoucherStore::VoucherWriter &w, Draft &d, qint64 oldId);
+
 }  // namespace plain_voucher_draft
 
 SaveResult SaveVoucher(const Db &db, Draft &d)
@@ -271,6 +273,25 @@ SaveResult SaveVoucher(const Db &db, Draft &d)
         return SaveResult::Refused;
 
     VoucherStore::VoucherWriter w(db);
+    // Under the write lock: another counter may have taken the proposed number.
+    const QString shownVchNo = d.vchNo, proposedVchNo = d.proposedVchNo;
+    try {
+        if (!d.updating && VoucherStore::LeftToProgram(d.vchNo, d.proposedVchNo))
+            if (const auto n = ProposedVchNo(db, d.heading, QString()))
+                d.vchNo = d.proposedVchNo = QString::number(*n);
+        plain_voucher_draft::writeVoucher(db, w, d, oldId);
+    } catch (...) {
+        d.vchNo = shownVchNo;
+        d.proposedVchNo = proposedVchNo;
+        throw;
+    }
+    return SaveResult::Saved;
+}
+
+namespace plain_voucher_draft {
+
+void writeVoucher(const Db &db, VoucherStore::VoucherWriter &w, Draft &d, qint64 oldId)
+{
     qint64 id;
     if (d.updating) {
         id = oldId;
@@ -320,8 +341,9 @@ SaveResult SaveVoucher(const Db &db, Draft &d)
     }
     w.commit();
     d.voucherId = QString::number(id);
-    return SaveResult::Saved;
 }
+
+}  // namespace plain_voucher_draft
 
 bool DeleteAllowed(const Db &db, qint64 voucherId, const QDate &shownDate)
 {

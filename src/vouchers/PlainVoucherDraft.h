@@ -76,6 +76,9 @@ struct Draft {
     QString tranType = QStringLiteral("Payment");
     QString voucherId;  // the voucher being changed, or the last one saved
     QString vchNo;
+    // The number the program last proposed; the save proposes again, under
+    // the write lock, a number still equal to it.
+    QString proposedVchNo;
     QDate date;
     QString longNarration;
     std::vector<Line> lines;

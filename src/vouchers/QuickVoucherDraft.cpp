@@ -681,11 +681,24 @@ const QStringList &QuickTableSet()
     return set;
 }
 
-qint64 SaveVoucher(const Db &db, const Draft &draft)
+qint64 SaveVoucher(const Db &db, const Draft &shown, QString *storedVchNo)
 {
     // Refusals come before the transaction, so nothing is begun for them.
-    CheckDraft(db, draft);
+    CheckDraft(db, shown);
     VoucherStore::VoucherWriter w(db);
+    Draft draft = shown;
+    // Under the write lock: a proposed number another counter took meanwhile
+    // moves on; a typed one already taken is refused.
+    if (!draft.updating) {
+        const bool counted = draft.numberingMode == QLatin1String("Automatic") ||
+                             draft.numberingMode == QLatin1String("Daily");
+        if (counted && VoucherStore::LeftToProgram(draft.vchNoText, draft.proposedVchNo)) {
+            if (const auto n = ProposedVchNo(db, draft.kind, draft.numberingMode, draft.date))
+                draft.vchNoText = QString::number(*n);
+        } else if (draft.numberingMode == QLatin1String("Automatic") && VchNoTaken(db, draft.kind, draft.vchNoText)) {
+            throw VoucherError(QStringLiteral("Reciept No. Already Exits"), QString(), QStringLiteral("txtVchNo"));
+        }
+    }
     qint64 id = 0;
     if (draft.updating) {
         if (!StoredDate(db, draft.voucherId))
@@ -697,6 +710,8 @@ qint64 SaveVoucher(const Db &db, const Draft &draft)
     }
     quickWrite(db, w, draft, id);
     w.commit();
+    if (storedVchNo)
+        *storedVchNo = draft.vchNoText;
     return id;
 }
 

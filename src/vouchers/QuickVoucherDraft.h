@@ -71,6 +71,11 @@ struct Draft {
     bool updating = false;  // a reopened voucher ("&Update")
     QString kind = kQuickPayment;
     QString vchNoText;
+    // The numbering mode of the kind and the number the program last
+    // proposed: a number still equal to its proposal is proposed again by
+    // the save, under the write lock; under "Automatic" a typed number that
+    // another voucher holds is refused there.
+    QString numberingMode, proposedVchNo;
     QDate date;
     QString paymentModeName;
     QString partyName;
@@ -208,8 +213,9 @@ AuditRow AuditOf(const Draft &draft, const QString &action);
 void WriteAudit(const Db &db, const AuditRow &row);
 
 // Writes the voucher (a new id for a new one, the same id for an update)
-// with its audit row in one transaction; gives the id.
-qint64 SaveVoucher(const Db &db, const Draft &draft);
+// with its audit row in one transaction; gives the id. storedVchNo, when
+// given, receives the number stored (a proposed number may have moved on).
+qint64 SaveVoucher(const Db &db, const Draft &draft, QString *storedVchNo = nullptr);
 // Writes drafts as new vouchers in one transaction (the import); gives the ids.
 std::vector<qint64> SaveNewVouchers(const Db &db, const std::vector<Draft> &drafts);
 

@@ -27,14 +27,17 @@ ReadResult ReadWorkbook(const QString &path, int count, const QString &kind, boo
             d.paymentModeName = sheet.text(row, 2).trimmed();
             d.vchNoText = sheet.text(row, 3).trimmed();
             d.partyName = sheet.text(row, 4).trimmed();
-            d.total = sheet.number(row, 5);
-            d.discount = sheet.number(row, 6);
-            d.cash = sheet.number(row, 7);
+            d.total = sheet.amount(row, 5);
+            d.discount = sheet.amount(row, 6);
+            d.cash = sheet.amount(row, 7);
             d.narration = sheet.text(row, 8);
             r.drafts.push_back(std::move(d));
         }
     } catch (const XlsxError &e) {
         r.error = e.text();
+        r.drafts.clear();
+    } catch (const std::exception &e) {
+        r.error = QString::fromStdString(e.what());
         r.drafts.clear();
     }
     return r;

@@ -951,6 +951,7 @@ void frmGSTEntry::SaveRecord()
     }
     m_draft.voucherId = QString::number(out.voucherId);
     m_draft.vchNo = QString::number(out.vchNo);
+    m_draft.billNo = out.billNo;
     const bool ask = m_draft.askForBillPrinting == QLatin1String("Y");
     if (ask) {
         try {

@@ -401,8 +401,10 @@ void frmPayment::GetVchNumber()
 void frmPayment::GetVchNo()
 {
     try {
-        if (const auto n = PlainVouchers::ProposedVchNo(gCompanyDb, lblHeader->text(), m_numberingMode))
+        if (const auto n = PlainVouchers::ProposedVchNo(gCompanyDb, lblHeader->text(), m_numberingMode)) {
             txtVchNo->setText(QString::number(*n));
+            m_draft.proposedVchNo = txtVchNo->text();
+        }
     } catch (const std::exception &e) {
         ShowError(e);
     }

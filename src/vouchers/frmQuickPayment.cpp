@@ -761,8 +761,10 @@ void frmQuickPayment::ProposeVchNo()
         m_numberingMode == QLatin1String("Not Required"))
         return;
     try {
-        if (const auto n = QuickVoucher::ProposedVchNo(gCompanyDb, txtTranType->text(), m_numberingMode, dtpDate->date()))
+        if (const auto n = QuickVoucher::ProposedVchNo(gCompanyDb, txtTranType->text(), m_numberingMode, dtpDate->date())) {
             txtVchNo->setText(QString::number(*n));
+            m_proposedVchNo = txtVchNo->text();
+        }
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -939,6 +941,8 @@ Draft frmQuickPayment::CurrentDraft() const
     d.updating = cmdSave->text() == kQpUpdate;
     d.kind = txtTranType->text().isEmpty() ? QuickVoucher::kQuickPayment : txtTranType->text();
     d.vchNoText = txtVchNo->text();
+    d.numberingMode = m_numberingMode;
+    d.proposedVchNo = m_proposedVchNo;
     d.date = dtpDate->date();
     d.paymentModeName = cboAccountName1->currentText();
     d.partyName = txtAccountName->text();
@@ -970,7 +974,7 @@ void frmQuickPayment::cmdSave_Click()
     if (!UserRights::RequireAction(UserRights::kAccountVoucher,
                                    updating ? UserRights::Right::Modify : UserRights::Right::Add))
         return;
-    const Draft d = CurrentDraft();
+    Draft d = CurrentDraft();
     if (!CheckPaymentFreeze(d.date)) {
         SelectAllText(txtDate);
         return;
@@ -984,9 +988,11 @@ void frmQuickPayment::cmdSave_Click()
         return;
     qint64 id = 0;
     try {
-        id = QuickVoucher::SaveVoucher(gCompanyDb, d);
+        id = QuickVoucher::SaveVoucher(gCompanyDb, d, &d.vchNoText);
     } catch (const VoucherStore::VoucherError &e) {
-        MsgBox::Show(e.text(), MsgBox::vbInformation);
+        MsgBox::Show(e.text(), e.focus().isEmpty() ? MsgBox::vbInformation : MsgBox::vbCritical, e.title());
+        if (e.focus() == QLatin1String("txtVchNo"))
+            txtVchNo->setFocus();
         return;
     } catch (const std::exception &e) {
         ShowError(e);

@@ -135,6 +135,7 @@ private:
     bool isPaymentKind() const;
 
     QString m_requireAgentName, m_focusDateAfterSave, m_allowRestricted, m_hasChequeFormats, m_numberingMode;
+    QString m_proposedVchNo;  // the number ProposeVchNo last put in the box
     int m_negativeCashWarning = 0, m_showGroups = 0, m_smsOnSave = 0;
     QString m_partyMobile;
     bool m_partyBillByBill = false;

@@ -86,6 +86,11 @@ TEST_F(Gstr3bAnnualTest, FiguresByMonthAndBlock)
             months += r.values[size_t(c)];
         EXPECT_NEAR(months, r.values[12], 1e-6) << r.sheetRow;
     }
+    // A row without a date counts in the year only.
+    vatRow("Sale", "", "Taxable", "Local", QDate(), {50});
+    const Gstr3bAnnual::Summary undated = Gstr3bAnnual::Compute(gCompanyDb);
+    EXPECT_DOUBLE_EQ(row(undated, 12).values[12], row(s, 12).values[12] + 50);
+    EXPECT_DOUBLE_EQ(row(undated, 12).values[0], row(s, 12).values[0]);
 }
 
 TEST_F(Gstr3bAnnualTest, WorkbookReadBack)

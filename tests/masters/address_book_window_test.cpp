@@ -27,7 +27,9 @@
 #include "masters/frmAccounts.h"
 #include "masters/AddressBookWorkbook.h"
 #include "masters/frmAddressBook.h"
+#include "common/Settings.h"
 #include "support/TestEnv.h"
+#include "support/XlsxTestBook.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 namespace {
@@ -217,6 +219,20 @@ TEST_F(AddressBookWindowTest, ExportThenImportThroughThePanels)
     w->optNew->setChecked(true);
     w->cmdImportData->click();
     EXPECT_EQ(MsgBox::LastText(), "Enter No. of record");
+
+    // A workbook past the installation's cap is named as too large, and
+    // importing it stores nothing; the window stays up.
+    Settings::setValue(QStringLiteral("Workbooks/MaxPartMiB"), 1);
+    const QString large = QFileInfo(exported).absolutePath() + "/large.xlsx";
+    XlsxTestBook::Write(large, {{"xl/worksheets/sheet1.xml", {}, 3 << 20}});
+    FileDialogs::ScriptPath(large);
+    w->cmdSelectExcelFile->click();
+    EXPECT_TRUE(MsgBox::LastText().startsWith("The workbook is too large")) << MsgBox::LastText().toStdString();
+    const qint64 accounts = gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Account")).toLongLong();
+    w->txtNoofRecords->setText("5");
+    w->cmdImportData->click();
+    EXPECT_TRUE(MsgBox::LastText().startsWith("The workbook is too large")) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Account")).toLongLong(), accounts);
 }
 
 }  // namespace

@@ -382,6 +382,45 @@ TEST_F(WorkbookTest, AFailingRowRollsTheWholeImportBackAndNamesItsColumn)
     EXPECT_EQ(snapshot(), before);
 }
 
+// An opening or bill amount no double or no book holds (1e308 once became
+// inf in OpBal, OpBal1 and Amount1) is refused naming its cell; nothing is
+// imported.
+TEST_F(WorkbookTest, AmountsTheBooksCannotHoldAreRefusedNamingTheirCell)
+{
+    const qint64 a = saveAccount("Asha", debtors, 100, true, 1);
+    enum Import { New, Overwrite, Bills };
+    const struct {
+        const char *what;
+        Import import;
+        QStringList row;
+        const char *cell;
+    } cases[] = {
+        {"opening 1e308", New, accountRow({{1, "Ravi"}, {2, debtors}, {3, "#1e308"}}), "Row 2, column C"},
+        {"opening too large for a double", New, accountRow({{1, "Ravi"}, {2, debtors}, {3, "1e400"}}), "Row 2, column C"},
+        {"opening past 10^13", Overwrite, accountRow({{1, "Asha"}, {2, debtors}, {3, "#-2e13"}, {47, QString("#%1").arg(a)}}),
+         "Row 2, column C"},
+        {"credit limit 1e14", New, accountRow({{1, "Ravi"}, {2, debtors}, {3, "#5"}, {25, "#1e14"}}), "Row 2, column Y"},
+        {"bill of 1e308", Bills, {"Asha", "Sale", "New Ref", "B-1", "", "", "#1e308", "D"}, "Row 2, column G"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto accounts = snapshot();
+        const auto refs = snapshot("Ref", "rowid");
+        QList<QStringList> rows;
+        rows << (c.import == Bills ? QStringList{"Asha", "Sale", "New Ref", "B-0", "", "", "#10", "D"} : AddressBookWorkbook::Headers());
+        rows << c.row;
+        const QString p = sheet("amounts.xlsx", rows);
+        const AddressBookWorkbook::ImportResult r = c.import == New        ? AddressBookWorkbook::ImportNewAccounts(gCompanyDb, p, 2)
+                                                    : c.import == Overwrite ? AddressBookWorkbook::ImportOverwrite(gCompanyDb, p, 2)
+                                                                            : AddressBookWorkbook::ImportBills(gCompanyDb, p);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.startsWith(QLatin1String(c.cell))) << r.error.toStdString();
+        EXPECT_TRUE(r.error.endsWith("Nothing was imported.")) << r.error.toStdString();
+        EXPECT_EQ(snapshot(), accounts);
+        EXPECT_EQ(snapshot("Ref", "rowid"), refs);
+    }
+}
+
 TEST_F(WorkbookTest, BillsMoveTheSignedOpeningAndTakeIdsNoVoucherReaches)
 {
     const qint64 a = saveAccount("Asha", debtors, 100, true, 1);

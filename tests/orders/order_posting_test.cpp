@@ -739,7 +739,8 @@ TEST_F(OrderPosting, AFailureAtEachStepLeavesBooksAndModeAsTheyWere)
             EXPECT_EQ(books(), before);
             EXPECT_EQ(d.updating, updating);
             EXPECT_EQ(d.voucherId, updating ? QString::number(id) : QString());
-            EXPECT_TRUE(MsgBox::LastText().startsWith("Error 5")) << MsgBox::LastText().toStdString();
+            // The file's write lock held elsewhere past the wait: the plain busy message.
+            EXPECT_EQ(MsgBox::LastText(), DbError::busyText());
         }
     }
 }

@@ -70,6 +70,7 @@ protected:
              "(2, 'URD', 'Unregistered Dealer')");
     }
     void exec(const char *sql) { gCompanyDb.exec(QString::fromLatin1(sql)); }
+    int m_bills = 0;
 
     static PurchaseLine line(const QString &item, double qty, double taxable, double sgst, double cgst, double igst,
                              double cess = 0, double round = 0)
@@ -124,7 +125,9 @@ protected:
         d.accountId = supplier == QLatin1String("ABC Traders") ? QStringLiteral("57") : QStringLiteral("58");
         d.date = QDate(2025, 6, 10);
         d.dateText = QStringLiteral("10-06-2025");
-        d.billNo = QStringLiteral("245");
+        // Each bill of a test has its own number: a supplier's bill number
+        // is refused a second time.
+        d.billNo = QString::number(245 + m_bills++);
         d.purchaseTypeName = QStringLiteral("GST Local");
         d.purchaseTypeId = QStringLiteral("1");
         d.lines = lines;

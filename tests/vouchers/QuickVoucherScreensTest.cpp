@@ -199,7 +199,7 @@ TEST_F(QuickVoucherScreensTest, FieldsAreReplacedInOrderAndExactly)
 
 TEST_F(QuickVoucherScreensTest, ImportChecksEveryRowBeforeWritingAny)
 {
-    auto workbook = [this](const QString &name, const QString &badParty) {
+    auto workbook = [this](const QString &name, const QString &badParty, double row4Total = 1000) {
         const QString path = home() + QLatin1Char('/') + name;
         XlsxBook b(path);
         const char *heads[8] = {"Date", "Mode", "No", "Party", "Total", "Disc", "Cash", "Remarks"};
@@ -210,7 +210,7 @@ TEST_F(QuickVoucherScreensTest, ImportChecksEveryRowBeforeWritingAny)
             b.text(r, 2, QStringLiteral("Cash"));
             b.text(r, 3, r == 3 ? QStringLiteral("R-5") : QString::number(r));
             b.text(r, 4, r == 6 ? badParty : QStringLiteral("meena stores"));
-            b.number(r, 5, 1000);
+            b.number(r, 5, r == 4 ? row4Total : 1000);
             b.number(r, 6, r == 4 ? 50 : 0);
             b.number(r, 7, r == 4 ? 950 : 1000);
             b.text(r, 8, QStringLiteral("Row %1").arg(r));
@@ -226,6 +226,14 @@ TEST_F(QuickVoucherScreensTest, ImportChecksEveryRowBeforeWritingAny)
     EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT count(*) FROM Voucher")), before);
     o = QuickVoucherImport::Import(gCompanyDb, bad, 0, kQuickPayment);
     EXPECT_FALSE(o.ok);
+    // An amount no book holds is refused by its cell, before any row is written.
+    for (const double huge : {1e308, 2e13}) {
+        o = QuickVoucherImport::Import(gCompanyDb, workbook(QStringLiteral("huge.xlsx"), QStringLiteral("Ravi Traders"), huge), 3,
+                                       kQuickPayment);
+        EXPECT_FALSE(o.ok);
+        EXPECT_TRUE(o.message.startsWith("Row 4, column E")) << o.message.toStdString();
+        EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT count(*) FROM Voucher")), before);
+    }
 
     const QString good = workbook(QStringLiteral("good.xlsx"), QStringLiteral("Ravi Traders"));
     o = QuickVoucherImport::Import(gCompanyDb, good, 3, kQuickPayment);

@@ -1454,6 +1454,9 @@ CREATE INDEX IF NOT EXISTS ixVoucherParty ON Voucher(PartyID);
 CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeNo ON Voucher(TransactionType, SaleTypeID, VchNo);
 -- The documents issued of a series in a period: first and last numbers.
 CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeDateNo ON Voucher(TransactionType, SaleTypeID, EntryDate, VchNo);
+-- The HSN summary: pieces of a voucher's item lines by code, and the items of a code.
+CREATE INDEX IF NOT EXISTS ixInventoryVoucherHsnQty ON Inventory(VoucherID, HSNCode, Qty);
+CREATE INDEX IF NOT EXISTS ixItemsHsnGroupUnit ON Items(HSNCode, ItemGroupID, PrimaryUnitName);
 -- The purchase bill list (kind, item bills, period) and the duplicate supplier bill check.
 CREATE INDEX IF NOT EXISTS ixVoucherKindSubTypeDate ON Voucher(TransactionType, SubType, EntryDate, VchNo);
 CREATE INDEX IF NOT EXISTS ixVoucherPurchaseBillNo ON Voucher(PurchaseBillNo, TransactionType, PartyName);

@@ -1,0 +1,317 @@
+#include "gst/HsnSummaries.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <QtSql/QSqlQuery>
+
+#include "common/Db.h"
+#include "common/XlsxBook.h"
+#include "common/modDates.h"
+#include "common/modFormat.h"
+#include "gst/GstKinds.h"
+
+namespace HsnSummaries {
+
+namespace hsn_detail {
+
+QString codeKey(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString().toLower();
+}
+
+const QStringList &outwardKinds()
+{
+    static const QStringList k{"Sale", "Sale Return", "Credit Note", "Credit.Note", "CREDIT-NOTE"};
+    return k;
+}
+
+// First value per code of a query giving (code, value) in the wanted order.
+QHash<QString, QString> firstByCode(const Db &db, const QString &sql)
+{
+    QHash<QString, QString> first;
+    QSqlQuery q = db.query(sql);
+    while (q.next()) {
+        const QString key = codeKey(q.value(0));
+        if (!first.contains(key))
+            first.insert(key, q.value(1).toString());
+    }
+    return first;
+}
+
+}  // namespace hsn_detail
+
+QStringList HsnHeadings()
+{
+    return {"HSN Code", "Description", "UQC", "Total Qty", "Total Value", "Taxable Value", "IGST", "CGST", "SGST",
+            "A.Tax", "Rate"};
+}
+
+HsnResult HSNCodeload(const Db &db, const QDate &from, const QDate &to)
+{
+    using namespace hsn_detail;
+    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const QString kindTest = GstKinds::InFilter(QStringLiteral("TransactionType"), outwardKinds(), params);
+    const QString listed = QStringLiteral("FROM VAT WHERE EntryDate BETWEEN ? AND ? AND ") + kindTest;
+    QSqlQuery q = db.query(QStringLiteral("SELECT HSNCode, coalesce(sum(TaxableAmt), 0), coalesce(sum(IGSTAmount), 0), "
+                                          "coalesce(sum(SGSTAmount), 0), coalesce(sum(CGSTAmount), 0), "
+                                          "coalesce(sum(AdditionalTaxAmount), 0), coalesce(sum(SpecialCessAmt), 0) ") +
+                               listed + QStringLiteral(" GROUP BY HSNCode ORDER BY HSNCode"),
+                           params);
+    struct Group {
+        QVariant code;
+        double taxable, igst, sgst, cgst, additional, special;
+    };
+    std::vector<Group> groups;
+    while (q.next())
+        groups.push_back({q.value(0), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
+                          q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble()});
+    const QHash<QString, QString> description = firstByCode(
+        db, QStringLiteral("SELECT i.HSNCode, g.ItemGroupName FROM Items i JOIN ItemGroup g ON g.ItemGroupID = i.ItemGroupID "
+                           "WHERE coalesce(g.ItemGroupName, '') <> '' ORDER BY g.ItemGroupName"));
+    const QHash<QString, QString> uqc = firstByCode(
+        db, QStringLiteral("SELECT i.HSNCode, u.OT1 FROM Items i JOIN Unit u ON u.UnitName = i.PrimaryUnitName "
+                           "WHERE coalesce(u.OT1, '') <> '' ORDER BY u.OT1"));
+    // Pieces of the item lines carrying the code on the vouchers listed.
+    QHash<QString, double> qty;
+    QSqlQuery pieces = db.query(QStringLiteral("SELECT n.HSNCode, coalesce(sum(n.Qty), 0) FROM Inventory n "
+                                               "WHERE n.VoucherID IN (SELECT VoucherID ") +
+                                    listed + QStringLiteral(") GROUP BY n.HSNCode"),
+                                params);
+    while (pieces.next())
+        qty[codeKey(pieces.value(0))] += pieces.value(1).toDouble();
+    // The rate of the largest taxable value, the lower rate on a tie.
+    QHash<QString, std::pair<double, double>> rate;  // code -> (taxable, rate)
+    QSqlQuery rates = db.query(QStringLiteral("SELECT HSNCode, coalesce(IGSTPercentage, 0), coalesce(sum(TaxableAmt), 0) ") +
+                                   listed + QStringLiteral(" GROUP BY HSNCode, coalesce(IGSTPercentage, 0) "
+                                                           "ORDER BY 2"),
+                               params);
+    while (rates.next()) {
+        const QString key = codeKey(rates.value(0));
+        const double r = rates.value(1).toDouble(), taxable = rates.value(2).toDouble();
+        const auto it = rate.constFind(key);
+        if (it == rate.constEnd() || taxable > it->first)
+            rate.insert(key, {taxable, r});
+    }
+
+    HsnResult res;
+    for (const Group &g : groups) {
+        const QString code = g.code.isNull() ? QString() : g.code.toString();
+        const QString key = codeKey(g.code);
+        if (code.isEmpty())
+            ++res.blankCodes;
+        const QString desc = description.value(key);
+        const QString unit = uqc.value(key);
+        res.rows.append({code, desc.isEmpty() ? QStringLiteral("General") : desc,
+                         unit.isEmpty() ? QStringLiteral("UNT-UNITS") : unit, PlainNumber(Round15(qty.value(key))),
+                         Format2(g.taxable + g.igst + g.cgst + g.sgst + g.additional), Format2(g.taxable),
+                         Format2(g.igst), Format2(g.cgst), Format2(g.sgst), Format2(g.additional + g.special),
+                         rate.contains(key) ? PlainNumber(rate.value(key).second) : QString()});
+    }
+    return res;
+}
+
+QString BlankCodesText(int blankCodes)
+{
+    return QString::number(blankCodes) + QStringLiteral(" Errors ! HSN Code can't be blank");
+}
+
+HsnTotals HsnTotal(const Rows &rows)
+{
+    double sums[6] = {0, 0, 0, 0, 0, 0};
+    const int columns[6] = {HsnQty, HsnTaxable, HsnIgst, HsnCgst, HsnSgst, HsnCess};
+    for (const QStringList &r : rows)
+        for (int i = 0; i < 6; ++i)
+            sums[i] += Val(r.at(columns[i]));
+    for (double &s : sums)
+        s = Round2(s);
+    HsnTotals t;
+    t.qty = FormatIndianAmount(sums[0]);
+    t.taxable = FormatIndianAmount(sums[1]);
+    t.igst = FormatIndianAmount(sums[2]);
+    t.cgst = FormatIndianAmount(sums[3]);
+    t.sgst = FormatIndianAmount(sums[4]);
+    t.additional = FormatIndianAmount(sums[5]);
+    t.tax = FormatIndianAmount(sums[2] + sums[3] + sums[4] + sums[5]);
+    return t;
+}
+
+QStringList HsnCsvHeadings()
+{
+    return {"HSN", "Description", "UQC", "Total Quantity", "Total Value", "Taxable Value", "Integrated Tax Amount",
+            "Central Tax Amount", "State/UT Tax Amount", "Cess Amount"};
+}
+
+Rows HsnCsvRows(const Rows &rows)
+{
+    Rows out;
+    for (const QStringList &r : rows) {
+        QStringList f{r.at(HsnCode), r.at(HsnDescription), r.at(HsnUqc)};
+        for (int c = HsnQty; c <= HsnCess; ++c)
+            f << PlainNumber(Val(r.at(c)));
+        out.append(f);
+    }
+    return out;
+}
+
+QStringList DateWiseHeadings()
+{
+    return {"Date", "HSN Code", "Qty", "Taxable Amt", "Tax [%]", "IGST Amt", "SGST Amt", "CGST Amt", "Cess", "Net Amount"};
+}
+
+Rows DateWiseLoad(const Db &db, const QDate &from, const QDate &to, const QString &kinds)
+{
+    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const QString kindTest = GstKinds::InFilter(QStringLiteral("TransactionType"), kinds, params);
+    QSqlQuery q = db.query(
+        QStringLiteral("SELECT EntryDate, HSNCode, IGSTPercentage, coalesce(sum(TaxableAmt), 0), "
+                       "coalesce(sum(IGSTAmount), 0), coalesce(sum(SGSTAmount), 0), coalesce(sum(CGSTAmount), 0), "
+                       "coalesce(sum(AdditionalTaxAmount), 0) FROM VAT WHERE EntryDate BETWEEN ? AND ? AND ") +
+            kindTest +
+            QStringLiteral(" GROUP BY EntryDate, HSNCode, IGSTPercentage ORDER BY EntryDate, HSNCode, IGSTPercentage"),
+        params);
+    Rows rows;
+    while (q.next()) {
+        const double taxable = q.value(3).toDouble(), igst = q.value(4).toDouble(), sgst = q.value(5).toDouble(),
+                     cgst = q.value(6).toDouble(), cess = q.value(7).toDouble();
+        rows.append({FormatDMY(DbValue::fromStoredDate(q.value(0))),
+                     q.value(1).isNull() ? QStringLiteral("0") : q.value(1).toString(), QString(), Format2(taxable),
+                     PlainNumber(q.value(2).isNull() ? 0.0 : q.value(2).toDouble()), Format2(igst), Format2(sgst),
+                     Format2(cgst), Format2(cess), Format2(taxable + igst + sgst + cgst + cess)});
+    }
+    return rows;
+}
+
+DateWiseTotals DateWiseTotal(const Rows &rows)
+{
+    double qty = 0, taxable = 0, igst = 0, cgst = 0, sgst = 0, cess = 0;
+    for (const QStringList &r : rows) {
+        qty += Val(r.at(DwQty));
+        taxable += Val(r.at(DwTaxable));
+        igst += Val(r.at(DwIgst));
+        cgst += Val(r.at(DwCgst));
+        sgst += Val(r.at(DwSgst));
+        cess += Val(r.at(DwCess));
+    }
+    DateWiseTotals t;
+    t.qty = FormatIndianAmount(Round2(qty));
+    t.taxable = FormatIndianAmount(Round2(taxable));
+    t.igst = FormatIndianAmount(Round2(igst));
+    t.cgst = FormatIndianAmount(Round2(cgst));
+    t.sgst = FormatIndianAmount(Round2(sgst));
+    t.additional = FormatIndianAmount(Round2(cess));
+    t.tax = FormatIndianAmount(Round2(igst) + Round2(cgst) + Round2(sgst) + Round2(cess));
+    return t;
+}
+
+QStringList QtyRegisterHeadings()
+{
+    return {"ID", "Date", "Bill No.", "Party", "GST No.", "HSN Code", "Qty", "Taxable Amt", "Tax %", "SGST Amt",
+            "CGST Amt", "IGST Amt", "Cess Amt"};
+}
+
+Rows SimpleLoad(const Db &db, const QDate &from, const QDate &to, const QString &kinds)
+{
+    using hsn_detail::codeKey;
+    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const QString kindTest = GstKinds::InFilter(QStringLiteral("TransactionType"), kinds, params);
+    const QString listed = QStringLiteral(" WHERE EntryDate BETWEEN ? AND ? AND ") + kindTest;
+    // The pieces of each voucher's item lines by code, in one query.
+    QHash<QString, double> pieces;
+    QSqlQuery p = db.query(QStringLiteral("SELECT n.VoucherID, n.HSNCode, coalesce(sum(n.Qty), 0) FROM Inventory n "
+                                          "WHERE n.VoucherID IN (SELECT VoucherID FROM VAT") +
+                               listed + QStringLiteral(") GROUP BY n.VoucherID, n.HSNCode"),
+                           params);
+    while (p.next())
+        pieces[p.value(0).toString() + QLatin1Char('|') + codeKey(p.value(1))] += p.value(2).toDouble();
+    QVariantList rowParams{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const QString rowKinds = GstKinds::InFilter(QStringLiteral("v.TransactionType"), kinds, rowParams);
+    QSqlQuery q = db.query(
+        QStringLiteral("SELECT v.VoucherID, v.EntryDate, v.PurchaseBillNo, v.PartyName, a.OT21, v.HSNCode, v.ON9, "
+                       "v.TaxableAmt, v.IGSTPercentage, v.SGSTAmount, v.CGSTAmount, v.IGSTAmount, "
+                       "coalesce(v.AdditionalTaxAmount, 0) + coalesce(v.SpecialCessAmt, 0) "
+                       "FROM VAT v LEFT JOIN Account a ON a.AccountID = v.PartyID "
+                       "WHERE v.EntryDate BETWEEN ? AND ? AND ") +
+            rowKinds + QStringLiteral(" ORDER BY v.EntryDate, v.VchNo, v.VoucherID, v.rowid"),
+        rowParams);
+    auto text = [](const QVariant &v) { return v.isNull() ? QString() : v.toString(); };
+    auto num = [](const QVariant &v) { return v.isNull() ? 0.0 : v.toDouble(); };
+    Rows rows;
+    QString previous;
+    QSet<QString> counted;
+    bool first = true;
+    while (q.next()) {
+        const QString id = QString::number(q.value(0).toLongLong());
+        const bool opens = first || id != previous;
+        first = false;
+        previous = id;
+        double qty = num(q.value(6));
+        if (qty == 0) {
+            const QString key = id + QLatin1Char('|') + codeKey(q.value(5));
+            if (!counted.contains(key)) {
+                counted.insert(key);
+                qty = pieces.value(key);
+            }
+        }
+        rows.append({id, opens ? FormatDMY(DbValue::fromStoredDate(q.value(1))) : QString(),
+                     opens ? text(q.value(2)) : QString(), opens ? text(q.value(3)) : QString(),
+                     opens ? text(q.value(4)) : QString(), text(q.value(5)), Format2(qty), Format2(num(q.value(7))),
+                     Format2(num(q.value(8))), Format2(num(q.value(9))), Format2(num(q.value(10))),
+                     Format2(num(q.value(11))), Format2(num(q.value(12)))});
+    }
+    return rows;
+}
+
+QtyRegisterTotals QtyRegisterTotal(const Rows &rows)
+{
+    double sums[6] = {0, 0, 0, 0, 0, 0};
+    const int columns[6] = {QrQty, QrTaxable, QrIgst, QrCgst, QrSgst, QrCess};
+    for (const QStringList &r : rows)
+        for (int i = 0; i < 6; ++i)
+            sums[i] += Val(r.at(columns[i]));
+    for (double &s : sums)
+        s = Round2(s);
+    QtyRegisterTotals t;
+    t.qty = FormatIndianAmount(sums[0]);
+    t.taxable = FormatIndianAmount(sums[1]);
+    t.igst = FormatIndianAmount(sums[2]);
+    t.cgst = FormatIndianAmount(sums[3]);
+    t.sgst = FormatIndianAmount(sums[4]);
+    t.additional = FormatIndianAmount(sums[5]);
+    t.tax = FormatIndianAmount(sums[2] + sums[3] + sums[4] + sums[5]);
+    return t;
+}
+
+void WriteRegisterWorkbook(const QString &path, const QString &companyName, const QDate &from, const QDate &to,
+                           const Rows &rows)
+{
+    XlsxBook book(path);
+    XlsxCellStyle company;
+    company.bold = true;
+    company.fontSize = 12;
+    company.border = true;
+    XlsxCellStyle heading = XlsxReportStyle::Heading(0xB18D30);
+    XlsxCellStyle cell = XlsxReportStyle::Cell();
+    XlsxCellStyle date = cell;
+    date.numFormat = "dd-mmm-yy";
+    book.merged(1, 1, 9, companyName, &company);
+    book.merged(2, 1, 9,
+                QStringLiteral("GST HSN QTY WISE SUMMARY FROM ") + FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to));
+    const QStringList headings = QtyRegisterHeadings();
+    for (int c = QrDate; c < QrColumnCount; ++c)
+        book.text(3, c, headings.at(c), &heading);
+    int r = 4;
+    for (const QStringList &line : rows) {
+        for (int c = QrDate; c < QrColumnCount; ++c) {
+            const QDate d = c == QrDate ? QDate::fromString(line.at(c), QStringLiteral("dd-MM-yyyy")) : QDate();
+            if (d.isValid())
+                book.number(r, c, double(QDate(1899, 12, 30).daysTo(d)), &date);
+            else
+                book.text(r, c, line.at(c), &cell);
+        }
+        ++r;
+    }
+    book.fitColumns();
+    book.close();
+}
+
+}  // namespace HsnSummaries

@@ -1,0 +1,155 @@
+// The workbook reader against hostile workbooks: a sheet that unpacks past
+// the cap, cell references past XFD1048576 (and past what an int holds),
+// shared text the workbook lacks, a truncated archive. Each is refused with
+// its message and nothing read; the last cell a workbook can have still
+// reads. Then every file of the reader's fuzzing corpus (seeds and the
+// inputs that once failed) is read back: a refusal is fine, a crash is not.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <zip.h>
+
+#include "support/XlsxTestBook.h"
+#include "common/XlsxReader.h"
+
+namespace xlsx_reader_limits_test {
+
+using XlsxTestBook::Part;
+using XlsxTestBook::SheetWithRows;
+using XlsxTestBook::Write;
+
+struct Case {
+    const char *name;
+    std::vector<Part> parts;
+    qint64 cap;           // 0: the setting's cap
+    qint64 truncateTo;    // > 0: the file is cut to this many bytes
+    const char *refusal;  // a piece of the message; nullptr: the workbook reads
+};
+
+std::vector<Case> Cases()
+{
+    const QByteArray strings = "<sst><si><t>only</t></si></sst>";
+    std::vector<Case> cases;
+    // 8 MiB of rows against a 1 MiB cap: the declared size refuses it.
+    cases.push_back({"bomb", {{"xl/worksheets/sheet1.xml", {}, 8 << 20}}, 1 << 20, 0, "The workbook is too large"});
+    // The shared strings are capped as well as the sheet.
+    cases.push_back({"bomb in the shared strings",
+                     {{"xl/sharedStrings.xml", {}, 4 << 20}, {"xl/worksheets/sheet1.xml", SheetWithRows("<c r=\"A1\"><v>1</v></c>")}},
+                     1 << 20, 0, "The workbook is too large"});
+    cases.push_back({"column past XFD",
+                     {{"xl/worksheets/sheet1.xml", SheetWithRows("<c r=\"XFE2\"><v>1</v></c>", 2)}}, 0, 0, "past the last column"});
+    // Column 65,538 of row 2 once came back as B3.
+    cases.push_back({"column 65538",
+                     {{"xl/worksheets/sheet1.xml", SheetWithRows("<c r=\"CRXP2\"><v>7</v></c>", 2)}}, 0, 0, "past the last column"});
+    cases.push_back({"letters past an int",
+                     {{"xl/worksheets/sheet1.xml", SheetWithRows("<c r=\"ZZZZZZZZZZZZZZZZZZZZ2\"><v>1</v></c>", 2)}}, 0, 0,
+                     "past the last column"});
+    cases.push_back({"row past the limit",
+                     {{"xl/worksheets/sheet1.xml", SheetWithRows("<c r=\"A1048577\"><v>1</v></c>", 1048577)}}, 0, 0,
+                     "row (1048576)"});
+    cases.push_back({"row digits past an int",
+                     {{"xl/worksheets/sheet1.xml", SheetWithRows("<c r=\"A99999999999999999999\"><v>1</v></c>", 1)}}, 0, 0,
+                     "row (1048576)"});
+    cases.push_back({"row element past the limit",
+                     {{"xl/worksheets/sheet1.xml", SheetWithRows("", 2000000)}}, 0, 0, "row (1048576)"});
+    cases.push_back({"shared text the workbook lacks",
+                     {{"xl/sharedStrings.xml", strings}, {"xl/worksheets/sheet1.xml", SheetWithRows("<c r=\"B2\" t=\"s\"><v>5</v></c>", 2)}},
+                     0, 0, "Row 2, column B"});
+    cases.push_back({"negative shared text",
+                     {{"xl/sharedStrings.xml", strings}, {"xl/worksheets/sheet1.xml", SheetWithRows("<c r=\"C4\" t=\"s\"><v>-1</v></c>", 4)}},
+                     0, 0, "Row 4, column C"});
+    cases.push_back({"truncated archive",
+                     {{"xl/worksheets/sheet1.xml", SheetWithRows("<c r=\"A1\"><v>1</v></c>")}}, 0, 200, "workbook"});
+    // The very last cell a workbook can have is read.
+    cases.push_back({"last cell XFD1048576",
+                     {{"xl/worksheets/sheet1.xml", SheetWithRows("<c r=\"XFD1048576\"><v>42</v></c>", 1048576)}}, 0, 0, nullptr});
+    return cases;
+}
+
+TEST(XlsxReaderLimits, HostileWorkbooksAreRefusedWithTheirMessage)
+{
+    QTemporaryDir dir;
+    for (const Case &c : Cases()) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name).replace(' ', '_') + ".xlsx");
+        Write(path, c.parts);
+        if (c.truncateTo > 0)
+            ASSERT_TRUE(QFile::resize(path, c.truncateTo));
+        if (!c.refusal) {
+            const XlsxReader x(path, c.cap);
+            EXPECT_EQ(x.number(1048576, 16384), 42);
+            EXPECT_EQ(x.usedRowCount(), 1048576);
+            EXPECT_TRUE(x.cell(1048576, 16385).isEmpty());  // no key shared with another cell
+            EXPECT_TRUE(x.cell(1048577, 0).isEmpty());
+            continue;
+        }
+        try {
+            const XlsxReader x(path, c.cap);
+            ADD_FAILURE() << "read without a refusal";
+        } catch (const XlsxError &e) {
+            EXPECT_TRUE(e.text().contains(QLatin1String(c.refusal))) << e.text().toStdString();
+        }
+    }
+}
+
+// Figures past what a double holds stay in the cell as infinities, and the
+// amount rule refuses them and 10^13-sized ones by row and column.
+TEST(XlsxReaderLimits, AmountsTheBooksCannotHoldAreRefusedByCell)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("amounts.xlsx");
+    Write(path, {{"xl/worksheets/sheet1.xml",
+                  SheetWithRows("<c r=\"A1\"><v>1e308</v></c><c r=\"B1\"><v>1e999</v></c><c r=\"C1\"><v>-2e13</v></c>"
+                                "<c r=\"D1\"><v>9999999999999</v></c><c r=\"E1\" t=\"inlineStr\"><is><t>1e400</t></is></c>")}});
+    const XlsxReader x(path);
+    EXPECT_TRUE(std::isinf(x.number(1, 2)));
+    const struct {
+        int column;
+        const char *cell;  // nullptr: the amount is taken
+    } cases[] = {{1, "column A"}, {2, "column B"}, {3, "column C"}, {4, nullptr}, {5, "column E"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.column);
+        if (!c.cell) {
+            EXPECT_EQ(x.amount(1, c.column), 9999999999999.0);
+            continue;
+        }
+        try {
+            x.amount(1, c.column);
+            ADD_FAILURE() << "taken";
+        } catch (const XlsxError &e) {
+            EXPECT_TRUE(e.text().startsWith(QStringLiteral("Row 1, ") + QLatin1String(c.cell))) << e.text().toStdString();
+        }
+    }
+}
+
+// The fuzzing corpus, kept in the source tree: each file is read through the
+// reader as the fuzz target reads it. Any of them crashing or overflowing
+// fails this test program (and its sanitizer builds).
+TEST(XlsxReaderLimits, FuzzCorpusReadsBack)
+{
+    const QDir corpus(QStringLiteral(GARNAVO_SOURCE_DIR "/fuzz/xlsx_reader_corpus"));
+    const QStringList files = corpus.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty()) << corpus.path().toStdString();
+    int read = 0;
+    for (const QString &f : files) {
+        SCOPED_TRACE(f.toStdString());
+        try {
+            const XlsxReader x(corpus.filePath(f), 16 << 20);
+            for (int r = 1; r <= std::min(x.usedRowCount(), 50); ++r)
+                for (int c = 1; c <= 20; ++c) {
+                    bool ok = false;
+                    x.text(r, c);
+                    x.date(r, c, &ok);
+                }
+            ++read;
+        } catch (const XlsxError &) {
+            // refused with a message: what a hostile file should get
+        }
+    }
+    EXPECT_GT(read, 0);  // the seeds are workbooks the reader takes
+}
+
+}  // namespace xlsx_reader_limits_test

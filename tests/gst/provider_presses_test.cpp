@@ -1,0 +1,321 @@
+// The provider frame (token, business request, request id, success test)
+// and the e-invoice and e-way bill presses against a provider on 127.0.0.1:
+// what is stored on a success, and that refusals, unreadable answers,
+// failed requests and failing writes leave the books as they were or tell
+// the numbers that could not be stored.
+
+#include <QtCore/QFileInfo>
+
+#include "EBillFixture.h"
+#include "common/Facades.h"
+#include "common/GstProvider.h"
+#include "common/modJson.h"
+#include "common/ProgramFolder.h"
+#include "gst/EBillActions.h"
+
+namespace {
+
+using EBillTest::BillFixture;
+
+const QByteArray kIrn = "6c0f3b1f0a8d5e2c9b7a4e3d2c1b0a9f8e7d6c5b4a3f2e1d0c9b8a7f6e5d4c3b";
+
+QByteArray eInvoiceAnswer(const QByteArray &ackNo = "112010036563310")
+{
+    return R"({"success":true,"message":"IRN generated successfully","result":{"AckNo":)" + ackNo +
+           R"(,"AckDt":"2025-06-05 14:07:00","Irn":")" + kIrn + R"(","EwbNo":331001234567,"EwbDt":"2025-06-05 14:08:00"}})";
+}
+
+struct ProviderScript {
+    QByteArray tokenBody = R"({"access_token":"tok123"})";
+    int status = 200;
+    QByteArray body;
+    int delayMs = 0;
+};
+
+LocalHttpServer::Handler provider(const ProviderScript &s)
+{
+    return [s](const LocalHttpServer::Request &rq) -> LocalHttpServer::Reply {
+        if (rq.target.startsWith("/gsp/authenticate"))
+            return {200, "application/json", s.tokenBody};
+        return {s.status, "application/json", s.body, s.delayMs};
+    };
+}
+
+class ProviderPressTest : public BillFixture {
+protected:
+    void SetUp() override
+    {
+        BillFixture::SetUp();
+        Clock::setNow(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+    }
+    void use(const LocalHttpServer &s)
+    {
+        Settings::setValue(QStringLiteral("GstProvider/BaseUrl"), s.url(QStringLiteral("/")));
+        Settings::setValue(QStringLiteral("GstProvider/AppId"), QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
+        Settings::setValue(QStringLiteral("GstProvider/AppSecret"), QStringLiteral("SECRET"));
+    }
+    static std::string books()
+    {
+        return QueryRows(gCompanyDb, QStringLiteral("SELECT * FROM Voucher")) + "\n" +
+               QueryRows(gCatalogDb, QStringLiteral("SELECT * FROM Printing")) + "\n" +
+               QueryRows(gCatalogDb, QStringLiteral("SELECT * FROM Printing1"));
+    }
+};
+
+}  // namespace
+
+TEST(GstProviderFrame, RequestIdAndSuccessTest)
+{
+    EXPECT_EQ(GstProvider::RequestId(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))), QStringLiteral("0503140709"));
+    EXPECT_EQ(GstProvider::RequestId(QDateTime(QDate(2031, 3, 5), QTime(14, 7, 9))), QStringLiteral("0503140709"));
+    EXPECT_EQ(GstProvider::RequestId(QDateTime(QDate(2024, 12, 31), QTime(21, 0, 0))), QStringLiteral("3112210000"));
+    struct Case {
+        const char *answer;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {R"({"success":true,"message":"IRN generated successfully"})", true},
+        {R"({"success":true,"message":"IRN generated successfully "})", false},
+        {R"({"success":true,"message":"irn generated successfully"})", false},
+        {R"({"success":"true","message":"IRN generated successfully"})", false},
+        {R"({"success":false,"message":"IRN generated successfully"})", false},
+        {R"({"message":"IRN generated successfully"})", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(GstProvider::Succeeded(JsonParse(QString::fromLatin1(c.answer)), QStringLiteral("IRN generated successfully")), c.ok)
+            << c.answer;
+}
+
+TEST_F(ProviderPressTest, EInvoiceSuccessStoresTheAcknowledgementAndKeepsThePrintRows)
+{
+    ProviderScript script;
+    script.body = eInvoiceAnswer();
+    LocalHttpServer server(provider(script));
+    use(server);
+    const EBillActions::ProviderOutcome o = EBillActions::GenerateEInvoice(gCompanyDb, gCatalogDb, kBill, true);
+    ASSERT_TRUE(o.done) << o.box.text.toStdString();
+    EXPECT_TRUE(o.box.text.isEmpty()) << o.box.text.toStdString();
+    EXPECT_EQ(o.panelText, QStringLiteral("IRN generated successfully\r\n\r\nAckNo : 112010036563310\r\nAckDt : 2025-06-05 14:07:00\r\nIRN No. : ") +
+                               QString::fromLatin1(kIrn));
+
+    // The two requests: token headers, then the business headers in order.
+    const auto rqs = server.requests();
+    ASSERT_EQ(rqs.size(), 2u);
+    EXPECT_EQ(rqs[0].target, QByteArray("/gsp/authenticate?grant_type=token"));
+    EXPECT_TRUE(rqs[0].body.isEmpty());
+    for (const char *h : {"gspappid: 0123456789ABCDEF0123456789ABCDEF", "gspappsecret: SECRET",
+                          "Content-Type: application/x-www-form-urlencoded", "User-Agent: Firefox 3.6.4"})
+        EXPECT_TRUE(rqs[0].headers.contains(h)) << h;
+    EXPECT_EQ(rqs[1].target, QByteArray("/enriched/ei/api/invoice"));
+    const QByteArray &h = rqs[1].headers;
+    const std::vector<QByteArray> order = {"Content-Type: application/json", "user_name: apiuser", "password: apipass",
+                                           "gstin: 27AAAPL1234C1Z5", "requestid: 0503140709", "Authorization: Bearertok123"};
+    qsizetype at = -1;
+    for (const QByteArray &line : order) {
+        const qsizetype next = h.indexOf(line);
+        EXPECT_GT(next, at) << line.constData();
+        at = next;
+    }
+    EXPECT_FALSE(h.contains("User-Agent"));
+    EXPECT_EQ(QString::fromUtf8(rqs[1].body), Clipboard::Text());
+    ASSERT_EQ(Clipboard::History().size(), 1u);
+
+    EXPECT_EQ(voucherValue("TagNo").toString(), QStringLiteral("112010036563310"));
+    EXPECT_EQ(voucherValue("ContractDate").toString(), QStringLiteral("2025-06-05 14:07:00"));
+    EXPECT_EQ(voucherValue("OM4").toString(), QString::fromLatin1(kIrn));
+    EXPECT_EQ(voucherValue("EWBNo").toString(), QStringLiteral("331001234567"));
+    EXPECT_EQ(voucherValue("EwbDate").toString(), QStringLiteral("2025-06-05 14:08:00"));
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing WHERE OM23 = '112010036563310' AND OM24 = "
+                                               "'2025-06-05 14:07:00' AND OM25 = ? AND OT10 = '331001234567' AND OT16 = '2025-06-05 14:08:00'"),
+                                {QString::fromLatin1(kIrn)})
+                  .toInt(),
+              2);
+    const QString picture = ProgramFolder::path(QStringLiteral("Images/112010036563310.jpg"));
+    EXPECT_EQ(o.qrPath, picture);
+    EXPECT_TRUE(QFileInfo::exists(picture));
+    // The measurement and UPI rows stay; one QR row of the bill is added.
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing1")).toInt(), 3);
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT T10 FROM Printing1 WHERE P2 IS NOT NULL")).toString(), QStringLiteral("A-12"));
+    EXPECT_TRUE(gCatalogDb.scalar(QStringLiteral("SELECT P2 FROM Printing1 WHERE P2 IS NOT NULL")).toByteArray().startsWith("BM"));
+
+    // A second press replaces only the QR row.
+    EBillActions::GenerateEInvoice(gCompanyDb, gCatalogDb, kBill, false);
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing1")).toInt(), 3);
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing1 WHERE P2 IS NOT NULL")).toInt(), 1);
+}
+
+TEST_F(ProviderPressTest, LoginsAndAddressStopBeforeAnyRequest)
+{
+    ProviderScript script;
+    script.body = eInvoiceAnswer();
+    LocalHttpServer server(provider(script));
+    use(server);
+    struct Case {
+        const char *column;
+        QVariant value;
+        const char *einvoice, *eway;
+    };
+    const std::vector<Case> cases = {
+        {"Add27", QVariant(), "Enter E-Invoice UserName", "Enter E-Way UserName"},
+        {"Add27", QString(""), "Enter E-Invoice UserName", "Enter E-Way UserName"},
+        {"Add28", QVariant(), "Enter E-Invoice Password", "Enter E-Way Password"},
+        {"Address2", QString(""), "Enter Address 2 In Company Info...", nullptr},
+    };
+    for (const Case &c : cases) {
+        const QVariant old = gCompanyDb.scalar(QStringLiteral("SELECT %1 FROM Company").arg(QLatin1String(c.column)));
+        set("Company", c.column, c.value);
+        const EBillActions::ProviderOutcome e = EBillActions::GenerateEInvoice(gCompanyDb, gCatalogDb, kBill, false);
+        EXPECT_EQ(e.box.text, QLatin1String(c.einvoice));
+        EXPECT_EQ(e.box.style, MsgBox::vbInformation);
+        EXPECT_EQ(e.box.title, QString());
+        if (c.eway)
+            EXPECT_EQ(EBillActions::GenerateEwayBill(gCompanyDb, gCatalogDb, kBill).box.text, QLatin1String(c.eway));
+        set("Company", c.column, old);
+    }
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_TRUE(Clipboard::History().empty());
+}
+
+TEST_F(ProviderPressTest, RefusalsAndFailuresStoreNothing)
+{
+    struct Case {
+        const char *what;
+        ProviderScript script;
+        bool refused;
+        const char *shown;  // in the panel (refused) or the box
+    };
+    ProviderScript refusal;
+    refusal.body = R"({"success":false,"message":"Duplicate IRN","result":{"AckNo":1}})";
+    ProviderScript otherMessage;
+    otherMessage.body = R"({"success":true,"message":"Queued","result":{"AckNo":1,"Irn":"x"}})";
+    ProviderScript notJson;
+    notJson.body = "<html>Service unavailable</html>";
+    ProviderScript serverError;
+    serverError.status = 500;
+    serverError.body = eInvoiceAnswer();
+    ProviderScript slow;
+    slow.body = eInvoiceAnswer();
+    slow.delayMs = 2500;
+    ProviderScript emptyToken;
+    emptyToken.tokenBody = R"({"error":"invalid_client"})";
+    emptyToken.body = R"({"success":false,"message":"Invalid Token"})";
+    const std::vector<Case> cases = {
+        {"refusal", refusal, true, "Duplicate IRN"},
+        {"another message", otherMessage, true, "Queued"},
+        {"not JSON", notJson, false, "could not be read"},
+        {"status 500", serverError, false, "500"},
+        {"timeout", slow, false, "in time"},
+        {"empty token", emptyToken, true, "Invalid Token"},
+    };
+    Settings::setValue(QStringLiteral("Http/TimeoutSeconds"), 1);
+    const std::string before = books();
+    for (const Case &c : cases) {
+        LocalHttpServer server(provider(c.script));
+        use(server);
+        const EBillActions::ProviderOutcome o = EBillActions::GenerateEInvoice(gCompanyDb, gCatalogDb, kBill, false);
+        EXPECT_FALSE(o.done) << c.what;
+        EXPECT_EQ(o.refused, c.refused) << c.what;
+        const QString shown = c.refused ? o.message : o.box.text;
+        EXPECT_TRUE(shown.contains(QLatin1String(c.shown))) << c.what << ": " << shown.toStdString();
+        if (!c.refused)
+            EXPECT_TRUE(o.box.text.startsWith(QStringLiteral("Error "))) << c.what;
+        EXPECT_EQ(books(), before) << c.what;
+        if (QByteArray(c.what) == "empty token") {
+            ASSERT_EQ(server.requests().size(), 2u);
+            EXPECT_TRUE(server.requests()[1].headers.contains("Authorization: Bearer"));
+            EXPECT_FALSE(server.requests()[1].headers.contains("Authorization: Bearer "));
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(ProgramFolder::path(QStringLiteral("Images/1.jpg"))));
+}
+
+TEST_F(ProviderPressTest, FailingWritesTellTheNumbersGiven)
+{
+    ProviderScript script;
+    script.body = eInvoiceAnswer();
+    LocalHttpServer server(provider(script));
+    use(server);
+
+    // The voucher refuses the write: the staging rows stay, the box names the numbers.
+    gCompanyDb.exec(QStringLiteral("CREATE TRIGGER lockVoucher BEFORE UPDATE ON Voucher BEGIN SELECT RAISE(ABORT, 'voucher locked'); END"));
+    const std::string staged = QueryRows(gCatalogDb, QStringLiteral("SELECT * FROM Printing")) +
+                               QueryRows(gCatalogDb, QStringLiteral("SELECT * FROM Printing1"));
+    EBillActions::ProviderOutcome o = EBillActions::GenerateEInvoice(gCompanyDb, gCatalogDb, kBill, false);
+    EXPECT_TRUE(o.box.text.contains(QStringLiteral("112010036563310")));
+    EXPECT_TRUE(o.box.text.contains(QString::fromLatin1(kIrn)));
+    EXPECT_TRUE(o.box.text.contains(QStringLiteral("voucher locked")));
+    EXPECT_EQ(o.box.style, MsgBox::vbCritical);
+    EXPECT_EQ(QueryRows(gCatalogDb, QStringLiteral("SELECT * FROM Printing")) + QueryRows(gCatalogDb, QStringLiteral("SELECT * FROM Printing1")),
+              staged);
+    EXPECT_TRUE(voucherValue("TagNo").isNull());
+
+    // The same for the e-way bill.
+    script.body = R"({"success":true,"message":"E-Way Bill is generated successfully","result":{"ewayBillNo":331001234567,"ewayBillDate":"05/06/2025 02:10:00 PM"}})";
+    {
+        LocalHttpServer eway(provider(script));
+        use(eway);
+        o = EBillActions::GenerateEwayBill(gCompanyDb, gCatalogDb, kBill);
+        EXPECT_TRUE(o.box.text.contains(QStringLiteral("331001234567")));
+        EXPECT_TRUE(o.box.text.contains(QStringLiteral("05/06/2025 02:10:00 PM")));
+        EXPECT_TRUE(voucherValue("EWBNo").isNull());
+    }
+
+    // The print rows refuse it: the voucher keeps the numbers, the box tells them.
+    gCompanyDb.exec(QStringLiteral("DROP TRIGGER lockVoucher"));
+    gCatalogDb.exec(QStringLiteral("CREATE TRIGGER lockPrinting BEFORE UPDATE ON Printing BEGIN SELECT RAISE(ABORT, 'print locked'); END"));
+    script.body = eInvoiceAnswer();
+    LocalHttpServer again(provider(script));
+    use(again);
+    o = EBillActions::GenerateEInvoice(gCompanyDb, gCatalogDb, kBill, false);
+    EXPECT_TRUE(o.box.text.contains(QStringLiteral("112010036563310")));
+    EXPECT_TRUE(o.box.text.contains(QStringLiteral("print locked")));
+    EXPECT_EQ(voucherValue("TagNo").toString(), QStringLiteral("112010036563310"));
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing1 WHERE P2 IS NOT NULL")).toInt(), 0);
+    gCatalogDb.exec(QStringLiteral("DROP TRIGGER lockPrinting"));
+}
+
+TEST_F(ProviderPressTest, AcknowledgementThatIsNoNumberGivesNoPicture)
+{
+    ProviderScript script;
+    script.body = eInvoiceAnswer("\"../../evil\"");
+    LocalHttpServer server(provider(script));
+    use(server);
+    const EBillActions::ProviderOutcome o = EBillActions::GenerateEInvoice(gCompanyDb, gCatalogDb, kBill, false);
+    EXPECT_TRUE(o.done);
+    EXPECT_TRUE(o.qrPath.isEmpty());
+    EXPECT_TRUE(o.box.text.contains(QStringLiteral("no QR picture")));
+    EXPECT_EQ(voucherValue("TagNo").toString(), QStringLiteral("../../evil"));
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing1 WHERE P2 IS NOT NULL")).toInt(), 0);
+    EXPECT_FALSE(QFileInfo::exists(ProgramFolder::path(QStringLiteral("evil.jpg"))));
+}
+
+TEST_F(ProviderPressTest, EwayBillSuccessStoresNumberAndDate)
+{
+    ProviderScript script;
+    script.body = R"({"success":true,"message":"E-Way Bill is generated successfully","result":{"ewayBillNo":331001234567,"ewayBillDate":"05/06/2025 02:10:00 PM"}})";
+    LocalHttpServer server(provider(script));
+    use(server);
+    const EBillActions::ProviderOutcome o = EBillActions::GenerateEwayBill(gCompanyDb, gCatalogDb, kBill);
+    ASSERT_TRUE(o.done) << o.box.text.toStdString();
+    EXPECT_EQ(o.panelText, QStringLiteral("E-Way Bill is generated successfully\r\nE-Way Bill No : 331001234567\r\nE-Way Bill Dt : 05/06/2025 02:10:00 PM"));
+    EXPECT_EQ(voucherValue("EWBNo").toString(), QStringLiteral("331001234567"));
+    EXPECT_EQ(voucherValue("EwbDate").toString(), QStringLiteral("05/06/2025 02:10:00 PM"));
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing WHERE OT10 = '331001234567' AND OT16 = '05/06/2025 02:10:00 PM'")).toInt(), 2);
+    const auto rqs = server.requests();
+    ASSERT_EQ(rqs.size(), 2u);
+    EXPECT_EQ(rqs[1].target, QByteArray("/enriched/ewb/ewayapi?action=GENEWAYBILL"));
+    EXPECT_TRUE(rqs[1].headers.contains("username: apiuser"));
+    EXPECT_FALSE(rqs[1].headers.contains("user_name"));
+    ASSERT_EQ(Clipboard::History().size(), 2u);
+    EXPECT_EQ(Clipboard::History()[0], Clipboard::History()[1]);
+
+    // Success with another message stores nothing new.
+    gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET EWBNo = NULL, EwbDate = NULL"));
+    script.body = R"({"success":true,"message":"E-Way Bill is generated","result":{"ewayBillNo":1,"ewayBillDate":"x"}})";
+    LocalHttpServer other(provider(script));
+    use(other);
+    const EBillActions::ProviderOutcome r = EBillActions::GenerateEwayBill(gCompanyDb, gCatalogDb, kBill);
+    EXPECT_TRUE(r.refused);
+    EXPECT_EQ(r.message, QStringLiteral("E-Way Bill is generated"));
+    EXPECT_TRUE(voucherValue("EWBNo").isNull());
+}
