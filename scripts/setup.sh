@@ -8,7 +8,7 @@ GARNAVO_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-charts-dev libqt6svg6-dev libqt6opengl6-dev
   libgl-dev libsqlite3-dev sqlite3
   libcurl4-openssl-dev libxlsxwriter-dev libzip-dev libqrencode-dev
-  libarchive-dev libsodium-dev
+  libarchive-dev libsodium-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
 )

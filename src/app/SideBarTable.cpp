@@ -36,6 +36,28 @@ const QList<Label> &Labels()
     return labels;
 }
 
+const QList<Label> &HomePanelLabels()
+{
+    static const QList<Label> labels = [] {
+        // The panel's index, its top edge, and the side-bar label whose
+        // caption and command it shares.
+        const struct {
+            int index, top, sideBar;
+        } same[] = {{2, 8, 2}, {4, 32, 9}, {5, 56, 5}, {6, 80, 6}, {7, 104, 7}, {10, 128, 10}, {16, 152, 16}, {17, 176, 17}};
+        QList<Label> l;
+        for (const auto &s : same) {
+            Label label = *ByIndex(s.sideBar);
+            label.index = s.index;
+            label.top = s.top;
+            label.front = false;
+            l << label;
+        }
+        l << Label{18, 200, "Alt + G - GST Reports", "frmGSTReport1", false, ""};
+        return l;
+    }();
+    return labels;
+}
+
 const Label *ByIndex(int index)
 {
     for (const Label &l : Labels())

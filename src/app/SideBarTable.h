@@ -19,4 +19,9 @@ struct Label {
 const QList<Label> &Labels();
 const Label *ByIndex(int index);
 
+// The shortcut labels of the home panel, top to bottom: the same commands
+// under the panel's own indexes; a label shows its window without bringing
+// it to the front. top is in pixels from the panel's top.
+const QList<Label> &HomePanelLabels();
+
 }  // namespace SideBarTable

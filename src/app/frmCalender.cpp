@@ -17,6 +17,7 @@
 #include "app/LoginLogic.h"
 #include "app/MDIForm1.h"
 #include "app/MakerService.h"
+#include "app/SideBarTable.h"
 #include "app/WebLink.h"
 #include "app/WindowCommands.h"
 #include "common/Facades.h"
@@ -123,6 +124,19 @@ frmCalender::frmCalender()
     vv->addWidget(lblSeeVideo);
     fraVideo->resize(633, 297);
     fraVideo->hide();
+
+    // Shortcut labels, a column right of the navigation panel.
+    for (const SideBarTable::Label &s : SideBarTable::HomePanelLabels()) {
+        if (!Windows::IsRegistered(QString::fromLatin1(s.window)))
+            continue;
+        QLabel *l = makeLabel(this, nullptr, QString::fromUtf8(s.caption));
+        l->setObjectName(QStringLiteral("lblShortcut(%1)").arg(s.index));
+        l->setStyleSheet(QStringLiteral("QLabel{border:1px solid #C8C8D0;background:#FFFFFF;color:#000080;padding-left:4px;}"));
+        l->setCursor(Qt::PointingHandCursor);
+        l->setProperty("shortcutIndex", s.index);
+        l->installEventFilter(this);
+        lblShortcut.insert(s.index, l);
+    }
 
     // Status strip.
     PicBar = new QWidget(this);
@@ -235,6 +249,9 @@ void frmCalender::layoutParts()
     }
     lblDiary->setGeometry(calLeft - 10, y + 10, 320, 20);
     fraNavigation->move(0, 120);
+    for (const SideBarTable::Label &s : SideBarTable::HomePanelLabels())
+        if (QLabel *l = lblShortcut.value(s.index))
+            l->setGeometry(140, s.top, 180, 21);
     fraVideo->move(qMax(0, w / 2 - fraVideo->width() / 2), qMax(0, h / 2 - fraVideo->height() / 2));
     PicBar->setGeometry(0, h - 26, w, 26);
     lblPrinter->move(2, 4);
@@ -335,9 +352,22 @@ void frmCalender::keyPressEvent(QKeyEvent *e)
         QWidget::keyPressEvent(e);
 }
 
+bool frmCalender::ClickShortcut(int index)
+{
+    for (const SideBarTable::Label &s : SideBarTable::HomePanelLabels())
+        if (s.index == index && lblShortcut.contains(index))
+            return WindowCommands::Open({QString::fromLatin1(s.window), s.front, QString::fromUtf8(s.writes)}) != nullptr;
+    return false;
+}
+
 bool frmCalender::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
+        const QVariant shortcut = watched->property("shortcutIndex");
+        if (shortcut.isValid()) {
+            ClickShortcut(shortcut.toInt());
+            return true;
+        }
         if (watched == lblClose3) {
             fraVideo->hide();
             return true;

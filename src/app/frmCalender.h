@@ -5,6 +5,7 @@
 // and a few keys that open frequently used windows; F1 leaves the company.
 
 #include <QtGui/QPixmap>
+#include <QtCore/QMap>
 #include <QtWidgets/QWidget>
 #include <optional>
 
@@ -50,6 +51,11 @@ public:
     QLabel *lblVideoLink = nullptr;
     QLabel *lblSeeVideo = nullptr;
     QLabel *lblClose3 = nullptr;
+    // The shortcut labels by their index (SideBarTable::HomePanelLabels);
+    // a label whose window this build lacks is not made.
+    QMap<int, QLabel *> lblShortcut;
+    // Runs the command of a shortcut label; false when it has none.
+    bool ClickShortcut(int index);
     QWidget *PicBar = nullptr;
     QLabel *lblPrinter = nullptr;
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "common/Settings.h"
+#include "common/Facades.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ QByteArray BuildMime(const Message &m, const QByteArray &boundary)
     if (!m.cc.isEmpty())
         out += "Cc: " + m.cc.join(QStringLiteral(", ")).toUtf8() + "\r\n";
     out += "Subject: " + encodeWord(m.subject) + "\r\n";
-    out += "Date: " + QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss t")).toLatin1() + "\r\n";
+    out += "Date: " + QLocale::c().toString(Clock::now(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss t")).toLatin1() + "\r\n";
     out += "MIME-Version: 1.0\r\n";
     const QByteArray textType = m.html ? "text/html" : "text/plain";
     if (m.attachments.isEmpty()) {
@@ -296,6 +297,9 @@ Result Send(const Message &m)
     }
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(m.timeoutSeconds > 0 ? m.timeoutSeconds : 60));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
+    const QByteArray caFile = QFile::encodeName(m.caFile);
+    if (!m.caFile.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
     const QByteArray from = "<" + m.from.toUtf8() + ">";
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
     curl_slist *rcpt = nullptr;

@@ -63,6 +63,9 @@ struct Message {
     bool html = false;
     QList<Attachment> attachments;
     int timeoutSeconds = 60;
+    // A certificate authority file trusted besides the system's (a shop's own
+    // mail server); empty: the system's alone.
+    QString caFile;
 };
 
 struct Result {

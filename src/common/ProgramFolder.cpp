@@ -1,4 +1,5 @@
 #include "common/ProgramFolder.h"
+#include "common/Facades.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -121,6 +122,34 @@ QString SafeFileName(const QString &name)
     if (out.isEmpty())
         out = QStringLiteral("file");
     return out;
+}
+
+}  // namespace ProgramFolder
+
+namespace ProgramFolder {
+
+bool InstallCompanion(const QString &builtDir, const QString &program, const QString &relative)
+{
+    const QString installed = path(relative);
+    if (QFileInfo::exists(installed))
+        return true;
+    const QString built = builtDir + QLatin1Char('/') + program;
+    if (!QFileInfo::exists(built) || !QFile::copy(built, installed))
+        return false;
+    QFile::setPermissions(installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return true;
+}
+
+QString NewTempFile(const QString &stem, const QString &extension)
+{
+    const QString dir = path(QStringLiteral("Temp"));
+    MakeOwnerOnlyDir(dir);
+    const QString base = dir + QLatin1Char('/') + stem + QLatin1Char(' ') +
+                         Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    QString candidate = base + QLatin1Char('.') + extension;
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = base + QStringLiteral("-%1.").arg(n) + extension;
+    return candidate;
 }
 
 }  // namespace ProgramFolder

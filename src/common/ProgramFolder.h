@@ -40,4 +40,15 @@ QString SafeFileName(const QString &name);
 // Makes a folder (and parents) with owner-only permissions.
 bool MakeOwnerOnlyDir(const QString &dir);
 
+// Installs a companion program built with this one: builtDir/program is
+// copied to the program folder's relative path (owner-only, executable)
+// when that path holds nothing yet; a file there is never replaced. True
+// when the companion is in place afterwards.
+bool InstallCompanion(const QString &builtDir, const QString &program, const QString &relative);
+
+// A new file in the program's Temp folder (made owner-only): "<stem> <the
+// clock's moment>.<extension>", with "-2", "-3", ... added when that name is
+// taken, so an export never replaces an earlier one.
+QString NewTempFile(const QString &stem, const QString &extension = QStringLiteral("xlsx"));
+
 }  // namespace ProgramFolder

@@ -80,10 +80,8 @@ void installSender()
 {
     if (!QCoreApplication::instance())
         return;
-    const QString installed = SmsQueue::SenderPath();
-    const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/SendSMS.exe");
-    if (!QFileInfo::exists(installed) && QFileInfo::exists(built) && QFile::copy(built, installed))
-        QFile::setPermissions(installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ProgramFolder::InstallCompanion(QCoreApplication::applicationDirPath(), QStringLiteral("SendSMS.exe"),
+                                    QStringLiteral("SendSMS.exe"));
 }
 [[maybe_unused]] const bool kSenderInstalled = ProgramFolder::AddLayoutStep(&installSender);
 }  // namespace sms_queue_install

@@ -4,8 +4,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtSql/QSqlQuery>
-#include <QtWidgets/QAbstractItemView>
+#include <QtCore/QTimer>
+#include <QtGui/QFocusEvent>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -103,10 +106,7 @@ void WriteListWorkbook(const QString &path, const QStringList &headings, const Q
 QString ExportRowsToExcel(const QStringList &headings, const QList<QStringList> &rows)
 {
     try {
-        const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
-        ProgramFolder::MakeOwnerOnlyDir(dir);
-        const QString path = dir + QStringLiteral("/List %1.xlsx")
-                                       .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+        const QString path = ProgramFolder::NewTempFile(QStringLiteral("List"));
         WriteListWorkbook(path, headings, rows);
         UrlOpener::Open(path);
         return path;
@@ -234,4 +234,69 @@ void SelectTabButton(QWidget *selected, QWidget *other)
         selected->setStyleSheet(QStringLiteral("background:#3E79A6; color:white;"));
     if (other)
         other->setStyleSheet(QStringLiteral("background:#FEFFF2; color:#3E79A6;"));
+}
+
+namespace window_helpers_drop {
+
+// Opens the box's list when the keyboard walk reaches the box, once the
+// focus change has settled and only while the box still has the focus and
+// no other list is open (a list opened while another one closes would keep
+// the whole program's input). Enter in the open list takes the entry and
+// goes on as Enter in the box would, so the open list costs no extra key;
+// Esc closes the list only.
+class DropOnFocus : public QObject {
+public:
+    DropOnFocus(QComboBox *box, double widthFactor) : QObject(box), m_box(box), m_view(box->view()), m_factor(widthFactor)
+    {
+        box->installEventFilter(this);
+        m_view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box && event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason)
+                QTimer::singleShot(0, m_box, [this] { open(); });
+        } else if (watched == m_view && event->type() == QEvent::KeyPress) {
+            const auto *k = static_cast<QKeyEvent *>(event);
+            if (k->key() == Qt::Key_Escape) {
+                m_box->hidePopup();
+                return true;
+            }
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                const QModelIndex picked = m_view->currentIndex();
+                if (picked.isValid())
+                    m_box->setCurrentIndex(picked.row());
+                m_box->hidePopup();
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(m_box, &enter);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    void open()
+    {
+        if (!m_box->isVisible() || !m_box->isEnabled() || !m_box->hasFocus() || m_box->count() == 0 ||
+            QApplication::activePopupWidget())
+            return;
+        if (m_factor > 1.0)
+            m_view->setMinimumWidth(static_cast<int>(m_box->width() * m_factor));
+        m_box->showPopup();
+    }
+    QComboBox *m_box;
+    QAbstractItemView *m_view;  // taken once: asking the box for it while its list is made recurses
+    double m_factor;
+};
+
+}  // namespace window_helpers_drop
+
+void DropListOnFocus(QComboBox *box, double widthFactor)
+{
+    if (box)
+        new window_helpers_drop::DropOnFocus(box, widthFactor);
 }

@@ -9,6 +9,7 @@
 #include <QtGui/QColor>
 
 class QAbstractItemView;
+class QComboBox;
 class QWidget;
 class Db;
 
@@ -21,6 +22,13 @@ void SetFocusColor(QWidget *textBox, bool hasFocus);
 // Selects the whole text of a text box, so typing replaces it.
 void SelectAllText(QWidget *textBox);
 
+// A pick list that opens as soon as the keyboard walk brings the focus to
+// its box (not on a click, which opens a list by itself, nor when the focus
+// comes back from the list or from another window), when the box is shown
+// and has entries. Enter in the open list takes the entry and acts as Enter
+// in the box; Esc closes the list only. A width factor above 1 opens the
+// list that many times as wide as the box.
+void DropListOnFocus(QComboBox *box, double widthFactor = 1.0);
 // Esc while a drop-down list of a window is open closes that list and
 // nothing else. True when a list was open (the caller then stops).
 bool CloseOpenPickList();

@@ -207,11 +207,8 @@ void FinalAccountWindow::cmdPrint_Click()
 QString FinalAccountWindow::cmdExcel_Click()
 {
     try {
-        const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
-        ProgramFolder::MakeOwnerOnlyDir(dir);
-        const QString path = dir + QStringLiteral("/%1 %2.xlsx")
-                                       .arg(m_kind.trading ? QStringLiteral("Trading Account") : QStringLiteral("Profit Loss"),
-                                            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+        const QString path =
+            ProgramFolder::NewTempFile(m_kind.trading ? QStringLiteral("Trading Account") : QStringLiteral("Profit Loss"));
         FinalAccountsOutput::WriteWorkbook(path, m_statement, gCompanyName, FinalAccountsOutput::AddressLine(gCompanyDb),
                                            FinalAccountsOutput::WorkbookTitle(m_kind.workbookTitle, m_statement));
         UrlOpener::Open(path);

@@ -132,7 +132,7 @@ frmStockValuation::frmStockValuation()
     }
     if (start.isValid() && end.isValid())
         dtpDate->setDateRange(start, end);
-    dtpDate->setDate(EntryDatePolicy::LatestVoucherDate(gCompanyDb).value_or(QDate::currentDate()));
+    dtpDate->setDate(EntryDatePolicy::LatestVoucherDate(gCompanyDb).value_or(Clock::today()));
     txtDate->setText(dtpDate->date().toString(QStringLiteral("dd-MM-yyyy")));
     txtDate->installEventFilter(this);
 

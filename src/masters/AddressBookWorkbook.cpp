@@ -49,7 +49,10 @@ QVariant textOf(const QVariant &v)
 }
 QVariant numberOf(const QVariant &v)
 {
-    return v.isNull() ? QVariant() : QVariant(v.toDouble());
+    // An empty text in a number column is no number: an empty cell.
+    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()))
+        return QVariant();
+    return QVariant(v.toDouble());
 }
 QVariant dateOf(const QVariant &v)
 {
@@ -72,7 +75,7 @@ SheetRow accountRow(const QSqlRecord &r, BalanceChoice balance, const std::optio
     const QString dc = v("DC").toString();
     switch (balance) {
     case BalanceChoice::Opening:
-        row[2] = v("OpBal").isNull() ? 0.0 : v("OpBal").toDouble();
+        row[2] = numberOf(v("OpBal"));
         row[3] = dc;
         break;
     case BalanceChoice::Closing: {
@@ -101,7 +104,7 @@ SheetRow accountRow(const QSqlRecord &r, BalanceChoice balance, const std::optio
         row[24 + i] = numberOf(v(numbers[i]));
     row[38] = textOf(v("PrintName"));
     row[39] = textOf(v("OT21"));
-    row[40] = v("ON3").isNull() ? 0.0 : v("ON3").toDouble();
+    row[40] = numberOf(v("ON3"));
     row[43] = textOf(v("OT22"));
     row[44] = textOf(v("OT23"));
     row[45] = textOf(v("OT24"));
@@ -377,13 +380,38 @@ AccountMaster::GroupOfAccount groupOf(const Db &db, const QString &name, QString
 struct RowValues {
     QStringList columns;
     QVariantList values;
+    // The sheet columns each value is read from (none: not from the sheet).
+    QList<QList<int>> cells;
     double opBal1 = 0;
-    void add(const char *c, const QVariant &v)
+    void add(const char *c, const QVariant &v, std::initializer_list<int> from = {})
     {
         columns << QString::fromLatin1(c);
         values << v;
+        cells << QList<int>(from);
     }
 };
+
+// An export writes a NULL or empty stored value as an empty cell, so an
+// overwrite from such a cell gives the stored value back instead of the
+// cell's reading ('' , 0, "N.A.", "D"): export then overwrite changes nothing.
+void keepStoredBlanks(const Db &db, const XlsxReader &x, int r, qint64 id, RowValues &v)
+{
+    QSqlQuery old = db.query(QStringLiteral("SELECT %1 FROM Account WHERE AccountID = ?").arg(v.columns.join(QLatin1Char(','))), {id});
+    if (!old.next())
+        return;
+    for (int i = 0; i < v.columns.size(); ++i) {
+        if (v.cells.at(i).isEmpty())
+            continue;
+        const QVariant stored = old.value(i);
+        if (!stored.isNull() && !(stored.typeId() == QMetaType::QString && stored.toString().isEmpty()))
+            continue;
+        bool allEmpty = true;
+        for (const int c : v.cells.at(i))
+            allEmpty = allEmpty && x.cell(r, c).isEmpty();
+        if (allEmpty)
+            v.values[i] = stored.isNull() ? QVariant() : stored;
+    }
+}
 
 RowValues commonValues(const Db &db, const XlsxReader &x, int r, const QString &name, bool findCityArea)
 {
@@ -392,17 +420,17 @@ RowValues commonValues(const Db &db, const XlsxReader &x, int r, const QString &
     const auto g = groupOf(db, x.text(r, 2), &groupName);
     v.add("AccountName", name);
     v.add("AccountsGroupID", g.groupId);
-    v.add("AccountsGroupName", groupName);
+    v.add("AccountsGroupName", groupName, {2});
     v.add("UnderGroupID", g.underGroupId.isEmpty() ? QVariant(0) : QVariant(g.underGroupId.toLongLong()));
     v.add("UnderGroupName", g.underGroupName);
     const double opBal = amountCell(x, r, 3);
     const QString side = sideCell(x, r, 4, true);
     v.opBal1 = side == QLatin1String("D") ? opBal : -opBal;
-    v.add("OpBal", opBal);
-    v.add("DC", side);
-    v.add("OpBal1", v.opBal1);
-    v.add("Address", x.text(r, 5));
-    v.add("Address2", x.text(r, 6));
+    v.add("OpBal", opBal, {3});
+    v.add("DC", side, {4});
+    v.add("OpBal1", v.opBal1, {3, 4});
+    v.add("Address", x.text(r, 5), {5});
+    v.add("Address2", x.text(r, 6), {6});
     QString city = x.text(r, 7);
     const QString area = x.text(r, 48);
     if (findCityArea) {
@@ -431,41 +459,41 @@ RowValues commonValues(const Db &db, const XlsxReader &x, int r, const QString &
                         {id, area, cityId, cityId.isValid() ? QVariant(city) : QVariant()});
             }
         }
-        v.add("OT20", areaName);
+        v.add("OT20", areaName, {48});
     } else {
-        v.add("OT20", area);
+        v.add("OT20", area, {48});
     }
-    v.add("City", city);
-    v.add("State", x.text(r, 8));
-    v.add("phone", x.text(r, 9));
-    v.add("mobile", x.text(r, 10));
-    v.add("email", x.text(r, 11));
-    v.add("ContactPerson", x.text(r, 12));
-    v.add("Birthday", dateCell(x, r, 13));
-    v.add("Anniversary", dateCell(x, r, 14));
-    v.add("OT1", x.text(r, 15));
-    v.add("OT2", x.text(r, 16));
-    v.add("OT3", x.text(r, 17));
+    v.add("City", city, {7});
+    v.add("State", x.text(r, 8), {8});
+    v.add("phone", x.text(r, 9), {9});
+    v.add("mobile", x.text(r, 10), {10});
+    v.add("email", x.text(r, 11), {11});
+    v.add("ContactPerson", x.text(r, 12), {12});
+    v.add("Birthday", dateCell(x, r, 13), {13});
+    v.add("Anniversary", dateCell(x, r, 14), {14});
+    v.add("OT1", x.text(r, 15), {15});
+    v.add("OT2", x.text(r, 16), {16});
+    v.add("OT3", x.text(r, 17), {17});
     const QString party = x.text(r, 18);
-    v.add("PartyType", party.isEmpty() ? QStringLiteral("N.A.") : party);
-    v.add("TINNo", x.text(r, 19));
-    v.add("CSTNo", x.text(r, 20));
-    v.add("ITPAN", x.text(r, 21));
-    v.add("DlNo1", x.text(r, 22));
-    v.add("DLNo2", x.text(r, 23));
-    v.add("BillByBill", yesNoCell(x, r, 24));
-    v.add("CreditLimit", amountCell(x, r, 25));
-    v.add("BillLimit", amountCell(x, r, 26));
-    v.add("CreditDaysSale", x.number(r, 27));
-    v.add("CreditDaysPurchase", x.number(r, 28));
-    v.add("PrintName", x.text(r, 39));
-    v.add("OT21", x.text(r, 40));
-    v.add("ON3", x.number(r, 41));
-    v.add("OT22", x.text(r, 44));
-    v.add("OT23", x.text(r, 45));
-    v.add("OT24", x.text(r, 46));
-    v.add("Branch", x.text(r, 49));
-    v.add("IFSCCode", x.text(r, 50));
+    v.add("PartyType", party.isEmpty() ? QStringLiteral("N.A.") : party, {18});
+    v.add("TINNo", x.text(r, 19), {19});
+    v.add("CSTNo", x.text(r, 20), {20});
+    v.add("ITPAN", x.text(r, 21), {21});
+    v.add("DlNo1", x.text(r, 22), {22});
+    v.add("DLNo2", x.text(r, 23), {23});
+    v.add("BillByBill", yesNoCell(x, r, 24), {24});
+    v.add("CreditLimit", amountCell(x, r, 25), {25});
+    v.add("BillLimit", amountCell(x, r, 26), {26});
+    v.add("CreditDaysSale", x.number(r, 27), {27});
+    v.add("CreditDaysPurchase", x.number(r, 28), {28});
+    v.add("PrintName", x.text(r, 39), {39});
+    v.add("OT21", x.text(r, 40), {40});
+    v.add("ON3", x.number(r, 41), {41});
+    v.add("OT22", x.text(r, 44), {44});
+    v.add("OT23", x.text(r, 45), {45});
+    v.add("OT24", x.text(r, 46), {46});
+    v.add("Branch", x.text(r, 49), {49});
+    v.add("IFSCCode", x.text(r, 50), {50});
     return v;
 }
 
@@ -568,9 +596,11 @@ ImportResult ImportOverwrite(const Db &db, const QString &path, int lastRow)
         const double oldOpBal1 = old.value(0).toDouble();
         const double oldAmount1 = old.value(1).toDouble();
         old.finish();
+        keepStoredBlanks(db, x, r, id, v);
         // Updated in place: columns the workbook does not carry (the second
         // books' opening, the photo, the additional fields, Tag) stay.
-        v.add("Amount1", Round15(oldAmount1 + (v.opBal1 - oldOpBal1)));
+        if (v.opBal1 != oldOpBal1 || !db.scalar(QStringLiteral("SELECT Amount1 FROM Account WHERE AccountID = ?"), {id}).isNull())
+            v.add("Amount1", Round15(oldAmount1 + (v.opBal1 - oldOpBal1)));
         QStringList sets;
         for (const QString &c : v.columns)
             sets << c + QStringLiteral(" = ?");

@@ -243,10 +243,7 @@ void WriteWorkbook(const Db &db, const QString &path, StockMode mode, const QDat
 
 QString ExportItems(StockMode mode)
 {
-    const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
-    ProgramFolder::MakeOwnerOnlyDir(dir);
-    const QString path = dir + QStringLiteral("/Items %1.xlsx")
-                                   .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+    const QString path = ProgramFolder::NewTempFile(QStringLiteral("Items"));
     WriteWorkbook(gCompanyDb, path, mode, Clock::today(), gItemValuationPrice);
     UrlOpener::Open(path);
     return path;

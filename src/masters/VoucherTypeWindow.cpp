@@ -8,6 +8,9 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
@@ -133,7 +136,14 @@ VoucherTypeWindow::VoucherTypeWindow(VoucherTypes::TypeKind kind) : m_kind(kind)
     tax->addWidget(new QLabel(QStringLiteral("Select Taxation Type"), fraTaxationType));
     cboInclusive = vtwCombo(fraTaxationType, QStringLiteral("cboInclusive"), VoucherTypes::InclusiveChoices());
     for (const VoucherTypes::OptionValue &o : VoucherTypes::TaxationOptions(kind)) {
-        tax->addWidget(addOption(fraTaxationType, o));
+        if (o.note) {
+            auto *row = new QHBoxLayout;
+            row->addWidget(addOption(fraTaxationType, o));
+            row->addWidget(vtwNote(fraTaxationType, QString::fromLatin1(o.note)), 1);
+            tax->addLayout(row);
+        } else {
+            tax->addWidget(addOption(fraTaxationType, o));
+        }
         if (QLatin1String(o.option) == QLatin1String("optInclusive")) {
             auto *row = new QHBoxLayout;
             row->addSpacing(24);
@@ -176,20 +186,32 @@ VoucherTypeWindow::VoucherTypeWindow(VoucherTypes::TypeKind kind) : m_kind(kind)
     auto *reg = new QGridLayout(fraRegion);
     reg->addWidget(new QLabel(QStringLiteral("Select Region"), fraRegion), 0, 0, 1, 2);
     int col = 0;
-    for (const VoucherTypes::OptionValue &o : VoucherTypes::RegionOptions(kind))
-        reg->addWidget(addOption(fraRegion, o), 1, col++);
+    for (const VoucherTypes::OptionValue &o : VoucherTypes::RegionOptions(kind)) {
+        reg->addWidget(addOption(fraRegion, o), 1, col);
+        if (o.note)
+            reg->addWidget(vtwNote(fraRegion, QString::fromLatin1(o.note)), 2, col);
+        ++col;
+    }
     fraCentral = vtwFrame(fraRegion, QStringLiteral("fraCentral"), QStringLiteral("Type Of Central Transaction"));
     auto *cen = new QHBoxLayout(fraCentral);
     for (const VoucherTypes::OptionValue &o : VoucherTypes::CentralTransactionOptions(kind))
         cen->addWidget(addOption(fraCentral, o));
-    reg->addWidget(fraCentral, 2, 0, 1, 2);
+    reg->addWidget(fraCentral, 3, 0, 1, 2);
     right->addWidget(fraRegion);
 
     fraTaxCalculation = vtwFrame(panel, QStringLiteral("fraTaxCalculation"), QStringLiteral("Tax Calculation"));
     auto *calc = new QGridLayout(fraTaxCalculation);
     col = 0;
-    for (const VoucherTypes::OptionValue &o : VoucherTypes::InvoiceOptions(kind))
-        calc->addWidget(addOption(fraTaxCalculation, o), 0, col++);
+    for (const VoucherTypes::OptionValue &o : VoucherTypes::InvoiceOptions(kind)) {
+        if (o.note) {
+            auto *pair = new QVBoxLayout;
+            pair->addWidget(addOption(fraTaxCalculation, o));
+            pair->addWidget(vtwNote(fraTaxCalculation, QString::fromLatin1(o.note)));
+            calc->addLayout(pair, 0, col++);
+        } else {
+            calc->addWidget(addOption(fraTaxCalculation, o), 0, col++);
+        }
+    }
     right->addWidget(fraTaxCalculation);
 
     // The tax block: shown inside "Tax Calculation" on the purchase window,
@@ -328,6 +350,22 @@ QRadioButton *VoucherTypeWindow::addOption(QWidget *parent, const VoucherTypes::
     b->setObjectName(QString::fromLatin1(o.option));
     m_options.insert(b->objectName(), b);
     return b;
+}
+
+void VoucherTypeWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_kind != VoucherTypes::TypeKind::Purchase || !gMainWindow)
+        return;
+    // Inside the main window's work area the sub-window's frame is sized,
+    // and never taller than the work area itself.
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    QWidget *frame = sub ? static_cast<QWidget *>(sub) : this;
+    int height = gMainWindow->height() - kPurchaseTypeHeightGap;
+    if (sub && sub->mdiArea())
+        height = qMin(height, sub->mdiArea()->viewport()->height());
+    if (height > 0 && frame->height() != height)
+        frame->resize(frame->width(), height);
 }
 
 QString VoucherTypeWindow::typeWord() const

@@ -23,6 +23,10 @@ class QRadioButton;
 class QPushButton;
 class QGroupBox;
 
+// The band of the main window the purchase type window leaves free (1350
+// twips), in pixels.
+inline constexpr int kPurchaseTypeHeightGap = 90;
+
 class VoucherTypeWindow : public QWidget {
     Q_OBJECT
 public:
@@ -87,6 +91,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Runs the hand-back a caller registered for its context word, if any.
     void closeEvent(QCloseEvent *event) override;
+    // The purchase type window stands as tall as the main window less a
+    // band of 90 pixels (the main window's bars), whatever size it is given.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void setMode(Mode m);

@@ -12,10 +12,10 @@ namespace {
 QList<OptionValue> vtMakeSaleTaxation()
 {
     return {
-        {"optTaxable", "Tax &Exclusive", "Taxable"},
+        {"optTaxable", "Tax &Exclusive", "Taxable", "{If Tax to be charged seperately)"},
         {"optInclusive", "Tax &Inclusive", "Inclusive"},
-        {"optTaxManual", "Tax &Manual", "Tax Manual"},
-        {"optTaxInCharges", "Tax Charged Manuall&y in Other Charges", "Tax In Charges"},
+        {"optTaxManual", "Tax &Manual", "Tax Manual", "(In case tax value to be adjusted manually)"},
+        {"optTaxInCharges", "Tax Charged Manuall&y in Other Charges", "Tax In Charges", "Item Wise Tax will not be calculated"},
         {"optExempt", "E&xempt", "Exempt"},
         {"optAdvanceTax", "Tax Paid against Advance Receipts", "Advance Tax"},
         {"optTaxFree", "Composition Sale", "Tax Free"},
@@ -32,18 +32,18 @@ QList<OptionValue> vtMakePurchaseTaxation()
     // reopened type finds its option again; the entry screens compute no tax
     // for either, as for an empty value.
     return {
-        {"optTaxable", "Tax &Exclusive", "Taxable"},
+        {"optTaxable", "Tax &Exclusive", "Taxable", "{If Tax to be charged seperately)"},
         {"optInclusive", "Tax &Inclusive", "Inclusive"},
         {"optTaxManual", "Tax &Manual", "Tax Manual"},
-        {"optTaxInCharges", "Tax Charged Manuall&y in Other Charges", "Tax In Charges"},
-        {"optExempt", "E&xempt", "Exempt"},
-        {"optUnregisteredDealer", "From &Unregistered Dealers (RCM)", "Unregistered Dealer"},
+        {"optTaxInCharges", "Tax Charged Manuall&y in Other Charges", "Tax In Charges", "Item Wise Tax will not be calculated"},
+        {"optExempt", "E&xempt", "Exempt", "Goods Exempted From Tax"},
+        {"optUnregisteredDealer", "From &Unregistered Dealers (RCM)", "Unregistered Dealer", "URD Purchases Attracts Reverse Charge "},
         {"optCapitalGoods", "Ca&pital Goods Purchase", "Capital Goods"},
         {"optTaxFree", "Tax &Free", "Tax Free"},
         {"optTaxPaid", "Tax Pai&d", "Advance Tax"},
         {"optDontShow", "Dont Show &In Tax  Reports", "Dont Show"},
-        {"optLowerRate", "Taxable at Lower Rate", "Lower Rate"},
-        {"optConsignment", "Consignment Stock In", "Consignment"},
+        {"optLowerRate", "Taxable at Lower Rate", "Lower Rate", "Tax will be considered at Lower rate"},
+        {"optConsignment", "Consignment Stock In", "Consignment", "Stock received for sale on behalf of Principle Co."},
     };
 }
 
@@ -76,14 +76,16 @@ const QList<OptionValue> &TaxationOptions(TypeKind kind)
 
 const QList<OptionValue> &InvoiceOptions(TypeKind kind)
 {
-    static const QList<OptionValue> sale = {{"optVatInvoice", "Tax Invoice", "Y"}, {"optRetailInvoice", "Retail Invoice", "N"}};
+    static const QList<OptionValue> sale = {{"optVatInvoice", "Tax Invoice", "Y", "Input Tax Credit Available"},
+                                            {"optRetailInvoice", "Retail Invoice", "N", "Input Tax Credit is not Available"}};
     static const QList<OptionValue> purchase = {{"optVatInvoice", "&Tax Invoice", "Y"}, {"optRetailInvoice", "&Retail Invoice", "N"}};
     return kind == TypeKind::Sale ? sale : purchase;
 }
 
 const QList<OptionValue> &RegionOptions(TypeKind kind)
 {
-    static const QList<OptionValue> sale = {{"optLocal", "Local", "Local"}, {"optCentral", "Central", "Central"}};
+    static const QList<OptionValue> sale = {{"optLocal", "Local", "Local", "Within State"},
+                                            {"optCentral", "Central", "Central", "Out of State"}};
     static const QList<OptionValue> purchase = {{"optLocal", "L&ocal", "Local"}, {"optCentral", "Ce&ntral", "Central"}};
     return kind == TypeKind::Sale ? sale : purchase;
 }

@@ -29,6 +29,7 @@ struct OptionValue {
     const char *option;
     const char *caption;
     const char *value;
+    const char *note = nullptr;  // shown beside the option, when it has one
 };
 
 // Taxation type options in the order they stand in the frame.

@@ -45,6 +45,7 @@ frmDesign::frmDesign()
     cboTransactionType = new QComboBox(fraReportBuilder);
     cboTransactionType->setObjectName(QStringLiteral("cboTransactionType"));
     cboTransactionType->addItems(BillFormats::Kinds());
+    DropListOnFocus(cboTransactionType);
     txtPath = new QLineEdit(fraReportBuilder);
     txtPath->setObjectName(QStringLiteral("txtPath"));
     cmdBrowse = new QPushButton(QStringLiteral("&Browse RPT"), fraReportBuilder);

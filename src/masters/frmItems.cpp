@@ -105,6 +105,8 @@ frmItems::frmItems()
     cboPrimaryUnitName = listItems(entry, "cboPrimaryUnitName");
     cboSaleAccountName = listItems(entry, "cboSaleAccountName");
     cboPurchaseAccountName = listItems(entry, "cboPurchaseAccountName");
+    for (QComboBox *pick : {cboVatSlabName, cboItemGroupName, cboSaleAccountName, cboPurchaseAccountName})
+        DropListOnFocus(pick);
     txtSalePrice = boxItems(entry, "txtSalePrice");
     txtPurchasePrice = boxItems(entry, "txtPurchasePrice");
     txtCuttingPrice = boxItems(entry, "txtCuttingPrice");

@@ -2,6 +2,7 @@
 
 #include "common/VoucherStore.h"
 #include "common/Db.h"
+#include "common/Facades.h"
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -186,6 +187,8 @@ QString AddValue(OrderDraft &d, const Db &db)
     }
     LineRow row;
     if (target) {
+        // An update keeps the line's letter: what the entry type box shows
+        // is the box's own state, not the line's, so a sale stays a sale.
         number = e.updateLine;
         row[kStatus] = (*target)[kStatus];
     } else {
@@ -194,7 +197,10 @@ QString AddValue(OrderDraft &d, const Db &db)
         ++number;
     }
     row[kItemID] = draftPlain(e.itemId);
-    row[kE] = e.entryType == QLatin1String("O - Order") ? QStringLiteral("O") : QStringLiteral("S");
+    if (target)
+        row[kE] = (*target)[kE];
+    else
+        row[kE] = e.entryType == QLatin1String("O - Order") ? QStringLiteral("O") : QStringLiteral("S");
     row[kItemName] = e.itemName;
     row[kDescriptions] = e.descriptions;
     row[kQty] = draftPlain(e.qty);
@@ -977,7 +983,7 @@ QString PhotoFileName(const OrderDraft &d, const QString &title)
     QString part = title;
     part.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
     part = ProgramFolder::SafeFileName(part);
-    const QDate date = d.date.value.isValid() ? d.date.value : QDate::currentDate();
+    const QDate date = d.date.value.isValid() ? d.date.value : Clock::today();
     return d.vchNo + QLatin1Char('_') + date.toString(QStringLiteral("ddMM")) + QLatin1Char('_') + part + QStringLiteral(".jpg");
 }
 

@@ -106,6 +106,9 @@ struct OrderDraft {
     // header
     QString tranType = QStringLiteral("Order");
     QString voucherId, vchNo, billNo, deliveryMode, narration;
+    // Transport details of the charges page; they stay for the following
+    // order when the screen is cleared, the narration does not.
+    QString transport, grrrNo, vehicleNo, station;
     // The numbers the program last proposed; the save proposes again, under
     // the write lock, a number still equal to its proposal.
     QString proposedVchNo, proposedBillNo;

@@ -51,7 +51,8 @@ StoredHeader readHeader(const Db &db, qint64 id, OrderDraft &d, bool &found)
                        "v.Address2, v.OT11, v.OT12, v.OT13, v.OT14, v.OT15, v.OT16, v.OT17, v.OT18, v.OT19, v.OT20, "
                        "v.SupplierName, v.LongNarration, v.DueDate, v.OD1, v.ON14, v.ON15, v.ON16, v.ON8, v.ON12, "
                        "v.CommittedAmt, v.ChequeNo, v.ChequeDate, v.ON18, v.ON10, v.ON11, "
-                       "(SELECT SaleTypeName FROM SaleType WHERE SaleTypeID = v.SaleTypeID) "
+                       "(SELECT SaleTypeName FROM SaleType WHERE SaleTypeID = v.SaleTypeID), "
+                       "v.Transport, v.GRRRNo, v.VehicleNo, v.Station "
                        "FROM Voucher v WHERE v.VoucherID = ?"),
         {id});
     found = q.next();
@@ -72,6 +73,11 @@ StoredHeader readHeader(const Db &db, qint64 id, OrderDraft &d, bool &found)
         d.additional[i] = StoredText(q.value(15 + i));
     d.deliveryMode = StoredText(q.value(25));
     d.narration = StoredText(q.value(26));
+    // The transport details come back with the order, so an update keeps them.
+    d.transport = StoredText(q.value(41));
+    d.grrrNo = StoredText(q.value(42));
+    d.vehicleNo = StoredText(q.value(43));
+    d.station = StoredText(q.value(44));
     readDate(d.deliveryDate, q.value(27), d.date.value);
     readDate(d.tryDate, q.value(28), d.date.value);
     Payment &p = d.payment;

@@ -137,6 +137,7 @@ frmSale::frmSale()
     txtDate = box(fraParty, "txtDate", 110);
     cboSaleTypeName = new QComboBox(fraParty);
     cboSaleTypeName->setObjectName(QStringLiteral("cboSaleTypeName"));
+    DropListOnFocus(cboSaleTypeName);
     cboSaleTypeName->setEditable(true);
     txtBillNo = box(fraParty, "txtBillNo", 140);
     txtAccount = box(fraParty, "txtAccount");
@@ -276,6 +277,7 @@ frmSale::frmSale()
     cboEntryType = new QComboBox(fraItems);
     cboEntryType->setObjectName(QStringLiteral("cboEntryType"));
     cboEntryType->addItems({QStringLiteral("O - Order"), QStringLiteral("S - Sale")});
+    DropListOnFocus(cboEntryType, 1.5);
     txtItemName = box(fraItems, "txtItemName");
     txtDescriptions = box(fraItems, "txtDescriptions");
     txtQty = box(fraItems, "txtQty");
@@ -377,6 +379,36 @@ frmSale::frmSale()
         chargeWidths << 0;
     Lv2 = list(fraCharges, "Lv2", chargeHeaders, chargeWidths);
     hc->addWidget(Lv2, 2, 0, 1, chargeBoxes.size());
+    hc->setRowStretch(2, 1);
+    // Transport details and narration: typed text, no list.
+    fraTransportDetails = panel(fraCharges, "fraTransportDetails", QStringLiteral("Transport Details"));
+    auto *htd = new QGridLayout(fraTransportDetails);
+    auto typed = [this](const char *name) {
+        auto *c = new QComboBox(fraTransportDetails);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        return c;
+    };
+    cboTransport = typed("cboTransport");
+    cboStation = typed("cboStation");
+    cboGRRRNo = typed("cboGRRRNo");
+    cboVehicleNo = typed("cboVehicleNo");
+    cboLongNarration = typed("cboLongNarration");
+    const QList<QPair<QString, QComboBox *>> transportBoxes = {
+        {QStringLiteral("Transport"), cboTransport},
+        {QStringLiteral("Delivery At (Port Code)"), cboStation},
+        {QStringLiteral("GR/RR No. (Ship Note No.)"), cboGRRRNo},
+        {QStringLiteral("Vehicle No."), cboVehicleNo},
+    };
+    for (int i = 0; i < transportBoxes.size(); ++i) {
+        htd->addWidget(label(fraTransportDetails, nullptr, transportBoxes[i].first), 0, i);
+        htd->addWidget(transportBoxes[i].second, 1, i);
+        htd->setColumnStretch(i, 1);
+    }
+    htd->addWidget(label(fraTransportDetails, nullptr, QStringLiteral("Narration")), 2, 0);
+    htd->addWidget(cboLongNarration, 3, 0, 1, transportBoxes.size());
+    hc->addWidget(fraTransportDetails, 3, 0, 1, chargeBoxes.size());
     root->addWidget(fraCharges, 1);
 
     // ---- totals
@@ -430,12 +462,23 @@ frmSale::frmSale()
     cboBankAccountName = new QComboBox(fraPayment);
     cboBankAccountName->setObjectName(QStringLiteral("cboBankAccountName"));
     cmdOK = button(fraPayment, "cmdOK", QStringLiteral("OK"));
+    // Each account box under its caption.
+    auto captioned = [this](QComboBox *box, const QString &caption) {
+        auto *holder = new QWidget(fraPayment);
+        auto *v = new QVBoxLayout(holder);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(0);
+        v->addWidget(label(holder, nullptr, caption));
+        box->setParent(holder);
+        v->addWidget(box);
+        return holder;
+    };
     hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Cash Amt.")), 1, 0);
     hy->addWidget(txtCashAmt, 1, 1);
     hy->addWidget(cmdOK, 1, 5);
     hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Card Amt. 1")), 2, 0);
     hy->addWidget(txtCardAmt, 2, 1);
-    hy->addWidget(cboCardAccountName1, 2, 2);
+    hy->addWidget(captioned(cboCardAccountName1, QStringLiteral("Card Account")), 2, 2);
     cmdEditSaleType = button(fraPayment, "cmdEdit3", QStringLiteral("..."));
     cmdEditSaleType->setMaximumWidth(28);
     cmdEditSaleType->setToolTip(QStringLiteral("Sale Type"));
@@ -444,12 +487,12 @@ frmSale::frmSale()
     hy->addWidget(txtCardTransactionNo1, 2, 4);
     hy->addWidget(label(fraPayment, nullptr, QStringLiteral("eWallet Amt")), 3, 0);
     hy->addWidget(txteWalletAmt, 3, 1);
-    hy->addWidget(cboeWalletAccountName, 3, 2);
+    hy->addWidget(captioned(cboeWalletAccountName, QStringLiteral("eWallet Account")), 3, 2);
     hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Transaction Ref. No.")), 3, 3);
     hy->addWidget(txteWalletTransactionNo, 3, 4);
     hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Cheque Amt")), 4, 0);
     hy->addWidget(txtChequeAmt, 4, 1);
-    hy->addWidget(cboBankAccountName, 4, 2);
+    hy->addWidget(captioned(cboBankAccountName, QStringLiteral("Bank Account")), 4, 2);
     hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Cheque No.")), 4, 3);
     hy->addWidget(txtChequeNo, 4, 4);
     hy->addWidget(label(fraPayment, nullptr, QStringLiteral("Transaction Ref. No.")), 5, 3);
@@ -737,6 +780,11 @@ void frmSale::gather()
     d.tryDate.text = txtTryDate->text();
     d.deliveryDate.text = txtDeliveryDate->text();
     d.deliveryMode = cboDeliveryMode->currentText();
+    d.narration = cboLongNarration->currentText();
+    d.transport = cboTransport->currentText();
+    d.grrrNo = cboGRRRNo->currentText();
+    d.vehicleNo = cboVehicleNo->currentText();
+    d.station = cboStation->currentText();
     d.saleTypeName = cboSaleTypeName->currentText();
     d.account = txtAccount->text();
     Orders::LineEntry &e = d.entry;
@@ -839,6 +887,11 @@ void frmSale::show()
     for (int i = 0; i < 7; ++i)
         if (cboCD[i]->currentText() != d.customer[i])
             cboCD[i]->setEditText(d.customer[i]);
+    for (const auto &[box, text] : {std::pair{cboLongNarration, &d.narration}, std::pair{cboTransport, &d.transport},
+                                    std::pair{cboGRRRNo, &d.grrrNo}, std::pair{cboVehicleNo, &d.vehicleNo},
+                                    std::pair{cboStation, &d.station}})
+        if (box->currentText() != *text)
+            box->setEditText(*text);
     lblAvailable->setText(e.available);
     lblPTS->setText(e.pts);
     lblVatPercentage->setText(e.vat);
@@ -1391,7 +1444,8 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
         show();
     } else if (event->type() == QEvent::FocusIn && watched == txtAccount) {
         fraLvTemp->hide();
-    } else if (event->type() == QEvent::FocusOut && watched == cboSaleTypeName && !m_draft.updating) {
+    } else if (event->type() == QEvent::FocusOut && watched == cboSaleTypeName && !m_draft.updating &&
+               static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
         gather();
         try {
             const QString refusal = Orders::GetDelievryDays(m_draft, gCompanyDb);

@@ -31,6 +31,9 @@ public:
     QLineEdit *txtItemName, *txtDescriptions, *txtQty, *txtSelectedPrice, *txtBasicAmount, *txtDiscountRate,
         *txtDiscountAmt, *txtTaxAmt, *txtSubtotal, *txtNetRate;
     QComboBox *cboBillSundryName;
+    // The charges page's transport details and the order's narration.
+    QGroupBox *fraTransportDetails;
+    QComboBox *cboTransport, *cboStation, *cboGRRRNo, *cboVehicleNo, *cboLongNarration;
     QLineEdit *txtOnValue, *txtPercentage, *txtBillSundryType, *txtAmount;
     QLineEdit *txtTotalQty, *txtTotalBasic, *txtTotalDiscount, *txtTotalTaxableAmt, *txtTotalTaxAmt, *txtCharges,
         *txtTotalAmount, *txtReceiptAmt, *txtBalanceAmt, *txtRoundOff;

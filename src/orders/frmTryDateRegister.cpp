@@ -89,10 +89,8 @@ void installReminderSender()
 {
     if (!QCoreApplication::instance())
         return;
-    const QString installed = ProgramFolder::path(QStringLiteral("wa/wa1.exe"));
-    const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/wa1.exe");
-    if (!QFileInfo::exists(installed) && QFileInfo::exists(built) && QFile::copy(built, installed))
-        QFile::setPermissions(installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ProgramFolder::InstallCompanion(QCoreApplication::applicationDirPath(), QStringLiteral("wa1.exe"),
+                                    QStringLiteral("wa/wa1.exe"));
 }
 [[maybe_unused]] const bool kReminderSenderInstalled = ProgramFolder::AddLayoutStep(&installReminderSender);
 

@@ -48,15 +48,8 @@ SaveResult SaveReportDesign(const Db &db, const ReportDesign &d, bool update)
 {
     SaveResult r;
     const QString uniqueName = QStringLiteral("Input a unique report name");
-    if (d.name.trimmed().isEmpty()) {
-        r.message = uniqueName;
-        return r;
-    }
-    // OT1 ignores case, so "Sales" and "SALES" are one name.
-    const QVariant other = db.scalar(
-        QStringLiteral("SELECT ProcessID FROM ByProducts WHERE OT1 = ? AND (? = 0 OR ProcessID <> ?) LIMIT 1"),
-        {d.name, update ? 1 : 0, d.id});
-    if (other.isValid()) {
+    // Only an empty name is refused: blanks are a name the menu can show.
+    if (d.name.isEmpty()) {
         r.message = uniqueName;
         return r;
     }
@@ -66,6 +59,14 @@ SaveResult SaveReportDesign(const Db &db, const ReportDesign &d, bool update)
     }
     if (d.columns.isEmpty()) {
         r.message = QStringLiteral("Select Field First");
+        return r;
+    }
+    // OT1 ignores case, so "Sales" and "SALES" are one name.
+    const QVariant other = db.scalar(
+        QStringLiteral("SELECT ProcessID FROM ByProducts WHERE OT1 = ? AND (? = 0 OR ProcessID <> ?) LIMIT 1"),
+        {d.name, update ? 1 : 0, d.id});
+    if (other.isValid()) {
+        r.message = uniqueName;
         return r;
     }
     for (int i = 0; i < d.columns.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "printing/ReportSending.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtSql/QSqlQuery>
 
@@ -31,8 +32,10 @@ Smtp::Message BuildReportMail(const QString &to, const QString &attachment)
 {
     Smtp::Message m;
     m.server = Settings::text(QStringLiteral("Mail/SmtpHost"));
-    m.port = 465;
+    // Implicit TLS on 465; another port speaks STARTTLS.
+    m.port = Settings::value(QStringLiteral("Mail/SmtpPort"), 465).toInt();
     m.ssl = true;
+    m.caFile = Settings::text(QStringLiteral("Mail/TrustedCaFile"));
     m.user = gMailUser;
     m.password = gMailPassword;
     m.from = gMailUser;
@@ -244,6 +247,20 @@ void QueueWhatsApp(const QList<QueuedMessage> &messages)
         QueueWhatsApp(queue, messages);
     }
 }
+
+bool InstallWhatsAppSender(const QString &builtDir)
+{
+    return ProgramFolder::InstallCompanion(builtDir, QStringLiteral("wa.exe"), QStringLiteral("wa/wa.exe"));
+}
+
+namespace report_sending_install {
+void installWhatsAppSender()
+{
+    if (QCoreApplication::instance())
+        InstallWhatsAppSender(QCoreApplication::applicationDirPath());
+}
+[[maybe_unused]] const bool kWhatsAppSenderInstalled = ProgramFolder::AddLayoutStep(&installWhatsAppSender);
+}  // namespace report_sending_install
 
 void QueueAndStartSender(const QString &number, const QString &message, const QString &pdfPath)
 {

@@ -99,5 +99,8 @@ void QueueWhatsApp(const QList<QueuedMessage> &messages);
 // file), then the sender wa/wa.exe started; a sender that is missing or
 // does not start is reported (the row stays queued). Throws DbError.
 void QueueAndStartSender(const QString &number, const QString &message, const QString &pdfPath);
+// The sender wa.exe built in builtDir installed into the program folder's
+// wa/ when it has none (the layout step passes the program's own folder).
+bool InstallWhatsAppSender(const QString &builtDir);
 
 }  // namespace ReportSending

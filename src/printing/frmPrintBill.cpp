@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/modWindowHelpers.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
@@ -145,6 +146,7 @@ frmPrintBill::frmPrintBill()
     cboFormat->setEditable(true);
     cboFormat->setMinimumWidth(220);
     cboFormat->installEventFilter(this);
+    DropListOnFocus(cboFormat);
     cmdPrint = new QPushButton(QStringLiteral("&Print"), fraFormat);
     cmdPreview = new QPushButton(QStringLiteral("Pre&view"), fraFormat);
     cmdEmail = new QPushButton(QStringLiteral("&Email"), fraFormat);

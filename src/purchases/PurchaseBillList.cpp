@@ -49,6 +49,8 @@ const SearchColumn kSearchColumns[] = {
     {"GRRRNo", "ACCESSLIKE(?, v.GRRRNo)"},
     {"Station", "ACCESSLIKE(?, v.Station)"},
     {"Freight", "ACCESSLIKE(?, v.Freight)"},
+    // A purchase has no sale type: the entry is offered and filters nothing.
+    {"SaleTypeName", nullptr},
     {"PurchaseTypeName", "v.PurchaseTypeID IN (SELECT PurchaseTypeID FROM PurchaseType WHERE ACCESSLIKE(?, PurchaseTypeName))"},
     {"AccountName", "ACCESSLIKE(?, v.AccountName)"},
     {"Agent", "ACCESSLIKE(?, v.BrokerName)"},
@@ -66,6 +68,9 @@ const SearchColumn kSearchColumns[] = {
     {"TIN No.", "v.PartyID IN (SELECT AccountID FROM Account WHERE ACCESSLIKE(?, TINNo))"},
     {"Phone", "v.PartyID IN (SELECT AccountID FROM Account WHERE ACCESSLIKE(?, Phone))"},
     {"Mobile", "v.PartyID IN (SELECT AccountID FROM Account WHERE ACCESSLIKE(?, Mobile))"},
+    // The party's card number, held as a number.
+    {"U.Card No.", "v.PartyID IN (SELECT AccountID FROM Account WHERE ACCESSLIKE(?, CASE WHEN ON3 = CAST(ON3 AS INTEGER) "
+                   "THEN CAST(CAST(ON3 AS INTEGER) AS TEXT) ELSE CAST(ON3 AS TEXT) END))"},
     {"EWBNo", "ACCESSLIKE(?, v.EWBNo)"},
 };
 
@@ -310,9 +315,7 @@ bool HasDesignedListFormat(const Db &catalogDb)
 
 QString TempWorkbookPath(const QString &stem)
 {
-    const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
-    ProgramFolder::MakeOwnerOnlyDir(dir);
-    return dir + QStringLiteral("/%1 %2.xlsx").arg(stem, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+    return ProgramFolder::NewTempFile(stem);
 }
 
 void WriteBillListWorkbook(const QString &path, const QString &companyName, const QString &heading, const QDate &from,

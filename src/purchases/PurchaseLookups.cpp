@@ -4,6 +4,7 @@
 
 #include "common/VoucherStore.h"
 #include "common/Db.h"
+#include "common/Facades.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
@@ -299,7 +300,7 @@ std::optional<QString> DuplicateBillMessage(const Db &db, const QString &billNo,
     if (!q.next())
         return std::nullopt;
     return QStringLiteral("Same Bill No. has been already issued to\rDt.= %1\rParty Name :- %2\rBill Amt. : %3")
-        .arg(FormatShortDate(DbValue::fromStoredDate(q.value(0))), purchaseLookupsText(q.value(1)),
+        .arg(DbValue::fromStoredDate(q.value(0)).toString(QStringLiteral("dd-MM-yy")), purchaseLookupsText(q.value(1)),
              purchaseLookupsText(q.value(2)));
 }
 
@@ -384,7 +385,7 @@ SaveCheck CheckBeforeSave(const Db &db, PurchaseDraft &draft, bool newBill, cons
         return refuse(QStringLiteral("Enter Bill No."), QStringLiteral("txtBillNo"));
     // What the boxes show is what is saved: both dates are completed as
     // Enter would complete them.
-    const DateEntry bill = CompleteBillDate(draft.dateText, minDate, maxDate, draft.date, QDate::currentDate(),
+    const DateEntry bill = CompleteBillDate(draft.dateText, minDate, maxDate, draft.date, Clock::today(),
                                             fyStartYear, fyEndYear);
     if (!bill.valid)
         return refuse(QStringLiteral("Date not valid!!!"), QStringLiteral("txtDate"));

@@ -162,6 +162,7 @@ frmPurchaseGST::frmPurchaseGST()
     cmdEdit0 = button(fraParty, QStringLiteral("+"), "cmdEdit0");
     cmdEdit4 = button(fraParty, QStringLiteral("..."), "cmdEdit4");
     cboPurchaseType = purchaseWindowCombo(fraParty, "cboPurchaseType");
+    DropListOnFocus(cboPurchaseType);
     cboPurchaseType->setMinimumWidth(200);
     cmdEdit2 = button(fraParty, QStringLiteral("+"), "cmdEdit2");
     cmdEdit3 = button(fraParty, QStringLiteral("..."), "cmdEdit3");
@@ -368,11 +369,19 @@ frmPurchaseGST::frmPurchaseGST()
     cboStation = purchaseWindowCombo(fraTransportDetails, "cboStation");
     cboGRRRNo = purchaseWindowCombo(fraTransportDetails, "cboGRRRNo");
     cboVehicleNo = purchaseWindowCombo(fraTransportDetails, "cboVehicleNo");
+    // Freight and the description of the goods are notes for the one who
+    // types the bill: they are not stored with it and carry over to the
+    // following bill, like the transport name.
+    cboFreight = purchaseWindowCombo(fraTransportDetails, "cboFreight");
+    cboDescriptionOfItems = purchaseWindowCombo(fraTransportDetails, "cboDescriptionOfItems");
     cboLongNarration = purchaseWindowCombo(fraTransportDetails, "cboLongNarration");
     tg->addWidget(purchaseWindowCaptioned(fraTransportDetails, QStringLiteral("Transport"), cboTransport), 0, 0);
     tg->addWidget(purchaseWindowCaptioned(fraTransportDetails, QStringLiteral("Delivery At (Port Code)"), cboStation), 0, 1);
     tg->addWidget(purchaseWindowCaptioned(fraTransportDetails, QStringLiteral("GR/RR No."), cboGRRRNo), 0, 2);
-    tg->addWidget(purchaseWindowCaptioned(fraTransportDetails, QStringLiteral("Vehicle No."), cboVehicleNo), 0, 3);
+    tg->addWidget(purchaseWindowCaptioned(fraTransportDetails, QStringLiteral("Freight"), cboFreight), 0, 3);
+    tg->addWidget(purchaseWindowCaptioned(fraTransportDetails, QStringLiteral("Vehicle No."), cboVehicleNo), 0, 4);
+    tg->addWidget(purchaseWindowCaptioned(fraTransportDetails, QStringLiteral("Description of Goods"), cboDescriptionOfItems),
+                  0, 5);
     const char *ewayCaptions[] = {"E-Way Bill No.", "Distance [KM]", "Trans ID", "Trans. Doc Date", "Trans Doc. No.",
                                   "Trans Mode"};
     for (int i = 0; i < 6; ++i)
@@ -579,7 +588,7 @@ void frmPurchaseGST::kindWritten(const QString &kind)
     // after the window is shown; it is proposed now, once.
     if (!m_draft.date.isValid()) {
         if (auto d = EntryDatePolicy::ProposedDate(gCompanyDb, kind, dtpDate->minimumDate(), dtpDate->maximumDate(),
-                                                   QDate::currentDate())) {
+                                                   Clock::today())) {
             dtpDate->setDate(*d);
             m_draft.date = *d;
             txtDate->setText(FormatDMY(*d));
@@ -1198,7 +1207,7 @@ bool frmPurchaseGST::enterKey(QWidget *w)
 {
     if (w == txtDate) {
         const Purchases::DateEntry d = Purchases::CompleteBillDate(txtDate->text(), dtpDate->minimumDate(), dtpDate->maximumDate(),
-                                             dtpDate->date(), QDate::currentDate(), gFYStartYear.toInt(),
+                                             dtpDate->date(), Clock::today(), gFYStartYear.toInt(),
                                              gFYEndYear.toInt());
         if (!d.valid) {
             MsgBox::Show(QStringLiteral("Date not valid!!!"), MsgBox::vbInformation);

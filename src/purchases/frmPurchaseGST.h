@@ -91,6 +91,7 @@ public:
     QLabel *lblClose3;
     QLineEdit *txtBillSundryGST[5];
     QComboBox *cboTransport, *cboGRRRNo, *cboVehicleNo, *cboStation, *cboLongNarration;
+    QComboBox *cboFreight, *cboDescriptionOfItems;
     QLineEdit *cboEway[6];
 
     // Additional information.

@@ -213,27 +213,24 @@ QList<Line> Load(const Db &db, const Request &request)
 
 std::array<QString, 10> Totals(const QList<Line> &lines)
 {
+    // Every box starts at "0" and is rewritten as "0.00" only when a line is
+    // added; each running sum is the rounded figure the box showed.
+    std::array<QString, 10> t;
+    t.fill(QStringLiteral("0"));
     qint64 bills = 0;
-    double qty = 0, basic = 0, discount = 0, taxable = 0, tax = 0, net = 0;
+    auto add = [](QString &box, double value) { box = Format2(Val(box) + value); };
     for (const Line &l : lines) {
         bills += l.first ? 1 : 0;
-        qty += l.qty;
-        basic += l.basic;
-        discount += l.discount;
-        taxable += l.taxable;
-        tax += l.tax;
-        net += l.net;
+        add(t[2], l.qty);
+        add(t[3], l.basic);
+        add(t[4], l.discount);
+        add(t[5], l.taxable);
+        add(t[6], l.tax);
+        add(t[7], l.net);
     }
-    return {QString::number(bills),
-            QString::number(lines.size()),
-            Format2(qty),
-            Format2(basic),
-            Format2(discount),
-            Format2(taxable),
-            Format2(tax),
-            Format2(net),
-            QStringLiteral("0"),
-            QStringLiteral("0")};
+    t[0] = QString::number(bills);
+    t[1] = QString::number(lines.size());
+    return t;
 }
 
 QList<ItemChoice> LoadItems(const Db &db, const QDate &from, const QDate &to)

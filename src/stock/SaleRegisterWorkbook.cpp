@@ -223,10 +223,7 @@ QString Title(const Request &request)
 
 QString NewPath()
 {
-    const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
-    ProgramFolder::MakeOwnerOnlyDir(dir);
-    return dir + QStringLiteral("/Register %1.xlsx")
-                     .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+    return ProgramFolder::NewTempFile(QStringLiteral("Register"));
 }
 
 qint64 Write(const Db &db, const QString &path, const Request &request)

@@ -246,10 +246,7 @@ QString frmStockReport::cmdExcel_Click()
     const QDate from = m_result.from.isValid() ? m_result.from : period->fromDate();
     const QDate to = m_result.to.isValid() ? m_result.to : period->toDate();
     try {
-        const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
-        ProgramFolder::MakeOwnerOnlyDir(dir);
-        const QString path = dir + QStringLiteral("/Stock Report %1.xlsx")
-                                       .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+        const QString path = ProgramFolder::NewTempFile(QStringLiteral("Stock Report"));
         StockReport::WriteWorkbook(path, gCompanyName, lblHeader->text(), StockReportParts::Rows(Lv1), from, to);
         UrlOpener::Open(path);
         return path;

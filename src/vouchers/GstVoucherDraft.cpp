@@ -41,6 +41,12 @@ GstLineTax::Boxes gstDraftBoxes(const LineEntry &e)
     return b;
 }
 
+QString gstDraftRateKey(const LineEntry &e)
+{
+    const GstLineTax::Rates r = gstDraftRates(e);
+    return QStringLiteral("%1/%2/%3/%4").arg(r.sgst).arg(r.cgst).arg(r.igst).arg(r.cess);
+}
+
 }  // namespace
 
 // ---- Entry kinds ----
@@ -121,6 +127,7 @@ void CalculateTax(GstVoucherDraft &d)
         e.igstAmt1 = Format2(Val(e.igstAmt));
         e.cessAmt1 = Format2(Val(e.cessAmt));
     }
+    e.taxedAt = gstDraftRateKey(e);
 }
 
 void NetRateEntered(GstVoucherDraft &d)
@@ -279,6 +286,15 @@ QString AddLine(GstVoucherDraft &d, const std::optional<SlabRecord> &slab, const
     if (d.slabTaxSystem == QLatin1String("VAT") || d.slabTaxSystem.isEmpty())
         return QStringLiteral("GST Tax System is not specified for the selected item\rTax Slab = ") + d.slabTaxSystem +
                QStringLiteral(" System = VAT\rKindly configure your Tax Slab under GST system");
+    // The amounts follow the rates the line is taken at: a slab changed
+    // after they were computed (picked by mouse, by keys, or on a line taken
+    // back) recomputes them from the taxable amount.
+    auto recomputeAtNewRates = [&d, &e] {
+        // Amounts typed by hand under "Tax Manual" stay as typed.
+        if (e.taxedAt != gstDraftRateKey(e) && d.voucherTaxationType != QLatin1String("Tax Manual") &&
+            GstLineTax::ComputesTax(d.voucherTaxationType, GstLineTax::Variant::GstVoucher(false)))
+            CalculateTax(d);
+    };
     if (!e.updating) {
         ApplySlab(d, slab);
         if (!slab)
@@ -287,11 +303,16 @@ QString AddLine(GstVoucherDraft &d, const std::optional<SlabRecord> &slab, const
             e.accountId.clear();
             return QStringLiteral("Please Select a Valid On Account Head");
         }
+        recomputeAtNewRates();
         e.accountId = QString::number(*headId);
         d.lines.push_back(gstDraftLineFromEntry(e, LineDescription(e.description, e.accountName)));
     } else {
         if (e.updatingRow < 0 || e.updatingRow >= static_cast<int>(d.lines.size()))
             return QStringLiteral("Please Select a Valid Item");
+        // A line taken back under another slab takes that slab's rates.
+        if (slab && e.slabName.compare(d.lines[static_cast<size_t>(e.updatingRow)].slabName, Qt::CaseInsensitive) != 0)
+            ApplySlab(d, slab);
+        recomputeAtNewRates();
         if (headId)
             e.accountId = QString::number(*headId);
         d.lines[static_cast<size_t>(e.updatingRow)] = gstDraftLineFromEntry(e, e.description);
@@ -334,6 +355,7 @@ void TakeLineBack(GstVoucherDraft &d, int row, const std::optional<SlabRecord> &
     e.unit = l.unit;
     e.weight = l.weight;
     e.netRate = l.netRate;
+    e.taxedAt = gstDraftRateKey(e);
     // The slab looked up again, so a reopened line carries its tax system.
     if (slab) {
         e.vatSlabId = QString::number(slab->id);

@@ -206,6 +206,8 @@ frmBankEntry::frmBankEntry()
     grid->addLayout(chequeRow, 5, 1);
 
     cboShortNarration = combo(this, "cboShortNarration", true);
+    for (QComboBox *pick : {cboAccountName1, cboEntryType, cboAccountName, cboChqBookName, cboShortNarration})
+        DropListOnFocus(pick);
     grid->addWidget(new QLabel(QStringLiteral("Remarks"), this), 6, 0);
     grid->addWidget(cboShortNarration, 6, 1);
     grid->setColumnStretch(1, 1);
@@ -988,7 +990,7 @@ bool frmBankEntry::eventFilter(QObject *o, QEvent *event)
             SelectAllText(static_cast<QWidget *>(o));
             static_cast<QWidget *>(o)->setStyleSheet(QStringLiteral("background: white;"));
         }
-    } else if (event->type() == QEvent::FocusOut) {
+    } else if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
         if (o == cboAccountName1) {
             GETAccount1ID();
         } else if (o == cboEntryType) {

@@ -225,6 +225,10 @@ frmGSTEntry::frmGSTEntry()
     lblOpBalParty = gstEntryLabel(fraMain, QString(), "lblOpBalParty");
     cboSaleTypeName = gstEntryCombo(fraMain, "cboSaleTypeName");
     txtPurchaseBillNo = gstEntryBox(fraMain, "txtPurchaseBillNo", 100);
+    cboPaymentTerms->setToolTip(QStringLiteral("Select Payment Mode [Cash or Credit]"));
+    cboPartyName->setToolTip(QStringLiteral("Select Party Name [Press F3 To Create a New Party]"));
+    cboSaleTypeName->setToolTip(QStringLiteral("Select Sale Type"));
+    txtPurchaseBillNo->setToolTip(QStringLiteral("Enter Bill No. Here"));
     hg->addWidget(lblHeader, 0, 0, 1, 2);
     hg->addWidget(gstEntryLabel(fraMain, QStringLiteral("Date")), 1, 0);
     hg->addWidget(gstEntryLabel(fraMain, QStringLiteral("Entry")), 1, 2);
@@ -568,11 +572,11 @@ void frmGSTEntry::proposeDate()
         // it, else the year's first day.
         const QDate latest = DbValue::fromStoredDate(
             gCompanyDb.scalar(QStringLiteral("SELECT MAX(EntryDate) FROM Voucher WHERE SubType = 'GST Entry'")));
-        d = latest.isValid() ? latest : (dtpDate->date() == QDate::currentDate() ? QDate::currentDate()
+        d = latest.isValid() ? latest : (dtpDate->date() == Clock::today() ? Clock::today()
                                                                                  : dtpDate->minimumDate());
     } else {
         d = EntryDatePolicy::ProposedDate(gCompanyDb, QString(), dtpDate->minimumDate(), dtpDate->maximumDate(),
-                                          QDate::currentDate());
+                                          Clock::today());
     }
     if (d && *d >= dtpDate->minimumDate() && *d <= dtpDate->maximumDate()) {
         dtpDate->setDate(*d);
@@ -783,8 +787,7 @@ void frmGSTEntry::AddLine()
     try {
         std::optional<SlabRecord> slab;
         std::optional<qint64> head;
-        if (!m_draft.entry.updating)
-            slab = LookupSlab(gCompanyDb, m_draft.entry.slabName);
+        slab = LookupSlab(gCompanyDb, m_draft.entry.slabName);
         head = LookupAccountId(gCompanyDb, m_draft.entry.accountName);
         message = GstVouchers::AddLine(m_draft, slab, head);
     } catch (const DbError &e) {

@@ -117,12 +117,14 @@ frmPayment::frmPayment()
     cboAccountName = new QComboBox(trans);
     cboAccountName->setObjectName(QStringLiteral("cboAccountName"));
     cboAccountName->setMinimumWidth(220);
+    DropListOnFocus(cboAccountName);
     txtAmount = new QLineEdit(trans);
     txtAmount->setObjectName(QStringLiteral("txtAmount"));
     txtAmount->setAlignment(Qt::AlignRight);
     cboShortNarration = new QComboBox(trans);
     cboShortNarration->setObjectName(QStringLiteral("cboShortNarration"));
     cboShortNarration->setEditable(true);
+    DropListOnFocus(cboShortNarration, 1.5);
     cboShortNarration->setInsertPolicy(QComboBox::NoInsert);
     entry->addWidget(new QLabel(QStringLiteral("Dr. / Cr."), trans), 0, 0);
     entry->addWidget(new QLabel(QStringLiteral("Account Name"), trans), 0, 1);

@@ -217,6 +217,50 @@ TEST_F(DispatchTest, SideBarLabelsOpenTheirWindows)
     EXPECT_EQ(main->lblShortcut[3]->cursor().shape(), Qt::PointingHandCursor);
 }
 
+// The home panel's shortcut labels: purchase list, quick payment and
+// receipt, journal, and the others its windows offer; each opens its window
+// with the same writes as the side bar.
+TEST_F(DispatchTest, HomePanelShortcutLabelsOpenTheirWindows)
+{
+    const struct {
+        int index;
+        const char *caption, *window, *windowCaption;
+    } cases[] = {
+        {4, "Alt + P - Purchase", "frmPurchaseBillList", nullptr},
+        {5, "F5 - Quick Payment", "frmQuickPayment", "QUICK PAYMENT"},
+        {6, "F6 - Quick Receipt", "frmQuickPayment", "QUICK RECEIPT"},
+        {7, "F7 - Journal Entry", "frmPayment", "JOURNAL"},
+        {2, "Ctrl + I - Items", "frmItemsList", nullptr},
+        {10, "Ctrl + G - GST Voucher", "frmGSTEntryList", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption);
+        Windows::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto *home = qobject_cast<frmCalender *>(Windows::Show("frmCalender"));
+        ASSERT_NE(home, nullptr);
+        QLabel *label = home->lblShortcut.value(c.index);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+        QMouseEvent press(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &press);
+        ASSERT_NE(Windows::Find(c.window), nullptr);
+        if (c.windowCaption)
+            EXPECT_EQ(caption(c.window), QString::fromLatin1(c.windowCaption));
+    }
+    // The labels stand one under the other, clear of the navigation panel.
+    auto *home = qobject_cast<frmCalender *>(Windows::Show("frmCalender"));
+    home->resize(1024, 600);
+    SaveWindowPng(home, QStringLiteral("frmCalender_shortcuts"));
+    int lastBottom = 0;
+    for (QLabel *l : home->lblShortcut) {
+        EXPECT_GE(l->geometry().left(), 130);
+        EXPECT_GT(l->geometry().top(), lastBottom - 1);
+        lastBottom = l->geometry().bottom();
+    }
+}
+
 TEST_F(DispatchTest, EveryKeyTheSideBarShowsOpensItsWindowFromTheMenus)
 {
     // "Ctrl + K - Stock Report": the menu item with that key opens the

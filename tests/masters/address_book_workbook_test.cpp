@@ -217,6 +217,63 @@ TEST_F(WorkbookTest, ExportThenOverwriteLeavesAccountsUnchanged)
             EXPECT_EQ(after[i][c], before[i][c]) << "row " << i << " column " << q.record().fieldName(c).toStdString();
 }
 
+// Accounts as older files and quick entries leave them: most columns NULL,
+// some empty text. Their empty cells give the stored blanks back, while a
+// value typed into an empty cell still reaches the account.
+TEST_F(WorkbookTest, ExportThenOverwriteKeepsNullsAndEmptyTexts)
+{
+    saveAccount("Asha", debtors, 1500.5, true, 1);
+    // The group columns as every account of its group carries them.
+    const auto d = AccountMaster::FindGroup(gCompanyDb, debtors), c = AccountMaster::FindGroup(gCompanyDb, creditors);
+    ASSERT_TRUE(d && c);
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, UnderGroupID, "
+                                   "UnderGroupName) VALUES (20, 'Bare', 16, ?, ?, ?)"),
+                    {debtors, d->underGroupId.toLongLong(), d->underGroupName});
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, UnderGroupID, "
+                                   "UnderGroupName, OpBal, DC, OpBal1, Amount1, City, Birthday, PartyType, CreditLimit, ON3, "
+                                   "BillByBill, Address) VALUES (21, 'Blank', 17, ?, ?, ?, 250, 'C', -250, -250, '', '', '', '', "
+                                   "NULL, NULL, '')"),
+                    {creditors, c->underGroupId.toLongLong(), c->underGroupName});
+    const std::string before = QueryRows(gCompanyDb, QStringLiteral("SELECT * FROM Account ORDER BY AccountID"));
+    const QString p = path("blanks.xlsx");
+    AddressBookWorkbook::WriteAccountWorkbook(p, AddressBookWorkbook::AccountRows(gCompanyDb, true, {}, AddressBookWorkbook::BalanceChoice::Opening));
+    AddressBookWorkbook::ImportResult r = AddressBookWorkbook::ImportOverwrite(gCompanyDb, p, XlsxReader(p).usedRowCount());
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.stored, 3);
+    EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT * FROM Account ORDER BY AccountID")), before);
+
+    // Typed into the empty cells of the bare account: the values are taken.
+    QList<AddressBookWorkbook::SheetRow> rows =
+        AddressBookWorkbook::AccountRows(gCompanyDb, false, {20}, AddressBookWorkbook::BalanceChoice::Opening);
+    ASSERT_EQ(rows.size(), 1);
+    rows[0][12] = QDate(1990, 7, 1);
+    rows[0][17] = QStringLiteral("Retail");
+    rows[0][24] = 5000.0;
+    rows[0][2] = 100.0;
+    rows[0][3] = QStringLiteral("Dr.");
+    AddressBookWorkbook::WriteAccountWorkbook(p, rows);
+    r = AddressBookWorkbook::ImportOverwrite(gCompanyDb, p, 2);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    const struct {
+        const char *column;
+        QVariant expected;
+    } cases[] = {
+        {"Birthday", QStringLiteral("1990-07-01")}, {"PartyType", QStringLiteral("Retail")}, {"CreditLimit", 5000.0},
+        {"OpBal1", 100.0},                          {"Amount1", 100.0},                      {"DC", QStringLiteral("D")},
+        {"BillLimit", QVariant()},                  {"City", QVariant()},                    {"ON3", QVariant()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.column);
+        const QVariant v = value(QStringLiteral("SELECT %1 FROM Account WHERE AccountID = 20").arg(QLatin1String(c.column)));
+        if (c.expected.isNull())
+            EXPECT_TRUE(v.isNull()) << v.toString().toStdString();
+        else if (c.expected.typeId() == QMetaType::Double)
+            EXPECT_EQ(v.toDouble(), c.expected.toDouble());
+        else
+            EXPECT_EQ(v.toString(), c.expected.toString());
+    }
+}
+
 TEST_F(WorkbookTest, OverwriteUpdatesInPlaceRenamesCopiesAndSkipsUnsoundRows)
 {
     const qint64 a = saveAccount("Asha", debtors, 100, true, 1);

@@ -25,6 +25,9 @@
 #include "masters/VoucherTypes.h"
 #include "masters/frmBillSundry.h"
 #include "masters/frmDefaultBillSundry.h"
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QLabel>
 #include "masters/frmPurchaseType.h"
 #include "masters/frmPurchaseTypeList.h"
 #include "masters/frmSaleType.h"
@@ -225,6 +228,56 @@ TEST_F(TypesChargesWindowsTest, PurchaseTypeListReopensByKeyAndShowsItsFrames)
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT TaxationType FROM PurchaseType WHERE PurchaseTypeID = 1")).toString(),
               QStringLiteral("Capital Goods"));
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT OT12 FROM PurchaseType WHERE PurchaseTypeID = 1")).toString(), QStringLiteral("Y"));
+}
+
+// The notes beside the options of both type windows, and the purchase type
+// window standing as tall as the main window less its bars.
+TEST_F(TypesChargesWindowsTest, TypeWindowsShowTheirNotesAndThePurchaseWindowFollowsTheMainWindow)
+{
+    const struct {
+        const char *menu;
+        std::vector<const char *> notes;
+    } windows[] = {
+        {"mnusaletype", {"{If Tax to be charged seperately)", "(In case tax value to be adjusted manually)",
+                         "Item Wise Tax will not be calculated", "Within State", "Out of State", "Input Tax Credit Available",
+                         "Input Tax Credit is not Available"}},
+        {"mnupurchasetype", {"{If Tax to be charged seperately)", "Item Wise Tax will not be calculated",
+                             "Goods Exempted From Tax", "URD Purchases Attracts Reverse Charge ",
+                             "Tax will be considered at Lower rate", "Stock received for sale on behalf of Principle Co."}},
+    };
+    for (const auto &win : windows) {
+        SCOPED_TRACE(win.menu);
+        QWidget *w = nullptr;
+        if (std::string(win.menu) == "mnusaletype")
+            w = Windows::Show<frmSaleType>();
+        else
+            w = Windows::Show<frmPurchaseType>();
+        ASSERT_NE(w, nullptr);
+        QStringList shown;
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            shown << l->text();
+        for (const char *note : win.notes)
+            EXPECT_TRUE(shown.contains(QString::fromLatin1(note))) << note;
+        Windows::CloseAll();
+        settleWindows();
+    }
+    for (const int mainHeight : {768, 700}) {
+        main->resize(1024, mainHeight);
+        auto *w = Windows::Show<frmPurchaseType>();
+        ASSERT_NE(w, nullptr);
+        auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+        QWidget *frame = sub ? static_cast<QWidget *>(sub) : static_cast<QWidget *>(w);
+        frame->resize(900, 400);
+        QApplication::processEvents();
+        int expected = mainHeight - 90;
+        if (sub && sub->mdiArea())
+            expected = qMin(expected, sub->mdiArea()->viewport()->height());
+        EXPECT_EQ(frame->height(), expected) << mainHeight;
+        EXPECT_GT(frame->height(), 400) << "taller than it was asked to be";
+        SaveWindowPng(w, QStringLiteral("frmPurchaseType_%1").arg(mainHeight));
+        Windows::CloseAll();
+        settleWindows();
+    }
 }
 
 TEST_F(TypesChargesWindowsTest, BillSundryGoesThroughItsThreeStates)

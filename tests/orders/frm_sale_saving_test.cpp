@@ -9,6 +9,7 @@
 #include "common/globals.h"
 #include "orders/frmSale.h"
 #include "orders/frmSaleSaving.h"
+#include "orders/OrderReopen.h"
 #include "printing/ReportEngine.h"
 #include "printing/frmPrint1.h"
 #include "printing/frmPrintBill.h"
@@ -18,6 +19,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
@@ -171,6 +173,140 @@ TEST_F(FrmSaleSaving, SaveThenPrintReopenUpdateAndDelete)
     EXPECT_EQ(w->cmdSave->text(), "&Save");
     EXPECT_EQ(w->Lv1->rowCount(), 0);
     SaveWindowPng(w, "frmSale_deleted");
+}
+
+// A line taken up again keeps its letter whatever the entry type box shows,
+// on a screen still holding the order and on a saved order reopened: the
+// stock movement of a sale line survives the update.
+TEST_F(FrmSaleSaving, AnUpdatedLineKeepsItsEntryTypeLetter)
+{
+    struct Case {
+        const char *savedAs, *boxOnUpdate, *letter, *ot40;
+        bool reopened;
+        QVariant rdfRate;
+    };
+    const Case cases[] = {
+        {"S - Sale", "O - Order", "S", "Sale", true, -2.0},
+        {"O - Order", "S - Sale", "O", "Order", true, QVariant()},
+        {"S - Sale", "O - Order", "S", "Sale", false, -2.0},
+        {"O - Order", "S - Sale", "O", "Order", false, QVariant()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.savedAs) + (c.reopened ? " reopened" : " on screen"));
+        gCompanyDb.exec("DELETE FROM Voucher");
+        gCompanyDb.exec("DELETE FROM Inventory");
+        gCompanyDb.exec("DELETE FROM Ledger");
+        auto *w = Windows::Show<frmSale>();
+        ASSERT_NE(w, nullptr);
+        w->cboEntryType->setCurrentText(c.savedAs);
+        enterOrder(w, "1");
+        ASSERT_EQ(w->Lv1->rowCount(), 1);
+        EXPECT_EQ(w->Lv1->item(0, 1)->text(), c.letter);
+        if (c.reopened) {
+            w->txtBillNo->setText("ORD/1");
+            w->txtVchNo->setText("1");
+            MsgBox::ScriptAnswer(MsgBox::vbOK);
+            MsgBox::ScriptAnswer(MsgBox::vbNo);
+            w->cmdSave->click();
+            ASSERT_EQ(rows("Voucher"), 1) << MsgBox::LastText().toStdString();
+            const qint64 id = gCompanyDb.scalar("SELECT VoucherID FROM Voucher").toLongLong();
+            ASSERT_TRUE(Orders::OpenOrderForEdit(gCompanyDb, id));
+            w = Windows::Find<frmSale>();
+            ASSERT_NE(w, nullptr);
+            ASSERT_EQ(w->Lv1->rowCount(), 1);
+        }
+        w->cboEntryType->setCurrentText(c.boxOnUpdate);
+        w->Lv1->setCurrentCell(0, 2);
+        emit w->Lv1->cellDoubleClicked(0, 2);
+        w->cboEntryType->setCurrentText(c.boxOnUpdate);
+        w->txtQty->setText("2");
+        enter(w->txtSelectedPrice);
+        enter(w->txtSubtotal);
+        ASSERT_EQ(w->Lv1->rowCount(), 1);
+        EXPECT_EQ(w->Lv1->item(0, 1)->text(), c.letter);
+        // Saved (a new order, or the update of the reopened one): the stored
+        // line moves stock as its letter says.
+        if (!c.reopened) {
+            w->txtBillNo->setText("ORD/1");
+            w->txtVchNo->setText("1");
+        }
+        MsgBox::History().clear();
+        MsgBox::ScriptAnswer(MsgBox::vbOK);
+        MsgBox::ScriptAnswer(MsgBox::vbNo);
+        w->cmdSave->click();
+        ASSERT_FALSE(MsgBox::History().empty());
+        EXPECT_EQ(MsgBox::History().front().text, "Order Entry Saved");
+        EXPECT_EQ(rows("Voucher"), 1);
+        EXPECT_EQ(gCompanyDb.scalar("SELECT OT40 FROM Inventory").toString(), c.ot40);
+        const QVariant rdf = gCompanyDb.scalar("SELECT RDFRate FROM Inventory");
+        if (c.rdfRate.isNull())
+            EXPECT_TRUE(rdf.isNull());
+        else
+            EXPECT_EQ(rdf.toDouble(), c.rdfRate.toDouble());
+        EXPECT_EQ(gCompanyDb.scalar("SELECT Qty FROM Inventory").toDouble(), 2);
+        Windows::CloseAll();
+    }
+}
+
+// The charges page's transport details and the narration: saved with the
+// order, the narration on its tax lines, kept (transport) or emptied
+// (narration) for the following order, and restored on reopening.
+TEST_F(FrmSaleSaving, TransportDetailsAndNarrationAreSavedAndReopened)
+{
+    auto *w = Windows::Show<frmSale>();
+    ASSERT_NE(w, nullptr);
+    enterOrder(w, "1");
+    w->txtBillNo->setText("ORD/1");
+    w->txtVchNo->setText("1");
+    w->cmdCharges->click();
+    ASSERT_TRUE(w->fraCharges->isVisible());
+    ASSERT_TRUE(w->fraTransportDetails->isVisible());
+    w->cboTransport->setEditText("Shree Roadways");
+    w->cboStation->setEditText("Karol Bagh");
+    w->cboGRRRNo->setEditText("GR-101");
+    w->cboVehicleNo->setEditText("DL01AB2345");
+    w->cboLongNarration->setEditText("Deliver before Diwali");
+    for (const QSize size : {QSize(1366, 768), QSize(1024, 768)}) {
+        w->resize(size);
+        QApplication::processEvents();
+        EXPECT_TRUE(w->cboLongNarration->isVisible());
+        EXPECT_GT(w->cboVehicleNo->width(), 40) << size.width();
+        SaveWindowPng(w, QStringLiteral("frmSale_charges_transport_%1").arg(size.width()));
+    }
+    MsgBox::History().clear();
+    MsgBox::ScriptAnswer(MsgBox::vbOK);
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    w->cmdSave->click();
+    ASSERT_EQ(rows("Voucher"), 1) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(gCompanyDb.scalar("SELECT Transport || '|' || Station || '|' || GRRRNo || '|' || VehicleNo || '|' || LongNarration "
+                                "FROM Voucher").toString(),
+              "Shree Roadways|Karol Bagh|GR-101|DL01AB2345|Deliver before Diwali");
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Ledger WHERE OM6 = 'Bill No. ORD/1 Deliver before Diwali'").toInt(), 2)
+        << "the SGST and CGST lines carry the narration";
+    // Cleared for the following order: the narration goes, transport stays.
+    EXPECT_TRUE(w->cboLongNarration->currentText().isEmpty());
+    EXPECT_EQ(w->cboTransport->currentText(), "Shree Roadways");
+    EXPECT_EQ(w->cboVehicleNo->currentText(), "DL01AB2345");
+
+    w->cboTransport->setEditText("Other");
+    w->cboGRRRNo->setEditText("");
+    const qint64 id = gCompanyDb.scalar("SELECT VoucherID FROM Voucher").toLongLong();
+    ASSERT_TRUE(Orders::OpenOrderForEdit(gCompanyDb, id));
+    w = Windows::Find<frmSale>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->cmdSave->text(), "&Update");
+    EXPECT_EQ(w->cboTransport->currentText(), "Shree Roadways");
+    EXPECT_EQ(w->cboStation->currentText(), "Karol Bagh");
+    EXPECT_EQ(w->cboGRRRNo->currentText(), "GR-101");
+    EXPECT_EQ(w->cboVehicleNo->currentText(), "DL01AB2345");
+    EXPECT_EQ(w->cboLongNarration->currentText(), "Deliver before Diwali");
+    // An update keeps what it restored.
+    w->cboVehicleNo->setEditText("DL02CD6789");
+    MsgBox::ScriptAnswer(MsgBox::vbOK);
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    w->cmdSave->click();
+    EXPECT_EQ(gCompanyDb.scalar("SELECT Transport || '|' || VehicleNo || '|' || LongNarration FROM Voucher").toString(),
+              "Shree Roadways|DL02CD6789|Deliver before Diwali");
 }
 
 TEST_F(FrmSaleSaving, ARefusedSaveKeepsTheScreenAndFocusesTheBox)

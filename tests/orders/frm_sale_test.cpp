@@ -188,6 +188,18 @@ TEST_F(FrmSaleTest, AnOrderEnteredFromTheMainWindow)
     // The split: cash follows the net amount, a card part is change.
     w->cmdPaymentOptions->click();
     EXPECT_TRUE(w->fraPayment->isVisibleTo(w));
+    // Each payment account box stands under its caption.
+    for (const auto &[box, caption] : {std::pair{w->cboCardAccountName1, "Card Account"},
+                                       std::pair{w->cboeWalletAccountName, "eWallet Account"},
+                                       std::pair{w->cboBankAccountName, "Bank Account"}}) {
+        const QLabel *over = nullptr;
+        for (const QLabel *l : w->fraPayment->findChildren<QLabel *>())
+            if (l->text() == QLatin1String(caption))
+                over = l;
+        ASSERT_NE(over, nullptr) << caption;
+        EXPECT_EQ(over->parentWidget(), box->parentWidget()) << caption;
+        EXPECT_LT(over->geometry().top(), box->geometry().top()) << caption;
+    }
     type(w->txtCardAmt, QStringLiteral("500"));
     EXPECT_EQ(w->txtReceiptAmt->text(), "2056.00");
     EXPECT_EQ(w->txtBalanceAmt->text(), "-500.00");

@@ -676,6 +676,39 @@ TEST_F(OrderDraftDb, LinesAddReopenAndDeleteByTheirNumbers)
     EXPECT_EQ(d.lines.size(), 2u);
 }
 
+TEST_F(OrderDraftDb, AnUpdatedLineKeepsItsLetterWhateverTheEntryTypeBoxShows)
+{
+    item(QStringLiteral("Trouser"), 600, 5);
+    saleType(QStringLiteral("Counter"), QStringLiteral("ORD/"));
+    const struct {
+        const char *added, *shownOnUpdate, *letter;
+    } cases[] = {
+        {"S - Sale", "O - Order", "S"},
+        {"O - Order", "S - Sale", "O"},
+        {"S - Sale", "", "S"},
+        {"O - Order", "O - Order", "O"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.added) + " / " + c.shownOnUpdate);
+        OrderDraft o;
+        o.saleTypeName = QStringLiteral("Counter");
+        o.entry.entryType = QString::fromLatin1(c.added);
+        o.entry.itemName = QStringLiteral("Trouser");
+        o.entry.qty = QStringLiteral("1");
+        ASSERT_TRUE(PickItem(o, db()));
+        ASSERT_TRUE(AddValue(o, db()).isEmpty());
+        ReopenLine(o, 0);
+        o.entry.entryType = QString::fromLatin1(c.shownOnUpdate);
+        o.entry.qty = QStringLiteral("2");
+        CalculatAsBasicAmt(o);
+        ASSERT_TRUE(AddValue(o, db()).isEmpty());
+        ASSERT_EQ(o.lines.size(), 1u);
+        EXPECT_EQ(o.lines[0][kE], c.letter);
+        EXPECT_EQ(o.lines[0][kQty], "2");
+        EXPECT_EQ(o.lines[0][kTransactionID], "1");
+    }
+}
+
 TEST_F(OrderDraftDb, ChargesByPercentAbsoluteAndTheirRefusals)
 {
     db().exec(QStringLiteral("INSERT INTO BillSundry (BillSundryID, BillSundryName, Percentage, BillSundryType, Symbol, "

@@ -80,7 +80,7 @@ TEST_F(ReportDesignLoaderTest, SaveRefusesWhatTheDesignerCannotPrint)
         const char *message;
     };
     const Case cases[] = {
-        {[](ReportDesign &d) { d.name = QStringLiteral("  "); }, "Input a unique report name"},
+        {[](ReportDesign &d) { d.name.clear(); }, "Input a unique report name"},
         {[](ReportDesign &d) { d.path.clear(); }, "Select a rpt file to Print"},
         {[](ReportDesign &d) { d.columns.clear(); }, "Select Field First"},
     };
@@ -93,6 +93,42 @@ TEST_F(ReportDesignLoaderTest, SaveRefusesWhatTheDesignerCannotPrint)
     }
     EXPECT_TRUE(rowsOf(QStringLiteral("ByProducts")).empty());
     EXPECT_TRUE(rowsOf(QStringLiteral("RawMaterial")).empty());
+}
+
+// The checks come in their order: name, file, fields, then the uniqueness of
+// the name, then the widths; a name of blanks is a name.
+TEST_F(ReportDesignLoaderTest, SaveChecksTheFileAndFieldsBeforeTheUniqueName)
+{
+    ASSERT_TRUE(ReportDesigns::SaveReportDesign(gReportDesignDb, threeColumnDesign(), false).ok);
+    struct Case {
+        void (*spoil)(ReportDesign &);
+        const char *message;
+    };
+    const Case cases[] = {
+        {[](ReportDesign &d) { d.path.clear(); }, "Select a rpt file to Print"},
+        {[](ReportDesign &d) { d.columns.clear(); }, "Select Field First"},
+        {[](ReportDesign &d) {
+             d.path.clear();
+             d.columns.clear();
+         },
+         "Select a rpt file to Print"},
+        {[](ReportDesign &d) { d.name = d.name.toUpper(); }, "Input a unique report name"},
+        {[](ReportDesign &d) { d.columns[0].width = QStringLiteral("0"); }, "Input a unique report name"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        ReportDesign d = threeColumnDesign();
+        c.spoil(d);
+        const ReportDesigns::SaveResult r = ReportDesigns::SaveReportDesign(gReportDesignDb, d, false);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, QString::fromLatin1(c.message));
+    }
+    ReportDesign blanks = threeColumnDesign();
+    blanks.name = QStringLiteral("  ");
+    const ReportDesigns::SaveResult saved = ReportDesigns::SaveReportDesign(gReportDesignDb, blanks, false);
+    EXPECT_TRUE(saved.ok) << saved.message.toStdString();
+    EXPECT_EQ(gReportDesignDb.scalar(QStringLiteral("SELECT OT1 FROM ByProducts WHERE ProcessID = ?"), {saved.id}).toString(), "  ");
+    EXPECT_EQ(gReportDesignDb.scalar(QStringLiteral("SELECT count(*) FROM ByProducts")).toInt(), 2);
 }
 
 TEST_F(ReportDesignLoaderTest, RegisterDesignComesBackInSavedOrderWithItsColumnsTicked)

@@ -130,6 +130,7 @@ TEST_F(PurchaseBillListTest, SearchEntriesMatchTheStartOfTheirColumn)
     post(QStringLiteral("Cash"), QStringLiteral("Local Weaves"), QStringLiteral("X-5"), QDate(2025, 5, 3), 118);
     const qint64 nullBill = post(QStringLiteral("Credit"), QStringLiteral("Local Weaves"), QStringLiteral("Z"), QDate(2025, 5, 4), 50);
     gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET PurchaseBillNo = NULL WHERE VoucherID = ?"), {nullBill});
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET ON3 = 7712 WHERE AccountID = 57"));  // the party's card number
     // A stock receive and a bill outside the period never show.
     post(QStringLiteral("Credit"), QStringLiteral("ABC Traders"), QStringLiteral("INV-99"), QDate(2025, 5, 5), 10, kStockReceive);
     struct Case {
@@ -158,6 +159,8 @@ TEST_F(PurchaseBillListTest, SearchEntriesMatchTheStartOfTheirColumn)
         {"Customer Name : Cash", "walk", {"INV-10", "X-5", ""}},
         {"PurchaseTypeName", "GST", {"INV-10", "X-5", ""}},
         {"Agent", "x", {}},  // no bill has an agent
+        {"SaleTypeName", "x", {"INV-10", "X-5", ""}},  // offered, filters nothing
+        {"U.Card No.", "77", {"INV-10"}},
     };
     for (const Case &c : cases) {
         BillListQuery q = query();
@@ -175,8 +178,12 @@ TEST_F(PurchaseBillListTest, SearchEntriesMatchTheStartOfTheirColumn)
     q.from = q.to = QDate(2025, 5, 3);
     EXPECT_EQ(billNos(LoadBillList(gCompanyDb, q)), QStringList{"X-5"});
     EXPECT_EQ(billNos(LoadBillList(gCompanyDb, query(kStockReceive))), QStringList{"INV-99"});
-    EXPECT_FALSE(BillSearchEntries().contains(QStringLiteral("SaleTypeName")));
-    EXPECT_FALSE(BillSearchEntries().contains(QStringLiteral("U.Card No.")));
+    EXPECT_EQ(BillSearchEntries(),
+              (QStringList{"PartyName", "Bill No.", "Remarks", "Vch No.", "Total Amount", "PaymentTerms", "Transport", "VehicleNo",
+                           "GRRRNo", "Station", "Freight", "SaleTypeName", "PurchaseTypeName", "AccountName", "Agent",
+                           "Customer Name : Cash", "Address : Cash", "City / Village  :  Cash", "Contact No. 1", "Contact No. 2",
+                           "A/c Group", "City", "GST No.", "Adhar Card No.", "State", "State Code", "TIN No.", "Phone", "Mobile",
+                           "U.Card No.", "EWBNo"}));
 }
 
 TEST_F(PurchaseBillListTest, ItemPaneShowsTheBillsLines)

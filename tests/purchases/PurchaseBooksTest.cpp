@@ -181,7 +181,7 @@ TEST_F(PurchaseBooksTest, DuplicateSupplierBillNumber)
                QStringLiteral("2025-05-02"));
     const auto msg = DuplicateBillMessage(gCompanyDb, QStringLiteral("a1"), kPurchase, QStringLiteral("MEHTA MILLS"), 0);
     ASSERT_TRUE(msg);
-    EXPECT_EQ(*msg, QStringLiteral("Same Bill No. has been already issued to\rDt.= 02-May-25\rParty Name :- Mehta "
+    EXPECT_EQ(*msg, QStringLiteral("Same Bill No. has been already issued to\rDt.= 02-05-25\rParty Name :- Mehta "
                                    "Mills\rBill Amt. : 1180"));
     EXPECT_FALSE(DuplicateBillMessage(gCompanyDb, QStringLiteral("A1"), kPurchase, QStringLiteral("Other"), 0));
     EXPECT_FALSE(DuplicateBillMessage(gCompanyDb, QStringLiteral("A1"), kStockReceive, QStringLiteral("Mehta Mills"), 0));
@@ -267,7 +267,7 @@ TEST_F(PurchaseBooksTest, ChecksBeforeSaveInOrder)
         {[](PurchaseDraft &d) { d.dateText = QStringLiteral("xx"); }, "Date not valid!!!"},
         {[](PurchaseDraft &d) { d.dueDateText = QStringLiteral("99-99"); }, "Date not valid!!!"},
         {[](PurchaseDraft &d) { d.billNo = QStringLiteral("a1"); },
-         "Same Bill No. has been already issued to\rDt.= 02-May-25\rParty Name :- Mehta Mills\rBill Amt. : 1180"},
+         "Same Bill No. has been already issued to\rDt.= 02-05-25\rParty Name :- Mehta Mills\rBill Amt. : 1180"},
     };
     for (const Case &c : cases) {
         PurchaseDraft d = ready();
@@ -293,6 +293,42 @@ TEST_F(PurchaseBooksTest, ChecksBeforeSaveInOrder)
     EXPECT_FALSE(CheckBeforeSave(gCompanyDb, frozen, true, min, max, 2025, 2026).ok);
     EXPECT_FALSE(MsgBox::History().empty());
     gFreezeSaleDate = QDate();
+}
+
+// A day typed alone takes the month of the program's clock, not the
+// machine's: the save completes it as Enter does.
+TEST_F(PurchaseBooksTest, ATypedDayTakesTheClocksMonth)
+{
+    addAccount(5001, QStringLiteral("Mehta Mills"), 17);
+    gCompanyDb.exec(QStringLiteral("INSERT INTO PurchaseType (PurchaseTypeID, PurchaseTypeName, TaxationType) VALUES "
+                                   "(41, 'GST Purchase', 'Taxable')"));
+    const struct {
+        QDate today;
+        const char *typed;
+        QDate expected;
+    } cases[] = {
+        {QDate(2025, 6, 10), "7", QDate(2025, 6, 7)},
+        {QDate(2025, 9, 1), "21", QDate(2025, 9, 21)},
+        {QDate(2026, 2, 15), "3", QDate(2026, 2, 3)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        Clock::setNow(QDateTime(c.today, QTime(11, 0)));
+        PurchaseDraft d;
+        d.kind = kPurchase;
+        d.lines.append(PurchaseLine());
+        d.accountName = QStringLiteral("Mehta Mills");
+        d.accountId = QStringLiteral("5001");
+        d.purchaseTypeName = QStringLiteral("GST Purchase");
+        d.purchaseTypeId = QStringLiteral("41");
+        d.billNo = QStringLiteral("C%1").arg(QString::fromLatin1(c.typed));
+        d.dateText = QString::fromLatin1(c.typed);
+        d.date = gFYStart;
+        const SaveCheck check = CheckBeforeSave(gCompanyDb, d, true, gFYStart, gFYEnd, 2025, 2026);
+        EXPECT_TRUE(check.ok) << check.message.toStdString();
+        EXPECT_EQ(d.date, c.expected);
+    }
+    Clock::setNow(QDateTime());
 }
 
 TEST_F(PurchaseBooksTest, DeleteRemovesTheSixTablesAndKeepsBalancesTrue)

@@ -21,6 +21,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "purchases/PurchaseLookups.h"
+#include "purchases/PurchaseReopen.h"
 #include "support/TestEnv.h"
 
 namespace purchase_window_test {
@@ -274,6 +275,74 @@ TEST_F(PurchaseWindowTest, SavePostsTheBillAndClearsTheScreen)
     ASSERT_FALSE(MsgBox::History().empty());
     EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("No Item To Save"));
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher")).toInt(), 1);
+}
+
+// The transport details as typed: the stored ones come back on reopening;
+// freight and the description of the goods are notes that stay in their
+// boxes for the following bill. Pictures at both screen sizes.
+TEST_F(PurchaseWindowTest, TransportDetailsAreSavedAndReopened)
+{
+    frmPurchaseGST *w = open(Purchases::kPurchase);
+    ASSERT_NE(w, nullptr);
+    enterBill(w, false);
+    if (HasFatalFailure())
+        return;
+    w->cboStation->setCurrentText(QStringLiteral("Surat"));
+    w->cboGRRRNo->setCurrentText(QStringLiteral("GR-55"));
+    w->cboFreight->setCurrentText(QStringLiteral("To Pay 450"));
+    w->cboVehicleNo->setCurrentText(QStringLiteral("GJ05AB1234"));
+    w->cboDescriptionOfItems->setCurrentText(QStringLiteral("4 bales of shirting"));
+    w->cboLongNarration->setCurrentText(QStringLiteral("Received in good order"));
+    for (const QSize size : {QSize(1366, 768), QSize(1024, 768)}) {
+        w->resize(size);
+        EXPECT_TRUE(w->cboFreight->isVisible());
+        EXPECT_TRUE(w->cboDescriptionOfItems->isVisible());
+        SaveWindowPng(w, QStringLiteral("purchase_transport_details_%1").arg(size.width()));
+    }
+    MsgBox::History().clear();
+    w->cmdSave->click();
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Purchase Entry Saved"));
+    const qint64 id = gCompanyDb.scalar(QStringLiteral("SELECT VoucherID FROM Voucher WHERE TransactionType = 'Purchase'")).toLongLong();
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT Transport || '|' || Station || '|' || GRRRNo || '|' || VehicleNo || '|' || "
+                                               "LongNarration || '|' || EWBNo FROM Voucher WHERE VoucherID = ?"), {id})
+                  .toString(),
+              QStringLiteral("Road Ways|Surat|GR-55|GJ05AB1234|Received in good order|EWB-1"));
+    // Emptied for the following bill: narration and e-way go, the rest stay.
+    EXPECT_TRUE(w->cboLongNarration->currentText().isEmpty());
+    EXPECT_TRUE(w->cboEway[0]->text().isEmpty());
+    EXPECT_EQ(w->cboFreight->currentText(), QStringLiteral("To Pay 450"));
+    EXPECT_EQ(w->cboDescriptionOfItems->currentText(), QStringLiteral("4 bales of shirting"));
+    EXPECT_EQ(w->cboVehicleNo->currentText(), QStringLiteral("GJ05AB1234"));
+
+    w->cboTransport->setCurrentText(QStringLiteral("Other"));
+    w->cboFreight->setCurrentText(QStringLiteral("Paid"));
+    ASSERT_TRUE(Purchases::OpenPurchaseForEdit(gCompanyDb, id));
+    w = static_cast<frmPurchaseGST *>(Windows::Find(QStringLiteral("frmPurchaseGST")));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->cmdSave->text(), QStringLiteral("&Update"));
+    EXPECT_EQ(w->cboTransport->currentText(), QStringLiteral("Road Ways"));
+    EXPECT_EQ(w->cboStation->currentText(), QStringLiteral("Surat"));
+    EXPECT_EQ(w->cboGRRRNo->currentText(), QStringLiteral("GR-55"));
+    EXPECT_EQ(w->cboVehicleNo->currentText(), QStringLiteral("GJ05AB1234"));
+    EXPECT_EQ(w->cboLongNarration->currentText(), QStringLiteral("Received in good order"));
+    EXPECT_EQ(w->cboEway[0]->text(), QStringLiteral("EWB-1"));
+    EXPECT_EQ(w->cboFreight->currentText(), QStringLiteral("Paid"));
+}
+
+// A day typed alone in the date box takes the month of the program's clock.
+TEST_F(PurchaseWindowTest, ADayTypedAloneTakesTheClocksMonth)
+{
+    frmPurchaseGST *w = open(Purchases::kPurchase);
+    ASSERT_NE(w, nullptr);
+    for (const auto &[today, typed, shown] : {std::tuple{QDate(2025, 6, 10), "7", "07-06-2025"},
+                                              std::tuple{QDate(2026, 1, 20), "31", "31-01-2026"}}) {
+        Clock::setNow(QDateTime(today, QTime(9, 0)));
+        w->txtDate->setText(QString::fromLatin1(typed));
+        key(w->txtDate, Qt::Key_Return);
+        EXPECT_EQ(w->txtDate->text(), QString::fromLatin1(shown));
+    }
+    Clock::setNow(QDateTime());
 }
 
 TEST_F(PurchaseWindowTest, AnEmptyWindowClosesOnEscWithoutAQuestion)

@@ -109,11 +109,11 @@ TEST_F(SaleRegisterData, BillsCountTheVouchersListedWhateverTheirNumbers)
     // "A12" begins with a letter and "12A" with digits: each is one bill.
     const auto t = SaleRegister::Totals(SaleRegister::Load(gCompanyDb, june()));
     EXPECT_EQ(t, (std::array<QString, 10>{"2", "4", "4.50", "1463.00", "60.00", "1153.00", "27.00", "1430.00", "0", "0"}));
-    // An empty list: every total "0" or "0.00".
+    // A period without lines: every box keeps its starting "0".
     Request none = june();
     none.from = none.to = QDate(2025, 5, 1);
     EXPECT_EQ(SaleRegister::Totals(SaleRegister::Load(gCompanyDb, none)),
-              (std::array<QString, 10>{"0", "0", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0", "0"}));
+              (std::array<QString, 10>{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
 }
 
 TEST_F(SaleRegisterData, EmptySearchTextsListLinesWithoutMobileOrNarration)

@@ -196,22 +196,33 @@ QString SaveWindowPng(QWidget *widget, const QString &name)
     return path;
 }
 
-LocalHttpServer::LocalHttpServer(Handler handler) : m_handler(std::move(handler))
+int ListenOnLoopback(int *port)
 {
-    m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     int one = 1;
-    ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     addr.sin_port = 0;
-    if (::bind(m_listen, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 || ::listen(m_listen, 16) != 0) {
+    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 || ::listen(s, 16) != 0) {
+        if (s >= 0)
+            ::close(s);
+        return -1;
+    }
+    socklen_t len = sizeof addr;
+    ::getsockname(s, reinterpret_cast<sockaddr *>(&addr), &len);
+    *port = ntohs(addr.sin_port);
+    return s;
+}
+
+LocalHttpServer::LocalHttpServer(Handler handler) : m_handler(std::move(handler))
+{
+    m_listen = ListenOnLoopback(&m_port);
+    if (m_listen < 0) {
         ADD_FAILURE() << "local HTTP server cannot listen";
         return;
     }
-    socklen_t len = sizeof addr;
-    ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&addr), &len);
-    m_port = ntohs(addr.sin_port);
     m_thread = std::thread([this] { run(); });
 }
 

@@ -54,6 +54,10 @@ std::string QueryRows(const Db &db, const QString &sql);
 // One file inside a zip archive (a workbook's part), or empty bytes.
 QByteArray ZipEntry(const QString &archive, const char *name);
 
+// A listening socket on 127.0.0.1 at a free port (written to *port), or -1
+// when none can be made. The local servers of the tests start from it.
+int ListenOnLoopback(int *port);
+
 // A tiny HTTP/1.1 server on 127.0.0.1 for web-service tests. The handler gets
 // the method, the path with query, the headers and the body of each request
 // and returns the raw answer (status, content type, body).

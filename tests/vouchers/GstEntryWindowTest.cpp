@@ -106,6 +106,11 @@ TEST_F(GstEntryWindowTest, LocalSaleFromTheMainWindow)
     EXPECT_EQ(w->txtDate->text(), QStringLiteral("01-04-2025"));  // no GST voucher yet: the year's first day
     EXPECT_EQ(w->cboPaymentTerms->currentText(), QStringLiteral("Credit"));
     EXPECT_EQ(w->cboEntry->findText(QStringLiteral("Income Voucher")), -1);
+    for (const auto &[box, tip] : {std::pair<QWidget *, const char *>{w->cboPaymentTerms, "Select Payment Mode [Cash or Credit]"},
+                                   {w->cboPartyName, "Select Party Name [Press F3 To Create a New Party]"},
+                                   {w->cboSaleTypeName, "Select Sale Type"},
+                                   {w->txtPurchaseBillNo, "Enter Bill No. Here"}})
+        EXPECT_EQ(box->toolTip(), QString::fromLatin1(tip));
 
     // Header: kind, terms, party, series, the two additional fields, bill no.
     enter(w->cboEntry);
@@ -240,6 +245,77 @@ TEST_F(GstEntryWindowTest, LocalSaleFromTheMainWindow)
     EXPECT_EQ(::MsgBox::LastText(), QStringLiteral("Do You Want to Cancel Entry?"));
     EXPECT_NE(Windows::Find<frmGSTEntry>(), nullptr);
     SaveWindowPng(w, QStringLiteral("gst_voucher"));
+}
+
+// A line typed at 5 % and then given 18 % carries 18 % and its amounts,
+// whether the slab was picked by mouse, with Enter, or on a line taken back.
+TEST_F(GstEntryWindowTest, AChangedSlabRecomputesTheLine)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, SGSTPercentage, CGSTPercentage, "
+                                   "IGSTPercentage, AdditionalTaxPercentage, OT6) VALUES (62, 'GST 5%', 2.5, 2.5, 5, 0, 'GST')"));
+    auto *w = Windows::Show<frmGSTEntry>();
+    ASSERT_NE(w, nullptr);
+    w->resize(1366, 700);
+    enter(w->cboEntry);
+    enter(w->cboPaymentTerms);
+    w->cboPartyName->setCurrentText(QStringLiteral("Aarav Textiles"));
+    enter(w->cboPartyName);
+    w->cboSaleTypeName->setCurrentText(QStringLiteral("A GST Sale"));
+    enter(w->cboSaleTypeName);
+    ASSERT_EQ(w->draft().partyRegion, QStringLiteral("Local"));
+    auto typeAtFive = [&] {
+        w->cboVatSlabName->setCurrentText(QStringLiteral("GST 5%"));
+        enter(w->cboVatSlabName);
+        type(w->txtBasicAmt, QStringLiteral("1000"));
+        EXPECT_EQ(w->txtSGSTAmount->text(), QStringLiteral("25.00"));
+        EXPECT_EQ(w->txtTotalValue->text(), QStringLiteral("1050.00"));
+    };
+    // By mouse: the list's pick without Enter.
+    typeAtFive();
+    w->cboVatSlabName->setCurrentText(QStringLiteral("GST 18%"));
+    enter(w->txtTotalValue);
+    // By keys: Enter in the slab box looks the slab up.
+    typeAtFive();
+    w->cboVatSlabName->setCurrentText(QStringLiteral("GST 18%"));
+    enter(w->cboVatSlabName);
+    enter(w->txtTotalValue);
+    // A line at 5 % taken back and given 18 %.
+    typeAtFive();
+    enter(w->txtTotalValue);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 3);
+    emit w->Lv1->itemDoubleClicked(w->Lv1->topLevelItem(2), 1);
+    EXPECT_EQ(w->cboVatSlabName->currentText(), QStringLiteral("GST 5%"));
+    w->cboVatSlabName->setCurrentText(QStringLiteral("GST 18%"));
+    enter(w->txtTotalValue);
+
+    const GstVouchers::GstVoucherDraft &d = w->draft();
+    ASSERT_EQ(d.lines.size(), 3u);
+    for (const GstVouchers::GstLine &l : d.lines) {
+        SCOPED_TRACE(l.description.toStdString());
+        EXPECT_EQ(l.slabName, QStringLiteral("GST 18%"));
+        EXPECT_EQ(l.vatSlabId, QStringLiteral("61"));
+        EXPECT_EQ(l.taxRate, QStringLiteral("18"));
+        EXPECT_EQ(l.sgstRate, QStringLiteral("9"));
+        EXPECT_EQ(l.sgstAmt, QStringLiteral("90.00"));
+        EXPECT_EQ(l.taxAmt, QStringLiteral("180.00"));
+        EXPECT_EQ(l.netAmt, QStringLiteral("1180.00"));
+    }
+    EXPECT_EQ(w->lblSubTotal->text(), QStringLiteral("3540.00"));
+}
+
+// "Show Current Date" proposes the program clock's day, not the machine's.
+TEST_F(GstEntryWindowTest, TheProposedDateIsTheClocksDay)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Current Date'"));
+    for (const QDate today : {QDate(2025, 6, 10), QDate(2026, 2, 1)}) {
+        Clock::setNow(QDateTime(today, QTime(10, 0)));
+        auto *w = Windows::Show<frmGSTEntry>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->txtDate->text(), today.toString(QStringLiteral("dd-MM-yyyy")));
+        Windows::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Clock::setNow(QDateTime());
 }
 
 QString childText(const QString &window, const char *box)

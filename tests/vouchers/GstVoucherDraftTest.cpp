@@ -150,6 +150,57 @@ TEST(GstVoucherLines, TakenBackLineIsRewrittenInPlace)
     EXPECT_FALSE(d.entry.updating);
 }
 
+// A line computed at one slab and then given another carries the new
+// slab's rates and the amounts they give, whichever way the slab changed.
+TEST(GstVoucherLines, AChangedSlabRecomputesTheAmounts)
+{
+    const SlabRecord gst5{5, QStringLiteral("GST 5%"), 2.5, 2.5, 5, 0, QStringLiteral("GST")};
+    const SlabRecord gst12{12, QStringLiteral("GST 12%"), 6, 6, 12, 0, QStringLiteral("GST")};
+    enum How { Mouse, Keys, SameSlab };
+    const struct {
+        const char *what;
+        bool takenBack;
+        How how;
+        const char *rate, *sgst, *tax, *net;
+    } cases[] = {
+        {"new line, picked by mouse", false, Mouse, "12", "60.00", "120.00", "1120.00"},
+        {"new line, Enter in the slab box", false, Keys, "12", "60.00", "120.00", "1120.00"},
+        {"line taken back, picked by mouse", true, Mouse, "12", "60.00", "120.00", "1120.00"},
+        {"line taken back, Enter in the slab box", true, Keys, "12", "60.00", "120.00", "1120.00"},
+        {"line taken back, slab kept", true, SameSlab, "5", "25.00", "50.00", "1050.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        GstVoucherDraft d = localSale();
+        ApplySlab(d, gst5);
+        d.entry.slabName = gst5.name;
+        typeLine(d, "1000");
+        ASSERT_EQ(d.entry.sgstAmt, QStringLiteral("25.00"));
+        if (c.takenBack) {
+            ASSERT_EQ(AddLine(d, gst5, qint64(4)), QString());
+            TakeLineBack(d, 0, gst5);
+        }
+        if (c.how != SameSlab) {
+            d.entry.slabName = gst12.name;
+            if (c.how == Keys)
+                ApplySlab(d, gst12);
+        }
+        const SlabRecord &looked = c.how == SameSlab ? gst5 : gst12;
+        ASSERT_EQ(AddLine(d, looked, qint64(4)), QString());
+        ASSERT_EQ(d.lines.size(), 1u);
+        const GstLine &l = d.lines[0];
+        EXPECT_EQ(l.slabName, looked.name);
+        EXPECT_EQ(l.vatSlabId, QString::number(looked.id));
+        EXPECT_EQ(l.taxRate, QString::fromLatin1(c.rate));
+        EXPECT_EQ(l.sgstAmt, QString::fromLatin1(c.sgst));
+        EXPECT_EQ(l.cgstAmt, QString::fromLatin1(c.sgst));
+        EXPECT_EQ(l.taxAmt, QString::fromLatin1(c.tax));
+        EXPECT_EQ(l.netAmt, QString::fromLatin1(c.net));
+        EXPECT_EQ(l.taxableAmt, QStringLiteral("1000.00"));
+        EXPECT_EQ(d.totals.subTotal, QString::fromLatin1(c.net));
+    }
+}
+
 TEST(GstVoucherCharges, Totals)
 {
     struct Case {

@@ -287,10 +287,11 @@ TEST_F(VoucherKeyboardWalkTest, PlainVouchersFromNewToTheLedger)
         for (const auto &l : lines) {
             vwType(QString::fromLatin1(l.side));
             vwEnter();
-            EXPECT_EQ(vwWhere(), QStringLiteral("cboAccountName"));
+            // The account list opens as the walk reaches it.
+            EXPECT_EQ(vwWhere(), QStringLiteral("cboAccountName:list"));
             vwType(firstWord(l.account));
-            EXPECT_EQ(w->cboAccountName->currentText(), QString::fromLatin1(l.account));
             vwEnter();
+            EXPECT_EQ(w->cboAccountName->currentText(), QString::fromLatin1(l.account));
             EXPECT_EQ(vwWhere(), QStringLiteral("txtAmount"));
             if (QLatin1String(l.side) == QLatin1String("D"))
                 vwType(QStringLiteral("500"));  // the credit side proposes the difference
@@ -503,17 +504,19 @@ TEST_F(VoucherKeyboardWalkTest, BankEntryOnlineTransferFromNewToTheLedger)
     ASSERT_NE(w, nullptr);
     w->txtDate->setFocus();
     vwEnter();
-    EXPECT_EQ(vwWhere(), QStringLiteral("cboAccountName1"));
+    // The bank entry's lists open as the walk reaches them; the letters
+    // typed pick in the open list and Enter takes the entry and goes on.
+    EXPECT_EQ(vwWhere(), QStringLiteral("cboAccountName1:list"));
     EXPECT_EQ(w->cboAccountName1->currentText(), QStringLiteral("HDFC Bank"));
     vwEnter();
-    EXPECT_EQ(vwWhere(), QStringLiteral("cboEntryType"));
+    EXPECT_EQ(vwWhere(), QStringLiteral("cboEntryType:list"));
     vwType(QStringLiteral("O"));
+    vwEnter();
     EXPECT_EQ(w->cboEntryType->currentText(), QStringLiteral("Online Transfer"));
-    vwEnter();
-    EXPECT_EQ(vwWhere(), QStringLiteral("cboAccountName"));
+    EXPECT_EQ(vwWhere(), QStringLiteral("cboAccountName:list"));
     vwType(QStringLiteral("Sharma"));
-    EXPECT_EQ(w->cboAccountName->currentText(), QStringLiteral("Sharma Cloth House"));
     vwEnter();
+    EXPECT_EQ(w->cboAccountName->currentText(), QStringLiteral("Sharma Cloth House"));
     EXPECT_EQ(vwWhere(), QStringLiteral("txtAmount"));
     vwType(QStringLiteral("1200"));
     vwEnter();

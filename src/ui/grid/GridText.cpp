@@ -1,6 +1,7 @@
 // The grid's readings of cell texts: the lenient number reader, dates, and
 // the display formats of columns.
 #include "ui/grid/LynxGrid.h"
+#include "common/Facades.h"
 
 #include <QtCore/QDate>
 #include <QtCore/QLocale>
@@ -401,7 +402,7 @@ bool LynxGrid::ReadDate(const QString &text, double &value)
         return ok ? p.toInt() : 0;
     };
     auto fixYear = [](int y, int len) { return len <= 2 ? (y < 30 ? 2000 + y : 1900 + y) : y; };
-    int d = 0, m = 0, y = QDate::currentDate().year();
+    int d = 0, m = 0, y = Clock::today().year();
     bool ok0, ok1, ok2 = true;
     const int a = num(parts[0], ok0);
     const int b = num(parts[1], ok1);

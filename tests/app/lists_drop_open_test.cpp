@@ -1,0 +1,160 @@
+// The pick lists that open as soon as their box gets the focus, on every
+// screen whose boxes do so: the rule itself (which focus opens the list,
+// which does not, the widened list), then each screen's boxes through the
+// real windows.
+
+#include <QtGui/QFocusEvent>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtGui/QKeyEvent>
+
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "common/modWindowHelpers.h"
+#include "support/TestEnv.h"
+
+namespace lists_drop_open_test {
+
+// Gives the box the focus for real (its window active), then lets the
+// focus change settle.
+void focusBox(QComboBox *box, Qt::FocusReason reason = Qt::TabFocusReason)
+{
+    QWidget *window = box->window();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    box->setFocus(reason);
+    QApplication::processEvents();
+}
+
+// Counts the Enter keys that reach a box, as a screen's Enter chain would.
+class EnterCounter : public QObject {
+public:
+    int enters = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return)
+            ++enters;
+        return false;
+    }
+};
+
+TEST(DropListOnFocus, OpensOnlyWhenTheKeyboardWalkArrivesAtAShownBoxWithEntries)
+{
+    const struct {
+        const char *what;
+        Qt::FocusReason reason;
+        bool entries, opens;
+    } cases[] = {
+        {"Tab", Qt::TabFocusReason, true, true},
+        {"Enter chain", Qt::OtherFocusReason, true, true},
+        {"click (opens a list by itself)", Qt::MouseFocusReason, true, false},
+        {"back from its own list", Qt::PopupFocusReason, true, false},
+        {"window activated", Qt::ActiveWindowFocusReason, true, false},
+        {"empty list", Qt::TabFocusReason, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        auto *other = new QLineEdit(&window);
+        other->setGeometry(10, 40, 100, 24);
+        auto *box = new QComboBox(&window);
+        box->setGeometry(10, 10, 120, 24);
+        if (c.entries)
+            box->addItems({QStringLiteral("Cash"), QStringLiteral("Credit")});
+        DropListOnFocus(box);
+        window.show();
+        focusBox(box, c.reason);
+        EXPECT_EQ(box->view()->isVisible(), c.opens);
+        box->hidePopup();
+    }
+}
+
+TEST(DropListOnFocus, EnterInTheOpenListTakesTheEntryAndGoesOnEscOnlyCloses)
+{
+    QWidget window;
+    auto *first = new QLineEdit(&window);  // holds the focus when the window opens
+    first->setGeometry(10, 40, 100, 24);
+    auto *box = new QComboBox(&window);
+    box->setGeometry(10, 10, 120, 24);
+    box->addItems({QStringLiteral("O - Order"), QStringLiteral("S - Sale")});
+    DropListOnFocus(box, 1.5);
+    EnterCounter counter;
+    box->installEventFilter(&counter);
+    window.show();
+    focusBox(box);
+    ASSERT_TRUE(box->view()->isVisible());
+    EXPECT_GE(box->view()->width(), 180) << "one and a half times the box";
+    // Esc closes the list and leaves the box as it was.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(box->view(), &esc);
+    EXPECT_FALSE(box->view()->isVisible());
+    EXPECT_EQ(box->currentIndex(), 0);
+    EXPECT_EQ(counter.enters, 0);
+    // Enter on the second entry: taken, list closed, Enter handed to the box.
+    box->showPopup();
+    box->view()->setCurrentIndex(box->model()->index(1, 0));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box->view(), &enter);
+    EXPECT_FALSE(box->view()->isVisible());
+    EXPECT_EQ(box->currentText(), QStringLiteral("S - Sale"));
+    EXPECT_EQ(counter.enters, 1);
+}
+
+class ListsDropOpenTest : public CompanyTest {
+protected:
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        CompanyTest::TearDown();
+    }
+};
+
+TEST_F(ListsDropOpenTest, EachScreensPickListsOpenOnFocus)
+{
+    // Entries for the lists the screens fill again when they get the focus.
+    gCompanyDb.exec(QStringLiteral("INSERT INTO SaleType (SaleTypeID, SaleTypeName, TaxationType) VALUES (1, 'Counter', 'Taxable')"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO PurchaseType (PurchaseTypeID, PurchaseTypeName, TaxationType) VALUES (1, 'GST Purchase', 'Taxable')"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, SGSTPercentage, CGSTPercentage, IGSTPercentage, OT6) "
+                                   "VALUES (61, 'GST 5%', 2.5, 2.5, 5, 'GST')"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO ItemGroup (ItemGroupID, ItemGroupName) VALUES (901, 'Suits')"));
+    const struct {
+        const char *window;
+        std::vector<const char *> boxes;
+    } screens[] = {
+        {"frmItems", {"cboVatSlabName", "cboItemGroupName", "cboSaleAccountName", "cboPurchaseAccountName"}},
+        {"frmDesign", {"cboTransactionType"}},
+        {"frmSale", {"cboEntryType", "cboSaleTypeName"}},
+        {"frmPrintBill", {"cboFormat"}},
+        {"frmPurchaseGST", {"cboPurchaseType"}},
+        {"frmPayment", {"cboAccountName", "cboShortNarration"}},
+        {"frmBankEntry", {"cboAccountName1", "cboEntryType", "cboAccountName", "cboChqBookName", "cboShortNarration"}},
+    };
+    for (const auto &s : screens) {
+        SCOPED_TRACE(s.window);
+        QWidget *w = Windows::Show(QString::fromLatin1(s.window));
+        ASSERT_NE(w, nullptr);
+        w->resize(1024, 700);
+        for (const char *name : s.boxes) {
+            SCOPED_TRACE(name);
+            auto *box = w->findChild<QComboBox *>(QString::fromLatin1(name));
+            ASSERT_NE(box, nullptr);
+            // A list the screen fills later (from the side or the party
+            // chosen) is given an entry here: the opening is what is tested.
+            if (box->count() == 0)
+                box->addItem(QStringLiteral("Entry"));
+            box->setVisible(true);
+            if (QWidget *parent = box->parentWidget())
+                parent->setVisible(true);
+            focusBox(box);
+            EXPECT_TRUE(box->view()->isVisible());
+            box->hidePopup();
+        }
+        Windows::CloseAll();
+    }
+}
+
+}  // namespace lists_drop_open_test
