@@ -23,6 +23,7 @@
 #include "company/UserRights.h"
 #include "company/modCompanyMessages.h"
 #include "ui/controls/period/PeriodPanel.h"
+#include "common/HeadingFont.h"
 
 GARNAVO_REGISTER_WINDOW(frmRewriteBooks)
 
@@ -43,10 +44,7 @@ frmRewriteBooks::frmRewriteBooks(QWidget *parent) : QWidget(parent)
     auto *v = new QVBoxLayout(this);
     lblHeader = new QLabel(QStringLiteral("Rewrite Books of Accounts"), this);
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont f = lblHeader->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    lblHeader->setFont(f);
+    SetHeadingFont(lblHeader);
     v->addWidget(lblHeader);
     auto notice = [this, v](const char *name, const QString &text) {
         auto *l = new QLabel(text, this);

@@ -18,6 +18,7 @@
 #include "company/modCompanyMessages.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
+#include "common/HeadingFont.h"
 
 GARNAVO_REGISTER_WINDOW(frmSelfDiagnostic)
 
@@ -37,10 +38,7 @@ frmSelfDiagnostic::frmSelfDiagnostic(QWidget *parent) : QWidget(parent)
     auto *v = new QVBoxLayout(this);
     lblHeader = new QLabel(QStringLiteral("SELF DIAGNOSTIC TOOL"), this);
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont f = lblHeader->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    lblHeader->setFont(f);
+    SetHeadingFont(lblHeader);
     v->addWidget(lblHeader);
 
     auto *frame = new QFrame(this);

@@ -12,6 +12,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modUpdateMasterBalance.h"
+#include "common/HeadingFont.h"
 
 GARNAVO_REGISTER_WINDOW(frmUpdateMasterBalance)
 
@@ -23,10 +24,7 @@ frmUpdateMasterBalance::frmUpdateMasterBalance(QWidget *parent) : QWidget(parent
     auto *top = new QHBoxLayout;
     lblHeader = new QLabel(QStringLiteral("Re-Indexing Master Balance"), this);
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont f = lblHeader->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    lblHeader->setFont(f);
+    SetHeadingFont(lblHeader);
     cmdclose = new QPushButton(QStringLiteral("X"), this);
     cmdclose->setObjectName(QStringLiteral("cmdclose"));
     cmdclose->setToolTip(QStringLiteral("Close"));

@@ -20,6 +20,7 @@
 #include "common/globals.h"
 #include "company/UserRights.h"
 #include "masters/ItemsUi.h"
+#include "common/HeadingFont.h"
 
 GARNAVO_REGISTER_WINDOW(frmAppts)
 
@@ -31,10 +32,7 @@ frmAppts::frmAppts(QWidget *parent) : QWidget(parent)
     auto *top = new QHBoxLayout;
     lblHeader = new QLabel(QStringLiteral("SET REMINDER"), this);
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont f = lblHeader->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    lblHeader->setFont(f);
+    SetHeadingFont(lblHeader);
     cmdclose = new QPushButton(QStringLiteral("X"), this);
     cmdclose->setObjectName(QStringLiteral("cmdclose"));
     cmdclose->setToolTip(QStringLiteral("Close"));

@@ -21,6 +21,7 @@
 #include "common/modWindowHelpers.h"
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
+#include "common/HeadingFont.h"
 
 GARNAVO_REGISTER_WINDOW(frmBirthdayManager)
 
@@ -58,10 +59,7 @@ frmBirthdayManager::frmBirthdayManager(QWidget *parent) : QWidget(parent)
     auto *v = new QVBoxLayout(this);
     lblHeader = new QLabel(QStringLiteral("BIRTHDAY REMINDER"), this);
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont f = lblHeader->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    lblHeader->setFont(f);
+    SetHeadingFont(lblHeader);
     v->addWidget(lblHeader);
     auto *top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Show Birthday Reminders of"), this));

@@ -18,6 +18,7 @@
 #include "common/modWindowHelpers.h"
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
+#include "common/HeadingFont.h"
 
 GARNAVO_REGISTER_WINDOW(frmCalList)
 
@@ -41,10 +42,7 @@ frmCalList::frmCalList(QWidget *parent) : QWidget(parent)
     auto *v = new QVBoxLayout(this);
     lblHeader = new QLabel(QStringLiteral("REMINDERS"), this);
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont f = lblHeader->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    lblHeader->setFont(f);
+    SetHeadingFont(lblHeader);
     v->addWidget(lblHeader);
 
     auto *row = new QHBoxLayout;

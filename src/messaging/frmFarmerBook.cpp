@@ -18,6 +18,7 @@
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
 #include "messaging/SmsTemplates.h"
+#include "common/HeadingFont.h"
 
 GARNAVO_REGISTER_WINDOW(frmFarmerBook)
 
@@ -27,10 +28,7 @@ frmFarmerBook::frmFarmerBook(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("FARMER BOOK"));
     auto *v = new QVBoxLayout(this);
     auto *header = new QLabel(QStringLiteral("Farmer Book"), this);
-    QFont f = header->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    header->setFont(f);
+    SetHeadingFont(header);
     v->addWidget(header);
     auto *row = new QHBoxLayout;
     const QStringList fields = {QStringLiteral("FarmerName"), QStringLiteral("Address"), QStringLiteral("VillageName"),

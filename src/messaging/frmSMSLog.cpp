@@ -16,6 +16,7 @@
 #include "messaging/SmsTemplates.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
+#include "common/HeadingFont.h"
 
 GARNAVO_REGISTER_WINDOW(frmSMSLog)
 
@@ -26,10 +27,7 @@ frmSMSLog::frmSMSLog(QWidget *parent) : QWidget(parent)
     auto *v = new QVBoxLayout(this);
     auto *header = new QLabel(QStringLiteral("SMS LOG"), this);
     header->setObjectName(QStringLiteral("lblHeader"));
-    QFont f = header->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    header->setFont(f);
+    SetHeadingFont(header);
     v->addWidget(header);
     auto *row = new QHBoxLayout;
     PeriodVariant pv;

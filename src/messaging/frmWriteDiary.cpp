@@ -15,6 +15,7 @@
 #include "common/globals.h"
 #include "masters/ItemsUi.h"
 #include "messaging/ReminderBook.h"
+#include "common/HeadingFont.h"
 
 GARNAVO_REGISTER_WINDOW(frmWriteDiary)
 
@@ -25,10 +26,7 @@ frmWriteDiary::frmWriteDiary(QWidget *parent) : QWidget(parent)
     auto *v = new QVBoxLayout(this);
     Label1 = new QLabel(QStringLiteral("Write to Diary"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    QFont f = Label1->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    Label1->setFont(f);
+    SetHeadingFont(Label1);
     v->addWidget(Label1);
     auto *dateRow = new QHBoxLayout;
     dateRow->addWidget(new QLabel(QStringLiteral("Date"), this));
