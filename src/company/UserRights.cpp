@@ -432,7 +432,7 @@ void ApplyUserRights(QWidget *root)
             "SELECT ItemValuationPrice, OM1, OT9, OT10, OT15, OT37 FROM Options ORDER BY rowid LIMIT 1"));
         if (q.next()) {
             gItemValuationPrice = optionText(q.value(0));
-            // Part 1 holds the gateway login and is stored protected.
+            // The request's first part holds the gateway login and is stored protected.
             gSmsGatewayUrl = CompanyInfo::Unprotect(optionText(q.value(1)));
             gSmsMobileParam = optionText(q.value(2));
             gSmsMessageParam = optionText(q.value(3));

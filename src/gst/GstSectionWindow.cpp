@@ -18,19 +18,19 @@
 #include "common/modWindowHelpers.h"
 #include "ui/controls/period/PeriodPanel.h"
 
-GstSectionWindow::GstSectionWindow(const Spec &spec)
+GstSectionWindow::GstSectionWindow(const Frame &frame)
 {
     using namespace DayBookWindowParts;
-    setObjectName(QString::fromLatin1(spec.objectName));
-    setWindowTitle(spec.caption);
+    setObjectName(QString::fromLatin1(frame.objectName));
+    setWindowTitle(frame.caption);
     auto *root = new QVBoxLayout(this);
 
     auto *top = new QHBoxLayout;
     auto *left = new QVBoxLayout;
-    lblHeader = Header(this, spec.header);
+    lblHeader = Header(this, frame.header);
     left->addWidget(lblHeader);
-    Label1 = new QLabel(spec.title, this);
-    Label1->setObjectName(QString::fromLatin1(spec.titleName));
+    Label1 = new QLabel(frame.title, this);
+    Label1->setObjectName(QString::fromLatin1(frame.titleName));
     QFont f = Label1->font();
     f.setBold(true);
     Label1->setFont(f);
@@ -52,8 +52,8 @@ GstSectionWindow::GstSectionWindow(const Spec &spec)
     dtpToDate = period->dtpToDate;
     cmdOK = period->cmdOK;
     top->addWidget(period);
-    if (!spec.zeroRateCaption.isEmpty()) {
-        chkZeroRate = new QCheckBox(spec.zeroRateCaption, this);
+    if (!frame.zeroRateCaption.isEmpty()) {
+        chkZeroRate = new QCheckBox(frame.zeroRateCaption, this);
         chkZeroRate->setObjectName(QStringLiteral("chkZeroRate"));
         chkZeroRate->setChecked(true);
         top->addWidget(chkZeroRate, 0, Qt::AlignBottom);
@@ -63,27 +63,27 @@ GstSectionWindow::GstSectionWindow(const Spec &spec)
     top->addLayout(m_buttons);
     root->addLayout(top);
 
-    m_model = new DayBookRowsModel(spec.headings, this);
-    for (int c = 0; c < spec.alignment.size(); ++c) {
-        if (spec.alignment.at(c) == QLatin1Char('r'))
+    m_model = new DayBookRowsModel(frame.headings, this);
+    for (int c = 0; c < frame.alignment.size(); ++c) {
+        if (frame.alignment.at(c) == QLatin1Char('r'))
             m_model->setRightAligned(c);
-        else if (spec.alignment.at(c) == QLatin1Char('c'))
+        else if (frame.alignment.at(c) == QLatin1Char('c'))
             m_model->setCentred(c);
     }
-    Lv1 = MakeBookListView(this, "Lv1", m_model, spec.widths);
+    Lv1 = MakeBookListView(this, "Lv1", m_model, frame.widths);
     root->addWidget(Lv1, 1);
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->hide();
     SetListStripes(Lv1, Picture1, 0xFFFFFF, 0xF3F3ED);
 
-    if (!spec.totalLabels.isEmpty()) {
+    if (!frame.totalLabels.isEmpty()) {
         QList<QPair<QString, QLineEdit *>> boxes;
-        for (int i = 0; i < spec.totalLabels.size(); ++i) {
+        for (int i = 0; i < frame.totalLabels.size(); ++i) {
             const QByteArray name = "txtV" + QByteArray::number(i + 1);
             QLineEdit *box = ValueBox(this, name.constData());
             totals.append(box);
-            boxes.append({spec.totalLabels.at(i), box});
+            boxes.append({frame.totalLabels.at(i), box});
         }
         root->addLayout(Totals(this, boxes));
     }

@@ -51,7 +51,7 @@ public Q_SLOTS:
     void maxdaterecord();
 
 protected:
-    struct Spec {
+    struct Frame {
         const char *objectName;
         QString caption, header;
         const char *titleName;  // "Label1" or "lblHeader1"
@@ -62,7 +62,7 @@ protected:
         QStringList totalLabels;
         QString zeroRateCaption;  // empty: no tick
     };
-    explicit GstSectionWindow(const Spec &spec);
+    explicit GstSectionWindow(const Frame &frame);
     QPushButton *addButton(const char *name, const QString &caption);
 
     // Runs the loader; on success the list takes its rows and gives true, on

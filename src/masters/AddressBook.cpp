@@ -242,7 +242,7 @@ QList<Gateway> ReadGateways(const Db &db)
     QList<Gateway> out;
     QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(OM1,''), coalesce(OT9,''), coalesce(OT10,'') FROM Options"));
     while (q.next())
-        // Part 1 holds the gateway login and is stored protected.
+        // The request's first part holds the gateway login and is stored protected.
         out << Gateway{CompanyInfo::Unprotect(q.value(0).toString()), q.value(1).toString(), q.value(2).toString()};
     return out;
 }

@@ -4,7 +4,7 @@
 // text with {fields}, OT1 the gateway's template id, ON2 1 to send by
 // default), the dynamic fields each kind offers, the character and part
 // counts of a message, the gateway settings (three request parts kept in
-// Options; Part 1 holds the gateway login and is stored protected), the SMS
+// Options; the request's first part holds the gateway login and is stored protected), the SMS
 // log query over Printing1 of SMS.mdb, the birthday and anniversary lists
 // with their day-and-month match, the greetings queued through the SMS
 // queue, and the farmer book's customer queries. Database failures come back
@@ -71,9 +71,9 @@ struct Settings {
     QString part1, part2, part3, ownerMobile;
     bool sendOwner = false;
 };
-// The stored settings, Part 1 readable (an older clear value reads as is).
+// The stored settings, the first request part readable (an older clear value reads as is).
 Settings Read(const Db &db);
-// Stores them (Part 1 protected) and puts the parts into the login-state
+// Stores them (the first request part protected) and puts the parts into the login-state
 // globals, so every sender uses them at once. Throws DbError.
 void Save(const Db &db, const Settings &s);
 // The gateway parts a login loads into its globals.

@@ -144,7 +144,7 @@ frmSMSTemplate::frmSMSTemplate(QWidget *parent) : QWidget(parent)
     av->addRow(title);
     av->addRow(smsTemplateLabel(fraSMSAPI, QStringLiteral("SMS API")));
     txtSMSAPI = smsTemplateBox(fraSMSAPI, "txtSMSAPI");
-    // Part 1 holds the gateway login: masked like a password.
+    // The request's first part holds the gateway login: masked like a password.
     txtSMSAPI->setEchoMode(QLineEdit::Password);
     txtPart2 = smsTemplateBox(fraSMSAPI, "txtPart2");
     txtPart3 = smsTemplateBox(fraSMSAPI, "txtPart3");
