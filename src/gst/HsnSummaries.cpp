@@ -14,11 +14,6 @@ namespace HsnSummaries {
 
 namespace hsn_detail {
 
-QString codeKey(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString().toLower();
-}
-
 const QStringList &outwardKinds()
 {
     static const QStringList k{"Sale", "Sale Return", "Credit Note", "Credit.Note", "CREDIT-NOTE"};
@@ -31,7 +26,7 @@ QHash<QString, QString> firstByCode(const Db &db, const QString &sql)
     QHash<QString, QString> first;
     QSqlQuery q = db.query(sql);
     while (q.next()) {
-        const QString key = codeKey(q.value(0));
+        const QString key = CodeKey(q.value(0));
         if (!first.contains(key))
             first.insert(key, q.value(1).toString());
     }
@@ -39,6 +34,35 @@ QHash<QString, QString> firstByCode(const Db &db, const QString &sql)
 }
 
 }  // namespace hsn_detail
+
+QString CodeKey(const QVariant &code)
+{
+    return code.isNull() ? QString() : code.toString().toLower();
+}
+
+QString CodeNames::descriptionOf(const QString &key) const
+{
+    const QString name = description.value(key);
+    return name.isEmpty() ? QStringLiteral("General") : name;
+}
+
+QString CodeNames::uqcOf(const QString &key) const
+{
+    const QString code = uqc.value(key);
+    return code.isEmpty() ? QStringLiteral("UNT-UNITS") : code;
+}
+
+CodeNames ReadCodeNames(const Db &db)
+{
+    using namespace hsn_detail;
+    CodeNames names;
+    names.description = firstByCode(
+        db, QStringLiteral("SELECT i.HSNCode, g.ItemGroupName FROM Items i JOIN ItemGroup g ON g.ItemGroupID = i.ItemGroupID "
+                           "WHERE coalesce(g.ItemGroupName, '') <> '' ORDER BY g.ItemGroupName"));
+    names.uqc = firstByCode(db, QStringLiteral("SELECT i.HSNCode, u.OT1 FROM Items i JOIN Unit u ON u.UnitName = i.PrimaryUnitName "
+                                               "WHERE coalesce(u.OT1, '') <> '' ORDER BY u.OT1"));
+    return names;
+}
 
 QStringList HsnHeadings()
 {
@@ -65,12 +89,7 @@ HsnResult HSNCodeload(const Db &db, const QDate &from, const QDate &to)
     while (q.next())
         groups.push_back({q.value(0), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
                           q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble()});
-    const QHash<QString, QString> description = firstByCode(
-        db, QStringLiteral("SELECT i.HSNCode, g.ItemGroupName FROM Items i JOIN ItemGroup g ON g.ItemGroupID = i.ItemGroupID "
-                           "WHERE coalesce(g.ItemGroupName, '') <> '' ORDER BY g.ItemGroupName"));
-    const QHash<QString, QString> uqc = firstByCode(
-        db, QStringLiteral("SELECT i.HSNCode, u.OT1 FROM Items i JOIN Unit u ON u.UnitName = i.PrimaryUnitName "
-                           "WHERE coalesce(u.OT1, '') <> '' ORDER BY u.OT1"));
+    const CodeNames names = ReadCodeNames(db);
     // Pieces of the item lines carrying the code on the vouchers listed.
     QHash<QString, double> qty;
     QSqlQuery pieces = db.query(QStringLiteral("SELECT n.HSNCode, coalesce(sum(n.Qty), 0) FROM Inventory n "
@@ -78,7 +97,7 @@ HsnResult HSNCodeload(const Db &db, const QDate &from, const QDate &to)
                                     listed + QStringLiteral(") GROUP BY n.HSNCode"),
                                 params);
     while (pieces.next())
-        qty[codeKey(pieces.value(0))] += pieces.value(1).toDouble();
+        qty[CodeKey(pieces.value(0))] += pieces.value(1).toDouble();
     // The rate of the largest taxable value, the lower rate on a tie.
     QHash<QString, std::pair<double, double>> rate;  // code -> (taxable, rate)
     QSqlQuery rates = db.query(QStringLiteral("SELECT HSNCode, coalesce(IGSTPercentage, 0), coalesce(sum(TaxableAmt), 0) ") +
@@ -86,7 +105,7 @@ HsnResult HSNCodeload(const Db &db, const QDate &from, const QDate &to)
                                                            "ORDER BY 2"),
                                params);
     while (rates.next()) {
-        const QString key = codeKey(rates.value(0));
+        const QString key = CodeKey(rates.value(0));
         const double r = rates.value(1).toDouble(), taxable = rates.value(2).toDouble();
         const auto it = rate.constFind(key);
         if (it == rate.constEnd() || taxable > it->first)
@@ -96,13 +115,10 @@ HsnResult HSNCodeload(const Db &db, const QDate &from, const QDate &to)
     HsnResult res;
     for (const Group &g : groups) {
         const QString code = g.code.isNull() ? QString() : g.code.toString();
-        const QString key = codeKey(g.code);
+        const QString key = CodeKey(g.code);
         if (code.isEmpty())
             ++res.blankCodes;
-        const QString desc = description.value(key);
-        const QString unit = uqc.value(key);
-        res.rows.append({code, desc.isEmpty() ? QStringLiteral("General") : desc,
-                         unit.isEmpty() ? QStringLiteral("UNT-UNITS") : unit, PlainNumber(Round15(qty.value(key))),
+        res.rows.append({code, names.descriptionOf(key), names.uqcOf(key), PlainNumber(Round15(qty.value(key))),
                          Format2(g.taxable + g.igst + g.cgst + g.sgst + g.additional), Format2(g.taxable),
                          Format2(g.igst), Format2(g.cgst), Format2(g.sgst), Format2(g.additional + g.special),
                          rate.contains(key) ? PlainNumber(rate.value(key).second) : QString()});
@@ -211,7 +227,6 @@ QStringList QtyRegisterHeadings()
 
 Rows SimpleLoad(const Db &db, const QDate &from, const QDate &to, const QString &kinds)
 {
-    using hsn_detail::codeKey;
     QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
     const QString kindTest = GstKinds::InFilter(QStringLiteral("TransactionType"), kinds, params);
     const QString listed = QStringLiteral(" WHERE EntryDate BETWEEN ? AND ? AND ") + kindTest;
@@ -222,7 +237,7 @@ Rows SimpleLoad(const Db &db, const QDate &from, const QDate &to, const QString 
                                listed + QStringLiteral(") GROUP BY n.VoucherID, n.HSNCode"),
                            params);
     while (p.next())
-        pieces[p.value(0).toString() + QLatin1Char('|') + codeKey(p.value(1))] += p.value(2).toDouble();
+        pieces[p.value(0).toString() + QLatin1Char('|') + CodeKey(p.value(1))] += p.value(2).toDouble();
     QVariantList rowParams{DbValue::isoDate(from), DbValue::isoDate(to)};
     const QString rowKinds = GstKinds::InFilter(QStringLiteral("v.TransactionType"), kinds, rowParams);
     QSqlQuery q = db.query(
@@ -246,7 +261,7 @@ Rows SimpleLoad(const Db &db, const QDate &from, const QDate &to, const QString 
         previous = id;
         double qty = num(q.value(6));
         if (qty == 0) {
-            const QString key = id + QLatin1Char('|') + codeKey(q.value(5));
+            const QString key = id + QLatin1Char('|') + CodeKey(q.value(5));
             if (!counted.contains(key)) {
                 counted.insert(key);
                 qty = pieces.value(key);
