@@ -26,6 +26,7 @@
 #include "gst/frmGSTR2UR.h"
 #include "support/BooksGenerator.h"
 #include "support/GstReturnBooks.h"
+#include "ui/controls/period/PeriodPanel.h"
 
 namespace {
 

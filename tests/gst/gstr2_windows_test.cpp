@@ -190,8 +190,9 @@ TEST_F(Gstr2WindowsTest, EachSectionFromTheMenu)
     ASSERT_EQ(ur->rows().size(), 2);
     EXPECT_EQ(ur->cell(0, Gstr2Sections::B2bPlace), QStringLiteral("08-Rajasthan"));
     EXPECT_EQ(strip(ur), QStringList({"812.00", "800.00", "12.00", "0.00", "0.00", "0.00", "12.00"}));
-    if (auto book = excel(ur->cmdExcel))
+    if (auto book = excel(ur->cmdExcel)) {
         EXPECT_EQ(book->text(3, 7), QStringLiteral("N"));
+    }
     SaveWindowPng(ur, QStringLiteral("gst_frmGSTR2UR"));
     loaded << ur;
 
@@ -237,8 +238,9 @@ TEST_F(Gstr2WindowsTest, EachSectionFromTheMenu)
     ASSERT_EQ(notes->rows().size(), 1);
     EXPECT_EQ(notes->cell(0, Gstr2Sections::NoteOrigNo), QStringLiteral("PB-1"));
     EXPECT_EQ(strip(notes), QStringList({"-1180.00", "-1000.00", "0.00", "-90.00", "-90.00", "0.00", "-180.00"}));
-    if (auto book = excel(notes->cmdExcel))
+    if (auto book = excel(notes->cmdExcel)) {
         EXPECT_EQ(book->cell(1, 22).text, QStringLiteral("ITC Cess"));
+    }
     SaveWindowPng(notes, QStringLiteral("gst_frmGSTR2_DrNote"));
     loaded << notes;
 
@@ -250,8 +252,9 @@ TEST_F(Gstr2WindowsTest, EachSectionFromTheMenu)
     urd->cmdOK->click();
     ASSERT_EQ(urd->rows().size(), 1);
     EXPECT_EQ(strip(urd), QStringList({"-1012.50", "-900.00", "-112.50", "0.00", "0.00", "0.00", "-112.50"}));
-    if (auto book = excel(urd->cmdExcel))
+    if (auto book = excel(urd->cmdExcel)) {
         EXPECT_EQ(book->cell(1, 20).text, QStringLiteral("ITC Cess"));
+    }
     SaveWindowPng(urd, QStringLiteral("gst_frmGSTR2_DrNote_URD"));
     loaded << urd;
 
@@ -260,8 +263,9 @@ TEST_F(Gstr2WindowsTest, EachSectionFromTheMenu)
     auto *nil = Windows::Find<frmGSTR2_NilRated>();
     ASSERT_NE(nil, nullptr);
     EXPECT_EQ(nil->Lv1->objectName(), QStringLiteral("Lv1"));
-    if (auto book = excel(nil->cmdExcel))
+    if (auto book = excel(nil->cmdExcel)) {
         EXPECT_EQ(book->usedRowCount(), 1);
+    }
     typeJanuary(nil);
     nil->cmdOK->click();
     nil->cmdOK->click();
