@@ -4,7 +4,10 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 
+#include "common/Db.h"
+#include "common/ErrorBox.h"
 #include "common/WindowRegistry.h"
+#include "common/globals.h"
 #include "common/modWindowHelpers.h"
 
 Gstr2Window::Gstr2Window(const Section &section)
@@ -13,6 +16,13 @@ Gstr2Window::Gstr2Window(const Section &section)
                         section.totalLabels, QString()})
 {
     Lv1->setObjectName(QString::fromLatin1(section.listName));
+    // The period panel bounds its pickers quietly; a year that cannot be read
+    // at all is told here, and the window stays open with its dates unbounded.
+    try {
+        gCompanyDb.query(QStringLiteral("SELECT StartDate, EndDate FROM FinancialYear"));
+    } catch (const std::exception &e) {
+        ShowInfoError(e);
+    }
 }
 
 Gstr2Sections::Period Gstr2Window::sectionPeriod() const

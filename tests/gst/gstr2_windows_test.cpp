@@ -338,3 +338,22 @@ TEST_F(Gstr2WindowsTest, AFileThatCannotBeWrittenIsReportedAndNotOpened)
 }
 
 }  // namespace gst_test
+
+namespace gst_test {
+
+TEST_F(Gstr2WindowsTest, AnUnreadableYearIsToldAndTheWindowStaysOpen)
+{
+    gCompanyDb.exec(QStringLiteral("ALTER TABLE FinancialYear RENAME TO FinancialYear_away"));
+    auto *nil = Windows::Show<frmGSTR2_NilRated>();
+    gCompanyDb.exec(QStringLiteral("ALTER TABLE FinancialYear_away RENAME TO FinancialYear"));
+    ASSERT_NE(nil, nullptr);
+    EXPECT_EQ(Windows::Find<frmGSTR2_NilRated>(), nil);
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_TRUE(MsgBox::LastText().startsWith(QStringLiteral("Error "))) << MsgBox::LastText().toStdString();
+    nil->dtpFromDate->setDate(QDate(2025, 1, 1));
+    nil->dtpToDate->setDate(QDate(2025, 1, 31));
+    nil->cmdOK->click();
+    EXPECT_EQ(nil->rows().size(), 4);
+}
+
+}  // namespace gst_test
