@@ -11,7 +11,10 @@
 #include "gst/HsnSummaries.h"
 #include "gst/SectionFiles.h"
 
-namespace gst_test {
+namespace gstr2_sections_test {
+
+using gst_test::GstTest;
+using gst_test::Insert;
 
 namespace {
 
@@ -35,7 +38,7 @@ protected:
 
 // ---- B2B ----
 
-class B2bTest : public Gstr2SectionsTest {
+class Gstr2B2bTest : public Gstr2SectionsTest {
 protected:
     void SetUp() override
     {
@@ -73,7 +76,7 @@ protected:
     }
 };
 
-TEST_F(B2bTest, RowsPerVoucherRateAndCategoryWithTheirOwnValues)
+TEST_F(Gstr2B2bTest, RowsPerVoucherRateAndCategoryWithTheirOwnValues)
 {
     const Result r = B2bLoad(gCompanyDb, january());
     ASSERT_EQ(r.rows.size(), 5);
@@ -95,7 +98,7 @@ TEST_F(B2bTest, RowsPerVoucherRateAndCategoryWithTheirOwnValues)
     EXPECT_EQ(B2bColumns().headings.size(), B2bColumnCount);
 }
 
-TEST_F(B2bTest, RegionBoxes)
+TEST_F(Gstr2B2bTest, RegionBoxes)
 {
     struct Case {
         bool local, central;
@@ -114,7 +117,7 @@ TEST_F(B2bTest, RegionBoxes)
     }
 }
 
-TEST_F(B2bTest, EmptyAndReversedPeriods)
+TEST_F(Gstr2B2bTest, EmptyAndReversedPeriods)
 {
     for (const Period &p : {Period{QDate(2025, 3, 1), QDate(2025, 3, 31)}, Period{QDate(2025, 1, 31), QDate(2025, 1, 1)}}) {
         const Result r = B2bLoad(gCompanyDb, p);
@@ -162,7 +165,7 @@ TEST_F(Gstr2SectionsTest, UnregisteredRowsPerTaxRowWithTheVoucherTotalOnce)
 
 // ---- Notes and returns ----
 
-class NotesTest : public Gstr2SectionsTest {
+class Gstr2NotesTest : public Gstr2SectionsTest {
 protected:
     void SetUp() override
     {
@@ -192,7 +195,7 @@ protected:
     }
 };
 
-TEST_F(NotesTest, RegisteredSuppliersNotes)
+TEST_F(Gstr2NotesTest, RegisteredSuppliersNotes)
 {
     const Result r = NotesLoad(gCompanyDb, january(), Supplier::Registered);
     ASSERT_EQ(r.rows.size(), 3);
@@ -209,7 +212,7 @@ TEST_F(NotesTest, RegisteredSuppliersNotes)
     EXPECT_EQ(NoteColumns(Supplier::Registered).headings.size(), 22);
 }
 
-TEST_F(NotesTest, UnregisteredSuppliersNotes)
+TEST_F(Gstr2NotesTest, UnregisteredSuppliersNotes)
 {
     const Columns c = NoteColumns(Supplier::Unregistered);
     ASSERT_EQ(c.headings.size(), 20);
@@ -271,7 +274,7 @@ TEST_F(Gstr2SectionsTest, NilRatedCellsByRegionRegistrationAndKind)
 
 // ---- Purchase HSN summary ----
 
-class HsnTest : public Gstr2SectionsTest {
+class Gstr2HsnTest : public Gstr2SectionsTest {
 protected:
     void SetUp() override
     {
@@ -323,14 +326,14 @@ protected:
     }
 };
 
-TEST_F(HsnTest, OneRowPerCodeWithNamesQuantitiesAndSums)
+TEST_F(Gstr2HsnTest, OneRowPerCodeWithNamesQuantitiesAndSums)
 {
     const Result r = HsnLoad(gCompanyDb, january());
     const Rows expected = {
         {"", "Loose", "PCS-PIECES", "3", "168.00", "150.00", "18.00", "0.00", "0.00", "0.00"},
         {"6205", "Shirts, Cotton", "PCS-PIECES", "12.5", "840.00", "800.00", "0.00", "20.00", "20.00", "0.00"},
         {"9999", "General", "UNT-UNITS", "0", "1234.50", "1234.50", "0.00", "0.00", "0.00", "0.00"},
-        {"ab12", "Buttons", "UNT-UNITS", "4", "100.80", "90.00", "0.00", "5.40", "5.40", "0.00"},
+        {"AB12", "Buttons", "UNT-UNITS", "4", "100.80", "90.00", "0.00", "5.40", "5.40", "0.00"},
         {"R1", "General", "UNT-UNITS", "0", "-355.50", "-300.00", "-54.00", "0.00", "0.00", "-1.50"},
     };
     ASSERT_EQ(r.rows.size(), expected.size());
@@ -342,7 +345,7 @@ TEST_F(HsnTest, OneRowPerCodeWithNamesQuantitiesAndSums)
     EXPECT_EQ(none.totals, QStringList({"0", "0", "0", "0", "0", "0", "0"}));
 }
 
-TEST_F(HsnTest, PortalFileQuotesOnlyWhatNeedsIt)
+TEST_F(Gstr2HsnTest, PortalFileQuotesOnlyWhatNeedsIt)
 {
     Clock::setNow(QDateTime(QDate(2025, 12, 16), QTime(14, 5, 9)));
     const Result r = HsnLoad(gCompanyDb, january());
@@ -357,10 +360,10 @@ TEST_F(HsnTest, PortalFileQuotesOnlyWhatNeedsIt)
                                       ",Loose,PCS-PIECES,3,168,150,18,0,0,0\r\n"
                                       "6205,\"Shirts, Cotton\",PCS-PIECES,12.5,840,800,0,20,20,0\r\n"
                                       "9999,General,UNT-UNITS,0,1234.5,1234.5,0,0,0,0\r\n"
-                                      "ab12,Buttons,UNT-UNITS,4,100.8,90,0,5.4,5.4,0\r\n"
+                                      "AB12,Buttons,UNT-UNITS,4,100.8,90,0,5.4,5.4,0\r\n"
                                       "R1,General,UNT-UNITS,0,-355.5,-300,-54,0,0,-1.5\r\n"));
 }
 
 }  // namespace
 
-}  // namespace gst_test
+}  // namespace gstr2_sections_test

@@ -28,7 +28,10 @@
 #include "gst/frmGSTReport2.h"
 #include "ui/controls/period/PeriodPanel.h"
 
-namespace gst_test {
+namespace gstr2_windows_test {
+
+using gst_test::GstTest;
+using gst_test::Insert;
 
 namespace {
 
@@ -337,9 +340,9 @@ TEST_F(Gstr2WindowsTest, AFileThatCannotBeWrittenIsReportedAndNotOpened)
     QFile::remove(folder);
 }
 
-}  // namespace gst_test
+}  // namespace gstr2_windows_test
 
-namespace gst_test {
+namespace gstr2_windows_test {
 
 TEST_F(Gstr2WindowsTest, AnUnreadableYearIsToldAndTheWindowStaysOpen)
 {
@@ -356,4 +359,4 @@ TEST_F(Gstr2WindowsTest, AnUnreadableYearIsToldAndTheWindowStaysOpen)
     EXPECT_EQ(nil->rows().size(), 4);
 }
 
-}  // namespace gst_test
+}  // namespace gstr2_windows_test
