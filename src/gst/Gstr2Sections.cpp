@@ -219,7 +219,7 @@ Columns NoteColumns(Supplier supplier)
               "Eligibilty", "ITC IGST", "ITC SGST", "ITC CGST", "ITC Cess"},
              {0, 1000, 1500, 1500, 1500, 1500, 1000, 1000, 1000, 1000, 1000, 1000, 1500, 1300, 1300, 1300, 1300, 1300,
               1300, 1300, 1300, 1300},
-             "llllllllllrrrrrrlrrrrr");
+             "lllllllllllrrrrrrlrrrr");
     if (supplier == Supplier::Registered)
         return all;
     Columns c;

@@ -209,7 +209,10 @@ TEST_F(Gstr2NotesTest, RegisteredSuppliersNotes)
     EXPECT_EQ(r.rows.at(2).at(NoteRefund), QStringLiteral("-842.50"));
     // The return's total once: -1180 - 842.5.
     EXPECT_EQ(r.totals, QStringList({"-2022.50", "-1725.00", "-117.50", "-90.00", "-90.00", "0.00", "-297.50"}));
-    EXPECT_EQ(NoteColumns(Supplier::Registered).headings.size(), 22);
+    const Columns c = NoteColumns(Supplier::Registered);
+    EXPECT_EQ(c.headings.size(), 22);
+    // "Note/Refund" and "Eligibilty" stand left, the amounts right.
+    EXPECT_EQ(c.alignment, QStringLiteral("lllllllllllrrrrrrlrrrr"));
 }
 
 TEST_F(Gstr2NotesTest, UnregisteredSuppliersNotes)
@@ -218,6 +221,7 @@ TEST_F(Gstr2NotesTest, UnregisteredSuppliersNotes)
     ASSERT_EQ(c.headings.size(), 20);
     EXPECT_EQ(c.headings.at(3), QStringLiteral("Invoice Dt."));
     EXPECT_EQ(c.headings.at(8), QStringLiteral("Note/Refund"));
+    EXPECT_EQ(c.alignment, QStringLiteral("lllllllllrrrrrrlrrrr"));
     EXPECT_EQ(NoteColumn(Supplier::Unregistered, NoteGstin), -1);
     EXPECT_EQ(NoteColumn(Supplier::Unregistered, NoteRefund), 8);
     EXPECT_EQ(NoteColumn(Supplier::Unregistered, NoteItcCess), 19);
