@@ -88,18 +88,17 @@ Summary Compute(const Db &db)
             sums << QStringLiteral("coalesce(sum(%1),0)").arg(QLatin1String(l.sum));
         const QString select = sums.join(QStringLiteral(", "));
         std::vector<Figures> values(b.lines.size(), Figures{});
-        // One pass: the months by the month of the row's date alone; the year
-        // is every group, rows without a date included.
-        QSqlQuery q = db.query(QStringLiteral("SELECT CAST(strftime('%m', EntryDate) AS INTEGER) AS m, %1 FROM VAT "
-                                              "WHERE %2 GROUP BY m")
+        // One pass, grouped by kind and day in the order of the returns'
+        // index (no sorting): each day counts in its month, whatever the
+        // year; the year is every group, rows without a date included.
+        QSqlQuery q = db.query(QStringLiteral("SELECT EntryDate, %1 FROM VAT WHERE %2 GROUP BY TransactionType, EntryDate")
                                    .arg(select, QLatin1String(b.where)));
         while (q.next()) {
-            const int month = q.value(0).toInt();
-            const bool dated = !q.value(0).isNull() && month >= 1 && month <= 12;
+            const QDate day = DbValue::fromStoredDate(q.value(0));
             for (size_t i = 0; i < b.lines.size(); ++i) {
                 const double v = q.value(int(i) + 1).toDouble();
-                if (dated)
-                    values[i][size_t(monthIndex(month))] = v;
+                if (day.isValid())
+                    values[i][size_t(monthIndex(day.month()))] += v;
                 values[i][12] += v;
             }
         }
