@@ -46,12 +46,15 @@ std::vector<Line> taxLines(int first)
             {first + 4, "Total", kTax[4]}};
 }
 
+// The "other than" lines test the bare column, which compares without regard
+// to case as the other lines do (a coalesce would compare exactly and count
+// "EXEMPT" twice); a Null fails the test and so counts as ordinary.
 const std::vector<Block> &blocks()
 {
     static const std::vector<Block> b = {
         {kSaleKinds,
          {{8, "Outward taxable supplies (Other than zero rated, nil rated and exempted)",
-           "CASE WHEN coalesce(ZeroTaxType,'') NOT IN ('Exempt','Non GST','Zero Rated','Nil Rated') THEN TaxableAmt END"},
+           "CASE WHEN ZeroTaxType IN ('Exempt','Non GST','Zero Rated','Nil Rated') THEN NULL ELSE TaxableAmt END"},
           {9, "Outward taxable supplies (zero rated)", "CASE WHEN ZeroTaxType = 'Zero Rated' THEN TaxableAmt END"},
           {10, "Other outwared supplies (nil rated, exmpted)",
            "CASE WHEN ZeroTaxType IN ('Exempt','Nil Rated') THEN TaxableAmt END"},
@@ -61,7 +64,7 @@ const std::vector<Block> &blocks()
          {{15, "Inward supplies (liable to reverse charge)",
            "CASE WHEN TaxationType = 'Unregistered Dealer' THEN TaxableAmt END"},
           {16, "Inward supplies(exempt,nil-rated,non-GST and Taxable)",
-           "CASE WHEN coalesce(TaxationType,'') <> 'Unregistered Dealer' THEN TaxableAmt END"},
+           "CASE WHEN TaxationType = 'Unregistered Dealer' THEN NULL ELSE TaxableAmt END"},
           {17, "Total", "TaxableAmt"}}},
         {kSaleKinds, taxLines(20)},
         {kInputKinds, taxLines(27)},
