@@ -12,7 +12,9 @@ namespace AppKeys {
 // tool button presses it, as the space bar does; and a list (tree or table)
 // whose columns are wider than it narrows them in proportion when it is
 // shown or resized, so that its last column is in sight without scrolling
-// sideways (unless the columns cannot get that narrow).
+// sideways (unless the columns cannot get that narrow); and an access key
+// (Alt and a letter) that the window in front shares with the main menu or a
+// window behind it goes to the control of the window in front.
 void Install();
 
 // Esc closing a screen: a screen holding unsaved entries asks "Do You Want
