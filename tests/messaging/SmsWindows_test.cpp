@@ -22,41 +22,20 @@
 #include "messaging/frmFarmerBook.h"
 #include "messaging/frmSMSLog.h"
 #include "messaging/frmSMSTemplate.h"
+#include "support/MainWindowTest.h"
 #include "support/TestEnv.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
 
 namespace {
 
-class SmsWindows : public CompanyTest {
+class SmsWindows : public MainWindowTest {
 protected:
-    void SetUp() override
+    void BeforeMainWindow() override
     {
-        CompanyTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        Facades::setTestMode(true);
         Clock::setNow(QDateTime(QDate(2025, 6, 16), QTime(10, 0)));
         gCompanyDb.exec("DELETE FROM Material");
-        main = std::make_unique<MDIForm1>();
-        main->resize(1366, 768);
-        main->show();
-        main->MnuItemEnable();
     }
-    void TearDown() override
-    {
-        Windows::CloseAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        main.reset();
-        Clock::setNow(QDateTime());
-        CompanyTest::TearDown();
-    }
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-    }
-    std::unique_ptr<MDIForm1> main;
 };
 
 TEST_F(SmsWindows, TemplatesSettingsAndLog)
