@@ -198,11 +198,6 @@ frmSMSTemplate::frmSMSTemplate(QWidget *parent) : QWidget(parent)
     right->addWidget(fraHelp);
     right->addStretch(1);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &frmSMSTemplate::countParts);
-    Timer1->start();
-
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(cmdSMSLog, &QPushButton::clicked, this, [] { Windows::Show(QStringLiteral("frmSMSLog")); });
     connect(cmdSMSAPI, &QPushButton::clicked, this, [this] { fraSMSAPI->setVisible(!fraSMSAPI->isVisible()); });
@@ -236,6 +231,8 @@ frmSMSTemplate::frmSMSTemplate(QWidget *parent) : QWidget(parent)
         lblLength->setText(SmsTemplates::LengthText(txtMessage->toPlainText()));
         countParts();
     });
+    // The counts follow each change of the text; the empty box counts one part.
+    countParts();
     resize(980, 560);
     GetSMSSetting();
     Lvwload();
