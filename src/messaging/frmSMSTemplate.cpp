@@ -19,6 +19,7 @@
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
+#include "common/HeadingFont.h"
 #include "common/globals.h"
 #include "messaging/SmsTemplates.h"
 
@@ -64,8 +65,9 @@ frmSMSTemplate::frmSMSTemplate(QWidget *parent) : QWidget(parent)
 
     auto *setting = new QGroupBox(QStringLiteral("Setting Info"), this);
     auto *sv = new QHBoxLayout(setting);
-    lblHeader = smsTemplateLabel(setting, QStringLiteral("SMS Template"), true);
+    lblHeader = smsTemplateLabel(setting, QStringLiteral("SMS Template"));
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
+    SetHeadingFont(lblHeader);
     cmdSMSAPI = smsTemplateButton(setting, "cmdSMSAPI", QStringLiteral("Configure SMS API"));
     cmdSMSLog = smsTemplateButton(setting, "cmdSMSLog", QStringLiteral("View Sent SMS Log"));
     cmdClose = smsTemplateButton(setting, "cmdClose", QStringLiteral("Close"));
