@@ -45,6 +45,8 @@ TEST_F(SmsWindows, TemplatesSettingsAndLog)
     auto *w = Windows::Find<frmSMSTemplate>();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->Lv1->topLevelItemCount(), 12);
+    EXPECT_EQ(w->lblSMS->text(), QStringLiteral("1"));  // the empty box is one part
+    EXPECT_EQ(w->lblLength->text(), QString());
     w->OpenKind(3);  // Cash Payment
     EXPECT_EQ(w->lblMessageType->text(), QStringLiteral("Set SMS Template For Cash Payment"));
     EXPECT_EQ(w->txtMessageType->text(), QStringLiteral("New"));
