@@ -1,6 +1,5 @@
 #include "common/AppKeys.h"
 
-#include "common/Facades.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -154,13 +153,6 @@ void Install()
     installed = new EnterPressesButtons(qApp);
     qApp->installEventFilter(installed);
     qApp->installEventFilter(new FitListColumns(installed));
-}
-
-bool MayCloseEntry(bool holdsEntry)
-{
-    return !holdsEntry
-           || MsgBox::Show(QStringLiteral("Do You Want to Cancel Entry?"), MsgBox::vbYesNo | MsgBox::vbQuestion, QString())
-                  == MsgBox::vbYes;
 }
 
 void RefillOnFocus(QComboBox *box, std::function<void()> refill)

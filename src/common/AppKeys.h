@@ -15,10 +15,6 @@ namespace AppKeys {
 // sideways (unless the columns cannot get that narrow).
 void Install();
 
-// Esc closing a screen: a screen holding unsaved entries asks "Do You Want
-// to Cancel Entry?" first. True when the screen may close.
-bool MayCloseEntry(bool holdsEntry);
-
 // Refills a list box each time it gets the focus (a master made meanwhile, in
 // its own window or through the screen's "+" or F3, is then in the list),
 // keeping the entry it shows.
