@@ -113,7 +113,10 @@ public:
     RefillFilter(QComboBox *box, std::function<void()> refill) : QObject(box), m_box(box), m_refill(std::move(refill)) {}
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // The focus coming back from the box's own list leaves the list
+        // alone: refilling it there would drop the entry just picked in it.
         if (event->type() == QEvent::FocusIn && !m_busy
+            && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason
             && (watched == m_box || (m_box->lineEdit() && watched == m_box->lineEdit())))
             refill();
         return false;

@@ -17,7 +17,8 @@ void Install();
 
 // Refills a list box each time it gets the focus (a master made meanwhile, in
 // its own window or through the screen's "+" or F3, is then in the list),
-// keeping the entry it shows.
+// keeping the entry it shows; not when the focus comes back from the box's
+// own list, whose entry just picked must stay.
 void RefillOnFocus(QComboBox *box, std::function<void()> refill);
 
 }  // namespace AppKeys
