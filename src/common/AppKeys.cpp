@@ -1,6 +1,5 @@
 #include "common/AppKeys.h"
 
-#include "common/Facades.h"
 #include "common/WindowRegistry.h"
 
 #include <QtCore/QCoreApplication>
@@ -194,7 +193,10 @@ public:
     RefillFilter(QComboBox *box, std::function<void()> refill) : QObject(box), m_box(box), m_refill(std::move(refill)) {}
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // The focus coming back from the box's own list leaves the list
+        // alone: refilling it there would drop the entry just picked in it.
         if (event->type() == QEvent::FocusIn && !m_busy
+            && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason
             && (watched == m_box || (m_box->lineEdit() && watched == m_box->lineEdit())))
             refill();
         return false;
@@ -235,13 +237,6 @@ void Install()
     qApp->installEventFilter(installed);
     qApp->installEventFilter(new FitListColumns(installed));
     qApp->installEventFilter(new WindowAccessKeysFirst(installed));
-}
-
-bool MayCloseEntry(bool holdsEntry)
-{
-    return !holdsEntry
-           || MsgBox::Show(QStringLiteral("Do You Want to Cancel Entry?"), MsgBox::vbYesNo | MsgBox::vbQuestion, QString())
-                  == MsgBox::vbYes;
 }
 
 void RefillOnFocus(QComboBox *box, std::function<void()> refill)
