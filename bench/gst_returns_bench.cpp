@@ -48,6 +48,13 @@ ReturnBooks &books()
         ProgramFolder::EnsureLayout();
         gCatalogDb.open(ProgramFolder::path(QStringLiteral("Zedodurov12.mdb")), true);
         b->vatRows = DressBooksForGstReturns(gCompanyDb, b->summary, 20000);
+        // Items, item lines and tax rows spread over 200 HSN codes, a
+        // voucher's lines and tax rows sharing theirs.
+        gCompanyDb.exec(QStringLiteral("UPDATE Items SET HSNCode = CAST(6000 + ItemID % 200 AS TEXT)"));
+        gCompanyDb.exec(QStringLiteral("UPDATE Inventory SET HSNCode = CAST(6000 + VoucherID % 200 AS TEXT)"));
+        gCompanyDb.exec(QStringLiteral("UPDATE VAT SET HSNCode = CAST(6000 + VoucherID % 200 AS TEXT) "
+                                       "WHERE coalesce(HSNCode, '') <> ''"));
+        gCompanyDb.exec(QStringLiteral("ANALYZE"));
         gCompanyName = QStringLiteral("Bench Tailors");
         gCompanyStateCode = QStringLiteral("27");
         gFYStart = kFrom;
@@ -182,12 +189,15 @@ void BM_HsnYear(benchmark::State &state)
     for (auto _ : state) {
         if (state.range(0) == 0)
             n = HsnSummaries::HSNCodeload(gCompanyDb, kFrom, kTo).rows.size();
-        else
+        else if (state.range(0) == 1)
             n = HsnSummaries::DateWiseLoad(gCompanyDb, kFrom, kTo, GstKinds::kSaleList).size();
+        else
+            n = HsnSummaries::HsnFilingLoad(gCompanyDb, kFrom, kTo).size();
     }
     state.counters["rows"] = double(n);
 }
-BENCHMARK(BM_HsnYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// 0: the HSN codes, 1: the date-wise summary, 2: the return file's split rows.
+BENCHMARK(BM_HsnYear)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_HsnRegisterYearAndWorkbook(benchmark::State &state)
 {
