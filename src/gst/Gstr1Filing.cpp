@@ -609,22 +609,28 @@ QDate FreezeUpTo(const Db &db, const QDate &to)
 
 // ---- Checks ----
 
-bool ValidGstin(const QString &gstin)
+QChar GstinCheckCharacter(const QString &first14)
 {
     static const QString kChars = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    if (gstin.size() != 15)
-        return false;
+    if (first14.size() < 14)
+        return {};
     int sum = 0;
-    for (int i = 0; i < 15; ++i) {
-        const int v = int(kChars.indexOf(gstin.at(i)));
+    for (int i = 0; i < 14; ++i) {
+        const int v = int(kChars.indexOf(first14.at(i)));
         if (v < 0)
-            return false;
-        if (i == 14)
-            return kChars.at((36 - sum % 36) % 36) == gstin.at(14);
+            return {};
         const int product = v * (i % 2 == 0 ? 1 : 2);
         sum += product / 36 + product % 36;
     }
-    return false;
+    return kChars.at((36 - sum % 36) % 36);
+}
+
+bool ValidGstin(const QString &gstin)
+{
+    if (gstin.size() != 15)
+        return false;
+    const QChar check = GstinCheckCharacter(gstin.left(14));
+    return !check.isNull() && check == gstin.at(14);
 }
 
 bool ValidDocumentNumber(const QString &number)

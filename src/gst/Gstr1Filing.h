@@ -72,6 +72,9 @@ QDate FreezeUpTo(const Db &db, const QDate &to);
 
 // 15 characters, digits and capital letters, with the mod-36 check digit.
 bool ValidGstin(const QString &gstin);
+// The check character of the first 14 characters of a GSTIN (a null
+// character when one of them is no digit or capital letter).
+QChar GstinCheckCharacter(const QString &first14);
 // 1 to 16 letters, digits, "-" and "/".
 bool ValidDocumentNumber(const QString &number);
 // The number at the start of a list text: blanks skipped, a sign, digits
