@@ -191,7 +191,8 @@ std::vector<Document> documents(const Db &db, const QDate &from, const QDate &to
             d.number = textOf(q.value(1)).trimmed();
             d.date = DbValue::fromStoredDate(q.value(2));
             d.value = sign * numberOf(q.value(3));
-            d.pos = PlaceOfSupply::Code(textOf(q.value(4)));
+            // "27-Maharashtra" and "7" alike give the two digits.
+            d.pos = PlaceOfSupply::Code(textOf(q.value(4)).section(QLatin1Char('-'), 0, 0));
             if (d.pos.isEmpty())
                 d.pos = companyState();  // a supply without a state is a local one
             d.gstin = textOf(q.value(12)).trimmed().toUpper();
@@ -741,6 +742,7 @@ QString JsonFileName(const QString &gstin, const QString &companyName, const QDa
 {
     QString company = companyName;
     company.remove(QLatin1Char('/'));
+    company.replace(QLatin1Char('\\'), QLatin1Char('_'));  // never a folder of the name
     QString months = englishDate(from, "MMM");
     if (englishDate(to, "MMM") != months)
         months += QStringLiteral(" To ") + englishDate(to, "MMM");

@@ -2,6 +2,7 @@
 // quarters on books of every kind, its refusals, names and folders, the
 // period buttons, the lock line and the freeze question.
 #include <QtCore/QDir>
+#include <algorithm>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
