@@ -20,7 +20,7 @@ frmGSTJSON::frmGSTJSON()
 {
     connect(cmdGenerateJSON, &QPushButton::clicked, this, [this] { GetGenerateJSon(); });
     loadPeriod();
-    resize(900, 420);
+    resize(900, 260);
     txtFromDate->setFocus();
 }
 
