@@ -19,6 +19,7 @@
 #include "common/modDates.h"
 #include "common/modWindowHelpers.h"
 #include "gst/Gstr1Filing.h"
+#include "gst/Gstr3bExport.h"
 #include "gst/GstSummaryOutputs.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -216,9 +217,7 @@ QString frmGSTExcelWorkbook::run(int set)
         return {};
     const QString name = Gstr1Filing::WorkbookName(gCompanyGSTIN, gCompanyNameText, p.to, Clock::today());
     const QString path = folder + name;
-    if (QFileInfo::exists(path) &&
-        MsgBox::Show(QStringLiteral("The file %1 already exists in %2.\r\rDo you want to replace it?").arg(name, folder),
-                     MsgBox::vbYesNo | MsgBox::vbQuestion | MsgBox::vbDefaultButton2) != MsgBox::vbYes)
+    if (!Gstr3b::MayReplaceFile(folder, name))
         return {};
     try {
         Gstr1Filing::WriteGstr1Workbook(gCompanyDb, p, static_cast<Gstr1Filing::TemplateSet>(set), path);

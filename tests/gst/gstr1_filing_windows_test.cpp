@@ -12,6 +12,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include "Gstr1FilingFixture.h"
+#include "GstMenuChoice.h"
 #include "common/ProgramFolder.h"
 #include "common/WindowRegistry.h"
 #include "gst/GstMenuWindow.h"
@@ -47,14 +48,6 @@ protected:
     {
         Windows::CloseAll();
         Gstr1FilingTest::TearDown();
-    }
-    void choose(GstMenuWindow *menu, int code)
-    {
-        for (int i = 0; i < menu->Lv1->topLevelItemCount(); ++i)
-            if (menu->Lv1->topLevelItem(i)->text(1) == QString::number(code))
-                menu->Lv1->setCurrentItem(menu->Lv1->topLevelItem(i));
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(menu->Lv1, &press);
     }
     static void escape(QWidget *w)
     {
