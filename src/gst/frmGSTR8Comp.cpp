@@ -97,7 +97,8 @@ frmGSTR8Comp::frmGSTR8Comp()
     Grid = new LynxGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     const QStringList headings = Cmp08::Headings();
-    const float widths[7] = {5000, 2100, 1700, 1700, 1700, 1700, 1700};
+    // The particulars take the room their longest text needs once fitted.
+    const float widths[7] = {7000, 1800, 1500, 1500, 1500, 1500, 1500};
     for (int c = 0; c < 7; ++c) {
         if (c == 0)
             Grid->AddColumn(headings[c], widths[c]);
