@@ -201,8 +201,9 @@ frmGSTR4::frmGSTR4()
 
     fraDrNote = page("fraDrNote");
     Lv2 = list(fraDrNote, "Lv2", Gstr4::NotesHeadings(),
-               {{0, false}, {1500, false}, {1000, false}, {1000, false}, {1000, false}, {1000, false}, {1000, true},
-                {1200, true}, {1200, true}, {1200, true}, {1200, true}, {1200, true}, {1200, false}});
+               // GSTINs and dates shown whole; the amounts take what is left.
+               {{0, false}, {1950, false}, {1000, false}, {1200, false}, {1000, false}, {1200, false}, {800, true},
+                {1200, true}, {1000, true}, {1000, true}, {1000, true}, {1000, true}, {1300, false}});
     fraDrNote->layout()->addWidget(Lv2);
     fraDrNote->layout()->addWidget(totals(fraDrNote, txtV1x, 11));
 

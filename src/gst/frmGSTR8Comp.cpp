@@ -262,7 +262,7 @@ void frmGSTR8Comp::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     // The pop-up stands over the grid, in the middle of the window.
     const QRect area = rect();
-    const int w = std::min(409, area.width()), h = std::min(313, area.height());
+    const int w = std::min(409, area.width()), h = std::min(250, area.height());
     fraEfile->setGeometry((area.width() - w) / 2, std::max(0, (area.height() - h) / 2), w, h);
     Grid->ColForceFit();
 }
