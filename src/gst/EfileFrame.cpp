@@ -14,6 +14,7 @@
 #include "common/modDates.h"
 #include "common/modWindowHelpers.h"
 #include "gst/Gstr3bExport.h"
+#include "gst/ReturnWidgets.h"
 
 namespace EfileFrameParts {
 
@@ -40,22 +41,6 @@ QLabel *boldLabel(QWidget *parent, const QString &text, const QColor &fore)
     return l;
 }
 
-// A label that acts on a click (the "X").
-class ClickLabel : public QLabel {
-public:
-    ClickLabel(const QString &text, QWidget *parent, std::function<void()> onClick)
-        : QLabel(text, parent), m_onClick(std::move(onClick))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *) override { m_onClick(); }
-
-private:
-    std::function<void()> m_onClick;
-};
-
 }  // namespace EfileFrameParts
 
 EfileFrame::EfileFrame(QWidget *parent) : QFrame(parent)
@@ -73,7 +58,7 @@ EfileFrame::EfileFrame(QWidget *parent) : QFrame(parent)
     auto *title = boldLabel(band, QStringLiteral("E- File GST Returns"), Qt::white);
     title->setObjectName(QStringLiteral("Label1_0"));
     title->setAlignment(Qt::AlignCenter);
-    Label2 = new ClickLabel(QStringLiteral("X"), band, [this] { hide(); });
+    Label2 = new ReturnWidgets::ClickLabel(QStringLiteral("X"), band, [this] { hide(); });
     Label2->setObjectName(QStringLiteral("Label2"));
     {
         QPalette p = Label2->palette();

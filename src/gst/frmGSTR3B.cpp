@@ -26,6 +26,7 @@
 #include "common/modWindowHelpers.h"
 #include "gst/EfileFrame.h"
 #include "gst/Gstr3bExport.h"
+#include "gst/ReturnWidgets.h"
 #include "gst/Gstr3bStatus.h"
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
@@ -78,22 +79,6 @@ QFrame *frame(QWidget *parent, const char *name, unsigned int bgr)
     paint(f, bgr);
     return f;
 }
-
-// A label that acts on a click (the "X" of a pop-up, the export link).
-class ClickLabel : public QLabel {
-public:
-    ClickLabel(const QString &text, QWidget *parent, std::function<void()> onClick)
-        : QLabel(text, parent), m_onClick(std::move(onClick))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *) override { m_onClick(); }
-
-private:
-    std::function<void()> m_onClick;
-};
 
 struct PeriodButton {
     const char *name, *caption;
@@ -224,7 +209,7 @@ void frmGSTR3B::buildPopups()
     fraPrint = frame(this, "fraPrint", kPopup);
     fraPrint->setFrameShape(QFrame::Box);
     auto *pl = new QVBoxLayout(fraPrint);
-    lblHeader2 = new ClickLabel(QStringLiteral("Printing Format's"), fraPrint, [this] { fraPrint->hide(); });
+    lblHeader2 = new ReturnWidgets::ClickLabel(QStringLiteral("Printing Format's"), fraPrint, [this] { fraPrint->hide(); });
     lblHeader2->setObjectName(QStringLiteral("lblHeader2"));
     lblHeader2->setAlignment(Qt::AlignCenter);
     lblHeader2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -255,7 +240,7 @@ void frmGSTR3B::buildPopups()
     bl->setContentsMargins(6, 2, 6, 2);
     lblHeader1 = label(band, QString(), "lblHeader1");
     lblHeader1->setAlignment(Qt::AlignCenter);
-    lblClose1 = new ClickLabel(QStringLiteral("X"), band, [this] { fraStatus->hide(); });
+    lblClose1 = new ReturnWidgets::ClickLabel(QStringLiteral("X"), band, [this] { fraStatus->hide(); });
     lblClose1->setObjectName(QStringLiteral("lblClose1"));
     {
         QPalette p = lblClose1->palette();
@@ -276,7 +261,7 @@ void frmGSTR3B::buildPopups()
     LvStatus->setColumnHidden(4, true);
     SetListStripes(LvStatus, nullptr, 0xFFFFFFu, 0xF3F3EDu);
     sl->addWidget(LvStatus, 1);
-    lblExport = new ClickLabel(QStringLiteral("Export To Excel Status"), fraStatus, [this] { lblExport_Click(); });
+    lblExport = new ReturnWidgets::ClickLabel(QStringLiteral("Export To Excel Status"), fraStatus, [this] { lblExport_Click(); });
     lblExport->setObjectName(QStringLiteral("lblExport"));
     {
         QFont f = lblExport->font();

@@ -20,22 +20,12 @@
 #include "common/modWindowHelpers.h"
 #include "gst/Gstr3bStatement.h"
 #include "printing/ReportPrintPipeline.h"
+#include "gst/ReturnWidgets.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 GARNAVO_REGISTER_WINDOW(frmGSTR4)
 
 namespace frmGSTR4Parts {
-
-constexpr unsigned int kSelected = 0xD18F2C;
-
-void colour(QPushButton *b, bool selected)
-{
-    b->setAutoFillBackground(true);
-    QPalette p = b->palette();
-    p.setColor(QPalette::Button, VbColor(selected ? kSelected : 0xFFFFFF));
-    p.setColor(QPalette::ButtonText, selected ? Qt::white : Qt::black);
-    b->setPalette(p);
-}
 
 struct Column {
     int twips;
@@ -123,15 +113,7 @@ frmGSTR4::frmGSTR4()
     setWindowTitle(QStringLiteral("GSTR-4"));
     auto *root = new QVBoxLayout(this);
 
-    auto *header = new QWidget(this);
-    header->setObjectName(QStringLiteral("fraHeader"));
-    header->setAutoFillBackground(true);
-    {
-        QPalette p = header->palette();
-        p.setColor(QPalette::Window, VbColor(kSelected));
-        p.setColor(QPalette::WindowText, Qt::white);
-        header->setPalette(p);
-    }
+    auto *header = ReturnWidgets::HeaderBand(this);
     auto *hl = new QHBoxLayout(header);
     auto *titles = new QVBoxLayout;
     lblHeader = new QLabel(QStringLiteral("GSTR-4"), header);
@@ -178,7 +160,7 @@ frmGSTR4::frmGSTR4()
         *tabButtons[i] = b;
         tabs->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { SelectTab(i); });
-        colour(b, i == 0);
+        ReturnWidgets::ColourTab(b, i == 0);
     }
     tabs->addStretch(1);
     root->addLayout(tabs);
@@ -244,7 +226,7 @@ void frmGSTR4::SelectTab(int tab)
     m_tab = static_cast<Gstr4::Tab>(tab);
     QPushButton *buttons[4] = {cmd1, cmd2, cmd3, cmd4};
     for (int i = 0; i < 4; ++i)
-        frmGSTR4Parts::colour(buttons[i], i == tab);
+        ReturnWidgets::ColourTab(buttons[i], i == tab);
     m_pages->setCurrentIndex(tab);
     load(m_tab);
 }
