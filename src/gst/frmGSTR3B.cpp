@@ -671,9 +671,7 @@ QString frmGSTR3B::exportWorkbook(int book)
     }
     const QString name = Gstr3b::WorkbookName(kind, gCompanyGSTIN, gCompanyName, Clock::today());
     const QString path = folder + name;
-    if (QFileInfo::exists(path) &&
-        MsgBox::Show(QStringLiteral("The file %1 already exists in %2.\r\rDo you want to replace it?").arg(name, folder),
-                     MsgBox::vbYesNo | MsgBox::vbQuestion | MsgBox::vbDefaultButton2) != MsgBox::vbYes)
+    if (!Gstr3b::MayReplaceFile(folder, name))
         return {};
     try {
         Gstr3b::WriteWorkbook(kind, path, f, gCompanyGSTIN, gCompanyName, dtpFromDate->date());
