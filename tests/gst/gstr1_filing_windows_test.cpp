@@ -61,7 +61,7 @@ protected:
 TEST_F(Gstr1WindowsTest, JsonWindowFromTheMenuWritesAndOpensTheFile)
 {
     auto *menu = Windows::Show<frmGSTReport1>();
-    choose(menu, 1);
+    ChooseEntry(menu, 1);
     auto *w = Windows::Find<frmGSTJSON>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("GSTR-1"));
@@ -107,7 +107,7 @@ TEST_F(Gstr1WindowsTest, WorkbookWindowFreezesAsksAndWritesAFormat)
     gCompanyDb.exec(QStringLiteral("INSERT INTO Options1 (OT1) SELECT 'Y' WHERE NOT EXISTS (SELECT 1 FROM Options1)"));
     gCompanyDb.exec(QStringLiteral("UPDATE Options1 SET OT1 = 'Y'"));
     auto *menu = Windows::Show<frmGSTReport1>();
-    choose(menu, 2);
+    ChooseEntry(menu, 2);
     auto *w = Windows::Find<frmGSTExcelWorkbook>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("CREATE GSTR-1 IN EXCEL"));
