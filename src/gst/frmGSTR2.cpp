@@ -9,11 +9,9 @@
 
 GARNAVO_REGISTER_WINDOW(frmGSTR2)
 
-using namespace Gstr2Sections;
-
 frmGSTR2::frmGSTR2()
     : Gstr2Window({"frmGSTR2", QStringLiteral("GSTR-2"), QStringLiteral("GSTR-2"),
-                   QStringLiteral("Purchase Invoices From Taxable Person"), B2bColumns(), TaxTotalLabels()})
+                   QStringLiteral("Purchase Invoices From Taxable Person"), Gstr2Sections::B2bColumns(), Gstr2Sections::TaxTotalLabels()})
 {
     addRegionChecks();
     addExcelAndClose();
@@ -23,7 +21,7 @@ frmGSTR2::frmGSTR2()
 
 void frmGSTR2::cmdOK_Click()
 {
-    loadSection([](const Period &p) { return B2bLoad(gCompanyDb, p); });
+    loadSection([](const Gstr2Sections::Period &p) { return Gstr2Sections::B2bLoad(gCompanyDb, p); });
 }
 
 void frmGSTR2::Lvw1_DblClick()
@@ -33,5 +31,5 @@ void frmGSTR2::Lvw1_DblClick()
     const int row = Lv1->currentIndex().isValid() ? Lv1->currentIndex().row() : 0;
     // The id goes into gOpenRecordID as its whole-number part; the voucher
     // opens in the entry window of its kind.
-    OpenVoucherForEdit(cell(row, B2bVoucherId));
+    OpenVoucherForEdit(cell(row, Gstr2Sections::B2bVoucherId));
 }

@@ -9,11 +9,9 @@
 
 GARNAVO_REGISTER_WINDOW(frmGSTR2HSNReport)
 
-using namespace Gstr2Sections;
-
 frmGSTR2HSNReport::frmGSTR2HSNReport()
     : Gstr2Window({"frmGSTR2HSNReport", QStringLiteral("HSN REPORT"), QStringLiteral("HSN REPORT"),
-                   QStringLiteral("HSN Code Wise GST Purchase Register"), HsnColumns(), HsnTotalLabels()})
+                   QStringLiteral("HSN Code Wise GST Purchase Register"), Gstr2Sections::HsnColumns(), Gstr2Sections::HsnTotalLabels()})
 {
     cmdcsv = addButton("cmdcsv", QStringLiteral("&CSV Format"));
     cmdclose = addButton("cmdclose", QStringLiteral("&Close"));
@@ -30,7 +28,7 @@ frmGSTR2HSNReport::frmGSTR2HSNReport()
 void frmGSTR2HSNReport::HSNCodeload()
 {
     ProgressBar1->setValue(0);
-    loadSection([](const Period &p) { return HsnLoad(gCompanyDb, p); });
+    loadSection([](const Gstr2Sections::Period &p) { return Gstr2Sections::HsnLoad(gCompanyDb, p); });
     ProgressBar1->hide();
 }
 

@@ -7,11 +7,9 @@
 
 GARNAVO_REGISTER_WINDOW(frmGSTR2UR)
 
-using namespace Gstr2Sections;
-
 frmGSTR2UR::frmGSTR2UR()
     : Gstr2Window({"frmGSTR2UR", QStringLiteral("GSTR-2"), QStringLiteral("GSTR-2"),
-                   QStringLiteral("Supplies From  Unregistered Suppliers"), UnregisteredColumns(), TaxTotalLabels()})
+                   QStringLiteral("Supplies From  Unregistered Suppliers"), Gstr2Sections::UnregisteredColumns(), Gstr2Sections::TaxTotalLabels()})
 {
     addRegionChecks();
     addExcelAndClose();
@@ -20,5 +18,5 @@ frmGSTR2UR::frmGSTR2UR()
 
 void frmGSTR2UR::cmdOK_Click()
 {
-    loadSection([](const Period &p) { return UnregisteredLoad(gCompanyDb, p); });
+    loadSection([](const Gstr2Sections::Period &p) { return Gstr2Sections::UnregisteredLoad(gCompanyDb, p); });
 }

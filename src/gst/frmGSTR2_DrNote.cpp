@@ -7,12 +7,10 @@
 
 GARNAVO_REGISTER_WINDOW(frmGSTR2_DrNote)
 
-using namespace Gstr2Sections;
-
 frmGSTR2_DrNote::frmGSTR2_DrNote()
     : Gstr2Window({"frmGSTR2_DrNote", QStringLiteral("GSTR-2"), QStringLiteral("GSTR-2 (6)"),
-                   QStringLiteral("Details of Dr. Notes/Cr. Notes/ Returns"), NoteColumns(Supplier::Registered),
-                   TaxTotalLabels()})
+                   QStringLiteral("Details of Dr. Notes/Cr. Notes/ Returns"), Gstr2Sections::NoteColumns(Gstr2Sections::Supplier::Registered),
+                   Gstr2Sections::TaxTotalLabels()})
 {
     // The list always holds debit notes and purchase returns, never credit
     // notes, whatever these boxes show.
@@ -25,5 +23,5 @@ frmGSTR2_DrNote::frmGSTR2_DrNote()
 
 void frmGSTR2_DrNote::Lvwload()
 {
-    loadSection([](const Period &p) { return NotesLoad(gCompanyDb, p, Supplier::Registered); });
+    loadSection([](const Gstr2Sections::Period &p) { return Gstr2Sections::NotesLoad(gCompanyDb, p, Gstr2Sections::Supplier::Registered); });
 }

@@ -7,11 +7,9 @@
 
 GARNAVO_REGISTER_WINDOW(frmGSTR2_NilRated)
 
-using namespace Gstr2Sections;
-
 frmGSTR2_NilRated::frmGSTR2_NilRated()
     : Gstr2Window({"frmGSTR2_NilRated", QStringLiteral("GSTR-2"), QStringLiteral("GSTR-2"),
-                   QStringLiteral("Composition, Nil Rated, Exempted and NON GST"), NilColumns(), {}, "Lv1"})
+                   QStringLiteral("Composition, Nil Rated, Exempted and NON GST"), Gstr2Sections::NilColumns(), {}, "Lv1"})
 {
     addExcelAndClose();
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTR2_NilRated::l1Load);
@@ -19,5 +17,5 @@ frmGSTR2_NilRated::frmGSTR2_NilRated()
 
 void frmGSTR2_NilRated::l1Load()
 {
-    loadSection([](const Period &p) { return Result{NilLoad(gCompanyDb, p), {}}; });
+    loadSection([](const Gstr2Sections::Period &p) { return Gstr2Sections::Result{Gstr2Sections::NilLoad(gCompanyDb, p), {}}; });
 }

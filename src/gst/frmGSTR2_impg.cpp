@@ -4,13 +4,11 @@
 
 GARNAVO_REGISTER_WINDOW(frmGSTR2_impg)
 
-using namespace Gstr2Sections;
-
 // The books hold nothing of this section: OK does nothing and the strip
 // stays blank; Excel gives the headings.
 frmGSTR2_impg::frmGSTR2_impg()
     : Gstr2Window({"frmGSTR2_impg", QString(), QStringLiteral("GSTR-2 (IMPG)"), QStringLiteral("Import of Goods"),
-                   ImpgColumns(), ImportTotalLabels()})
+                   Gstr2Sections::ImpgColumns(), Gstr2Sections::ImportTotalLabels()})
 {
     addExcelAndClose();
 }

@@ -4,13 +4,11 @@
 
 GARNAVO_REGISTER_WINDOW(frmGSTR2_imps)
 
-using namespace Gstr2Sections;
-
 // The books hold nothing of this section: OK does nothing and the strip
 // stays blank; Excel gives the headings.
 frmGSTR2_imps::frmGSTR2_imps()
     : Gstr2Window({"frmGSTR2_imps", QStringLiteral("GSTR-2"), QStringLiteral("GSTR-2 (IMPS)"), QStringLiteral("Import of Services"),
-                   ImpsColumns(), ImportTotalLabels()})
+                   Gstr2Sections::ImpsColumns(), Gstr2Sections::ImportTotalLabels()})
 {
     addExcelAndClose();
 }
