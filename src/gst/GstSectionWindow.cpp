@@ -1,5 +1,6 @@
 #include "gst/GstSectionWindow.h"
 
+#include <QtCore/QFile>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
@@ -15,8 +16,21 @@
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
+#include "common/ProgramFolder.h"
 #include "common/modWindowHelpers.h"
 #include "ui/controls/period/PeriodPanel.h"
+
+namespace {
+void alignColumns(DayBookRowsModel *model, const QString &alignment)
+{
+    for (int c = 0; c < alignment.size(); ++c) {
+        if (alignment.at(c) == QLatin1Char('r'))
+            model->setRightAligned(c);
+        else if (alignment.at(c) == QLatin1Char('c'))
+            model->setCentred(c);
+    }
+}
+}  // namespace
 
 GstSectionWindow::GstSectionWindow(const Frame &frame)
 {
@@ -58,18 +72,15 @@ GstSectionWindow::GstSectionWindow(const Frame &frame)
         chkZeroRate->setChecked(true);
         top->addWidget(chkZeroRate, 0, Qt::AlignBottom);
     }
+    m_options = new QHBoxLayout;
+    top->addLayout(m_options);
     top->addStretch(1);
     m_buttons = new QHBoxLayout;
     top->addLayout(m_buttons);
     root->addLayout(top);
 
     m_model = new DayBookRowsModel(frame.headings, this);
-    for (int c = 0; c < frame.alignment.size(); ++c) {
-        if (frame.alignment.at(c) == QLatin1Char('r'))
-            m_model->setRightAligned(c);
-        else if (frame.alignment.at(c) == QLatin1Char('c'))
-            m_model->setCentred(c);
-    }
+    alignColumns(m_model, frame.alignment);
     Lv1 = MakeBookListView(this, "Lv1", m_model, frame.widths);
     root->addWidget(Lv1, 1);
     Picture1 = new QWidget(this);
@@ -154,6 +165,29 @@ void GstSectionWindow::setTotals(const QStringList &values)
         totals.at(i)->setText(values.at(i));
 }
 
+void GstSectionWindow::setColumns(const QStringList &headings, const QList<int> &widths, const QString &alignment)
+{
+    m_rows.clear();
+    m_model->setColumns(headings);
+    alignColumns(m_model, alignment);
+    for (int c = 0; c < headings.size(); ++c) {
+        const int twips = widths.value(c, 1500);
+        Lv1->setColumnHidden(c, twips == 0);
+        if (twips > 0)
+            Lv1->setColumnWidth(c, twips / 15);
+    }
+}
+
+void GstSectionWindow::addOption(QWidget *control)
+{
+    m_options->addWidget(control, 0, Qt::AlignBottom);
+}
+
+void GstSectionWindow::addOption(QLayout *controls)
+{
+    m_options->addLayout(controls);
+}
+
 void GstSectionWindow::setForeground(const std::function<QColor(int row, int column)> &colour)
 {
     m_model->reset(int(m_rows.size()), [this](int row, int column) { return cell(row, column); }, colour);
@@ -196,6 +230,22 @@ SectionFiles::Sheet GstSectionWindow::sheet(const QString &word, const QString &
     s.title = title;
     s.period = SectionFiles::PeriodText(fromDate(), toDate());
     return s;
+}
+
+QString GstSectionWindow::writeAndOpen(const QString &stem, const std::function<void(const QString &path)> &write)
+{
+    QString path;
+    try {
+        path = ProgramFolder::NewTempFile(stem);
+        write(path);
+        UrlOpener::Open(path);
+        return path;
+    } catch (const std::exception &e) {
+        if (!path.isEmpty())
+            QFile::remove(path);
+        ShowInfoError(e);
+        return QString();
+    }
 }
 
 void GstSectionWindow::keyPressEvent(QKeyEvent *event)
