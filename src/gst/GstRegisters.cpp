@@ -131,6 +131,27 @@ bool classListed(const QString &region, const QString &credit, const ClassFilter
     return true;
 }
 
+// The lines of the bill register from a query giving the id, bill number,
+// date, party and GSTIN, seven amounts and the kind, in that order.
+BillRegister registerLines(QSqlQuery &q, bool withReturns, bool reverseAmounts)
+{
+    BillRegister r;
+    while (q.next()) {
+        const bool reversed = IsReturnOrNote(q.value(12).toString());
+        if (reversed && !withReturns)
+            continue;
+        QStringList line{textOf(q.value(0)), textOf(q.value(1)), dayText(q.value(2)), textOf(q.value(3)),
+                         textOf(q.value(4))};
+        for (int c = 5; c <= 11; ++c) {
+            const double v = amountOf(q.value(c));
+            line << Format2(reversed && reverseAmounts ? 0.0 - v : v);
+        }
+        r.rows.append(line);
+        r.reversed.append(reversed);
+    }
+    return r;
+}
+
 }  // namespace gst_register_detail
 
 using namespace gst_register_detail;
@@ -196,21 +217,7 @@ BillRegister SimpleLoad(const Db &db, const QDate &from, const QDate &to, const 
                        "FROM Voucher v LEFT JOIN Account a ON a.AccountID = v.PartyID WHERE ") +
             where + QStringLiteral(" ORDER BY v.EntryDate, v.VchNo, v.VoucherID"),
         params);
-    BillRegister r;
-    while (q.next()) {
-        const bool reversed = IsReturnOrNote(q.value(12).toString());
-        if (reversed && !withReturns)
-            continue;
-        QStringList line{textOf(q.value(0)), textOf(q.value(1)), dayText(q.value(2)), textOf(q.value(3)),
-                         textOf(q.value(4))};
-        for (int c = 5; c <= 11; ++c) {
-            const double v = amountOf(q.value(c));
-            line << Format2(reversed ? 0.0 - v : v);
-        }
-        r.rows.append(line);
-        r.reversed.append(reversed);
-    }
-    return r;
+    return registerLines(q, withReturns, true);
 }
 
 BillRegister ExpandLoad(const Db &db, const QDate &from, const QDate &to, const QString &kinds, bool withReturns)
@@ -224,19 +231,7 @@ BillRegister ExpandLoad(const Db &db, const QDate &from, const QDate &to, const 
                                           "FROM VAT t LEFT JOIN Account a ON a.AccountID = t.PartyID WHERE ") +
                                where + QStringLiteral(" ORDER BY t.EntryDate, t.VchNo, t.VoucherID, t.rowid"),
                            params);
-    BillRegister r;
-    while (q.next()) {
-        const bool reversed = IsReturnOrNote(q.value(12).toString());
-        if (reversed && !withReturns)
-            continue;
-        QStringList line{textOf(q.value(0)), textOf(q.value(1)), dayText(q.value(2)), textOf(q.value(3)),
-                         textOf(q.value(4))};
-        for (int c = 5; c <= 11; ++c)
-            line << Format2(amountOf(q.value(c)));
-        r.rows.append(line);
-        r.reversed.append(reversed);
-    }
-    return r;
+    return registerLines(q, withReturns, false);
 }
 
 Totals BillRegisterTotal(const Rows &rows, bool expanded)

@@ -7,6 +7,7 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
@@ -82,6 +83,7 @@ GstSectionWindow::GstSectionWindow(const Frame &frame)
     m_model = new DayBookRowsModel(frame.headings, this);
     alignColumns(m_model, frame.alignment);
     Lv1 = MakeBookListView(this, "Lv1", m_model, frame.widths);
+    m_widths = frame.widths;
     root->addWidget(Lv1, 1);
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -157,6 +159,7 @@ void GstSectionWindow::setRows(Gstr1Sections::Rows rows)
 {
     m_rows = std::move(rows);
     m_model->reset(int(m_rows.size()), [this](int row, int column) { return cell(row, column); });
+    applyWidths();
 }
 
 void GstSectionWindow::setTotals(const QStringList &values)
@@ -170,8 +173,17 @@ void GstSectionWindow::setColumns(const QStringList &headings, const QList<int> 
     m_rows.clear();
     m_model->setColumns(headings);
     alignColumns(m_model, alignment);
-    for (int c = 0; c < headings.size(); ++c) {
-        const int twips = widths.value(c, 1500);
+    m_widths.clear();
+    for (int c = 0; c < headings.size(); ++c)
+        m_widths << widths.value(c, 1500);
+    applyWidths();
+}
+
+void GstSectionWindow::applyWidths()
+{
+    // A reset of the model gives the header its default sections again.
+    for (int c = 0; c < m_widths.size() && c < m_model->columnCount(); ++c) {
+        const int twips = m_widths.at(c);
         Lv1->setColumnHidden(c, twips == 0);
         if (twips > 0)
             Lv1->setColumnWidth(c, twips / 15);
@@ -188,9 +200,43 @@ void GstSectionWindow::addOption(QLayout *controls)
     m_options->addLayout(controls);
 }
 
+QLineEdit *GstSectionWindow::addKindBox()
+{
+    auto *box = new QLineEdit(this);
+    box->setObjectName(QStringLiteral("txtTranType"));
+    box->hide();
+    return box;
+}
+
+QList<QCheckBox *> GstSectionWindow::addClassBoxes(const std::array<const char *, 4> &names)
+{
+    static const char *const captions[4] = {"B2B Local", "B2C (S) Local", "B2B Interstate", "B2C (S) Interstate"};
+    QList<QCheckBox *> boxes;
+    auto *grid = new QGridLayout;
+    for (int i = 0; i < 4; ++i) {
+        auto *box = new QCheckBox(QString::fromLatin1(captions[i]), this);
+        box->setObjectName(QString::fromLatin1(names[size_t(i)]));
+        box->setChecked(true);
+        grid->addWidget(box, i % 2, i / 2);
+        boxes << box;
+    }
+    addOption(grid);
+    return boxes;
+}
+
+QProgressBar *GstSectionWindow::addProgressBar()
+{
+    auto *bar = new QProgressBar(this);
+    bar->setObjectName(QStringLiteral("ProgressBar1"));
+    bar->hide();
+    layout()->addWidget(bar);
+    return bar;
+}
+
 void GstSectionWindow::setForeground(const std::function<QColor(int row, int column)> &colour)
 {
     m_model->reset(int(m_rows.size()), [this](int row, int column) { return cell(row, column); }, colour);
+    applyWidths();
 }
 
 void GstSectionWindow::setHeading(int column, const QString &text)

@@ -9,6 +9,7 @@
 
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
+#include <array>
 #include <functional>
 
 #include "gst/Gstr1Sections.h"
@@ -22,6 +23,7 @@ class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTableView;
 
@@ -78,6 +80,14 @@ protected:
     // Places a control (or a layout of them) between the period and the buttons.
     void addOption(QWidget *control);
     void addOption(QLayout *controls);
+    // The hidden txtTranType a menu writes its kinds into (empty until then).
+    QLineEdit *addKindBox();
+    // The four bill-class boxes, named in the order B2B local, B2C local,
+    // B2B inter-state, B2C inter-state, all ticked: the local ones on the
+    // left, the B2B ones on top.
+    QList<QCheckBox *> addClassBoxes(const std::array<const char *, 4> &names);
+    // ProgressBar1 under the list, hidden.
+    QProgressBar *addProgressBar();
     // Colours the texts of the rows shown (an invalid colour: the list's own).
     void setForeground(const std::function<QColor(int row, int column)> &colour);
     // The exports: written, then opened; a failure shows the error box.
@@ -96,4 +106,6 @@ private:
     DayBookRowsModel *m_model = nullptr;
     QHBoxLayout *m_buttons = nullptr;
     QHBoxLayout *m_options = nullptr;
+    QList<int> m_widths;  // twips of the columns shown, 0 hiding
+    void applyWidths();
 };

@@ -37,16 +37,10 @@ frmGSTRegister::frmGSTRegister()
     ticks->addWidget(chkSaleReturn);
     ticks->addWidget(chkExpand);
     addOption(ticks);
-    // The kinds a menu hands over; none until a menu writes them.
-    txtTranType = new QLineEdit(this);
-    txtTranType->setObjectName(QStringLiteral("txtTranType"));
-    txtTranType->hide();
+    txtTranType = addKindBox();
     cmdExcel = addButton("cmdExcel", QStringLiteral("&Excel"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->hide();
-    layout()->addWidget(ProgressBar1);
+    ProgressBar1 = addProgressBar();
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         if (chkExpand->isChecked())
             ExpandLoad();

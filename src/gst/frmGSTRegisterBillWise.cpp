@@ -1,7 +1,6 @@
 #include "gst/frmGSTRegisterBillWise.h"
 
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -14,16 +13,6 @@
 
 GARNAVO_REGISTER_WINDOW(frmGSTRegisterBillWise)
 
-namespace {
-QCheckBox *billWiseClassBox(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *box = new QCheckBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setChecked(true);
-    return box;
-}
-}  // namespace
-
 frmGSTRegisterBillWise::frmGSTRegisterBillWise()
     : GstSectionWindow({"frmGSTRegisterBillWise", QStringLiteral("GST REGISTER"), QStringLiteral("GST BILL REGISTER"),
                         "lblHeader1", QStringLiteral("Tax % Wise GST Bill Register"),
@@ -32,20 +21,12 @@ frmGSTRegisterBillWise::frmGSTRegisterBillWise()
       m_columns(GstRegisters::BillWiseInitialColumns())
 {
     lblHeader1 = Label1;
-    chkB2b = billWiseClassBox(this, "chkB2b", QStringLiteral("B2B Local"));
-    chkB2CS = billWiseClassBox(this, "chkB2CS", QStringLiteral("B2C (S) Local"));
-    chkB2BC = billWiseClassBox(this, "chkB2BC", QStringLiteral("B2B Interstate"));
-    chkB2CSC = billWiseClassBox(this, "chkB2CSC", QStringLiteral("B2C (S) Interstate"));
-    auto *classes = new QGridLayout;
-    classes->addWidget(chkB2b, 0, 0);
-    classes->addWidget(chkB2CS, 1, 0);
-    classes->addWidget(chkB2BC, 0, 1);
-    classes->addWidget(chkB2CSC, 1, 1);
-    addOption(classes);
-    // The kinds a menu hands over; none until a menu writes them.
-    txtTranType = new QLineEdit(this);
-    txtTranType->setObjectName(QStringLiteral("txtTranType"));
-    txtTranType->hide();
+    const QList<QCheckBox *> classes = addClassBoxes({"chkB2b", "chkB2CS", "chkB2BC", "chkB2CSC"});
+    chkB2b = classes.at(0);
+    chkB2CS = classes.at(1);
+    chkB2BC = classes.at(2);
+    chkB2CSC = classes.at(3);
+    txtTranType = addKindBox();
     cmdExcel = addButton("cmdExcel", QStringLiteral("&Excel"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTRegisterBillWise::Lv1Load);

@@ -1,7 +1,6 @@
 #include "gst/frmGSTRegisterDateWiseSale.h"
 
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
@@ -16,16 +15,6 @@
 
 GARNAVO_REGISTER_WINDOW(frmGSTRegisterDateWiseSale)
 
-namespace {
-QCheckBox *dateWiseClassBox(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *box = new QCheckBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setChecked(true);
-    return box;
-}
-}  // namespace
-
 frmGSTRegisterDateWiseSale::frmGSTRegisterDateWiseSale()
     : GstSectionWindow({"frmGSTRegisterDateWiseSale", QStringLiteral("GST REGISTER"),
                         QStringLiteral("GST Regsiter - Date Wise"), "lblHeader1",
@@ -37,26 +26,15 @@ frmGSTRegisterDateWiseSale::frmGSTRegisterDateWiseSale()
                         QString()})
 {
     lblHeader1 = Label1;
-    chkB2b = dateWiseClassBox(this, "chkB2b", QStringLiteral("B2B Local"));
-    chkB2C = dateWiseClassBox(this, "chkB2C", QStringLiteral("B2C (S) Local"));
-    chkB2BInterstate = dateWiseClassBox(this, "chkB2BInterstate", QStringLiteral("B2B Interstate"));
-    chkB2CSInterstate = dateWiseClassBox(this, "chkB2CSInterstate", QStringLiteral("B2C (S) Interstate"));
-    auto *classes = new QGridLayout;
-    classes->addWidget(chkB2b, 0, 0);
-    classes->addWidget(chkB2C, 1, 0);
-    classes->addWidget(chkB2BInterstate, 0, 1);
-    classes->addWidget(chkB2CSInterstate, 1, 1);
-    addOption(classes);
-    // The kind a menu hands over; none until a menu writes it.
-    txtTranType = new QLineEdit(this);
-    txtTranType->setObjectName(QStringLiteral("txtTranType"));
-    txtTranType->hide();
+    const QList<QCheckBox *> classes = addClassBoxes({"chkB2b", "chkB2C", "chkB2BInterstate", "chkB2CSInterstate"});
+    chkB2b = classes.at(0);
+    chkB2C = classes.at(1);
+    chkB2BInterstate = classes.at(2);
+    chkB2CSInterstate = classes.at(3);
+    txtTranType = addKindBox();
     cmdExcel = addButton("cmdExcel", QStringLiteral("&Excel"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->hide();
-    layout()->addWidget(ProgressBar1);
+    ProgressBar1 = addProgressBar();
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTRegisterDateWiseSale::SimpleLoad);
     connect(cmdExcel, &QPushButton::clicked, this, [this] { ExportWorkbook(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });

@@ -10,6 +10,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include "GstFixture.h"
+#include "GstMenuDriving.h"
 #include "common/ProgramFolder.h"
 #include "common/WindowRegistry.h"
 #include "gst/GstKinds.h"
@@ -43,14 +44,7 @@ protected:
         row("Sale", "", 100);
         row("Purchase", "6204", 500);
     }
-    void choose(GstMenuWindow *menu, int code)
-    {
-        for (int i = 0; i < menu->Lv1->topLevelItemCount(); ++i)
-            if (menu->Lv1->topLevelItem(i)->text(1) == QString::number(code))
-                menu->Lv1->setCurrentItem(menu->Lv1->topLevelItem(i));
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(menu->Lv1, &press);
-    }
+    void choose(GstMenuWindow *menu, int code) { ChooseEntry(menu, code); }
 };
 
 }  // namespace

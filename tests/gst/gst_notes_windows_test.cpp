@@ -11,6 +11,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include "GstFixture.h"
+#include "GstMenuDriving.h"
 #include "common/ProgramFolder.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
@@ -49,14 +50,7 @@ protected:
              {"EntryDate", "2025-01-16"}, {"PurchaseBillNo", "DN-21"}, {"TotalAmount", 118.0},
              {"IGSTPercentage", 18.0}, {"TaxableAmt", 100.0}, {"IGSTAmount", 18.0}});
     }
-    void choose(GstMenuWindow *menu, int code)
-    {
-        for (int i = 0; i < menu->Lv1->topLevelItemCount(); ++i)
-            if (menu->Lv1->topLevelItem(i)->text(1) == QString::number(code))
-                menu->Lv1->setCurrentItem(menu->Lv1->topLevelItem(i));
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(menu->Lv1, &press);
-    }
+    void choose(GstMenuWindow *menu, int code) { ChooseEntry(menu, code); }
     void period(GstSectionWindow *w)
     {
         w->dtpFromDate->setDate(QDate(2025, 1, 1));

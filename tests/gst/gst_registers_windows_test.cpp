@@ -3,7 +3,6 @@
 // double-click reopening a voucher, the class boxes and each Excel export.
 #include <QtCore/QDir>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -14,6 +13,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include "GstFixture.h"
+#include "GstMenuDriving.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/XlsxReader.h"
@@ -64,33 +64,11 @@ protected:
         bill(4, "Purchase", "2025-06-15", 800, 40);
         row(4, "Purchase", "2025-06-15", 5, 800, "Local");
     }
-    void choose(GstMenuWindow *menu, int code)
-    {
-        for (int i = 0; i < menu->Lv1->topLevelItemCount(); ++i)
-            if (menu->Lv1->topLevelItem(i)->text(1) == QString::number(code))
-                menu->Lv1->setCurrentItem(menu->Lv1->topLevelItem(i));
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(menu->Lv1, &press);
-    }
+    void choose(GstMenuWindow *menu, int code) { ChooseEntry(menu, code); }
     void setPeriod(GstSectionWindow *w, const QDate &from, const QDate &to)
     {
         ASSERT_TRUE(w->dtpFromDate->setDate(from));
         ASSERT_TRUE(w->dtpToDate->setDate(to));
-    }
-    // Press, release and double-click on a cell of the list, as a mouse does.
-    static void doubleClick(QTableView *list, int row)
-    {
-        QWidget *area = list->viewport();
-        const QPointF at = list->visualRect(list->model()->index(row, 1)).center();
-        const QPointF global = area->mapToGlobal(at);
-        auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
-            QMouseEvent e(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
-            QApplication::sendEvent(area, &e);
-        };
-        send(QEvent::MouseButtonPress, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, Qt::NoButton);
-        send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, Qt::NoButton);
     }
     static QString heading(QTableView *list, int c) { return list->model()->headerData(c, Qt::Horizontal).toString(); }
 };
@@ -137,7 +115,7 @@ TEST_F(RegisterWindowsTest, BillRegisterFromBothMenus)
     reg->Lv1->setCurrentIndex(reg->Lv1->model()->index(2, 1));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(reg->Lv1, &enter);
-    doubleClick(reg->Lv1, 1);
+    DoubleClickLine(reg->Lv1, 1);
     VoucherOpeners::RegisterLoader(QStringLiteral("GST Entry"), real);
     EXPECT_EQ(opened, QList<qint64>({3, 2}));
 
@@ -215,7 +193,7 @@ TEST_F(RegisterWindowsTest, BillWiseRegisterFromBothMenus)
     const VoucherOpeners::Loader real = VoucherOpeners::LoaderOf(QStringLiteral("GST Entry"));
     QList<qint64> opened;
     VoucherOpeners::RegisterLoader(QStringLiteral("GST Entry"), [&opened](qint64 id) { opened << id; });
-    doubleClick(reg->Lv1, 2);
+    DoubleClickLine(reg->Lv1, 2);
     VoucherOpeners::RegisterLoader(QStringLiteral("GST Entry"), real);
     EXPECT_EQ(opened, QList<qint64>({3}));
 
