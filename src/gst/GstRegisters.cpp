@@ -495,9 +495,9 @@ Rows DateWiseLoad(const Db &db, const QDate &from, const QDate &to, const QStrin
         return {};
     const QStringList rowKinds = GstKinds::ParseQuoted(kinds);
     QVariantList params;
-    const QString where = periodAndKinds(QStringLiteral("EntryDate"), QStringLiteral("TransactionType"), from, to,
-                                         rowKinds, params) +
-                          QStringLiteral(" AND ") + classTest(pairs, params);
+    // Two statements: the bound values must follow the marks in order.
+    QString where = periodAndKinds(QStringLiteral("EntryDate"), QStringLiteral("TransactionType"), from, to, rowKinds, params);
+    where += QStringLiteral(" AND ") + classTest(pairs, params);
 
     // Each day's bill range, over all its rates.
     QHash<QString, QString> range;

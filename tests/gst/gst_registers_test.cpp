@@ -22,6 +22,7 @@ class GstRegistersTest : public GstTest {
 protected:
     void account(qint64 id, const QString &gstin)
     {
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Account WHERE AccountID = ?"), {id});
         Insert(gCompanyDb, "Account", {{"AccountID", id}, {"AccountName", QStringLiteral("Party %1").arg(id)}, {"OT21", gstin}});
     }
     // A voucher row with its amounts.
@@ -238,7 +239,7 @@ TEST_F(GstRegistersTest, BillWiseHeadersSignsHidingAndClasses)
     EXPECT_EQ(ret.value(5), QStringLiteral("1180.00"));
     EXPECT_EQ(ret.mid(37), QStringList({"-1000.00", "-180.00", "-1180.00"}));
     EXPECT_EQ(interRow.mid(25, 6), QStringList({"200.00", "0.00", "18.00", "18.00", "0.00", "2.00"}));
-    EXPECT_EQ(r.rows.at(3).mid(5, 35), QStringList({"10.00"}) + QStringList(34, "0.00"));  // no tax rows
+    EXPECT_EQ(r.rows.at(3).mid(5, 34), QStringList({"10.00"}) + QStringList(33, "0.00"));  // no tax rows
     EXPECT_EQ(r.rows.at(3).value(39), QStringLiteral("10.00"));
     EXPECT_EQ(r.rows.at(4).mid(13, 4), QStringList({"100.00", "0.00", "6.00", "6.00"}));  // Null rates read 0
     EXPECT_EQ(r.rows.at(5).value(5), QStringLiteral("0.00"));  // a Null total

@@ -40,6 +40,7 @@ protected:
         gCompanyDb.exec(QStringLiteral("UPDATE FinancialYear SET StartDate = '2025-04-01', EndDate = '2026-03-31'"));
         gFYStart = QDate(2025, 4, 1);
         gFYEnd = QDate(2026, 3, 31);
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Account WHERE AccountID = 1"));
         Insert(gCompanyDb, "Account", {{"AccountID", 1}, {"AccountName", "Ram Tailors"}, {"OT21", "27AAAPL1234C1Z5"}});
         auto bill = [this](qint64 id, const char *kind, const char *date, double basic, double tax) {
             voucher({{"VoucherID", id}, {"TransactionType", kind}, {"SubType", "GST Entry"}, {"EntryDate", date},
