@@ -13,7 +13,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include "GstFixture.h"
-#include "GstMenuDriving.h"
+#include "GstMenuChoice.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/XlsxReader.h"
@@ -66,6 +66,11 @@ protected:
         row(4, "Purchase", "2025-06-15", 5, 800, "Local");
     }
     void choose(GstMenuWindow *menu, int code) { ChooseEntry(menu, code); }
+    // Double-clicks the second cell of a list's row.
+    static void DoubleClickLine(QTableView *list, int row)
+    {
+        DoubleClickAt(list->viewport(), list->visualRect(list->model()->index(row, 1)).center());
+    }
     void setPeriod(GstSectionWindow *w, const QDate &from, const QDate &to)
     {
         ASSERT_TRUE(w->dtpFromDate->setDate(from));
