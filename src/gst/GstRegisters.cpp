@@ -17,11 +17,28 @@ namespace GstRegisters {
 
 namespace gst_register_detail {
 
+// "dd-MM-yyyy" of a stored ISO date, written straight from its digits (a
+// year's list repeats a few hundred dates over thousands of lines).
 QString dayText(const QVariant &stored)
 {
     if (stored.isNull())
         return QString();
-    return FormatDMY(QDate::fromString(stored.toString().left(10), Qt::ISODate));
+    const QString iso = stored.toString();
+    if (iso.size() >= 10 && iso.at(4) == QLatin1Char('-') && iso.at(7) == QLatin1Char('-')) {
+        bool digits = true;
+        for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+            digits = digits && iso.at(i).isDigit();
+        if (digits && QDate::fromString(iso.left(10), Qt::ISODate).isValid())
+            return iso.mid(8, 2) + QLatin1Char('-') + iso.mid(5, 2) + QLatin1Char('-') + iso.left(4);
+    }
+    return FormatDMY(QDate::fromString(iso.left(10), Qt::ISODate));
+}
+
+// The "0.00" text of an amount; most cells of the registers are zero.
+QString amountText(double v)
+{
+    static const QString zero = QStringLiteral("0.00");
+    return v == 0 ? zero : Format2(v);
 }
 
 QString textOf(const QVariant &v)
@@ -38,6 +55,8 @@ double amountOf(const QVariant &v)
 // out sums to exactly zero.
 qint64 paiseOf(const QString &cell)
 {
+    if (cell.isEmpty() || cell == QLatin1String("0.00"))
+        return 0;
     return qRound64(Val(cell) * 100.0);
 }
 
@@ -144,7 +163,7 @@ BillRegister registerLines(QSqlQuery &q, bool withReturns, bool reverseAmounts)
                          textOf(q.value(4))};
         for (int c = 5; c <= 11; ++c) {
             const double v = amountOf(q.value(c));
-            line << Format2(reversed && reverseAmounts ? 0.0 - v : v);
+            line << amountText(reversed && reverseAmounts ? 0.0 - v : v);
         }
         r.rows.append(line);
         r.reversed.append(reversed);
@@ -410,23 +429,25 @@ BillWise BillWiseLoad(const Db &db, const QDate &from, const QDate &to, const QS
         const auto cls = classOf.constFind(id);
         if (cls != classOf.constEnd() && !classListed(cls->first, cls->second, filter))
             continue;
-        const Sums s = sums.value(id);
+        static const Sums noSums;
+        const auto found = sums.constFind(id);
+        const Sums &s = found == sums.constEnd() ? noSums : *found;
         QStringList line{textOf(q.value(0)), textOf(q.value(1)), dayText(q.value(2)), textOf(q.value(3)),
-                         textOf(q.value(4)), Format2(amountOf(q.value(5)))};
+                         textOf(q.value(4)), amountText(amountOf(q.value(5)))};
         line.reserve(columnCount);
         // The taxable total adds the cells as shown.
-        line << Format2(s.zeroTaxable);
+        line << amountText(s.zeroTaxable);
         qint64 taxable = paiseOf(line.last());
         for (int g = 0; g < groups; ++g) {
             const std::array<double, 6> &a = s.groups.empty() ? none : s.groups.at(size_t(g));
             for (int i = 0; i < 6; ++i)
-                line << Format2(a[i]);
+                line << amountText(a[i]);
             taxable += paiseOf(line.at(line.size() - 6));
         }
-        line << Format2(double(taxable) / 100.0);
+        line << amountText(double(taxable) / 100.0);
         const bool reversed = IsReturnOrNote(q.value(7).toString());
         const double vat = amountOf(q.value(6)), total = amountOf(q.value(5));
-        line << Format2(reversed ? 0.0 - vat : vat) << Format2(reversed ? 0.0 - total : total);
+        line << amountText(reversed ? 0.0 - vat : vat) << amountText(reversed ? 0.0 - total : total);
         for (int c = 6; c < columnCount; ++c)
             columnPaise[c] += paiseOf(line.at(c));
         out.rows.append(line);
@@ -550,7 +571,7 @@ Rows DateWiseLoad(const Db &db, const QDate &from, const QDate &to, const QStrin
         }
         line << RateText(q.value(1).toDouble()) + QStringLiteral(" %");
         for (int c = 2; c <= 6; ++c)
-            line << Format2(q.value(c).toDouble());
+            line << amountText(q.value(c).toDouble());
         rows.append(line);
     }
     return rows;
