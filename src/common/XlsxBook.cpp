@@ -2,6 +2,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QMap>
+#include <cmath>
 #include <stdexcept>
 #include <xlsxwriter.h>
 
@@ -123,6 +124,37 @@ void XlsxBook::date(int row, int column, const QDate &value)
     lxw_datetime dt{value.year(), value.month(), value.day(), 0, 0, 0.0};
     worksheet_write_datetime(d->ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), &dt, d->dateFormat);
     d->note(column, 10);
+}
+
+void XlsxBook::date(int row, int column, const QDate &value, const XlsxCellStyle &style)
+{
+    if (!value.isValid())
+        return;
+    lxw_datetime dt{value.year(), value.month(), value.day(), 0, 0, 0.0};
+    worksheet_write_datetime(d->ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), &dt, d->format(&style));
+    d->note(column, 10);
+}
+
+void XlsxBook::entry(int row, int column, const QString &value, const XlsxCellStyle *style)
+{
+    double n = 0;
+    const QString t = value.trimmed();
+    if (!t.isEmpty() && !t.contains(QLatin1Char(',')) && TryParseNumber(t, &n) && std::isfinite(n))
+        number(row, column, n, style);
+    else
+        text(row, column, value, style);
+}
+
+void XlsxBook::formula(int row, int column, const QString &formula, const XlsxCellStyle *style)
+{
+    const QByteArray utf8 = formula.toUtf8();
+    worksheet_write_formula(d->ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), utf8.constData(),
+                            d->format(style));
+}
+
+void XlsxBook::widen(int column, int characters)
+{
+    d->note(column, characters);
 }
 
 void XlsxBook::freezePanes(int rows, int columns)
