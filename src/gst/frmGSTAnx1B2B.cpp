@@ -14,12 +14,10 @@
 
 GARNAVO_REGISTER_WINDOW(frmGSTAnx1B2B)
 
-using namespace Anx1Tables;
-
 frmGSTAnx1B2B::frmGSTAnx1B2B()
     : GstSectionWindow({"frmGSTAnx1B2B", QStringLiteral("GSTR-1"), QStringLiteral("GSTR-1 (B2B)"), "Label2",
-                        QStringLiteral("B2B Sale Invoices to Taxable Person"), B2bHeadings(), B2bWidths(),
-                        QStringLiteral("lllccrcccrcrcrcrrr"), B2bTotalLabels(), QString()})
+                        QStringLiteral("B2B Sale Invoices to Taxable Person"), Anx1Tables::B2bHeadings(), Anx1Tables::B2bWidths(),
+                        QStringLiteral("lllccrcccrcrcrcrrr"), Anx1Tables::B2bTotalLabels(), QString()})
 {
     Label3 = lblHeader;
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -42,11 +40,11 @@ frmGSTAnx1B2B::frmGSTAnx1B2B()
 
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTAnx1B2B::B2bload);
     connect(cmdcsv, &QPushButton::clicked, this,
-            [this] { exportCsv(QStringLiteral("b2b"), B2bCsvHeadings(), B2bCsvRows(rows())); });
+            [this] { exportCsv(QStringLiteral("b2b"), Anx1Tables::B2bCsvHeadings(), Anx1Tables::B2bCsvRows(rows())); });
     connect(cmdxlsx, &QPushButton::clicked, this, [this] {
         SectionFiles::Sheet s = sheet(QStringLiteral("b2b"), QStringLiteral("b2b"), QStringLiteral("GSTR-1 (B2B)"));
-        s.headers = B2bSheetHeadings();
-        s.rows = B2bSheetRows(rows());
+        s.headers = Anx1Tables::B2bSheetHeadings();
+        s.rows = Anx1Tables::B2bSheetRows(rows());
         exportWorkbook(s);
     });
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
@@ -58,7 +56,7 @@ void frmGSTAnx1B2B::B2bload()
     const QDate from = fromDate(), to = toDate();
     ProgressBar1->setRange(0, 0);
     ProgressBar1->setVisible(true);
-    const bool loaded = load([&] { return B2bLoad(gCompanyDb, from, to); });
+    const bool loaded = load([&] { return Anx1Tables::B2bLoad(gCompanyDb, from, to); });
     ProgressBar1->setVisible(false);
     if (loaded)
         TotalAmt();
@@ -66,7 +64,7 @@ void frmGSTAnx1B2B::B2bload()
 
 void frmGSTAnx1B2B::TotalAmt()
 {
-    setTotals(B2bTotals(rows()));
+    setTotals(Anx1Tables::B2bTotals(rows()));
 }
 
 void frmGSTAnx1B2B::OpenSelectedRecord()
@@ -74,5 +72,5 @@ void frmGSTAnx1B2B::OpenSelectedRecord()
     const QModelIndex at = Lv1->currentIndex();
     if (!at.isValid())
         return;
-    ::OpenVoucherForEdit(cell(at.row(), B2bVoucherId));
+    ::OpenVoucherForEdit(cell(at.row(), Anx1Tables::B2bVoucherId));
 }

@@ -14,8 +14,6 @@
 
 GARNAVO_REGISTER_WINDOW(frmGSTAnx1B2C)
 
-using namespace Anx1Tables;
-
 namespace {
 
 void anx1BoxColours(QLineEdit *box, unsigned int back, unsigned int text)
@@ -30,8 +28,8 @@ void anx1BoxColours(QLineEdit *box, unsigned int back, unsigned int text)
 
 frmGSTAnx1B2C::frmGSTAnx1B2C()
     : GstSectionWindow({"frmGSTAnx1B2C", QStringLiteral("GSTR - 1"), QStringLiteral("GSTR-1"), "Label1",
-                        QStringLiteral("B2C Small Invoices"), B2cHeadings(), B2cWidths(),
-                        QStringLiteral("llllcrrrrr"), B2cTotalLabels(), QString()})
+                        QStringLiteral("B2C Small Invoices"), Anx1Tables::B2cHeadings(), Anx1Tables::B2cWidths(),
+                        QStringLiteral("llllcrrrrr"), Anx1Tables::B2cTotalLabels(), QString()})
 {
     Label16 = period->lblFromDate;
     Label17 = period->lblToDate;
@@ -57,11 +55,11 @@ frmGSTAnx1B2C::frmGSTAnx1B2C()
         TotalAmt();
     });
     connect(cmdcsv, &QPushButton::clicked, this,
-            [this] { exportCsv(QStringLiteral("b2cs"), B2cCsvHeadings(), B2cCsvRows(rows())); });
+            [this] { exportCsv(QStringLiteral("b2cs"), Anx1Tables::B2cCsvHeadings(), Anx1Tables::B2cCsvRows(rows())); });
     connect(cmdxlsx, &QPushButton::clicked, this, [this] {
         SectionFiles::Sheet s = sheet(QStringLiteral("b2cs"), QStringLiteral("b2cs"), QStringLiteral("B2C Small Invoices"));
-        s.headers = B2cSheetHeadings();
-        s.rows = B2cSheetRows(rows());
+        s.headers = Anx1Tables::B2cSheetHeadings();
+        s.rows = Anx1Tables::B2cSheetRows(rows());
         exportWorkbook(s);
     });
     connect(cmdclose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
@@ -70,12 +68,12 @@ frmGSTAnx1B2C::frmGSTAnx1B2C()
 void frmGSTAnx1B2C::B2csload()
 {
     const QDate from = fromDate(), to = toDate();
-    load([&] { return B2cLoad(gCompanyDb, from, to); });
+    load([&] { return Anx1Tables::B2cLoad(gCompanyDb, from, to); });
 }
 
 void frmGSTAnx1B2C::TotalAmt()
 {
-    setTotals(B2cTotals(rows()));
+    setTotals(Anx1Tables::B2cTotals(rows()));
 }
 
 bool frmGSTAnx1B2C::eventFilter(QObject *watched, QEvent *event)

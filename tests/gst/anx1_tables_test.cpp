@@ -10,7 +10,9 @@
 #include "gst/SectionFiles.h"
 
 namespace gst_test {
+namespace anx1_tables {
 
+// Inside its own namespace: the folder's tests are compiled together.
 using namespace Anx1Tables;
 
 namespace {
@@ -284,4 +286,5 @@ TEST(Anx1TypedEntry, NumbersBecomeNumbersOtherTextStays)
         EXPECT_EQ(TypedEntry(QString::fromLatin1(c.text)), c.expected) << c.text;
 }
 
+}  // namespace anx1_tables
 }  // namespace gst_test
