@@ -49,6 +49,8 @@ frmGSTAnx1B2B::frmGSTAnx1B2B()
     });
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(Lv1, &QTableView::doubleClicked, this, [this] { OpenSelectedRecord(); });
+    // Eighteen columns: room for the GSTIN, name and date to show whole.
+    resize(1180, 600);
 }
 
 void frmGSTAnx1B2B::B2bload()
