@@ -1,6 +1,6 @@
 #include "gst/Anx1Tables.h"
 
-#include <QtCore/QLocale>
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtSql/QSqlQuery>
 
@@ -87,17 +87,25 @@ Rows B2bLoad(const Db &db, const QDate &from, const QDate &to)
         "FROM VAT v LEFT JOIN Account a ON a.AccountID = v.AccountID "
         "WHERE v.EntryDate BETWEEN ? AND ? AND v.TaxSystem = 'GST' AND v.InputTaxCredit = 'Y' AND ");
     sql += GstKinds::InFilter(QStringLiteral("v.TransactionType"), SaleSideKinds(), params);
+    // Grouped with the date and voucher first, so the groups come out in the
+    // list's order without a second sort.
     sql += QStringLiteral(
-        " GROUP BY v.EntryDate, v.AccountID, v.VoucherID, v.IGSTPercentage, v.CGSTPercentage, v.SGSTPercentage, "
+        " GROUP BY v.EntryDate, v.VoucherID, v.AccountID, v.IGSTPercentage, v.CGSTPercentage, v.SGSTPercentage, "
         "v.TotalAmount, v.AdditionalTaxPercentage, v.PurchaseBillNo, v.HSNCode, v.TransactionType "
         "ORDER BY v.EntryDate, v.VoucherID");
     QSqlQuery q = db.query(sql, params);
     Rows rows;
+    // A year has a few hundred dates against tens of thousands of rows.
+    QHash<QString, QString> dates;
     while (q.next()) {
+        const QString stored = q.value(0).toString();
+        auto date = dates.constFind(stored);
+        if (date == dates.constEnd())
+            date = dates.insert(stored, Gstr1Sections::LongDate(DbValue::fromStoredDate(q.value(0))));
         QStringList r;
         r.reserve(B2bColumnCount);
         r << cellText(q.value(15)) << cellText(q.value(16)) << cellText(q.value(8)) << cellText(q.value(6))
-          << Gstr1Sections::LongDate(DbValue::fromStoredDate(q.value(0))) << Format2(cellNumber(q.value(5)))
+          << *date << Format2(cellNumber(q.value(5)))
           << PlaceOfSupply::Text(cellText(q.value(17))) << cellText(q.value(7)) << plainRate(q.value(2))
           << Format2(cellNumber(q.value(9))) << plainRate(q.value(2)) << Format2(cellNumber(q.value(10)))
           << plainRate(q.value(3)) << Format2(cellNumber(q.value(11))) << plainRate(q.value(4))
