@@ -83,7 +83,7 @@ TEST_F(Anx1WindowsTest, MenuOpensBothTablesWhichLoadExportAndReopen)
     main->resize(1366, 768);
     main->show();
     main->MnuItemEnable();
-    ASSERT_TRUE(main->RunMenuCommand(QStringLiteral("mnuGST(14)")));
+    ASSERT_TRUE(main->RunMenuCommand(QStringLiteral("mnuGST(19)")));
     auto *menu = Windows::Find<frmGSTAnxReport>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->windowTitle(), QStringLiteral("GSTR- 1"));
