@@ -1,5 +1,7 @@
 #include "common/XlsxBook.h"
 
+#include <string>
+
 #include <QtCore/QFile>
 #include <QtCore/QMap>
 #include <cmath>
@@ -40,9 +42,14 @@ struct XlsxBook::Impl {
     {
         if (!s)
             return nullptr;
+        // A sheet's cells take a few styles over and over; building the key
+        // for every cell of a large sheet costs more than writing the cell.
+        for (const Recent &r : recent)
+            if (r.format && sameStyle(*s, r))
+                return r.format;
         const QString key = XlsxBookParts::styleKey(*s);
         if (lxw_format *f = formats.value(key))
-            return f;
+            return remember(*s, f);
         lxw_format *f = workbook_add_format(wb);
         if (s->fill) {
             format_set_pattern(f, LXW_PATTERN_SOLID);
@@ -63,8 +70,31 @@ struct XlsxBook::Impl {
         if (s->numFormat)
             format_set_num_format(f, s->numFormat);
         formats.insert(key, f);
+        return remember(*s, f);
+    }
+    lxw_format *remember(const XlsxCellStyle &s, lxw_format *f)
+    {
+        // The number format is kept as a copy: the caller's text may not outlive the call.
+        recent[nextRecent] = {s, std::string(s.numFormat ? s.numFormat : ""), f};
+        nextRecent = (nextRecent + 1) % 4;
         return f;
     }
+    struct Recent;
+    static bool sameStyle(const XlsxCellStyle &a, const Recent &r)
+    {
+        const XlsxCellStyle &b = r.style;
+        return a.fill == b.fill && a.fillColour == b.fillColour && a.fontColourSet == b.fontColourSet &&
+               a.fontColour == b.fontColour && a.bold == b.bold && a.border == b.border && a.fontSize == b.fontSize &&
+               a.centred == b.centred && a.rightAligned == b.rightAligned &&
+               r.numFormat == (a.numFormat ? a.numFormat : "");
+    }
+    struct Recent {
+        XlsxCellStyle style;
+        std::string numFormat;
+        lxw_format *format = nullptr;
+    };
+    Recent recent[4];
+    int nextRecent = 0;
     void note(int column, int length)
     {
         int &w = widths[column];
