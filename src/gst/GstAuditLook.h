@@ -1,0 +1,26 @@
+#pragma once
+// What the GSTR-2A reconciliation and the self-audit windows share of their
+// look: the heading band (heading and the line under it) and the grid's
+// lines, colours and fonts.
+
+#include <QtCore/QString>
+
+class LynxGrid;
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+
+namespace GstAuditLook {
+
+// The magenta of a suspect cell, RGB(255, 0, 255).
+constexpr unsigned int kSuspect = 0xFF00FF;
+
+// Adds the heading (object name lblHeader) and the line under it (the name
+// given) to the layout.
+void AddHeading(QWidget *parent, QVBoxLayout *layout, const QString &heading, const char *subName, const QString &sub);
+
+// Lines both ways in RGB(155, 155, 171), one pixel wide, Calibri 11.25 pt,
+// a bold white header, sorting by a click on a heading.
+void StyleGrid(LynxGrid *grid, int minVerticalOffset);
+
+}  // namespace GstAuditLook

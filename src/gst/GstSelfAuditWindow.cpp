@@ -1,0 +1,178 @@
+#include "gst/GstSelfAuditWindow.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "common/ErrorBox.h"
+#include "common/VoucherOpeners.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "gst/GstAuditLook.h"
+#include "ui/controls/period/PeriodPanel.h"
+#include "ui/grid/LynxGrid.h"
+
+namespace GstSelfAuditWindowParts {
+
+QCheckBox *box(QWidget *parent, QHBoxLayout *row, const char *name, const char *caption, bool ticked)
+{
+    auto *b = new QCheckBox(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setChecked(ticked);
+    row->addWidget(b);
+    return b;
+}
+
+}  // namespace GstSelfAuditWindowParts
+
+GstSelfAuditWindow::GstSelfAuditWindow(GstSelfAudit::Side side, const char *objectName, const QString &heading)
+    : m_side(side)
+{
+    using namespace GstSelfAuditWindowParts;
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(QStringLiteral("GST SELF AUDIT"));
+    auto *root = new QVBoxLayout(this);
+
+    auto *top = new QHBoxLayout;
+    auto *titles = new QVBoxLayout;
+    GstAuditLook::AddHeading(this, titles, heading, "lblHeader1", QStringLiteral("Locate Mismatch entries in GST"));
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setVisible(false);
+    titles->addWidget(ProgressBar1);
+    titles->addStretch(1);
+    top->addLayout(titles);
+    top->addStretch(1);
+    PeriodVariant v;
+    v.opening = PeriodVariant::Default::MaxDateRecord;
+    v.fromCopiesOnLeave = v.toCopiesOnLeave = true;  // a picked date shows in its box
+    period = new PeriodPanel(v, this);
+    period->setObjectName(QStringLiteral("period"));
+    period->lblFromDate->setText(QStringLiteral("From"));
+    period->lblToDate->setText(QStringLiteral("To"));
+    cmdOK = period->cmdOK;
+    top->addWidget(period, 0, Qt::AlignBottom);
+    auto *buttons = new QVBoxLayout;
+    cmdExcel = new QPushButton(QStringLiteral("&Excel"), this);
+    cmdExcel->setObjectName(QStringLiteral("cmdExcel"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    buttons->addStretch(1);
+    buttons->addWidget(cmdExcel);
+    buttons->addWidget(cmdClose);
+    top->addLayout(buttons);
+    root->addLayout(top);
+
+    auto *boxes = new QHBoxLayout;
+    chkB2b = box(this, boxes, "chkB2b", "B2B Local", true);
+    chkB2CS = box(this, boxes, "chkB2CS", "B2C (S) Local", true);
+    if (side == GstSelfAudit::Side::Purchase) {
+        // No purchase line is a large consumer sale or an advance paid, so
+        // these two boxes narrow nothing and are shown disabled.
+        chkB2CL = box(this, boxes, "chkB2CL", "B2C (L)", true);
+        chkAdvance = box(this, boxes, "chkAdvance", "Adv. Paid", true);
+        chkB2CL->setEnabled(false);
+        chkAdvance->setEnabled(false);
+    }
+    chkB2BC = box(this, boxes, "chkB2BC", "B2B Interstate", true);
+    chkB2CSC = box(this, boxes, "chkB2CSC", "B2C (S) Interstate", true);
+    if (side == GstSelfAudit::Side::Sale)
+        chkBlankStateCode = box(this, boxes, "chkBlankStateCode", "Blank  State Code", false);
+    boxes->addStretch(1);
+    root->addLayout(boxes);
+
+    Grid = new LynxGrid(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    const int textLeft = 4, right = 6;
+    Grid->AddColumn(QStringLiteral("Bill No."), 850, textLeft, 0, QString(), QString(), textLeft, true);
+    Grid->AddColumn(QStringLiteral("VoucherID"), 0, 4, 0, {}, {}, 4, false, 0, false);
+    Grid->AddColumn(QStringLiteral("Date"), 1300);
+    Grid->AddColumn(QStringLiteral("Party"), 3000, textLeft, 0, QString(), QString(), textLeft, true);
+    Grid->AddColumn(QStringLiteral("State"), 1000);
+    Grid->AddColumn(QStringLiteral("GST No."), 2000);
+    Grid->AddColumn(QStringLiteral("Region"), 1000);
+    Grid->AddColumn(QStringLiteral("ITC"), 500);
+    Grid->AddColumn(QStringLiteral("Taxation"), 1000);
+    for (const char *c : {"Taxable Amt", "IGST", "CGST", "SGST", "Bill Amt"})
+        Grid->AddColumn(QString::fromLatin1(c), 1500, right, 1, QStringLiteral("0.00"));
+    GstAuditLook::StyleGrid(Grid, 5);
+    Grid->setTotalsLineShow(true);
+    Grid->ColForceFit();
+    root->addWidget(Grid, 1);
+
+    connect(period, &PeriodPanel::accepted, this, &GstSelfAuditWindow::cmdOK_Click);
+    connect(cmdExcel, &QPushButton::clicked, this, &GstSelfAuditWindow::cmdExcel_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
+    connect(Grid, &LynxGrid::DblClick, this, &GstSelfAuditWindow::Grid_DblClick);
+    period->setUp();
+    resize(1000, 600);
+}
+
+GstSelfAudit::Classes GstSelfAuditWindow::classes() const
+{
+    GstSelfAudit::Classes c;
+    c.b2bLocal = chkB2b->isChecked();
+    c.b2csLocal = chkB2CS->isChecked();
+    c.b2bInterstate = chkB2BC->isChecked();
+    c.b2csInterstate = chkB2CSC->isChecked();
+    c.blankStateOnly = chkBlankStateCode && chkBlankStateCode->isChecked();
+    return c;
+}
+
+void GstSelfAuditWindow::cmdOK_Click()
+{
+    ProgressBar1->setValue(0);
+    ProgressBar1->setVisible(true);
+    QList<GstSelfAudit::Line> lines;
+    try {
+        lines = GstSelfAudit::Load(gCompanyDb, m_side, period->fromDate(), period->toDate(), classes());
+    } catch (const std::exception &e) {
+        // The lines shown stay as they were.
+        ProgressBar1->setVisible(false);
+        Grid->setRedraw(true);
+        Grid->Refresh();
+        ShowInfoError(e);
+        return;
+    }
+    Grid->setRedraw(false);
+    Grid->Clear();
+    for (const GstSelfAudit::Line &l : lines) {
+        const QStringList cells = GstSelfAudit::Cells(l);
+        const int row = Grid->AddItem(cells.at(0));
+        for (int c = 1; c < cells.size(); ++c)
+            Grid->setCellText(row, c, cells.at(c));
+        if (l.stateMarked)
+            Grid->setCellBackColor(row, 4, GstAuditLook::kSuspect);
+        if (l.gstinMarked)
+            Grid->setCellBackColor(row, 5, GstAuditLook::kSuspect);
+    }
+    m_lines = lines;
+    Grid->setRedraw(true);
+    Grid->Refresh();
+    ProgressBar1->setVisible(false);
+}
+
+void GstSelfAuditWindow::cmdExcel_Click()
+{
+    Grid->ExportGrid(QStringLiteral("SelfAuditTool"));
+}
+
+void GstSelfAuditWindow::Grid_DblClick()
+{
+    if (Grid->Row() < 0)
+        return;
+    OpenVoucherForEdit(Grid->CellText(Grid->Row(), 1));
+}
+
+void GstSelfAuditWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Windows::Close(this);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
