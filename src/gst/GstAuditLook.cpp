@@ -1,9 +1,14 @@
 #include "gst/GstAuditLook.h"
 
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/HeadingFont.h"
+#include "common/WindowRegistry.h"
+#include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
 
 namespace GstAuditLook {
@@ -17,6 +22,37 @@ void AddHeading(QWidget *parent, QVBoxLayout *layout, const QString &heading, co
     auto *s = new QLabel(sub, parent);
     s->setObjectName(QString::fromLatin1(subName));
     layout->addWidget(s);
+}
+
+PeriodPanel *AddPeriod(QWidget *window, QHBoxLayout *top, QPushButton **excel, QPushButton **close)
+{
+    PeriodVariant v;
+    v.opening = PeriodVariant::Default::MaxDateRecord;
+    v.fromCopiesOnLeave = v.toCopiesOnLeave = true;
+    auto *period = new PeriodPanel(v, window);
+    period->setObjectName(QStringLiteral("period"));
+    period->lblFromDate->setText(QStringLiteral("From"));
+    period->lblToDate->setText(QStringLiteral("To"));
+    top->addWidget(period, 0, Qt::AlignBottom);
+    auto *buttons = new QVBoxLayout;
+    *excel = new QPushButton(QStringLiteral("&Excel"), window);
+    (*excel)->setObjectName(QStringLiteral("cmdExcel"));
+    *close = new QPushButton(QStringLiteral("&Close"), window);
+    (*close)->setObjectName(QStringLiteral("cmdClose"));
+    buttons->addStretch(1);
+    buttons->addWidget(*excel);
+    buttons->addWidget(*close);
+    top->addLayout(buttons);
+    QObject::connect(*close, &QPushButton::clicked, window, [window] { Windows::Close(window); });
+    return period;
+}
+
+bool EscCloses(QWidget *window, QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape)
+        return false;
+    Windows::Close(window);
+    return true;
 }
 
 void StyleGrid(LynxGrid *grid, int minVerticalOffset)

@@ -6,7 +6,10 @@
 #include <QtCore/QString>
 
 class LynxGrid;
-class QLabel;
+class PeriodPanel;
+class QHBoxLayout;
+class QKeyEvent;
+class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -18,6 +21,14 @@ constexpr unsigned int kSuspect = 0xFF00FF;
 // Adds the heading (object name lblHeader) and the line under it (the name
 // given) to the layout.
 void AddHeading(QWidget *parent, QVBoxLayout *layout, const QString &heading, const char *subName, const QString &sub);
+
+// The period panel ("From", "To"; the latest voucher date when the window
+// opens; a date picked from a calendar shows in its box) and, beside it,
+// the buttons cmdExcel "&Excel" and cmdClose "&Close", closing the window.
+PeriodPanel *AddPeriod(QWidget *window, QHBoxLayout *top, QPushButton **excel, QPushButton **close);
+
+// Esc closes the window: true when the key was taken.
+bool EscCloses(QWidget *window, QKeyEvent *event);
 
 // Lines both ways in RGB(155, 155, 171), one pixel wide, Calibri 11.25 pt,
 // a bold white header, sorting by a click on a heading.

@@ -47,24 +47,8 @@ GstSelfAuditWindow::GstSelfAuditWindow(GstSelfAudit::Side side, const char *obje
     titles->addStretch(1);
     top->addLayout(titles);
     top->addStretch(1);
-    PeriodVariant v;
-    v.opening = PeriodVariant::Default::MaxDateRecord;
-    v.fromCopiesOnLeave = v.toCopiesOnLeave = true;  // a picked date shows in its box
-    period = new PeriodPanel(v, this);
-    period->setObjectName(QStringLiteral("period"));
-    period->lblFromDate->setText(QStringLiteral("From"));
-    period->lblToDate->setText(QStringLiteral("To"));
+    period = GstAuditLook::AddPeriod(this, top, &cmdExcel, &cmdClose);
     cmdOK = period->cmdOK;
-    top->addWidget(period, 0, Qt::AlignBottom);
-    auto *buttons = new QVBoxLayout;
-    cmdExcel = new QPushButton(QStringLiteral("&Excel"), this);
-    cmdExcel->setObjectName(QStringLiteral("cmdExcel"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    buttons->addStretch(1);
-    buttons->addWidget(cmdExcel);
-    buttons->addWidget(cmdClose);
-    top->addLayout(buttons);
     root->addLayout(top);
 
     auto *boxes = new QHBoxLayout;
@@ -106,7 +90,6 @@ GstSelfAuditWindow::GstSelfAuditWindow(GstSelfAudit::Side side, const char *obje
 
     connect(period, &PeriodPanel::accepted, this, &GstSelfAuditWindow::cmdOK_Click);
     connect(cmdExcel, &QPushButton::clicked, this, &GstSelfAuditWindow::cmdExcel_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(Grid, &LynxGrid::DblClick, this, &GstSelfAuditWindow::Grid_DblClick);
     period->setUp();
     resize(1000, 600);
@@ -170,9 +153,6 @@ void GstSelfAuditWindow::Grid_DblClick()
 
 void GstSelfAuditWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        Windows::Close(this);
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!GstAuditLook::EscCloses(this, event))
+        QWidget::keyPressEvent(event);
 }

@@ -27,7 +27,7 @@ const char *const kPurchaseRows =
 // Account(OT21) and Voucher(PartyID, PurchaseBillNo); a line with an empty
 // GSTIN or number also meets a Null one, which only the second test sees.
 const char *const kPortalRows =
-    "SELECT g.GSTIN, g.inum, g.idt, g.val, g.rt, g.txval, g.iamt, g.camt, g.samt, g.csamt, g.pos "
+    "SELECT 0, g.GSTIN, g.inum, g.idt, g.val, g.rt, g.txval, g.iamt, g.camt, g.samt, g.csamt, g.pos "
     "FROM GSTR2A g WHERE g.title = 'b2b' AND g.idt BETWEEN ? AND ? "
     "AND NOT EXISTS (SELECT 1 FROM Account a JOIN Voucher h ON h.PartyID = a.AccountID "
     "WHERE a.OT21 = g.GSTIN AND h.PurchaseBillNo = g.inum) "
@@ -49,28 +49,10 @@ QList<Row> Load(const Db &db, List list, const QDate &from, const QDate &to)
     QList<Row> rows;
     if (!from.isValid() || !to.isValid() || from > to)
         return rows;
-    const QVariantList period = {DbValue::isoDate(from), DbValue::isoDate(to)};
-    if (list == List::PortalOnly) {
-        QSqlQuery q = db.query(QString::fromLatin1(kPortalRows), period);
-        while (q.next()) {
-            Row r;
-            r.gstin = text(q.value(0));
-            r.invoiceNo = text(q.value(1));
-            r.date = DbValue::fromStoredDate(q.value(2));
-            r.value = q.value(3).toDouble();
-            r.rate = q.value(4).toDouble();
-            r.taxable = q.value(5).toDouble();
-            r.igst = q.value(6).toDouble();
-            r.cgst = q.value(7).toDouble();
-            r.sgst = q.value(8).toDouble();
-            r.cess = q.value(9).toDouble();
-            r.pos = text(q.value(10));
-            rows.append(r);
-        }
-        return rows;
-    }
-    const QString sql = QString::fromLatin1(kPurchaseRows).arg(list == List::Matched ? QString() : QStringLiteral("NOT"));
-    QSqlQuery q = db.query(sql, period);
+    const bool portal = list == List::PortalOnly;
+    const QString sql = portal ? QString::fromLatin1(kPortalRows)
+                               : QString::fromLatin1(kPurchaseRows).arg(list == List::Matched ? QString() : QStringLiteral("NOT"));
+    QSqlQuery q = db.query(sql, {DbValue::isoDate(from), DbValue::isoDate(to)});
     while (q.next()) {
         Row r;
         r.voucherId = q.value(0).toLongLong();
@@ -84,8 +66,8 @@ QList<Row> Load(const Db &db, List list, const QDate &from, const QDate &to)
         r.cgst = q.value(8).toDouble();
         r.sgst = q.value(9).toDouble();
         r.cess = q.value(10).toDouble();
-        // A missing state code shows as 0, as the number columns do.
-        r.pos = q.value(11).isNull() ? QStringLiteral("0") : q.value(11).toString();
+        // A purchase without a state code shows 0, as its number columns do.
+        r.pos = !portal && q.value(11).isNull() ? QStringLiteral("0") : text(q.value(11));
         rows.append(r);
     }
     return rows;

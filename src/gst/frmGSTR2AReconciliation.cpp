@@ -46,24 +46,8 @@ frmGSTR2AReconciliation::frmGSTR2AReconciliation()
     top->addLayout(titles);
     top->addStretch(1);
 
-    PeriodVariant v;
-    v.opening = PeriodVariant::Default::MaxDateRecord;
-    v.fromCopiesOnLeave = v.toCopiesOnLeave = true;  // a picked date shows in its box
-    period = new PeriodPanel(v, this);
-    period->setObjectName(QStringLiteral("period"));
-    period->lblFromDate->setText(QStringLiteral("From"));
-    period->lblToDate->setText(QStringLiteral("To"));
+    period = GstAuditLook::AddPeriod(this, top, &cmdExcel, &cmdClose);
     cmdOK = period->cmdOK;
-    top->addWidget(period, 0, Qt::AlignBottom);
-    auto *buttons = new QVBoxLayout;
-    cmdExcel = new QPushButton(QStringLiteral("&Excel"), this);
-    cmdExcel->setObjectName(QStringLiteral("cmdExcel"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    buttons->addStretch(1);
-    buttons->addWidget(cmdExcel);
-    buttons->addWidget(cmdClose);
-    top->addLayout(buttons);
     root->addLayout(top);
 
     // The path of the last workbook; the user never types it.
@@ -120,7 +104,6 @@ frmGSTR2AReconciliation::frmGSTR2AReconciliation()
     connect(cmdImport, &QPushButton::clicked, this, &frmGSTR2AReconciliation::cmdImport_Click);
     connect(period, &PeriodPanel::accepted, this, &frmGSTR2AReconciliation::cmdOK_Click);
     connect(cmdExcel, &QPushButton::clicked, this, &frmGSTR2AReconciliation::cmdExcel_Click);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(Grid, &LynxGrid::DblClick, this, &frmGSTR2AReconciliation::Grid_DblClick);
     period->setUp();
     resize(1000, 600);
@@ -217,9 +200,6 @@ void frmGSTR2AReconciliation::Grid_DblClick()
 
 void frmGSTR2AReconciliation::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        Windows::Close(this);
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!GstAuditLook::EscCloses(this, event))
+        QWidget::keyPressEvent(event);
 }

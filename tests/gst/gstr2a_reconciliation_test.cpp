@@ -16,9 +16,12 @@ const QDate kFrom(2025, 6, 1), kTo(2025, 6, 30);
 
 class Gstr2aReconTest : public gst_test::GstTest {
 protected:
+    // Parties are numbered from 1 in the cases and stored above the
+    // template's own accounts.
+    static qint64 partyId(qint64 n) { return 900 + n; }
     void account(qint64 id, const QString &gstin)
     {
-        gst_test::Insert(gCompanyDb, "Account", {{"AccountID", id}, {"AccountName", QStringLiteral("Supplier %1").arg(id)},
+        gst_test::Insert(gCompanyDb, "Account", {{"AccountID", partyId(id)}, {"AccountName", QStringLiteral("Supplier %1").arg(id)},
                                                  {"OT21", gstin}, {"OT23", QStringLiteral("27")}});
     }
     // A voucher with one VAT row per rate; the row columns may be overridden.
@@ -26,15 +29,15 @@ protected:
               const QVariantMap &over = {}, bool voucherRow = true)
     {
         if (voucherRow)
-            voucher({{"VoucherID", id}, {"TransactionType", "Purchase"}, {"SubType", "Target"}, {"PartyID", party},
+            voucher({{"VoucherID", id}, {"TransactionType", "Purchase"}, {"SubType", "Target"}, {"PartyID", partyId(party)},
                      {"PurchaseBillNo", billNo}, {"EntryDate", date}});
         for (double rate : rates) {
             QVariantMap row = {{"VoucherID", id},
                                {"EntryDate", date},
                                {"TransactionType", "Purchase"},
                                {"PurchaseBillNo", billNo},
-                               {"PartyID", party},
-                               {"AccountID", party},
+                               {"PartyID", partyId(party)},
+                               {"AccountID", partyId(party)},
                                {"GSTIN", QStringLiteral("27STORED%1").arg(party)},
                                {"StateCode", "27"},
                                {"Region", "Local"},
@@ -119,7 +122,7 @@ TEST_F(Gstr2aReconTest, TheComparisonKey)
         gCompanyDb.exec(QStringLiteral("DELETE FROM VAT"));
         gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
         gCompanyDb.exec(QStringLiteral("DELETE FROM GSTR2A"));
-        gCompanyDb.exec(QStringLiteral("DELETE FROM Account WHERE AccountID = 1"));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Account WHERE AccountID = 901"));
         account(1, c.accountGstin);
         bill(10, 1, c.billNo, QStringLiteral("2025-06-02"));
         portal(c.portalGstin, c.portalInum, QStringLiteral("2025-06-02"));
@@ -175,7 +178,7 @@ TEST_F(Gstr2aReconTest, ThePortalListOfLinesNeverEntered)
     account(2, QStringLiteral("27AAACB2222B1Z2"));
     bill(10, 1, QStringLiteral("A-1"), QStringLiteral("2025-04-02"));  // entered in April
     // A journal of the supplier carrying the number counts as entered.
-    voucher({{"VoucherID", 20}, {"TransactionType", "Journal"}, {"PartyID", 2}, {"PurchaseBillNo", "B-5"},
+    voucher({{"VoucherID", 20}, {"TransactionType", "Journal"}, {"PartyID", partyId(2)}, {"PurchaseBillNo", "B-5"},
              {"EntryDate", "2025-01-01"}});
     portal(QStringLiteral("27AAACA1111A1Z1"), QStringLiteral("A-1"), QStringLiteral("2025-06-10"));
     portal(QStringLiteral("27AAACB2222B1Z2"), QStringLiteral("B-5"), QStringLiteral("2025-06-11"));

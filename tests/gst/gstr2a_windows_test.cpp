@@ -46,14 +46,14 @@ protected:
             });
         }
         for (auto [id, gstin] : {std::pair{1, "27AAACA1111A1Z1"}, std::pair{2, "27AAACB2222B1Z2"}})
-            gst_test::Insert(gCompanyDb, "Account", {{"AccountID", id}, {"AccountName", QStringLiteral("Supplier %1").arg(id)},
+            gst_test::Insert(gCompanyDb, "Account", {{"AccountID", 900 + id}, {"AccountName", QStringLiteral("Supplier %1").arg(id)},
                                                      {"OT21", gstin}, {"OT23", "27"}});
         purchase(10, 1, "A-1", "Purchase", "Target", {18});
         purchase(11, 2, "B-1", "Purchase", "GST Entry", {18, 5});
         purchase(12, 2, "B-2", "Purchase", "Target", {12}, {{"GSTIN", "27AAACB2222B1Z"}});  // a short GSTIN
         purchase(13, 1, "E-1", "Exp. Voucher", "GST Entry", {18}, {{"StateCode", QVariant()}});
         purchase(20, 1, "7", "Sale", "", {18}, {{"StateCode", ""}});
-        voucher({{"VoucherID", 20}, {"TransactionType", "Order"}, {"PartyID", 1}, {"PurchaseBillNo", "7"},
+        voucher({{"VoucherID", 20}, {"TransactionType", "Order"}, {"PartyID", 901}, {"PurchaseBillNo", "7"},
                  {"EntryDate", "2025-06-20"}});
         purchase(21, 2, "8", "Sale", "GST Entry", {18}, {{"InputTaxCredit", "N"}, {"GSTIN", ""}});
     }
@@ -71,13 +71,13 @@ protected:
     {
         if (QString::fromLatin1(subType) != QString())
             voucher({{"VoucherID", id}, {"TransactionType", QString::fromLatin1(kind) == "Exp. Voucher" ? "Purchase" : kind},
-                     {"SubType", subType}, {"PartyID", party}, {"PurchaseBillNo", billNo}, {"EntryDate", "2025-06-20"}});
+                     {"SubType", subType}, {"PartyID", 900 + party}, {"PurchaseBillNo", billNo}, {"EntryDate", "2025-06-20"}});
         double total = 0;  // every row carries the whole bill's total
         for (double rate : rates)
             total += 1000 + rate * 10;
         for (double rate : rates) {
             QVariantMap row = {{"VoucherID", id},      {"EntryDate", "2025-06-20"},  {"TransactionType", kind},
-                               {"PurchaseBillNo", billNo}, {"PartyID", party},       {"AccountID", party},
+                               {"PurchaseBillNo", billNo}, {"PartyID", 900 + party}, {"AccountID", 900 + party},
                                {"AccountName", QStringLiteral("Supplier %1").arg(party)},
                                {"GSTIN", party == 1 ? "27AAACA1111A1Z1" : "27AAACB2222B1Z2"},
                                {"StateCode", "27"},     {"Region", "Local"},          {"InputTaxCredit", "Y"},
