@@ -57,8 +57,10 @@ bool EscCloses(QWidget *window, QKeyEvent *event)
 
 void StyleGrid(LynxGrid *grid, int minVerticalOffset)
 {
-    QFont f(QStringLiteral("Calibri"));
-    f.setPointSizeF(11.25);
+    // Calibri where the machine has it, at the screen's own size, so that a
+    // GSTIN and a date fit their columns on a 1024-pixel screen.
+    QFont f = grid->Font();
+    f.setFamilies({QStringLiteral("Calibri"), f.family()});
     grid->setGridFont(f);
     f.setBold(true);
     grid->setFontHeader(f);
@@ -75,6 +77,8 @@ void StyleGrid(LynxGrid *grid, int minVerticalOffset)
     grid->setThemeCustomColorFrom(0x8B5A2B);
     grid->setThemeCustomColorTo(0x8B5A2B);
     grid->setForeColorHdr(0xFFFFFF);
+    // The columns share the grid's width whatever the window's size.
+    grid->setKeepColumnsFitted(true);
 }
 
 }  // namespace GstAuditLook

@@ -30,8 +30,9 @@ PeriodPanel *AddPeriod(QWidget *window, QHBoxLayout *top, QPushButton **excel, Q
 // Esc closes the window: true when the key was taken.
 bool EscCloses(QWidget *window, QKeyEvent *event);
 
-// Lines both ways in RGB(155, 155, 171), one pixel wide, Calibri 11.25 pt,
-// a bold white header, sorting by a click on a heading.
+// Lines both ways in RGB(155, 155, 171), one pixel wide, Calibri, a bold
+// white header, sorting by a click on a heading, the columns kept fitted to
+// the grid's width.
 void StyleGrid(LynxGrid *grid, int minVerticalOffset);
 
 }  // namespace GstAuditLook

@@ -30,7 +30,7 @@ inline void Insert(const Db &db, const QString &table, const QVariantMap &values
 
 // The rows of a query as "a|b|c" lines, each ended by a line feed; NULL
 // shows as "NULL", numbers in their shortest form.
-inline std::string Rows(const Db &db, const QString &sql)
+inline std::string QueryText(const Db &db, const QString &sql)
 {
     std::string out;
     QSqlQuery q = db.query(sql);

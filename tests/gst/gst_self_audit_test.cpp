@@ -148,12 +148,16 @@ TEST_F(GstSelfAuditTest, KindsOfEachSideAndReturnsNegative)
     const char *sale[] = {"Sale", "Sale Return", "Credit Note", "CREDIT-NOTE"};
     const char *purchase[] = {"Purchase", "Purchase Return", "Debit Note", "Debit.Note", "DEBIT-NOTE", "Exp. Voucher"};
     qint64 id = 0;
+    auto add = [&](const char *prefix, const char *kind) {
+        ++id;
+        row(id, QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(id), {{"TransactionType", kind}});
+    };
     for (const char *k : sale)
-        row(++id, QStringLiteral("S%1").arg(id), {{"TransactionType", k}});
+        add("S", k);
     for (const char *k : purchase)
-        row(++id, QStringLiteral("P%1").arg(id), {{"TransactionType", k}});
+        add("P", k);
     for (const char *k : {"Stock Receive", "Income Voucher", "Order"})
-        row(++id, QStringLiteral("X%1").arg(id), {{"TransactionType", k}});
+        add("X", k);
     EXPECT_EQ(bills(load(Side::Sale)), QStringList({"S1", "S2", "S3", "S4"}));
     EXPECT_EQ(bills(load(Side::Purchase)), QStringList({"P10", "P5", "P6", "P7", "P8", "P9"}));
 

@@ -82,7 +82,7 @@ protected:
     }
     std::string table() const
     {
-        return gst_test::Rows(gCompanyDb, QStringLiteral("SELECT GSTIN, title, val, inv_typ, pos, idt, rchrg, inum, rt, txval, "
+        return gst_test::QueryText(gCompanyDb, QStringLiteral("SELECT GSTIN, title, val, inv_typ, pos, idt, rchrg, inum, rt, txval, "
                                                     "samt, camt, iamt, csamt FROM GSTR2A ORDER BY rowid"));
     }
     int count() const { return gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM GSTR2A")).toInt(); }
@@ -110,9 +110,9 @@ TEST_F(Gstr2aImportTest, TenInvoiceLinesInSheetOrderWithEveryColumn)
     lines[0].csamt = 12.5;
     EXPECT_EQ(Gstr2aImport::Import(gCompanyDb, book(lines)), 10);
     EXPECT_EQ(Gstr2aImport::SuccessText(10), QStringLiteral("10 Record Import Sucessfully"));
-    const auto rows = gst_test::Rows(gCompanyDb, QStringLiteral("SELECT inum FROM GSTR2A ORDER BY rowid"));
+    const auto rows = gst_test::QueryText(gCompanyDb, QStringLiteral("SELECT inum FROM GSTR2A ORDER BY rowid"));
     EXPECT_EQ(rows, "INV-1\nINV-2\nINV-3\nINV-4\nINV-5\nINV-6\nINV-7\nINV-8\nINV-9\nINV-10\n");
-    EXPECT_EQ(gst_test::Rows(gCompanyDb, QStringLiteral("SELECT GSTIN, title, val, inv_typ, pos, idt, rchrg, inum, rt, txval, "
+    EXPECT_EQ(gst_test::QueryText(gCompanyDb, QStringLiteral("SELECT GSTIN, title, val, inv_typ, pos, idt, rchrg, inum, rt, txval, "
                                                    "samt, camt, iamt, csamt FROM GSTR2A WHERE rowid = (SELECT min(rowid) FROM GSTR2A)")),
               "27AAACB1234C1Z5|b2b|1180|R|27-Maharashtra|2019-07-05||INV-1|18|1000|0|0|180|12.5\n");
 }
@@ -155,7 +155,7 @@ TEST_F(Gstr2aImportTest, RatesAndDatesInEveryFormTheyCome)
     Line grouped;
     grouped.rate = text(8, QStringLiteral("1,2"));  // not a rate; read as the figure it spells
     EXPECT_EQ(Gstr2aImport::Import(gCompanyDb, book({percent, typed, serial, grouped})), 4);
-    EXPECT_EQ(gst_test::Rows(gCompanyDb, QStringLiteral("SELECT rt, idt FROM GSTR2A ORDER BY rowid")),
+    EXPECT_EQ(gst_test::QueryText(gCompanyDb, QStringLiteral("SELECT rt, idt FROM GSTR2A ORDER BY rowid")),
               "18|2019-07-05\n18|2019-07-05\n18|2019-07-05\n12|2019-07-05\n");
 }
 
@@ -167,7 +167,7 @@ TEST_F(Gstr2aImportTest, TwoRatesOfOneInvoiceGiveTwoRows)
     b.txval = number(9, 400);
     b.samt = b.camt = 10;
     EXPECT_EQ(Gstr2aImport::Import(gCompanyDb, book({a, b})), 2);
-    EXPECT_EQ(gst_test::Rows(gCompanyDb, QStringLiteral("SELECT inum, rt, txval, samt FROM GSTR2A ORDER BY rowid")),
+    EXPECT_EQ(gst_test::QueryText(gCompanyDb, QStringLiteral("SELECT inum, rt, txval, samt FROM GSTR2A ORDER BY rowid")),
               "SB/77|18|1000|90\nSB/77|5|400|10\n");
 }
 
@@ -188,7 +188,7 @@ TEST_F(Gstr2aImportTest, SheetNameCaseAndAUsedRangeEndingAboveTheFirstLine)
         b.close();
     }
     EXPECT_EQ(Gstr2aImport::Import(gCompanyDb, path), 1);
-    EXPECT_EQ(gst_test::Rows(gCompanyDb, QStringLiteral("SELECT GSTIN, inum, idt IS NULL, txval FROM GSTR2A")), "29AAACB1234C1Z5||1|700\n");
+    EXPECT_EQ(gst_test::QueryText(gCompanyDb, QStringLiteral("SELECT GSTIN, inum, idt IS NULL, txval FROM GSTR2A")), "29AAACB1234C1Z5||1|700\n");
 }
 
 TEST_F(Gstr2aImportTest, ASecondImportLeavesOnlyItsRows)
@@ -197,7 +197,7 @@ TEST_F(Gstr2aImportTest, ASecondImportLeavesOnlyItsRows)
     Line l;
     l.inum = QStringLiteral("NEW-1");
     EXPECT_EQ(Gstr2aImport::Import(gCompanyDb, book({l})), 1);
-    EXPECT_EQ(gst_test::Rows(gCompanyDb, QStringLiteral("SELECT inum FROM GSTR2A")), "NEW-1\n");
+    EXPECT_EQ(gst_test::QueryText(gCompanyDb, QStringLiteral("SELECT inum FROM GSTR2A")), "NEW-1\n");
 }
 
 TEST_F(Gstr2aImportTest, AFailureLeavesThePreviousImportWhole)

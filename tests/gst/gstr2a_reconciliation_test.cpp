@@ -18,7 +18,7 @@ class Gstr2aReconTest : public gst_test::GstTest {
 protected:
     // Parties are numbered from 1 in the cases and stored above the
     // template's own accounts.
-    static qint64 partyId(qint64 n) { return 900 + n; }
+    static qint64 partyId(qint64 n) { return 99000 + n; }
     void account(qint64 id, const QString &gstin)
     {
         gst_test::Insert(gCompanyDb, "Account", {{"AccountID", partyId(id)}, {"AccountName", QStringLiteral("Supplier %1").arg(id)},
@@ -122,7 +122,7 @@ TEST_F(Gstr2aReconTest, TheComparisonKey)
         gCompanyDb.exec(QStringLiteral("DELETE FROM VAT"));
         gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
         gCompanyDb.exec(QStringLiteral("DELETE FROM GSTR2A"));
-        gCompanyDb.exec(QStringLiteral("DELETE FROM Account WHERE AccountID = 901"));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Account WHERE AccountID = 99001"));
         account(1, c.accountGstin);
         bill(10, 1, c.billNo, QStringLiteral("2025-06-02"));
         portal(c.portalGstin, c.portalInum, QStringLiteral("2025-06-02"));

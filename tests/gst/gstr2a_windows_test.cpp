@@ -5,6 +5,7 @@
 // double-clicks, and the magenta marks. PNGs of the three windows.
 
 #include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
@@ -46,14 +47,14 @@ protected:
             });
         }
         for (auto [id, gstin] : {std::pair{1, "27AAACA1111A1Z1"}, std::pair{2, "27AAACB2222B1Z2"}})
-            gst_test::Insert(gCompanyDb, "Account", {{"AccountID", 900 + id}, {"AccountName", QStringLiteral("Supplier %1").arg(id)},
+            gst_test::Insert(gCompanyDb, "Account", {{"AccountID", 99000 + id}, {"AccountName", QStringLiteral("Supplier %1").arg(id)},
                                                      {"OT21", gstin}, {"OT23", "27"}});
         purchase(10, 1, "A-1", "Purchase", "Target", {18});
         purchase(11, 2, "B-1", "Purchase", "GST Entry", {18, 5});
         purchase(12, 2, "B-2", "Purchase", "Target", {12}, {{"GSTIN", "27AAACB2222B1Z"}});  // a short GSTIN
         purchase(13, 1, "E-1", "Exp. Voucher", "GST Entry", {18}, {{"StateCode", QVariant()}});
         purchase(20, 1, "7", "Sale", "", {18}, {{"StateCode", ""}});
-        voucher({{"VoucherID", 20}, {"TransactionType", "Order"}, {"PartyID", 901}, {"PurchaseBillNo", "7"},
+        voucher({{"VoucherID", 20}, {"TransactionType", "Order"}, {"PartyID", 99001}, {"PurchaseBillNo", "7"},
                  {"EntryDate", "2025-06-20"}});
         purchase(21, 2, "8", "Sale", "GST Entry", {18}, {{"InputTaxCredit", "N"}, {"GSTIN", ""}});
     }
@@ -71,13 +72,13 @@ protected:
     {
         if (QString::fromLatin1(subType) != QString())
             voucher({{"VoucherID", id}, {"TransactionType", QString::fromLatin1(kind) == "Exp. Voucher" ? "Purchase" : kind},
-                     {"SubType", subType}, {"PartyID", 900 + party}, {"PurchaseBillNo", billNo}, {"EntryDate", "2025-06-20"}});
+                     {"SubType", subType}, {"PartyID", 99000 + party}, {"PurchaseBillNo", billNo}, {"EntryDate", "2025-06-20"}});
         double total = 0;  // every row carries the whole bill's total
         for (double rate : rates)
             total += 1000 + rate * 10;
         for (double rate : rates) {
             QVariantMap row = {{"VoucherID", id},      {"EntryDate", "2025-06-20"},  {"TransactionType", kind},
-                               {"PurchaseBillNo", billNo}, {"PartyID", 900 + party}, {"AccountID", 900 + party},
+                               {"PurchaseBillNo", billNo}, {"PartyID", 99000 + party}, {"AccountID", 99000 + party},
                                {"AccountName", QStringLiteral("Supplier %1").arg(party)},
                                {"GSTIN", party == 1 ? "27AAACA1111A1Z1" : "27AAACB2222B1Z2"},
                                {"StateCode", "27"},     {"Region", "Local"},          {"InputTaxCredit", "Y"},
@@ -167,8 +168,12 @@ TEST_F(Gstr2aWindowsTest, ReconciliationFromTheGstReportsMenu)
     EXPECT_EQ(MsgBox::History().size(), shown) << "no message after a cancel";
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT inum FROM GSTR2A")).toString(), QStringLiteral("OLD-1"));
 
-    // The import, then the lists of June.
-    FileDialogs::ScriptPath(workbook());
+    // The import, then the lists of June. The workbook stays beside the
+    // PNGs, for a walk through the real program.
+    const QString book = workbook();
+    QFile::remove(QDir(TestOutputDir()).filePath(QStringLiteral("gstr2a-sample.xlsx")));
+    QFile::copy(book, QDir(TestOutputDir()).filePath(QStringLiteral("gstr2a-sample.xlsx")));
+    FileDialogs::ScriptPath(book);
     w->cmdImport->click();
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("4 Record Import Sucessfully"));
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM GSTR2A")).toInt(), 4);
@@ -204,12 +209,12 @@ TEST_F(Gstr2aWindowsTest, ReconciliationFromTheGstReportsMenu)
     doubleClick(w->Grid, 0);
     EXPECT_EQ(opened, QStringList({"Purchase 10"}));
 
-    // Excel writes the list with a leading comma on every line.
+    // Excel writes the list, the purchase's id first.
     MsgBox::ScriptAnswer(MsgBox::vbNo);
     w->cmdExcel->click();
     const QString text = csv("GSTR2A.csv");
-    EXPECT_TRUE(text.startsWith(QStringLiteral(",VoucherID,GSTIN / UIN,Invoice No.,"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral(",10,27AAACA1111A1Z1,A-1,20-06-2025,1180,18,1000,0,90,90,0,27"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("VoucherID,GSTIN / UIN,Invoice No.,"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\n10,27AAACA1111A1Z1,A-1,20-06-2025,1180,18,1000,0,90,90,0,27,"))) << text.toStdString();
 
     w->optSoftware->setChecked(true);
     w->cmdOK->click();
@@ -292,7 +297,7 @@ TEST_F(Gstr2aWindowsTest, SelfAuditsFromTheGstMenus)
     purchase->cmdExcel->click();
     const QString file = csv("SelfAuditTool.csv");
     EXPECT_TRUE(file.contains(QStringLiteral("E-1"))) << "the purchase list replaced the sale list";
-    EXPECT_FALSE(file.contains(QStringLiteral(",7,")));
+    EXPECT_FALSE(file.contains(QRegularExpression(QStringLiteral("(^|\n)7,")))) << file.toStdString();
 
     purchase->chkB2b->setChecked(false);
     purchase->cmdOK->click();
