@@ -71,18 +71,20 @@ GstSelfAuditWindow::GstSelfAuditWindow(GstSelfAudit::Side side, const char *obje
 
     Grid = new LynxGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
+    // The columns are fitted to the grid's width; the party gives up some
+    // room so that a whole GSTIN and date show on a 1024-pixel screen.
     const int textLeft = 4, right = 6;
     Grid->AddColumn(QStringLiteral("Bill No."), 850, textLeft, 0, QString(), QString(), textLeft, true);
     Grid->AddColumn(QStringLiteral("VoucherID"), 0, 4, 0, {}, {}, 4, false, 0, false);
     Grid->AddColumn(QStringLiteral("Date"), 1300);
-    Grid->AddColumn(QStringLiteral("Party"), 3000, textLeft, 0, QString(), QString(), textLeft, true);
-    Grid->AddColumn(QStringLiteral("State"), 1000);
-    Grid->AddColumn(QStringLiteral("GST No."), 2000);
-    Grid->AddColumn(QStringLiteral("Region"), 1000);
+    Grid->AddColumn(QStringLiteral("Party"), 2400, textLeft, 0, QString(), QString(), textLeft, true);
+    Grid->AddColumn(QStringLiteral("State"), 700);
+    Grid->AddColumn(QStringLiteral("GST No."), 2300);
+    Grid->AddColumn(QStringLiteral("Region"), 900);
     Grid->AddColumn(QStringLiteral("ITC"), 500);
     Grid->AddColumn(QStringLiteral("Taxation"), 1000);
     for (const char *c : {"Taxable Amt", "IGST", "CGST", "SGST", "Bill Amt"})
-        Grid->AddColumn(QString::fromLatin1(c), 1500, right, 1, QStringLiteral("0.00"));
+        Grid->AddColumn(QString::fromLatin1(c), 1400, right, 1, QStringLiteral("0.00"));
     GstAuditLook::StyleGrid(Grid, 5);
     Grid->setTotalsLineShow(true);
     Grid->ColForceFit();

@@ -1,6 +1,7 @@
 #include "gst/frmGSTR2AReconciliation.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
@@ -121,7 +122,9 @@ Gstr2aRecon::List frmGSTR2AReconciliation::selectedList() const
 void frmGSTR2AReconciliation::cmdImport_Click()
 {
     // The file first: a cancelled dialog changes nothing.
-    const QString start = txtPath->text().isEmpty() ? QString() : QFileInfo(txtPath->text()).absolutePath();
+    // The portal's downloads land in the user's download folder.
+    const QString start = txtPath->text().isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)
+                                                    : QFileInfo(txtPath->text()).absolutePath();
     const QString path = FileDialogs::OpenFile(this, QStringLiteral("Select Only Excel File"), start,
                                                QStringLiteral("Apps (*.xlsx);;All files (*)"));
     if (path.isEmpty())
