@@ -55,6 +55,14 @@ bool EscCloses(QWidget *window, QKeyEvent *event)
     return true;
 }
 
+QString RowText(const QStringList &cells)
+{
+    QStringList clean = cells;
+    for (QString &c : clean)
+        c.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return clean.join(QLatin1Char('\t'));
+}
+
 void StyleGrid(LynxGrid *grid, int minVerticalOffset)
 {
     // Calibri where the machine has it, at the screen's own size, so that a

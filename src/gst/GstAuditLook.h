@@ -4,6 +4,7 @@
 // lines, colours and fonts.
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 class LynxGrid;
 class PeriodPanel;
@@ -29,6 +30,11 @@ PeriodPanel *AddPeriod(QWidget *window, QHBoxLayout *top, QPushButton **excel, Q
 
 // Esc closes the window: true when the key was taken.
 bool EscCloses(QWidget *window, QKeyEvent *event);
+
+// The cells of a grid row as one text for AddItem, which fills the columns
+// from its tab-separated pieces: one call a row instead of one a cell. A
+// tab inside a cell becomes a blank so that it cannot shift the columns.
+QString RowText(const QStringList &cells);
 
 // Lines both ways in RGB(155, 155, 171), one pixel wide, Calibri, a bold
 // white header, sorting by a click on a heading, the columns kept fitted to

@@ -127,9 +127,7 @@ void GstSelfAuditWindow::cmdOK_Click()
     Grid->Clear();
     for (const GstSelfAudit::Line &l : lines) {
         const QStringList cells = GstSelfAudit::Cells(l);
-        const int row = Grid->AddItem(cells.at(0));
-        for (int c = 1; c < cells.size(); ++c)
-            Grid->setCellText(row, c, cells.at(c));
+        const int row = Grid->AddItem(GstAuditLook::RowText(cells));
         if (l.stateMarked)
             Grid->setCellBackColor(row, 4, GstAuditLook::kSuspect);
         if (l.gstinMarked)

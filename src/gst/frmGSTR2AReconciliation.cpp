@@ -169,9 +169,7 @@ void frmGSTR2AReconciliation::cmdOK_Click()
     Grid->Clear();
     for (const Gstr2aRecon::Row &r : rows) {
         const QStringList cells = Gstr2aRecon::Cells(r);
-        const int row = Grid->AddItem(cells.at(0));
-        for (int c = 1; c < cells.size(); ++c)
-            Grid->setCellText(row, c, cells.at(c));
+        Grid->AddItem(GstAuditLook::RowText(cells));
     }
     m_rows = rows;
     ProgressBar1->setValue(ProgressBar1->maximum());
