@@ -261,6 +261,7 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmGSTR2_NilRated"), kGSTReportMenu},
         {QStringLiteral("frmGSTR2HSNReport"), kGSTReportMenu},
         {QStringLiteral("frmGSTSelfAuditPurchase"), kGSTReportMenu},
+        {QStringLiteral("frmGSTR2AReconciliation"), kGSTReportMenu},
         {QStringLiteral("frmGSTR3B"), kGSTReportMenu},
         {QStringLiteral("frmGSTR3BAnnual"), kGSTReportMenu},
         {QStringLiteral("frmGSTR9"), kGSTReportMenu},
