@@ -235,7 +235,10 @@ QByteArray BuildMime(const Message &m, const QByteArray &boundary)
     const QByteArray from = m.fromName.isEmpty() ? m.from.toUtf8()
                                                  : encodeWord(m.fromName) + " <" + m.from.toUtf8() + ">";
     out += "From: " + from + "\r\n";
-    out += "To: " + m.to.join(QStringLiteral(", ")).toUtf8() + "\r\n";
+    if (!m.toName.isEmpty() && m.to.size() == 1)
+        out += "To: " + encodeWord(m.toName) + "<" + m.to.first().toUtf8() + ">\r\n";
+    else
+        out += "To: " + m.to.join(QStringLiteral(", ")).toUtf8() + "\r\n";
     if (!m.cc.isEmpty())
         out += "Cc: " + m.cc.join(QStringLiteral(", ")).toUtf8() + "\r\n";
     out += "Subject: " + encodeWord(m.subject) + "\r\n";
@@ -296,7 +299,7 @@ Result Send(const Message &m)
         curl_easy_setopt(curl, CURLOPT_PASSWORD, pass.constData());
     }
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(m.timeoutSeconds > 0 ? m.timeoutSeconds : 60));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(m.connectTimeoutSeconds > 0 ? m.connectTimeoutSeconds : 15));
     const QByteArray caFile = QFile::encodeName(m.caFile);
     if (!m.caFile.isEmpty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
