@@ -208,6 +208,7 @@ TEST_F(BackupWindows, F5ListsTheCompanyFilesLevelByLevelAndMailsTheTicked)
     MakeCompany(2, QStringLiteral("Second Shop"));
     gCompanyDb.exec("DELETE FROM Company");
     gCompanyDb.exec("INSERT INTO Company (CompanyName, City, Address) VALUES ('Second Shop', 'Nagpur', '12 MG Road')");
+    gCompanyDb.exec("PRAGMA wal_checkpoint(TRUNCATE)");  // the copies below are file copies
     const QString deep = ProgramFolder::path(QStringLiteral("Data/Old/Years/Data 9"));
     QDir().mkpath(deep);
     QFile::copy(ProgramFolder::path(QStringLiteral("Data/Data 2/Razidudiru12.mdb")), deep + QStringLiteral("/Razidudiru12.mdb"));
@@ -235,8 +236,8 @@ TEST_F(BackupWindows, F5ListsTheCompanyFilesLevelByLevelAndMailsTheTicked)
     QStringList names;
     for (const auto &e : w->Entries())
         names << e.company + QLatin1Char('@') + QDir(ProgramFolder::path(QStringLiteral("Data"))).relativeFilePath(e.folder);
-    EXPECT_EQ(names.join(QLatin1Char(',')), QStringLiteral("Test Tailors@Data 1,Second Shop@Data 2,Second Shop@Old/Years/Data 9"));
-    EXPECT_EQ(w->lblCount->text(), QStringLiteral("Count : 3"));
+    EXPECT_EQ(names.join(QLatin1Char(',')).toStdString(), "Test Tailors@Data 1,Second Shop@Data 2,Second Shop@Old/Years/Data 9");
+    EXPECT_EQ(w->lblCount->text().toStdString(), "Count : 3");
     EXPECT_TRUE(MsgBox::LastText().startsWith(QStringLiteral("Error "))) << "the unreadable file is reported once";
     SaveWindowPng(w, QStringLiteral("frmAllCompanyBackup"));
 
