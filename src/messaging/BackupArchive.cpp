@@ -280,6 +280,7 @@ QString Make(const QString &databaseFile, const QString &baseName, const QString
         zipFile(copy, entry, zip, progress);
         step(Step::Move);
         archivePath = moveInto(zip, target, baseName);
+        QFile::setPermissions(archivePath, QFile::ReadOwner | QFile::WriteOwner);
         report(progress, 85);
         step(Step::ReadBack);
         readBack(archivePath, entry, QFileInfo(copy).size());

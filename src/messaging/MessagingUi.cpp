@@ -4,14 +4,47 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QProgressBar>
 
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
+#include "masters/ItemsUi.h"
+
+void CentredWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_centred) {
+        m_centred = true;
+        ItemsUi::CentreInMainWindow(this);
+        firstShown();
+    }
+}
+
+void CentredWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        escapePressed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CentredWindow::escapePressed()
+{
+    Windows::Close(this);
+}
 
 namespace MessagingUi {
+
+QLineEdit *Box(QWidget *parent, const char *name)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    return e;
+}
 
 namespace messaging_ui_detail {
 class ClickFilter : public QObject {
@@ -62,9 +95,10 @@ QLabel *TitleStrip(QWidget *window, const QString &caption, std::function<void()
 {
     auto *strip = new QLabel(window);
     strip->setObjectName(objectName);
-    strip->setStyleSheet(QStringLiteral("QLabel{background:#1F4E79;color:white;font-weight:bold;padding:3px 6px;}"));
+    strip->setStyleSheet(QStringLiteral("QLabel#%1{background:#1F4E79;} QLabel{color:white;font-weight:bold;}").arg(objectName));
+    strip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(strip);
-    row->setContentsMargins(0, 0, 0, 0);
+    row->setContentsMargins(8, 4, 8, 4);
     auto *text = new QLabel(caption, strip);
     text->setObjectName(objectName + QStringLiteral("Caption"));
     auto *x = new QLabel(QStringLiteral("X"), strip);

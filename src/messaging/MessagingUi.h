@@ -6,14 +6,35 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <functional>
+#include <QtWidgets/QWidget>
 
 #include "common/SmtpMailSender.h"
 
 class QLabel;
+class QLineEdit;
 class QProgressBar;
-class QWidget;
+
+// The backup, mail, WhatsApp and feedback windows: centred in the main
+// window's client area when first shown; Esc closes them (or does what
+// escapePressed says).
+class CentredWindow : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    virtual void escapePressed();
+    virtual void firstShown() {}
+
+private:
+    bool m_centred = false;
+};
 
 namespace MessagingUi {
+
+// A text box with its object name.
+QLineEdit *Box(QWidget *parent, const char *name);
 
 // Calls the action when the label is clicked.
 void OnClick(QLabel *label, std::function<void()> action);

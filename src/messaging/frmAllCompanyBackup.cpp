@@ -26,7 +26,7 @@
 
 GARNAVO_REGISTER_WINDOW(frmAllCompanyBackup)
 
-frmAllCompanyBackup::frmAllCompanyBackup(QWidget *parent) : QWidget(parent)
+frmAllCompanyBackup::frmAllCompanyBackup(QWidget *parent) : CentredWindow(parent)
 {
     setObjectName(QStringLiteral("frmAllCompanyBackup"));
     setWindowTitle(QStringLiteral("Send Email Backup to All Companies"));
@@ -125,9 +125,9 @@ void frmAllCompanyBackup::cmdSubmit_Click()
         return;
     }
     const SmtpMailSender::Sender sender = BackupMail::RunSender(gDbInfoDb);
-    ProgressBar2->setVisible(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto progress = [this](int p) {
+        ProgressBar2->setVisible(true);
         ProgressBar2->setValue(p);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
@@ -152,23 +152,7 @@ void frmAllCompanyBackup::cmdSubmit_Click()
     }
 }
 
-void frmAllCompanyBackup::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        ItemsUi::CentreInMainWindow(this);
-    }
-}
 
-void frmAllCompanyBackup::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Windows::Close(this);
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
 
 bool frmAllCompanyBackup::eventFilter(QObject *watched, QEvent *event)
 {
@@ -179,5 +163,5 @@ bool frmAllCompanyBackup::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return CentredWindow::eventFilter(watched, event);
 }

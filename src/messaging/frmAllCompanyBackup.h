@@ -4,7 +4,7 @@
 // archive mailed to the shop's own mailbox.
 
 #include <QtCore/QList>
-#include <QtWidgets/QWidget>
+#include "messaging/MessagingUi.h"
 
 #include "messaging/AllCompanyBackup.h"
 
@@ -15,7 +15,7 @@ class QProgressBar;
 class QPushButton;
 class QTreeWidget;
 
-class frmAllCompanyBackup : public QWidget {
+class frmAllCompanyBackup : public CentredWindow {
     Q_OBJECT
 public:
     explicit frmAllCompanyBackup(QWidget *parent = nullptr);
@@ -35,11 +35,8 @@ public:
     QProgressBar *ProgressBar2 = nullptr;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QList<AllCompanyBackup::Entry> m_entries;
-    bool m_centred = false;
 };

@@ -28,7 +28,7 @@
 
 GARNAVO_REGISTER_WINDOW(frmAutoBackup)
 
-frmAutoBackup::frmAutoBackup(QWidget *parent) : QWidget(parent)
+frmAutoBackup::frmAutoBackup(QWidget *parent) : CentredWindow(parent)
 {
     setObjectName(QStringLiteral("frmAutoBackup"));
     setWindowTitle(QStringLiteral("AUTO BACKUP"));
@@ -170,21 +170,12 @@ void frmAutoBackup::leave(bool startSynchroniser)
     }
 }
 
-void frmAutoBackup::showEvent(QShowEvent *event)
+void frmAutoBackup::escapePressed()
 {
-    QWidget::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        ItemsUi::CentreInMainWindow(this);
-        cmdClose->setFocus();
-    }
+    LeaveWithoutBackup();
 }
 
-void frmAutoBackup::keyPressEvent(QKeyEvent *event)
+void frmAutoBackup::firstShown()
 {
-    if (event->key() == Qt::Key_Escape) {
-        LeaveWithoutBackup();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    cmdClose->setFocus();
 }

@@ -8,7 +8,7 @@
 // last backup is stamped only once the archive is complete in the backup
 // folder and has been read back.
 
-#include <QtWidgets/QWidget>
+#include "messaging/MessagingUi.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +16,7 @@ class QProgressBar;
 class QPushButton;
 class QToolButton;
 
-class frmAutoBackup : public QWidget {
+class frmAutoBackup : public CentredWindow {
     Q_OBJECT
 public:
     explicit frmAutoBackup(QWidget *parent = nullptr);
@@ -40,10 +40,10 @@ public:
     QProgressBar *ProgressBar1 = nullptr;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    // Esc leaves without an archive, as "X" does.
+    void escapePressed() override;
+    void firstShown() override;
 
 private:
     void leave(bool startSynchroniser);
-    bool m_centred = false;
 };

@@ -25,7 +25,7 @@
 
 GARNAVO_REGISTER_WINDOW(frmBackupEmail)
 
-frmBackupEmail::frmBackupEmail(QWidget *parent) : QWidget(parent)
+frmBackupEmail::frmBackupEmail(QWidget *parent) : CentredWindow(parent)
 {
     setObjectName(QStringLiteral("frmBackupEmail"));
     setWindowTitle(QStringLiteral("E-Mail Details"));
@@ -33,11 +33,7 @@ frmBackupEmail::frmBackupEmail(QWidget *parent) : QWidget(parent)
     lblClose = MessagingUi::TitleStrip(this, QStringLiteral("E-mail Details"));
     v->addWidget(lblClose);
     auto *grid = new QGridLayout;
-    auto box = [this](const char *name) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
-        return e;
-    };
+    auto box = [this](const char *name) { return MessagingUi::Box(this, name); };
     txtToEmail = box("txtToEmail");
     txtCcEmail = box("txtCcEmail");
     txtSubject = box("txtSubject");
@@ -179,23 +175,7 @@ SmtpMailSender::Result frmBackupEmail::SendMailmod()
     });
 }
 
-void frmBackupEmail::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        ItemsUi::CentreInMainWindow(this);
-    }
-}
 
-void frmBackupEmail::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Windows::Close(this);
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
 
 bool frmBackupEmail::eventFilter(QObject *watched, QEvent *event)
 {
@@ -203,5 +183,5 @@ bool frmBackupEmail::eventFilter(QObject *watched, QEvent *event)
         RemoveSelected();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return CentredWindow::eventFilter(watched, event);
 }

@@ -5,7 +5,7 @@
 // send. The mail carries the open company's backup table; the Cc box, the
 // body box with its font boxes and "B", "I", "A" take no part in it.
 
-#include <QtWidgets/QWidget>
+#include "messaging/MessagingUi.h"
 
 #include "common/SmtpMailSender.h"
 
@@ -17,7 +17,7 @@ class QProgressBar;
 class QPushButton;
 class QTextEdit;
 
-class frmBackupEmail : public QWidget {
+class frmBackupEmail : public CentredWindow {
     Q_OBJECT
 public:
     explicit frmBackupEmail(QWidget *parent = nullptr);
@@ -43,10 +43,5 @@ public:
     QProgressBar *ProgressBar2 = nullptr;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    bool m_centred = false;
 };

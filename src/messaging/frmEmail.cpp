@@ -20,7 +20,7 @@
 
 GARNAVO_REGISTER_WINDOW(frmEmail)
 
-frmEmail::frmEmail(QWidget *parent) : QWidget(parent)
+frmEmail::frmEmail(QWidget *parent) : CentredWindow(parent)
 {
     setObjectName(QStringLiteral("frmEmail"));
     setWindowTitle(QStringLiteral("E-Mail Details"));
@@ -28,11 +28,7 @@ frmEmail::frmEmail(QWidget *parent) : QWidget(parent)
     lblClose = MessagingUi::TitleStrip(this, QStringLiteral("E-mail Details"));
     v->addWidget(lblClose);
     auto *grid = new QGridLayout;
-    auto box = [this](const char *name) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
-        return e;
-    };
+    auto box = [this](const char *name) { return MessagingUi::Box(this, name); };
     txtToEmail = box("txtToEmail");
     txtSubject = box("txtSubject");
     txtAttachment = box("txtAttachment");
@@ -93,20 +89,4 @@ SmtpMailSender::Result frmEmail::SendMailmod()
     });
 }
 
-void frmEmail::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        ItemsUi::CentreInMainWindow(this);
-    }
-}
 
-void frmEmail::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Windows::Close(this);
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}

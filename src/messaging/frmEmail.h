@@ -4,7 +4,7 @@
 // consultant (receiver, subject, the summary's PDF, the heading's opening
 // words); the user adds remarks, may change receiver or subject, and sends.
 
-#include <QtWidgets/QWidget>
+#include "messaging/MessagingUi.h"
 
 #include "common/SmtpMailSender.h"
 
@@ -14,7 +14,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
-class frmEmail : public QWidget {
+class frmEmail : public CentredWindow {
     Q_OBJECT
 public:
     explicit frmEmail(QWidget *parent = nullptr);
@@ -28,10 +28,4 @@ public:
     QPushButton *cmdSend = nullptr;
     QProgressBar *ProgressBar2 = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    bool m_centred = false;
 };

@@ -51,7 +51,7 @@ QPixmap star(bool lit)
 }
 }  // namespace frm_feedback_detail
 
-frmFeedbackRating::frmFeedbackRating(QWidget *parent) : QWidget(parent)
+frmFeedbackRating::frmFeedbackRating(QWidget *parent) : CentredWindow(parent)
 {
     setObjectName(QStringLiteral("frmFeedbackRating"));
     setWindowTitle(QStringLiteral("FEEDBACK"));
@@ -59,11 +59,7 @@ frmFeedbackRating::frmFeedbackRating(QWidget *parent) : QWidget(parent)
     lblClose = MessagingUi::TitleStrip(this, QStringLiteral("Feedback Form"));
     v->addWidget(lblClose);
     auto *grid = new QGridLayout;
-    auto box = [this](const char *name) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
-        return e;
-    };
+    auto box = [this](const char *name) { return MessagingUi::Box(this, name); };
     txtName = box("txtName");
     txtMobile = box("txtMobile");
     txtCity = box("txtCity");
@@ -213,20 +209,4 @@ void frmFeedbackRating::cmdSubmit_Click()
     txtName->setFocus();
 }
 
-void frmFeedbackRating::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        ItemsUi::CentreInMainWindow(this);
-    }
-}
 
-void frmFeedbackRating::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Windows::Close(this);
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}

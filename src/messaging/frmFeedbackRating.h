@@ -4,7 +4,7 @@
 // service; the service's answer is shown as the feedback id.
 
 #include <QtCore/QList>
-#include <QtWidgets/QWidget>
+#include "messaging/MessagingUi.h"
 
 #include "messaging/CloudLink.h"
 
@@ -13,7 +13,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmFeedbackRating : public QWidget {
+class frmFeedbackRating : public CentredWindow {
     Q_OBJECT
 public:
     explicit frmFeedbackRating(QWidget *parent = nullptr);
@@ -33,14 +33,9 @@ public:
     QList<QLabel *> ImgRate;
     QPushButton *cmdSubmit = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     void loadHidden();
     int m_rating = -1;
     QList<bool> m_lit;
     CloudLink::Feedback m_hidden;
-    bool m_centred = false;
 };

@@ -33,6 +33,19 @@ void info(const QString &text)
 {
     MsgBox::Show(text, MsgBox::vbInformation, QLatin1String(""));
 }
+// The companion service's address, or empty after saying why there is none.
+QString serviceBase()
+{
+    QString error;
+    const QString base = CloudLink::ServiceBase(QStringLiteral("Services/CompanionServiceUrl"), &error);
+    if (base.isEmpty())
+        info(error);
+    return base;
+}
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
 }  // namespace frm_mobile_app_detail
 
 frmMobileApp::frmMobileApp(QWidget *parent) : QWidget(parent)
@@ -192,16 +205,10 @@ void frmMobileApp::cmdSendRequest_Click()
             txtPassword->setFocus();
             return;
         }
-        QString error;
-        const QString base = CloudLink::ServiceBase(QStringLiteral("Services/CompanionServiceUrl"), &error);
-        if (base.isEmpty()) {
-            info(error);
+        const QString base = frm_mobile_app_detail::serviceBase();
+        if (base.isEmpty())
             return;
-        }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct Restore {
-            ~Restore() { QApplication::restoreOverrideCursor(); }
-        } restore;
+        const frm_mobile_app_detail::WaitCursor wait;
         if (!CloudLink::CheckId(base, id)) {
             info(QStringLiteral("Invalid Request\nOrganization ID not valid Pls Check your Organization id"));
             return;
@@ -272,16 +279,10 @@ void frmMobileApp::lblRecheckStatus_Click()
     if (code.isEmpty() || answer != code)
         return;
     try {
-        QString error;
-        const QString base = CloudLink::ServiceBase(QStringLiteral("Services/CompanionServiceUrl"), &error);
-        if (base.isEmpty()) {
-            info(error);
+        const QString base = frm_mobile_app_detail::serviceBase();
+        if (base.isEmpty())
             return;
-        }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct Restore {
-            ~Restore() { QApplication::restoreOverrideCursor(); }
-        } restore;
+        const frm_mobile_app_detail::WaitCursor wait;
         CloudLink::SendDelete(base, CloudLink::NumericId(txtOrganizationID->text()));
         CloudLink::ClearLink(gCompanyDb);
     } catch (const WebError &e) {

@@ -20,7 +20,7 @@
 
 GARNAVO_REGISTER_WINDOW(frmWhatsapp)
 
-frmWhatsapp::frmWhatsapp(QWidget *parent) : QWidget(parent)
+frmWhatsapp::frmWhatsapp(QWidget *parent) : CentredWindow(parent)
 {
     setObjectName(QStringLiteral("frmWhatsapp"));
     setWindowTitle(QStringLiteral("Send Whatsapp "));
@@ -74,20 +74,4 @@ void frmWhatsapp::cmdSend_Click()
     }
 }
 
-void frmWhatsapp::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        ItemsUi::CentreInMainWindow(this);
-    }
-}
 
-void frmWhatsapp::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        Windows::Close(this);
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}

@@ -3,14 +3,14 @@
 // link, opened in the user's browser where WhatsApp takes over. The caller
 // fills the number and the text; nothing is stored.
 
-#include <QtWidgets/QWidget>
+#include "messaging/MessagingUi.h"
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class frmWhatsapp : public QWidget {
+class frmWhatsapp : public CentredWindow {
     Q_OBJECT
 public:
     explicit frmWhatsapp(QWidget *parent = nullptr);
@@ -23,10 +23,4 @@ public:
     QPlainTextEdit *txtMessage = nullptr;
     QPushButton *cmdSend = nullptr;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    bool m_centred = false;
 };
