@@ -1,5 +1,6 @@
 #include "common/HttpClient.h"
 
+#include <algorithm>
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -204,10 +205,15 @@ QByteArray encodeWord(const QString &s)
 
 QByteArray wrapBase64(const QByteArray &data)
 {
+    // Lines of 76 characters, written in place: a large attachment makes
+    // hundreds of thousands of lines.
     const QByteArray b = data.toBase64();
     QByteArray out;
-    for (qsizetype i = 0; i < b.size(); i += 76)
-        out += b.mid(i, 76) + "\r\n";
+    out.reserve(b.size() + (b.size() / 76 + 1) * 2);
+    for (qsizetype i = 0; i < b.size(); i += 76) {
+        out.append(b.constData() + i, std::min<qsizetype>(76, b.size() - i));
+        out.append("\r\n", 2);
+    }
     return out;
 }
 
