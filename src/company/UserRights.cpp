@@ -261,6 +261,8 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmGSTR3B"), kGSTReportMenu},
         {QStringLiteral("frmGSTR3BAnnual"), kGSTReportMenu},
         {QStringLiteral("frmGSTR9"), kGSTReportMenu},
+        {QStringLiteral("frmGSTR4"), kGSTReportMenu},
+        {QStringLiteral("frmGSTR8Comp"), kGSTReportMenu},
     };
     return map.value(windowName);
 }
