@@ -136,6 +136,9 @@ void UpgradeDatabase(Db &companyDb)
         } catch (...) {
         }
     }
+    // The purchased quantities of the purchase HSN summary, by code.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixInventoryHsnKindDate ON Inventory(HSNCode, TransactionType, EntryDate, "
+                       "MarketFeesRate)");
     // The bill-wise log sums the adjustments of a period's bills.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixRefBillAdjusted ON Ref(RefID, RefNo, Method, RefAmount)");
     // The maintenance tools: ledger lines by account name (the account

@@ -67,6 +67,9 @@ GstSectionWindow::GstSectionWindow(const Frame &frame)
     dtpToDate = period->dtpToDate;
     cmdOK = period->cmdOK;
     top->addWidget(period);
+    m_checks = new QVBoxLayout;
+    m_checks->addStretch(1);
+    top->addLayout(m_checks);
     if (!frame.zeroRateCaption.isEmpty()) {
         chkZeroRate = new QCheckBox(frame.zeroRateCaption, this);
         chkZeroRate->setObjectName(QStringLiteral("chkZeroRate"));
@@ -115,6 +118,15 @@ QPushButton *GstSectionWindow::addButton(const char *name, const QString &captio
     QPushButton *b = DayBookWindowParts::Button(this, name, caption);
     m_buttons->addWidget(b, 0, Qt::AlignBottom);
     return b;
+}
+
+QCheckBox *GstSectionWindow::addCheck(const char *name, const QString &caption)
+{
+    auto *box = new QCheckBox(caption, this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setChecked(true);
+    m_checks->addWidget(box);
+    return box;
 }
 
 QString GstSectionWindow::cell(int row, int column) const

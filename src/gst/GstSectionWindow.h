@@ -26,6 +26,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTableView;
+class QVBoxLayout;
 
 class GstSectionWindow : public QWidget {
     Q_OBJECT
@@ -67,6 +68,9 @@ protected:
     };
     explicit GstSectionWindow(const Frame &frame);
     QPushButton *addButton(const char *name, const QString &caption);
+    // A check box right of the period, the boxes stacked in the order added;
+    // it starts ticked.
+    QCheckBox *addCheck(const char *name, const QString &caption);
 
     // Runs the loader; on success the list takes its rows and gives true, on
     // failure the error box shows and the list keeps what it had.
@@ -105,6 +109,7 @@ private:
     Gstr1Sections::Rows m_rows;
     DayBookRowsModel *m_model = nullptr;
     QHBoxLayout *m_buttons = nullptr;
+    QVBoxLayout *m_checks = nullptr;
     QHBoxLayout *m_options = nullptr;
     QList<int> m_widths;  // twips of the columns shown, 0 hiding
     void applyWidths();

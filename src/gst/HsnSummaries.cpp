@@ -15,11 +15,6 @@ namespace HsnSummaries {
 
 namespace hsn_detail {
 
-QString codeKey(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString().toLower();
-}
-
 const QStringList &outwardKinds()
 {
     static const QStringList k{"Sale", "Sale Return", "Credit Note", "Credit.Note", "CREDIT-NOTE"};
@@ -32,23 +27,11 @@ QHash<QString, QString> firstByCode(const Db &db, const QString &sql)
     QHash<QString, QString> first;
     QSqlQuery q = db.query(sql);
     while (q.next()) {
-        const QString key = codeKey(q.value(0));
+        const QString key = CodeKey(q.value(0));
         if (!first.contains(key))
             first.insert(key, q.value(1).toString());
     }
     return first;
-}
-
-// The description and unit code of each code's items (keys by codeKey).
-struct CodeNames {
-    QHash<QString, QString> description, uqc;
-};
-CodeNames codeNames(const Db &db)
-{
-    return {firstByCode(db, QStringLiteral("SELECT i.HSNCode, g.ItemGroupName FROM Items i JOIN ItemGroup g ON g.ItemGroupID = i.ItemGroupID "
-                                           "WHERE coalesce(g.ItemGroupName, '') <> '' ORDER BY g.ItemGroupName")),
-            firstByCode(db, QStringLiteral("SELECT i.HSNCode, u.OT1 FROM Items i JOIN Unit u ON u.UnitName = i.PrimaryUnitName "
-                                           "WHERE coalesce(u.OT1, '') <> '' ORDER BY u.OT1"))};
 }
 
 qint64 rateKey(double rate)
@@ -57,6 +40,35 @@ qint64 rateKey(double rate)
 }
 
 }  // namespace hsn_detail
+
+QString CodeKey(const QVariant &code)
+{
+    return code.isNull() ? QString() : code.toString().toLower();
+}
+
+QString CodeNames::descriptionOf(const QString &key) const
+{
+    const QString name = description.value(key);
+    return name.isEmpty() ? QStringLiteral("General") : name;
+}
+
+QString CodeNames::uqcOf(const QString &key) const
+{
+    const QString code = uqc.value(key);
+    return code.isEmpty() ? QStringLiteral("UNT-UNITS") : code;
+}
+
+CodeNames ReadCodeNames(const Db &db)
+{
+    using namespace hsn_detail;
+    CodeNames names;
+    names.description = firstByCode(
+        db, QStringLiteral("SELECT i.HSNCode, g.ItemGroupName FROM Items i JOIN ItemGroup g ON g.ItemGroupID = i.ItemGroupID "
+                           "WHERE coalesce(g.ItemGroupName, '') <> '' ORDER BY g.ItemGroupName"));
+    names.uqc = firstByCode(db, QStringLiteral("SELECT i.HSNCode, u.OT1 FROM Items i JOIN Unit u ON u.UnitName = i.PrimaryUnitName "
+                                               "WHERE coalesce(u.OT1, '') <> '' ORDER BY u.OT1"));
+    return names;
+}
 
 QStringList HsnHeadings()
 {
@@ -83,9 +95,7 @@ HsnResult HSNCodeload(const Db &db, const QDate &from, const QDate &to)
     while (q.next())
         groups.push_back({q.value(0), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
                           q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble()});
-    const CodeNames names = codeNames(db);
-    const QHash<QString, QString> &description = names.description;
-    const QHash<QString, QString> &uqc = names.uqc;
+    const CodeNames names = ReadCodeNames(db);
     // Pieces of the item lines carrying the code on the vouchers listed.
     QHash<QString, double> qty;
     QSqlQuery pieces = db.query(QStringLiteral("SELECT n.HSNCode, coalesce(sum(n.Qty), 0) FROM Inventory n "
@@ -93,7 +103,7 @@ HsnResult HSNCodeload(const Db &db, const QDate &from, const QDate &to)
                                     listed + QStringLiteral(") GROUP BY n.HSNCode"),
                                 params);
     while (pieces.next())
-        qty[codeKey(pieces.value(0))] += pieces.value(1).toDouble();
+        qty[CodeKey(pieces.value(0))] += pieces.value(1).toDouble();
     // The rate of the largest taxable value, the lower rate on a tie.
     QHash<QString, std::pair<double, double>> rate;  // code -> (taxable, rate)
     QSqlQuery rates = db.query(QStringLiteral("SELECT HSNCode, coalesce(IGSTPercentage, 0), coalesce(sum(TaxableAmt), 0) ") +
@@ -101,7 +111,7 @@ HsnResult HSNCodeload(const Db &db, const QDate &from, const QDate &to)
                                                            "ORDER BY 2"),
                                params);
     while (rates.next()) {
-        const QString key = codeKey(rates.value(0));
+        const QString key = CodeKey(rates.value(0));
         const double r = rates.value(1).toDouble(), taxable = rates.value(2).toDouble();
         const auto it = rate.constFind(key);
         if (it == rate.constEnd() || taxable > it->first)
@@ -111,13 +121,10 @@ HsnResult HSNCodeload(const Db &db, const QDate &from, const QDate &to)
     HsnResult res;
     for (const Group &g : groups) {
         const QString code = g.code.isNull() ? QString() : g.code.toString();
-        const QString key = codeKey(g.code);
+        const QString key = CodeKey(g.code);
         if (code.isEmpty())
             ++res.blankCodes;
-        const QString desc = description.value(key);
-        const QString unit = uqc.value(key);
-        res.rows.append({code, desc.isEmpty() ? QStringLiteral("General") : desc,
-                         unit.isEmpty() ? QStringLiteral("UNT-UNITS") : unit, PlainNumber(Round15(qty.value(key))),
+        res.rows.append({code, names.descriptionOf(key), names.uqcOf(key), PlainNumber(Round15(qty.value(key))),
                          Format2(g.taxable + g.igst + g.cgst + g.sgst + g.additional), Format2(g.taxable),
                          Format2(g.igst), Format2(g.cgst), Format2(g.sgst), Format2(g.additional + g.special),
                          rate.contains(key) ? PlainNumber(rate.value(key).second) : QString()});
@@ -166,7 +173,7 @@ QList<HsnFilingRow> HsnFilingLoad(const Db &db, const QDate &from, const QDate &
                                 QStringLiteral(" GROUP BY VoucherID, HSNCode, 3 ORDER BY VoucherID, HSNCode, 3"),
                             params);
     while (vr.next())
-        voucherRates[vr.value(0).toString() + QLatin1Char('|') + codeKey(vr.value(1))].append(
+        voucherRates[vr.value(0).toString() + QLatin1Char('|') + CodeKey(vr.value(1))].append(
             {rateKey(vr.value(2).toDouble()), vr.value(3).toInt() == 1});
     QHash<QString, double> qty;  // half|rate|code
     auto qtyKey = [](bool registered, qint64 rate, const QString &code) {
@@ -178,7 +185,7 @@ QList<HsnFilingRow> HsnFilingLoad(const Db &db, const QDate &from, const QDate &
                                     listed + QStringLiteral(") GROUP BY n.VoucherID, n.HSNCode, 3"),
                                 params);
     while (pieces.next()) {
-        const QString code = codeKey(pieces.value(1));
+        const QString code = CodeKey(pieces.value(1));
         const auto it = voucherRates.constFind(pieces.value(0).toString() + QLatin1Char('|') + code);
         if (it == voucherRates.constEnd() || it->isEmpty())
             continue;
@@ -189,13 +196,11 @@ QList<HsnFilingRow> HsnFilingLoad(const Db &db, const QDate &from, const QDate &
                 at = r;
         qty[qtyKey(at.registered, at.rate, code)] += pieces.value(3).toDouble();
     }
-    const CodeNames names = codeNames(db);
+    const CodeNames names = ReadCodeNames(db);
     for (HsnFilingRow &r : rows) {
-        const QString key = codeKey(r.code.isNull() ? QVariant() : QVariant(r.code));
-        const QString desc = names.description.value(key);
-        const QString unit = names.uqc.value(key);
-        r.description = desc.isEmpty() ? QStringLiteral("General") : desc;
-        r.uqc = unit.isEmpty() ? QStringLiteral("UNT-UNITS") : unit;
+        const QString key = CodeKey(r.code.isNull() ? QVariant() : QVariant(r.code));
+        r.description = names.descriptionOf(key);
+        r.uqc = names.uqcOf(key);
         // take(): codes differing only in case share their pieces once.
         r.qty = Round15(qty.take(qtyKey(r.registered, rateKey(r.rate), key)));
     }
@@ -291,7 +296,6 @@ QStringList QtyRegisterHeadings()
 
 Rows SimpleLoad(const Db &db, const QDate &from, const QDate &to, const QString &kinds)
 {
-    using hsn_detail::codeKey;
     QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
     const QString kindTest = GstKinds::InFilter(QStringLiteral("TransactionType"), kinds, params);
     const QString listed = QStringLiteral(" WHERE EntryDate BETWEEN ? AND ? AND ") + kindTest;
@@ -302,7 +306,7 @@ Rows SimpleLoad(const Db &db, const QDate &from, const QDate &to, const QString 
                                listed + QStringLiteral(") GROUP BY n.VoucherID, n.HSNCode"),
                            params);
     while (p.next())
-        pieces[p.value(0).toString() + QLatin1Char('|') + codeKey(p.value(1))] += p.value(2).toDouble();
+        pieces[p.value(0).toString() + QLatin1Char('|') + CodeKey(p.value(1))] += p.value(2).toDouble();
     QVariantList rowParams{DbValue::isoDate(from), DbValue::isoDate(to)};
     const QString rowKinds = GstKinds::InFilter(QStringLiteral("v.TransactionType"), kinds, rowParams);
     QSqlQuery q = db.query(
@@ -326,7 +330,7 @@ Rows SimpleLoad(const Db &db, const QDate &from, const QDate &to, const QString 
         previous = id;
         double qty = num(q.value(6));
         if (qty == 0) {
-            const QString key = id + QLatin1Char('|') + codeKey(q.value(5));
+            const QString key = id + QLatin1Char('|') + CodeKey(q.value(5));
             if (!counted.contains(key)) {
                 counted.insert(key);
                 qty = pieces.value(key);

@@ -6,6 +6,7 @@
 // Loaders give their complete rows or throw.
 
 #include <QtCore/QDate>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -15,6 +16,18 @@ class Db;
 namespace HsnSummaries {
 
 using Rows = QList<QStringList>;
+
+// The names of the HSN codes the items carry, for every HSN summary: by code
+// (CodeKey: compared without case, a missing and an empty code being one),
+// the alphabetically first group name of the code's items and the first GST
+// unit code of their primary units. Two grouped queries over all codes.
+QString CodeKey(const QVariant &code);
+struct CodeNames {
+    QHash<QString, QString> description, uqc;
+    QString descriptionOf(const QString &key) const;  // "General" when none
+    QString uqcOf(const QString &key) const;          // "UNT-UNITS" when none
+};
+CodeNames ReadCodeNames(const Db &db);
 
 // The seven figures of a summary's totals strip (txtV1 .. txtV7), each sum
 // rounded to paise and written in Indian grouping; the tax is IGST, CGST,

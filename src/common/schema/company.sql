@@ -1475,6 +1475,8 @@ CREATE INDEX IF NOT EXISTS ixInventoryKindDateItem ON Inventory(TransactionType,
 -- Covering indexes of the stock valuation's movement and purchase sums.
 CREATE INDEX IF NOT EXISTS ixInventoryBatchMoves ON Inventory(BatchID, EntryDate, SupplierID, RDFRate);
 CREATE INDEX IF NOT EXISTS ixInventoryBatchKinds ON Inventory(BatchID, TransactionType, EntryDate, SupplierID, MarketFeesAmt, MarketFeesRate, TaxableAmt, SubTotal, RDFRate);
+-- The purchased quantities of the purchase HSN summary, by code.
+CREATE INDEX IF NOT EXISTS ixInventoryHsnKindDate ON Inventory(HSNCode, TransactionType, EntryDate, MarketFeesRate);
 
 CREATE INDEX IF NOT EXISTS ixVatVoucher ON VAT(VoucherID);
 -- Kind and date, covering the sums of the GST returns (GSTR-3B, GSTR-9, the
