@@ -5,15 +5,12 @@
 #include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
-#include <QtCore/QTemporaryDir>
-#include <memory>
-
 #include "common/Db.h"
 #include "common/FreezeSettings.h"
 #include "common/globals.h"
 #include "common/modUpdateMasterBalance.h"
 #include "company/MaintenanceTools.h"
-#include "support/BooksGenerator.h"
+#include "support/ShopYearBooks.h"
 
 namespace maintenance_tools_bench {
 
@@ -21,31 +18,24 @@ namespace {
 
 const QDate kYearFrom(2025, 4, 1), kYearTo(2026, 3, 31);
 
-struct Books {
-    QTemporaryDir dir;
-    BooksSummary summary;
-};
-
-Books &books()
+// The books, with a few hundred orphans for the voucher run and the repairs.
+const BooksSummary &books()
 {
-    static std::unique_ptr<Books> b;
-    if (!b) {
-        b = std::make_unique<Books>();
-        BooksPlan plan = MillionLinePlan();
-        plan.parties = 1980;
-        b->summary = OpenGeneratedCompany(b->dir.path(), plan);
-        // A few hundred orphans for the voucher run and the repairs.
+    static const bool orphansMade = [] {
+        OpenShopYearBooks();
         gCompanyDb.exec("DELETE FROM Voucher WHERE VoucherID % 1000 = 3");
-    }
-    return *b;
+        return true;
+    }();
+    (void)orphansMade;
+    return OpenShopYearBooks().summary;
 }
 
 void BM_UpdateMaster(benchmark::State &state)
 {
-    Books &b = books();
+    const BooksSummary &b = books();
     for (auto _ : state)
         benchmark::DoNotOptimize(UpdateAllBalancesChecked(gCompanyDb, kYearTo));
-    state.counters["ledger_lines"] = static_cast<double>(b.summary.ledgerLines);
+    state.counters["ledger_lines"] = static_cast<double>(b.ledgerLines);
 }
 BENCHMARK(BM_UpdateMaster)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -5,48 +5,38 @@
 #include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
-#include <QtCore/QTemporaryDir>
-#include <memory>
-
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
 #include "messaging/ReminderBook.h"
 #include "messaging/frmCalMnth.h"
-#include "support/BooksGenerator.h"
+#include "support/ShopYearBooks.h"
 
 namespace scheduler_bench {
 
 namespace {
 
-struct Books {
-    QTemporaryDir dir;
-    BooksSummary summary;
-};
-
-Books &books()
+// The books with a catalog and 10,000 reminders of the parties.
+void books()
 {
-    static std::unique_ptr<Books> b;
-    if (!b) {
-        b = std::make_unique<Books>();
-        BooksPlan plan = MillionLinePlan();
-        plan.parties = 1980;
-        b->summary = OpenGeneratedCompany(b->dir.path(), plan);
-        const QString catalog = b->dir.path() + QStringLiteral("/Zedodurov12.mdb");
+    static const bool ready = [] {
+        const ShopYearBooks &b = OpenShopYearBooks();
+        const QString catalog = b.folder + QStringLiteral("/Zedodurov12.mdb");
         ProgramFolder::CreateDatabaseFile(catalog, QStringLiteral("catalog"));
         gCatalogDb.open(catalog);
         DbTransaction tx(gCompanyDb);
-        const qint64 span = b->summary.lastPartyId - b->summary.firstPartyId + 1;
+        const qint64 span = b.summary.lastPartyId - b.summary.firstPartyId + 1;
         for (int i = 1; i <= 10000; ++i) {
-            const qint64 party = b->summary.firstPartyId + (i * 7919) % span;
+            const qint64 party = b.summary.firstPartyId + (i * 7919) % span;
             gCompanyDb.exec("INSERT INTO Reminder (ReminderID, AccountName, Subject, ReminderDate, Notes, Completed) "
                             "SELECT ?, AccountName, ?, ?, 'Call about the order', ? FROM Account WHERE AccountID = ?",
                             {i, QStringLiteral("Subject %1").arg(i % 97),
                              QDate(2025, 4, 1).addDays(i % 365).toString(Qt::ISODate), i % 3 ? "0" : "1", party});
         }
         tx.commit();
-    }
-    return *b;
+        return true;
+    }();
+    (void)ready;
 }
 
 void BM_ContactList(benchmark::State &state)

@@ -1,10 +1,8 @@
 #include "app/AppLook.h"
 
-#include <QtCore/QEvent>
 #include <QtWidgets/QLabel>
 
 #include "ui/controls/button/lvButtons_H.h"
-#include "ui/grid/LynxGrid.h"
 
 namespace AppLook {
 
@@ -20,11 +18,6 @@ QLabel *MakeHeader(QWidget *parent, const QString &text)
 lvButtons_H *MakeButton(QWidget *parent, const char *name, const QString &caption)
 {
     return lvb::MakeCommandButton(parent, QString::fromLatin1(name), caption, QSize(96, 30));
-}
-
-void KeepColumnsFitted(LynxGrid *grid)
-{
-    grid->setKeepColumnsFitted(true);
 }
 
 }  // namespace AppLook

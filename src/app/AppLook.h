@@ -4,7 +4,6 @@
 
 #include <QtCore/QString>
 
-class LynxGrid;
 class QLabel;
 class QWidget;
 class lvButtons_H;
@@ -15,8 +14,5 @@ namespace AppLook {
 QLabel *MakeHeader(QWidget *parent, const QString &text);
 // A button of the program's button control, named `name`, with a caption.
 lvButtons_H *MakeButton(QWidget *parent, const char *name, const QString &caption);
-
-// The grid's columns fill its width again whenever the grid is resized.
-void KeepColumnsFitted(LynxGrid *grid);
 
 }  // namespace AppLook

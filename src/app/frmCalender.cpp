@@ -249,9 +249,11 @@ void frmCalender::layoutParts()
     }
     lblDiary->setGeometry(calLeft - 10, y + 10, 320, 20);
     fraNavigation->move(0, 120);
+    // The shortcut column stands beside the navigation panel, under the
+    // company's name and city painted at the top.
     for (const SideBarTable::Label &s : SideBarTable::HomePanelLabels())
         if (QLabel *l = lblShortcut.value(s.index))
-            l->setGeometry(140, s.top, 180, 21);
+            l->setGeometry(140, fraNavigation->y() + s.top, 180, 21);
     fraVideo->move(qMax(0, w / 2 - fraVideo->width() / 2), qMax(0, h / 2 - fraVideo->height() / 2));
     PicBar->setGeometry(0, h - 26, w, 26);
     lblPrinter->move(2, 4);

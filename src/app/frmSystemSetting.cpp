@@ -33,7 +33,7 @@ frmSystemSetting::frmSystemSetting()
 
     L1 = new LynxGrid(this);
     L1->setObjectName(QStringLiteral("L1"));
-    AppLook::KeepColumnsFitted(L1);
+    L1->setKeepColumnsFitted(true);
     v->addWidget(L1, 1);
 
     connect(cmdClose, &lvButtons_H::clicked, this, [this] { Windows::Close(this); });

@@ -34,7 +34,7 @@ frmYoutubeVideo::frmYoutubeVideo()
 
     Grid = new LynxGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
-    AppLook::KeepColumnsFitted(Grid);
+    Grid->setKeepColumnsFitted(true);
     v->addWidget(Grid, 1);
 
     auto *buttons = new QHBoxLayout;

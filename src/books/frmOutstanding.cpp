@@ -96,7 +96,7 @@ void addColumns(LynxGrid *g, bool grouped, bool receivableAlpha)
     g->setThemeStyle(2);
     g->setRedraw(true);
     g->ColForceFit();
-    ItemsUi::FitColumnsOnResize(g);
+    g->setKeepColumnsFitted(true);
 }
 
 QPushButton *viewButton(QWidget *parent, const char *name, const QString &caption)

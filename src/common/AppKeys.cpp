@@ -1,6 +1,6 @@
 #include "common/AppKeys.h"
 
-#include "common/Facades.h"
+#include "common/WindowRegistry.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
@@ -8,6 +8,9 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QLineEdit>
@@ -37,6 +40,82 @@ public:
             return false;
         b->click();
         return true;
+    }
+};
+
+// An access key (Alt and a letter) that the window in front shares with the
+// main menu or with a window behind it belongs to the window in front: its
+// button is pressed, or the field its label names takes the focus. Qt alone
+// would hand such a key to each claimant in turn, opening the menu on one
+// press and merely focusing the button on the next. Controls of the window
+// that share a key take the focus in turn, one per press. Keys that no
+// control of the window in front claims stay the menu's.
+class WindowAccessKeysFirst : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        auto *se = static_cast<QShortcutEvent *>(event);
+        if (!se->isAmbiguous() || se->key().count() != 1 ||
+            se->key()[0].keyboardModifiers() != Qt::AltModifier)
+            return false;
+        QMdiArea *area = Windows::MdiArea();
+        QMdiSubWindow *front = area ? area->activeSubWindow() : nullptr;
+        QWidget *receiver = widgetOf(watched);
+        if (!front || !receiver || receiver->window() != area->window())
+            return false;
+        const QList<QWidget *> claimants = claimantsIn(front, se->key());
+        if (front->isAncestorOf(receiver) && claimants.size() <= 1) {
+            // The window's one claimant (a button, an action or a shortcut of
+            // the window) takes the key as if nothing else claimed it.
+            QShortcutEvent sole(se->key(), se->shortcutId(), false);
+            QCoreApplication::sendEvent(watched, &sole);
+            return true;
+        }
+        if (claimants.isEmpty())
+            return false;  // the menu's key
+        if (claimants.size() == 1) {
+            press(claimants.first());
+        } else {
+            // Several controls of the window share the key: each press
+            // moves the focus to the next of them.
+            const qsizetype at = claimants.indexOf(QApplication::focusWidget());
+            claimants.at((at + 1) % claimants.size())->setFocus(Qt::ShortcutFocusReason);
+        }
+        return true;
+    }
+
+private:
+    static QWidget *widgetOf(QObject *o)
+    {
+        while (o && !o->isWidgetType())
+            o = o->parent();
+        return static_cast<QWidget *>(o);
+    }
+    // The controls of the window that the key reaches: shown, enabled buttons
+    // and labels that name a field, whose text marks the key's letter.
+    static QList<QWidget *> claimantsIn(QWidget *window, const QKeySequence &key)
+    {
+        QList<QWidget *> out;
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            QString text;
+            if (auto *b = qobject_cast<QAbstractButton *>(w))
+                text = b->text();
+            else if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy())
+                text = l->text();
+            if (!text.isEmpty() && w->isVisible() && w->isEnabled() && QKeySequence::mnemonic(text) == key)
+                out << w;
+        }
+        return out;
+    }
+    static void press(QWidget *w)
+    {
+        if (auto *l = qobject_cast<QLabel *>(w))
+            l->buddy()->setFocus(Qt::ShortcutFocusReason);
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            b->animateClick();
     }
 };
 
@@ -114,7 +193,10 @@ public:
     RefillFilter(QComboBox *box, std::function<void()> refill) : QObject(box), m_box(box), m_refill(std::move(refill)) {}
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // The focus coming back from the box's own list leaves the list
+        // alone: refilling it there would drop the entry just picked in it.
         if (event->type() == QEvent::FocusIn && !m_busy
+            && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason
             && (watched == m_box || (m_box->lineEdit() && watched == m_box->lineEdit())))
             refill();
         return false;
@@ -154,13 +236,7 @@ void Install()
     installed = new EnterPressesButtons(qApp);
     qApp->installEventFilter(installed);
     qApp->installEventFilter(new FitListColumns(installed));
-}
-
-bool MayCloseEntry(bool holdsEntry)
-{
-    return !holdsEntry
-           || MsgBox::Show(QStringLiteral("Do You Want to Cancel Entry?"), MsgBox::vbYesNo | MsgBox::vbQuestion, QString())
-                  == MsgBox::vbYes;
+    qApp->installEventFilter(new WindowAccessKeysFirst(installed));
 }
 
 void RefillOnFocus(QComboBox *box, std::function<void()> refill)

@@ -12,16 +12,15 @@ namespace AppKeys {
 // tool button presses it, as the space bar does; and a list (tree or table)
 // whose columns are wider than it narrows them in proportion when it is
 // shown or resized, so that its last column is in sight without scrolling
-// sideways (unless the columns cannot get that narrow).
+// sideways (unless the columns cannot get that narrow); and an access key
+// (Alt and a letter) that the window in front shares with the main menu or a
+// window behind it goes to the control of the window in front.
 void Install();
-
-// Esc closing a screen: a screen holding unsaved entries asks "Do You Want
-// to Cancel Entry?" first. True when the screen may close.
-bool MayCloseEntry(bool holdsEntry);
 
 // Refills a list box each time it gets the focus (a master made meanwhile, in
 // its own window or through the screen's "+" or F3, is then in the list),
-// keeping the entry it shows.
+// keeping the entry it shows; not when the focus comes back from the box's
+// own list, whose entry just picked must stay.
 void RefillOnFocus(QComboBox *box, std::function<void()> refill);
 
 }  // namespace AppKeys

@@ -40,14 +40,26 @@ bool parseObject(const QByteArray &body, QJsonObject &out)
 
 namespace {
 
-// The base address without trailing "/", or an error when it is not set.
+// The provider's address from the settings, without a trailing "/", or an
+// error. The application secret and the company's login travel in request
+// headers, so the address must be https (a loopback address excepted).
 QString gstProviderBase(QString *error)
 {
     QString base = Settings::text(QStringLiteral("GstProvider/BaseUrl")).trimmed();
-    if (base.isEmpty())
-        *error = QStringLiteral("The GST provider's address is not set in the settings.");
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
+    if (base.isEmpty()) {
+        *error = QStringLiteral("The GST provider's address is not set in the settings.");
+        return {};
+    }
+    const QUrl url(base);
+    const QString host = url.host();
+    const bool loopback = host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") ||
+                          host == QLatin1String("::1");
+    if (url.scheme() != QLatin1String("https") && !(url.scheme() == QLatin1String("http") && loopback)) {
+        *error = QStringLiteral("The GST provider's address must begin with https://.");
+        return {};
+    }
     return base;
 }
 
@@ -133,7 +145,7 @@ QString ResultText(const JsonValue &answer, const QString &key)
 SearchResult Search(const QString &gstin)
 {
     SearchResult r;
-    QString base = gstProviderBase(&r.error);
+    const QString base = gstProviderBase(&r.error);
     if (base.isEmpty())
         return r;
     const Token tok = GetToken();
@@ -185,36 +197,10 @@ SearchResult Search(const QString &gstin)
     return r;
 }
 
-namespace GstProviderTrackParts {
-
-// The provider's address from the settings; the application secret travels
-// in a header, so the address must be https (a loopback address excepted).
-QString baseUrl(QString *error)
-{
-    QString base = Settings::text(QStringLiteral("GstProvider/BaseUrl")).trimmed();
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    if (base.isEmpty()) {
-        *error = QStringLiteral("The GST provider's address is not set in the settings.");
-        return {};
-    }
-    const QUrl url(base);
-    const QString host = url.host();
-    const bool loopback = host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") ||
-                          host == QLatin1String("::1");
-    if (url.scheme() != QLatin1String("https") && !(url.scheme() == QLatin1String("http") && loopback)) {
-        *error = QStringLiteral("The GST provider's address must begin with https://.");
-        return {};
-    }
-    return base;
-}
-
-}  // namespace GstProviderTrackParts
-
 TrackResult ReturnTrack(const QString &gstin, const QString &financialYear)
 {
     TrackResult r;
-    const QString base = GstProviderTrackParts::baseUrl(&r.error);
+    const QString base = gstProviderBase(&r.error);
     if (base.isEmpty())
         return r;
     const Token token = GetToken();

@@ -1,7 +1,9 @@
 #pragma once
 // The GST provider's web API: every call is a token request, then one
 // business request (taxpayer search, e-invoice, e-way bill). Host and the
-// application's credentials are installation settings ("GstProvider/...").
+// application's credentials are installation settings ("GstProvider/...");
+// the address must be https (an address of this machine excepted), as the
+// credentials travel in request headers.
 // A transport failure, a status that is not 2xx, a timeout or an answer that
 // is not a JSON object comes back as an error text; it is shown to the user
 // and never taken as the provider's data. The company's own login travels

@@ -165,19 +165,37 @@ QList<QPair<qint64, double>> OfAllAccounts(const Db &db, const Variant &variant,
     return out;
 }
 
-int StoreAmount1(const Db &db, const QList<QPair<qint64, double>> &balances)
+namespace {
+
+// Writes each balance into Account.Amount1 inside the caller's transaction.
+// Checked: the first failure throws DbError; else a failed row is skipped.
+// Gives the rows written.
+int writeStoredAmount1(const Db &db, const QList<QPair<qint64, double>> &balances, bool checked)
 {
-    int written = 0;
-    DbTransaction tx(db);
     QSqlQuery upd(db.database());
-    if (!upd.prepare(QStringLiteral("UPDATE Account SET Amount1 = ? WHERE AccountID = ?")))
+    if (!upd.prepare(QStringLiteral("UPDATE Account SET Amount1 = ? WHERE AccountID = ?"))) {
+        if (checked)
+            throw DbError(-1, upd.lastError().text());
         return 0;
+    }
+    int written = 0;
     for (const auto &[id, balance] : balances) {
         upd.bindValue(0, balance);
         upd.bindValue(1, id);
         if (upd.exec())
             ++written;
+        else if (checked)
+            throw DbError(upd.lastError().nativeErrorCode().toInt(), upd.lastError().text());
     }
+    return written;
+}
+
+}  // namespace
+
+int StoreAmount1(const Db &db, const QList<QPair<qint64, double>> &balances)
+{
+    DbTransaction tx(db);
+    const int written = writeStoredAmount1(db, balances, false);
     tx.commit();
     return written;
 }
@@ -214,18 +232,9 @@ int UpdateAllBalancesChecked(const Db &db, const QDate &date)
 {
     const Variant v{Opening::BySide, Books::Main, Bound::OnOrBefore};
     DbTransaction tx(db);
-    const auto balances = OfAllAccounts(db, v, date);
-    QSqlQuery upd(db.database());
-    if (!upd.prepare(QStringLiteral("UPDATE Account SET Amount1 = ? WHERE AccountID = ?")))
-        throw DbError(-1, upd.lastError().text());
-    for (const auto &[id, balance] : balances) {
-        upd.bindValue(0, balance);
-        upd.bindValue(1, id);
-        if (!upd.exec())
-            throw DbError(upd.lastError().nativeErrorCode().toInt(), upd.lastError().text());
-    }
+    const int written = writeStoredAmount1(db, OfAllAccounts(db, v, date), true);
     tx.commit();
-    return static_cast<int>(balances.size());
+    return written;
 }
 
 void UpdateAccountBalance(const QVariant &accountId)

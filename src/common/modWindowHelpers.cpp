@@ -241,12 +241,13 @@ namespace window_helpers_drop {
 // Opens the box's list when the keyboard walk reaches the box, once the
 // focus change has settled and only while the box still has the focus and
 // no other list is open (a list opened while another one closes would keep
-// the whole program's input). Enter in the open list takes the entry and
-// goes on as Enter in the box would, so the open list costs no extra key;
-// Esc closes the list only.
+// the whole program's input). Enter or Tab in the open list takes the entry
+// and goes on as Enter in the box would, so the open list costs no extra
+// key; Shift+Tab takes it and steps back; Esc closes the list only.
 class DropOnFocus : public QObject {
 public:
-    DropOnFocus(QComboBox *box, double widthFactor) : QObject(box), m_box(box), m_view(box->view()), m_factor(widthFactor)
+    DropOnFocus(QComboBox *box, double widthFactor, std::function<bool()> mayOpen)
+        : QObject(box), m_box(box), m_view(box->view()), m_factor(widthFactor), m_mayOpen(std::move(mayOpen))
     {
         box->installEventFilter(this);
         m_view->installEventFilter(this);
@@ -265,13 +266,15 @@ protected:
                 m_box->hidePopup();
                 return true;
             }
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            const bool back = k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier));
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab || back) {
                 const QModelIndex picked = m_view->currentIndex();
                 if (picked.isValid())
                     m_box->setCurrentIndex(picked.row());
                 m_box->hidePopup();
-                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-                QApplication::sendEvent(m_box, &enter);
+                QKeyEvent next(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Return,
+                               back ? Qt::ShiftModifier : Qt::NoModifier);
+                QApplication::sendEvent(m_box, &next);
                 return true;
             }
         }
@@ -282,7 +285,7 @@ private:
     void open()
     {
         if (!m_box->isVisible() || !m_box->isEnabled() || !m_box->hasFocus() || m_box->count() == 0 ||
-            QApplication::activePopupWidget())
+            QApplication::activePopupWidget() || (m_mayOpen && !m_mayOpen()))
             return;
         if (m_factor > 1.0)
             m_view->setMinimumWidth(static_cast<int>(m_box->width() * m_factor));
@@ -291,12 +294,13 @@ private:
     QComboBox *m_box;
     QAbstractItemView *m_view;  // taken once: asking the box for it while its list is made recurses
     double m_factor;
+    std::function<bool()> m_mayOpen;
 };
 
 }  // namespace window_helpers_drop
 
-void DropListOnFocus(QComboBox *box, double widthFactor)
+void DropListOnFocus(QComboBox *box, double widthFactor, std::function<bool()> mayOpen)
 {
     if (box)
-        new window_helpers_drop::DropOnFocus(box, widthFactor);
+        new window_helpers_drop::DropOnFocus(box, widthFactor, std::move(mayOpen));
 }

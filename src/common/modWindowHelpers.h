@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtGui/QColor>
+#include <functional>
 
 class QAbstractItemView;
 class QComboBox;
@@ -25,10 +26,11 @@ void SelectAllText(QWidget *textBox);
 // A pick list that opens as soon as the keyboard walk brings the focus to
 // its box (not on a click, which opens a list by itself, nor when the focus
 // comes back from the list or from another window), when the box is shown
-// and has entries. Enter in the open list takes the entry and acts as Enter
-// in the box; Esc closes the list only. A width factor above 1 opens the
-// list that many times as wide as the box.
-void DropListOnFocus(QComboBox *box, double widthFactor = 1.0);
+// and has entries. Enter or Tab in the open list takes the entry and acts as
+// Enter in the box, Shift+Tab takes it and steps back; Esc closes the list
+// only. A width factor above 1 opens the list that many times as wide as the
+// box. A screen whose box opens only at times says when through mayOpen.
+void DropListOnFocus(QComboBox *box, double widthFactor = 1.0, std::function<bool()> mayOpen = {});
 // Esc while a drop-down list of a window is open closes that list and
 // nothing else. True when a list was open (the caller then stops).
 bool CloseOpenPickList();

@@ -12,6 +12,7 @@
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/FreezeSettings.h"
+#include "common/HeadingFont.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 
@@ -29,9 +30,7 @@ frmFreezeData::frmFreezeData(QWidget *parent) : QWidget(parent)
     lblClose->setFixedWidth(32);
     auto *title = new QHBoxLayout;
     auto *titleText = new QLabel(QStringLiteral("FREEZE DATA"), this);
-    QFont f = titleText->font();
-    f.setBold(true);
-    titleText->setFont(f);
+    SetHeadingFont(titleText);
     title->addWidget(titleText, 1);
     title->addWidget(lblClose);
     v->addLayout(title);

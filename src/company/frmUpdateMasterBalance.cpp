@@ -21,17 +21,7 @@ frmUpdateMasterBalance::frmUpdateMasterBalance(QWidget *parent) : QWidget(parent
     setObjectName(QStringLiteral("frmUpdateMasterBalance"));
     setWindowTitle(QStringLiteral("UPDATE MASTER"));
     auto *v = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    lblHeader = new QLabel(QStringLiteral("Re-Indexing Master Balance"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    SetHeadingFont(lblHeader);
-    cmdclose = new QPushButton(QStringLiteral("X"), this);
-    cmdclose->setObjectName(QStringLiteral("cmdclose"));
-    cmdclose->setToolTip(QStringLiteral("Close"));
-    cmdclose->setFixedWidth(32);
-    top->addWidget(lblHeader, 1);
-    top->addWidget(cmdclose);
-    v->addLayout(top);
+    v->addLayout(HeadingBar(this, QStringLiteral("Re-Indexing Master Balance"), lblHeader, cmdclose));
     Label3 = new QLabel(QStringLiteral("Click Apply Button Start Process of Balance Updation"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     v->addWidget(Label3);

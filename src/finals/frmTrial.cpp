@@ -74,7 +74,7 @@ void addGridColumns(LynxGrid *grid, bool grouped)
     }
     grid->setRedraw(true);
     grid->ColForceFit();
-    ItemsUi::FitColumnsOnResize(grid);
+    grid->setKeepColumnsFitted(true);
 }
 
 QLineEdit *totalBox(QWidget *parent, QGridLayout *row, int column, const char *name, const char *label)

@@ -11,6 +11,7 @@
 #include "common/ProgramFolder.h"
 #include "common/XlsxBook.h"
 #include "common/modFormat.h"
+#include "gst/Gstr3bStatement.h"
 #include "printing/ReportEngine.h"
 #include "printing/ReportLayouts.h"
 #include "printing/ReportPrintPipeline.h"
@@ -44,14 +45,7 @@ void summaryReplace(const QString &temp, const QString &path)
 
 QString CompanyPart(const QString &companyNameText)
 {
-    QString part = companyNameText;
-    part.replace(QLatin1Char(' '), QLatin1Char('_'));
-    part.replace(QLatin1Char('/'), QLatin1Char('_'));
-    for (QChar &c : part)
-        if (!(c.isLetterOrNumber() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('_') ||
-              c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char('&') || c == QLatin1Char(',')))
-            c = QLatin1Char('_');
-    return part;
+    return Gstr3b::SafeNamePart(companyNameText);
 }
 
 QString OutputFolder(const QString &companyNameText, const QString &fyCode, const QDate &to)

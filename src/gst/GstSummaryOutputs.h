@@ -16,7 +16,7 @@ class Db;
 namespace GstSummaryOutputs {
 
 // The company part of folder and file names: blanks and "/" become "_", and
-// so does any character a plain file name does not keep.
+// so do leading dots and any character a plain file name does not keep.
 QString CompanyPart(const QString &companyNameText);
 // Temp/<company part>_<FY code>/<MMM of the to-date>, without a closing "/".
 QString OutputFolder(const QString &companyNameText, const QString &fyCode, const QDate &to);

@@ -45,6 +45,19 @@ QString negated(const QVariant &v)
     return Format2(-noteNumber(v));
 }
 
+// The sheet's cells of each row: columns first to last, the amounts as numbers.
+QList<QVariantList> sheetRows(const Rows &rows, int first, int last, const QList<int> &amounts)
+{
+    QList<QVariantList> out;
+    for (const QStringList &r : rows) {
+        QVariantList cells;
+        for (int c = first; c <= last; ++c)
+            cells << (amounts.contains(c) ? QVariant(Val(r.at(c))) : QVariant(r.at(c)));
+        out.append(cells);
+    }
+    return out;
+}
+
 }  // namespace gstr1_notes_detail
 
 using namespace gstr1_notes_detail;
@@ -91,18 +104,7 @@ Rows CdnrCsvRows(const Rows &rows)
 
 QList<QVariantList> CdnrSheetRows(const Rows &rows)
 {
-    QList<QVariantList> out;
-    for (const QStringList &r : rows) {
-        QVariantList cells;
-        for (int c = CdnrGstin; c <= CdnrPreGst; ++c) {
-            if (c == CdnrValue || c == CdnrRate || c == CdnrTaxable || c == CdnrCess)
-                cells << Val(r.at(c));
-            else
-                cells << r.at(c);
-        }
-        out.append(cells);
-    }
-    return out;
+    return sheetRows(rows, CdnrGstin, CdnrPreGst, {CdnrValue, CdnrRate, CdnrTaxable, CdnrCess});
 }
 
 QStringList CdnurHeadings()
@@ -142,18 +144,7 @@ Rows CdnurCsvRows(const Rows &rows)
 
 QList<QVariantList> CdnurSheetRows(const Rows &rows)
 {
-    QList<QVariantList> out;
-    for (const QStringList &r : rows) {
-        QVariantList cells;
-        for (int c = CdnurType; c <= CdnurPreGst; ++c) {
-            if (c == CdnurValue || c == CdnurRate || c == CdnurTaxable || c == CdnurCess)
-                cells << Val(r.at(c));
-            else
-                cells << r.at(c);
-        }
-        out.append(cells);
-    }
-    return out;
+    return sheetRows(rows, CdnurType, CdnurPreGst, {CdnurValue, CdnurRate, CdnurTaxable, CdnurCess});
 }
 
 NoteKind KindOfCaption(const QString &caption)
@@ -207,13 +198,8 @@ RegisterTotals RegisterTotal(const Rows &rows)
         t.tax = QStringLiteral("0.00");
         return t;
     }
-    double sums[6] = {0, 0, 0, 0, 0, 0};
-    const int columns[6] = {RegValue, RegTaxable, RegIgst, RegCgst, RegSgst, RegAdd};
-    for (const QStringList &r : rows)
-        for (int i = 0; i < 6; ++i)
-            sums[i] += Val(r.at(columns[i]));
-    for (double &s : sums)
-        s = Round2(s);
+    const QList<double> sums =
+        Gstr1Sections::RoundedSums(rows, {RegValue, RegTaxable, RegIgst, RegCgst, RegSgst, RegAdd});
     t.bills = Format2(sums[0]);
     t.taxable = Format2(sums[1]);
     t.igst = Format2(sums[2]);

@@ -63,6 +63,17 @@ QString ShortDate(const QDate &date)
     return QLocale::c().toString(date, QStringLiteral("dd-MMM-yy"));
 }
 
+QList<double> RoundedSums(const Rows &rows, const QList<int> &columns)
+{
+    QList<double> sums(columns.size(), 0.0);
+    for (const QStringList &r : rows)
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            sums[i] += Val(r.at(columns.at(i)));
+    for (double &s : sums)
+        s = Round2(s);
+    return sums;
+}
+
 // ---------------------------------------------------------------- B2B
 
 QStringList B2bHeadings()
@@ -247,21 +258,14 @@ Rows B2csload(const Db &db, const QDate &from, const QDate &to, const QString &c
 
 B2csTotals B2csTotal(const Rows &rows)
 {
-    double taxable = 0, igst = 0, cgst = 0, sgst = 0, additional = 0;
-    for (const QStringList &r : rows) {
-        taxable += Val(r.at(B2csTaxable));
-        igst += Val(r.at(B2csIgst));
-        cgst += Val(r.at(B2csCgst));
-        sgst += Val(r.at(B2csSgst));
-        additional += Val(r.at(B2csAddAmount));
-    }
+    const QList<double> sums = RoundedSums(rows, {B2csTaxable, B2csIgst, B2csCgst, B2csSgst, B2csAddAmount});
     B2csTotals t;
-    t.aggregate = FormatIndianAmount(Round2(taxable));
-    t.igst = FormatIndianAmount(Round2(igst));
-    t.cgst = FormatIndianAmount(Round2(cgst));
-    t.sgst = FormatIndianAmount(Round2(sgst));
-    t.additional = FormatIndianAmount(Round2(additional));
-    t.tax = FormatIndianAmount(Round2(igst) + Round2(cgst) + Round2(sgst));
+    t.aggregate = FormatIndianAmount(sums[0]);
+    t.igst = FormatIndianAmount(sums[1]);
+    t.cgst = FormatIndianAmount(sums[2]);
+    t.sgst = FormatIndianAmount(sums[3]);
+    t.additional = FormatIndianAmount(sums[4]);
+    t.tax = FormatIndianAmount(sums[1] + sums[2] + sums[3]);
     return t;
 }
 

@@ -29,6 +29,10 @@ using Rows = QList<QStringList>;
 QString LongDate(const QDate &date);
 QString ShortDate(const QDate &date);
 
+// The sums of the columns over the rows (amounts as the lists show them),
+// each rounded to paise: the figures of the totals strips.
+QList<double> RoundedSums(const Rows &rows, const QList<int> &columns);
+
 // ---- B2B invoices: sales to registered parties, one row per voucher and rates ----
 enum B2bCol {
     B2bGstin, B2bInvoiceNo, B2bDate, B2bName, B2bPlace, B2bBillAmount, B2bEcommerce, B2bRate, B2bTaxable,

@@ -46,12 +46,15 @@ std::vector<Line> taxLines(int first)
             {first + 4, "Total", kTax[4]}};
 }
 
+// The "other than" lines test the bare column, which compares without regard
+// to case as the other lines do (a coalesce would compare exactly and count
+// "EXEMPT" twice); a Null fails the test and so counts as ordinary.
 const std::vector<Block> &blocks()
 {
     static const std::vector<Block> b = {
         {kSaleKinds,
          {{8, "Outward taxable supplies (Other than zero rated, nil rated and exempted)",
-           "CASE WHEN coalesce(ZeroTaxType,'') NOT IN ('Exempt','Non GST','Zero Rated','Nil Rated') THEN TaxableAmt END"},
+           "CASE WHEN ZeroTaxType IN ('Exempt','Non GST','Zero Rated','Nil Rated') THEN NULL ELSE TaxableAmt END"},
           {9, "Outward taxable supplies (zero rated)", "CASE WHEN ZeroTaxType = 'Zero Rated' THEN TaxableAmt END"},
           {10, "Other outwared supplies (nil rated, exmpted)",
            "CASE WHEN ZeroTaxType IN ('Exempt','Nil Rated') THEN TaxableAmt END"},
@@ -61,7 +64,7 @@ const std::vector<Block> &blocks()
          {{15, "Inward supplies (liable to reverse charge)",
            "CASE WHEN TaxationType = 'Unregistered Dealer' THEN TaxableAmt END"},
           {16, "Inward supplies(exempt,nil-rated,non-GST and Taxable)",
-           "CASE WHEN coalesce(TaxationType,'') <> 'Unregistered Dealer' THEN TaxableAmt END"},
+           "CASE WHEN TaxationType = 'Unregistered Dealer' THEN NULL ELSE TaxableAmt END"},
           {17, "Total", "TaxableAmt"}}},
         {kSaleKinds, taxLines(20)},
         {kInputKinds, taxLines(27)},
@@ -88,18 +91,17 @@ Summary Compute(const Db &db)
             sums << QStringLiteral("coalesce(sum(%1),0)").arg(QLatin1String(l.sum));
         const QString select = sums.join(QStringLiteral(", "));
         std::vector<Figures> values(b.lines.size(), Figures{});
-        // One pass: the months by the month of the row's date alone; the year
-        // is every group, rows without a date included.
-        QSqlQuery q = db.query(QStringLiteral("SELECT CAST(strftime('%m', EntryDate) AS INTEGER) AS m, %1 FROM VAT "
-                                              "WHERE %2 GROUP BY m")
+        // One pass, grouped by kind and day in the order of the returns'
+        // index (no sorting): each day counts in its month, whatever the
+        // year; the year is every group, rows without a date included.
+        QSqlQuery q = db.query(QStringLiteral("SELECT EntryDate, %1 FROM VAT WHERE %2 GROUP BY TransactionType, EntryDate")
                                    .arg(select, QLatin1String(b.where)));
         while (q.next()) {
-            const int month = q.value(0).toInt();
-            const bool dated = !q.value(0).isNull() && month >= 1 && month <= 12;
+            const QDate day = DbValue::fromStoredDate(q.value(0));
             for (size_t i = 0; i < b.lines.size(); ++i) {
                 const double v = q.value(int(i) + 1).toDouble();
-                if (dated)
-                    values[i][size_t(monthIndex(month))] = v;
+                if (day.isValid())
+                    values[i][size_t(monthIndex(day.month()))] += v;
                 values[i][12] += v;
             }
         }

@@ -2,8 +2,8 @@
 // The GSTR-3B annual summary: the year's sales, purchases, output tax, input
 // tax and reverse-charge tax month by month (April to March) with a yearly
 // column, laid out on one worksheet. Each block is one conditional-sum query
-// grouped by the month of the row's date, and one without a date test for the
-// yearly column. A Null zero-tax kind or taxation type counts as empty text,
+// grouped by voucher kind and day, which the program adds up by month and for
+// the yearly column (rows without a date count in the year alone). A Null zero-tax kind or taxation type counts as empty text,
 // so such a sale is an ordinary taxable sale and such a purchase ordinary
 // credit. Database failures throw DbError; a workbook that cannot be written
 // throws std::runtime_error and leaves no file.

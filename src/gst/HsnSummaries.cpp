@@ -9,6 +9,7 @@
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "gst/GstKinds.h"
+#include "gst/Gstr1Sections.h"
 
 namespace HsnSummaries {
 
@@ -115,16 +116,14 @@ QString BlankCodesText(int blankCodes)
     return QString::number(blankCodes) + QStringLiteral(" Errors ! HSN Code can't be blank");
 }
 
-HsnTotals HsnTotal(const Rows &rows)
+namespace hsn_detail {
+
+// The totals from the quantity, taxable, IGST, CGST, SGST and additional tax
+// columns, in that order.
+Totals totalsOf(const Rows &rows, const QList<int> &columns)
 {
-    double sums[6] = {0, 0, 0, 0, 0, 0};
-    const int columns[6] = {HsnQty, HsnTaxable, HsnIgst, HsnCgst, HsnSgst, HsnCess};
-    for (const QStringList &r : rows)
-        for (int i = 0; i < 6; ++i)
-            sums[i] += Val(r.at(columns[i]));
-    for (double &s : sums)
-        s = Round2(s);
-    HsnTotals t;
+    const QList<double> sums = Gstr1Sections::RoundedSums(rows, columns);
+    Totals t;
     t.qty = FormatIndianAmount(sums[0]);
     t.taxable = FormatIndianAmount(sums[1]);
     t.igst = FormatIndianAmount(sums[2]);
@@ -133,6 +132,13 @@ HsnTotals HsnTotal(const Rows &rows)
     t.additional = FormatIndianAmount(sums[5]);
     t.tax = FormatIndianAmount(sums[2] + sums[3] + sums[4] + sums[5]);
     return t;
+}
+
+}  // namespace hsn_detail
+
+Totals HsnTotal(const Rows &rows)
+{
+    return hsn_detail::totalsOf(rows, {HsnQty, HsnTaxable, HsnIgst, HsnCgst, HsnSgst, HsnCess});
 }
 
 QStringList HsnCsvHeadings()
@@ -181,26 +187,9 @@ Rows DateWiseLoad(const Db &db, const QDate &from, const QDate &to, const QStrin
     return rows;
 }
 
-DateWiseTotals DateWiseTotal(const Rows &rows)
+Totals DateWiseTotal(const Rows &rows)
 {
-    double qty = 0, taxable = 0, igst = 0, cgst = 0, sgst = 0, cess = 0;
-    for (const QStringList &r : rows) {
-        qty += Val(r.at(DwQty));
-        taxable += Val(r.at(DwTaxable));
-        igst += Val(r.at(DwIgst));
-        cgst += Val(r.at(DwCgst));
-        sgst += Val(r.at(DwSgst));
-        cess += Val(r.at(DwCess));
-    }
-    DateWiseTotals t;
-    t.qty = FormatIndianAmount(Round2(qty));
-    t.taxable = FormatIndianAmount(Round2(taxable));
-    t.igst = FormatIndianAmount(Round2(igst));
-    t.cgst = FormatIndianAmount(Round2(cgst));
-    t.sgst = FormatIndianAmount(Round2(sgst));
-    t.additional = FormatIndianAmount(Round2(cess));
-    t.tax = FormatIndianAmount(Round2(igst) + Round2(cgst) + Round2(sgst) + Round2(cess));
-    return t;
+    return hsn_detail::totalsOf(rows, {DwQty, DwTaxable, DwIgst, DwCgst, DwSgst, DwCess});
 }
 
 QStringList QtyRegisterHeadings()
@@ -261,24 +250,9 @@ Rows SimpleLoad(const Db &db, const QDate &from, const QDate &to, const QString 
     return rows;
 }
 
-QtyRegisterTotals QtyRegisterTotal(const Rows &rows)
+Totals QtyRegisterTotal(const Rows &rows)
 {
-    double sums[6] = {0, 0, 0, 0, 0, 0};
-    const int columns[6] = {QrQty, QrTaxable, QrIgst, QrCgst, QrSgst, QrCess};
-    for (const QStringList &r : rows)
-        for (int i = 0; i < 6; ++i)
-            sums[i] += Val(r.at(columns[i]));
-    for (double &s : sums)
-        s = Round2(s);
-    QtyRegisterTotals t;
-    t.qty = FormatIndianAmount(sums[0]);
-    t.taxable = FormatIndianAmount(sums[1]);
-    t.igst = FormatIndianAmount(sums[2]);
-    t.cgst = FormatIndianAmount(sums[3]);
-    t.sgst = FormatIndianAmount(sums[4]);
-    t.additional = FormatIndianAmount(sums[5]);
-    t.tax = FormatIndianAmount(sums[2] + sums[3] + sums[4] + sums[5]);
-    return t;
+    return hsn_detail::totalsOf(rows, {QrQty, QrTaxable, QrIgst, QrCgst, QrSgst, QrCess});
 }
 
 void WriteRegisterWorkbook(const QString &path, const QString &companyName, const QDate &from, const QDate &to,

@@ -16,6 +16,13 @@ namespace HsnSummaries {
 
 using Rows = QList<QStringList>;
 
+// The seven figures of a summary's totals strip (txtV1 .. txtV7), each sum
+// rounded to paise and written in Indian grouping; the tax is IGST, CGST,
+// SGST and the additional tax together.
+struct Totals {
+    QString qty, taxable, igst, cgst, sgst, additional, tax;
+};
+
 // ---- HSN codes of the outward supplies: one line per code ----
 enum HsnCol {
     HsnCode, HsnDescription, HsnUqc, HsnQty, HsnTotalValue, HsnTaxable, HsnIgst, HsnCgst, HsnSgst, HsnCess, HsnRate,
@@ -36,10 +43,7 @@ struct HsnResult {
 HsnResult HSNCodeload(const Db &db, const QDate &from, const QDate &to);
 // "2 Errors ! HSN Code can't be blank".
 QString BlankCodesText(int blankCodes);
-struct HsnTotals {
-    QString qty, taxable, igst, cgst, sgst, additional, tax;  // txtV1 .. txtV7
-};
-HsnTotals HsnTotal(const Rows &rows);
+Totals HsnTotal(const Rows &rows);
 QStringList HsnCsvHeadings();
 Rows HsnCsvRows(const Rows &rows);
 
@@ -51,11 +55,8 @@ enum DateWiseCol {
 QStringList DateWiseHeadings();
 // kinds: a quoted list as the menus write it ("'Sale','Sale Return'").
 Rows DateWiseLoad(const Db &db, const QDate &from, const QDate &to, const QString &kinds);
-struct DateWiseTotals {
-    QString qty, taxable, igst, cgst, sgst, additional, tax;  // txtV1 .. txtV7
-};
 // Exact sums rounded once, in Indian grouping; "Total Qty" is always 0.00.
-DateWiseTotals DateWiseTotal(const Rows &rows);
+Totals DateWiseTotal(const Rows &rows);
 
 // ---- HSN quantity register: one line per tax row of the kinds given ----
 enum QtyRegisterCol {
@@ -67,10 +68,7 @@ QStringList QtyRegisterHeadings();
 // line only; a code's quantity on a voucher (its item lines' pieces) on the
 // first line of that code only, so a code at two rates is counted once.
 Rows SimpleLoad(const Db &db, const QDate &from, const QDate &to, const QString &kinds);
-struct QtyRegisterTotals {
-    QString qty, taxable, igst, cgst, sgst, additional, tax;  // txtV1 .. txtV7
-};
-QtyRegisterTotals QtyRegisterTotal(const Rows &rows);
+Totals QtyRegisterTotal(const Rows &rows);
 // The register's own workbook (company, title, headings on blue, dates as
 // dates, no id column) written at the path; throws std::runtime_error.
 void WriteRegisterWorkbook(const QString &path, const QString &companyName, const QDate &from, const QDate &to,

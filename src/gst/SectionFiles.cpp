@@ -114,56 +114,68 @@ QString PeriodText(const QDate &from, const QDate &to)
     return QStringLiteral("Period: ") + FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to);
 }
 
-QString WriteWorkbook(const Sheet &sheet)
+QString WriteTempFile(const QString &word, const QString &extension,
+                      const std::function<void(const QString &path)> &write)
 {
     const QString folder = sectionFolder(QStringLiteral("Temp"));
-    const QString path = FreePath(folder, sheet.fileWord, Stamp(Clock::now()), QStringLiteral(".xlsx"));
-    // Built under a temporary name: a failure leaves no half-made workbook
-    // that could be taken for a finished one.
+    const QString path = FreePath(folder, word, Stamp(Clock::now()), extension);
+    // Built under a temporary name: a failure leaves no half-made file that
+    // could be taken for a finished one.
     const QString partial = path + QStringLiteral(".part");
     try {
-        XlsxBook book(partial, sheet.sheetName);
-        XlsxCellStyle title;
-        title.bold = true;
-        title.fontSize = 12;
-        XlsxCellStyle heading;
-        heading.bold = true;
-        heading.border = true;
-        heading.fill = true;
-        heading.fillColour = 0xF3F3ED;
-        XlsxCellStyle cell;
-        cell.border = true;
-        XlsxCellStyle amount = cell;
-        amount.numFormat = "0.00";
-        book.text(1, 1, sheet.title, &title);
-        book.text(2, 1, sheet.period);
-        for (qsizetype c = 0; c < sheet.headers.size(); ++c)
-            book.text(4, int(c + 1), sheet.headers.at(c), &heading);
-        int r = 5;
-        for (const QVariantList &row : sheet.rows) {
-            for (qsizetype c = 0; c < row.size(); ++c) {
-                const QVariant &v = row.at(c);
-                if (v.typeId() == QMetaType::Double)
-                    book.number(r, int(c + 1), v.toDouble(), &amount);
-                else
-                    book.text(r, int(c + 1), v.toString(), &cell);
-            }
-            ++r;
-        }
-        book.fitColumns();
-        book.close();
-    } catch (const ExportError &) {
+        write(partial);
+    } catch (...) {
         QFile::remove(partial);
         throw;
-    } catch (const std::exception &e) {
-        QFile::remove(partial);
-        throw ExportError(QStringLiteral("The workbook could not be written: %1").arg(QString::fromStdString(e.what())));
     }
     if (!QFile::rename(partial, path)) {
         QFile::remove(partial);
-        throw ExportError(QStringLiteral("The workbook \"%1\" could not be written.").arg(QDir::toNativeSeparators(path)));
+        throw ExportError(QStringLiteral("The file \"%1\" could not be written.").arg(QDir::toNativeSeparators(path)));
     }
     return path;
+}
+
+QString WriteWorkbook(const Sheet &sheet)
+{
+    return WriteTempFile(sheet.fileWord, QStringLiteral(".xlsx"), [&sheet](const QString &partial) {
+        try {
+            XlsxBook book(partial, sheet.sheetName);
+            XlsxCellStyle title;
+            title.bold = true;
+            title.fontSize = 12;
+            XlsxCellStyle heading;
+            heading.bold = true;
+            heading.border = true;
+            heading.fill = true;
+            heading.fillColour = 0xF3F3ED;
+            XlsxCellStyle cell;
+            cell.border = true;
+            XlsxCellStyle amount = cell;
+            amount.numFormat = "0.00";
+            book.text(1, 1, sheet.title, &title);
+            book.text(2, 1, sheet.period);
+            for (qsizetype c = 0; c < sheet.headers.size(); ++c)
+                book.text(4, int(c + 1), sheet.headers.at(c), &heading);
+            int r = 5;
+            for (const QVariantList &row : sheet.rows) {
+                for (qsizetype c = 0; c < row.size(); ++c) {
+                    const QVariant &v = row.at(c);
+                    if (v.typeId() == QMetaType::Double)
+                        book.number(r, int(c + 1), v.toDouble(), &amount);
+                    else
+                        book.text(r, int(c + 1), v.toString(), &cell);
+                }
+                ++r;
+            }
+            book.fitColumns();
+            book.close();
+        } catch (const ExportError &) {
+            throw;
+        } catch (const std::exception &e) {
+            throw ExportError(
+                QStringLiteral("The workbook could not be written: %1").arg(QString::fromStdString(e.what())));
+        }
+    });
 }
 
 bool OpenForUser(const QString &path)

@@ -22,6 +22,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
+#include <functional>
 #include <stdexcept>
 
 namespace SectionFiles {
@@ -63,6 +64,14 @@ struct Sheet {
 };
 // Writes the workbook into "Temp" and gives its path. Throws ExportError.
 QString WriteWorkbook(const Sheet &sheet);
+
+// A file of the program folder's "Temp" named word + stamp + extension: the
+// writer fills the temporary name it is given, which is renamed when the
+// writer returns, and the final path is given back. When the writer throws,
+// the partial file is removed and the writer's exception goes on unchanged;
+// a folder or rename failure throws ExportError.
+QString WriteTempFile(const QString &word, const QString &extension,
+                      const std::function<void(const QString &path)> &write);
 
 // "Period: 01-04-2024 To 31-03-2025".
 QString PeriodText(const QDate &from, const QDate &to);

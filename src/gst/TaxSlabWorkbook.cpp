@@ -1,14 +1,11 @@
 #include "gst/TaxSlabWorkbook.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <stdexcept>
 
 #include "common/Db.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
-#include "common/ProgramFolder.h"
 #include "common/XlsxBook.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -205,24 +202,13 @@ void Write(const Figures &figures, const QString &path, const std::function<void
 
 QString Generate(const std::function<void(const QString &sheet)> &beforeSheet)
 {
-    QString partial;
     try {
         const Figures f = Compute(gCompanyDb, gCompanyName, gCompanyGSTIN, gFYStart, gFYEnd);
-        const QString folder = ProgramFolder::path(QStringLiteral("Temp"));
-        if (!QDir().mkpath(folder))
-            throw std::runtime_error("The Temp folder could not be made.");
-        const QString path = SectionFiles::FreePath(folder, QStringLiteral("TaxSlabWiseSummary"),
-                                                    SectionFiles::Stamp(Clock::now()), QStringLiteral(".xlsx"));
-        partial = path + QStringLiteral(".part");
-        Write(f, partial, beforeSheet);
-        if (!QFile::rename(partial, path))
-            throw std::runtime_error("The workbook could not be saved in the Temp folder.");
-        partial.clear();
+        const QString path = SectionFiles::WriteTempFile(QStringLiteral("TaxSlabWiseSummary"), QStringLiteral(".xlsx"),
+                                                         [&](const QString &partial) { Write(f, partial, beforeSheet); });
         UrlOpener::Open(path);
         return path;
     } catch (const std::exception &e) {
-        if (!partial.isEmpty())
-            QFile::remove(partial);
         ShowInfoError(e);
         return QString();
     }

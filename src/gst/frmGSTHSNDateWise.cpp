@@ -49,6 +49,6 @@ void frmGSTHSNDateWise::HSNCodeload()
 
 void frmGSTHSNDateWise::TotalSum()
 {
-    const HsnTotals t = HsnTotal(rows());
+    const Totals t = HsnTotal(rows());
     setTotals({t.qty, t.taxable, t.igst, t.cgst, t.sgst, t.additional, t.tax});
 }

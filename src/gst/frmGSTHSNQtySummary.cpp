@@ -1,7 +1,5 @@
 #include "gst/frmGSTHSNQtySummary.h"
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -10,15 +8,12 @@
 
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
-#include "common/ProgramFolder.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "gst/HsnSummaries.h"
 
 GARNAVO_REGISTER_WINDOW(frmGSTHSNQtySummary)
-
-
 
 frmGSTHSNQtySummary::frmGSTHSNQtySummary()
     : GstSectionWindow({"frmGSTHSNQtySummary", QStringLiteral("GST REGISTER"), QStringLiteral("GST HSN QTY WISE SUMMARY"),
@@ -52,7 +47,7 @@ void frmGSTHSNQtySummary::SimpleLoad()
 
 void frmGSTHSNQtySummary::TotalAmt()
 {
-    const HsnSummaries::QtyRegisterTotals t = HsnSummaries::QtyRegisterTotal(rows());
+    const HsnSummaries::Totals t = HsnSummaries::QtyRegisterTotal(rows());
     setTotals({t.qty, t.taxable, t.igst, t.cgst, t.sgst, t.additional, t.tax});
 }
 
@@ -66,22 +61,13 @@ void frmGSTHSNQtySummary::OpenSelectedRecord()
 
 void frmGSTHSNQtySummary::ExportWorkbook()
 {
-    QString partial;
     try {
-        const QString folder = ProgramFolder::path(QStringLiteral("Temp"));
-        if (!QDir().mkpath(folder))
-            throw std::runtime_error("The Temp folder could not be made.");
-        const QString path = SectionFiles::FreePath(folder, QStringLiteral("HSNQtySummary"),
-                                                    SectionFiles::Stamp(Clock::now()), QStringLiteral(".xlsx"));
-        partial = path + QStringLiteral(".part");
-        HsnSummaries::WriteRegisterWorkbook(partial, gCompanyName, fromDate(), toDate(), rows());
-        if (!QFile::rename(partial, path))
-            throw std::runtime_error("The workbook could not be saved in the Temp folder.");
-        partial.clear();
+        const QString path = SectionFiles::WriteTempFile(
+            QStringLiteral("HSNQtySummary"), QStringLiteral(".xlsx"), [this](const QString &partial) {
+                HsnSummaries::WriteRegisterWorkbook(partial, gCompanyName, fromDate(), toDate(), rows());
+            });
         SectionFiles::OpenForUser(path);
     } catch (const std::exception &e) {
-        if (!partial.isEmpty())
-            QFile::remove(partial);
         ShowInfoError(e);
     }
 }

@@ -45,6 +45,6 @@ void frmGSTHSNSummary::Lvw1Load()
 
 void frmGSTHSNSummary::TotalSum()
 {
-    const DateWiseTotals t = DateWiseTotal(rows());
+    const Totals t = DateWiseTotal(rows());
     setTotals({t.qty, t.taxable, t.igst, t.cgst, t.sgst, t.additional, t.tax});
 }

@@ -489,6 +489,7 @@ void frmGSTR3B::cmdOK1_Click()
         return;
     }
     fra1->hide();
+    stackFrames();
     txtFromDate1->setText(FormatDMY(from));
     dtpFromDate1->setDate(from);
     txtToDate1->setText(FormatDMY(to));
@@ -541,8 +542,13 @@ void frmGSTR3B::stackFrames()
 {
     for (QFrame *f : {fraEfile, fraStatus, fraPrint})
         f->raise();
-    if (!fra1->isHidden())
+    const bool panel = !fra1->isHidden();
+    if (panel)
         fra1->raise();
+    // What the panel covers takes neither the focus nor an access key, so
+    // that Tab and Alt keys stay on the controls the user sees.
+    for (QWidget *w : std::initializer_list<QWidget *>{Frame8, L1, fraStatusBar, fraPrint, fraStatus, fraEfile})
+        w->setEnabled(!panel);
 }
 
 void frmGSTR3B::placeFrames()

@@ -305,6 +305,10 @@ struct RowFailure : std::runtime_error {
 
 QString failureText(int row, int column, const QString &why, bool accountSheet)
 {
+    // A failure before the first row (the books busy on another computer,
+    // no memory left) belongs to no row.
+    if (row <= 0)
+        return why;
     if (column > 0 && accountSheet)
         return QStringLiteral("Row %1, column %2 (%3): %4").arg(row).arg(XlsxColumnName(column), Headers().value(column - 1), why);
     if (column > 0)
@@ -586,7 +590,7 @@ ImportResult ImportOverwrite(const Db &db, const QString &path, int lastRow)
         if (AccountMaster::AccountNamed(db, name, id))
             return false;
         RowValues v = commonValues(db, x, r, name, false);
-        QSqlQuery old = db.query(QStringLiteral("SELECT %1, coalesce(Amount1,0) FROM Account WHERE AccountID = ?")
+        QSqlQuery old = db.query(QStringLiteral("SELECT %1, Amount1 FROM Account WHERE AccountID = ?")
                                      .arg(QLatin1String(kSignedOpening)),
                                  {id});
         if (!old.next()) {
@@ -594,12 +598,13 @@ ImportResult ImportOverwrite(const Db &db, const QString &path, int lastRow)
             return true;
         }
         const double oldOpBal1 = old.value(0).toDouble();
+        const bool noAmount1 = old.value(1).isNull();
         const double oldAmount1 = old.value(1).toDouble();
         old.finish();
         keepStoredBlanks(db, x, r, id, v);
         // Updated in place: columns the workbook does not carry (the second
         // books' opening, the photo, the additional fields, Tag) stay.
-        if (v.opBal1 != oldOpBal1 || !db.scalar(QStringLiteral("SELECT Amount1 FROM Account WHERE AccountID = ?"), {id}).isNull())
+        if (v.opBal1 != oldOpBal1 || !noAmount1)
             v.add("Amount1", Round15(oldAmount1 + (v.opBal1 - oldOpBal1)));
         QStringList sets;
         for (const QString &c : v.columns)

@@ -106,11 +106,13 @@ std::optional<Choice> ItemGroupByName(const Db &db, const QString &name)
 Outcome SaveItemGroup(const Db &db, qint64 id, const QString &name)
 {
     using namespace ItemMasters_impl;
+    // The write lock first: another counter saving the same name meanwhile
+    // is seen by the check below.
+    DbTransaction tx(db);
     if (NameTaken(db, QStringLiteral("ItemGroup"), QStringLiteral("ItemGroupID"), QStringLiteral("ItemGroupName"), name, id))
         return Outcome::Refused(QStringLiteral("ItemGroup Master Already Exits"), MsgBox::vbCritical);
     if (name.isEmpty())
         return Outcome::Refused(QStringLiteral("Fill Up Item Group Name"), MsgBox::vbInformation);
-    DbTransaction tx(db);
     if (id == 0) {
         id = db.NextIdMaxPlusOne(QStringLiteral("ItemGroup"), QStringLiteral("ItemGroupID"));
         db.exec(QStringLiteral("INSERT INTO ItemGroup (ItemGroupID, ItemGroupName) VALUES (?, ?)"), {id, name});
@@ -183,11 +185,11 @@ Outcome SaveUnit(const Db &db, qint64 id, const QString &name, const QString &co
     using namespace ItemMasters_impl;
     if (name.isEmpty())
         return Outcome::Refused(QStringLiteral("Fill Up Unit Name"), MsgBox::vbInformation);
+    DbTransaction tx(db);  // the name is checked under the write lock
     if (NameTaken(db, QStringLiteral("Unit"), QStringLiteral("UnitID"), QStringLiteral("UnitName"), name, id))
         return Outcome::Refused(QStringLiteral("Master Already Exits"), MsgBox::vbCritical);
     if (code.isEmpty())
         return Outcome::Refused(QStringLiteral("Select the GST unit (Under GST e-Return)"), MsgBox::vbInformation);
-    DbTransaction tx(db);
     if (id == 0) {
         id = db.NextIdMaxPlusOne(QStringLiteral("Unit"), QStringLiteral("UnitID"));
         db.exec(QStringLiteral("INSERT INTO Unit (UnitID, UnitName, OT1) VALUES (?, ?, ?)"), {id, name, code});
@@ -385,9 +387,9 @@ Outcome SaveSlab(const Db &db, const SlabForm &form, bool update)
     if (form.name.isEmpty())
         return Outcome::Refused(QStringLiteral("Enter Slab Name"), MsgBox::vbInformation);
     const qint64 exclude = update ? form.id : 0;
+    DbTransaction tx(db);  // the name is checked under the write lock
     if (NameTaken(db, QStringLiteral("VatSlab"), QStringLiteral("VatSlabID"), QStringLiteral("VatSlabName"), form.name, exclude))
         return Outcome::Refused(QStringLiteral("Tax Slab already exits"), MsgBox::vbCritical);
-    DbTransaction tx(db);
     qint64 id = form.id;
     const QStringList cols = QString::fromLatin1(kSlabColumns).split(QStringLiteral(", "));
     auto insert = [&] {

@@ -1,6 +1,5 @@
 #include "masters/ItemsUi.h"
 
-#include <QtCore/QEvent>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -12,7 +11,6 @@
 #include "common/WindowRegistry.h"
 #include "masters/ItemMasters.h"
 #include "masters/MasterHandBack.h"
-#include "ui/grid/LynxGrid.h"
 
 namespace ItemsUi {
 
@@ -57,11 +55,6 @@ void AddListRow(QTreeWidget *list, const QList<ListColumn> &columns, const QStri
         else if (columns.at(i).centre)
             item->setTextAlignment(i, Qt::AlignCenter);
     }
-}
-
-void FitColumnsOnResize(LynxGrid *grid)
-{
-    grid->setKeepColumnsFitted(true);
 }
 
 void WatchKeys(QWidget *window, QObject *filter)

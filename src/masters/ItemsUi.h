@@ -13,7 +13,6 @@
 class QObject;
 class QTreeWidget;
 class QWidget;
-class LynxGrid;
 
 namespace ItemMasters {
 struct Outcome;
@@ -36,10 +35,6 @@ struct ListColumn {
 void SetUpList(QTreeWidget *list, const QList<ListColumn> &columns);
 // Adds a row of cell texts, aligned as the columns say.
 void AddListRow(QTreeWidget *list, const QList<ListColumn> &columns, const QStringList &cells);
-
-// Fits the grid's columns to its width whenever its size changes (a grid
-// set up before its window is laid out has no width yet).
-void FitColumnsOnResize(LynxGrid *grid);
 
 // Installs filter as event filter on every widget inside window, so the
 // window sees each key wherever the focus is.

@@ -139,6 +139,8 @@ SaveResult SaveMember(const Db &db, const Card &c, bool isNew, const QString &co
     constexpr int kInfo = 64, kCritical = 16;
     if (c.name.isEmpty())
         return refuse(QStringLiteral("Fill Up Member Name"), kInfo, QString(), QStringLiteral("txtAccountName"));
+    // The write lock first: a card another counter saves meanwhile is seen.
+    DbTransaction tx(db);
     if (isNew && CardHolder(db, c.cardNo))
         return refuse(QStringLiteral("Card Already Exits"), kCritical, QString(), QStringLiteral("txtAccountName"));
     if (c.cardNo.isEmpty())
@@ -149,7 +151,6 @@ SaveResult SaveMember(const Db &db, const Card &c, bool isNew, const QString &co
     if (!isNew && c.accountId <= 0)
         return refuse(QStringLiteral("No member is open for modification"), kInfo, QString(), QStringLiteral("txtAccountName"));
 
-    DbTransaction tx(db);
     QSqlQuery g = db.query(QStringLiteral("SELECT coalesce(AccountsGroupID,0), coalesce(AccountsGroupName,'') FROM AccountsGroup "
                                           "WHERE AccountsGroupID = ?"),
                            {kMembersGroup});

@@ -70,7 +70,7 @@ frmGSTSlab::frmGSTSlab()
     lv1 = new LynxGrid(fraList);
     lv1->setObjectName(QStringLiteral("lv1"));
     lv1->setThemeStyle(7);
-    ItemsUi::FitColumnsOnResize(lv1);
+    lv1->setKeepColumnsFitted(true);
     lv1->setThemeColor(1);
     lv1->setMinRowHeight(2);
     lv1->setMinVerticalOffset(2);

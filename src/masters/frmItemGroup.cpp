@@ -65,7 +65,7 @@ frmItemGroup::frmItemGroup()
     Grid->AddColumn(QStringLiteral("ItemGroup"), 5700);
     Grid->setRedraw(true);
     Grid->setThemeStyle(7);
-    ItemsUi::FitColumnsOnResize(Grid);
+    Grid->setKeepColumnsFitted(true);
     right->addWidget(Grid, 1);
     right->addWidget(new QLabel(QStringLiteral("Double Click on any item group to Update or delete"), this));
     body->addLayout(right, 1);

@@ -153,7 +153,7 @@ frmItems::frmItems()
     Grid->setRedraw(true);
     Grid->ColForceFit();
     Grid->setThemeStyle(5);
-    ItemsUi::FitColumnsOnResize(Grid);
+    Grid->setKeepColumnsFitted(true);
     ml->addWidget(Grid);
     el->addWidget(fraMeasurement, 2);
     fraMeasurement->hide();

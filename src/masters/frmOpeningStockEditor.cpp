@@ -129,7 +129,7 @@ frmOpeningStockEditor::frmOpeningStockEditor()
     Grid->setRedraw(true);
     Grid->setShowRowNumbers(true);
     Grid->setThemeStyle(5);
-    ItemsUi::FitColumnsOnResize(Grid);
+    Grid->setKeepColumnsFitted(true);
     outer->addWidget(Grid, 1);
 
     auto *foot = new QHBoxLayout;

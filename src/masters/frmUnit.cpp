@@ -78,7 +78,7 @@ frmUnit::frmUnit()
     Grid->setRedraw(true);
     Grid->ColForceFit();
     Grid->setThemeStyle(7);
-    ItemsUi::FitColumnsOnResize(Grid);
+    Grid->setKeepColumnsFitted(true);
     right->addWidget(Grid, 1);
     right->addWidget(new QLabel(QStringLiteral("Double Click on any unit to Update or delete"), this));
     body->addLayout(right, 1);

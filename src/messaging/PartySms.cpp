@@ -51,11 +51,6 @@ QString Fill(const QString &templateText, const Fields &fields)
     return s;
 }
 
-QString RequestUrl(const Gateway &g, const QString &mobile, const QString &message)
-{
-    return g.url + g.mobileParam + Http::Encode(mobile) + g.messageParam + Http::Encode(message);
-}
-
 QString GatewayAddress(const QString &url)
 {
     const int q = url.indexOf(QLatin1Char('?'));
@@ -71,7 +66,7 @@ Outcome SendAndLog(const Gateway &gateway, const QString &mobile, const QString 
         o.error = QStringLiteral("The SMS gateway is not set (it must be an http or https address).");
         return o;
     }
-    const Http::Response r = Http::Get(RequestUrl(gateway, mobile, message), timeoutSeconds);
+    const Http::Response r = Http::Get(SmsQueue::RequestUrl(gateway, mobile, message), timeoutSeconds);
     o.answered = r.status != 0;
     o.ok = r.ok;
     o.reply = QString::fromUtf8(r.body);

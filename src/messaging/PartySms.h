@@ -14,6 +14,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "common/SmsQueue.h"
+
 class Db;
 
 namespace PartySms {
@@ -37,11 +39,9 @@ Template ReadTemplate(const Db &company, const QString &name);
 using Fields = QList<QPair<QString, QString>>;
 QString Fill(const QString &templateText, const Fields &fields);
 
-struct Gateway {
-    QString url, mobileParam, messageParam;
-};
-// The request: url, mobile text, encoded number, message text, encoded message.
-QString RequestUrl(const Gateway &gateway, const QString &mobile, const QString &message);
+// The gateway and its request are the SMS queue's: one composer for every
+// sender.
+using Gateway = SmsQueue::Gateway;
 // The gateway address up to its query.
 QString GatewayAddress(const QString &url);
 

@@ -4,6 +4,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/modDates.h"
 #include "printing/ReportPrintPipeline.h"
 
 namespace ReminderBook {
@@ -179,15 +180,14 @@ void Stage(const Db &catalog, const Db &company, const QList<Line> &lines, const
     QList<ReportPrintPipeline::StageRow> rows;
     rows.reserve(lines.size());
     for (const Line &l : lines)
-        rows.append({{{QStringLiteral("t1"), l.date.isValid() ? l.date.toString(QStringLiteral("dd-MM-yyyy")) : QString()},
+        rows.append({{{QStringLiteral("t1"), FormatDMY(l.date)},
                       {QStringLiteral("t2"), l.contact},
                       {QStringLiteral("t3"), l.mobile},
                       {QStringLiteral("t4"), l.notes},
                       {QStringLiteral("T5"), l.status()}}});
     ReportPrintPipeline::StageHeader header;
     header.heading = QStringLiteral("REMINDER LIST FROM : ");
-    header.period = from.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" TO : ") +
-                    to.toString(QStringLiteral("dd-MM-yyyy"));
+    header.period = FormatDMY(from) + QStringLiteral(" TO : ") + FormatDMY(to);
     ReportPrintPipeline::Stage(catalog, &company, rows, header);
 }
 

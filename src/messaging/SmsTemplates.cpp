@@ -3,6 +3,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/modDates.h"
 #include "common/SmsQueue.h"
 #include "common/globals.h"
 #include "company/modCompanyInfo.h"
@@ -299,7 +300,7 @@ void Stage(const Db &catalog, const Db &company, const QList<Person> &people, bo
 {
     QList<ReportPrintPipeline::StageRow> rows;
     for (const Person &p : people) {
-        const QString date = p.date.toString(QStringLiteral("dd-MM-yyyy"));
+        const QString date = FormatDMY(p.date);
         // The anniversary list stages date, group and city, and both numbers.
         if (anniversaries)
             rows.append({{{QStringLiteral("t1"), p.name}, {QStringLiteral("t2"), date}, {QStringLiteral("t3"), p.group},
@@ -312,8 +313,7 @@ void Stage(const Db &catalog, const Db &company, const QList<Person> &people, bo
     ReportPrintPipeline::StageHeader header;
     header.heading = (anniversaries ? QStringLiteral("ANNIVERSARY LIST OF STUDENT FROM ")
                                     : QStringLiteral("BIRTHDAY LIST OF STUDENT FROM ")) +
-                     from.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" To ") +
-                     to.toString(QStringLiteral("dd-MM-yyyy"));
+                     FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to);
     ReportPrintPipeline::Stage(catalog, &company, rows, header);
 }
 
@@ -343,7 +343,7 @@ std::optional<GreetingAccount> readGreetingAccount(const Db &db, qint64 accountI
     GreetingAccount a;
     a.name = q.value(0).toString();
     const QDate birthday = DbValue::fromStoredDate(q.value(1));
-    a.birthday = birthday.isValid() ? birthday.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+    a.birthday = FormatDMY(birthday);
     a.phone = q.value(2).toString();
     a.address = q.value(3).toString();
     a.address2 = q.value(4).toString();
@@ -363,7 +363,7 @@ QString fillFor(const GreetingAccount &a, const QString &text, const QString &co
                                  {QStringLiteral("{Contact No.}"), a.phone},
                                  {QStringLiteral("{Email}"), a.email},
                                  {QStringLiteral("{Name of Organization}"), companyName},
-                                 {QStringLiteral("{Current Date}"), today.toString(QStringLiteral("dd-MM-yyyy"))}});
+                                 {QStringLiteral("{Current Date}"), FormatDMY(today)}});
 }
 
 }  // namespace

@@ -29,17 +29,7 @@ frmAppts::frmAppts(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmAppts"));
     setWindowTitle(QStringLiteral("Set Reminder"));
     auto *v = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    lblHeader = new QLabel(QStringLiteral("SET REMINDER"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    SetHeadingFont(lblHeader);
-    cmdclose = new QPushButton(QStringLiteral("X"), this);
-    cmdclose->setObjectName(QStringLiteral("cmdclose"));
-    cmdclose->setToolTip(QStringLiteral("Close"));
-    cmdclose->setFixedWidth(32);
-    top->addWidget(lblHeader, 1);
-    top->addWidget(cmdclose);
-    v->addLayout(top);
+    v->addLayout(HeadingBar(this, QStringLiteral("SET REMINDER"), lblHeader, cmdclose));
 
     fraCreateAccount = new QGroupBox(QStringLiteral("Create Account"), this);
     fraCreateAccount->setObjectName(QStringLiteral("fraCreateAccount"));

@@ -12,6 +12,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/Db.h"
+#include "common/modDates.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/SmsQueue.h"
@@ -202,7 +203,7 @@ void frmBirthdayManager::showList(const QList<Birthdays::Person> &people, bool a
         birthdayColumns(Lv1, {{"Name", 4500}, {"ID", 0}, {"B'Day On", 1500}, {"Group", 1500}, {"Address", 1600},
                               {"City.", 1600}, {"Mobile", 1800}, {"Phone", 1800}});
     for (const auto &p : people) {
-        const QString date = p.date.toString(QStringLiteral("dd-MM-yyyy"));
+        const QString date = FormatDMY(p.date);
         const QStringList cells =
             anniversaries ? QStringList{p.name, QString::number(p.accountId), p.group, date, p.city, p.mobile, p.phone}
                           : QStringList{p.name, QString::number(p.accountId), date, p.group, p.address, p.city, p.mobile, p.phone};

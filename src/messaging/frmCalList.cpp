@@ -11,6 +11,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/Db.h"
+#include "common/modDates.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
@@ -132,8 +133,8 @@ void frmCalList::LvLoad()
     m_loadedTo = to;
     lv1->clear();
     for (const auto &l : m_lines)
-        new QTreeWidgetItem(lv1, {l.subject, l.date.isValid() ? l.date.toString(QStringLiteral("dd-MM-yyyy")) : QString(),
-                                  l.contact, l.mobile, l.notes, l.status(), QString::number(l.reminderId)});
+        new QTreeWidgetItem(lv1, {l.subject, FormatDMY(l.date), l.contact, l.mobile, l.notes, l.status(),
+                                  QString::number(l.reminderId)});
 }
 
 bool frmCalList::PrintList()

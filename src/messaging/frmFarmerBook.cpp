@@ -13,6 +13,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/Db.h"
+#include "common/modDates.h"
 #include "common/ErrorBox.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -119,8 +120,7 @@ void frmFarmerBook::LoadList()
     }
     lv1->clear();
     for (const auto &l : lines) {
-        auto *item = new QTreeWidgetItem(lv1, {l.name, l.village, l.contact1, l.contact2,
-                                               l.lastSale.isValid() ? l.lastSale.toString(QStringLiteral("dd-MM-yyyy")) : QString(),
+        auto *item = new QTreeWidgetItem(lv1, {l.name, l.village, l.contact1, l.contact2, FormatDMY(l.lastSale),
                                                l.pan, l.aadhaar});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);

@@ -9,6 +9,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/Db.h"
+#include "common/modDates.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
@@ -101,7 +102,7 @@ void frmSMSLog::GridLoad()
     Grid->setRedraw(false);
     Grid->Clear();
     for (const auto &l : lines) {
-        const int r = Grid->AddItem(l.date.isValid() ? l.date.toString(QStringLiteral("dd-MM-yyyy")) : QString());
+        const int r = Grid->AddItem(FormatDMY(l.date));
         Grid->setCellText(r, 1, l.time);
         Grid->setCellText(r, 2, l.mobile);
         Grid->setCellText(r, 3, l.text);

@@ -19,6 +19,7 @@
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
+#include "common/HeadingFont.h"
 #include "common/globals.h"
 #include "messaging/SmsTemplates.h"
 
@@ -64,8 +65,9 @@ frmSMSTemplate::frmSMSTemplate(QWidget *parent) : QWidget(parent)
 
     auto *setting = new QGroupBox(QStringLiteral("Setting Info"), this);
     auto *sv = new QHBoxLayout(setting);
-    lblHeader = smsTemplateLabel(setting, QStringLiteral("SMS Template"), true);
+    lblHeader = smsTemplateLabel(setting, QStringLiteral("SMS Template"));
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
+    SetHeadingFont(lblHeader);
     cmdSMSAPI = smsTemplateButton(setting, "cmdSMSAPI", QStringLiteral("Configure SMS API"));
     cmdSMSLog = smsTemplateButton(setting, "cmdSMSLog", QStringLiteral("View Sent SMS Log"));
     cmdClose = smsTemplateButton(setting, "cmdClose", QStringLiteral("Close"));
@@ -198,11 +200,6 @@ frmSMSTemplate::frmSMSTemplate(QWidget *parent) : QWidget(parent)
     right->addWidget(fraHelp);
     right->addStretch(1);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &frmSMSTemplate::countParts);
-    Timer1->start();
-
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(cmdSMSLog, &QPushButton::clicked, this, [] { Windows::Show(QStringLiteral("frmSMSLog")); });
     connect(cmdSMSAPI, &QPushButton::clicked, this, [this] { fraSMSAPI->setVisible(!fraSMSAPI->isVisible()); });
@@ -236,6 +233,8 @@ frmSMSTemplate::frmSMSTemplate(QWidget *parent) : QWidget(parent)
         lblLength->setText(SmsTemplates::LengthText(txtMessage->toPlainText()));
         countParts();
     });
+    // The counts follow each change of the text; the empty box counts one part.
+    countParts();
     resize(980, 560);
     GetSMSSetting();
     Lvwload();

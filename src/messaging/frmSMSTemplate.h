@@ -14,7 +14,6 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -48,7 +47,6 @@ public:
     QPushButton *cmdOK1 = nullptr, *lblClose1 = nullptr, *lblhelp = nullptr;
     QGroupBox *fraHelp = nullptr;
     QPushButton *lblClose2 = nullptr;
-    QTimer *Timer1 = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -138,7 +138,7 @@ frmCustomerDetails::frmCustomerDetails(QWidget *parent) : QWidget(parent)
     Grid->setRedraw(true);
     Grid->ColForceFit();
     Grid->setThemeStyle(5);
-    ItemsUi::FitColumnsOnResize(Grid);
+    Grid->setKeepColumnsFitted(true);
     imgPhoto = new QLabel(this);
     imgPhoto->setObjectName(QStringLiteral("imgPhoto"));
     imgPhoto->setAlignment(Qt::AlignCenter);

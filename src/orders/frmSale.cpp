@@ -1233,9 +1233,7 @@ void frmSale::GetCloseForm()
         }
     }
     gather();
-    if (Orders::HoldsEntry(m_draft)
-        && MsgBox::Show(QStringLiteral("Do You Want to Cancel Entry?"), MsgBox::vbQuestion | MsgBox::vbYesNo | MsgBox::vbDefaultButton2, QString())
-               != MsgBox::vbYes)
+    if (Orders::HoldsEntry(m_draft) && !AskCancelEntry())
         return;
     Windows::Close(this);
 }

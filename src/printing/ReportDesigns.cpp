@@ -61,7 +61,9 @@ SaveResult SaveReportDesign(const Db &db, const ReportDesign &d, bool update)
         r.message = QStringLiteral("Select Field First");
         return r;
     }
-    // OT1 ignores case, so "Sales" and "SALES" are one name.
+    // The name is checked under the write lock, so that two counters cannot
+    // both store it. OT1 ignores case, so "Sales" and "SALES" are one name.
+    DbTransaction t(db);
     const QVariant other = db.scalar(
         QStringLiteral("SELECT ProcessID FROM ByProducts WHERE OT1 = ? AND (? = 0 OR ProcessID <> ?) LIMIT 1"),
         {d.name, update ? 1 : 0, d.id});
@@ -77,7 +79,6 @@ SaveResult SaveReportDesign(const Db &db, const ReportDesign &d, bool update)
             return r;
         }
     }
-    DbTransaction t(db);
     qint64 id = d.id;
     if (update) {
         db.exec(QStringLiteral("DELETE FROM ByProducts WHERE ProcessID = ?"), {id});

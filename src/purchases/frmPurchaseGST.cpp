@@ -1189,8 +1189,7 @@ void frmPurchaseGST::escape()
         Windows::Close(this);
         return;
     }
-    if (MsgBox::Show(QStringLiteral("Do You Want to Cancel Entry?"), MsgBox::vbQuestion | MsgBox::vbYesNo | MsgBox::vbDefaultButton2,
-                     QStringLiteral(" ")) == MsgBox::vbYes)
+    if (AskCancelEntry())
         Windows::Close(this);
 }
 

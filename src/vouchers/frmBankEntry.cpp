@@ -1,7 +1,6 @@
 #include "vouchers/frmBankEntry.h"
 #include "vouchers/BankWindowParts.h"
 
-#include "common/AppKeys.h"
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
 #include "common/ErrorBox.h"
@@ -1013,7 +1012,7 @@ void frmBankEntry::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape) {
         if (fraPrint->isVisible())
             fraPrint->hide();
-        else if (AppKeys::MayCloseEntry(Lv1->topLevelItemCount() > 0 || !txtAmount->text().trimmed().isEmpty()))
+        else if (txtAmount->text().trimmed().isEmpty() || AskCancelEntry())  // the list holds saved vouchers only
             Windows::Close(this);
         return;
     }

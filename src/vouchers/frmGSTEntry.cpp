@@ -24,9 +24,7 @@
 #include <algorithm>
 #include <iterator>
 #include <QtGui/QKeyEvent>
-#include <QtCore/QTimer>
 #include <QtSql/QSqlQuery>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
@@ -483,9 +481,12 @@ frmGSTEntry::frmGSTEntry()
             w->installEventFilter(this);
     for (QWidget *w : watched)
         focusColour(w, false);
-    for (QComboBox *box : {cboEntry, cboPaymentTerms, cboPartyName, cboSaleTypeName, cboVatSlabName,
-                           cboTransactionAccountName})
-        box->view()->installEventFilter(this);
+    // The pick lists open as soon as the keyboard walk reaches them; the kind
+    // box stays shut once the voucher has lines, since its kind can no longer
+    // change.
+    DropListOnFocus(cboEntry, 1.0, [this] { return m_draft.lines.empty(); });
+    for (QComboBox *box : {cboPaymentTerms, cboPartyName, cboSaleTypeName, cboVatSlabName, cboTransactionAccountName})
+        DropListOnFocus(box);
     connect(txtBasicAmt, &QLineEdit::textChanged, this, [this] {
         if (!m_showing)
             CalculateTax();
@@ -1122,34 +1123,6 @@ void frmGSTEntry::proposeBillNo()
     gstEntrySetText(txtPurchaseBillNo, m_draft.billNo);
 }
 
-void frmGSTEntry::dropListOnFocus(QWidget *box, Qt::FocusReason reason)
-{
-    // The pick lists open as soon as the keyboard walk reaches them; the kind
-    // box stays shut once the voucher has lines, since its kind can no longer
-    // change. A click opens a list by itself, and the focus coming back from
-    // a list that just closed must not open it again. The list opens once the
-    // focus change has settled, and only while the box still has the focus
-    // and no other list is open: a list opened in the middle of another
-    // one's closing keeps the input of the whole program.
-    auto *combo = qobject_cast<QComboBox *>(box);
-    if (!combo || combo == cboBillSundryName)
-        return;
-    if (reason == Qt::PopupFocusReason || reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason)
-        return;
-    const bool listBox = combo == cboEntry || combo == cboPaymentTerms || combo == cboPartyName ||
-                         combo == cboSaleTypeName || combo == cboVatSlabName || combo == cboTransactionAccountName;
-    if (!listBox)
-        return;
-    QTimer::singleShot(0, combo, [this, combo] {
-        if (!combo->isVisible() || combo->window()->focusWidget() != combo || combo->count() == 0 ||
-            QApplication::activePopupWidget())
-            return;
-        if (combo == cboEntry && !m_draft.lines.empty())
-            return;
-        combo->showPopup();
-    });
-}
-
 // ---- Keys ----
 
 void frmGSTEntry::keyPressEvent(QKeyEvent *event)
@@ -1175,34 +1148,6 @@ void frmGSTEntry::keyPressEvent(QKeyEvent *event)
 
 bool frmGSTEntry::eventFilter(QObject *watched, QEvent *event)
 {
-    // Enter in an open pick list takes the entry and goes on as Enter in
-    // the box would, so a list that opened on focus costs no extra key.
-    // Tab takes the entry the same way; Shift+Tab takes it and steps back.
-    // Esc closes the open list only.
-    if (event->type() == QEvent::KeyPress) {
-        const auto *k = static_cast<QKeyEvent *>(event);
-        const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
-        for (QComboBox *box : {cboEntry, cboPaymentTerms, cboPartyName, cboSaleTypeName, cboVatSlabName,
-                               cboTransactionAccountName}) {
-            if (watched != box->view())
-                continue;
-            if (k->key() == Qt::Key_Escape) {
-                box->hidePopup();
-                return true;
-            }
-            if (!gstEntryIsEnter(k) && !tab)
-                break;
-            const QModelIndex picked = box->view()->currentIndex();
-            if (picked.isValid())
-                box->setCurrentIndex(picked.row());
-            box->hidePopup();
-            if (k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier)) {
-                focusNextPrevChild(false);
-                return true;
-            }
-            return enterKey(box);
-        }
-    }
     if (watched == lblTransportTitle && event->type() == QEvent::MouseButtonPress) {
         fraTransportInfo->hide();
         return true;
@@ -1221,8 +1166,6 @@ bool frmGSTEntry::eventFilter(QObject *watched, QEvent *event)
             proposeBillNo();
         if (in && w == txtYesNo0)
             txtYesNo0->selectAll();
-        if (in)
-            dropListOnFocus(w, reason);
         return QWidget::eventFilter(watched, event);
     }
     if (!w || event->type() != QEvent::KeyPress)

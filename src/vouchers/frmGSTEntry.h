@@ -103,7 +103,6 @@ private:
     void leaveUpdateMode();
     void proposeBillNo();
     void setChargeLocks(bool valueBoxesLocked);
-    void dropListOnFocus(QWidget *box, Qt::FocusReason reason);
 
     GstVouchers::GstVoucherDraft m_draft;
     int m_additionalCount = 0;

@@ -20,7 +20,6 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
-#include "common/AppKeys.h"
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
 #include "common/Facades.h"
@@ -1358,7 +1357,7 @@ void frmQuickPayment::keyPressEvent(QKeyEvent *event)
             fraPrint->hide();
         else if (fraAccount->isVisible())
             fraAccount->hide();
-        else if (AppKeys::MayCloseEntry(Lv1->topLevelItemCount() > 0 || !txtAmount->text().trimmed().isEmpty()))
+        else if (txtAmount->text().trimmed().isEmpty() || AskCancelEntry())  // the list holds saved vouchers only
             Windows::Close(this);
         return;
     }

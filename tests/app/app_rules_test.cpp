@@ -1,13 +1,18 @@
 // The rules every window keeps: Enter on a focused button presses it (the
 // login, the masters, the vouchers and the order screen, whatever filters the
-// window keeps on its own controls), and a list's columns fit its width.
+// window keeps on its own controls), a list's columns fit its width, and an
+// access key the main menu also claims goes to the window in front.
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableWidget>
@@ -18,7 +23,17 @@
 #include "common/AppKeys.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "gst/frmGSTR3B.h"
+#include "gst/frmGSTR3BAnnual.h"
+#include "gst/frmGSTR9.h"
+#include "ui/controls/period/PeriodPanel.h"
 #include "support/TestEnv.h"
+
+// Qt's own entry into the shortcut map, as a key pressed on the keyboard
+// reaches it (the one the Qt test library uses).
+bool qt_sendShortcutOverrideEvent(QObject *o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                  const QString &text, bool autorep, ushort count);
 
 namespace app_rules_test {
 
@@ -149,6 +164,72 @@ TEST_F(EnterOnButtons, AListsColumnsNarrowToShowTheLastOne)
             (void)before;
         }
     }
+}
+
+// Alt and a letter as the keyboard gives it: through the shortcut map, then
+// the 100 ms of a button's animated click.
+void altKey(QWidget *focus, Qt::Key key)
+{
+    qt_sendShortcutOverrideEvent(focus, 0, key, Qt::AltModifier, QString(), false, 1);
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 250)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+TEST_F(EnterOnButtons, AccessKeysTheMenuAlsoClaimsGoToTheWindowInFront)
+{
+    QApplication::setActiveWindow(main.get());
+    auto noMenuOpen = [] {
+        QWidget *popup = QApplication::activePopupWidget();
+        if (popup)
+            popup->close();
+        return popup == nullptr;
+    };
+    // "&OK" against "T&ools": the grid loads, no menu opens.
+    auto *gstr9 = qobject_cast<frmGSTR9 *>(Windows::Show(QStringLiteral("frmGSTR9")));
+    ASSERT_TRUE(gstr9);
+    int loads = 0;
+    QObject::connect(gstr9->cmdOK, &QAbstractButton::clicked, gstr9, [&loads] { ++loads; });
+    for (int press = 1; press <= 3; ++press) {
+        gstr9->period->txtFromDate->setFocus();
+        altKey(gstr9->period->txtFromDate, Qt::Key_O);
+        EXPECT_EQ(loads, press);
+        EXPECT_TRUE(noMenuOpen()) << press;
+    }
+    Windows::CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // "&Show" against "&Stock Reports": the GSTIN is checked each time.
+    auto *annual = qobject_cast<frmGSTR3BAnnual *>(Windows::Show(QStringLiteral("frmGSTR3BAnnual")));
+    ASSERT_TRUE(annual);
+    gCompanyGSTIN.clear();
+    for (int press = 1; press <= 2; ++press) {
+        MsgBox::History().clear();
+        altKey(annual->cmdClose, Qt::Key_S);
+        EXPECT_EQ(MsgBox::LastText(), QStringLiteral("GST No. is not Valid")) << press;
+        EXPECT_TRUE(noMenuOpen()) << press;
+    }
+    Windows::CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // "&Generate 3B Report" and "Au&g" share G on the period panel (with
+    // "&GST Reports" in the menu): the focus goes from one to the other and
+    // never to the statement's "&Generate 3B Files Format's" behind the panel.
+    auto *gstr3b = qobject_cast<frmGSTR3B *>(Windows::Show(QStringLiteral("frmGSTR3B")));
+    ASSERT_TRUE(gstr3b);
+    gstr3b->txtFromDate->setFocus();
+    for (QPushButton *expected : {gstr3b->cmdMonth[4], gstr3b->cmdOK1, gstr3b->cmdMonth[4]}) {
+        altKey(QApplication::focusWidget(), Qt::Key_G);
+        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->text().toStdString();
+        EXPECT_TRUE(noMenuOpen());
+    }
+    EXPECT_FALSE(gstr3b->fra1->isHidden());
+    // A key no control of the window claims opens its menu.
+    // (The menu bar takes it: offscreen it may only highlight its entry.)
+    altKey(QApplication::focusWidget(), Qt::Key_H);
+    const bool menuTookIt = qobject_cast<QMenuBar *>(QApplication::focusWidget()) != nullptr;
+    EXPECT_TRUE(!noMenuOpen() || menuTookIt);
 }
 
 }  // namespace app_rules_test

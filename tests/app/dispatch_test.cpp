@@ -249,13 +249,15 @@ TEST_F(DispatchTest, HomePanelShortcutLabelsOpenTheirWindows)
         if (c.windowCaption)
             EXPECT_EQ(caption(c.window), QString::fromLatin1(c.windowCaption));
     }
-    // The labels stand one under the other, clear of the navigation panel.
+    // The labels stand one under the other, clear of the navigation panel
+    // and of the company's name and city painted at the top (to y 110).
     auto *home = qobject_cast<frmCalender *>(Windows::Show("frmCalender"));
     home->resize(1024, 600);
     SaveWindowPng(home, QStringLiteral("frmCalender_shortcuts"));
     int lastBottom = 0;
     for (QLabel *l : home->lblShortcut) {
         EXPECT_GE(l->geometry().left(), 130);
+        EXPECT_GE(l->geometry().top(), 110) << l->text().toStdString();
         EXPECT_GT(l->geometry().top(), lastBottom - 1);
         lastBottom = l->geometry().bottom();
     }

@@ -48,6 +48,7 @@ TEST(DropListOnFocus, OpensOnlyWhenTheKeyboardWalkArrivesAtAShownBoxWithEntries)
         const char *what;
         Qt::FocusReason reason;
         bool entries, opens;
+        bool screenAllows = true;
     } cases[] = {
         {"Tab", Qt::TabFocusReason, true, true},
         {"Enter chain", Qt::OtherFocusReason, true, true},
@@ -55,6 +56,7 @@ TEST(DropListOnFocus, OpensOnlyWhenTheKeyboardWalkArrivesAtAShownBoxWithEntries)
         {"back from its own list", Qt::PopupFocusReason, true, false},
         {"window activated", Qt::ActiveWindowFocusReason, true, false},
         {"empty list", Qt::TabFocusReason, false, false},
+        {"the screen keeps it shut", Qt::TabFocusReason, true, false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -65,7 +67,8 @@ TEST(DropListOnFocus, OpensOnlyWhenTheKeyboardWalkArrivesAtAShownBoxWithEntries)
         box->setGeometry(10, 10, 120, 24);
         if (c.entries)
             box->addItems({QStringLiteral("Cash"), QStringLiteral("Credit")});
-        DropListOnFocus(box);
+        const bool allows = c.screenAllows;
+        DropListOnFocus(box, 1.0, [allows] { return allows; });
         window.show();
         focusBox(box, c.reason);
         EXPECT_EQ(box->view()->isVisible(), c.opens);
@@ -102,6 +105,51 @@ TEST(DropListOnFocus, EnterInTheOpenListTakesTheEntryAndGoesOnEscOnlyCloses)
     EXPECT_FALSE(box->view()->isVisible());
     EXPECT_EQ(box->currentText(), QStringLiteral("S - Sale"));
     EXPECT_EQ(counter.enters, 1);
+}
+
+// The keys that leave an open list: each takes the entry under the cursor;
+// Enter and Tab go on as Enter in the box, Shift+Tab steps back to the box
+// before, so no key of the walk is trapped in the list.
+TEST(DropListOnFocus, EachKeyThatLeavesTheListTakesTheEntry)
+{
+    const struct {
+        const char *what;
+        int key;
+        Qt::KeyboardModifiers mods;
+        int enters;
+        bool stepsBack;
+    } cases[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, 1, false},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 1, false},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, 1, false},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, 0, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        auto *before = new QLineEdit(&window);
+        before->setGeometry(10, 10, 100, 24);
+        auto *box = new QComboBox(&window);
+        box->setGeometry(10, 40, 120, 24);
+        box->addItems({QStringLiteral("Cash"), QStringLiteral("Credit")});
+        auto *after = new QLineEdit(&window);
+        after->setGeometry(10, 70, 100, 24);
+        DropListOnFocus(box);
+        EnterCounter counter;
+        box->installEventFilter(&counter);
+        window.show();
+        focusBox(box);
+        ASSERT_TRUE(box->view()->isVisible());
+        box->view()->setCurrentIndex(box->model()->index(1, 0));
+        QKeyEvent key(QEvent::KeyPress, c.key, c.mods);
+        QApplication::sendEvent(box->view(), &key);
+        QApplication::processEvents();
+        EXPECT_FALSE(box->view()->isVisible());
+        EXPECT_EQ(box->currentText(), QStringLiteral("Credit"));
+        EXPECT_EQ(counter.enters, c.enters);
+        if (c.stepsBack)
+            EXPECT_TRUE(before->hasFocus());
+    }
 }
 
 class ListsDropOpenTest : public CompanyTest {

@@ -23,39 +23,14 @@
 #include "company/frmRewriteBooks.h"
 #include "company/frmSelfDiagnostic.h"
 #include "company/frmUpdateMasterBalance.h"
+#include "support/MainWindowTest.h"
 #include "support/TestEnv.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
 
 namespace {
 
-class MaintenanceWindows : public CompanyTest {
-protected:
-    void SetUp() override
-    {
-        CompanyTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        Facades::setTestMode(true);
-        main = std::make_unique<MDIForm1>();
-        main->resize(1366, 768);
-        main->show();
-        main->MnuItemEnable();
-    }
-    void TearDown() override
-    {
-        Windows::CloseAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        main.reset();
-        CompanyTest::TearDown();
-    }
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-    }
-    std::unique_ptr<MDIForm1> main;
-};
+class MaintenanceWindows : public MainWindowTest {};
 
 void pressEsc(QWidget *w)
 {

@@ -48,6 +48,13 @@ protected:
         Clock::setNow(QDateTime());
         CompanyTest::TearDown();
     }
+    // The open financial year: April 2024 to March 2025.
+    void openYear2024()
+    {
+        gCompanyDb.exec(QStringLiteral("UPDATE FinancialYear SET StartDate = '2024-04-01', EndDate = '2025-03-31'"));
+        gFYStart = QDate(2024, 4, 1);
+        gFYEnd = QDate(2025, 3, 31);
+    }
     void slab(qint64 id, const QString &name) { Insert(gCompanyDb, "VatSlab", {{"VatSlabID", id}, {"VatSlabName", name}}); }
     // A VAT row; dates as ISO text.
     void vat(const QVariantMap &values) { Insert(gCompanyDb, "VAT", values); }

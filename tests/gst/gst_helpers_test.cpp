@@ -148,3 +148,46 @@ TEST_F(GstTest, WorkbookHasTitlePeriodHeadingsAndRowsFromRowFive)
 }
 
 }  // namespace gst_test
+
+namespace gst_test {
+
+TEST_F(GstTest, TempFileIsRenamedWhenWrittenAndLeavesNothingWhenTheWriterFails)
+{
+    const QString temp = ProgramFolder::path(QStringLiteral("Temp"));
+    struct Case {
+        const char *word;
+        bool fails;
+    } cases[] = {{"HSNQtySummary", false}, {"TaxSlabWiseSummary", true}};
+    for (const Case &c : cases) {
+        QString written;
+        auto write = [&](const QString &partial) {
+            written = partial;
+            QFile f(partial);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("half");
+            f.close();
+            if (c.fails)
+                throw std::runtime_error("disk full");
+        };
+        if (c.fails) {
+            // The writer's own error goes on as it was thrown.
+            try {
+                SectionFiles::WriteTempFile(QString::fromLatin1(c.word), QStringLiteral(".xlsx"), write);
+                ADD_FAILURE() << "no error";
+            } catch (const SectionFiles::ExportError &) {
+                ADD_FAILURE() << "the writer's error was replaced";
+            } catch (const std::runtime_error &e) {
+                EXPECT_STREQ(e.what(), "disk full");
+            }
+            EXPECT_TRUE(QDir(temp).entryList({QString::fromLatin1(c.word) + "*"}, QDir::Files).isEmpty()) << c.word;
+        } else {
+            const QString path = SectionFiles::WriteTempFile(QString::fromLatin1(c.word), QStringLiteral(".xlsx"), write);
+            EXPECT_EQ(QDir::cleanPath(path), QDir::cleanPath(temp + "/" + c.word + "1812103015.xlsx"));
+            EXPECT_EQ(written, path + QStringLiteral(".part"));
+            EXPECT_TRUE(QFile::exists(path));
+            EXPECT_FALSE(QFile::exists(written));
+        }
+    }
+}
+
+}  // namespace gst_test

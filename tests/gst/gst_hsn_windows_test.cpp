@@ -10,6 +10,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include "GstFixture.h"
+#include "GstMenuChoice.h"
 #include "common/ProgramFolder.h"
 #include "common/WindowRegistry.h"
 #include "gst/GstKinds.h"
@@ -31,9 +32,7 @@ protected:
     void SetUp() override
     {
         GstTest::SetUp();
-        gCompanyDb.exec(QStringLiteral("UPDATE FinancialYear SET StartDate = '2024-04-01', EndDate = '2025-03-31'"));
-        gFYStart = QDate(2024, 4, 1);
-        gFYEnd = QDate(2025, 3, 31);
+        openYear2024();
         voucher({{"VoucherID", 1}, {"TransactionType", "Sale"}, {"SubType", "GST Entry"}, {"EntryDate", "2025-01-15"}});
         auto row = [this](const char *kind, const QVariant &code, double taxable) {
             vat({{"VoucherID", 1}, {"TransactionType", kind}, {"EntryDate", "2025-01-15"}, {"HSNCode", code},
@@ -43,14 +42,6 @@ protected:
         row("Sale", "", 100);
         row("Purchase", "6204", 500);
     }
-    void choose(GstMenuWindow *menu, int code)
-    {
-        for (int i = 0; i < menu->Lv1->topLevelItemCount(); ++i)
-            if (menu->Lv1->topLevelItem(i)->text(1) == QString::number(code))
-                menu->Lv1->setCurrentItem(menu->Lv1->topLevelItem(i));
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(menu->Lv1, &press);
-    }
 };
 
 }  // namespace
@@ -58,7 +49,7 @@ protected:
 TEST_F(HsnWindowsTest, HsnWindowsFromBothMenus)
 {
     auto *menu1 = Windows::Show<frmGSTReport1>();
-    choose(menu1, 9);
+    ChooseEntry(menu1, 9);
     auto *hsn = Windows::Find<frmGSTHSNDateWise>();
     ASSERT_NE(hsn, nullptr);
     EXPECT_EQ(hsn->windowTitle(), QStringLiteral("HSN Report"));
@@ -72,14 +63,14 @@ TEST_F(HsnWindowsTest, HsnWindowsFromBothMenus)
     EXPECT_EQ(QDir(ProgramFolder::path(QStringLiteral("gst returns"))).entryList({"hsn*.csv"}, QDir::Files).size(), 1);
     SaveWindowPng(hsn, QStringLiteral("gst_frmGSTHSNDateWise"));
 
-    choose(menu1, 21);
+    ChooseEntry(menu1, 21);
     auto *summary = Windows::Find<frmGSTHSNSummary>();
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary->txtTranType->text(), GstKinds::kSaleList);
     summary->cmdOK->click();
     ASSERT_EQ(summary->rows().size(), 2);
     auto *menu2 = Windows::Show<frmGSTReport2>();
-    choose(menu2, 11);
+    ChooseEntry(menu2, 11);
     EXPECT_EQ(summary->txtTranType->text(), GstKinds::kPurchaseList);
     EXPECT_EQ(summary->windowTitle(), QStringLiteral("HSN CODE SUMMARY"));
     EXPECT_EQ(summary->Label1->text(), QStringLiteral("Date wise HSN Codes Sale Report"));
@@ -98,7 +89,7 @@ TEST_F(HsnWindowsTest, HsnWindowsFromBothMenus)
 TEST_F(HsnWindowsTest, QuantityRegisterLoadsExportsAndReopensByEnter)
 {
     auto *menu1 = Windows::Show<frmGSTReport1>();
-    choose(menu1, 22);
+    ChooseEntry(menu1, 22);
     auto *reg = Windows::Find<frmGSTHSNQtySummary>();
     ASSERT_NE(reg, nullptr);
     EXPECT_EQ(reg->windowTitle(), QStringLiteral("GST REGISTER"));

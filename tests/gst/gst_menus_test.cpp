@@ -10,6 +10,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "GstFixture.h"
+#include "GstMenuChoice.h"
 #include "common/Settings.h"
 #include "common/WindowRegistry.h"
 #include "gst/GstKinds.h"
@@ -78,18 +79,6 @@ protected:
         for (auto it = m_real.cbegin(); it != m_real.cend(); ++it)
             Windows::Register(it.key(), it.value());
         GstTest::TearDown();
-    }
-    // Selects the row with the code in the menu and presses Enter with the modifiers.
-    void choose(GstMenuWindow *menu, const QString &code, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        for (int i = 0; i < menu->Lv1->topLevelItemCount(); ++i)
-            if (menu->Lv1->topLevelItem(i)->text(1) == code) {
-                menu->Lv1->setCurrentItem(menu->Lv1->topLevelItem(i));
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, mods);
-                QApplication::sendEvent(menu->Lv1, &press);
-                return;
-            }
-        ADD_FAILURE() << "no row with code " << code.toStdString();
     }
     GstStubTarget *target(const char *name)
     {
@@ -201,7 +190,7 @@ TEST_F(GstMenuTest, EveryGstr1EntryShowsItsWindowThenWritesItsPresets)
         Windows::CloseAll();
         menu = Windows::Show<frmGSTReport1>();
         TargetLog().clear();
-        choose(menu, QString::fromLatin1(c.code));
+        ChooseEntry(menu, QString::fromLatin1(c.code));
         std::vector<std::string> expected{std::string(c.window) + " loaded"};
         expected.insert(expected.end(), c.log.begin(), c.log.end());
         EXPECT_EQ(TargetLog(), expected) << "code " << c.code;
@@ -216,32 +205,32 @@ TEST_F(GstMenuTest, EveryGstr1EntryShowsItsWindowThenWritesItsPresets)
 TEST_F(GstMenuTest, CaptionPresetsAndSharedWindows)
 {
     auto *menu = Windows::Show<frmGSTReport1>();
-    choose(menu, "15");
+    ChooseEntry(menu, "15");
     EXPECT_EQ(target("frmGSTRegister")->chkSaleReturn->text(), QStringLiteral("Sale Return / Cr. Note"));
     EXPECT_FALSE(target("frmGSTRegister")->chkSaleReturn->isChecked());
     // 16 and 20 alike.
-    choose(menu, "16");
+    ChooseEntry(menu, "16");
     auto *billWise = target("frmGSTRegisterBillWise");
     billWise->txtTranType->clear();
-    choose(menu, "20");
+    ChooseEntry(menu, "20");
     EXPECT_EQ(target("frmGSTRegisterBillWise"), billWise);
     EXPECT_EQ(billWise->txtTranType->text(), GstKinds::kSaleList);
     // 18 and 19 switch the note list's label.
-    choose(menu, "18");
+    ChooseEntry(menu, "18");
     EXPECT_EQ(target("frmGSTR1CreditNoteList")->Label2->text(), QStringLiteral("Details of Debit Notes"));
-    choose(menu, "19");
+    ChooseEntry(menu, "19");
     EXPECT_EQ(target("frmGSTR1CreditNoteList")->Label2->text(), QStringLiteral("Details of Credit Notes"));
     // 10 after 11 keeps the caption while the window stays open; a fresh one has its own.
-    choose(menu, "11");
+    ChooseEntry(menu, "11");
     EXPECT_EQ(target("frmGSTR1TaxAdvance")->Label1->text(), QStringLiteral("Invoices on which Tax Already Paid"));
-    choose(menu, "10", Qt::ShiftModifier);
+    ChooseEntry(menu, "10", Qt::ShiftModifier);
     EXPECT_EQ(target("frmGSTR1TaxAdvance")->Label1->text(), QStringLiteral("Invoices on which Tax Already Paid"));
     Windows::Close(QStringLiteral("frmGSTR1TaxAdvance"));
-    choose(menu, "10", Qt::ControlModifier);
+    ChooseEntry(menu, "10", Qt::ControlModifier);
     EXPECT_EQ(target("frmGSTR1TaxAdvance")->Label1->text(), QStringLiteral("Details of Advance Receipts"));
     // The register opened from GSTR-1 takes the purchase preset from GSTR-2.
     auto *menu2 = Windows::Show<frmGSTReport2>();
-    choose(menu2, "10");
+    ChooseEntry(menu2, "10");
     EXPECT_EQ(target("frmGSTRegister")->txtTranType->text(), GstKinds::kPurchaseList);
     EXPECT_EQ(target("frmGSTRegister")->chkSaleReturn->text(), QStringLiteral("Purchase Return / Dr. Note"));
 }
@@ -274,7 +263,7 @@ TEST_F(GstMenuTest, EveryGstr2EntryShowsItsWindowThenWritesItsPresets)
         Windows::CloseAll();
         auto *menu = Windows::Show<frmGSTReport2>();
         TargetLog().clear();
-        choose(menu, QString::fromLatin1(c.code));
+        ChooseEntry(menu, QString::fromLatin1(c.code));
         std::vector<std::string> expected{std::string(c.window) + " loaded"};
         expected.insert(expected.end(), c.log.begin(), c.log.end());
         EXPECT_EQ(TargetLog(), expected) << "code " << c.code;
@@ -301,7 +290,7 @@ TEST_F(GstMenuTest, HeadingsUnknownCodesAndMissingWindows)
 
     // A target that is not part of the program is reported; nothing opens.
     Windows::Register(QStringLiteral("frmGSTSummary"), {});
-    choose(menu, "3");
+    ChooseEntry(menu, "3");
     ASSERT_EQ(MsgBox::History().size(), 1u);
     EXPECT_TRUE(MsgBox::LastText().contains(QLatin1String("not available"))) << MsgBox::LastText().toStdString();
     EXPECT_EQ(Windows::Find(QStringLiteral("frmGSTSummary")), nullptr);
@@ -311,9 +300,9 @@ TEST_F(GstMenuTest, PortalPagesComeFromSettingsAndOnlyWebAddressesOpen)
 {
     auto *menu = Windows::Show<frmGSTReport1>();
     for (const char *code : {"25", "26", "27"})
-        choose(menu, code);
+        ChooseEntry(menu, code);
     auto *menu2 = Windows::Show<frmGSTReport2>();
-    choose(menu2, "19");
+    ChooseEntry(menu2, "19");
     const std::vector<QString> expected{"https://www.gst.gov.in/", "https://ewaybillgst.gov.in/",
                                         "https://services.gst.gov.in/services/searchtp",
                                         "https://services.gst.gov.in/services/searchtp"};
@@ -322,8 +311,8 @@ TEST_F(GstMenuTest, PortalPagesComeFromSettingsAndOnlyWebAddressesOpen)
     UrlOpener::History().clear();
     Settings::setValue(QStringLiteral("GstPortal/EwayBillPortal"), QString());
     Settings::setValue(QStringLiteral("GstPortal/GstPortal"), QStringLiteral("file:///etc/passwd"));
-    choose(menu, "26");
-    choose(menu, "25");
+    ChooseEntry(menu, "26");
+    ChooseEntry(menu, "25");
     EXPECT_TRUE(UrlOpener::History().empty());
     ASSERT_EQ(MsgBox::History().size(), 2u);
     EXPECT_TRUE(MsgBox::History()[0].text.contains(QLatin1String("e-way bill portal")));
@@ -335,7 +324,7 @@ TEST_F(GstMenuTest, TaxSlabEntryWritesAndOpensTheWorkbook)
     slab(1, "GST 5%");
     vat({{"TransactionType", "Sale"}, {"TaxSlabID", 1}, {"Region", "Local"}, {"TaxableAmt", 100.0}, {"EntryDate", "2025-05-01"}});
     auto *menu = Windows::Show<frmGSTReport1>();
-    choose(menu, "24");
+    ChooseEntry(menu, "24");
     ASSERT_EQ(UrlOpener::History().size(), 1u);
     EXPECT_TRUE(UrlOpener::History().front().endsWith(QLatin1String(".xlsx")));
     EXPECT_TRUE(MsgBox::History().empty());

@@ -11,6 +11,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include "GstFixture.h"
+#include "GstMenuChoice.h"
 #include "common/ProgramFolder.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
@@ -30,9 +31,7 @@ protected:
     void SetUp() override
     {
         GstTest::SetUp();
-        gCompanyDb.exec(QStringLiteral("UPDATE FinancialYear SET StartDate = '2024-04-01', EndDate = '2025-03-31'"));
-        gFYStart = QDate(2024, 4, 1);
-        gFYEnd = QDate(2025, 3, 31);
+        openYear2024();
         voucher({{"VoucherID", 20}, {"TransactionType", "Credit Note"}, {"SubType", "GST Entry"}, {"EntryDate", "2025-01-15"},
                  {"PurchaseBillNo", "CN-20"}});
         voucher({{"VoucherID", 21}, {"TransactionType", "Debit Note"}, {"SubType", "GST Entry"}, {"EntryDate", "2025-01-16"},
@@ -49,14 +48,6 @@ protected:
              {"EntryDate", "2025-01-16"}, {"PurchaseBillNo", "DN-21"}, {"TotalAmount", 118.0},
              {"IGSTPercentage", 18.0}, {"TaxableAmt", 100.0}, {"IGSTAmount", 18.0}});
     }
-    void choose(GstMenuWindow *menu, int code)
-    {
-        for (int i = 0; i < menu->Lv1->topLevelItemCount(); ++i)
-            if (menu->Lv1->topLevelItem(i)->text(1) == QString::number(code))
-                menu->Lv1->setCurrentItem(menu->Lv1->topLevelItem(i));
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(menu->Lv1, &press);
-    }
     void period(GstSectionWindow *w)
     {
         w->dtpFromDate->setDate(QDate(2025, 1, 1));
@@ -69,7 +60,7 @@ protected:
 TEST_F(NoteWindowsTest, NoteListsFromTheMenuLoadExportAndReopen)
 {
     auto *menu = Windows::Show<frmGSTReport1>();
-    choose(menu, 7);
+    ChooseEntry(menu, 7);
     auto *cdnr = Windows::Find<frmGSTCDNR>();
     ASSERT_NE(cdnr, nullptr);
     EXPECT_EQ(cdnr->windowTitle(), QStringLiteral("List of Cr./Dr. Notes"));
@@ -90,7 +81,7 @@ TEST_F(NoteWindowsTest, NoteListsFromTheMenuLoadExportAndReopen)
     EXPECT_EQ(UrlOpener::History().size(), 2u);
     SaveWindowPng(cdnr, QStringLiteral("gst_frmGSTCDNR"));
 
-    choose(menu, 8);
+    ChooseEntry(menu, 8);
     auto *cdnur = Windows::Find<frmGSTCDNUR>();
     ASSERT_NE(cdnur, nullptr);
     period(cdnur);
@@ -100,7 +91,7 @@ TEST_F(NoteWindowsTest, NoteListsFromTheMenuLoadExportAndReopen)
     SaveWindowPng(cdnur, QStringLiteral("gst_frmGSTCDNUR"));
 
     // The register: the menu's mode counts at OK.
-    choose(menu, 18);
+    ChooseEntry(menu, 18);
     auto *reg = Windows::Find<frmGSTR1CreditNoteList>();
     ASSERT_NE(reg, nullptr);
     const auto heading = [reg] { return reg->Lv1->model()->headerData(1, Qt::Horizontal).toString(); };
@@ -110,7 +101,7 @@ TEST_F(NoteWindowsTest, NoteListsFromTheMenuLoadExportAndReopen)
     EXPECT_EQ(heading(), QStringLiteral("Dr. Note No."));
     ASSERT_EQ(reg->rows().size(), 1);
     EXPECT_EQ(reg->totals.at(2)->text(), QStringLiteral("18.00"));
-    choose(menu, 19);
+    ChooseEntry(menu, 19);
     EXPECT_EQ(reg->Label1->text(), QStringLiteral("Details of Credit Notes"));
     EXPECT_EQ(reg->rows().size(), 1);  // until OK
     reg->cmdOK->click();

@@ -335,6 +335,7 @@ TEST_F(GstSummaryOutputTest, NamesWorkbookPdfAndMail)
 {
     EXPECT_EQ(GstSummaryOutputs::CompanyPart(QStringLiteral("A/B Traders")), QStringLiteral("A_B_Traders"));
     EXPECT_EQ(GstSummaryOutputs::CompanyPart(QStringLiteral("Shree\\Ganesh: Tailors")), QStringLiteral("Shree_Ganesh__Tailors"));
+    EXPECT_EQ(GstSummaryOutputs::CompanyPart(QStringLiteral("..Star Tailors.")), QStringLiteral("__Star_Tailors."));
     EXPECT_EQ(GstSummaryOutputs::FileStem("27AAAPL1234C1Z5", "A/B Traders", QDate(2025, 3, 31), QDate(2025, 4, 5)),
               QStringLiteral("GSTSummary_27AAAPL1234C1Z5_A_B_Traders_Mar25_05425"));
     EXPECT_TRUE(GstSummaryOutputs::FileStem("", "A/B Traders", QDate(2025, 3, 31), QDate(2026, 12, 16)).endsWith(QStringLiteral("Mar25_161226")));

@@ -13,6 +13,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include "GstFixture.h"
+#include "GstMenuChoice.h"
 #include "app/MDIForm1.h"
 #include "common/ProgramFolder.h"
 #include "common/VoucherOpeners.h"
@@ -37,9 +38,7 @@ protected:
     void SetUp() override
     {
         GstTest::SetUp();
-        gCompanyDb.exec(QStringLiteral("UPDATE FinancialYear SET StartDate = '2024-04-01', EndDate = '2025-03-31'"));
-        gFYStart = QDate(2024, 4, 1);
-        gFYEnd = QDate(2025, 3, 31);
+        openYear2024();
         gFYStartYear = QStringLiteral("2024");
         gFYEndYear = QStringLiteral("2025");
         Insert(gCompanyDb, "Account", {{"AccountID", 5001}, {"AccountName", "Kapoor Textiles"}, {"OT21", "07AAAAA0000A1Z5"}, {"OT23", "07"}});
@@ -66,13 +65,6 @@ protected:
     {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(w, &press);
-    }
-    void choose(GstMenuWindow *menu, int code)
-    {
-        for (int i = 0; i < menu->Lv1->topLevelItemCount(); ++i)
-            if (menu->Lv1->topLevelItem(i)->text(1) == QString::number(code))
-                menu->Lv1->setCurrentItem(menu->Lv1->topLevelItem(i));
-        enter(menu->Lv1);
     }
     void period(GstSectionWindow *w, const QDate &from, const QDate &to)
     {
@@ -102,24 +94,24 @@ TEST_F(GstWindowsTest, MenusFromTheMainWindowReachTheirWindows)
     SaveWindowPng(menu2, QStringLiteral("gst_frmGSTReport2"));
 
     // A window entry, a preset entry, the workbook.
-    choose(menu1, 4);
+    ChooseEntry(menu1, 4);
     auto *b2b = Windows::Find<frmGSTR1>();
     ASSERT_NE(b2b, nullptr);
     EXPECT_TRUE(b2b->isVisible());
     EXPECT_EQ(b2b->txtFromDate->text(), QStringLiteral("15-01-2025"));
-    choose(menu1, 11);
+    ChooseEntry(menu1, 11);
     auto *advance = Windows::Find<frmGSTR1TaxAdvance>();
     ASSERT_NE(advance, nullptr);
     EXPECT_EQ(advance->Label1->text(), QStringLiteral("Invoices on which Tax Already Paid"));
-    choose(menu1, 10);
+    ChooseEntry(menu1, 10);
     EXPECT_EQ(advance->Label1->text(), QStringLiteral("Invoices on which Tax Already Paid"));
     Windows::Close(advance);
-    choose(menu1, 10);
+    ChooseEntry(menu1, 10);
     EXPECT_EQ(Windows::Find<frmGSTR1TaxAdvance>()->Label1->text(), QStringLiteral("Details of Advance Receipts"));
-    choose(menu1, 24);
+    ChooseEntry(menu1, 24);
     ASSERT_EQ(UrlOpener::History().size(), 1u);
     EXPECT_TRUE(UrlOpener::History().back().endsWith(QLatin1String(".xlsx")));
-    choose(menu2, 12);
+    ChooseEntry(menu2, 12);
     EXPECT_NE(Windows::Find<frmGSTExports>(), nullptr);
     EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
 }

@@ -93,6 +93,23 @@ TEST_F(Gstr3bAnnualTest, FiguresByMonthAndBlock)
     EXPECT_DOUBLE_EQ(row(undated, 12).values[0], row(s, 12).values[0]);
 }
 
+TEST_F(Gstr3bAnnualTest, KindsAndTypesCountOnceWhateverTheirCase)
+{
+    // Stored in capitals: each row still stands in one line of its block.
+    vatRow("Sale", "EXEMPT", "Taxable", "Local", QDate(2024, 4, 11), {1000});
+    vatRow("Sale", "zero rated", "Taxable", "Local", QDate(2024, 4, 12), {300});
+    vatRow("Purchase", "", "UNREGISTERED DEALER", "Local", QDate(2024, 4, 13), {500, 0, 45, 45});
+    const Gstr3bAnnual::Summary s = Gstr3bAnnual::Compute(gCompanyDb);
+    const struct {
+        int sheetRow;
+        double april;
+    } cases[] = {{8, 0}, {9, 300}, {10, 1000}, {12, 1300}, {15, 500}, {16, 0}, {17, 500}, {35, 45}};
+    for (const auto &c : cases) {
+        EXPECT_DOUBLE_EQ(row(s, c.sheetRow).values[0], c.april) << c.sheetRow;
+        EXPECT_DOUBLE_EQ(row(s, c.sheetRow).values[12], c.april) << c.sheetRow;
+    }
+}
+
 TEST_F(Gstr3bAnnualTest, WorkbookReadBack)
 {
     everyKind(QDate(2024, 4, 10));

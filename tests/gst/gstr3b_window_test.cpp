@@ -6,6 +6,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -195,6 +196,36 @@ TEST_F(Gstr3bWindowTest, KeysPopupsAndTheEscCascade)
     EXPECT_FALSE(w->fra1->isHidden());
     key(w->txtFromDate, Qt::Key_Escape);
     EXPECT_FALSE(Windows::Find(QStringLiteral("frmGSTR3B")));
+}
+
+TEST_F(Gstr3bWindowTest, TabStaysOnThePeriodPanel)
+{
+    everyKind(QDate(2024, 5, 3));
+    frmGSTR3B *w = open();
+    ASSERT_TRUE(w);
+    // The panel shown at first, and again after a statement (Esc from the
+    // statement view): Tab goes round its controls, never behind it.
+    for (const bool afterStatement : {false, true}) {
+        SCOPED_TRACE(afterStatement ? "after a statement" : "at first");
+        if (afterStatement) {
+            w->cmdMonth[1]->click();
+            w->cmdOK1->click();
+            ASSERT_TRUE(w->fra1->isHidden());
+            key(w->L1, Qt::Key_Escape);
+            ASSERT_FALSE(w->fra1->isHidden());
+        }
+        w->txtFromDate->setFocus();
+        QSet<QWidget *> seen;
+        for (int press = 0; press < 40; ++press) {
+            QWidget *at = w->focusWidget();
+            ASSERT_TRUE(at);
+            EXPECT_TRUE(w->fra1->isAncestorOf(at)) << at->objectName().toStdString() << " after " << press << " Tab";
+            seen.insert(at);
+            key(at, Qt::Key_Tab);
+        }
+        EXPECT_TRUE(seen.contains(w->cmdOK1));
+        EXPECT_TRUE(seen.contains(w->cmdMonth[0]));
+    }
 }
 
 TEST_F(Gstr3bWindowTest, GstinCheckAndKeyModifiers)

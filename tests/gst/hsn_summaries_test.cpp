@@ -76,7 +76,7 @@ TEST_F(HsnTest, OneLinePerCodeWithDescriptionUnitQuantityAndRate)
     EXPECT_EQ(notes[HsnTotalValue], QStringLiteral("-560.00"));
     EXPECT_EQ(notes[HsnRate], QStringLiteral("12"));
 
-    const HsnTotals t = HsnTotal(r.rows);
+    const Totals t = HsnTotal(r.rows);
     EXPECT_EQ(t.taxable, QStringLiteral("1,49,510.00"));
     EXPECT_EQ(t.qty, QStringLiteral("5.00"));
     EXPECT_EQ(t.tax, QStringLiteral("135.00"));  // 185 - 60 + 10
@@ -119,7 +119,7 @@ TEST_F(HsnTest, DateWiseLinesByDateCodeAndRateOfTheMenusKinds)
                         {"01-05-2024", "6203", "", "800.00", "18", "144.00", "0.00", "0.00", "0.00", "944.00"},
                         {"31-05-2024", "6204", "", "-50.00", "12", "-6.00", "0.00", "0.00", "0.00", "-56.00"}};
     EXPECT_EQ(sale, expected);
-    const DateWiseTotals t = DateWiseTotal(sale);
+    const Totals t = DateWiseTotal(sale);
     EXPECT_EQ(t.qty, QStringLiteral("0.00"));
     EXPECT_EQ(t.taxable, QStringLiteral("850.00"));
     EXPECT_EQ(t.tax, QStringLiteral("143.00"));
@@ -164,7 +164,7 @@ TEST_F(HsnTest, QuantityRegisterOneLinePerTaxRowWithTheVoucherOnItsFirst)
     EXPECT_EQ(rows[4][QrGstin], QString());
     EXPECT_EQ(rows[4][QrParty], QStringLiteral("Shah"));
     EXPECT_EQ(rows[4][QrQty], QStringLiteral("0.00"));
-    const QtyRegisterTotals t = QtyRegisterTotal(rows);
+    const Totals t = QtyRegisterTotal(rows);
     EXPECT_EQ(t.qty, QStringLiteral("5.00"));
     EXPECT_EQ(t.taxable, QStringLiteral("1,900.00"));
     EXPECT_EQ(QtyRegisterTotal({}).tax, QStringLiteral("0.00"));

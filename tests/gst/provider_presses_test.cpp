@@ -176,6 +176,38 @@ TEST_F(ProviderPressTest, LoginsAndAddressStopBeforeAnyRequest)
     EXPECT_TRUE(Clipboard::History().empty());
 }
 
+TEST_F(ProviderPressTest, PlainAddressesAwayFromThisMachineAreRefusedBeforeAnyRequest)
+{
+    // The application secret and the company's login travel in headers:
+    // every provider call refuses an address that is not https, this
+    // machine excepted, before anything is sent.
+    Settings::setValue(QStringLiteral("GstProvider/AppId"), QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
+    Settings::setValue(QStringLiteral("GstProvider/AppSecret"), QStringLiteral("SECRET"));
+    Settings::setValue(QStringLiteral("Http/TimeoutSeconds"), 1);
+    const std::string before = books();
+    for (const char *address : {"http://gsp.example.com", "http://gsp.example.com/api/", "gsp.example.com", "ftp://gsp.example.com",
+                                "http://127.0.0.2.example.com"}) {
+        Settings::setValue(QStringLiteral("GstProvider/BaseUrl"), QLatin1String(address));
+        const QString refusal = QStringLiteral("The GST provider's address must begin with https://.");
+        EXPECT_EQ(GstProvider::GetToken().error, refusal) << address;
+        EXPECT_EQ(GstProvider::PostRequest(QStringLiteral("/x"), "user_name", QStringLiteral("u"), QStringLiteral("p"),
+                                           QStringLiteral("{}"), QStringLiteral("t"))
+                      .error,
+                  refusal)
+            << address;
+        EXPECT_EQ(GstProvider::Search(QStringLiteral("27AAAPL1234C1Z5")).error, refusal) << address;
+        EXPECT_EQ(GstProvider::ReturnTrack(QStringLiteral("27AAAPL1234C1Z5"), QStringLiteral("2024-25")).error, refusal) << address;
+        const EBillActions::ProviderOutcome e = EBillActions::GenerateEInvoice(gCompanyDb, gCatalogDb, kBill, true);
+        EXPECT_FALSE(e.done) << address;
+        EXPECT_TRUE(e.box.text.contains(refusal)) << address << ": " << e.box.text.toStdString();
+        const EBillActions::ProviderOutcome w = EBillActions::GenerateEwayBill(gCompanyDb, gCatalogDb, kBill);
+        EXPECT_FALSE(w.done) << address;
+        EXPECT_TRUE(w.box.text.contains(refusal)) << address << ": " << w.box.text.toStdString();
+    }
+    Settings::setValue(QStringLiteral("Http/TimeoutSeconds"), QVariant());
+    EXPECT_EQ(books(), before);
+}
+
 TEST_F(ProviderPressTest, RefusalsAndFailuresStoreNothing)
 {
     struct Case {

@@ -5,9 +5,11 @@
 #include <QtCore/QFile>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
+#include <functional>
 
 #include "common/Db.h"
 #include "common/XlsxBook.h"
+#include "common/Settings.h"
 #include "common/XlsxReader.h"
 #include "common/globals.h"
 #include "masters/AccountMaster.h"
@@ -419,6 +421,39 @@ TEST_F(WorkbookTest, AmountsTheBooksCannotHoldAreRefusedNamingTheirCell)
         EXPECT_EQ(snapshot(), accounts);
         EXPECT_EQ(snapshot("Ref", "rowid"), refs);
     }
+}
+
+// Another program holds the file's write lock for longer than an import
+// waits: each import says the books are busy (no row is to blame) and
+// imports nothing.
+TEST_F(WorkbookTest, BusyBooksAreToldPlainlyAndNothingIsImported)
+{
+    saveAccount("Asha", debtors, 100, true, 1);
+    Settings::setValue(QStringLiteral("Database/BusyTimeoutSeconds"), QStringLiteral("0.2"));
+    Db counter(QStringLiteral("workbook-busy-counter"));
+    counter.open(gCompanyDb.path());
+    const QString accounts = sheet("busy-accounts.xlsx", {AddressBookWorkbook::Headers(), accountRow({{1, "Ravi"}, {2, debtors}, {3, "#5"}})});
+    const QString bills = sheet("busy-bills.xlsx", {{"Asha", "Sale", "New Ref", "B-1", "", "", "#10", "D"}});
+    const struct {
+        const char *what;
+        std::function<AddressBookWorkbook::ImportResult()> run;
+    } cases[] = {
+        {"new accounts", [&] { return AddressBookWorkbook::ImportNewAccounts(counter, accounts, 2); }},
+        {"overwrite", [&] { return AddressBookWorkbook::ImportOverwrite(counter, accounts, 2); }},
+        {"bills", [&] { return AddressBookWorkbook::ImportBills(counter, bills); }},
+    };
+    const auto before = snapshot();
+    const auto refs = snapshot("Ref", "rowid");
+    gCompanyDb.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const AddressBookWorkbook::ImportResult r = c.run();
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, DbError::busyText() + QStringLiteral("\nNothing was imported."));
+    }
+    gCompanyDb.exec(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(snapshot("Ref", "rowid"), refs);
 }
 
 TEST_F(WorkbookTest, BillsMoveTheSignedOpeningAndTakeIdsNoVoucherReaches)

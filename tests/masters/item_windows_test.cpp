@@ -6,10 +6,13 @@
 // list. A picture of every window is saved.
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -203,6 +206,62 @@ TEST_F(ItemWindowsTest, ItemListNewItemSlabHandBackAndParameters)
     EXPECT_EQ(items->Grid->ItemCount(), 4);
     emit items->Grid->CellButtonClick(0, 1);
     EXPECT_EQ(items->Grid->CellText(0, 0), QStringLiteral("Chest"));
+}
+
+// A slab made while the item master is open is in the list when the box
+// gets the focus; the entry then picked in the list that opened stays
+// picked when the focus comes back from the list, by keys or by a click.
+TEST_F(ItemWindowsTest, AnEntryPickedInARefilledListStaysPicked)
+{
+    const struct {
+        const char *how;
+        bool click;
+    } ways[] = {{"Down and Enter", false}, {"a click", true}};
+    int slabId = 10;
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        MDIForm1 frame;
+        frame.resize(1366, 768);
+        frame.show();
+        frame.MnuItemEnable();
+        frame.activateWindow();
+        QApplication::setActiveWindow(&frame);
+        auto *items = qobject_cast<frmItems *>(Windows::Show(QStringLiteral("frmItems")));
+        ASSERT_NE(items, nullptr);
+        const QString made = QStringLiteral("GST 12 (%1)").arg(++slabId);
+        gCompanyDb.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, OT6, IGSTPercentage) VALUES (?, ?, 'GST', 12)"),
+                        {slabId, made});
+        items->txtPrintName->setFocus();
+        items->cboVatSlabName->setFocus(Qt::TabFocusReason);
+        settleEvents();
+        settleEvents();
+        QAbstractItemView *view = items->cboVatSlabName->view();
+        ASSERT_TRUE(view->isVisible());
+        const int row = items->cboVatSlabName->findText(made);
+        ASSERT_GE(row, 0) << "the list refills on focus";
+        const QModelIndex index = view->model()->index(row, items->cboVatSlabName->modelColumn());
+        view->setCurrentIndex(index);
+        if (way.click) {
+            // A list takes no release that follows its opening too closely.
+            QElapsedTimer wait;
+            wait.start();
+            while (wait.elapsed() < QApplication::doubleClickInterval() + 50)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            const QPoint at = view->visualRect(index).center();
+            QMouseEvent release(QEvent::MouseButtonRelease, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &release);
+        } else {
+            QWidget *popup = QApplication::activePopupWidget();
+            ASSERT_NE(popup, nullptr);
+            pressKey(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Return);
+        }
+        settleEvents();
+        EXPECT_FALSE(view->isVisible());
+        EXPECT_EQ(items->cboVatSlabName->currentText(), made);
+        Windows::CloseAll();
+        settleEvents();
+    }
 }
 
 TEST_F(ItemWindowsTest, OrderGetsTheItemOnlyAfterASave)

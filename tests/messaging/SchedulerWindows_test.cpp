@@ -26,6 +26,7 @@
 #include "messaging/frmCalList.h"
 #include "messaging/frmCalMnth.h"
 #include "messaging/frmWriteDiary.h"
+#include "support/MainWindowTest.h"
 #include "support/TestEnv.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -33,38 +34,16 @@ namespace {
 
 const QDate kSchedulerToday(2025, 6, 16);
 
-class SchedulerWindows : public CompanyTest {
+class SchedulerWindows : public MainWindowTest {
 protected:
-    void SetUp() override
+    void BeforeMainWindow() override
     {
-        CompanyTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        Facades::setTestMode(true);
         Clock::setNow(QDateTime(kSchedulerToday, QTime(10, 0)));
         gCompanyDb.exec("DELETE FROM Reminder");
         gCompanyDb.exec("DELETE FROM Diary");
         gCompanyDb.exec("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, mobile) VALUES "
                         "(801, 'Anil Kumar', 16, '9876543210'), (802, 'Bharat Cloth House', 17, '9822000000')");
-        main = std::make_unique<MDIForm1>();
-        main->resize(1366, 768);
-        main->show();
-        main->MnuItemEnable();
     }
-    void TearDown() override
-    {
-        Windows::CloseAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        main.reset();
-        Clock::setNow(QDateTime());
-        CompanyTest::TearDown();
-    }
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-    }
-    std::unique_ptr<MDIForm1> main;
 };
 
 TEST_F(SchedulerWindows, SetReminderSavesTwoAndLeadsOnToListAndScheduler)

@@ -22,41 +22,20 @@
 #include "messaging/frmFarmerBook.h"
 #include "messaging/frmSMSLog.h"
 #include "messaging/frmSMSTemplate.h"
+#include "support/MainWindowTest.h"
 #include "support/TestEnv.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
 
 namespace {
 
-class SmsWindows : public CompanyTest {
+class SmsWindows : public MainWindowTest {
 protected:
-    void SetUp() override
+    void BeforeMainWindow() override
     {
-        CompanyTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        Facades::setTestMode(true);
         Clock::setNow(QDateTime(QDate(2025, 6, 16), QTime(10, 0)));
         gCompanyDb.exec("DELETE FROM Material");
-        main = std::make_unique<MDIForm1>();
-        main->resize(1366, 768);
-        main->show();
-        main->MnuItemEnable();
     }
-    void TearDown() override
-    {
-        Windows::CloseAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        main.reset();
-        Clock::setNow(QDateTime());
-        CompanyTest::TearDown();
-    }
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-    }
-    std::unique_ptr<MDIForm1> main;
 };
 
 TEST_F(SmsWindows, TemplatesSettingsAndLog)
@@ -66,6 +45,8 @@ TEST_F(SmsWindows, TemplatesSettingsAndLog)
     auto *w = Windows::Find<frmSMSTemplate>();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->Lv1->topLevelItemCount(), 12);
+    EXPECT_EQ(w->lblSMS->text(), QStringLiteral("1"));  // the empty box is one part
+    EXPECT_EQ(w->lblLength->text(), QString());
     w->OpenKind(3);  // Cash Payment
     EXPECT_EQ(w->lblMessageType->text(), QStringLiteral("Set SMS Template For Cash Payment"));
     EXPECT_EQ(w->txtMessageType->text(), QStringLiteral("New"));

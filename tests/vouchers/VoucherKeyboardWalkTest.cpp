@@ -408,6 +408,55 @@ TEST_F(VoucherKeyboardWalkTest, EscClosesAnOpenListAndTheQuestionDefaultsToNo)
     EXPECT_EQ(Windows::Find<frmGSTEntry>(), g);
 }
 
+// The quick vouchers and the bank entry ask the same question before an
+// amount typed is lost, and a plain Enter on it keeps the entry too. Their
+// lists hold the day's saved vouchers: with nothing typed, Esc just closes.
+TEST_F(VoucherKeyboardWalkTest, EscOnAnAmountTypedAsksAndTheQuestionDefaultsToNo)
+{
+    const struct {
+        const char *menu, *window, *amount;
+        bool asks;
+    } cases[] = {
+        {"mnuQuickPayment", "frmQuickPayment", "450", true},
+        {"mnubankentry", "frmBankEntry", "450", true},
+        {"mnuQuickPayment", "frmQuickPayment", "", false},
+        {"mnubankentry", "frmBankEntry", "", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " amount '" + c.amount + "'");
+        open(c.menu);
+        QWidget *w = Windows::Find(QString::fromLatin1(c.window));
+        ASSERT_NE(w, nullptr);
+        auto *amount = w->findChild<QLineEdit *>(QStringLiteral("txtAmount"));
+        auto *dayList = w->findChild<QTreeWidget *>(QStringLiteral("Lv1"));
+        ASSERT_NE(amount, nullptr);
+        ASSERT_NE(dayList, nullptr);
+        // A voucher saved earlier in the day, as the screen lists it.
+        new QTreeWidgetItem(dayList, QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Shop Rent")});
+        amount->setText(QString::fromLatin1(c.amount));
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        amount->setFocus();
+        vwSettle();
+        const size_t asked = MsgBox::History().size();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w, &esc);
+        vwSettle();
+        if (c.asks) {
+            ASSERT_EQ(MsgBox::History().size(), asked + 1);
+            EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Do You Want to Cancel Entry?"));
+            EXPECT_EQ(MsgBox::History().back().answer, MsgBox::vbNo);
+            EXPECT_EQ(Windows::Find(QString::fromLatin1(c.window)), w);
+            EXPECT_EQ(amount->text(), QString::fromLatin1(c.amount));
+        } else {
+            EXPECT_EQ(MsgBox::History().size(), asked);
+            EXPECT_EQ(Windows::Find(QString::fromLatin1(c.window)), nullptr);
+        }
+        Windows::CloseAll();
+        vwSettle();
+    }
+}
+
 // ---- Quick vouchers ----
 
 TEST_F(VoucherKeyboardWalkTest, QuickPaymentInCashAndQuickReceiptIntoTheBank)
