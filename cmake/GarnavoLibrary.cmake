@@ -95,9 +95,6 @@ function(garnavo_folder_library target)
   garnavo_automoc_if_needed(${target} ${_srcs})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC garnavo_deps)
-  # Each batch loads the precompiled header and parses the folder's shared
-  # headers once: batches of 16 halve that fixed cost of the larger folders.
-  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
   if(target STREQUAL "garnavo_common")
     target_precompile_headers(${target} PRIVATE ${GARNAVO_PCH_HEADERS})
   else()

@@ -7,34 +7,37 @@
 #include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
-#include <QtCore/QTemporaryDir>
 #include <memory>
 
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
 #include "messaging/SmsTemplates.h"
-#include "support/BooksGenerator.h"
+#include "support/ShopYearBooks.h"
 
 namespace sms_bench {
 
 namespace {
 
 struct Books {
-    QTemporaryDir dir;
     BooksSummary summary;
     QList<qint64> ticked;  // 2,000 accounts with a mobile
 };
 
+// The shop's year (shared with the scheduler benchmarks) with templates,
+// birthdays, mobiles, customers' details on the sales, quick sales and a
+// year's SMS log added once.
 Books &books()
 {
     static std::unique_ptr<Books> b;
+    const ShopYearBooks &shop = OpenShopYearBooks();
+    const QString company = shop.folder + QStringLiteral("/Razidudiru12.mdb");
+    if (gCompanyDb.path() != company)
+        gCompanyDb.open(company);  // another file of the program opened its own books meanwhile
     if (!b) {
         b = std::make_unique<Books>();
-        BooksPlan plan = MillionLinePlan();
-        plan.parties = 1980;
-        b->summary = OpenGeneratedCompany(b->dir.path(), plan);
-        const QString sms = b->dir.path() + QStringLiteral("/SMS.mdb");
+        b->summary = shop.summary;
+        const QString sms = shop.folder + QStringLiteral("/SMS.mdb");
         ProgramFolder::CreateDatabaseFile(sms, QStringLiteral("sms"));
         gSmsDb.open(sms);
 
