@@ -723,7 +723,7 @@ inline bool undefined(const JsonValue &v)
 template <typename Out, typename Char>
 class Writer {
 public:
-    explicit Writer(const JsonWhitespace &ws) : m_indented(ws.indented)
+    explicit Writer(const JsonWhitespace &ws) : m_indented(ws.indented), m_quoteLarge(ws.quoteLargeNumberTexts)
     {
         if constexpr (sizeof(Char) == sizeof(QChar)) {
             m_step.assign(reinterpret_cast<const Char *>(ws.step.constData()), static_cast<size_t>(ws.step.size()));
@@ -746,7 +746,7 @@ public:
             return;
         case JsonValue::Kind::String: {
             const QString &s = *v.stringIf();
-            if (s.size() >= 16 && IsLargeNumberText(s) && isBareNumberText(s)) {
+            if (!m_quoteLarge && s.size() >= 16 && IsLargeNumberText(s) && isBareNumberText(s)) {
                 out.putText(s);
             } else {
                 out.put('"');
@@ -798,6 +798,7 @@ public:
 
 private:
     bool m_indented;
+    bool m_quoteLarge;
     std::basic_string<Char> m_step;
     std::vector<std::basic_string<Char>> m_lines;  // CR LF and the indentation, by level
 

@@ -38,6 +38,9 @@ private:
 struct JsonWhitespace {
     bool indented = false;
     QString step;
+    // Strings of 16 or more digits stay quoted (files whose members are
+    // strings by their layout, such as bill numbers).
+    bool quoteLargeNumberTexts = false;
     static JsonWhitespace compact() { return {}; }
     static JsonWhitespace text(const QString &s) { return {true, s.left(1)}; }
     static JsonWhitespace blanks(int n) { return {true, QString(qMax(0, n), QLatin1Char(' '))}; }

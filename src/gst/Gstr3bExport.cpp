@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/Facades.h"
 #include "common/XlsxBook.h"
 #include "common/modFormat.h"
 #include "common/modJson.h"
@@ -445,6 +446,14 @@ QString JsonWrittenQuestion(const QString &programFolder, const QString &fileNam
     return QStringLiteral("JSON File Sucessfully Created") + cr + QStringLiteral("File Name: ") + fileName + cr +
            QStringLiteral("Path : ") + QDir(programFolder).filePath(QStringLiteral("JSON")) + cr + cr +
            QStringLiteral("Do you want to Open this file");
+}
+
+bool MayReplaceFile(const QString &folder, const QString &name)
+{
+    if (!QFileInfo::exists(folder + name))
+        return true;
+    return MsgBox::Show(QStringLiteral("The file %1 already exists in %2.\r\rDo you want to replace it?").arg(name, folder),
+                        MsgBox::vbYesNo | MsgBox::vbQuestion | MsgBox::vbDefaultButton2) == MsgBox::vbYes;
 }
 
 void WriteFileWhole(const QString &path, const QByteArray &bytes)

@@ -51,6 +51,10 @@ QString WorkbookName(Book book, const QString &gstin, const QString &companyName
 void WriteWorkbook(Book book, const QString &path, const Figures &f, const QString &gstin, const QString &companyName,
                    const QDate &from);
 
+// Whether a file may be written at folder + name: true when there is none,
+// else the answer to the question naming it (No by default).
+bool MayReplaceFile(const QString &folder, const QString &name);
+
 // Writes bytes to path whole: a temporary file beside it, then renamed over it.
 void WriteFileWhole(const QString &path, const QByteArray &bytes);
 // The same for a workbook: writer fills the file at the temporary path it is

@@ -39,6 +39,23 @@ QHash<QString, QString> firstByCode(const Db &db, const QString &sql)
     return first;
 }
 
+// The description and unit code of each code's items (keys by codeKey).
+struct CodeNames {
+    QHash<QString, QString> description, uqc;
+};
+CodeNames codeNames(const Db &db)
+{
+    return {firstByCode(db, QStringLiteral("SELECT i.HSNCode, g.ItemGroupName FROM Items i JOIN ItemGroup g ON g.ItemGroupID = i.ItemGroupID "
+                                           "WHERE coalesce(g.ItemGroupName, '') <> '' ORDER BY g.ItemGroupName")),
+            firstByCode(db, QStringLiteral("SELECT i.HSNCode, u.OT1 FROM Items i JOIN Unit u ON u.UnitName = i.PrimaryUnitName "
+                                           "WHERE coalesce(u.OT1, '') <> '' ORDER BY u.OT1"))};
+}
+
+qint64 rateKey(double rate)
+{
+    return qRound64(rate * 1000.0);
+}
+
 }  // namespace hsn_detail
 
 QStringList HsnHeadings()
@@ -66,12 +83,9 @@ HsnResult HSNCodeload(const Db &db, const QDate &from, const QDate &to)
     while (q.next())
         groups.push_back({q.value(0), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
                           q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble()});
-    const QHash<QString, QString> description = firstByCode(
-        db, QStringLiteral("SELECT i.HSNCode, g.ItemGroupName FROM Items i JOIN ItemGroup g ON g.ItemGroupID = i.ItemGroupID "
-                           "WHERE coalesce(g.ItemGroupName, '') <> '' ORDER BY g.ItemGroupName"));
-    const QHash<QString, QString> uqc = firstByCode(
-        db, QStringLiteral("SELECT i.HSNCode, u.OT1 FROM Items i JOIN Unit u ON u.UnitName = i.PrimaryUnitName "
-                           "WHERE coalesce(u.OT1, '') <> '' ORDER BY u.OT1"));
+    const CodeNames names = codeNames(db);
+    const QHash<QString, QString> &description = names.description;
+    const QHash<QString, QString> &uqc = names.uqc;
     // Pieces of the item lines carrying the code on the vouchers listed.
     QHash<QString, double> qty;
     QSqlQuery pieces = db.query(QStringLiteral("SELECT n.HSNCode, coalesce(sum(n.Qty), 0) FROM Inventory n "
@@ -109,6 +123,83 @@ HsnResult HSNCodeload(const Db &db, const QDate &from, const QDate &to)
                          rate.contains(key) ? PlainNumber(rate.value(key).second) : QString()});
     }
     return res;
+}
+
+QList<HsnFilingRow> HsnFilingLoad(const Db &db, const QDate &from, const QDate &to)
+{
+    using namespace hsn_detail;
+    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const QString kindTest = GstKinds::InFilter(QStringLiteral("TransactionType"), outwardKinds(), params);
+    const QString listed = QStringLiteral("FROM VAT WHERE EntryDate BETWEEN ? AND ? AND ") + kindTest;
+    const QString half = QStringLiteral("CASE WHEN InputTaxCredit = 'Y' THEN 1 ELSE 0 END");
+    QList<HsnFilingRow> rows;
+    QSqlQuery q = db.query(QStringLiteral("SELECT ") + half +
+                               QStringLiteral(", HSNCode, coalesce(IGSTPercentage, 0), coalesce(sum(TaxableAmt), 0), "
+                                              "coalesce(sum(IGSTAmount), 0), coalesce(sum(CGSTAmount), 0), "
+                                              "coalesce(sum(SGSTAmount), 0), "
+                                              "coalesce(sum(AdditionalTaxAmount), 0) + coalesce(sum(SpecialCessAmt), 0) ") +
+                               listed + QStringLiteral(" GROUP BY 1, HSNCode, 3 ORDER BY 1 DESC, HSNCode, 3"),
+                           params);
+    while (q.next()) {
+        HsnFilingRow r;
+        r.registered = q.value(0).toInt() == 1;
+        r.code = q.value(1).isNull() ? QString() : q.value(1).toString();
+        r.rate = q.value(2).toDouble();
+        r.taxable = q.value(3).toDouble();
+        r.igst = q.value(4).toDouble();
+        r.cgst = q.value(5).toDouble();
+        r.sgst = q.value(6).toDouble();
+        r.cess = q.value(7).toDouble();
+        rows.append(r);
+    }
+    if (rows.isEmpty())
+        return rows;
+
+    // Each voucher's rates of a code (lowest first) with its half.
+    struct VoucherRate {
+        qint64 rate;
+        bool registered;
+    };
+    QHash<QString, QList<VoucherRate>> voucherRates;  // voucher|code
+    QSqlQuery vr = db.query(QStringLiteral("SELECT VoucherID, HSNCode, coalesce(IGSTPercentage, 0), max(") + half +
+                                QStringLiteral(") ") + listed +
+                                QStringLiteral(" GROUP BY VoucherID, HSNCode, 3 ORDER BY VoucherID, HSNCode, 3"),
+                            params);
+    while (vr.next())
+        voucherRates[vr.value(0).toString() + QLatin1Char('|') + codeKey(vr.value(1))].append(
+            {rateKey(vr.value(2).toDouble()), vr.value(3).toInt() == 1});
+    QHash<QString, double> qty;  // half|rate|code
+    auto qtyKey = [](bool registered, qint64 rate, const QString &code) {
+        return QString::number(registered ? 1 : 0) + QLatin1Char('|') + QString::number(rate) + QLatin1Char('|') + code;
+    };
+    QSqlQuery pieces = db.query(QStringLiteral("SELECT n.VoucherID, n.HSNCode, coalesce(n.IGSTPercentage, 0), "
+                                               "coalesce(sum(n.Qty), 0) FROM Inventory n "
+                                               "WHERE n.VoucherID IN (SELECT VoucherID ") +
+                                    listed + QStringLiteral(") GROUP BY n.VoucherID, n.HSNCode, 3"),
+                                params);
+    while (pieces.next()) {
+        const QString code = codeKey(pieces.value(1));
+        const auto it = voucherRates.constFind(pieces.value(0).toString() + QLatin1Char('|') + code);
+        if (it == voucherRates.constEnd() || it->isEmpty())
+            continue;
+        const qint64 lineRate = rateKey(pieces.value(2).toDouble());
+        VoucherRate at = it->first();
+        for (const VoucherRate &r : *it)
+            if (r.rate == lineRate)
+                at = r;
+        qty[qtyKey(at.registered, at.rate, code)] += pieces.value(3).toDouble();
+    }
+    const CodeNames names = codeNames(db);
+    for (HsnFilingRow &r : rows) {
+        const QString key = codeKey(r.code.isNull() ? QVariant() : QVariant(r.code));
+        const QString desc = names.description.value(key);
+        const QString unit = names.uqc.value(key);
+        r.description = desc.isEmpty() ? QStringLiteral("General") : desc;
+        r.uqc = unit.isEmpty() ? QStringLiteral("UNT-UNITS") : unit;
+        // take(): codes differing only in case share their pieces once.
+        r.qty = Round15(qty.take(qtyKey(r.registered, rateKey(r.rate), key)));
+    }
+    return rows;
 }
 
 QString BlankCodesText(int blankCodes)

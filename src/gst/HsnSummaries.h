@@ -47,6 +47,20 @@ Totals HsnTotal(const Rows &rows);
 QStringList HsnCsvHeadings();
 Rows HsnCsvRows(const Rows &rows);
 
+// ---- HSN codes of the return file: by half, code and rate ----
+struct HsnFilingRow {
+    bool registered = false;  // sales and notes to parties with a GSTIN
+    QString code, description, uqc;
+    double rate = 0, qty = 0, taxable = 0, igst = 0, cgst = 0, sgst = 0, cess = 0;
+};
+// The outward supplies of HSNCodeload split into the supplies to registered
+// parties (first) and the rest, one row per code and rate of each half, in
+// code then rate order; description and UQC as HSNCodeload gives them. A
+// voucher's pieces of a code count at the rate of their item lines when the
+// voucher has tax rows of the code at that rate, else at the lowest rate of
+// its rows of the code, so every piece is counted once. Throws DbError.
+QList<HsnFilingRow> HsnFilingLoad(const Db &db, const QDate &from, const QDate &to);
+
 // ---- Date-wise HSN summary ----
 
 enum DateWiseCol {

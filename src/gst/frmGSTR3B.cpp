@@ -24,7 +24,9 @@
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modWindowHelpers.h"
+#include "gst/EfileFrame.h"
 #include "gst/Gstr3bExport.h"
+#include "gst/ReturnWidgets.h"
 #include "gst/Gstr3bStatus.h"
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
@@ -77,22 +79,6 @@ QFrame *frame(QWidget *parent, const char *name, unsigned int bgr)
     paint(f, bgr);
     return f;
 }
-
-// A label that acts on a click (the "X" of a pop-up, the export link).
-class ClickLabel : public QLabel {
-public:
-    ClickLabel(const QString &text, QWidget *parent, std::function<void()> onClick)
-        : QLabel(text, parent), m_onClick(std::move(onClick))
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *) override { m_onClick(); }
-
-private:
-    std::function<void()> m_onClick;
-};
 
 struct PeriodButton {
     const char *name, *caption;
@@ -223,7 +209,7 @@ void frmGSTR3B::buildPopups()
     fraPrint = frame(this, "fraPrint", kPopup);
     fraPrint->setFrameShape(QFrame::Box);
     auto *pl = new QVBoxLayout(fraPrint);
-    lblHeader2 = new ClickLabel(QStringLiteral("Printing Format's"), fraPrint, [this] { fraPrint->hide(); });
+    lblHeader2 = new ReturnWidgets::ClickLabel(QStringLiteral("Printing Format's"), fraPrint, [this] { fraPrint->hide(); });
     lblHeader2->setObjectName(QStringLiteral("lblHeader2"));
     lblHeader2->setAlignment(Qt::AlignCenter);
     lblHeader2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -254,7 +240,7 @@ void frmGSTR3B::buildPopups()
     bl->setContentsMargins(6, 2, 6, 2);
     lblHeader1 = label(band, QString(), "lblHeader1");
     lblHeader1->setAlignment(Qt::AlignCenter);
-    lblClose1 = new ClickLabel(QStringLiteral("X"), band, [this] { fraStatus->hide(); });
+    lblClose1 = new ReturnWidgets::ClickLabel(QStringLiteral("X"), band, [this] { fraStatus->hide(); });
     lblClose1->setObjectName(QStringLiteral("lblClose1"));
     {
         QPalette p = lblClose1->palette();
@@ -275,7 +261,7 @@ void frmGSTR3B::buildPopups()
     LvStatus->setColumnHidden(4, true);
     SetListStripes(LvStatus, nullptr, 0xFFFFFFu, 0xF3F3EDu);
     sl->addWidget(LvStatus, 1);
-    lblExport = new ClickLabel(QStringLiteral("Export To Excel Status"), fraStatus, [this] { lblExport_Click(); });
+    lblExport = new ReturnWidgets::ClickLabel(QStringLiteral("Export To Excel Status"), fraStatus, [this] { lblExport_Click(); });
     lblExport->setObjectName(QStringLiteral("lblExport"));
     {
         QFont f = lblExport->font();
@@ -290,46 +276,15 @@ void frmGSTR3B::buildPopups()
     fraStatus->hide();
 
     // E-filing panel.
-    fraEfile = frame(this, "fraEfile", kPopup);
-    fraEfile->setFrameShape(QFrame::Box);
-    auto *el = new QGridLayout(fraEfile);
-    auto *eband = frame(fraEfile, "fraEfileBand", kBand);
-    auto *ebl = new QHBoxLayout(eband);
-    ebl->setContentsMargins(6, 2, 6, 2);
-    auto *etitle = label(eband, QStringLiteral("E- File GST Returns"));
-    etitle->setAlignment(Qt::AlignCenter);
-    Label2 = new ClickLabel(QStringLiteral("X"), eband, [this] { fraEfile->hide(); });
-    Label2->setObjectName(QStringLiteral("Label2"));
-    {
-        QPalette p = Label2->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
-        Label2->setPalette(p);
-    }
-    ebl->addWidget(etitle, 1);
-    ebl->addWidget(Label2);
-    el->addWidget(eband, 0, 0, 1, 3);
-    el->addWidget(label(fraEfile, QStringLiteral("GSTIN : "), nullptr, 0x000000), 1, 0);
-    txtGSTIN = new QLineEdit(fraEfile);
-    txtGSTIN->setObjectName(QStringLiteral("txtGSTIN"));
-    el->addWidget(txtGSTIN, 1, 1);
-    el->addWidget(label(fraEfile, QStringLiteral("JSON :"), nullptr, 0x000000), 2, 0);
-    txtJSON = new QLineEdit(fraEfile);
-    txtJSON->setObjectName(QStringLiteral("txtJSON"));
-    el->addWidget(txtJSON, 2, 1);
-    for (int i = 0; i < 2; ++i) {
-        cmdEdit[i] = button(fraEfile, QString(), QStringLiteral("cmdEdit_%1").arg(i == 0 ? 0 : 4));
-        cmdEdit[i]->setFixedWidth(24);
-        el->addWidget(cmdEdit[i], 1 + i, 2);
-    }
-    const char *guide[4] = {"E-Filling Guidance Video", "Open GST Website to Upload JSON File", "Open JSON Output Folder",
-                            "E-Mail JSON File"};
-    for (int i = 0; i < 4; ++i) {
-        cmdeFileGuide[i] = button(fraEfile, QString::fromLatin1(guide[i]), QStringLiteral("cmdeFileGuide_%1").arg(i));
-        el->addWidget(cmdeFileGuide[i], 3 + i, 0, 1, 3);
-        connect(cmdeFileGuide[i], &QPushButton::clicked, this, [this, i] { cmdeFileGuide_Click(i); });
-    }
-    el->setRowStretch(7, 1);
-    fraEfile->hide();
+    auto *efile = new EfileFrame(this);
+    fraEfile = efile;
+    Label2 = efile->Label2;
+    txtGSTIN = efile->txtGSTIN;
+    txtJSON = efile->txtJSON;
+    for (int i = 0; i < 4; ++i)
+        cmdeFileGuide[i] = efile->cmdeFileGuide[i];
+    for (int i = 0; i < 2; ++i)
+        cmdEdit[i] = efile->cmdEdit[i];
 }
 
 void frmGSTR3B::buildPeriodPanel()
@@ -716,9 +671,7 @@ QString frmGSTR3B::exportWorkbook(int book)
     }
     const QString name = Gstr3b::WorkbookName(kind, gCompanyGSTIN, gCompanyName, Clock::today());
     const QString path = folder + name;
-    if (QFileInfo::exists(path) &&
-        MsgBox::Show(QStringLiteral("The file %1 already exists in %2.\r\rDo you want to replace it?").arg(name, folder),
-                     MsgBox::vbYesNo | MsgBox::vbQuestion | MsgBox::vbDefaultButton2) != MsgBox::vbYes)
+    if (!Gstr3b::MayReplaceFile(folder, name))
         return {};
     try {
         Gstr3b::WriteWorkbook(kind, path, f, gCompanyGSTIN, gCompanyName, dtpFromDate->date());
@@ -747,38 +700,14 @@ QString frmGSTR3B::GetExportToCompuTax()
 
 QString frmGSTR3B::GetGenrateJSON()
 {
-    const QDate from = dtpFromDate->date(), to = dtpToDate->date();
-    QString path;
-    try {
-        const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, from, to);
-        const QString refusal = Gstr3b::JsonRefusal(f, to);
-        if (!refusal.isEmpty()) {
-            MsgBox::Show(refusal, MsgBox::vbExclamation);
-            return {};
-        }
-        path = Gstr3b::WriteJsonFile(ProgramFolder::root(), f, gCompanyGSTIN, from, to);
-    } catch (const std::exception &e) {
-        ::ShowError(e);
-        return {};
-    }
-    const QString question = Gstr3b::JsonWrittenQuestion(ProgramFolder::root(), QFileInfo(path).fileName());
-    if (MsgBox::Show(question, MsgBox::vbYesNo | MsgBox::vbQuestion) == MsgBox::vbYes) {
-        txtJSON->setText(path);
-        txtGSTIN->setText(gCompanyGSTIN);
-        showPopup(fraEfile);
-        cmdeFileGuide[0]->setFocus();
-    }
+    const QString path = static_cast<EfileFrame *>(fraEfile)->WriteJson(dtpFromDate->date(), dtpToDate->date());
+    stackFrames();
     return path;
 }
 
 void frmGSTR3B::cmdeFileGuide_Click(int index)
 {
-    // Only the output button acts: it shows the file written last.
-    if (index != 2)
-        return;
-    const QString file = txtJSON->text();
-    if (QFileInfo(file).isFile())
-        UrlOpener::Open(QFileInfo(file).absoluteFilePath());
+    static_cast<EfileFrame *>(fraEfile)->cmdeFileGuide_Click(index);
 }
 
 // ---- Filing status ----

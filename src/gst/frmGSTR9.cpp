@@ -16,23 +16,13 @@
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
 #include "gst/Gstr3bStatement.h"
+#include "gst/ReturnWidgets.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
 
 GARNAVO_REGISTER_WINDOW(frmGSTR9)
 
 namespace frmGSTR9Parts {
-
-constexpr unsigned int kSelected = 0xD18F2C;
-
-void colour(QPushButton *b, bool selected)
-{
-    b->setAutoFillBackground(true);
-    QPalette p = b->palette();
-    p.setColor(QPalette::Button, VbColor(selected ? kSelected : 0xFFFFFF));
-    p.setColor(QPalette::ButtonText, selected ? Qt::white : Qt::black);
-    b->setPalette(p);
-}
 
 void columns(LynxGrid *g, bool hsn, bool itc)
 {
@@ -85,15 +75,7 @@ frmGSTR9::frmGSTR9()
     setWindowTitle(QStringLiteral("GSTR-9"));
     auto *root = new QVBoxLayout(this);
 
-    auto *header = new QWidget(this);
-    header->setObjectName(QStringLiteral("fraHeader"));
-    header->setAutoFillBackground(true);
-    {
-        QPalette p = header->palette();
-        p.setColor(QPalette::Window, VbColor(kSelected));
-        p.setColor(QPalette::WindowText, Qt::white);
-        header->setPalette(p);
-    }
+    auto *header = ReturnWidgets::HeaderBand(this);
     auto *hl = new QHBoxLayout(header);
     auto *title = new QLabel(QStringLiteral("GSTR-9\nAnnual Return"), header);
     title->setObjectName(QStringLiteral("lblHeader"));
@@ -142,7 +124,7 @@ frmGSTR9::frmGSTR9()
     root->addLayout(tabs);
     root->addWidget(m_pages, 1);
     for (int i = 0; i < 5; ++i)
-        colour(cmdTab[i], i == 0);
+        ReturnWidgets::ColourTab(cmdTab[i], i == 0);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTR9::cmdOK_Click);
     connect(cmdExport, &QPushButton::clicked, this, &frmGSTR9::cmdExport_Click);
@@ -157,7 +139,7 @@ void frmGSTR9::SelectTab(int tab)
         return;
     m_tab = static_cast<Tab>(tab);
     for (int i = 0; i < 5; ++i)
-        frmGSTR9Parts::colour(cmdTab[i], i == tab);
+        ReturnWidgets::ColourTab(cmdTab[i], i == tab);
     m_pages->setCurrentIndex(tab);
     // Table 6 loads only from OK.
     if (m_tab != Tab::Itc)

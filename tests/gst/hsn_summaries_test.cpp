@@ -187,12 +187,68 @@ TEST_F(HsnTest, QuantityRegisterOneLinePerTaxRowWithTheVoucherOnItsFirst)
     EXPECT_NE(styles.indexOf("rgb=\"FF308DB1\""), -1);
 }
 
+TEST_F(HsnTest, FilingRowsSplitRegisteredPartiesByCodeAndRate)
+{
+    Insert(gCompanyDb, "ItemGroup", {{"ItemGroupID", 9501}, {"ItemGroupName", "Suits"}});
+    Insert(gCompanyDb, "Unit", {{"UnitName", "TestPcs"}, {"OT1", "PCS-PIECES"}});
+    Insert(gCompanyDb, "Items", {{"ItemID", 9001}, {"HSNCode", "6203"}, {"ItemGroupID", 9501}, {"PrimaryUnitName", "TestPcs"}});
+    auto sale = [this](qint64 voucher, const char *kind, const char *itc, const char *code, double rate, double taxable,
+                       double igst, double cgst, double special = 0) {
+        vat({{"VoucherID", voucher}, {"TransactionType", kind}, {"EntryDate", "2025-06-10"}, {"InputTaxCredit", itc},
+             {"HSNCode", code}, {"IGSTPercentage", rate}, {"TaxableAmt", taxable}, {"IGSTAmount", igst},
+             {"CGSTAmount", cgst}, {"SGSTAmount", cgst}, {"SpecialCessAmt", special}});
+    };
+    auto pieces = [](qint64 voucher, const char *code, double rate, double qty) {
+        Insert(gCompanyDb, "Inventory", {{"VoucherID", voucher}, {"HSNCode", code}, {"IGSTPercentage", rate}, {"Qty", qty}});
+    };
+    sale(1, "Sale", "Y", "6203", 12, 1000, 120, 0, 5);  // registered, two rates
+    sale(1, "Sale", "Y", "6203", 5, 200, 10, 0);
+    pieces(1, "6203", 12, 2);
+    pieces(1, "6203", 5, 1);
+    pieces(1, "6203", 0, 4);                             // a line without a rate: the lowest rate
+    sale(2, "Credit Note", "Y", "6203", 12, -100, -12, 0);  // nets the registered half
+    sale(3, "Sale", "N", "6203", 12, 500, 0, 30);        // unregistered
+    pieces(3, "6203", 12, 7);
+    sale(4, "Sale", "", "998599", 18, 300, 0, 27);       // no flag: the rest
+    sale(5, "Purchase", "Y", "6203", 12, 999, 0, 0);     // never counted
+    pieces(5, "6203", 12, 99);
+
+    const QList<HsnFilingRow> rows = HsnFilingLoad(gCompanyDb, QDate(2025, 6, 1), QDate(2025, 6, 30));
+    ASSERT_EQ(rows.size(), 4);
+    struct Want {
+        bool registered;
+        const char *code;
+        double rate, qty, taxable, igst, cgst, cess;
+    } const want[] = {{true, "6203", 5, 5, 200, 10, 0, 0},
+                      {true, "6203", 12, 2, 900, 108, 0, 5},
+                      {false, "6203", 12, 7, 500, 0, 30, 0},
+                      {false, "998599", 18, 0, 300, 0, 27, 0}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].registered, want[i].registered);
+        EXPECT_EQ(rows[i].code, QString::fromLatin1(want[i].code));
+        EXPECT_DOUBLE_EQ(rows[i].rate, want[i].rate);
+        EXPECT_DOUBLE_EQ(rows[i].qty, want[i].qty);
+        EXPECT_DOUBLE_EQ(rows[i].taxable, want[i].taxable);
+        EXPECT_DOUBLE_EQ(rows[i].igst, want[i].igst);
+        EXPECT_DOUBLE_EQ(rows[i].cgst, want[i].cgst);
+        EXPECT_DOUBLE_EQ(rows[i].sgst, want[i].cgst);
+        EXPECT_DOUBLE_EQ(rows[i].cess, want[i].cess);
+    }
+    EXPECT_EQ(rows[0].description, QStringLiteral("Suits"));
+    EXPECT_EQ(rows[0].uqc, QStringLiteral("PCS-PIECES"));
+    EXPECT_EQ(rows[3].description, QStringLiteral("General"));
+    EXPECT_EQ(rows[3].uqc, QStringLiteral("UNT-UNITS"));
+    EXPECT_TRUE(HsnFilingLoad(gCompanyDb, QDate(2025, 7, 1), QDate(2025, 7, 31)).isEmpty());
+}
+
 TEST_F(HsnTest, HsnLoadersThrowOnAFailure)
 {
     gCompanyDb.exec(QStringLiteral("ALTER TABLE VAT RENAME TO VAT_gone"));
     EXPECT_THROW(HSNCodeload(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30)), DbError);
     EXPECT_THROW(DateWiseLoad(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30), GstKinds::kSaleList), DbError);
     EXPECT_THROW(SimpleLoad(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30), GstKinds::kSaleList), DbError);
+    EXPECT_THROW(HsnFilingLoad(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30)), DbError);
     gCompanyDb.exec(QStringLiteral("ALTER TABLE VAT_gone RENAME TO VAT"));
 }
 

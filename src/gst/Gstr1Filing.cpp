@@ -1,0 +1,773 @@
+#include "gst/Gstr1Filing.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QHash>
+#include <QtCore/QLocale>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtSql/QSqlQuery>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "common/Db.h"
+#include "common/ProgramFolder.h"
+#include "common/globals.h"
+#include "common/modJson.h"
+#include "common/modDates.h"
+#include "common/modFormat.h"
+#include "common/FreezeSettings.h"
+#include "gst/GstKinds.h"
+#include "gst/Gstr1Sections.h"
+#include "gst/Gstr3bExport.h"
+#include "gst/HsnSummaries.h"
+#include "gst/PlaceOfSupply.h"
+
+namespace Gstr1Filing {
+
+namespace gstr1_filing_detail {
+
+QString englishDate(const QDate &d, const char *format)
+{
+    return QLocale::c().toString(d, QString::fromLatin1(format));
+}
+
+QString textOf(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
+
+double numberOf(const QVariant &v)
+{
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+std::shared_ptr<JsonDictionary> object()
+{
+    return std::make_shared<JsonDictionary>();
+}
+
+std::shared_ptr<JsonCollection> list()
+{
+    return std::make_shared<JsonCollection>();
+}
+
+JsonValue amount(double value)
+{
+    const double r = Round2(value);
+    return JsonValue(r == 0 ? 0.0 : r);  // never "-0"
+}
+
+// A list of names for a refusal: the first ten, then how many more.
+QString namesText(QStringList names)
+{
+    names.removeDuplicates();
+    const qsizetype more = names.size() - 10;
+    if (more > 0) {
+        names = names.mid(0, 10);
+        names << QStringLiteral("and %1 more").arg(more);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+// The company's state: the first two digits of its GSTIN, else its state code.
+QString companyState()
+{
+    const QString lead = gCompanyGSTIN.trimmed().left(2);
+    if (lead.size() == 2 && lead.at(0).isDigit() && lead.at(1).isDigit())
+        return lead;
+    return PlaceOfSupply::Code(gCompanyStateCode);
+}
+
+// Collects what the portal would refuse, so that one run names it all.
+struct Refusals {
+    QStringList gstins, numbers, duplicates, heads, codes, ranges;
+    QString text() const
+    {
+        QStringList out;
+        if (!gstins.isEmpty())
+            out << QStringLiteral("These registered parties have no valid GSTIN (15 characters with the check digit): ") +
+                       namesText(gstins);
+        if (!numbers.isEmpty())
+            out << QStringLiteral("These bill numbers are not 1 to 16 letters, digits, \"-\" or \"/\": ") +
+                       namesText(numbers);
+        if (!duplicates.isEmpty())
+            out << QStringLiteral("These document numbers are used twice in the return: ") + namesText(duplicates);
+        if (!heads.isEmpty())
+            out << QStringLiteral("The tax of these bills does not fit their place of supply (IGST between states, "
+                                  "CGST and SGST within the state): ") +
+                       namesText(heads);
+        if (!codes.isEmpty())
+            out << QStringLiteral("These sales have no HSN code of 4 to 8 digits: ") + namesText(codes);
+        if (!ranges.isEmpty())
+            out << QStringLiteral("These document ranges hold blanks: ") + namesText(ranges);
+        return out.join(QStringLiteral("\r\r"));
+    }
+};
+
+// The tax of an item: iamt between states, camt and samt within the state.
+struct Heads {
+    double taxable = 0, igst = 0, cgst = 0, sgst = 0, cess = 0;
+    double rate = 0;
+};
+
+bool headsFit(const Heads &h, bool intra)
+{
+    const double igst = Round2(h.igst), cgst = Round2(h.cgst), sgst = Round2(h.sgst);
+    return intra ? igst == 0 : (cgst == 0 && sgst == 0);
+}
+
+JsonValue itemDetails(const Heads &h, bool intra)
+{
+    auto d = object();
+    d->add(QStringLiteral("txval"), amount(h.taxable));
+    d->add(QStringLiteral("rt"), JsonValue(Round15(h.rate)));
+    if (intra) {
+        d->add(QStringLiteral("camt"), amount(h.cgst));
+        d->add(QStringLiteral("samt"), amount(h.sgst));
+    } else {
+        d->add(QStringLiteral("iamt"), amount(h.igst));
+    }
+    d->add(QStringLiteral("csamt"), amount(h.cess));
+    return d;
+}
+
+JsonValue itemEntry(const Heads &h, bool intra)
+{
+    auto item = object();
+    item->add(QStringLiteral("num"), JsonValue(ItemNumber(h.rate)));
+    item->add(QStringLiteral("itm_det"), itemDetails(h, intra));
+    return item;
+}
+
+// One document (invoice or note) with its items by rate.
+struct Document {
+    QString party;  // account name, for messages
+    QString gstin, number, pos;
+    QDate date;
+    double value = 0;
+    bool reverseCharge = false;
+    std::vector<Heads> items;
+};
+
+const QStringList &noteKinds()
+{
+    static const QStringList k{"Credit-Note", "Credit.Note", "Sale Return", "Credit Note"};
+    return k;
+}
+
+// The tax rows of the period grouped per document and rate: a document is
+// the rows of one voucher with one bill number, date, total and state code.
+// where: the conditions after the period, with their values appended.
+std::vector<Document> documents(const Db &db, const QDate &from, const QDate &to, const QString &where,
+                                const QVariantList &whereParams, bool negate)
+{
+    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    params << whereParams;
+    QSqlQuery q = db.query(
+        QStringLiteral("SELECT v.VoucherID, v.PurchaseBillNo, v.EntryDate, v.TotalAmount, v.StateCode, "
+                       "coalesce(v.IGSTPercentage, 0), max(CASE WHEN v.TaxationType = 'RCM' THEN 1 ELSE 0 END), "
+                       "coalesce(sum(v.TaxableAmt), 0), coalesce(sum(v.IGSTAmount), 0), coalesce(sum(v.CGSTAmount), 0), "
+                       "coalesce(sum(v.SGSTAmount), 0), "
+                       "coalesce(sum(v.AdditionalTaxAmount), 0) + coalesce(sum(v.SpecialCessAmt), 0), "
+                       "coalesce(nullif(trim(a.OT21), ''), trim(max(v.GSTIN)), ''), "
+                       "coalesce(a.AccountName, max(v.PartyName), ''), coalesce(v.AccountID, 0), min(v.rowid) "
+                       "FROM VAT v LEFT JOIN Account a ON a.AccountID = v.AccountID "
+                       "WHERE v.EntryDate BETWEEN ? AND ? AND ") +
+            where +
+            QStringLiteral(" GROUP BY v.VoucherID, v.PurchaseBillNo, v.EntryDate, v.TotalAmount, v.StateCode, 6 "
+                           "ORDER BY 15, v.PurchaseBillNo, v.EntryDate, v.VoucherID, 16"),
+        params);
+    const double sign = negate ? -1.0 : 1.0;
+    std::vector<Document> docs;
+    QString previous;
+    while (q.next()) {
+        const QString key = q.value(0).toString() + QLatin1Char('|') + textOf(q.value(1)) + QLatin1Char('|') +
+                            textOf(q.value(2)) + QLatin1Char('|') + textOf(q.value(3)) + QLatin1Char('|') +
+                            textOf(q.value(4));
+        if (docs.empty() || key != previous) {
+            Document d;
+            d.number = textOf(q.value(1)).trimmed();
+            d.date = DbValue::fromStoredDate(q.value(2));
+            d.value = sign * numberOf(q.value(3));
+            // "27-Maharashtra" and "7" alike give the two digits.
+            d.pos = PlaceOfSupply::Code(textOf(q.value(4)).section(QLatin1Char('-'), 0, 0));
+            if (d.pos.isEmpty())
+                d.pos = companyState();  // a supply without a state is a local one
+            d.gstin = textOf(q.value(12)).trimmed().toUpper();
+            d.party = textOf(q.value(13));
+            docs.push_back(d);
+            previous = key;
+        }
+        Document &d = docs.back();
+        d.reverseCharge = d.reverseCharge || q.value(6).toInt() == 1;
+        Heads h;
+        h.rate = q.value(5).toDouble();
+        h.taxable = sign * q.value(7).toDouble();
+        h.igst = sign * q.value(8).toDouble();
+        h.cgst = sign * q.value(9).toDouble();
+        h.sgst = sign * q.value(10).toDouble();
+        h.cess = sign * q.value(11).toDouble();
+        d.items.push_back(h);
+    }
+    return docs;
+}
+
+QString docLabel(const Document &d)
+{
+    return d.number + QStringLiteral(" of ") + FormatDMY(d.date) + (d.party.isEmpty() ? QString() : QStringLiteral(" (") + d.party + QLatin1Char(')'));
+}
+
+// Items of a document, with the checks of its number and heads.
+JsonValue documentItems(const Document &d, const QString &state, Refusals &refusals)
+{
+    const bool intra = d.pos == state;
+    auto items = list();
+    for (const Heads &h : d.items) {
+        if (!headsFit(h, intra))
+            refusals.heads << docLabel(d);
+        items->add(itemEntry(h, intra));
+    }
+    return items;
+}
+
+void checkNumber(const Document &d, QSet<QString> &seen, Refusals &refusals)
+{
+    if (!ValidDocumentNumber(d.number))
+        refusals.numbers << (d.number.isEmpty() ? QStringLiteral("(none) of ") + FormatDMY(d.date) : docLabel(d));
+    const QString key = d.number.toUpper();
+    if (seen.contains(key))
+        refusals.duplicates << d.number;
+    seen.insert(key);
+}
+
+// Sales to registered parties, one entry per GSTIN in the order of the
+// parties' accounts.
+JsonValue b2bSection(const Db &db, const QDate &from, const QDate &to, const QString &state, QSet<QString> &invoiceNumbers,
+                     Refusals &refusals)
+{
+    const std::vector<Document> docs = documents(
+        db, from, to,
+        QStringLiteral("v.TransactionType = 'Sale' AND v.TaxSystem = 'GST' AND v.InputTaxCredit = 'Y' AND NOT "
+                       "(coalesce(v.IGSTPercentage, 0) = 0 AND coalesce(v.ZeroTaxType, '') IN ('Nil Rated', 'Exempt', "
+                       "'Non GST'))"),
+        {}, false);
+    auto parties = list();
+    QHash<QString, std::shared_ptr<JsonCollection>> invoicesOf;
+    for (const Document &d : docs) {
+        if (!ValidGstin(d.gstin))
+            refusals.gstins << (d.party.isEmpty() ? d.gstin : d.party + QStringLiteral(" (") + d.gstin + QLatin1Char(')'));
+        checkNumber(d, invoiceNumbers, refusals);
+        std::shared_ptr<JsonCollection> &invoices = invoicesOf[d.gstin];
+        if (!invoices) {
+            invoices = list();
+            auto party = object();
+            party->add(QStringLiteral("ctin"), d.gstin);
+            party->add(QStringLiteral("inv"), JsonValue(invoices));
+            parties->add(JsonValue(party));
+        }
+        auto inv = object();
+        inv->add(QStringLiteral("inum"), d.number);
+        inv->add(QStringLiteral("idt"), FormatDMY(d.date));
+        inv->add(QStringLiteral("val"), amount(d.value));
+        inv->add(QStringLiteral("pos"), d.pos);
+        inv->add(QStringLiteral("rchrg"), d.reverseCharge ? QStringLiteral("Y") : QStringLiteral("N"));
+        inv->add(QStringLiteral("inv_typ"), QStringLiteral("R"));
+        inv->add(QStringLiteral("itms"), documentItems(d, state, refusals));
+        invoices->add(JsonValue(inv));
+    }
+    return parties;
+}
+
+// Inter-state invoices to unregistered parties above the limit of their date.
+JsonValue b2clSection(const Db &db, const QDate &from, const QDate &to, const QString &state, QSet<QString> &invoiceNumbers,
+                      Refusals &refusals)
+{
+    std::vector<Document> docs = documents(
+        db, from, to,
+        QStringLiteral("v.TransactionType = 'Sale' AND v.InputTaxCredit = 'N' AND v.Region = 'Central' AND "
+                       "coalesce(v.TotalAmount, 0) > CASE WHEN v.EntryDate <= '2024-07-31' THEN 250000 ELSE 100000 END"),
+        {}, false);
+    std::map<QString, std::shared_ptr<JsonCollection>> byPlace;
+    for (const Document &d : docs) {
+        checkNumber(d, invoiceNumbers, refusals);
+        std::shared_ptr<JsonCollection> &invoices = byPlace[d.pos];
+        if (!invoices)
+            invoices = list();
+        auto inv = object();
+        inv->add(QStringLiteral("inum"), d.number);
+        inv->add(QStringLiteral("idt"), FormatDMY(d.date));
+        inv->add(QStringLiteral("val"), amount(d.value));
+        inv->add(QStringLiteral("itms"), documentItems(d, state, refusals));
+        invoices->add(JsonValue(inv));
+    }
+    auto places = list();
+    for (const auto &[pos, invoices] : byPlace) {
+        auto place = object();
+        place->add(QStringLiteral("pos"), pos);
+        place->add(QStringLiteral("inv"), JsonValue(invoices));
+        places->add(JsonValue(place));
+    }
+    return places;
+}
+
+// Credit notes and sale returns to registered parties, amounts positive.
+JsonValue cdnrSection(const Db &db, const QDate &from, const QDate &to, const QString &state, Refusals &refusals)
+{
+    QVariantList params;
+    const QString kinds = GstKinds::InFilter(QStringLiteral("v.TransactionType"), noteKinds(), params);
+    const std::vector<Document> docs =
+        documents(db, from, to, QStringLiteral("v.TaxSystem = 'GST' AND v.InputTaxCredit = 'Y' AND ") + kinds, params, true);
+    auto parties = list();
+    QHash<QString, std::shared_ptr<JsonCollection>> notesOf;
+    QSet<QString> noteNumbers;
+    for (const Document &d : docs) {
+        if (!ValidGstin(d.gstin))
+            refusals.gstins << (d.party.isEmpty() ? d.gstin : d.party + QStringLiteral(" (") + d.gstin + QLatin1Char(')'));
+        checkNumber(d, noteNumbers, refusals);
+        std::shared_ptr<JsonCollection> &notes = notesOf[d.gstin];
+        if (!notes) {
+            notes = list();
+            auto party = object();
+            party->add(QStringLiteral("ctin"), d.gstin);
+            party->add(QStringLiteral("nt"), JsonValue(notes));
+            parties->add(JsonValue(party));
+        }
+        auto nt = object();
+        nt->add(QStringLiteral("ntty"), QStringLiteral("C"));
+        nt->add(QStringLiteral("nt_num"), d.number);
+        nt->add(QStringLiteral("nt_dt"), FormatDMY(d.date));
+        nt->add(QStringLiteral("val"), amount(d.value));
+        nt->add(QStringLiteral("pos"), d.pos);
+        nt->add(QStringLiteral("rchrg"), d.reverseCharge ? QStringLiteral("Y") : QStringLiteral("N"));
+        nt->add(QStringLiteral("inv_typ"), QStringLiteral("R"));
+        nt->add(QStringLiteral("itms"), documentItems(d, state, refusals));
+        notes->add(JsonValue(nt));
+    }
+    return parties;
+}
+
+// B2C small supplies by place of supply and rate ("7" and "07" one row).
+JsonValue b2csSection(const Db &db, const QDate &from, const QDate &to, const QString &state, Refusals &refusals)
+{
+    using namespace Gstr1Sections;
+    B2csOptions options;
+    options.zeroRate = true;
+    options.forFiling = true;
+    const Rows rows = B2csload(db, from, to, state, options);
+    std::map<std::pair<QString, qint64>, Heads> merged;
+    for (const QStringList &r : rows) {
+        const QString pos = PlaceOfSupply::Code(r.at(B2csPlace).section(QLatin1Char('-'), 0, 0));
+        const double rate = ColumnNumber(r.at(B2csIgstRate));
+        Heads &h = merged[{pos.isEmpty() ? state : pos, qRound64(rate * 1000)}];
+        h.rate = rate;
+        h.taxable += ColumnNumber(r.at(B2csTaxable));
+        h.igst += ColumnNumber(r.at(B2csIgst));
+        h.cgst += ColumnNumber(r.at(B2csCgst));
+        h.sgst += ColumnNumber(r.at(B2csSgst));
+        h.cess += ColumnNumber(r.at(B2csAddAmount));
+    }
+    auto out = list();
+    for (const auto &[key, h] : merged) {
+        const bool intra = key.first == state;
+        if (!headsFit(h, intra))
+            refusals.heads << QStringLiteral("B2C supplies to %1 at %2 %").arg(key.first, PlainNumber(h.rate));
+        auto e = object();
+        e->add(QStringLiteral("sply_ty"), intra ? QStringLiteral("INTRA") : QStringLiteral("INTER"));
+        e->add(QStringLiteral("rt"), JsonValue(Round15(h.rate)));
+        e->add(QStringLiteral("typ"), QStringLiteral("OE"));
+        e->add(QStringLiteral("pos"), key.first);
+        e->add(QStringLiteral("txval"), amount(h.taxable));
+        if (intra) {
+            e->add(QStringLiteral("camt"), amount(h.cgst));
+            e->add(QStringLiteral("samt"), amount(h.sgst));
+        } else {
+            e->add(QStringLiteral("iamt"), amount(h.igst));
+        }
+        e->add(QStringLiteral("csamt"), amount(h.cess));
+        out->add(JsonValue(e));
+    }
+    return out;
+}
+
+JsonValue nilSection(const Gstr1Sections::Rows &rows)
+{
+    using namespace Gstr1Sections;
+    static const char *const kinds[4] = {"INTRB2B", "INTRAB2B", "INTRB2C", "INTRAB2C"};
+    auto inv = list();
+    for (int i = 0; i < 4; ++i) {
+        const QStringList r = i < rows.size() ? rows.at(i) : QStringList();
+        auto column = [&](int c) { return c < r.size() ? ColumnNumber(r.at(c)) : 0.0; };
+        auto e = object();
+        e->add(QStringLiteral("sply_ty"), QString::fromLatin1(kinds[i]));
+        e->add(QStringLiteral("expt_amt"), amount(column(NilExempted)));
+        e->add(QStringLiteral("nil_amt"), amount(column(NilNilRated)));
+        e->add(QStringLiteral("ngsup_amt"), amount(column(NilNonGst)));
+        inv->add(JsonValue(e));
+    }
+    auto nil = object();
+    nil->add(QStringLiteral("inv"), JsonValue(inv));
+    return nil;
+}
+
+// One entry per nature of document, its ranges numbered 1, 2, 3.
+JsonValue docsSection(const Gstr1Sections::Rows &rows, Refusals &refusals)
+{
+    using namespace Gstr1Sections;
+    auto det = list();
+    std::map<qint64, std::shared_ptr<JsonCollection>> rangesOf;
+    std::vector<qint64> order;
+    QHash<qint64, QString> typeOf;
+    for (const QStringList &r : rows) {
+        const double total = ColumnNumber(r.at(DocsTotal));
+        if (total == 0)
+            continue;
+        qint64 nature = qRound64(ColumnNumber(r.at(DocsKind)));
+        if (nature == 8)
+            nature = 5;  // credit notes: the portal's "Refund Voucher" is 8
+        if (r.at(DocsFrom).contains(QLatin1Char(' ')) || r.at(DocsTo).contains(QLatin1Char(' ')))
+            refusals.ranges << r.at(DocsFrom) + QStringLiteral(" to ") + r.at(DocsTo);
+        std::shared_ptr<JsonCollection> &ranges = rangesOf[nature];
+        if (!ranges) {
+            ranges = list();
+            order.push_back(nature);
+            typeOf.insert(nature, r.at(DocsNature));
+        }
+        auto range = object();
+        range->add(QStringLiteral("num"), JsonValue(qint64(ranges->count() + 1)));
+        range->add(QStringLiteral("from"), r.at(DocsFrom));
+        range->add(QStringLiteral("to"), r.at(DocsTo));
+        range->add(QStringLiteral("totnum"), JsonValue(qRound64(total)));
+        range->add(QStringLiteral("cancel"), JsonValue(qRound64(ColumnNumber(r.at(DocsCancelled)))));
+        range->add(QStringLiteral("net_issue"), JsonValue(qRound64(total - ColumnNumber(r.at(DocsCancelled)))));
+        ranges->add(JsonValue(range));
+    }
+    for (qint64 nature : order) {
+        auto e = object();
+        e->add(QStringLiteral("doc_num"), JsonValue(nature));
+        e->add(QStringLiteral("doc_typ"), typeOf.value(nature));
+        e->add(QStringLiteral("docs"), JsonValue(rangesOf[nature]));
+        det->add(JsonValue(e));
+    }
+    auto docIssue = object();
+    docIssue->add(QStringLiteral("doc_det"), JsonValue(det));
+    return docIssue;
+}
+
+bool validHsnCode(const QString &code)
+{
+    static const QRegularExpression re(QStringLiteral("^[0-9]{4,8}$"));
+    return re.match(code).hasMatch();
+}
+
+struct HsnLine {
+    QString code, description, uqc;
+    double qty = 0, rate = 0, taxable = 0, igst = 0, cgst = 0, sgst = 0, cess = 0;
+};
+
+JsonValue hsnElement(int number, const HsnLine &l)
+{
+    const bool service = l.code.startsWith(QStringLiteral("99"));
+    auto e = object();
+    e->add(QStringLiteral("num"), JsonValue(qint64(number)));
+    e->add(QStringLiteral("hsn_sc"), l.code);
+    e->add(QStringLiteral("desc"), l.description);
+    e->add(QStringLiteral("uqc"), service ? QStringLiteral("NA") : l.uqc.left(3));
+    e->add(QStringLiteral("qty"), service ? JsonValue(0.0) : JsonValue(Round2(l.qty)));
+    e->add(QStringLiteral("rt"), JsonValue(Round15(l.rate)));
+    e->add(QStringLiteral("txval"), amount(l.taxable));
+    e->add(QStringLiteral("iamt"), amount(l.igst));
+    e->add(QStringLiteral("samt"), amount(l.sgst));
+    e->add(QStringLiteral("camt"), amount(l.cgst));
+    e->add(QStringLiteral("csamt"), amount(l.cess));
+    return e;
+}
+
+// The HSN summary: one "data" list before the return of May 2025, the two
+// halves from then on. Gives the empty value when there is nothing to file.
+JsonValue hsnSection(const Db &db, const QDate &from, const QDate &to, Refusals &refusals)
+{
+    auto hsn = object();
+    auto check = [&](const HsnLine &l) {
+        if (!validHsnCode(l.code))
+            refusals.codes << (l.code.isEmpty() ? QStringLiteral("(no code)") : l.code);
+    };
+    if (!SplitHsn(to)) {
+        using namespace HsnSummaries;
+        const HsnResult r = HSNCodeload(db, from, to);
+        if (r.rows.isEmpty())
+            return {};
+        auto data = list();
+        int n = 0;
+        for (const QStringList &row : r.rows) {
+            HsnLine l{row.at(HsnCode), row.at(HsnDescription), row.at(HsnUqc), ColumnNumber(row.at(HsnQty)),
+                      ColumnNumber(row.at(HsnRate)), ColumnNumber(row.at(HsnTaxable)), ColumnNumber(row.at(HsnIgst)),
+                      ColumnNumber(row.at(HsnCgst)), ColumnNumber(row.at(HsnSgst)), ColumnNumber(row.at(HsnCess))};
+            check(l);
+            data->add(hsnElement(++n, l));
+        }
+        hsn->add(QStringLiteral("data"), JsonValue(data));
+        return hsn;
+    }
+    const QList<HsnSummaries::HsnFilingRow> rows = HsnSummaries::HsnFilingLoad(db, from, to);
+    if (rows.isEmpty())
+        return {};
+    auto b2b = list(), b2c = list();
+    int nb = 0, nc = 0;
+    for (const HsnSummaries::HsnFilingRow &r : rows) {
+        HsnLine l{r.code, r.description, r.uqc, r.qty, r.rate, r.taxable, r.igst, r.cgst, r.sgst, r.cess};
+        check(l);
+        if (r.registered)
+            b2b->add(hsnElement(++nb, l));
+        else
+            b2c->add(hsnElement(++nc, l));
+    }
+    if (nb > 0)
+        hsn->add(QStringLiteral("hsn_b2b"), JsonValue(b2b));
+    if (nc > 0)
+        hsn->add(QStringLiteral("hsn_b2c"), JsonValue(b2c));
+    return hsn;
+}
+
+}  // namespace gstr1_filing_detail
+
+using namespace gstr1_filing_detail;
+
+Refusal::Refusal(const QString &text) : std::runtime_error(text.toStdString()), m_text(text) {}
+
+// ---- Period ----
+
+Period ButtonPeriod(int index, int fyStartYear, int fyEndYear)
+{
+    static const int first[16] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 7, 10, 1};
+    if (index < 0 || index >= 16)
+        return {};
+    const int month = first[index];
+    const int lastMonth = index < 12 ? month : month + 2;
+    const int year = month >= 4 ? fyStartYear : fyEndYear;
+    const QDate last(year, lastMonth, 1);
+    return {QDate(year, month, 1), QDate(year, lastMonth, last.daysInMonth())};
+}
+
+QString FinancialYearText(const QString &fyStartYear, const QString &fyEndYear)
+{
+    return QStringLiteral("Financial Year : ") + fyStartYear + QStringLiteral(" - ") + fyEndYear;
+}
+
+QString LockBooksText(const QVariant &switchValue, const QVariant &dateValue)
+{
+    if (textOf(switchValue) != QLatin1String("Y"))
+        return {};
+    const QDate d = DbValue::fromStoredDate(dateValue);
+    return QStringLiteral("Lock Books Upto : ") + (d.isValid() ? FormatDMY(d) : QString());
+}
+
+QString LockBooksText(const Db &db)
+{
+    QString text;
+    QSqlQuery q = db.query(QStringLiteral("SELECT OT1, OD1 FROM FinancialYear"));
+    while (q.next())
+        text = LockBooksText(q.value(0), q.value(1));
+    return text;
+}
+
+// ---- Freeze ----
+
+bool FreezeQuestionOn(const Db &db)
+{
+    try {
+        QString option;
+        QSqlQuery q = db.query(QStringLiteral("SELECT OT1 FROM Options1"));
+        while (q.next())
+            option = textOf(q.value(0));
+        return option == QLatin1String("Y");
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+QString FreezeQuestion(const QDate &to)
+{
+    return QStringLiteral("Do You Want to Freeze Data Upto : ") + FormatDMY(to) +
+           QStringLiteral(" For Sale & Purchase Entries");
+}
+
+QDate FreezeUpTo(const Db &db, const QDate &to)
+{
+    QDate date = to;
+    QSqlQuery q = db.query(QStringLiteral("SELECT OT1, OD1 FROM FinancialYear"));
+    while (q.next()) {
+        const QDate stored = DbValue::fromStoredDate(q.value(1));
+        // A freeze already further on stays: answering for an earlier month
+        // never opens later ones again.
+        if (textOf(q.value(0)) == QLatin1String("Y") && stored.isValid() && stored > date)
+            date = stored;
+    }
+    FreezeSettings::FreezeSalesUpTo(db, date);
+    return date;
+}
+
+// ---- Checks ----
+
+QChar GstinCheckCharacter(const QString &first14)
+{
+    static const QString kChars = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    if (first14.size() < 14)
+        return {};
+    int sum = 0;
+    for (int i = 0; i < 14; ++i) {
+        const int v = int(kChars.indexOf(first14.at(i)));
+        if (v < 0)
+            return {};
+        const int product = v * (i % 2 == 0 ? 1 : 2);
+        sum += product / 36 + product % 36;
+    }
+    return kChars.at((36 - sum % 36) % 36);
+}
+
+bool ValidGstin(const QString &gstin)
+{
+    if (gstin.size() != 15)
+        return false;
+    const QChar check = GstinCheckCharacter(gstin.left(14));
+    return !check.isNull() && check == gstin.at(14);
+}
+
+bool ValidDocumentNumber(const QString &number)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9/-]{1,16}$"));
+    return re.match(number).hasMatch();
+}
+
+double ColumnNumber(const QString &text)
+{
+    QString digits;
+    bool point = false, started = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            continue;
+        if (!started && (c == QLatin1Char('-') || c == QLatin1Char('+'))) {
+            digits += c;
+            started = true;
+            continue;
+        }
+        if (c.isDigit() && c.unicode() < 128) {
+            digits += c;
+            started = true;
+        } else if (c == QLatin1Char('.') && !point) {
+            digits += c;
+            point = true;
+            started = true;
+        } else {
+            break;
+        }
+    }
+    bool ok = false;
+    const double v = QLocale::c().toDouble(digits, &ok);
+    if (ok)
+        return v;
+    // "5." or "-.5" read as far as they go.
+    if (digits.endsWith(QLatin1Char('.')))
+        return QLocale::c().toDouble(digits.chopped(1), &ok);
+    return 0;
+}
+
+// ---- JSON ----
+
+QString ReturnPeriod(const QDate &to)
+{
+    return to.toString(QStringLiteral("MMyyyy"));
+}
+
+qint64 ItemNumber(double rate)
+{
+    return qRound64(rate * 100.0) + 1;
+}
+
+bool SplitHsn(const QDate &to)
+{
+    return to >= QDate(2025, 5, 1);
+}
+
+JsonValue BuildGstr1Json(const Db &db, const QDate &from, const QDate &to)
+{
+    Refusals refusals;
+    const QString gstin = gCompanyGSTIN.trimmed().toUpper();
+    if (!ValidGstin(gstin))
+        throw Refusal(QStringLiteral("The company's GSTIN \"%1\" is not valid: set it in the company's details.").arg(gstin));
+    const QString state = companyState();
+    auto doc = object();
+    doc->add(QStringLiteral("gstin"), gstin);
+    doc->add(QStringLiteral("fp"), ReturnPeriod(to));
+    doc->add(QStringLiteral("version"), QStringLiteral("GST3.0.3"));
+    doc->add(QStringLiteral("hash"), QStringLiteral("hash"));
+    QSet<QString> invoiceNumbers;
+    doc->add(QStringLiteral("b2b"), b2bSection(db, from, to, state, invoiceNumbers, refusals));
+    const JsonValue b2cl = b2clSection(db, from, to, state, invoiceNumbers, refusals);
+    if (b2cl.collection()->count() > 0)
+        doc->add(QStringLiteral("b2cl"), b2cl);
+    const JsonValue cdnr = cdnrSection(db, from, to, state, refusals);
+    if (cdnr.collection()->count() > 0)
+        doc->add(QStringLiteral("cdnr"), cdnr);
+    const JsonValue b2cs = b2csSection(db, from, to, state, refusals);
+    if (b2cs.collection()->count() > 0)
+        doc->add(QStringLiteral("b2cs"), b2cs);
+    const Gstr1Sections::Rows nil = Gstr1Sections::l1Load(db, from, to);
+    if (!nil.isEmpty())
+        doc->add(QStringLiteral("nil"), nilSection(nil));
+    const Gstr1Sections::Rows docs = Gstr1Sections::LISTOFDOCS(db, from, to);
+    if (!docs.isEmpty())
+        doc->add(QStringLiteral("doc_issue"), docsSection(docs, refusals));
+    const JsonValue hsn = hsnSection(db, from, to, refusals);
+    if (!hsn.isEmpty())
+        doc->add(QStringLiteral("hsn"), hsn);
+    const QString why = refusals.text();
+    if (!why.isEmpty())
+        throw Refusal(QStringLiteral("The return of %1 to %2 was not written, as the portal would refuse it.\r\r")
+                          .arg(FormatDMY(from), FormatDMY(to)) +
+                      why);
+    return doc;
+}
+
+QByteArray Gstr1JsonText(const JsonValue &document)
+{
+    JsonWhitespace ws = JsonWhitespace::text(QStringLiteral(" "));
+    ws.quoteLargeNumberTexts = true;
+    return MakeJsonUtf8(document, ws) + QByteArrayLiteral("\r\n");
+}
+
+QString JsonFileName(const QString &gstin, const QString &companyName, const QDate &from, const QDate &to,
+                     const QDate &today)
+{
+    QString company = companyName;
+    company.remove(QLatin1Char('/'));
+    company.replace(QLatin1Char('\\'), QLatin1Char('_'));  // never a folder of the name
+    QString months = englishDate(from, "MMM");
+    if (englishDate(to, "MMM") != months)
+        months += QStringLiteral(" To ") + englishDate(to, "MMM");
+    const QString name = QStringLiteral("GSTR1_") + gstin + QLatin1Char('_') + company + QLatin1Char('_') + months +
+                         QLatin1Char('-') + englishDate(today, "yyyy");
+    return ProgramFolder::SafeFileName(name) + QStringLiteral(".json");
+}
+
+QString WriteGstr1JsonFile(const QString &programFolder, const Db &db, const QDate &from, const QDate &to,
+                           const QDate &today)
+{
+    const QByteArray text = Gstr1JsonText(BuildGstr1Json(db, from, to));
+    const QString folder = QDir(programFolder).filePath(QStringLiteral("JSON"));
+    if (!QFileInfo(folder).isDir() && !ProgramFolder::MakeOwnerOnlyDir(folder))
+        throw std::runtime_error(QStringLiteral("The folder %1 could not be made.").arg(folder).toStdString());
+    const QString path = QDir(folder).filePath(JsonFileName(gCompanyGSTIN.trimmed().toUpper(), gCompanyName, from, to, today));
+    Gstr3b::WriteFileWhole(path, text);
+    return path;
+}
+
+QString JsonWrittenQuestion(const QString &path, const QString &programFolder)
+{
+    return QStringLiteral("JSON File Sucessfully Created\rFile Name: ") + QDir::toNativeSeparators(path) +
+           QStringLiteral("\rPath : ") + QDir::toNativeSeparators(QDir(programFolder).filePath(QStringLiteral("JSON"))) +
+           QStringLiteral("\r\rDo you want to Open this file");
+}
+
+}  // namespace Gstr1Filing

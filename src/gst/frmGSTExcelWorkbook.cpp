@@ -1,0 +1,242 @@
+#include "gst/frmGSTExcelWorkbook.h"
+
+#include <QtCore/QFileInfo>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/ProgramFolder.h"
+#include "common/Settings.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "common/modDates.h"
+#include "common/modWindowHelpers.h"
+#include "gst/Gstr1Filing.h"
+#include "gst/Gstr3bExport.h"
+#include "gst/GstSummaryOutputs.h"
+#include "ui/controls/period/PeriodPanel.h"
+
+GARNAVO_REGISTER_WINDOW(frmGSTExcelWorkbook)
+
+namespace frm_gst_excel_workbook_detail {
+
+// A label that hides the format panel when clicked (its title bar).
+class TitleBar : public QLabel {
+public:
+    TitleBar(const QString &text, QWidget *parent, QWidget *panel) : QLabel(text, parent), m_panel(panel)
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { m_panel->hide(); }
+
+private:
+    QWidget *m_panel;
+};
+
+void whiteLabel(QLabel *l)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+}
+
+}  // namespace frm_gst_excel_workbook_detail
+
+frmGSTExcelWorkbook::frmGSTExcelWorkbook()
+    : Gstr1PeriodWindow(QStringLiteral("frmGSTExcelWorkbook"), QStringLiteral("CREATE GSTR-1 IN EXCEL"),
+                        QStringLiteral("CREATE GSTR-1 IN EXCEL FORMAT"), true,
+                        QStringLiteral("&Generate Excel Work File"))
+{
+    using namespace frm_gst_excel_workbook_detail;
+    cmdClose = new QPushButton(QStringLiteral("&Close"), m_top);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    m_top->layout()->addWidget(cmdClose);
+
+    // The format panel lies over the period buttons when shown.
+    fraPrint = new QFrame(fraMonth->parentWidget());
+    fraPrint->setObjectName(QStringLiteral("fraPrint"));
+    fraPrint->setFrameShape(QFrame::Box);
+    fraPrint->setAutoFillBackground(true);
+    QPalette pp = fraPrint->palette();
+    pp.setColor(QPalette::Window, VbColor(0xFBDCA8));
+    fraPrint->setPalette(pp);
+    auto *pl = new QVBoxLayout(fraPrint);
+    lblHeader2 = new TitleBar(QStringLiteral("Printing Format's") + QString(20, QLatin1Char(' ')) + QStringLiteral("X"),
+                              fraPrint, fraPrint);
+    lblHeader2->setObjectName(QStringLiteral("lblHeader2"));
+    lblHeader2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblHeader2->setAutoFillBackground(true);
+    QPalette hp = lblHeader2->palette();
+    hp.setColor(QPalette::Window, VbColor(0xA6793E));
+    lblHeader2->setPalette(hp);
+    whiteLabel(lblHeader2);
+    pl->addWidget(lblHeader2);
+    const char *captions[5] = {"&Excel File Version 1.8", "Generate File For &Smart - GST Portal",
+                               "Generate File For &Computax Portal", "Generate &Govt Template 1.8",
+                               "&Generate IFF Format"};
+    for (int i = 0; i < 5; ++i) {
+        cmdExcel[i] = new QPushButton(QString::fromLatin1(captions[i]), fraPrint);
+        cmdExcel[i]->setObjectName(QStringLiteral("cmdExcel%1").arg(i));
+        pl->addWidget(cmdExcel[i]);
+        connect(cmdExcel[i], &QPushButton::clicked, this, [this, i] { cmdExcel_Click(i); });
+    }
+    // No writer serves the Smart - GST portal.
+    cmdExcel[1]->setEnabled(false);
+    fraPrint->hide();
+
+    auto *links = new QGridLayout;
+    auto *l5 = new QLabel(QStringLiteral("Excel File Download From"), this);
+    l5->setObjectName(QStringLiteral("Label5"));
+    whiteLabel(l5);
+    lblLink = new QLabel(Settings::text(QStringLiteral("GstReturns/TemplateLink")), this);
+    lblLink->setObjectName(QStringLiteral("lblLink"));
+    whiteLabel(lblLink);
+    auto *l6 = new QLabel(QStringLiteral("Copy at \"your application folder\\gst returns\""), this);
+    l6->setObjectName(QStringLiteral("Label6"));
+    whiteLabel(l6);
+    auto *l7 = new QLabel(QStringLiteral("Step of rewrite books to be taken only under guidance of technical engineer. "
+                                         "if you are not sure about the outcome of this step, then do not proceed with "
+                                         "this."),
+                          this);
+    l7->setObjectName(QStringLiteral("Label7"));
+    l7->setWordWrap(true);
+    whiteLabel(l7);
+    links->addWidget(l5, 0, 0);
+    links->addWidget(lblLink, 1, 0);
+    links->addWidget(l6, 2, 0);
+    links->addWidget(l7, 0, 1, 3, 1);
+    links->setColumnStretch(0, 1);
+    links->setColumnStretch(1, 1);
+    body()->addLayout(links);
+    lbLockBooks = new QLabel(this);
+    lbLockBooks->setObjectName(QStringLiteral("lbLockBooks"));
+    whiteLabel(lbLockBooks);
+    body()->addWidget(lbLockBooks);
+
+    connect(cmdGenerateJSON, &QPushButton::clicked, this, &frmGSTExcelWorkbook::cmdGenerateJSON_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
+
+    FreezeOption = Gstr1Filing::FreezeQuestionOn(gCompanyDb) ? QStringLiteral("Y") : QString();
+    loadPeriod();
+    datepickaa();
+    resize(1016, 560);
+    txtFromDate->setFocus();
+}
+
+void frmGSTExcelWorkbook::datepickaa()
+{
+    period->datepickaa();
+    try {
+        lbLockBooks->setText(Gstr1Filing::LockBooksText(gCompanyDb));
+    } catch (const std::exception &) {
+        lbLockBooks->clear();  // the line stays empty when the row can't be read
+    }
+}
+
+QString frmGSTExcelWorkbook::GetCreateFolder()
+{
+    const QString folder = Gstr1Filing::WorkbookFolder(ProgramFolder::root(), gCompanyNameText, gFYCode, dtpToDate->date());
+    QString error;
+    if (!GstSummaryOutputs::MakeOutputFolder(folder, &error)) {
+        ::ShowError(0, error);
+        return {};
+    }
+    txtPathName = folder + QLatin1Char('/');
+    return txtPathName;
+}
+
+void frmGSTExcelWorkbook::cmdGenerateJSON_Click()
+{
+    if (GetCreateFolder().isEmpty())
+        return;
+    if (FreezeOption == QLatin1String("Y")) {
+        const QDate to = dtpToDate->date();
+        if (MsgBox::Show(Gstr1Filing::FreezeQuestion(to), MsgBox::vbYesNo | MsgBox::vbQuestion,
+                         QStringLiteral("Freeze Data Upto To Date")) == MsgBox::vbYes) {
+            try {
+                Gstr1Filing::FreezeUpTo(gCompanyDb, to);
+            } catch (const std::exception &e) {
+                ::ShowError(e);
+            }
+            datepickaa();
+        }
+    }
+    fraPrint->setGeometry(fraMonth->geometry());
+    fraPrint->show();
+    fraPrint->raise();
+    cmdExcel[0]->setFocus();
+}
+
+void frmGSTExcelWorkbook::cmdExcel_Click(int index)
+{
+    switch (index) {
+    case 0:
+    case 3: GetGovExcelFormat(); break;
+    case 2: GetCompuTaxExcelFormat(); break;
+    case 4: GetIFFExcelFormat(); break;
+    default: break;
+    }
+}
+
+QString frmGSTExcelWorkbook::GetGovExcelFormat()
+{
+    return run(int(Gstr1Filing::TemplateSet::Government));
+}
+
+QString frmGSTExcelWorkbook::GetIFFExcelFormat()
+{
+    return run(int(Gstr1Filing::TemplateSet::Iff));
+}
+
+QString frmGSTExcelWorkbook::GetCompuTaxExcelFormat()
+{
+    return run(int(Gstr1Filing::TemplateSet::CompuTax));
+}
+
+QString frmGSTExcelWorkbook::run(int set)
+{
+    Gstr1Filing::WorkbookPeriod p;
+    p.from = dtpFromDate->date();
+    p.to = dtpToDate->date();
+    p.yearStart = dtpFromDate->minimumDate();
+    p.yearEnd = dtpToDate->maximumDate();
+    const QString folder = GetCreateFolder();
+    if (folder.isEmpty())
+        return {};
+    const QString name = Gstr1Filing::WorkbookName(gCompanyGSTIN, gCompanyNameText, p.to, Clock::today());
+    const QString path = folder + name;
+    if (!Gstr3b::MayReplaceFile(folder, name))
+        return {};
+    try {
+        Gstr1Filing::WriteGstr1Workbook(gCompanyDb, p, static_cast<Gstr1Filing::TemplateSet>(set), path);
+    } catch (const std::exception &e) {
+        ::ShowError(e);
+        return {};
+    }
+    UrlOpener::Open(folder);
+    return path;
+}
+
+void frmGSTExcelWorkbook::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (fraPrint->isVisible())
+            fraPrint->hide();
+        else
+            Windows::Close(this);
+        return;
+    }
+    Gstr1PeriodWindow::keyPressEvent(event);
+}

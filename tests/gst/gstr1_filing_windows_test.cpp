@@ -1,0 +1,170 @@
+// The two GSTR-1 filing windows from the GSTR-1 menu: the month and quarter
+// buttons, the JSON file answered Yes (the file opened), the workbook window
+// with its freeze question, a format, a failing folder, and Esc twice.
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+
+#include "Gstr1FilingFixture.h"
+#include "GstMenuChoice.h"
+#include "common/ProgramFolder.h"
+#include "common/WindowRegistry.h"
+#include "gst/GstMenuWindow.h"
+#include "gst/frmGSTExcelWorkbook.h"
+#include "gst/frmGSTJSON.h"
+#include "gst/frmGSTReport1.h"
+#include "ui/controls/period/PeriodPanel.h"
+
+namespace gst_test {
+
+namespace {
+
+class Gstr1WindowsTest : public Gstr1FilingTest {
+protected:
+    void SetUp() override
+    {
+        Gstr1FilingTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        gCompanyDb.exec(QStringLiteral("UPDATE FinancialYear SET StartDate = '2024-04-01', EndDate = '2025-03-31', "
+                                       "OT1 = 'N', OD1 = NULL"));
+        gFYStart = QDate(2024, 4, 1);
+        gFYEnd = QDate(2025, 3, 31);
+        gFYStartYear = QStringLiteral("2024");
+        gFYEndYear = QStringLiteral("2025");
+        gFYCode = QStringLiteral("2425");
+        gCompanyNameText = QStringLiteral("A/B Traders");
+        everyKind(2024, 6);
+        MsgBox::History().clear();
+        UrlOpener::History().clear();
+    }
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        Gstr1FilingTest::TearDown();
+    }
+    static void escape(QWidget *w)
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+    }
+};
+
+}  // namespace
+
+TEST_F(Gstr1WindowsTest, JsonWindowFromTheMenuWritesAndOpensTheFile)
+{
+    auto *menu = Windows::Show<frmGSTReport1>();
+    ChooseEntry(menu, 1);
+    auto *w = Windows::Find<frmGSTJSON>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("GSTR-1"));
+    EXPECT_EQ(w->lblFinancial->text(), QStringLiteral("Financial Year : 2024 - 2025"));
+    EXPECT_EQ(w->cmdMonth[0]->text(), QStringLiteral("&Apr"));
+    EXPECT_EQ(w->cmdMonth[1]->text(), QStringLiteral("May"));
+    // The latest voucher's date opens as the period.
+    EXPECT_EQ(w->txtToDate->text(), QStringLiteral("12-06-2024"));
+
+    w->cmdMonth[10]->click();  // February of 2025
+    EXPECT_EQ(w->txtFromDate->text(), QStringLiteral("01-02-2025"));
+    EXPECT_EQ(w->txtToDate->text(), QStringLiteral("28-02-2025"));
+    w->cmdMonth[2]->click();  // June
+    EXPECT_EQ(w->dtpFromDate->date(), QDate(2024, 6, 1));
+    EXPECT_EQ(w->dtpToDate->date(), QDate(2024, 6, 30));
+    SaveWindowPng(w, QStringLiteral("gst_frmGSTJSON"));
+
+    Clock::setNow(QDateTime(QDate(2024, 7, 5), QTime(11, 0)));
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    w->cmdGenerateJSON->click();
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_TRUE(MsgBox::History().back().text.startsWith(QStringLiteral("JSON File Sucessfully Created")));
+    const QString path = ProgramFolder::path(QStringLiteral("JSON/GSTR1_27AAPFU0939F1ZV_Style Tailors_Jun-2024.json"));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    ASSERT_EQ(UrlOpener::History().size(), 1u);
+    EXPECT_EQ(QFileInfo(UrlOpener::History().back()).fileName(), QFileInfo(path).fileName());
+
+    // A refusal: a message, no second file, nothing opened.
+    gCompanyDb.exec(QStringLiteral("UPDATE VAT SET HSNCode = '62' WHERE VoucherID = 7"));
+    w->cmdMonth[12]->click();  // Qtr-1
+    w->cmdGenerateJSON->click();
+    ASSERT_EQ(MsgBox::History().size(), 2u);
+    EXPECT_TRUE(MsgBox::History().back().text.contains(QStringLiteral("62")));
+    EXPECT_EQ(QDir(ProgramFolder::path(QStringLiteral("JSON"))).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(UrlOpener::History().size(), 1u);
+
+    escape(w);
+    EXPECT_EQ(Windows::Find<frmGSTJSON>(), nullptr);
+}
+
+TEST_F(Gstr1WindowsTest, WorkbookWindowFreezesAsksAndWritesAFormat)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Options1 (OT1) SELECT 'Y' WHERE NOT EXISTS (SELECT 1 FROM Options1)"));
+    gCompanyDb.exec(QStringLiteral("UPDATE Options1 SET OT1 = 'Y'"));
+    auto *menu = Windows::Show<frmGSTReport1>();
+    ChooseEntry(menu, 2);
+    auto *w = Windows::Find<frmGSTExcelWorkbook>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("CREATE GSTR-1 IN EXCEL"));
+    EXPECT_EQ(w->cmdMonth[1]->text(), QStringLiteral("Ma&y"));
+    EXPECT_TRUE(w->lbLockBooks->text().isEmpty());
+    EXPECT_FALSE(w->fraPrint->isVisible());
+    EXPECT_FALSE(w->cmdExcel[1]->isEnabled());
+    SaveWindowPng(w, QStringLiteral("gst_frmGSTExcelWorkbook"));
+
+    w->cmdMonth[12]->click();  // Qtr-1
+    Clock::setNow(QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    w->cmdGenerateJSON->click();
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_EQ(MsgBox::History().back().title, QStringLiteral("Freeze Data Upto To Date"));
+    EXPECT_EQ(w->lbLockBooks->text(), QStringLiteral("Lock Books Upto : 30-06-2024"));
+    EXPECT_EQ(gFreezeSaleDate, QDate(2024, 6, 30));
+    EXPECT_TRUE(w->fraPrint->isVisible());
+    const QString folder = ProgramFolder::path(QStringLiteral("Temp/A_B_Traders_2425/Jun"));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    SaveWindowPng(w, QStringLiteral("gst_frmGSTExcelWorkbook_formats"));
+
+    w->cmdExcel[3]->click();  // government template
+    const QString book = folder + QStringLiteral("/GSTR1_27AAPFU0939F1ZV_A_B_Traders_Jun24_05326.xlsx");
+    EXPECT_TRUE(QFileInfo::exists(book));
+    ASSERT_EQ(UrlOpener::History().size(), 1u);
+    EXPECT_EQ(QDir(UrlOpener::History().back()).absolutePath(), QDir(folder).absolutePath());
+    // The same name again: replaced only after Yes.
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    w->cmdExcel[4]->click();
+    EXPECT_TRUE(MsgBox::History().back().text.contains(QStringLiteral("already exists")));
+    EXPECT_EQ(UrlOpener::History().size(), 1u);
+    w->cmdExcel[1]->click();  // Smart - GST: nothing
+    EXPECT_EQ(UrlOpener::History().size(), 1u);
+
+    escape(w);
+    EXPECT_FALSE(w->fraPrint->isVisible());
+    ASSERT_NE(Windows::Find<frmGSTExcelWorkbook>(), nullptr);
+    escape(w);
+    EXPECT_EQ(Windows::Find<frmGSTExcelWorkbook>(), nullptr);
+}
+
+TEST_F(Gstr1WindowsTest, WorkbookFolderThatCannotBeMadeStopsTheRun)
+{
+    // A file where the company's folder belongs.
+    QDir().mkpath(ProgramFolder::path(QStringLiteral("Temp")));
+    QFile f(ProgramFolder::path(QStringLiteral("Temp/A_B_Traders_2425")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    auto *w = Windows::Show<frmGSTExcelWorkbook>();
+    w->cmdMonth[2]->click();
+    w->cmdGenerateJSON->click();
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_TRUE(MsgBox::History().back().text.contains(QStringLiteral("could not be made")));
+    EXPECT_FALSE(w->fraPrint->isVisible());
+    EXPECT_TRUE(w->GetGovExcelFormat().isEmpty());
+    EXPECT_TRUE(UrlOpener::History().empty());
+}
+
+}  // namespace gst_test
