@@ -17,6 +17,8 @@
 #include "support/BooksGenerator.h"
 #include "support/GstReturnBooks.h"
 
+namespace anx1_bench {
+
 namespace {
 
 struct AnxBooks {
@@ -116,7 +118,6 @@ BENCHMARK(BM_Anx1B2bWorkbook50k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
-    return RunBenchmarks(argc, argv, BenchApp::Core);
-}
+const BenchFile kBenchFile(BenchApp::Core);
+
+}  // namespace anx1_bench

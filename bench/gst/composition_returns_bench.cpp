@@ -18,6 +18,8 @@
 #include "support/BooksGenerator.h"
 #include "support/GstReturnBooks.h"
 
+namespace composition_returns_bench {
+
 namespace {
 
 struct CompositionBooks {
@@ -114,10 +116,9 @@ BENCHMARK(BM_Cmp08Workbook)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
-    return RunBenchmarks(argc, argv, BenchApp::Core, [] {
-        gCompanyDb.close();
-        gCatalogDb.close();
-    });
-}
+const BenchFile kBenchFile(BenchApp::Core, [] {
+    gCompanyDb.close();
+    gCatalogDb.close();
+});
+
+}  // namespace composition_returns_bench

@@ -20,6 +20,8 @@
 #include "support/BooksGenerator.h"
 #include "support/GstReturnBooks.h"
 
+namespace gst_registers_bench {
+
 namespace {
 
 struct RegisterBooks {
@@ -138,7 +140,6 @@ BENCHMARK(BM_BillWiseWorkbook)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
-    return RunBenchmarks(argc, argv, BenchApp::Core, [] { gCompanyDb.close(); });
-}
+const BenchFile kBenchFile(BenchApp::Core, [] { gCompanyDb.close(); });
+
+}  // namespace gst_registers_bench

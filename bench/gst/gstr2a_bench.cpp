@@ -25,6 +25,8 @@
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
 
+namespace gstr2a_bench {
+
 namespace {
 
 struct Gstr2aBooks {
@@ -150,7 +152,6 @@ BENCHMARK(BM_SelfAuditYearGridFilled)->Arg(0)->Arg(1)->Unit(benchmark::kMillisec
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
-    return RunBenchmarks(argc, argv, BenchApp::Gui, [] { Windows::CloseAll(); });
-}
+const BenchFile kBenchFile(BenchApp::Gui, [] { Windows::CloseAll(); });
+
+}  // namespace gstr2a_bench

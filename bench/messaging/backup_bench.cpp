@@ -29,6 +29,8 @@
 #include "messaging/BackupArchive.h"
 #include "messaging/frmAutoBackup.h"
 
+namespace backup_bench {
+
 namespace {
 
 struct BigBooks {
@@ -177,7 +179,6 @@ BENCHMARK(BuildMailWith20MbAttachment)->Unit(benchmark::kMillisecond)->MinTime(1
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
-    return RunBenchmarks(argc, argv, BenchApp::Gui, [] { g_books.reset(); });
-}
+const BenchFile kBenchFile(BenchApp::Gui, [] { g_books.reset(); });
+
+}  // namespace backup_bench
