@@ -126,7 +126,8 @@ void LoadMailSender(const Db &company, const Db &dbInfo)
         QSqlQuery p = dbInfo.query(QStringLiteral("SELECT OT2, OT3 FROM Path ORDER BY rowid LIMIT 1"));
         if (p.next()) {
             gMailUser = p.value(0).toString();
-            gMailPassword = p.value(1).toString();
+            // Company information writes the program-wide password protected too.
+            gMailPassword = CompanyInfo::Unprotect(p.value(1).toString());
         }
     } catch (const DbError &) {
     }

@@ -143,6 +143,8 @@ const QList<Entry> &Entries()
         {Kind::Separator, "mnuGST(13)", "-", 0, "", "", false, "", Special::None},
         {Kind::Item, "mnuGST(14)", "GSTR-CMP-08", 0, "", "frmGSTR8Comp", true, "", Special::None},
         {Kind::Separator, "mnuGST(15)", "-", 0, "", "", false, "", Special::None},
+        {Kind::Item, "mnuGST(19)", "ANX-1", 0, "", "frmGSTAnxReport", true, "", Special::None},
+        {Kind::Separator, "mnuGST(20)", "-", 0, "", "", false, "", Special::None},
         {Kind::Item, "mnuGST(16)", "GSTR-9 (Annual Return)", 0, "", "frmGSTR9", true, "", Special::None},
         {Kind::Separator, "mnuGST(17)", "-", 0, "", "", false, "", Special::None},
         {Kind::Item, "mnuGST(18)", "GST Return Settings", 0, "", "frmGSTSettings", true, "", Special::None},

@@ -24,6 +24,20 @@ void DayBookRowsModel::setCentred(int column, bool centred)
         m_alignment[column] = (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+void DayBookRowsModel::setColumns(const QStringList &headings)
+{
+    beginResetModel();
+    m_headings = headings;
+    m_alignment.clear();
+    for (int i = 0; i < headings.size(); ++i)
+        m_alignment << (Qt::AlignLeft | Qt::AlignVCenter);
+    m_rows = 0;
+    m_text = {};
+    m_foreground = {};
+    m_background = {};
+    endResetModel();
+}
+
 void DayBookRowsModel::setHeading(int column, const QString &text)
 {
     if (column < 0 || column >= m_headings.size() || m_headings.at(column) == text)

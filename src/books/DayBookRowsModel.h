@@ -20,6 +20,8 @@ public:
 
     void setRightAligned(int column, bool right = true);
     void setCentred(int column, bool centred = true);
+    // Replaces the column set (all left-aligned) and empties the rows.
+    void setColumns(const QStringList &headings);
     // Renames a column's heading.
     void setHeading(int column, const QString &text);
     // Replaces the rows.

@@ -1,5 +1,6 @@
 #include "common/HttpClient.h"
 
+#include <algorithm>
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -204,10 +205,15 @@ QByteArray encodeWord(const QString &s)
 
 QByteArray wrapBase64(const QByteArray &data)
 {
+    // Lines of 76 characters, written in place: a large attachment makes
+    // hundreds of thousands of lines.
     const QByteArray b = data.toBase64();
     QByteArray out;
-    for (qsizetype i = 0; i < b.size(); i += 76)
-        out += b.mid(i, 76) + "\r\n";
+    out.reserve(b.size() + (b.size() / 76 + 1) * 2);
+    for (qsizetype i = 0; i < b.size(); i += 76) {
+        out.append(b.constData() + i, std::min<qsizetype>(76, b.size() - i));
+        out.append("\r\n", 2);
+    }
     return out;
 }
 
@@ -235,7 +241,10 @@ QByteArray BuildMime(const Message &m, const QByteArray &boundary)
     const QByteArray from = m.fromName.isEmpty() ? m.from.toUtf8()
                                                  : encodeWord(m.fromName) + " <" + m.from.toUtf8() + ">";
     out += "From: " + from + "\r\n";
-    out += "To: " + m.to.join(QStringLiteral(", ")).toUtf8() + "\r\n";
+    if (!m.toName.isEmpty() && m.to.size() == 1)
+        out += "To: " + encodeWord(m.toName) + "<" + m.to.first().toUtf8() + ">\r\n";
+    else
+        out += "To: " + m.to.join(QStringLiteral(", ")).toUtf8() + "\r\n";
     if (!m.cc.isEmpty())
         out += "Cc: " + m.cc.join(QStringLiteral(", ")).toUtf8() + "\r\n";
     out += "Subject: " + encodeWord(m.subject) + "\r\n";
@@ -296,7 +305,7 @@ Result Send(const Message &m)
         curl_easy_setopt(curl, CURLOPT_PASSWORD, pass.constData());
     }
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(m.timeoutSeconds > 0 ? m.timeoutSeconds : 60));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(m.connectTimeoutSeconds > 0 ? m.connectTimeoutSeconds : 15));
     const QByteArray caFile = QFile::encodeName(m.caFile);
     if (!m.caFile.isEmpty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());

@@ -57,12 +57,15 @@ struct Message {
     QString from;
     QString fromName;
     QStringList to;
+    // A display name written directly before the one receiver's address.
+    QString toName;
     QStringList cc;
     QString subject;
     QString body;
     bool html = false;
     QList<Attachment> attachments;
     int timeoutSeconds = 60;
+    int connectTimeoutSeconds = 15;
     // A certificate authority file trusted besides the system's (a shop's own
     // mail server); empty: the system's alone.
     QString caFile;

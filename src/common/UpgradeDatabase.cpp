@@ -147,6 +147,10 @@ void UpgradeDatabase(Db &companyDb)
     // check) and a period's vouchers by kind and sub-kind (the count).
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerAccountName ON Ledger(AccountName)");
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixVoucherDateKindSub ON Voucher(EntryDate, TransactionType, SubType)");
+    // The GSTR-2A reconciliation: a supplier's vouchers by bill number and
+    // the accounts of a GSTIN.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixVoucherPartyBillNo ON Voucher(PartyID, PurchaseBillNo)");
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixAccountGstin ON Account(OT21)");
     // Books saved while items were made without a batch: each such item gets
     // its own, so that its bought and sold stock is valued.
     try {

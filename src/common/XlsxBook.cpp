@@ -1,7 +1,10 @@
 #include "common/XlsxBook.h"
 
+#include <string>
+
 #include <QtCore/QFile>
 #include <QtCore/QMap>
+#include <cmath>
 #include <stdexcept>
 #include <xlsxwriter.h>
 
@@ -39,9 +42,14 @@ struct XlsxBook::Impl {
     {
         if (!s)
             return nullptr;
+        // A sheet's cells take a few styles over and over; building the key
+        // for every cell of a large sheet costs more than writing the cell.
+        for (const Recent &r : recent)
+            if (r.format && sameStyle(*s, r))
+                return r.format;
         const QString key = XlsxBookParts::styleKey(*s);
         if (lxw_format *f = formats.value(key))
-            return f;
+            return remember(*s, f);
         lxw_format *f = workbook_add_format(wb);
         if (s->fill) {
             format_set_pattern(f, LXW_PATTERN_SOLID);
@@ -62,8 +70,31 @@ struct XlsxBook::Impl {
         if (s->numFormat)
             format_set_num_format(f, s->numFormat);
         formats.insert(key, f);
+        return remember(*s, f);
+    }
+    lxw_format *remember(const XlsxCellStyle &s, lxw_format *f)
+    {
+        // The number format is kept as a copy: the caller's text may not outlive the call.
+        recent[nextRecent] = {s, std::string(s.numFormat ? s.numFormat : ""), f};
+        nextRecent = (nextRecent + 1) % 4;
         return f;
     }
+    struct Recent;
+    static bool sameStyle(const XlsxCellStyle &a, const Recent &r)
+    {
+        const XlsxCellStyle &b = r.style;
+        return a.fill == b.fill && a.fillColour == b.fillColour && a.fontColourSet == b.fontColourSet &&
+               a.fontColour == b.fontColour && a.bold == b.bold && a.border == b.border && a.fontSize == b.fontSize &&
+               a.centred == b.centred && a.rightAligned == b.rightAligned &&
+               r.numFormat == (a.numFormat ? a.numFormat : "");
+    }
+    struct Recent {
+        XlsxCellStyle style;
+        std::string numFormat;
+        lxw_format *format = nullptr;
+    };
+    Recent recent[4];
+    int nextRecent = 0;
     void note(int column, int length)
     {
         int &w = widths[column];
@@ -123,6 +154,37 @@ void XlsxBook::date(int row, int column, const QDate &value)
     lxw_datetime dt{value.year(), value.month(), value.day(), 0, 0, 0.0};
     worksheet_write_datetime(d->ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), &dt, d->dateFormat);
     d->note(column, 10);
+}
+
+void XlsxBook::date(int row, int column, const QDate &value, const XlsxCellStyle &style)
+{
+    if (!value.isValid())
+        return;
+    lxw_datetime dt{value.year(), value.month(), value.day(), 0, 0, 0.0};
+    worksheet_write_datetime(d->ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), &dt, d->format(&style));
+    d->note(column, 10);
+}
+
+void XlsxBook::entry(int row, int column, const QString &value, const XlsxCellStyle *style)
+{
+    double n = 0;
+    const QString t = value.trimmed();
+    if (!t.isEmpty() && !t.contains(QLatin1Char(',')) && TryParseNumber(t, &n) && std::isfinite(n))
+        number(row, column, n, style);
+    else
+        text(row, column, value, style);
+}
+
+void XlsxBook::formula(int row, int column, const QString &formula, const XlsxCellStyle *style)
+{
+    const QByteArray utf8 = formula.toUtf8();
+    worksheet_write_formula(d->ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), utf8.constData(),
+                            d->format(style));
+}
+
+void XlsxBook::widen(int column, int characters)
+{
+    d->note(column, characters);
 }
 
 void XlsxBook::freezePanes(int rows, int columns)

@@ -39,6 +39,16 @@ public:
     void merged(int row, int firstColumn, int lastColumn, const QString &value, const XlsxCellStyle *style = nullptr);
     // A date cell shown as dd-mm-yyyy; an invalid date writes nothing.
     void date(int row, int column, const QDate &value);
+    // A date cell in the style given (its numFormat shows the date).
+    void date(int row, int column, const QDate &value, const XlsxCellStyle &style);
+    // Text as a typed entry takes it: a number when the whole text reads as
+    // a plain figure ("-1180.00", "12.5"; no grouping), else the text.
+    void entry(int row, int column, const QString &value, const XlsxCellStyle *style = nullptr);
+    // A formula cell ("=SUM($E$2:$E$41)").
+    void formula(int row, int column, const QString &formula, const XlsxCellStyle *style = nullptr);
+    // Counts a text of that many characters in the column's fitted width
+    // (a title that is merged across columns after the fit).
+    void widen(int column, int characters);
     // Keeps the first rows and columns in view while the sheet scrolls.
     void freezePanes(int rows, int columns);
     // Sets every written column's width to its longest content.

@@ -256,7 +256,10 @@ QString firstSheetPath(zip_t *archive, qint64 cap, const QString &sheetName = QS
         while (!r.atEnd()) {
             r.readNext();
             if (r.isStartElement() && r.name() == QLatin1String("sheet")) {
-                if (!sheetName.isEmpty() && r.attributes().value(QLatin1String("name")) != sheetName)
+                // Sheet names are unique without regard to case, and are
+                // found that way, as the spreadsheet programs find them.
+                if (!sheetName.isEmpty() &&
+                    r.attributes().value(QLatin1String("name")).compare(sheetName, Qt::CaseInsensitive) != 0)
                     continue;
                 for (const QXmlStreamAttribute &a : r.attributes())
                     if (a.name() == QLatin1String("id"))

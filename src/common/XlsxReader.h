@@ -44,8 +44,8 @@ public:
     // XlsxError (missing or unreadable file, an .xls workbook, no sheet, a
     // part larger than maxPartBytes unpacked, 0 for the setting).
     explicit XlsxReader(const QString &path, qint64 maxPartBytes = 0);
-    // The same for the worksheet of the given name (XlsxError when the
-    // workbook has none of that name).
+    // The same for the worksheet of the given name, found without regard to
+    // letter case (XlsxError when the workbook has none of that name).
     XlsxReader(const QString &path, const QString &sheetName, qint64 maxPartBytes = 0);
     // The cap on what one part may unpack to, from the settings.
     static qint64 DefaultMaxPartBytes();

@@ -91,23 +91,35 @@ void SetListStripes(QAbstractItemView *list, QWidget *pictureBox, const QColor &
     list->viewport()->update();
 }
 
-void WriteListWorkbook(const QString &path, const QStringList &headings, const QList<QStringList> &rows)
+void WriteListWorkbook(const QString &path, const QStringList &headings, const QList<QStringList> &rows, ListCells cells)
 {
     XlsxBook book(path);
+    XlsxCellStyle date;
+    date.numFormat = "dd-mmm-yy";
     for (int i = 0; i < headings.size(); ++i)
         book.text(1, i + 1, headings.at(i));
     // Row 2 stays empty; the items follow from row 3.
     for (int k = 0; k < rows.size(); ++k)
-        for (int j = 0; j < rows.at(k).size(); ++j)
-            book.text(k + 3, j + 1, rows.at(k).at(j));
+        for (int j = 0; j < rows.at(k).size(); ++j) {
+            const QString &text = rows.at(k).at(j);
+            if (cells == ListCells::Text) {
+                book.text(k + 3, j + 1, text);
+                continue;
+            }
+            const QDate d = text.size() == 10 ? QDate::fromString(text, QStringLiteral("dd-MM-yyyy")) : QDate();
+            if (d.isValid())
+                book.date(k + 3, j + 1, d, date);
+            else
+                book.entry(k + 3, j + 1, text);
+        }
     book.close();
 }
 
-QString ExportRowsToExcel(const QStringList &headings, const QList<QStringList> &rows)
+QString ExportRowsToExcel(const QStringList &headings, const QList<QStringList> &rows, ListCells cells)
 {
     try {
         const QString path = ProgramFolder::NewTempFile(QStringLiteral("List"));
-        WriteListWorkbook(path, headings, rows);
+        WriteListWorkbook(path, headings, rows, cells);
         UrlOpener::Open(path);
         return path;
     } catch (const std::exception &e) {
@@ -116,7 +128,7 @@ QString ExportRowsToExcel(const QStringList &headings, const QList<QStringList> 
     }
 }
 
-QString ExportListToExcel(QAbstractItemView *list)
+QString ExportListToExcel(QAbstractItemView *list, ListCells cells)
 {
     if (!list || !list->model())
         return QString();
@@ -131,7 +143,7 @@ QString ExportListToExcel(QAbstractItemView *list)
             row << m->index(r, c).data(Qt::DisplayRole).toString();
         rows << row;
     }
-    return ExportRowsToExcel(headings, rows);
+    return ExportRowsToExcel(headings, rows, cells);
 }
 
 // ---- Colour theme ----

@@ -59,11 +59,15 @@ inline void SetListStripes(QAbstractItemView *list, QWidget *pictureBox, unsigne
 // list shows them) to a new workbook in the program folder's Temp folder and
 // opens it in the user's spreadsheet program. A failure shows the usual
 // error message. Gives the workbook's path, or empty text after a failure.
-QString ExportListToExcel(QAbstractItemView *list);
+// With Typed, each cell goes in as a typed entry would: a plain figure as a
+// number, a "dd-MM-yyyy" date as a date shown "dd-MMM-yy", else the text.
+enum class ListCells { Text, Typed };
+QString ExportListToExcel(QAbstractItemView *list, ListCells cells = ListCells::Text);
 // The same for headings and rows gathered by the caller.
-QString ExportRowsToExcel(const QStringList &headings, const QList<QStringList> &rows);
+QString ExportRowsToExcel(const QStringList &headings, const QList<QStringList> &rows, ListCells cells = ListCells::Text);
 // Writes the workbook only (no opening); throws std::runtime_error.
-void WriteListWorkbook(const QString &path, const QStringList &headings, const QList<QStringList> &rows);
+void WriteListWorkbook(const QString &path, const QStringList &headings, const QList<QStringList> &rows,
+                       ListCells cells = ListCells::Text);
 
 // The side bar's colour theme stored in the catalogue's Path table.
 struct ColorTheme {

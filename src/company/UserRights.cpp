@@ -229,6 +229,9 @@ QString EntryOfWindow(const QString &windowName)
         // The GST return menus and every window they open.
         {QStringLiteral("frmGSTReport1"), kGSTReportMenu},
         {QStringLiteral("frmGSTReport2"), kGSTReportMenu},
+        {QStringLiteral("frmGSTAnxReport"), kGSTReportMenu},
+        {QStringLiteral("frmGSTAnx1B2B"), kGSTReportMenu},
+        {QStringLiteral("frmGSTAnx1B2C"), kGSTReportMenu},
         {QStringLiteral("frmGSTJSON"), kGSTReportMenu},
         {QStringLiteral("frmGSTExcelWorkbook"), kGSTReportMenu},
         {QStringLiteral("frmGSTSummary"), kGSTReportMenu},
@@ -258,6 +261,7 @@ QString EntryOfWindow(const QString &windowName)
         {QStringLiteral("frmGSTR2_NilRated"), kGSTReportMenu},
         {QStringLiteral("frmGSTR2HSNReport"), kGSTReportMenu},
         {QStringLiteral("frmGSTSelfAuditPurchase"), kGSTReportMenu},
+        {QStringLiteral("frmGSTR2AReconciliation"), kGSTReportMenu},
         {QStringLiteral("frmGSTR3B"), kGSTReportMenu},
         {QStringLiteral("frmGSTR3BAnnual"), kGSTReportMenu},
         {QStringLiteral("frmGSTR9"), kGSTReportMenu},

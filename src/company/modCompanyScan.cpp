@@ -84,9 +84,9 @@ QList<CompanyListRow> readRows(const Db &db, const QString &schema, const QStrin
     // The columns are looked up once: a look-up by name builds the whole
     // record of the row's many columns each time.
     const QSqlRecord record = q.record();
-    enum Col { Name, City, Gstin, Pan, State, StateCode, Bank, Add12, Add14, Add15, Add16, BedRate, Count };
+    enum Col { Name, City, Gstin, Pan, State, StateCode, Bank, Add12, Add14, Add15, Add16, BedRate, Address, Count };
     static constexpr const char *names[Count] = {"CompanyName", "City", "DutyType", "ITPAN", "EnableSED", "SubName",
-                                                 "Stockist", "Add12", "Add14", "Add15", "Add16", "BEDRate"};
+                                                 "Stockist", "Add12", "Add14", "Add15", "Add16", "BEDRate", "Address"};
     int at[Count];
     for (int i = 0; i < Count; ++i)
         at[i] = record.indexOf(QLatin1String(names[i]));
@@ -102,6 +102,7 @@ QList<CompanyListRow> readRows(const Db &db, const QString &schema, const QStrin
         r.dbFile = file;
         r.folder = QDir::cleanPath(folder);
         r.city = text(City);
+        r.address = text(Address);
         r.gstin = text(Gstin);
         r.pan = text(Pan);
         r.state = text(State);

@@ -14,6 +14,7 @@ struct CompanyListRow {
     QString dbFile;   // folder + "/Razidudiru12.mdb"
     QString folder;
     QString city;
+    QString address;   // Address
     QString yearText;  // "dd-MM-yyyy To dd-MM-yyyy" (empty without a year row)
     QString gstin;     // DutyType
     QString pan;       // ITPAN

@@ -1,5 +1,7 @@
 #include "gst/GstKinds.h"
 
+#include <QtCore/QRegularExpression>
+
 namespace GstKinds {
 
 QStringList Parse(const QString &list)
@@ -42,6 +44,13 @@ QStringList Parse(const QString &list)
     }
     finish();
     return kinds;
+}
+
+QStringList ParseQuoted(const QString &list)
+{
+    static const QRegularExpression whole(
+        QStringLiteral("^\\s*'(?:[^']|'')*'\\s*(?:,\\s*'(?:[^']|'')*'\\s*)*$"));
+    return whole.match(list).hasMatch() ? Parse(list) : QStringList();
 }
 
 QString InFilter(const QString &column, const QStringList &kinds, QVariantList &params)

@@ -24,6 +24,10 @@ inline const QString kPurchaseOnly = QStringLiteral("'Purchase'");
 // stands for one). An item without quotes counts as written; empty items are
 // dropped. "'Sale', 'Credit Note'" gives {"Sale", "Credit Note"}.
 QStringList Parse(const QString &list);
+// The names of a text that is wholly a list of quoted names, as the menus
+// write it ("'Sale','Sale Return'"); none for any other text (an unquoted
+// word, a stray quote, an empty text).
+QStringList ParseQuoted(const QString &list);
 
 // "column IN (?,?,...)" with the kinds appended to params in order. An empty
 // list gives a test that matches no row ("0 = 1").

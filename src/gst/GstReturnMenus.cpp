@@ -116,6 +116,33 @@ QList<Row> Gstr2Rows()
     };
 }
 
+QList<Row> Anx1Rows()
+{
+    auto entry = [](int code, const char *text) { return Row{QString::fromLatin1(text), QString::number(code)}; };
+    return {
+        {heading(40, "GSTR-1 Return Filling", 37), QString()},
+        entry(1, "01. Create JSON File"),
+        entry(2, "02. Create Excel WorkBook"),
+        {heading(37, "Section wise GSTR-1 Report", 35), QString()},
+        entry(3, "03. B2B Tax Invoices"),
+        entry(4, "04. B2C Invoices"),
+        entry(5, "05. Export Invoice"),
+        entry(6, "06. Reverse Charge"),
+        entry(7, "07. Import of Services"),
+        entry(8, "08. Import of Goods"),
+        entry(9, "09. E-Commerce Sales"),
+    };
+}
+
+std::optional<Action> Anx1Action(int code)
+{
+    switch (code) {
+    case 3: return window("frmGSTAnx1B2B");
+    case 4: return window("frmGSTAnx1B2C");
+    default: return std::nullopt;
+    }
+}
+
 std::optional<Action> Gstr1Action(int code)
 {
     using P = GstPortals::Page;

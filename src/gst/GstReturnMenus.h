@@ -45,6 +45,10 @@ QList<Row> Gstr2Rows();
 std::optional<Action> Gstr1Action(int code);
 std::optional<Action> Gstr2Action(int code);
 
+// The ANX-1 annexure menu (11 rows): only "03." and "04." open a window.
+QList<Row> Anx1Rows();
+std::optional<Action> Anx1Action(int code);
+
 // The numeric value of a row's code: the leading whole number, 0 for none.
 int CodeValue(const QString &code);
 

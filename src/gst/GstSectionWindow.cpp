@@ -1,11 +1,13 @@
 #include "gst/GstSectionWindow.h"
 
+#include <QtCore/QFile>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
@@ -15,8 +17,21 @@
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
+#include "common/ProgramFolder.h"
 #include "common/modWindowHelpers.h"
 #include "ui/controls/period/PeriodPanel.h"
+
+namespace {
+void alignColumns(DayBookRowsModel *model, const QString &alignment)
+{
+    for (int c = 0; c < alignment.size(); ++c) {
+        if (alignment.at(c) == QLatin1Char('r'))
+            model->setRightAligned(c);
+        else if (alignment.at(c) == QLatin1Char('c'))
+            model->setCentred(c);
+    }
+}
+}  // namespace
 
 GstSectionWindow::GstSectionWindow(const Frame &frame)
 {
@@ -58,19 +73,17 @@ GstSectionWindow::GstSectionWindow(const Frame &frame)
         chkZeroRate->setChecked(true);
         top->addWidget(chkZeroRate, 0, Qt::AlignBottom);
     }
+    m_options = new QHBoxLayout;
+    top->addLayout(m_options);
     top->addStretch(1);
     m_buttons = new QHBoxLayout;
     top->addLayout(m_buttons);
     root->addLayout(top);
 
     m_model = new DayBookRowsModel(frame.headings, this);
-    for (int c = 0; c < frame.alignment.size(); ++c) {
-        if (frame.alignment.at(c) == QLatin1Char('r'))
-            m_model->setRightAligned(c);
-        else if (frame.alignment.at(c) == QLatin1Char('c'))
-            m_model->setCentred(c);
-    }
+    alignColumns(m_model, frame.alignment);
     Lv1 = MakeBookListView(this, "Lv1", m_model, frame.widths);
+    m_widths = frame.widths;
     root->addWidget(Lv1, 1);
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -146,6 +159,7 @@ void GstSectionWindow::setRows(Gstr1Sections::Rows rows)
 {
     m_rows = std::move(rows);
     m_model->reset(int(m_rows.size()), [this](int row, int column) { return cell(row, column); });
+    applyWidths();
 }
 
 void GstSectionWindow::setTotals(const QStringList &values)
@@ -154,9 +168,75 @@ void GstSectionWindow::setTotals(const QStringList &values)
         totals.at(i)->setText(values.at(i));
 }
 
+void GstSectionWindow::setColumns(const QStringList &headings, const QList<int> &widths, const QString &alignment)
+{
+    m_rows.clear();
+    m_model->setColumns(headings);
+    alignColumns(m_model, alignment);
+    m_widths.clear();
+    for (int c = 0; c < headings.size(); ++c)
+        m_widths << widths.value(c, 1500);
+    applyWidths();
+}
+
+void GstSectionWindow::applyWidths()
+{
+    // A reset of the model gives the header its default sections again.
+    for (int c = 0; c < m_widths.size() && c < m_model->columnCount(); ++c) {
+        const int twips = m_widths.at(c);
+        Lv1->setColumnHidden(c, twips == 0);
+        if (twips > 0)
+            Lv1->setColumnWidth(c, twips / 15);
+    }
+}
+
+void GstSectionWindow::addOption(QWidget *control)
+{
+    m_options->addWidget(control, 0, Qt::AlignBottom);
+}
+
+void GstSectionWindow::addOption(QLayout *controls)
+{
+    m_options->addLayout(controls);
+}
+
+QLineEdit *GstSectionWindow::addKindBox()
+{
+    auto *box = new QLineEdit(this);
+    box->setObjectName(QStringLiteral("txtTranType"));
+    box->hide();
+    return box;
+}
+
+QList<QCheckBox *> GstSectionWindow::addClassBoxes(const std::array<const char *, 4> &names)
+{
+    static const char *const captions[4] = {"B2B Local", "B2C (S) Local", "B2B Interstate", "B2C (S) Interstate"};
+    QList<QCheckBox *> boxes;
+    auto *grid = new QGridLayout;
+    for (int i = 0; i < 4; ++i) {
+        auto *box = new QCheckBox(QString::fromLatin1(captions[i]), this);
+        box->setObjectName(QString::fromLatin1(names[size_t(i)]));
+        box->setChecked(true);
+        grid->addWidget(box, i % 2, i / 2);
+        boxes << box;
+    }
+    addOption(grid);
+    return boxes;
+}
+
+QProgressBar *GstSectionWindow::addProgressBar()
+{
+    auto *bar = new QProgressBar(this);
+    bar->setObjectName(QStringLiteral("ProgressBar1"));
+    bar->hide();
+    layout()->addWidget(bar);
+    return bar;
+}
+
 void GstSectionWindow::setForeground(const std::function<QColor(int row, int column)> &colour)
 {
     m_model->reset(int(m_rows.size()), [this](int row, int column) { return cell(row, column); }, colour);
+    applyWidths();
 }
 
 void GstSectionWindow::setHeading(int column, const QString &text)
@@ -196,6 +276,22 @@ SectionFiles::Sheet GstSectionWindow::sheet(const QString &word, const QString &
     s.title = title;
     s.period = SectionFiles::PeriodText(fromDate(), toDate());
     return s;
+}
+
+QString GstSectionWindow::writeAndOpen(const QString &stem, const std::function<void(const QString &path)> &write)
+{
+    QString path;
+    try {
+        path = ProgramFolder::NewTempFile(stem);
+        write(path);
+        UrlOpener::Open(path);
+        return path;
+    } catch (const std::exception &e) {
+        if (!path.isEmpty())
+            QFile::remove(path);
+        ShowInfoError(e);
+        return QString();
+    }
 }
 
 void GstSectionWindow::keyPressEvent(QKeyEvent *event)

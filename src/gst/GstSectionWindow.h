@@ -9,6 +9,7 @@
 
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
+#include <array>
 #include <functional>
 
 #include "gst/Gstr1Sections.h"
@@ -20,7 +21,9 @@ class PeriodPicker;
 class QCheckBox;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTableView;
 
@@ -71,12 +74,30 @@ protected:
     void setRows(Gstr1Sections::Rows rows);
     void setTotals(const QStringList &values);
     void setHeading(int column, const QString &text);
+    // Replaces the column set (headings, widths in twips with 0 hiding a
+    // column, one alignment letter a column) and empties the list.
+    void setColumns(const QStringList &headings, const QList<int> &widths, const QString &alignment);
+    // Places a control (or a layout of them) between the period and the buttons.
+    void addOption(QWidget *control);
+    void addOption(QLayout *controls);
+    // The hidden txtTranType a menu writes its kinds into (empty until then).
+    QLineEdit *addKindBox();
+    // The four bill-class boxes, named in the order B2B local, B2C local,
+    // B2B inter-state, B2C inter-state, all ticked: the local ones on the
+    // left, the B2B ones on top.
+    QList<QCheckBox *> addClassBoxes(const std::array<const char *, 4> &names);
+    // ProgressBar1 under the list, hidden.
+    QProgressBar *addProgressBar();
     // Colours the texts of the rows shown (an invalid colour: the list's own).
     void setForeground(const std::function<QColor(int row, int column)> &colour);
     // The exports: written, then opened; a failure shows the error box.
     void exportCsv(const QString &word, const QStringList &headings, const Gstr1Sections::Rows &rows);
     void exportWorkbook(const SectionFiles::Sheet &sheet);
     SectionFiles::Sheet sheet(const QString &word, const QString &sheetName, const QString &title) const;
+    // A workbook of the window's own layout: written by the writer at a new
+    // path in Temp, then opened. A failure shows the error box and leaves no
+    // partial file. Gives the path, or empty text after a failure.
+    QString writeAndOpen(const QString &stem, const std::function<void(const QString &path)> &write);
 
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -84,4 +105,7 @@ private:
     Gstr1Sections::Rows m_rows;
     DayBookRowsModel *m_model = nullptr;
     QHBoxLayout *m_buttons = nullptr;
+    QHBoxLayout *m_options = nullptr;
+    QList<int> m_widths;  // twips of the columns shown, 0 hiding
+    void applyWidths();
 };

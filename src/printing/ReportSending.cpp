@@ -8,6 +8,7 @@
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
 #include "common/Settings.h"
+#include "common/SmtpMailSender.h"
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
@@ -16,37 +17,15 @@
 
 namespace ReportSending {
 
-namespace ReportSendingMail {
-MailTransport &transport()
-{
-    static MailTransport t;
-    return t;
-}
-QString exampleAddress()
-{
-    return QStringLiteral("yourname@") + Settings::text(QStringLiteral("Mail/ProviderDomain"));
-}
-}  // namespace ReportSendingMail
-
 Smtp::Message BuildReportMail(const QString &to, const QString &attachment)
 {
-    Smtp::Message m;
-    m.server = Settings::text(QStringLiteral("Mail/SmtpHost"));
-    // Implicit TLS on 465; another port speaks STARTTLS.
-    m.port = Settings::value(QStringLiteral("Mail/SmtpPort"), 465).toInt();
-    m.ssl = true;
-    m.caFile = Settings::text(QStringLiteral("Mail/TrustedCaFile"));
-    m.user = gMailUser;
-    m.password = gMailPassword;
-    m.from = gMailUser;
-    m.fromName = gCompanyName;
-    m.to << to;
-    m.subject = QStringLiteral("Kindly Find Attached herewith ");
-    m.body = QStringLiteral("Kindly Find Attached here with\r\r......");
-    if (!attachment.isEmpty())
-        m.attachments << Smtp::Attachment{attachment, QString()};
-    m.timeoutSeconds = 40;
-    return m;
+    SmtpMailSender::Mail mail;
+    mail.receiver = to;
+    mail.displayName = QStringLiteral("Hello");
+    mail.subject = QStringLiteral("Kindly Find Attached herewith ");
+    mail.body = QStringLiteral("Kindly Find Attached here with\r\r......");
+    mail.attachments << attachment;
+    return SmtpMailSender::Build(mail, SmtpMailSender::Sender::FromLoginState());
 }
 
 Smtp::Message BuildBillMail(const QString &to, const QString &billNo, const QString &brandingWebsite, const QString &attachment)
@@ -75,26 +54,22 @@ QString CheckMailAddresses(const QString &sender, const QString &to, QString *em
 {
     if (to.isEmpty() && emptyRecipientNotice)
         *emptyRecipientNotice = QStringLiteral("No Email ID given for ") + to + QStringLiteral("\rWould you like to define Email ID in Account master....?");
-    const QString domain = Settings::text(QStringLiteral("Mail/ProviderDomain"));
+    const QString domain = SmtpMailSender::MailDomain();
     if (domain.isEmpty() || !sender.contains(QLatin1Char('@') + domain, Qt::CaseInsensitive))
-        return QStringLiteral("Email address is not a valid gmail address. Please enter correct gmail address like ") +
-               ReportSendingMail::exampleAddress() + QLatin1Char('.');
+        return SmtpMailSender::SenderMessage();
     if (!to.contains(QLatin1Char('@')))
-        return QStringLiteral("Receiver's email address is not a valid email address. Please enter correct address like ") +
-               ReportSendingMail::exampleAddress() + QLatin1Char('.');
+        return SmtpMailSender::ReceiverMessage();
     return {};
 }
 
 void SetMailTransport(MailTransport transport)
 {
-    ReportSendingMail::transport() = std::move(transport);
+    SmtpMailSender::SetTransport(std::move(transport));
 }
 
 Smtp::Result SendMail(const Smtp::Message &m)
 {
-    if (ReportSendingMail::transport())
-        return ReportSendingMail::transport()(m);
-    return Smtp::Send(m);
+    return SmtpMailSender::Deliver(m);
 }
 
 DealerBranding ReadDealerBranding()

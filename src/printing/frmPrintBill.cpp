@@ -27,6 +27,7 @@
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
 #include "common/Settings.h"
+#include "common/SmtpMailSender.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
@@ -490,9 +491,9 @@ void frmPrintBill::SendMailmod()
     }
     const Smtp::Result r = ReportSending::SendMail(ReportSending::BuildBillMail(to, billNo, txtBrandingWebsite->text(), lblAttachment->text()));
     if (r.ok)
-        MsgBox::Show(QStringLiteral("Email(s) sent sucessfully."), MsgBox::vbInformation, QStringLiteral("Sucess"));
+        MsgBox::Show(SmtpMailSender::SuccessText(), MsgBox::vbInformation, SmtpMailSender::SuccessTitle());
     else
-        MsgBox::Show(QStringLiteral("An error occoured when sending email. Please try again.\r\nAnd please also check for right gmail address & password."),
+        MsgBox::Show(SmtpMailSender::FailureText(),
                      MsgBox::vbCritical, QStringLiteral("Error"));
 }
 

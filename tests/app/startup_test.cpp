@@ -345,6 +345,11 @@ TEST_F(SplashTest, FromStartUpThroughTheLoginToTheHomePanel)
               QStringLiteral("2025-08-14 18:05:00"));
     EXPECT_FALSE(main.menuAction("mnuDisplay")->isEnabled());
     EXPECT_TRUE(main.menuAction("File")->isVisible());
+    // The backup window is the door out; Esc in it leaves without an archive.
+    QWidget *backup = Windows::Find("frmAutoBackup");
+    ASSERT_NE(backup, nullptr);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(backup, &esc);
     EXPECT_EQ(main.windowTitle(), LoginLogic::ProgramName());
     Clock::setNow(QDateTime());
     Windows::CloseAll();

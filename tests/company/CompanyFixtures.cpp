@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Db.h"
+#include "support/TestEnv.h"
 #include "common/ProgramFolder.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -54,17 +55,7 @@ QByteArray FileBytes(const QString &file)
 
 void DoubleClickRow(LynxGrid *grid, int row)
 {
-    QWidget *area = grid->viewport();
-    const QPointF at(40, grid->RowTop(row) + grid->DefaultRowHeight() / 2.0);
-    const QPointF global = area->mapToGlobal(at);
-    auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
-        QMouseEvent e(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(area, &e);
-    };
-    send(QEvent::MouseButtonPress, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    DoubleClickAt(grid->viewport(), QPointF(40, grid->RowTop(row) + grid->DefaultRowHeight() / 2.0));
 }
 
 }  // namespace CompanyFixtures

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QVariantMap>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
 
 #include "common/Db.h"
 #include "common/Facades.h"
@@ -24,6 +26,21 @@ inline void Insert(const Db &db, const QString &table, const QVariantMap &values
     }
     db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
             params);
+}
+
+// The rows of a query as "a|b|c" lines, each ended by a line feed; NULL
+// shows as "NULL", numbers in their shortest form.
+inline std::string QueryText(const Db &db, const QString &sql)
+{
+    std::string out;
+    QSqlQuery q = db.query(sql);
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+        out += cells.join(QLatin1Char('|')).toStdString() + "\n";
+    }
+    return out;
 }
 
 class GstTest : public CompanyTest {

@@ -318,7 +318,7 @@ TEST_F(PrintPreviewTest, MailChecksTheAddressesThenSendsThePdfThroughTheProvider
     EXPECT_EQ(m.server, QStringLiteral("smtp.gmail.com"));
     EXPECT_EQ(m.port, 465);
     EXPECT_TRUE(m.ssl);
-    EXPECT_EQ(m.timeoutSeconds, 40);
+    EXPECT_EQ(m.connectTimeoutSeconds, 40);
     EXPECT_EQ(m.user, QStringLiteral("shop@gmail.com"));
     EXPECT_EQ(m.password, QStringLiteral("app-password"));
     EXPECT_EQ(m.from, QStringLiteral("shop@gmail.com"));

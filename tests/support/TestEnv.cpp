@@ -6,6 +6,7 @@
 #include <QtCore/QFile>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 #include <arpa/inet.h>
@@ -181,6 +182,19 @@ QString TestOutputDir()
         dir = QStringLiteral(GARNAVO_TEST_OUTPUT_DIR);
     QDir().mkpath(dir);
     return dir;
+}
+
+void DoubleClickAt(QWidget *area, const QPointF &at)
+{
+    const QPointF global = area->mapToGlobal(at);
+    auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent e(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
 QString SaveWindowPng(QWidget *widget, const QString &name)

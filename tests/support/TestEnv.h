@@ -8,6 +8,7 @@
 #include <QtCore/QByteArray>
 #include <string>
 #include <QtCore/QString>
+#include <QtCore/QPointF>
 #include <QtCore/QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -44,6 +45,10 @@ protected:
 // the path. The folder is $GARNAVO_TEST_OUTPUT, else build/test-output.
 QString SaveWindowPng(QWidget *widget, const QString &name);
 QString TestOutputDir();
+
+// A left double-click at a point of a widget (a list's viewport), sent as a
+// mouse sends it: press, release, double-click, release.
+void DoubleClickAt(QWidget *area, const QPointF &at);
 
 class Db;
 // Every row of a query's result as readable text, one line per row

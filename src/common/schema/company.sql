@@ -1561,6 +1561,8 @@ CREATE INDEX IF NOT EXISTS ixTradingSettingsTitle ON TradingSettings(TitleID);
 CREATE INDEX IF NOT EXISTS ixDiaryDate ON Diary("Date");
 CREATE INDEX IF NOT EXISTS ixReminderDate ON Reminder(ReminderDate);
 CREATE INDEX IF NOT EXISTS ixGstr2aSupplier ON GSTR2A(GSTIN, inum);
+CREATE INDEX IF NOT EXISTS ixVoucherPartyBillNo ON Voucher(PartyID, PurchaseBillNo);
+CREATE INDEX IF NOT EXISTS ixAccountGstin ON Account(OT21);
 CREATE INDEX IF NOT EXISTS ixInventoryBatchLabels ON Inventory(BatchID, TransactionType, EntryDate, Qty, AltQty, RDFRate);
 CREATE INDEX IF NOT EXISTS ixSerialsBatchLabels ON Serials(ON10, ItemId, SerialID, Qty1);
 

@@ -1,0 +1,335 @@
+#include "messaging/BackupArchive.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtSql/QSqlQuery>
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <sqlite3.h>
+
+#include "common/Db.h"
+#include "common/ProgramFolder.h"
+
+BackupError::BackupError(const QString &text) : std::runtime_error(text.toStdString()), m_text(text) {}
+
+namespace BackupArchive {
+
+namespace backup_archive_detail {
+
+StepHook &hook()
+{
+    static StepHook h;
+    return h;
+}
+
+void step(Step s)
+{
+    if (hook())
+        hook()(s);
+}
+
+void report(const Progress &progress, int percent)
+{
+    if (progress)
+        progress(percent);
+}
+
+// The online backup of SQLite: a snapshot of every committed page (WAL
+// included) while other connections keep the file open; the copy is then
+// made a plain rollback-journal file, so it stands alone in the archive.
+void consistentCopy(const QString &from, const QString &to, const Progress &progress)
+{
+    sqlite3 *src = nullptr;
+    sqlite3 *dst = nullptr;
+    auto closeBoth = [&] {
+        if (src)
+            sqlite3_close(src);
+        if (dst)
+            sqlite3_close(dst);
+    };
+    if (sqlite3_open_v2(QFile::encodeName(from).constData(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        const QString err = src ? QString::fromUtf8(sqlite3_errmsg(src)) : QString();
+        closeBoth();
+        throw BackupError(QStringLiteral("The company file cannot be read: ") + err);
+    }
+    sqlite3_busy_timeout(src, DbBusyTimeoutMs());
+    QFile::remove(to);
+    if (sqlite3_open_v2(QFile::encodeName(to).constData(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        closeBoth();
+        throw BackupError(QStringLiteral("The working copy cannot be made in ") + QFileInfo(to).absolutePath());
+    }
+    sqlite3_backup *b = sqlite3_backup_init(dst, "main", src, "main");
+    if (!b) {
+        const QString err = QString::fromUtf8(sqlite3_errmsg(dst));
+        closeBoth();
+        throw BackupError(QStringLiteral("The company file cannot be copied: ") + err);
+    }
+    int rc = SQLITE_OK;
+    do {
+        rc = sqlite3_backup_step(b, 2048);
+        const int total = sqlite3_backup_pagecount(b);
+        if (total > 0)
+            report(progress, 35 * (total - sqlite3_backup_remaining(b)) / total);
+    } while (rc == SQLITE_OK);
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE) {
+        const QString err = QString::fromUtf8(sqlite3_errstr(rc));
+        closeBoth();
+        throw BackupError(QStringLiteral("The company file cannot be copied: ") + err);
+    }
+    sqlite3_exec(dst, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    closeBoth();
+    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QString archiveError(archive *a)
+{
+    const char *e = archive_error_string(a);
+    return e ? QString::fromUtf8(e) : QStringLiteral("unknown error");
+}
+
+void zipFile(const QString &file, const QString &entryName, const QString &zipPath, const Progress &progress)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        throw BackupError(QStringLiteral("The working copy cannot be read: ") + in.errorString());
+    archive *a = archive_write_new();
+    archive_write_set_format_zip(a);
+    // Fast deflate: a company file shrinks to a fraction at level 1 already,
+    // and a shop leaving its books should not wait for the last percent.
+    archive_write_set_options(a, "zip:compression-level=1");
+    if (archive_write_open_filename(a, QFile::encodeName(zipPath).constData()) != ARCHIVE_OK) {
+        const QString err = archiveError(a);
+        archive_write_free(a);
+        throw BackupError(QStringLiteral("The archive cannot be written: ") + err);
+    }
+    archive_entry *e = archive_entry_new();
+    archive_entry_set_pathname_utf8(e, entryName.toUtf8().constData());
+    archive_entry_set_size(e, in.size());
+    archive_entry_set_filetype(e, AE_IFREG);
+    archive_entry_set_perm(e, 0600);
+    archive_entry_set_mtime(e, QFileInfo(file).lastModified().toSecsSinceEpoch(), 0);
+    bool ok = archive_write_header(a, e) == ARCHIVE_OK;
+    archive_entry_free(e);
+    const qint64 total = in.size();
+    qint64 done = 0;
+    QByteArray buf(1 << 20, Qt::Uninitialized);
+    while (ok) {
+        const qint64 n = in.read(buf.data(), buf.size());
+        if (n < 0) {
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        if (archive_write_data(a, buf.constData(), static_cast<size_t>(n)) != n) {
+            ok = false;
+            break;
+        }
+        done += n;
+        if (total > 0)
+            report(progress, 35 + int(45 * done / total));
+    }
+    QString err;
+    if (!ok)
+        err = archiveError(a);
+    if (archive_write_close(a) != ARCHIVE_OK && ok) {
+        ok = false;
+        err = archiveError(a);
+    }
+    archive_write_free(a);
+    if (!ok)
+        throw BackupError(QStringLiteral("The archive cannot be written: ") + err);
+}
+
+// A name in the folder that no file has yet.
+QString freeName(const QString &folder, const QString &baseName)
+{
+    const QDir dir(folder);
+    QString path = dir.filePath(baseName + QStringLiteral(".zip"));
+    for (int n = 2; QFileInfo::exists(path) || QFileInfo::exists(path + QStringLiteral(".part")); ++n)
+        path = dir.filePath(baseName + QStringLiteral("-%1.zip").arg(n));
+    return path;
+}
+
+// Moves the finished archive into the folder without replacing anything: a
+// rename on one file system, else a copy under a ".part" name renamed when
+// complete.
+QString moveInto(const QString &zip, const QString &folder, const QString &baseName)
+{
+    const QString target = freeName(folder, baseName);
+    if (QFile::rename(zip, target))
+        return target;
+    const QString part = target + QStringLiteral(".part");
+    if (!QFile::copy(zip, part)) {
+        QFile::remove(part);
+        throw BackupError(QStringLiteral("The archive cannot be written into ") + folder);
+    }
+    if (!QFile::rename(part, target)) {
+        QFile::remove(part);
+        throw BackupError(QStringLiteral("The archive cannot be written into ") + folder);
+    }
+    QFile::remove(zip);
+    return target;
+}
+
+// Reads every entry's data back (the zip reader checks each CRC) and
+// compares the one entry with the working copy.
+void readBack(const QString &zipPath, const QString &entryName, qint64 expectedSize)
+{
+    archive *a = archive_read_new();
+    archive_read_support_format_zip(a);
+    if (archive_read_open_filename(a, QFile::encodeName(zipPath).constData(), 1 << 20) != ARCHIVE_OK) {
+        const QString err = archiveError(a);
+        archive_read_free(a);
+        throw BackupError(QStringLiteral("The archive cannot be read back: ") + err);
+    }
+    archive_entry *e = nullptr;
+    int entries = 0;
+    QString problem;
+    while (problem.isEmpty()) {
+        const int rc = archive_read_next_header(a, &e);
+        if (rc == ARCHIVE_EOF)
+            break;
+        if (rc != ARCHIVE_OK) {
+            problem = archiveError(a);
+            break;
+        }
+        ++entries;
+        if (QString::fromUtf8(archive_entry_pathname_utf8(e) ? archive_entry_pathname_utf8(e) : archive_entry_pathname(e)) != entryName)
+            problem = QStringLiteral("unexpected entry");
+        qint64 size = 0;
+        const void *block = nullptr;
+        size_t len = 0;
+        la_int64_t offset = 0;
+        int r;
+        while ((r = archive_read_data_block(a, &block, &len, &offset)) == ARCHIVE_OK)
+            size = std::max<qint64>(size, offset + static_cast<qint64>(len));
+        if (r != ARCHIVE_EOF)
+            problem = archiveError(a);
+        else if (size != expectedSize)
+            problem = QStringLiteral("the archive's copy is incomplete");
+    }
+    archive_read_free(a);
+    if (problem.isEmpty() && entries != 1)
+        problem = QStringLiteral("the archive holds no copy");
+    if (!problem.isEmpty())
+        throw BackupError(QStringLiteral("The archive cannot be read back: ") + problem);
+}
+
+}  // namespace backup_archive_detail
+
+QString NamePart(const QString &companyName)
+{
+    QString n = companyName;
+    n.replace(QLatin1Char(' '), QLatin1Char('_'));
+    n.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return ProgramFolder::SafeFileName(n);
+}
+
+QString BaseName(const QString &companyName, const QString &yearCode, const QDateTime &at)
+{
+    QString b = NamePart(companyName);
+    if (!yearCode.isEmpty())
+        b += QLatin1Char('_') + ProgramFolder::SafeFileName(yearCode);
+    return b + QLatin1Char('_') + at.toString(QStringLiteral("yyyyMMdd_HHmmss"));
+}
+
+QString DefaultFolder(const QString &companyNameText, const QString &yearCode)
+{
+    return ProgramFolder::path(QStringLiteral("Backup/") + NamePart(companyNameText) + QLatin1Char('_') + yearCode);
+}
+
+QString ConfiguredFolder(const Db &catalog)
+{
+    QSqlQuery q = catalog.query(QStringLiteral("SELECT BackupPath FROM Path ORDER BY rowid LIMIT 1"));
+    if (!q.next())
+        return {};
+    return q.value(0).toString().trimmed();
+}
+
+void SetStepHook(StepHook hook)
+{
+    backup_archive_detail::hook() = std::move(hook);
+}
+
+QString Make(const QString &databaseFile, const QString &baseName, const QString &folder, const Progress &progress)
+{
+    using namespace backup_archive_detail;
+    step(Step::Folder);
+    const QString target = QDir::cleanPath(folder);
+    if (target.isEmpty() || !ProgramFolder::MakeOwnerOnlyDir(target) || !QFileInfo(target).isDir() ||
+        !QFileInfo(target).isWritable())
+        throw BackupError(QStringLiteral("The backup folder cannot be made or written: ") + folder);
+    const QString temp = ProgramFolder::path(QStringLiteral("Temp"));
+    if (!ProgramFolder::MakeOwnerOnlyDir(temp))
+        throw BackupError(QStringLiteral("The working folder cannot be made: ") + temp);
+    // The process id keeps two running copies of the program apart.
+    const QString stem = QDir(temp).filePath(baseName + QStringLiteral("-%1").arg(QCoreApplication::applicationPid()));
+    const QString copy = stem + QStringLiteral(".mdb");
+    const QString zip = stem + QStringLiteral(".zip.part");
+    QString archivePath;
+    try {
+        step(Step::Copy);
+        consistentCopy(databaseFile, copy, progress);
+        step(Step::Zip);
+        const QString entry = baseName + QStringLiteral(".mdb");
+        zipFile(copy, entry, zip, progress);
+        step(Step::Move);
+        archivePath = moveInto(zip, target, baseName);
+        QFile::setPermissions(archivePath, QFile::ReadOwner | QFile::WriteOwner);
+        report(progress, 85);
+        step(Step::ReadBack);
+        readBack(archivePath, entry, QFileInfo(copy).size());
+        report(progress, 95);
+    } catch (const std::exception &e) {
+        QFile::remove(copy);
+        QFile::remove(zip);
+        if (!archivePath.isEmpty())
+            QFile::remove(archivePath);
+        if (const auto *b = dynamic_cast<const BackupError *>(&e))
+            throw *b;
+        throw BackupError(QString::fromUtf8(e.what()));
+    }
+    QFile::remove(copy);
+    return archivePath;
+}
+
+void StampLastBackup(const Db &catalog, const QDateTime &at)
+{
+    DbTransaction t(catalog);
+    catalog.exec(QStringLiteral("UPDATE Path SET OD1 = ?"), {DbValue::toIsoDateTime(at)});
+    t.commit();
+}
+
+void ExtractFirstEntry(const QString &archivePath, const QString &toFile)
+{
+    archive *a = archive_read_new();
+    archive_read_support_format_zip(a);
+    if (archive_read_open_filename(a, QFile::encodeName(archivePath).constData(), 1 << 20) != ARCHIVE_OK) {
+        archive_read_free(a);
+        throw BackupError(QStringLiteral("The archive cannot be opened: ") + archivePath);
+    }
+    archive_entry *e = nullptr;
+    if (archive_read_next_header(a, &e) != ARCHIVE_OK) {
+        archive_read_free(a);
+        throw BackupError(QStringLiteral("The archive holds no copy: ") + archivePath);
+    }
+    QFile out(toFile);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        archive_read_free(a);
+        throw BackupError(QStringLiteral("The copy cannot be written: ") + toFile);
+    }
+    QByteArray buf(1 << 20, Qt::Uninitialized);
+    la_ssize_t n;
+    while ((n = archive_read_data(a, buf.data(), buf.size())) > 0)
+        out.write(buf.constData(), n);
+    archive_read_free(a);
+    if (n < 0)
+        throw BackupError(QStringLiteral("The archive is damaged: ") + archivePath);
+}
+
+}  // namespace BackupArchive

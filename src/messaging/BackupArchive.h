@@ -1,0 +1,67 @@
+#pragma once
+// The backup archive of a company file, one routine for the backup on leaving
+// a company and the backup of several companies:
+//   1. a consistent copy of the database (SQLite's online backup: it reads a
+//      snapshot that includes every committed page, also those still in the
+//      WAL, while the program keeps the file open) in the program's Temp;
+//   2. that copy zipped there by libarchive into "<name>.zip.part";
+//   3. the archive moved into the backup folder under a name no file has
+//      (it never replaces or extends an earlier archive);
+//   4. the archive read back from there (every entry's data and CRC);
+//   5. the working copy removed.
+// Any failure throws BackupError and removes what the run made, so no half
+// archive is left. The time of the last backup (Path.OD1 of the catalogue)
+// is stamped by the caller only after Make returned.
+
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+#include <functional>
+#include <stdexcept>
+
+class Db;
+
+class BackupError : public std::runtime_error {
+public:
+    explicit BackupError(const QString &text);
+    QString text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+namespace BackupArchive {
+
+// A company name in a file name: blanks and "/" become "_", and the rest is
+// reduced to a safe bare file name.
+QString NamePart(const QString &companyName);
+// "<name>_<year code>_<yyyyMMdd_HHmmss>" (no extension): distinct for every
+// second, month and year, so no backup's name falls on another's.
+QString BaseName(const QString &companyName, const QString &yearCode, const QDateTime &at);
+
+// The default backup folder of a company and year: the program folder's
+// Backup/<name>_<year code>.
+QString DefaultFolder(const QString &companyNameText, const QString &yearCode);
+// The catalogue's BackupPath (first Path row), empty when unset.
+QString ConfiguredFolder(const Db &catalog);
+
+// The steps of one archive, for progress and for tests that make a step fail.
+enum class Step { Folder, Copy, Zip, Move, ReadBack };
+using StepHook = std::function<void(Step)>;
+// Tests: called before each step; a hook that throws makes that step fail.
+void SetStepHook(StepHook hook);
+
+using Progress = std::function<void(int percent)>;
+// Archives the database file into the folder (made with parents, owner-only)
+// as baseName + ".zip" (a free name: "-2", "-3", ... added when taken) and
+// gives the archive's full path. The archive holds one entry, baseName +
+// ".mdb". Throws BackupError.
+QString Make(const QString &databaseFile, const QString &baseName, const QString &folder, const Progress &progress = {});
+
+// Writes the time of the last backup into every Path row of the catalogue.
+void StampLastBackup(const Db &catalog, const QDateTime &at);
+
+// Extracts the one entry of an archive to a file (tests, and a restore made
+// by hand); throws BackupError.
+void ExtractFirstEntry(const QString &archive, const QString &toFile);
+
+}  // namespace BackupArchive
