@@ -46,6 +46,38 @@ function(garnavo_rescan_moc_on_new_files target srcs)
   endif()
 endfunction()
 
+# Moc runs only for targets with a QObject class: otherwise AUTOMOC would still
+# scan every file and compile an empty mocs_compilation.cpp, which costs a
+# load of the precompiled header per target (most test and benchmark programs
+# declare no QObject class). Sources are globbed, so a new file brings a new
+# scan; after adding Q_OBJECT to an existing file of such a target, re-run
+# cmake (a missing "vtable" or "staticMetaObject" at link time says so).
+function(garnavo_automoc_if_needed target)
+  set(_needs OFF)
+  foreach(_src ${ARGN})
+    if(_src MATCHES "\\.(h|cpp)$")
+      file(STRINGS ${_src} _hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+      if(_hits)
+        set(_needs ON)
+        break()
+      endif()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC ${_needs})
+endfunction()
+
+# Resources are compiled by rcc into plain data: no precompiled header (whose
+# load costs more than compiling the data) and no unity batch.
+function(garnavo_add_resources target)
+  if(NOT ARGN)
+    return()
+  endif()
+  qt6_add_resources(_rcc_srcs ${ARGN})
+  set_source_files_properties(${_rcc_srcs} PROPERTIES
+    SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+  target_sources(${target} PRIVATE ${_rcc_srcs})
+endfunction()
+
 # garnavo_folder_library(<target> [ASSETS <qrc files...>])
 # Globs the *.cpp/*.h of the calling folder (recursively) into an object library.
 function(garnavo_folder_library target)
@@ -57,8 +89,10 @@ function(garnavo_folder_library target)
   if(NOT _srcs AND NOT ARG_ASSETS)
     return()  # a folder with no sources yet adds nothing to the build
   endif()
-  add_library(${target} OBJECT ${_srcs} ${ARG_ASSETS})
+  add_library(${target} OBJECT ${_srcs})
+  garnavo_add_resources(${target} ${ARG_ASSETS})
   garnavo_rescan_moc_on_new_files(${target} "${_srcs}")
+  garnavo_automoc_if_needed(${target} ${_srcs})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC garnavo_deps)
   if(target STREQUAL "garnavo_common")
@@ -87,6 +121,7 @@ function(garnavo_test name)
   endif()
   add_executable(${name} ${_srcs})
   garnavo_rescan_moc_on_new_files(${name} "${_srcs}")
+  garnavo_automoc_if_needed(${name} ${_srcs})
   target_link_libraries(${name} PRIVATE garnavo_test_support garnavo_core GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM garnavo_test_support)
   garnavo_test_compile_options(${name})

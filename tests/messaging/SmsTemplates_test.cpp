@@ -2,6 +2,9 @@
 // greetings queue and the farmer book.
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
@@ -195,6 +198,51 @@ TEST_F(Sms, GreetingsAreFilledAndQueuedWithoutTouchingOthersRows)
     EXPECT_THROW(Birthdays::QueueGreetings(gCompanyDb, gSmsDb, text, {801, 802}, "Test Tailors"), DbError);
     EXPECT_EQ(gSmsDb.scalar("SELECT count(*) FROM Printing").toInt(), 3);
     gSmsDb.exec("DROP TRIGGER sms_fail");
+}
+
+// Greetings queued by the birthday manager, worked off by the shipped sender
+// program against a gateway on 127.0.0.1: one request per person with the
+// saved request parts, number and text encoded, accepted rows gone, a refused
+// one and another sender's row that is no web request kept.
+TEST_F(Sms, QueuedGreetingsReachTheGatewayThroughTheSenderProgram)
+{
+    const QString exe = QCoreApplication::applicationDirPath() + QStringLiteral("/../../src/app/SendSMS.exe");
+    if (!QFileInfo::exists(exe))
+        GTEST_SKIP() << "SendSMS.exe is not built next to the program";
+    ASSERT_TRUE(gSmsDb.isOpen());
+    LocalHttpServer server([](const LocalHttpServer::Request &r) {
+        LocalHttpServer::Reply reply;
+        reply.status = r.target.contains("mobile=9822") ? 503 : 200;
+        return reply;
+    });
+    SmsSettings::Settings s;
+    s.part1 = server.url(QStringLiteral("/api?user=shop&type=4"));
+    s.part2 = "&mobile=";
+    s.part3 = "&message=";
+    SmsSettings::Save(gCompanyDb, s);
+    gSmsDb.exec("DELETE FROM Printing");
+    gSmsDb.exec("INSERT INTO Printing (M1, M3, M4) VALUES ('unsent', '90', 'from another sender')");
+    gCompanyDb.exec("INSERT INTO Account (AccountID, AccountName, City, mobile, Birthday) VALUES "
+                    "(801, 'Anil', 'Pune', '9876543210', '1990-03-15'), (802, 'Bina', 'Agra', '9822', NULL)");
+    const auto queued = Birthdays::QueueGreetings(gCompanyDb, gSmsDb, "Happy birthday {Student Name} & family #1 from {City}",
+                                                  {801, 802}, "Test Tailors");
+    ASSERT_EQ(queued.queued, 2);
+
+    QProcess p;
+    p.start(exe, {});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(p.readAllStandardOutput().trimmed(), QByteArray("1 sent, 2 kept"));
+    const auto seen = server.requests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].method, QByteArray("GET"));
+    EXPECT_EQ(seen[0].target, QByteArray("/api?user=shop&type=4&mobile=9876543210&message=Happy%20birthday%20Anil%20%26%20family%20%231%20from%20Pune"));
+    EXPECT_TRUE(seen[1].target.startsWith("/api?user=shop&type=4&mobile=9822&message=Happy%20birthday%20Bina"));
+    QStringList left;
+    QSqlQuery q = gSmsDb.query("SELECT M3 FROM Printing ORDER BY rowid");
+    while (q.next())
+        left << q.value(0).toString();
+    EXPECT_EQ(left, (QStringList{"90", "9822"}));
 }
 
 TEST_F(Sms, FarmerBookListsOrdersAndSalesByDetailsThenQuickSales)

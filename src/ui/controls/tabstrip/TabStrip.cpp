@@ -7,8 +7,8 @@
 #include <QtGui/QPainter>
 
 namespace {
-QColor col(qint32 c) { return lvb::ToQColor(c); }
-int vbButton(Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0; }
+QColor tabStripColor(qint32 c) { return lvb::ToQColor(c); }
+int tabStripButton(Qt::MouseButton b) { return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0; }
 } // namespace
 
 TabStrip::TabStrip(QObject *parent) : QObject(parent) { InitColors(); }
@@ -227,9 +227,9 @@ void TabStrip::CalcLayout(QPainter *)
 void TabStrip::DrawBackground(QPainter *dc)
 {
     const TabRect s = m_stripRect;
-    dc->fillRect(s.toQRect(), col(StripBackColor));
-    dc->fillRect(QRect(s.left, s.bottom - 2, s.right - s.left, 2), col(ActiveBackColor));
-    dc->setPen(col(LineColor));
+    dc->fillRect(s.toQRect(), tabStripColor(StripBackColor));
+    dc->fillRect(QRect(s.left, s.bottom - 2, s.right - s.left, 2), tabStripColor(ActiveBackColor));
+    dc->setPen(tabStripColor(LineColor));
     dc->drawLine(s.left, s.bottom - 3, s.right - 1, s.bottom - 3);
 }
 
@@ -253,21 +253,21 @@ void TabStrip::DrawTabs(QPainter *dc)
     for (TabItem &t : m_tabs) {
         TabRect r = t.Bounds;
         if (r.intersects(m_stripRect)) {
-            dc->fillRect(r.toQRect(), col(StripBackColor));
+            dc->fillRect(r.toQRect(), tabStripColor(StripBackColor));
             r.top += 3;
             if (t.Active) {
                 dc->setFont(m_activeFont);
-                dc->fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top + 1), col(ActiveBackColor));
-                dc->setPen(col(TabForeColor));
+                dc->fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top + 1), tabStripColor(ActiveBackColor));
+                dc->setPen(tabStripColor(TabForeColor));
                 dc->drawLine(r.right - 1, r.top, r.right - 1, r.bottom);
                 if (m_showClose) {
                     dc->drawImage(QPoint(m_closeRect.left, m_closeRect.top), closeIcon(0));
                     r.right -= 20;
                 }
-                dc->setPen(col(ActiveForeColor));
+                dc->setPen(tabStripColor(ActiveForeColor));
             } else {
                 dc->setFont(m_tabFont);
-                dc->setPen(col(TabForeColor));
+                dc->setPen(tabStripColor(TabForeColor));
                 dc->drawLine(r.right - 1, r.top + 3, r.right - 1, r.bottom - 3);
             }
             dc->drawText(r.toQRect(), Qt::AlignCenter | Qt::TextSingleLine, t.text);
@@ -280,10 +280,10 @@ void TabStrip::DrawTabs(QPainter *dc)
     m_arrowRect = TabRect{};
     if (m_totalWidth > m_stripRect.right - m_stripRect.left) {
         m_arrowRect = TabRect{m_stripRect.right - 25, m_stripRect.top + 2, m_stripRect.right, m_stripRect.bottom - 2};
-        dc->fillRect(m_arrowRect.toQRect(), col(StripBackColor));
+        dc->fillRect(m_arrowRect.toQRect(), tabStripColor(StripBackColor));
         // The two scroll marks: left and right pointing triangles.
         auto triangle = [&](bool leftMark, bool can) {
-            const QColor c = col(can ? TabForeColor : ActiveBackColor);
+            const QColor c = tabStripColor(can ? TabForeColor : ActiveBackColor);
             const int cy = (m_arrowRect.top + m_arrowRect.bottom) / 2;
             const int x0 = leftMark ? m_arrowRect.left + 3 : m_arrowRect.right - 10;
             QPolygon poly;
@@ -423,18 +423,18 @@ void TabStripWidget::resizeEvent(QResizeEvent *)
 
 void TabStripWidget::mousePressEvent(QMouseEvent *e)
 {
-    m_strip->HandleMouseDown(vbButton(e->button()), int(e->position().x()), int(e->position().y()));
+    m_strip->HandleMouseDown(tabStripButton(e->button()), int(e->position().x()), int(e->position().y()));
 }
 
 void TabStripWidget::mouseMoveEvent(QMouseEvent *e)
 {
-    m_strip->HandleMouseMove(vbButton(Qt::MouseButton(int(e->buttons()) & 7)), int(e->position().x()),
+    m_strip->HandleMouseMove(tabStripButton(Qt::MouseButton(int(e->buttons()) & 7)), int(e->position().x()),
                              int(e->position().y()));
 }
 
 void TabStripWidget::mouseReleaseEvent(QMouseEvent *e)
 {
-    m_strip->HandleMouseUp(vbButton(e->button()), int(e->position().x()), int(e->position().y()));
+    m_strip->HandleMouseUp(tabStripButton(e->button()), int(e->position().x()), int(e->position().y()));
 }
 
 void TabStripWidget::leaveEvent(QEvent *) { m_strip->ResetCloseButton(); }

@@ -1,0 +1,153 @@
+// The day books and cash books over a year of about a million ledger lines
+// (100,000 vouchers): a keystroke's reload of the day book for the default
+// one-day period, a month and the year; the cash account's book over the
+// year and its day-by-day summary; the day book cum cash book for a month;
+// and a search for missing sale bill numbers over 100,000 numbers.
+#include "support/BenchMain.h"
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QTemporaryDir>
+#include <memory>
+
+#include "books/CashBookData.h"
+#include "books/DayBookData.h"
+#include "books/DayBookDetailedData.h"
+#include "books/MissingBillNumbers.h"
+#include "common/Db.h"
+#include "common/globals.h"
+#include "support/BooksGenerator.h"
+
+namespace day_book_bench {
+
+namespace {
+
+struct DayBookBenchBooks {
+    QTemporaryDir dir;
+    BooksSummary summary;
+    QDate lastDay;
+};
+
+DayBookBenchBooks &books()
+{
+    static std::unique_ptr<DayBookBenchBooks> b;
+    if (!b) {
+        b = std::make_unique<DayBookBenchBooks>();
+        b->summary = OpenGeneratedCompany(b->dir.path(), MillionLinePlan());
+        b->lastDay = DbValue::fromStoredDate(gCompanyDb.scalar("SELECT max(EntryDate) FROM Voucher"));
+        // Books in use have been checkpointed; the generator's one large
+        // transaction would otherwise be read back through the log.
+        gCompanyDb.scalar("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    return *b;
+}
+
+const QDate kYearStart(2025, 4, 1), kYearEnd(2026, 3, 31), kMonthStart(2025, 10, 1), kMonthEnd(2025, 10, 31);
+
+void reloadDayBook(benchmark::State &state, const QDate &from, const QDate &to)
+{
+    DayBookBenchBooks &b = books();
+    size_t lines = 0;
+    for (auto _ : state) {
+        DayBook::Query q;
+        q.from = from;
+        q.to = to;
+        const auto rows = DayBook::Load(gCompanyDb, q);
+        benchmark::DoNotOptimize(DayBook::Total(rows));
+        lines = rows.size();
+    }
+    state.counters["lines"] = double(lines);
+    state.counters["ledger_lines"] = double(b.summary.ledgerLines);
+}
+
+void BM_DayBookOneDay(benchmark::State &state)
+{
+    const QDate day = books().lastDay;
+    reloadDayBook(state, day, day);
+}
+BENCHMARK(BM_DayBookOneDay)->Unit(benchmark::kMillisecond);
+
+void BM_DayBookMonth(benchmark::State &state)
+{
+    reloadDayBook(state, kMonthStart, kMonthEnd);
+}
+BENCHMARK(BM_DayBookMonth)->Unit(benchmark::kMillisecond);
+
+void BM_DayBookYear(benchmark::State &state)
+{
+    reloadDayBook(state, kYearStart, kYearEnd);
+}
+BENCHMARK(BM_DayBookYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A keystroke in the account box over a month: every line's voucher is
+// tested for a line of a matching account.
+void BM_DayBookMonthSearch(benchmark::State &state)
+{
+    books();
+    size_t lines = 0;
+    for (auto _ : state) {
+        DayBook::Query q;
+        q.from = kMonthStart;
+        q.to = kMonthEnd;
+        q.account = QStringLiteral("party 1");
+        const auto rows = DayBook::Load(gCompanyDb, q);
+        benchmark::DoNotOptimize(DayBook::Total(rows));
+        lines = rows.size();
+    }
+    state.counters["lines"] = double(lines);
+}
+BENCHMARK(BM_DayBookMonthSearch)->Unit(benchmark::kMillisecond);
+
+void BM_CashBookYear(benchmark::State &state)
+{
+    books();
+    size_t lines = 0;
+    for (auto _ : state) {
+        const CashBook::Book book = CashBook::Load(gCompanyDb, QStringLiteral("Cash"), kYearStart, kYearEnd);
+        benchmark::DoNotOptimize(CashBook::Total(book.lines));
+        lines = book.lines.size();
+    }
+    state.counters["lines"] = double(lines);
+}
+BENCHMARK(BM_CashBookYear)->Unit(benchmark::kMillisecond);
+
+void BM_CashBookSummaryYear(benchmark::State &state)
+{
+    books();
+    size_t days = 0;
+    for (auto _ : state) {
+        const CashBook::Summary s = CashBook::LoadSummary(gCompanyDb, kYearStart, kYearEnd);
+        benchmark::DoNotOptimize(CashBook::TotalSummary(s));
+        days = s.days.size();
+    }
+    state.counters["days"] = double(days);
+}
+BENCHMARK(BM_CashBookSummaryYear)->Unit(benchmark::kMillisecond);
+
+void BM_DayBookDetailedMonth(benchmark::State &state)
+{
+    books();
+    size_t rows = 0;
+    for (auto _ : state) {
+        const auto list = DayBookDetailed::Build(gCompanyDb, kMonthStart, kMonthEnd, DayBookDetailed::Options());
+        rows = list.size();
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_DayBookDetailedMonth)->Unit(benchmark::kMillisecond);
+
+void BM_MissingSaleBills100k(benchmark::State &state)
+{
+    books();
+    qsizetype missing = 0;
+    for (auto _ : state)
+        missing = MissingBillNumbers::MissingSaleBills(gCompanyDb, 0, {1, 100000}).size();
+    state.counters["missing"] = double(missing);
+}
+BENCHMARK(BM_MissingSaleBills100k)->Unit(benchmark::kMillisecond);
+
+
+}  // namespace
+
+const BenchFile kBenchFile(BenchApp::Core, [] { gCompanyDb.close(); });
+
+}  // namespace day_book_bench

@@ -1,0 +1,173 @@
+// Saving a GST voucher on a year of books of about a million ledger lines
+// with 20,000 GST vouchers of every kind: a 30-line voucher with 5 charges
+// saved (commit included), rewritten under its id, deleted, and read back
+// for change (alone and into the voucher window).
+#include "support/BenchMain.h"
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QTemporaryDir>
+#include <memory>
+
+#include "common/Db.h"
+#include "common/globals.h"
+#include "common/modFormat.h"
+#include "support/BooksGenerator.h"
+#include "vouchers/GstVoucherDraft.h"
+#include "vouchers/GstVoucherLoad.h"
+#include "vouchers/GstVoucherSave.h"
+#include "vouchers/frmGSTEntry.h"
+
+namespace gst_voucher_save_bench {
+
+namespace {
+
+struct GstSaveBooks {
+    QTemporaryDir dir;
+    BooksSummary summary;
+    QString party;
+};
+
+GstSaveBooks &saveBooks()
+{
+    static std::unique_ptr<GstSaveBooks> b;
+    if (!b) {
+        b = std::make_unique<GstSaveBooks>();
+        b->summary = OpenGeneratedCompany(b->dir.path(), MillionLinePlan());
+        GenerateGstVouchers(gCompanyDb, b->summary, 20000, 3, QDate(2025, 4, 1));
+        gCompanyDb.exec(QStringLiteral("UPDATE Account SET OT23 = '27', BillByBill = 1 WHERE AccountID = ?"),
+                        {b->summary.firstPartyId});
+        b->party = gCompanyDb.scalar(QStringLiteral("SELECT AccountName FROM Account WHERE AccountID = ?"),
+                                     {b->summary.firstPartyId})
+                       .toString();
+        gCompanyDb.exec(QStringLiteral("INSERT OR IGNORE INTO SaleType (SaleTypeID, SaleTypeName, TaxationType) "
+                                       "VALUES (9901, 'Bench GST Sale', 'Taxable')"));
+        gCompanyDb.exec(QStringLiteral("ANALYZE"));
+    }
+    return *b;
+}
+
+GstVouchers::GstSaveContext benchContext()
+{
+    GstVouchers::GstSaveContext c;
+    c.companyStateCode = c.companyStateCodeText = QStringLiteral("27");
+    c.companyCountry = QStringLiteral("India");
+    c.yearStart = QDate(2025, 4, 1);
+    c.yearEnd = QDate(2026, 3, 31);
+    c.userName = QStringLiteral("Bench");
+    return c;
+}
+
+GstVouchers::GstVoucherDraft thirtyLines()
+{
+    using namespace GstVouchers;
+    GstVoucherDraft d;
+    d.entryKind = QStringLiteral("Sale");
+    d.partyName = saveBooks().party;
+    d.saleTypeName = QStringLiteral("Bench GST Sale");
+    d.billNo = QStringLiteral("B/1");
+    d.date = QDate(2025, 9, 15);
+    for (int i = 0; i < 30; ++i) {
+        GstLine l;
+        l.vatSlabId = QStringLiteral("1");
+        l.slabName = QStringLiteral("GST 18%");
+        const double taxable = 100 + i * 7.25;
+        l.taxableAmt = Format2(taxable);
+        l.sgstRate = l.cgstRate = QStringLiteral("9");
+        l.sgstAmt = l.cgstAmt = Format2(taxable * 0.09);
+        l.cessRate = QStringLiteral("1");
+        l.cessAmt = Format2(taxable * 0.01);
+        l.taxAmt = Format2(2 * Round2(taxable * 0.09) + Round2(taxable * 0.01));
+        l.netAmt = Format2(taxable + Val(l.taxAmt));
+        l.accountId = QStringLiteral("4");
+        l.accountName = QStringLiteral("Sales");
+        l.unit = QStringLiteral("1");
+        d.lines.push_back(l);
+    }
+    for (int k = 0; k < 5; ++k) {
+        GstCharge c;
+        c.id = QString::number(k + 1);
+        c.name = QStringLiteral("Charge %1").arg(k + 1);
+        c.type = k % 2 ? QStringLiteral("-") : QStringLiteral("+");
+        c.amount = Format2(10 + k);
+        c.accountId = QStringLiteral("7");
+        c.accountName = QStringLiteral("Bank Charges");
+        d.charges.push_back(c);
+    }
+    TotalSum(d);
+    Totalcharges(d);
+    return d;
+}
+
+void BM_SaveThirtyLineVoucher(benchmark::State &state)
+{
+    saveBooks();
+    const GstVouchers::GstVoucherDraft d = thirtyLines();
+    const GstVouchers::GstSaveContext ctx = benchContext();
+    for (auto _ : state) {
+        const auto out = GstVouchers::SaveGstVoucher(gCompanyDb, d, ctx);
+        if (!out.saved)
+            state.SkipWithError(out.refusal.toStdString().c_str());
+    }
+}
+BENCHMARK(BM_SaveThirtyLineVoucher)->Unit(benchmark::kMillisecond);
+
+void BM_UpdateThirtyLineVoucher(benchmark::State &state)
+{
+    saveBooks();
+    GstVouchers::GstVoucherDraft d = thirtyLines();
+    const GstVouchers::GstSaveContext ctx = benchContext();
+    const auto first = GstVouchers::SaveGstVoucher(gCompanyDb, d, ctx);
+    d.updating = true;
+    d.voucherId = QString::number(first.voucherId);
+    d.vchNo = QString::number(first.vchNo);
+    for (auto _ : state) {
+        const auto out = GstVouchers::SaveGstVoucher(gCompanyDb, d, ctx);
+        if (!out.saved)
+            state.SkipWithError(out.refusal.toStdString().c_str());
+    }
+}
+BENCHMARK(BM_UpdateThirtyLineVoucher)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteThirtyLineVoucher(benchmark::State &state)
+{
+    saveBooks();
+    const GstVouchers::GstVoucherDraft d = thirtyLines();
+    const GstVouchers::GstSaveContext ctx = benchContext();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto saved = GstVouchers::SaveGstVoucher(gCompanyDb, d, ctx);
+        state.ResumeTiming();
+        const auto out = GstVouchers::DeleteGstVoucher(gCompanyDb, saved.voucherId, ctx);
+        if (!out.deleted)
+            state.SkipWithError(out.refusal.toStdString().c_str());
+    }
+}
+BENCHMARK(BM_DeleteThirtyLineVoucher)->Unit(benchmark::kMillisecond);
+
+void BM_ReopenThirtyLineVoucher(benchmark::State &state)
+{
+    saveBooks();
+    const GstVouchers::GstVoucherDraft d = thirtyLines();
+    const auto saved = GstVouchers::SaveGstVoucher(gCompanyDb, d, benchContext());
+    std::unique_ptr<frmGSTEntry> window;
+    if (state.range(0))
+        window = std::make_unique<frmGSTEntry>();
+    const GstVouchers::GstVoucherDraft base;
+    for (auto _ : state) {
+        const auto back = GstVouchers::ReadGstVoucherForEdit(gCompanyDb, saved.voucherId,
+                                                             window ? window->draft() : base, QStringLiteral("27"));
+        if (!back || back->lines.size() != 30) {
+            state.SkipWithError("voucher not read back");
+            break;
+        }
+        if (window)
+            window->ShowReopened(*back);
+    }
+}
+BENCHMARK(BM_ReopenThirtyLineVoucher)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+const BenchFile kBenchFile(BenchApp::Gui, [] { gCompanyDb.close(); });
+
+}  // namespace gst_voucher_save_bench
