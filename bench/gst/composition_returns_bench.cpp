@@ -1,5 +1,6 @@
-// The composition returns on a year of books of about a million ledger lines
-// with 100,000 GST vouchers dressed with the returns' columns, the purchases
+// The composition returns on a year of books of 100,000 vouchers (about a
+// million ledger lines), dressed with the returns' columns as the other GST
+// return benches dress theirs, the purchases
 // spread over 500 suppliers and a share of them under reverse charge: the
 // GSTR-4 inward list of the year, the party summary, the CMP-08 statement of
 // a quarter, and its JSON file and workbook.
@@ -33,10 +34,13 @@ CompositionBooks &books()
     static std::unique_ptr<CompositionBooks> b;
     if (!b) {
         b = std::make_unique<CompositionBooks>();
-        b->summary = OpenGeneratedCompany(b->dir.path(), MillionLinePlan());
+        BooksPlan plan = MillionLinePlan();
+        if (qEnvironmentVariableIntValue("GARNAVO_BENCH_VOUCHERS") <= 0)
+            plan.vouchers = 100000;
+        b->summary = OpenGeneratedCompany(b->dir.path(), plan);
         ProgramFolder::EnsureLayout();
         gCatalogDb.open(ProgramFolder::path(QStringLiteral("Zedodurov12.mdb")), true);
-        b->vatRows = DressBooksForGstReturns(gCompanyDb, b->summary, 100000);
+        b->vatRows = DressBooksForGstReturns(gCompanyDb, b->summary, 20000);
         // The purchases come from 500 suppliers; one row in eight is bought
         // from an unregistered dealer under reverse charge.
         gCompanyDb.exec(QStringLiteral(

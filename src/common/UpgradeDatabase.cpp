@@ -139,6 +139,11 @@ void UpgradeDatabase(Db &companyDb)
     // The purchased quantities of the purchase HSN summary, by code.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixInventoryHsnKindDate ON Inventory(HSNCode, TransactionType, EntryDate, "
                        "MarketFeesRate)");
+    // The composition return's inward list reads a period's purchases with
+    // the columns it shows from the index alone.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixVatInwardList ON VAT(TransactionType, EntryDate, Date, VchNo, "
+                       "VoucherID, AccountID, PurchaseBillNo, TotalAmount, IGSTPercentage, TaxableAmt, IGSTAmount, "
+                       "CGSTAmount, SGSTAmount, AdditionalTaxAmount, StateCode)");
     // The bill-wise log sums the adjustments of a period's bills.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixRefBillAdjusted ON Ref(RefID, RefNo, Method, RefAmount)");
     // The maintenance tools: ledger lines by account name (the account

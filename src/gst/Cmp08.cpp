@@ -61,16 +61,23 @@ QList<StatementRow> Statement(const Db &db, const QDate &from, const QDate &to)
         {QStringLiteral("      Unregistered Dealer Purchases Liable for Reverse Charge"), S::SubRow},
         {QStringLiteral("      Interstate Purchae From Unregistered Dealer @ 5%"), S::SubRow},
     };
-    // One pass over the period's index entries of the kinds the statement
-    // reads, grouped by what decides a row.
+    // The period's index entries of the kinds the statement reads, grouped by
+    // what decides a row; of the purchases only the unregistered dealers'
+    // count, so the others are left out before grouping.
     QSqlQuery q = db.query(
         QStringLiteral("SELECT TransactionType, coalesce(ZeroTaxType,''), coalesce(TaxationType,''), "
                        "coalesce(Region,''), coalesce(IGSTPercentage,0), coalesce(sum(TaxableAmt),0), "
                        "coalesce(sum(IGSTAmount),0), coalesce(sum(CGSTAmount),0), coalesce(sum(SGSTAmount),0), "
                        "coalesce(sum(AdditionalTaxAmount),0) FROM VAT "
-                       "WHERE TransactionType IN ('Sale', 'Sale Return', 'Credit Note', 'CREDIT-NOTE', 'Purchase', "
-                       "'Exp. Voucher') AND EntryDate BETWEEN ? AND ? GROUP BY 1, 2, 3, 4, 5"),
-        {DbValue::isoDate(from), DbValue::isoDate(to)});
+                       "WHERE TransactionType IN ('Sale', 'Sale Return', 'Credit Note', 'CREDIT-NOTE') "
+                       "AND EntryDate BETWEEN ? AND ? GROUP BY 1, 2, 3, 4, 5 "
+                       "UNION ALL "
+                       "SELECT TransactionType, '', coalesce(TaxationType,''), coalesce(Region,''), "
+                       "coalesce(IGSTPercentage,0), coalesce(sum(TaxableAmt),0), coalesce(sum(IGSTAmount),0), "
+                       "coalesce(sum(CGSTAmount),0), coalesce(sum(SGSTAmount),0), coalesce(sum(AdditionalTaxAmount),0) "
+                       "FROM VAT WHERE TransactionType IN ('Purchase', 'Exp. Voucher') AND EntryDate BETWEEN ? AND ? "
+                       "AND TaxationType = 'Unregistered Dealer' GROUP BY 1, 3, 4, 5"),
+        {DbValue::isoDate(from), DbValue::isoDate(to), DbValue::isoDate(from), DbValue::isoDate(to)});
     while (q.next()) {
         const QString kind = q.value(0).toString();
         const QString zeroTax = q.value(1).toString();

@@ -1482,6 +1482,9 @@ CREATE INDEX IF NOT EXISTS ixVatVoucher ON VAT(VoucherID);
 -- Kind and date, covering the sums of the GST returns (GSTR-3B, GSTR-9, the
 -- annual summary): the period's rows of a kind are read from the index alone.
 CREATE INDEX IF NOT EXISTS ixVatReturns ON VAT(TransactionType, EntryDate, InputTaxCredit, Region, ZeroTaxType, TaxationType, IGSTPercentage, TaxableAmt, IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount, SpecialCessAmt);
+-- The composition return's inward list: a period's purchases with the
+-- columns it shows, read in list order without visiting the rows.
+CREATE INDEX IF NOT EXISTS ixVatInwardList ON VAT(TransactionType, EntryDate, Date, VchNo, VoucherID, AccountID, PurchaseBillNo, TotalAmount, IGSTPercentage, TaxableAmt, IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount, StateCode);
 
 CREATE INDEX IF NOT EXISTS ixRefVoucher ON Ref(VoucherID);
 CREATE INDEX IF NOT EXISTS ixRefAccount ON Ref(AccountID, RefID);
