@@ -28,6 +28,8 @@
 #include "support/GstReturnBooks.h"
 #include "ui/controls/period/PeriodPanel.h"
 
+namespace gstr2_bench {
+
 namespace {
 
 using namespace Gstr2Sections;
@@ -152,7 +154,6 @@ BENCHMARK(BM_Gstr2HsnFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
-    return RunBenchmarks(argc, argv, BenchApp::Gui, [] { Windows::CloseAll(); });
-}
+const BenchFile kBenchFile(BenchApp::Gui, [] { Windows::CloseAll(); });
+
+}  // namespace gstr2_bench
