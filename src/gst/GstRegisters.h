@@ -68,8 +68,9 @@ BillRegister ExpandLoad(const Db &db, const QDate &from, const QDate &to, const 
 struct Totals {
     QString bills, taxable, igst, cgst, sgst, additional, tax;  // txtV1 .. txtV7
 };
-// Bills = taxable + tax, tax = IGST + CGST + SGST; the additional tax is the
-// cess (and, in the simple view, the special cess), outside the tax.
+// Bills = taxable + tax, tax = IGST + CGST + SGST. The additional-tax total is
+// kept apart from the tax: cess only in the expanded list, cess plus
+// SpecialCessAmt in the one-line-per-bill list.
 Totals BillRegisterTotal(const Rows &rows, bool expanded);
 
 // The register's workbook: the company across A1:I1, the period line

@@ -136,7 +136,8 @@ TEST_F(Cmp08Test, WorkbookCellsReadBack)
     EXPECT_EQ(form.text(3, 2), QStringLiteral("2024"));
     EXPECT_EQ(form.text(4, 2), QStringLiteral("Apr"));
 
-    // Sheet 3.1: five figures a row; the cess without the special cess.
+    // The "3.1" sheet holds taxable value, IGST, CGST, SGST and cess per row;
+    // SpecialCessAmt is not added into the cess.
     const XlsxReader t31(path, "3.1");
     const double sheet31[5][5] = {{1000, 1, 2, 3, 4}, {200, 5, 0, 0, 6}, {300, 0, 0, 0, 0}, {500, 0, 12.5, 12.5, 7},
                                   {400, 0, 0, 0, 0}};

@@ -81,7 +81,8 @@ TEST_F(HsnTest, OneLinePerCodeWithDescriptionUnitQuantityAndRate)
     EXPECT_EQ(t.qty, QStringLiteral("5.00"));
     EXPECT_EQ(t.tax, QStringLiteral("135.00"));  // 185 - 60 + 10
 
-    // "Total Value" without the special cess, "A.Tax" with it.
+    // SpecialCessAmt is left out of the "Total Value" column but counted in
+    // the "A.Tax" column.
     gCompanyDb.exec(QStringLiteral("DELETE FROM VAT"));
     row(1, "Sale", "2024-05-05", "6205", 18, 1000, 180, 10);
     const Rows one = HSNCodeload(gCompanyDb, QDate(2024, 5, 1), QDate(2024, 5, 31)).rows;
