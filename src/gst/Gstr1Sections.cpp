@@ -111,7 +111,8 @@ Rows B2bload(const Db &db, const QDate &from, const QDate &to, bool zeroRate)
           << text(q.value(15)) << PlaceOfSupply::Text(text(q.value(16))) << Format2(number(q.value(5))) << QString()
           << rate(q.value(2)) << Format2(taxable) << rate(q.value(2)) << Format2(igst) << rate(q.value(3))
           << Format2(cgst) << rate(q.value(4)) << Format2(sgst) << Format2(additional + cess)
-          << Format2(taxable + igst + cgst + sgst + cess) << QString::number(q.value(1).toLongLong())
+          // The row's tax, both cesses with it (the taxable value is in its own column).
+          << Format2(igst + cgst + sgst + additional + cess) << QString::number(q.value(1).toLongLong())
           << (text(q.value(7)).compare(QLatin1String("RCM"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Y")
                                                                                         : QStringLiteral("N"));
         rows.append(r);

@@ -17,6 +17,7 @@
 #include <QtCore/QAbstractItemModel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
@@ -157,6 +158,17 @@ protected:
     frmGSTReport1 *gstr1Menu() { return fromMainMenu<frmGSTReport1>("mnuGST(6)"); }
     frmGSTReport2 *gstr2Menu() { return fromMainMenu<frmGSTReport2>("mnuGST(8)"); }
 
+    // The month typed into the period boxes, each closed with Enter.
+    void typePeriod(QLineEdit *fromBox, QLineEdit *toBox)
+    {
+        for (auto [box, date] : {std::pair{fromBox, from()}, std::pair{toBox, to()}}) {
+            box->setFocus();
+            box->setText(date.toString(QStringLiteral("dd-MM-yyyy")));
+            key(box, Qt::Key_Return);
+        }
+        settle();
+    }
+
     // A section window chosen from a menu, the month set and OK pressed.
     template <class T>
     T *section(GstMenuWindow *menu, int code)
@@ -168,8 +180,9 @@ protected:
             ADD_FAILURE() << "entry " << code << " opened no " << T::staticMetaObject.className();
             return nullptr;
         }
-        w->dtpFromDate->setDate(from());
-        w->dtpToDate->setDate(to());
+        typePeriod(w->txtFromDate, w->txtToDate);
+        EXPECT_EQ(w->dtpFromDate->date(), from());
+        EXPECT_EQ(w->dtpToDate->date(), to());
         w->cmdOK->click();
         settle();
         return w;
@@ -233,6 +246,9 @@ TEST_P(MonthEndWindowsTest, Gstr1SectionWindowsShowTheBooks)
     EXPECT_AMOUNT(b2b->totals.at(2)->text(), registered.igst);
     EXPECT_AMOUNT(b2b->totals.at(3)->text(), registered.cgst);
     EXPECT_AMOUNT(b2b->totals.at(4)->text(), registered.sgst);
+    EXPECT_AMOUNT(b2b->totals.at(6)->text(), registered.tax());
+    // The rows' tax column holds the tax alone.
+    EXPECT_NEAR(columnSum(b2b->rows(), Gstr1Sections::B2bTotalTax), registered.tax(), 0.005);
     looksRight(b2b, QStringLiteral("b2b"));
 
     // B2C large: the inter-state bill to an unregistered party above the limit.
@@ -423,8 +439,7 @@ TEST_P(MonthEndWindowsTest, GstSummaryShowsTheBooks)
 {
     auto *w = fromMainMenu<frmGSTSummary>("mnuGST(4)");
     ASSERT_NE(w, nullptr);
-    w->period->dtpFromDate->setDate(from());
-    w->period->dtpToDate->setDate(to());
+    typePeriod(w->period->txtFromDate, w->period->txtToDate);
     w->cmdOK->click();
     settle();
     const GstSummary::Result r = GstSummary::Compute(gCompanyDb, from(), to());
@@ -501,8 +516,7 @@ TEST_P(MonthEndWindowsTest, SelfAuditsListEveryBill)
                                     ? static_cast<GstSelfAuditWindow *>(Windows::Find<frmGSTSelfAuditSale>())
                                     : Windows::Find<frmGSTSelfAuditPurchase>();
         ASSERT_NE(w, nullptr);
-        w->period->dtpFromDate->setDate(from());
-        w->period->dtpToDate->setDate(to());
+        typePeriod(w->period->txtFromDate, w->period->txtToDate);
         w->cmdOK->click();
         settle();
         const QList<GstSelfAudit::Line> lines = GstSelfAudit::Load(gCompanyDb, a.side, from(), to());
