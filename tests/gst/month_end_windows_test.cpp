@@ -23,6 +23,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QTreeView>
 #include <QtWidgets/QTreeWidget>
 #include <memory>
 
@@ -69,6 +70,7 @@
 #include "support/TestEnv.h"
 #include "support/WindowLayoutCheck.h"
 #include "ui/controls/period/PeriodPanel.h"
+#include "ui/grid/LynxGrid.h"
 
 namespace month_end_windows_test {
 
@@ -195,11 +197,73 @@ protected:
         settle();
         SaveWindowPng(main.get(), QStringLiteral("month_end_%1_%2").arg(name, sizeText()));
         const QStringList faults = WindowLayoutCheck::LayoutFaults(w, main->mdiArea()) +
-                                   WindowLayoutCheck::ScrollFaults(w, false);
+                                   WindowLayoutCheck::ScrollFaults(w, false) + cutTexts(w);
         EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << " at " << sizeText().toStdString() << ":\n  "
                                       << faults.join(QStringLiteral("\n  ")).toStdString();
         EXPECT_TRUE(MsgBox::History().empty()) << name.toStdString() << ": " << MsgBox::LastText().toStdString();
         MsgBox::History().clear();
+    }
+
+    // The list columns of the window too narrow for the texts they hold
+    // (rules of dashes aside, which may be cut).
+    static QStringList cutTexts(QWidget *w)
+    {
+        QStringList faults;
+        for (QAbstractItemView *list : w->findChildren<QAbstractItemView *>()) {
+            QHeaderView *header = nullptr;
+            if (auto *table = qobject_cast<QTableView *>(list))
+                header = table->horizontalHeader();
+            else if (auto *tree = qobject_cast<QTreeView *>(list))
+                header = tree->header();
+            const QAbstractItemModel *m = list->model();
+            if (!header || !list->isVisible() || !m)
+                continue;
+            for (int c = 0; c < header->count(); ++c) {
+                if (header->isSectionHidden(c) || header->sectionSize(c) == 0)
+                    continue;
+                for (int r = 0; r < m->rowCount(); ++r) {
+                    const QString text = m->data(m->index(r, c)).toString();
+                    if (QString(text).remove(QLatin1Char('-')).remove(QLatin1Char('=')).trimmed().isEmpty())
+                        continue;
+                    QFont font = list->font();
+                    if (const QVariant f = m->data(m->index(r, c), Qt::FontRole); f.isValid())
+                        font = f.value<QFont>();
+                    const int need = QFontMetrics(font).horizontalAdvance(text) + 6;
+                    if (need > header->sectionSize(c)) {
+                        faults << QStringLiteral("%1: column \"%2\" is %3 px for \"%4\" (%5 px)")
+                                      .arg(list->objectName(), m->headerData(c, Qt::Horizontal).toString())
+                                      .arg(header->sectionSize(c))
+                                      .arg(text)
+                                      .arg(need);
+                        break;
+                    }
+                }
+            }
+        }
+        // The grids (the self audits') likewise.
+        for (LynxGrid *grid : w->findChildren<LynxGrid *>()) {
+            if (!grid->isVisible())
+                continue;
+            const QFontMetrics fm(grid->font());
+            for (int c = 0; c < grid->Cols(); ++c) {
+                if (!grid->ColVisible(c) || grid->ColumnWidthPx(c) == 0)
+                    continue;
+                for (int r = 0; r < grid->Rows(); ++r) {
+                    const QString text = grid->CellText(r, c);
+                    const int need = fm.horizontalAdvance(text) + 8;
+                    if (need > grid->ColumnWidthPx(c)) {
+                        faults << QStringLiteral("%1: column %2 is %3 px for \"%4\" (%5 px)")
+                                      .arg(grid->objectName())
+                                      .arg(c)
+                                      .arg(grid->ColumnWidthPx(c))
+                                      .arg(text)
+                                      .arg(need);
+                        break;
+                    }
+                }
+            }
+        }
+        return faults;
     }
 
     // The sum of a column of the rows a window lists.
