@@ -423,25 +423,9 @@ Posted PostMonth(const Db &db, const QDate &firstDay)
 QStringList MakeCompanyIn(const QString &folder, const QList<QDate> &months, Filer filer)
 {
     QDir().mkpath(folder);
-    const QString file = folder + QStringLiteral("/Razidudiru12.mdb");
-    QFile::remove(file);
-    if (!QFile::copy(ProgramFolder::path(QStringLiteral("DB/Razidudiru12_Backup.mdb")), file))
-        return {QStringLiteral("cannot copy the company template into %1").arg(folder)};
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-    gCompanyDb.open(file);
-    gCompanyPath = folder;
-    gFYStart = QDate(2025, 4, 1);
-    gFYEnd = QDate(2026, 3, 31);
-    gFYStartText = QStringLiteral("01-Apr-25");
-    gFYEndText = QStringLiteral("31-Mar-26");
-    gFYStartYear = QStringLiteral("2025");
-    gFYEndYear = QStringLiteral("2026");
-    gFYCode = QStringLiteral("2526");
-    if (gUserPosition.isEmpty()) {
-        gUserID = QStringLiteral("1");
-        gUserName = QStringLiteral("ADMIN");
-        gUserPosition = gLoginPosition = QStringLiteral("SUPER USER");
-    }
+    if (!QFile::exists(ProgramFolder::path(QStringLiteral("DB/Razidudiru12_Backup.mdb"))))
+        return {QStringLiteral("the program folder holds no company template")};
+    MakeCompanyAt(folder, QStringLiteral("Sai Tailors"));
     SetUpCompany(gCompanyDb, filer);
     QStringList errors;
     for (const QDate &month : months)
