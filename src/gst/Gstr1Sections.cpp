@@ -217,11 +217,11 @@ Rows B2csload(const Db &db, const QDate &from, const QDate &to, const QString &c
     sql += QStringLiteral(" AND v.InputTaxCredit = 'N'");
     if (!options.zeroRate)
         sql += QStringLiteral(" AND coalesce(v.IGSTPercentage, 0) <> 0");
-    if (options.forFiling) {
+    if (options.forFiling)
         sql += QStringLiteral(" AND NOT (coalesce(v.IGSTPercentage, 0) = 0 AND "
                               "v.ZeroTaxType IN ('Nil Rated', 'Exempt', 'Non GST'))");
+    if (options.forFiling || options.largeApart)
         sql += QStringLiteral(" AND NOT ") + QString::fromLatin1(kB2clTest);
-    }
     sql += QStringLiteral(" GROUP BY v.StateCode, v.IGSTPercentage, v.SGSTPercentage, v.CGSTPercentage, "
                           "v.AdditionalTaxPercentage");
     QSqlQuery q = db.query(sql, params);

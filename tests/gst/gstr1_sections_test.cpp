@@ -157,6 +157,11 @@ TEST_F(SectionsTest, B2csGroupsByPlaceAndRatesWithNotesAndLocalSupplies)
     const Rows filed = B2csload(gCompanyDb, QDate(2024, 6, 1), QDate(2024, 6, 30), "27", filing);
     ASSERT_EQ(filed.size(), 2);  // no nil-rated group, no large invoice
     EXPECT_EQ(filed[0][B2csTaxable], QStringLiteral("-2000.00"));
+    B2csOptions window;
+    window.largeApart = true;
+    const Rows listed = B2csload(gCompanyDb, QDate(2024, 6, 1), QDate(2024, 6, 30), "27", window);
+    ASSERT_EQ(listed.size(), 3);  // the nil-rated group stays, the large invoice goes
+    EXPECT_EQ(B2csTotal(listed).aggregate, QStringLiteral("200.00"));
 
     const Rows csv = B2csCsvRows(rows);
     EXPECT_EQ(csv[3], (QStringList{"OE", "27-Maharashtra", "18", "1500", "15", ""}));

@@ -7,7 +7,8 @@
 //   GARNAVO_HOME=/tmp/walk build/src/app/garnavo
 //
 // The folder is laid out when it is not yet; the company goes into the first
-// free "Data <n>" folder, so a company already there is never replaced.
+// free "Data <n>" folder, so a company already there is never replaced. Log
+// in as ADMIN with the password "admin".
 #include <gtest/gtest.h>
 
 #include <QtCore/QDate>
@@ -17,6 +18,7 @@
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
 #include "common/Settings.h"
+#include "common/UserPassword.h"
 #include "common/globals.h"
 
 namespace month_end {
@@ -36,6 +38,10 @@ TEST(MonthEndWalkFolder, MakesTheWalksCompanyInTheNamedFolder)
     const QString folder = ProgramFolder::path(QStringLiteral("Data/Data %1").arg(number));
     ProgramFolder::MakeOwnerOnlyDir(folder);
     const QStringList errors = MakeCompanyIn(folder, {QDate(2025, 5, 1)});
+    gCompanyDb.exec(QStringLiteral("DELETE FROM Users WHERE UserID = 2"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Users (UserID, UserName, UserFullName, UserPosition, Password) "
+                                   "VALUES (2, 'ADMIN', 'ADMIN', 'SUPER USER', ?)"),
+                    {HashUserPassword(QStringLiteral("admin"))});
     const int vouchers = gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher")).toInt();
     gCompanyDb.close();
     ClearCompanyState();
@@ -46,7 +52,7 @@ TEST(MonthEndWalkFolder, MakesTheWalksCompanyInTheNamedFolder)
         qputenv("GARNAVO_HOME", oldHome);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(vouchers, 0);
-    std::printf("The walk's company is in %s\n", qPrintable(folder));
+    std::printf("The walk's company is in %s (log in as ADMIN, password admin)\n", qPrintable(folder));
 }
 
 }  // namespace month_end

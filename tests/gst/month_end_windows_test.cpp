@@ -326,16 +326,23 @@ TEST_P(MonthEndWindowsTest, Gstr1SectionWindowsShowTheBooks)
     EXPECT_AMOUNT(b2cl->totals.at(2)->text(), b2clBooks.igst);
     looksRight(b2cl, QStringLiteral("b2cl"));
 
-    // B2C small as the window lists it: every supply to unregistered parties,
-    // notes netted, the large bill and zero-rate rows included.
+    // B2C small: the supplies to unregistered parties, notes netted, the
+    // large invoice left to its own window; the zero-rate rows go with the
+    // tick, and without them the list is the return's B2C small.
     auto *b2cs = section<frmGSTR1B>(menu, 6);
     const Sums unregistered = books(saleKinds() + QLatin1Char(',') + noteKinds(), QStringLiteral("InputTaxCredit = 'N'"));
     ASSERT_NE(b2cs, nullptr);
-    EXPECT_AMOUNT(b2cs->totals.at(0)->text(), unregistered.taxable);
-    EXPECT_AMOUNT(b2cs->totals.at(1)->text(), unregistered.igst);
+    EXPECT_AMOUNT(b2cs->totals.at(0)->text(), unregistered.taxable - b2clBooks.taxable);
+    EXPECT_AMOUNT(b2cs->totals.at(1)->text(), unregistered.igst - b2clBooks.igst);
     EXPECT_AMOUNT(b2cs->totals.at(2)->text(), unregistered.cgst);
     EXPECT_AMOUNT(b2cs->totals.at(3)->text(), unregistered.sgst);
     looksRight(b2cs, QStringLiteral("b2cs"));
+    b2cs->chkZeroRate->setChecked(false);
+    b2cs->cmdOK->click();
+    settle();
+    EXPECT_AMOUNT(b2cs->totals.at(0)->text(), hand.b2cs.taxable);
+    EXPECT_AMOUNT(b2cs->totals.at(1)->text(), hand.b2cs.igst);
+    EXPECT_AMOUNT(b2cs->totals.at(2)->text(), hand.b2cs.cgst);
 
     // Credit notes and sale returns to registered parties, shown positive.
     auto *cdnr = section<frmGSTCDNR>(menu, 7);
