@@ -324,6 +324,8 @@ TEST_P(MonthEndWindowsTest, Gstr1SectionWindowsShowTheBooks)
     EXPECT_NEAR(b2clBooks.taxable, hand.b2cl.taxable, 0.005);
     EXPECT_AMOUNT(b2cl->totals.at(1)->text(), b2clBooks.taxable);
     EXPECT_AMOUNT(b2cl->totals.at(2)->text(), b2clBooks.igst);
+    // Its heading names the limit the month's invoices are measured by.
+    EXPECT_EQ(b2cl->Label1->text(), QStringLiteral("B2C Large Invoices > 1 Lac (Interstate)"));
     looksRight(b2cl, QStringLiteral("b2cl"));
 
     // B2C small: the supplies to unregistered parties, notes netted, the
