@@ -406,7 +406,7 @@ TEST_P(MonthEndWindowsTest, Gstr1SectionWindowsShowTheBooks)
 // holds the same value.
 TEST_P(MonthEndWindowsTest, Gstr1JsonAndWorkbookFromTheirWindows)
 {
-    Clock::setNow(QDateTime(to().addDays(5), QTime(10, 0)));
+    Clock::setNow(QDateTime(QDate(2026, 1, 5), QTime(10, 0)));  // made in the next year
     frmGSTReport1 *menu = gstr1Menu();
     ASSERT_NE(menu, nullptr);
 
@@ -427,6 +427,8 @@ TEST_P(MonthEndWindowsTest, Gstr1JsonAndWorkbookFromTheirWindows)
     MsgBox::History().clear();
     const QStringList written = QDir(ProgramFolder::path(QStringLiteral("JSON"))).entryList({"GSTR1_*.json"}, QDir::Files);
     ASSERT_EQ(written.size(), 1);
+    // Named after the month filed, whatever the day it is made.
+    EXPECT_TRUE(written.first().endsWith(QStringLiteral("_May-2025.json"))) << written.first().toStdString();
     const QString kept = keep(ProgramFolder::path(QStringLiteral("JSON")) + QLatin1Char('/') + written.first(), QStringLiteral("GSTR1.json"));
     QFile f(kept);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
