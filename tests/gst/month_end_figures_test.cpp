@@ -8,6 +8,8 @@
 
 #include "MonthEndBooks.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -16,8 +18,12 @@
 #include <sstream>
 
 #include "common/Db.h"
+#include "common/XlsxReader.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
+#include "gst/GstKinds.h"
+#include "gst/GstRegisters.h"
+#include "gst/GstSelfAudit.h"
 #include "gst/GstSummary.h"
 #include "gst/Gstr1Filing.h"
 #include "gst/Gstr1Notes.h"
@@ -425,6 +431,120 @@ TEST_F(MonthEndFigures, GstSummaryAndGstr2ShowTheSameMonth)
     EXPECT_NEAR(Val(registered.totals.at(6)) + Val(unregistered.totals.at(6)),
                 f.itcAllKinds.igst + f.itcAllKinds.cgst + f.itcAllKinds.sgst, 0.005);
     EXPECT_DOUBLE_EQ(e.itcAll.igst + e.itcAll.cgst + e.itcAll.sgst, 7200);
+}
+
+}  // namespace month_end
+
+namespace month_end {
+
+using namespace month_end_figures;
+
+// The registers and the self audit of the month list every bill with the
+// figures of the returns: the sale side the outward supplies (nil-rated and
+// exempt ones included) net of the return and the note, the purchase side
+// the credit of GSTR-3B.
+TEST_F(MonthEndFigures, RegistersAndSelfAuditListTheSameMonth)
+{
+    const MonthFigures e = ExpectedMonth();
+    const double saleTaxable = 190000 + e.nilRated + e.exempt, saleTax = 15600 + 3355 + 3355;
+    const double purchaseTaxable = e.itcAll.taxable, purchaseTax = e.itcAll.igst + e.itcAll.cgst + e.itcAll.sgst;
+    const struct {
+        const char *what;
+        const QString &kinds;
+        GstSelfAudit::Side side;
+        int bills;
+        double taxable, tax;
+    } sides[] = {
+        {"sale side", GstKinds::kSaleList, GstSelfAudit::Side::Sale, e.ordersStanding + 2, saleTaxable, saleTax},
+        {"purchase side", GstKinds::kPurchaseList, GstSelfAudit::Side::Purchase, 4, purchaseTaxable, purchaseTax},
+    };
+    for (const auto &s : sides) {
+        SCOPED_TRACE(s.what);
+        using namespace GstRegisters;
+        const BillRegister simple = SimpleLoad(db(), kFrom, kTo, s.kinds, true);
+        const Totals st = BillRegisterTotal(simple.rows, false);
+        EXPECT_EQ(simple.rows.size(), s.bills);
+        EXPECT_EQ(st.taxable.toStdString(), FormatIndianAmount(s.taxable).toStdString());
+        EXPECT_EQ(st.tax.toStdString(), FormatIndianAmount(s.tax).toStdString());
+        const BillRegister expanded = ExpandLoad(db(), kFrom, kTo, s.kinds, true);
+        const Totals et = BillRegisterTotal(expanded.rows, true);
+        EXPECT_EQ(et.taxable.toStdString(), FormatIndianAmount(s.taxable).toStdString());
+        EXPECT_EQ(et.tax.toStdString(), FormatIndianAmount(s.tax).toStdString());
+        const Totals dt = DateWiseTotal(DateWiseLoad(db(), kFrom, kTo, s.kinds, ClassFilter{}));
+        EXPECT_EQ(dt.taxable.toStdString(), FormatIndianAmount(s.taxable).toStdString());
+        EXPECT_EQ(dt.tax.toStdString(), FormatIndianAmount(s.tax).toStdString());
+
+        const QList<GstSelfAudit::Line> audit = GstSelfAudit::Load(db(), s.side, kFrom, kTo);
+        EXPECT_EQ(audit.size(), s.bills);
+        double taxable = 0, tax = 0;
+        for (const GstSelfAudit::Line &l : audit) {
+            taxable += l.taxable;
+            tax += l.igst + l.cgst + l.sgst;
+            EXPECT_FALSE(l.stateMarked || l.gstinMarked) << l.billNo.toStdString();
+        }
+        EXPECT_NEAR(taxable, s.taxable, 0.005);
+        EXPECT_NEAR(tax, s.tax, 0.005);
+    }
+}
+
+}  // namespace month_end
+
+namespace month_end {
+
+using namespace month_end_figures;
+
+// The GSTR-1 workbook files what the JSON file files: the taxable values by
+// rate over b2b + b2cl + b2cs - cdnr, the nil-rated and exempt supplies
+// only in "exemp", the HSN halves and the documents.
+TEST_F(MonthEndFigures, Gstr1WorkbookFilesTheFiguresOfTheJsonFile)
+{
+    const MonthFigures e = ExpectedMonth();
+    const QString path = TestOutputDir() + QStringLiteral("/gst/month_end_gstr1.xlsx");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    Gstr1Filing::WriteGstr1Workbook(db(), {kFrom, kTo, gFYStart, gFYEnd}, Gstr1Filing::TemplateSet::Government, path);
+    ASSERT_TRUE(Gstr1Filing::SheetNames(Gstr1Filing::TemplateSet::Government, kTo).contains(QStringLiteral("b2cl")));
+
+    // Taxable value by rate, read from the sheets' rate and value columns.
+    std::map<int, qint64> sheets;
+    const struct {
+        const char *sheet;
+        int rate, taxable;
+        int sign;
+    } parts[] = {{"b2b,sez,de", 11, 12, 1}, {"b2cl", 6, 7, 1}, {"b2cs", 4, 5, 1}, {"cdnr", 11, 12, -1}};
+    for (const auto &p : parts) {
+        const XlsxReader r(path, QString::fromLatin1(p.sheet));
+        for (int row = 5; row <= r.usedRowCount(); ++row)
+            sheets[rateKey(r.cell(row, p.rate).number)] += p.sign * qRound64(r.cell(row, p.taxable).number * 100);
+    }
+    std::map<int, qint64> books;
+    for (const auto &[rate, h] : booksByRate())
+        books[rate] = h.taxable;
+    EXPECT_EQ(sheets, books);
+
+    const XlsxReader b2cl(path, QStringLiteral("b2cl"));
+    EXPECT_EQ(b2cl.cell(5, 1).text, QStringLiteral("ST-6"));
+    EXPECT_EQ(b2cl.cell(5, 4).text, QStringLiteral("29-Karnataka"));
+    EXPECT_DOUBLE_EQ(b2cl.cell(5, 3).number, 112000);
+
+    const XlsxReader exemp(path, QStringLiteral("exemp"));
+    double nil = 0, exempt = 0;
+    for (int row = 5; row <= 8; ++row)
+        nil += exemp.cell(row, 2).number, exempt += exemp.cell(row, 3).number;
+    EXPECT_DOUBLE_EQ(nil, e.nilRated);
+    EXPECT_DOUBLE_EQ(exempt, e.exempt);
+
+    double hsn = 0;
+    for (const char *half : {"hsn(b2b)", "hsn(b2c)"}) {
+        const XlsxReader r(path, QString::fromLatin1(half));
+        for (int row = 5; row <= r.usedRowCount(); ++row)
+            hsn += r.cell(row, 7).number;
+    }
+    EXPECT_DOUBLE_EQ(hsn, 190000 + e.nilRated + e.exempt);
+
+    const XlsxReader docs(path, QStringLiteral("docs"));
+    EXPECT_EQ(docs.cell(5, 2).text + QLatin1Char('-') + docs.cell(5, 3).text, QStringLiteral("ST-1-ST-9"));
+    EXPECT_DOUBLE_EQ(docs.cell(5, 4).number, e.orderNumbers);
+    EXPECT_DOUBLE_EQ(docs.cell(5, 5).number, e.cancelled);
 }
 
 }  // namespace month_end
