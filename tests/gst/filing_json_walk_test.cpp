@@ -20,7 +20,10 @@
 #include <cmath>
 #include <map>
 
+#include "GstMenuChoice.h"
 #include "MonthEndBooks.h"
+#include "app/MenuTable.h"
+#include "app/WindowCommands.h"
 #include "PortalJsonLayout.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
@@ -33,6 +36,7 @@
 #include "gst/HsnSummaries.h"
 #include "gst/frmGSTJSON.h"
 #include "gst/frmGSTR3B.h"
+#include "gst/frmGSTReport1.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 namespace filing_json_walk_test {
@@ -410,7 +414,9 @@ TEST_F(FilingJsonWalkTest, QuarterThroughTheWindows)
         ProgramFolder::path(QStringLiteral("JSON/GSTR1_%1_Sai Tailors_Apr To Jun-2025.json").arg(QLatin1String(kCompanyGstin)));
     const QString gstr3bPath = ProgramFolder::path(QStringLiteral("JSON/GSTR3B_01-04-2025_%1.json").arg(QLatin1String(kCompanyGstin)));
 
-    auto *j = Windows::Show<frmGSTJSON>();
+    // GST Reports > GSTR-1 > "01. Create JSON File".
+    gst_test::ChooseEntry(Windows::Show<frmGSTReport1>(), 1);
+    auto *j = Windows::Find<frmGSTJSON>();
     ASSERT_TRUE(j);
     j->cmdMonth[12]->click();  // Qtr-1
     EXPECT_EQ(j->txtFromDate->text(), QStringLiteral("01-04-2025"));
@@ -425,7 +431,11 @@ TEST_F(FilingJsonWalkTest, QuarterThroughTheWindows)
     EXPECT_EQ(problems(portal_layout::Gstr1Problems(g1, QDate(2025, 4, 1), QDate(2025, 6, 30))), "");
     Windows::Close(j);
 
-    auto *w = Windows::Show<frmGSTR3B>();
+    // GST Reports > GSTR-3B.
+    const MenuTable::Entry *e = MenuTable::Find(QStringLiteral("mnuGST(1)"));
+    ASSERT_TRUE(e);
+    auto *w = qobject_cast<frmGSTR3B *>(
+        WindowCommands::Open({QString::fromLatin1(e->window), e->front, QString::fromLatin1(e->writes)}));
     ASSERT_TRUE(w);
     w->cmdMonth[12]->click();
     w->cmdOK1->click();
