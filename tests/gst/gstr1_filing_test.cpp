@@ -685,7 +685,7 @@ TEST_F(Gstr1FilingTest, WorkbookSkipsEmptyUnitsAndBlanksInDocuments)
 
     // From May 2025 the HSN summary has two sheets.
     EXPECT_EQ(SheetNames(TemplateSet::Government, QDate(2025, 6, 30)),
-              QStringList({"Main", "b2b,sez,de", "b2cs", "cdnr", "exp", "exemp", "hsn(b2b)", "hsn(b2c)", "docs"}));
+              QStringList({"Main", "b2b,sez,de", "b2cl", "b2cs", "cdnr", "exp", "exemp", "hsn(b2b)", "hsn(b2c)", "docs"}));
 }
 
 TEST_F(Gstr1FilingTest, WorkbookFailuresLeaveNoFile)

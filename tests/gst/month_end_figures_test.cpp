@@ -8,6 +8,8 @@
 
 #include "MonthEndBooks.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -16,8 +18,12 @@
 #include <sstream>
 
 #include "common/Db.h"
+#include "common/XlsxReader.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
+#include "gst/GstKinds.h"
+#include "gst/GstRegisters.h"
+#include "gst/GstSelfAudit.h"
 #include "gst/GstSummary.h"
 #include "gst/Gstr1Filing.h"
 #include "gst/Gstr1Notes.h"
@@ -206,6 +212,339 @@ TEST_F(MonthEndFigures, Gstr1ByRateEqualsTheSalesTaxRowsAndTheLedger)
     EXPECT_NEAR(ledgerCredit({902}, kSaleSide), total.cgst / 100.0, 0.005);
     EXPECT_NEAR(ledgerCredit({901}, kSaleSide), total.sgst / 100.0, 0.005);
     EXPECT_NEAR(ledgerCredit({4, kStitchingSales}, kSaleSide), total.taxable / 100.0 + e.nilRated + e.exempt, 0.005);
+}
+
+}  // namespace month_end
+
+namespace month_end {
+
+using namespace month_end_figures;
+
+TEST_F(MonthEndFigures, Gstr3bAgreesWithGstr1AndThePurchaseSide)
+{
+    const MonthFigures e = ExpectedMonth();
+    const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(db(), kFrom, kTo);
+    auto heads = [](const Gstr3b::Sums &s) {
+        Heads h;
+        h.add(s.taxable, s.igst, s.cgst, s.sgst);
+        return h;
+    };
+    // 3.1(a): the outward taxable supplies of GSTR-1, all rates together.
+    Heads outward;
+    for (const auto &[rate, h] : booksByRate()) {
+        outward.taxable += h.taxable;
+        outward.igst += h.igst;
+        outward.cgst += h.cgst;
+        outward.sgst += h.sgst;
+    }
+    Heads sections = headsOf(e.b2b);
+    for (const Tax &t : {e.b2cl, e.b2cs}) {
+        const Heads h = headsOf(t);
+        sections.taxable += h.taxable, sections.igst += h.igst, sections.cgst += h.cgst, sections.sgst += h.sgst;
+    }
+    const Heads notes = headsOf(e.cdnr);
+    sections.taxable -= notes.taxable, sections.igst -= notes.igst, sections.cgst -= notes.cgst, sections.sgst -= notes.sgst;
+    EXPECT_EQ(heads(f.osupDet), outward);
+    EXPECT_EQ(heads(f.osupDet), sections);
+    // 3.1(c): the nil-rated and exempt sales; 3.1(d): the reverse-charge bill.
+    EXPECT_DOUBLE_EQ(f.osupNilExmp.taxable, e.nilRated + e.exempt);
+    EXPECT_EQ(heads(f.isupRev), headsOf(e.itcReverseCharge));
+
+    // Table 4: the credit is the tax the purchase side posted to the tax
+    // accounts, reverse charge included (its own line).
+    EXPECT_EQ(heads(f.itcReverseCharge), headsOf(e.itcReverseCharge));
+    Heads all = headsOf(e.itcAll);
+    EXPECT_EQ(heads(f.itcAllKinds), all);
+    EXPECT_NEAR(-ledgerCredit({903}, kPurchaseSide), e.itcAll.igst, 0.005);
+    EXPECT_NEAR(-ledgerCredit({902}, kPurchaseSide), e.itcAll.cgst, 0.005);
+    EXPECT_NEAR(-ledgerCredit({901}, kPurchaseSide), e.itcAll.sgst, 0.005);
+    // The reverse-charge tax is owed on the liability account.
+    EXPECT_NEAR(ledgerCredit({90}, kPurchaseSide), e.itcReverseCharge.cgst + e.itcReverseCharge.sgst, 0.005);
+    // Table 5: the exempt purchase within the state.
+    EXPECT_DOUBLE_EQ(f.inwardExemptIntra, e.inwardExemptIntra);
+    EXPECT_DOUBLE_EQ(f.inwardExemptInter + f.inwardNonGstInter + f.inwardNonGstIntra, 0);
+
+    // The portal file carries the same figures.
+    const QJsonObject j = parse(Gstr3b::Gstr3bJsonText(f, gCompanyGSTIN, kFrom, kTo));
+    EXPECT_EQ(j.value(QStringLiteral("ret_period")).toString(), "052025");
+    const QJsonObject sup = j.value(QStringLiteral("sup_details")).toObject();
+    auto four = [](const QJsonObject &o) {
+        Heads h;
+        h.add(o.value(QStringLiteral("txval")).toDouble(), o.value(QStringLiteral("iamt")).toDouble(),
+              o.value(QStringLiteral("camt")).toDouble(), o.value(QStringLiteral("samt")).toDouble());
+        return h;
+    };
+    EXPECT_EQ(four(sup.value(QStringLiteral("osup_det")).toObject()), outward);
+    EXPECT_EQ(four(sup.value(QStringLiteral("osup_nil_exmp")).toObject()).taxable, qint64(100 * (e.nilRated + e.exempt)));
+    EXPECT_EQ(four(sup.value(QStringLiteral("isup_rev")).toObject()), headsOf(e.itcReverseCharge));
+    std::map<QString, Heads> available;
+    for (const QJsonValue &v : j.value(QStringLiteral("itc_elg")).toObject().value(QStringLiteral("itc_avl")).toArray())
+        available[v.toObject().value(QStringLiteral("ty")).toString()] = four(v.toObject());
+    Heads rcm = headsOf(e.itcReverseCharge), other = all;
+    rcm.taxable = other.taxable = 0;
+    other.igst -= rcm.igst, other.cgst -= rcm.cgst, other.sgst -= rcm.sgst;
+    EXPECT_EQ(available[QStringLiteral("ISRC")], rcm);
+    EXPECT_EQ(available[QStringLiteral("OTH")], other);
+    all.taxable = 0;
+    EXPECT_EQ(four(j.value(QStringLiteral("itc_elg")).toObject().value(QStringLiteral("itc_net")).toObject()), all);
+    const QJsonArray inward =
+        j.value(QStringLiteral("inward_sup")).toObject().value(QStringLiteral("isup_details")).toArray();
+    ASSERT_EQ(inward.size(), 2);
+    EXPECT_EQ(inward.at(0).toObject().value(QStringLiteral("ty")).toString(), "GST");
+    EXPECT_DOUBLE_EQ(inward.at(0).toObject().value(QStringLiteral("intra")).toDouble(), e.inwardExemptIntra);
+}
+
+}  // namespace month_end
+
+namespace month_end {
+
+using namespace month_end_figures;
+
+// The HSN summary covers every outward supply, nil-rated and exempt ones
+// too: its two halves (registered parties, the rest) add up, rate by rate,
+// to the sales tax rows, and each half to its GSTR-1 sections.
+TEST_F(MonthEndFigures, HsnHalvesAddUpToTheSupplies)
+{
+    const MonthFigures e = ExpectedMonth();
+    ByRate expected = booksByRate();
+    expected[0].taxable += qRound64((e.nilRated + e.exempt) * 100);
+    ByRate halves;
+    Heads registered, unregistered;
+    std::map<QString, double> pieces;
+    for (const HsnSummaries::HsnFilingRow &r : HsnSummaries::HsnFilingLoad(db(), kFrom, kTo)) {
+        halves[rateKey(r.rate)].add(r.taxable, r.igst, r.cgst, r.sgst);
+        (r.registered ? registered : unregistered).add(r.taxable, r.igst, r.cgst, r.sgst);
+        pieces[(r.registered ? QStringLiteral("b2b ") : QStringLiteral("b2c ")) + r.code] += r.qty;
+    }
+    EXPECT_EQ(text(halves), text(expected));
+    Heads b2b = headsOf(e.b2b), notes = headsOf(e.cdnr);
+    b2b.taxable -= notes.taxable, b2b.igst -= notes.igst, b2b.cgst -= notes.cgst, b2b.sgst -= notes.sgst;
+    EXPECT_EQ(registered, b2b);
+    EXPECT_EQ(unregistered.taxable, qRound64((e.b2cl.taxable + e.b2cs.taxable + e.nilRated + e.exempt) * 100));
+    // Pieces of the item lines, each counted once in its half.
+    const std::map<QString, double> expectedPieces{{"b2b 6203", 5},  {"b2c 5204", 10}, {"b2c 5208", 4},
+                                                   {"b2c 6203", 7},  {"b2c 6205", 7},  {"b2c 9988", 2}};
+    EXPECT_EQ(pieces, expectedPieces);
+
+    // The summary window's list: one line per code, the same total.
+    const HsnSummaries::HsnResult listed = HsnSummaries::HSNCodeload(db(), kFrom, kTo);
+    EXPECT_EQ(listed.blankCodes, 0);
+    Heads window;
+    for (const QStringList &r : listed.rows)
+        window.add(Val(r.at(HsnSummaries::HsnTaxable)), Val(r.at(HsnSummaries::HsnIgst)), Val(r.at(HsnSummaries::HsnCgst)),
+                   Val(r.at(HsnSummaries::HsnSgst)));
+    Heads both = registered;
+    both.taxable += unregistered.taxable, both.igst += unregistered.igst, both.cgst += unregistered.cgst,
+        both.sgst += unregistered.sgst;
+    EXPECT_EQ(window, both);
+
+    // The file's two lists hold the halves.
+    const QJsonObject hsn = gstr1().value(QStringLiteral("hsn")).toObject();
+    auto sum = [](const QJsonArray &rows) {
+        Heads h;
+        for (const QJsonValue &v : rows) {
+            const QJsonObject o = v.toObject();
+            h.add(o.value(QStringLiteral("txval")).toDouble(), o.value(QStringLiteral("iamt")).toDouble(),
+                  o.value(QStringLiteral("camt")).toDouble(), o.value(QStringLiteral("samt")).toDouble());
+        }
+        return h;
+    };
+    EXPECT_EQ(sum(hsn.value(QStringLiteral("hsn_b2b")).toArray()), registered);
+    EXPECT_EQ(sum(hsn.value(QStringLiteral("hsn_b2c")).toArray()), unregistered);
+}
+
+// Documents issued: every number of the month's series, the cancelled one
+// counted and reported as cancelled; the two kinds of credit notes each
+// with their own range.
+TEST_F(MonthEndFigures, DocumentsIssuedCountEveryNumberWithTheCancelledOne)
+{
+    using namespace Gstr1Sections;
+    QStringList rows;
+    for (const QStringList &r : LISTOFDOCS(db(), kFrom, kTo))
+        rows << r.mid(0, DocsColumnCount).join(QLatin1Char('|'));
+    EXPECT_EQ(rows.join(QLatin1Char('\n')).toStdString(),
+              "Invoices for outward supply|ST-1|ST-9|9|1|1\n"
+              "Credit Note|CN-0525|CN-0525|1|0|8\n"
+              "Credit Note|SR-0525|SR-0525|1|0|8");
+    const QJsonArray det =
+        gstr1().value(QStringLiteral("doc_issue")).toObject().value(QStringLiteral("doc_det")).toArray();
+    QStringList filed;
+    for (const QJsonValue &n : det)
+        for (const QJsonValue &d : n.toObject().value(QStringLiteral("docs")).toArray()) {
+            const QJsonObject o = d.toObject();
+            filed << QStringLiteral("%1:%2-%3 %4-%5=%6")
+                         .arg(n.toObject().value(QStringLiteral("doc_num")).toInt())
+                         .arg(o.value(QStringLiteral("from")).toString(), o.value(QStringLiteral("to")).toString())
+                         .arg(o.value(QStringLiteral("totnum")).toInt())
+                         .arg(o.value(QStringLiteral("cancel")).toInt())
+                         .arg(o.value(QStringLiteral("net_issue")).toInt());
+        }
+    EXPECT_EQ(filed.join(QLatin1Char(' ')).toStdString(), "1:ST-1-ST-9 9-1=8 5:CN-0525-CN-0525 1-0=1 5:SR-0525-SR-0525 1-0=1");
+}
+
+}  // namespace month_end
+
+namespace month_end {
+
+using namespace month_end_figures;
+
+// The GST summary and GSTR-2 show the same month: the summary's purchase,
+// sale and reverse-charge totals and its balance, and GSTR-2's registered,
+// unregistered and nil-rated inward lists with the purchase-side figures.
+TEST_F(MonthEndFigures, GstSummaryAndGstr2ShowTheSameMonth)
+{
+    const MonthFigures e = ExpectedMonth();
+    const GstSummary::Result s = GstSummary::Compute(db(), kFrom, kTo);
+    QStringList totals;
+    for (const GstSummary::Row &r : s.rows)
+        if (r.kind == GstSummary::RowKind::Total || r.kind == GstSummary::RowKind::Party)
+            totals << r.cells.mid(0, 7).join(QLatin1Char('|'));
+    EXPECT_EQ(totals.join(QLatin1Char('\n')).toStdString(),
+              "B2B Parties|95000.00|1000.00|3050.00|3050.00|0.00|7100.00\n"
+              "B2C Parties|0.00|0.00|0.00|0.00|0.00|0.00\n"
+              "Total|95000.00|1000.00|3050.00|3050.00|0.00|7100.00\n"
+              "B2B Parties|68000.00|3600.00|2280.00|2280.00|0.00|8160.00\n"
+              "B2C Parties|125000.00|12000.00|1075.00|1075.00|0.00|14150.00\n"
+              "Total|193000.00|15600.00|3355.00|3355.00|0.00|22310.00\n"
+              "Total|2000.00|0.00|50.00|50.00|0.00|100.00");
+    QStringList boxes(s.boxes.begin(), s.boxes.end());
+    EXPECT_EQ(boxes.join(QLatin1Char('|')).toStdString(), "97000.00|7200.00|193000.00|22410.00|15210.00|");
+
+    using namespace Gstr2Sections;
+    const Period period{kFrom, kTo};
+    const Result registered = B2bLoad(db(), period);
+    const Result unregistered = UnregisteredLoad(db(), period);
+    // Bills of registered suppliers: 57,500 + 21,000 + the rent of 23,600;
+    // the reverse-charge freight of 2,100 from the unregistered carrier.
+    EXPECT_EQ(registered.totals.join(QLatin1Char('|')).toStdString(), "102100.00|95000.00|1000.00|3050.00|3050.00|0.00|7100.00");
+    EXPECT_EQ(unregistered.totals.join(QLatin1Char('|')).toStdString(), "2100.00|2000.00|0.00|50.00|50.00|0.00|100.00");
+    QStringList nil;
+    for (const QStringList &r : NilLoad(db(), period))
+        nil << r.join(QLatin1Char('|'));
+    EXPECT_EQ(nil.join(QLatin1Char('\n')).toStdString(),
+              "Inter-State supplies to registered persons|0.00|0.00|0.00\n"
+              "Intra-State supplies to registered persons|0.00|5000.00|0.00\n"
+              "Inter-State supplies to unregistered persons|0.00|0.00|0.00\n"
+              "Intra-State supplies to unregistered persons|0.00|0.00|0.00");
+    // The credit of GSTR-2 is that of GSTR-3B.
+    const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(db(), kFrom, kTo);
+    EXPECT_NEAR(Val(registered.totals.at(6)) + Val(unregistered.totals.at(6)),
+                f.itcAllKinds.igst + f.itcAllKinds.cgst + f.itcAllKinds.sgst, 0.005);
+    EXPECT_DOUBLE_EQ(e.itcAll.igst + e.itcAll.cgst + e.itcAll.sgst, 7200);
+}
+
+}  // namespace month_end
+
+namespace month_end {
+
+using namespace month_end_figures;
+
+// The registers and the self audit of the month list every bill with the
+// figures of the returns: the sale side the outward supplies (nil-rated and
+// exempt ones included) net of the return and the note, the purchase side
+// the credit of GSTR-3B.
+TEST_F(MonthEndFigures, RegistersAndSelfAuditListTheSameMonth)
+{
+    const MonthFigures e = ExpectedMonth();
+    const double saleTaxable = 190000 + e.nilRated + e.exempt, saleTax = 15600 + 3355 + 3355;
+    const double purchaseTaxable = e.itcAll.taxable, purchaseTax = e.itcAll.igst + e.itcAll.cgst + e.itcAll.sgst;
+    const struct {
+        const char *what;
+        const QString &kinds;
+        GstSelfAudit::Side side;
+        int bills;
+        double taxable, tax;
+    } sides[] = {
+        {"sale side", GstKinds::kSaleList, GstSelfAudit::Side::Sale, e.ordersStanding + 2, saleTaxable, saleTax},
+        {"purchase side", GstKinds::kPurchaseList, GstSelfAudit::Side::Purchase, 4, purchaseTaxable, purchaseTax},
+    };
+    for (const auto &s : sides) {
+        SCOPED_TRACE(s.what);
+        using namespace GstRegisters;
+        const BillRegister simple = SimpleLoad(db(), kFrom, kTo, s.kinds, true);
+        const Totals st = BillRegisterTotal(simple.rows, false);
+        EXPECT_EQ(simple.rows.size(), s.bills);
+        EXPECT_EQ(st.taxable.toStdString(), FormatIndianAmount(s.taxable).toStdString());
+        EXPECT_EQ(st.tax.toStdString(), FormatIndianAmount(s.tax).toStdString());
+        const BillRegister expanded = ExpandLoad(db(), kFrom, kTo, s.kinds, true);
+        const Totals et = BillRegisterTotal(expanded.rows, true);
+        EXPECT_EQ(et.taxable.toStdString(), FormatIndianAmount(s.taxable).toStdString());
+        EXPECT_EQ(et.tax.toStdString(), FormatIndianAmount(s.tax).toStdString());
+        const Totals dt = DateWiseTotal(DateWiseLoad(db(), kFrom, kTo, s.kinds, ClassFilter{}));
+        EXPECT_EQ(dt.taxable.toStdString(), FormatIndianAmount(s.taxable).toStdString());
+        EXPECT_EQ(dt.tax.toStdString(), FormatIndianAmount(s.tax).toStdString());
+
+        const QList<GstSelfAudit::Line> audit = GstSelfAudit::Load(db(), s.side, kFrom, kTo);
+        EXPECT_EQ(audit.size(), s.bills);
+        double taxable = 0, tax = 0;
+        for (const GstSelfAudit::Line &l : audit) {
+            taxable += l.taxable;
+            tax += l.igst + l.cgst + l.sgst;
+            EXPECT_FALSE(l.stateMarked || l.gstinMarked) << l.billNo.toStdString();
+        }
+        EXPECT_NEAR(taxable, s.taxable, 0.005);
+        EXPECT_NEAR(tax, s.tax, 0.005);
+    }
+}
+
+}  // namespace month_end
+
+namespace month_end {
+
+using namespace month_end_figures;
+
+// The GSTR-1 workbook files what the JSON file files: the taxable values by
+// rate over b2b + b2cl + b2cs - cdnr, the nil-rated and exempt supplies
+// only in "exemp", the HSN halves and the documents.
+TEST_F(MonthEndFigures, Gstr1WorkbookFilesTheFiguresOfTheJsonFile)
+{
+    const MonthFigures e = ExpectedMonth();
+    const QString path = TestOutputDir() + QStringLiteral("/gst/month_end_gstr1.xlsx");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    Gstr1Filing::WriteGstr1Workbook(db(), {kFrom, kTo, gFYStart, gFYEnd}, Gstr1Filing::TemplateSet::Government, path);
+    ASSERT_TRUE(Gstr1Filing::SheetNames(Gstr1Filing::TemplateSet::Government, kTo).contains(QStringLiteral("b2cl")));
+
+    // Taxable value by rate, read from the sheets' rate and value columns.
+    std::map<int, qint64> sheets;
+    const struct {
+        const char *sheet;
+        int rate, taxable;
+        int sign;
+    } parts[] = {{"b2b,sez,de", 11, 12, 1}, {"b2cl", 6, 7, 1}, {"b2cs", 4, 5, 1}, {"cdnr", 11, 12, -1}};
+    for (const auto &p : parts) {
+        const XlsxReader r(path, QString::fromLatin1(p.sheet));
+        for (int row = 5; row <= r.usedRowCount(); ++row)
+            sheets[rateKey(r.cell(row, p.rate).number)] += p.sign * qRound64(r.cell(row, p.taxable).number * 100);
+    }
+    std::map<int, qint64> books;
+    for (const auto &[rate, h] : booksByRate())
+        books[rate] = h.taxable;
+    EXPECT_EQ(sheets, books);
+
+    const XlsxReader b2cl(path, QStringLiteral("b2cl"));
+    EXPECT_EQ(b2cl.cell(5, 1).text, QStringLiteral("ST-6"));
+    EXPECT_EQ(b2cl.cell(5, 4).text, QStringLiteral("29-Karnataka"));
+    EXPECT_DOUBLE_EQ(b2cl.cell(5, 3).number, 112000);
+
+    const XlsxReader exemp(path, QStringLiteral("exemp"));
+    double nil = 0, exempt = 0;
+    for (int row = 5; row <= 8; ++row)
+        nil += exemp.cell(row, 2).number, exempt += exemp.cell(row, 3).number;
+    EXPECT_DOUBLE_EQ(nil, e.nilRated);
+    EXPECT_DOUBLE_EQ(exempt, e.exempt);
+
+    double hsn = 0;
+    for (const char *half : {"hsn(b2b)", "hsn(b2c)"}) {
+        const XlsxReader r(path, QString::fromLatin1(half));
+        for (int row = 5; row <= r.usedRowCount(); ++row)
+            hsn += r.cell(row, 7).number;
+    }
+    EXPECT_DOUBLE_EQ(hsn, 190000 + e.nilRated + e.exempt);
+
+    const XlsxReader docs(path, QStringLiteral("docs"));
+    EXPECT_EQ(docs.cell(5, 2).text + QLatin1Char('-') + docs.cell(5, 3).text, QStringLiteral("ST-1-ST-9"));
+    EXPECT_DOUBLE_EQ(docs.cell(5, 4).number, e.orderNumbers);
+    EXPECT_DOUBLE_EQ(docs.cell(5, 5).number, e.cancelled);
 }
 
 }  // namespace month_end
