@@ -38,11 +38,6 @@ TEST(MonthEndWalkFolder, MakesTheWalksCompanyInTheNamedFolder)
     const QString folder = ProgramFolder::path(QStringLiteral("Data/Data %1").arg(number));
     ProgramFolder::MakeOwnerOnlyDir(folder);
     const QStringList errors = MakeCompanyIn(folder, {QDate(2025, 5, 1)});
-    // The login reads the company's GSTIN and state from its row, as the
-    // company's details write them.
-    gCompanyDb.exec(QStringLiteral("UPDATE Company SET DutyType = ?, SubName = '27', EnableSED = 'Maharashtra', "
-                                   "City = 'Pune', Country = 'India'"),
-                    {QString::fromLatin1(kCompanyGstin)});
     gCompanyDb.exec(QStringLiteral("DELETE FROM Users WHERE UserID = 2"));
     gCompanyDb.exec(QStringLiteral("INSERT INTO Users (UserID, UserName, UserFullName, UserPosition, Password) "
                                    "VALUES (2, 'ADMIN', 'ADMIN', 'SUPER USER', ?)"),

@@ -520,13 +520,18 @@ TEST_P(MonthEndWindowsTest, GstSummaryShowsTheBooks)
     const GstSummary::Result r = GstSummary::Compute(gCompanyDb, from(), to());
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(w->txtV[i]->text(), r.boxes[size_t(i)]) << i;
-    // Purchases (reverse charge in them) and sales, notes netted, with their tax.
+    // Purchases (reverse charge in them) and sales, notes netted, with their
+    // tax, and the balance to pay.
     const Sums purchases = books(GstKinds::kPurchaseList);
     const Sums sales = books(GstKinds::kSaleList);
     EXPECT_AMOUNT(w->txtV[0]->text(), purchases.taxable);
     EXPECT_AMOUNT(w->txtV[1]->text(), purchases.tax());
     EXPECT_AMOUNT(w->txtV[2]->text(), sales.taxable);
-    EXPECT_AMOUNT(w->txtV[3]->text(), sales.tax());
+    // The reverse-charge tax is owed as output tax as well as credited.
+    const Sums reverse = books(GstKinds::kPurchaseList, QStringLiteral("TaxationType = 'Unregistered Dealer'"));
+    EXPECT_GT(reverse.tax(), 0);
+    EXPECT_AMOUNT(w->txtV[3]->text(), sales.tax() + reverse.tax());
+    EXPECT_AMOUNT(w->txtV[4]->text(), sales.tax() - (purchases.tax() - reverse.tax()));
     EXPECT_GT(w->lv1->topLevelItemCount(), 0);
     looksRight(w, QStringLiteral("gst_summary"));
 }
