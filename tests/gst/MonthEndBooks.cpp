@@ -261,8 +261,12 @@ QString postGst(const Db &db, const QDate &date, const GstSpec &s)
 void SetFiler(const Db &db, Filer filer)
 {
     db.exec(QStringLiteral("DELETE FROM Company"));
-    db.exec(QStringLiteral("INSERT INTO Company (CompanyName, Add12) VALUES ('Sai Tailors', ?)"),
-            {filer == Filer::Monthly ? QStringLiteral("Monthly") : QStringLiteral("Quaterly")});
+    // With the state and GSTIN where the login reads them (SubName, EnableSED,
+    // DutyType), so the company opened in the program files as it does here.
+    db.exec(QStringLiteral("INSERT INTO Company (CompanyName, Add12, SubName, EnableSED, Country, DutyType) "
+                           "VALUES ('Sai Tailors', ?, '27', 'Maharashtra', 'India', ?)"),
+            {filer == Filer::Monthly ? QStringLiteral("Monthly") : QStringLiteral("Quaterly"),
+             QString::fromLatin1(kCompanyGstin)});
 }
 
 void SetUpCompany(const Db &db, Filer filer)

@@ -290,7 +290,9 @@ TEST_F(FilingJsonWalkTest, MonthlyFilersMonthAgreesWithTheBooksAndTheReturns)
     // The HSN halves cover the outward taxable, nil-rated and exempt value, net of notes.
     EXPECT_DOUBLE_EQ(paise(across.at("hsn/txval")), m.rate5.taxable + m.rate12.taxable + m.nilRated + m.exempt);
     EXPECT_DOUBLE_EQ(paise(across.at("hsn/iamt")), m.rate5.igst + m.rate12.igst);
-    // Documents issued: the orders standing.
+    // Documents issued: every order number of the month, the cancelled one too.
+    EXPECT_EQ(s1.at("docs/1/totnum"), m.orderNumbers);
+    EXPECT_EQ(s1.at("docs/1/cancel"), m.cancelled);
     EXPECT_EQ(s1.at("docs/1/net_issue"), m.ordersStanding);
     EXPECT_EQ(s1.at("docs/5/totnum"), 2);  // the sale return and the credit note
 
@@ -398,6 +400,8 @@ TEST_F(FilingJsonWalkTest, QuarterlyFilersQuarterIsTheSumOfItsMonths)
     EXPECT_DOUBLE_EQ(quarter3.at(".inward_sup.isup_details[GST].intra"), 3 * m.inwardExemptIntra);
     EXPECT_DOUBLE_EQ(quarter3.at(".sup_details.osup_nil_exmp.txval"), 3 * (m.nilRated + m.exempt));
     const Sums docs = gstr1Sums(r1);
+    EXPECT_EQ(docs.at("docs/1/totnum"), 3 * m.orderNumbers);
+    EXPECT_EQ(docs.at("docs/1/cancel"), 3 * m.cancelled);
     EXPECT_EQ(docs.at("docs/1/net_issue"), 3 * m.ordersStanding);
 }
 
