@@ -83,7 +83,7 @@ QStringList B2bHeadings()
             "VoucherID", "RCM"};
 }
 
-Rows B2bload(const Db &db, const QDate &from, const QDate &to, bool zeroRate)
+Rows B2bload(const Db &db, const QDate &from, const QDate &to, bool zeroRate, bool forFiling)
 {
     // The party is joined, not looked up per row; a party that is gone
     // leaves its texts empty.
@@ -96,6 +96,9 @@ Rows B2bload(const Db &db, const QDate &from, const QDate &to, bool zeroRate)
         "AND v.InputTaxCredit = 'Y'");
     if (!zeroRate)
         sql += QStringLiteral(" AND coalesce(v.IGSTPercentage, 0) <> 0");
+    if (forFiling)
+        sql += QStringLiteral(" AND NOT (coalesce(v.IGSTPercentage, 0) = 0 AND "
+                              "coalesce(v.ZeroTaxType, '') IN ('Nil Rated', 'Exempt', 'Non GST'))");
     sql += QStringLiteral(
         " GROUP BY v.EntryDate, v.VoucherID, v.AccountID, v.IGSTPercentage, v.CGSTPercentage, v.SGSTPercentage, "
         "v.AdditionalTaxPercentage, v.TotalAmount, v.PurchaseBillNo, v.TaxationType "

@@ -269,11 +269,11 @@ void WriteGstr1Workbook(const Db &db, const WorkbookPeriod &period, TemplateSet 
     // Every section is read before the file is begun: a failing one leaves
     // no workbook.
     QList<SheetData> sheets;
-    sheets << b2bSheet(Gstr1Sections::B2bload(db, from, to, true));
-    sheets << b2clSheet(Gstr1Sections::B2clload(db, from, to).rows);
     // As in the JSON file: the nil-rated, exempt and non-GST supplies go to
     // "exemp" only and the invoices above the B2C large limit to "b2cl",
     // or the sheets would count them twice.
+    sheets << b2bSheet(Gstr1Sections::B2bload(db, from, to, true, true));
+    sheets << b2clSheet(Gstr1Sections::B2clload(db, from, to).rows);
     Gstr1Sections::B2csOptions b2cs;
     b2cs.zeroRate = true;
     b2cs.forFiling = true;

@@ -242,19 +242,20 @@ Sums acrossRates(const Sums &s)
 
 TEST_F(FilingJsonWalkTest, MonthlyFilersMonthAgreesWithTheBooksAndTheReturns)
 {
-    const QDate from(2025, 6, 1), to(2025, 6, 30);
+    // The walk's month: May 2025, the first return with the HSN summary in halves.
+    const QDate from(2025, 5, 1), to(2025, 5, 31);
     post(from);
-    Clock::setNow(QDateTime(QDate(2025, 7, 8), QTime(11, 0)));
+    Clock::setNow(QDateTime(QDate(2025, 6, 9), QTime(11, 0)));
     const QByteArray g1 = gstr1File(from, to), g3 = gstr3bFile(from, to);
-    keep(g1, QStringLiteral("GSTR1_062025"));
-    keep(g3, QStringLiteral("GSTR3B_062025"));
+    keep(g1, QStringLiteral("GSTR1_052025"));
+    keep(g3, QStringLiteral("GSTR3B_052025"));
     EXPECT_EQ(problems(portal_layout::Gstr1Problems(g1, from, to)), "");
     EXPECT_EQ(problems(portal_layout::Gstr3bProblems(g3, from, to)), "");
 
     const QJsonObject r1 = objectOf(g1), r3 = objectOf(g3);
     EXPECT_EQ(r1.value("gstin").toString(), QString::fromLatin1(kCompanyGstin));
-    EXPECT_EQ(r1.value("fp").toString(), QStringLiteral("062025"));
-    EXPECT_EQ(r3.value("ret_period").toString(), QStringLiteral("062025"));
+    EXPECT_EQ(r1.value("fp").toString(), QStringLiteral("052025"));
+    EXPECT_EQ(r3.value("ret_period").toString(), QStringLiteral("052025"));
     // The month holds every kind the file reports.
     for (const char *section : {"b2b", "b2cl", "b2cs", "cdnr", "nil", "hsn", "doc_issue"})
         EXPECT_TRUE(r1.contains(QLatin1String(section))) << section;
@@ -290,7 +291,9 @@ TEST_F(FilingJsonWalkTest, MonthlyFilersMonthAgreesWithTheBooksAndTheReturns)
     // The HSN halves cover the outward taxable, nil-rated and exempt value, net of notes.
     EXPECT_DOUBLE_EQ(paise(across.at("hsn/txval")), m.rate5.taxable + m.rate12.taxable + m.nilRated + m.exempt);
     EXPECT_DOUBLE_EQ(paise(across.at("hsn/iamt")), m.rate5.igst + m.rate12.igst);
-    // Documents issued: the orders standing.
+    // Documents issued: every order number of the month, the cancelled one too.
+    EXPECT_EQ(s1.at("docs/1/totnum"), m.orderNumbers);
+    EXPECT_EQ(s1.at("docs/1/cancel"), m.cancelled);
     EXPECT_EQ(s1.at("docs/1/net_issue"), m.ordersStanding);
     EXPECT_EQ(s1.at("docs/5/totnum"), 2);  // the sale return and the credit note
 
@@ -398,6 +401,8 @@ TEST_F(FilingJsonWalkTest, QuarterlyFilersQuarterIsTheSumOfItsMonths)
     EXPECT_DOUBLE_EQ(quarter3.at(".inward_sup.isup_details[GST].intra"), 3 * m.inwardExemptIntra);
     EXPECT_DOUBLE_EQ(quarter3.at(".sup_details.osup_nil_exmp.txval"), 3 * (m.nilRated + m.exempt));
     const Sums docs = gstr1Sums(r1);
+    EXPECT_EQ(docs.at("docs/1/totnum"), 3 * m.orderNumbers);
+    EXPECT_EQ(docs.at("docs/1/cancel"), 3 * m.cancelled);
     EXPECT_EQ(docs.at("docs/1/net_issue"), 3 * m.ordersStanding);
 }
 

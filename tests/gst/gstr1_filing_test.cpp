@@ -624,6 +624,9 @@ TEST_F(Gstr1FilingTest, WorkbookSetsReadBack)
     QList<double> rates{b2b.cell(5, 11).number, b2b.cell(6, 11).number};
     std::sort(rates.begin(), rates.end());
     EXPECT_EQ(rates, QList<double>({12, 18}));
+    // The nil-rated sale to a registered party (GS/105) is filed in "exemp" only.
+    for (int r = 5; r <= b2b.usedRowCount(); ++r)
+        EXPECT_NE(b2b.cell(r, 3).text, QStringLiteral("GS/105")) << r;
 
     const XlsxReader b2cs(gov, QStringLiteral("b2cs"));
     EXPECT_EQ(b2cs.cell(4, 2).text, QStringLiteral("Place Of Supply"));

@@ -31,6 +31,7 @@
 #include "gst/Gstr2Sections.h"
 #include "gst/Gstr3bExport.h"
 #include "gst/Gstr3bFigures.h"
+#include "gst/Gstr3bStatement.h"
 #include "gst/HsnSummaries.h"
 
 namespace month_end {
@@ -175,6 +176,15 @@ TEST_F(MonthEndFigures, Gstr1ByRateEqualsTheSalesTaxRowsAndTheLedger)
             o.value(QStringLiteral("camt")).toDouble(), o.value(QStringLiteral("samt")).toDouble());
     }
     EXPECT_EQ(text(filed), text(books));
+    // Nil-rated and exempt sales only in "nil": to unregistered customers within the state.
+    QStringList nil;
+    for (const QJsonValue &v : f.value(QStringLiteral("nil")).toObject().value(QStringLiteral("inv")).toArray()) {
+        const QJsonObject o = v.toObject();
+        nil << QStringLiteral("%1 %2 %3").arg(o.value(QStringLiteral("sply_ty")).toString(),
+                                              PlainNumber(o.value(QStringLiteral("nil_amt")).toDouble()),
+                                              PlainNumber(o.value(QStringLiteral("expt_amt")).toDouble()));
+    }
+    EXPECT_EQ(nil.join(QLatin1Char(';')), QStringLiteral("INTRB2B 0 0;INTRAB2B 0 0;INTRB2C 0 0;INTRAB2C 1000 2000"));
 
     // The section windows' lists: the same taxable values by rate.
     using namespace Gstr1Sections;
@@ -249,6 +259,13 @@ TEST_F(MonthEndFigures, Gstr3bAgreesWithGstr1AndThePurchaseSide)
     // 3.1(c): the nil-rated and exempt sales; 3.1(d): the reverse-charge bill.
     EXPECT_DOUBLE_EQ(f.osupNilExmp.taxable, e.nilRated + e.exempt);
     EXPECT_EQ(heads(f.isupRev), headsOf(e.itcReverseCharge));
+
+    // 3.2: of 3.1(a), the inter-state supply to the unregistered customer in Karnataka.
+    QStringList places;
+    for (const Gstr3b::PlaceSums &g : Gstr3b::Table32Groups(db(), kFrom, kTo, false))
+        places << QStringLiteral("%1 %2 %3").arg(g.code, PlainNumber(g.taxable), PlainNumber(g.igst));
+    EXPECT_EQ(places.join(QLatin1Char(';')), QStringLiteral("29 100000 12000"));
+    EXPECT_TRUE(Gstr3b::Table32Groups(db(), kFrom, kTo, true).isEmpty());
 
     // Table 4: the credit is the tax the purchase side posted to the tax
     // accounts, reverse charge included (its own line).
@@ -351,6 +368,26 @@ TEST_F(MonthEndFigures, HsnHalvesAddUpToTheSupplies)
     };
     EXPECT_EQ(sum(hsn.value(QStringLiteral("hsn_b2b")).toArray()), registered);
     EXPECT_EQ(sum(hsn.value(QStringLiteral("hsn_b2c")).toArray()), unregistered);
+
+    // The date-wise and quantity registers of the sale side, and the
+    // purchase side's HSN summary of GSTR-2, over the same month.
+    const struct {
+        const char *what;
+        HsnSummaries::Totals totals;
+        double taxable, tax;
+    } registers[] = {
+        {"date-wise", HsnSummaries::DateWiseTotal(HsnSummaries::DateWiseLoad(db(), kFrom, kTo, GstKinds::kSaleList)),
+         190000 + e.nilRated + e.exempt, 15600 + 3355 + 3355},
+        {"quantity", HsnSummaries::QtyRegisterTotal(HsnSummaries::SimpleLoad(db(), kFrom, kTo, GstKinds::kSaleList)),
+         190000 + e.nilRated + e.exempt, 15600 + 3355 + 3355},
+    };
+    for (const auto &r : registers) {
+        EXPECT_EQ(r.totals.taxable, FormatIndianAmount(r.taxable)) << r.what;
+        EXPECT_EQ(r.totals.tax, FormatIndianAmount(r.tax)) << r.what;
+    }
+    const Gstr2Sections::Result inward = Gstr2Sections::HsnLoad(db(), {kFrom, kTo});
+    EXPECT_EQ(Val(inward.totals.at(1)), e.itcAll.taxable);
+    EXPECT_EQ(Val(inward.totals.at(6)), e.itcAll.igst + e.itcAll.cgst + e.itcAll.sgst);
 }
 
 // Documents issued: every number of the month's series, the cancelled one
@@ -545,6 +582,60 @@ TEST_F(MonthEndFigures, Gstr1WorkbookFilesTheFiguresOfTheJsonFile)
     EXPECT_EQ(docs.cell(5, 2).text + QLatin1Char('-') + docs.cell(5, 3).text, QStringLiteral("ST-1-ST-9"));
     EXPECT_DOUBLE_EQ(docs.cell(5, 4).number, e.orderNumbers);
     EXPECT_DOUBLE_EQ(docs.cell(5, 5).number, e.cancelled);
+}
+
+}  // namespace month_end
+
+namespace month_end {
+
+using namespace month_end_figures;
+
+// A quarterly filer's April to June: each return of the quarter is the sum
+// of its three months, and the documents run over the quarter's numbers
+// with the three cancelled ones.
+TEST_F(MonthEndTest, AQuartersReturnsAreTheSumOfItsMonths)
+{
+    SetFiler(gCompanyDb, Filer::Quarterly);
+    for (int month : {4, 5, 6}) {
+        const Posted p = PostMonth(gCompanyDb, QDate(2025, month, 1));
+        ASSERT_TRUE(p.errors.isEmpty()) << p.errors.join(QLatin1Char('\n')).toStdString();
+    }
+    const QDate from(2025, 4, 1), to(2025, 6, 30);
+    const MonthFigures e = ExpectedMonth();
+    const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, from, to);
+    const struct {
+        const char *what;
+        double actual, month;
+    } sums[] = {
+        {"3.1(a) taxable", f.osupDet.taxable, e.rate5.taxable + e.rate12.taxable},
+        {"3.1(a) IGST", f.osupDet.igst, e.rate5.igst + e.rate12.igst},
+        {"3.1(a) CGST", f.osupDet.cgst, e.rate5.cgst + e.rate12.cgst},
+        {"3.1(c)", f.osupNilExmp.taxable, e.nilRated + e.exempt},
+        {"3.1(d) CGST", f.isupRev.cgst, e.itcReverseCharge.cgst},
+        {"4 all CGST", f.itcAllKinds.cgst, e.itcAll.cgst},
+        {"4 all IGST", f.itcAllKinds.igst, e.itcAll.igst},
+        {"5 intra", f.inwardExemptIntra, e.inwardExemptIntra},
+    };
+    for (const auto &s : sums)
+        EXPECT_NEAR(s.actual, 3 * s.month, 0.005) << s.what;
+
+    const QJsonObject j = parse(Gstr1Filing::Gstr1JsonText(Gstr1Filing::BuildGstr1Json(gCompanyDb, from, to)));
+    EXPECT_EQ(j.value(QStringLiteral("fp")).toString(), "062025");
+    QStringList docs;
+    for (const QJsonValue &n : j.value(QStringLiteral("doc_issue")).toObject().value(QStringLiteral("doc_det")).toArray())
+        for (const QJsonValue &d : n.toObject().value(QStringLiteral("docs")).toArray()) {
+            const QJsonObject o = d.toObject();
+            docs << QStringLiteral("%1-%2 %3-%4=%5")
+                        .arg(o.value(QStringLiteral("from")).toString(), o.value(QStringLiteral("to")).toString())
+                        .arg(o.value(QStringLiteral("totnum")).toInt())
+                        .arg(o.value(QStringLiteral("cancel")).toInt())
+                        .arg(o.value(QStringLiteral("net_issue")).toInt());
+        }
+    EXPECT_EQ(docs.join(QLatin1Char(' ')).toStdString(), "ST-1-ST-27 27-3=24 CN-0425-CN-0625 3-0=3 SR-0425-SR-0625 3-0=3");
+    double hsn = 0;
+    for (const HsnSummaries::HsnFilingRow &r : HsnSummaries::HsnFilingLoad(gCompanyDb, from, to))
+        hsn += r.taxable;
+    EXPECT_NEAR(hsn, 3 * (190000 + e.nilRated + e.exempt), 0.005);
 }
 
 }  // namespace month_end
