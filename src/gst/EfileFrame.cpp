@@ -124,7 +124,8 @@ QString EfileFrame::WriteJson(const QDate &from, const QDate &to)
             MsgBox::Show(refusal, MsgBox::vbExclamation);
             return {};
         }
-        path = Gstr3b::WriteJsonFile(ProgramFolder::root(), f, gCompanyGSTIN, from, to);
+        path = Gstr3b::WriteJsonFile(ProgramFolder::root(), f, gCompanyGSTIN, from, to,
+                                     Gstr3b::InterStateSuppliesOf(gCompanyDb, from, to));
     } catch (const std::exception &e) {
         ::ShowError(e);
         return {};

@@ -253,7 +253,7 @@ Result Compute(const Db &company, const QDate &from, const QDate &to)
     rule();
     amounts(RowKind::Total, QStringLiteral("Total"), saleTotal);
     const QString v3 = Format2(saleTotal.v[0]);
-    const QString v4 = Format2(saleTotal.tax());
+    QString v4 = Format2(saleTotal.tax());
     rule();
     blank();
     section("RCM (Local)", localRcm, "RCM Charges", "3", withCategory(localRates));
@@ -265,6 +265,10 @@ Result Compute(const Db &company, const QDate &from, const QDate &to)
     // figures, and the balance is taken from the two-decimal texts shown.
     v1 = Format2(Val(v1) + rcmTotal.v[0]);
     v2 = Format2(Val(v2) + rcmTotal.tax());
+    // The tax on reverse-charge purchases is owed by the shop as well as
+    // credited to it: it joins the output tax too, so that it does not
+    // lower the balance to pay (it is paid in cash, then taken as credit).
+    v4 = Format2(Val(v4) + rcmTotal.tax());
     rule();
     const double balance = Val(v4) - Val(v2);
     out.boxes = {v1, v2, v3, v4, balance > 0 ? Format2(balance) : QString(), balance > 0 ? QString() : Format2(-balance)};

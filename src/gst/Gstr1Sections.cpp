@@ -83,7 +83,7 @@ QStringList B2bHeadings()
             "VoucherID", "RCM"};
 }
 
-Rows B2bload(const Db &db, const QDate &from, const QDate &to, bool zeroRate)
+Rows B2bload(const Db &db, const QDate &from, const QDate &to, bool zeroRate, bool forFiling)
 {
     // The party is joined, not looked up per row; a party that is gone
     // leaves its texts empty.
@@ -96,6 +96,9 @@ Rows B2bload(const Db &db, const QDate &from, const QDate &to, bool zeroRate)
         "AND v.InputTaxCredit = 'Y'");
     if (!zeroRate)
         sql += QStringLiteral(" AND coalesce(v.IGSTPercentage, 0) <> 0");
+    if (forFiling)
+        sql += QStringLiteral(" AND NOT (coalesce(v.IGSTPercentage, 0) = 0 AND "
+                              "coalesce(v.ZeroTaxType, '') IN ('Nil Rated', 'Exempt', 'Non GST'))");
     sql += QStringLiteral(
         " GROUP BY v.EntryDate, v.VoucherID, v.AccountID, v.IGSTPercentage, v.CGSTPercentage, v.SGSTPercentage, "
         "v.AdditionalTaxPercentage, v.TotalAmount, v.PurchaseBillNo, v.TaxationType "
@@ -377,8 +380,13 @@ namespace gstr1_detail {
 
 // One row of the table: the documents of the kinds (and series, when one
 // is given) dated in the period. The first and last bill numbers are those
-// of the lowest and highest running numbers in the period; a document
-// without a bill number is ranged but not counted.
+// of the lowest and highest running numbers in the period. Every running
+// number from the first to the last counts: a number of that span no
+// document holds any more (a bill deleted after later ones were made) is a
+// cancelled document, counted in the total and in the cancelled column, so
+// that the total covers the range shown. A document without a bill number
+// is ranged but not counted; documents without running numbers count as
+// they stand.
 void docsRow(const Db &db, Rows &rows, const QString &nature, const QString &kind, const QStringList &kinds,
              const QVariant &series, const QDate &from, const QDate &to)
 {
@@ -391,12 +399,18 @@ void docsRow(const Db &db, Rows &rows, const QString &nature, const QString &kin
     where += QStringLiteral(" AND EntryDate BETWEEN ? AND ?");
     params << iso(from) << iso(to);
     QSqlQuery q = db.query(QStringLiteral("SELECT min(VchNo), max(VchNo), "
-                                          "coalesce(sum(CASE WHEN coalesce(PurchaseBillNo, '') <> '' THEN 1 ELSE 0 END), 0) "
+                                          "coalesce(sum(CASE WHEN coalesce(PurchaseBillNo, '') <> '' THEN 1 ELSE 0 END), 0), "
+                                          "count(DISTINCT CASE WHEN VchNo > 0 THEN VchNo END), min(CASE WHEN VchNo > 0 THEN VchNo END) "
                                           "FROM Voucher WHERE ") + where,
                            params);
     q.next();
     const QVariant first = q.value(0), last = q.value(1);
-    const qint64 total = q.value(2).toLongLong();
+    const qint64 documents = q.value(2).toLongLong();
+    const qint64 numbersHeld = q.value(3).toLongLong();
+    const qint64 lowest = q.value(4).toLongLong();
+    const qint64 span = (lowest > 0 && last.toLongLong() >= lowest) ? last.toLongLong() - lowest + 1 : 0;
+    const qint64 cancelled = documents > 0 ? std::max<qint64>(0, span - numbersHeld) : 0;
+    const qint64 total = documents + cancelled;
     auto billOf = [&](const QVariant &no) {
         QVariantList p = params;
         p << no;
@@ -408,7 +422,7 @@ void docsRow(const Db &db, Rows &rows, const QString &nature, const QString &kin
     const QString to1 = (last.isNull() || last.toLongLong() == 0) ? QString() : billOf(last);
     if (from1.isEmpty() && to1.isEmpty())
         return;
-    rows.append({nature, from1, to1, QString::number(total), total != 0 ? QStringLiteral("0") : QString(), kind});
+    rows.append({nature, from1, to1, QString::number(total), total != 0 ? QString::number(cancelled) : QString(), kind});
 }
 
 }  // namespace gstr1_detail
@@ -427,10 +441,13 @@ Rows LISTOFDOCS(const Db &db, const QDate &from, const QDate &to)
         docsRow(db, rows, invoices, QStringLiteral("1"), {QStringLiteral("Order")}, id, from, to);
     }
     docsRow(db, rows, invoices, QStringLiteral("1"), {QStringLiteral("I Form")}, QVariant(), from, to);
+    // Credit notes and sale returns are numbered apart: each series gets its
+    // own range, or one range would run from one series into the other.
     docsRow(db, rows, QStringLiteral("Credit Note"), QStringLiteral("8"),
-            {QStringLiteral("Credit Note"), QStringLiteral("Credit.Note"), QStringLiteral("CREDIT-NOTE"),
-             QStringLiteral("Sale Return")},
-            QVariant(), from, to);
+            {QStringLiteral("Credit Note"), QStringLiteral("Credit.Note"), QStringLiteral("CREDIT-NOTE")}, QVariant(), from,
+            to);
+    docsRow(db, rows, QStringLiteral("Credit Note"), QStringLiteral("8"), {QStringLiteral("Sale Return")}, QVariant(), from,
+            to);
     return rows;
 }
 

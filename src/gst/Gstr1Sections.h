@@ -40,7 +40,9 @@ enum B2bCol {
     B2bColumnCount
 };
 QStringList B2bHeadings();
-Rows B2bload(const Db &db, const QDate &from, const QDate &to, bool zeroRate);
+// forFiling leaves out the rate-0 nil-rated, exempt and non-GST rows, which
+// the return's files carry as nil-rated supplies only.
+Rows B2bload(const Db &db, const QDate &from, const QDate &to, bool zeroRate, bool forFiling = false);
 
 struct B2bTotals {
     QString bills, taxable, igst, cgst, sgst, additional, tax;  // txtV1 .. txtV7

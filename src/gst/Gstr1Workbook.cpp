@@ -119,6 +119,21 @@ SheetData b2csSheet(const Gstr1Sections::Rows &rows)
     return s;
 }
 
+// Inter-state invoices to unregistered parties above the limit, invoice by
+// invoice and rate, as the JSON file's "b2cl" files them.
+SheetData b2clSheet(const Gstr1Sections::Rows &rows)
+{
+    using namespace Gstr1Sections;
+    SheetData s{QStringLiteral("b2cl"), QStringLiteral("Summary For B2CL(5)"),
+                {"Invoice Number", "Invoice date", "Invoice Value", "Place Of Supply", "Applicable % of Tax Rate", "Rate",
+                 "Taxable Value", "Cess Amount", "E-Commerce GSTIN"},
+                {}};
+    for (const QStringList &r : rows)
+        s.rows.append({txt(r.at(B2clInvoiceNo)), txt(r.at(B2clDate)), typed(r.at(B2clValue)), txt(r.at(B2clPlace)),
+                       txt(QString()), typed(r.at(B2clRate)), typed(r.at(B2clTaxable)), typed(r.at(B2clCess))});
+    return s;
+}
+
 SheetData cdnrSheet(const Gstr1Notes::Rows &rows)
 {
     using namespace Gstr1Notes;
@@ -238,7 +253,7 @@ QStringList SheetNames(TemplateSet set, const QDate &to)
     QStringList names;
     if (set != TemplateSet::CompuTax)
         names << QStringLiteral("Main");
-    names << QStringLiteral("b2b,sez,de") << QStringLiteral("b2cs") << QStringLiteral("cdnr") << QStringLiteral("exp")
+    names << QStringLiteral("b2b,sez,de") << QStringLiteral("b2cl") << QStringLiteral("b2cs") << QStringLiteral("cdnr") << QStringLiteral("exp")
           << QStringLiteral("exemp");
     if (SplitHsn(to))
         names << QStringLiteral("hsn(b2b)") << QStringLiteral("hsn(b2c)");
@@ -254,9 +269,14 @@ void WriteGstr1Workbook(const Db &db, const WorkbookPeriod &period, TemplateSet 
     // Every section is read before the file is begun: a failing one leaves
     // no workbook.
     QList<SheetData> sheets;
-    sheets << b2bSheet(Gstr1Sections::B2bload(db, from, to, true));
+    // As in the JSON file: the nil-rated, exempt and non-GST supplies go to
+    // "exemp" only and the invoices above the B2C large limit to "b2cl",
+    // or the sheets would count them twice.
+    sheets << b2bSheet(Gstr1Sections::B2bload(db, from, to, true, true));
+    sheets << b2clSheet(Gstr1Sections::B2clload(db, from, to).rows);
     Gstr1Sections::B2csOptions b2cs;
     b2cs.zeroRate = true;
+    b2cs.forFiling = true;
     sheets << b2csSheet(Gstr1Sections::B2csload(db, from, to, gCompanyStateCode, b2cs));
     sheets << cdnrSheet(Gstr1Notes::ListOfCDNR(db, from, to));
     sheets << expSheet(Gstr1Sections::LoadAllExportInvoice(db, from, to));

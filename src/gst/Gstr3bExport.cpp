@@ -1,6 +1,7 @@
 #include "gst/Gstr3bExport.h"
 
 #include <QtCore/QDir>
+#include <algorithm>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
@@ -14,6 +15,7 @@
 #include "common/modFormat.h"
 #include "common/modJson.h"
 #include "gst/Gstr3bStatement.h"
+#include "gst/PlaceOfSupply.h"
 
 namespace Gstr3b {
 
@@ -96,6 +98,38 @@ QByteArray typedInward(const char *ty, double inter, double intra)
 {
     return object({member("ty", text(QString::fromLatin1(ty))), member("inter", number(inter)),
                    member("intra", number(intra))});
+}
+
+// The rows of one list of table 3.2: {"pos":"07","txval":..,"iamt":..}.
+QByteArray placeRows(const QList<PlaceSums> &rows)
+{
+    QByteArray out = "[";
+    for (const PlaceSums &r : rows) {
+        if (out.size() > 1)
+            out += ", ";
+        out += object({member("pos", text(r.code)), member("txval", number(r.taxable)), member("iamt", number(r.igst))});
+    }
+    return out + ']';
+}
+
+QList<PlaceSums> filedPlaces(const QList<PlaceSums> &groups)
+{
+    QList<PlaceSums> out;
+    for (const PlaceSums &g : groups) {
+        const QString pos = PlaceOfSupply::Code(g.code.section(QLatin1Char('-'), 0, 0));
+        if (pos.size() != 2 || !pos.at(0).isDigit() || !pos.at(1).isDigit())
+            continue;
+        auto same = std::find_if(out.begin(), out.end(), [&](const PlaceSums &p) { return p.code == pos; });
+        if (same == out.end())
+            out.append({pos, g.taxable, g.igst});
+        else {
+            same->taxable += g.taxable;
+            same->igst += g.igst;
+        }
+    }
+    out.removeIf([](const PlaceSums &p) { return paisa(p.taxable) == 0 && paisa(p.igst) == 0; });
+    std::sort(out.begin(), out.end(), [](const PlaceSums &a, const PlaceSums &b) { return a.code < b.code; });
+    return out;
 }
 
 bool anyNegative(std::initializer_list<double> values)
@@ -369,7 +403,14 @@ const Layout &layoutOf(Book book)
 
 }  // namespace Gstr3bExportParts
 
-QByteArray Gstr3bJsonText(const Figures &f, const QString &gstin, const QDate &from, const QDate &to)
+InterStateSupplies InterStateSuppliesOf(const Db &db, const QDate &from, const QDate &to)
+{
+    using namespace Gstr3bExportParts;
+    return {filedPlaces(Table32Groups(db, from, to, false)), filedPlaces(Table32Groups(db, from, to, true))};
+}
+
+QByteArray Gstr3bJsonText(const Figures &f, const QString &gstin, const QDate &from, const QDate &to,
+                          const InterStateSupplies &interState)
 {
     using namespace Gstr3bExportParts;
     Q_UNUSED(from);
@@ -397,7 +438,8 @@ QByteArray Gstr3bJsonText(const Figures &f, const QString &gstin, const QDate &f
                 object({member("isup_details", array({typedInward("GST", f.inwardExemptInter, f.inwardExemptIntra),
                                                       typedInward("NONGST", f.inwardNonGstInter, f.inwardNonGstIntra)}))})),
          member("intr_ltfee", object({member("intr_details", '{' + fourMembers({}) + '}'), member("ltfee_details", "{}")})),
-         member("inter_sup", object({member("unreg_details", "[]"), member("comp_details", "[]"),
+         member("inter_sup", object({member("unreg_details", placeRows(interState.unregistered)),
+                                     member("comp_details", placeRows(interState.composition)),
                                      member("uin_details", "[]")}))});
     return out + "\r\n";
 }
@@ -427,7 +469,7 @@ QString JsonFileName(const QDate &from, const QString &gstin)
 }
 
 QString WriteJsonFile(const QString &programFolder, const Figures &f, const QString &gstin, const QDate &from,
-                      const QDate &to)
+                      const QDate &to, const InterStateSupplies &interState)
 {
     const QString refusal = JsonRefusal(f, to);
     if (!refusal.isEmpty())
@@ -436,7 +478,7 @@ QString WriteJsonFile(const QString &programFolder, const Figures &f, const QStr
     if (!MakeFolder(folder))
         throw std::runtime_error(QStringLiteral("The folder %1 could not be made.").arg(folder).toStdString());
     const QString path = QDir(folder).filePath(JsonFileName(from, gstin));
-    WriteFileWhole(path, Gstr3bJsonText(f, gstin, from, to));
+    WriteFileWhole(path, Gstr3bJsonText(f, gstin, from, to, interState));
     return path;
 }
 

@@ -22,14 +22,24 @@
 #include <functional>
 
 #include "gst/Gstr3bFigures.h"
+#include "gst/Gstr3bStatement.h"
 
 namespace Gstr3b {
 
 // ---- JSON ----
 
+// Table 3.2 as the file carries it ("inter_sup"): the statement's groups with
+// the place of supply as two digits ("7" and "07" one row); a place without
+// a code and a row of nothing (0.00 and 0.00) are left out.
+struct InterStateSupplies {
+    QList<PlaceSums> unregistered, composition;
+};
+InterStateSupplies InterStateSuppliesOf(const Db &db, const QDate &from, const QDate &to);
+
 // The JSON text of the figures, with its closing CR LF. The return period is
 // the month of the period's last day ("062024" for April to June 2024).
-QByteArray Gstr3bJsonText(const Figures &f, const QString &gstin, const QDate &from, const QDate &to);
+QByteArray Gstr3bJsonText(const Figures &f, const QString &gstin, const QDate &from, const QDate &to,
+                          const InterStateSupplies &interState = {});
 // Why the portal would refuse the period's file (empty when it would not).
 QString JsonRefusal(const Figures &f, const QDate &to);
 // "GSTR3B_<dd-MM-yyyy of the first day>_<GSTIN>.json".
@@ -37,7 +47,7 @@ QString JsonFileName(const QDate &from, const QString &gstin);
 // Writes the file into <programFolder>/JSON (made when missing) and gives its
 // full path. Throws on a refusal or a failure to write.
 QString WriteJsonFile(const QString &programFolder, const Figures &f, const QString &gstin, const QDate &from,
-                      const QDate &to);
+                      const QDate &to, const InterStateSupplies &interState = {});
 // The question shown after the file is written.
 QString JsonWrittenQuestion(const QString &programFolder, const QString &fileName);
 

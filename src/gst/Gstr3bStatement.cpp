@@ -58,26 +58,11 @@ double shown(const QString &text)
 
 void section32(Lines &out, const Db &db, const QDate &from, const QDate &to, bool composition)
 {
-    const QString filter = composition ? QStringLiteral("PartyID IN (SELECT AccountID FROM Account WHERE PartyType = "
-                                                        "'Composition Dealer')")
-                                       : QStringLiteral("InputTaxCredit = 'N'");
-    QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(StateCode,'') AS Code, coalesce(sum(TaxableAmt),0), "
-                                          "coalesce(sum(IGSTAmount),0) FROM VAT WHERE TransactionType = 'Sale' "
-                                          "AND EntryDate BETWEEN ? AND ? AND Region = 'Central' AND %1 "
-                                          "GROUP BY Code ORDER BY Code")
-                               .arg(filter),
-                           {DbValue::isoDate(from), DbValue::isoDate(to)});
-    struct Group {
-        QString code;
-        double taxable, igst;
-    };
-    QList<Group> groups;
-    while (q.next())
-        groups.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
+    const QList<PlaceSums> groups = Table32Groups(db, from, to, composition);
     const QString title = composition ? QStringLiteral("Supp. made to Composition Dealers| ")
                                       : QStringLiteral("Supplies made to Unreg. Persons  | ");
     QString totalTaxable = AmountText(0), totalIgst = AmountText(0);
-    for (const Group &g : groups) {
+    for (const PlaceSums &g : groups) {
         QString place;
         if (!g.code.isEmpty())
             place = g.code + QLatin1Char('-') + StateCodeToName(g.code);
@@ -153,6 +138,23 @@ Lines Table31(const Figures &f)
     out.append({row31("                                  Total|", total[0], total[1], total[2], total[3], total[4]), true});
     out.append({rule('-', 109, true), false});
     return out;
+}
+
+QList<PlaceSums> Table32Groups(const Db &db, const QDate &from, const QDate &to, bool composition)
+{
+    const QString filter = composition ? QStringLiteral("PartyID IN (SELECT AccountID FROM Account WHERE PartyType = "
+                                                        "'Composition Dealer')")
+                                       : QStringLiteral("InputTaxCredit = 'N'");
+    QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(StateCode,'') AS Code, coalesce(sum(TaxableAmt),0), "
+                                          "coalesce(sum(IGSTAmount),0) FROM VAT WHERE TransactionType = 'Sale' "
+                                          "AND EntryDate BETWEEN ? AND ? AND Region = 'Central' AND %1 "
+                                          "GROUP BY Code ORDER BY Code")
+                               .arg(filter),
+                           {DbValue::isoDate(from), DbValue::isoDate(to)});
+    QList<PlaceSums> groups;
+    while (q.next())
+        groups.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
+    return groups;
 }
 
 Lines Table32(const Db &db, const QDate &from, const QDate &to)

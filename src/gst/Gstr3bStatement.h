@@ -35,6 +35,15 @@ QString AlignAmount(const QString &text, int width);
 QString CompanyLine(const QString &gstin, const QString &companyName);
 
 Lines Table31(const Figures &f);
+
+// Table 3.2's sums of one place of supply, the code as the sales store it.
+struct PlaceSums {
+    QString code;
+    double taxable = 0, igst = 0;
+};
+// The sales between states of the period to unregistered persons
+// (composition: to composition dealers), by stored state code in text order.
+QList<PlaceSums> Table32Groups(const Db &db, const QDate &from, const QDate &to, bool composition);
 // The two grouped queries of table 3.2 over the period.
 Lines Table32(const Db &db, const QDate &from, const QDate &to);
 Lines Table4(const Figures &f);

@@ -179,6 +179,10 @@ TEST_F(GstSummaryTest, SectionsTakeTheirRows)
     add(rcm);
     EXPECT_EQ(june().boxes[0], QStringLiteral("1000.00"));
     EXPECT_EQ(june().boxes[1], QStringLiteral("180.00"));
+    // Its tax is owed too: it is output tax as well, and leaves the balance as it was.
+    EXPECT_EQ(june().boxes[3], QStringLiteral("180.00"));
+    EXPECT_EQ(june().boxes[4], QString());
+    EXPECT_EQ(june().boxes[5], QStringLiteral("0.00"));
 }
 
 TEST_F(GstSummaryTest, SalesBySlabNameAndReverseChargeSections)

@@ -619,6 +619,9 @@ TEST_F(Gstr1FilingTest, WorkbookSetsReadBack)
     QList<double> rates{b2b.cell(5, 11).number, b2b.cell(6, 11).number};
     std::sort(rates.begin(), rates.end());
     EXPECT_EQ(rates, QList<double>({12, 18}));
+    // The nil-rated sale to a registered party (GS/105) is filed in "exemp" only.
+    for (int r = 5; r <= b2b.usedRowCount(); ++r)
+        EXPECT_NE(b2b.cell(r, 3).text, QStringLiteral("GS/105")) << r;
 
     const XlsxReader b2cs(gov, QStringLiteral("b2cs"));
     EXPECT_EQ(b2cs.cell(4, 2).text, QStringLiteral("Place Of Supply"));
@@ -680,7 +683,7 @@ TEST_F(Gstr1FilingTest, WorkbookSkipsEmptyUnitsAndBlanksInDocuments)
 
     // From May 2025 the HSN summary has two sheets.
     EXPECT_EQ(SheetNames(TemplateSet::Government, QDate(2025, 6, 30)),
-              QStringList({"Main", "b2b,sez,de", "b2cs", "cdnr", "exp", "exemp", "hsn(b2b)", "hsn(b2c)", "docs"}));
+              QStringList({"Main", "b2b,sez,de", "b2cl", "b2cs", "cdnr", "exp", "exemp", "hsn(b2b)", "hsn(b2c)", "docs"}));
 }
 
 TEST_F(Gstr1FilingTest, WorkbookFailuresLeaveNoFile)

@@ -197,6 +197,36 @@ TEST_F(SectionsTest, B2clListsInterStateInvoicesAboveTheLimitOfTheirDate)
     EXPECT_EQ(B2clCsvRows(r.rows)[0][1], QStringLiteral("31-Jul-24"));
 }
 
+// A running number of the range that no document holds any more is a
+// cancelled document: it counts in the total and in the cancelled column.
+TEST_F(SectionsTest, DocumentsIssuedCountTheNumbersMissingFromTheRangeAsCancelled)
+{
+    Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 1}, {"SaleTypeName", "Retail"}});
+    const struct {
+        const char *what;
+        std::vector<std::pair<qint64, QVariant>> documents;  // running number, bill number
+        const char *from, *to, *total, *cancelled;
+    } cases[] = {
+        {"no gap", {{1, "R-1"}, {2, "R-2"}, {3, "R-3"}}, "R-1", "R-3", "3", "0"},
+        {"one number deleted", {{1, "R-1"}, {3, "R-3"}}, "R-1", "R-3", "3", "1"},
+        {"two numbers deleted", {{4, "R-4"}, {5, "R-5"}, {8, "R-8"}}, "R-4", "R-8", "5", "2"},
+        {"a document without a bill number holds its number", {{1, "R-1"}, {2, QVariant()}, {3, "R-3"}}, "R-1", "R-3",
+         "2", "0"},
+        {"two documents of one number", {{1, "R-1"}, {1, "R-1A"}, {2, "R-2"}}, "R-1", "R-2", "3", "0"},
+        {"unnumbered documents count as they stand", {{0, "R-A"}, {0, "R-B"}}, "R-A", "", "2", "0"},
+    };
+    for (const auto &c : cases) {
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
+        qint64 id = 0;
+        for (const auto &[no, bill] : c.documents)
+            voucher({{"VoucherID", ++id}, {"TransactionType", "Order"}, {"SaleTypeID", 1}, {"VchNo", no},
+                     {"EntryDate", "2024-04-10"}, {"PurchaseBillNo", bill}});
+        const Rows rows = LISTOFDOCS(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30));
+        ASSERT_EQ(rows.size(), 1) << c.what;
+        EXPECT_EQ(rows[0].mid(DocsFrom, 4), (QStringList{c.from, c.to, c.total, c.cancelled})) << c.what;
+    }
+}
+
 TEST_F(SectionsTest, DocumentsIssuedBySeriesOrdersIFormAndNotes)
 {
     Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 1}, {"SaleTypeName", "Retail"}});
@@ -226,7 +256,9 @@ TEST_F(SectionsTest, DocumentsIssuedBySeriesOrdersIFormAndNotes)
         {"Invoices for outward supply", "R-1", "R-3", "2", "0", "1"},
         {"Invoices for outward supply", "O-1", "O-2", "2", "0", "1"},
         {"Invoices for outward supply", "F-5", "F-5", "1", "0", "1"},
-        {"Credit Note", "C-2", "C-3", "2", "0", "8"},
+        // Credit notes and sale returns are two series, each its own range.
+        {"Credit Note", "C-3", "C-3", "1", "0", "8"},
+        {"Credit Note", "C-2", "C-2", "1", "0", "8"},
     };
     EXPECT_EQ(rows, expected);
     const Rows csv = DocsCsvRows(rows);

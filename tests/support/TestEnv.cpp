@@ -126,7 +126,11 @@ QString ProgramFolderTest::home() const
 
 QString ProgramFolderTest::MakeCompany(int number, const QString &name)
 {
-    const QString folder = ProgramFolder::path(QStringLiteral("Data/Data %1").arg(number));
+    return MakeCompanyAt(ProgramFolder::path(QStringLiteral("Data/Data %1").arg(number)), name);
+}
+
+QString MakeCompanyAt(const QString &folder, const QString &name)
+{
     ProgramFolder::MakeOwnerOnlyDir(folder);
     const QString file = folder + QStringLiteral("/Razidudiru12.mdb");
     QFile::remove(file);

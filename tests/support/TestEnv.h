@@ -36,6 +36,10 @@ protected:
     QByteArray m_oldHome;
 };
 
+// Makes <folder>/Razidudiru12.mdb from the template of the laid-out program
+// folder and opens it as the company, with the globals MakeCompany sets.
+QString MakeCompanyAt(const QString &folder, const QString &name = QStringLiteral("Test Tailors"));
+
 class CompanyTest : public ProgramFolderTest {
 protected:
     void SetUp() override;

@@ -1,0 +1,469 @@
+#include "MonthEndBooks.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtSql/QSqlQuery>
+#include <iterator>
+#include <tuple>
+#include <vector>
+
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/ProgramFolder.h"
+#include "common/globals.h"
+#include "common/modFormat.h"
+#include "orders/OrderDraft.h"
+#include "orders/OrderPosting.h"
+#include "purchases/PurchaseDraft.h"
+#include "purchases/PurchasePosting.h"
+#include "vouchers/GstVoucherDraft.h"
+#include "vouchers/GstVoucherSave.h"
+
+namespace month_end {
+
+namespace month_end_books {
+
+enum : qint64 {
+    kShirt = 101, kSuit = 102, kThread = 103, kKhadi = 104, kAlteration = 105, kSuiting = 111, kShirting = 112,
+};
+enum : int { kSlab5 = 1, kSlab12 = 2, kSlabNil = 4, kSlabExempt = 5, kSlab5Services = 6, kSlab18Services = 7 };
+
+struct Rate {
+    double sgst, cgst, igst;
+};
+
+Rate rateOf(qint64 item)
+{
+    switch (item) {
+    case kSuit:
+        return {6, 6, 12};
+    case kThread:
+    case kKhadi:
+        return {0, 0, 0};
+    default:
+        return {2.5, 2.5, 5};
+    }
+}
+
+QString itemName(qint64 item)
+{
+    switch (item) {
+    case kShirt: return QStringLiteral("Shirt Stitching");
+    case kSuit: return QStringLiteral("Suit");
+    case kThread: return QStringLiteral("Handloom Thread");
+    case kKhadi: return QStringLiteral("Khadi Cloth");
+    case kAlteration: return QStringLiteral("Alteration");
+    case kSuiting: return QStringLiteral("Suiting Fabric");
+    default: return QStringLiteral("Shirting Fabric");
+    }
+}
+
+// ---- orders ----
+
+// A line as the order's line entry leaves it: the taxes of the party's
+// region on the taxable value, the amount with the tax.
+void orderLine(Orders::OrderDraft &d, qint64 item, double qty, double price, bool central, const char *kind = "O")
+{
+    using namespace Orders;
+    const Rate r = rateOf(item);
+    const double taxable = Round2(qty * price);
+    const double igst = central ? Round2(taxable * r.igst / 100) : 0;
+    const double sgst = central ? 0 : Round2(taxable * r.sgst / 100);
+    const double cgst = central ? 0 : Round2(taxable * r.cgst / 100);
+    const double tax = igst + sgst + cgst;
+    LineRow l;
+    l[kItemID] = QString::number(item);
+    l[kE] = QString::fromLatin1(kind);
+    l[kItemName] = itemName(item);
+    l[kQty] = PlainNumber(qty);
+    l[kPrice] = Format2(price);
+    l[kBasicAmt] = Format2(taxable);
+    l[kDiscountRate] = QStringLiteral("0");
+    l[kDiscountAmt] = Format2(0);
+    l[kTaxPct] = PlainNumber(r.igst);
+    l[kTax] = Format2(tax);
+    l[kAmount] = Format2(taxable + tax);
+    l[kTransactionID] = QString::number(d.lines.size() + 1);
+    l[kSGSTPct] = PlainNumber(central ? 0 : r.sgst);
+    l[kCGSTPct] = PlainNumber(central ? 0 : r.cgst);
+    l[kIGSTPct] = PlainNumber(r.igst);
+    l[kSGSTAmt] = Format2(sgst);
+    l[kCGSTAmt] = Format2(cgst);
+    l[kIGSTAmt] = Format2(igst);
+    l[kAddTaxPct1] = QStringLiteral("0");
+    l[kAddTaxAmt] = Format2(0);
+    l[kTaxableAmt] = PlainNumber(taxable);
+    d.lines.push_back(l);
+}
+
+enum class Pay { Cash, Upi, Credit };
+
+struct OrderSpec {
+    int day;
+    const char *party;
+    Pay pay;
+    std::vector<std::tuple<qint64, double, double>> lines;  // item, qty, price
+    bool central = false;
+};
+
+Orders::OrderDraft orderDraft(const Db &db, const QDate &date, qint64 vchNo, const OrderSpec &s)
+{
+    using namespace Orders;
+    OrderDraft d;
+    d.date.value = date;
+    d.date.text = date.toString(QStringLiteral("dd-MM-yyyy"));
+    d.vchNo = QString::number(vchNo);
+    d.billNo = QStringLiteral("ST-%1").arg(vchNo);
+    d.saleTypeName = QStringLiteral("Main");
+    d.saleTypeId = QStringLiteral("1");
+    d.taxationType = QStringLiteral("Taxable");
+    d.account = QString::fromLatin1(s.party);
+    PickaccName(d, db);
+    for (const auto &[item, qty, price] : s.lines)
+        orderLine(d, item, qty, price, s.central, item == kSuit ? "S" : "O");
+    TotQtyAmt(d);
+    Totalcharges(d);  // cash takes the whole bill
+    const QString amount = d.totals.amount;
+    if (s.pay != Pay::Cash)
+        d.payment.cash = QStringLiteral("0");
+    if (s.pay == Pay::Upi) {
+        d.payment.ewallet = amount;
+        d.payment.ewalletAccount = QStringLiteral("PhonePe UPI");
+        d.payment.ewalletRef = QStringLiteral("UPI%1").arg(vchNo);
+    }
+    CalculateAllAmt(d);
+    return d;
+}
+
+qint64 nextNumber(const Db &db, const char *kind)
+{
+    return db.scalar(QStringLiteral("SELECT coalesce(max(VchNo), 0) FROM Voucher WHERE TransactionType = ?"),
+                     {QString::fromLatin1(kind)})
+               .toLongLong() +
+           1;
+}
+
+// ---- purchases ----
+
+Purchases::PurchaseLine purchaseLine(qint64 item, double qty, double price, bool central)
+{
+    Purchases::PurchaseLine l;
+    const Rate r = rateOf(item);
+    const double taxable = Round2(qty * price);
+    const double igst = central ? Round2(taxable * r.igst / 100) : 0;
+    const double sgst = central ? 0 : Round2(taxable * r.sgst / 100);
+    const double cgst = central ? 0 : Round2(taxable * r.cgst / 100);
+    l.itemId = QString::number(item);
+    l.itemName = itemName(item);
+    l.qty = PlainNumber(qty);
+    l.price = Format2(price);
+    l.basicAmt = Format2(taxable);
+    l.discountRate = l.discountAmt = QStringLiteral("0.00");
+    l.taxableAmt = Format2(taxable);
+    l.sgstAmt = Format2(sgst);
+    l.cgstAmt = Format2(cgst);
+    l.igstAmt = Format2(igst);
+    l.cessAmt = Format2(0);
+    l.sgstPercent = PlainNumber(central ? 0 : r.sgst);
+    l.cgstPercent = PlainNumber(central ? 0 : r.cgst);
+    l.igstPercent = l.taxPercent = PlainNumber(r.igst);
+    l.cessPercent = QStringLiteral("0");
+    l.tax = Format2(sgst + cgst + igst);
+    l.round = Format2(0);
+    l.amount = Format2(taxable + sgst + cgst + igst);
+    return l;
+}
+
+QString postPurchase(const Db &db, const QDate &date, const QString &supplier, qint64 supplierId, const QString &billNo,
+                     QList<Purchases::PurchaseLine> lines)
+{
+    using namespace Purchases;
+    PurchaseDraft d;
+    d.kind = kPurchase;
+    d.terms = QStringLiteral("Credit");
+    d.accountName = supplier;
+    d.accountId = QString::number(supplierId);
+    d.date = date;
+    d.dateText = date.toString(QStringLiteral("dd-MM-yyyy"));
+    d.billNo = billNo;
+    d.purchaseTypeName = QStringLiteral("GST Purchase");
+    d.purchaseTypeId = QStringLiteral("1");
+    d.lines = lines;
+    int n = 0;
+    for (PurchaseLine &l : d.lines)
+        l.transactionId = QString::number(++n);
+    TotQtyAmt(d);
+    Totalcharges(d);
+    const PurchaseSaveOutcome o = SavePurchase(db, d, false, gCompanyStateCode);
+    return o.saved ? QString() : QStringLiteral("purchase %1: %2").arg(billNo, o.refusal);
+}
+
+// ---- GST vouchers ----
+
+struct GstSpec {
+    const char *kind, *party, *series;
+    QString billNo;
+    int slab;
+    const char *hsn;
+    qint64 head;
+    const char *headName;
+    double taxable, rate;  // whole rate; split in halves for a local party
+    bool central = false;
+};
+
+QString postGst(const Db &db, const QDate &date, const GstSpec &s)
+{
+    using namespace GstVouchers;
+    GstVoucherDraft d;
+    d.entryKind = QString::fromLatin1(s.kind);
+    d.partyName = QString::fromLatin1(s.party);
+    d.saleTypeName = QString::fromLatin1(s.series);
+    d.billNo = s.billNo;
+    d.date = date;
+    d.paymentTerms = QStringLiteral("Credit");
+    d.roundBillTotal = QStringLiteral("N");
+    const double igst = s.central ? Round2(s.taxable * s.rate / 100) : 0;
+    const double half = s.central ? 0 : Round2(s.taxable * s.rate / 200);
+    GstLine l;
+    l.vatSlabId = QString::number(s.slab);
+    l.slabName = QStringLiteral("GST %1%").arg(PlainNumber(s.rate));
+    l.hsnCode = QString::fromLatin1(s.hsn);
+    l.taxableAmt = Format2(s.taxable);
+    l.sgstRate = l.cgstRate = PlainNumber(s.central ? 0 : s.rate / 2);
+    l.igstRate = PlainNumber(s.rate);
+    l.sgstAmt = l.cgstAmt = Format2(half);
+    l.igstAmt = Format2(igst);
+    l.cessRate = QStringLiteral("0");
+    l.cessAmt = Format2(0);
+    l.taxRate = PlainNumber(s.rate);
+    l.taxAmt = Format2(igst + 2 * half);
+    l.netAmt = Format2(s.taxable + igst + 2 * half);
+    l.roundOff = QStringLiteral("0");
+    l.accountId = QString::number(s.head);
+    l.accountName = QString::fromLatin1(s.headName);
+    l.unit = l.weight = l.netRate = QStringLiteral("0");
+    d.lines.push_back(l);
+    TotalSum(d);
+    Totalcharges(d);
+    GstSaveContext c;
+    c.companyStateCode = c.companyStateCodeText = gCompanyStateCode;
+    c.companyCountry = gCompanyCountry;
+    c.yearStart = gFYStart;
+    c.yearEnd = gFYEnd;
+    c.userId = gUserID;
+    c.userName = gUserName;
+    const GstSaveOutcome o = SaveGstVoucher(db, d, c);
+    return o.saved ? QString() : QStringLiteral("%1 %2: %3").arg(d.entryKind, s.billNo, o.refusal);
+}
+
+}  // namespace month_end_books
+
+void SetFiler(const Db &db, Filer filer)
+{
+    db.exec(QStringLiteral("DELETE FROM Company"));
+    // With the state and GSTIN where the login reads them (SubName, EnableSED,
+    // DutyType), so the company opened in the program files as it does here.
+    db.exec(QStringLiteral("INSERT INTO Company (CompanyName, Add12, SubName, EnableSED, Country, DutyType) "
+                           "VALUES ('Sai Tailors', ?, '27', 'Maharashtra', 'India', ?)"),
+            {filer == Filer::Monthly ? QStringLiteral("Monthly") : QStringLiteral("Quaterly"),
+             QString::fromLatin1(kCompanyGstin)});
+}
+
+void SetUpCompany(const Db &db, Filer filer)
+{
+    using namespace month_end_books;
+    gCompanyName = gCompanyNameText = QStringLiteral("Sai Tailors");
+    gCompanyGSTIN = QString::fromLatin1(kCompanyGstin);
+    gCompanyStateCode = gCompanyStateCodeText = QStringLiteral("27");
+    gCompanyCountry = QStringLiteral("India");
+    gFreezeSaleDate = QDate();
+    SetFiler(db, filer);
+    const struct {
+        qint64 id;
+        const char *name;
+        int group;
+        const char *state, *gstin, *partyType;
+    } accounts[] = {
+        {kRavi, "Ravi Kumar", 16, "27", "", "Un-Registered Person"},
+        {kSunita, "Sunita Patil", 16, "27", "", "Un-Registered Person"},
+        {kAmit, "Amit Joshi", 16, "27", "", "Un-Registered Person"},
+        {kKavya, "Kavya Rao", 16, "29", "", "Un-Registered Person"},
+        {kStyleHouse, "Style House", 16, "27", kStyleHouseGstin, "GST Dealer"},
+        {kSurat, "Surat Fashions", 16, "24", kSuratGstin, "GST Dealer"},
+        {kMumbaiMills, "Mumbai Cloth Mills", 17, "27", kMumbaiMillsGstin, "GST Dealer"},
+        {kDelhiFabrics, "Delhi Fabrics", 17, "07", kDelhiFabricsGstin, "GST Dealer"},
+        {kRoadCarriers, "Road Carriers", 17, "27", "", "Un-Registered Person"},
+        {kPatilEstates, "Patil Estates", 17, "27", kPatilEstatesGstin, "GST Dealer"},
+        {kUpi, "PhonePe UPI", 28, "", "", ""},
+        {kStitchingSales, "Stitching Sales", 23, "", "", ""},
+        {kClothPurchase, "Cloth Purchase", 22, "", "", ""},
+        {kFreightInward, "Freight Inward", 24, "", "", ""},
+        {kShopRent, "Shop Rent", 25, "", "", ""},
+    };
+    for (const auto &a : accounts)
+        db.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, UnderGroupID, "
+                               "OT23, OT21, PartyType, BillByBill, OpBal, DC, OpBal1, Amount1) "
+                               "VALUES (?,?,?,?,?,?,?,?,0,0,'D',0,0)"),
+                {a.id, QString::fromLatin1(a.name), a.group, QStringLiteral("Group %1").arg(a.group), a.group,
+                 QString::fromLatin1(a.state), QString::fromLatin1(a.gstin), QString::fromLatin1(a.partyType)});
+    db.exec(QStringLiteral(
+        "INSERT INTO VatSlab (VatSlabID, VatSlabName, SGSTPercentage, CGSTPercentage, IGSTPercentage, "
+        "AdditionalTaxPercentage, OT6, TaxCategory, ZeroTaxType) VALUES "
+        "(1, 'GST 5%', 2.5, 2.5, 5, 0, 'GST', 'Goods', ''), (2, 'GST 12%', 6, 6, 12, 0, 'GST', 'Goods', ''), "
+        "(4, 'Nil Rated', 0, 0, 0, 0, 'GST', 'Goods', 'Nil Rated'), (5, 'Exempt', 0, 0, 0, 0, 'GST', 'Goods', 'Exempt'), "
+        "(6, 'GST 5% Services', 2.5, 2.5, 5, 0, 'GST', 'Services', ''), "
+        "(7, 'GST 18% Services', 9, 9, 18, 0, 'GST', 'Services', '')"));
+    db.exec(QStringLiteral("INSERT INTO Unit (UnitName, OT1) VALUES ('PCS', 'PCS-PIECES'), ('MTR', 'MTR-METERS'), "
+                           "('NOS', 'NOS-NUMBERS')"));
+    db.exec(QStringLiteral("INSERT INTO ItemGroup (ItemGroupID, ItemGroupName) VALUES (1, 'Garments'), (2, 'Cloth')"));
+    const struct {
+        qint64 id;
+        const char *hsn;
+        int slab;
+        const char *slabName, *unit;
+        int group;
+    } items[] = {
+        {kShirt, "6205", kSlab5, "GST 5%", "PCS", 1},
+        {kSuit, "6203", kSlab12, "GST 12%", "PCS", 1},
+        {kThread, "5204", kSlabNil, "Nil Rated", "NOS", 2},
+        {kKhadi, "5208", kSlabExempt, "Exempt", "MTR", 2},
+        {kAlteration, "9988", kSlab5Services, "GST 5% Services", "NOS", 1},
+        {kSuiting, "5515", kSlab5, "GST 5%", "MTR", 2},
+        {kShirting, "5210", kSlab5, "GST 5%", "MTR", 2},
+    };
+    for (const auto &i : items)
+        db.exec(QStringLiteral("INSERT INTO Items (ItemID, ItemName, HSNCode, VatSlabID, VatSlabName, SaleAccountID, "
+                               "SaleAccountName, PurchaseAccountID, PurchaseAccountName, ItemGroupID, ItemGroupName, "
+                               "PrimaryUnitName) VALUES (?,?,?,?,?,?,'Stitching Sales',?,'Cloth Purchase',?,?,?)"),
+                {i.id, itemName(i.id), QString::fromLatin1(i.hsn), i.slab, QString::fromLatin1(i.slabName),
+                 qint64(kStitchingSales), qint64(kClothPurchase), i.group,
+                 i.group == 1 ? QStringLiteral("Garments") : QStringLiteral("Cloth"), QString::fromLatin1(i.unit)});
+    db.exec(QStringLiteral("INSERT INTO SaleType (SaleTypeID, SaleTypeName, TaxationType, OT1) VALUES "
+                           "(1, 'Main', 'Taxable', '')"));
+    db.exec(QStringLiteral("INSERT INTO PurchaseType (PurchaseTypeID, PurchaseTypeName, TaxationType) VALUES "
+                           "(1, 'GST Purchase', 'Taxable'), (2, 'RCM Purchase', 'Unregistered Dealer')"));
+}
+
+Posted PostMonth(const Db &db, const QDate &firstDay)
+{
+    using namespace month_end_books;
+    Posted p;
+    const QDate d = QDate(firstDay.year(), firstDay.month(), 1);
+    auto on = [&](int day) { return d.addDays(day - 1); };
+
+    const OrderSpec orders[] = {
+        {2, "Ravi Kumar", Pay::Cash, {{kShirt, 2, 1000}}},
+        {3, "Sunita Patil", Pay::Upi, {{kSuit, 1, 10000}}},
+        {5, "Ravi Kumar", Pay::Credit, {{kShirt, 4, 1000}}},
+        {8, "Style House", Pay::Credit, {{kSuit, 2, 20000}}},
+        {10, "Surat Fashions", Pay::Credit, {{kSuit, 3, 10000}}, true},
+        {12, "Kavya Rao", Pay::Credit, {{kSuit, 5, 20000}}, true},
+        {14, "Ravi Kumar", Pay::Cash, {{kShirt, 1, 1000}}},  // cancelled below
+        {18, "Sunita Patil", Pay::Cash, {{kThread, 10, 100}, {kKhadi, 4, 500}, {kShirt, 1, 1000}}},
+        {25, "Amit Joshi", Pay::Upi, {{kAlteration, 2, 500}, {kSuit, 1, 5000}}},
+    };
+    // Numbered on from the last order of the books.
+    const qint64 first = nextNumber(db, "Order");
+    Orders::OrderDraft cancelled;
+    qint64 cancelledId = 0;
+    for (size_t i = 0; i < std::size(orders); ++i) {
+        const qint64 number = first + qint64(i);
+        Orders::OrderDraft o = orderDraft(db, on(orders[i].day), number, orders[i]);
+        const Orders::PostingOutcome out = Orders::SaveOrder(o, db);
+        if (!out.done) {
+            p.errors << QStringLiteral("order %1: %2").arg(o.billNo, MsgBox::LastText());
+            continue;
+        }
+        if (i == 0)
+            p.firstBill = o.billNo;
+        p.lastBill = o.billNo;
+        ++p.orders;
+        if (i == 6) {
+            cancelled = o;
+            cancelledId = out.voucherId;
+        }
+    }
+    // The shop cancels a bill of the month after later ones were made: the
+    // order is deleted and its number stays unused in the series.
+    if (cancelledId) {
+        cancelled.updating = true;
+        cancelled.voucherId = QString::number(cancelledId);
+        if (Orders::DeleteOrder(cancelled, db).done) {
+            --p.orders;
+            p.cancelledBill = cancelled.billNo;
+        } else {
+            p.errors << QStringLiteral("delete of order %1: %2").arg(cancelled.billNo, MsgBox::LastText());
+        }
+    }
+
+    const QString m = d.toString(QStringLiteral("MMyy"));
+    auto note = [&](const QString &error, int &count) {
+        if (error.isEmpty())
+            ++count;
+        else
+            p.errors << error;
+    };
+    note(postGst(db, on(20), {"Sale Return", "Ravi Kumar", "Main", QStringLiteral("SR-%1").arg(m), kSlab5, "6205",
+                              4, "Sales", 1000, 5}),
+         p.saleReturns);
+    note(postGst(db, on(22), {"Credit Note", "Style House", "Main", QStringLiteral("CN-%1").arg(m), kSlab12, "6203",
+                              4, "Sales", 2000, 12}),
+         p.creditNotes);
+    note(postPurchase(db, on(4), QStringLiteral("Mumbai Cloth Mills"), kMumbaiMills, QStringLiteral("MCM-%1").arg(m),
+                      {purchaseLine(kSuiting, 100, 500, false), purchaseLine(kKhadi, 20, 250, false)}),
+         p.purchases);
+    note(postPurchase(db, on(6), QStringLiteral("Delhi Fabrics"), kDelhiFabrics, QStringLiteral("DF-%1").arg(m),
+                      {purchaseLine(kShirting, 80, 250, true)}),
+         p.purchases);
+    note(postGst(db, on(7), {"Purchase", "Road Carriers", "RCM Purchase", QStringLiteral("RC-%1").arg(m), kSlab5Services,
+                             "9965", kFreightInward, "Freight Inward", 2000, 5}),
+         p.gstPurchases);
+    note(postGst(db, on(1), {"Exp. Voucher", "Patil Estates", "GST Purchase", QStringLiteral("PE-%1").arg(m),
+                             kSlab18Services, "9972", kShopRent, "Shop Rent", 20000, 18}),
+         p.expenseVouchers);
+    return p;
+}
+
+QStringList MakeCompanyIn(const QString &folder, const QList<QDate> &months, Filer filer)
+{
+    QDir().mkpath(folder);
+    if (!QFile::exists(ProgramFolder::path(QStringLiteral("DB/Razidudiru12_Backup.mdb"))))
+        return {QStringLiteral("the program folder holds no company template")};
+    MakeCompanyAt(folder, QStringLiteral("Sai Tailors"));
+    SetUpCompany(gCompanyDb, filer);
+    QStringList errors;
+    for (const QDate &month : months)
+        errors << PostMonth(gCompanyDb, month).errors;
+    return errors;
+}
+
+MonthFigures ExpectedMonth()
+{
+    MonthFigures f;
+    f.b2b = {70000, 3600, 2400, 2400};
+    f.b2bRate12 = f.b2b;
+    f.b2cl = {100000, 12000, 0, 0};
+    f.b2cs = {22000, 0, 1075, 1075};
+    f.cdnr = {2000, 0, 120, 120};
+    f.rate5 = {7000, 0, 175, 175};
+    f.rate12 = {183000, 15600, 3180, 3180};
+    f.nilRated = 1000;
+    f.exempt = 2000;
+    f.itcAll = {97000, 1000, 3100, 3100};
+    f.itcReverseCharge = {2000, 0, 50, 50};
+    f.inwardExemptIntra = 5000;
+    f.ordersStanding = 8;
+    f.orderNumbers = 9;
+    f.cancelled = 1;
+    return f;
+}
+
+void MonthEndTest::SetUp()
+{
+    CompanyTest::SetUp();
+    if (HasFatalFailure())
+        return;
+    SetUpCompany(gCompanyDb, Filer::Monthly);
+}
+
+}  // namespace month_end

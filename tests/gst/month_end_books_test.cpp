@@ -1,0 +1,78 @@
+// The month's books go in through the program's own saves: every voucher of
+// the month stands, by kind, the cancelled order is gone, its number unused,
+// the double entry balances and a quarter is three months of the same.
+
+#include "MonthEndBooks.h"
+
+#include <QtCore/QFile>
+#include <QtSql/QSqlQuery>
+
+#include "common/Db.h"
+#include "common/globals.h"
+
+namespace month_end {
+
+namespace {
+
+QString kindsOf(const Db &db)
+{
+    QStringList out;
+    QSqlQuery q = db.query(QStringLiteral("SELECT TransactionType, count(*) FROM Voucher GROUP BY 1 ORDER BY 1"));
+    while (q.next())
+        out << q.value(0).toString() + QLatin1Char('=') + q.value(1).toString();
+    return out.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+TEST_F(MonthEndTest, AMonthPostsEveryVoucherThroughTheSaves)
+{
+    const Posted p = PostMonth(gCompanyDb, QDate(2025, 5, 1));
+    ASSERT_TRUE(p.errors.isEmpty()) << p.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(p.orders, 8);
+    EXPECT_EQ(p.firstBill, "ST-1");
+    EXPECT_EQ(p.lastBill, "ST-9");
+    EXPECT_EQ(p.cancelledBill, "ST-7");
+    EXPECT_EQ(kindsOf(gCompanyDb), "Credit Note=1 Exp. Voucher=1 Order=8 Purchase=3 Sale Return=1");
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE PurchaseBillNo = 'ST-7'").toInt(), 0);
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM VAT WHERE PurchaseBillNo = 'ST-7'").toInt(), 0);
+    // Every voucher balances: the debits of the month equal its credits.
+    EXPECT_NEAR(gCompanyDb.scalar("SELECT coalesce(sum(Amount1), 0) FROM Ledger").toDouble(), 0, 0.005);
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM VAT WHERE EntryDate NOT BETWEEN '2025-05-01' AND '2025-05-31'")
+                  .toInt(),
+              0);
+    EXPECT_EQ(gCompanyDb.scalar("SELECT Add12 FROM Company").toString(), "Monthly");
+}
+
+TEST_F(MonthEndTest, AQuarterIsThreeMonthsNumberedOnFromEachOther)
+{
+    SetFiler(gCompanyDb, Filer::Quarterly);
+    QStringList bills;
+    for (int month : {4, 5, 6}) {
+        const Posted p = PostMonth(gCompanyDb, QDate(2025, month, 1));
+        ASSERT_TRUE(p.errors.isEmpty()) << month << ": " << p.errors.join(QLatin1Char('\n')).toStdString();
+        bills << p.firstBill + QLatin1Char('/') + p.cancelledBill + QLatin1Char('/') + p.lastBill;
+    }
+    EXPECT_EQ(bills.join(QLatin1Char(' ')), "ST-1/ST-7/ST-9 ST-10/ST-16/ST-18 ST-19/ST-25/ST-27");
+    EXPECT_EQ(kindsOf(gCompanyDb), "Credit Note=3 Exp. Voucher=3 Order=24 Purchase=9 Sale Return=3");
+    EXPECT_EQ(gCompanyDb.scalar("SELECT Add12 FROM Company").toString(), "Quaterly");
+}
+
+}  // namespace month_end
+
+namespace month_end {
+
+// The whole company for a walk under the real program, in a folder of its own.
+class MonthEndCompany : public ProgramFolderTest {};
+
+TEST_F(MonthEndCompany, MakeCompanyInWritesTheBooksIntoTheFolder)
+{
+    const QString folder = home() + QStringLiteral("/Data/Data 7");
+    const QStringList errors = MakeCompanyIn(folder, {QDate(2025, 5, 1)});
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Razidudiru12.mdb")));
+    EXPECT_EQ(gCompanyPath, folder);
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE TransactionType = 'Order'").toInt(), 8);
+}
+
+}  // namespace month_end

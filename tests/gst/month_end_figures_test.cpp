@@ -1,0 +1,641 @@
+// The returns of a month agree with its books. The books are posted through
+// the program's own saves (MonthEndBooks); each return is computed through
+// the plain function its window calls, and compared with the tax rows and
+// ledger postings of the month and with the hand-worked figures of the
+// fixture: GSTR-1 by rate (B2B + B2C large + B2C small - registered notes),
+// GSTR-3B against GSTR-1 and the purchase side, the HSN halves, the
+// documents issued with the cancelled bill, the GST summary and GSTR-2.
+
+#include "MonthEndBooks.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtSql/QSqlQuery>
+#include <map>
+#include <sstream>
+
+#include "common/Db.h"
+#include "common/XlsxReader.h"
+#include "common/globals.h"
+#include "common/modFormat.h"
+#include "gst/GstKinds.h"
+#include "gst/GstRegisters.h"
+#include "gst/GstSelfAudit.h"
+#include "gst/GstSummary.h"
+#include "gst/Gstr1Filing.h"
+#include "gst/Gstr1Notes.h"
+#include "gst/Gstr1Sections.h"
+#include "gst/Gstr2Sections.h"
+#include "gst/Gstr3bExport.h"
+#include "gst/Gstr3bFigures.h"
+#include "gst/Gstr3bStatement.h"
+#include "gst/HsnSummaries.h"
+
+namespace month_end {
+
+namespace month_end_figures {
+
+const QDate kFrom(2025, 5, 1), kTo(2025, 5, 31);
+
+// Sums by rate, in paise so that equal sums compare equal.
+struct Heads {
+    qint64 taxable = 0, igst = 0, cgst = 0, sgst = 0;
+    void add(double t, double i, double c, double s, double sign = 1)
+    {
+        taxable += qRound64(sign * t * 100);
+        igst += qRound64(sign * i * 100);
+        cgst += qRound64(sign * c * 100);
+        sgst += qRound64(sign * s * 100);
+    }
+    bool operator==(const Heads &o) const
+    {
+        return taxable == o.taxable && igst == o.igst && cgst == o.cgst && sgst == o.sgst;
+    }
+};
+using ByRate = std::map<int, Heads>;  // rate x 100
+
+std::ostream &operator<<(std::ostream &os, const Heads &h)
+{
+    return os << h.taxable / 100.0 << " i" << h.igst / 100.0 << " c" << h.cgst / 100.0 << " s" << h.sgst / 100.0;
+}
+
+std::string text(const ByRate &m)
+{
+    std::ostringstream os;
+    for (const auto &[rate, h] : m)
+        os << rate / 100.0 << "%: " << h << "; ";
+    return os.str();
+}
+
+Heads headsOf(const Tax &t)
+{
+    Heads h;
+    h.add(t.taxable, t.igst, t.cgst, t.sgst);
+    return h;
+}
+
+int rateKey(double rate)
+{
+    return int(qRound64(rate * 100));
+}
+
+QJsonObject parse(const QByteArray &json)
+{
+    QJsonParseError e;
+    const QJsonDocument d = QJsonDocument::fromJson(json, &e);
+    EXPECT_EQ(e.error, QJsonParseError::NoError) << e.errorString().toStdString();
+    return d.object();
+}
+
+// Adds the items of the invoices or notes of a GSTR-1 section, by rate.
+void addItems(ByRate &m, const QJsonArray &documents, double sign)
+{
+    for (const QJsonValue &doc : documents)
+        for (const QJsonValue &item : doc.toObject().value(QStringLiteral("itms")).toArray()) {
+            const QJsonObject d = item.toObject().value(QStringLiteral("itm_det")).toObject();
+            m[rateKey(d.value(QStringLiteral("rt")).toDouble())].add(
+                d.value(QStringLiteral("txval")).toDouble(), d.value(QStringLiteral("iamt")).toDouble(),
+                d.value(QStringLiteral("camt")).toDouble(), d.value(QStringLiteral("samt")).toDouble(), sign);
+        }
+}
+
+class MonthEndFigures : public MonthEndTest {
+protected:
+    void SetUp() override
+    {
+        MonthEndTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        const Posted p = PostMonth(gCompanyDb, kFrom);
+        ASSERT_TRUE(p.errors.isEmpty()) << p.errors.join(QLatin1Char('\n')).toStdString();
+    }
+    const Db &db() { return gCompanyDb; }
+
+    // The sale-side tax rows of the month by rate, nil-rated and exempt rows left out.
+    ByRate booksByRate()
+    {
+        ByRate m;
+        QSqlQuery q = db().query(QStringLiteral(
+            "SELECT IGSTPercentage, sum(TaxableAmt), sum(IGSTAmount), sum(CGSTAmount), sum(SGSTAmount) FROM VAT "
+            "WHERE TransactionType IN ('Sale', 'Sale Return', 'Credit Note') AND EntryDate BETWEEN ? AND ? "
+            "AND coalesce(ZeroTaxType, '') NOT IN ('Nil Rated', 'Exempt', 'Non GST') GROUP BY 1"),
+                                 {DbValue::isoDate(kFrom), DbValue::isoDate(kTo)});
+        while (q.next())
+            m[rateKey(q.value(0).toDouble())].add(q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
+                                                  q.value(4).toDouble());
+        return m;
+    }
+    // Credit less debit of the given accounts on the vouchers of the kinds in the month.
+    double ledgerCredit(const QList<qint64> &accounts, const QStringList &kinds)
+    {
+        QStringList a, k;
+        for (qint64 id : accounts)
+            a << QString::number(id);
+        for (const QString &kind : kinds)
+            k << QLatin1Char('\'') + kind + QLatin1Char('\'');
+        return -db().scalar(QStringLiteral("SELECT coalesce(sum(l.Amount1), 0) FROM Ledger l JOIN Voucher v "
+                                           "ON v.VoucherID = l.VoucherID WHERE l.AccountID IN (%1) AND "
+                                           "v.TransactionType IN (%2) AND v.EntryDate BETWEEN ? AND ?")
+                                .arg(a.join(QLatin1Char(',')), k.join(QLatin1Char(','))),
+                            {DbValue::isoDate(kFrom), DbValue::isoDate(kTo)})
+                    .toDouble();
+    }
+    QJsonObject gstr1() { return parse(Gstr1Filing::Gstr1JsonText(Gstr1Filing::BuildGstr1Json(db(), kFrom, kTo))); }
+};
+
+const QStringList kSaleSide{"Order", "Sale Return", "Credit Note"};
+const QStringList kPurchaseSide{"Purchase", "Exp. Voucher"};
+
+}  // namespace month_end_figures
+
+using namespace month_end_figures;
+
+TEST_F(MonthEndFigures, Gstr1ByRateEqualsTheSalesTaxRowsAndTheLedger)
+{
+    const MonthFigures e = ExpectedMonth();
+    const ByRate books = booksByRate();
+    const ByRate expected{{500, headsOf(e.rate5)}, {1200, headsOf(e.rate12)}};
+    EXPECT_EQ(text(books), text(expected));
+
+    // The file: b2b + b2cl + b2cs - cdnr, item by item.
+    const QJsonObject f = gstr1();
+    ByRate filed;
+    for (const QJsonValue &party : f.value(QStringLiteral("b2b")).toArray())
+        addItems(filed, party.toObject().value(QStringLiteral("inv")).toArray(), 1);
+    for (const QJsonValue &place : f.value(QStringLiteral("b2cl")).toArray())
+        addItems(filed, place.toObject().value(QStringLiteral("inv")).toArray(), 1);
+    for (const QJsonValue &party : f.value(QStringLiteral("cdnr")).toArray())
+        addItems(filed, party.toObject().value(QStringLiteral("nt")).toArray(), -1);
+    for (const QJsonValue &v : f.value(QStringLiteral("b2cs")).toArray()) {
+        const QJsonObject o = v.toObject();
+        filed[rateKey(o.value(QStringLiteral("rt")).toDouble())].add(
+            o.value(QStringLiteral("txval")).toDouble(), o.value(QStringLiteral("iamt")).toDouble(),
+            o.value(QStringLiteral("camt")).toDouble(), o.value(QStringLiteral("samt")).toDouble());
+    }
+    EXPECT_EQ(text(filed), text(books));
+    // Nil-rated and exempt sales only in "nil": to unregistered customers within the state.
+    QStringList nil;
+    for (const QJsonValue &v : f.value(QStringLiteral("nil")).toObject().value(QStringLiteral("inv")).toArray()) {
+        const QJsonObject o = v.toObject();
+        nil << QStringLiteral("%1 %2 %3").arg(o.value(QStringLiteral("sply_ty")).toString(),
+                                              PlainNumber(o.value(QStringLiteral("nil_amt")).toDouble()),
+                                              PlainNumber(o.value(QStringLiteral("expt_amt")).toDouble()));
+    }
+    EXPECT_EQ(nil.join(QLatin1Char(';')), QStringLiteral("INTRB2B 0 0;INTRAB2B 0 0;INTRB2C 0 0;INTRAB2C 1000 2000"));
+
+    // The section windows' lists: the same taxable values by rate.
+    using namespace Gstr1Sections;
+    ByRate listed;
+    for (const QStringList &r : B2bload(db(), kFrom, kTo, true))
+        listed[rateKey(Val(r.at(B2bRate)))].add(Val(r.at(B2bTaxable)), Val(r.at(B2bIgst)), Val(r.at(B2bCgst)),
+                                                 Val(r.at(B2bSgst)));
+    for (const QStringList &r : B2clload(db(), kFrom, kTo).rows)
+        listed[rateKey(Val(r.at(B2clRate)))].add(Val(r.at(B2clTaxable)), 0, 0, 0);
+    B2csOptions filing;
+    filing.forFiling = true;
+    for (const QStringList &r : B2csload(db(), kFrom, kTo, gCompanyStateCode, filing))
+        listed[rateKey(Val(r.at(B2csIgstRate)))].add(Val(r.at(B2csTaxable)), Val(r.at(B2csIgst)), Val(r.at(B2csCgst)),
+                                                      Val(r.at(B2csSgst)));
+    for (const QStringList &r : Gstr1Notes::ListOfCDNR(db(), kFrom, kTo))
+        listed[rateKey(Val(r.at(Gstr1Notes::CdnrRate)))].add(Val(r.at(Gstr1Notes::CdnrTaxable)), 0, 0, 0, -1);
+    ByRate booksTaxable;
+    for (const auto &[rate, h] : books)
+        booksTaxable[rate].taxable = h.taxable;
+    ByRate listedTaxable;
+    for (const auto &[rate, h] : listed)
+        listedTaxable[rate].taxable = h.taxable;
+    EXPECT_EQ(text(listedTaxable), text(booksTaxable));
+
+    // The ledger: the tax accounts of the sale side hold the same tax, the
+    // sales accounts the taxable value with the nil-rated and exempt sales.
+    Heads total;
+    for (const auto &[rate, h] : books) {
+        total.taxable += h.taxable;
+        total.igst += h.igst;
+        total.cgst += h.cgst;
+        total.sgst += h.sgst;
+    }
+    EXPECT_NEAR(ledgerCredit({903}, kSaleSide), total.igst / 100.0, 0.005);
+    EXPECT_NEAR(ledgerCredit({902}, kSaleSide), total.cgst / 100.0, 0.005);
+    EXPECT_NEAR(ledgerCredit({901}, kSaleSide), total.sgst / 100.0, 0.005);
+    EXPECT_NEAR(ledgerCredit({4, kStitchingSales}, kSaleSide), total.taxable / 100.0 + e.nilRated + e.exempt, 0.005);
+}
+
+}  // namespace month_end
+
+namespace month_end {
+
+using namespace month_end_figures;
+
+TEST_F(MonthEndFigures, Gstr3bAgreesWithGstr1AndThePurchaseSide)
+{
+    const MonthFigures e = ExpectedMonth();
+    const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(db(), kFrom, kTo);
+    auto heads = [](const Gstr3b::Sums &s) {
+        Heads h;
+        h.add(s.taxable, s.igst, s.cgst, s.sgst);
+        return h;
+    };
+    // 3.1(a): the outward taxable supplies of GSTR-1, all rates together.
+    Heads outward;
+    for (const auto &[rate, h] : booksByRate()) {
+        outward.taxable += h.taxable;
+        outward.igst += h.igst;
+        outward.cgst += h.cgst;
+        outward.sgst += h.sgst;
+    }
+    Heads sections = headsOf(e.b2b);
+    for (const Tax &t : {e.b2cl, e.b2cs}) {
+        const Heads h = headsOf(t);
+        sections.taxable += h.taxable, sections.igst += h.igst, sections.cgst += h.cgst, sections.sgst += h.sgst;
+    }
+    const Heads notes = headsOf(e.cdnr);
+    sections.taxable -= notes.taxable, sections.igst -= notes.igst, sections.cgst -= notes.cgst, sections.sgst -= notes.sgst;
+    EXPECT_EQ(heads(f.osupDet), outward);
+    EXPECT_EQ(heads(f.osupDet), sections);
+    // 3.1(c): the nil-rated and exempt sales; 3.1(d): the reverse-charge bill.
+    EXPECT_DOUBLE_EQ(f.osupNilExmp.taxable, e.nilRated + e.exempt);
+    EXPECT_EQ(heads(f.isupRev), headsOf(e.itcReverseCharge));
+
+    // 3.2: of 3.1(a), the inter-state supply to the unregistered customer in Karnataka.
+    QStringList places;
+    for (const Gstr3b::PlaceSums &g : Gstr3b::Table32Groups(db(), kFrom, kTo, false))
+        places << QStringLiteral("%1 %2 %3").arg(g.code, PlainNumber(g.taxable), PlainNumber(g.igst));
+    EXPECT_EQ(places.join(QLatin1Char(';')), QStringLiteral("29 100000 12000"));
+    EXPECT_TRUE(Gstr3b::Table32Groups(db(), kFrom, kTo, true).isEmpty());
+
+    // Table 4: the credit is the tax the purchase side posted to the tax
+    // accounts, reverse charge included (its own line).
+    EXPECT_EQ(heads(f.itcReverseCharge), headsOf(e.itcReverseCharge));
+    Heads all = headsOf(e.itcAll);
+    EXPECT_EQ(heads(f.itcAllKinds), all);
+    EXPECT_NEAR(-ledgerCredit({903}, kPurchaseSide), e.itcAll.igst, 0.005);
+    EXPECT_NEAR(-ledgerCredit({902}, kPurchaseSide), e.itcAll.cgst, 0.005);
+    EXPECT_NEAR(-ledgerCredit({901}, kPurchaseSide), e.itcAll.sgst, 0.005);
+    // The reverse-charge tax is owed on the liability account.
+    EXPECT_NEAR(ledgerCredit({90}, kPurchaseSide), e.itcReverseCharge.cgst + e.itcReverseCharge.sgst, 0.005);
+    // Table 5: the exempt purchase within the state.
+    EXPECT_DOUBLE_EQ(f.inwardExemptIntra, e.inwardExemptIntra);
+    EXPECT_DOUBLE_EQ(f.inwardExemptInter + f.inwardNonGstInter + f.inwardNonGstIntra, 0);
+
+    // The portal file carries the same figures.
+    const QJsonObject j = parse(Gstr3b::Gstr3bJsonText(f, gCompanyGSTIN, kFrom, kTo));
+    EXPECT_EQ(j.value(QStringLiteral("ret_period")).toString(), "052025");
+    const QJsonObject sup = j.value(QStringLiteral("sup_details")).toObject();
+    auto four = [](const QJsonObject &o) {
+        Heads h;
+        h.add(o.value(QStringLiteral("txval")).toDouble(), o.value(QStringLiteral("iamt")).toDouble(),
+              o.value(QStringLiteral("camt")).toDouble(), o.value(QStringLiteral("samt")).toDouble());
+        return h;
+    };
+    EXPECT_EQ(four(sup.value(QStringLiteral("osup_det")).toObject()), outward);
+    EXPECT_EQ(four(sup.value(QStringLiteral("osup_nil_exmp")).toObject()).taxable, qint64(100 * (e.nilRated + e.exempt)));
+    EXPECT_EQ(four(sup.value(QStringLiteral("isup_rev")).toObject()), headsOf(e.itcReverseCharge));
+    std::map<QString, Heads> available;
+    for (const QJsonValue &v : j.value(QStringLiteral("itc_elg")).toObject().value(QStringLiteral("itc_avl")).toArray())
+        available[v.toObject().value(QStringLiteral("ty")).toString()] = four(v.toObject());
+    Heads rcm = headsOf(e.itcReverseCharge), other = all;
+    rcm.taxable = other.taxable = 0;
+    other.igst -= rcm.igst, other.cgst -= rcm.cgst, other.sgst -= rcm.sgst;
+    EXPECT_EQ(available[QStringLiteral("ISRC")], rcm);
+    EXPECT_EQ(available[QStringLiteral("OTH")], other);
+    all.taxable = 0;
+    EXPECT_EQ(four(j.value(QStringLiteral("itc_elg")).toObject().value(QStringLiteral("itc_net")).toObject()), all);
+    const QJsonArray inward =
+        j.value(QStringLiteral("inward_sup")).toObject().value(QStringLiteral("isup_details")).toArray();
+    ASSERT_EQ(inward.size(), 2);
+    EXPECT_EQ(inward.at(0).toObject().value(QStringLiteral("ty")).toString(), "GST");
+    EXPECT_DOUBLE_EQ(inward.at(0).toObject().value(QStringLiteral("intra")).toDouble(), e.inwardExemptIntra);
+}
+
+}  // namespace month_end
+
+namespace month_end {
+
+using namespace month_end_figures;
+
+// The HSN summary covers every outward supply, nil-rated and exempt ones
+// too: its two halves (registered parties, the rest) add up, rate by rate,
+// to the sales tax rows, and each half to its GSTR-1 sections.
+TEST_F(MonthEndFigures, HsnHalvesAddUpToTheSupplies)
+{
+    const MonthFigures e = ExpectedMonth();
+    ByRate expected = booksByRate();
+    expected[0].taxable += qRound64((e.nilRated + e.exempt) * 100);
+    ByRate halves;
+    Heads registered, unregistered;
+    std::map<QString, double> pieces;
+    for (const HsnSummaries::HsnFilingRow &r : HsnSummaries::HsnFilingLoad(db(), kFrom, kTo)) {
+        halves[rateKey(r.rate)].add(r.taxable, r.igst, r.cgst, r.sgst);
+        (r.registered ? registered : unregistered).add(r.taxable, r.igst, r.cgst, r.sgst);
+        pieces[(r.registered ? QStringLiteral("b2b ") : QStringLiteral("b2c ")) + r.code] += r.qty;
+    }
+    EXPECT_EQ(text(halves), text(expected));
+    Heads b2b = headsOf(e.b2b), notes = headsOf(e.cdnr);
+    b2b.taxable -= notes.taxable, b2b.igst -= notes.igst, b2b.cgst -= notes.cgst, b2b.sgst -= notes.sgst;
+    EXPECT_EQ(registered, b2b);
+    EXPECT_EQ(unregistered.taxable, qRound64((e.b2cl.taxable + e.b2cs.taxable + e.nilRated + e.exempt) * 100));
+    // Pieces of the item lines, each counted once in its half.
+    const std::map<QString, double> expectedPieces{{"b2b 6203", 5},  {"b2c 5204", 10}, {"b2c 5208", 4},
+                                                   {"b2c 6203", 7},  {"b2c 6205", 7},  {"b2c 9988", 2}};
+    EXPECT_EQ(pieces, expectedPieces);
+
+    // The summary window's list: one line per code, the same total.
+    const HsnSummaries::HsnResult listed = HsnSummaries::HSNCodeload(db(), kFrom, kTo);
+    EXPECT_EQ(listed.blankCodes, 0);
+    Heads window;
+    for (const QStringList &r : listed.rows)
+        window.add(Val(r.at(HsnSummaries::HsnTaxable)), Val(r.at(HsnSummaries::HsnIgst)), Val(r.at(HsnSummaries::HsnCgst)),
+                   Val(r.at(HsnSummaries::HsnSgst)));
+    Heads both = registered;
+    both.taxable += unregistered.taxable, both.igst += unregistered.igst, both.cgst += unregistered.cgst,
+        both.sgst += unregistered.sgst;
+    EXPECT_EQ(window, both);
+
+    // The file's two lists hold the halves.
+    const QJsonObject hsn = gstr1().value(QStringLiteral("hsn")).toObject();
+    auto sum = [](const QJsonArray &rows) {
+        Heads h;
+        for (const QJsonValue &v : rows) {
+            const QJsonObject o = v.toObject();
+            h.add(o.value(QStringLiteral("txval")).toDouble(), o.value(QStringLiteral("iamt")).toDouble(),
+                  o.value(QStringLiteral("camt")).toDouble(), o.value(QStringLiteral("samt")).toDouble());
+        }
+        return h;
+    };
+    EXPECT_EQ(sum(hsn.value(QStringLiteral("hsn_b2b")).toArray()), registered);
+    EXPECT_EQ(sum(hsn.value(QStringLiteral("hsn_b2c")).toArray()), unregistered);
+
+    // The date-wise and quantity registers of the sale side, and the
+    // purchase side's HSN summary of GSTR-2, over the same month.
+    const struct {
+        const char *what;
+        HsnSummaries::Totals totals;
+        double taxable, tax;
+    } registers[] = {
+        {"date-wise", HsnSummaries::DateWiseTotal(HsnSummaries::DateWiseLoad(db(), kFrom, kTo, GstKinds::kSaleList)),
+         190000 + e.nilRated + e.exempt, 15600 + 3355 + 3355},
+        {"quantity", HsnSummaries::QtyRegisterTotal(HsnSummaries::SimpleLoad(db(), kFrom, kTo, GstKinds::kSaleList)),
+         190000 + e.nilRated + e.exempt, 15600 + 3355 + 3355},
+    };
+    for (const auto &r : registers) {
+        EXPECT_EQ(r.totals.taxable, FormatIndianAmount(r.taxable)) << r.what;
+        EXPECT_EQ(r.totals.tax, FormatIndianAmount(r.tax)) << r.what;
+    }
+    const Gstr2Sections::Result inward = Gstr2Sections::HsnLoad(db(), {kFrom, kTo});
+    EXPECT_EQ(Val(inward.totals.at(1)), e.itcAll.taxable);
+    EXPECT_EQ(Val(inward.totals.at(6)), e.itcAll.igst + e.itcAll.cgst + e.itcAll.sgst);
+}
+
+// Documents issued: every number of the month's series, the cancelled one
+// counted and reported as cancelled; the two kinds of credit notes each
+// with their own range.
+TEST_F(MonthEndFigures, DocumentsIssuedCountEveryNumberWithTheCancelledOne)
+{
+    using namespace Gstr1Sections;
+    QStringList rows;
+    for (const QStringList &r : LISTOFDOCS(db(), kFrom, kTo))
+        rows << r.mid(0, DocsColumnCount).join(QLatin1Char('|'));
+    EXPECT_EQ(rows.join(QLatin1Char('\n')).toStdString(),
+              "Invoices for outward supply|ST-1|ST-9|9|1|1\n"
+              "Credit Note|CN-0525|CN-0525|1|0|8\n"
+              "Credit Note|SR-0525|SR-0525|1|0|8");
+    const QJsonArray det =
+        gstr1().value(QStringLiteral("doc_issue")).toObject().value(QStringLiteral("doc_det")).toArray();
+    QStringList filed;
+    for (const QJsonValue &n : det)
+        for (const QJsonValue &d : n.toObject().value(QStringLiteral("docs")).toArray()) {
+            const QJsonObject o = d.toObject();
+            filed << QStringLiteral("%1:%2-%3 %4-%5=%6")
+                         .arg(n.toObject().value(QStringLiteral("doc_num")).toInt())
+                         .arg(o.value(QStringLiteral("from")).toString(), o.value(QStringLiteral("to")).toString())
+                         .arg(o.value(QStringLiteral("totnum")).toInt())
+                         .arg(o.value(QStringLiteral("cancel")).toInt())
+                         .arg(o.value(QStringLiteral("net_issue")).toInt());
+        }
+    EXPECT_EQ(filed.join(QLatin1Char(' ')).toStdString(), "1:ST-1-ST-9 9-1=8 5:CN-0525-CN-0525 1-0=1 5:SR-0525-SR-0525 1-0=1");
+}
+
+}  // namespace month_end
+
+namespace month_end {
+
+using namespace month_end_figures;
+
+// The GST summary and GSTR-2 show the same month: the summary's purchase,
+// sale and reverse-charge totals and its balance, and GSTR-2's registered,
+// unregistered and nil-rated inward lists with the purchase-side figures.
+TEST_F(MonthEndFigures, GstSummaryAndGstr2ShowTheSameMonth)
+{
+    const MonthFigures e = ExpectedMonth();
+    const GstSummary::Result s = GstSummary::Compute(db(), kFrom, kTo);
+    QStringList totals;
+    for (const GstSummary::Row &r : s.rows)
+        if (r.kind == GstSummary::RowKind::Total || r.kind == GstSummary::RowKind::Party)
+            totals << r.cells.mid(0, 7).join(QLatin1Char('|'));
+    EXPECT_EQ(totals.join(QLatin1Char('\n')).toStdString(),
+              "B2B Parties|95000.00|1000.00|3050.00|3050.00|0.00|7100.00\n"
+              "B2C Parties|0.00|0.00|0.00|0.00|0.00|0.00\n"
+              "Total|95000.00|1000.00|3050.00|3050.00|0.00|7100.00\n"
+              "B2B Parties|68000.00|3600.00|2280.00|2280.00|0.00|8160.00\n"
+              "B2C Parties|125000.00|12000.00|1075.00|1075.00|0.00|14150.00\n"
+              "Total|193000.00|15600.00|3355.00|3355.00|0.00|22310.00\n"
+              "Total|2000.00|0.00|50.00|50.00|0.00|100.00");
+    QStringList boxes(s.boxes.begin(), s.boxes.end());
+    EXPECT_EQ(boxes.join(QLatin1Char('|')).toStdString(), "97000.00|7200.00|193000.00|22410.00|15210.00|");
+
+    using namespace Gstr2Sections;
+    const Period period{kFrom, kTo};
+    const Result registered = B2bLoad(db(), period);
+    const Result unregistered = UnregisteredLoad(db(), period);
+    // Bills of registered suppliers: 57,500 + 21,000 + the rent of 23,600;
+    // the reverse-charge freight of 2,100 from the unregistered carrier.
+    EXPECT_EQ(registered.totals.join(QLatin1Char('|')).toStdString(), "102100.00|95000.00|1000.00|3050.00|3050.00|0.00|7100.00");
+    EXPECT_EQ(unregistered.totals.join(QLatin1Char('|')).toStdString(), "2100.00|2000.00|0.00|50.00|50.00|0.00|100.00");
+    QStringList nil;
+    for (const QStringList &r : NilLoad(db(), period))
+        nil << r.join(QLatin1Char('|'));
+    EXPECT_EQ(nil.join(QLatin1Char('\n')).toStdString(),
+              "Inter-State supplies to registered persons|0.00|0.00|0.00\n"
+              "Intra-State supplies to registered persons|0.00|5000.00|0.00\n"
+              "Inter-State supplies to unregistered persons|0.00|0.00|0.00\n"
+              "Intra-State supplies to unregistered persons|0.00|0.00|0.00");
+    // The credit of GSTR-2 is that of GSTR-3B.
+    const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(db(), kFrom, kTo);
+    EXPECT_NEAR(Val(registered.totals.at(6)) + Val(unregistered.totals.at(6)),
+                f.itcAllKinds.igst + f.itcAllKinds.cgst + f.itcAllKinds.sgst, 0.005);
+    EXPECT_DOUBLE_EQ(e.itcAll.igst + e.itcAll.cgst + e.itcAll.sgst, 7200);
+}
+
+}  // namespace month_end
+
+namespace month_end {
+
+using namespace month_end_figures;
+
+// The registers and the self audit of the month list every bill with the
+// figures of the returns: the sale side the outward supplies (nil-rated and
+// exempt ones included) net of the return and the note, the purchase side
+// the credit of GSTR-3B.
+TEST_F(MonthEndFigures, RegistersAndSelfAuditListTheSameMonth)
+{
+    const MonthFigures e = ExpectedMonth();
+    const double saleTaxable = 190000 + e.nilRated + e.exempt, saleTax = 15600 + 3355 + 3355;
+    const double purchaseTaxable = e.itcAll.taxable, purchaseTax = e.itcAll.igst + e.itcAll.cgst + e.itcAll.sgst;
+    const struct {
+        const char *what;
+        const QString &kinds;
+        GstSelfAudit::Side side;
+        int bills;
+        double taxable, tax;
+    } sides[] = {
+        {"sale side", GstKinds::kSaleList, GstSelfAudit::Side::Sale, e.ordersStanding + 2, saleTaxable, saleTax},
+        {"purchase side", GstKinds::kPurchaseList, GstSelfAudit::Side::Purchase, 4, purchaseTaxable, purchaseTax},
+    };
+    for (const auto &s : sides) {
+        SCOPED_TRACE(s.what);
+        using namespace GstRegisters;
+        const BillRegister simple = SimpleLoad(db(), kFrom, kTo, s.kinds, true);
+        const Totals st = BillRegisterTotal(simple.rows, false);
+        EXPECT_EQ(simple.rows.size(), s.bills);
+        EXPECT_EQ(st.taxable.toStdString(), FormatIndianAmount(s.taxable).toStdString());
+        EXPECT_EQ(st.tax.toStdString(), FormatIndianAmount(s.tax).toStdString());
+        const BillRegister expanded = ExpandLoad(db(), kFrom, kTo, s.kinds, true);
+        const Totals et = BillRegisterTotal(expanded.rows, true);
+        EXPECT_EQ(et.taxable.toStdString(), FormatIndianAmount(s.taxable).toStdString());
+        EXPECT_EQ(et.tax.toStdString(), FormatIndianAmount(s.tax).toStdString());
+        const Totals dt = DateWiseTotal(DateWiseLoad(db(), kFrom, kTo, s.kinds, ClassFilter{}));
+        EXPECT_EQ(dt.taxable.toStdString(), FormatIndianAmount(s.taxable).toStdString());
+        EXPECT_EQ(dt.tax.toStdString(), FormatIndianAmount(s.tax).toStdString());
+
+        const QList<GstSelfAudit::Line> audit = GstSelfAudit::Load(db(), s.side, kFrom, kTo);
+        EXPECT_EQ(audit.size(), s.bills);
+        double taxable = 0, tax = 0;
+        for (const GstSelfAudit::Line &l : audit) {
+            taxable += l.taxable;
+            tax += l.igst + l.cgst + l.sgst;
+            EXPECT_FALSE(l.stateMarked || l.gstinMarked) << l.billNo.toStdString();
+        }
+        EXPECT_NEAR(taxable, s.taxable, 0.005);
+        EXPECT_NEAR(tax, s.tax, 0.005);
+    }
+}
+
+}  // namespace month_end
+
+namespace month_end {
+
+using namespace month_end_figures;
+
+// The GSTR-1 workbook files what the JSON file files: the taxable values by
+// rate over b2b + b2cl + b2cs - cdnr, the nil-rated and exempt supplies
+// only in "exemp", the HSN halves and the documents.
+TEST_F(MonthEndFigures, Gstr1WorkbookFilesTheFiguresOfTheJsonFile)
+{
+    const MonthFigures e = ExpectedMonth();
+    const QString path = TestOutputDir() + QStringLiteral("/gst/month_end_gstr1.xlsx");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    Gstr1Filing::WriteGstr1Workbook(db(), {kFrom, kTo, gFYStart, gFYEnd}, Gstr1Filing::TemplateSet::Government, path);
+    ASSERT_TRUE(Gstr1Filing::SheetNames(Gstr1Filing::TemplateSet::Government, kTo).contains(QStringLiteral("b2cl")));
+
+    // Taxable value by rate, read from the sheets' rate and value columns.
+    std::map<int, qint64> sheets;
+    const struct {
+        const char *sheet;
+        int rate, taxable;
+        int sign;
+    } parts[] = {{"b2b,sez,de", 11, 12, 1}, {"b2cl", 6, 7, 1}, {"b2cs", 4, 5, 1}, {"cdnr", 11, 12, -1}};
+    for (const auto &p : parts) {
+        const XlsxReader r(path, QString::fromLatin1(p.sheet));
+        for (int row = 5; row <= r.usedRowCount(); ++row)
+            sheets[rateKey(r.cell(row, p.rate).number)] += p.sign * qRound64(r.cell(row, p.taxable).number * 100);
+    }
+    std::map<int, qint64> books;
+    for (const auto &[rate, h] : booksByRate())
+        books[rate] = h.taxable;
+    EXPECT_EQ(sheets, books);
+
+    const XlsxReader b2cl(path, QStringLiteral("b2cl"));
+    EXPECT_EQ(b2cl.cell(5, 1).text, QStringLiteral("ST-6"));
+    EXPECT_EQ(b2cl.cell(5, 4).text, QStringLiteral("29-Karnataka"));
+    EXPECT_DOUBLE_EQ(b2cl.cell(5, 3).number, 112000);
+
+    const XlsxReader exemp(path, QStringLiteral("exemp"));
+    double nil = 0, exempt = 0;
+    for (int row = 5; row <= 8; ++row)
+        nil += exemp.cell(row, 2).number, exempt += exemp.cell(row, 3).number;
+    EXPECT_DOUBLE_EQ(nil, e.nilRated);
+    EXPECT_DOUBLE_EQ(exempt, e.exempt);
+
+    double hsn = 0;
+    for (const char *half : {"hsn(b2b)", "hsn(b2c)"}) {
+        const XlsxReader r(path, QString::fromLatin1(half));
+        for (int row = 5; row <= r.usedRowCount(); ++row)
+            hsn += r.cell(row, 7).number;
+    }
+    EXPECT_DOUBLE_EQ(hsn, 190000 + e.nilRated + e.exempt);
+
+    const XlsxReader docs(path, QStringLiteral("docs"));
+    EXPECT_EQ(docs.cell(5, 2).text + QLatin1Char('-') + docs.cell(5, 3).text, QStringLiteral("ST-1-ST-9"));
+    EXPECT_DOUBLE_EQ(docs.cell(5, 4).number, e.orderNumbers);
+    EXPECT_DOUBLE_EQ(docs.cell(5, 5).number, e.cancelled);
+}
+
+}  // namespace month_end
+
+namespace month_end {
+
+using namespace month_end_figures;
+
+// A quarterly filer's April to June: each return of the quarter is the sum
+// of its three months, and the documents run over the quarter's numbers
+// with the three cancelled ones.
+TEST_F(MonthEndTest, AQuartersReturnsAreTheSumOfItsMonths)
+{
+    SetFiler(gCompanyDb, Filer::Quarterly);
+    for (int month : {4, 5, 6}) {
+        const Posted p = PostMonth(gCompanyDb, QDate(2025, month, 1));
+        ASSERT_TRUE(p.errors.isEmpty()) << p.errors.join(QLatin1Char('\n')).toStdString();
+    }
+    const QDate from(2025, 4, 1), to(2025, 6, 30);
+    const MonthFigures e = ExpectedMonth();
+    const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, from, to);
+    const struct {
+        const char *what;
+        double actual, month;
+    } sums[] = {
+        {"3.1(a) taxable", f.osupDet.taxable, e.rate5.taxable + e.rate12.taxable},
+        {"3.1(a) IGST", f.osupDet.igst, e.rate5.igst + e.rate12.igst},
+        {"3.1(a) CGST", f.osupDet.cgst, e.rate5.cgst + e.rate12.cgst},
+        {"3.1(c)", f.osupNilExmp.taxable, e.nilRated + e.exempt},
+        {"3.1(d) CGST", f.isupRev.cgst, e.itcReverseCharge.cgst},
+        {"4 all CGST", f.itcAllKinds.cgst, e.itcAll.cgst},
+        {"4 all IGST", f.itcAllKinds.igst, e.itcAll.igst},
+        {"5 intra", f.inwardExemptIntra, e.inwardExemptIntra},
+    };
+    for (const auto &s : sums)
+        EXPECT_NEAR(s.actual, 3 * s.month, 0.005) << s.what;
+
+    const QJsonObject j = parse(Gstr1Filing::Gstr1JsonText(Gstr1Filing::BuildGstr1Json(gCompanyDb, from, to)));
+    EXPECT_EQ(j.value(QStringLiteral("fp")).toString(), "062025");
+    QStringList docs;
+    for (const QJsonValue &n : j.value(QStringLiteral("doc_issue")).toObject().value(QStringLiteral("doc_det")).toArray())
+        for (const QJsonValue &d : n.toObject().value(QStringLiteral("docs")).toArray()) {
+            const QJsonObject o = d.toObject();
+            docs << QStringLiteral("%1-%2 %3-%4=%5")
+                        .arg(o.value(QStringLiteral("from")).toString(), o.value(QStringLiteral("to")).toString())
+                        .arg(o.value(QStringLiteral("totnum")).toInt())
+                        .arg(o.value(QStringLiteral("cancel")).toInt())
+                        .arg(o.value(QStringLiteral("net_issue")).toInt());
+        }
+    EXPECT_EQ(docs.join(QLatin1Char(' ')).toStdString(), "ST-1-ST-27 27-3=24 CN-0425-CN-0625 3-0=3 SR-0425-SR-0625 3-0=3");
+    double hsn = 0;
+    for (const HsnSummaries::HsnFilingRow &r : HsnSummaries::HsnFilingLoad(gCompanyDb, from, to))
+        hsn += r.taxable;
+    EXPECT_NEAR(hsn, 3 * (190000 + e.nilRated + e.exempt), 0.005);
+}
+
+}  // namespace month_end
