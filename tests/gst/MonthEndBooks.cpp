@@ -60,40 +60,20 @@ QString itemName(qint64 item)
 
 // ---- orders ----
 
-// A line as the order's line entry leaves it: the taxes of the party's
-// region on the taxable value, the amount with the tax.
-void orderLine(Orders::OrderDraft &d, qint64 item, double qty, double price, bool central, const char *kind = "O")
+// A line entered as the order screen enters it: the item picked, quantity
+// and price typed, the screen's tax and amount, then the line added.
+QString orderLine(Orders::OrderDraft &d, const Db &db, qint64 item, double qty, double price, const char *kind)
 {
     using namespace Orders;
-    const Rate r = rateOf(item);
-    const double taxable = Round2(qty * price);
-    const double igst = central ? Round2(taxable * r.igst / 100) : 0;
-    const double sgst = central ? 0 : Round2(taxable * r.sgst / 100);
-    const double cgst = central ? 0 : Round2(taxable * r.cgst / 100);
-    const double tax = igst + sgst + cgst;
-    LineRow l;
-    l[kItemID] = QString::number(item);
-    l[kE] = QString::fromLatin1(kind);
-    l[kItemName] = itemName(item);
-    l[kQty] = PlainNumber(qty);
-    l[kPrice] = Format2(price);
-    l[kBasicAmt] = Format2(taxable);
-    l[kDiscountRate] = QStringLiteral("0");
-    l[kDiscountAmt] = Format2(0);
-    l[kTaxPct] = PlainNumber(r.igst);
-    l[kTax] = Format2(tax);
-    l[kAmount] = Format2(taxable + tax);
-    l[kTransactionID] = QString::number(d.lines.size() + 1);
-    l[kSGSTPct] = PlainNumber(central ? 0 : r.sgst);
-    l[kCGSTPct] = PlainNumber(central ? 0 : r.cgst);
-    l[kIGSTPct] = PlainNumber(r.igst);
-    l[kSGSTAmt] = Format2(sgst);
-    l[kCGSTAmt] = Format2(cgst);
-    l[kIGSTAmt] = Format2(igst);
-    l[kAddTaxPct1] = QStringLiteral("0");
-    l[kAddTaxAmt] = Format2(0);
-    l[kTaxableAmt] = PlainNumber(taxable);
-    d.lines.push_back(l);
+    d.entry = LineEntry{};
+    d.entry.entryType = QString::fromLatin1(kind);
+    d.entry.itemId = QString::number(item);
+    if (!PickItemNameID(d, db))
+        return QStringLiteral("no item %1").arg(item);
+    d.entry.qty = PlainNumber(qty);
+    d.entry.selectedPrice = PlainNumber(price);
+    OnPriceChanged(d, &db);
+    return AddValue(d, db);
 }
 
 enum class Pay { Cash, Upi, Credit };
@@ -103,44 +83,36 @@ struct OrderSpec {
     const char *party;
     Pay pay;
     std::vector<std::tuple<qint64, double, double>> lines;  // item, qty, price
-    bool central = false;
 };
 
-Orders::OrderDraft orderDraft(const Db &db, const QDate &date, qint64 vchNo, const OrderSpec &s)
+Orders::OrderDraft orderDraft(const Db &db, const QDate &date, const OrderSpec &s, QStringList &errors)
 {
     using namespace Orders;
     OrderDraft d;
     d.date.value = date;
     d.date.text = date.toString(QStringLiteral("dd-MM-yyyy"));
-    d.vchNo = QString::number(vchNo);
-    d.billNo = QStringLiteral("ST-%1").arg(vchNo);
     d.saleTypeName = QStringLiteral("Main");
-    d.saleTypeId = QStringLiteral("1");
-    d.taxationType = QStringLiteral("Taxable");
+    GetSaleTypeID(d, db);
+    d.numberingMode = GetVchNumber(db);
+    ProposeNumbers(d, db);
     d.account = QString::fromLatin1(s.party);
     PickaccName(d, db);
-    for (const auto &[item, qty, price] : s.lines)
-        orderLine(d, item, qty, price, s.central, item == kSuit ? "S" : "O");
-    TotQtyAmt(d);
-    Totalcharges(d);  // cash takes the whole bill
-    const QString amount = d.totals.amount;
+    for (const auto &[item, qty, price] : s.lines) {
+        // Ready-made suits are sold off the shelf; the rest is stitched to order.
+        const QString refused = orderLine(d, db, item, qty, price, item == kSuit ? "S - Sale" : "O - Order");
+        if (!refused.isEmpty())
+            errors << QStringLiteral("order line of item %1: %2").arg(item).arg(refused);
+    }
+    const QString amount = d.totals.amount;  // cash takes the whole bill
     if (s.pay != Pay::Cash)
         d.payment.cash = QStringLiteral("0");
     if (s.pay == Pay::Upi) {
         d.payment.ewallet = amount;
         d.payment.ewalletAccount = QStringLiteral("PhonePe UPI");
-        d.payment.ewalletRef = QStringLiteral("UPI%1").arg(vchNo);
+        d.payment.ewalletRef = QStringLiteral("UPI") + d.vchNo;
     }
     CalculateAllAmt(d);
     return d;
-}
-
-qint64 nextNumber(const Db &db, const char *kind)
-{
-    return db.scalar(QStringLiteral("SELECT coalesce(max(VchNo), 0) FROM Voucher WHERE TransactionType = ?"),
-                     {QString::fromLatin1(kind)})
-               .toLongLong() +
-           1;
 }
 
 // ---- purchases ----
@@ -339,7 +311,7 @@ void SetUpCompany(const Db &db, Filer filer)
                  qint64(kStitchingSales), qint64(kClothPurchase), i.group,
                  i.group == 1 ? QStringLiteral("Garments") : QStringLiteral("Cloth"), QString::fromLatin1(i.unit)});
     db.exec(QStringLiteral("INSERT INTO SaleType (SaleTypeID, SaleTypeName, TaxationType, OT1) VALUES "
-                           "(1, 'Main', 'Taxable', '')"));
+                           "(1, 'Main', 'Taxable', 'ST-')"));
     db.exec(QStringLiteral("INSERT INTO PurchaseType (PurchaseTypeID, PurchaseTypeName, TaxationType) VALUES "
                            "(1, 'GST Purchase', 'Taxable'), (2, 'RCM Purchase', 'Unregistered Dealer')"));
 }
@@ -356,19 +328,16 @@ Posted PostMonth(const Db &db, const QDate &firstDay)
         {3, "Sunita Patil", Pay::Upi, {{kSuit, 1, 10000}}},
         {5, "Ravi Kumar", Pay::Credit, {{kShirt, 4, 1000}}},
         {8, "Style House", Pay::Credit, {{kSuit, 2, 20000}}},
-        {10, "Surat Fashions", Pay::Credit, {{kSuit, 3, 10000}}, true},
-        {12, "Kavya Rao", Pay::Credit, {{kSuit, 5, 20000}}, true},
+        {10, "Surat Fashions", Pay::Credit, {{kSuit, 3, 10000}}},
+        {12, "Kavya Rao", Pay::Credit, {{kSuit, 5, 20000}}},
         {14, "Ravi Kumar", Pay::Cash, {{kShirt, 1, 1000}}},  // cancelled below
         {18, "Sunita Patil", Pay::Cash, {{kThread, 10, 100}, {kKhadi, 4, 500}, {kShirt, 1, 1000}}},
         {25, "Amit Joshi", Pay::Upi, {{kAlteration, 2, 500}, {kSuit, 1, 5000}}},
     };
-    // Numbered on from the last order of the books.
-    const qint64 first = nextNumber(db, "Order");
     Orders::OrderDraft cancelled;
     qint64 cancelledId = 0;
     for (size_t i = 0; i < std::size(orders); ++i) {
-        const qint64 number = first + qint64(i);
-        Orders::OrderDraft o = orderDraft(db, on(orders[i].day), number, orders[i]);
+        Orders::OrderDraft o = orderDraft(db, on(orders[i].day), orders[i], p.errors);
         const Orders::PostingOutcome out = Orders::SaveOrder(o, db);
         if (!out.done) {
             p.errors << QStringLiteral("order %1: %2").arg(o.billNo, MsgBox::LastText());

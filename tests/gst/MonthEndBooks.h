@@ -1,6 +1,7 @@
 #pragma once
 // The books of a shop's GST month, made the way the shop makes them: orders
-// through the order save, purchase bills through the purchase save, and the
+// through the order screen's numbering, line entry and save, purchase bills
+// through the purchase save, and the
 // sale return, the credit note, the reverse-charge bill and the expense
 // voucher through the GST voucher save. Only the masters (parties, items,
 // tax slabs, series, the company row) are written directly.
