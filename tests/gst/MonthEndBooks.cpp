@@ -15,6 +15,7 @@
 #include "orders/OrderDraft.h"
 #include "orders/OrderPosting.h"
 #include "purchases/PurchaseDraft.h"
+#include "purchases/PurchaseLookups.h"
 #include "purchases/PurchasePosting.h"
 #include "vouchers/GstVoucherDraft.h"
 #include "vouchers/GstVoucherSave.h"
@@ -27,23 +28,6 @@ enum : qint64 {
     kShirt = 101, kSuit = 102, kThread = 103, kKhadi = 104, kAlteration = 105, kSuiting = 111, kShirting = 112,
 };
 enum : int { kSlab5 = 1, kSlab12 = 2, kSlabNil = 4, kSlabExempt = 5, kSlab5Services = 6, kSlab18Services = 7 };
-
-struct Rate {
-    double sgst, cgst, igst;
-};
-
-Rate rateOf(qint64 item)
-{
-    switch (item) {
-    case kSuit:
-        return {6, 6, 12};
-    case kThread:
-    case kKhadi:
-        return {0, 0, 0};
-    default:
-        return {2.5, 2.5, 5};
-    }
-}
 
 QString itemName(qint64 item)
 {
@@ -117,53 +101,43 @@ Orders::OrderDraft orderDraft(const Db &db, const QDate &date, const OrderSpec &
 
 // ---- purchases ----
 
-Purchases::PurchaseLine purchaseLine(qint64 item, double qty, double price, bool central)
-{
-    Purchases::PurchaseLine l;
-    const Rate r = rateOf(item);
-    const double taxable = Round2(qty * price);
-    const double igst = central ? Round2(taxable * r.igst / 100) : 0;
-    const double sgst = central ? 0 : Round2(taxable * r.sgst / 100);
-    const double cgst = central ? 0 : Round2(taxable * r.cgst / 100);
-    l.itemId = QString::number(item);
-    l.itemName = itemName(item);
-    l.qty = PlainNumber(qty);
-    l.price = Format2(price);
-    l.basicAmt = Format2(taxable);
-    l.discountRate = l.discountAmt = QStringLiteral("0.00");
-    l.taxableAmt = Format2(taxable);
-    l.sgstAmt = Format2(sgst);
-    l.cgstAmt = Format2(cgst);
-    l.igstAmt = Format2(igst);
-    l.cessAmt = Format2(0);
-    l.sgstPercent = PlainNumber(central ? 0 : r.sgst);
-    l.cgstPercent = PlainNumber(central ? 0 : r.cgst);
-    l.igstPercent = l.taxPercent = PlainNumber(r.igst);
-    l.cessPercent = QStringLiteral("0");
-    l.tax = Format2(sgst + cgst + igst);
-    l.round = Format2(0);
-    l.amount = Format2(taxable + sgst + cgst + igst);
-    return l;
-}
+struct PurchaseSpec {
+    qint64 item;
+    double qty, price;
+};
 
-QString postPurchase(const Db &db, const QDate &date, const QString &supplier, qint64 supplierId, const QString &billNo,
-                     QList<Purchases::PurchaseLine> lines)
+// A bill as the purchase screen makes it: the supplier confirmed, the
+// series chosen, each line's item picked, quantity and price typed and the
+// line added, then the save.
+QString postPurchase(const Db &db, const QDate &date, const QString &supplier, const QString &billNo,
+                     const QList<PurchaseSpec> &lines)
 {
     using namespace Purchases;
     PurchaseDraft d;
     d.kind = kPurchase;
     d.terms = QStringLiteral("Credit");
-    d.accountName = supplier;
-    d.accountId = QString::number(supplierId);
     d.date = date;
     d.dateText = date.toString(QStringLiteral("dd-MM-yyyy"));
     d.billNo = billNo;
-    d.purchaseTypeName = QStringLiteral("GST Purchase");
-    d.purchaseTypeId = QStringLiteral("1");
-    d.lines = lines;
-    int n = 0;
-    for (PurchaseLine &l : d.lines)
-        l.transactionId = QString::number(++n);
+    const std::optional<Supplier> s = FindSupplier(db, supplier, gCompanyStateCode);
+    const std::optional<PurchaseTypeRef> type = PurchaseTypeNamed(db, QStringLiteral("GST Purchase"));
+    if (!s || !type)
+        return QStringLiteral("purchase %1: no supplier or series").arg(billNo);
+    ConfirmSupplier(d, *s, true, nullptr);
+    d.purchaseTypeName = type->name;
+    d.purchaseTypeId = QString::number(type->id);
+    d.billTaxationType = type->taxationType;
+    for (const PurchaseSpec &l : lines) {
+        LineEntry e;
+        const std::optional<ItemRecord> item = ItemById(db, l.item);
+        if (item)
+            TakeItem(e, *item);
+        e.qty = PlainNumber(l.qty);
+        e.price = PlainNumber(l.price);
+        CalculatAsBasicAmt(d, e);
+        if (const std::optional<Refusal> r = AddValue(d, e, item))
+            return QStringLiteral("purchase %1: %2").arg(billNo, r->message);
+    }
     TotQtyAmt(d);
     Totalcharges(d);
     const PurchaseSaveOutcome o = SavePurchase(db, d, false, gCompanyStateCode);
@@ -378,11 +352,11 @@ Posted PostMonth(const Db &db, const QDate &firstDay)
     note(postGst(db, on(22), {"Credit Note", "Style House", "Main", QStringLiteral("CN-%1").arg(m), kSlab12, "6203",
                               4, "Sales", 2000, 12}),
          p.creditNotes);
-    note(postPurchase(db, on(4), QStringLiteral("Mumbai Cloth Mills"), kMumbaiMills, QStringLiteral("MCM-%1").arg(m),
-                      {purchaseLine(kSuiting, 100, 500, false), purchaseLine(kKhadi, 20, 250, false)}),
+    note(postPurchase(db, on(4), QStringLiteral("Mumbai Cloth Mills"), QStringLiteral("MCM-%1").arg(m),
+                      {{kSuiting, 100, 500}, {kKhadi, 20, 250}}),
          p.purchases);
-    note(postPurchase(db, on(6), QStringLiteral("Delhi Fabrics"), kDelhiFabrics, QStringLiteral("DF-%1").arg(m),
-                      {purchaseLine(kShirting, 80, 250, true)}),
+    note(postPurchase(db, on(6), QStringLiteral("Delhi Fabrics"), QStringLiteral("DF-%1").arg(m),
+                      {{kShirting, 80, 250}}),
          p.purchases);
     note(postGst(db, on(7), {"Purchase", "Road Carriers", "RCM Purchase", QStringLiteral("RC-%1").arg(m), kSlab5Services,
                              "9965", kFreightInward, "Freight Inward", 2000, 5}),
