@@ -18,6 +18,7 @@
 #include "purchases/PurchaseLookups.h"
 #include "purchases/PurchasePosting.h"
 #include "vouchers/GstVoucherDraft.h"
+#include "vouchers/GstVoucherParty.h"
 #include "vouchers/GstVoucherSave.h"
 
 namespace month_end {
@@ -149,14 +150,13 @@ QString postPurchase(const Db &db, const QDate &date, const QString &supplier, c
 struct GstSpec {
     const char *kind, *party, *series;
     QString billNo;
-    int slab;
-    const char *hsn;
-    qint64 head;
-    const char *headName;
-    double taxable, rate;  // whole rate; split in halves for a local party
-    bool central = false;
+    const char *slab, *hsn, *head;
+    double taxable;
 };
 
+// A voucher as the GST voucher screen makes it: kind, party and series
+// chosen, the line's slab, code, head and taxable value typed and the line
+// added with the screen's tax, then the save.
 QString postGst(const Db &db, const QDate &date, const GstSpec &s)
 {
     using namespace GstVouchers;
@@ -168,29 +168,18 @@ QString postGst(const Db &db, const QDate &date, const GstSpec &s)
     d.date = date;
     d.paymentTerms = QStringLiteral("Credit");
     d.roundBillTotal = QStringLiteral("N");
-    const double igst = s.central ? Round2(s.taxable * s.rate / 100) : 0;
-    const double half = s.central ? 0 : Round2(s.taxable * s.rate / 200);
-    GstLine l;
-    l.vatSlabId = QString::number(s.slab);
-    l.slabName = QStringLiteral("GST %1%").arg(PlainNumber(s.rate));
-    l.hsnCode = QString::fromLatin1(s.hsn);
-    l.taxableAmt = Format2(s.taxable);
-    l.sgstRate = l.cgstRate = PlainNumber(s.central ? 0 : s.rate / 2);
-    l.igstRate = PlainNumber(s.rate);
-    l.sgstAmt = l.cgstAmt = Format2(half);
-    l.igstAmt = Format2(igst);
-    l.cessRate = QStringLiteral("0");
-    l.cessAmt = Format2(0);
-    l.taxRate = PlainNumber(s.rate);
-    l.taxAmt = Format2(igst + 2 * half);
-    l.netAmt = Format2(s.taxable + igst + 2 * half);
-    l.roundOff = QStringLiteral("0");
-    l.accountId = QString::number(s.head);
-    l.accountName = QString::fromLatin1(s.headName);
-    l.unit = l.weight = l.netRate = QStringLiteral("0");
-    d.lines.push_back(l);
-    TotalSum(d);
-    Totalcharges(d);
+    ApplyParty(d, LookupParty(db, d.partyName), gCompanyStateCode);
+    ApplyType(d, LookupType(db, d.entryKind, d.saleTypeName));
+    d.entry.slabName = QString::fromLatin1(s.slab);
+    const std::optional<SlabRecord> slab = LookupSlab(db, d.entry.slabName);
+    ApplySlab(d, slab);
+    d.entry.hsnCode = QString::fromLatin1(s.hsn);
+    d.entry.accountName = QString::fromLatin1(s.head);
+    d.entry.taxableAmt = Format2(s.taxable);
+    CalculateTax(d);
+    const QString refused = AddLine(d, slab, LookupAccountId(db, d.entry.accountName));
+    if (!refused.isEmpty())
+        return QStringLiteral("%1 %2: %3").arg(d.entryKind, s.billNo, refused);
     GstSaveContext c;
     c.companyStateCode = c.companyStateCodeText = gCompanyStateCode;
     c.companyCountry = gCompanyCountry;
@@ -346,11 +335,11 @@ Posted PostMonth(const Db &db, const QDate &firstDay)
         else
             p.errors << error;
     };
-    note(postGst(db, on(20), {"Sale Return", "Ravi Kumar", "Main", QStringLiteral("SR-%1").arg(m), kSlab5, "6205",
-                              4, "Sales", 1000, 5}),
+    note(postGst(db, on(20), {"Sale Return", "Ravi Kumar", "Main", QStringLiteral("SR-%1").arg(m), "GST 5%", "6205",
+                              "Stitching Sales", 1000}),
          p.saleReturns);
-    note(postGst(db, on(22), {"Credit Note", "Style House", "Main", QStringLiteral("CN-%1").arg(m), kSlab12, "6203",
-                              4, "Sales", 2000, 12}),
+    note(postGst(db, on(22), {"Credit Note", "Style House", "Main", QStringLiteral("CN-%1").arg(m), "GST 12%", "6203",
+                              "Stitching Sales", 2000}),
          p.creditNotes);
     note(postPurchase(db, on(4), QStringLiteral("Mumbai Cloth Mills"), QStringLiteral("MCM-%1").arg(m),
                       {{kSuiting, 100, 500}, {kKhadi, 20, 250}}),
@@ -358,11 +347,11 @@ Posted PostMonth(const Db &db, const QDate &firstDay)
     note(postPurchase(db, on(6), QStringLiteral("Delhi Fabrics"), QStringLiteral("DF-%1").arg(m),
                       {{kShirting, 80, 250}}),
          p.purchases);
-    note(postGst(db, on(7), {"Purchase", "Road Carriers", "RCM Purchase", QStringLiteral("RC-%1").arg(m), kSlab5Services,
-                             "9965", kFreightInward, "Freight Inward", 2000, 5}),
+    note(postGst(db, on(7), {"Purchase", "Road Carriers", "RCM Purchase", QStringLiteral("RC-%1").arg(m),
+                             "GST 5% Services", "9965", "Freight Inward", 2000}),
          p.gstPurchases);
     note(postGst(db, on(1), {"Exp. Voucher", "Patil Estates", "GST Purchase", QStringLiteral("PE-%1").arg(m),
-                             kSlab18Services, "9972", kShopRent, "Shop Rent", 20000, 18}),
+                             "GST 18% Services", "9972", "Shop Rent", 20000}),
          p.expenseVouchers);
     return p;
 }
