@@ -60,6 +60,12 @@ QString DbRowReader::text(int column) const
     return u ? QString::fromUtf16(u, sqlite3_column_bytes16(m_st, column) / 2) : QString();
 }
 
+QByteArrayView DbRowReader::utf8(int column) const
+{
+    const auto *u = reinterpret_cast<const char *>(sqlite3_column_text(m_st, column));
+    return u ? QByteArrayView(u, sqlite3_column_bytes(m_st, column)) : QByteArrayView();
+}
+
 double DbRowReader::number(int column) const
 {
     return sqlite3_column_double(m_st, column);

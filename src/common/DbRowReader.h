@@ -5,6 +5,7 @@
 // of rows; everything else reads through Db::query. Parameters are bound as
 // their types (whole numbers, reals, text, dates as ISO text, NULL).
 
+#include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 #include <QtCore/QVariantList>
 
@@ -24,6 +25,9 @@ public:
     bool next();
     bool isNull(int column) const;
     QString text(int column) const;  // NULL reads as empty text
+    // The stored text's UTF-8 bytes, valid until the next step: for telling
+    // repeated values apart without making a text of each.
+    QByteArrayView utf8(int column) const;
     double number(int column) const; // NULL reads as 0
     qint64 whole(int column) const;  // NULL reads as 0
 

@@ -144,6 +144,17 @@ void UpgradeDatabase(Db &companyDb)
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixVatInwardList ON VAT(TransactionType, EntryDate, Date, VchNo, "
                        "VoucherID, AccountID, PurchaseBillNo, TotalAmount, IGSTPercentage, TaxableAmt, IGSTAmount, "
                        "CGSTAmount, SGSTAmount, AdditionalTaxAmount, StateCode)");
+    // The date-wise HSN summary groups a period's tax rows by day, code and
+    // rate in index order; the date-wise GST register reads each day's bill
+    // range and sums by rate in the grouping's order, and tests a voucher's
+    // tax rows by class, from indexes alone.
+    for (const char *sql : {"CREATE INDEX IF NOT EXISTS ixVatDateHsn ON VAT(EntryDate, HSNCode, IGSTPercentage, "
+                            "TransactionType, TaxableAmt, IGSTAmount, SGSTAmount, CGSTAmount, AdditionalTaxAmount)",
+                            "CREATE INDEX IF NOT EXISTS ixVatDateWise ON VAT(TransactionType, EntryDate, "
+                            "coalesce(IGSTPercentage, 0), InputTaxCredit, Region, PurchaseBillNo, IGSTPercentage, "
+                            "TaxableAmt, SGSTAmount, CGSTAmount, IGSTAmount, AdditionalTaxAmount, SpecialCessAmt)",
+                            "CREATE INDEX IF NOT EXISTS ixVatVoucherClass ON VAT(VoucherID, EntryDate, InputTaxCredit, Region)"})
+        tryExec(companyDb, sql);
     // The bill-wise log sums the adjustments of a period's bills.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixRefBillAdjusted ON Ref(RefID, RefNo, Method, RefAmount)");
     // The maintenance tools: ledger lines by account name (the account

@@ -337,13 +337,22 @@ QString FormatFixed(double value, int decimals, RoundMode mode)
         const double scaled = value * 100.0;
         const double paise = std::round(scaled);
         if (std::fabs(scaled - paise) < 1e-6) {
+            // Written right to left into one buffer: one allocation per text.
             const long long p = static_cast<long long>(std::fabs(paise));
-            QString out = (paise < 0 && p != 0) ? QStringLiteral("-") : QString();
-            out += QString::number(p / 100);
-            out += QLatin1Char('.');
-            out += QLatin1Char(char('0' + p % 100 / 10));
-            out += QLatin1Char(char('0' + p % 10));
-            return out;
+            char buf[24];
+            char *const end = buf + sizeof buf;
+            char *w = end;
+            *--w = char('0' + p % 10);
+            *--w = char('0' + p % 100 / 10);
+            *--w = '.';
+            long long rupees = p / 100;
+            do {
+                *--w = char('0' + rupees % 10);
+                rupees /= 10;
+            } while (rupees != 0);
+            if (paise < 0 && p != 0)
+                *--w = '-';
+            return QString::fromLatin1(w, end - w);
         }
     }
     const Decimal d = roundDecimal(toDecimal15(value), decimals, mode);

@@ -540,10 +540,12 @@ Rows DateWiseLoad(const Db &db, const QDate &from, const QDate &to, const QStrin
                                                 VoucherKinds(rowKinds), p);
         p << DbValue::isoDate(from) << DbValue::isoDate(to);
         const QString classes = classTest(pairs, p);
+        // Each voucher of the period tests its own tax rows (an index on the
+        // voucher and class), instead of listing every tax row of the period.
         QSqlQuery q = db.query(QStringLiteral("SELECT EntryDate, coalesce(sum(TotalAmount), 0) FROM Voucher WHERE ") +
                                    vouchers +
-                                   QStringLiteral(" AND VoucherID IN (SELECT VoucherID FROM VAT WHERE EntryDate BETWEEN ? "
-                                                  "AND ? AND ") +
+                                   QStringLiteral(" AND EXISTS (SELECT 1 FROM VAT t WHERE t.VoucherID = Voucher.VoucherID "
+                                                  "AND t.EntryDate BETWEEN ? AND ? AND ") +
                                    classes + QStringLiteral(") GROUP BY EntryDate"),
                                p);
         while (q.next())

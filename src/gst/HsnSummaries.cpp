@@ -3,8 +3,10 @@
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtSql/QSqlQuery>
+#include <bit>
 
 #include "common/Db.h"
+#include "common/DbRowReader.h"
 #include "common/XlsxBook.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
@@ -263,8 +265,12 @@ QStringList DateWiseHeadings()
 Rows DateWiseLoad(const Db &db, const QDate &from, const QDate &to, const QString &kinds)
 {
     QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
-    const QString kindTest = GstKinds::InFilter(QStringLiteral("TransactionType"), kinds, params);
-    QSqlQuery q = db.query(
+    // The kind is tested on the entries of the date-first index ("+" keeps
+    // the planner off the kind-first indexes): its order is the grouping's,
+    // so the rows come out grouped without a sort.
+    const QString kindTest = GstKinds::InFilter(QStringLiteral("+TransactionType"), kinds, params);
+    DbRowReader r(
+        db,
         QStringLiteral("SELECT EntryDate, HSNCode, IGSTPercentage, coalesce(sum(TaxableAmt), 0), "
                        "coalesce(sum(IGSTAmount), 0), coalesce(sum(SGSTAmount), 0), coalesce(sum(CGSTAmount), 0), "
                        "coalesce(sum(AdditionalTaxAmount), 0) FROM VAT WHERE EntryDate BETWEEN ? AND ? AND ") +
@@ -272,13 +278,37 @@ Rows DateWiseLoad(const Db &db, const QDate &from, const QDate &to, const QStrin
             QStringLiteral(" GROUP BY EntryDate, HSNCode, IGSTPercentage ORDER BY EntryDate, HSNCode, IGSTPercentage"),
         params);
     Rows rows;
-    while (q.next()) {
-        const double taxable = q.value(3).toDouble(), igst = q.value(4).toDouble(), sgst = q.value(5).toDouble(),
-                     cgst = q.value(6).toDouble(), cess = q.value(7).toDouble();
-        rows.append({FormatDMY(DbValue::fromStoredDate(q.value(0))),
-                     q.value(1).isNull() ? QStringLiteral("0") : q.value(1).toString(), QString(), Format2(taxable),
-                     PlainNumber(q.value(2).isNull() ? 0.0 : q.value(2).toDouble()), Format2(igst), Format2(sgst),
-                     Format2(cgst), Format2(cess), Format2(taxable + igst + sgst + cgst + cess)});
+    // A year repeats a few hundred days, a few hundred codes and a handful of
+    // rates over tens of thousands of lines: each is written once and shared,
+    // as is the text of a zero amount.
+    QByteArray storedDay;
+    QString dayText;
+    QHash<QByteArray, QString> codeTexts;
+    QHash<quint64, QString> rateTexts;
+    const QString zero = Format2(0.0);
+    const auto amount = [&zero](double v) { return v == 0 ? zero : Format2(v); };
+    while (r.next()) {
+        const QByteArrayView day = r.utf8(0);
+        if (rows.isEmpty() || day != storedDay) {
+            storedDay = day.toByteArray();
+            dayText = FormatDMY(DbValue::fromStoredDate(r.isNull(0) ? QVariant() : QVariant(QString::fromUtf8(day))));
+        }
+        QString code = QStringLiteral("0");
+        if (!r.isNull(1)) {
+            const QByteArrayView stored = r.utf8(1);
+            auto known = codeTexts.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
+            if (known == codeTexts.constEnd())
+                known = codeTexts.insert(stored.toByteArray(), QString::fromUtf8(stored));
+            code = known.value();
+        }
+        const double rate = r.number(2);
+        auto rateText = rateTexts.constFind(std::bit_cast<quint64>(rate));
+        if (rateText == rateTexts.constEnd())
+            rateText = rateTexts.insert(std::bit_cast<quint64>(rate), PlainNumber(rate));
+        const double taxable = r.number(3), igst = r.number(4), sgst = r.number(5), cgst = r.number(6),
+                     cess = r.number(7);
+        rows.append({dayText, code, QString(), amount(taxable), rateText.value(), amount(igst), amount(sgst),
+                     amount(cgst), amount(cess), amount(taxable + igst + sgst + cgst + cess)});
     }
     return rows;
 }

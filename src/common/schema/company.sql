@@ -1482,6 +1482,14 @@ CREATE INDEX IF NOT EXISTS ixVatVoucher ON VAT(VoucherID);
 -- Kind and date, covering the sums of the GST returns (GSTR-3B, GSTR-9, the
 -- annual summary): the period's rows of a kind are read from the index alone.
 CREATE INDEX IF NOT EXISTS ixVatReturns ON VAT(TransactionType, EntryDate, InputTaxCredit, Region, ZeroTaxType, TaxationType, IGSTPercentage, TaxableAmt, IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount, SpecialCessAmt);
+-- The date-wise HSN summary: a period's rows grouped by day, code and rate
+-- in index order, from the index alone (the kind is tested on the entries).
+CREATE INDEX IF NOT EXISTS ixVatDateHsn ON VAT(EntryDate, HSNCode, IGSTPercentage, TransactionType, TaxableAmt, IGSTAmount, SGSTAmount, CGSTAmount, AdditionalTaxAmount);
+-- The date-wise GST register: each day's bill range and each day's sums by
+-- rate (a Null rate as 0, in the grouping's order) of a kind and class, from
+-- the index alone; and whether a voucher has a tax row of a class in the period.
+CREATE INDEX IF NOT EXISTS ixVatDateWise ON VAT(TransactionType, EntryDate, coalesce(IGSTPercentage, 0), InputTaxCredit, Region, PurchaseBillNo, IGSTPercentage, TaxableAmt, SGSTAmount, CGSTAmount, IGSTAmount, AdditionalTaxAmount, SpecialCessAmt);
+CREATE INDEX IF NOT EXISTS ixVatVoucherClass ON VAT(VoucherID, EntryDate, InputTaxCredit, Region);
 -- The composition return's inward list: a period's purchases with the
 -- columns it shows, read in list order without visiting the rows.
 CREATE INDEX IF NOT EXISTS ixVatInwardList ON VAT(TransactionType, EntryDate, Date, VchNo, VoucherID, AccountID, PurchaseBillNo, TotalAmount, IGSTPercentage, TaxableAmt, IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount, StateCode);
