@@ -35,6 +35,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "gst/GstKinds.h"
+#include "gst/GstMenuWindow.h"
 #include "gst/GstSelfAudit.h"
 #include "gst/GstSelfAuditWindow.h"
 #include "gst/GstSummary.h"
@@ -296,6 +297,13 @@ TEST_P(MonthEndWindowsTest, Gstr1SectionWindowsShowTheBooks)
     frmGSTReport1 *menu = gstr1Menu();
     ASSERT_NE(menu, nullptr);
     looksRight(menu, QStringLiteral("gstr1_menu"));
+    // As narrow as the home screen's shortcut panel leaves the area on a
+    // 1024-pixel screen, the menu still shows its entries without a sideways
+    // scroll.
+    menu->parentWidget()->resize(850, menu->parentWidget()->height());
+    settle();
+    EXPECT_LE(menu->Lv1->header()->length(), menu->Lv1->viewport()->width());
+    SaveWindowPng(menu, QStringLiteral("month_end_gstr1_menu_narrow_%1").arg(sizeText()));
 
     const month_end::MonthFigures hand = month_end::ExpectedMonth();
 
