@@ -68,12 +68,19 @@ function(garnavo_automoc_if_needed target)
   # one-line source including it) instead of as a translation unit of its
   # own, which would load the precompiled header once more per target.
   if(_needs)
-    set(_mocs ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp)
+    # The include is relative to the wrapper (both in the target's build
+    # folder), so the compiler cache matches it across build folders.
     set(_wrapper ${CMAKE_CURRENT_BINARY_DIR}/${target}_mocs.cpp)
-    if(NOT EXISTS ${_wrapper})
-      file(WRITE ${_wrapper} "#include \"${_mocs}\"\n")
+    set(_line "#include \"${target}_autogen/mocs_compilation.cpp\"\n")
+    set(_old "")
+    if(EXISTS ${_wrapper})
+      file(READ ${_wrapper} _old)
     endif()
-    set_source_files_properties(${_mocs} PROPERTIES HEADER_FILE_ONLY ON)
+    if(NOT _old STREQUAL _line)
+      file(WRITE ${_wrapper} "${_line}")
+    endif()
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                                PROPERTIES HEADER_FILE_ONLY ON)
     target_sources(${target} PRIVATE ${_wrapper})
   endif()
 endfunction()
