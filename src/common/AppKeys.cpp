@@ -131,6 +131,39 @@ QHeaderView *columnHeaderOf(QObject *o)
     return nullptr;
 }
 
+// Each column's share of the room: what its widest shown text needs (with
+// its heading when headings fit too), the room to spare above that shared
+// out in proportion to the widths the columns were given, so a narrowed
+// list cuts no GSTIN, date or amount short while a wide column (a name)
+// has room to give. Empty when the texts alone need more than the room.
+QList<int> contentFit(QAbstractItemView *view, QHeaderView *header, const QList<int> &sections, int left,
+                      bool withHeadings)
+{
+    QList<int> need;
+    int needed = 0, slack = 0;
+    for (const int i : sections) {
+        int n = std::max(kNarrowestColumn, view->sizeHintForColumn(i));
+        if (withHeadings)
+            n = std::max(n, header->sectionSizeHint(i));
+        need << n;
+        needed += n;
+        slack += std::max(0, header->sectionSize(i) - n);
+    }
+    if (needed > left)
+        return {};
+    QList<int> sizes;
+    int used = 0;
+    for (int k = 0; k < sections.size(); ++k) {
+        const int spare = std::max(0, header->sectionSize(sections[k]) - need[k]);
+        int size = need[k] + (slack > 0 ? int(double(left - needed) * spare / slack) : 0);
+        if (k == sections.size() - 1)
+            size = std::max(need[k], left - used);  // the last one takes what is left
+        used += size;
+        sizes << size;
+    }
+    return sizes;
+}
+
 void fitColumns(QAbstractItemView *view, QHeaderView *header)
 {
     const int room = view->viewport()->width();
@@ -152,16 +185,23 @@ void fitColumns(QAbstractItemView *view, QHeaderView *header)
     const int left = room - fixed;
     if (sizable <= 0 || left < kNarrowestColumn * int(sections.size()))
         return;  // too many columns to show at once: the list scrolls
-    const double ratio = double(left) / sizable;
-    int used = 0;
-    for (int k = 0; k < sections.size(); ++k) {
-        const int i = sections[k];
-        int size = std::max(kNarrowestColumn, int(header->sectionSize(i) * ratio));
-        if (k == sections.size() - 1)
-            size = std::max(kNarrowestColumn, left - used);  // the last one takes what is left
-        used += size;
-        header->resizeSection(i, size);
+    QList<int> sizes = contentFit(view, header, sections, left, true);
+    if (sizes.isEmpty())
+        sizes = contentFit(view, header, sections, left, false);
+    if (sizes.isEmpty()) {
+        // The texts cannot all show whole: every column narrows alike.
+        const double ratio = double(left) / sizable;
+        int used = 0;
+        for (int k = 0; k < sections.size(); ++k) {
+            int size = std::max(kNarrowestColumn, int(header->sectionSize(sections[k]) * ratio));
+            if (k == sections.size() - 1)
+                size = std::max(kNarrowestColumn, left - used);
+            used += size;
+            sizes << size;
+        }
     }
+    for (int k = 0; k < sections.size(); ++k)
+        header->resizeSection(sections[k], sizes[k]);
 }
 
 class FitListColumns : public QObject {

@@ -78,9 +78,13 @@ GstMenuWindow::GstMenuWindow(const char *objectName, const QString &caption, con
     Picture1->hide();
 
     l1Load(rows);
-    // Column 1 is as wide as the longest row, the code column never shows.
-    Lv1->resizeColumnToContents(0);
+    // Column 1 is as wide as the list (the code column never shows): an
+    // entry shows whole, a heading's rule of dashes is cut at the right edge
+    // of a narrow window instead of calling for a sideways scroll.
     Lv1->setColumnHidden(1, true);
+    Lv1->header()->setStretchLastSection(false);
+    Lv1->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    Lv1->setTextElideMode(Qt::ElideNone);
     SetListStripes(Lv1, Picture1, 0xFFFFFF, 0xF3F3ED);
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this, [this] { LoadReport(); });
     if (Lv1->topLevelItemCount() > 1)

@@ -134,6 +134,13 @@ void GstSelfAuditWindow::cmdOK_Click()
             Grid->setCellBackColor(row, 5, GstAuditLook::kSuspect);
     }
     m_lines = lines;
+    // The columns take the widths their texts need, then share the grid's
+    // width in that proportion: on a 1024-pixel screen a bill number, date,
+    // GSTIN or amount shows whole instead of cut to the designed widths.
+    if (!lines.isEmpty()) {
+        Grid->ColWidthAutoSize();
+        Grid->ColForceFit();
+    }
     Grid->setRedraw(true);
     Grid->Refresh();
     ProgressBar1->setVisible(false);

@@ -746,8 +746,11 @@ QString JsonFileName(const QString &gstin, const QString &companyName, const QDa
     QString months = englishDate(from, "MMM");
     if (englishDate(to, "MMM") != months)
         months += QStringLiteral(" To ") + englishDate(to, "MMM");
+    // The period's year, not the year the file is made in: May of one year
+    // made in the next would take the name of (and replace) that year's May.
+    Q_UNUSED(today);
     const QString name = QStringLiteral("GSTR1_") + gstin + QLatin1Char('_') + company + QLatin1Char('_') + months +
-                         QLatin1Char('-') + englishDate(today, "yyyy");
+                         QLatin1Char('-') + englishDate(to, "yyyy");
     return ProgramFolder::SafeFileName(name) + QStringLiteral(".json");
 }
 

@@ -95,8 +95,9 @@ JsonValue BuildGstr1Json(const Db &db, const QDate &from, const QDate &to);
 // The file's bytes: one-blank indentation, CR LF lines, CR LF after the
 // last brace, strings always quoted.
 QByteArray Gstr1JsonText(const JsonValue &document);
-// "GSTR1_<GSTIN>_<company>_<MMM>[ To <MMM>]-<yyyy of today>.json"; the
-// company without "/" and with any character a file name cannot keep as "_".
+// "GSTR1_<GSTIN>_<company>_<MMM>[ To <MMM>]-<yyyy of the period's last day>.json";
+// the company without "/" and with any character a file name cannot keep as
+// "_". The day the file is made does not name it.
 QString JsonFileName(const QString &gstin, const QString &companyName, const QDate &from, const QDate &to,
                      const QDate &today);
 // Builds the document and writes it whole into <programFolder>/JSON (made

@@ -114,7 +114,8 @@ Rows B2bload(const Db &db, const QDate &from, const QDate &to, bool zeroRate, bo
           << text(q.value(15)) << PlaceOfSupply::Text(text(q.value(16))) << Format2(number(q.value(5))) << QString()
           << rate(q.value(2)) << Format2(taxable) << rate(q.value(2)) << Format2(igst) << rate(q.value(3))
           << Format2(cgst) << rate(q.value(4)) << Format2(sgst) << Format2(additional + cess)
-          << Format2(taxable + igst + cgst + sgst + cess) << QString::number(q.value(1).toLongLong())
+          // The row's tax, both cesses with it (the taxable value is in its own column).
+          << Format2(igst + cgst + sgst + additional + cess) << QString::number(q.value(1).toLongLong())
           << (text(q.value(7)).compare(QLatin1String("RCM"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Y")
                                                                                         : QStringLiteral("N"));
         rows.append(r);
@@ -219,11 +220,11 @@ Rows B2csload(const Db &db, const QDate &from, const QDate &to, const QString &c
     sql += QStringLiteral(" AND v.InputTaxCredit = 'N'");
     if (!options.zeroRate)
         sql += QStringLiteral(" AND coalesce(v.IGSTPercentage, 0) <> 0");
-    if (options.forFiling) {
+    if (options.forFiling)
         sql += QStringLiteral(" AND NOT (coalesce(v.IGSTPercentage, 0) = 0 AND "
                               "v.ZeroTaxType IN ('Nil Rated', 'Exempt', 'Non GST'))");
+    if (options.forFiling || options.largeApart)
         sql += QStringLiteral(" AND NOT ") + QString::fromLatin1(kB2clTest);
-    }
     sql += QStringLiteral(" GROUP BY v.StateCode, v.IGSTPercentage, v.SGSTPercentage, v.CGSTPercentage, "
                           "v.AdditionalTaxPercentage");
     QSqlQuery q = db.query(sql, params);

@@ -68,6 +68,9 @@ struct B2csOptions {
     // non-GST rows (filed as nil-rated supplies) and the inter-state
     // invoices above the B2C large limit (filed as B2C large).
     bool forFiling = false;
+    // Leave out the inter-state invoices above the B2C large limit only: the
+    // window's list, whose large invoices the B2C large window lists.
+    bool largeApart = false;
 };
 // A group without a state code is a local supply and joins the company's state.
 Rows B2csload(const Db &db, const QDate &from, const QDate &to, const QString &companyStateCode,

@@ -9,6 +9,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
+#include <algorithm>
 
 #include "common/Db.h"
 #include "common/Facades.h"
@@ -173,7 +174,11 @@ void frmGSTExcelWorkbook::cmdGenerateJSON_Click()
             datepickaa();
         }
     }
-    fraPrint->setGeometry(fraMonth->geometry());
+    // Over the period buttons, never shorter than its six rows need (the
+    // buttons' panel alone squashes them).
+    QRect at = fraMonth->geometry();
+    at.setHeight(std::max(at.height(), fraPrint->sizeHint().height()));
+    fraPrint->setGeometry(at);
     fraPrint->show();
     fraPrint->raise();
     cmdExcel[0]->setFocus();

@@ -1,5 +1,6 @@
 #include "gst/frmGSTR1A.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include "common/WindowRegistry.h"
@@ -9,6 +10,19 @@
 GARNAVO_REGISTER_WINDOW(frmGSTR1A)
 
 using namespace Gstr1Sections;
+
+namespace frm_gstr1a_detail {
+
+// The heading with the limit the period's invoices are measured by
+// ("> 1 Lac" from August 2024; both limits for a period across the change).
+QString LimitHeading(const QDate &from, const QDate &to)
+{
+    const auto lakh = [](const QDate &d) { return QString::number(B2clLimit(d) / 100000.0, 'g', 3); };
+    const QString limit = lakh(from) == lakh(to) ? lakh(from) : lakh(from) + QStringLiteral(" / ") + lakh(to);
+    return QStringLiteral("B2C Large Invoices > %1 Lac (Interstate)").arg(limit);
+}
+
+}  // namespace frm_gstr1a_detail
 
 frmGSTR1A::frmGSTR1A()
     : GstSectionWindow({"frmGSTR1A", QString(), QStringLiteral("GSTR-1"), "Label1",
@@ -38,9 +52,12 @@ void frmGSTR1A::B2clload()
 {
     const QDate from = fromDate(), to = toDate();
     B2clResult result;
-    if (load([&] {
-            result = Gstr1Sections::B2clload(gCompanyDb, from, to);
-            return result.rows;
-        }))
-        setTotals({result.bills, result.taxable, result.igst, result.additional, result.tax});
+    const bool loaded = load([&] {
+        result = Gstr1Sections::B2clload(gCompanyDb, from, to);
+        return result.rows;
+    });
+    if (!loaded)
+        return;
+    setTotals({result.bills, result.taxable, result.igst, result.additional, result.tax});
+    Label1->setText(frm_gstr1a_detail::LimitHeading(from, to));
 }

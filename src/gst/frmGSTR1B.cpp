@@ -45,6 +45,9 @@ void frmGSTR1B::B2csload()
     const QDate from = fromDate(), to = toDate();
     B2csOptions options;
     options.zeroRate = chkZeroRate->isChecked();
+    // A large inter-state invoice is listed by the B2C large window, not
+    // here again: the two lists add up to the return.
+    options.largeApart = true;
     load([&] { return Gstr1Sections::B2csload(gCompanyDb, from, to, gCompanyStateCode, options); });
 }
 

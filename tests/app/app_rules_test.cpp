@@ -166,6 +166,47 @@ TEST_F(EnterOnButtons, AListsColumnsNarrowToShowTheLastOne)
     }
 }
 
+// A narrowed list keeps each column's widest text whole where the room
+// allows: the wide name column gives up its spare room, a GSTIN, a date and
+// an amount in columns given too little stay readable. Where the texts
+// cannot all show, the columns narrow alike as before.
+TEST_F(EnterOnButtons, ANarrowedListKeepsItsTextsWholeWhereTheRoomAllows)
+{
+    const QStringList row{QStringLiteral("27ABCDE1234F1Z0"), QStringLiteral("08-May-2025"), QStringLiteral("Style House"),
+                          QStringLiteral("27-Maharashtra"), QStringLiteral("1234567.00")};
+    struct Case {
+        const char *name;
+        QList<int> widths;
+        int listWidth;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"a wide name column to spare", {90, 60, 420, 60, 60}, 640, true},
+        {"no room for the texts", {200, 200, 200, 200, 200}, 420, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget host;
+        auto *v = new QVBoxLayout(&host);
+        auto *t = new QTableWidget(1, int(row.size()), &host);
+        for (int i = 0; i < row.size(); ++i) {
+            t->setItem(0, i, new QTableWidgetItem(row[i]));
+            t->setColumnWidth(i, c.widths[i]);
+        }
+        v->addWidget(t);
+        host.resize(c.listWidth, 300);
+        host.show();
+        QApplication::processEvents();
+        EXPECT_LE(t->horizontalHeader()->length(), t->viewport()->width());
+        const QFontMetrics fm(t->font());
+        for (int i = 0; i < row.size(); ++i)
+            if (c.whole)
+                EXPECT_GE(t->columnWidth(i), fm.horizontalAdvance(row[i])) << row[i].toStdString();
+        if (!c.whole)
+            EXPECT_LT(t->columnWidth(0), fm.horizontalAdvance(row[0]));
+    }
+}
+
 // Alt and a letter as the keyboard gives it: through the shortcut map, then
 // the 100 ms of a button's animated click.
 void altKey(QWidget *focus, Qt::Key key)

@@ -15,8 +15,10 @@
 #include "orders/OrderDraft.h"
 #include "orders/OrderPosting.h"
 #include "purchases/PurchaseDraft.h"
+#include "purchases/PurchaseLookups.h"
 #include "purchases/PurchasePosting.h"
 #include "vouchers/GstVoucherDraft.h"
+#include "vouchers/GstVoucherParty.h"
 #include "vouchers/GstVoucherSave.h"
 
 namespace month_end {
@@ -27,23 +29,6 @@ enum : qint64 {
     kShirt = 101, kSuit = 102, kThread = 103, kKhadi = 104, kAlteration = 105, kSuiting = 111, kShirting = 112,
 };
 enum : int { kSlab5 = 1, kSlab12 = 2, kSlabNil = 4, kSlabExempt = 5, kSlab5Services = 6, kSlab18Services = 7 };
-
-struct Rate {
-    double sgst, cgst, igst;
-};
-
-Rate rateOf(qint64 item)
-{
-    switch (item) {
-    case kSuit:
-        return {6, 6, 12};
-    case kThread:
-    case kKhadi:
-        return {0, 0, 0};
-    default:
-        return {2.5, 2.5, 5};
-    }
-}
 
 QString itemName(qint64 item)
 {
@@ -60,40 +45,20 @@ QString itemName(qint64 item)
 
 // ---- orders ----
 
-// A line as the order's line entry leaves it: the taxes of the party's
-// region on the taxable value, the amount with the tax.
-void orderLine(Orders::OrderDraft &d, qint64 item, double qty, double price, bool central, const char *kind = "O")
+// A line entered as the order screen enters it: the item picked, quantity
+// and price typed, the screen's tax and amount, then the line added.
+QString orderLine(Orders::OrderDraft &d, const Db &db, qint64 item, double qty, double price, const char *kind)
 {
     using namespace Orders;
-    const Rate r = rateOf(item);
-    const double taxable = Round2(qty * price);
-    const double igst = central ? Round2(taxable * r.igst / 100) : 0;
-    const double sgst = central ? 0 : Round2(taxable * r.sgst / 100);
-    const double cgst = central ? 0 : Round2(taxable * r.cgst / 100);
-    const double tax = igst + sgst + cgst;
-    LineRow l;
-    l[kItemID] = QString::number(item);
-    l[kE] = QString::fromLatin1(kind);
-    l[kItemName] = itemName(item);
-    l[kQty] = PlainNumber(qty);
-    l[kPrice] = Format2(price);
-    l[kBasicAmt] = Format2(taxable);
-    l[kDiscountRate] = QStringLiteral("0");
-    l[kDiscountAmt] = Format2(0);
-    l[kTaxPct] = PlainNumber(r.igst);
-    l[kTax] = Format2(tax);
-    l[kAmount] = Format2(taxable + tax);
-    l[kTransactionID] = QString::number(d.lines.size() + 1);
-    l[kSGSTPct] = PlainNumber(central ? 0 : r.sgst);
-    l[kCGSTPct] = PlainNumber(central ? 0 : r.cgst);
-    l[kIGSTPct] = PlainNumber(r.igst);
-    l[kSGSTAmt] = Format2(sgst);
-    l[kCGSTAmt] = Format2(cgst);
-    l[kIGSTAmt] = Format2(igst);
-    l[kAddTaxPct1] = QStringLiteral("0");
-    l[kAddTaxAmt] = Format2(0);
-    l[kTaxableAmt] = PlainNumber(taxable);
-    d.lines.push_back(l);
+    d.entry = LineEntry{};
+    d.entry.entryType = QString::fromLatin1(kind);
+    d.entry.itemId = QString::number(item);
+    if (!PickItemNameID(d, db))
+        return QStringLiteral("no item %1").arg(item);
+    d.entry.qty = PlainNumber(qty);
+    d.entry.selectedPrice = PlainNumber(price);
+    OnPriceChanged(d, &db);
+    return AddValue(d, db);
 }
 
 enum class Pay { Cash, Upi, Credit };
@@ -103,95 +68,77 @@ struct OrderSpec {
     const char *party;
     Pay pay;
     std::vector<std::tuple<qint64, double, double>> lines;  // item, qty, price
-    bool central = false;
 };
 
-Orders::OrderDraft orderDraft(const Db &db, const QDate &date, qint64 vchNo, const OrderSpec &s)
+Orders::OrderDraft orderDraft(const Db &db, const QDate &date, const OrderSpec &s, QStringList &errors)
 {
     using namespace Orders;
     OrderDraft d;
     d.date.value = date;
     d.date.text = date.toString(QStringLiteral("dd-MM-yyyy"));
-    d.vchNo = QString::number(vchNo);
-    d.billNo = QStringLiteral("ST-%1").arg(vchNo);
     d.saleTypeName = QStringLiteral("Main");
-    d.saleTypeId = QStringLiteral("1");
-    d.taxationType = QStringLiteral("Taxable");
+    GetSaleTypeID(d, db);
+    d.numberingMode = GetVchNumber(db);
+    ProposeNumbers(d, db);
     d.account = QString::fromLatin1(s.party);
     PickaccName(d, db);
-    for (const auto &[item, qty, price] : s.lines)
-        orderLine(d, item, qty, price, s.central, item == kSuit ? "S" : "O");
-    TotQtyAmt(d);
-    Totalcharges(d);  // cash takes the whole bill
-    const QString amount = d.totals.amount;
+    for (const auto &[item, qty, price] : s.lines) {
+        // Ready-made suits are sold off the shelf; the rest is stitched to order.
+        const QString refused = orderLine(d, db, item, qty, price, item == kSuit ? "S - Sale" : "O - Order");
+        if (!refused.isEmpty())
+            errors << QStringLiteral("order line of item %1: %2").arg(item).arg(refused);
+    }
+    const QString amount = d.totals.amount;  // cash takes the whole bill
     if (s.pay != Pay::Cash)
         d.payment.cash = QStringLiteral("0");
     if (s.pay == Pay::Upi) {
         d.payment.ewallet = amount;
         d.payment.ewalletAccount = QStringLiteral("PhonePe UPI");
-        d.payment.ewalletRef = QStringLiteral("UPI%1").arg(vchNo);
+        d.payment.ewalletRef = QStringLiteral("UPI") + d.vchNo;
     }
     CalculateAllAmt(d);
     return d;
 }
 
-qint64 nextNumber(const Db &db, const char *kind)
-{
-    return db.scalar(QStringLiteral("SELECT coalesce(max(VchNo), 0) FROM Voucher WHERE TransactionType = ?"),
-                     {QString::fromLatin1(kind)})
-               .toLongLong() +
-           1;
-}
-
 // ---- purchases ----
 
-Purchases::PurchaseLine purchaseLine(qint64 item, double qty, double price, bool central)
-{
-    Purchases::PurchaseLine l;
-    const Rate r = rateOf(item);
-    const double taxable = Round2(qty * price);
-    const double igst = central ? Round2(taxable * r.igst / 100) : 0;
-    const double sgst = central ? 0 : Round2(taxable * r.sgst / 100);
-    const double cgst = central ? 0 : Round2(taxable * r.cgst / 100);
-    l.itemId = QString::number(item);
-    l.itemName = itemName(item);
-    l.qty = PlainNumber(qty);
-    l.price = Format2(price);
-    l.basicAmt = Format2(taxable);
-    l.discountRate = l.discountAmt = QStringLiteral("0.00");
-    l.taxableAmt = Format2(taxable);
-    l.sgstAmt = Format2(sgst);
-    l.cgstAmt = Format2(cgst);
-    l.igstAmt = Format2(igst);
-    l.cessAmt = Format2(0);
-    l.sgstPercent = PlainNumber(central ? 0 : r.sgst);
-    l.cgstPercent = PlainNumber(central ? 0 : r.cgst);
-    l.igstPercent = l.taxPercent = PlainNumber(r.igst);
-    l.cessPercent = QStringLiteral("0");
-    l.tax = Format2(sgst + cgst + igst);
-    l.round = Format2(0);
-    l.amount = Format2(taxable + sgst + cgst + igst);
-    return l;
-}
+struct PurchaseSpec {
+    qint64 item;
+    double qty, price;
+};
 
-QString postPurchase(const Db &db, const QDate &date, const QString &supplier, qint64 supplierId, const QString &billNo,
-                     QList<Purchases::PurchaseLine> lines)
+// A bill as the purchase screen makes it: the supplier confirmed, the
+// series chosen, each line's item picked, quantity and price typed and the
+// line added, then the save.
+QString postPurchase(const Db &db, const QDate &date, const QString &supplier, const QString &billNo,
+                     const QList<PurchaseSpec> &lines)
 {
     using namespace Purchases;
     PurchaseDraft d;
     d.kind = kPurchase;
     d.terms = QStringLiteral("Credit");
-    d.accountName = supplier;
-    d.accountId = QString::number(supplierId);
     d.date = date;
     d.dateText = date.toString(QStringLiteral("dd-MM-yyyy"));
     d.billNo = billNo;
-    d.purchaseTypeName = QStringLiteral("GST Purchase");
-    d.purchaseTypeId = QStringLiteral("1");
-    d.lines = lines;
-    int n = 0;
-    for (PurchaseLine &l : d.lines)
-        l.transactionId = QString::number(++n);
+    const std::optional<Supplier> s = FindSupplier(db, supplier, gCompanyStateCode);
+    const std::optional<PurchaseTypeRef> type = PurchaseTypeNamed(db, QStringLiteral("GST Purchase"));
+    if (!s || !type)
+        return QStringLiteral("purchase %1: no supplier or series").arg(billNo);
+    ConfirmSupplier(d, *s, true, nullptr);
+    d.purchaseTypeName = type->name;
+    d.purchaseTypeId = QString::number(type->id);
+    d.billTaxationType = type->taxationType;
+    for (const PurchaseSpec &l : lines) {
+        LineEntry e;
+        const std::optional<ItemRecord> item = ItemById(db, l.item);
+        if (item)
+            TakeItem(e, *item);
+        e.qty = PlainNumber(l.qty);
+        e.price = PlainNumber(l.price);
+        CalculatAsBasicAmt(d, e);
+        if (const std::optional<Refusal> r = AddValue(d, e, item))
+            return QStringLiteral("purchase %1: %2").arg(billNo, r->message);
+    }
     TotQtyAmt(d);
     Totalcharges(d);
     const PurchaseSaveOutcome o = SavePurchase(db, d, false, gCompanyStateCode);
@@ -203,14 +150,13 @@ QString postPurchase(const Db &db, const QDate &date, const QString &supplier, q
 struct GstSpec {
     const char *kind, *party, *series;
     QString billNo;
-    int slab;
-    const char *hsn;
-    qint64 head;
-    const char *headName;
-    double taxable, rate;  // whole rate; split in halves for a local party
-    bool central = false;
+    const char *slab, *hsn, *head;
+    double taxable;
 };
 
+// A voucher as the GST voucher screen makes it: kind, party and series
+// chosen, the line's slab, code, head and taxable value typed and the line
+// added with the screen's tax, then the save.
 QString postGst(const Db &db, const QDate &date, const GstSpec &s)
 {
     using namespace GstVouchers;
@@ -222,29 +168,18 @@ QString postGst(const Db &db, const QDate &date, const GstSpec &s)
     d.date = date;
     d.paymentTerms = QStringLiteral("Credit");
     d.roundBillTotal = QStringLiteral("N");
-    const double igst = s.central ? Round2(s.taxable * s.rate / 100) : 0;
-    const double half = s.central ? 0 : Round2(s.taxable * s.rate / 200);
-    GstLine l;
-    l.vatSlabId = QString::number(s.slab);
-    l.slabName = QStringLiteral("GST %1%").arg(PlainNumber(s.rate));
-    l.hsnCode = QString::fromLatin1(s.hsn);
-    l.taxableAmt = Format2(s.taxable);
-    l.sgstRate = l.cgstRate = PlainNumber(s.central ? 0 : s.rate / 2);
-    l.igstRate = PlainNumber(s.rate);
-    l.sgstAmt = l.cgstAmt = Format2(half);
-    l.igstAmt = Format2(igst);
-    l.cessRate = QStringLiteral("0");
-    l.cessAmt = Format2(0);
-    l.taxRate = PlainNumber(s.rate);
-    l.taxAmt = Format2(igst + 2 * half);
-    l.netAmt = Format2(s.taxable + igst + 2 * half);
-    l.roundOff = QStringLiteral("0");
-    l.accountId = QString::number(s.head);
-    l.accountName = QString::fromLatin1(s.headName);
-    l.unit = l.weight = l.netRate = QStringLiteral("0");
-    d.lines.push_back(l);
-    TotalSum(d);
-    Totalcharges(d);
+    ApplyParty(d, LookupParty(db, d.partyName), gCompanyStateCode);
+    ApplyType(d, LookupType(db, d.entryKind, d.saleTypeName));
+    d.entry.slabName = QString::fromLatin1(s.slab);
+    const std::optional<SlabRecord> slab = LookupSlab(db, d.entry.slabName);
+    ApplySlab(d, slab);
+    d.entry.hsnCode = QString::fromLatin1(s.hsn);
+    d.entry.accountName = QString::fromLatin1(s.head);
+    d.entry.taxableAmt = Format2(s.taxable);
+    CalculateTax(d);
+    const QString refused = AddLine(d, slab, LookupAccountId(db, d.entry.accountName));
+    if (!refused.isEmpty())
+        return QStringLiteral("%1 %2: %3").arg(d.entryKind, s.billNo, refused);
     GstSaveContext c;
     c.companyStateCode = c.companyStateCodeText = gCompanyStateCode;
     c.companyCountry = gCompanyCountry;
@@ -339,7 +274,7 @@ void SetUpCompany(const Db &db, Filer filer)
                  qint64(kStitchingSales), qint64(kClothPurchase), i.group,
                  i.group == 1 ? QStringLiteral("Garments") : QStringLiteral("Cloth"), QString::fromLatin1(i.unit)});
     db.exec(QStringLiteral("INSERT INTO SaleType (SaleTypeID, SaleTypeName, TaxationType, OT1) VALUES "
-                           "(1, 'Main', 'Taxable', '')"));
+                           "(1, 'Main', 'Taxable', 'ST-')"));
     db.exec(QStringLiteral("INSERT INTO PurchaseType (PurchaseTypeID, PurchaseTypeName, TaxationType) VALUES "
                            "(1, 'GST Purchase', 'Taxable'), (2, 'RCM Purchase', 'Unregistered Dealer')"));
 }
@@ -356,19 +291,16 @@ Posted PostMonth(const Db &db, const QDate &firstDay)
         {3, "Sunita Patil", Pay::Upi, {{kSuit, 1, 10000}}},
         {5, "Ravi Kumar", Pay::Credit, {{kShirt, 4, 1000}}},
         {8, "Style House", Pay::Credit, {{kSuit, 2, 20000}}},
-        {10, "Surat Fashions", Pay::Credit, {{kSuit, 3, 10000}}, true},
-        {12, "Kavya Rao", Pay::Credit, {{kSuit, 5, 20000}}, true},
+        {10, "Surat Fashions", Pay::Credit, {{kSuit, 3, 10000}}},
+        {12, "Kavya Rao", Pay::Credit, {{kSuit, 5, 20000}}},
         {14, "Ravi Kumar", Pay::Cash, {{kShirt, 1, 1000}}},  // cancelled below
         {18, "Sunita Patil", Pay::Cash, {{kThread, 10, 100}, {kKhadi, 4, 500}, {kShirt, 1, 1000}}},
         {25, "Amit Joshi", Pay::Upi, {{kAlteration, 2, 500}, {kSuit, 1, 5000}}},
     };
-    // Numbered on from the last order of the books.
-    const qint64 first = nextNumber(db, "Order");
     Orders::OrderDraft cancelled;
     qint64 cancelledId = 0;
     for (size_t i = 0; i < std::size(orders); ++i) {
-        const qint64 number = first + qint64(i);
-        Orders::OrderDraft o = orderDraft(db, on(orders[i].day), number, orders[i]);
+        Orders::OrderDraft o = orderDraft(db, on(orders[i].day), orders[i], p.errors);
         const Orders::PostingOutcome out = Orders::SaveOrder(o, db);
         if (!out.done) {
             p.errors << QStringLiteral("order %1: %2").arg(o.billNo, MsgBox::LastText());
@@ -403,23 +335,23 @@ Posted PostMonth(const Db &db, const QDate &firstDay)
         else
             p.errors << error;
     };
-    note(postGst(db, on(20), {"Sale Return", "Ravi Kumar", "Main", QStringLiteral("SR-%1").arg(m), kSlab5, "6205",
-                              4, "Sales", 1000, 5}),
+    note(postGst(db, on(20), {"Sale Return", "Ravi Kumar", "Main", QStringLiteral("SR-%1").arg(m), "GST 5%", "6205",
+                              "Stitching Sales", 1000}),
          p.saleReturns);
-    note(postGst(db, on(22), {"Credit Note", "Style House", "Main", QStringLiteral("CN-%1").arg(m), kSlab12, "6203",
-                              4, "Sales", 2000, 12}),
+    note(postGst(db, on(22), {"Credit Note", "Style House", "Main", QStringLiteral("CN-%1").arg(m), "GST 12%", "6203",
+                              "Stitching Sales", 2000}),
          p.creditNotes);
-    note(postPurchase(db, on(4), QStringLiteral("Mumbai Cloth Mills"), kMumbaiMills, QStringLiteral("MCM-%1").arg(m),
-                      {purchaseLine(kSuiting, 100, 500, false), purchaseLine(kKhadi, 20, 250, false)}),
+    note(postPurchase(db, on(4), QStringLiteral("Mumbai Cloth Mills"), QStringLiteral("MCM-%1").arg(m),
+                      {{kSuiting, 100, 500}, {kKhadi, 20, 250}}),
          p.purchases);
-    note(postPurchase(db, on(6), QStringLiteral("Delhi Fabrics"), kDelhiFabrics, QStringLiteral("DF-%1").arg(m),
-                      {purchaseLine(kShirting, 80, 250, true)}),
+    note(postPurchase(db, on(6), QStringLiteral("Delhi Fabrics"), QStringLiteral("DF-%1").arg(m),
+                      {{kShirting, 80, 250}}),
          p.purchases);
-    note(postGst(db, on(7), {"Purchase", "Road Carriers", "RCM Purchase", QStringLiteral("RC-%1").arg(m), kSlab5Services,
-                             "9965", kFreightInward, "Freight Inward", 2000, 5}),
+    note(postGst(db, on(7), {"Purchase", "Road Carriers", "RCM Purchase", QStringLiteral("RC-%1").arg(m),
+                             "GST 5% Services", "9965", "Freight Inward", 2000}),
          p.gstPurchases);
     note(postGst(db, on(1), {"Exp. Voucher", "Patil Estates", "GST Purchase", QStringLiteral("PE-%1").arg(m),
-                             kSlab18Services, "9972", kShopRent, "Shop Rent", 20000, 18}),
+                             "GST 18% Services", "9972", "Shop Rent", 20000}),
          p.expenseVouchers);
     return p;
 }

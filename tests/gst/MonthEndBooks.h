@@ -1,9 +1,10 @@
 #pragma once
-// The books of a shop's GST month, made the way the shop makes them: orders
-// through the order save, purchase bills through the purchase save, and the
-// sale return, the credit note, the reverse-charge bill and the expense
-// voucher through the GST voucher save. Only the masters (parties, items,
-// tax slabs, series, the company row) are written directly.
+// The books of a shop's GST month, made the way the shop makes them, each
+// voucher through its screen's own rules for lines and tax and its save:
+// orders (numbered by the order screen), purchase bills, and, through the
+// GST voucher, the sale return, the credit note, the reverse-charge bill
+// and the expense voucher. Only the masters (parties, items, tax slabs,
+// series, the company row) are written directly.
 //
 // The company is "Sai Tailors" of Maharashtra (27), financial year 2025-26.
 // One call of PostMonth posts one month; a quarter is three calls. Every

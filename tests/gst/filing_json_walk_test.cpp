@@ -242,19 +242,20 @@ Sums acrossRates(const Sums &s)
 
 TEST_F(FilingJsonWalkTest, MonthlyFilersMonthAgreesWithTheBooksAndTheReturns)
 {
-    const QDate from(2025, 6, 1), to(2025, 6, 30);
+    // The walk's month: May 2025, the first return with the HSN summary in halves.
+    const QDate from(2025, 5, 1), to(2025, 5, 31);
     post(from);
-    Clock::setNow(QDateTime(QDate(2025, 7, 8), QTime(11, 0)));
+    Clock::setNow(QDateTime(QDate(2025, 6, 9), QTime(11, 0)));
     const QByteArray g1 = gstr1File(from, to), g3 = gstr3bFile(from, to);
-    keep(g1, QStringLiteral("GSTR1_062025"));
-    keep(g3, QStringLiteral("GSTR3B_062025"));
+    keep(g1, QStringLiteral("GSTR1_052025"));
+    keep(g3, QStringLiteral("GSTR3B_052025"));
     EXPECT_EQ(problems(portal_layout::Gstr1Problems(g1, from, to)), "");
     EXPECT_EQ(problems(portal_layout::Gstr3bProblems(g3, from, to)), "");
 
     const QJsonObject r1 = objectOf(g1), r3 = objectOf(g3);
     EXPECT_EQ(r1.value("gstin").toString(), QString::fromLatin1(kCompanyGstin));
-    EXPECT_EQ(r1.value("fp").toString(), QStringLiteral("062025"));
-    EXPECT_EQ(r3.value("ret_period").toString(), QStringLiteral("062025"));
+    EXPECT_EQ(r1.value("fp").toString(), QStringLiteral("052025"));
+    EXPECT_EQ(r3.value("ret_period").toString(), QStringLiteral("052025"));
     // The month holds every kind the file reports.
     for (const char *section : {"b2b", "b2cl", "b2cs", "cdnr", "nil", "hsn", "doc_issue"})
         EXPECT_TRUE(r1.contains(QLatin1String(section))) << section;

@@ -120,7 +120,12 @@ TEST(Gstr1FilingRulesTest, NamesAndFolders)
               QStringLiteral("GSTR1_27AAPFU0939F1ZV_Ms Style House_Apr To Jun-2024.json"));
     EXPECT_EQ(JsonFileName(QStringLiteral("27AAPFU0939F1ZV"), QStringLiteral("M/s Style House"), QDate(2024, 4, 1),
                            QDate(2024, 4, 30), QDate(2025, 1, 5)),
-              QStringLiteral("GSTR1_27AAPFU0939F1ZV_Ms Style House_Apr-2025.json"));
+              QStringLiteral("GSTR1_27AAPFU0939F1ZV_Ms Style House_Apr-2024.json"));
+    // The same month of two years, both made on one day, keep two files.
+    EXPECT_NE(JsonFileName(QStringLiteral("27AAPFU0939F1ZV"), QStringLiteral("Style House"), QDate(2024, 5, 1),
+                           QDate(2024, 5, 31), QDate(2025, 6, 5)),
+              JsonFileName(QStringLiteral("27AAPFU0939F1ZV"), QStringLiteral("Style House"), QDate(2025, 5, 1),
+                           QDate(2025, 5, 31), QDate(2025, 6, 5)));
     // A name that could leave the folder stays a plain name.
     const QString odd = JsonFileName(QStringLiteral("27AAPFU0939F1ZV"), QStringLiteral("..\\A:B*?\"<>|"), QDate(2024, 4, 1),
                                      QDate(2024, 4, 30), QDate(2024, 5, 1));

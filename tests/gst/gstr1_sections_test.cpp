@@ -61,12 +61,12 @@ TEST_F(SectionsTest, B2bRowsPerVoucherAndRateWithTotalsCountingEachBillOnce)
     const QStringList &r18 = rows[0][B2bRate] == QLatin1String("18") ? rows[0] : rows[1];
     EXPECT_EQ(r18[B2bTaxable], QStringLiteral("1000.00"));
     EXPECT_EQ(r18[B2bIgst], QStringLiteral("180.00"));
-    EXPECT_EQ(r18[B2bTotalTax], QStringLiteral("1180.00"));
+    EXPECT_EQ(r18[B2bTotalTax], QStringLiteral("180.00"));
     EXPECT_EQ(r18[B2bRcm], QStringLiteral("N"));
     EXPECT_EQ(rows[2][B2bPlace], QString());  // no state code
     EXPECT_EQ(rows[2][B2bRcm], QStringLiteral("Y"));
     EXPECT_EQ(rows[2][B2bCess], QStringLiteral("3.50"));
-    EXPECT_EQ(rows[2][B2bTotalTax], QStringLiteral("562.00"));  // taxable + taxes + special cess
+    EXPECT_EQ(rows[2][B2bTotalTax], QStringLiteral("63.50"));  // the taxes and both cesses, not the taxable value
     EXPECT_EQ(rows[3][B2bPlace], QStringLiteral("97-"));
     EXPECT_EQ(rows[3][B2bRate], QStringLiteral("0"));
     EXPECT_EQ(rows[4][B2bName], QString());
@@ -157,6 +157,11 @@ TEST_F(SectionsTest, B2csGroupsByPlaceAndRatesWithNotesAndLocalSupplies)
     const Rows filed = B2csload(gCompanyDb, QDate(2024, 6, 1), QDate(2024, 6, 30), "27", filing);
     ASSERT_EQ(filed.size(), 2);  // no nil-rated group, no large invoice
     EXPECT_EQ(filed[0][B2csTaxable], QStringLiteral("-2000.00"));
+    B2csOptions window;
+    window.largeApart = true;
+    const Rows listed = B2csload(gCompanyDb, QDate(2024, 6, 1), QDate(2024, 6, 30), "27", window);
+    ASSERT_EQ(listed.size(), 3);  // the nil-rated group stays, the large invoice goes
+    EXPECT_EQ(B2csTotal(listed).aggregate, QStringLiteral("200.00"));
 
     const Rows csv = B2csCsvRows(rows);
     EXPECT_EQ(csv[3], (QStringList{"OE", "27-Maharashtra", "18", "1500", "15", ""}));

@@ -446,6 +446,12 @@ TEST_F(MonthEndFigures, GstSummaryAndGstr2ShowTheSameMonth)
               "Total|2000.00|0.00|50.00|50.00|0.00|100.00");
     QStringList boxes(s.boxes.begin(), s.boxes.end());
     EXPECT_EQ(boxes.join(QLatin1Char('|')).toStdString(), "97000.00|7200.00|193000.00|22410.00|15210.00|");
+    // The balance is what GSTR-3B leaves to pay: 3.1(a) and 3.1(d) less the credit of table 4.
+    {
+        const Gstr3b::Figures g = Gstr3b::Gstr3bFigures(db(), kFrom, kTo);
+        const auto tax = [](const Gstr3b::Sums &x) { return x.igst + x.cgst + x.sgst + x.cess; };
+        EXPECT_NEAR(Val(s.boxes[4]), tax(g.osupDet) + tax(g.isupRev) - tax(g.itcAllKinds), 0.005);
+    }
 
     using namespace Gstr2Sections;
     const Period period{kFrom, kTo};

@@ -72,14 +72,16 @@ TEST(PortalJsonLayoutTest, CatchesWhatThePortalRefuses)
 class Gstr1LayoutTest : public gst_test::Gstr1FilingTest {};
 
 // Every kind the return reports, a month before and a month after the HSN
-// summary was split.
+// summary was split, and a month without sales.
 TEST_F(Gstr1LayoutTest, FilesOfEveryKindHoldThePortalLayout)
 {
     everyKind(2024, 6, 0);
     everyKind(2025, 6, 100);
     const struct {
         QDate from, to;
-    } periods[] = {{QDate(2024, 6, 1), QDate(2024, 6, 30)}, {QDate(2025, 6, 1), QDate(2025, 6, 30)}};
+    } periods[] = {{QDate(2024, 6, 1), QDate(2024, 6, 30)},
+                   {QDate(2025, 6, 1), QDate(2025, 6, 30)},
+                   {QDate(2024, 5, 1), QDate(2024, 5, 31)}};  // nothing to file: "b2b" alone
     for (const auto &p : periods) {
         const QByteArray bytes = Gstr1Filing::Gstr1JsonText(Gstr1Filing::BuildGstr1Json(gCompanyDb, p.from, p.to));
         EXPECT_EQ(lines(Gstr1Problems(bytes, p.from, p.to)), "") << p.to.toString().toStdString();
