@@ -33,6 +33,7 @@
 #include "gst/Gstr3bFigures.h"
 #include "gst/Gstr3bStatement.h"
 #include "gst/HsnSummaries.h"
+#include "gst/TaxSlabWorkbook.h"
 
 namespace month_end {
 
@@ -642,6 +643,39 @@ TEST_F(MonthEndTest, AQuartersReturnsAreTheSumOfItsMonths)
     for (const HsnSummaries::HsnFilingRow &r : HsnSummaries::HsnFilingLoad(gCompanyDb, from, to))
         hsn += r.taxable;
     EXPECT_NEAR(hsn, 3 * (190000 + e.nilRated + e.exempt), 0.005);
+}
+
+}  // namespace month_end
+
+namespace month_end {
+
+using namespace month_end_figures;
+
+// The tax-slab monthly summary of the GSTR-1 menu: May's column of each
+// sheet holds the month (its purchase sheet takes purchase bills, returns
+// and notes; expense vouchers are not among its kinds).
+TEST_F(MonthEndFigures, TaxSlabSummaryHoldsTheMonthInItsColumn)
+{
+    const TaxSlabWorkbook::Figures f = TaxSlabWorkbook::Compute(db(), gCompanyName, gCompanyGSTIN, gFYStart, gFYEnd);
+    auto may = [](const TaxSlabWorkbook::SheetFigures &s) {
+        TaxSlabWorkbook::Block b;
+        for (const TaxSlabWorkbook::SlabFigures &slab : s.slabs) {
+            const TaxSlabWorkbook::Block &m = slab.months[TaxSlabWorkbook::MonthIndex(5)];
+            b.localAmount += m.localAmount, b.localTax += m.localTax;
+            b.centralAmount += m.centralAmount, b.centralTax += m.centralTax;
+        }
+        return b;
+    };
+    const TaxSlabWorkbook::Block sale = may(f.sale), purchase = may(f.purchase);
+    // Within the state: 193,000 less the two inter-state orders; their IGST apart.
+    EXPECT_DOUBLE_EQ(sale.localAmount, 63000);
+    EXPECT_DOUBLE_EQ(sale.localTax, 6710);
+    EXPECT_DOUBLE_EQ(sale.centralAmount, 130000);
+    EXPECT_DOUBLE_EQ(sale.centralTax, 15600);
+    EXPECT_DOUBLE_EQ(purchase.localAmount, 57000);
+    EXPECT_DOUBLE_EQ(purchase.localTax, 2600);
+    EXPECT_DOUBLE_EQ(purchase.centralAmount, 20000);
+    EXPECT_DOUBLE_EQ(purchase.centralTax, 1000);
 }
 
 }  // namespace month_end
