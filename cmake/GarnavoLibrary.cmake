@@ -64,6 +64,25 @@ function(garnavo_automoc_if_needed target)
     endif()
   endforeach()
   set_target_properties(${target} PROPERTIES AUTOMOC ${_needs})
+  # The moc output is compiled inside the target's unity batches (through a
+  # one-line source including it) instead of as a translation unit of its
+  # own, which would load the precompiled header once more per target.
+  if(_needs)
+    # The include is relative to the wrapper (both in the target's build
+    # folder), so the compiler cache matches it across build folders.
+    set(_wrapper ${CMAKE_CURRENT_BINARY_DIR}/${target}_mocs.cpp)
+    set(_line "#include \"${target}_autogen/mocs_compilation.cpp\"\n")
+    set(_old "")
+    if(EXISTS ${_wrapper})
+      file(READ ${_wrapper} _old)
+    endif()
+    if(NOT _old STREQUAL _line)
+      file(WRITE ${_wrapper} "${_line}")
+    endif()
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                                PROPERTIES HEADER_FILE_ONLY ON)
+    target_sources(${target} PRIVATE ${_wrapper})
+  endif()
 endfunction()
 
 # Resources are compiled by rcc into plain data: no precompiled header (whose
@@ -95,6 +114,9 @@ function(garnavo_folder_library target)
   garnavo_automoc_if_needed(${target} ${_srcs})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC garnavo_deps)
+  # Larger batches than the default: each batch loads the precompiled header
+  # and instantiates the common templates once.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
   if(target STREQUAL "garnavo_common")
     target_precompile_headers(${target} PRIVATE ${GARNAVO_PCH_HEADERS})
   else()

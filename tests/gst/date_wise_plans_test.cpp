@@ -102,14 +102,16 @@ TEST_F(DateWisePlansTest, LoadsReadCoveringIndexesInGroupOrderWithoutStatistics)
             const QStringList plan = planLines(sql);
             for (const QString &line : plan) {
                 if (line.startsWith(QLatin1String("SEARCH VAT")) || line.startsWith(QLatin1String("SCAN VAT")) ||
-                    line.startsWith(QLatin1String("SEARCH t ")) || line.startsWith(QLatin1String("SCAN t ")))
+                    line.startsWith(QLatin1String("SEARCH t ")) || line.startsWith(QLatin1String("SCAN t "))) {
                     EXPECT_TRUE(line.contains(QLatin1String("COVERING INDEX"))) << line.toStdString();
+                }
             }
             // The day sums of one kind come out of the index in the grouping's
             // order; the bill totals take "Order" with "Sale" and may sort.
-            if (!sql.contains(QLatin1String("FROM Voucher")))
+            if (!sql.contains(QLatin1String("FROM Voucher"))) {
                 EXPECT_FALSE(plan.join(QLatin1Char('\n')).contains(QLatin1String("TEMP B-TREE")))
                     << plan.join(QLatin1Char('\n')).toStdString();
+            }
         }
     }
 }
