@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "common/Db.h"
+#include "common/VoucherStore.h"
 #include "common/modFormat.h"
 #include "gst/GstKinds.h"
 #include "gst/PlaceOfSupply.h"
@@ -388,8 +389,47 @@ namespace gstr1_detail {
 // that the total covers the range shown. A document without a bill number
 // is ranged but not counted; documents without running numbers count as
 // they stand.
+//
+// A number is held when a document of the kinds holds it at any date: a bill
+// dated into another month keeps its number and is not cancelled here. When
+// the sales are numbered in one run across the series, the series' numbers
+// interleave: a number between two of one series' bills is usually another
+// series' bill. Then a number no document of the kind holds is charged to
+// the series of the number just below it, so no gap counts twice.
+qint64 cancelledNumbers(const Db &db, const QStringList &kinds, const QVariant &series, bool acrossSeries, qint64 lowest,
+                        qint64 last)
+{
+    if (lowest <= 0 || last <= lowest)
+        return 0;
+    QVariantList params;
+    QString ours = QStringLiteral("1");
+    if (series.isValid() && acrossSeries) {
+        ours = QStringLiteral("coalesce(SaleTypeID = ?, 0)");
+        params << series;
+    }
+    QString where = GstKinds::InFilter(QStringLiteral("TransactionType"), kinds, params);
+    if (series.isValid() && !acrossSeries) {
+        where += QStringLiteral(" AND SaleTypeID = ?");
+        params << series;
+    }
+    params << lowest << last;
+    QSqlQuery q = db.query(QStringLiteral("SELECT VchNo, max(") + ours + QStringLiteral(") FROM Voucher WHERE ") + where +
+                               QStringLiteral(" AND VchNo BETWEEN ? AND ? GROUP BY VchNo ORDER BY VchNo"),
+                           params);
+    qint64 previous = 0, missing = 0;
+    bool previousOurs = false;
+    while (q.next()) {
+        const qint64 no = q.value(0).toLongLong();
+        if (previousOurs && no > previous + 1)
+            missing += no - previous - 1;
+        previous = no;
+        previousOurs = q.value(1).toLongLong() != 0;
+    }
+    return missing;
+}
+
 void docsRow(const Db &db, Rows &rows, const QString &nature, const QString &kind, const QStringList &kinds,
-             const QVariant &series, const QDate &from, const QDate &to)
+             const QVariant &series, const QDate &from, const QDate &to, bool numberedAcrossSeries = false)
 {
     QVariantList params;
     QString where = GstKinds::InFilter(QStringLiteral("TransactionType"), kinds, params);
@@ -401,16 +441,15 @@ void docsRow(const Db &db, Rows &rows, const QString &nature, const QString &kin
     params << iso(from) << iso(to);
     QSqlQuery q = db.query(QStringLiteral("SELECT min(VchNo), max(VchNo), "
                                           "coalesce(sum(CASE WHEN coalesce(PurchaseBillNo, '') <> '' THEN 1 ELSE 0 END), 0), "
-                                          "count(DISTINCT CASE WHEN VchNo > 0 THEN VchNo END), min(CASE WHEN VchNo > 0 THEN VchNo END) "
+                                          "min(CASE WHEN VchNo > 0 THEN VchNo END) "
                                           "FROM Voucher WHERE ") + where,
                            params);
     q.next();
     const QVariant first = q.value(0), last = q.value(1);
     const qint64 documents = q.value(2).toLongLong();
-    const qint64 numbersHeld = q.value(3).toLongLong();
-    const qint64 lowest = q.value(4).toLongLong();
-    const qint64 span = (lowest > 0 && last.toLongLong() >= lowest) ? last.toLongLong() - lowest + 1 : 0;
-    const qint64 cancelled = documents > 0 ? std::max<qint64>(0, span - numbersHeld) : 0;
+    const qint64 lowest = q.value(3).toLongLong();
+    const qint64 cancelled =
+        documents > 0 ? cancelledNumbers(db, kinds, series, numberedAcrossSeries, lowest, last.toLongLong()) : 0;
     const qint64 total = documents + cancelled;
     auto billOf = [&](const QVariant &no) {
         QVariantList p = params;
@@ -436,10 +475,13 @@ Rows LISTOFDOCS(const Db &db, const QDate &from, const QDate &to)
     QSqlQuery s = db.query(QStringLiteral("SELECT SaleTypeID FROM SaleType ORDER BY SaleTypeName, SaleTypeID"));
     while (s.next())
         series << s.value(0);
+    // Sales and orders number per series only when the numbering says so.
+    const bool acrossSeries =
+        VoucherStore::NumberingMode(db, QStringLiteral("Sale")) != QLatin1String("TypeWise");
     for (const QVariant &id : series) {
-        docsRow(db, rows, invoices, QStringLiteral("1"), {QStringLiteral("Sale")}, id, from, to);
+        docsRow(db, rows, invoices, QStringLiteral("1"), {QStringLiteral("Sale")}, id, from, to, acrossSeries);
         // Orders are this shop's invoices too, numbered apart from sales.
-        docsRow(db, rows, invoices, QStringLiteral("1"), {QStringLiteral("Order")}, id, from, to);
+        docsRow(db, rows, invoices, QStringLiteral("1"), {QStringLiteral("Order")}, id, from, to, acrossSeries);
     }
     docsRow(db, rows, invoices, QStringLiteral("1"), {QStringLiteral("I Form")}, QVariant(), from, to);
     // Credit notes and sale returns are numbered apart: each series gets its

@@ -232,6 +232,48 @@ TEST_F(SectionsTest, DocumentsIssuedCountTheNumbersMissingFromTheRangeAsCancelle
     }
 }
 
+// Two series of bills: numbered in one run (the default), a number between
+// two of one series' bills is the other series' bill, not a cancelled one;
+// numbered per series, each series' own gaps are its cancelled bills. A bill
+// dated outside the month still holds its number.
+TEST_F(SectionsTest, DocumentsIssuedCountCancelledNumbersOfTheRunTheSeriesNumberIn)
+{
+    Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 1}, {"SaleTypeName", "Retail"}});
+    Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 2}, {"SaleTypeName", "Tailoring"}});
+    struct Bill {
+        qint64 no, series;
+        const char *date = "2024-04-10";
+    };
+    const struct {
+        const char *what, *mode;
+        std::vector<Bill> bills;
+        QStringList retail, tailoring;  // total and cancelled of each series' row
+    } cases[] = {
+        {"one run, no gap", "Automatic", {{1, 1}, {2, 2}, {3, 1}, {4, 2}, {5, 1}}, {"3", "0"}, {"2", "0"}},
+        {"one run, number 4 deleted after a retail bill", "Automatic", {{1, 1}, {2, 2}, {3, 1}, {5, 2}, {6, 1}},
+         {"4", "1"}, {"2", "0"}},
+        {"one run, 3 and 4 deleted after a tailoring bill", "Continuous", {{1, 1}, {2, 2}, {5, 1}, {6, 2}},
+         {"2", "0"}, {"4", "2"}},
+        {"one run, number 2 dated in May", "Automatic", {{1, 1}, {2, 2, "2024-05-02"}, {3, 1}, {4, 2}},
+         {"2", "0"}, {"1", "0"}},
+        {"per series, a gap in each", "TypeWise", {{1, 1}, {3, 1}, {1, 2}, {2, 2}, {4, 2}}, {"3", "1"}, {"4", "1"}},
+        {"per series, number 2 dated in March", "TypeWise", {{1, 1}, {2, 1, "2024-03-31"}, {3, 1}, {1, 2}},
+         {"2", "0"}, {"1", "0"}},
+    };
+    for (const auto &c : cases) {
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
+        gCompanyDb.exec(QStringLiteral("UPDATE VoucherNumbering SET Sale = ?"), {QString::fromLatin1(c.mode)});
+        qint64 id = 0;
+        for (const Bill &b : c.bills)
+            voucher({{"VoucherID", ++id}, {"TransactionType", "Sale"}, {"SaleTypeID", b.series}, {"VchNo", b.no},
+                     {"EntryDate", b.date}, {"PurchaseBillNo", QStringLiteral("B-%1").arg(b.no)}});
+        const Rows rows = LISTOFDOCS(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30));
+        ASSERT_EQ(rows.size(), 2) << c.what;
+        EXPECT_EQ(rows[0].mid(DocsTotal, 2), c.retail) << c.what;
+        EXPECT_EQ(rows[1].mid(DocsTotal, 2), c.tailoring) << c.what;
+    }
+}
+
 TEST_F(SectionsTest, DocumentsIssuedBySeriesOrdersIFormAndNotes)
 {
     Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 1}, {"SaleTypeName", "Retail"}});
