@@ -3,6 +3,7 @@
 #include "common/WindowRegistry.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -164,12 +165,104 @@ QList<int> contentFit(QAbstractItemView *view, QHeaderView *header, const QList<
     return sizes;
 }
 
+// Whether a column holds figures: its first row's text is aligned right.
+bool figureColumn(QAbstractItemView *view, int column)
+{
+    const QAbstractItemModel *m = view->model();
+    if (!m || m->rowCount(view->rootIndex()) == 0)
+        return false;
+    const QVariant a = m->data(m->index(0, column, view->rootIndex()), Qt::TextAlignmentRole);
+    return a.isValid() && (Qt::Alignment(a.toInt()) & Qt::AlignRight);
+}
+
+// When the texts cannot all show whole, the figures still do: each column
+// of figures keeps what its widest figure needs, and the text columns (a
+// name, a GSTIN) share what is left, cut at their ends, rather than an
+// amount showing cut short. Empty when even that does not fit.
+QList<int> figuresFirst(QAbstractItemView *view, QHeaderView *header, const QList<int> &sections, int left)
+{
+    QList<int> sizes;
+    int figures = 0, texts = 0, textWidths = 0;
+    for (const int i : sections) {
+        if (figureColumn(view, i)) {
+            const int n = std::max(kNarrowestColumn, view->sizeHintForColumn(i));
+            sizes << n;
+            figures += n;
+        } else {
+            sizes << -1;
+            ++texts;
+            textWidths += header->sectionSize(i);
+        }
+    }
+    int rest = left - figures;
+    if (texts == 0 || figures == 0 || rest < kNarrowestColumn * texts)
+        return {};
+    // Short texts (a bill number, a date) show whole first; the longest (a
+    // name, a GSTIN) share what is left in proportion to their widths.
+    QList<int> order;
+    QHash<int, int> textNeed;
+    for (int k = 0; k < sections.size(); ++k)
+        if (sizes[k] < 0) {
+            order << k;
+            textNeed[k] = std::max(kNarrowestColumn, view->sizeHintForColumn(sections[k]));
+        }
+    std::stable_sort(order.begin(), order.end(), [&textNeed](int a, int b) { return textNeed[a] < textNeed[b]; });
+    int remaining = texts;
+    for (const int k : order) {
+        if (rest - textNeed[k] < kNarrowestColumn * (remaining - 1))
+            break;
+        sizes[k] = textNeed[k];
+        rest -= textNeed[k];
+        textWidths -= header->sectionSize(sections[k]);
+        --remaining;
+    }
+    int used = 0, seen = 0;
+    for (int k = 0; k < sections.size(); ++k) {
+        if (sizes[k] >= 0)
+            continue;
+        ++seen;
+        int size = std::max(kNarrowestColumn, int(double(rest) * header->sectionSize(sections[k]) / std::max(1, textWidths)));
+        if (seen == remaining)
+            size = std::max(kNarrowestColumn, rest - used);  // the last shared column takes what is left
+        used += size;
+        sizes[k] = size;
+    }
+    return sizes;
+}
+
 void fitColumns(QAbstractItemView *view, QHeaderView *header)
 {
     const int room = view->viewport()->width();
     const int wide = header->length();
-    if (room <= 0 || wide <= room || header->count() == 0)
+    if (room <= 0 || header->count() == 0)
         return;
+    if (wide <= room) {
+        // The columns fit; one too narrow for its texts takes room from
+        // the others' spare room, the list's width staying as it is.
+        bool cut = false;
+        for (int i = 0; i < header->count() && !cut; ++i)
+            cut = !header->isSectionHidden(i) && header->sectionSize(i) > 0 &&
+                  header->sectionResizeMode(i) == QHeaderView::Interactive &&
+                  view->sizeHintForColumn(i) > header->sectionSize(i);
+        if (!cut)
+            return;
+        QList<int> sections;
+        int fixed = 0;
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
+                continue;
+            if (header->sectionResizeMode(i) == QHeaderView::Interactive || header->sectionResizeMode(i) == QHeaderView::Fixed)
+                sections << i;
+            else
+                fixed += header->sectionSize(i);
+        }
+        QList<int> sizes = contentFit(view, header, sections, wide - fixed, true);
+        if (sizes.isEmpty())
+            sizes = contentFit(view, header, sections, wide - fixed, false);
+        for (int k = 0; k < sizes.size(); ++k)
+            header->resizeSection(sections[k], sizes[k]);
+        return;
+    }
     int sizable = 0, fixed = 0;
     QList<int> sections;
     for (int i = 0; i < header->count(); ++i) {
@@ -188,6 +281,8 @@ void fitColumns(QAbstractItemView *view, QHeaderView *header)
     QList<int> sizes = contentFit(view, header, sections, left, true);
     if (sizes.isEmpty())
         sizes = contentFit(view, header, sections, left, false);
+    if (sizes.isEmpty())
+        sizes = figuresFirst(view, header, sections, left);
     if (sizes.isEmpty()) {
         // The texts cannot all show whole: every column narrows alike.
         const double ratio = double(left) / sizable;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
@@ -169,11 +171,14 @@ TEST_F(EnterOnButtons, AListsColumnsNarrowToShowTheLastOne)
 // A narrowed list keeps each column's widest text whole where the room
 // allows: the wide name column gives up its spare room, a GSTIN, a date and
 // an amount in columns given too little stay readable. Where the texts
-// cannot all show, the columns narrow alike as before.
+// cannot all show, the figures still do and the long texts are cut. A list
+// that fits but has one column too narrow lends it another's spare room,
+// keeping its own width.
 TEST_F(EnterOnButtons, ANarrowedListKeepsItsTextsWholeWhereTheRoomAllows)
 {
     const QStringList row{QStringLiteral("27ABCDE1234F1Z0"), QStringLiteral("08-May-2025"), QStringLiteral("Style House"),
                           QStringLiteral("27-Maharashtra"), QStringLiteral("1234567.00")};
+    const int amount = 4;
     struct Case {
         const char *name;
         QList<int> widths;
@@ -183,6 +188,7 @@ TEST_F(EnterOnButtons, ANarrowedListKeepsItsTextsWholeWhereTheRoomAllows)
     const Case cases[] = {
         {"a wide name column to spare", {90, 60, 420, 60, 60}, 640, true},
         {"no room for the texts", {200, 200, 200, 200, 200}, 420, false},
+        {"fitting, one column too narrow", {60, 100, 300, 120, 90}, 900, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,20 +196,27 @@ TEST_F(EnterOnButtons, ANarrowedListKeepsItsTextsWholeWhereTheRoomAllows)
         auto *v = new QVBoxLayout(&host);
         auto *t = new QTableWidget(1, int(row.size()), &host);
         for (int i = 0; i < row.size(); ++i) {
-            t->setItem(0, i, new QTableWidgetItem(row[i]));
+            auto *item = new QTableWidgetItem(row[i]);
+            if (i == amount)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            t->setItem(0, i, item);
             t->setColumnWidth(i, c.widths[i]);
         }
         v->addWidget(t);
         host.resize(c.listWidth, 300);
         host.show();
         QApplication::processEvents();
+        const int given = std::accumulate(c.widths.begin(), c.widths.end(), 0);
         EXPECT_LE(t->horizontalHeader()->length(), t->viewport()->width());
         const QFontMetrics fm(t->font());
+        EXPECT_GE(t->columnWidth(amount), fm.horizontalAdvance(row[amount]));
         for (int i = 0; i < row.size(); ++i)
             if (c.whole)
                 EXPECT_GE(t->columnWidth(i), fm.horizontalAdvance(row[i])) << row[i].toStdString();
         if (!c.whole)
             EXPECT_LT(t->columnWidth(0), fm.horizontalAdvance(row[0]));
+        if (given < t->viewport()->width())
+            EXPECT_EQ(t->horizontalHeader()->length(), given);  // a fitting list keeps its width
     }
 }
 

@@ -51,9 +51,11 @@
 #include "gst/frmGSTDocIssued.h"
 #include "gst/frmGSTExcelWorkbook.h"
 #include "gst/frmGSTHSNDateWise.h"
+#include "gst/frmGSTHSNQtySummary.h"
 #include "gst/frmGSTHSNSummary.h"
 #include "gst/frmGSTJSON.h"
 #include "gst/frmGSTR1.h"
+#include "gst/frmGSTR1CreditNoteList.h"
 #include "gst/frmGSTR1A.h"
 #include "gst/frmGSTR1B.h"
 #include "gst/frmGSTR1NillRated.h"
@@ -63,6 +65,9 @@
 #include "gst/frmGSTR2_DrNote.h"
 #include "gst/frmGSTR2_NilRated.h"
 #include "gst/frmGSTR3B.h"
+#include "gst/frmGSTRegister.h"
+#include "gst/frmGSTRegisterBillWise.h"
+#include "gst/frmGSTRegisterDateWiseSale.h"
 #include "gst/frmGSTReport1.h"
 #include "gst/frmGSTReport2.h"
 #include "gst/frmGSTSelfAuditPurchase.h"
@@ -206,7 +211,8 @@ protected:
     }
 
     // The list columns of the window too narrow for the texts they hold
-    // (rules of dashes aside, which may be cut).
+    // (rules of dashes aside, which may be cut). A figure is never cut; a
+    // text (a name, a GSTIN) only in a list too narrow for all its texts.
     static QStringList cutTexts(QWidget *w)
     {
         QStringList faults;
@@ -219,27 +225,47 @@ protected:
             const QAbstractItemModel *m = list->model();
             if (!header || !list->isVisible() || !m)
                 continue;
+            struct Cut {
+                QString line;
+                bool figure;
+            };
+            QList<Cut> cuts;
+            int needed = 0;
             for (int c = 0; c < header->count(); ++c) {
                 if (header->isSectionHidden(c) || header->sectionSize(c) == 0)
                     continue;
+                int widest = 0;
+                QString widestText;
+                bool figure = false;
                 for (int r = 0; r < m->rowCount(); ++r) {
-                    const QString text = m->data(m->index(r, c)).toString();
+                    const QModelIndex i = m->index(r, c);
+                    const QString text = m->data(i).toString();
                     if (QString(text).remove(QLatin1Char('-')).remove(QLatin1Char('=')).trimmed().isEmpty())
                         continue;
                     QFont font = list->font();
-                    if (const QVariant f = m->data(m->index(r, c), Qt::FontRole); f.isValid())
+                    if (const QVariant f = m->data(i, Qt::FontRole); f.isValid())
                         font = f.value<QFont>();
                     const int need = QFontMetrics(font).horizontalAdvance(text) + 6;
-                    if (need > header->sectionSize(c)) {
-                        faults << QStringLiteral("%1: column \"%2\" is %3 px for \"%4\" (%5 px)")
-                                      .arg(list->objectName(), m->headerData(c, Qt::Horizontal).toString())
-                                      .arg(header->sectionSize(c))
-                                      .arg(text)
-                                      .arg(need);
-                        break;
+                    if (need > widest) {
+                        widest = need;
+                        widestText = text;
+                        const QVariant align = m->data(i, Qt::TextAlignmentRole);
+                        figure = align.isValid() && (Qt::Alignment(align.toInt()) & Qt::AlignRight);
                     }
                 }
+                needed += widest;
+                if (widest > header->sectionSize(c))
+                    cuts.append({QStringLiteral("%1: column \"%2\" is %3 px for \"%4\" (%5 px)")
+                                     .arg(list->objectName(), m->headerData(c, Qt::Horizontal).toString())
+                                     .arg(header->sectionSize(c))
+                                     .arg(widestText)
+                                     .arg(widest),
+                                 figure});
             }
+            const bool roomForAll = needed <= list->viewport()->width();
+            for (const Cut &cut : cuts)
+                if (cut.figure || roomForAll)
+                    faults << cut.line;
         }
         // The grids (the self audits') likewise.
         for (LynxGrid *grid : w->findChildren<LynxGrid *>()) {
@@ -584,6 +610,33 @@ TEST_P(MonthEndWindowsTest, Gstr2WindowsShowTheBooks)
     EXPECT_NEAR(columnSum(hsn->rows(), Gstr2Sections::HsnTaxable),
                 books(bought + QStringLiteral(", 'Purchase Return', 'Debit Note'")).taxable, 0.005);
     looksRight(hsn, QStringLiteral("gstr2_hsn"));
+}
+
+// The registers of both menus load the month, fit the screen and show
+// their texts whole (their figures are checked against the books with the
+// returns' own).
+TEST_P(MonthEndWindowsTest, RegistersLoadTheMonthAndFit)
+{
+    frmGSTReport1 *menu1 = gstr1Menu();
+    ASSERT_NE(menu1, nullptr);
+    auto walk = [this](GstSectionWindow *w, const char *name) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_GT(w->rows().size(), 0);
+        looksRight(w, QString::fromLatin1(name));
+        Windows::Close(w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    walk(section<frmGSTRegister>(menu1, 15), "register_sale");
+    walk(section<frmGSTRegisterBillWise>(menu1, 16), "register_sale_bills");
+    walk(section<frmGSTRegisterDateWiseSale>(menu1, 17), "register_sale_dates");
+    walk(section<frmGSTR1CreditNoteList>(menu1, 19), "register_credit_notes");
+    walk(section<frmGSTHSNQtySummary>(menu1, 22), "register_sale_hsn_qty");
+    frmGSTReport2 *menu2 = gstr2Menu();
+    ASSERT_NE(menu2, nullptr);
+    walk(section<frmGSTRegister>(menu2, 10), "register_purchase");
+    walk(section<frmGSTRegisterDateWiseSale>(menu2, 13), "register_purchase_dates");
+    walk(section<frmGSTRegisterBillWise>(menu2, 16), "register_purchase_bills");
 }
 
 TEST_P(MonthEndWindowsTest, SelfAuditsListEveryBill)
