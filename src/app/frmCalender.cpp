@@ -2,6 +2,7 @@
 #include "app/DealerPicture.h"
 
 #include <QtCore/QLocale>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtSql/QSqlQuery>
@@ -34,6 +35,9 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text = QStri
     l->setObjectName(QLatin1String(name));
     return l;
 }
+// The shortcut column's place; the calendar and dealer blocks keep right of it.
+constexpr int kShortcutLeft = 140, kShortcutWidth = 180;
+
 QString column(const QSqlQuery &q, const char *name)
 {
     const int i = q.record().indexOf(QLatin1String(name));
@@ -138,6 +142,9 @@ frmCalender::frmCalender()
         lblShortcut.insert(s.index, l);
     }
 
+    // The video panel is offered on top of the shortcut column it stands over.
+    fraVideo->raise();
+
     // Status strip.
     PicBar = new QWidget(this);
     PicBar->setObjectName(QStringLiteral("PicBar"));
@@ -236,24 +243,28 @@ void frmCalender::fitToMainWindow()
 void frmCalender::layoutParts()
 {
     const int w = width(), h = height();
-    // The calendar and dealer blocks stand at the right, as designed.
-    const int calLeft = qMax(130, w - 330);
+    // The calendar and dealer blocks stand at the right, as designed, but
+    // never further left than the shortcut column's right edge: in a narrow
+    // window the blocks are cut by the window's edge instead of standing
+    // under the shortcut labels.
+    const int calLeft = qMax(kShortcutLeft + kShortcutWidth + 20, w - 330);
     ImgCalender->setGeometry(calLeft, 8, 140, 125);
     lblMonth->setGeometry(calLeft + 4, 12, 132, 24);
     lblDate->setGeometry(calLeft + 4, 38, 132, 62);
     lblDay->setGeometry(calLeft + 4, 100, 132, 24);
+    const int dealerWidth = qBound(0, w - (calLeft - 10), 320);
     int y = 145;
     for (QLabel *l : {lblDevelopBy, lblCompanyName, lblEmail, lblWebsite, lblTechnical, lblMobile}) {
-        l->setGeometry(calLeft - 10, y, 320, 20);
+        l->setGeometry(calLeft - 10, y, dealerWidth, 20);
         y += 21;
     }
-    lblDiary->setGeometry(calLeft - 10, y + 10, 320, 20);
+    lblDiary->setGeometry(calLeft - 10, y + 10, dealerWidth, 20);
     fraNavigation->move(0, 120);
     // The shortcut column stands beside the navigation panel, under the
     // company's name and city painted at the top.
     for (const SideBarTable::Label &s : SideBarTable::HomePanelLabels())
         if (QLabel *l = lblShortcut.value(s.index))
-            l->setGeometry(140, fraNavigation->y() + s.top, 180, 21);
+            l->setGeometry(kShortcutLeft, fraNavigation->y() + s.top, kShortcutWidth, 21);
     fraVideo->move(qMax(0, w / 2 - fraVideo->width() / 2), qMax(0, h / 2 - fraVideo->height() / 2));
     PicBar->setGeometry(0, h - 26, w, 26);
     lblPrinter->move(2, 4);
@@ -406,15 +417,30 @@ void frmCalender::paintEvent(QPaintEvent *)
     g.setColorAt(1, QColor(0xB8, 0xC8, 0xD8));
     p.fillRect(rect(), g);
     p.setPen(QColor(0x1F, 0x4E, 0x79));
+    // The name has the room left of the calendar; a long name is set smaller
+    // to show whole, and only past the smallest size is it cut with "...".
+    const int room = qMax(0, CompanyNameRight() - 40);
     QFont f = font();
-    f.setPointSize(28);
     f.setBold(true);
+    int points = 28;
+    for (; points > 16; --points) {
+        f.setPointSize(points);
+        if (QFontMetrics(f).horizontalAdvance(gCompanyName) <= room)
+            break;
+    }
+    f.setPointSize(points);
     p.setFont(f);
-    p.drawText(QRect(40, 20, width() - 400, 60), Qt::AlignLeft | Qt::AlignVCenter, gCompanyName);
+    p.drawText(QRect(40, 20, room, 60), Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetrics(f).elidedText(gCompanyName, Qt::ElideRight, room));
     f.setPointSize(12);
     f.setBold(false);
     p.setFont(f);
-    p.drawText(QRect(42, 80, width() - 400, 30), Qt::AlignLeft, gCompanyCity);
+    p.drawText(QRect(42, 80, room, 30), Qt::AlignLeft, QFontMetrics(f).elidedText(gCompanyCity, Qt::ElideRight, room));
+}
+
+int frmCalender::CompanyNameRight() const
+{
+    return ImgCalender->isVisibleTo(this) ? ImgCalender->x() - 10 : width() - 20;
 }
 
 void frmCalender::resizeEvent(QResizeEvent *e)

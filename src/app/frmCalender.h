@@ -58,6 +58,9 @@ public:
     bool ClickShortcut(int index);
     QWidget *PicBar = nullptr;
     QLabel *lblPrinter = nullptr;
+    // The right edge of the company's name painted at the top: clear of the
+    // calendar block.
+    int CompanyNameRight() const;
 
 public Q_SLOTS:
     void WatchVideo();

@@ -94,9 +94,13 @@ frmCompanyList::frmCompanyList(QWidget *parent) : QWidget(parent)
 
     auto *middle = new QHBoxLayout;
     // Twelve columns, three in sight; column 10 is the GST status and 11 the sort key.
-    Lv1 = CompanyControls::MakeCompanyGrid(this, {{"Company Name", 7900}, {"CompanyID", 0}, {"Path", 0},
-                                                  {"City", 3500}, {"F.Y From", 3200}, {"GSTNo", 0}, {"PANo", 0},
+    // The widths are shares of the list's width: the columns are kept fitted
+    // to it, so the list never scrolls sideways on a 1024x768 screen, and the
+    // year ("01-04-2025 To 31-03-2026") keeps room to show whole.
+    Lv1 = CompanyControls::MakeCompanyGrid(this, {{"Company Name", 5600}, {"CompanyID", 0}, {"Path", 0},
+                                                  {"City", 2500}, {"F.Y From", 2900}, {"GSTNo", 0}, {"PANo", 0},
                                                   {"State", 0}, {"StateCode", 0}, {"Bank", 0}, {"", 0}, {"", 0}});
+    Lv1->setKeepColumnsFitted(true);
     Lv1->installEventFilter(this);
     middle->addWidget(Lv1, 1);
 

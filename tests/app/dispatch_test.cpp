@@ -263,6 +263,58 @@ TEST_F(DispatchTest, HomePanelShortcutLabelsOpenTheirWindows)
     }
 }
 
+// At every width the panel may get (the two shop screens with and without
+// the side bar, a window made small), the shortcut column, the calendar and
+// the dealer's details stand apart, the company's name painted at the top
+// ends before the calendar, and the offered video panel lies over the
+// shortcut column rather than under it.
+TEST_F(DispatchTest, HomePanelPartsStandApartAtEveryWidth)
+{
+    const QString savedName = gCompanyName;
+    gCompanyName = QStringLiteral("Shree Ganesh Made To Measure Tailors And Fabrics");
+    auto *home = qobject_cast<frmCalender *>(Windows::Show("frmCalender"));
+    ASSERT_NE(home, nullptr);
+    const QList<QWidget *> rightBlock = {home->ImgCalender, home->lblDevelopBy, home->lblCompanyName, home->lblEmail,
+                                         home->lblWebsite,  home->lblTechnical, home->lblMobile,      home->lblDiary};
+    for (const int width : {480, 660, 852, 1024, 1194, 1366}) {
+        SCOPED_TRACE(width);
+        home->resize(width, 700);
+        QApplication::processEvents();
+        for (QLabel *s : home->lblShortcut) {
+            for (QWidget *r : rightBlock)
+                EXPECT_FALSE(s->geometry().intersects(r->geometry()))
+                    << s->text().toStdString() << " covers " << r->objectName().toStdString();
+            EXPECT_LE(s->geometry().right(), home->width());
+        }
+        EXPECT_LT(home->CompanyNameRight(), home->ImgCalender->x());
+        EXPECT_GE(home->CompanyNameRight(), 300) << "the name keeps room to show";
+        for (QWidget *r : rightBlock)
+            EXPECT_GE(r->x(), home->lblShortcut.first()->geometry().right()) << r->objectName().toStdString();
+    }
+    home->resize(852, 700);
+    QApplication::processEvents();
+    SaveWindowPng(home, QStringLiteral("frmCalender_long_name_852"));
+
+    // The video panel, when offered, is the one seen where it meets the
+    // shortcut column.
+    home->fraVideo->show();
+    home->resize(1108, 728);
+    QApplication::processEvents();
+    bool met = false;
+    for (QLabel *s : home->lblShortcut) {
+        const QRect both = s->geometry() & home->fraVideo->geometry();
+        if (both.isEmpty())
+            continue;
+        met = true;
+        QWidget *seen = home->childAt(both.center());
+        EXPECT_TRUE(seen == home->fraVideo || home->fraVideo->isAncestorOf(seen)) << s->text().toStdString();
+    }
+    EXPECT_TRUE(met) << "the video panel stands over the shortcut column at this size";
+    SaveWindowPng(home, QStringLiteral("frmCalender_video_over_shortcuts"));
+    home->fraVideo->hide();
+    gCompanyName = savedName;
+}
+
 TEST_F(DispatchTest, EveryKeyTheSideBarShowsOpensItsWindowFromTheMenus)
 {
     // "Ctrl + K - Stock Report": the menu item with that key opens the

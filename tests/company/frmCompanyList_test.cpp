@@ -7,6 +7,7 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
 #include <gtest/gtest.h>
 
 #include "CompanyFixtures.h"
@@ -19,6 +20,7 @@
 #include "company/modCompanyPaths.h"
 #include "company/modCompanyScan.h"
 #include "support/TestEnv.h"
+#include "support/WindowLayoutCheck.h"
 #include "ui/controls/button/lvButtons_H.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -173,6 +175,54 @@ TEST_F(CompanyListTest, HiddenIdSearchAndSortOrders)
     EXPECT_EQ(w->Lv1->Rows(), 2);
     EXPECT_TRUE(w->lblSearch->text().isEmpty());
     SaveWindowPng(w, QStringLiteral("frmCompanyList"));
+}
+
+// The first window of the program, filled with companies of long names, fits
+// both shop screens: no sideways scroll bar, every column in sight with its
+// caption, and the financial year shown whole.
+TEST_F(CompanyListTest, FilledListFitsTheScreenWithoutScrollingSideways)
+{
+    for (int i = 0; i < 3; ++i) {
+        Firm f;
+        f.name = QStringLiteral("Shree Ganesh Made To Measure Tailors And Fabrics %1").arg(i);
+        f.city = QStringLiteral("Chhatrapati Sambhajinagar");
+        MakeCompanyFile(data(QStringLiteral("Data %1").arg(i)), f);
+    }
+    const QString year = QStringLiteral("01-04-2024 To 31-03-2025");
+    for (const QSize size : {QSize(1024, 768), QSize(1366, 768)}) {
+        const QString sizeText = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        SCOPED_TRACE(sizeText.toStdString());
+        QMdiArea area;
+        area.resize(size);
+        area.show();
+        Windows::SetMdiArea(&area);
+        auto *w = showList();
+        for (int n = 0; n < 5; ++n)
+            QApplication::processEvents();
+        ASSERT_EQ(w->Lv1->Rows(), 3);
+        ASSERT_EQ(w->rowText(0, 4), year);
+        const QStringList faults =
+            WindowLayoutCheck::LayoutFaults(w, &area) + WindowLayoutCheck::ScrollFaults(w, false);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+        EXPECT_FALSE(w->Lv1->ScrollBarShown(0));
+        int right = 0;
+        const struct {
+            int column;
+            const char *caption;
+        } shown[] = {{0, "Company Name"}, {3, "City"}, {4, "F.Y From"}};
+        for (const auto &c : shown) {
+            EXPECT_EQ(w->Lv1->ColHeading(c.column), QString::fromLatin1(c.caption));
+            EXPECT_TRUE(w->Lv1->ColVisible(c.column)) << c.caption;
+            EXPECT_GT(w->Lv1->ColumnWidthPx(c.column), 80) << c.caption;
+            right = std::max(right, w->Lv1->ColumnLeftPx(c.column) + w->Lv1->ColumnWidthPx(c.column));
+        }
+        EXPECT_LE(right, w->Lv1->viewport()->width());
+        EXPECT_GE(w->Lv1->ColumnWidthPx(4), QFontMetrics(w->Lv1->Font()).horizontalAdvance(year) + 4);
+        SaveWindowPng(&area, QStringLiteral("frmCompanyList_filled_%1").arg(sizeText));
+        Windows::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Windows::SetMdiArea(nullptr);
+    }
 }
 
 TEST_F(CompanyListTest, OpeningACompanySetsTheGlobalsAndAFailureKeepsThem)
