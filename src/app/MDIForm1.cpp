@@ -478,10 +478,13 @@ void MDIForm1::RefreshFormTabs()
     QMdiSubWindow *active = m_mdi->activeSubWindow();
     const QString activeName = active ? windowName(active->widget()) : QString();
     if (activeName != m_lastActiveFormName) {
+        // A window may take the focus before it is listed: its tab gets the
+        // active look at the first refresh that lists it.
         const int k = m_tabFormNames.indexOf(activeName);
-        if (k >= 0)
+        if (k >= 0) {
             HighlightFormTab(k);
-        m_lastActiveFormName = activeName;
+            m_lastActiveFormName = activeName;
+        }
     }
 }
 

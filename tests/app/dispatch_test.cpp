@@ -484,3 +484,28 @@ TEST(TabWidth, NoTabWiderThanTheFirstAndHalvesToEven)
 }
 
 }  // namespace
+
+TEST_F(DispatchTest, AWindowActiveBeforeItIsListedGetsTheActiveTabOnceListed)
+{
+    // Under a real display a window can take the focus while the registry is
+    // still making it, before it is listed: its tab must still take the
+    // active look at the next refresh, not stay plain with Home's tab lit.
+    Windows::Show("frmCalender");
+    QApplication::processEvents();
+    main->RefreshFormTabs();
+    auto *early = new QWidget;
+    early->setObjectName(QStringLiteral("frmTrial"));
+    QMdiSubWindow *earlySub = main->mdiArea()->addSubWindow(early);
+    earlySub->show();
+    main->mdiArea()->setActiveSubWindow(earlySub);
+    main->RefreshFormTabs();  // active, not listed: no tab to light yet
+    ASSERT_TRUE(main->RunMenuCommand("mnutrailbalnce"));
+    QApplication::processEvents();
+    main->RefreshFormTabs();
+    const int k = main->TabFormNames().indexOf(QStringLiteral("frmTrial"));
+    ASSERT_GE(k, 0);
+    ASSERT_EQ(main->mdiArea()->activeSubWindow()->widget(), Windows::Find("frmTrial"));
+    EXPECT_TRUE(main->cmdOpenForms[k]->property("activeTab").toBool());
+    EXPECT_FALSE(main->cmdOpenForms[0]->property("activeTab").toBool());
+    delete earlySub;
+}
