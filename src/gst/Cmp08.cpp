@@ -88,8 +88,6 @@ QList<StatementRow> Statement(const Db &db, const QDate &from, const QDate &to)
         s.sgst = q.value(8).toDouble();
         s.cess = q.value(9).toDouble();
         if (same(kind, "Purchase") || same(kind, "Exp. Voucher")) {
-            if (!same(q.value(2).toString(), "Unregistered Dealer"))
-                continue;
             const bool interstateAt5 = same(q.value(3).toString(), "Central") && q.value(4).toDouble() == 5.0;
             add(rows[interstateAt5 ? 6 : 5], s);
             add(rows[4], s);

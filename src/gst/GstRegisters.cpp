@@ -9,9 +9,11 @@
 
 #include "common/Db.h"
 #include "common/XlsxBook.h"
+#include "common/XlsxReader.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "gst/GstKinds.h"
+#include "gst/GstSelfAudit.h"
 
 namespace GstRegisters {
 
@@ -78,15 +80,6 @@ Columns columns(const QStringList &headings, const QList<int> &widths, const QSt
     return {headings, widths, alignment};
 }
 
-// The sheet's column letters: A .. Z, AA ...
-QString columnLetters(int column)
-{
-    QString s;
-    for (int c = column; c > 0; c = (c - 1) / 26)
-        s.prepend(QChar(QLatin1Char('A').unicode() + (c - 1) % 26));
-    return s;
-}
-
 // A date cell of the workbooks: the list's "dd-MM-yyyy" written as a date
 // shown "dd-MMM-yy"; text that is no date stays text.
 void writeDateCell(XlsxBook &book, int row, int column, const QString &listText, const XlsxCellStyle &dateStyle,
@@ -135,19 +128,16 @@ QString classTest(const QList<QPair<QString, QString>> &pairs, QVariantList &par
     return QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
-// Whether a bill of the class its first tax row names is listed: a class
-// that is none of the four is always listed.
+// Whether a bill of the class its first tax row names is listed: the self
+// audits' class rule, where a class that is none of the four is always listed.
 bool classListed(const QString &region, const QString &credit, const ClassFilter &f)
 {
-    if (region == QLatin1String("Local") && credit == QLatin1String("Y"))
-        return f.b2bLocal;
-    if (region == QLatin1String("Local") && credit == QLatin1String("N"))
-        return f.b2cLocal;
-    if (region == QLatin1String("Central") && credit == QLatin1String("Y"))
-        return f.b2bInterstate;
-    if (region == QLatin1String("Central") && credit == QLatin1String("N"))
-        return f.b2cInterstate;
-    return true;
+    GstSelfAudit::Classes c;
+    c.b2bLocal = f.b2bLocal;
+    c.b2csLocal = f.b2cLocal;
+    c.b2bInterstate = f.b2bInterstate;
+    c.b2csInterstate = f.b2cInterstate;
+    return GstSelfAudit::ClassTicked(c, credit, region);
 }
 
 // The lines of the bill register from a query giving the id, bill number,
@@ -492,7 +482,7 @@ void WriteBillWiseWorkbook(const QString &path, const QStringList &headings, con
             book.number(totalRow, c, 0, &heading);
             continue;
         }
-        const QString letters = columnLetters(c);
+        const QString letters = XlsxColumnName(c);
         book.formula(totalRow, c,
                      QStringLiteral("=SUM($%1$2:$%1$%2)").arg(letters).arg(rows.size() + 1), &heading);
     }
