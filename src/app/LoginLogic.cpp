@@ -120,17 +120,26 @@ void LoadMailSender(const Db &company, const Db &dbInfo)
         // Company information keeps the mail password encrypted.
         gMailPassword = CompanyInfo::Unprotect(q.value(1).toString());
     }
-    if (!gMailUser.isEmpty() || !dbInfo.isOpen())
+    if (!gMailUser.isEmpty())
         return;
+    ReadProgramMailbox(dbInfo, &gMailUser, &gMailPassword);
+}
+
+bool ReadProgramMailbox(const Db &dbInfo, QString *user, QString *password)
+{
+    if (!dbInfo.isOpen())
+        return false;
     try {
         QSqlQuery p = dbInfo.query(QStringLiteral("SELECT OT2, OT3 FROM Path ORDER BY rowid LIMIT 1"));
         if (p.next()) {
-            gMailUser = p.value(0).toString();
+            *user = p.value(0).toString();
             // Company information writes the program-wide password protected too.
-            gMailPassword = CompanyInfo::Unprotect(p.value(1).toString());
+            *password = CompanyInfo::Unprotect(p.value(1).toString());
+            return true;
         }
     } catch (const DbError &) {
     }
+    return false;
 }
 
 }  // namespace LoginLogic

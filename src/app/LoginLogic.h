@@ -43,5 +43,9 @@ QString LastLoginLine(const Db &company);
 void LoadUserGlobals(const UserRow &user);
 void LoadCompanyGlobals(const Db &company);
 void LoadMailSender(const Db &company, const Db &dbInfo);
+// The program-wide mailbox of DBInfo.mdb's Path row (its password kept
+// protected) into user and password; false, leaving both as they were, when
+// the file is closed or has no such row.
+bool ReadProgramMailbox(const Db &dbInfo, QString *user, QString *password);
 
 }  // namespace LoginLogic

@@ -595,17 +595,27 @@ QString FreezeQuestion(const QDate &to)
 
 QDate FreezeUpTo(const Db &db, const QDate &to)
 {
-    QDate date = to;
-    QSqlQuery q = db.query(QStringLiteral("SELECT OT1, OD1 FROM FinancialYear"));
-    while (q.next()) {
-        const QDate stored = DbValue::fromStoredDate(q.value(1));
-        // A freeze already further on stays: answering for an earlier month
-        // never opens later ones again.
-        if (textOf(q.value(0)) == QLatin1String("Y") && stored.isValid() && stored > date)
-            date = stored;
+    // The stored freeze is read under the write lock, so another counter's
+    // later freeze cannot slip in between the read and the write.
+    const QDate before = gFreezeSaleDate;
+    try {
+        DbTransaction tx(db);
+        QDate date = to;
+        QSqlQuery q = db.query(QStringLiteral("SELECT OT1, OD1 FROM FinancialYear"));
+        while (q.next()) {
+            const QDate stored = DbValue::fromStoredDate(q.value(1));
+            // A freeze already further on stays: answering for an earlier month
+            // never opens later ones again.
+            if (textOf(q.value(0)) == QLatin1String("Y") && stored.isValid() && stored > date)
+                date = stored;
+        }
+        FreezeSettings::FreezeSalesUpTo(db, date);
+        tx.commit();
+        return date;
+    } catch (...) {
+        gFreezeSaleDate = before;
+        throw;
     }
-    FreezeSettings::FreezeSalesUpTo(db, date);
-    return date;
 }
 
 // ---- Checks ----

@@ -22,26 +22,12 @@
 #include "gst/Gstr1Filing.h"
 #include "gst/Gstr3bExport.h"
 #include "gst/GstSummaryOutputs.h"
+#include "gst/ReturnWidgets.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 GARNAVO_REGISTER_WINDOW(frmGSTExcelWorkbook)
 
 namespace frm_gst_excel_workbook_detail {
-
-// A label that hides the format panel when clicked (its title bar).
-class TitleBar : public QLabel {
-public:
-    TitleBar(const QString &text, QWidget *parent, QWidget *panel) : QLabel(text, parent), m_panel(panel)
-    {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *) override { m_panel->hide(); }
-
-private:
-    QWidget *m_panel;
-};
 
 void whiteLabel(QLabel *l)
 {
@@ -74,8 +60,9 @@ frmGSTExcelWorkbook::frmGSTExcelWorkbook()
     pp.setColor(QPalette::Window, VbColor(0xFBDCA8));
     fraPrint->setPalette(pp);
     auto *pl = new QVBoxLayout(fraPrint);
-    lblHeader2 = new TitleBar(QStringLiteral("Printing Format's") + QString(20, QLatin1Char(' ')) + QStringLiteral("X"),
-                              fraPrint, fraPrint);
+    lblHeader2 = new ReturnWidgets::ClickLabel(
+        QStringLiteral("Printing Format's") + QString(20, QLatin1Char(' ')) + QStringLiteral("X"), fraPrint,
+        [this] { fraPrint->hide(); });
     lblHeader2->setObjectName(QStringLiteral("lblHeader2"));
     lblHeader2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblHeader2->setAutoFillBackground(true);

@@ -2,9 +2,9 @@
 
 #include <QtSql/QSqlQuery>
 
+#include "app/LoginLogic.h"
 #include "common/Db.h"
 #include "common/globals.h"
-#include "company/modCompanyInfo.h"
 
 namespace BackupMail {
 
@@ -108,16 +108,8 @@ SmtpMailSender::Mail FirmBackupMail(const Db &package, const QString &to, const 
 SmtpMailSender::Sender RunSender(const Db &dbInfo)
 {
     SmtpMailSender::Sender s = SmtpMailSender::Sender::FromLoginState();
-    if (!s.user.isEmpty() || !dbInfo.isOpen())
-        return s;
-    try {
-        QSqlQuery p = dbInfo.query(QStringLiteral("SELECT OT2, OT3 FROM Path ORDER BY rowid LIMIT 1"));
-        if (p.next()) {
-            s.user = p.value(0).toString();
-            s.password = CompanyInfo::Unprotect(p.value(1).toString());
-        }
-    } catch (const DbError &) {
-    }
+    if (s.user.isEmpty())
+        LoginLogic::ReadProgramMailbox(dbInfo, &s.user, &s.password);
     return s;
 }
 

@@ -100,12 +100,17 @@ TEST_F(DateWisePlansTest, LoadsReadCoveringIndexesInGroupOrderWithoutStatistics)
         for (const QString &sql : statements) {
             SCOPED_TRACE(sql.toStdString());
             const QStringList plan = planLines(sql);
+            int taxRowReads = 0;
             for (const QString &line : plan) {
                 if (line.startsWith(QLatin1String("SEARCH VAT")) || line.startsWith(QLatin1String("SCAN VAT")) ||
                     line.startsWith(QLatin1String("SEARCH t ")) || line.startsWith(QLatin1String("SCAN t "))) {
+                    ++taxRowReads;
                     EXPECT_TRUE(line.contains(QLatin1String("COVERING INDEX"))) << line.toStdString();
                 }
             }
+            // Every statement reads the tax rows; a plan naming them otherwise
+            // would pass the check above unseen.
+            EXPECT_GT(taxRowReads, 0) << plan.join(QLatin1Char('\n')).toStdString();
             // The day sums of one kind come out of the index in the grouping's
             // order; the bill totals take "Order" with "Sale" and may sort.
             if (!sql.contains(QLatin1String("FROM Voucher"))) {

@@ -51,6 +51,16 @@ struct Heads {
         cgst += qRound64(sign * c * 100);
         sgst += qRound64(sign * s * 100);
     }
+    Heads &operator+=(const Heads &o)
+    {
+        taxable += o.taxable, igst += o.igst, cgst += o.cgst, sgst += o.sgst;
+        return *this;
+    }
+    Heads &operator-=(const Heads &o)
+    {
+        taxable -= o.taxable, igst -= o.igst, cgst -= o.cgst, sgst -= o.sgst;
+        return *this;
+    }
     bool operator==(const Heads &o) const
     {
         return taxable == o.taxable && igst == o.igst && cgst == o.cgst && sgst == o.sgst;
@@ -213,12 +223,8 @@ TEST_F(MonthEndFigures, Gstr1ByRateEqualsTheSalesTaxRowsAndTheLedger)
     // The ledger: the tax accounts of the sale side hold the same tax, the
     // sales accounts the taxable value with the nil-rated and exempt sales.
     Heads total;
-    for (const auto &[rate, h] : books) {
-        total.taxable += h.taxable;
-        total.igst += h.igst;
-        total.cgst += h.cgst;
-        total.sgst += h.sgst;
-    }
+    for (const auto &[rate, h] : books)
+        total += h;
     EXPECT_NEAR(ledgerCredit({903}, kSaleSide), total.igst / 100.0, 0.005);
     EXPECT_NEAR(ledgerCredit({902}, kSaleSide), total.cgst / 100.0, 0.005);
     EXPECT_NEAR(ledgerCredit({901}, kSaleSide), total.sgst / 100.0, 0.005);
@@ -242,19 +248,12 @@ TEST_F(MonthEndFigures, Gstr3bAgreesWithGstr1AndThePurchaseSide)
     };
     // 3.1(a): the outward taxable supplies of GSTR-1, all rates together.
     Heads outward;
-    for (const auto &[rate, h] : booksByRate()) {
-        outward.taxable += h.taxable;
-        outward.igst += h.igst;
-        outward.cgst += h.cgst;
-        outward.sgst += h.sgst;
-    }
+    for (const auto &[rate, h] : booksByRate())
+        outward += h;
     Heads sections = headsOf(e.b2b);
-    for (const Tax &t : {e.b2cl, e.b2cs}) {
-        const Heads h = headsOf(t);
-        sections.taxable += h.taxable, sections.igst += h.igst, sections.cgst += h.cgst, sections.sgst += h.sgst;
-    }
-    const Heads notes = headsOf(e.cdnr);
-    sections.taxable -= notes.taxable, sections.igst -= notes.igst, sections.cgst -= notes.cgst, sections.sgst -= notes.sgst;
+    sections += headsOf(e.b2cl);
+    sections += headsOf(e.b2cs);
+    sections -= headsOf(e.cdnr);
     EXPECT_EQ(heads(f.osupDet), outward);
     EXPECT_EQ(heads(f.osupDet), sections);
     // 3.1(c): the nil-rated and exempt sales; 3.1(d): the reverse-charge bill.
@@ -300,7 +299,7 @@ TEST_F(MonthEndFigures, Gstr3bAgreesWithGstr1AndThePurchaseSide)
         available[v.toObject().value(QStringLiteral("ty")).toString()] = four(v.toObject());
     Heads rcm = headsOf(e.itcReverseCharge), other = all;
     rcm.taxable = other.taxable = 0;
-    other.igst -= rcm.igst, other.cgst -= rcm.cgst, other.sgst -= rcm.sgst;
+    other -= rcm;
     EXPECT_EQ(available[QStringLiteral("ISRC")], rcm);
     EXPECT_EQ(available[QStringLiteral("OTH")], other);
     all.taxable = 0;
@@ -335,8 +334,8 @@ TEST_F(MonthEndFigures, HsnHalvesAddUpToTheSupplies)
         pieces[(r.registered ? QStringLiteral("b2b ") : QStringLiteral("b2c ")) + r.code] += r.qty;
     }
     EXPECT_EQ(text(halves), text(expected));
-    Heads b2b = headsOf(e.b2b), notes = headsOf(e.cdnr);
-    b2b.taxable -= notes.taxable, b2b.igst -= notes.igst, b2b.cgst -= notes.cgst, b2b.sgst -= notes.sgst;
+    Heads b2b = headsOf(e.b2b);
+    b2b -= headsOf(e.cdnr);
     EXPECT_EQ(registered, b2b);
     EXPECT_EQ(unregistered.taxable, qRound64((e.b2cl.taxable + e.b2cs.taxable + e.nilRated + e.exempt) * 100));
     // Pieces of the item lines, each counted once in its half.
@@ -352,8 +351,7 @@ TEST_F(MonthEndFigures, HsnHalvesAddUpToTheSupplies)
         window.add(Val(r.at(HsnSummaries::HsnTaxable)), Val(r.at(HsnSummaries::HsnIgst)), Val(r.at(HsnSummaries::HsnCgst)),
                    Val(r.at(HsnSummaries::HsnSgst)));
     Heads both = registered;
-    both.taxable += unregistered.taxable, both.igst += unregistered.igst, both.cgst += unregistered.cgst,
-        both.sgst += unregistered.sgst;
+    both += unregistered;
     EXPECT_EQ(window, both);
 
     // The file's two lists hold the halves.
