@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -313,13 +314,45 @@ public:
         QHeaderView *header = columnHeaderOf(view);
         if (!header || !view->isVisible())
             return false;
-        m_busy = true;
-        fitColumns(view, header);
-        m_busy = false;
+        if (event->type() == QEvent::Show)
+            watchRows(view);
+        fit(view, header);
         return false;
     }
 
 private:
+    void fit(QAbstractItemView *view, QHeaderView *header)
+    {
+        m_busy = true;
+        fitColumns(view, header);
+        m_busy = false;
+    }
+    // Most lists are filled after they show (a period's OK): rows loaded
+    // later are fitted too, once the load is over, so a load of many rows
+    // is fitted once rather than per row.
+    void watchRows(QAbstractItemView *view)
+    {
+        QAbstractItemModel *model = view->model();
+        if (!model || view->property("fitRowsModel").value<QObject *>() == model)
+            return;
+        view->setProperty("fitRowsModel", QVariant::fromValue<QObject *>(model));
+        const QPointer<QAbstractItemView> v(view);
+        const QPointer<FitListColumns> self(this);
+        auto schedule = [v, self] {
+            if (!v || v->property("fitRowsPending").toBool())
+                return;
+            v->setProperty("fitRowsPending", true);
+            QTimer::singleShot(0, v, [v, self] {
+                v->setProperty("fitRowsPending", false);
+                QHeaderView *header = columnHeaderOf(v);
+                if (self && !self->m_busy && header && v->isVisible())
+                    self->fit(v, header);
+            });
+        };
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, view, schedule);
+        QObject::connect(model, &QAbstractItemModel::modelReset, view, schedule);
+    }
+
     bool m_busy = false;
 };
 

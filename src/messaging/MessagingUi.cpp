@@ -83,6 +83,21 @@ public:
 private:
     QWidget *m_next;
 };
+
+// A label's own size hint counts only its (empty) text: the strip takes the
+// height its row of caption and "X" needs, so the bold caption is never cut.
+class StripLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override
+    {
+        return layout() ? QLabel::sizeHint().expandedTo(layout()->sizeHint()) : QLabel::sizeHint();
+    }
+    QSize minimumSizeHint() const override
+    {
+        return layout() ? QLabel::minimumSizeHint().expandedTo(layout()->minimumSize()) : QLabel::minimumSizeHint();
+    }
+};
 }  // namespace messaging_ui_detail
 
 void OnClick(QLabel *label, std::function<void()> action)
@@ -93,7 +108,7 @@ void OnClick(QLabel *label, std::function<void()> action)
 
 QLabel *TitleStrip(QWidget *window, const QString &caption, std::function<void()> onClick, const QString &objectName)
 {
-    auto *strip = new QLabel(window);
+    auto *strip = new messaging_ui_detail::StripLabel(window);
     strip->setObjectName(objectName);
     strip->setStyleSheet(QStringLiteral("QLabel#%1{background:#1F4E79;} QLabel{color:white;font-weight:bold;}").arg(objectName));
     strip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

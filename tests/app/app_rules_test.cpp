@@ -220,6 +220,39 @@ TEST_F(EnterOnButtons, ANarrowedListKeepsItsTextsWholeWhereTheRoomAllows)
     }
 }
 
+// Most lists are filled after they show (a period's OK): the rows loaded
+// then are fitted too, not only the list's size at showing.
+TEST_F(EnterOnButtons, AListFilledAfterItShowsKeepsItsTextsWhole)
+{
+    const QStringList row{QStringLiteral("27ABCDE1234F1Z0"), QStringLiteral("08-May-2025"), QStringLiteral("Style House"),
+                          QStringLiteral("27-Maharashtra"), QStringLiteral("1234567.00")};
+    const QList<int> widths{60, 50, 300, 60, 60};  // fitting the list while it is empty
+    QWidget host;
+    auto *v = new QVBoxLayout(&host);
+    auto *t = new QTableWidget(0, int(row.size()), &host);
+    t->verticalHeader()->hide();  // row numbers would narrow the list and refit it by themselves
+    for (int i = 0; i < row.size(); ++i)
+        t->setColumnWidth(i, widths[i]);
+    v->addWidget(t);
+    host.resize(640, 300);
+    host.show();
+    QApplication::processEvents();
+    for (int r = 0; r < 3; ++r) {  // too few for a scroll bar, which would refit by itself
+        t->insertRow(r);
+        for (int i = 0; i < row.size(); ++i) {
+            auto *item = new QTableWidgetItem(row[i]);
+            if (i == 4)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            t->setItem(r, i, item);
+        }
+    }
+    QApplication::processEvents();
+    const QFontMetrics fm(t->font());
+    for (int i = 0; i < row.size(); ++i)
+        EXPECT_GE(t->columnWidth(i), fm.horizontalAdvance(row[i])) << row[i].toStdString();
+    EXPECT_LE(t->horizontalHeader()->length(), t->viewport()->width());
+}
+
 // Alt and a letter as the keyboard gives it: through the shortcut map, then
 // the 100 ms of a button's animated click.
 void altKey(QWidget *focus, Qt::Key key)

@@ -328,4 +328,30 @@ TEST_F(BackupWindows, WhatsappMobileAndFeedbackWindows)
     EXPECT_EQ(f->Hidden().companyName, QStringLiteral("Test Tailors"));
 }
 
+TEST_F(BackupWindows, TitleStripsShowTheirCaptionWhole)
+{
+    // The dark strip is a label holding a row of caption and "X": it must be
+    // as tall as that row, or the bold caption is cut at top and bottom.
+    const struct {
+        const char *window;
+        const char *strip;
+    } cases[] = {
+        {"frmAllCompanyBackup", "lblClose"}, {"frmAutoBackup", "lblClose"},  {"frmBackupEmail", "lblClose"},
+        {"frmEmail", "lblClose"},            {"frmFeedbackRating", "lblClose"}, {"frmMobileApp", "lblClose1"},
+    };
+    for (const auto &c : cases) {
+        QWidget *w = Windows::Show(QString::fromLatin1(c.window));
+        ASSERT_NE(w, nullptr) << c.window;
+        settle();
+        auto *strip = w->findChild<QLabel *>(QString::fromLatin1(c.strip));
+        ASSERT_NE(strip, nullptr) << c.window;
+        auto *caption = strip->findChild<QLabel *>(QString::fromLatin1(c.strip) + QStringLiteral("Caption"));
+        ASSERT_NE(caption, nullptr) << c.window;
+        EXPECT_GE(caption->height(), caption->sizeHint().height()) << c.window;
+        EXPECT_TRUE(strip->rect().contains(caption->geometry())) << c.window;
+        Windows::Close(w);
+        settle();
+    }
+}
+
 }  // namespace backup_windows_test
