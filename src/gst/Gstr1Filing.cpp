@@ -205,6 +205,39 @@ std::vector<Document> documents(const std::vector<SectionRow> &rows)
     return docs;
 }
 
+// Where a section's list holds what the file reads of its documents; -1
+// for what the section has not.
+struct ListColumns {
+    int voucher, number, date, value, place;
+    int rate, taxable, igst, cgst, sgst, cess;
+    int gstin = -1, party = -1, account = -1, reverseCharge = -1;
+};
+
+// The rows of a section's list as the file reads them.
+std::vector<SectionRow> sectionRows(const QList<QStringList> &list, const ListColumns &c)
+{
+    std::vector<SectionRow> rows;
+    rows.reserve(size_t(list.size()));
+    auto cell = [](const QStringList &r, int column) { return column < 0 ? QString() : r.at(column); };
+    for (const QStringList &r : list) {
+        SectionRow row;
+        row.key = QStringList{r.at(c.voucher), r.at(c.number), r.at(c.date), r.at(c.value), r.at(c.place)}.join(
+            QLatin1Char('|'));
+        row.doc.number = r.at(c.number).trimmed();
+        row.doc.date = listDate(r.at(c.date));
+        row.doc.value = ColumnNumber(r.at(c.value));
+        row.doc.pos = placeCode(r.at(c.place));
+        row.doc.gstin = cell(r, c.gstin).trimmed().toUpper();
+        row.doc.party = cell(r, c.party);
+        row.doc.account = cell(r, c.account).toLongLong();
+        row.heads = {ColumnNumber(r.at(c.taxable)), ColumnNumber(r.at(c.igst)), ColumnNumber(r.at(c.cgst)),
+                     ColumnNumber(r.at(c.sgst)),    ColumnNumber(r.at(c.cess)), ColumnNumber(r.at(c.rate))};
+        row.reverseCharge = cell(r, c.reverseCharge) == QLatin1String("Y");
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 QString docLabel(const Document &d)
 {
     return d.number + QStringLiteral(" of ") + FormatDMY(d.date) + (d.party.isEmpty() ? QString() : QStringLiteral(" (") + d.party + QLatin1Char(')'));
@@ -240,23 +273,13 @@ JsonValue b2bSection(const Db &db, const QDate &from, const QDate &to, const QSt
                      Refusals &refusals)
 {
     using namespace Gstr1Sections;
-    std::vector<SectionRow> rows;
-    for (const QStringList &r : B2bload(db, from, to, true, true)) {
-        SectionRow row;
-        row.key = QStringList{r.at(B2bVoucherId), r.at(B2bInvoiceNo), r.at(B2bDate), r.at(B2bBillAmount), r.at(B2bPlace)}
-                      .join(QLatin1Char('|'));
-        row.doc.number = r.at(B2bInvoiceNo).trimmed();
-        row.doc.date = listDate(r.at(B2bDate));
-        row.doc.value = ColumnNumber(r.at(B2bBillAmount));
-        row.doc.pos = placeCode(r.at(B2bPlace));
-        row.doc.gstin = r.at(B2bGstin).trimmed().toUpper();
-        row.doc.party = r.at(B2bName);
-        row.doc.account = r.at(B2bAccountId).toLongLong();
-        row.heads = {ColumnNumber(r.at(B2bTaxable)), ColumnNumber(r.at(B2bIgst)), ColumnNumber(r.at(B2bCgst)),
-                     ColumnNumber(r.at(B2bSgst)), ColumnNumber(r.at(B2bCess)), ColumnNumber(r.at(B2bIgstRate))};
-        row.reverseCharge = r.at(B2bRcm) == QLatin1String("Y");
-        rows.push_back(row);
-    }
+    ListColumns c{B2bVoucherId, B2bInvoiceNo, B2bDate, B2bBillAmount, B2bPlace,
+                  B2bIgstRate,  B2bTaxable,   B2bIgst, B2bCgst,       B2bSgst, B2bCess};
+    c.gstin = B2bGstin;
+    c.party = B2bName;
+    c.account = B2bAccountId;
+    c.reverseCharge = B2bRcm;
+    const std::vector<SectionRow> rows = sectionRows(B2bload(db, from, to, true, true), c);
     // The parties in the order of their accounts, each one's invoices by
     // bill number and date.
     std::vector<Document> docs = documents(rows);
@@ -300,19 +323,9 @@ JsonValue b2clSection(const Db &db, const QDate &from, const QDate &to, const QS
                       Refusals &refusals)
 {
     using namespace Gstr1Sections;
-    std::vector<SectionRow> rows;
-    for (const QStringList &r : B2clload(db, from, to).rows) {
-        SectionRow row;
-        row.key = QStringList{r.at(B2clVoucherId), r.at(B2clInvoiceNo), r.at(B2clDate), r.at(B2clValue), r.at(B2clPlace)}
-                      .join(QLatin1Char('|'));
-        row.doc.number = r.at(B2clInvoiceNo).trimmed();
-        row.doc.date = listDate(r.at(B2clDate));
-        row.doc.value = ColumnNumber(r.at(B2clValue));
-        row.doc.pos = placeCode(r.at(B2clPlace));
-        row.heads = {ColumnNumber(r.at(B2clTaxable)), ColumnNumber(r.at(B2clIgst)), ColumnNumber(r.at(B2clCgst)),
-                     ColumnNumber(r.at(B2clSgst)), ColumnNumber(r.at(B2clCess)), ColumnNumber(r.at(B2clRate))};
-        rows.push_back(row);
-    }
+    const ListColumns c{B2clVoucherId, B2clInvoiceNo, B2clDate, B2clValue, B2clPlace, B2clRate,
+                        B2clTaxable,   B2clIgst,      B2clCgst, B2clSgst,  B2clCess};
+    const std::vector<SectionRow> rows = sectionRows(B2clload(db, from, to).rows, c);
     std::map<QString, std::shared_ptr<JsonCollection>> byPlace;
     for (const Document &d : documents(rows)) {
         checkNumber(d, invoiceNumbers, refusals);
@@ -341,22 +354,12 @@ JsonValue b2clSection(const Db &db, const QDate &from, const QDate &to, const QS
 JsonValue cdnrSection(const Db &db, const QDate &from, const QDate &to, const QString &state, Refusals &refusals)
 {
     using namespace Gstr1Notes;
-    std::vector<SectionRow> rows;
-    for (const QStringList &r : ListOfCDNR(db, from, to)) {
-        SectionRow row;
-        row.key = QStringList{r.at(CdnrVoucherId), r.at(CdnrNoteNo), r.at(CdnrNoteDate), r.at(CdnrValue), r.at(CdnrPlace)}
-                      .join(QLatin1Char('|'));
-        row.doc.number = r.at(CdnrNoteNo).trimmed();
-        row.doc.date = listDate(r.at(CdnrNoteDate));
-        row.doc.value = ColumnNumber(r.at(CdnrValue));
-        row.doc.pos = placeCode(r.at(CdnrPlace));
-        row.doc.gstin = r.at(CdnrGstin).trimmed().toUpper();
-        row.doc.party = r.at(CdnrName);
-        row.heads = {ColumnNumber(r.at(CdnrTaxable)), ColumnNumber(r.at(CdnrIgst)), ColumnNumber(r.at(CdnrCgst)),
-                     ColumnNumber(r.at(CdnrSgst)), ColumnNumber(r.at(CdnrCess)), ColumnNumber(r.at(CdnrRate))};
-        row.reverseCharge = r.at(CdnrRcm) == QLatin1String("Y");
-        rows.push_back(row);
-    }
+    ListColumns c{CdnrVoucherId, CdnrNoteNo, CdnrNoteDate, CdnrValue, CdnrPlace, CdnrRate,
+                  CdnrTaxable,   CdnrIgst,   CdnrCgst,     CdnrSgst,  CdnrCess};
+    c.gstin = CdnrGstin;
+    c.party = CdnrName;
+    c.reverseCharge = CdnrRcm;
+    const std::vector<SectionRow> rows = sectionRows(ListOfCDNR(db, from, to), c);
     auto parties = list();
     QHash<QString, std::shared_ptr<JsonCollection>> notesOf;
     QSet<QString> noteNumbers;
