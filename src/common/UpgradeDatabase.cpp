@@ -58,6 +58,11 @@ void UpgradeDatabase(Db &companyDb)
                             "CREATE INDEX IF NOT EXISTS ixTran1Voucher ON Tran1(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixVoucherMasterVoucher ON VoucherMaster(VoucherID)"})
         tryExec(companyDb, sql);
+    // The log of deleted vouchers, read as the cancelled documents of GSTR-1.
+    tryExec(companyDb, "CREATE TABLE IF NOT EXISTS DeletedVoucher (VoucherID INTEGER, TransactionType TEXT COLLATE NOCASE, "
+                       "SaleTypeID INTEGER, VchNo INTEGER, PurchaseBillNo TEXT COLLATE NOCASE, EntryDate TEXT COLLATE NOCASE, "
+                       "DeletedOn TEXT COLLATE NOCASE, UserName TEXT COLLATE NOCASE)");
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixDeletedVoucherKindDate ON DeletedVoucher(TransactionType, EntryDate)");
     // The SMS owner switch and the diary's start-up switch each have a column
     // of their own, apart from the GST round-off (YN3) and the first serial
     // number's title (OT40).

@@ -1,6 +1,8 @@
 #include "common/VoucherStore.h"
 
 #include "common/Db.h"
+#include "common/Facades.h"
+#include "common/globals.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
 
@@ -273,6 +275,13 @@ qint64 DeleteVoucher(const Db &db, qint64 voucherId, const QStringList &tables)
         changes = PostedSums(db, voucherId);
     for (double &c : changes)
         c = -c;
+    // The number the voucher held is logged before its rows go, in the same
+    // transaction: a deleted bill is a cancelled document of the returns.
+    if (tables.contains(QStringLiteral("Voucher"), Qt::CaseInsensitive))
+        db.exec(QStringLiteral("INSERT INTO DeletedVoucher (VoucherID, TransactionType, SaleTypeID, VchNo, PurchaseBillNo, "
+                               "EntryDate, DeletedOn, UserName) SELECT VoucherID, TransactionType, SaleTypeID, VchNo, "
+                               "PurchaseBillNo, EntryDate, ?, ? FROM Voucher WHERE VoucherID = ?"),
+                {Clock::now().toString(Qt::ISODate), gUserName, voucherId});
     const qint64 n = DeleteRows(db, voucherId, tables);
     Balance::MoveStoredAmount1(db, changes);
     tx.commit();

@@ -170,7 +170,10 @@ private:
 };
 
 // Deletes a voucher's rows from the set in one transaction, with the stored
-// balances of the accounts it posted. Gives the rows removed.
+// balances of the accounts it posted. When the set holds the Voucher table,
+// the voucher's kind, series, number, bill number and date go into the log
+// DeletedVoucher first (its cancelled documents for the returns). Gives the
+// rows removed.
 qint64 DeleteVoucher(const Db &db, qint64 voucherId, const QStringList &tables);
 
 }  // namespace VoucherStore

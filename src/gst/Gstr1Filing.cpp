@@ -7,8 +7,10 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtSql/QSqlQuery>
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "common/Db.h"
@@ -18,7 +20,7 @@
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "common/FreezeSettings.h"
-#include "gst/GstKinds.h"
+#include "gst/Gstr1Notes.h"
 #include "gst/Gstr1Sections.h"
 #include "gst/Gstr3bExport.h"
 #include "gst/HsnSummaries.h"
@@ -60,7 +62,7 @@ JsonValue amount(double value)
 }
 
 // A list of names for a refusal: the first ten, then how many more.
-QString namesText(QStringList names)
+QString namesText(QStringList names, const QString &separator = QStringLiteral(", "))
 {
     names.removeDuplicates();
     const qsizetype more = names.size() - 10;
@@ -68,7 +70,7 @@ QString namesText(QStringList names)
         names = names.mid(0, 10);
         names << QStringLiteral("and %1 more").arg(more);
     }
-    return names.join(QStringLiteral(", "));
+    return names.join(separator);
 }
 
 // The company's state: the first two digits of its GSTIN, else its state code.
@@ -99,7 +101,7 @@ struct Refusals {
                                   "CGST and SGST within the state): ") +
                        namesText(heads);
         if (!codes.isEmpty())
-            out << QStringLiteral("These sales have no HSN code of 4 to 8 digits: ") + namesText(codes);
+            out << QStringLiteral("These sales have no HSN code of 4 to 8 digits: ") + namesText(codes, QStringLiteral("; "));
         if (!ranges.isEmpty())
             out << QStringLiteral("These document ranges hold blanks: ") + namesText(ranges);
         return out.join(QStringLiteral("\r\r"));
@@ -144,6 +146,7 @@ JsonValue itemEntry(const Heads &h, bool intra)
 // One document (invoice or note) with its items by rate.
 struct Document {
     QString party;  // account name, for messages
+    qint64 account = 0;
     QString gstin, number, pos;
     QDate date;
     double value = 0;
@@ -151,67 +154,88 @@ struct Document {
     std::vector<Heads> items;
 };
 
-const QStringList &noteKinds()
+// One row of a section as its window lists it, read for the file: the
+// document it belongs to and the heads of its rate.
+struct SectionRow {
+    QString key;  // voucher, number, date, value and place: one document
+    Document doc;
+    Heads heads;
+    bool reverseCharge = false;
+};
+
+QDate listDate(const QString &text)
 {
-    static const QStringList k{"Credit-Note", "Credit.Note", "Sale Return", "Credit Note"};
-    return k;
+    return QLocale::c().toDate(text, QStringLiteral("dd-MMM-yyyy"));
 }
 
-// The tax rows of the period grouped per document and rate: a document is
-// the rows of one voucher with one bill number, date, total and state code.
-// where: the conditions after the period, with their values appended.
-std::vector<Document> documents(const Db &db, const QDate &from, const QDate &to, const QString &where,
-                                const QVariantList &whereParams, bool negate)
+// The place of supply of a listed "07-Delhi" (or "7"): the two digits; a
+// supply without a state is a local one.
+QString placeCode(const QString &listed)
 {
-    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
-    params << whereParams;
-    QSqlQuery q = db.query(
-        QStringLiteral("SELECT v.VoucherID, v.PurchaseBillNo, v.EntryDate, v.TotalAmount, v.StateCode, "
-                       "coalesce(v.IGSTPercentage, 0), max(CASE WHEN v.TaxationType = 'RCM' THEN 1 ELSE 0 END), "
-                       "coalesce(sum(v.TaxableAmt), 0), coalesce(sum(v.IGSTAmount), 0), coalesce(sum(v.CGSTAmount), 0), "
-                       "coalesce(sum(v.SGSTAmount), 0), "
-                       "coalesce(sum(v.AdditionalTaxAmount), 0) + coalesce(sum(v.SpecialCessAmt), 0), "
-                       "coalesce(nullif(trim(a.OT21), ''), trim(max(v.GSTIN)), ''), "
-                       "coalesce(a.AccountName, max(v.PartyName), ''), coalesce(v.AccountID, 0), min(v.rowid) "
-                       "FROM VAT v LEFT JOIN Account a ON a.AccountID = v.AccountID "
-                       "WHERE v.EntryDate BETWEEN ? AND ? AND ") +
-            where +
-            QStringLiteral(" GROUP BY v.VoucherID, v.PurchaseBillNo, v.EntryDate, v.TotalAmount, v.StateCode, 6 "
-                           "ORDER BY 15, v.PurchaseBillNo, v.EntryDate, v.VoucherID, 16"),
-        params);
-    const double sign = negate ? -1.0 : 1.0;
+    const QString code = PlaceOfSupply::Code(listed.section(QLatin1Char('-'), 0, 0));
+    return code.isEmpty() ? companyState() : code;
+}
+
+// The section's documents in the order of the window's rows, each with one
+// item per rate (rows of one rate add up).
+std::vector<Document> documents(const std::vector<SectionRow> &rows)
+{
     std::vector<Document> docs;
-    QString previous;
-    while (q.next()) {
-        const QString key = q.value(0).toString() + QLatin1Char('|') + textOf(q.value(1)) + QLatin1Char('|') +
-                            textOf(q.value(2)) + QLatin1Char('|') + textOf(q.value(3)) + QLatin1Char('|') +
-                            textOf(q.value(4));
-        if (docs.empty() || key != previous) {
-            Document d;
-            d.number = textOf(q.value(1)).trimmed();
-            d.date = DbValue::fromStoredDate(q.value(2));
-            d.value = sign * numberOf(q.value(3));
-            // "27-Maharashtra" and "7" alike give the two digits.
-            d.pos = PlaceOfSupply::Code(textOf(q.value(4)).section(QLatin1Char('-'), 0, 0));
-            if (d.pos.isEmpty())
-                d.pos = companyState();  // a supply without a state is a local one
-            d.gstin = textOf(q.value(12)).trimmed().toUpper();
-            d.party = textOf(q.value(13));
-            docs.push_back(d);
-            previous = key;
+    QHash<QString, size_t> at;
+    for (const SectionRow &r : rows) {
+        auto it = at.constFind(r.key);
+        if (it == at.constEnd()) {
+            it = at.insert(r.key, docs.size());
+            docs.push_back(r.doc);
         }
-        Document &d = docs.back();
-        d.reverseCharge = d.reverseCharge || q.value(6).toInt() == 1;
-        Heads h;
-        h.rate = q.value(5).toDouble();
-        h.taxable = sign * q.value(7).toDouble();
-        h.igst = sign * q.value(8).toDouble();
-        h.cgst = sign * q.value(9).toDouble();
-        h.sgst = sign * q.value(10).toDouble();
-        h.cess = sign * q.value(11).toDouble();
-        d.items.push_back(h);
+        Document &d = docs[*it];
+        d.reverseCharge = d.reverseCharge || r.reverseCharge;
+        auto item = std::find_if(d.items.begin(), d.items.end(),
+                                 [&](const Heads &h) { return ItemNumber(h.rate) == ItemNumber(r.heads.rate); });
+        if (item == d.items.end()) {
+            d.items.push_back(r.heads);
+            continue;
+        }
+        item->taxable += r.heads.taxable;
+        item->igst += r.heads.igst;
+        item->cgst += r.heads.cgst;
+        item->sgst += r.heads.sgst;
+        item->cess += r.heads.cess;
     }
     return docs;
+}
+
+// Where a section's list holds what the file reads of its documents; -1
+// for what the section has not.
+struct ListColumns {
+    int voucher, number, date, value, place;
+    int rate, taxable, igst, cgst, sgst, cess;
+    int gstin = -1, party = -1, account = -1, reverseCharge = -1;
+};
+
+// The rows of a section's list as the file reads them.
+std::vector<SectionRow> sectionRows(const QList<QStringList> &list, const ListColumns &c)
+{
+    std::vector<SectionRow> rows;
+    rows.reserve(size_t(list.size()));
+    auto cell = [](const QStringList &r, int column) { return column < 0 ? QString() : r.at(column); };
+    for (const QStringList &r : list) {
+        SectionRow row;
+        row.key = QStringList{r.at(c.voucher), r.at(c.number), r.at(c.date), r.at(c.value), r.at(c.place)}.join(
+            QLatin1Char('|'));
+        row.doc.number = r.at(c.number).trimmed();
+        row.doc.date = listDate(r.at(c.date));
+        row.doc.value = ColumnNumber(r.at(c.value));
+        row.doc.pos = placeCode(r.at(c.place));
+        row.doc.gstin = cell(r, c.gstin).trimmed().toUpper();
+        row.doc.party = cell(r, c.party);
+        row.doc.account = cell(r, c.account).toLongLong();
+        row.heads = {ColumnNumber(r.at(c.taxable)), ColumnNumber(r.at(c.igst)), ColumnNumber(r.at(c.cgst)),
+                     ColumnNumber(r.at(c.sgst)),    ColumnNumber(r.at(c.cess)), ColumnNumber(r.at(c.rate))};
+        row.reverseCharge = cell(r, c.reverseCharge) == QLatin1String("Y");
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 QString docLabel(const Document &d)
@@ -242,17 +266,30 @@ void checkNumber(const Document &d, QSet<QString> &seen, Refusals &refusals)
     seen.insert(key);
 }
 
-// Sales to registered parties, one entry per GSTIN in the order of the
-// parties' accounts.
+// Sales to registered parties, one entry per GSTIN: the rows of the B2B
+// window (nil-rated, exempt and non-GST supplies left to "nil"), a bill's
+// rates in the window's order.
 JsonValue b2bSection(const Db &db, const QDate &from, const QDate &to, const QString &state, QSet<QString> &invoiceNumbers,
                      Refusals &refusals)
 {
-    const std::vector<Document> docs = documents(
-        db, from, to,
-        QStringLiteral("v.TransactionType = 'Sale' AND v.TaxSystem = 'GST' AND v.InputTaxCredit = 'Y' AND NOT "
-                       "(coalesce(v.IGSTPercentage, 0) = 0 AND coalesce(v.ZeroTaxType, '') IN ('Nil Rated', 'Exempt', "
-                       "'Non GST'))"),
-        {}, false);
+    using namespace Gstr1Sections;
+    ListColumns c{B2bVoucherId, B2bInvoiceNo, B2bDate, B2bBillAmount, B2bPlace,
+                  B2bIgstRate,  B2bTaxable,   B2bIgst, B2bCgst,       B2bSgst, B2bCess};
+    c.gstin = B2bGstin;
+    c.party = B2bName;
+    c.account = B2bAccountId;
+    c.reverseCharge = B2bRcm;
+    const std::vector<SectionRow> rows = sectionRows(B2bload(db, from, to, true, true), c);
+    // The parties in the order of their accounts, each one's invoices by
+    // bill number and date.
+    std::vector<Document> docs = documents(rows);
+    std::stable_sort(docs.begin(), docs.end(), [](const Document &a, const Document &b) {
+        if (a.account != b.account)
+            return a.account < b.account;
+        if (const int c = a.number.compare(b.number, Qt::CaseInsensitive))
+            return c < 0;
+        return a.date < b.date;
+    });
     auto parties = list();
     QHash<QString, std::shared_ptr<JsonCollection>> invoicesOf;
     for (const Document &d : docs) {
@@ -280,17 +317,17 @@ JsonValue b2bSection(const Db &db, const QDate &from, const QDate &to, const QSt
     return parties;
 }
 
-// Inter-state invoices to unregistered parties above the limit of their date.
+// Inter-state invoices to unregistered parties above the limit of their
+// date: the rows of the B2C large window, by place of supply.
 JsonValue b2clSection(const Db &db, const QDate &from, const QDate &to, const QString &state, QSet<QString> &invoiceNumbers,
                       Refusals &refusals)
 {
-    std::vector<Document> docs = documents(
-        db, from, to,
-        QStringLiteral("v.TransactionType = 'Sale' AND v.InputTaxCredit = 'N' AND v.Region = 'Central' AND "
-                       "coalesce(v.TotalAmount, 0) > CASE WHEN v.EntryDate <= '2024-07-31' THEN 250000 ELSE 100000 END"),
-        {}, false);
+    using namespace Gstr1Sections;
+    const ListColumns c{B2clVoucherId, B2clInvoiceNo, B2clDate, B2clValue, B2clPlace, B2clRate,
+                        B2clTaxable,   B2clIgst,      B2clCgst, B2clSgst,  B2clCess};
+    const std::vector<SectionRow> rows = sectionRows(B2clload(db, from, to).rows, c);
     std::map<QString, std::shared_ptr<JsonCollection>> byPlace;
-    for (const Document &d : docs) {
+    for (const Document &d : documents(rows)) {
         checkNumber(d, invoiceNumbers, refusals);
         std::shared_ptr<JsonCollection> &invoices = byPlace[d.pos];
         if (!invoices)
@@ -312,17 +349,21 @@ JsonValue b2clSection(const Db &db, const QDate &from, const QDate &to, const QS
     return places;
 }
 
-// Credit notes and sale returns to registered parties, amounts positive.
+// Credit notes and sale returns to registered parties, amounts positive: the
+// rows of the registered parties' notes window.
 JsonValue cdnrSection(const Db &db, const QDate &from, const QDate &to, const QString &state, Refusals &refusals)
 {
-    QVariantList params;
-    const QString kinds = GstKinds::InFilter(QStringLiteral("v.TransactionType"), noteKinds(), params);
-    const std::vector<Document> docs =
-        documents(db, from, to, QStringLiteral("v.TaxSystem = 'GST' AND v.InputTaxCredit = 'Y' AND ") + kinds, params, true);
+    using namespace Gstr1Notes;
+    ListColumns c{CdnrVoucherId, CdnrNoteNo, CdnrNoteDate, CdnrValue, CdnrPlace, CdnrRate,
+                  CdnrTaxable,   CdnrIgst,   CdnrCgst,     CdnrSgst,  CdnrCess};
+    c.gstin = CdnrGstin;
+    c.party = CdnrName;
+    c.reverseCharge = CdnrRcm;
+    const std::vector<SectionRow> rows = sectionRows(ListOfCDNR(db, from, to), c);
     auto parties = list();
     QHash<QString, std::shared_ptr<JsonCollection>> notesOf;
     QSet<QString> noteNumbers;
-    for (const Document &d : docs) {
+    for (const Document &d : documents(rows)) {
         if (!ValidGstin(d.gstin))
             refusals.gstins << (d.party.isEmpty() ? d.gstin : d.party + QStringLiteral(" (") + d.gstin + QLatin1Char(')'));
         checkNumber(d, noteNumbers, refusals);
@@ -489,9 +530,17 @@ JsonValue hsnElement(int number, const HsnLine &l)
 JsonValue hsnSection(const Db &db, const QDate &from, const QDate &to, Refusals &refusals)
 {
     auto hsn = object();
+    // A code the portal refuses is named with the bills that carry it, so
+    // the shop knows which bills to mend.
+    std::optional<QHash<QString, QStringList>> billsOf;
     auto check = [&](const HsnLine &l) {
-        if (!validHsnCode(l.code))
-            refusals.codes << (l.code.isEmpty() ? QStringLiteral("(no code)") : l.code);
+        if (validHsnCode(l.code))
+            return;
+        if (!billsOf)
+            billsOf = HsnSummaries::BillsOfCodes(db, from, to);
+        const QString code = l.code.trimmed().isEmpty() ? QStringLiteral("(no code)") : l.code;
+        const QStringList bills = billsOf->value(HsnSummaries::CodeKey(l.code));
+        refusals.codes << (bills.isEmpty() ? code : code + QStringLiteral(" on bills ") + namesText(bills));
     };
     if (!SplitHsn(to)) {
         using namespace HsnSummaries;
@@ -732,6 +781,7 @@ JsonValue BuildGstr1Json(const Db &db, const QDate &from, const QDate &to)
     const JsonValue hsn = hsnSection(db, from, to, refusals);
     if (!hsn.isEmpty())
         doc->add(QStringLiteral("hsn"), hsn);
+    // The one place the file is refused: every finding of the sections above.
     const QString why = refusals.text();
     if (!why.isEmpty())
         throw Refusal(QStringLiteral("The return of %1 to %2 was not written, as the portal would refuse it.\r\r")

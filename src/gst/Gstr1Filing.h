@@ -4,10 +4,11 @@
 // a quarter or typed dates, plus what their two windows share (the period
 // buttons, the lock-books line, the freeze question, names and folders).
 //
-// The sections come from the GSTR-1 section loaders (Gstr1Sections,
-// Gstr1Notes, HsnSummaries) called with the filing options; B2B, B2C large
-// and the notes of registered parties are grouped here from the VAT rows,
-// since the file needs their tax heads per invoice and rate.
+// Every section comes from the loader its window shows (Gstr1Sections,
+// Gstr1Notes, HsnSummaries) called with the filing options, so what a shop
+// checks on screen is what it files: the rows of B2B, B2C large and the
+// notes of registered parties are grouped here into documents with one item
+// per rate, in the order the window lists them.
 //
 // The JSON file follows the layout the portal's offline tool takes today:
 // amounts rounded to two decimals, item numbers rate x 100 + 1, tax heads by
@@ -17,7 +18,9 @@
 // return of May 2025 on the HSN summary split into "hsn_b2b" and "hsn_b2c".
 // Where the portal would refuse the file (a GSTIN, a document number, an HSN
 // code, heads that contradict the place of supply) the run stops with a
-// Refusal naming what to mend, and no file is written.
+// Refusal naming what to mend (a code with the bills that carry it), and no
+// file is written. BuildGstr1Json gathers every such finding while it builds
+// and refuses in one place, before anything is written.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDate>

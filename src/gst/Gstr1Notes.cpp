@@ -24,10 +24,14 @@ double noteNumber(const QVariant &v)
 
 // The columns both note sections read, from the note's tax row and its
 // Voucher row (joined: a missing header gives empty texts).
+// The party's GSTIN is its account's, else the one its tax row carries; the
+// cess is the additional tax with the special cess.
 const char *const kNoteSelect =
-    "SELECT v.VoucherID, v.GSTIN, v.PartyName, h.OriginalInvoiceNo, h.OriginalInvoiceDate, v.PurchaseBillNo, "
-    "v.EntryDate, v.StateCode, v.TotalAmount, v.IGSTPercentage, v.TaxableAmt, v.AdditionalTaxAmount "
-    "FROM VAT v LEFT JOIN Voucher h ON h.VoucherID = v.VoucherID "
+    "SELECT v.VoucherID, coalesce(nullif(trim(a.OT21), ''), trim(v.GSTIN)), v.PartyName, h.OriginalInvoiceNo, "
+    "h.OriginalInvoiceDate, v.PurchaseBillNo, v.EntryDate, v.StateCode, v.TotalAmount, v.IGSTPercentage, v.TaxableAmt, "
+    "coalesce(v.AdditionalTaxAmount, 0) + coalesce(v.SpecialCessAmt, 0), v.IGSTAmount, v.CGSTAmount, v.SGSTAmount, "
+    "v.TaxationType "
+    "FROM VAT v LEFT JOIN Voucher h ON h.VoucherID = v.VoucherID LEFT JOIN Account a ON a.AccountID = v.AccountID "
     "WHERE v.TaxSystem = 'GST' AND v.InputTaxCredit = ? AND v.EntryDate BETWEEN ? AND ? AND ";
 
 QSqlQuery noteQuery(const Db &db, const char *registered, const QDate &from, const QDate &to)
@@ -65,7 +69,8 @@ using namespace gstr1_notes_detail;
 QStringList CdnrHeadings()
 {
     return {"VoucherID", "GST No.", "Receipient Name", "Invoice/Rcpt No.", "Invoice/Rcpt Dt.", "Note No.",
-            "Note/Refund Dt.", "Doc. Type", "POS", "Value", "Rate", "Taxable Amt", "Cess Amt", "Pre GST"};
+            "Note/Refund Dt.", "Doc. Type", "POS", "Value", "Rate", "Taxable Amt", "Cess Amt", "Pre GST",
+            "IGST", "CGST", "SGST", "RCM"};
 }
 
 // Every kind selected is a credit-side kind (the test ignores letter case),
@@ -79,7 +84,10 @@ Rows ListOfCDNR(const Db &db, const QDate &from, const QDate &to)
                      noteText(q.value(3)), noteText(q.value(4)), noteText(q.value(5)),
                      Gstr1Sections::LongDate(DbValue::fromStoredDate(q.value(6))), QStringLiteral("C"),
                      PlaceOfSupply::Text(noteText(q.value(7))), negated(q.value(8)), Format2(noteNumber(q.value(9))),
-                     negated(q.value(10)), negated(q.value(11)), QStringLiteral("N")});
+                     negated(q.value(10)), negated(q.value(11)), QStringLiteral("N"), negated(q.value(12)),
+                     negated(q.value(13)), negated(q.value(14)),
+                     noteText(q.value(15)).compare(QLatin1String("RCM"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Y")
+                                                                                                 : QStringLiteral("N")});
     }
     return rows;
 }

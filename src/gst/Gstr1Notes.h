@@ -21,9 +21,12 @@ namespace Gstr1Notes {
 using Rows = QList<QStringList>;
 
 // ---- Notes with registered parties ----
+// The tax heads and the reverse-charge switch (hidden in the window) are what
+// the return's file writes.
 enum CdnrCol {
     CdnrVoucherId, CdnrGstin, CdnrName, CdnrInvoiceNo, CdnrInvoiceDate, CdnrNoteNo, CdnrNoteDate, CdnrDocType,
-    CdnrPlace, CdnrValue, CdnrRate, CdnrTaxable, CdnrCess, CdnrPreGst, CdnrColumnCount
+    CdnrPlace, CdnrValue, CdnrRate, CdnrTaxable, CdnrCess, CdnrPreGst, CdnrIgst, CdnrCgst, CdnrSgst, CdnrRcm,
+    CdnrColumnCount
 };
 QStringList CdnrHeadings();
 Rows ListOfCDNR(const Db &db, const QDate &from, const QDate &to);

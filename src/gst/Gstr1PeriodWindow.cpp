@@ -128,6 +128,21 @@ Gstr1PeriodWindow::Gstr1PeriodWindow(const QString &name, const QString &caption
     root->addStretch(1);
 }
 
+QLabel *Gstr1PeriodWindow::makeNotice(const QString &objectName)
+{
+    auto *notice = new QLabel(QStringLiteral("Step of rewrite books to be taken only under guidance of technical "
+                                             "engineer. if you are not sure about the outcome of this step, then do "
+                                             "not proceed with this."),
+                              this);
+    notice->setObjectName(objectName);
+    notice->setWordWrap(true);
+    gstr1_period_window_detail::whiteText(notice);
+    QFont f = notice->font();
+    f.setBold(true);
+    notice->setFont(f);
+    return notice;
+}
+
 void Gstr1PeriodWindow::loadPeriod()
 {
     lblFinancial->setText(Gstr1Filing::FinancialYearText(gFYStartYear, gFYEndYear));

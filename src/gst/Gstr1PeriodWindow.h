@@ -39,6 +39,9 @@ protected:
     // The period set-up of the window's load: the year line, the pickers'
     // bounds and the latest voucher's date.
     void loadPeriod();
+    // The standing notice both windows show under the period panel, bold
+    // white and wrapped; the caller places it.
+    QLabel *makeNotice(const QString &objectName);
     // The column under the heading where the window adds its own controls.
     QVBoxLayout *body() const { return m_body; }
     QWidget *m_top = nullptr;

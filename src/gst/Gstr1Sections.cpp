@@ -10,7 +10,6 @@
 #include <tuple>
 
 #include "common/Db.h"
-#include "common/VoucherStore.h"
 #include "common/modFormat.h"
 #include "gst/GstKinds.h"
 #include "gst/PlaceOfSupply.h"
@@ -81,17 +80,21 @@ QStringList B2bHeadings()
 {
     return {"GSTIN / UIN", "Inv. No.", "Inv. Dt.", "Name", "POS", "Bill Amt", "E-Commerce UIN", "Rate",
             "Taxable Amt", "IGST %", "IGST", "CGST %", "CGST", "SGST %", "SGST", "Cess", "Total Tax Amt",
-            "VoucherID", "RCM"};
+            "VoucherID", "RCM", "AccountID"};
 }
 
 Rows B2bload(const Db &db, const QDate &from, const QDate &to, bool zeroRate, bool forFiling)
 {
     // The party is joined, not looked up per row; a party that is gone
-    // leaves its texts empty.
+    // leaves the texts its tax rows carry (GSTIN, name), else empty ones.
+    // The place of supply is the bill's, else the party's state. The return's
+    // file reads these rows as they stand.
     QString sql = QStringLiteral(
         "SELECT v.EntryDate, v.VoucherID, v.IGSTPercentage, v.CGSTPercentage, v.SGSTPercentage, v.TotalAmount, "
         "v.PurchaseBillNo, v.TaxationType, sum(v.TaxableAmt), sum(v.IGSTAmount), sum(v.CGSTAmount), "
-        "sum(v.SGSTAmount), sum(v.AdditionalTaxAmount), sum(v.SpecialCessAmt), a.OT21, a.AccountName, a.OT23 "
+        "sum(v.SGSTAmount), sum(v.AdditionalTaxAmount), sum(v.SpecialCessAmt), "
+        "coalesce(nullif(trim(a.OT21), ''), trim(max(v.GSTIN))), coalesce(a.AccountName, max(v.PartyName)), "
+        "coalesce(nullif(trim(v.StateCode), ''), a.OT23), v.AccountID "
         "FROM VAT v LEFT JOIN Account a ON a.AccountID = v.AccountID "
         "WHERE v.EntryDate BETWEEN ? AND ? AND v.TransactionType = 'Sale' AND v.TaxSystem = 'GST' "
         "AND v.InputTaxCredit = 'Y'");
@@ -102,8 +105,9 @@ Rows B2bload(const Db &db, const QDate &from, const QDate &to, bool zeroRate, bo
                               "coalesce(v.ZeroTaxType, '') IN ('Nil Rated', 'Exempt', 'Non GST'))");
     sql += QStringLiteral(
         " GROUP BY v.EntryDate, v.VoucherID, v.AccountID, v.IGSTPercentage, v.CGSTPercentage, v.SGSTPercentage, "
-        "v.AdditionalTaxPercentage, v.TotalAmount, v.PurchaseBillNo, v.TaxationType "
-        "ORDER BY v.EntryDate, v.VoucherID");
+        "v.AdditionalTaxPercentage, v.TotalAmount, v.PurchaseBillNo, v.TaxationType, v.StateCode "
+        // A bill's rates in the order its lines were entered.
+        "ORDER BY v.EntryDate, v.VoucherID, min(v.rowid)");
     QSqlQuery q = db.query(sql, {iso(from), iso(to)});
     Rows rows;
     while (q.next()) {
@@ -118,7 +122,8 @@ Rows B2bload(const Db &db, const QDate &from, const QDate &to, bool zeroRate, bo
           // The row's tax, both cesses with it (the taxable value is in its own column).
           << Format2(igst + cgst + sgst + additional + cess) << QString::number(q.value(1).toLongLong())
           << (text(q.value(7)).compare(QLatin1String("RCM"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Y")
-                                                                                        : QStringLiteral("N"));
+                                                                                        : QStringLiteral("N"))
+          << QString::number(q.value(17).toLongLong());
         rows.append(r);
     }
     return rows;
@@ -314,7 +319,8 @@ double B2clLimit(const QDate &invoiceDate)
 
 QStringList B2clHeadings()
 {
-    return {"VoucherID", "Invoice No.", "Invoice Dt.", "Value", "POS", "Tax %", "Taxable Amt", "Cess", "Ec. GSTIN"};
+    return {"VoucherID", "Invoice No.", "Invoice Dt.", "Value", "POS", "Tax %", "Taxable Amt", "Cess", "Ec. GSTIN",
+            "IGST", "CGST", "SGST"};
 }
 
 B2clResult B2clload(const Db &db, const QDate &from, const QDate &to)
@@ -327,7 +333,7 @@ B2clResult B2clload(const Db &db, const QDate &from, const QDate &to)
                         QString::fromLatin1(kB2clTest) +
                         QStringLiteral(" GROUP BY v.VoucherID, v.PurchaseBillNo, v.EntryDate, v.TotalAmount, "
                                        "v.StateCode, v.IGSTPercentage ORDER BY v.EntryDate, v.VoucherID, "
-                                       "v.IGSTPercentage");
+                                       "min(v.rowid)");
     QSqlQuery q = db.query(sql, {iso(from), iso(to)});
     B2clResult res;
     double bills = 0, taxable = 0, igst = 0, tax = 0, additional = 0;
@@ -345,7 +351,8 @@ B2clResult B2clload(const Db &db, const QDate &from, const QDate &to)
         additional += number(q.value(10));
         res.rows.append({QString::number(id), text(q.value(1)), LongDate(DbValue::fromStoredDate(q.value(2))),
                          Format2(value), PlaceOfSupply::Text(text(q.value(4))), rate(q.value(5)),
-                         Format2(number(q.value(6))), Format2(number(q.value(10))), QString()});
+                         Format2(number(q.value(6))), Format2(number(q.value(10))), QString(),
+                         Format2(number(q.value(7))), Format2(number(q.value(8))), Format2(number(q.value(9)))});
     }
     res.bills = FormatIndianAmount(Round2(bills));
     res.taxable = FormatIndianAmount(Round2(taxable));
@@ -381,55 +388,57 @@ QStringList DocsHeadings()
 namespace gstr1_detail {
 
 // One row of the table: the documents of the kinds (and series, when one
-// is given) dated in the period. The first and last bill numbers are those
-// of the lowest and highest running numbers in the period. Every running
-// number from the first to the last counts: a number of that span no
-// document holds any more (a bill deleted after later ones were made) is a
-// cancelled document, counted in the total and in the cancelled column, so
-// that the total covers the range shown. A document without a bill number
-// is ranged but not counted; documents without running numbers count as
-// they stand.
+// is given) dated in the period. A document without a bill number is ranged
+// but not counted; documents without running numbers count as they stand.
 //
-// A number is held when a document of the kinds holds it at any date: a bill
-// dated into another month keeps its number and is not cancelled here. When
-// the sales are numbered in one run across the series, the series' numbers
-// interleave: a number between two of one series' bills is usually another
-// series' bill. Then a number no document of the kind holds is charged to
-// the series of the number just below it, so no gap counts twice.
-qint64 cancelledNumbers(const Db &db, const QStringList &kinds, const QVariant &series, bool acrossSeries, qint64 lowest,
-                        qint64 last)
+// The cancelled documents are the bills of the kinds (and series) dated in
+// the period that were issued and then deleted: the log the delete writes
+// (DeletedVoucher), each bill number once. A deleted number that a standing
+// document of the kinds holds again was issued anew, not cancelled. A number
+// no bill ever held (a typed jump, a series started past 1, a number of
+// another run) is no document at all. Cancelled documents count in the total
+// and widen the range to their numbers, so a cancelled first or last bill
+// of the period is reported too.
+struct CancelledDocs {
+    qint64 count = 0;
+    qint64 lowestNo = 0, highestNo = 0;  // running numbers above 0
+    QString lowestBill, highestBill;
+};
+
+CancelledDocs cancelledDocs(const Db &db, const QStringList &kinds, const QVariant &series, const QDate &from,
+                            const QDate &to)
 {
-    if (lowest <= 0 || last <= lowest)
-        return 0;
     QVariantList params;
-    QString ours = QStringLiteral("1");
-    if (series.isValid() && acrossSeries) {
-        ours = QStringLiteral("coalesce(SaleTypeID = ?, 0)");
+    QString sql = QStringLiteral("SELECT d.PurchaseBillNo, max(coalesce(d.VchNo, 0)) FROM DeletedVoucher d WHERE ") +
+                  GstKinds::InFilter(QStringLiteral("d.TransactionType"), kinds, params);
+    if (series.isValid()) {
+        sql += QStringLiteral(" AND d.SaleTypeID = ?");
         params << series;
     }
-    QString where = GstKinds::InFilter(QStringLiteral("TransactionType"), kinds, params);
-    if (series.isValid() && !acrossSeries) {
-        where += QStringLiteral(" AND SaleTypeID = ?");
-        params << series;
-    }
-    params << lowest << last;
-    QSqlQuery q = db.query(QStringLiteral("SELECT VchNo, max(") + ours + QStringLiteral(") FROM Voucher WHERE ") + where +
-                               QStringLiteral(" AND VchNo BETWEEN ? AND ? GROUP BY VchNo ORDER BY VchNo"),
-                           params);
-    qint64 previous = 0, missing = 0;
-    bool previousOurs = false;
+    sql += QStringLiteral(" AND d.EntryDate BETWEEN ? AND ? AND coalesce(d.PurchaseBillNo, '') <> '' "
+                          "AND NOT EXISTS (SELECT 1 FROM Voucher v WHERE v.PurchaseBillNo = d.PurchaseBillNo AND ");
+    params << iso(from) << iso(to);
+    sql += GstKinds::InFilter(QStringLiteral("v.TransactionType"), kinds, params);
+    sql += QStringLiteral(") GROUP BY d.PurchaseBillNo ORDER BY 2, 1");
+    QSqlQuery q = db.query(sql, params);
+    CancelledDocs c;
     while (q.next()) {
-        const qint64 no = q.value(0).toLongLong();
-        if (previousOurs && no > previous + 1)
-            missing += no - previous - 1;
-        previous = no;
-        previousOurs = q.value(1).toLongLong() != 0;
+        ++c.count;
+        const qint64 no = q.value(1).toLongLong();
+        if (no <= 0)
+            continue;
+        if (c.lowestNo == 0) {
+            c.lowestNo = no;
+            c.lowestBill = text(q.value(0));
+        }
+        c.highestNo = no;
+        c.highestBill = text(q.value(0));
     }
-    return missing;
+    return c;
 }
 
 void docsRow(const Db &db, Rows &rows, const QString &nature, const QString &kind, const QStringList &kinds,
-             const QVariant &series, const QDate &from, const QDate &to, bool numberedAcrossSeries = false)
+             const QVariant &series, const QDate &from, const QDate &to)
 {
     QVariantList params;
     QString where = GstKinds::InFilter(QStringLiteral("TransactionType"), kinds, params);
@@ -440,17 +449,14 @@ void docsRow(const Db &db, Rows &rows, const QString &nature, const QString &kin
     where += QStringLiteral(" AND EntryDate BETWEEN ? AND ?");
     params << iso(from) << iso(to);
     QSqlQuery q = db.query(QStringLiteral("SELECT min(VchNo), max(VchNo), "
-                                          "coalesce(sum(CASE WHEN coalesce(PurchaseBillNo, '') <> '' THEN 1 ELSE 0 END), 0), "
-                                          "min(CASE WHEN VchNo > 0 THEN VchNo END) "
+                                          "coalesce(sum(CASE WHEN coalesce(PurchaseBillNo, '') <> '' THEN 1 ELSE 0 END), 0) "
                                           "FROM Voucher WHERE ") + where,
                            params);
     q.next();
     const QVariant first = q.value(0), last = q.value(1);
     const qint64 documents = q.value(2).toLongLong();
-    const qint64 lowest = q.value(3).toLongLong();
-    const qint64 cancelled =
-        documents > 0 ? cancelledNumbers(db, kinds, series, numberedAcrossSeries, lowest, last.toLongLong()) : 0;
-    const qint64 total = documents + cancelled;
+    const CancelledDocs cancelled = cancelledDocs(db, kinds, series, from, to);
+    const qint64 total = documents + cancelled.count;
     auto billOf = [&](const QVariant &no) {
         QVariantList p = params;
         p << no;
@@ -458,11 +464,19 @@ void docsRow(const Db &db, Rows &rows, const QString &nature, const QString &kin
                                   QStringLiteral(" AND VchNo = ? ORDER BY VoucherID LIMIT 1"),
                               p));
     };
-    const QString from1 = first.isNull() ? QString() : billOf(first);
-    const QString to1 = (last.isNull() || last.toLongLong() == 0) ? QString() : billOf(last);
+    QString from1 = first.isNull() ? QString() : billOf(first);
+    QString to1 = (last.isNull() || last.toLongLong() == 0) ? QString() : billOf(last);
+    if (cancelled.lowestNo > 0) {
+        // Unnumbered documents keep the start of the range they head.
+        if (first.isNull() || (first.toLongLong() > 0 && cancelled.lowestNo < first.toLongLong()))
+            from1 = cancelled.lowestBill;
+        if (cancelled.highestNo > last.toLongLong())
+            to1 = cancelled.highestBill;
+    }
     if (from1.isEmpty() && to1.isEmpty())
         return;
-    rows.append({nature, from1, to1, QString::number(total), total != 0 ? QString::number(cancelled) : QString(), kind});
+    rows.append({nature, from1, to1, QString::number(total), total != 0 ? QString::number(cancelled.count) : QString(),
+                 kind});
 }
 
 }  // namespace gstr1_detail
@@ -475,13 +489,10 @@ Rows LISTOFDOCS(const Db &db, const QDate &from, const QDate &to)
     QSqlQuery s = db.query(QStringLiteral("SELECT SaleTypeID FROM SaleType ORDER BY SaleTypeName, SaleTypeID"));
     while (s.next())
         series << s.value(0);
-    // Sales and orders number per series only when the numbering says so.
-    const bool acrossSeries =
-        VoucherStore::NumberingMode(db, QStringLiteral("Sale")) != QLatin1String("TypeWise");
     for (const QVariant &id : series) {
-        docsRow(db, rows, invoices, QStringLiteral("1"), {QStringLiteral("Sale")}, id, from, to, acrossSeries);
+        docsRow(db, rows, invoices, QStringLiteral("1"), {QStringLiteral("Sale")}, id, from, to);
         // Orders are this shop's invoices too, numbered apart from sales.
-        docsRow(db, rows, invoices, QStringLiteral("1"), {QStringLiteral("Order")}, id, from, to, acrossSeries);
+        docsRow(db, rows, invoices, QStringLiteral("1"), {QStringLiteral("Order")}, id, from, to);
     }
     docsRow(db, rows, invoices, QStringLiteral("1"), {QStringLiteral("I Form")}, QVariant(), from, to);
     // Credit notes and sale returns are numbered apart: each series gets its

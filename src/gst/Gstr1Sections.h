@@ -34,10 +34,13 @@ QString ShortDate(const QDate &date);
 QList<double> RoundedSums(const Rows &rows, const QList<int> &columns);
 
 // ---- B2B invoices: sales to registered parties, one row per voucher and rates ----
+// A bill's rows follow the order its lines were entered; the place of
+// supply is the bill's, else the party's state. The party's account id
+// (hidden in the window) orders the parties of the return's file.
 enum B2bCol {
     B2bGstin, B2bInvoiceNo, B2bDate, B2bName, B2bPlace, B2bBillAmount, B2bEcommerce, B2bRate, B2bTaxable,
     B2bIgstRate, B2bIgst, B2bCgstRate, B2bCgst, B2bSgstRate, B2bSgst, B2bCess, B2bTotalTax, B2bVoucherId, B2bRcm,
-    B2bColumnCount
+    B2bAccountId, B2bColumnCount
 };
 QStringList B2bHeadings();
 // forFiling leaves out the rate-0 nil-rated, exempt and non-GST rows, which
@@ -88,8 +91,9 @@ QList<QVariantList> B2csSheetRows(const Rows &rows);
 // The portal's limit of an invoice's value on its date: 2,50,000 up to
 // 31-07-2024, 1,00,000 from 01-08-2024.
 double B2clLimit(const QDate &invoiceDate);
+// The tax heads (hidden in the window) are what the return's file writes.
 enum B2clCol { B2clVoucherId, B2clInvoiceNo, B2clDate, B2clValue, B2clPlace, B2clRate, B2clTaxable, B2clCess, B2clEcGstin,
-               B2clColumnCount };
+               B2clIgst, B2clCgst, B2clSgst, B2clColumnCount };
 QStringList B2clHeadings();
 struct B2clResult {
     Rows rows;
@@ -100,6 +104,9 @@ QStringList B2clCsvHeadings();
 Rows B2clCsvRows(const Rows &rows);
 
 // ---- Documents issued ----
+// Per series and kind, the first and last bill number, the total and the
+// cancelled documents: the bills of the period that were deleted (the log
+// the delete writes), never a number no bill held.
 enum DocsCol { DocsNature, DocsFrom, DocsTo, DocsTotal, DocsCancelled, DocsKind, DocsColumnCount };
 QStringList DocsHeadings();
 Rows LISTOFDOCS(const Db &db, const QDate &from, const QDate &to);

@@ -209,6 +209,26 @@ QList<HsnFilingRow> HsnFilingLoad(const Db &db, const QDate &from, const QDate &
     return rows;
 }
 
+QHash<QString, QStringList> BillsOfCodes(const Db &db, const QDate &from, const QDate &to)
+{
+    using namespace hsn_detail;
+    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const QString kindTest = GstKinds::InFilter(QStringLiteral("TransactionType"), outwardKinds(), params);
+    QSqlQuery q = db.query(QStringLiteral("SELECT HSNCode, PurchaseBillNo, min(EntryDate) FROM VAT "
+                                          "WHERE EntryDate BETWEEN ? AND ? AND ") +
+                               kindTest + QStringLiteral(" GROUP BY HSNCode, PurchaseBillNo ORDER BY 3, 2"),
+                           params);
+    QHash<QString, QStringList> bills;
+    while (q.next()) {
+        const QString bill = q.value(1).isNull() ? QString() : q.value(1).toString().trimmed();
+        QStringList &of = bills[CodeKey(q.value(0))];
+        const QString shown = bill.isEmpty() ? QStringLiteral("(no bill number)") : bill;
+        if (!of.contains(shown, Qt::CaseInsensitive))
+            of << shown;
+    }
+    return bills;
+}
+
 QString BlankCodesText(int blankCodes)
 {
     return QString::number(blankCodes) + QStringLiteral(" Errors ! HSN Code can't be blank");

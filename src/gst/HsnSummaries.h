@@ -73,6 +73,10 @@ struct HsnFilingRow {
 // voucher has tax rows of the code at that rate, else at the lowest rate of
 // its rows of the code, so every piece is counted once. Throws DbError.
 QList<HsnFilingRow> HsnFilingLoad(const Db &db, const QDate &from, const QDate &to);
+// The bill numbers of the outward supplies of HSNCodeload that carry each
+// code (by CodeKey; a blank and a NULL code are one key), in date then bill
+// order, each bill once. Throws DbError.
+QHash<QString, QStringList> BillsOfCodes(const Db &db, const QDate &from, const QDate &to);
 
 // ---- Date-wise HSN summary ----
 

@@ -14,8 +14,8 @@ using namespace Gstr1Notes;
 frmGSTCDNR::frmGSTCDNR()
     : GstSectionWindow({"frmGSTCDNR", QStringLiteral("List of Cr./Dr. Notes"), QStringLiteral("List of Cr./Dr. Notes"),
                         "lblHeader1", QStringLiteral("With Registered Parties"), CdnrHeadings(),
-                        {0, 1500, 2500, 1400, 1400, 1400, 1400, 1800, 1500, 1500, 1200, 1500, 1000, 1000},
-                        QStringLiteral("lllllllllrrrrr"), {}, QString()})
+                        {0, 1500, 2500, 1400, 1400, 1400, 1400, 1800, 1500, 1500, 1200, 1500, 1000, 1000, 0, 0, 0, 0},
+                        QStringLiteral("lllllllllrrrrrrrrl"), {}, QString()})
 {
     cmdExcel = addButton("cmdExcel", QStringLiteral("&CSV Format"));
     cmdExport = addButton("cmdExport", QStringLiteral("xlsx Format"));

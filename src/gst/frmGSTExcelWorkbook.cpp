@@ -94,13 +94,7 @@ frmGSTExcelWorkbook::frmGSTExcelWorkbook()
     auto *l6 = new QLabel(QStringLiteral("Copy at \"your application folder\\gst returns\""), this);
     l6->setObjectName(QStringLiteral("Label6"));
     whiteLabel(l6);
-    auto *l7 = new QLabel(QStringLiteral("Step of rewrite books to be taken only under guidance of technical engineer. "
-                                         "if you are not sure about the outcome of this step, then do not proceed with "
-                                         "this."),
-                          this);
-    l7->setObjectName(QStringLiteral("Label7"));
-    l7->setWordWrap(true);
-    whiteLabel(l7);
+    QLabel *l7 = makeNotice(QStringLiteral("Label7"));
     links->addWidget(l5, 0, 0);
     links->addWidget(lblLink, 1, 0);
     links->addWidget(l6, 2, 0);

@@ -1,6 +1,8 @@
 #include "gst/frmGSTJSON.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -18,9 +20,18 @@ frmGSTJSON::frmGSTJSON()
     : Gstr1PeriodWindow(QStringLiteral("frmGSTJSON"), QStringLiteral("GSTR-1"),
                         QStringLiteral("CREATE GSTR-1 IN JSON FORMAT"), false, QStringLiteral("Generate JSON File"))
 {
+    lblHeader = lblHeading;
+    lblHeader->setObjectName(QStringLiteral("lblHeader"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"), m_top);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    m_top->layout()->addWidget(cmdClose);
+    Label2 = makeNotice(QStringLiteral("Label2"));
+    body()->addWidget(Label2);
+
     connect(cmdGenerateJSON, &QPushButton::clicked, this, [this] { GetGenerateJSon(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     loadPeriod();
-    resize(900, 260);
+    resize(900, 300);
     txtFromDate->setFocus();
 }
 

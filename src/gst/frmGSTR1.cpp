@@ -15,8 +15,8 @@ using namespace Gstr1Sections;
 frmGSTR1::frmGSTR1()
     : GstSectionWindow({"frmGSTR1", QStringLiteral("GSTR-1"), QStringLiteral("GSTR-1"), "Label1",
                         QStringLiteral("B2B Sale Invoices to Taxable Person"), B2bHeadings(),
-                        {1950, 1300, 1400, 2500, 1100, 1500, 0, 1000, 1500, 0, 1000, 0, 1000, 0, 1000, 1220, 1220, 0, 0},
-                        QStringLiteral("lcclcrccrcrcrcrrrrr"),
+                        {1950, 1300, 1400, 2500, 1100, 1500, 0, 1000, 1500, 0, 1000, 0, 1000, 0, 1000, 1220, 1220, 0, 0, 0},
+                        QStringLiteral("lcclcrccrcrcrcrrrrrr"),
                         {QStringLiteral("Total Bills Amount"), QStringLiteral("Taxable Amount"),
                          QStringLiteral("IGST Amount"), QStringLiteral("CGST Amount"), QStringLiteral("SGST Amount"),
                          QStringLiteral("Total Additional Tax"), QStringLiteral("Total Tax Amount")},

@@ -4,6 +4,7 @@
 
 #include "support/TestEnv.h"
 #include "common/Db.h"
+#include "common/Facades.h"
 #include "common/UpgradeDatabase.h"
 #include "common/VoucherStore.h"
 #include "common/globals.h"
@@ -201,8 +202,35 @@ TEST_F(VoucherStoreTest, DeleteRemovesTheWritersSetOnlyAndRefreshesBalances)
     EXPECT_EQ(other, id + 1);
 }
 
+// A delete logs the number the voucher held, in its own transaction: a
+// delete that fails logs nothing, a set without the Voucher table (a
+// rewrite's clean-up, a repair of left rows) logs nothing either.
+TEST_F(VoucherStoreTest, DeleteLogsTheBillItRemovesInItsOwnTransaction)
+{
+    db().exec("INSERT INTO Voucher (VoucherID, TransactionType, SaleTypeID, VchNo, PurchaseBillNo, EntryDate) "
+              "VALUES (41, 'Sale', 2, 7, 'ST-7', '2025-05-14')");
+    db().exec("INSERT INTO VAT (VoucherID) VALUES (42)");
+    Clock::setNow(QDateTime(QDate(2025, 5, 20), QTime(9, 30)));
+    gUserName = QStringLiteral("Asha");
+    EXPECT_EQ(DeleteVoucher(db(), 42, {"VAT"}), 1);
+    EXPECT_EQ(count("DeletedVoucher"), 0);
+    EXPECT_EQ(DeleteVoucher(db(), 41, {"Voucher"}), 1);
+    Clock::setNow(QDateTime());
+    EXPECT_EQ(db().scalar("SELECT VoucherID || '|' || TransactionType || '|' || SaleTypeID || '|' || VchNo || '|' || "
+                          "PurchaseBillNo || '|' || EntryDate || '|' || DeletedOn || '|' || UserName FROM DeletedVoucher")
+                  .toString(),
+              QStringLiteral("41|Sale|2|7|ST-7|2025-05-14|2025-05-20T09:30:00|Asha"));
+    // A delete that fails part-way leaves the voucher and no log row.
+    db().exec("INSERT INTO Voucher (VoucherID, TransactionType, VchNo, PurchaseBillNo) VALUES (43, 'Sale', 8, 'ST-8')");
+    EXPECT_THROW(DeleteVoucher(db(), 43, {"Voucher", "NoSuchTable"}), std::exception);
+    EXPECT_EQ(count("Voucher", "VoucherID = 43"), 1);
+    EXPECT_EQ(count("DeletedVoucher"), 1);
+}
+
 TEST_F(VoucherStoreTest, TheVoucherIndexesAreMadeForAnOlderFile)
 {
+    // The log of deleted vouchers, for a file made before it.
+    db().exec("DROP TABLE DeletedVoucher");
     const QStringList names = {"ixVoucherKindSaleTypeNo", "ixLedgerVoucher", "ixBarcodeOwner", "ixVatVoucher"};
     for (const QString &n : names) {
         EXPECT_TRUE(db().scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?", {n}).toInt())
@@ -210,6 +238,7 @@ TEST_F(VoucherStoreTest, TheVoucherIndexesAreMadeForAnOlderFile)
         db().exec("DROP INDEX " + n);
     }
     UpgradeDatabase(db());
+    EXPECT_TRUE(db().columnExists("DeletedVoucher", "PurchaseBillNo"));
     for (const QString &n : names)
         EXPECT_TRUE(db().scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?", {n}).toInt())
             << n.toStdString();

@@ -301,6 +301,12 @@ Posted PostMonth(const Db &db, const QDate &firstDay)
     qint64 cancelledId = 0;
     for (size_t i = 0; i < std::size(orders); ++i) {
         Orders::OrderDraft o = orderDraft(db, on(orders[i].day), orders[i], p.errors);
+        if (i == 8) {
+            // The month's last bill: the shop types a number two past the one
+            // proposed, so two numbers of the series are never issued.
+            o.vchNo = QString::number(o.vchNo.toLongLong() + kSkippedNumbers);
+            Orders::GenerateBillNo(o, db);
+        }
         const Orders::PostingOutcome out = Orders::SaveOrder(o, db);
         if (!out.done) {
             p.errors << QStringLiteral("order %1: %2").arg(o.billNo, MsgBox::LastText());

@@ -23,6 +23,8 @@
 //                                             shirt stitching 5 % 1,000 +25 +25
 //    9 Amit Joshi   27 unregistered  UPI     alteration service (9988) 5 % 1,000 +25 +25,
 //                                             suit 12 % 5,000 +300 +300
+//                   its number typed two past the one proposed ("ST-11" in the first month):
+//                   two numbers of the series skipped, never issued, never cancelled
 //   sale return  SR-<m>  Ravi Kumar    shirt stitching 5 %  1,000  -25 -25
 //   credit note  CN-<m>  Style House   suit 12 %            2,000  -120 -120
 //   purchase  Mumbai Cloth Mills 27 registered: suiting 5 % 50,000 +1,250 +1,250, khadi exempt 5,000
@@ -50,6 +52,9 @@ inline const char *const kSuratGstin = "24AAACS1234K1ZN";
 inline const char *const kMumbaiMillsGstin = "27AAACM5678P1ZP";
 inline const char *const kDelhiFabricsGstin = "07ABCDE1234F1Z2";
 inline const char *const kPatilEstatesGstin = "27AAGPP4321L1ZJ";
+
+// The numbers the month's last order skips (typed past the one proposed).
+inline constexpr int kSkippedNumbers = 2;
 
 // Account ids of the masters.
 enum : qint64 {
@@ -98,6 +103,8 @@ struct MonthFigures {
     Tax itcAll;                           // purchases + expense voucher + reverse charge
     Tax itcReverseCharge;
     double inwardExemptIntra = 0;
+    // Documents issued: the orders standing and the cancelled one (the
+    // skipped numbers are no documents), and the cancelled one alone.
     int ordersStanding = 0, orderNumbers = 0, cancelled = 0;
 };
 MonthFigures ExpectedMonth();

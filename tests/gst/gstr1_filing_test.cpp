@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
 
 #include "Gstr1FilingFixture.h"
 #include "common/ProgramFolder.h"
 #include "common/XlsxReader.h"
 #include "common/modJson.h"
 #include "gst/Gstr1Filing.h"
+#include "gst/Gstr1Notes.h"
+#include "gst/Gstr1Sections.h"
 
 namespace gst_test {
 
@@ -445,6 +448,50 @@ TEST_F(Gstr1FilingTest, AmountsRoundedBillsKeptApartAndNumbersQuoted)
         }
 }
 
+// The file is built from the rows the section windows show: where the two
+// used to read the books apart (the bill's place of supply against the
+// party's state, a GSTIN only the tax row carries, a note's special cess),
+// the window shows what the file files.
+TEST_F(Gstr1FilingTest, TheFileCarriesTheRowsItsWindowsShow)
+{
+    Insert(gCompanyDb, "Account", {{"AccountID", 5005}, {"AccountName", "No Master Gstin"}, {"OT21", ""}, {"OT23", "07"}});
+    // Style House's bill delivered to Gujarat: IGST at the bill's place.
+    add({1, "Sale", 3, 5001, "GS/201", 1180, "24", "Y", "Central", 18, 1000, 180, 0, 0}, 2024, 4);
+    // A registered party whose GSTIN only the tax row holds.
+    add({2, "Sale", 4, 5005, "GS/202", 1050, "07", "Y", "Central", 5, 1000, 50, 0, 0}, 2024, 4);
+    gCompanyDb.exec(QStringLiteral("UPDATE VAT SET GSTIN = ? WHERE VoucherID = 2"), {QString::fromLatin1(kDelhiGstin)});
+    // A credit note with a special cess.
+    add({3, "Credit Note", 5, 5001, "CN/09", -123, "27", "Y", "Local", 18, -100, 0, -9, -9, "6203", "", "Taxable", -5},
+        2024, 4);
+    const QDate from(2024, 4, 1), to(2024, 4, 30);
+    const JsonValue doc = document(fileText(from, to));
+
+    QHash<QString, QStringList> b2bRows;
+    for (const QStringList &r : Gstr1Sections::B2bload(gCompanyDb, from, to, true, true))
+        b2bRows.insert(r.at(Gstr1Sections::B2bInvoiceNo), r);
+    ASSERT_EQ(b2bRows.size(), 2);
+    EXPECT_TRUE(b2bRows.value("GS/201").at(Gstr1Sections::B2bPlace).startsWith(QStringLiteral("24")));
+    EXPECT_EQ(b2bRows.value("GS/202").at(Gstr1Sections::B2bGstin), QString::fromLatin1(kDelhiGstin));
+    const JsonValue b2b = doc["b2b"];
+    ASSERT_EQ(countOf(b2b), 2);
+    for (int p = 1; p <= countOf(b2b); ++p) {
+        const JsonValue inv = b2b.at(p)["inv"].at(1);
+        const QStringList row = b2bRows.value(inv["inum"].toString());
+        ASSERT_FALSE(row.isEmpty()) << inv["inum"].toString().toStdString();
+        EXPECT_EQ(b2b.at(p)["ctin"].toString(), row.at(Gstr1Sections::B2bGstin));
+        EXPECT_EQ(inv["pos"].toString(), row.at(Gstr1Sections::B2bPlace).left(2));
+        EXPECT_DOUBLE_EQ(inv["itms"].at(1)["itm_det"]["iamt"].toDouble(), ColumnNumber(row.at(Gstr1Sections::B2bIgst)));
+    }
+
+    const Gstr1Notes::Rows notes = Gstr1Notes::ListOfCDNR(gCompanyDb, from, to);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes[0].at(Gstr1Notes::CdnrCess), QStringLiteral("5.00"));
+    const JsonValue nt = doc["cdnr"].at(1)["nt"].at(1);
+    EXPECT_DOUBLE_EQ(nt["itms"].at(1)["itm_det"]["csamt"].toDouble(), 5);
+    EXPECT_DOUBLE_EQ(nt["itms"].at(1)["itm_det"]["camt"].toDouble(), ColumnNumber(notes[0].at(Gstr1Notes::CdnrCgst)));
+    EXPECT_DOUBLE_EQ(nt["val"].toDouble(), ColumnNumber(notes[0].at(Gstr1Notes::CdnrValue)));
+}
+
 TEST_F(Gstr1FilingTest, RefusalsNameWhatToMendAndWriteNoFile)
 {
     const struct Case {
@@ -473,11 +520,14 @@ TEST_F(Gstr1FilingTest, RefusalsNameWhatToMendAndWriteNoFile)
          },
          "GS/1"},
         {"sale without an HSN code",
-         [](Gstr1FilingTest *t) { t->add({1, "Sale", 3, 5003, "GS/1", 118, "27", "N", "Local", 18, 100, 0, 9, 9, ""}, 2024, 4); },
-         "(no code)"},
+         [](Gstr1FilingTest *t) {
+             t->add({1, "Sale", 3, 5003, "GS/1", 118, "27", "N", "Local", 18, 100, 0, 9, 9, ""}, 2024, 4);
+             t->add({2, "Sale", 4, 5003, "GS/2", 118, "27", "N", "Local", 18, 100, 0, 9, 9, "6109"}, 2024, 4);
+         },
+         "(no code) on bills GS/1"},
         {"HSN code of three digits",
          [](Gstr1FilingTest *t) { t->add({1, "Sale", 3, 5003, "GS/1", 118, "27", "N", "Local", 18, 100, 0, 9, 9, "620"}, 2024, 4); },
-         "620"},
+         "620 on bills GS/1"},
         {"blanks in a document range",
          [](Gstr1FilingTest *t) {
              t->add({1, "Sale", 3, 5003, "GS/1", 118, "27", "N", "Local", 18, 100, 0, 9, 9}, 2024, 4);
@@ -501,6 +551,20 @@ TEST_F(Gstr1FilingTest, RefusalsNameWhatToMendAndWriteNoFile)
             EXPECT_TRUE(r.text().contains(QString::fromLatin1(c.named))) << r.text().toStdString();
         }
         EXPECT_TRUE(jsonFiles().isEmpty());
+    }
+    // From May 2025 the HSN summary is filed in halves: a blank code is
+    // named with its bills there too, and only with them.
+    gCompanyDb.exec(QStringLiteral("DELETE FROM VAT"));
+    gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
+    add({1, "Sale", 3, 5003, "GS/7", 118, "27", "N", "Local", 18, 100, 0, 9, 9, ""}, 2025, 6);
+    add({2, "Sale", 4, 5001, "GS/8", 118, "27", "Y", "Local", 18, 100, 0, 9, 9, "6109"}, 2025, 6);
+    add({3, "Sale", 5, 5003, "GS/9", 118, "27", "N", "Local", 18, 100, 0, 9, 9, ""}, 2025, 6);
+    try {
+        BuildGstr1Json(gCompanyDb, QDate(2025, 6, 1), QDate(2025, 6, 30));
+        ADD_FAILURE() << "no refusal of a blank code";
+    } catch (const Refusal &r) {
+        EXPECT_TRUE(r.text().contains(QStringLiteral("(no code) on bills GS/7, GS/9"))) << r.text().toStdString();
+        EXPECT_FALSE(r.text().contains(QStringLiteral("GS/8"))) << r.text().toStdString();
     }
     // The company's own GSTIN is checked first.
     gCompanyGSTIN = QStringLiteral("27ABCDE1234F1Z5");

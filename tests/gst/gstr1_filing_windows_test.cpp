@@ -102,6 +102,30 @@ TEST_F(Gstr1WindowsTest, JsonWindowFromTheMenuWritesAndOpensTheFile)
     EXPECT_EQ(Windows::Find<frmGSTJSON>(), nullptr);
 }
 
+TEST_F(Gstr1WindowsTest, JsonWindowShowsItsNoticeAndClosesWithItsCloseButton)
+{
+    auto *w = Windows::Show<frmGSTJSON>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->lblHeader->objectName(), QStringLiteral("lblHeader"));
+    EXPECT_EQ(w->lblHeader->text(), QStringLiteral("CREATE GSTR-1 IN JSON FORMAT"));
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("Step of rewrite books to be taken only under guidance of technical "
+                                                "engineer. if you are not sure about the outcome of this step, then do "
+                                                "not proceed with this."));
+    EXPECT_TRUE(w->Label2->isVisible());
+    EXPECT_EQ(w->cmdClose->text(), QStringLiteral("&Close"));
+    EXPECT_TRUE(w->cmdClose->isVisible());
+    SaveWindowPng(w, QStringLiteral("gst_frmGSTJSON_notice"));
+    w->cmdMonth[10]->click();
+    w->cmdClose->click();
+    EXPECT_EQ(Windows::Find<frmGSTJSON>(), nullptr);
+    EXPECT_TRUE(MsgBox::History().empty());
+    EXPECT_TRUE(QDir(ProgramFolder::path(QStringLiteral("JSON"))).entryList(QDir::Files).isEmpty());
+    // Opened again: the year line and the opening period afresh.
+    auto *again = Windows::Show<frmGSTJSON>();
+    EXPECT_EQ(again->lblFinancial->text(), QStringLiteral("Financial Year : 2024 - 2025"));
+    EXPECT_EQ(again->txtToDate->text(), QStringLiteral("12-06-2024"));
+}
+
 TEST_F(Gstr1WindowsTest, WorkbookWindowFreezesAsksAndWritesAFormat)
 {
     gCompanyDb.exec(QStringLiteral("INSERT INTO Options1 (OT1) SELECT 'Y' WHERE NOT EXISTS (SELECT 1 FROM Options1)"));

@@ -46,7 +46,7 @@ TEST_F(NotesTest, RegisteredAndUnregisteredNotesShowPositiveOnePerTaxRow)
     const Rows r = ListOfCDNR(gCompanyDb, QDate(2024, 5, 1), QDate(2024, 5, 31));
     ASSERT_EQ(r.size(), 6);
     EXPECT_EQ(r[0], (QStringList{"1", "24AAAAA0000A1Z5", "Patel, Sons", "S-9", "02-05-2024", "CN-1", "01-May-2024", "C",
-                                 "24-Gujarat", "1180.00", "18.00", "1000.00", "0.00", "N"}));
+                                 "24-Gujarat", "1180.00", "18.00", "1000.00", "0.00", "N", "0.00", "0.00", "0.00", "N"}));
     EXPECT_EQ(r[1][CdnrPlace], QStringLiteral("07-Delhi"));
     EXPECT_EQ(r[1][CdnrCess], QStringLiteral("10.00"));
     EXPECT_EQ(r[2][CdnrNoteNo], r[1][CdnrNoteNo]);
@@ -143,7 +143,10 @@ TEST_F(NotesTest, EveryNoteLoaderThrowsOnAFailure)
 
 TEST(NoteColumnsTest, IndexesReadByTheReturnWriters)
 {
-    EXPECT_EQ(CdnrHeadings().size(), 14);
+    // The file's tax heads and reverse-charge switch follow the visible columns.
+    EXPECT_EQ(CdnrHeadings().size(), int(CdnrColumnCount));
+    EXPECT_EQ(int(CdnrIgst), 14);
+    EXPECT_EQ(int(CdnrRcm), 17);
     EXPECT_EQ(int(CdnrGstin), 1);
     EXPECT_EQ(int(CdnrNoteNo), 5);
     EXPECT_EQ(int(CdnrNoteDate), 6);

@@ -1,6 +1,7 @@
 // The GSTR-1 section loaders: B2B, B2C small and large, documents issued,
 // nil-rated supplies and exports, with their totals and file rows.
 #include "GstFixture.h"
+#include "common/VoucherStore.h"
 #include "gst/Gstr1Sections.h"
 
 namespace gst_test {
@@ -53,7 +54,7 @@ TEST_F(SectionsTest, B2bRowsPerVoucherAndRateWithTotalsCountingEachBillOnce)
     const Rows rows = B2bload(gCompanyDb, QDate(2024, 4, 1), QDate(2025, 3, 31), true);
     ASSERT_EQ(rows.size(), 5);
     ASSERT_EQ(rows[0].size(), int(B2bColumnCount));
-    // Rates 5 then 18 of voucher 10 (one row each, the bill repeated).
+    // The two rates of voucher 10 (one row each, the bill repeated).
     EXPECT_EQ(rows[0][B2bGstin], QStringLiteral("07AAAAA0000A1Z5"));
     EXPECT_EQ(rows[0][B2bDate], QStringLiteral("05-Apr-2024"));
     EXPECT_EQ(rows[0][B2bPlace], QStringLiteral("07-Delhi"));
@@ -202,19 +203,37 @@ TEST_F(SectionsTest, B2clListsInterStateInvoicesAboveTheLimitOfTheirDate)
     EXPECT_EQ(B2clCsvRows(r.rows)[0][1], QStringLiteral("31-Jul-24"));
 }
 
-// A running number of the range that no document holds any more is a
-// cancelled document: it counts in the total and in the cancelled column.
-TEST_F(SectionsTest, DocumentsIssuedCountTheNumbersMissingFromTheRangeAsCancelled)
+// Cancelled documents are the bills issued and then deleted (the delete logs
+// them); a number no bill ever held is no document. Cancelled bills count in
+// the total and widen the range, at its start and end too.
+TEST_F(SectionsTest, DocumentsIssuedCountOnlyDeletedBillsAsCancelled)
 {
     Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 1}, {"SaleTypeName", "Retail"}});
+    struct Doc {
+        qint64 no;
+        QVariant bill;
+        bool deleted = false;
+        const char *date = "2024-04-10";
+    };
     const struct {
         const char *what;
-        std::vector<std::pair<qint64, QVariant>> documents;  // running number, bill number
+        std::vector<Doc> documents;  // saved in this order, a deleted one deleted at once
         const char *from, *to, *total, *cancelled;
     } cases[] = {
         {"no gap", {{1, "R-1"}, {2, "R-2"}, {3, "R-3"}}, "R-1", "R-3", "3", "0"},
-        {"one number deleted", {{1, "R-1"}, {3, "R-3"}}, "R-1", "R-3", "3", "1"},
-        {"two numbers deleted", {{4, "R-4"}, {5, "R-5"}, {8, "R-8"}}, "R-4", "R-8", "5", "2"},
+        {"one bill deleted", {{1, "R-1"}, {2, "R-2", true}, {3, "R-3"}}, "R-1", "R-3", "3", "1"},
+        {"a typed jump is no cancellation", {{1, "R-1"}, {2, "R-2"}, {5, "R-5"}}, "R-1", "R-5", "3", "0"},
+        {"a series started past 1", {{4, "R-4"}, {5, "R-5"}, {8, "R-8", true}}, "R-4", "R-8", "3", "1"},
+        {"a jump and a deleted bill", {{1, "R-1"}, {2, "R-2", true}, {3, "R-3"}, {9, "R-9"}}, "R-1", "R-9", "4", "1"},
+        {"the first bill deleted", {{1, "R-1", true}, {2, "R-2"}, {3, "R-3"}}, "R-1", "R-3", "3", "1"},
+        {"the last bill deleted", {{1, "R-1"}, {2, "R-2"}, {3, "R-3", true}}, "R-1", "R-3", "3", "1"},
+        {"the month's only bill deleted", {{1, "R-1", true}}, "R-1", "R-1", "1", "1"},
+        {"a bill deleted and its number issued again", {{1, "R-1"}, {2, "R-2", true}, {2, "R-2"}}, "R-1", "R-2", "2",
+         "0"},
+        {"a deleted bill of another month", {{1, "R-1"}, {2, "R-2", true, "2024-05-02"}, {3, "R-3"}}, "R-1", "R-3", "2",
+         "0"},
+        {"a deleted document without a bill number", {{1, "R-1"}, {2, QVariant(), true}, {3, "R-3"}}, "R-1", "R-3", "2",
+         "0"},
         {"a document without a bill number holds its number", {{1, "R-1"}, {2, QVariant()}, {3, "R-3"}}, "R-1", "R-3",
          "2", "0"},
         {"two documents of one number", {{1, "R-1"}, {1, "R-1A"}, {2, "R-2"}}, "R-1", "R-2", "3", "0"},
@@ -222,27 +241,30 @@ TEST_F(SectionsTest, DocumentsIssuedCountTheNumbersMissingFromTheRangeAsCancelle
     };
     for (const auto &c : cases) {
         gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM DeletedVoucher"));
         qint64 id = 0;
-        for (const auto &[no, bill] : c.documents)
-            voucher({{"VoucherID", ++id}, {"TransactionType", "Order"}, {"SaleTypeID", 1}, {"VchNo", no},
-                     {"EntryDate", "2024-04-10"}, {"PurchaseBillNo", bill}});
+        for (const Doc &d : c.documents) {
+            voucher({{"VoucherID", ++id}, {"TransactionType", "Order"}, {"SaleTypeID", 1}, {"VchNo", d.no},
+                     {"EntryDate", d.date}, {"PurchaseBillNo", d.bill}});
+            if (d.deleted)
+                VoucherStore::DeleteVoucher(gCompanyDb, id, {QStringLiteral("Voucher")});
+        }
         const Rows rows = LISTOFDOCS(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30));
         ASSERT_EQ(rows.size(), 1) << c.what;
         EXPECT_EQ(rows[0].mid(DocsFrom, 4), (QStringList{c.from, c.to, c.total, c.cancelled})) << c.what;
     }
 }
 
-// Two series of bills: numbered in one run (the default), a number between
-// two of one series' bills is the other series' bill, not a cancelled one;
-// numbered per series, each series' own gaps are its cancelled bills. A bill
-// dated outside the month still holds its number.
-TEST_F(SectionsTest, DocumentsIssuedCountCancelledNumbersOfTheRunTheSeriesNumberIn)
+// Two series of bills: numbered in one run or per series, a number between
+// two of one series' bills is never a cancelled bill by itself; a deleted
+// bill counts in its own series' row.
+TEST_F(SectionsTest, DocumentsIssuedChargeADeletedBillToItsOwnSeries)
 {
     Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 1}, {"SaleTypeName", "Retail"}});
     Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 2}, {"SaleTypeName", "Tailoring"}});
     struct Bill {
         qint64 no, series;
-        const char *date = "2024-04-10";
+        bool deleted = false;
     };
     const struct {
         const char *what, *mode;
@@ -250,23 +272,22 @@ TEST_F(SectionsTest, DocumentsIssuedCountCancelledNumbersOfTheRunTheSeriesNumber
         QStringList retail, tailoring;  // total and cancelled of each series' row
     } cases[] = {
         {"one run, no gap", "Automatic", {{1, 1}, {2, 2}, {3, 1}, {4, 2}, {5, 1}}, {"3", "0"}, {"2", "0"}},
-        {"one run, number 4 deleted after a retail bill", "Automatic", {{1, 1}, {2, 2}, {3, 1}, {5, 2}, {6, 1}},
-         {"4", "1"}, {"2", "0"}},
-        {"one run, 3 and 4 deleted after a tailoring bill", "Continuous", {{1, 1}, {2, 2}, {5, 1}, {6, 2}},
-         {"2", "0"}, {"4", "2"}},
-        {"one run, number 2 dated in May", "Automatic", {{1, 1}, {2, 2, "2024-05-02"}, {3, 1}, {4, 2}},
-         {"2", "0"}, {"1", "0"}},
-        {"per series, a gap in each", "TypeWise", {{1, 1}, {3, 1}, {1, 2}, {2, 2}, {4, 2}}, {"3", "1"}, {"4", "1"}},
-        {"per series, number 2 dated in March", "TypeWise", {{1, 1}, {2, 1, "2024-03-31"}, {3, 1}, {1, 2}},
-         {"2", "0"}, {"1", "0"}},
+        {"one run, tailoring 4 deleted", "Automatic", {{1, 1}, {2, 2}, {3, 1}, {4, 2, true}, {5, 2}, {6, 1}},
+         {"3", "0"}, {"3", "1"}},
+        {"per series, a jump in each", "TypeWise", {{1, 1}, {3, 1}, {1, 2}, {2, 2}, {4, 2}}, {"2", "0"}, {"3", "0"}},
+        {"per series, retail 2 deleted", "TypeWise", {{1, 1}, {2, 1, true}, {3, 1}, {1, 2}}, {"3", "1"}, {"1", "0"}},
     };
     for (const auto &c : cases) {
         gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM DeletedVoucher"));
         gCompanyDb.exec(QStringLiteral("UPDATE VoucherNumbering SET Sale = ?"), {QString::fromLatin1(c.mode)});
         qint64 id = 0;
-        for (const Bill &b : c.bills)
+        for (const Bill &b : c.bills) {
             voucher({{"VoucherID", ++id}, {"TransactionType", "Sale"}, {"SaleTypeID", b.series}, {"VchNo", b.no},
-                     {"EntryDate", b.date}, {"PurchaseBillNo", QStringLiteral("B-%1").arg(b.no)}});
+                     {"EntryDate", "2024-04-10"}, {"PurchaseBillNo", QStringLiteral("B%1-%2").arg(b.series).arg(b.no)}});
+            if (b.deleted)
+                VoucherStore::DeleteVoucher(gCompanyDb, id, {QStringLiteral("Voucher")});
+        }
         const Rows rows = LISTOFDOCS(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30));
         ASSERT_EQ(rows.size(), 2) << c.what;
         EXPECT_EQ(rows[0].mid(DocsTotal, 2), c.retail) << c.what;
@@ -404,7 +425,8 @@ TEST(SectionColumnsTest, IndexesReadByTheReturnWriters)
     EXPECT_EQ(int(B2bCess), 15);
     EXPECT_EQ(int(B2bVoucherId), 17);
     EXPECT_EQ(int(B2bRcm), 18);
-    EXPECT_EQ(B2bHeadings().size(), 19);
+    EXPECT_EQ(int(B2bAccountId), 19);
+    EXPECT_EQ(B2bHeadings().size(), int(B2bColumnCount));
     EXPECT_EQ(int(B2csPlace), 1);
     EXPECT_EQ(int(B2csTaxable), 2);
     EXPECT_EQ(int(B2csIgstRate), 3);
@@ -414,6 +436,9 @@ TEST(SectionColumnsTest, IndexesReadByTheReturnWriters)
     EXPECT_EQ(int(DocsKind), 5);
     EXPECT_EQ(DocsHeadings().size(), 6);
     EXPECT_EQ(NilHeadings().size(), 4);
+    EXPECT_EQ(B2clHeadings().size(), int(B2clColumnCount));
+    EXPECT_EQ(int(B2clEcGstin), 8);
+    EXPECT_EQ(int(B2clIgst), 9);
     EXPECT_EQ(int(ExpType), 1);
     EXPECT_EQ(int(ExpTaxable), 9);
     EXPECT_EQ(ExportHeadings().size(), 11);

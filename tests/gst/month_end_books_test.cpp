@@ -31,11 +31,17 @@ TEST_F(MonthEndTest, AMonthPostsEveryVoucherThroughTheSaves)
     ASSERT_TRUE(p.errors.isEmpty()) << p.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(p.orders, 8);
     EXPECT_EQ(p.firstBill, "ST-1");
-    EXPECT_EQ(p.lastBill, "ST-9");
+    EXPECT_EQ(p.lastBill, "ST-11");  // typed past "ST-9"
     EXPECT_EQ(p.cancelledBill, "ST-7");
     EXPECT_EQ(kindsOf(gCompanyDb), "Credit Note=1 Exp. Voucher=1 Order=8 Purchase=3 Sale Return=1");
     EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE PurchaseBillNo = 'ST-7'").toInt(), 0);
     EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM VAT WHERE PurchaseBillNo = 'ST-7'").toInt(), 0);
+    // The delete logged the bill it removed; the skipped numbers were never held.
+    EXPECT_EQ(gCompanyDb.scalar("SELECT group_concat(TransactionType || ' ' || VchNo || ' ' || PurchaseBillNo || ' ' || "
+                                "EntryDate) FROM DeletedVoucher")
+                  .toString(),
+              "Order 7 ST-7 2025-05-14");
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE PurchaseBillNo IN ('ST-9', 'ST-10')").toInt(), 0);
     // Every voucher balances: the debits of the month equal its credits.
     EXPECT_NEAR(gCompanyDb.scalar("SELECT coalesce(sum(Amount1), 0) FROM Ledger").toDouble(), 0, 0.005);
     EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM VAT WHERE EntryDate NOT BETWEEN '2025-05-01' AND '2025-05-31'")
@@ -53,7 +59,7 @@ TEST_F(MonthEndTest, AQuarterIsThreeMonthsNumberedOnFromEachOther)
         ASSERT_TRUE(p.errors.isEmpty()) << month << ": " << p.errors.join(QLatin1Char('\n')).toStdString();
         bills << p.firstBill + QLatin1Char('/') + p.cancelledBill + QLatin1Char('/') + p.lastBill;
     }
-    EXPECT_EQ(bills.join(QLatin1Char(' ')), "ST-1/ST-7/ST-9 ST-10/ST-16/ST-18 ST-19/ST-25/ST-27");
+    EXPECT_EQ(bills.join(QLatin1Char(' ')), "ST-1/ST-7/ST-11 ST-12/ST-18/ST-22 ST-23/ST-29/ST-33");
     EXPECT_EQ(kindsOf(gCompanyDb), "Credit Note=3 Exp. Voucher=3 Order=24 Purchase=9 Sale Return=3");
     EXPECT_EQ(gCompanyDb.scalar("SELECT Add12 FROM Company").toString(), "Quaterly");
 }

@@ -10,6 +10,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtGui/QKeyEvent>
@@ -402,19 +403,19 @@ TEST_P(MonthEndWindowsTest, Gstr1SectionWindowsShowTheBooks)
     EXPECT_AMOUNT(hsn->totals.at(4)->text(), outward.sgst);
     looksRight(hsn, QStringLiteral("hsn"));
 
-    // Documents issued: every number of the month's bill series, the
-    // cancelled one with them.
+    // Documents issued: the month's bills with the deleted one as cancelled,
+    // the numbers the last bill skipped in neither count.
     auto *docs = section<frmGSTDocIssued>(menu, 12);
     ASSERT_NE(docs, nullptr);
     int bills = -1;
     for (int r = 0; r < docs->rows().size(); ++r)
         if (docs->cell(r, Gstr1Sections::DocsFrom) == QLatin1String("ST-1")) {
             bills = r;
-            EXPECT_EQ(docs->cell(r, Gstr1Sections::DocsTo), QStringLiteral("ST-9"));
+            EXPECT_EQ(docs->cell(r, Gstr1Sections::DocsTo), QStringLiteral("ST-11"));
             EXPECT_EQ(Amount(docs->cell(r, Gstr1Sections::DocsTotal)), hand.orderNumbers);
             EXPECT_EQ(Amount(docs->cell(r, Gstr1Sections::DocsCancelled)), hand.cancelled);
         }
-    EXPECT_GE(bills, 0) << "no row of the bills ST-1 to ST-9";
+    EXPECT_GE(bills, 0) << "no row of the bills ST-1 to ST-11";
     looksRight(docs, QStringLiteral("docs"));
 
     // Nil rated and exempt: the four rows add up to the books.
@@ -470,6 +471,22 @@ TEST_P(MonthEndWindowsTest, Gstr1JsonAndWorkbookFromTheirWindows)
     EXPECT_EQ(doc.value(QStringLiteral("fp")).toString(), to().toString(QStringLiteral("MMyyyy")));
     for (const char *part : {"b2b", "b2cl", "b2cs", "cdnr", "hsn", "nil", "doc_issue"})
         EXPECT_TRUE(doc.contains(QLatin1String(part))) << part;
+    // The file's documents issued are the window's: the deleted bill alone cancelled.
+    const QJsonObject bills = doc.value(QStringLiteral("doc_issue")).toObject().value(QStringLiteral("doc_det")).toArray()
+                                  .at(0).toObject().value(QStringLiteral("docs")).toArray().at(0).toObject();
+    const month_end::MonthFigures hand = month_end::ExpectedMonth();
+    EXPECT_EQ(bills.value(QStringLiteral("from")).toString() + QLatin1Char('-') + bills.value(QStringLiteral("to")).toString(),
+              QStringLiteral("ST-1-ST-11"));
+    EXPECT_EQ(bills.value(QStringLiteral("totnum")).toInt(), hand.orderNumbers);
+    EXPECT_EQ(bills.value(QStringLiteral("cancel")).toInt(), hand.cancelled);
+    // The notice stands under the period; "&Close" closes the window.
+    EXPECT_TRUE(json->Label2->isVisible());
+    EXPECT_TRUE(json->Label2->text().startsWith(QStringLiteral("Step of rewrite books")));
+    ASSERT_TRUE(json->cmdClose->isVisible());
+    EXPECT_EQ(json->cmdClose->text(), QStringLiteral("&Close"));
+    json->cmdClose->click();
+    settle();
+    EXPECT_EQ(Windows::Find<frmGSTJSON>(), nullptr);
 
     ChooseEntry(menu, 2);
     settle();

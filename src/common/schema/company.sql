@@ -1103,6 +1103,21 @@ CREATE TABLE IF NOT EXISTS TimeLine (
     TotalAmount TEXT COLLATE NOCASE
 );
 
+-- The vouchers deleted from the books, one row each as its Voucher row
+-- stood: a bill number issued and then cancelled. The GSTR-1 list of
+-- documents issued counts these as its cancelled documents; a number no
+-- bill ever held is not one.
+CREATE TABLE IF NOT EXISTS DeletedVoucher (
+    VoucherID INTEGER,
+    TransactionType TEXT COLLATE NOCASE,
+    SaleTypeID INTEGER,
+    VchNo INTEGER,
+    PurchaseBillNo TEXT COLLATE NOCASE,
+    EntryDate TEXT COLLATE NOCASE,
+    DeletedOn TEXT COLLATE NOCASE,
+    UserName TEXT COLLATE NOCASE
+);
+
 CREATE TABLE IF NOT EXISTS TradingSettings (
     TitleID INTEGER,
     TitleName TEXT COLLATE NOCASE,
@@ -1506,6 +1521,7 @@ CREATE INDEX IF NOT EXISTS ixSerialsSerialNo ON Serials(SerialNo);
 CREATE INDEX IF NOT EXISTS ixTran1Voucher ON Tran1(VoucherID);
 CREATE INDEX IF NOT EXISTS ixVoucherMasterVoucher ON VoucherMaster(VoucherID);
 CREATE INDEX IF NOT EXISTS ixTimeLineVoucher ON TimeLine(VoucherID);
+CREATE INDEX IF NOT EXISTS ixDeletedVoucherKindDate ON DeletedVoucher(TransactionType, EntryDate);
 
 -- A voucher type's delete guard and the rewrite of its name copies find the
 -- vouchers of one type; a charge head's delete guards its saved charges.
