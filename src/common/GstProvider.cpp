@@ -26,12 +26,16 @@ QString member(const QJsonObject &o, const char *name)
     return {};
 }
 
-bool parseObject(const QByteArray &body, QJsonObject &out)
+// Qt's reader refuses nesting past its own limit (DeepNesting) with a
+// message of its own.
+bool parseObject(const QByteArray &body, QJsonObject &out, QString *why)
 {
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(body, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject())
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
+        *why = err.error != QJsonParseError::NoError ? err.errorString() : QStringLiteral("it is no JSON object");
         return false;
+    }
     out = doc.object();
     return true;
 }
@@ -83,9 +87,10 @@ Token GetToken()
         t.error = tr.error.isEmpty() ? QStringLiteral("The GST provider refused the token request.") : tr.error;
         return t;
     }
-    const JsonValue answer = JsonParse(QString::fromUtf8(tr.body));
+    QString why;
+    const JsonValue answer = JsonParse(QString::fromUtf8(tr.body), &why);
     if (!answer.isDictionary()) {
-        t.error = QStringLiteral("The GST provider's token answer could not be read.");
+        t.error = QStringLiteral("The GST provider's token answer could not be read: %1.").arg(why.isEmpty() ? QStringLiteral("it is no JSON object") : why);
         return t;
     }
     t.ok = true;
@@ -115,9 +120,10 @@ Answer PostRequest(const QString &path, const QByteArray &userNameHeader, const 
         a.error = r.error.isEmpty() ? QStringLiteral("The GST provider did not answer.") : r.error;
         return a;
     }
-    a.object = JsonParse(QString::fromUtf8(r.body));
+    QString why;
+    a.object = JsonParse(QString::fromUtf8(r.body), &why);
     if (!a.object.isDictionary()) {
-        a.error = QStringLiteral("The GST provider's answer could not be read.");
+        a.error = QStringLiteral("The GST provider's answer could not be read: %1.").arg(why.isEmpty() ? QStringLiteral("it is no JSON object") : why);
         a.object = JsonValue();
         return a;
     }
@@ -165,8 +171,9 @@ SearchResult Search(const QString &gstin)
         return r;
     }
     QJsonObject answer;
-    if (!parseObject(sr.body, answer)) {
-        r.error = QStringLiteral("The GST provider's answer could not be read.");
+    QString why;
+    if (!parseObject(sr.body, answer, &why)) {
+        r.error = QStringLiteral("The GST provider's answer could not be read: %1.").arg(why);
         return r;
     }
     r.ok = true;
