@@ -162,14 +162,16 @@ void resetPeak()
         f.write("5");
 }
 
-double peakSinceResetMb()
+// A line of /proc/self/status in MB: "VmHWM:" (the peak since the reset) or
+// "VmRSS:" (now).
+double statusMb(const char *key)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return -1;
 }
 
@@ -187,21 +189,24 @@ void BM_XlsxNestedRefused(benchmark::State &state)
         return p;
     }();
     bool refused = false;
-    double peak = 0;
+    double peak = 0, growth = 0;
     for (auto _ : state) {
         resetPeak();
+        const double before = statusMb("VmRSS:");
         try {
             const XlsxReader x(path);
             refused = false;
         } catch (const XlsxError &e) {
             refused = e.text().contains(QLatin1String("nested more than"));
         }
-        peak = std::max(peak, peakSinceResetMb());
+        peak = std::max(peak, statusMb("VmHWM:"));
+        growth = std::max(growth, statusMb("VmHWM:") - before);
     }
     if (!refused)
         state.SkipWithError("the nested workbook was not refused");
     state.counters["file_KB"] = static_cast<double>(QFile(path).size()) / 1024.0;
-    state.counters["peak_MB"] = peak;
+    state.counters["peak_MB"] = peak;           // the process, at its peak during the reads
+    state.counters["read_peak_MB"] = growth;    // above what it held before a read
 }
 BENCHMARK(BM_XlsxNestedRefused)->Unit(benchmark::kMillisecond);
 
