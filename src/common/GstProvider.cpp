@@ -2,6 +2,7 @@
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QLocale>
 #include <QtCore/QUrl>
 
 #include "common/Facades.h"
@@ -28,6 +29,8 @@ QString member(const QJsonObject &o, const char *name)
 
 // Qt's reader refuses nesting past its own limit (DeepNesting) with a
 // message of its own.
+constexpr qsizetype kMaxTaxpayerText = 200;
+
 bool parseObject(const QByteArray &body, QJsonObject &out, QString *why)
 {
     QJsonParseError err{};
@@ -38,6 +41,41 @@ bool parseObject(const QByteArray &body, QJsonObject &out, QString *why)
     }
     out = doc.object();
     return true;
+}
+
+// Why the taxpayer details of a search answer cannot go into the account
+// or company boxes (empty when they can): the GSTIN and PIN code in their
+// forms, every other text of a sane length. The answer comes from outside.
+QString taxpayerProblem(const Taxpayer &t)
+{
+    // Exactly `size` ASCII digits (and letters, when asked).
+    const auto plain = [](const QString &s, qsizetype size, bool lettersToo) {
+        if (s.size() != size)
+            return false;
+        for (const QChar c : s) {
+            const char16_t u = c.unicode();
+            const bool digit = u >= u'0' && u <= u'9';
+            const bool letter = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+            if (!digit && !(lettersToo && letter))
+                return false;
+        }
+        return true;
+    };
+    const auto refusal = [](const char *what, const QString &value, const char *form) {
+        return QStringLiteral("The GST provider's answer cannot be used: its %1 is not %2 (%3 characters given).")
+            .arg(QLatin1String(what), QLatin1String(form), QLocale(QLocale::English).toString(value.size()));
+    };
+    if (!plain(t.gstin, 15, true))
+        return refusal("GSTIN", t.gstin, "15 letters and digits");
+    if (!t.pncd.isEmpty() && !plain(t.pncd, 6, false))
+        return refusal("PIN code", t.pncd, "6 digits");
+    const std::pair<const char *, const QString *> texts[] = {
+        {"trade name", &t.tradeNam}, {"legal name", &t.lgnm}, {"jurisdiction", &t.ctj}, {"building", &t.bnm}, {"street", &t.st},
+        {"district", &t.dst},        {"state", &t.stcd},      {"taxpayer type", &t.dty}, {"constitution", &t.ctb}};
+    for (const auto &[what, value] : texts)
+        if (value->size() > kMaxTaxpayerText)
+            return refusal(what, *value, "a text of up to 200 characters");
+    return {};
 }
 
 }  // namespace
@@ -201,6 +239,11 @@ SearchResult Search(const QString &gstin)
     t.dst = member(addr, "dst");
     t.stcd = member(addr, "stcd");
     t.pncd = member(addr, "pncd");
+    const QString problem = taxpayerProblem(t);
+    if (!problem.isEmpty()) {
+        r = SearchResult{};
+        r.error = problem;
+    }
     return r;
 }
 
