@@ -2,25 +2,18 @@
 // (XlsxError) is the expected answer to a damaged workbook; anything else
 // escaping, a sanitizer report or memory past the fuzzer's limit is a fault.
 
-#include <QtCore/QByteArray>
-#include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
+#include "FuzzInputFile.h"
 #include "common/XlsxReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const QString path =
-        QDir::temp().filePath(QStringLiteral("xlsx-reader-fuzz-%1.xlsx").arg(QCoreApplication::applicationPid()));
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        f.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
-    }
+    const QString path = WriteFuzzInput("xlsx-reader-fuzz", data, size);
+    if (path.isEmpty())
+        return 0;
     try {
         // A cap well under the fuzzer's memory limit: past it the reader must
         // refuse, never grow.

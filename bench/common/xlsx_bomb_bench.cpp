@@ -2,7 +2,9 @@
 // unpacks to 3 GiB, read with the installation's cap (256 MiB): refused as
 // too large, with the peak memory of the whole process shown. Then a sheet
 // of 512 MiB of empty rows read under a cap above it: the reader streams the
-// part, so memory stays flat however large the part is.
+// part, so memory stays flat however large the part is. Last a sheet whose
+// one text nests 22 million elements deep: refused at the depth limit, with
+// the peak memory of that read alone.
 #include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
@@ -79,7 +81,8 @@ void addText(zip_t *z, const char *name, const QByteArray &text)
 }
 
 // Writes a workbook whose sheet is the unit repeated up to size bytes.
-QString writeFilledBook(const QString &path, const QByteArray &unit, qint64 size)
+QString writeFilledBook(const QString &path, const QByteArray &unit, qint64 size,
+                        const QByteArray &head = "<?xml version=\"1.0\"?><worksheet><sheetData>")
 {
     int err = 0;
     zip_t *z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
@@ -91,7 +94,7 @@ QString writeFilledBook(const QString &path, const QByteArray &unit, qint64 size
             "<?xml version=\"1.0\"?><Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/>"
             "</Relationships>");
     static FilledSheet sheet;  // read by libzip until the close below
-    sheet = {"<?xml version=\"1.0\"?><worksheet><sheetData>", unit, "</sheetData></worksheet>", size, 0};
+    sheet = {head, unit, "</sheetData></worksheet>", size, 0};
     // Whole units only, so that the sheet stays well-formed XML.
     const qint64 body = (size - sheet.head.size() - sheet.tail.size()) / unit.size() * unit.size();
     sheet.size = sheet.head.size() + body + sheet.tail.size();
@@ -148,6 +151,64 @@ void BM_XlsxStreamsLargeSheet(benchmark::State &state)
     state.counters["peak_MB"] = peakMb();
 }
 BENCHMARK(BM_XlsxStreamsLargeSheet)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The high-water mark of the process's resident memory, reset and read
+// through /proc, so that one run's peak is shown apart from what earlier
+// benchmarks of the program reached.
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// A line of /proc/self/status in MB: "VmHWM:" (the peak since the reset) or
+// "VmRSS:" (now).
+double statusMb(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+// The worst workbook of the nesting kind: one inline text whose elements
+// nest 64 MiB deep (22 million levels; the 2 KB file of the fuzzing corpus
+// holds 200,000), read with the installation's cap. Refused at the depth
+// limit after reading a few hundred bytes of it: the peak stays at what the
+// program held before.
+void BM_XlsxNestedRefused(benchmark::State &state)
+{
+    static const QString path = [] {
+        const QString p = benchDir().filePath("nested.xlsx");
+        writeFilledBook(p, "<r>", qint64(64) << 20,
+                        "<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is>");
+        return p;
+    }();
+    bool refused = false;
+    double peak = 0, growth = 0;
+    for (auto _ : state) {
+        resetPeak();
+        const double before = statusMb("VmRSS:");
+        try {
+            const XlsxReader x(path);
+            refused = false;
+        } catch (const XlsxError &e) {
+            refused = e.text().contains(QLatin1String("nested more than"));
+        }
+        peak = std::max(peak, statusMb("VmHWM:"));
+        growth = std::max(growth, statusMb("VmHWM:") - before);
+    }
+    if (!refused)
+        state.SkipWithError("the nested workbook was not refused");
+    state.counters["file_KB"] = static_cast<double>(QFile(path).size()) / 1024.0;
+    state.counters["peak_MB"] = peak;           // the process, at its peak during the reads
+    state.counters["read_peak_MB"] = growth;    // above what it held before a read
+}
+BENCHMARK(BM_XlsxNestedRefused)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

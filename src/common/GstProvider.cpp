@@ -2,6 +2,7 @@
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QLocale>
 #include <QtCore/QUrl>
 
 #include "common/Facades.h"
@@ -26,14 +27,55 @@ QString member(const QJsonObject &o, const char *name)
     return {};
 }
 
-bool parseObject(const QByteArray &body, QJsonObject &out)
+// Qt's reader refuses nesting past its own limit (DeepNesting) with a
+// message of its own.
+constexpr qsizetype kMaxTaxpayerText = 200;
+
+bool parseObject(const QByteArray &body, QJsonObject &out, QString *why)
 {
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(body, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject())
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
+        *why = err.error != QJsonParseError::NoError ? err.errorString() : QStringLiteral("it is no JSON object");
         return false;
+    }
     out = doc.object();
     return true;
+}
+
+// Why the taxpayer details of a search answer cannot go into the account
+// or company boxes (empty when they can): the GSTIN and PIN code in their
+// forms, every other text of a sane length. The answer comes from outside.
+QString taxpayerProblem(const Taxpayer &t)
+{
+    // Exactly `size` ASCII digits (and letters, when asked).
+    const auto plain = [](const QString &s, qsizetype size, bool lettersToo) {
+        if (s.size() != size)
+            return false;
+        for (const QChar c : s) {
+            const char16_t u = c.unicode();
+            const bool digit = u >= u'0' && u <= u'9';
+            const bool letter = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+            if (!digit && !(lettersToo && letter))
+                return false;
+        }
+        return true;
+    };
+    const auto refusal = [](const char *what, const QString &value, const char *form) {
+        return QStringLiteral("The GST provider's answer cannot be used: its %1 is not %2 (%3 characters given).")
+            .arg(QLatin1String(what), QLatin1String(form), QLocale(QLocale::English).toString(value.size()));
+    };
+    if (!plain(t.gstin, 15, true))
+        return refusal("GSTIN", t.gstin, "15 letters and digits");
+    if (!t.pncd.isEmpty() && !plain(t.pncd, 6, false))
+        return refusal("PIN code", t.pncd, "6 digits");
+    const std::pair<const char *, const QString *> texts[] = {
+        {"trade name", &t.tradeNam}, {"legal name", &t.lgnm}, {"jurisdiction", &t.ctj}, {"building", &t.bnm}, {"street", &t.st},
+        {"district", &t.dst},        {"state", &t.stcd},      {"taxpayer type", &t.dty}, {"constitution", &t.ctb}};
+    for (const auto &[what, value] : texts)
+        if (value->size() > kMaxTaxpayerText)
+            return refusal(what, *value, "a text of up to 200 characters");
+    return {};
 }
 
 }  // namespace
@@ -83,9 +125,10 @@ Token GetToken()
         t.error = tr.error.isEmpty() ? QStringLiteral("The GST provider refused the token request.") : tr.error;
         return t;
     }
-    const JsonValue answer = JsonParse(QString::fromUtf8(tr.body));
+    QString why;
+    const JsonValue answer = JsonParse(QString::fromUtf8(tr.body), &why);
     if (!answer.isDictionary()) {
-        t.error = QStringLiteral("The GST provider's token answer could not be read.");
+        t.error = QStringLiteral("The GST provider's token answer could not be read: %1.").arg(why.isEmpty() ? QStringLiteral("it is no JSON object") : why);
         return t;
     }
     t.ok = true;
@@ -115,9 +158,10 @@ Answer PostRequest(const QString &path, const QByteArray &userNameHeader, const 
         a.error = r.error.isEmpty() ? QStringLiteral("The GST provider did not answer.") : r.error;
         return a;
     }
-    a.object = JsonParse(QString::fromUtf8(r.body));
+    QString why;
+    a.object = JsonParse(QString::fromUtf8(r.body), &why);
     if (!a.object.isDictionary()) {
-        a.error = QStringLiteral("The GST provider's answer could not be read.");
+        a.error = QStringLiteral("The GST provider's answer could not be read: %1.").arg(why.isEmpty() ? QStringLiteral("it is no JSON object") : why);
         a.object = JsonValue();
         return a;
     }
@@ -165,8 +209,9 @@ SearchResult Search(const QString &gstin)
         return r;
     }
     QJsonObject answer;
-    if (!parseObject(sr.body, answer)) {
-        r.error = QStringLiteral("The GST provider's answer could not be read.");
+    QString why;
+    if (!parseObject(sr.body, answer, &why)) {
+        r.error = QStringLiteral("The GST provider's answer could not be read: %1.").arg(why);
         return r;
     }
     r.ok = true;
@@ -194,6 +239,11 @@ SearchResult Search(const QString &gstin)
     t.dst = member(addr, "dst");
     t.stcd = member(addr, "stcd");
     t.pncd = member(addr, "pncd");
+    const QString problem = taxpayerProblem(t);
+    if (!problem.isEmpty()) {
+        r = SearchResult{};
+        r.error = problem;
+    }
     return r;
 }
 

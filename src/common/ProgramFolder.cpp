@@ -5,7 +5,12 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTextStream>
+#include <cerrno>
+#include <limits>
+#include <csignal>
+#include <unistd.h>
 #include <vector>
 
 #include "common/Db.h"
@@ -94,6 +99,8 @@ void EnsureLayout()
         if (!QFileInfo::exists(p))
             CreateDatabaseFile(p, QLatin1String(f.kind));
     }
+    // What a killed run left of its working copies goes first.
+    RemoveStaleWorkFolders();
     // The installation's settings file, with its defaults written out.
     Settings::store();
     for (LayoutStep step : programFolderLayoutSteps())
@@ -138,6 +145,64 @@ bool InstallCompanion(const QString &builtDir, const QString &program, const QSt
         return false;
     QFile::setPermissions(installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return true;
+}
+
+namespace program_folder_work {
+
+// Whether a process of this id runs (another copy of the program among
+// them); a process of another user counts as running.
+bool processRuns(qint64 pid)
+{
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+QString workRoot()
+{
+    return path(QStringLiteral("Temp/Work"));
+}
+
+}  // namespace program_folder_work
+
+QString WorkFolder(const QString &kind)
+{
+    const QString dir = program_folder_work::workRoot() + QLatin1Char('/') + QString::number(::getpid()) + QLatin1Char('/') +
+                        SafeFileName(kind);
+    // Every level owner-only: the copies are the books themselves.
+    if (!MakeOwnerOnlyDir(dir))
+        return {};
+    for (QString up = QFileInfo(dir).absolutePath(); up.startsWith(program_folder_work::workRoot());
+         up = QFileInfo(up).absolutePath())
+        QFile::setPermissions(up, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return dir;
+}
+
+int RemoveStaleWorkFolders()
+{
+    using program_folder_work::processRuns;
+    int removed = 0;
+    const QDir work(program_folder_work::workRoot());
+    for (const QFileInfo &e : work.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        bool isNumber = false;
+        const qint64 pid = e.fileName().toLongLong(&isNumber);
+        if (isNumber && processRuns(pid))
+            continue;
+        const bool gone = e.isDir() && !e.isSymLink() ? QDir(e.absoluteFilePath()).removeRecursively()
+                                                      : QFile::remove(e.absoluteFilePath());
+        removed += gone ? 1 : 0;
+    }
+    // Working copies that backups made directly in Temp before they had a
+    // folder of their own: "<name>_<year>_<yyyyMMdd_HHmmss>-<process
+    // id>.mdb" and ".zip.part".
+    static const QRegularExpression leftover(QStringLiteral("_\\d{8}_\\d{6}-(\\d+)\\.(mdb|zip\\.part)$"));
+    const QDir temp(path(QStringLiteral("Temp")));
+    for (const QFileInfo &e : temp.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch m = leftover.match(e.fileName());
+        if (m.hasMatch() && !processRuns(m.captured(1).toLongLong()) && QFile::remove(e.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 QString NewTempFile(const QString &stem, const QString &extension)

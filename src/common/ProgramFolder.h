@@ -46,6 +46,16 @@ bool MakeOwnerOnlyDir(const QString &dir);
 // when the companion is in place afterwards.
 bool InstallCompanion(const QString &builtDir, const QString &program, const QString &relative);
 
+// The working folder of this process for a kind of work ("Backup"):
+// Temp/Work/<process id>/<kind>, made owner-only. Plain copies of the books
+// live there only while the work runs; a run that is killed leaves them for
+// the next start to remove. Empty when the folder cannot be made.
+QString WorkFolder(const QString &kind);
+// Removes the working folders of processes that no longer run, and the
+// working copies older backups left in Temp ("<name>-<process id>.mdb",
+// "...zip.part"). Run at every start (EnsureLayout). Gives the entries removed.
+int RemoveStaleWorkFolders();
+
 // A new file in the program's Temp folder (made owner-only): "<stem> <the
 // clock's moment>.<extension>", with "-2", "-3", ... added when that name is
 // taken, so an export never replaces an earlier one.

@@ -4,12 +4,12 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
-#include <QtCore/QXmlStreamReader>
 #include <QtCore/QIODevice>
 #include <cmath>
 #include <memory>
 #include <zip.h>
 
+#include "common/BoundedXmlReader.h"
 #include "common/Settings.h"
 
 #include "common/modDates.h"
@@ -186,7 +186,7 @@ QStringList sharedStrings(zip_t *archive, qint64 cap)
     const auto part = openPart(archive, "xl/sharedStrings.xml", false, cap);
     if (!part)
         return out;  // a workbook of numbers and inline strings has none
-    QXmlStreamReader r(part.get());
+    BoundedXmlReader r(part.get());
     QString current;
     bool inSi = false, inRph = false;
     while (!r.atEnd()) {
@@ -221,7 +221,7 @@ QSet<int> dateStyles(zip_t *archive, qint64 cap)
     if (!part)
         return out;
     QHash<int, QString> custom;
-    QXmlStreamReader r(part.get());
+    BoundedXmlReader r(part.get());
     bool inXfs = false;
     int xf = 0;
     while (!r.atEnd()) {
@@ -252,7 +252,7 @@ QString firstSheetPath(zip_t *archive, qint64 cap, const QString &sheetName = QS
     QString rid;
     {
         const auto wb = openPart(archive, "xl/workbook.xml", true, cap);
-        QXmlStreamReader r(wb.get());
+        BoundedXmlReader r(wb.get());
         while (!r.atEnd()) {
             r.readNext();
             if (r.isStartElement() && r.name() == QLatin1String("sheet")) {
@@ -267,6 +267,10 @@ QString firstSheetPath(zip_t *archive, qint64 cap, const QString &sheetName = QS
                 break;
             }
         }
+        // A damaged list is reported only when no sheet was found before
+        // the damage.
+        if (rid.isEmpty())
+            checkPart(r, *wb, cap, QStringLiteral("list of worksheets"));
         if (wb->tooLarge)
             throwTooLarge(cap);
     }
@@ -276,7 +280,7 @@ QString firstSheetPath(zip_t *archive, qint64 cap, const QString &sheetName = QS
     const auto rels = openPart(archive, "xl/_rels/workbook.xml.rels", false, cap);
     if (!rels)
         return QStringLiteral("xl/worksheets/sheet1.xml");
-    QXmlStreamReader r(rels.get());
+    BoundedXmlReader r(rels.get());
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement() && r.name() == QLatin1String("Relationship") &&
@@ -287,8 +291,7 @@ QString firstSheetPath(zip_t *archive, qint64 cap, const QString &sheetName = QS
             return QStringLiteral("xl/") + target;
         }
     }
-    if (rels->tooLarge)
-        throwTooLarge(cap);
+    checkPart(r, *rels, cap, QStringLiteral("relations"));
     return QStringLiteral("xl/worksheets/sheet1.xml");
 }
 
@@ -357,7 +360,7 @@ void XlsxReader::load(const QString &path, const QString &sheetName, qint64 maxP
     const QString sheetPath = firstSheetPath(archive, cap, sheetName);
     const auto sheet = openPart(archive, sheetPath.toUtf8().constData(), true, cap);
 
-    QXmlStreamReader r(sheet.get());
+    BoundedXmlReader r(sheet.get());
     int dimensionRow = 0;
     int rowNumber = 0;
     while (!r.atEnd()) {

@@ -180,7 +180,7 @@ private:
     JsonValue JsonParseObject(int depth)
     {
         if (depth > kMaxDepth)
-            fail(QStringLiteral("nested too deeply"));
+            fail(QStringLiteral("it is nested more than %1 levels deep").arg(kMaxDepth));
         JsonSkipSpace();
         ++p;  // "{"
         // Members gather on a stack shared by all levels, so each object is
@@ -245,7 +245,7 @@ private:
     JsonValue JsonParseArray(int depth)
     {
         if (depth > kMaxDepth)
-            fail(QStringLiteral("nested too deeply"));
+            fail(QStringLiteral("it is nested more than %1 levels deep").arg(kMaxDepth));
         JsonSkipSpace();
         ++p;  // "["
         const size_t base = m_elements.size();
@@ -475,12 +475,26 @@ private:
 
 JsonValue JsonParse(const QString &text)
 {
+    return JsonParse(text, nullptr);
+}
+
+JsonValue JsonParse(const QString &text, QString *why)
+{
+    if (why)
+        why->clear();
     try {
         Reader r(text);
-        return r.Parse();
-    } catch (const ReadFailure &) {
+        JsonValue v = r.Parse();
+        if (why && v.isNothing())
+            *why = QStringLiteral("it does not begin with { or [");
+        return v;
+    } catch (const ReadFailure &f) {
+        if (why)
+            *why = f.description.isEmpty() ? QStringLiteral("it is not JSON") : f.description.left(200);
         return JsonValue::nothing();
     } catch (const std::bad_alloc &) {
+        if (why)
+            *why = QStringLiteral("it is too large");
         return JsonValue::nothing();
     }
 }

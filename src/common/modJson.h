@@ -18,6 +18,9 @@
 // nothing (JsonValue::isNothing()) for anything else or any failure. Text
 // after the outermost value is not looked at.
 JsonValue JsonParse(const QString &text);
+// The same, with why a text gives nothing ("it is nested more than 512
+// levels deep", ...) for the caller's message; empty when it gave a value.
+JsonValue JsonParse(const QString &text, QString *why);
 
 // A failure of the writer's date conversion (numbers 10012 and 10014).
 class JsonError : public std::runtime_error {

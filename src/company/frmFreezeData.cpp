@@ -129,7 +129,8 @@ bool frmFreezeData::Apply()
     try {
         FreezeSettings::Apply(gCompanyDb, r);
     } catch (const std::exception &e) {
-        ShowError(e);
+        // The standard error box, without an icon in this window.
+        MsgBox::Show(ErrorBoxText(e), MsgBox::vbOKOnly);
         return false;
     }
     MsgBox::Show(QStringLiteral("Data Freeze Settings applied"), MsgBox::vbInformation);

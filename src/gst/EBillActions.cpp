@@ -20,6 +20,7 @@
 #include "gst/EInvoiceDocument.h"
 #include "gst/EwayBillFile.h"
 #include "gst/EwayBillRequest.h"
+#include "gst/ProviderReply.h"
 
 namespace EBillActions {
 
@@ -146,12 +147,17 @@ ProviderOutcome GenerateEInvoice(const Db &company, const Db &catalog, qint64 vo
             out.message = (*answer)[QStringLiteral("message")].toString();
             return out;
         }
+        const ProviderReply::EInvoice given = ProviderReply::ReadEInvoice(*answer, withEwayBill);
+        if (!given.ok) {
+            out.box = errorBox(0, given.error);
+            return out;
+        }
         out.done = true;
-        out.number = GstProvider::ResultText(*answer, QStringLiteral("AckNo"));
-        out.date = GstProvider::ResultText(*answer, QStringLiteral("AckDt"));
-        out.irn = GstProvider::ResultText(*answer, QStringLiteral("Irn"));
-        const QString ewbNo = withEwayBill ? GstProvider::ResultText(*answer, QStringLiteral("EwbNo")) : QString();
-        const QString ewbDt = withEwayBill ? GstProvider::ResultText(*answer, QStringLiteral("EwbDt")) : QString();
+        out.number = given.ackNo;
+        out.date = given.ackDate;
+        out.irn = given.irn;
+        const QString &ewbNo = given.ewbNo;
+        const QString &ewbDt = given.ewbDate;
         out.panelText = EInvoiceDocument::SuccessText(out.number, out.date, out.irn);
         const QString numbers = QStringLiteral("AckNo : %1\rAckDt : %2\rIRN : %3").arg(out.number, out.date, out.irn) +
                                 (withEwayBill ? QStringLiteral("\rE-Way Bill No : %1\rE-Way Bill Dt : %2").arg(ewbNo, ewbDt) : QString());
@@ -223,9 +229,14 @@ ProviderOutcome GenerateEwayBill(const Db &company, const Db &catalog, qint64 vo
             out.message = message;
             return out;
         }
+        const ProviderReply::EwayBill given = ProviderReply::ReadEwayBill(*answer);
+        if (!given.ok) {
+            out.box = errorBox(0, given.error);
+            return out;
+        }
         out.done = true;
-        out.number = GstProvider::ResultText(*answer, QStringLiteral("ewayBillNo"));
-        out.date = GstProvider::ResultText(*answer, QStringLiteral("ewayBillDate"));
+        out.number = given.number;
+        out.date = given.date;
         out.panelText = EwayBillRequest::SuccessText(message, out.number, out.date);
         const QString numbers = QStringLiteral("E-Way Bill No : %1\rE-Way Bill Dt : %2").arg(out.number, out.date);
         try {

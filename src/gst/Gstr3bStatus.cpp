@@ -56,7 +56,9 @@ StatusFill FillStatus(const QByteArray &reply, const QString &fyStartYear, const
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(reply, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject()) {
-        out.error = QStringLiteral("The GST provider's answer could not be read.");
+        // Qt's reader refuses nesting past its limit with a message of its own.
+        out.error = QStringLiteral("The GST provider's answer could not be read: %1.")
+                        .arg(err.error != QJsonParseError::NoError ? err.errorString() : QStringLiteral("it is no JSON object"));
         return out;
     }
     out.ok = true;

@@ -166,9 +166,15 @@ QList<SheetRow> AccountRows(const Db &db, bool all, const QList<qint64> &ids, Ba
 {
     using namespace AddressBookWorkbookParts;
     QHash<qint64, double> closing;
+    // The closing balances are stored, so they are worked out under the
+    // write lock: a voucher another counter saves meanwhile either comes
+    // before (and is counted) or waits, and is never overwritten by a
+    // figure read before it. Any failure stores nothing.
+    std::optional<DbTransaction> locked;
     if (balance == BalanceChoice::Closing) {
+        locked.emplace(db);
         // Opening plus every line of both books, as the cached balance holds
-        // it; stored for the exported accounts in one transaction.
+        // it; stored for the exported accounts.
         const auto balances = ::Balance::OfAllAccounts(db, {::Balance::Opening::Signed, ::Balance::Books::Full, ::Balance::Bound::None});
         QList<QPair<qint64, double>> store;
         QSet<qint64> wanted(ids.begin(), ids.end());
@@ -199,6 +205,8 @@ QList<SheetRow> AccountRows(const Db &db, bool all, const QList<qint64> &ids, Ba
             add(q);
         }
     }
+    if (locked)
+        locked->commit();
     return rows;
 }
 

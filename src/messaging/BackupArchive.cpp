@@ -4,14 +4,20 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryFile>
 #include <QtSql/QSqlQuery>
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
+#include "common/Settings.h"
 
 BackupError::BackupError(const QString &text) : std::runtime_error(text.toStdString()), m_text(text) {}
 
@@ -264,11 +270,13 @@ QString Make(const QString &databaseFile, const QString &baseName, const QString
     if (target.isEmpty() || !ProgramFolder::MakeOwnerOnlyDir(target) || !QFileInfo(target).isDir() ||
         !QFileInfo(target).isWritable())
         throw BackupError(QStringLiteral("The backup folder cannot be made or written: ") + folder);
-    const QString temp = ProgramFolder::path(QStringLiteral("Temp"));
-    if (!ProgramFolder::MakeOwnerOnlyDir(temp))
-        throw BackupError(QStringLiteral("The working folder cannot be made: ") + temp);
-    // The process id keeps two running copies of the program apart.
-    const QString stem = QDir(temp).filePath(baseName + QStringLiteral("-%1").arg(QCoreApplication::applicationPid()));
+    // The plain copy of the books is made in this process's working
+    // folder: a run killed part-way leaves it there for the next start to
+    // remove, never loose in Temp.
+    const QString work = ProgramFolder::WorkFolder(QStringLiteral("Backup"));
+    if (work.isEmpty())
+        throw BackupError(QStringLiteral("The working folder cannot be made in ") + ProgramFolder::path(QStringLiteral("Temp")));
+    const QString stem = QDir(work).filePath(baseName);
     const QString copy = stem + QStringLiteral(".mdb");
     const QString zip = stem + QStringLiteral(".zip.part");
     QString archivePath;
@@ -288,6 +296,7 @@ QString Make(const QString &databaseFile, const QString &baseName, const QString
     } catch (const std::exception &e) {
         QFile::remove(copy);
         QFile::remove(zip);
+        QDir().rmdir(work);  // only when no other run of this process uses it
         if (!archivePath.isEmpty())
             QFile::remove(archivePath);
         if (const auto *b = dynamic_cast<const BackupError *>(&e))
@@ -295,6 +304,7 @@ QString Make(const QString &databaseFile, const QString &baseName, const QString
         throw BackupError(QString::fromUtf8(e.what()));
     }
     QFile::remove(copy);
+    QDir().rmdir(work);
     return archivePath;
 }
 
@@ -305,31 +315,70 @@ void StampLastBackup(const Db &catalog, const QDateTime &at)
     t.commit();
 }
 
-void ExtractFirstEntry(const QString &archivePath, const QString &toFile)
+qint64 DefaultMaxExtractBytes()
 {
+    bool ok = false;
+    const qint64 mib = Settings::value(QStringLiteral("Backup/MaxExtractMiB"), 1024).toLongLong(&ok);
+    return (ok && mib > 0 && mib <= 1024 * 1024 ? mib : 1024) * 1024 * 1024;
+}
+
+void ExtractFirstEntry(const QString &archivePath, const QString &toFile, qint64 maxBytes)
+{
+    using backup_archive_detail::archiveError;
+    const qint64 cap = maxBytes > 0 ? maxBytes : DefaultMaxExtractBytes();
     archive *a = archive_read_new();
+    struct Closer {
+        archive *a;
+        ~Closer() { archive_read_free(a); }
+    } closer{a};
     archive_read_support_format_zip(a);
-    if (archive_read_open_filename(a, QFile::encodeName(archivePath).constData(), 1 << 20) != ARCHIVE_OK) {
-        archive_read_free(a);
+    if (archive_read_open_filename(a, QFile::encodeName(archivePath).constData(), 1 << 20) != ARCHIVE_OK)
         throw BackupError(QStringLiteral("The archive cannot be opened: ") + archivePath);
-    }
     archive_entry *e = nullptr;
-    if (archive_read_next_header(a, &e) != ARCHIVE_OK) {
-        archive_read_free(a);
+    if (archive_read_next_header(a, &e) != ARCHIVE_OK)
         throw BackupError(QStringLiteral("The archive holds no copy: ") + archivePath);
-    }
-    QFile out(toFile);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        archive_read_free(a);
-        throw BackupError(QStringLiteral("The copy cannot be written: ") + toFile);
-    }
+    // Only a plain file is a copy of the books: a link, a folder or a device
+    // entry would point the restore elsewhere or give nothing.
+    if (archive_entry_filetype(e) != AE_IFREG || archive_entry_symlink(e) || archive_entry_hardlink(e))
+        throw BackupError(QStringLiteral("The archive's entry is not a plain file, so nothing was restored: ") + archivePath);
+    if (archive_entry_size_is_set(e) && archive_entry_size(e) > cap)
+        throw BackupError(QStringLiteral("The archive's copy is larger than %1 MiB, so nothing was restored: %2")
+                              .arg(cap / (1024 * 1024))
+                              .arg(archivePath));
+
+    // Written under a temporary name beside the target and renamed over it
+    // only when whole: a kill or a damaged archive leaves the target as it
+    // was.
+    // QTemporaryFile makes it owner-only, and removes it unless renamed.
+    const QFileInfo target(toFile);
+    QTemporaryFile out(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    if (!out.open())
+        throw BackupError(QStringLiteral("The copy cannot be written: %1 (%2)").arg(toFile, out.errorString()));
     QByteArray buf(1 << 20, Qt::Uninitialized);
+    QByteArray head;
+    qint64 total = 0;
     la_ssize_t n;
-    while ((n = archive_read_data(a, buf.data(), buf.size())) > 0)
-        out.write(buf.constData(), n);
-    archive_read_free(a);
+    while ((n = archive_read_data(a, buf.data(), buf.size())) > 0) {
+        total += n;
+        if (total > cap)
+            throw BackupError(QStringLiteral("The archive's copy unpacks to more than %1 MiB, so nothing was restored: %2")
+                                  .arg(cap / (1024 * 1024))
+                                  .arg(archivePath));
+        if (head.size() < 16)
+            head += buf.left(int(std::min<la_ssize_t>(n, 16 - head.size())));
+        if (out.write(buf.constData(), n) != n)
+            throw BackupError(QStringLiteral("The copy cannot be written: %1 (%2)").arg(toFile, out.errorString()));
+    }
     if (n < 0)
-        throw BackupError(QStringLiteral("The archive is damaged: ") + archivePath);
+        throw BackupError(QStringLiteral("The archive is damaged (%1), so nothing was restored: %2").arg(archiveError(a), archivePath));
+    // A company file is an SQLite database: an empty or text entry is none.
+    if (!head.startsWith(QByteArrayView("SQLite format 3\0", 16)))
+        throw BackupError(QStringLiteral("The archive's entry is not a company file, so nothing was restored: ") + archivePath);
+    if (!out.flush() || ::fsync(out.handle()) != 0)
+        throw BackupError(QStringLiteral("The copy cannot be written: %1 (%2)").arg(toFile, out.errorString()));
+    if (::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+        throw BackupError(QStringLiteral("The copy cannot be written: %1 (%2)").arg(toFile, QString::fromLocal8Bit(std::strerror(errno))));
+    out.setAutoRemove(false);
 }
 
 }  // namespace BackupArchive

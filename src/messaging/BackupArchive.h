@@ -3,7 +3,9 @@
 // a company and the backup of several companies:
 //   1. a consistent copy of the database (SQLite's online backup: it reads a
 //      snapshot that includes every committed page, also those still in the
-//      WAL, while the program keeps the file open) in the program's Temp;
+//      WAL, while the program keeps the file open) in the process's working
+//      folder (ProgramFolder::WorkFolder: owner-only, and removed by the
+//      next start when a kill leaves it);
 //   2. that copy zipped there by libarchive into "<name>.zip.part";
 //   3. the archive moved into the backup folder under a name no file has
 //      (it never replaces or extends an earlier archive);
@@ -60,8 +62,16 @@ QString Make(const QString &databaseFile, const QString &baseName, const QString
 // Writes the time of the last backup into every Path row of the catalogue.
 void StampLastBackup(const Db &catalog, const QDateTime &at);
 
+// The most a restored copy may unpack to: the setting Backup/MaxExtractMiB
+// (1024 MiB when unset).
+qint64 DefaultMaxExtractBytes();
 // Extracts the one entry of an archive to a file (tests, and a restore made
-// by hand); throws BackupError.
-void ExtractFirstEntry(const QString &archive, const QString &toFile);
+// by hand). The copy is written under a temporary name beside the file and
+// renamed over it only when whole, so a kill, a damaged archive or a refusal
+// leaves the file as it was. Refused: a link, a folder or any entry that is
+// not a plain file; an empty entry or one that is not a company file (an
+// SQLite database); a copy that unpacks past maxBytes (0: the default
+// bound). Throws BackupError.
+void ExtractFirstEntry(const QString &archive, const QString &toFile, qint64 maxBytes = 0);
 
 }  // namespace BackupArchive

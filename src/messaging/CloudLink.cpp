@@ -137,7 +137,7 @@ void WriteRunParameters(const Db &dbInfo, const RunParameters &p)
     DbTransaction t(dbInfo);
     dbInfo.exec(QStringLiteral("DELETE FROM Printing3"));
     dbInfo.exec(QStringLiteral("INSERT INTO Printing3 (T20, T21, T22, M3, N1, N2, N3, N4) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                {QStringLiteral("garnavo"), QString::number(p.id), p.yearStart, folder, flag(p.ledgers), flag(p.stock),
+                {QStringLiteral("garnavo"), p.storedId.isEmpty() ? QString::number(p.id) : p.storedId, p.yearStart, folder, flag(p.ledgers), flag(p.stock),
                  flag(p.reminders), flag(p.userActivity)});
     t.commit();
 }
@@ -170,14 +170,18 @@ bool StartOnClose(const Db &company, const Db &dbInfo, const QString &companyFol
 {
     using cloud_link_detail::text;
     qint64 id = 0;
+    QString stored;
     QSqlQuery q = company.query(QStringLiteral("SELECT KelvoID, ON8 FROM DBInfo ORDER BY rowid"));
     while (q.next())
-        if (q.value(1).toDouble() == 1 && NumericId(text(q.value(0))) != 0)
+        if (q.value(1).toDouble() == 1 && NumericId(text(q.value(0))) != 0) {
             id = NumericId(text(q.value(0)));
+            stored = text(q.value(0));
+        }
     if (id == 0)
         return false;
     RunParameters p;
     p.id = id;
+    p.storedId = stored;
     p.yearStart = YearStartText(company);
     p.folder = companyFolder;
     WriteRunParameters(dbInfo, p);

@@ -45,6 +45,9 @@ qint64 NumericId(const QString &typed);
 // One run's parameters, written as text into Printing3.
 struct RunParameters {
     qint64 id = 0;
+    // The id as the company stores it, written as it is when set (the start
+    // on close); else id is written as a plain number.
+    QString storedId;
     QString yearStart;  // "dd-MM-yyyy", empty without a year row
     QString folder;     // the company's folder, no trailing separator
     bool ledgers = true, stock = true, reminders = true, userActivity = true;
@@ -61,8 +64,8 @@ bool StartCompanion();
 
 // The start on close of a company: when a DBInfo row asks for it (ON8 1 and
 // an id whose number is not 0), the whole parameter row of the company being
-// left (its id, folder, year start, all four choices on) is written and the
-// companion started. Gives true when a run was handed over; throws DbError
+// left (its id as stored, folder, year start, all four choices on) is
+// written and the companion started. Gives true when a run was handed over; throws DbError
 // or std::runtime_error (companion missing) when it could not be.
 bool StartOnClose(const Db &company, const Db &dbInfo, const QString &companyFolder);
 

@@ -17,6 +17,7 @@
 #include "common/Facades.h"
 #include "common/SmsQueue.h"
 #include "common/VoucherOpeners.h"
+#include "company/UserRights.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
@@ -251,6 +252,9 @@ bool frmBirthdayManager::GetPrintStudent()
 void frmBirthdayManager::OpenRow(int row)
 {
     if (row < 0 || row >= m_people.size())
+        return;
+    // The account opens for change: that needs the Modify right on accounts.
+    if (!UserRights::RequireAction(UserRights::kAccounts, UserRights::Right::Modify))
         return;
     gOpenContext = QStringLiteral("AddressBook");
     gOpenRecordID = m_people[row].accountId;

@@ -3,7 +3,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
-#include <QtCore/QXmlStreamReader>
+#include "common/BoundedXmlReader.h"
 
 ReportError::ReportError(const QString &text) : std::runtime_error(text.toStdString()), m_text(text) {}
 
@@ -12,7 +12,7 @@ namespace Report {
 namespace ReportLayoutFile {
 
 struct Reader {
-    QXmlStreamReader xml;
+    BoundedXmlReader xml;
     QString fileName;
 
     [[noreturn]] void fail(const QString &what, qint64 line = -1) const

@@ -72,6 +72,15 @@ TEST(JsonParse, GivesNothingForWhatItCantRead)
         EXPECT_TRUE(JsonParse(QString::fromLatin1(bad)).isNothing()) << bad;
     // Deep nesting is refused instead of exhausting the stack.
     EXPECT_TRUE(JsonParse(QString(100000, QLatin1Char('['))).isNothing());
+    // ... with the reason for the caller's message.
+    for (const QString &deep : {QString(100000, QLatin1Char('[')), QStringLiteral("{\"a\":").repeated(100000)}) {
+        QString why = QStringLiteral("stale");
+        EXPECT_TRUE(JsonParse(deep, &why).isNothing());
+        EXPECT_EQ(why, QStringLiteral("it is nested more than 512 levels deep"));
+    }
+    QString why = QStringLiteral("stale");
+    EXPECT_TRUE(JsonParse(QStringLiteral("{\"a\":[1]}"), &why).isDictionary());
+    EXPECT_TRUE(why.isEmpty());
 }
 
 // Large objects check repeated keys through a set of their own, and short

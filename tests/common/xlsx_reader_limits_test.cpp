@@ -9,10 +9,12 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <zip.h>
 
 #include "support/XlsxTestBook.h"
+#include "common/BoundedXmlReader.h"
 #include "common/XlsxReader.h"
 
 namespace xlsx_reader_limits_test {
@@ -63,6 +65,38 @@ std::vector<Case> Cases()
                      0, 0, "Row 4, column C"});
     cases.push_back({"truncated archive",
                      {{"xl/worksheets/sheet1.xml", SheetWithRows("<c r=\"A1\"><v>1</v></c>")}}, 0, 200, "workbook"});
+    // Nested elements: the text readers once called themselves per level,
+    // so a few kilobytes of tags ended the program; every part refuses
+    // nesting past the limit with the part's name.
+    const auto nested = [](const QByteArray &inner, int levels) {
+        return inner.repeated(levels) + "x" + QByteArray("</" + inner.mid(1)).repeated(levels);
+    };
+    const QByteArray deep = nested("<r>", 200000);
+    cases.push_back({"nested shared string",
+                     {{"xl/sharedStrings.xml", "<sst><si><t>" + deep + "</t></si></sst>"},
+                      {"xl/worksheets/sheet1.xml", SheetWithRows("<c r=\"A1\" t=\"s\"><v>0</v></c>")}},
+                     0, 0, "shared strings cannot be read: its elements are nested more than 256 levels deep"});
+    cases.push_back({"nested inline string",
+                     {{"xl/worksheets/sheet1.xml", SheetWithRows("<c r=\"A1\" t=\"inlineStr\"><is>" + deep + "</is></c>")}},
+                     0, 0, "worksheet cannot be read: its elements are nested more than 256 levels deep"});
+    cases.push_back({"nested cell value", {{"xl/worksheets/sheet1.xml", SheetWithRows("<c r=\"A1\"><v>" + deep + "</v></c>")}},
+                     0, 0, "worksheet cannot be read"});
+    cases.push_back({"nested sheet elements", {{"xl/worksheets/sheet1.xml", SheetWithRows(nested("<x>", 300))}}, 0, 0,
+                     "nested more than 256 levels deep"});
+    cases.push_back({"nested styles",
+                     {{"xl/styles.xml", "<styleSheet>" + nested("<cellXfs>", 300) + "</styleSheet>"},
+                      {"xl/worksheets/sheet1.xml", SheetWithRows("<c r=\"A1\"><v>1</v></c>")}},
+                     0, 0, "styles cannot be read: its elements are nested more than 256 levels deep"});
+    cases.push_back({"nested relations",
+                     {{"xl/_rels/workbook.xml.rels", "<Relationships>" + nested("<x>", 300) + "</Relationships>"},
+                      {"xl/worksheets/sheet1.xml", SheetWithRows("<c r=\"A1\"><v>1</v></c>")}},
+                     0, 0, "relations cannot be read: its elements are nested more than 256 levels deep"});
+    // Nesting up to the limit is read as before.
+    cases.push_back({"text nested to the limit",
+                     {{"xl/worksheets/sheet1.xml",
+                       "<worksheet><sheetData><row r=\"1048576\"><c r=\"XFD1048576\"><v>42</v></c><c r=\"A1048576\" "
+                       "t=\"inlineStr\"><is>" + nested("<r>", 250) + "</is></c></row></sheetData></worksheet>"}},
+                     0, 0, nullptr});
     // The very last cell a workbook can have is read.
     cases.push_back({"last cell XFD1048576",
                      {{"xl/worksheets/sheet1.xml", SheetWithRows("<c r=\"XFD1048576\"><v>42</v></c>", 1048576)}}, 0, 0, nullptr});
@@ -123,6 +157,63 @@ TEST(XlsxReaderLimits, AmountsTheBooksCannotHoldAreRefusedByCell)
             EXPECT_TRUE(e.text().startsWith(QStringLiteral("Row 1, ") + QLatin1String(c.cell))) << e.text().toStdString();
         }
     }
+}
+
+// The 2 KB workbook of the fuzzing corpus whose one shared text nests
+// 200,000 elements deep: refused with its message, in a bounded amount of
+// memory, where the reader once exhausted the stack.
+TEST(XlsxReaderLimits, TheNestedWorkbookOfTheCorpusIsRefused)
+{
+    const QString path = QStringLiteral(GARNAVO_SOURCE_DIR "/fuzz/xlsx_reader_corpus/hostile-nested-shared-strings.xlsx");
+    ASSERT_LT(QFileInfo(path).size(), 4096);
+    for (const char *name : {"hostile-nested-shared-strings.xlsx", "hostile-nested-inline-string.xlsx"}) {
+        SCOPED_TRACE(name);
+        try {
+            const XlsxReader x(QStringLiteral(GARNAVO_SOURCE_DIR "/fuzz/xlsx_reader_corpus/") + QLatin1String(name));
+            ADD_FAILURE() << "read without a refusal";
+        } catch (const XlsxError &e) {
+            EXPECT_TRUE(e.text().contains(QStringLiteral("nested more than 256 levels deep"))) << e.text().toStdString();
+        }
+    }
+}
+
+// The element text of the bounded reader is what Qt's reader gives, for
+// every way of treating child elements.
+TEST(BoundedXmlReaderText, MatchesTheStreamReader)
+{
+    const QByteArray docs[] = {
+        "<t>plain</t>",
+        "<t>a<b>b<c>c</c></b>d<!-- note -->e<?pi x?>f</t>",
+        "<t>&amp;&lt;<![CDATA[<raw>]]></t>",
+        "<t/>",
+        "<t>a<b/>c</t>",
+        "<t>a<b>b</t>",
+    };
+    for (const QByteArray &doc : docs) {
+        for (const auto how : {QXmlStreamReader::ErrorOnUnexpectedElement, QXmlStreamReader::IncludeChildElements,
+                               QXmlStreamReader::SkipChildElements}) {
+            SCOPED_TRACE(doc.toStdString() + " " + std::to_string(int(how)));
+            QXmlStreamReader qt(doc);
+            BoundedXmlReader ours(4);
+            ours.addData(doc);
+            qt.readNextStartElement();
+            ours.readNextStartElement();
+            EXPECT_EQ(ours.readElementText(how), qt.readElementText(how));
+            EXPECT_EQ(ours.hasError(), qt.hasError());
+            EXPECT_EQ(ours.tokenType(), qt.tokenType());
+        }
+    }
+    // The depth is counted through every move.
+    BoundedXmlReader r(3);
+    r.addData("<a><b><c/></b><b><c><d/></c></b></a>");
+    ASSERT_TRUE(r.readNextStartElement());
+    ASSERT_TRUE(r.readNextStartElement());
+    r.skipCurrentElement();
+    EXPECT_EQ(r.depth(), 1);
+    ASSERT_TRUE(r.readNextStartElement());
+    r.readElementText(QXmlStreamReader::IncludeChildElements);
+    EXPECT_TRUE(r.hasError());
+    EXPECT_EQ(r.errorString(), BoundedXmlReader::DepthMessage(3));
 }
 
 // The fuzzing corpus, kept in the source tree: each file is read through the

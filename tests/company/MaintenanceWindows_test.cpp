@@ -71,6 +71,32 @@ TEST_F(MaintenanceWindows, FreezeWindowAppliesAndEscKeepsTheRow)
     EXPECT_FALSE(gFreezeJournalDate.isValid());
 }
 
+// A failed Apply shows the standard error box without an icon and leaves
+// the row and the freeze as they were.
+TEST_F(MaintenanceWindows, AFailedFreezeApplyShowsTheErrorBoxWithoutAnIcon)
+{
+    ASSERT_TRUE(main->RunMenuCommand("mnufreezedata"));
+    settle();
+    auto *w = Windows::Find<frmFreezeData>();
+    ASSERT_NE(w, nullptr);
+    const std::string row = QueryRows(gCompanyDb, "SELECT * FROM FinancialYear");
+    const QDate frozenBefore = gFreezeSaleDate;
+    gCompanyDb.exec("CREATE TRIGGER refuseFreeze BEFORE UPDATE ON FinancialYear BEGIN SELECT RAISE(ABORT, 'the year is locked'); END");
+    w->chkSaleEntries->setChecked(true);
+    w->dtpSaleDate->setDate(QDate(2025, 3, 31));
+    MsgBox::History().clear();
+    w->cmdApply->click();
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    const MsgBox::Shown &box = MsgBox::History().back();
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("Error "))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains(QStringLiteral("the year is locked"))) << box.text.toStdString();
+    EXPECT_EQ(box.style & (MsgBox::vbCritical | MsgBox::vbQuestion | MsgBox::vbExclamation | MsgBox::vbInformation), 0);
+    EXPECT_EQ(QueryRows(gCompanyDb, "SELECT * FROM FinancialYear"), row);
+    EXPECT_EQ(gFreezeSaleDate, frozenBefore);
+    EXPECT_EQ(Windows::Find<frmFreezeData>(), w);
+    gCompanyDb.exec("DROP TRIGGER refuseFreeze");
+}
+
 TEST_F(MaintenanceWindows, UpdateMasterOpensWithF12AndRewritesBalances)
 {
     auto *home = qobject_cast<frmCalender *>(Windows::Show("frmCalender"));

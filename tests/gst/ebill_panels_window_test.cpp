@@ -58,7 +58,7 @@ TEST_F(EBillPanelsWindowTest, EachPanelActsOnTheBill)
     w->cmdGenerate->click();
     EXPECT_EQ(w->txtEInvError[1]->toPlainText(), QStringLiteral("Invalid GSTIN of the buyer"));
     EXPECT_FALSE(w->fraEInvQRCode->isVisibleTo(w));
-    providerBody = R"({"success":true,"message":"IRN generated successfully","result":{"AckNo":112010036563310,"AckDt":"2025-06-05 14:07:00","Irn":"6c0f3b1f0a8d5e2c"}})";
+    providerBody = R"({"success":true,"message":"IRN generated successfully","result":{"AckNo":112010036563310,"AckDt":"2025-06-05 14:07:00","Irn":"6c0f3b1f0a8d5e2c9b7a4e3d2c1b0a9f8e7d6c5b4a3f2e1d0c9b8a7f6e5d4c3b"}})";
     w->chkEway->setChecked(false);
     w->cmdGenerate->click();
     EXPECT_TRUE(w->cmdGenerate->isEnabled());

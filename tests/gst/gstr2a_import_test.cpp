@@ -246,6 +246,9 @@ TEST_F(Gstr2aImportTest, AFailureLeavesThePreviousImportWhole)
         {"a figure without end", book({endless}), "Row 7 of the sheet b2b, column I"},
         {"a text too long", book({longText}), "longer than 100 characters"},
         {"a day number beyond the calendar", book({farDay}), "is not a date"},
+        // 2.5 KB whose one cell nests 200,000 elements deep.
+        {"elements nested past the limit", QStringLiteral(GARNAVO_SOURCE_DIR "/fuzz/gstr2a_workbook_corpus/hostile-nested.xlsx"),
+         "nested more than 256 levels deep"},
     };
     for (const Case &c : cases) {
         try {

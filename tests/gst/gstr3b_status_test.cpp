@@ -100,6 +100,17 @@ TEST(Gstr3bStatusFill, EntriesOfTheReply)
     }
 }
 
+// A reply nested past the reader's limit is refused with its reason.
+TEST(Gstr3bStatusFill, ANestedReplyIsRefusedWithItsReason)
+{
+    for (const QByteArray &reply : {QByteArray("[").repeated(100000), QByteArray("{\"result\":").repeated(100000)}) {
+        const Gstr3b::StatusFill f = Gstr3b::FillStatus(reply, QStringLiteral("2024"), QStringLiteral("2025"));
+        EXPECT_FALSE(f.ok);
+        EXPECT_TRUE(f.rows.isEmpty());
+        EXPECT_TRUE(f.error.contains(QStringLiteral("could not be read: too deeply nested"))) << f.error.toStdString();
+    }
+}
+
 TEST_F(Gstr3bStatusTest, RequestsAsSent)
 {
     LocalHttpServer server(answering(reply(entry("GSTR3B", "052024", "Filed", "20-06-2024", "A1"))));

@@ -4,6 +4,7 @@
 // failed requests and failing writes leave the books as they were or tell
 // the numbers that could not be stored.
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
 #include "EBillFixture.h"
@@ -12,6 +13,7 @@
 #include "common/modJson.h"
 #include "common/ProgramFolder.h"
 #include "gst/EBillActions.h"
+#include "gst/ProviderReply.h"
 
 namespace {
 
@@ -228,6 +230,8 @@ TEST_F(ProviderPressTest, RefusalsAndFailuresStoreNothing)
     ProviderScript slow;
     slow.body = eInvoiceAnswer();
     slow.delayMs = 2500;
+    ProviderScript nested;
+    nested.body = QByteArray("{\"result\":").repeated(100000);
     ProviderScript emptyToken;
     emptyToken.tokenBody = R"({"error":"invalid_client"})";
     emptyToken.body = R"({"success":false,"message":"Invalid Token"})";
@@ -237,6 +241,7 @@ TEST_F(ProviderPressTest, RefusalsAndFailuresStoreNothing)
         {"not JSON", notJson, false, "could not be read"},
         {"status 500", serverError, false, "500"},
         {"timeout", slow, false, "in time"},
+        {"nested past the limit", nested, false, "could not be read: it is nested more than 512 levels deep"},
         {"empty token", emptyToken, true, "Invalid Token"},
     };
     Settings::setValue(QStringLiteral("Http/TimeoutSeconds"), 1);
@@ -306,19 +311,119 @@ TEST_F(ProviderPressTest, FailingWritesTellTheNumbersGiven)
     gCatalogDb.exec(QStringLiteral("DROP TRIGGER lockPrinting"));
 }
 
-TEST_F(ProviderPressTest, AcknowledgementThatIsNoNumberGivesNoPicture)
+// A success answer whose values are out of their form is a failure that
+// names the value: nothing goes onto the bill or its print, no picture is
+// made, and the panel shows no numbers.
+TEST_F(ProviderPressTest, SuccessAnswersWithValuesOutOfFormStoreNothing)
 {
-    ProviderScript script;
-    script.body = eInvoiceAnswer("\"../../evil\"");
-    LocalHttpServer server(provider(script));
-    use(server);
-    const EBillActions::ProviderOutcome o = EBillActions::GenerateEInvoice(gCompanyDb, gCatalogDb, kBill, false);
-    EXPECT_TRUE(o.done);
-    EXPECT_TRUE(o.qrPath.isEmpty());
-    EXPECT_TRUE(o.box.text.contains(QStringLiteral("no QR picture")));
-    EXPECT_EQ(voucherValue("TagNo").toString(), QStringLiteral("../../evil"));
-    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing1 WHERE P2 IS NOT NULL")).toInt(), 0);
+    const QByteArray ok = "\"AckNo\":112010036563310,\"AckDt\":\"2025-06-05 14:07:00\",\"Irn\":\"" + kIrn + "\"";
+    const auto eInvoice = [](const QByteArray &result) {
+        return R"({"success":true,"message":"IRN generated successfully","result":{)" + result + "}}";
+    };
+    const auto eway = [](const QByteArray &result) {
+        return R"({"success":true,"message":"E-Way Bill is generated successfully","result":{)" + result + "}}";
+    };
+    const QByteArray hugeIrn = QByteArray("ab").repeated(440000);  // 880 KB
+    const struct Case {
+        const char *what;
+        QByteArray body;
+        bool ewayBill;  // the e-way bill press (else the e-invoice with its e-way bill)
+        const char *says;
+    } cases[] = {
+        {"an IRN of 880 KB", eInvoice(R"("AckNo":112010036563310,"AckDt":"2025-06-05 14:07:00","Irn":")" + hugeIrn + "\""), false,
+         "its IRN is not 64 hexadecimal characters (880,000 characters given)"},
+        {"an IRN of 63 characters", eInvoice(R"("AckNo":1,"AckDt":"2025-06-05 14:07:00","Irn":")" + kIrn.left(63) + "\""), false,
+         "its IRN is not 64 hexadecimal"},
+        {"an IRN that is no digest", eInvoice(R"("AckNo":1,"AckDt":"2025-06-05 14:07:00","Irn":")" + kIrn.left(62) + "zz\""), false,
+         "its IRN is not 64 hexadecimal"},
+        {"no IRN", eInvoice(R"("AckNo":1,"AckDt":"2025-06-05 14:07:00")"), false, "its IRN is missing"},
+        {"an acknowledgement of 20,000 digits",
+         eInvoice(R"("AckNo":")" + QByteArray(20000, '7') + R"(","AckDt":"2025-06-05 14:07:00","Irn":")" + kIrn + "\""), false,
+         "its acknowledgement number is not a number of up to 20 digits (20,000 characters given)"},
+        {"an acknowledgement that is a path", eInvoice(R"("AckNo":"../../evil","AckDt":"2025-06-05 14:07:00","Irn":")" + kIrn + "\""),
+         false, "its acknowledgement number is not a number"},
+        {"an acknowledgement date that is no date",
+         eInvoice(R"("AckNo":1,"AckDt":")" + QByteArray(5000, '2') + R"(","Irn":")" + kIrn + "\""), false,
+         "its acknowledgement date is not a date (5,000 characters given)"},
+        {"an e-way bill number of 13 digits", eInvoice(ok + R"(,"EwbNo":3310012345678,"EwbDt":"2025-06-05 14:08:00")"), false,
+         "its e-way bill number is not a number of 12 digits"},
+        {"an e-way bill number without its date", eInvoice(ok + R"(,"EwbNo":331001234567)"), false, "its e-way bill date is missing"},
+        {"an e-way bill number of letters", eway(R"("ewayBillNo":"EWB-1","ewayBillDate":"05/06/2025 02:10:00 PM")"), true,
+         "its e-way bill number is not a number of 12 digits"},
+        {"an e-way bill date of text", eway(R"("ewayBillNo":331001234567,"ewayBillDate":")" + QByteArray(900, 'x') + "\""), true,
+         "its e-way bill date is not a date (900 characters given)"},
+        {"no e-way bill number", eway(R"("ewayBillDate":"05/06/2025 02:10:00 PM")"), true, "its e-way bill number is missing"},
+    };
+    const std::string before = books();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ProviderScript script;
+        script.body = c.body;
+        LocalHttpServer server(provider(script));
+        use(server);
+        const EBillActions::ProviderOutcome o = c.ewayBill ? EBillActions::GenerateEwayBill(gCompanyDb, gCatalogDb, kBill)
+                                                           : EBillActions::GenerateEInvoice(gCompanyDb, gCatalogDb, kBill, true);
+        EXPECT_FALSE(o.done);
+        EXPECT_FALSE(o.refused);
+        EXPECT_TRUE(o.box.text.contains(QLatin1String(c.says))) << o.box.text.toStdString();
+        EXPECT_TRUE(o.box.text.contains(QStringLiteral("Nothing was stored on the bill.")));
+        EXPECT_LT(o.box.text.size(), 400);
+        EXPECT_EQ(o.box.style, MsgBox::vbCritical);
+        EXPECT_TRUE(o.panelText.isEmpty());
+        EXPECT_TRUE(o.number.isEmpty() && o.irn.isEmpty() && o.qrPath.isEmpty());
+        EXPECT_EQ(books(), before);
+    }
+    EXPECT_TRUE(QDir(ProgramFolder::path(QStringLiteral("Images"))).entryList(QDir::Files).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(ProgramFolder::path(QStringLiteral("evil.jpg"))));
+
+    // The forms the provider writes are taken: an e-invoice without an
+    // e-way bill, dates with and without their time.
+    for (const QByteArray &body : {eInvoice(ok), eInvoice(R"("AckNo":"112010036563310","AckDt":"05/06/2025","Irn":")" + kIrn.toUpper() + "\"")}) {
+        ProviderScript script;
+        script.body = body;
+        LocalHttpServer server(provider(script));
+        use(server);
+        const EBillActions::ProviderOutcome o = EBillActions::GenerateEInvoice(gCompanyDb, gCatalogDb, kBill, true);
+        EXPECT_TRUE(o.done) << o.box.text.toStdString();
+        EXPECT_EQ(voucherValue("TagNo").toString(), QStringLiteral("112010036563310"));
+    }
+}
+
+// Each stored value against its form, the edges of each.
+TEST(ProviderReplyFields, EachValueAgainstItsForm)
+{
+    using ProviderReply::Field;
+    const struct {
+        Field field;
+        const char *value;
+        bool ok;
+    } cases[] = {
+        {Field::Irn, "6c0f3b1f0a8d5e2c9b7a4e3d2c1b0a9f8e7d6c5b4a3f2e1d0c9b8a7f6e5d4c3b", true},
+        {Field::Irn, "6C0F3B1F0A8D5E2C9B7A4E3D2C1B0A9F8E7D6C5B4A3F2E1D0C9B8A7F6E5D4C3B", true},
+        {Field::Irn, "6c0f3b1f0a8d5e2c9b7a4e3d2c1b0a9f8e7d6c5b4a3f2e1d0c9b8a7f6e5d4c3b0", false},
+        {Field::Irn, "6c0f3b1f0a8d5e2c9b7a4e3d2c1b0a9f8e7d6c5b4a3f2e1d0c9b8a7f6e5d4c3 ", false},
+        {Field::Irn, "", false},
+        {Field::AckNo, "112010036563310", true},
+        {Field::AckNo, "12345678901234567890", true},
+        {Field::AckNo, "123456789012345678901", false},
+        {Field::AckNo, "1.12e14", false},
+        {Field::AckNo, "-1", false},
+        {Field::AckDate, "2025-06-05 14:07:00", true},
+        {Field::AckDate, "2025-06-05", true},
+        {Field::AckDate, "05/06/2025 02:10:00 PM", true},
+        {Field::AckDate, "05/06/2025 2:10 pm", true},
+        {Field::AckDate, "2025-06-05T14:07:00.123", true},
+        {Field::AckDate, "2025-06-05 14:07:00; DROP", false},
+        {Field::AckDate, "tomorrow", false},
+        {Field::EwayBillNo, "331001234567", true},
+        {Field::EwayBillNo, "33100123456", false},
+        {Field::EwayBillNo, "٣٣١٠٠١٢٣٤٥٦٧", false},  // digits of another script
+        {Field::EwayBillDate, "05/06/2025 02:10:00 PM", true},
+        {Field::EwayBillDate, "", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ProviderReply::Problem(c.field, QString::fromUtf8(c.value)).isEmpty(), c.ok)
+            << ProviderReply::FieldName(c.field).toStdString() << " " << c.value;
 }
 
 TEST_F(ProviderPressTest, EwayBillSuccessStoresNumberAndDate)

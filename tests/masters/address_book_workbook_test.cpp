@@ -14,6 +14,7 @@
 #include "common/globals.h"
 #include "masters/AccountMaster.h"
 #include "masters/AddressBookWorkbook.h"
+#include "support/SecondCounter.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -147,6 +148,37 @@ TEST_F(WorkbookTest, SidesAreReadInEveryUsualForm)
         EXPECT_EQ(AddressBookWorkbook::ReadSide(c).value_or("?"), "C") << c;
     for (const char *bad : {"", "Debit", "X", "Dr.."})
         EXPECT_FALSE(AddressBookWorkbook::ReadSide(bad).has_value()) << bad;
+}
+
+// The export with closing balances stores them, so it works them out under
+// the write lock: a voucher the second counter is saving at that moment
+// (its lines and the stored balances it moves) is counted, never
+// overwritten by a figure read before it was committed.
+TEST_F(WorkbookTest, ClosingBalancesExportedWhileAnotherCounterSavesKeepItsChange)
+{
+    const qint64 cash = saveAccount("Cash Counter", debtors, 1000, true, 1);
+    const qint64 sales = saveAccount("Sales Counter", creditors, 0, false, 2);
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET Amount1 = OpBal1"));
+    const QString voucher =
+        QStringLiteral("INSERT INTO Ledger (AccountID, EntryDate, Amount, DC, Amount1, ON5) VALUES "
+                       "(%1, '2025-05-01', 57730, 'D', 57730, 0), (%2, '2025-05-01', 57730, 'C', -57730, 0); "
+                       "UPDATE Account SET Amount1 = Amount1 + 57730 WHERE AccountID = %1; "
+                       "UPDATE Account SET Amount1 = Amount1 - 57730 WHERE AccountID = %2;")
+            .arg(cash)
+            .arg(sales);
+    QList<AddressBookWorkbook::SheetRow> rows;
+    {
+        SecondCounter other(gCompanyDb.path(), voucher);
+        rows = AddressBookWorkbook::AccountRows(gCompanyDb, true, {}, AddressBookWorkbook::BalanceChoice::Closing);
+        EXPECT_EQ(other.finish(), QString());
+    }
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][2].toDouble(), 58730.0);
+    EXPECT_EQ(rows[0][3].toString(), "D");
+    EXPECT_EQ(rows[1][2].toDouble(), 57730.0);
+    EXPECT_EQ(rows[1][3].toString(), "C");
+    EXPECT_EQ(value("SELECT Amount1 FROM Account WHERE AccountID = ?", {cash}).toDouble(), 58730.0);
+    EXPECT_EQ(value("SELECT Amount1 FROM Account WHERE AccountID = ?", {sales}).toDouble(), -57730.0);
 }
 
 TEST_F(WorkbookTest, ExportWritesEveryColumnAndBalancesWithTheirSide)

@@ -82,4 +82,45 @@ TEST_F(GstProviderTest, NotFoundAndFailuresAreTold)
     EXPECT_FALSE(GstProvider::Search(QStringLiteral("27AAPFU0939F1ZV")).ok);
 }
 
+// Taxpayer details out of their form are a failure that names the value:
+// nothing of them goes into the boxes the shop then saves.
+TEST_F(GstProviderTest, TaxpayerDetailsOutOfFormAreRefused)
+{
+    const auto withField = [](const char *field, const QByteArray &value) {
+        QByteArray body = kFound;
+        const QByteArray key = QByteArray("\"") + field + "\":\"";
+        const qsizetype at = body.indexOf(key) + key.size();
+        return body.left(at) + value + body.mid(body.indexOf('"', at));
+    };
+    const struct {
+        const char *field;
+        QByteArray value;
+        const char *says;
+    } cases[] = {
+        {"gstin", QByteArray(880000, 'A'), "its GSTIN is not 15 letters and digits (880,000 characters given)"},
+        {"gstin", "27AAPFU0939F1Z", "its GSTIN is not 15 letters and digits"},
+        {"gstin", "27AAPFU0939F1Z\\u0000", "its GSTIN is not 15 letters and digits"},
+        {"pncd", "4110021", "its PIN code is not 6 digits"},
+        {"pncd", "41100X", "its PIN code is not 6 digits"},
+        {"tradeNam", QByteArray(20000, 'M'), "its trade name is not a text of up to 200 characters"},
+        {"bnm", QByteArray(201, 'b'), "its building is not a text of up to 200 characters"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.says);
+        const QByteArray body = withField(c.field, c.value);
+        LocalHttpServer server([body](const LocalHttpServer::Request &rq) { return answer(rq, body); });
+        useServer(server);
+        const GstProvider::SearchResult r = GstProvider::Search(QStringLiteral("27AAPFU0939F1ZV"));
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.found);
+        EXPECT_TRUE(r.error.contains(QLatin1String(c.says))) << r.error.left(300).toStdString();
+        EXPECT_TRUE(r.taxpayer.tradeNam.isEmpty() && r.taxpayer.gstin.isEmpty());
+    }
+    // An answer without a PIN code is taken.
+    const QByteArray noPin = withField("pncd", "");
+    LocalHttpServer server([noPin](const LocalHttpServer::Request &rq) { return answer(rq, noPin); });
+    useServer(server);
+    EXPECT_TRUE(GstProvider::Search(QStringLiteral("27AAPFU0939F1ZV")).found);
+}
+
 }  // namespace

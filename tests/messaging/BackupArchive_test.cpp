@@ -7,6 +7,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <archive.h>
+#include <archive_entry.h>
 
 #include "common/Db.h"
 #include "common/Facades.h"
@@ -121,6 +123,166 @@ TEST_F(BackupArchiveTest, AFailureAtEachStepLeavesNoArchiveAndNoWorkingCopy)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_THROW(BackupArchive::Make(gCompanyDb.path(), QStringLiteral("n"), home() + QStringLiteral("/blocked/inner")), BackupError);
+}
+
+// A run killed part-way (the hook throws what no cleanup catches, as a kill
+// leaves the files) leaves no plain copy of the books in Temp: the copy is
+// in the process's owner-only working folder, which the next start removes,
+// with the loose copies older backups left in Temp.
+TEST_F(BackupArchiveTest, AKilledRunLeavesItsCopyInAWorkingFolderTheNextStartRemoves)
+{
+    const QString folder = home() + QStringLiteral("/bk");
+    for (const auto step : {BackupArchive::Step::Zip, BackupArchive::Step::Move, BackupArchive::Step::ReadBack}) {
+        SCOPED_TRACE(int(step));
+        BackupArchive::SetStepHook([step](BackupArchive::Step s) {
+            if (s == step)
+                throw 9;  // no std::exception: nothing of the run's own cleanup runs
+        });
+        EXPECT_ANY_THROW(BackupArchive::Make(gCompanyDb.path(), QStringLiteral("Test_Tailors_2526_20250605_090700"), folder));
+        EXPECT_TRUE(tempLeftovers().isEmpty()) << tempLeftovers().join(QLatin1Char(',')).toStdString();
+    }
+    BackupArchive::SetStepHook({});
+    const QString work = ProgramFolder::WorkFolder(QStringLiteral("Backup"));
+    ASSERT_FALSE(work.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("/Test_Tailors_2526_20250605_090700.mdb")));
+    const QString perProcess = QFileInfo(work).absolutePath();
+    for (const QString &dir : {work, perProcess, QFileInfo(perProcess).absolutePath()})
+        EXPECT_EQ(QFileInfo(dir).permissions() & (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther),
+                  QFile::Permissions())
+            << dir.toStdString();
+
+    // The process that made them is gone; loose copies of an older backup
+    // lie in Temp beside an export of the user, which stays.
+    const QString gone = QFileInfo(perProcess).absolutePath() + QStringLiteral("/999999999");
+    ASSERT_TRUE(QDir().rename(perProcess, gone));
+    const QString temp = ProgramFolder::path(QStringLiteral("Temp"));
+    for (const char *name : {"Old_Co_2425_20250101_101010-999999998.mdb", "Old_Co_2425_20250101_101010-999999998.zip.part",
+                             "Ledger 20250101.xlsx"}) {
+        QFile f(temp + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    ProgramFolder::EnsureLayout();  // what every start runs
+    EXPECT_FALSE(QFileInfo::exists(gone));
+    EXPECT_EQ(tempLeftovers(), QStringList{QStringLiteral("Ledger 20250101.xlsx")});
+    // A running process's folder stays.
+    const QString mine = ProgramFolder::WorkFolder(QStringLiteral("Backup"));
+    ProgramFolder::EnsureLayout();
+    EXPECT_TRUE(QFileInfo(mine).isDir());
+}
+
+namespace {
+
+struct Entry {
+    const char *name;
+    int type = AE_IFREG;
+    QByteArray data;
+    qint64 zeros = 0;              // > 0: that many zero bytes after data
+    const char *link = nullptr;    // a symbolic link's target
+};
+
+void writeZip(const QString &path, const std::vector<Entry> &entries)
+{
+    archive *a = archive_write_new();
+    archive_write_set_format_zip(a);
+    ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(path).constData()), ARCHIVE_OK);
+    for (const Entry &en : entries) {
+        archive_entry *e = archive_entry_new();
+        archive_entry_set_pathname(e, en.name);
+        archive_entry_set_filetype(e, static_cast<unsigned>(en.type));
+        archive_entry_set_perm(e, 0600);
+        if (en.link)
+            archive_entry_set_symlink(e, en.link);
+        archive_entry_set_size(e, en.type == AE_IFREG ? en.data.size() + en.zeros : 0);
+        ASSERT_EQ(archive_write_header(a, e), ARCHIVE_OK);
+        archive_entry_free(e);
+        if (en.type != AE_IFREG)
+            continue;
+        archive_write_data(a, en.data.constData(), size_t(en.data.size()));
+        const QByteArray block(1 << 20, '\0');
+        for (qint64 left = en.zeros; left > 0; left -= block.size())
+            archive_write_data(a, block.constData(), size_t(std::min<qint64>(left, block.size())));
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}
+
+}  // namespace
+
+// Extraction of hostile or damaged archives: each is refused with its
+// message, the target keeps what it held (or stays absent) and no working
+// file is left beside it.
+TEST_F(BackupArchiveTest, ExtractionRefusesWhatIsNoWholeCompanyFile)
+{
+    const QString good = BackupArchive::Make(gCompanyDb.path(), QStringLiteral("Test_Tailors_2526_x"), home() + QStringLiteral("/bk"));
+    // The same archive with bytes of its compressed data changed.
+    const QString damaged = home() + QStringLiteral("/damaged.zip");
+    {
+        QByteArray bytes = fileBytes(good);
+        ASSERT_GT(bytes.size(), 4000);
+        for (qsizetype i = bytes.size() / 2; i < bytes.size() / 2 + 64; ++i)
+            bytes[i] = char(bytes[i] ^ 0x5a);
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const QByteArray sqliteHead("SQLite format 3\0", 16);
+    const struct Case {
+        const char *what;
+        std::vector<Entry> entries;  // empty: the file named by path
+        QString path;
+        const char *says;
+        qint64 bound = 1 << 20;
+    } cases[] = {
+        {"a symbolic link", {{"Test.mdb", AE_IFLNK, {}, 0, "/etc/passwd"}}, {}, "not a plain file"},
+        {"a folder", {{"Test.mdb/", AE_IFDIR}}, {}, "not a plain file"},
+        {"an empty entry", {{"Test.mdb", AE_IFREG, {}}}, {}, "not a company file"},
+        {"a text entry", {{"Test.mdb", AE_IFREG, "these are not the books\n"}}, {}, "not a company file"},
+        // 4 MiB of zeros (a few kilobytes packed) against a 1 MiB bound, as
+        // a 2 GiB bomb against the default bound.
+        {"a bomb", {{"Test.mdb", AE_IFREG, sqliteHead, 4 << 20}}, {}, "than 1 MiB, so nothing was restored"},
+        {"damaged data", {}, damaged, "damaged", 0},
+        {"no archive", {}, home() + QStringLiteral("/nothing.zip"), "cannot be opened"},
+    };
+    const QString target = home() + QStringLiteral("/restore/Restored.mdb");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
+    for (const bool targetExisted : {false, true}) {
+        if (targetExisted) {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("the books restored earlier");
+        }
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (targetExisted ? ", over a file" : ""));
+            QString path = c.path;
+            if (!c.entries.empty()) {
+                path = home() + QStringLiteral("/case.zip");
+                writeZip(path, c.entries);
+            }
+            const QByteArray before = fileBytes(target);
+            try {
+                BackupArchive::ExtractFirstEntry(path, target, c.bound);
+                ADD_FAILURE() << "extracted";
+            } catch (const BackupError &e) {
+                EXPECT_TRUE(e.text().contains(QLatin1String(c.says))) << e.text().toStdString();
+            }
+            EXPECT_EQ(fileBytes(target), before);
+            EXPECT_EQ(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), targetExisted ? 1 : 0);
+        }
+    }
+    // The bound of an extraction without one of its own holds no 2 GiB bomb.
+    EXPECT_LT(BackupArchive::DefaultMaxExtractBytes(), 2LL << 30);
+    // A whole archive replaces the file, owner-only.
+    BackupArchive::ExtractFirstEntry(good, target);
+    EXPECT_TRUE(fileBytes(target).startsWith(sqliteHead));
+    EXPECT_EQ(QFileInfo(target).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    EXPECT_EQ(QDir(QFileInfo(target).absolutePath()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(BackupArchiveTest, TheStampGoesIntoEveryPathRow)

@@ -126,7 +126,9 @@ TEST_F(CloudTest, TheStartOnCloseWritesTheWholeRowOfTheCompanyLeft)
         if (!c.started)
             EXPECT_EQ(printing3(), other);
     }
-    EXPECT_EQ(printing3(), "T20=QString:garnavo, T21=QString:42, T22=QString:01-04-2025, M3=QString:" + gCompanyPath.toStdString() +
+    // The start on close copies the id as the company stores it, blank and
+    // zeros kept (the synchronise-now writes the typed id as a number).
+    EXPECT_EQ(printing3(), "T20=QString:garnavo, T21=QString: 0042, T22=QString:01-04-2025, M3=QString:" + gCompanyPath.toStdString() +
                                ", N1=double:1, N2=double:1, N3=double:1, N4=double:1");
     QFile::remove(CloudLink::CompanionPath());
     EXPECT_THROW(CloudLink::StartOnClose(gCompanyDb, gDbInfoDb, gCompanyPath), std::runtime_error);

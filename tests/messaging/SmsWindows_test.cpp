@@ -18,6 +18,7 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "company/UserRights.h"
 #include "messaging/frmBirthdayManager.h"
 #include "messaging/frmFarmerBook.h"
 #include "messaging/frmSMSLog.h"
@@ -134,6 +135,39 @@ TEST_F(SmsWindows, BirthdayManagerPrintsAndQueuesGreetings)
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("1 SMS Sending"));
     EXPECT_EQ(gSmsDb.scalar("SELECT M4 FROM Printing").toString(), QStringLiteral("Happy birthday from Test Tailors, Pune!"));
     SaveWindowPng(w, QStringLiteral("frmBirthdayManager_sms"));
+}
+
+// A row of the birthday list opens the account for change: only for a
+// user whose position may modify accounts.
+TEST_F(SmsWindows, BirthdayRowOpensTheAccountOnlyWithTheModifyRight)
+{
+    gCompanyDb.exec("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, Birthday, City, Mobile) VALUES "
+                    "(801, 'Anil Kumar', 16, 'Sundry Debtors', '1990-06-16', 'Pune', '9876543210')");
+    auto *w = qobject_cast<frmBirthdayManager *>(Windows::Show(QStringLiteral("frmBirthdayManager")));
+    ASSERT_NE(w, nullptr);
+    settle();
+    w->dtpFromDate->setDate(QDate(2025, 6, 1));
+    w->dtpToDate->setDate(QDate(2025, 6, 30));
+    w->cmdStudent->click();
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    SaveWindowPng(w, QStringLiteral("frmBirthdayManager_rights"));
+    const QString position = gUserPosition;
+    gUserPosition = QStringLiteral("Clerk");
+    for (const char *modify : {"N", "Y"}) {
+        SCOPED_TRACE(modify);
+        gCompanyDb.exec("DELETE FROM UserProfile");
+        gCompanyDb.exec("INSERT INTO UserProfile (PositionID, Position1, Entry, Add1, Modify1, Delete1, Print1, View1) "
+                        "VALUES (1, 'Clerk', 'Accounts', 'Y', ?, 'Y', 'Y', 'Y')",
+                        {QString::fromLatin1(modify)});
+        MsgBox::History().clear();
+        emit w->Lv1->itemDoubleClicked(w->Lv1->topLevelItem(0), 0);
+        settle();
+        const bool allowed = QByteArray(modify) == "Y";
+        EXPECT_EQ(Windows::Find(QStringLiteral("frmAccounts")) != nullptr, allowed);
+        if (!allowed)
+            EXPECT_EQ(MsgBox::LastText(), UserRights::RefusalText(UserRights::kAccounts, UserRights::Right::Modify));
+    }
+    gUserPosition = position;
 }
 
 TEST_F(SmsWindows, FarmerBookFromTheToolsMenu)

@@ -74,6 +74,11 @@ TEST(ReportLayoutFile, ErrorsNameTheFileAndTheLine)
         {"<report version=\"1\">\n<band kind=\"groupHeader\" height=\"5\"/>\n</report>", QStringLiteral("bad.rpt line 2: a group band needs a group column")},
         {"<report version=\"1\">\n<band kind=\"detail\">\n<field column=\"t1\">\n</band></report>", QStringLiteral("bad.rpt line 4:")},
         {"<layout/>", QStringLiteral("bad.rpt line 1: not a report layout")},
+        // A text nested 100,000 elements deep is refused, not read by a
+        // call per level.
+        {"<report version=\"1\">\n<band kind=\"detail\" height=\"5\">\n<text>" + QByteArray("<b>").repeated(100000) +
+             "</text></band></report>",
+         QStringLiteral("bad.rpt line 3: its elements are nested more than 256 levels deep")},
     };
     for (const Case &c : cases) {
         try {
