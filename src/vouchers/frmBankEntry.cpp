@@ -1,6 +1,7 @@
 #include "vouchers/frmBankEntry.h"
 #include "vouchers/BankWindowParts.h"
 
+#include "common/ListPlace.h"
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
 #include "common/ErrorBox.h"
@@ -684,6 +685,12 @@ void frmBankEntry::SaveEntry()
     Clean();
     txtDate->setFocus();
     Lvwload();
+    refreshBalances();
+}
+
+void frmBankEntry::FollowSaves()
+{
+    ListPlace::Reload(Lv1, [this] { Lvwload(); });
     refreshBalances();
 }
 

@@ -33,7 +33,7 @@ public:
     // Enter in the clearing-date box: stores, removes or keeps the box open.
     Q_INVOKABLE void StoreClearingDate();
 
-    const std::vector<BankEntries::StatementRow> &rows() const { return m_rows; }
+    const std::vector<BankEntries::StatementRow> &rows() const { return m_statement.rows; }
 
     QLabel *lblHeader, *lblClear;
     PeriodPanel *period;
@@ -52,5 +52,5 @@ protected:
 
 private:
     void showRow(int index);
-    std::vector<BankEntries::StatementRow> m_rows;
+    BankEntries::Statement m_statement;  // the last load: its rows are the list's
 };
