@@ -21,6 +21,7 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "PlainVoucherFixture.h"
 #include "support/TestEnv.h"
 
 namespace balances_follow_saves_test {
@@ -38,15 +39,13 @@ void settle()
         QCoreApplication::processEvents();
 }
 
-class BalancesFollowSaves : public CompanyTest, public ::testing::WithParamInterface<QSize> {
+class BalancesFollowSaves : public plain_voucher_fixture::PlainVoucherBooks, public ::testing::WithParamInterface<QSize> {
 protected:
     void SetUp() override
     {
-        CompanyTest::SetUp();
+        PlainVoucherBooks::SetUp();
         if (HasFatalFailure())
             return;
-        Facades::setTestMode(true);
-        gFreezeJournalDate = QDate();
         Clock::setNow(QDateTime(QDate(2025, 6, 20), QTime(10, 0)));
         gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Current Date', YN3 = 1, OT24 = 'N', ON36 = 0, "
                                        "ON41 = 0, AskForBillPrinting = 'N'"));
@@ -80,7 +79,7 @@ protected:
         settle();
         frame.reset();
         Clock::setNow(QDateTime());
-        CompanyTest::TearDown();
+        PlainVoucherBooks::TearDown();
     }
     void picture(const char *name)
     {
@@ -96,6 +95,15 @@ protected:
         enter(w->cboAccountName);
         w->txtAmount->setText(QString::fromLatin1(amount));
         enter(w->cboShortNarration);
+    }
+    // Rent chosen in the account box: its balance line shows.
+    static void showBalanceOfRent(frmPayment *w)
+    {
+        w->cboDC->setCurrentText(QStringLiteral("D"));
+        enter(w->cboDC);
+        w->cboAccountName->setCurrentText(QStringLiteral("Rent"));
+        enter(w->cboAccountName);
+        EXPECT_EQ(w->cboAccountName->currentText(), QStringLiteral("Rent"));
     }
     std::unique_ptr<MDIForm1> frame;
 };
@@ -119,11 +127,7 @@ TEST_P(BalancesFollowSaves, QuickPaymentAndThePaymentForm)
     line(w, "D", "Rent", "100");
     line(w, "C", "Cash", "100");
     ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
-    w->cboDC->setCurrentText(QStringLiteral("D"));
-    enter(w->cboDC);
-    w->cboAccountName->setCurrentText(QStringLiteral("Rent"));
-    enter(w->cboAccountName);
-    ASSERT_EQ(w->cboAccountName->currentText(), QStringLiteral("Rent"));
+    showBalanceOfRent(w);
     EXPECT_EQ(w->lblBalance->text(), QStringLiteral("(Bal = 0.00 Cr.)"));
     w->cmdSave->click();
     ASSERT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher WHERE TransactionType = 'Payment'")).toInt(), 1)
@@ -143,11 +147,7 @@ TEST_P(BalancesFollowSaves, QuickPaymentAndThePaymentForm)
         w->TakeLineBack(0);
     line(w, "D", "Rent", "150");
     line(w, "C", "Cash", "150");
-    w->cboDC->setCurrentText(QStringLiteral("D"));
-    enter(w->cboDC);
-    w->cboAccountName->setCurrentText(QStringLiteral("Rent"));
-    enter(w->cboAccountName);
-    ASSERT_EQ(w->cboAccountName->currentText(), QStringLiteral("Rent"));
+    showBalanceOfRent(w);
     EXPECT_EQ(w->lblBalance->text(), QStringLiteral("(Bal = 100.00 Dr.)"));
     w->cmdSave->click();
     settle();
