@@ -691,7 +691,11 @@ void frmBankEntry::SaveEntry()
 void frmBankEntry::FollowSaves()
 {
     ListPlace::Reload(Lv1, [this] { Lvwload(); });
-    refreshBalances();
+    // Only the balances on show: one not yet asked for stays empty.
+    if (!lblBalance1->text().isEmpty())
+        GetPartyBalance1();
+    if (!lblBalance->text().isEmpty() && !cboAccountName->currentText().isEmpty())
+        GetPartyBalance();
 }
 
 void frmBankEntry::refreshBalances()

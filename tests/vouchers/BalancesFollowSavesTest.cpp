@@ -3,6 +3,7 @@
 // voucher's party balance after its save, and the quick payment's cash
 // balance on opening (in the books of its kind) and after a payment saved
 // from another screen. Pictures of each at both screen sizes.
+#include "vouchers/frmBankEntry.h"
 #include "vouchers/frmGSTEntry.h"
 #include "vouchers/frmPayment.h"
 #include "vouchers/frmQuickPayment.h"
@@ -189,6 +190,38 @@ TEST_P(BalancesFollowSaves, GstVoucherPartyBalanceAfterItsSave)
     EXPECT_EQ(w->cboPartyName->currentText(), QStringLiteral("Aarav Textiles"));
     EXPECT_EQ(w->lblOpBalParty->text(), QStringLiteral("(Bal = 1051.00 Dr.)"));
     picture("gst_voucher_saved");
+}
+
+// The bank entry's balance of its bank follows a payment made from the bank
+// in the payment form while the bank entry stays open.
+TEST_P(BalancesFollowSaves, BankEntryBalanceAfterAPaymentElsewhere)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, OpBal, "
+                                   "DC, OpBal1, Amount1) VALUES (5001, 'HDFC Bank', 12, 'Bank Accounts', 1000, 'D', 1000, 1000)"));
+    ASSERT_TRUE(frame->RunMenuCommand(QStringLiteral("mnubankentry")));
+    settle();
+    auto *bank = Windows::Find<frmBankEntry>();
+    ASSERT_NE(bank, nullptr);
+    ASSERT_EQ(bank->cboAccountName1->currentText(), QStringLiteral("HDFC Bank"));
+    EXPECT_TRUE(bank->lblBalance->text().isEmpty());
+    enter(bank->cboAccountName1);
+    EXPECT_TRUE(bank->lblBalance1->text().contains(QStringLiteral("1000.00"))) << bank->lblBalance1->text().toStdString();
+
+    ASSERT_TRUE(frame->RunMenuCommand(QStringLiteral("mnuPayment")));
+    settle();
+    auto *w = Windows::Find<frmPayment>();
+    ASSERT_NE(w, nullptr);
+    line(w, "D", "Rent", "100");
+    line(w, "C", "HDFC Bank", "100");
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
+    w->cmdSave->click();
+    ASSERT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Ledger WHERE AccountID = 5001")).toInt(), 1)
+        << MsgBox::LastText().toStdString();
+    settle();
+    EXPECT_TRUE(bank->lblBalance1->text().contains(QStringLiteral("900.00"))) << bank->lblBalance1->text().toStdString();
+    EXPECT_TRUE(bank->lblBalance->text().isEmpty()) << "no party asked for, no party balance shown";
+    Windows::Show(QStringLiteral("frmBankEntry"));
+    picture("bank_entry_after_payment");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, BalancesFollowSaves, ::testing::Values(QSize(1366, 768), QSize(1024, 768)),
