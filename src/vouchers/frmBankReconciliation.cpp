@@ -1,5 +1,6 @@
 #include "vouchers/frmBankReconciliation.h"
 
+#include "common/ListPlace.h"
 #include "common/Db.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
@@ -197,6 +198,14 @@ void frmBankReconciliation::Lv1Load()
     }
     txtBalance->setText(FormatDrCr(m_statement.closing));
     TotSum();
+}
+
+void frmBankReconciliation::FollowSaves()
+{
+    // Nothing loaded yet, or a clearing date being typed: the list stays.
+    if (txtOpBal->text().isEmpty() || txtOD2->isVisible())
+        return;
+    ListPlace::Reload(Lv1, [this] { Lv1Load(); });
 }
 
 void frmBankReconciliation::showRow(int index)

@@ -27,6 +27,8 @@ public:
     Q_INVOKABLE void LoadCashBankAccount();
     Q_INVOKABLE void Lv1Load();
     Q_INVOKABLE void TotSum();
+    // After a save anywhere: a statement on show is loaded again.
+    Q_INVOKABLE void FollowSaves();
     Q_INVOKABLE void OpenClearingBox();
     Q_INVOKABLE void ClearAllEntries();
     Q_INVOKABLE void PrintStatement();

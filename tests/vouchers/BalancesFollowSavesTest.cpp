@@ -4,6 +4,7 @@
 // balance on opening (in the books of its kind) and after a payment saved
 // from another screen. Pictures of each at both screen sizes.
 #include "vouchers/frmBankEntry.h"
+#include "vouchers/frmBankReconciliation.h"
 #include "vouchers/frmGSTEntry.h"
 #include "vouchers/frmPayment.h"
 #include "vouchers/frmQuickPayment.h"
@@ -24,6 +25,7 @@
 #include "common/globals.h"
 #include "PlainVoucherFixture.h"
 #include "support/TestEnv.h"
+#include "ui/controls/period/PeriodPanel.h"
 
 namespace balances_follow_saves_test {
 
@@ -206,6 +208,18 @@ TEST_P(BalancesFollowSaves, BankEntryBalanceAfterAPaymentElsewhere)
     EXPECT_TRUE(bank->lblBalance->text().isEmpty());
     enter(bank->cboAccountName1);
     EXPECT_TRUE(bank->lblBalance1->text().contains(QStringLiteral("1000.00"))) << bank->lblBalance1->text().toStdString();
+    // The bank's reconciliation statement of the month, loaded.
+    ASSERT_TRUE(frame->RunMenuCommand(QStringLiteral("mnuAB(15)")));
+    settle();
+    auto *rec = Windows::Find<frmBankReconciliation>();
+    ASSERT_NE(rec, nullptr);
+    rec->period->dtpFromDate->setDate(QDate(2025, 6, 1));
+    rec->period->dtpToDate->setDate(QDate(2025, 6, 30));
+    rec->period->txtFromDate->setText(QStringLiteral("01-06-2025"));
+    rec->period->txtToDate->setText(QStringLiteral("30-06-2025"));
+    rec->period->cmdOK->click();
+    EXPECT_EQ(rec->Lv1->topLevelItemCount(), 0);
+    EXPECT_EQ(rec->txtX4->text(), QStringLiteral("1000.00"));
 
     ASSERT_TRUE(frame->RunMenuCommand(QStringLiteral("mnuPayment")));
     settle();
@@ -220,6 +234,12 @@ TEST_P(BalancesFollowSaves, BankEntryBalanceAfterAPaymentElsewhere)
     settle();
     EXPECT_TRUE(bank->lblBalance1->text().contains(QStringLiteral("900.00"))) << bank->lblBalance1->text().toStdString();
     EXPECT_TRUE(bank->lblBalance->text().isEmpty()) << "no party asked for, no party balance shown";
+    ASSERT_EQ(rec->Lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(rec->txtBalance->text(), QStringLiteral("900.00 Dr."));
+    EXPECT_EQ(rec->txtX3->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(rec->txtX4->text(), QStringLiteral("1000.00"));  // the bank has not paid it yet
+    Windows::Show(QStringLiteral("frmBankReconciliation"));
+    picture("bank_reconciliation_after_payment");
     Windows::Show(QStringLiteral("frmBankEntry"));
     picture("bank_entry_after_payment");
 }
