@@ -29,6 +29,7 @@
 #include "masters/frmAddressBook.h"
 #include "common/Settings.h"
 #include "support/TestEnv.h"
+#include "support/MainWindowTest.h"
 #include "support/XlsxTestBook.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -150,10 +151,7 @@ TEST_F(AddressBookWindowTest, AccountsSavedFromItAppearInTheList)
     for (const QSize screen : {QSize(1366, 768), QSize(1024, 768)}) {
         SCOPED_TRACE(screen.width());
         gCompanyDb.exec(QStringLiteral("DELETE FROM Account WHERE AccountID > 13"));
-        MDIForm1 frame;
-        frame.resize(screen);
-        frame.show();
-        frame.MnuItemEnable();
+        const auto frame = OpenMainWindow(screen);
         auto *w = Windows::Show<frmAddressBook>();
         ASSERT_NE(w, nullptr);
         ASSERT_EQ(w->ListCount(), 3);
@@ -174,7 +172,7 @@ TEST_F(AddressBookWindowTest, AccountsSavedFromItAppearInTheList)
         acc->cmdAdd->click();
         ASSERT_EQ(MsgBox::LastText(), QStringLiteral("New Account has been Added."));
         QCoreApplication::processEvents();
-        SaveWindowPng(&frame, QStringLiteral("frmAddressBook_after_new_account_%1").arg(screen.width()));
+        SaveWindowPng(frame.get(), QStringLiteral("frmAddressBook_after_new_account_%1").arg(screen.width()));
         Windows::Close(acc);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
@@ -204,7 +202,7 @@ TEST_F(AddressBookWindowTest, AccountsSavedFromItAppearInTheList)
         ASSERT_GE(ramesh, 0);
         EXPECT_EQ(w->ListText(ramesh, 0), "Ramesh Traders");
         EXPECT_EQ(w->ListText(ramesh, 5), "2500.00 Dr.") << MsgBox::LastText().toStdString();
-        SaveWindowPng(&frame, QStringLiteral("frmAddressBook_after_update_%1").arg(screen.width()));
+        SaveWindowPng(frame.get(), QStringLiteral("frmAddressBook_after_update_%1").arg(screen.width()));
         Windows::CloseAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

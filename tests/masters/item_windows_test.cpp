@@ -37,6 +37,7 @@
 #include "masters/frmOpeningStockEditor.h"
 #include "masters/frmUnit.h"
 #include "support/TestEnv.h"
+#include "support/MainWindowTest.h"
 #include "ui/grid/LynxGrid.h"
 
 namespace {
@@ -214,11 +215,8 @@ TEST_F(ItemWindowsTest, TheItemListShowsAnItemUpdatedFromIt)
 {
     for (const QSize screen : {QSize(1366, 768), QSize(1024, 768)}) {
         SCOPED_TRACE(screen.width());
-        MDIForm1 frame;
-        frame.resize(screen);
-        frame.show();
-        frame.MnuItemEnable();
-        ASSERT_TRUE(frame.RunMenuCommand("mnuItem"));
+        const auto frame = OpenMainWindow(screen);
+        ASSERT_TRUE(frame->RunMenuCommand("mnuItem"));
         auto *list = Windows::Find<frmItemsList>();
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->Lv1->topLevelItemCount(), 2);
@@ -252,7 +250,7 @@ TEST_F(ItemWindowsTest, TheItemListShowsAnItemUpdatedFromIt)
         EXPECT_EQ(list->Lv1->currentItem(), rowOf("Shirt"));
         Windows::Close(items);
         settleEvents();
-        SaveWindowPng(&frame, QStringLiteral("frmItemsList_after_update_%1").arg(screen.width()));
+        SaveWindowPng(frame.get(), QStringLiteral("frmItemsList_after_update_%1").arg(screen.width()));
         Windows::CloseAll();
         settleEvents();
         gCompanyDb.exec("UPDATE Items SET SalePrice = 450 WHERE ItemID = 1");

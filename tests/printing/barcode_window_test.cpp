@@ -22,6 +22,7 @@
 #include "printing/frmBarcodeLabels.h"
 #include "printing/frmPrint1.h"
 #include "support/TestEnv.h"
+#include "support/MainWindowTest.h"
 #include "ui/grid/LynxGrid.h"
 
 namespace {
@@ -206,10 +207,7 @@ TEST_F(BarcodeWindowTest, ColumnsFillTheGridOnFirstOpenAndBoughtStockIsListed)
                     {DbValue::toIsoDate(yearStart)});
     for (const QSize screen : {QSize(1366, 768), QSize(1024, 768)}) {
         SCOPED_TRACE(screen.width());
-        MDIForm1 frame;
-        frame.resize(screen);
-        frame.show();
-        frame.MnuItemEnable();
+        const auto frame = OpenMainWindow(screen);
         auto *w = Windows::Show<frmDailyPurchase1>();
         ASSERT_NE(w, nullptr);
         barcodeWindowSettle();
@@ -226,7 +224,7 @@ TEST_F(BarcodeWindowTest, ColumnsFillTheGridOnFirstOpenAndBoughtStockIsListed)
             EXPECT_GT(w->Grid->ColumnWidthPx(BarcodeLabels::ColBarcode), 60);
         };
         columnsFill();
-        SaveWindowPng(&frame, QStringLiteral("frmDailyPurchase1_first_open_%1").arg(screen.width()));
+        SaveWindowPng(frame.get(), QStringLiteral("frmDailyPurchase1_first_open_%1").arg(screen.width()));
 
         w->cboSearch->setCurrentText(QStringLiteral("Purchased Items Record (Main)"));
         barcodeWindowKey(w->cboSearch, Qt::Key_Return);
@@ -239,7 +237,7 @@ TEST_F(BarcodeWindowTest, ColumnsFillTheGridOnFirstOpenAndBoughtStockIsListed)
         EXPECT_EQ(w->Grid->CellText(0, BarcodeLabels::ColBarcode), QStringLiteral("KU01"));
         EXPECT_EQ(w->Grid->CellText(0, BarcodeLabels::ColQty), QStringLiteral("6"));
         columnsFill();
-        SaveWindowPng(&frame, QStringLiteral("frmDailyPurchase1_purchased_%1").arg(screen.width()));
+        SaveWindowPng(frame.get(), QStringLiteral("frmDailyPurchase1_purchased_%1").arg(screen.width()));
         Windows::CloseAll();
         barcodeWindowSettle();
     }

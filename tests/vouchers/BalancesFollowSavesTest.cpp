@@ -24,6 +24,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "PlainVoucherFixture.h"
+#include "support/MainWindowTest.h"
 #include "support/TestEnv.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -71,10 +72,7 @@ protected:
         gCompanyDb.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, SGSTPercentage, CGSTPercentage, "
                                        "IGSTPercentage, AdditionalTaxPercentage, OT6) VALUES "
                                        "(61, 'GST 5%', 2.5, 2.5, 5, 0, 'GST')"));
-        frame = std::make_unique<MDIForm1>();
-        frame->resize(GetParam());
-        frame->show();
-        frame->MnuItemEnable();
+        frame = OpenMainWindow(GetParam());
     }
     void TearDown() override
     {
