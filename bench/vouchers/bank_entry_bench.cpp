@@ -153,7 +153,7 @@ static void BM_StatementBusiestBankYear(benchmark::State &state)
     size_t rows = 0;
     for (auto _ : state) {
         const BankEntries::Statement s = BankEntries::LoadStatement(gCompanyDb, q);
-        benchmark::DoNotOptimize(BankEntries::TotalStatement(s.rows));
+        benchmark::DoNotOptimize(BankEntries::TotalStatement(s));
         rows = s.rows.size();
     }
     state.counters["rows"] = double(rows);
@@ -170,7 +170,7 @@ static void BM_ChequeSearchKeystrokeMonth(benchmark::State &state)
     q.search = QStringLiteral("10");
     for (auto _ : state) {
         const BankEntries::Statement s = BankEntries::LoadStatement(gCompanyDb, q);
-        benchmark::DoNotOptimize(BankEntries::TotalStatement(s.rows));
+        benchmark::DoNotOptimize(BankEntries::TotalStatement(s));
     }
 }
 BENCHMARK(BM_ChequeSearchKeystrokeMonth)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,8 @@
 #include <QtSql/QSqlRecord>
 #include <sqlite3.h>
 
+#include "common/SaveNotice.h"
+
 #include "common/Settings.h"
 #include "common/modFormat.h"
 
@@ -20,6 +22,14 @@ QHash<QString, int> &savepointDepth()
 {
     static QHash<QString, int> depth;
     return depth;
+}
+
+// Rows each connection had changed when its outermost transaction began: a
+// commit that changed more gives the save notice.
+QHash<QString, int> &changesAtBegin()
+{
+    static QHash<QString, int> changes;
+    return changes;
 }
 
 DbError errorFrom(const QSqlError &e, const QString &context = {})
@@ -304,6 +314,8 @@ DbTransaction::DbTransaction(const Db &db) : m_db(db)
     ++depth;
     if (!outermost)
         m_savepoint = QStringLiteral("sp%1").arg(depth);
+    if (outermost)
+        changesAtBegin()[db.connectionName()] = sqlite3_total_changes(h);
     try {
         if (outermost)
             m_db.exec(db.isReadOnly() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
@@ -339,6 +351,12 @@ void DbTransaction::commit()
     m_db.exec(m_savepoint.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + m_savepoint);
     m_done = true;
     --savepointDepth()[m_db.connectionName()];
+    if (m_savepoint.isEmpty()) {
+        sqlite3 *h = m_db.handle();
+        const auto began = changesAtBegin().constFind(m_db.connectionName());
+        if (h && began != changesAtBegin().constEnd() && sqlite3_total_changes(h) != *began)
+            SaveNotice::Committed(m_db);
+    }
 }
 
 namespace DbValue {

@@ -19,6 +19,19 @@ const char *const kItemBatchValues =
 
 }  // namespace
 
+QString OpeningQtySql(const QString &alias)
+{
+    const QString p = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    return QStringLiteral("coalesce(%1OpStock, %1OpStockQty)").arg(p);
+}
+
+QString LineBatchSql(const QString &alias)
+{
+    return QStringLiteral("CASE WHEN %1.BatchID IS NULL OR %1.BatchID = 0 OR %1.BatchID = '' THEN "
+                          "(SELECT min(fb.BatchID) FROM Batch fb WHERE fb.ItemID = %1.ItemId) ELSE %1.BatchID END")
+        .arg(alias);
+}
+
 int MakeMissing(const Db &db, qint64 itemId)
 {
     if (!db.isOpen() || !db.tableExists(QStringLiteral("Batch")) || !db.tableExists(QStringLiteral("Items")))
@@ -36,16 +49,24 @@ int MakeMissing(const Db &db, qint64 itemId)
 
 void FollowItem(const Db &db, qint64 itemId)
 {
-    if (MakeMissing(db, itemId) > 0)
+    if (MakeMissing(db, itemId) == 0) {
+        if (db.scalar(QStringLiteral("SELECT count(*) FROM Batch WHERE ItemID = ?"), {itemId}).toLongLong() != 1)
+            return;
+        // Only the prices: the batch's opening and units are the opening
+        // stock editor's.
+        db.exec(QStringLiteral("UPDATE Batch SET (PurchasePrice, SalePrice, MRP, BasicPrice) = (SELECT coalesce(i.PurchasePrice, 0), "
+                               "coalesce(i.SalePrice, 0), coalesce(i.MRP, 0), coalesce(i.BasicPrice, 0) FROM Items i "
+                               "WHERE i.ItemID = Batch.ItemID) WHERE ItemID = ?"),
+                {itemId});
+    }
+    if (!db.tableExists(QStringLiteral("Options")) || !db.columnExists(QStringLiteral("Options"), QStringLiteral("ON43")))
         return;
-    if (db.scalar(QStringLiteral("SELECT count(*) FROM Batch WHERE ItemID = ?"), {itemId}).toLongLong() != 1)
+    if (db.scalar(QStringLiteral("SELECT coalesce(ON43, 0) FROM Options LIMIT 1")).toDouble() != 1)
         return;
-    // Only the prices: the batch's opening and units are the opening stock
-    // editor's.
-    db.exec(QStringLiteral("UPDATE Batch SET (PurchasePrice, SalePrice, MRP, BasicPrice) = (SELECT coalesce(i.PurchasePrice, 0), "
-                           "coalesce(i.SalePrice, 0), coalesce(i.MRP, 0), coalesce(i.BasicPrice, 0) FROM Items i "
-                           "WHERE i.ItemID = Batch.ItemID) WHERE ItemID = ?"),
-            {itemId});
+    db.exec(QStringLiteral("UPDATE Batch SET BatchCode = (SELECT trim(i.OM2) FROM Items i WHERE i.ItemID = Batch.ItemID) "
+                           "WHERE ItemID = ? AND (SELECT count(*) FROM Batch b2 WHERE b2.ItemID = ?) = 1 AND "
+                           "(SELECT coalesce(trim(i.OM2), '') FROM Items i WHERE i.ItemID = ?) <> ''"),
+            {itemId, itemId, itemId});
 }
 
 }  // namespace ItemBatches

@@ -3,6 +3,7 @@
 // and the trading account value stock batch by batch, and the stock lines the
 // entry screens write name no batch but count for their item's first batch.
 
+#include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
 class Db;
@@ -14,9 +15,24 @@ namespace ItemBatches {
 // batches were made.
 int MakeMissing(const Db &db, qint64 itemId = 0);
 
+// The item's opening quantity as every stock report reads it, in SQL over the
+// Items row named `alias` (empty: unqualified columns). The item master
+// writes OpStock alone; the opening stock editor and the year change write
+// OpStock and OpStockQty alike.
+QString OpeningQtySql(const QString &alias = {});
+
+// The batch a stock line counts for, in SQL over the Inventory row named
+// `alias`: its own BatchID, or for a line that names none its item's first
+// batch (the lowest BatchID).
+QString LineBatchSql(const QString &alias);
+
 // Keeps an item's only batch in step with the item master's prices after a
 // save (its opening and units are the opening stock editor's). An item with
-// several batches keeps them as they are; an item with none gets one.
+// several batches keeps them as they are; an item with none gets one. With
+// the company's option "Generate Barcode as Per Short Name" (Options.ON43)
+// the only batch also takes the item's short name as its barcode (BatchCode),
+// which the barcode labels print; an item without a short name keeps the
+// barcode it had.
 void FollowItem(const Db &db, qint64 itemId);
 
 }  // namespace ItemBatches

@@ -4,6 +4,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/ItemBatches.h"
 #include "common/modFormat.h"
 #include "common/modTradingAccount.h"
 #include "printing/ReportPrintPipeline.h"
@@ -82,7 +83,7 @@ MainResult Main(const Db &db, const Request &r, const QString &method)
     // Period sums and the movements before the period, per item, in one pass.
     QSqlQuery q = db.query(
         QStringLiteral(
-            "SELECT i.ItemID, i.ItemName, i.OpStockQty, i.OpStockValue, s.PrchQty, s.PrchVal, s.SaleQty, s.SaleVal, "
+            "SELECT i.ItemID, i.ItemName, %1, i.OpStockValue, s.PrchQty, s.PrchVal, s.SaleQty, s.SaleVal, "
             "s.OpQty, s.OpVal FROM Items i JOIN VatSlab v ON v.VatSlabID = i.VatSlabID "
             "LEFT JOIN (SELECT ItemId,"
             " sum(CASE WHEN EntryDate >= ? THEN MarketFeesRate END) AS PrchQty,"
@@ -95,7 +96,8 @@ MainResult Main(const Db &db, const Request &r, const QString &method)
             "WHERE v.TaxCategory <> 'Services' AND coalesce(i.ItemName,'') LIKE ? ESCAPE '\\' "
             "AND coalesce(i.ItemCompanyName,'0') LIKE ? ESCAPE '\\' AND coalesce(i.ItemGroupName,'') LIKE ? ESCAPE '\\' "
             "AND coalesce(v.VatSlabName,'') LIKE ? ESCAPE '\\' AND coalesce(i.HSNCode,'') LIKE ? ESCAPE '\\' "
-            "ORDER BY i.ItemName, i.ItemID"),
+            "ORDER BY i.ItemName, i.ItemID")
+            .arg(ItemBatches::OpeningQtySql(QStringLiteral("i"))),
         {from, from, from, from, from, from, afterTo, itemTradingPrefix(r.item), itemTradingPrefix(r.company),
          itemTradingPrefix(r.group), itemTradingPrefix(r.taxSlab), itemTradingPrefix(r.hsn)});
     const ItemClosing closing = itemTradingClosing(db, r.to, method);

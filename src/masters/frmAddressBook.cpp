@@ -1,5 +1,7 @@
 #include "masters/frmAddressBook.h"
 
+#include <QtCore/QSet>
+
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -510,6 +512,25 @@ void frmAddressBook::LoadAllAccount()
     m_list->reset(std::move(rows));
     lblCount->setText(QString::number(m_list->rowCount()));
     rebuildRecipients();
+}
+
+void frmAddressBook::FollowSaves()
+{
+    QSet<qint64> unticked;
+    for (int i = 0; i < ListCount(); ++i)
+        if (!m_list->ticks.at(i))
+            unticked.insert(m_list->rows.at(i).id);
+    const int current = CurrentRow();
+    const qint64 currentId = current >= 0 ? m_list->rows.at(current).id : 0;
+    LoadAllAccount();
+    // An account new to the list comes ticked, as every row of a fresh load.
+    for (int i = 0; i < ListCount(); ++i) {
+        const qint64 id = m_list->rows.at(i).id;
+        if (unticked.contains(id))
+            SetTicked(i, false);
+        if (currentId != 0 && id == currentId)
+            SelectRow(i);
+    }
 }
 
 int frmAddressBook::ListCount() const

@@ -87,6 +87,8 @@ public:
 
 public Q_SLOTS:
     void LoadAllAccount();
+    // After a save anywhere: the list again, ticks and current row kept.
+    void FollowSaves();
     void GetExportToAllAccount();
     void GetExportToSelectAccount();
     void GetExportPFMSAccount();

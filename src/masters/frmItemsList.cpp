@@ -14,6 +14,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "common/ListPlace.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
@@ -252,6 +253,11 @@ void frmItemsList::LoadAllItems()
         Lv1->setUpdatesEnabled(true);
         MsgBox::Show(ErrorBoxText(e), MsgBox::vbOKOnly);
     }
+}
+
+void frmItemsList::FollowSaves()
+{
+    ListPlace::Reload(Lv1, [this] { LoadAllItems(); });
 }
 
 void frmItemsList::showDetails()

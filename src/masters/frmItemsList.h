@@ -33,6 +33,8 @@ public:
 
 public Q_SLOTS:
     void LoadAllItems();
+    // After a save anywhere: the list again, ticks and current row kept.
+    void FollowSaves();
     void lblClear();
     // The workbook of every batch by the chosen stock mode; gives its path.
     QString GetExportAllItem();

@@ -1,5 +1,7 @@
 #include "orders/frmSaleBills.h"
 
+#include "common/ListPlace.h"
+
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -281,6 +283,11 @@ void frmSaleBills::Lv1Load()
     } catch (const std::exception &e) {
         ShowError(e);
     }
+}
+
+void frmSaleBills::FollowSaves()
+{
+    ListPlace::Reload(Lv1, [this] { Lv1Load(); });
 }
 
 void frmSaleBills::TotAmt()

@@ -40,6 +40,8 @@ public:
 
 public Q_SLOTS:
     void Lv1Load();
+    // After a save anywhere: the list again, ticks and current order kept.
+    void FollowSaves();
     void TotAmt();
     void cmdNew_Click();
     void NewOrderKeepingBook();

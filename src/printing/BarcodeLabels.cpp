@@ -1,6 +1,7 @@
 #include "BarcodeLabels.h"
 
 #include "common/Db.h"
+#include "common/ItemBatches.h"
 #include "common/modFormat.h"
 
 #include <QtSql/QSqlQuery>
@@ -157,10 +158,10 @@ QList<LabelRow> LoadLabelRows(const Db &companyDb, Source source, const LabelFil
         const QString kinds = info.qty == LabelQty::Produced ? QStringLiteral("('Production', 'Stock Journal')")
                                                              : QStringLiteral("('Purchase')");
         const QString col = info.qty == LabelQty::PurchasedAlt ? QStringLiteral("AltQty") : QStringLiteral("Qty");
-        joins = QStringLiteral(" LEFT JOIN (SELECT BatchID, ItemId, sum(%1) AS s FROM Inventory WHERE TransactionType IN %2 "
-                               "AND EntryDate >= ? AND EntryDate < ? GROUP BY BatchID, ItemId) q "
-                               "ON q.BatchID = b.BatchID AND q.ItemId = b.ItemID")
-                    .arg(col, kinds);
+        joins = QStringLiteral(" LEFT JOIN (SELECT %3 AS BatchID, iv.ItemId, sum(iv.%1) AS s FROM Inventory iv "
+                               "WHERE iv.TransactionType IN %2 AND iv.EntryDate >= ? AND iv.EntryDate < ? "
+                               "GROUP BY 1, iv.ItemId) q ON q.BatchID = b.BatchID AND q.ItemId = b.ItemID")
+                    .arg(col, kinds, ItemBatches::LineBatchSql(QStringLiteral("iv")));
         joinParams << labelPeriod(f);
         qtyExpr = QStringLiteral("coalesce(q.s, 0)");
         break;
@@ -168,8 +169,9 @@ QList<LabelRow> LoadLabelRows(const Db &companyDb, Source source, const LabelFil
     case LabelQty::Balance:
         // The balance runs to the To date from the opening stock; the From
         // date plays no part.
-        joins = QStringLiteral(" LEFT JOIN (SELECT BatchID, sum(RDFRate) AS s FROM Inventory WHERE EntryDate < ? "
-                               "GROUP BY BatchID) q ON q.BatchID = b.BatchID");
+        joins = QStringLiteral(" LEFT JOIN (SELECT %1 AS BatchID, sum(iv.RDFRate) AS s FROM Inventory iv "
+                               "WHERE iv.EntryDate < ? GROUP BY 1) q ON q.BatchID = b.BatchID")
+                    .arg(ItemBatches::LineBatchSql(QStringLiteral("iv")));
         joinParams << DbValue::toIsoDate(f.to.addDays(1));
         qtyExpr = QStringLiteral("coalesce(b.OpStockQty, 0) + coalesce(q.s, 0)");
         break;
@@ -226,12 +228,16 @@ QList<LabelRow> LoadLabelRows(const Db &companyDb, Source source, const LabelFil
         for (const qint64 id : f.selectedItemIds)
             whereParams << id;
     }
+    // The purchase and order writers leave a line's batch empty: such a line
+    // counts for its item's first batch, as in the stock valuation.
+    const QString lineBatch = ItemBatches::LineBatchSql(QStringLiteral("i"));
     switch (info.set) {
     case LabelSet::All:
         break;
     case LabelSet::Purchased: {
-        QString c = QStringLiteral("EXISTS (SELECT 1 FROM Inventory i WHERE i.BatchID = b.BatchID AND i.TransactionType = "
-                                   "'Purchase' AND i.EntryDate >= ? AND i.EntryDate < ?");
+        QString c = QStringLiteral("EXISTS (SELECT 1 FROM Inventory i WHERE %1 = b.BatchID AND i.TransactionType = "
+                                   "'Purchase' AND i.EntryDate >= ? AND i.EntryDate < ?")
+                        .arg(lineBatch);
         whereParams << labelPeriod(f);
         if (!f.billNo.isEmpty()) {
             c += QStringLiteral(" AND ACCESSLIKE(?, coalesce(nullif(i.PurchaseBillNo, ''), '0'))");
@@ -242,9 +248,10 @@ QList<LabelRow> LoadLabelRows(const Db &companyDb, Source source, const LabelFil
     }
     case LabelSet::Produced: {
         // A production line without a voucher number never qualifies.
-        QString c = QStringLiteral("EXISTS (SELECT 1 FROM Inventory i WHERE i.BatchID = b.BatchID AND i.TransactionType IN "
+        QString c = QStringLiteral("EXISTS (SELECT 1 FROM Inventory i WHERE %1 = b.BatchID AND i.TransactionType IN "
                                    "('Production', 'Stock Journal') AND i.EntryDate >= ? AND i.EntryDate < ? "
-                                   "AND coalesce(CAST(i.VchNo AS TEXT), '') <> ''");
+                                   "AND coalesce(CAST(i.VchNo AS TEXT), '') <> ''")
+                        .arg(lineBatch);
         whereParams << labelPeriod(f);
         if (!f.billNo.isEmpty()) {
             c += QStringLiteral(" AND ACCESSLIKE(?, CAST(i.VchNo AS TEXT))");

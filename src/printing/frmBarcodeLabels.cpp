@@ -257,7 +257,9 @@ frmDailyPurchase1::frmDailyPurchase1()
     Grid->setShowRowNumbers(true);
     Grid->setThemeStyle(5);
     Grid->setRedraw(true);
-    Grid->ColForceFit();
+    // The grid has no width of its own before the window shows: the columns
+    // are fitted whenever its width is known or changes.
+    Grid->setKeepColumnsFitted(true);
 
     // Wiring.
     connect(cmdOK, &QPushButton::clicked, this, &frmDailyPurchase1::cmdOK_Click);

@@ -678,6 +678,12 @@ void frmPurchaseGST::GetBalance()
     }
 }
 
+void frmPurchaseGST::FollowSaves()
+{
+    if (!txtAccount->text().trimmed().isEmpty())
+        GetBalance();
+}
+
 void frmPurchaseGST::GetPurchaseTypeID()
 {
     try {

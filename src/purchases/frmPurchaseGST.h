@@ -34,6 +34,8 @@ public:
     Q_INVOKABLE bool PickaccName();
     Q_INVOKABLE void GETAccountID();
     Q_INVOKABLE void GetBalance();
+    // After a save anywhere: the supplier's balance line again.
+    Q_INVOKABLE void FollowSaves();
     Q_INVOKABLE void GetPurchaseTypeID();
     QString proposedPriceChoice() const;
     Q_INVOKABLE void LoadItem();

@@ -3,6 +3,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/ItemBatches.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "common/modTradingAccount.h"
@@ -110,13 +111,12 @@ void Load(const Db &db, qint64 itemId, const QDate &from, const QDate &to, const
 
     double balance = 0;
     {
-        QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(OpStock, OpStockQty), (SELECT coalesce(sum(RDFRate),0) FROM Inventory "
-                                              "WHERE ItemId = ? AND EntryDate < ?) FROM Items WHERE ItemID = ?"),
+        QSqlQuery q = db.query(QStringLiteral("SELECT %1, (SELECT coalesce(sum(RDFRate),0) FROM Inventory "
+                                              "WHERE ItemId = ? AND EntryDate < ?) FROM Items WHERE ItemID = ?")
+                                   .arg(ItemBatches::OpeningQtySql()),
                                {itemId, fromIso, itemId});
         if (q.next()) {
-            // The item master keeps the opening quantity in OpStock (the
-            // opening stock editor writes both columns alike). The balance
-            // runs on from the opening as shown.
+            // The balance runs on from the opening as shown.
             balance = Round2(Round15(num(q.value(0)) + num(q.value(1))));
             out->opening = Format2(balance);
         }

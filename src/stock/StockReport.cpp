@@ -4,6 +4,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/ItemBatches.h"
 #include "common/XlsxBook.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
@@ -91,7 +92,7 @@ Result Load(const Db &db, const Request &r, const QString &method)
     if (!r.text.isEmpty())
         where += QStringLiteral(" AND ") + searchCondition(r.searchBy);
     const QString sql = QStringLiteral(
-        "SELECT i.ItemID, coalesce(i.ItemName,''), i.OpStockQty, coalesce(i.ItemGroupName,''), m.op, m.pq, m.pv, "
+        "SELECT i.ItemID, coalesce(i.ItemName,''), %3, coalesce(i.ItemGroupName,''), m.op, m.pq, m.pv, "
         "m.sq, m.sv FROM Items i LEFT JOIN ("
         "SELECT ItemId, "
         "sum(CASE WHEN EntryDate < ? AND coalesce(TransactionType,'') NOT IN (%1) THEN RDFRate END) AS op, "
@@ -101,7 +102,7 @@ Result Load(const Db &db, const Request &r, const QString &method)
         "sum(CASE WHEN EntryDate >= ? THEN RurevAmt END) AS sv "
         "FROM Inventory WHERE EntryDate <= ? GROUP BY ItemId) m ON m.ItemId = i.ItemID "
         "WHERE %2 ORDER BY i.ItemName, i.ItemID")
-                              .arg(QLatin1String(kOpeningLeftOut), where);
+                              .arg(QLatin1String(kOpeningLeftOut), where, ItemBatches::OpeningQtySql(QStringLiteral("i")));
     const QString fromIso = DbValue::toIsoDate(r.from);
     QVariantList params{fromIso, fromIso, fromIso, fromIso, fromIso, DbValue::toIsoDate(r.to)};
     if (!r.text.isEmpty())

@@ -4,6 +4,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/ItemBatches.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "printing/ReportPrintPipeline.h"
@@ -92,13 +93,13 @@ Result Load(const Db &db, const Request &r)
     }
     QSqlQuery q = db.query(
         QStringLiteral("SELECT i.ItemID, coalesce(i.ItemName,''), coalesce(i.OM2,''), coalesce(i.ItemGroupName,''), "
-                       "coalesce(i.ItemCompanyName,''), i.OpStockQty, m.moves, m.po, m.so FROM Items i LEFT JOIN ("
+                       "coalesce(i.ItemCompanyName,''), %2, m.moves, m.po, m.so FROM Items i LEFT JOIN ("
                        "SELECT ItemId, sum(RDFRate) AS moves, "
                        "sum(CASE WHEN TransactionType = 'Purchase Order' THEN Qty END) AS po, "
                        "sum(CASE WHEN TransactionType = 'Sale Order' THEN Qty END) AS so "
                        "FROM Inventory WHERE EntryDate <= ? GROUP BY ItemId) m ON m.ItemId = i.ItemID "
                        "WHERE %1 ORDER BY i.ItemName, i.ItemID")
-            .arg(where),
+            .arg(where, ItemBatches::OpeningQtySql(QStringLiteral("i"))),
         params);
     while (q.next()) {
         const double stock = Round2(Round15(num(q.value(6)) + num(q.value(5))));

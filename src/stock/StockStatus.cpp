@@ -3,6 +3,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/ItemBatches.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "printing/ReportPrintPipeline.h"
@@ -47,15 +48,13 @@ Result Load(const Db &db, const Request &r)
         params << DbPattern::likeLiteral(*text) + QLatin1Char('%');
     }
     // The main books only: a line of the second books (SupplierID 1) never counts.
-    // The opening is the item master's OpStock (the opening stock editor
-    // writes OpStockQty alike).
     QSqlQuery q = db.query(
         QStringLiteral("SELECT i.ItemID, coalesce(i.ItemName,''), coalesce(i.ItemGroupName,''), "
-                       "coalesce(i.VatSlabName,''), coalesce(i.HSNCode,''), coalesce(i.OpStock, i.OpStockQty), m.moves, "
+                       "coalesce(i.VatSlabName,''), coalesce(i.HSNCode,''), %2, m.moves, "
                        "coalesce(i.PrimaryUnitName,'') FROM Items i LEFT JOIN (SELECT ItemId, sum(RDFRate) AS moves "
                        "FROM Inventory WHERE EntryDate <= ? AND coalesce(SupplierID,0) = 0 GROUP BY ItemId) m "
                        "ON m.ItemId = i.ItemID WHERE %1 ORDER BY i.ItemName, i.ItemID")
-            .arg(where),
+            .arg(where, ItemBatches::OpeningQtySql(QStringLiteral("i"))),
         params);
     while (q.next())
         out.rows << QStringList{QString::number(q.value(0).toLongLong()),

@@ -157,49 +157,57 @@ Statement LoadStatement(const Db &db, const StatementQuery &q)
     before.books = Balance::Books::Full;
     before.bound = Balance::Bound::Before;
     s.opening = Balance::OfAccount(db, q.bankId, before, q.from).value_or(0);
+    Balance::Variant atEnd = before;
+    atEnd.bound = Balance::Bound::OnOrBefore;
+    s.booksAtEnd = Balance::OfAccount(db, q.bankId, atEnd, q.to).value_or(0);
     double running = s.opening;
-    QVariantList p{q.bankId, DbValue::isoDate(q.from), DbValue::isoDate(q.to)};
-    QString search;
-    if (!q.search.isEmpty()) {
-        search = QStringLiteral(" AND v.ChequeNo LIKE ? ESCAPE '\\'");
-        p << DbPattern::likeLiteral(q.search) + QLatin1Char('%');
-    }
-    // The bank's lines come by the covering index on (AccountID, EntryDate);
-    // each joins its voucher for the cheque and the clearing date.
+    double unlistedWaiting = 0;
+    // Every line of the period is read, also those the search leaves out:
+    // the bank's figure counts them. The bank's lines come by the covering
+    // index on (AccountID, EntryDate); each joins its voucher for the cheque
+    // and the clearing date.
     DbRowReader r(db,
                   QStringLiteral("SELECT l.VoucherID, l.EntryDate, l.TranType, l.OT5, v.ChequeNo, v.ChequeDate, l.OM6, "
                                  "l.Amount, l.DC = 'D', v.OD2 FROM Ledger l "
                                  "LEFT JOIN Voucher v ON v.VoucherID = l.VoucherID "
-                                 "WHERE l.AccountID = ? AND l.EntryDate BETWEEN ? AND ?%1 "
-                                 "ORDER BY l.EntryDate, l.rowid")
-                      .arg(search),
-                  p);
+                                 "WHERE l.AccountID = ? AND l.EntryDate BETWEEN ? AND ? "
+                                 "ORDER BY l.EntryDate, l.rowid"),
+                  {q.bankId, DbValue::isoDate(q.from), DbValue::isoDate(q.to)});
     while (r.next()) {
         const double amount = r.number(7);
-        const bool deposit = r.whole(8) == 1;
-        running += deposit ? amount : -amount;
+        const double net = r.whole(8) == 1 ? amount : -amount;
         const QDate cleared = r.isNull(9) ? QDate() : DbValue::fromStoredDate(r.text(9));
-        if (cleared.isValid() ? !q.showCleared : !q.showUncleared)
+        const QString chequeNo = r.text(4);
+        // The search: cheque numbers beginning with the text, without regard to case.
+        const bool found = q.search.isEmpty() || chequeNo.startsWith(q.search, Qt::CaseInsensitive);
+        if (found)
+            running += net;
+        if (!found || (cleared.isValid() ? !q.showCleared : !q.showUncleared)) {
+            if (!cleared.isValid())
+                unlistedWaiting += net;
             continue;
+        }
         StatementRow row;
         row.voucherId = r.whole(0);
         row.entryDate = DbValue::fromStoredDate(r.text(1));
         row.date = FormatDMY(row.entryDate);
         row.type = GetShortVchType(r.text(2));
         row.party = r.text(3);
-        row.chequeNo = r.text(4);
+        row.chequeNo = chequeNo;
         row.chequeDate = r.text(5);
         row.remarks = r.text(6);
-        (deposit ? row.deposit : row.withdrawal) = Format2(amount);
+        (r.whole(8) == 1 ? row.deposit : row.withdrawal) = Format2(amount);
         row.cleared = cleared.isValid() ? FormatDMY(cleared) : QString();
         s.rows.push_back(std::move(row));
     }
     s.closing = Round15(running);
+    s.unlistedWaiting = Round15(unlistedWaiting);
     return s;
 }
 
-StatementTotals TotalStatement(const std::vector<StatementRow> &rows)
+StatementTotals TotalStatement(const Statement &statement)
 {
+    const std::vector<StatementRow> &rows = statement.rows;
     StatementTotals t;
     using bank_register::cellPaise;
     using bank_register::paiseText;
@@ -225,7 +233,11 @@ StatementTotals TotalStatement(const std::vector<StatementRow> &rows)
         t.withdrawalsWaiting = paiseText(x3);
     }
     t.net = paiseText(v1 - v2);
-    t.bankStatement = paiseText(v1 - v2 - x2 + x3);
+    // Every line of the period is in the books' balance, listed or not;
+    // those the bank has not cleared come out again.
+    const qint64 books = std::llround(statement.booksAtEnd * 100.0);
+    const qint64 unlisted = std::llround(statement.unlistedWaiting * 100.0);
+    t.bankStatement = paiseText(books - unlisted - x2 + x3);
     return t;
 }
 

@@ -68,6 +68,13 @@ struct StatementQuery {
 struct Statement {
     double opening = 0;  // before the from-date
     double closing = 0;  // opening plus every line of the period found
+    // The books' balance at the end of the period, whatever the search: the
+    // opening, every line before the period and every line of it.
+    double booksAtEnd = 0;
+    // The net (deposits less withdrawals) of the period's lines that wait for
+    // clearance but are not listed (the search or the two check boxes left
+    // them out): the bank's figure leaves them out as it does the listed ones.
+    double unlistedWaiting = 0;
     std::vector<StatementRow> rows;  // the lines listed
 };
 // Throws DbError.
@@ -77,12 +84,16 @@ struct StatementTotals {
     QString deposit = QStringLiteral("0"), withdrawal = QStringLiteral("0");
     QString net = QStringLiteral("0.00");
     QString depositsWaiting = QStringLiteral("0"), withdrawalsWaiting = QStringLiteral("0");
-    // What the bank's own statement should show: the books' figure less the
-    // deposits it has not cleared yet, plus the cheques issued it has not
-    // paid yet.
+    // What the bank's own statement should show at the end of the period:
+    // the books' balance then (the opening and every line before the period
+    // included) less the deposits the bank has not cleared yet, plus the
+    // cheques issued it has not paid yet.
     QString bankStatement = QStringLiteral("0.00");
 };
-StatementTotals TotalStatement(const std::vector<StatementRow> &rows);
+// The totals of the listed rows; the bank statement's figure starts from the
+// books' balance at the end of the period and leaves out every line of the
+// period still waiting for clearance, listed or not.
+StatementTotals TotalStatement(const Statement &statement);
 
 // A clearing date typed in a row: a typed year is kept; a day and month
 // alone take the first such date on or after the row's entry date. No value

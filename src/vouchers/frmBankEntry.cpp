@@ -1,6 +1,7 @@
 #include "vouchers/frmBankEntry.h"
 #include "vouchers/BankWindowParts.h"
 
+#include "common/ListPlace.h"
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
 #include "common/ErrorBox.h"
@@ -685,6 +686,16 @@ void frmBankEntry::SaveEntry()
     txtDate->setFocus();
     Lvwload();
     refreshBalances();
+}
+
+void frmBankEntry::FollowSaves()
+{
+    ListPlace::Reload(Lv1, [this] { Lvwload(); });
+    // Only the balances on show: one not yet asked for stays empty.
+    if (!lblBalance1->text().isEmpty())
+        GetPartyBalance1();
+    if (!lblBalance->text().isEmpty() && !cboAccountName->currentText().isEmpty())
+        GetPartyBalance();
 }
 
 void frmBankEntry::refreshBalances()

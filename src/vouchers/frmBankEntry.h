@@ -39,6 +39,8 @@ public:
     Q_INVOKABLE void GetUserPositionAdd();
     Q_INVOKABLE void GetUserPositionModify();
     Q_INVOKABLE void Lvwload();
+    // After a save anywhere: the day list and both balance lines again.
+    Q_INVOKABLE void FollowSaves();
     Q_INVOKABLE void LoadLvwColoumHeader();
     Q_INVOKABLE void GetPartyBalance();
     Q_INVOKABLE void GetPartyBalance1();

@@ -1,5 +1,6 @@
 #include "vouchers/frmBankReconciliation.h"
 
+#include "common/ListPlace.h"
 #include "common/Db.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
@@ -186,23 +187,31 @@ void frmBankReconciliation::Lv1Load()
     }
     txtOD2->hide();
     txtOpBal->setText(FormatDrCr(s.opening));
-    m_rows = std::move(s.rows);
+    m_statement = std::move(s);
     Lv1->clear();
-    for (size_t i = 0; i < m_rows.size(); ++i) {
+    for (size_t i = 0; i < m_statement.rows.size(); ++i) {
         auto *item = new QTreeWidgetItem(Lv1);
         item->setTextAlignment(7, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(8, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(9, Qt::AlignCenter);
         showRow(int(i));
     }
-    txtBalance->setText(FormatDrCr(s.closing));
+    txtBalance->setText(FormatDrCr(m_statement.closing));
     TotSum();
+}
+
+void frmBankReconciliation::FollowSaves()
+{
+    // Nothing loaded yet, or a clearing date being typed: the list stays.
+    if (txtOpBal->text().isEmpty() || txtOD2->isVisible())
+        return;
+    ListPlace::Reload(Lv1, [this] { Lv1Load(); });
 }
 
 void frmBankReconciliation::showRow(int index)
 {
     QTreeWidgetItem *item = Lv1->topLevelItem(index);
-    const BankEntries::StatementRow &r = m_rows[size_t(index)];
+    const BankEntries::StatementRow &r = m_statement.rows[size_t(index)];
     const QString cells[10] = {QString::number(r.voucherId), r.date, r.type, r.party, r.chequeNo, r.chequeDate,
                                r.remarks, r.deposit, r.withdrawal, r.cleared};
     for (int k = 0; k < 10; ++k)
@@ -211,7 +220,7 @@ void frmBankReconciliation::showRow(int index)
 
 void frmBankReconciliation::TotSum()
 {
-    const BankEntries::StatementTotals t = BankEntries::TotalStatement(m_rows);
+    const BankEntries::StatementTotals t = BankEntries::TotalStatement(m_statement);
     txtV1->setText(t.deposit);
     txtV2->setText(t.withdrawal);
     txtX1->setText(t.net);
@@ -239,11 +248,11 @@ void frmBankReconciliation::OpenClearingBox()
 void frmBankReconciliation::StoreClearingDate()
 {
     const int index = int(Val(txtIndex->text())) - 1;
-    if (index < 0 || index >= int(m_rows.size()))
+    if (index < 0 || index >= int(m_statement.rows.size()))
         return;
     if (!UserRights::RequireAction(UserRights::kAccountVoucher, UserRights::Right::Modify))
         return;
-    BankEntries::StatementRow &row = m_rows[size_t(index)];
+    BankEntries::StatementRow &row = m_statement.rows[size_t(index)];
     QDate date;
     if (!txtOD2->text().trimmed().isEmpty()) {
         const auto typed = BankEntries::CompleteClearingDate(txtOD2->text(), row.entryDate);
@@ -288,7 +297,7 @@ void frmBankReconciliation::ClearAllEntries()
                      QString("")) != MsgBox::vbYes)
         return;
     std::vector<qint64> ids;
-    for (const BankEntries::StatementRow &r : m_rows)
+    for (const BankEntries::StatementRow &r : m_statement.rows)
         ids.push_back(r.voucherId);
     try {
         BankEntries::ClearAll(gCompanyDb, ids);
@@ -302,7 +311,7 @@ void frmBankReconciliation::ClearAllEntries()
 void frmBankReconciliation::PrintStatement()
 {
     try {
-        BankEntries::StageStatement(gCatalogDb, gCompanyDb, m_rows, cboAccountName->currentText(), period->fromDate(),
+        BankEntries::StageStatement(gCatalogDb, gCompanyDb, m_statement.rows, cboAccountName->currentText(), period->fromDate(),
                        period->toDate());
         ReportPrintPipeline::HandOver h;
         h.layout = QStringLiteral("BankReconciliation.rpt");

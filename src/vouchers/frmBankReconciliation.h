@@ -27,13 +27,15 @@ public:
     Q_INVOKABLE void LoadCashBankAccount();
     Q_INVOKABLE void Lv1Load();
     Q_INVOKABLE void TotSum();
+    // After a save anywhere: a statement on show is loaded again.
+    Q_INVOKABLE void FollowSaves();
     Q_INVOKABLE void OpenClearingBox();
     Q_INVOKABLE void ClearAllEntries();
     Q_INVOKABLE void PrintStatement();
     // Enter in the clearing-date box: stores, removes or keeps the box open.
     Q_INVOKABLE void StoreClearingDate();
 
-    const std::vector<BankEntries::StatementRow> &rows() const { return m_rows; }
+    const std::vector<BankEntries::StatementRow> &rows() const { return m_statement.rows; }
 
     QLabel *lblHeader, *lblClear;
     PeriodPanel *period;
@@ -52,5 +54,5 @@ protected:
 
 private:
     void showRow(int index);
-    std::vector<BankEntries::StatementRow> m_rows;
+    BankEntries::Statement m_statement;  // the last load: its rows are the list's
 };

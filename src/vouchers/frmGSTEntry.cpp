@@ -667,6 +667,11 @@ void frmGSTEntry::GetPartyBalance()
     }
 }
 
+void frmGSTEntry::FollowSaves()
+{
+    GetPartyBalance();
+}
+
 void frmGSTEntry::GetTypeID()
 {
     try {

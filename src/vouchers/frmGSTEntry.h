@@ -32,6 +32,8 @@ public:
     Q_INVOKABLE void LoadAllAccount();
     Q_INVOKABLE void GETAccountID();
     Q_INVOKABLE void GetPartyBalance();
+    // After a save anywhere: the party's balance line again.
+    Q_INVOKABLE void FollowSaves();
     Q_INVOKABLE void GetTypeID();
     Q_INVOKABLE void GetVatSlabID();
     Q_INVOKABLE void CalculateTax();

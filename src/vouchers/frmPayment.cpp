@@ -439,6 +439,15 @@ void frmPayment::GetPartyBalance()
     }
 }
 
+void frmPayment::FollowSaves()
+{
+    // A balance with no account named beside it would be a stale one.
+    if (cboAccountName->currentText().trimmed().isEmpty())
+        lblBalance->clear();
+    else
+        GetPartyBalance();
+}
+
 void frmPayment::GETAccountID()
 {
     try {

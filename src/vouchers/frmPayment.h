@@ -37,6 +37,8 @@ public:
     Q_INVOKABLE void GetVchNumber();
     Q_INVOKABLE void cboLoadAccount();
     Q_INVOKABLE void GetPartyBalance();
+    // After a save anywhere: the balance line of the account box again.
+    Q_INVOKABLE void FollowSaves();
     Q_INVOKABLE void GETAccountID();
     Q_INVOKABLE void loadnarration();
     Q_INVOKABLE void datepickaa();

@@ -20,6 +20,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include "common/ListPlace.h"
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
 #include "common/Facades.h"
@@ -130,6 +131,9 @@ frmQuickPayment::frmQuickPayment()
     }
     LvLoadAccount();
     GetPartyBalance1();
+    // Every opener writes the kind after the load, and the kind chooses the
+    // books the balances are read in: the balance lines follow it.
+    connect(txtTranType, &QLineEdit::textChanged, this, &frmQuickPayment::refreshBalances);
     GetVchNumber();
     UserRights::GetUserPositionAdd(UserRights::kAccountVoucher, cmdSave);
     for (QComboBox *c : {cboAccountName1, cboAccountsGroupName, cboBankName, cboBrokerName, cboShortNarration})
@@ -1090,6 +1094,12 @@ void frmQuickPayment::cmdDelete_Click()
         return;
     }
     Lv1Load();
+    refreshBalances();
+}
+
+void frmQuickPayment::FollowSaves()
+{
+    ListPlace::Reload(Lv1, [this] { Lv1Load(); });
     refreshBalances();
 }
 

@@ -81,6 +81,8 @@ public:
 
 public Q_SLOTS:
     void Lv1Load();
+    // After a save anywhere: the day list and both balance lines again.
+    void FollowSaves();
     void GETAccount1ID();
     void GETAccountID();
     void LvLoadAccount();

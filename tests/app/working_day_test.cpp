@@ -23,6 +23,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTreeView>
 #include <QtWidgets/QTreeWidget>
 
 #include "app/MDIForm1.h"
@@ -40,6 +41,7 @@
 #include "finals/frmTradingAccount.h"
 #include "finals/frmTrial.h"
 #include "masters/frmAccounts.h"
+#include "masters/frmAddressBook.h"
 #include "masters/frmGSTSlab.h"
 #include "masters/frmItemGroup.h"
 #include "masters/frmItems.h"
@@ -48,6 +50,7 @@
 #include "masters/frmUnit.h"
 #include "orders/frmDelivery.h"
 #include "orders/frmSale.h"
+#include "orders/frmSaleBills.h"
 #include "printing/ReportEngine.h"
 #include "printing/frmPrint1.h"
 #include "printing/frmPrintBill.h"
@@ -56,6 +59,7 @@
 #include "support/TestEnv.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
+#include "vouchers/frmBankReconciliation.h"
 #include "vouchers/frmPayment.h"
 
 namespace working_day_test {
@@ -162,11 +166,13 @@ protected:
     void createCompany();
     void masters();
     void order();
+    void orderBook();
     void delivery();
     void purchase();
     void receipt();
     void books();
     void finals();
+    void bankAndAddressBook();
 
     std::unique_ptr<MDIForm1> main;
 };
@@ -397,6 +403,51 @@ void WorkingDay::order()
     settle();
 }
 
+// The order book follows an order opened from it and updated: 500 taken in
+// cash shows in the book at once.
+void WorkingDay::orderBook()
+{
+    ASSERT_TRUE(main->RunMenuCommand(QStringLiteral("mnusaleIn")));
+    settle();
+    auto *book = Windows::Find<frmSaleBills>();
+    ASSERT_NE(book, nullptr);
+    book->Lv1Load();
+    ASSERT_EQ(book->Lv1->rowCount(), 1);
+    auto bookRow = [&] {
+        QStringList cells;
+        for (int c = 0; c < book->Lv1->columnCount(); ++c)
+            cells << (book->Lv1->item(0, c) ? book->Lv1->item(0, c)->text() : QString());
+        return cells;
+    };
+    const QStringList before = bookRow();
+    EXPECT_FALSE(before.contains(QStringLiteral("500.00"))) << before.join(QLatin1Char('|')).toStdString();
+    book->Lv1->setCurrentCell(0, 1);
+    emit book->Lv1->itemDoubleClicked(book->Lv1->item(0, 1));
+    settle();
+    auto *w = Windows::Find<frmSale>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->cmdSave->text(), QStringLiteral("&Update"));
+    w->txtCashAmt->setText(QStringLiteral("500"));
+    emit w->txtCashAmt->textEdited(w->txtCashAmt->text());  // as typed
+    MsgBox::History().clear();
+    MsgBox::ScriptAnswer(MsgBox::vbOK);
+    MsgBox::ScriptAnswer(MsgBox::vbNo);  // no print
+    w->cmdSave->click();
+    settle();
+    ASSERT_TRUE(shown(QStringLiteral("Order Entry Saved"))) << MsgBox::LastText().toStdString();
+    if (QWidget *bill = Windows::Find(QStringLiteral("frmPrintBill")))
+        Windows::Close(bill);
+    Windows::Close(w);
+    settle();
+    ASSERT_EQ(book->Lv1->rowCount(), 1);
+    const QStringList after = bookRow();
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(after.contains(QStringLiteral("500.00"))) << after.join(QLatin1Char('|')).toStdString();
+    picture(book, QStringLiteral("order_book_after_update"));
+    Windows::Close(book);
+    settle();
+}
+
 void WorkingDay::delivery()
 {
     auto *w = Windows::Show<frmDelivery>();
@@ -594,6 +645,64 @@ void WorkingDay::finals()
     settle();
 }
 
+// A bank made from the address book shows in its list at once, and its
+// reconciliation statement starts from the opening of 50,000 with nothing
+// cleared.
+void WorkingDay::bankAndAddressBook()
+{
+    ASSERT_TRUE(main->RunMenuCommand(QStringLiteral("Account")));
+    settle();
+    auto *book = Windows::Find<frmAddressBook>();
+    ASSERT_NE(book, nullptr);
+    const int before = book->ListCount();
+    key(book->Lv1, Qt::Key_F3);
+    settle();
+    auto *a = Windows::Find<frmAccounts>();
+    ASSERT_NE(a, nullptr);
+    a->txtAccountName->setText(QStringLiteral("State Bank"));
+    leave(a->txtAccountName);
+    a->cboAccountsGroupName->setCurrentText(
+        scalar(QStringLiteral("SELECT AccountsGroupName FROM AccountsGroup WHERE AccountsGroupID = 12")).toString());
+    leave(a->cboAccountsGroupName);
+    if (a->cboState->currentText().isEmpty())
+        a->cboState->setEditText(QStringLiteral("Maharashtra"));
+    a->txtOpBal->setText(QStringLiteral("50000"));
+    a->cboDC->setCurrentText(QStringLiteral("Dr."));
+    a->cmdAdd->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("New Account has been Added."));
+    Windows::Close(a);
+    settle();
+    ASSERT_EQ(book->ListCount(), before + 1);
+    int bank = -1;
+    for (int i = 0; i < book->ListCount(); ++i)
+        if (book->ListText(i, 0) == QStringLiteral("State Bank"))
+            bank = i;
+    ASSERT_GE(bank, 0);
+    EXPECT_EQ(book->ListText(bank, 5), QStringLiteral("50000.00 Dr."));
+    picture(book, QStringLiteral("address_book_new_bank"));
+    Windows::Close(book);
+    settle();
+
+    ASSERT_TRUE(main->RunMenuCommand(QStringLiteral("mnuAB(15)")));
+    settle();
+    auto *rec = Windows::Find<frmBankReconciliation>();
+    ASSERT_NE(rec, nullptr);
+    rec->cboAccountName->setCurrentText(QStringLiteral("State Bank"));
+    ASSERT_EQ(rec->cboAccountName->currentText(), QStringLiteral("State Bank"))
+        << scalar(QStringLiteral("SELECT AccountsGroupID || ' ' || AccountsGroupName FROM Account WHERE AccountName = 'State Bank'"))
+               .toString()
+               .toStdString();
+    rec->period->cmdOK->click();
+    settle();
+    EXPECT_EQ(rec->txtOpBal->text(), QStringLiteral("50000.00 Dr."));
+    EXPECT_EQ(rec->txtBalance->text(), QStringLiteral("50000.00 Dr."));
+    EXPECT_EQ(rec->txtX1->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(rec->txtX4->text(), QStringLiteral("50000.00"));
+    picture(rec, QStringLiteral("bank_reconciliation"));
+    Windows::Close(rec);
+    settle();
+}
+
 TEST_P(WorkingDay, AShopsFirstDayThroughTheRealWindows)
 {
     createCompany();
@@ -603,6 +712,9 @@ TEST_P(WorkingDay, AShopsFirstDayThroughTheRealWindows)
     if (HasFatalFailure())
         return;
     order();
+    if (HasFatalFailure())
+        return;
+    orderBook();
     if (HasFatalFailure())
         return;
     delivery();
@@ -618,6 +730,7 @@ TEST_P(WorkingDay, AShopsFirstDayThroughTheRealWindows)
     finals();
     // The day book balances.
     EXPECT_NEAR(scalar(QStringLiteral("SELECT sum(Amount1) FROM Ledger")).toDouble(), 0, 0.001);
+    bankAndAddressBook();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, WorkingDay, ::testing::Values(QSize(1366, 768), QSize(1024, 768)),

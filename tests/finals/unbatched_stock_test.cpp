@@ -10,9 +10,12 @@
 #include "common/modFormat.h"
 #include "common/UpgradeDatabase.h"
 #include "finals/BalanceSheet.h"
+#include "finals/ItemTrading.h"
 #include "finals/StockValuationReport.h"
 #include "masters/ItemMaster.h"
 #include "stock/StockReport.h"
+#include "stock/StockRequired.h"
+#include "stock/StockStatus.h"
 
 #include <QtSql/QSqlQuery>
 
@@ -178,6 +181,56 @@ TEST_F(UnbatchedStock, AnItemsOwnBatchFollowsTheItemMastersPrices)
                   .toString(),
               QStringLiteral("220.0,190.0"));
     EXPECT_EQ(ItemBatches::MakeMissing(gCompanyDb), 0);
+}
+
+// The item master writes the opening quantity into OpStock alone: every
+// report that shows an item's opening quantity reads it from there, beside
+// the opening value the same save wrote.
+TEST_F(UnbatchedStock, TheItemMastersOpeningIsTheOpeningQuantityOfEveryStockReport)
+{
+    ItemMaster::ItemForm f = clothForm();
+    f.purchasePrice = QStringLiteral("200");
+    f.opStock = QStringLiteral("4");
+    f.opValue = QStringLiteral("800");
+    const ItemMaster::Outcome o = ItemMaster::SaveItem(gCompanyDb, f);
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    itemId = o.id;
+    ASSERT_TRUE(gCompanyDb.scalar("SELECT OpStockQty FROM Items WHERE ItemID = ?", {itemId}).isNull())
+        << "the fixture no longer shows the item master's write";
+    day();
+
+    StockReport::Request sr;
+    sr.from = QDate(2024, 4, 1);
+    sr.to = QDate(2025, 3, 31);
+    const StockReport::Result report = StockReport::Load(gCompanyDb, sr, QStringLiteral("PurchasePrice"));
+    ASSERT_EQ(report.rows.size(), 1);
+    EXPECT_EQ(report.rows[0][StockReport::ColOpQty], QStringLiteral("4.00"));
+    EXPECT_EQ(report.rows[0][StockReport::ColOpVal], QStringLiteral("800.00"));
+    EXPECT_EQ(report.rows[0][StockReport::ColClQty], QStringLiteral("14.00"));
+
+    StockRequired::Request rq;
+    rq.asOn = QDate(2025, 3, 31);
+    const StockRequired::Result required = StockRequired::Load(gCompanyDb, rq);
+    ASSERT_EQ(required.rows.size(), 1);
+    EXPECT_EQ(required.rows[0][StockRequired::ColStock], QStringLiteral("14.00"));
+
+    StockStatus::Request st;
+    st.asOn = QDate(2025, 3, 31);
+    const StockStatus::Result status = StockStatus::Load(gCompanyDb, st);
+    ASSERT_EQ(status.rows.size(), 1);
+    EXPECT_TRUE(status.rows[0].contains(QStringLiteral("14.00"))) << status.rows[0].join(QLatin1Char('|')).toStdString();
+
+    // The item trading lists goods only: the item's slab says so.
+    gCompanyDb.exec("INSERT INTO VatSlab (VatSlabID, VatSlabName, TaxCategory) VALUES (77, 'GST 5% Goods', 'Goods')");
+    gCompanyDb.exec("UPDATE Items SET VatSlabID = 77 WHERE ItemID = ?", {itemId});
+    ItemTrading::Request tr;
+    tr.from = QDate(2024, 4, 1);
+    tr.to = QDate(2025, 3, 31);
+    const ItemTrading::MainResult trading = ItemTrading::Main(gCompanyDb, tr, QStringLiteral("PurchasePrice"));
+    ASSERT_GE(trading.rows.size(), 1);  // the item, then the summary rows
+    ASSERT_EQ(trading.rows[0][ItemTrading::ColName], QStringLiteral("Cloth"));
+    EXPECT_EQ(trading.rows[0][ItemTrading::ColOpQty], QStringLiteral("4.00"));
+    EXPECT_EQ(trading.rows[0][ItemTrading::ColClQty], QStringLiteral("14.00"));
 }
 
 }  // namespace unbatched_stock_test

@@ -29,6 +29,7 @@
 #include "masters/frmAddressBook.h"
 #include "common/Settings.h"
 #include "support/TestEnv.h"
+#include "support/MainWindowTest.h"
 #include "support/XlsxTestBook.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -140,6 +141,71 @@ TEST_F(AddressBookWindowTest, EnterOpensTheAccountForUpdateAndEscClosesPanelByPa
     abKey(w, Qt::Key_Escape);  // only the import panel is left: Esc closes the window
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Windows::Find<frmAddressBook>(), nullptr);
+}
+
+// The list follows the accounts saved while it is open: one made through F3
+// appears (ticked, as every new row), one changed in the master shows its new
+// opening, and the user's unticked rows and current row stay as they were.
+TEST_F(AddressBookWindowTest, AccountsSavedFromItAppearInTheList)
+{
+    for (const QSize screen : {QSize(1366, 768), QSize(1024, 768)}) {
+        SCOPED_TRACE(screen.width());
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Account WHERE AccountID > 13"));
+        const auto frame = OpenMainWindow(screen);
+        auto *w = Windows::Show<frmAddressBook>();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->ListCount(), 3);
+        w->SetTicked(0, false);  // Anand & Co
+        w->SelectRow(2);         // Ramesh Traders
+
+        abKey(w->Lv1, Qt::Key_F3);
+        auto *acc = Windows::Find<frmAccounts>();
+        ASSERT_NE(acc, nullptr);
+        acc->txtAccountName->setText(QStringLiteral("Bharat Cloth House"));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(acc->txtAccountName, &out);
+        acc->cboAccountsGroupName->setCurrentText(
+            gCompanyDb.scalar(QStringLiteral("SELECT AccountsGroupName FROM AccountsGroup WHERE AccountsGroupID = 16")).toString());
+        QApplication::sendEvent(acc->cboAccountsGroupName, &out);
+        if (acc->cboState->currentText().isEmpty())
+            acc->cboState->setEditText(QStringLiteral("Maharashtra"));
+        acc->cmdAdd->click();
+        ASSERT_EQ(MsgBox::LastText(), QStringLiteral("New Account has been Added."));
+        QCoreApplication::processEvents();
+        SaveWindowPng(frame.get(), QStringLiteral("frmAddressBook_after_new_account_%1").arg(screen.width()));
+        Windows::Close(acc);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+
+        ASSERT_EQ(w->ListCount(), 4);
+        EXPECT_EQ(w->lblCount->text(), "4");
+        EXPECT_EQ(w->ListText(1, 0), "Bharat Cloth House");
+        EXPECT_TRUE(w->IsTicked(1));
+        EXPECT_FALSE(w->IsTicked(0)) << "the user's untick is kept";
+        ASSERT_GE(w->CurrentRow(), 0);
+        EXPECT_EQ(w->ListText(w->CurrentRow(), 0), "Ramesh Traders");
+
+        // Ramesh Traders' opening changed in the master.
+        abKey(w->Lv1, Qt::Key_Return);
+        acc = Windows::Find<frmAccounts>();
+        ASSERT_NE(acc, nullptr);
+        ASSERT_EQ(acc->cmdAdd->text(), "&Update");
+        acc->txtOpBal->setText(QStringLiteral("2500"));
+        if (acc->cboState->currentText().isEmpty())
+            acc->cboState->setEditText(QStringLiteral("Maharashtra"));
+        acc->cmdAdd->click();
+        QCoreApplication::processEvents();
+        Windows::Close(acc);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        const int ramesh = w->CurrentRow();
+        ASSERT_GE(ramesh, 0);
+        EXPECT_EQ(w->ListText(ramesh, 0), "Ramesh Traders");
+        EXPECT_EQ(w->ListText(ramesh, 5), "2500.00 Dr.") << MsgBox::LastText().toStdString();
+        SaveWindowPng(frame.get(), QStringLiteral("frmAddressBook_after_update_%1").arg(screen.width()));
+        Windows::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(AddressBookWindowTest, F8ShowsThePeriodOfTheWholeYearForTheAccount)

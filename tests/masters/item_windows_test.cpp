@@ -37,6 +37,7 @@
 #include "masters/frmOpeningStockEditor.h"
 #include "masters/frmUnit.h"
 #include "support/TestEnv.h"
+#include "support/MainWindowTest.h"
 #include "ui/grid/LynxGrid.h"
 
 namespace {
@@ -206,6 +207,54 @@ TEST_F(ItemWindowsTest, ItemListNewItemSlabHandBackAndParameters)
     EXPECT_EQ(items->Grid->ItemCount(), 4);
     emit items->Grid->CellButtonClick(0, 1);
     EXPECT_EQ(items->Grid->CellText(0, 0), QStringLiteral("Chest"));
+}
+
+// The item list follows an item changed in the master opened from it: the
+// new price shows, the user's tick and current row stay.
+TEST_F(ItemWindowsTest, TheItemListShowsAnItemUpdatedFromIt)
+{
+    for (const QSize screen : {QSize(1366, 768), QSize(1024, 768)}) {
+        SCOPED_TRACE(screen.width());
+        const auto frame = OpenMainWindow(screen);
+        ASSERT_TRUE(frame->RunMenuCommand("mnuItem"));
+        auto *list = Windows::Find<frmItemsList>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->Lv1->topLevelItemCount(), 2);
+        auto rowOf = [&](const char *name) -> QTreeWidgetItem * {
+            for (int i = 0; i < list->Lv1->topLevelItemCount(); ++i)
+                if (list->Lv1->topLevelItem(i)->text(1) == QLatin1String(name))
+                    return list->Lv1->topLevelItem(i);
+            return nullptr;
+        };
+        ASSERT_NE(rowOf("Kurta"), nullptr);
+        rowOf("Kurta")->setCheckState(0, Qt::Checked);
+        list->Lv1->setCurrentItem(rowOf("Shirt"));
+        const QString before = rowOf("Shirt")->text(3);
+        pressKey(list->Lv1, Qt::Key_Return);
+        auto *items = Windows::Find<frmItems>();
+        ASSERT_NE(items, nullptr);
+        ASSERT_EQ(items->cmdSave->text(), QStringLiteral("&Update"));
+        items->txtSalePrice->setText(QStringLiteral("475"));
+        if (items->cboItemGroupName->currentText().isEmpty())
+            items->cboItemGroupName->setCurrentText(QStringLiteral("Shirting"));
+        if (items->cboVatSlabName->currentText().isEmpty())
+            items->cboVatSlabName->setCurrentText(QStringLiteral("GST 5"));
+        items->cmdSave->click();
+        ASSERT_DOUBLE_EQ(gCompanyDb.scalar("SELECT SalePrice FROM Items WHERE ItemID = 1").toDouble(), 475)
+            << MsgBox::LastText().toStdString();
+        settleEvents();
+        ASSERT_NE(rowOf("Shirt"), nullptr);
+        EXPECT_NE(rowOf("Shirt")->text(3), before);
+        EXPECT_EQ(rowOf("Shirt")->text(3), QStringLiteral("475.00"));
+        EXPECT_EQ(rowOf("Kurta")->checkState(0), Qt::Checked);
+        EXPECT_EQ(list->Lv1->currentItem(), rowOf("Shirt"));
+        Windows::Close(items);
+        settleEvents();
+        SaveWindowPng(frame.get(), QStringLiteral("frmItemsList_after_update_%1").arg(screen.width()));
+        Windows::CloseAll();
+        settleEvents();
+        gCompanyDb.exec("UPDATE Items SET SalePrice = 450 WHERE ItemID = 1");
+    }
 }
 
 // A slab made while the item master is open is in the list when the box

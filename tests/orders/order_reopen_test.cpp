@@ -13,6 +13,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
+#include "orders/OrderBookData.h"
 #include "orders/OrderDraft.h"
 #include "orders/OrderPosting.h"
 #include "orders/OrderReopen.h"
@@ -24,6 +25,7 @@
 #include "FakePrintBill.h"
 #include "ui/controls/period/PeriodPanel.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
@@ -465,6 +467,61 @@ TEST_F(OrderReopen, ADoubleClickOrEnterInTheOrderBookOpensTheOrderOnTheScreen)
     w = Windows::Find<frmSale>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->txtBillNo->text(), "S17");
+}
+
+// The order book keeps the figures of what is stored: an order opened from
+// it and updated shows its new figures in the book, which stays on the same
+// order with the user's ticks.
+TEST_F(OrderReopen, TheOrderBookShowsAnOrderUpdatedFromIt)
+{
+    const qint64 full = saveFullOrder();
+    const qint64 plain = savePlainOrder();
+    auto *book = Windows::Show<frmSaleBills>();
+    ASSERT_NE(book, nullptr);
+    book->period->dtpFromDate->setDate(QDate(2025, 6, 1));
+    book->period->dtpToDate->setDate(QDate(2025, 6, 30));
+    book->period->cmdOK->click();
+    auto rowOf = [&](qint64 id) {
+        for (int r = 0; r < book->Lv1->rowCount(); ++r)
+            if (book->Lv1->item(r, 0)->text() == QString::number(id))
+                return r;
+        return -1;
+    };
+    auto shown = [&](qint64 id) {
+        QStringList cells;
+        const int r = rowOf(id);
+        for (int c = 0; r >= 0 && c < book->Lv1->columnCount(); ++c)
+            cells << book->Lv1->item(r, c)->text();
+        return cells;
+    };
+    auto stored = [&](qint64 id) {
+        Orders::OrderBookFilter f;
+        f.from = QDate(2025, 6, 1);
+        f.to = QDate(2025, 6, 30);
+        for (const Orders::OrderBookRow &r : Orders::LoadOrderBook(gCompanyDb, f))
+            if (r.voucherId == id)
+                return r.columns;
+        return QStringList();
+    };
+    ASSERT_GE(rowOf(full), 0);
+    const QStringList before = shown(full);
+    ASSERT_EQ(before, stored(full));
+    book->Lv1->item(rowOf(plain), 0)->setCheckState(Qt::Checked);
+    book->Lv1->setCurrentCell(rowOf(full), 1);
+    emit book->Lv1->itemDoubleClicked(book->Lv1->item(rowOf(full), 1));
+    frmSale *w = Windows::Find<frmSale>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->cmdSave->text(), "&Update");
+    w->txtCashAmt->setText(QStringLiteral("100"));
+    emit w->txtCashAmt->textEdited(w->txtCashAmt->text());  // as typed
+    saveOnScreen(w);
+    ASSERT_EQ(MsgBox::History().front().text, "Order Entry Saved") << MsgBox::LastText().toStdString();
+    QCoreApplication::processEvents();
+    ASSERT_NE(stored(full), before) << "the update changed no figure of the book";
+    EXPECT_EQ(shown(full), stored(full));
+    EXPECT_EQ(book->Lv1->currentRow(), rowOf(full));
+    EXPECT_EQ(book->Lv1->item(rowOf(plain), 0)->checkState(), Qt::Checked);
+    SaveWindowPng(book, "frmSaleBills_after_update");
 }
 
 }  // namespace order_reopen_test

@@ -6,6 +6,7 @@
 
 #include "common/Db.h"
 #include "common/globals.h"
+#include "masters/ItemMaster.h"
 #include "printing/BarcodeLabels.h"
 #include "support/TestEnv.h"
 
@@ -256,6 +257,74 @@ TEST_F(BarcodeLabelsTest, SourcesOnOneSetOfBooks)
         EXPECT_TRUE(r.cells[BarcodeLabels::ColTax].isEmpty());
     }
     EXPECT_EQ(BarcodeLabels::SourceCaptions().size(), BarcodeLabels::kSourceCount);
+}
+
+// Bought goods: the purchase and order writers leave a stock line's batch
+// empty, so the line counts for its item's first batch, in the list of bought
+// batches, in their count and in the stock balance.
+TEST_F(BarcodeLabelsTest, StockLinesWithoutABatchCountForTheItemsFirstBatch)
+{
+    addLabelsBatch({1, 1, "Shirt", "S1", 5.0, 5.0});
+    addLabelsBatch({2, 1, "Shirt", "S2", 1.0, 1.0});  // a second batch of the same item
+    addLabelsBatch({3, 2, "Trouser", "T1", QVariant(), 0.0});
+    addLabelsLine(0, 1, "Purchase", "2025-05-10", 10, 10, QStringLiteral("P-7"));
+    addLabelsLine(0, 2, "Purchase", "2025-05-12", 3, 3, QStringLiteral("P-8"));
+    addLabelsLine(2, 1, "Purchase", "2025-05-14", 2, 2, QStringLiteral("P-9"));
+    addLabelsLine(0, 1, "Order", "2025-05-20", 4, -4);
+    gCompanyDb.exec(QStringLiteral("UPDATE Inventory SET BatchID = NULL WHERE PurchaseBillNo = 'P-7'"));
+    const struct {
+        const char *what;
+        Source source;
+        QStringList rows;
+    } cases[] = {
+        {"purchased", Source::PurchasedRecordMain, {"S1 10", "S2 2", "T1 3"}},
+        {"purchased alt", Source::PurchasedRecordAlt, {"S1 20", "S2 4", "T1 6"}},
+        {"purchase bill", Source::PurchaseBillMain, {"S1 10", "S2 2", "T1 3"}},
+        {"balance", Source::BalanceMain, {"S1 11", "S2 3", "T1 3"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(labelsListed(c.source, labelsYear()), c.rows) << c.what;
+}
+
+// A shop gives an item its barcode through the item master's short name,
+// once the option "Generate Barcode as Per Short Name" is ticked; the item's
+// batch carries it and its bought stock gets labels.
+TEST_F(BarcodeLabelsTest, TheShortNameIsTheItemsBarcodeWhenTheOptionSaysSo)
+{
+    ItemMaster::ItemForm f;
+    f.name = QStringLiteral("Linen Shirt");
+    f.printName = QStringLiteral("LS100");
+    f.slab = {0, QStringLiteral("GST 5%")};
+    f.group = {0, QStringLiteral("Cloth")};
+    f.saleHead = {0, QStringLiteral("Sales")};
+    f.purchaseHead = {0, QStringLiteral("Purchase")};
+    f.salePrice = QStringLiteral("300");
+    ItemMaster::Outcome o = ItemMaster::SaveItem(gCompanyDb, f);
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    const QString codeSql = QStringLiteral("SELECT coalesce(BatchCode, '') FROM Batch WHERE ItemID = ?");
+    EXPECT_EQ(gCompanyDb.scalar(codeSql, {o.id}).toString(), QString()) << "no code without the option";
+
+    gCompanyDb.exec(QStringLiteral("UPDATE Options SET ON43 = 1"));
+    f.id = o.id;
+    ASSERT_TRUE(ItemMaster::SaveItem(gCompanyDb, f).ok);
+    EXPECT_EQ(gCompanyDb.scalar(codeSql, {o.id}).toString(), QStringLiteral("LS100"));
+    f.printName = QStringLiteral("LS200");
+    ASSERT_TRUE(ItemMaster::SaveItem(gCompanyDb, f).ok);
+    EXPECT_EQ(gCompanyDb.scalar(codeSql, {o.id}).toString(), QStringLiteral("LS200")) << "the code follows the short name";
+    f.printName.clear();
+    ASSERT_TRUE(ItemMaster::SaveItem(gCompanyDb, f).ok);
+    EXPECT_EQ(gCompanyDb.scalar(codeSql, {o.id}).toString(), QStringLiteral("LS200")) << "no short name keeps the code";
+
+    // A new item saved with the option ticked has its code at once.
+    ItemMaster::ItemForm g = f;
+    g.id = 0;
+    g.name = QStringLiteral("Silk Kurta");
+    g.printName = QStringLiteral("SK1");
+    o = ItemMaster::SaveItem(gCompanyDb, g);
+    ASSERT_TRUE(o.ok);
+    EXPECT_EQ(gCompanyDb.scalar(codeSql, {o.id}).toString(), QStringLiteral("SK1"));
+    addLabelsLine(0, o.id, "Purchase", "2025-05-10", 6, 6, QStringLiteral("P-1"));
+    EXPECT_EQ(labelsListed(Source::PurchasedRecordMain, labelsYear()), QStringList{QStringLiteral("SK1 6")});
 }
 
 TEST(BarcodeLabelRules, SourceListSetsTheDateParts)

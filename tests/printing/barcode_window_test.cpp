@@ -22,6 +22,7 @@
 #include "printing/frmBarcodeLabels.h"
 #include "printing/frmPrint1.h"
 #include "support/TestEnv.h"
+#include "support/MainWindowTest.h"
 #include "ui/grid/LynxGrid.h"
 
 namespace {
@@ -191,4 +192,53 @@ TEST_F(BarcodeWindowTest, MissingLayoutShowsTheMessageAndNoPreview)
     ASSERT_FALSE(MsgBox::History().empty());
     EXPECT_TRUE(MsgBox::History().back().text.startsWith(QStringLiteral("Error 53")));
     EXPECT_EQ(Windows::Find<frmPrint1>(), nullptr);
+}
+
+// On its first opening, at both screen sizes, the grid's columns share its
+// whole width (the item column widest), before anything is loaded and after
+// the purchased stock is listed; a purchase line that names no batch gets
+// its item's labels.
+TEST_F(BarcodeWindowTest, ColumnsFillTheGridOnFirstOpenAndBoughtStockIsListed)
+{
+    const QDate yearStart = DbValue::fromStoredDate(gCompanyDb.scalar("SELECT StartDate FROM FinancialYear LIMIT 1"));
+    ASSERT_TRUE(yearStart.isValid());
+    gCompanyDb.exec("INSERT INTO Inventory (VoucherID, ItemId, ItemName, EntryDate, TransactionType, Qty, AltQty, RDFRate, "
+                    "PurchaseBillNo) VALUES (70, 2, 'Kurta', ?, 'Purchase', 6, 6, 6, 'INV-9')",
+                    {DbValue::toIsoDate(yearStart)});
+    for (const QSize screen : {QSize(1366, 768), QSize(1024, 768)}) {
+        SCOPED_TRACE(screen.width());
+        const auto frame = OpenMainWindow(screen);
+        auto *w = Windows::Show<frmDailyPurchase1>();
+        ASSERT_NE(w, nullptr);
+        barcodeWindowSettle();
+        auto columnsFill = [&] {
+            int sum = 0, widest = 0;
+            for (int c = 0; c < BarcodeLabels::ColBatchId; ++c) {
+                sum += w->Grid->ColumnWidthPx(c);
+                widest = std::max(widest, w->Grid->ColumnWidthPx(c));
+            }
+            const int room = w->Grid->viewport()->width();
+            EXPECT_GT(room, 600);
+            EXPECT_GE(sum, room - 40) << "columns squashed into " << sum << " of " << room << " px";
+            EXPECT_EQ(widest, w->Grid->ColumnWidthPx(BarcodeLabels::ColItem));
+            EXPECT_GT(w->Grid->ColumnWidthPx(BarcodeLabels::ColBarcode), 60);
+        };
+        columnsFill();
+        SaveWindowPng(frame.get(), QStringLiteral("frmDailyPurchase1_first_open_%1").arg(screen.width()));
+
+        w->cboSearch->setCurrentText(QStringLiteral("Purchased Items Record (Main)"));
+        barcodeWindowKey(w->cboSearch, Qt::Key_Return);
+        w->dtpFromDate->setDate(yearStart);
+        w->dtpToDate->setDate(yearStart.addDays(30));
+        w->cmdOK->click();
+        barcodeWindowSettle();
+        ASSERT_EQ(w->Grid->ItemCount(), 1);
+        EXPECT_EQ(w->Grid->CellText(0, BarcodeLabels::ColItem), QStringLiteral("Kurta"));
+        EXPECT_EQ(w->Grid->CellText(0, BarcodeLabels::ColBarcode), QStringLiteral("KU01"));
+        EXPECT_EQ(w->Grid->CellText(0, BarcodeLabels::ColQty), QStringLiteral("6"));
+        columnsFill();
+        SaveWindowPng(frame.get(), QStringLiteral("frmDailyPurchase1_purchased_%1").arg(screen.width()));
+        Windows::CloseAll();
+        barcodeWindowSettle();
+    }
 }

@@ -15,6 +15,17 @@
 #include "common/WindowRegistry.h"
 #include "support/TestEnv.h"
 
+// The main window shown at a screen size with its menus enabled, for a test
+// that walks its windows at each size.
+inline std::unique_ptr<MDIForm1> OpenMainWindow(const QSize &screen)
+{
+    auto main = std::make_unique<MDIForm1>();
+    main->resize(screen);
+    main->show();
+    main->MnuItemEnable();
+    return main;
+}
+
 class MainWindowTest : public CompanyTest {
 protected:
     void SetUp() override

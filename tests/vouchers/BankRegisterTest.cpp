@@ -143,20 +143,21 @@ TEST_F(BankRegisterTest, StatementBalancesFiltersAndSearch)
     EXPECT_EQ(s.rows[2].type, QStringLiteral("Jrnl"));
     EXPECT_EQ(s.rows[2].deposit, QStringLiteral("40.00"));
     EXPECT_EQ(s.rows[3].withdrawal, QStringLiteral("5.00"));  // a side that is not "D" pays out
-    StatementTotals t = TotalStatement(s.rows);
+    StatementTotals t = TotalStatement(s);
     EXPECT_EQ(t.deposit, QStringLiteral("40.00"));
     EXPECT_EQ(t.withdrawal, QStringLiteral("1520.75"));
     EXPECT_EQ(t.net, QStringLiteral("-1480.75"));
     EXPECT_EQ(t.depositsWaiting, QStringLiteral("40.00"));
     EXPECT_EQ(t.withdrawalsWaiting, QStringLiteral("1505.75"));
-    // The bank has cleared only the cheque of 15.00 so far.
-    EXPECT_EQ(t.bankStatement, QStringLiteral("-15.00"));
+    // The bank has cleared only the cheque of 15.00 so far: its statement
+    // shows the balance before the period less that cheque.
+    EXPECT_EQ(t.bankStatement, QStringLiteral("-415.00"));
 
     q.showCleared = false;
     s = LoadStatement(gCompanyDb, q);
     EXPECT_EQ(s.rows.size(), 3u);
     EXPECT_DOUBLE_EQ(s.closing, -400 - 15 - 1500.75 + 40 - 5);  // the balance still covers every line
-    t = TotalStatement(s.rows);
+    t = TotalStatement(s);
     EXPECT_EQ(t.deposit, t.depositsWaiting);
     EXPECT_EQ(t.withdrawal, t.withdrawalsWaiting);
 
@@ -164,10 +165,10 @@ TEST_F(BankRegisterTest, StatementBalancesFiltersAndSearch)
     q.showUncleared = false;
     s = LoadStatement(gCompanyDb, q);
     ASSERT_EQ(s.rows.size(), 1u);
-    t = TotalStatement(s.rows);
+    t = TotalStatement(s);
     EXPECT_EQ(t.depositsWaiting, QStringLiteral("0"));
     EXPECT_EQ(t.withdrawalsWaiting, QStringLiteral("0"));
-    EXPECT_EQ(t.bankStatement, t.net);  // nothing waiting: the bank agrees with the books
+    EXPECT_EQ(t.bankStatement, QStringLiteral("-415.00"));  // hidden lines still wait for the bank
 
     q.showUncleared = true;
     q.search = QStringLiteral("12");
@@ -175,6 +176,7 @@ TEST_F(BankRegisterTest, StatementBalancesFiltersAndSearch)
     EXPECT_EQ(s.rows.size(), 2u);  // 123 and 1200, never 312
     EXPECT_DOUBLE_EQ(s.opening, -400);
     EXPECT_DOUBLE_EQ(s.closing, -400 - 15 - 1500.75);
+    EXPECT_EQ(TotalStatement(s).bankStatement, QStringLiteral("-415.00"));  // the search never moves the bank
 
     StatementQuery empty;
     empty.bankId = 5002;
@@ -183,10 +185,61 @@ TEST_F(BankRegisterTest, StatementBalancesFiltersAndSearch)
     s = LoadStatement(gCompanyDb, empty);
     EXPECT_TRUE(s.rows.empty());
     EXPECT_DOUBLE_EQ(s.closing, s.opening);
-    t = TotalStatement(s.rows);
+    t = TotalStatement(s);
     EXPECT_EQ(t.deposit, QStringLiteral("0"));
     EXPECT_EQ(t.net, QStringLiteral("0.00"));
     EXPECT_EQ(FormatDrCr(0), QStringLiteral("0.00 Cr."));
+}
+
+// The bank's own figure starts from everything the books hold to the end of
+// the period (the opening, the lines before it) and leaves out only what the
+// bank has not cleared, whichever lines are listed.
+TEST_F(BankRegisterTest, BankStatementFigureHoldsTheOpeningAndEarlierLines)
+{
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OpBal, DC, OpBal1) VALUES "
+        "(5003, 'State Bank', 12, 50000, 'D', 50000)"));
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Voucher (VoucherID, EntryDate, TransactionType, ChequeNo, OD2) VALUES "
+        "(21, '2025-05-10', 'Deposit', '', NULL), (22, '2025-06-05', 'Chq Recd', '700', NULL), "
+        "(23, '2025-06-12', 'Chq Issd', '800', NULL)"));
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Ledger (VoucherID, EntryDate, AccountID, AccountName, TranType, OT5, Amount, DC, Amount1, ON5) VALUES "
+        "(21, '2025-05-10', 5003, 'State Bank', 'Deposit', 'Cash', 5000, 'D', 5000, 0), "
+        "(22, '2025-06-05', 5003, 'State Bank', 'Chq Recd', 'Ravi', 10000, 'D', 10000, 0), "
+        "(23, '2025-06-12', 5003, 'State Bank', 'Chq Issd', 'Mohan', 2000, 'C', -2000, 0)"));
+    StatementQuery q;
+    q.bankId = 5003;
+    q.from = QDate(2025, 6, 1);
+    q.to = QDate(2025, 6, 30);
+    const struct {
+        const char *clear;  // voucher ids given a clearing date
+        bool showCleared, showUncleared;
+        const char *search;
+        const char *expected;
+    } cases[] = {
+        {"", true, true, "", "55000.00"},           // nothing cleared: the bank holds the opening and May's deposit
+        {"", false, true, "", "55000.00"},
+        {"", true, false, "", "55000.00"},          // every waiting line hidden, still left out
+        {"", true, true, "8", "55000.00"},          // the search lists the cheque issued alone
+        {"22", true, true, "", "65000.00"},         // the cheque received is cleared
+        {"22, 23", true, true, "", "63000.00"},     // both cleared: the bank agrees with the books
+        {"22, 23", false, true, "", "63000.00"},
+        {"23", true, true, "7", "53000.00"},
+    };
+    for (const auto &c : cases) {
+        gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET OD2 = NULL WHERE VoucherID IN (22, 23)"));
+        if (*c.clear)
+            gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET OD2 = '2025-06-20' WHERE VoucherID IN (%1)")
+                                .arg(QString::fromLatin1(c.clear)));
+        q.showCleared = c.showCleared;
+        q.showUncleared = c.showUncleared;
+        q.search = QString::fromLatin1(c.search);
+        const Statement s = LoadStatement(gCompanyDb, q);
+        EXPECT_DOUBLE_EQ(s.booksAtEnd, 63000);
+        EXPECT_EQ(TotalStatement(s).bankStatement, QString::fromLatin1(c.expected))
+            << c.clear << " " << c.showCleared << c.showUncleared << " search " << c.search;
+    }
 }
 
 TEST_F(BankRegisterTest, ClearingDates)

@@ -265,9 +265,9 @@ TEST_F(BankWindowsTest, ChequeBookRegisterAndReconciliation)
     EXPECT_EQ(rec->txtBalance->text(), QStringLiteral("300.00 Dr."));
     EXPECT_EQ(rec->txtX3->text(), QStringLiteral("700.00"));
     // The bank has not paid the cheque yet: its statement still shows the
-    // period without it.
+    // opening of 1,000 without it.
     EXPECT_EQ(rec->txtX1->text(), QStringLiteral("-700.00"));
-    EXPECT_EQ(rec->txtX4->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(rec->txtX4->text(), QStringLiteral("1000.00"));
     rec->Lv1->setCurrentItem(rec->Lv1->topLevelItem(0));
     enter(rec->Lv1);
     EXPECT_TRUE(rec->txtOD2->isVisibleTo(rec));
@@ -277,7 +277,7 @@ TEST_F(BankWindowsTest, ChequeBookRegisterAndReconciliation)
     enter(rec->txtOD2);
     EXPECT_EQ(rec->Lv1->topLevelItem(0)->text(9), QStringLiteral("20-06-2025"));
     EXPECT_EQ(rec->txtX3->text(), QStringLiteral("0"));
-    EXPECT_EQ(rec->txtX4->text(), QStringLiteral("-700.00"));
+    EXPECT_EQ(rec->txtX4->text(), QStringLiteral("300.00"));  // paid: the bank agrees with the books
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT OD2 FROM Voucher")).toString(), QStringLiteral("2025-06-20"));
     SaveWindowPng(rec, QStringLiteral("bank_reconciliation"));
 
