@@ -114,7 +114,7 @@ int onProgress(void *clientp, curl_off_t dltotal, curl_off_t dlnow, curl_off_t u
 QString hostOf(const QString &url)
 {
     const QString host = QUrl(url).host();
-    return host.isEmpty() ? QStringLiteral("the web service") : host;
+    return host.isEmpty() ? QStringLiteral("(no host)") : host;
 }
 
 QString sizeText(qint64 bytes)
@@ -128,13 +128,13 @@ QString sizeText(qint64 bytes)
 
 QString tooLargeText(const QString &host, qint64 cap)
 {
-    return QStringLiteral("The answer of %1 is larger than %2, more than such an answer can be; it was not read.")
+    return QStringLiteral("The answer of the web service at %1 is larger than %2, more than it may send; it was refused.")
         .arg(host, sizeText(cap));
 }
 
 QString headersTooLargeText(const QString &host)
 {
-    return QStringLiteral("The answer of %1 has headers larger than %2; it was not read.")
+    return QStringLiteral("The answer of the web service at %1 has headers larger than %2; it was refused.")
         .arg(host, sizeText(kMaxHeaderBytes));
 }
 
@@ -225,12 +225,12 @@ Http::Response transfer(const Http::Request &request, const Limits &limits, cons
     if (rc != CURLE_OK) {
         r.error = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc));
         if (rc == CURLE_OPERATION_TIMEDOUT)
-            r.error = QStringLiteral("%1 did not answer in time; the request was given up after %2 seconds.")
+            r.error = QStringLiteral("The web service at %1 did not answer in time; the request was given up after %2 seconds.")
                           .arg(host)
                           .arg(qMin(limits.timeout, limits.stall));
         if (rc == CURLE_ABORTED_BY_CALLBACK && control.cancelled) {
             r.cancelled = true;
-            r.error = QStringLiteral("The request to %1 was cancelled.").arg(host);
+            r.error = QStringLiteral("The request to the web service at %1 was cancelled.").arg(host);
         }
         if (rc == CURLE_FILESIZE_EXCEEDED || sink.overCap || headerSink.overCap) {
             r.tooLarge = true;
@@ -285,7 +285,8 @@ Response Send(const Request &request)
     limits.cap = request.maxReplyBytes > 0 ? request.maxReplyBytes : MaxReplyBytes();
     const QString host = hostOf(request.url);
     Response r;
-    WebWait::Run(host, [&](WebWait::Control &control) { r = transfer(request, limits, host, control); });
+    WebWait::Run(QStringLiteral("the web service at %1").arg(host),
+                 [&](WebWait::Control &control) { r = transfer(request, limits, host, control); });
     return r;
 }
 
@@ -494,7 +495,8 @@ Result Send(const Message &m)
     // The message is built here, on the caller's thread; only the transfer
     // runs on WebWait's worker.
     const QByteArray mime = BuildMime(m);
-    WebWait::Run(m.server, [&](WebWait::Control &control) { res = transfer(m, mime, control); });
+    WebWait::Run(QStringLiteral("the mail server %1").arg(m.server),
+                 [&](WebWait::Control &control) { res = transfer(m, mime, control); });
     return res;
 }
 

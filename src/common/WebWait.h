@@ -28,7 +28,7 @@ struct Control {
 };
 
 // Runs work(control) to its end. `what` names the awaited service in the
-// progress window ("smtp.example.com"). An exception of the work is thrown
+// progress window ("the mail server smtp.example.com"). An exception of the work is thrown
 // again here.
 void Run(const QString &what, const std::function<void(Control &)> &work);
 

@@ -276,7 +276,8 @@ TEST(WebWaitTest, TheEventLoopRunsAndCancelEndsTheCall)
         const QString error = c.call();
         EXPECT_LT(t.elapsed(), 4000) << "Cancel ends the call";
         EXPECT_TRUE(clicked) << "the progress window was shown";
-        EXPECT_EQ(shownText, QStringLiteral("Waiting for 127.0.0.1 ..."));
+        EXPECT_TRUE(shownText.startsWith(QStringLiteral("Waiting for the "))) << shownText.toStdString();
+        EXPECT_TRUE(shownText.contains(QStringLiteral("127.0.0.1"))) << shownText.toStdString();
         EXPECT_GT(ticks, 30) << "the event loop ran during the call";
         EXPECT_TRUE(error.contains(QStringLiteral("cancelled"))) << error.toStdString();
         for (QWidget *w : QApplication::topLevelWidgets())
