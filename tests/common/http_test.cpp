@@ -218,6 +218,18 @@ TEST(HttpTest, AGigabyteAnswerKeepsMemoryBounded)
     EXPECT_LT(peak - before, 48 * 1024) << "peak grew by " << (peak - before) / 1024 << " MB";
 }
 
+// A message to the local server without TLS or login.
+Smtp::Message plainMessage(const LocalSmtpServer &server)
+{
+    Smtp::Message m;
+    m.server = QStringLiteral("127.0.0.1");
+    m.port = server.port();
+    m.ssl = false;
+    m.from = QStringLiteral("shop@example.test");
+    m.to = {QStringLiteral("party@example.test")};
+    return m;
+}
+
 // While a call waits, the window's event loop runs (timers tick, windows
 // paint), the progress window names the service and Cancel ends the call at
 // once, for the web and the mail transport alike.
@@ -240,12 +252,7 @@ TEST(WebWaitTest, TheEventLoopRunsAndCancelEndsTheCall)
              return r.error;
          }},
         {"mail", [&] {
-             Smtp::Message m;
-             m.server = QStringLiteral("127.0.0.1");
-             m.port = mail.port();
-             m.ssl = false;
-             m.from = QStringLiteral("shop@example.test");
-             m.to = {QStringLiteral("party@example.test")};
+             Smtp::Message m = plainMessage(mail);
              m.timeoutSeconds = 30;
              m.responseTimeoutSeconds = 30;
              const Smtp::Result r = Smtp::Send(m);
@@ -291,12 +298,7 @@ TEST(WebWaitTest, TheEventLoopRunsAndCancelEndsTheCall)
 TEST(SmtpTest, ASilentServerEndsWithinTheResponseTime)
 {
     LocalSmtpServer mail({LocalSmtpServer::Behaviour::Silent});
-    Smtp::Message m;
-    m.server = QStringLiteral("127.0.0.1");
-    m.port = mail.port();
-    m.ssl = false;
-    m.from = QStringLiteral("shop@example.test");
-    m.to = {QStringLiteral("party@example.test")};
+    Smtp::Message m = plainMessage(mail);
     m.timeoutSeconds = 600;
     m.responseTimeoutSeconds = 2;
     QElapsedTimer t;
