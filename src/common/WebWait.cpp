@@ -23,13 +23,18 @@ namespace web_wait_detail {
 constexpr int kDefaultShowDelayMs = 400;
 std::atomic<int> g_showDelayMs{kDefaultShowDelayMs};
 
+// The progress windows up now (a call started by a timer while another
+// waits has its own); each takes input while any call waits.
+QList<QPointer<QDialog>> &openDialogs()
+{
+    static QList<QPointer<QDialog>> dialogs;
+    return dialogs;
+}
+
 // Holds back what a person does to the windows while a call is awaited,
-// except in the progress window itself. Painting, timers and posted events
-// go on.
+// except in the progress windows. Painting, timers and posted events go on.
 class InputHold : public QObject {
 public:
-    QPointer<QDialog> dialog;
-
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
@@ -43,22 +48,27 @@ public:
         case QEvent::Shortcut:
         case QEvent::ContextMenu:
         case QEvent::TouchBegin:
-        case QEvent::Close:
             return !insideDialog(watched);
+        case QEvent::Close:
+            // Only the person's close: a window the program closes (a splash
+            // screen on its timer) still goes.
+            return event->spontaneous() && !insideDialog(watched);
         default:
             return false;
         }
     }
 
 private:
-    bool insideDialog(QObject *watched) const
+    static bool insideDialog(QObject *watched)
     {
-        if (!dialog)
-            return false;
-        if (auto *w = qobject_cast<QWidget *>(watched))
-            return w == dialog || dialog->isAncestorOf(w);
-        if (auto *win = qobject_cast<QWindow *>(watched))
-            return win == dialog->windowHandle();
+        for (const QPointer<QDialog> &dialog : openDialogs()) {
+            if (!dialog)
+                continue;
+            if (auto *w = qobject_cast<QWidget *>(watched); w && (w == dialog || dialog->isAncestorOf(w)))
+                return true;
+            if (auto *win = qobject_cast<QWindow *>(watched); win && win == dialog->windowHandle())
+                return true;
+        }
         return false;
     }
 };
@@ -181,7 +191,7 @@ void Run(const QString &what, const std::function<void(Control &)> &work)
         if (!shown && elapsed.elapsed() >= g_showDelayMs) {
             shown = true;
             dialog = makeDialog(what, control);
-            hold.dialog = dialog;
+            openDialogs().append(dialog);
             dialog->show();
         }
         if (dialog)
@@ -196,6 +206,8 @@ void Run(const QString &what, const std::function<void(Control &)> &work)
     tick.stop();
     worker.join();
     app->removeEventFilter(&hold);
+    openDialogs().removeAll(dialog);
+    openDialogs().removeAll(QPointer<QDialog>());
     delete dialog.data();
     if (failure)
         std::rethrow_exception(failure);
