@@ -141,6 +141,7 @@ Result Send(const Mail &mail, const Sender &sender, const std::function<void(int
     const Smtp::Result sent = Deliver(message);
     if (!sent.ok) {
         r.error = sent.error;
+        r.cancelled = sent.cancelled;
         return r;
     }
     step(90);

@@ -67,6 +67,7 @@ enum class Outcome { Sent, Refused, Failed };
 struct Result {
     Outcome outcome = Outcome::Failed;
     QString error;  // the transport's text on a failure
+    bool cancelled = false;  // the person cancelled the wait (a failure)
 };
 Result Send(const Mail &mail, const Sender &sender, const std::function<void(int)> &progress = {});
 
