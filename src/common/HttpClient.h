@@ -39,7 +39,7 @@ inline constexpr qint64 kProgramDownloadBytes = qint64(256) * 1024 * 1024;
 struct Response {
     bool ok = false;       // transport worked and status is 2xx
     long status = 0;       // HTTP status (0 when no answer)
-    QByteArray body;       // answer body (also on a non-2xx, for diagnostics)
+    QByteArray body;       // answer body (also on a non-2xx, for diagnostics; empty when the transfer failed)
     QList<QPair<QByteArray, QByteArray>> headers;
     QString error;         // why it failed, for the user
     bool cancelled = false;  // the user cancelled the wait

@@ -36,7 +36,9 @@ struct Message {
 
 // Appends one row per message in one transaction and gives the number of
 // rows written. Throws DbError (nothing written) when the queue can't be
-// written, among them an SMS database that is not open.
+// written, among them an SMS database that is not open, and
+// std::runtime_error (nothing written) when the key for the requests can't
+// be made.
 int Append(const Db &smsDb, const Gateway &gateway, const QList<Message> &messages);
 
 struct SendReport {
