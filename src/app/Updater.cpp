@@ -37,9 +37,9 @@ QByteArray decodeKey(const QString &text)
     return raw.size() == crypto_sign_PUBLICKEYBYTES ? raw : QByteArray();
 }
 
-bool download(const QString &url, const QString &file)
+bool download(const QString &url, const QString &file, qint64 maxBytes = 0)
 {
-    return DownloadUrlFile(url, file);
+    return DownloadUrlFile(url, file, maxBytes);
 }
 }  // namespace
 
@@ -171,7 +171,7 @@ void DownloadUpdateFiles()
             return;
         program.close();
         signature.close();
-        if (!download(base + QStringLiteral("/updates/AutoUp.exe"), program.fileName()) ||
+        if (!download(base + QStringLiteral("/updates/AutoUp.exe"), program.fileName(), Http::kProgramDownloadBytes) ||
             !download(base + QStringLiteral("/updates/AutoUp.exe.sig"), signature.fileName()))
             return;
         QFile p(program.fileName()), s(signature.fileName());

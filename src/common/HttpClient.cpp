@@ -11,6 +11,7 @@
 
 #include "common/Settings.h"
 #include "common/Facades.h"
+#include "common/WebWait.h"
 
 namespace {
 
@@ -24,20 +25,24 @@ void ensureCurl()
     static CurlGlobal g;
 }
 
-size_t writeToBuffer(char *ptr, size_t size, size_t n, void *userdata)
-{
-    static_cast<QByteArray *>(userdata)->append(ptr, static_cast<qsizetype>(size * n));
-    return size * n;
-}
-
-size_t writeToFile(char *ptr, size_t size, size_t n, void *userdata)
-{
-    return static_cast<size_t>(static_cast<QFile *>(userdata)->write(ptr, static_cast<qint64>(size * n)));
-}
+// The answer's headers, bounded like its body: a server that sends header
+// lines without end is cut off.
+struct HeaderSink {
+    QList<QPair<QByteArray, QByteArray>> *headers = nullptr;
+    qint64 bytes = 0;
+    bool overCap = false;
+};
+constexpr qint64 kMaxHeaderBytes = 256 * 1024;
 
 size_t headerLine(char *ptr, size_t size, size_t n, void *userdata)
 {
-    auto *headers = static_cast<QList<QPair<QByteArray, QByteArray>> *>(userdata);
+    auto *sink = static_cast<HeaderSink *>(userdata);
+    sink->bytes += static_cast<qint64>(size * n);
+    if (sink->bytes > kMaxHeaderBytes) {
+        sink->overCap = true;
+        return 0;
+    }
+    auto *headers = sink->headers;
     const QByteArray line = QByteArray(ptr, static_cast<qsizetype>(size * n)).trimmed();
     const int colon = line.indexOf(':');
     if (colon > 0)
@@ -57,20 +62,86 @@ int timeoutOr(int given, const char *key, int fallback)
 
 }  // namespace
 
-namespace Http {
+namespace http_client_detail {
 
-QByteArray Response::header(const QByteArray &name) const
+struct Limits {
+    int timeout = 30, connect = 10, stall = 20;
+    qint64 cap = 0;
+};
+
+// Where the answer's body goes, and how much of it may come.
+struct Sink {
+    QByteArray *buffer = nullptr;
+    QFile *file = nullptr;
+    qint64 cap = 0;
+    qint64 written = 0;
+    bool overCap = false;
+    bool writeFailed = false;
+};
+
+size_t writeCapped(char *ptr, size_t size, size_t n, void *userdata)
 {
-    for (const auto &h : headers)
-        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
-            return h.second;
-    return {};
+    auto *sink = static_cast<Sink *>(userdata);
+    const qint64 length = static_cast<qint64>(size * n);
+    if (sink->written + length > sink->cap) {
+        sink->overCap = true;
+        return 0;  // curl ends the transfer
+    }
+    if (sink->file) {
+        if (sink->file->write(ptr, length) != length) {
+            sink->writeFailed = true;
+            return 0;
+        }
+    } else {
+        sink->buffer->append(ptr, static_cast<qsizetype>(length));
+    }
+    sink->written += length;
+    return size * n;
 }
 
-Response Send(const Request &request)
+// Called by curl at least once a second while a transfer lasts, even when
+// nothing moves: the place where a Cancel is seen.
+int onProgress(void *clientp, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow)
 {
-    ensureCurl();
-    Response r;
+    auto *control = static_cast<WebWait::Control *>(clientp);
+    control->expected = static_cast<qint64>(dltotal);
+    control->received = static_cast<qint64>(dlnow);
+    control->toSend = static_cast<qint64>(ultotal);
+    control->sent = static_cast<qint64>(ulnow);
+    return control->cancelled ? 1 : 0;
+}
+
+QString hostOf(const QString &url)
+{
+    const QString host = QUrl(url).host();
+    return host.isEmpty() ? QStringLiteral("(no host)") : host;
+}
+
+QString sizeText(qint64 bytes)
+{
+    if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0)
+        return QStringLiteral("%1 MB").arg(bytes / (1024 * 1024));
+    if (bytes >= 1024)
+        return QStringLiteral("%1 KB").arg(bytes / 1024);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+QString tooLargeText(const QString &host, qint64 cap)
+{
+    return QStringLiteral("The answer of the web service at %1 is larger than %2, more than it may send; it was refused.")
+        .arg(host, sizeText(cap));
+}
+
+QString headersTooLargeText(const QString &host)
+{
+    return QStringLiteral("The answer of the web service at %1 has headers larger than %2; it was refused.")
+        .arg(host, sizeText(kMaxHeaderBytes));
+}
+
+Http::Response transfer(const Http::Request &request, const Limits &limits, const QString &host,
+                        WebWait::Control &control)
+{
+    Http::Response r;
     CURL *curl = curl_easy_init();
     if (!curl) {
         r.error = QStringLiteral("The web transport could not start.");
@@ -85,15 +156,27 @@ Response Send(const Request &request)
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutOr(request.timeoutSeconds, "Http/TimeoutSeconds", 30)));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT,
-                     static_cast<long>(timeoutOr(request.connectTimeoutSeconds, "Http/ConnectTimeoutSeconds", 10)));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(limits.timeout));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits.connect));
+    // A server that answers nothing, or a byte now and then, is given up
+    // after the stall time even when the whole timeout is long.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.stall));
+    // An announced length over the cap is refused before any of it is read;
+    // an unannounced one is cut off by the sink.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.cap));
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &control);
     if (request.http10)
         curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
+    HeaderSink headerSink{&r.headers};
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, headerLine);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &r.headers);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headerSink);
 
     QFile file;
+    Sink sink;
+    sink.cap = limits.cap;
     if (!request.downloadToFile.isEmpty()) {
         file.setFileName(request.downloadToFile + QStringLiteral(".part"));
         if (!file.open(QIODevice::WriteOnly)) {
@@ -101,12 +184,12 @@ Response Send(const Request &request)
             r.error = QStringLiteral("Cannot write %1").arg(request.downloadToFile);
             return r;
         }
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToFile);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &file);
+        sink.file = &file;
     } else {
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToBuffer);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r.body);
+        sink.buffer = &r.body;
     }
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeCapped);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
 
     const QString method = request.method.toUpper();
     if (method == QLatin1String("POST") || method == QLatin1String("PUT") || !request.body.isEmpty()) {
@@ -135,18 +218,35 @@ Response Send(const Request &request)
 
     if (file.isOpen())
         file.close();
+    auto dropPart = [&] {
+        if (file.fileName().size())
+            QFile::remove(file.fileName());
+    };
     if (rc != CURLE_OK) {
         r.error = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc));
         if (rc == CURLE_OPERATION_TIMEDOUT)
-            r.error = QStringLiteral("The web service did not answer in time.");
-        if (file.fileName().size())
-            QFile::remove(file.fileName());
+            r.error = QStringLiteral("The web service at %1 did not answer in time; the request was given up after %2 seconds.")
+                          .arg(host)
+                          .arg(qMin(limits.timeout, limits.stall));
+        if (rc == CURLE_ABORTED_BY_CALLBACK && control.cancelled) {
+            r.cancelled = true;
+            r.error = QStringLiteral("The request to the web service at %1 was cancelled.").arg(host);
+        }
+        if (rc == CURLE_FILESIZE_EXCEEDED || sink.overCap || headerSink.overCap) {
+            r.tooLarge = true;
+            r.error = headerSink.overCap ? headersTooLargeText(host) : tooLargeText(host, limits.cap);
+        }
+        if (sink.writeFailed)
+            r.error = QStringLiteral("Cannot write %1").arg(request.downloadToFile);
+        // Nothing of a failed transfer is handed on: a cut-off body could be
+        // taken for a whole one.
+        r.body.clear();
+        dropPart();
         return r;
     }
     if (r.status < 200 || r.status > 299) {
         r.error = QStringLiteral("The web service answered with status %1.").arg(r.status);
-        if (file.fileName().size())
-            QFile::remove(file.fileName());
+        dropPart();
         return r;
     }
     if (!request.downloadToFile.isEmpty()) {
@@ -158,6 +258,42 @@ Response Send(const Request &request)
     }
     r.ok = true;
     return r;
+}
+
+}  // namespace http_client_detail
+
+namespace Http {
+
+QByteArray Response::header(const QByteArray &name) const
+{
+    for (const auto &h : headers)
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+            return h.second;
+    return {};
+}
+
+Response Send(const Request &request)
+{
+    using namespace http_client_detail;
+    ensureCurl();
+    // Everything from the settings is read here, on the caller's thread: the
+    // transfer itself runs on WebWait's worker.
+    Limits limits;
+    limits.timeout = timeoutOr(request.timeoutSeconds, "Http/TimeoutSeconds", 30);
+    limits.connect = timeoutOr(request.connectTimeoutSeconds, "Http/ConnectTimeoutSeconds", 10);
+    limits.stall = qMin(limits.timeout, timeoutOr(0, "Http/StallSeconds", 20));
+    limits.cap = request.maxReplyBytes > 0 ? request.maxReplyBytes : MaxReplyBytes();
+    const QString host = hostOf(request.url);
+    Response r;
+    WebWait::Run(QStringLiteral("the web service at %1").arg(host),
+                 [&](WebWait::Control &control) { r = transfer(request, limits, host, control); });
+    return r;
+}
+
+qint64 MaxReplyBytes()
+{
+    const qint64 v = Settings::value(QStringLiteral("Http/MaxReplyBytes"), kDefaultMaxReplyBytes).toLongLong();
+    return v > 0 ? v : kDefaultMaxReplyBytes;
 }
 
 Response Get(const QString &url, int timeoutSeconds)
@@ -233,6 +369,75 @@ size_t readUpload(char *ptr, size_t size, size_t n, void *userdata)
     return take;
 }
 
+Result transfer(const Message &m, const QByteArray &mime, WebWait::Control &control)
+{
+    Result res;
+    CURL *curl = curl_easy_init();
+    if (!curl) {
+        res.error = QStringLiteral("The mail transport could not start.");
+        return res;
+    }
+    const bool implicitTls = m.ssl && m.port == 465;
+    const QByteArray url = QStringLiteral("%1://%2:%3").arg(implicitTls ? "smtps" : "smtp", m.server).arg(m.port).toUtf8();
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    if (m.ssl && !implicitTls)
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    const QByteArray user = m.user.toUtf8(), pass = m.password.toUtf8();
+    if (!m.user.isEmpty()) {
+        curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, pass.constData());
+    }
+    const long timeout = m.timeoutSeconds > 0 ? m.timeoutSeconds : 60;
+    // A server that says nothing (no greeting, no answer to a command) or
+    // takes no more of the message is given up after the response time, even
+    // when the whole send may take long.
+    const long response = qMin<long>(timeout, m.responseTimeoutSeconds > 0 ? m.responseTimeoutSeconds : 60);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeout);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(m.connectTimeoutSeconds > 0 ? m.connectTimeoutSeconds : 15));
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, response);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, response);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, http_client_detail::onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &control);
+    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(mime.size()));
+    const QByteArray caFile = QFile::encodeName(m.caFile);
+    if (!m.caFile.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
+    const QByteArray from = "<" + m.from.toUtf8() + ">";
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
+    curl_slist *rcpt = nullptr;
+    for (const QString &t : m.to + m.cc)
+        if (!t.trimmed().isEmpty())
+            rcpt = curl_slist_append(rcpt, ("<" + t.trimmed().toUtf8() + ">").constData());
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
+    Upload up{mime, 0};
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readUpload);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &up);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    char errbuf[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    const CURLcode rc = curl_easy_perform(curl);
+    curl_slist_free_all(rcpt);
+    curl_easy_cleanup(curl);
+    if (rc != CURLE_OK) {
+        res.error = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc));
+        if (rc == CURLE_OPERATION_TIMEDOUT)
+            res.error = QStringLiteral("The mail server %1 did not answer in time; the mail was given up after %2 seconds.")
+                            .arg(m.server)
+                            .arg(response);
+        if (rc == CURLE_ABORTED_BY_CALLBACK && control.cancelled) {
+            res.cancelled = true;
+            res.error = QStringLiteral("The mail was cancelled before the server took it.");
+        }
+        return res;
+    }
+    res.ok = true;
+    return res;
+}
+
 }  // namespace
 
 QByteArray BuildMime(const Message &m, const QByteArray &boundary)
@@ -287,49 +492,11 @@ Result Send(const Message &m)
             return res;
         }
     }
-    CURL *curl = curl_easy_init();
-    if (!curl) {
-        res.error = QStringLiteral("The mail transport could not start.");
-        return res;
-    }
-    const bool implicitTls = m.ssl && m.port == 465;
-    const QByteArray url = QStringLiteral("%1://%2:%3").arg(implicitTls ? "smtps" : "smtp", m.server).arg(m.port).toUtf8();
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    if (m.ssl && !implicitTls)
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-    const QByteArray user = m.user.toUtf8(), pass = m.password.toUtf8();
-    if (!m.user.isEmpty()) {
-        curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, pass.constData());
-    }
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(m.timeoutSeconds > 0 ? m.timeoutSeconds : 60));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(m.connectTimeoutSeconds > 0 ? m.connectTimeoutSeconds : 15));
-    const QByteArray caFile = QFile::encodeName(m.caFile);
-    if (!m.caFile.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
-    const QByteArray from = "<" + m.from.toUtf8() + ">";
-    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
-    curl_slist *rcpt = nullptr;
-    for (const QString &t : m.to + m.cc)
-        if (!t.trimmed().isEmpty())
-            rcpt = curl_slist_append(rcpt, ("<" + t.trimmed().toUtf8() + ">").constData());
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
-    Upload up{BuildMime(m), 0};
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readUpload);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &up);
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    char errbuf[CURL_ERROR_SIZE] = {0};
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
-    const CURLcode rc = curl_easy_perform(curl);
-    curl_slist_free_all(rcpt);
-    curl_easy_cleanup(curl);
-    if (rc != CURLE_OK) {
-        res.error = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc));
-        return res;
-    }
-    res.ok = true;
+    // The message is built here, on the caller's thread; only the transfer
+    // runs on WebWait's worker.
+    const QByteArray mime = BuildMime(m);
+    WebWait::Run(QStringLiteral("the mail server %1").arg(m.server),
+                 [&](WebWait::Control &control) { res = transfer(m, mime, control); });
     return res;
 }
 

@@ -10,6 +10,7 @@
 #include "common/Facades.h"
 #include "common/HttpClient.h"
 #include "common/ProgramFolder.h"
+#include "common/SecretText.h"
 #include "common/globals.h"
 
 namespace SmsQueue {
@@ -31,7 +32,7 @@ int Append(const Db &smsDb, const Gateway &gateway, const QList<Message> &messag
     DbTransaction tx(smsDb);
     for (const Message &m : messages)
         smsDb.exec(QStringLiteral("INSERT INTO Printing (M1, M3, M4) VALUES (?, ?, ?)"),
-                   {RequestUrl(gateway, m.mobile, m.text), DbValue::text(m.mobile), DbValue::text(m.note)});
+                   {SecretText::Protect(RequestUrl(gateway, m.mobile, m.text)), DbValue::text(m.mobile), DbValue::text(m.note)});
     tx.commit();
     return int(messages.size());
 }
@@ -42,7 +43,7 @@ SendReport SendQueued(const Db &smsDb, int timeoutSeconds)
     QList<QPair<qint64, QString>> rows;
     QSqlQuery q = smsDb.query(QStringLiteral("SELECT rowid, coalesce(M1, '') FROM Printing ORDER BY rowid"));
     while (q.next())
-        rows.append({q.value(0).toLongLong(), q.value(1).toString()});
+        rows.append({q.value(0).toLongLong(), SecretText::Unprotect(q.value(1).toString())});
     for (const auto &[rowId, request] : rows) {
         const QString scheme = QUrl(request.trimmed()).scheme().toLower();
         bool accepted = false;
@@ -56,6 +57,15 @@ SendReport SendQueued(const Db &smsDb, int timeoutSeconds)
         ++report.sent;
     }
     return report;
+}
+
+QString ReplyExcerpt(const QByteArray &reply)
+{
+    // Decoding only what can be kept: a reply may be megabytes long.
+    const QString head = QString::fromUtf8(reply.left(4 * kReplyKeptChars));
+    if (head.size() <= kReplyKeptChars && reply.size() <= 4 * kReplyKeptChars)
+        return head;
+    return head.left(kReplyKeptChars) + QStringLiteral(" ... (%1 bytes in all)").arg(reply.size());
 }
 
 QString SenderPath()

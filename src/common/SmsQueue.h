@@ -6,8 +6,10 @@
 // Every screen that queues messages appends through Append, so nobody's
 // unsent rows are ever deleted by another sender. SendQueued is what the
 // shipped stand-in sender runs: it asks the gateway for each row and deletes
-// only the rows the gateway accepted. The request carries the gateway's own
-// part (the queue format needs it); it is never logged or shown.
+// only the rows the gateway accepted. The request carries the gateway's
+// login, so M1 is stored protected as the other logins are (SecretText, with
+// the program folder's key that the sender shares); a row written in clear
+// by an older release is still sent. It is never logged or shown.
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -34,7 +36,9 @@ struct Message {
 
 // Appends one row per message in one transaction and gives the number of
 // rows written. Throws DbError (nothing written) when the queue can't be
-// written, among them an SMS database that is not open.
+// written, among them an SMS database that is not open, and
+// std::runtime_error (nothing written) when the key for the requests can't
+// be made.
 int Append(const Db &smsDb, const Gateway &gateway, const QList<Message> &messages);
 
 struct SendReport {
@@ -45,6 +49,12 @@ struct SendReport {
 // only, with a timeout); a row whose request was answered 2xx is deleted,
 // every other row stays. Rows queued meanwhile wait for the next run.
 SendReport SendQueued(const Db &smsDb, int timeoutSeconds = 20);
+
+// The part of a gateway's reply that is kept in the SMS log and shown: its
+// first kReplyKeptChars characters (a reply is a short status; a longer one
+// is cut, and says so).
+inline constexpr int kReplyKeptChars = 1000;
+QString ReplyExcerpt(const QByteArray &reply);
 
 // The sender program in the program folder.
 QString SenderPath();

@@ -102,8 +102,10 @@ Smtp::Message Build(const Mail &mail, const Sender &sender)
         if (!a.isEmpty())
             m.attachments << Smtp::Attachment{a, QString()};
     m.connectTimeoutSeconds = 40;
-    // The transfer of a large archive over a shop's line takes its time.
+    // The transfer of a large archive over a shop's line takes its time;
+    // a server that stops answering is given up much sooner.
     m.timeoutSeconds = 600;
+    m.responseTimeoutSeconds = qMax(1, Settings::value(QStringLiteral("Mail/ResponseTimeoutSeconds"), 60).toInt());
     return m;
 }
 
@@ -139,6 +141,7 @@ Result Send(const Mail &mail, const Sender &sender, const std::function<void(int
     const Smtp::Result sent = Deliver(message);
     if (!sent.ok) {
         r.error = sent.error;
+        r.cancelled = sent.cancelled;
         return r;
     }
     step(90);

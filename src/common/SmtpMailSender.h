@@ -4,7 +4,7 @@
 // the backup of several companies) names its variant: receiver and display
 // name, subject, HTML table or text body, attachments; the sender builds the
 // message over the SMTP transport (implicit TLS on 465, login, 40 s to
-// connect, certificates checked) from the installation's host setting and
+// connect, the installation's response time, certificates checked) from the installation's host setting and
 // the login state's sender, and hands it to one transport that tests replace.
 // The HTML "mail table" of the backup and e-mail copies is built here too:
 // its fixed texts byte for byte, every value HTML-escaped.
@@ -67,6 +67,7 @@ enum class Outcome { Sent, Refused, Failed };
 struct Result {
     Outcome outcome = Outcome::Failed;
     QString error;  // the transport's text on a failure
+    bool cancelled = false;  // the person cancelled the wait (a failure)
 };
 Result Send(const Mail &mail, const Sender &sender, const std::function<void(int)> &progress = {});
 

@@ -22,11 +22,12 @@ QString HttpGetText(const QString &url)
     return QString::fromUtf8(r.body);
 }
 
-bool DownloadUrlFile(const QString &url, const QString &filePath)
+bool DownloadUrlFile(const QString &url, const QString &filePath, qint64 maxBytes)
 {
     Http::Request rq;
     rq.url = url;
     rq.downloadToFile = filePath;
+    rq.maxReplyBytes = maxBytes;
     return Http::Send(rq).ok;
 }
 

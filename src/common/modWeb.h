@@ -27,9 +27,11 @@ private:
 // handed back as if it were the answer.
 QString HttpGetText(const QString &url);
 
-// Fetches the URL into the file. False when the download failed; then a file
-// already at the path is left as it was and no partial file is left behind.
-bool DownloadUrlFile(const QString &url, const QString &filePath);
+// Fetches the URL into the file. False when the download failed (among them
+// an answer longer than maxBytes; 0: the installation's cap of an answer);
+// then a file already at the path is left as it was and no partial file is
+// left behind.
+bool DownloadUrlFile(const QString &url, const QString &filePath, qint64 maxBytes = 0);
 
 struct UrlParts {
     QString Scheme;   // before "://", empty when none

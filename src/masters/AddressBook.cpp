@@ -9,6 +9,7 @@
 #include "company/modCompanyInfo.h"
 #include "common/Db.h"
 #include "common/HttpClient.h"
+#include "common/SmsQueue.h"
 #include "common/WindowRegistry.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
@@ -295,7 +296,7 @@ QList<SmsSend> SendSms(const Db &db, const QString &numbers, const QString &mess
         const Http::Response r = Http::Get(url);
         s.ok = r.ok;
         if (r.ok)
-            s.reply = QString::fromUtf8(r.body);
+            s.reply = SmsQueue::ReplyExcerpt(r.body);
         else
             s.error = r.error.isEmpty() ? QStringLiteral("The gateway answered %1.").arg(r.status) : r.error;
         out << s;

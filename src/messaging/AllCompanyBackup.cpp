@@ -67,6 +67,10 @@ RunOutcome Run(const QList<Entry> &entries, const SmtpMailSender::Sender &sender
             SmtpMailSender::Send(BackupMail::FirmBackupMail(package, sender.user, firm, archive, programName), sender, progress);
         if (onMail)
             onMail(e, archive, r);
+        // A cancelled wait means the person wants the run over, not the
+        // next firm's mail.
+        if (r.cancelled)
+            break;
     }
     return RunOutcome::Done;
 }

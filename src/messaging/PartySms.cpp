@@ -69,7 +69,7 @@ Outcome SendAndLog(const Gateway &gateway, const QString &mobile, const QString 
     const Http::Response r = Http::Get(SmsQueue::RequestUrl(gateway, mobile, message), timeoutSeconds);
     o.answered = r.status != 0;
     o.ok = r.ok;
-    o.reply = QString::fromUtf8(r.body);
+    o.reply = SmsQueue::ReplyExcerpt(r.body);
     if (!r.ok)
         o.error = r.error.isEmpty() ? QStringLiteral("The SMS gateway did not accept the message.") : r.error;
     if (!o.answered)

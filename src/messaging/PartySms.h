@@ -48,7 +48,7 @@ QString GatewayAddress(const QString &url);
 struct Outcome {
     bool answered = false;  // the gateway replied (any status)
     bool ok = false;        // a 2xx reply, logged
-    QString reply;          // the reply's body
+    QString reply;          // the reply's body, as much as the log keeps (SmsQueue::ReplyExcerpt)
     QString error;          // why it failed, for the user
 };
 // Sends the message and logs the gateway's answer in smsDb's Printing1

@@ -11,6 +11,7 @@
 #include "OutstandingFixture.h"
 #include "books/OutstandingReminders.h"
 #include "common/Db.h"
+#include "common/SecretText.h"
 #include "common/SmsQueue.h"
 #include "common/globals.h"
 
@@ -75,7 +76,10 @@ TEST_F(Reminders, QueueAppendsEncodedRowsAndKeepsOthers)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(2).toString(), QStringLiteral("birthday"));  // another sender's row stays
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toString(),
+    // The request carries the gateway's login: it is stored protected.
+    EXPECT_FALSE(q.value(0).toString().contains(QStringLiteral("secret")));
+    EXPECT_FALSE(q.value(0).toString().contains(QStringLiteral("gw.example")));
+    EXPECT_EQ(SecretText::Unprotect(q.value(0).toString()),
               QStringLiteral("http://gw.example/send?key=secret&to=98001&msg=Ravi%20%26%20Sons%20owes%201500.00%20on%2031-03-2026"));
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("98001"));
     EXPECT_EQ(q.value(2).toString(), QStringLiteral("1500.00"));
@@ -108,11 +112,14 @@ TEST_F(Reminders, StandInSenderAsksTheGatewayAndDeletesWhatWasSent)
     SmsQueue::Append(gSmsDb, gw, {{QStringLiteral("98001"), QStringLiteral("Pay 10 & 20 = 30?"), QStringLiteral("10.00")},
                                   {QStringLiteral("500"), QStringLiteral("refused"), QString()}});
     gSmsDb.exec("INSERT INTO Printing (M1, M3) VALUES ('file:///etc/passwd', '1')");
+    // A row an older release queued in clear is still sent.
+    gSmsDb.exec("INSERT INTO Printing (M1, M3) VALUES (?, '777')", {server.url(QStringLiteral("/send?user=old&to=777"))});
     const SmsQueue::SendReport r = SmsQueue::SendQueued(gSmsDb, 5);
-    EXPECT_EQ(r.sent, 1);
+    EXPECT_EQ(r.sent, 2);
     EXPECT_EQ(r.failed, 2);
     const auto seen = server.requests();
-    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2].target, QByteArray("/send?user=old&to=777"));
     EXPECT_EQ(seen[0].method, QByteArray("GET"));
     EXPECT_EQ(seen[0].target, QByteArray("/send?user=shop&to=98001&msg=Pay%2010%20%26%2020%20%3D%2030%3F"));
     EXPECT_EQ(QUrl::fromPercentEncoding(seen[0].target.mid(seen[0].target.indexOf("msg=") + 4)),

@@ -3,6 +3,8 @@
 // look-up; the group master, the drill-down and the opening balance editor.
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -17,6 +19,7 @@
 
 #include "common/Facades.h"
 #include "common/Settings.h"
+#include "common/WebWait.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "masters/MasterHandBack.h"
@@ -291,6 +294,63 @@ TEST_F(AccountWindowsTest, GstinLookUpFillsTheBoxesAndErrorsStayErrors)
     ASSERT_TRUE(w->ShowAccount(1));
     w->lblAuto_Click();
     EXPECT_FALSE(w->fraGST->isVisible());
+}
+
+// A provider gone silent does not freeze the master: while the look-up
+// waits the window keeps painting, a progress window names the service, and
+// Cancel ends the look-up at once with a message that says so.
+TEST_F(AccountWindowsTest, ASilentProviderLeavesTheMasterPaintingAndCancelEndsTheLookUp)
+{
+    LocalHttpServer server([](const LocalHttpServer::Request &) {
+        LocalHttpServer::Reply reply;
+        reply.silent = true;
+        return reply;
+    });
+    Settings::setValue(QStringLiteral("GstProvider/BaseUrl"), server.url(QString()));
+    Settings::setValue(QStringLiteral("Http/TimeoutSeconds"), 20);
+    WebWait::SetShowDelayMs(100);
+    frmAccounts *w = openMaster();
+    w->lblAuto_Click();
+    w->txtSearch->setText(QStringLiteral("27AAPFU0939F1ZV"));
+    settle();
+
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    } counter;
+    w->txtAccountName->installEventFilter(&counter);
+    bool cancelled = false;
+    int paintsBeforeCancel = 0;
+    QTimer repaint;
+    QObject::connect(&repaint, &QTimer::timeout, w, [w] { w->txtAccountName->update(); });
+    repaint.start(20);
+    QTimer::singleShot(600, w, [&] {
+        for (QWidget *d : QApplication::topLevelWidgets()) {
+            if (d->objectName() != QLatin1String(WebWait::kDialogName) || !d->isVisible())
+                continue;
+            SaveWindowPng(w->window(), QStringLiteral("frmAccounts_waiting_for_provider"));
+            SaveWindowPng(d, QStringLiteral("frmAccounts_provider_progress"));
+            paintsBeforeCancel = counter.paints;
+            d->findChild<QPushButton *>(QLatin1String(WebWait::kCancelName))->click();
+            cancelled = true;
+        }
+    });
+    QElapsedTimer t;
+    t.start();
+    w->cmdDetail->click();
+    repaint.stop();
+    w->txtAccountName->removeEventFilter(&counter);
+    WebWait::SetShowDelayMs(-1);
+    EXPECT_TRUE(cancelled) << "the progress window offered Cancel";
+    EXPECT_GT(paintsBeforeCancel, 5) << "the master painted while it waited";
+    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_TRUE(MsgBox::LastText().contains(QStringLiteral("cancelled"))) << MsgBox::LastText().toStdString();
+    EXPECT_TRUE(w->txtAccountName->text().isEmpty());
 }
 
 TEST_F(AccountWindowsTest, GroupDrillDownListsBalancesAndTotals)

@@ -277,6 +277,19 @@ TEST_F(BackupWindows, F5ListsTheCompanyFilesLevelByLevelAndMailsTheTicked)
     EXPECT_TRUE(MsgBox::History()[0].text.contains(QStringLiteral("550 refused")));
     EXPECT_EQ(MsgBox::History()[1].text, QStringLiteral("Email(s) sent sucessfully."));
     EXPECT_TRUE(QDir(ProgramFolder::path(QStringLiteral("Temp"))).entryList({QStringLiteral("*.mdb")}).isEmpty());
+
+    // A mail whose wait the person cancelled ends the run: the next firm's
+    // mail is not started.
+    SmtpMailSender::SetTransport([&](const Smtp::Message &m) {
+        sent.push_back(m);
+        return Smtp::Result{false, QStringLiteral("The mail was cancelled before the server took it."), true};
+    });
+    sent.clear();
+    MsgBox::History().clear();
+    w->cmdSubmit_Click();
+    EXPECT_EQ(sent.size(), 1u);
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_TRUE(MsgBox::History()[0].text.contains(QStringLiteral("cancelled")));
 }
 
 TEST_F(BackupWindows, TheEmailWindowAsTheGstSummaryFillsIt)

@@ -9,8 +9,10 @@
 
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/SecretText.h"
 #include "common/SmsQueue.h"
 #include "common/globals.h"
+#include "messaging/PartySms.h"
 #include "messaging/SmsTemplates.h"
 #include "support/TestEnv.h"
 
@@ -191,13 +193,41 @@ TEST_F(Sms, GreetingsAreFilledAndQueuedWithoutTouchingOthersRows)
     EXPECT_EQ(gSmsDb.scalar("SELECT count(*) FROM Printing").toInt(), 3);
     EXPECT_EQ(gSmsDb.scalar("SELECT M4 FROM Printing WHERE M3 = '9876543210'").toString(),
               QStringLiteral("Dear Anil of Pune, Pune! {city} {Account Name} 16-06-2025"));
-    // Empty settings: M1 is the number followed by the encoded text.
-    EXPECT_TRUE(gSmsDb.scalar("SELECT M1 FROM Printing WHERE M3 = '9822'").toString().startsWith("9822Dear%20Bina"));
+    // Empty settings: M1 is the number followed by the encoded text, stored
+    // protected as every request is.
+    EXPECT_TRUE(SecretText::Unprotect(gSmsDb.scalar("SELECT M1 FROM Printing WHERE M3 = '9822'").toString())
+                    .startsWith("9822Dear%20Bina"));
 
     gSmsDb.exec("CREATE TRIGGER sms_fail BEFORE INSERT ON Printing WHEN NEW.M3 = '9822' BEGIN SELECT RAISE(ABORT, 'disk'); END");
     EXPECT_THROW(Birthdays::QueueGreetings(gCompanyDb, gSmsDb, text, {801, 802}, "Test Tailors"), DbError);
     EXPECT_EQ(gSmsDb.scalar("SELECT count(*) FROM Printing").toInt(), 3);
     gSmsDb.exec("DROP TRIGGER sms_fail");
+}
+
+// The log keeps a bounded part of what the gateway answered, whatever its
+// length; a short answer whole.
+TEST_F(Sms, TheLogKeepsABoundedPartOfTheGatewaysReply)
+{
+    ASSERT_TRUE(gSmsDb.isOpen());
+    LocalHttpServer server([](const LocalHttpServer::Request &r) {
+        LocalHttpServer::Reply reply;
+        if (r.target.contains("to=1"))
+            reply.fillerBytes = 3 * 1024 * 1024;
+        else
+            reply.body = "MSG-OK 7";
+        return reply;
+    });
+    const PartySms::Gateway g{server.url(QStringLiteral("/send?key=k")), QStringLiteral("&to="), QStringLiteral("&msg=")};
+    gSmsDb.exec("DELETE FROM Printing1");
+    const PartySms::Outcome big = PartySms::SendAndLog(g, QStringLiteral("1"), QStringLiteral("hi"), gSmsDb);
+    EXPECT_TRUE(big.ok) << big.error.toStdString();
+    EXPECT_LE(big.reply.size(), SmsQueue::kReplyKeptChars + 40);
+    const QString logged = gSmsDb.scalar("SELECT M2 FROM Printing1 WHERE M3 = '1'").toString();
+    EXPECT_LE(logged.size(), SmsQueue::kReplyKeptChars + 40);
+    EXPECT_TRUE(logged.startsWith(QString(100, QLatin1Char('x'))));
+    EXPECT_TRUE(logged.endsWith(QStringLiteral("(3145728 bytes in all)"))) << logged.right(60).toStdString();
+    PartySms::SendAndLog(g, QStringLiteral("2"), QStringLiteral("hi"), gSmsDb);
+    EXPECT_EQ(gSmsDb.scalar("SELECT M2 FROM Printing1 WHERE M3 = '2'").toString(), QStringLiteral("MSG-OK 7"));
 }
 
 // Greetings queued by the birthday manager, worked off by the shipped sender

@@ -10,6 +10,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 #include <arpa/inet.h>
+#include <cerrno>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -310,6 +311,42 @@ void LocalHttpServer::run()
             m_requests.push_back(rq);
         }
         Reply reply = m_handler ? m_handler(rq) : Reply{};
+        if (reply.silent) {
+            // Until the client gives up (its end closed) or the server stops.
+            while (!m_stop) {
+                pollfd cp{c, POLLIN, 0};
+                if (::poll(&cp, 1, 20) > 0) {
+                    char probe;
+                    if (::recv(c, &probe, 1, MSG_DONTWAIT) <= 0)
+                        break;
+                }
+            }
+            ::close(c);
+            continue;
+        }
+        if (reply.fillerBytes > 0) {
+            QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + " OK\r\nContent-Type: " + reply.contentType + "\r\n";
+            if (reply.announceLength)
+                head += "Content-Length: " + QByteArray::number(reply.fillerBytes) + "\r\n";
+            if (!reply.fillerInHeaders)
+                head += "Connection: close\r\n\r\n";
+            ::send(c, head.constData(), static_cast<size_t>(head.size()), MSG_NOSIGNAL);
+            const QByteArray chunk = reply.fillerInHeaders ? QByteArray("X-Pad: " + QByteArray(55, 'x') + "\r\n").repeated(1024)
+                                                           : QByteArray(64 * 1024, 'x');
+            for (qint64 left = reply.fillerBytes; left > 0 && !m_stop;) {
+                pollfd wp{c, POLLOUT, 0};
+                if (::poll(&wp, 1, 50) <= 0)
+                    continue;
+                const ssize_t n = ::send(c, chunk.constData(), static_cast<size_t>(qMin<qint64>(left, chunk.size())),
+                                         MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (n <= 0 && errno != EAGAIN)
+                    break;  // the client dropped the connection
+                if (n > 0)
+                    left -= n;
+            }
+            ::close(c);
+            continue;
+        }
         if (reply.delayMs > 0) {
             for (int waited = 0; waited < reply.delayMs && !m_stop; waited += 20)
                 ::usleep(20000);

@@ -83,6 +83,15 @@ public:
         QByteArray contentType = "text/plain";
         QByteArray body;
         int delayMs = 0;  // wait before answering (timeouts)
+        // Never answers: holds the connection until the client drops it or
+        // the server stops (a service that has gone silent).
+        bool silent = false;
+        // Sends that many filler bytes as the body instead of `body`, made
+        // as they go (a hostile answer of any size), with or without a
+        // Content-Length.
+        qint64 fillerBytes = 0;
+        bool announceLength = true;
+        bool fillerInHeaders = false;  // the filler as header lines that never end
     };
     using Handler = std::function<Reply(const Request &)>;
 
