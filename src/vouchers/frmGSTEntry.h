@@ -94,6 +94,7 @@ private:
     void readLineBoxes();
     void showLineBoxes();
     void showLines();
+    void showLinesAndTotals();
     void showCharges();
     void showTotals();
     void setTransportLocked();

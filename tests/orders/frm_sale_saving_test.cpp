@@ -1,7 +1,8 @@
 // The ORDER screen's Save, Delete and Print, driven offscreen: save with Yes
 // to the print offer (the print dialog holds and previews the saved order),
 // the order reopened and updated, then deleted; the Print button of a
-// reopened order; a picture after each step.
+// reopened order; a picture after each step. A line entered before the
+// party is taxed once the party is picked, and saved so.
 
 #include "common/Db.h"
 #include "common/Facades.h"
@@ -394,6 +395,46 @@ TEST_F(FrmSaleSaving, PrintButtonStagesTheScreenAndHandsTheKeyOver)
     EXPECT_EQ(dlg->txtVoucherID->text(), "0");
     SaveWindowPng(w, "frmSale_print_button");
     gPrintFormatType.clear();
+}
+
+// The line first, the party after: the line is entered with no place of
+// supply (no tax yet), and picking the party works its 12 % out, on the
+// screen and in the saved books.
+TEST_F(FrmSaleSaving, ALineEnteredBeforeThePartyIsTaxedOnceThePartyIsPicked)
+{
+    gCompanyDb.exec("INSERT INTO VatSlab (VatSlabID, VatSlabName, IGSTPercentage, SGSTPercentage, CGSTPercentage) "
+                    "VALUES (2, 'GST 12', 12, 6, 6)");
+    gCompanyDb.exec("INSERT INTO Items (ItemID, ItemName, SalePrice, VatSlabID, SrNo, SaleAccountID, SaleAccountName) "
+                    "VALUES (3, 'Sherwani', 1000, 2, 'N', 4, 'Sales')");
+    auto *w = Windows::Show<frmSale>();
+    ASSERT_NE(w, nullptr);
+    w->resize(1366, 768);
+    EXPECT_EQ(w->cboSaleTypeName->currentText(), "Counter");
+    w->txtItemName->setText("Sherwani");
+    enter(w->txtItemName);
+    w->txtQty->setText("1");
+    enter(w->txtSelectedPrice);
+    enter(w->txtSubtotal);
+    ASSERT_EQ(w->Lv1->rowCount(), 1);
+    EXPECT_EQ(w->Draft().lines[0][Orders::kTaxPct], "12");
+    EXPECT_EQ(w->Draft().lines[0][Orders::kTax], "0.00");
+
+    w->txtAccount->setText("Ravi Kumar");
+    enter(w->txtAccount);
+    EXPECT_EQ(w->Draft().lines[0][Orders::kTax], "120.00");
+    EXPECT_EQ(w->Lv1->item(0, Orders::kTax - 1)->text(), "120.00");
+    EXPECT_EQ(w->txtTotalAmount->text(), "1120.00");
+    SaveWindowPng(w, "frmSale_line_before_party");
+    w->txtBillNo->setText("ORD/1");
+    w->txtVchNo->setText("1");
+    MsgBox::History().clear();
+    MsgBox::ScriptAnswer(MsgBox::vbOK);
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    w->cmdSave->click();
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_EQ(MsgBox::History().front().text, "Order Entry Saved");
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT TotalAmount FROM Voucher").toDouble(), 1120);
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT -sum(Amount1) FROM Ledger WHERE AccountID IN (901, 902, 903)").toDouble(), 120);
 }
 
 }  // namespace frm_sale_saving_test
