@@ -140,7 +140,10 @@ std::optional<TypeRecord> LookupType(const Db &db, const QString &kind, const QS
 void ApplyType(GstVoucherDraft &d, const std::optional<TypeRecord> &type)
 {
     if (!type) {
+        // No series: none of an earlier one's taxation (another kind's, say)
+        // may stay to tax the lines.
         d.saleTypeId.clear();
+        d.voucherTaxationType.clear();
         return;
     }
     d.saleTypeId = QString::number(type->id);

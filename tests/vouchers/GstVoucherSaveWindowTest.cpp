@@ -307,6 +307,20 @@ TEST_F(GstVoucherSaveWindowTest, ALinesTaxFollowsSeriesAndPartyAndACreditNoteTak
     enter(w->cboSaleTypeName);
     EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/2"));
     SaveWindowPng(w, QStringLiteral("gst_voucher_credit_note_number"));
+
+    // Then a purchase on the same screen, with no purchase type: the sale
+    // series' taxation does not stay behind to tax its line.
+    w->cboEntry->setCurrentText(QStringLiteral("Purchase"));
+    enter(w->cboEntry);
+    enter(w->cboPaymentTerms);
+    w->cboPartyName->setCurrentText(QStringLiteral("Aarav Textiles"));
+    enter(w->cboPartyName);
+    w->cboSaleTypeName->setCurrentText(QString());
+    enter(w->cboSaleTypeName);
+    w->txtPurchaseBillNo->setText(QStringLiteral("PB-10"));
+    addLine(w, QStringLiteral("GST 18%"), QStringLiteral("1000"));
+    EXPECT_EQ(::MsgBox::LastText(), GstVouchers::kGstLineNeedsType);
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
 }
 
 }  // namespace gst_voucher_save_window_test
