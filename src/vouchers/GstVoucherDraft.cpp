@@ -17,7 +17,9 @@ QString gstDraftPlain(const QString &text)
     return PlainNumber(Val(text));
 }
 
-GstLineTax::Rates gstDraftRates(const LineEntry &e)
+// The rates of the line being entered or of a listed line.
+template <class Line>
+GstLineTax::Rates gstDraftRates(const Line &e)
 {
     GstLineTax::Rates r;
     r.sgst = Val(e.sgstRate);
@@ -131,16 +133,6 @@ void CalculateTax(GstVoucherDraft &d)
 }
 
 namespace {
-GstLineTax::Rates gstDraftLineRates(const GstLine &l)
-{
-    GstLineTax::Rates r;
-    r.sgst = Val(l.sgstRate);
-    r.cgst = Val(l.cgstRate);
-    r.igst = Val(l.igstRate);
-    r.cess = Val(l.cessRate);
-    return r;
-}
-
 GstLineTax::Variant gstDraftVariant(const GstVoucherDraft &d)
 {
     return GstLineTax::Variant::GstVoucher(d.roundEachLine == QLatin1String("Y"));
@@ -159,7 +151,7 @@ bool RetaxLines(GstVoucherDraft &d)
     bool changed = false;
     for (GstLine &l : d.lines) {
         GstLineTax::Boxes b;
-        GstLineTax::Apply(b, d.partyRegion, d.voucherTaxationType, Val(l.taxableAmt), gstDraftLineRates(l),
+        GstLineTax::Apply(b, d.partyRegion, d.voucherTaxationType, Val(l.taxableAmt), gstDraftRates(l),
                           gstDraftVariant(d));
         GstLine n = l;
         n.sgstAmt = Format2(Val(b.sgstAmt));
@@ -201,7 +193,7 @@ QString LineTaxRefusal(const GstVoucherDraft &d)
             carried.cgstAmt = l.cgstAmt;
             carried.igstAmt = l.igstAmt;
             return GstLineTax::CheckLine(carried, d.partyRegion, d.voucherTaxationType, Val(l.taxableAmt),
-                                         gstDraftLineRates(l), gstDraftVariant(d));
+                                         gstDraftRates(l), gstDraftVariant(d));
         };
         // The tax may or may not hold the special cess typed on the line.
         QString why = check(Format2(Val(l.taxAmt) - Val(l.specialCessAmt)));

@@ -30,6 +30,21 @@ void enter(QWidget *w)
     QApplication::sendEvent(w, &press);
 }
 
+// The head of a voucher entered by the window's boxes: the kind (the list's
+// first when empty), the terms proposed, the party and the series, each
+// taken with Enter.
+void head(frmGSTEntry *w, const QString &kind, const QString &party, const QString &series)
+{
+    if (!kind.isEmpty())
+        w->cboEntry->setCurrentText(kind);
+    enter(w->cboEntry);
+    enter(w->cboPaymentTerms);
+    w->cboPartyName->setCurrentText(party);
+    enter(w->cboPartyName);
+    w->cboSaleTypeName->setCurrentText(series);
+    enter(w->cboSaleTypeName);
+}
+
 class GstVoucherSaveWindowTest : public CompanyTest {
 protected:
     void SetUp() override
@@ -69,12 +84,7 @@ TEST_F(GstVoucherSaveWindowTest, SaveReopenUpdateDelete)
     EXPECT_FALSE(w->cmdDelete->isEnabled());
 
     // A local sale: the second series, one line of 1000.50 at 5 %.
-    enter(w->cboEntry);
-    enter(w->cboPaymentTerms);
-    w->cboPartyName->setCurrentText(QStringLiteral("Aarav Textiles"));
-    enter(w->cboPartyName);
-    w->cboSaleTypeName->setCurrentText(QStringLiteral("B Retail"));
-    enter(w->cboSaleTypeName);
+    head(w, QString(), QStringLiteral("Aarav Textiles"), QStringLiteral("B Retail"));
     EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("R/1"));
     enter(w->txtPurchaseBillNo);
     enter(w->cboVatSlabName);
@@ -252,11 +262,7 @@ TEST_F(GstVoucherSaveWindowTest, ALinesTaxFollowsSeriesAndPartyAndACreditNoteTak
 
     // A purchase with no purchase type: the 18 % line is refused at once,
     // instead of going in with no tax.
-    w->cboEntry->setCurrentText(QStringLiteral("Purchase"));
-    enter(w->cboEntry);
-    enter(w->cboPaymentTerms);
-    w->cboPartyName->setCurrentText(QStringLiteral("Aarav Textiles"));
-    enter(w->cboPartyName);
+    head(w, QStringLiteral("Purchase"), QStringLiteral("Aarav Textiles"), QString());
     EXPECT_EQ(w->cboSaleTypeName->currentText(), QString());
     w->txtPurchaseBillNo->setText(QStringLiteral("PB-9"));
     addLine(w, QStringLiteral("GST 18%"), QStringLiteral("1000"));
@@ -269,12 +275,7 @@ TEST_F(GstVoucherSaveWindowTest, ALinesTaxFollowsSeriesAndPartyAndACreditNoteTak
     // one of another state: the line's tax moves from SGST + CGST to IGST.
     w = qobject_cast<frmGSTEntry *>(Windows::Show(QStringLiteral("frmGSTEntry")));
     ASSERT_NE(w, nullptr);
-    enter(w->cboEntry);
-    enter(w->cboPaymentTerms);
-    w->cboPartyName->setCurrentText(QStringLiteral("Aarav Textiles"));
-    enter(w->cboPartyName);
-    w->cboSaleTypeName->setCurrentText(QStringLiteral("A GST Sale"));
-    enter(w->cboSaleTypeName);
+    head(w, QString(), QStringLiteral("Aarav Textiles"), QStringLiteral("A GST Sale"));
     EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/1"));
     enter(w->txtPurchaseBillNo);
     addLine(w, QStringLiteral("GST 18%"), QStringLiteral("1000"));
@@ -298,25 +299,13 @@ TEST_F(GstVoucherSaveWindowTest, ALinesTaxFollowsSeriesAndPartyAndACreditNoteTak
 
     // A credit note of the same series: its proposed number is the next
     // one the series does not hold, not the invoice's INV/1.
-    w->cboEntry->setCurrentText(QStringLiteral("Credit Note"));
-    enter(w->cboEntry);
-    enter(w->cboPaymentTerms);
-    w->cboPartyName->setCurrentText(QStringLiteral("Aarav Textiles"));
-    enter(w->cboPartyName);
-    w->cboSaleTypeName->setCurrentText(QStringLiteral("A GST Sale"));
-    enter(w->cboSaleTypeName);
+    head(w, QStringLiteral("Credit Note"), QStringLiteral("Aarav Textiles"), QStringLiteral("A GST Sale"));
     EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/2"));
     SaveWindowPng(w, QStringLiteral("gst_voucher_credit_note_number"));
 
     // Then a purchase on the same screen, with no purchase type: the sale
     // series' taxation does not stay behind to tax its line.
-    w->cboEntry->setCurrentText(QStringLiteral("Purchase"));
-    enter(w->cboEntry);
-    enter(w->cboPaymentTerms);
-    w->cboPartyName->setCurrentText(QStringLiteral("Aarav Textiles"));
-    enter(w->cboPartyName);
-    w->cboSaleTypeName->setCurrentText(QString());
-    enter(w->cboSaleTypeName);
+    head(w, QStringLiteral("Purchase"), QStringLiteral("Aarav Textiles"), QString());
     w->txtPurchaseBillNo->setText(QStringLiteral("PB-10"));
     addLine(w, QStringLiteral("GST 18%"), QStringLiteral("1000"));
     EXPECT_EQ(::MsgBox::LastText(), GstVouchers::kGstLineNeedsType);
