@@ -92,6 +92,14 @@ protected:
         enter(w->txtSelectedPrice);
         enter(w->txtSubtotal);
     }
+    // Save with the saved message taken and printing declined.
+    static void saveWithoutPrint(frmSale *w)
+    {
+        MsgBox::History().clear();
+        MsgBox::ScriptAnswer(MsgBox::vbOK);
+        MsgBox::ScriptAnswer(MsgBox::vbNo);
+        w->cmdSave->click();
+    }
     // What the reopening of a saved order leaves on the screen.
     void reopen(frmSale *w, qint64 id, const QString &qty)
     {
@@ -231,10 +239,7 @@ TEST_F(FrmSaleSaving, AnUpdatedLineKeepsItsEntryTypeLetter)
             w->txtBillNo->setText("ORD/1");
             w->txtVchNo->setText("1");
         }
-        MsgBox::History().clear();
-        MsgBox::ScriptAnswer(MsgBox::vbOK);
-        MsgBox::ScriptAnswer(MsgBox::vbNo);
-        w->cmdSave->click();
+        saveWithoutPrint(w);
         ASSERT_FALSE(MsgBox::History().empty());
         EXPECT_EQ(MsgBox::History().front().text, "Order Entry Saved");
         EXPECT_EQ(rows("Voucher"), 1);
@@ -427,10 +432,7 @@ TEST_F(FrmSaleSaving, ALineEnteredBeforeThePartyIsTaxedOnceThePartyIsPicked)
     SaveWindowPng(w, "frmSale_line_before_party");
     w->txtBillNo->setText("ORD/1");
     w->txtVchNo->setText("1");
-    MsgBox::History().clear();
-    MsgBox::ScriptAnswer(MsgBox::vbOK);
-    MsgBox::ScriptAnswer(MsgBox::vbNo);
-    w->cmdSave->click();
+    saveWithoutPrint(w);
     ASSERT_FALSE(MsgBox::History().empty());
     EXPECT_EQ(MsgBox::History().front().text, "Order Entry Saved");
     EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT TotalAmount FROM Voucher").toDouble(), 1120);
