@@ -1,4 +1,5 @@
 #include "common/Facades.h"
+#include "common/VoucherStore.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -158,6 +159,11 @@ void ShowError(int number, const QString &description)
 
 void ShowError(const std::exception &e)
 {
+    // A refusal of the voucher rules is a message to the user, not an error.
+    if (const auto *refusal = dynamic_cast<const VoucherStore::VoucherError *>(&e)) {
+        MsgBox::Show(refusal->text(), MsgBox::vbInformation, refusal->title());
+        return;
+    }
     const auto *db = dynamic_cast<const DbError *>(&e);
     if (db && db->busy())
         MsgBox::Show(DbError::busyText(), MsgBox::vbExclamation);  // nothing is wrong: another counter is writing

@@ -12,12 +12,15 @@ Variant Variant::GstVoucher(bool roundEachLine)
     v.roundEachLine = roundEachLine;
     v.netRateCountsCess = true;
     v.netRateRoundsTax = true;
+    v.manualAmountsTyped = true;
     return v;
 }
 
 Variant Variant::Purchase()
 {
-    return Variant{};
+    Variant v;
+    v.manualAmountsTyped = true;
+    return v;
 }
 
 Variant Variant::Order(bool roundEachLine)
@@ -115,6 +118,39 @@ QString RegionOf(const QString &partyStateCode, const QString &companyStateCode,
     if (partyStateCode.isEmpty() && v.emptyStateCodeIsLocal)
         return QStringLiteral("Local");
     return QStringLiteral("Central");
+}
+
+QString CheckLine(const Boxes &carried, const QString &region, const QString &taxationType, double taxable,
+                  const Rates &rates, const Variant &v)
+{
+    const bool rated = rates.sgst != 0 || rates.cgst != 0 || rates.igst != 0 || (v.cess && rates.cess != 0);
+    const auto paise = [](const QString &text) { return Val(Format2(Val(text))); };
+    const double tax = paise(carried.tax);
+    if (taxationType.trimmed().isEmpty()) {
+        if (rated && taxable != 0)
+            return QStringLiteral("no series (sale or purchase type) says how its tax is charged");
+        return tax == 0 ? QString() : QStringLiteral("it carries tax %1 under no series").arg(Format2(tax));
+    }
+    // A type that computes no tax leaves the amounts to the user, and so do
+    // the hand-typed amounts of "Tax Manual" where the screen takes them.
+    if (!ComputesTax(taxationType, v) || (v.manualAmountsTyped && taxationType == QLatin1String("Tax Manual")))
+        return {};
+    const bool placed = region == QLatin1String("Local") || region == QLatin1String("Central");
+    if (!placed && rated && taxable != 0)
+        return QStringLiteral("the party's place of supply is not known yet");
+    Boxes b;
+    Apply(b, region, taxationType, taxable, rates, v);
+    if (paise(b.tax) != tax)
+        return QStringLiteral("it carries tax %1 where its rate and value give %2").arg(Format2(tax), Format2(paise(b.tax)));
+    // The same tax split the wrong way (SGST and CGST to another state) is
+    // filed wrong all the same.
+    if (paise(b.sgstAmt) != paise(carried.sgstAmt) || paise(b.cgstAmt) != paise(carried.cgstAmt) ||
+        paise(b.igstAmt) != paise(carried.igstAmt))
+        return QStringLiteral("its tax is split as SGST %1 + CGST %2 + IGST %3 where the place of supply gives "
+                              "SGST %4 + CGST %5 + IGST %6")
+            .arg(Format2(paise(carried.sgstAmt)), Format2(paise(carried.cgstAmt)), Format2(paise(carried.igstAmt)),
+                 Format2(paise(b.sgstAmt)), Format2(paise(b.cgstAmt)), Format2(paise(b.igstAmt)));
+    return {};
 }
 
 }  // namespace GstLineTax

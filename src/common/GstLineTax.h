@@ -33,6 +33,8 @@ struct Variant {
     bool netRateRoundsTax = false;
     // A party without a state code when the company has one is Local.
     bool emptyStateCodeIsLocal = false;
+    // "Tax Manual" amounts are typed by hand, so the rates do not bind them.
+    bool manualAmountsTyped = false;
 
     static Variant GstVoucher(bool roundEachLine);
     static Variant Purchase();
@@ -75,5 +77,17 @@ QString TaxableFromNet(double net, const Rates &rates, const Variant &variant);
 // codes are equal) is Local; a party without a code is Central when the
 // company has one, unless the variant counts it Local.
 QString RegionOf(const QString &partyStateCode, const QString &companyStateCode, const Variant &variant);
+
+// The rule every save of tax lines keeps, whichever path filled the line:
+// the tax a line carries, and its split into SGST, CGST and IGST, are what
+// Apply works out from its rates and taxable value under the voucher's place
+// of supply and taxation type, where that type computes tax (the amounts of
+// other types, and typed "Tax Manual" amounts where the variant takes them,
+// are the user's). A rated line under no taxation type yet, or with no place
+// of supply yet, can carry no right tax at all. carried holds the line's amounts as text ("0.00" or empty; only
+// tax, sgstAmt, cgstAmt and igstAmt are read). Gives empty text when they
+// follow the rule, else the reason, for a refusal that names the line.
+QString CheckLine(const Boxes &carried, const QString &region, const QString &taxationType, double taxable,
+                  const Rates &rates, const Variant &variant);
 
 }  // namespace GstLineTax

@@ -114,6 +114,35 @@ qint64 NextVchNo(const Db &db, const QString &kind, std::optional<qint64> saleTy
     return v.toLongLong() + 1;
 }
 
+QStringList SeriesKinds(const QString &kind)
+{
+    static const QStringList outward = {QStringLiteral("Order"), QStringLiteral("Sale"), QStringLiteral("Sale Return"),
+                                        QStringLiteral("Credit Note")};
+    for (const QString &k : outward)
+        if (k.compare(kind, Qt::CaseInsensitive) == 0)
+            return outward;
+    return {kind};
+}
+
+QString FreeBillNo(const Db &db, const QString &kind, const QString &prefix, qint64 from)
+{
+    const QStringList kinds = SeriesKinds(kind);
+    QStringList marks;
+    for (int i = 0; i < kinds.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString sql = QStringLiteral("SELECT count(*) FROM Voucher WHERE PurchaseBillNo = ? COLLATE NOCASE "
+                                       "AND TransactionType COLLATE NOCASE IN (%1)")
+                            .arg(marks.join(','));
+    for (qint64 n = from;; ++n) {
+        const QString billNo = prefix + QString::number(n);
+        QVariantList params{billNo};
+        for (const QString &k : kinds)
+            params << k;
+        if (db.scalar(sql, params).toLongLong() == 0)
+            return billNo;
+    }
+}
+
 void Insert(const Db &db, const QString &table, const Row &row)
 {
     QStringList cols;
@@ -210,6 +239,25 @@ void CheckBalanced(const Db &db, qint64 voucherId)
                                .arg(Format2(t.debit), Format2(t.credit), Format2(t.net)));
 }
 
+bool HoldsNothing(const Db &db, qint64 voucherId)
+{
+    // Amounts are compared on their paisa form, as the balance check does.
+    const qint64 held =
+        db.scalar(QStringLiteral("SELECT (SELECT count(*) FROM Ledger WHERE VoucherID = ? AND round(coalesce(Amount1, 0), 2) <> 0) "
+                                 "+ (SELECT count(*) FROM Inventory WHERE VoucherID = ? AND coalesce(Qty, 0) <> 0) "
+                                 "+ (SELECT count(*) FROM Voucher WHERE VoucherID = ? AND coalesce(TotalQty, 0) <> 0)"),
+                  {voucherId, voucherId, voucherId})
+            .toLongLong();
+    return held == 0;
+}
+
+void CheckHoldsSomething(const Db &db, qint64 voucherId)
+{
+    if (HoldsNothing(db, voucherId))
+        throw VoucherError(QStringLiteral("Every amount of this voucher is zero: a voucher of nothing is not saved."),
+                           QStringLiteral("Entry Not Saved"));
+}
+
 QHash<qint64, double> PostedSums(const Db &db, qint64 voucherId)
 {
     QHash<qint64, double> sums;
@@ -257,6 +305,7 @@ void VoucherWriter::commit()
         m_db.exec(QStringLiteral("UPDATE Voucher SET OD2 = ? WHERE VoucherID = ? AND coalesce(OD2, '') = ''"),
                   {m_keptClearing, m_id});
     CheckBalanced(m_db, m_id);
+    CheckHoldsSomething(m_db, m_id);
     // The stored balances move by what the voucher's lines now sum to, less
     // what the removed lines summed to: an account the rewrite no longer
     // posts gets its old lines taken back.

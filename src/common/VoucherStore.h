@@ -75,6 +75,16 @@ QString NumberingMode(const Db &db, const QString &column);
 // within that sale type as well ("TypeWise").
 qint64 NextVchNo(const Db &db, const QString &kind, std::optional<qint64> saleTypeId = std::nullopt);
 
+// The kinds whose bill numbers make one series with the kind's: the
+// documents a shop issues to its customers (orders, sales, sale returns and
+// credit notes) share the sale types' prefixes, so one number is never both
+// an invoice and a note; any other kind is a series of its own.
+QStringList SeriesKinds(const QString &kind);
+// The bill number a writer proposes: the prefix and the first number from
+// `from` on that no voucher of the kind's series holds as its bill number
+// (without regard to case). A writer renews it under the write lock.
+QString FreeBillNo(const Db &db, const QString &kind, const QString &prefix, qint64 from);
+
 // Whether the number a draft shows was left to the program: the program
 // proposed one, and the box is empty or still holds it. Such a number is proposed again once the
 // writer holds the write lock, since another counter may have taken it
@@ -132,6 +142,14 @@ LedgerTotals VoucherTotals(const Db &db, qint64 voucherId);
 // Refuses (VoucherError) a voucher whose Amount1 do not sum to zero to the paisa.
 void CheckBalanced(const Db &db, qint64 voucherId);
 
+// Whether the voucher posts no amount and moves or hands over no goods: every
+// Ledger line zero to the paisa, no Inventory line with a quantity and no
+// quantity on its Voucher row (a delivery paid before records the goods
+// handed over and nothing else). Such a voucher of nothing is refused
+// (VoucherError) by CheckHoldsSomething.
+bool HoldsNothing(const Db &db, qint64 voucherId);
+void CheckHoldsSomething(const Db &db, qint64 voucherId);
+
 // The sum of Amount1 of the voucher's Ledger rows, per account posted.
 QHash<qint64, double> PostedSums(const Db &db, qint64 voucherId);
 
@@ -157,7 +175,7 @@ public:
     void insert(const QString &table, const Row &row) const;
     void post(const VoucherHead &head, const Posting &p);
 
-    // Checks the balance, moves the stored balance of every account posted
+    // Checks the balance and that the voucher holds something, moves the stored balance of every account posted
     // before or after by the change of its lines, and commits.
     void commit();
 

@@ -1,6 +1,7 @@
 #include "orders/OrderDraft.h"
 
 #include "common/VoucherStore.h"
+#include "common/GstLineTax.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
@@ -99,6 +100,72 @@ void CalculateTax(OrderDraft &d, const Db *db)
     e.subtotal = d.roundEachItem == QLatin1String("Y") ? draftF2(RoundRupee(amount)) : draftF2(amount);
 }
 
+namespace {
+GstLineTax::Rates draftLineRates(const LineRow &row)
+{
+    GstLineTax::Rates r;
+    r.sgst = Num(row[kSGSTPct]);
+    r.cgst = Num(row[kCGSTPct]);
+    r.igst = Num(row[kTaxPct]);
+    return r;
+}
+}  // namespace
+
+bool RetaxLines(OrderDraft &d)
+{
+    // With no series or no place of supply there is nothing to work the tax
+    // out from: the lines stay as they are (the save refuses a rated one).
+    // A type that computes no tax keeps the amounts the user typed.
+    const bool placed = d.region == QLatin1String("Local") || d.region == QLatin1String("Central");
+    if (!placed || !draftIsTaxKind(d.taxationType))
+        return false;
+    const LineEntry kept = d.entry;
+    bool changed = false;
+    for (LineRow &row : d.lines) {
+        LineEntry &e = d.entry;
+        e.taxableAmt = row[kTaxableAmt];
+        e.sgstPct = row[kSGSTPct];
+        e.cgstPct = row[kCGSTPct];
+        e.igstPct = row[kTaxPct];
+        CalculateTax(d, nullptr);
+        // A line whose tax already follows keeps its amount as it stands.
+        if (Num(row[kSGSTAmt]) == Num(e.sgstAmt) && Num(row[kCGSTAmt]) == Num(e.cgstAmt) &&
+            Num(row[kIGSTAmt]) == Num(e.igstAmt) && Num(row[kTax]) == Num(e.taxAmt))
+            continue;
+        row[kSGSTAmt] = draftPlain(e.sgstAmt);
+        row[kCGSTAmt] = draftPlain(e.cgstAmt);
+        row[kIGSTAmt] = draftPlain(e.igstAmt);
+        row[kAddTaxAmt] = draftPlain(e.addTaxAmt);
+        row[kTax] = draftF2(Num(e.taxAmt));
+        row[kAmount] = draftF2(Num(e.subtotal));
+        changed = true;
+    }
+    d.entry = kept;
+    if (changed) {
+        TotQtyAmt(d);
+        Totalcharges(d);
+    }
+    return changed;
+}
+
+QString LineTaxRefusal(const OrderDraft &d)
+{
+    const GstLineTax::Variant v = GstLineTax::Variant::Order(d.roundEachItem == QLatin1String("Y"));
+    for (const LineRow &row : d.lines) {
+        GstLineTax::Boxes carried;
+        carried.tax = row[kTax];
+        carried.sgstAmt = row[kSGSTAmt];
+        carried.cgstAmt = row[kCGSTAmt];
+        carried.igstAmt = row[kIGSTAmt];
+        const QString why =
+            GstLineTax::CheckLine(carried, d.region, d.taxationType, Num(row[kTaxableAmt]), draftLineRates(row), v);
+        if (!why.isEmpty())
+            return QStringLiteral("Line %1 (%2, Tax %3 %) can't be saved: %4.")
+                .arg(row[kTransactionID], row[kItemName], row[kTaxPct], why);
+    }
+    return {};
+}
+
 void CalculatAsBasicAmt(OrderDraft &d, const Db *db)
 {
     LineEntry &e = d.entry;
@@ -176,6 +243,9 @@ QString AddValue(OrderDraft &d, const Db &db)
     GetSaleTypeID(d, db);
     if (Num(e.igstPct) != 0 && d.taxationType.trimmed().isEmpty())
         return kOrderNeedsSaleType;
+    // The line goes in with the tax of the series and party chosen now, not
+    // those it was drafted under.
+    CalculateTax(d, nullptr);
 
     const bool update = e.addValue == QLatin1String("Update");
     qint64 number = 0;
@@ -501,8 +571,16 @@ void GenerateBillNo(OrderDraft &d, const Db &db)
 {
     QSqlQuery q = db.query(QStringLiteral("SELECT OT1 FROM SaleType WHERE ACCESSLIKE(?, coalesce(SaleTypeName,'')) ORDER BY SaleTypeID"),
                            {d.saleTypeName});
-    while (q.next())
-        d.billNo = draftTextOf(q.value(0)) + PlainNumber(Num(d.vchNo));
+    bool found = false;
+    QString prefix;
+    while (q.next()) {
+        found = true;
+        prefix = draftTextOf(q.value(0));
+    }
+    // The series may hold the number already (a credit note or a sale of the
+    // same prefix): the next one it does not hold is proposed.
+    if (found)
+        d.billNo = VoucherStore::FreeBillNo(db, d.tranType, prefix, static_cast<qint64>(Num(d.vchNo)));
 }
 
 void ProposeNumbers(OrderDraft &d, const Db &db)
@@ -662,8 +740,11 @@ bool GetSaleTypeID(OrderDraft &d, const Db &db)
     if (!q.next())
         return false;
     d.saleTypeId = draftTextOf(q.value(0));
+    const QString before = d.taxationType;
     d.taxationType = draftTextOf(q.value(1));
     d.priceSelection = draftTextOf(q.value(2));
+    if (d.taxationType != before)
+        RetaxLines(d);
     return true;
 }
 
@@ -743,10 +824,13 @@ bool SameStateCode(const QString &a, const QString &b)
 
 void PlaceOfSupply(OrderDraft &d, const QString &companyStateCode)
 {
+    const QString before = d.region;
     d.region = d.partyStateCode.isEmpty() || SameStateCode(d.partyStateCode, companyStateCode)
                    ? QStringLiteral("Local")
                    : QStringLiteral("Central");
     d.inputTaxCredit = d.partyGSTIN.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
+    if (d.region != before)
+        RetaxLines(d);
 }
 
 namespace {

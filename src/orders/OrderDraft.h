@@ -147,6 +147,16 @@ void CalculatAsBasicAmt(OrderDraft &d, const Db *db = nullptr);
 // Tax parts, tax and line amount of the line being entered. With a database
 // the sale type and the party are looked up again by their names first.
 void CalculateTax(OrderDraft &d, const Db *db = nullptr);
+// Every listed line's tax worked out again from its rates and taxable value
+// under the order's series and place of supply as they are now; a change of
+// series (GetSaleTypeID) or of the party's place of supply (PlaceOfSupply)
+// runs it. The totals follow when a line changed; gives whether one did.
+// With no place of supply yet, or a series computing no tax (its amounts are
+// typed), the lines stay as they are.
+bool RetaxLines(OrderDraft &d);
+// Empty when every line's tax follows its rate, value and the order's place
+// of supply, else the refusal naming the first line that does not.
+QString LineTaxRefusal(const OrderDraft &d);
 // Price from the tax-inclusive net rate (the slab's IGST rate is the whole rate).
 void GetCalculateNetRate(OrderDraft &d, const Db *db = nullptr);
 

@@ -198,6 +198,14 @@ bool checkSave(OrderDraft &d, const Db &db, Lookups &k, PostingOutcome &out)
         return refuse({stateCode, QString(), QString::fromLatin1(kStateCodeTitle)});
     if (!CheckSaleFreeze(d.date.value))
         return false;
+    // Every line's tax follows its rate, value and the place of supply, by
+    // whichever path it came in: the series is read again (the party was
+    // above), which works a changed one out again, and a line whose tax
+    // can't be worked out is refused.
+    GetSaleTypeID(d, db);
+    const QString lineTax = LineTaxRefusal(d);
+    if (!lineTax.isEmpty())
+        return refuse({lineTax, QString(), QString()});
     if (ownId > 0) {
         const QDate stored = DbValue::fromStoredDate(db.scalar(QStringLiteral("SELECT EntryDate FROM Voucher WHERE VoucherID = ?"), {ownId}));
         if (stored.isValid() && !CheckSaleFreeze(stored))

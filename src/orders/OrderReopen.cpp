@@ -271,6 +271,10 @@ std::optional<OrderDraft> ReadOrderForEdit(const Db &db, qint64 voucherId, const
     // What the screen derives from the names: the series' taxation and
     // price rules, the party's place of supply and GST state, the totals.
     step("Series");
+    // The stored lines come back as stored: reading the series and the party
+    // they were saved under works nothing out again.
+    std::vector<LineRow> stored;
+    stored.swap(d.lines);
     GetSaleTypeID(d, db);
     step("Party");
     OrderDraft party = d;
@@ -278,6 +282,7 @@ std::optional<OrderDraft> ReadOrderForEdit(const Db &db, qint64 voucherId, const
         d = std::move(party);
         GetBalance(d, db);
     }
+    d.lines.swap(stored);
     step("Totals");
     TotQtyAmt(d);
     Totalcharges(d);  // in update mode the cash received stays as stored

@@ -1256,7 +1256,10 @@ bool frmSale::enterIn(QObject *watched)
             return focus(cboSaleTypeName);
         }
         if (watched == cboSaleTypeName) {
+            // A change of series works the listed lines' tax out again.
+            gather();
             Orders::GetSaleTypeID(m_draft, gCompanyDb);
+            show();
             AccountLoad();
             return focus(txtAccount);
         }
@@ -1446,6 +1449,7 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
                static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
         gather();
         try {
+            Orders::GetSaleTypeID(m_draft, gCompanyDb);
             const QString refusal = Orders::GetDelievryDays(m_draft, gCompanyDb);
             if (!refusal.isEmpty())
                 message(refusal, MsgBox::vbOKOnly);

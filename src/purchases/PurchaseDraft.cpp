@@ -97,6 +97,72 @@ void CalculateTax(const PurchaseDraft &draft, LineEntry &entry)
     entry.subtotal = b.amount;
 }
 
+namespace {
+GstLineTax::Rates purchaseDraftLineRates(const PurchaseLine &l)
+{
+    return {Val(l.sgstPercent), Val(l.cgstPercent), Val(l.igstPercent), Val(l.cessPercent)};
+}
+
+// Whether the bill's lines answer to the tax rule: a purchase always, a
+// stock receive once a type says how it is taxed.
+bool purchaseDraftTaxed(const PurchaseDraft &draft, const QString &taxationType)
+{
+    return draft.kind != kStockReceive || !taxationType.trimmed().isEmpty();
+}
+}  // namespace
+
+bool RetaxLines(PurchaseDraft &draft)
+{
+    const bool placed = draft.billRegion == QLatin1String("Local") || draft.billRegion == QLatin1String("Central");
+    // Amounts typed by hand (a type computing no tax, "Tax Manual") stay as
+    // typed; with no place of supply there is nothing to work the tax out
+    // from (the save refuses).
+    if (!placed || !GstLineTax::ComputesTax(draft.billTaxationType) || draft.billTaxationType == QLatin1String("Tax Manual"))
+        return false;
+    bool changed = false;
+    for (PurchaseLine &l : draft.lines) {
+        GstLineTax::Boxes b;
+        GstLineTax::Apply(b, draft.billRegion, draft.billTaxationType, Val(l.taxableAmt), purchaseDraftLineRates(l));
+        PurchaseLine n = l;
+        n.sgstAmt = purchaseDraftPlain(b.sgstAmt);
+        n.cgstAmt = purchaseDraftPlain(b.cgstAmt);
+        n.igstAmt = purchaseDraftPlain(b.igstAmt);
+        n.cessAmt = purchaseDraftPlain(b.cessAmt);
+        n.tax = Format2(Val(b.tax));
+        n.amount = Format2(Val(b.amount));
+        // A line whose tax already follows keeps its value as it stands.
+        if (Val(n.sgstAmt) != Val(l.sgstAmt) || Val(n.cgstAmt) != Val(l.cgstAmt) || Val(n.igstAmt) != Val(l.igstAmt) ||
+            Val(n.cessAmt) != Val(l.cessAmt) || Val(n.tax) != Val(l.tax)) {
+            l = n;
+            changed = true;
+        }
+    }
+    if (changed) {
+        TotQtyAmt(draft);
+        Totalcharges(draft);
+    }
+    return changed;
+}
+
+QString LineTaxRefusal(const PurchaseDraft &draft, const QString &region, const QString &taxationType)
+{
+    if (!purchaseDraftTaxed(draft, taxationType))
+        return {};
+    for (const PurchaseLine &l : draft.lines) {
+        GstLineTax::Boxes carried;
+        carried.tax = l.tax;
+        carried.sgstAmt = l.sgstAmt;
+        carried.cgstAmt = l.cgstAmt;
+        carried.igstAmt = l.igstAmt;
+        const QString why = GstLineTax::CheckLine(carried, region, taxationType, Val(l.taxableAmt),
+                                                  purchaseDraftLineRates(l), GstLineTax::Variant::Purchase());
+        if (!why.isEmpty())
+            return QStringLiteral("Line %1 (%2, Tax %3 %) can't be saved: %4.")
+                .arg(l.transactionId, l.itemName, l.taxPercent, why);
+    }
+    return {};
+}
+
 void RecalculateTaxable(const PurchaseDraft &draft, LineEntry &entry)
 {
     entry.taxableAmt = purchaseDraftPlainValue(Val(entry.basicAmount) - Val(entry.discountAmt));
@@ -202,6 +268,9 @@ int purchaseDraftLineNumber(const PurchaseLine &l)
 
 }  // namespace
 
+const QString kPurchaseNeedsType =
+    QStringLiteral("Please Select a Purchase Type first: it decides how this line's tax is charged.");
+
 std::optional<Refusal> AddValue(PurchaseDraft &draft, LineEntry &entry, const std::optional<ItemRecord> &item)
 {
     // The row must name an item of the master; the line takes its id, name
@@ -212,6 +281,10 @@ std::optional<Refusal> AddValue(PurchaseDraft &draft, LineEntry &entry, const st
     // line would silently carry no tax.
     if (draft.accountId.isEmpty() || draft.billRegion.isEmpty())
         return Refusal{QStringLiteral("Party Name is not Valid"), QString(), 64};
+    // Nor without a purchase type, which says how the tax is charged.
+    if (purchaseDraftTaxed(draft, draft.billTaxationType) && draft.billTaxationType.trimmed().isEmpty() &&
+        (Val(entry.sgstRate) != 0 || Val(entry.cgstRate) != 0 || Val(entry.igstRate) != 0 || Val(entry.cessRate) != 0))
+        return Refusal{kPurchaseNeedsType, QString(), 64};
 
     if (Val(entry.itemId) != static_cast<double>(item->id)) {
         // A name typed without a pick: the rates of the earlier pick don't

@@ -120,6 +120,16 @@ void RecalculateTaxable(const PurchaseDraft &draft, LineEntry &entry);
 void DiscountRateChanged(const PurchaseDraft &draft, LineEntry &entry);
 // The line's GST by the bill's region and taxation type, and its amount.
 void CalculateTax(const PurchaseDraft &draft, LineEntry &entry);
+// Every listed line's tax worked out again from its rates and taxable value
+// under the bill's place of supply and taxation type as they are now (run
+// when the supplier or the purchase type changes); the totals follow when a
+// line changed. Typed amounts (a type computing no tax, "Tax Manual") stay
+// as typed.
+bool RetaxLines(PurchaseDraft &draft);
+// Empty when every line's tax follows its rate, value and the place of
+// supply and taxation type given, else the refusal naming the first line
+// that does not.
+QString LineTaxRefusal(const PurchaseDraft &draft, const QString &region, const QString &taxationType);
 // The price before tax of a net (tax-inclusive) rate: only the IGST rate (the
 // slab's whole GST) is taken out. "0.00".
 QString PriceFromNetRate(const QString &netRate, const QString &igstRate);
@@ -154,6 +164,8 @@ struct Refusal {
 // the reason comes back; the row is kept for correction except after a VAT
 // slab's refusal, which discards it as every confirmation does.
 std::optional<Refusal> AddValue(PurchaseDraft &draft, LineEntry &entry, const std::optional<ItemRecord> &item);
+// The refusal of a rated line while no purchase type says how tax is charged.
+extern const QString kPurchaseNeedsType;
 // Empties the row for the next line; the discount rate stays.
 void CleanItemRecord(LineEntry &entry);
 // Takes a line back into the row for change (its rates with it).

@@ -141,8 +141,11 @@ void ConfirmSupplier(PurchaseDraft &draft, const Supplier &s, bool newBill, QStr
     draft.accountName = s.name;
     draft.accountId = QString::number(s.id);
     draft.billPartyType = s.partyType;
+    const QString before = draft.billRegion;
     draft.billRegion = s.region;
     draft.billInputTaxCredit = s.inputTaxCredit;
+    if (draft.billRegion != before)
+        RetaxLines(draft);
     if (newBill && s.discountRate != 0.0 && discountRateBox)
         *discountRateBox = PlainNumber(s.discountRate);
 }
@@ -304,7 +307,7 @@ std::optional<QString> DuplicateBillMessage(const Db &db, const QString &billNo,
              purchaseLookupsText(q.value(2)));
 }
 
-void ProposeBillNo(PurchaseDraft &draft, qint64 nextVchNo, bool newBill)
+void ProposeBillNo(PurchaseDraft &draft, qint64 nextVchNo, bool newBill, const Db *db)
 {
     if (!newBill)
         return;
@@ -312,8 +315,8 @@ void ProposeBillNo(PurchaseDraft &draft, qint64 nextVchNo, bool newBill)
     draft.proposedVchNo = draft.vchNo;
     // A supplier's own bill number, once typed, is never replaced.
     if (draft.billNo.isEmpty() || draft.billNo == draft.proposedBillNo) {
-        draft.billNo = draft.vchNo;
-        draft.proposedBillNo = draft.vchNo;
+        draft.billNo = db ? VoucherStore::FreeBillNo(*db, draft.kind, QString(), nextVchNo) : draft.vchNo;
+        draft.proposedBillNo = draft.billNo;
     }
 }
 

@@ -100,7 +100,7 @@ inline const QString kDuplicateTitle = QStringLiteral("Duplicate Bill No. Not Al
 
 // The bill number box gets the focus: on a new bill it takes the proposed
 // voucher number while it is empty or still holds the last proposal.
-void ProposeBillNo(PurchaseDraft &draft, qint64 nextVchNo, bool newBill);
+void ProposeBillNo(PurchaseDraft &draft, qint64 nextVchNo, bool newBill, const Db *db = nullptr);
 
 // Dates as Enter in their boxes completes them. valid false: "Date not valid!!!".
 struct DateEntry {

@@ -135,6 +135,11 @@ std::optional<Refused> checkSave(const Db &db, PurchaseDraft &d, bool update, co
     k.taxationType = d.billTaxationType;
     if (const auto type = PurchaseTypeNamed(db, d.purchaseTypeName))
         k.taxationType = type->taxationType;
+    // Every line's tax follows its rate, value and the place of supply, by
+    // whichever path it came in.
+    const QString lineTax = LineTaxRefusal(d, supplier->region, k.taxationType);
+    if (!lineTax.isEmpty())
+        return Refused{lineTax, QString()};
 
     if (update) {
         const qint64 id = idOf(d.voucherId);
@@ -572,7 +577,7 @@ PurchaseSaveOutcome SavePurchase(const Db &db, PurchaseDraft &draft, bool update
         k.vchNo = VoucherStore::NextVchNo(db, draft.kind);
         draft.vchNo = draft.proposedVchNo = QString::number(k.vchNo);
         if (!draft.proposedBillNo.isEmpty() && draft.billNo == draft.proposedBillNo)
-            draft.billNo = draft.proposedBillNo = draft.vchNo;
+            draft.billNo = draft.proposedBillNo = VoucherStore::FreeBillNo(db, draft.kind, QString(), k.vchNo);
     }
     if (auto dup = DuplicateBillMessage(db, draft.billNo, draft.kind, draft.accountName, update ? idOf(draft.voucherId) : 0)) {
         draft = shown;

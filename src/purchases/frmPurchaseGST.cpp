@@ -656,8 +656,13 @@ void frmPurchaseGST::GETAccountID()
             return;
         m_draft.accountId = QString::number(s->id);
         m_draft.accountName = s->name;
+        const QString before = m_draft.billRegion;
         m_draft.billRegion = s->region;
         m_draft.billInputTaxCredit = s->inputTaxCredit;
+        if (m_draft.billRegion != before && Purchases::RetaxLines(m_draft)) {
+            showLines();
+            showTotals();
+        }
         lblPartyGSTNo->setText(s->gstLine);
         gPartyStateCode = s->stateCode;
         gPartyGSTIN = s->gstin;
@@ -690,7 +695,12 @@ void frmPurchaseGST::GetPurchaseTypeID()
         if (auto t = Purchases::PurchaseTypeNamed(gCompanyDb, cboPurchaseType->currentText())) {
             m_draft.purchaseTypeId = QString::number(t->id);
             m_draft.purchaseTypeName = t->name;
+            const QString before = m_draft.billTaxationType;
             m_draft.billTaxationType = t->taxationType;
+            if (m_draft.billTaxationType != before && Purchases::RetaxLines(m_draft)) {
+                showLines();
+                showTotals();
+            }
         }
     } catch (const DbError &e) {
         ShowError(e);
@@ -1372,7 +1382,8 @@ bool frmPurchaseGST::eventFilter(QObject *watched, QEvent *event)
             fraLvTemp->hide();
         } else if (w == txtBillNo) {
             try {
-                Purchases::ProposeBillNo(m_draft, Purchases::NextVchNo(gCompanyDb, m_draft.kind), cmdSave->text() == kPurchaseSave);
+                Purchases::ProposeBillNo(m_draft, Purchases::NextVchNo(gCompanyDb, m_draft.kind), cmdSave->text() == kPurchaseSave,
+                                         &gCompanyDb);
                 m_draft.billNo = txtBillNo->text().isEmpty() || txtBillNo->text() == m_draft.proposedBillNo ||
                                          txtBillNo->text() == m_draft.billNo
                                      ? m_draft.billNo

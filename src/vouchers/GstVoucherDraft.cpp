@@ -17,7 +17,9 @@ QString gstDraftPlain(const QString &text)
     return PlainNumber(Val(text));
 }
 
-GstLineTax::Rates gstDraftRates(const LineEntry &e)
+// The rates of the line being entered or of a listed line.
+template <class Line>
+GstLineTax::Rates gstDraftRates(const Line &e)
 {
     GstLineTax::Rates r;
     r.sgst = Val(e.sgstRate);
@@ -128,6 +130,79 @@ void CalculateTax(GstVoucherDraft &d)
         e.cessAmt1 = Format2(Val(e.cessAmt));
     }
     e.taxedAt = gstDraftRateKey(e);
+}
+
+namespace {
+GstLineTax::Variant gstDraftVariant(const GstVoucherDraft &d)
+{
+    return GstLineTax::Variant::GstVoucher(d.roundEachLine == QLatin1String("Y"));
+}
+}  // namespace
+
+bool RetaxLines(GstVoucherDraft &d)
+{
+    const bool placed = d.partyRegion == QLatin1String("Local") || d.partyRegion == QLatin1String("Central");
+    // Amounts typed by hand (a type computing no tax, "Tax Manual") stay as
+    // typed; with no place of supply there is nothing to work the tax out
+    // from (the save refuses).
+    if (!placed || !GstLineTax::ComputesTax(d.voucherTaxationType, gstDraftVariant(d)) ||
+        d.voucherTaxationType == QLatin1String("Tax Manual"))
+        return false;
+    bool changed = false;
+    for (GstLine &l : d.lines) {
+        GstLineTax::Boxes b;
+        GstLineTax::Apply(b, d.partyRegion, d.voucherTaxationType, Val(l.taxableAmt), gstDraftRates(l),
+                          gstDraftVariant(d));
+        GstLine n = l;
+        n.sgstAmt = Format2(Val(b.sgstAmt));
+        n.cgstAmt = Format2(Val(b.cgstAmt));
+        n.igstAmt = Format2(Val(b.igstAmt));
+        n.cessAmt = Format2(Val(b.cessAmt));
+        n.taxAmt = Format2(Val(b.tax));
+        n.netAmt = Format2(Val(b.amount));
+        n.roundOff = gstDraftPlain(b.roundOff);
+        if (!l.specialCessAmt.isEmpty()) {
+            // A special cess typed on the line counts in its tax, and its
+            // value is written unrounded, as when it was typed.
+            n.taxAmt = Format2(Val(b.tax) + Val(l.specialCessAmt));
+            n.netAmt = Format2(Val(l.taxableAmt) + Val(n.taxAmt));
+            n.roundOff = QStringLiteral("0");
+        }
+        // A line whose tax already follows keeps its value as it stands.
+        if (Val(n.sgstAmt) != Val(l.sgstAmt) || Val(n.cgstAmt) != Val(l.cgstAmt) || Val(n.igstAmt) != Val(l.igstAmt) ||
+            Val(n.cessAmt) != Val(l.cessAmt) || Val(n.taxAmt) != Val(l.taxAmt)) {
+            l = n;
+            changed = true;
+        }
+    }
+    if (changed) {
+        TotalSum(d);
+        Totalcharges(d);
+    }
+    return changed;
+}
+
+QString LineTaxRefusal(const GstVoucherDraft &d)
+{
+    for (size_t i = 0; i < d.lines.size(); ++i) {
+        const GstLine &l = d.lines[i];
+        const auto check = [&](const QString &tax) {
+            GstLineTax::Boxes carried;
+            carried.tax = tax;
+            carried.sgstAmt = l.sgstAmt;
+            carried.cgstAmt = l.cgstAmt;
+            carried.igstAmt = l.igstAmt;
+            return GstLineTax::CheckLine(carried, d.partyRegion, d.voucherTaxationType, Val(l.taxableAmt),
+                                         gstDraftRates(l), gstDraftVariant(d));
+        };
+        // The tax may or may not hold the special cess typed on the line.
+        QString why = check(Format2(Val(l.taxAmt) - Val(l.specialCessAmt)));
+        if (!why.isEmpty() && !l.specialCessAmt.isEmpty() && check(l.taxAmt).isEmpty())
+            why.clear();
+        if (!why.isEmpty())
+            return QStringLiteral("Line %1 (%2, %3 %) can't be saved: %4.").arg(i + 1).arg(l.slabName, l.taxRate, why);
+    }
+    return {};
 }
 
 void NetRateEntered(GstVoucherDraft &d)
@@ -278,6 +353,11 @@ static GstLine gstDraftLineFromEntry(const LineEntry &e, const QString &descript
     return l;
 }
 
+const QString kGstLineNeedsAmount = QStringLiteral("Enter the line's amount: a line of 0.00 adds nothing.");
+
+const QString kGstLineNeedsType =
+    QStringLiteral("Please Select a Series (Sale or Purchase Type) first: it decides how this line's tax is charged.");
+
 QString AddLine(GstVoucherDraft &d, const std::optional<SlabRecord> &slab, const std::optional<qint64> &headId)
 {
     LineEntry &e = d.entry;
@@ -286,6 +366,13 @@ QString AddLine(GstVoucherDraft &d, const std::optional<SlabRecord> &slab, const
     if (d.slabTaxSystem == QLatin1String("VAT") || d.slabTaxSystem.isEmpty())
         return QStringLiteral("GST Tax System is not specified for the selected item\rTax Slab = ") + d.slabTaxSystem +
                QStringLiteral(" System = VAT\rKindly configure your Tax Slab under GST system");
+    // A line of no amount adds nothing to the voucher.
+    if (Round2(Val(e.taxableAmt)) == 0 && Round2(Val(e.totalValue)) == 0)
+        return kGstLineNeedsAmount;
+    // A rated line under no series would go in with no tax at all.
+    if (d.voucherTaxationType.trimmed().isEmpty() && slab &&
+        (slab->sgst != 0 || slab->cgst != 0 || slab->igst != 0 || slab->cess != 0))
+        return kGstLineNeedsType;
     // The amounts follow the rates the line is taken at: a slab changed
     // after they were computed (picked by mouse, by keys, or on a line taken
     // back) recomputes them from the taxable amount.

@@ -170,6 +170,16 @@ void ManualTaxChanged(GstVoucherDraft &d);
 void SpecialCessChanged(GstVoucherDraft &d);
 void ManualSgstEnter(GstVoucherDraft &d);
 
+// Every listed line's tax worked out again from its rates and taxable value
+// under the voucher's series and place of supply as they are now (a change
+// of party or series runs it through ApplyParty and ApplyType); the totals
+// follow when a line changed. Typed amounts (a type computing no tax, "Tax
+// Manual") stay as typed.
+bool RetaxLines(GstVoucherDraft &d);
+// Empty when every line's tax follows its rate, value and the voucher's place
+// of supply, else the refusal naming the first line that does not.
+QString LineTaxRefusal(const GstVoucherDraft &d);
+
 // The line totals, then the charges and the bill total.
 void TotalSum(GstVoucherDraft &d);
 void Totalcharges(GstVoucherDraft &d);
@@ -188,6 +198,10 @@ struct SlabRecord {
 // the head are those the caller looked up (nullopt when the name found no
 // row). Gives the refusal's message, empty when the line went in.
 QString AddLine(GstVoucherDraft &d, const std::optional<SlabRecord> &slab, const std::optional<qint64> &headId);
+// The refusal of a rated line while no series says how tax is charged, and
+// of a line of no amount.
+extern const QString kGstLineNeedsType;
+extern const QString kGstLineNeedsAmount;
 // Takes line row back into the boxes for change; the slab, looked up again,
 // refreshes the rates and the slab's tax system.
 void TakeLineBack(GstVoucherDraft &d, int row, const std::optional<SlabRecord> &slab);

@@ -154,9 +154,14 @@ std::optional<GstVoucherDraft> ReadGstVoucherForEdit(const Db &db, qint64 vouche
         series = types.isEmpty() ? QString() : types.front();
     }
     d.saleTypeName = series;
+    // The stored lines come back as stored: reading the series and the party
+    // they were saved under works nothing out again.
+    std::vector<GstLine> stored;
+    stored.swap(d.lines);
     ApplyType(d, LookupType(db, d.entryKind, series));
     // The party's place of supply, for lines added to the reopened voucher.
     ApplyParty(d, LookupParty(db, d.partyName), companyStateCode);
+    d.lines.swap(stored);
 
     d.entry.updating = false;
     d.entry.updatingRow = -1;

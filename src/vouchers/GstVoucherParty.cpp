@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
+#include "common/VoucherStore.h"
 #include "vouchers/GstVoucherDraft.h"
 
 #include <QtSql/QSqlQuery>
@@ -60,8 +61,11 @@ void ApplyParty(GstVoucherDraft &d, const std::optional<PartyRecord> &party, con
     gPartyGSTIN = party->gstin;
     d.partyRegistrationType = party->partyType;
     d.partyBillByBill = party->billByBill ? QStringLiteral("Y") : QStringLiteral("N");
+    const QString before = d.partyRegion;
     d.partyRegion = GstLineTax::RegionOf(party->stateCode, companyStateCode, GstLineTax::Variant::GstVoucher(false));
     d.partyInputTaxCredit = party->gstin.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
+    if (d.partyRegion != before)
+        RetaxLines(d);
 }
 
 double GetPartyBalance(const Db &db, qint64 accountId)
@@ -136,13 +140,19 @@ std::optional<TypeRecord> LookupType(const Db &db, const QString &kind, const QS
 void ApplyType(GstVoucherDraft &d, const std::optional<TypeRecord> &type)
 {
     if (!type) {
+        // No series: none of an earlier one's taxation (another kind's, say)
+        // may stay to tax the lines.
         d.saleTypeId.clear();
+        d.voucherTaxationType.clear();
         return;
     }
     d.saleTypeId = QString::number(type->id);
+    const QString before = d.voucherTaxationType;
     d.voucherTaxationType = type->taxationType;
     if (gstPartySaleSide(d.entryKind))
         d.billNoPrefix = type->prefix;
+    if (d.voucherTaxationType != before)
+        RetaxLines(d);
 }
 
 QString StateCodeMessage(const QString &companyCountry, const QString &companyStateCodeText,
@@ -157,7 +167,7 @@ QString StateCodeMessage(const QString &companyCountry, const QString &companySt
     return {};
 }
 
-void ProposeBillNo(GstVoucherDraft &d, qint64 vchNo)
+void ProposeBillNo(GstVoucherDraft &d, qint64 vchNo, const Db *db)
 {
     d.vchNo = QString::number(vchNo);
     d.proposedVchNo = d.vchNo;
@@ -168,7 +178,7 @@ void ProposeBillNo(GstVoucherDraft &d, qint64 vchNo)
         return;
     // Only sale types carry a prefix.
     const QString prefix = gstPartySaleSide(d.entryKind) ? d.billNoPrefix : QString();
-    d.billNo = prefix + QString::number(vchNo);
+    d.billNo = db ? VoucherStore::FreeBillNo(*db, d.entryKind, prefix, vchNo) : prefix + QString::number(vchNo);
     d.proposedBillNo = d.billNo;
 }
 

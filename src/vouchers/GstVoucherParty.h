@@ -51,8 +51,9 @@ QString StateCodeMessage(const QString &companyCountry, const QString &companySt
                          const QString &partyStateCode);
 
 // The bill number proposed on focus of the bill box (new vouchers only, and
-// only while the box is empty or still holds the last proposal).
-void ProposeBillNo(GstVoucherDraft &d, qint64 vchNo);
+// only while the box is empty or still holds the last proposal). With the
+// database the bill number is one the series does not hold yet.
+void ProposeBillNo(GstVoucherDraft &d, qint64 vchNo, const Db *db = nullptr);
 
 struct DuplicateBill {
     QDate date;

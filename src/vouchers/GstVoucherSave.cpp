@@ -192,6 +192,12 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
     if (!type)
         return s::refused(QStringLiteral("Book Series \"%1\" is not in the master").arg(d.saleTypeName));
     ApplyType(d, type);
+    // Every line's tax follows its rate, value and the place of supply, by
+    // whichever path it came in (the party and series read again above work
+    // a changed one out again).
+    const QString lineTax = LineTaxRefusal(d);
+    if (!lineTax.isEmpty())
+        return s::refused(lineTax);
 
     // Every account a row names, read before the first write.
     QHash<qint64, VoucherStore::AccountCopy> accounts;
@@ -255,7 +261,7 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
         // from it) still as the program proposed it is proposed again, since
         // another counter may have taken it meanwhile.
         if (VoucherStore::LeftToProgram(d.vchNo, d.proposedVchNo)) {
-            ProposeBillNo(d, NextVchNo(db, d.entryKind, NumberingMode(db, d.entryKind), d.saleTypeId));
+            ProposeBillNo(d, NextVchNo(db, d.entryKind, NumberingMode(db, d.entryKind), d.saleTypeId), &db);
             vchNo = s::wholeNumber(d.vchNo);
             in.billNo = d.billNo;
         }

@@ -180,6 +180,9 @@ AddResult AddLine(const Db &db, Draft &d, const QString &dc, const QString &acco
     const double amount = Val(amountText);
     if (amount < 0)
         return AddResult::NegativeAmount;
+    // A line of no amount posts nothing.
+    if (Round2(amount) == 0)
+        return AddResult::ZeroAmount;
     Line l;
     l.id = QString::number(acc->id);
     l.dc = dc;

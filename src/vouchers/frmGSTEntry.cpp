@@ -647,7 +647,10 @@ void frmGSTEntry::GETAccountID()
 {
     try {
         m_draft.partyName = cboPartyName->currentText();
+        const QString region = m_draft.partyRegion;
         ApplyParty(m_draft, LookupParty(gCompanyDb, m_draft.partyName), gCompanyStateCode);
+        if (m_draft.partyRegion != region)
+            showLinesAndTotals();
         const bool local = m_draft.partyRegion == QLatin1String("Local");
         fraLocal->setVisible(local);
         fraCentral->setVisible(!local);
@@ -672,11 +675,21 @@ void frmGSTEntry::FollowSaves()
     GetPartyBalance();
 }
 
+// The listed lines and totals after the party or series worked their tax out again.
+void frmGSTEntry::showLinesAndTotals()
+{
+    showLines();
+    showTotals();
+}
+
 void frmGSTEntry::GetTypeID()
 {
     try {
         m_draft.saleTypeName = cboSaleTypeName->currentText();
+        const QString taxation = m_draft.voucherTaxationType;
         ApplyType(m_draft, LookupType(gCompanyDb, m_draft.entryKind, m_draft.saleTypeName));
+        if (m_draft.voucherTaxationType != taxation)
+            showLinesAndTotals();
     } catch (const DbError &e) {
         ::ShowError(e);
     }
@@ -802,7 +815,9 @@ void frmGSTEntry::AddLine()
     }
     if (!message.isEmpty()) {
         ::MsgBox::Show(message, ::MsgBox::vbInformation);
-        if (m_draft.entry.slabName.isEmpty())
+        if (message == GstVouchers::kGstLineNeedsType)
+            cboSaleTypeName->setFocus();
+        else if (m_draft.entry.slabName.isEmpty())
             cboVatSlabName->setFocus();
         return;
     }
@@ -1120,7 +1135,8 @@ void frmGSTEntry::proposeBillNo()
     m_draft.billNo = txtPurchaseBillNo->text();
     try {
         ProposeBillNo(m_draft, NextVchNo(gCompanyDb, m_draft.entryKind, NumberingMode(gCompanyDb, m_draft.entryKind),
-                                         m_draft.saleTypeId));
+                                         m_draft.saleTypeId),
+                      &gCompanyDb);
     } catch (const DbError &e) {
         ::ShowError(e);
         return;

@@ -96,6 +96,7 @@ private:
     void readLineBoxes();
     void showLineBoxes();
     void showLines();
+    void showLinesAndTotals();
     void showCharges();
     void showTotals();
     void setTransportLocked();

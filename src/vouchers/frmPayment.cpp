@@ -535,6 +535,10 @@ void frmPayment::Add()
         MsgBox::Show(QStringLiteral("The amount cannot be below zero"), MsgBox::vbInformation);
         txtAmount->setFocus();
         return;
+    case PlainVouchers::AddResult::ZeroAmount:
+        MsgBox::Show(QStringLiteral("Enter an amount above zero"), MsgBox::vbInformation);
+        txtAmount->setFocus();
+        return;
     case PlainVouchers::AddResult::Added:
         break;
     }

@@ -6,7 +6,9 @@
 // bill's preview, the delivery, the purchase at the purchase type's price,
 // a receipt, the ledger, the day book, the trial balance in every view, the
 // trading account, profit and loss, balance sheet and stock report; the
-// figures checked and a picture of each window.
+// figures checked and a picture of each window. On the way, the line-tax
+// paths (a line drafted before its series, a line entered before its
+// customer) and a payment of one 0.00 line refused.
 
 #include <gtest/gtest.h>
 
@@ -350,9 +352,11 @@ void WorkingDay::order()
     // The order number is proposed when its box gets the focus.
     focusIn(w->txtBillNo);
     EXPECT_FALSE(w->txtBillNo->text().isEmpty());
-    enter(w->txtSelectedPrice);
+    // The line was worked out before the series existed; added now, it
+    // takes the series' tax, not the nothing it was drafted with.
     enter(w->txtSubtotal);
     ASSERT_EQ(w->Lv1->rowCount(), 1);
+    EXPECT_EQ(w->Draft().lines[0][Orders::kTax], QStringLiteral("80.00"));
     EXPECT_EQ(w->txtTotalAmount->text(), QStringLiteral("1680.00"));
     picture(w, QStringLiteral("order"));
 
@@ -399,8 +403,30 @@ void WorkingDay::order()
     picture(preview, QStringLiteral("bill_preview"));
     Windows::Close(preview);
     Windows::Close(bill);
+    settle();
+
+    // The next customer's line entered before the customer: no place of
+    // supply yet, so no tax; picking the customer works it out. The order is
+    // then given up, so the day's figures stay those of the first.
+    w = Windows::Find<frmSale>();
+    ASSERT_NE(w, nullptr);
+    type(w->txtItemName, QStringLiteral("Cloth"));
+    enter(w->txtItemName);
+    type(w->txtQty, QStringLiteral("3"));
+    enter(w->txtSelectedPrice);
+    enter(w->txtSubtotal);
+    ASSERT_EQ(w->Lv1->rowCount(), 1);
+    EXPECT_EQ(w->Draft().lines[0][Orders::kTax], QStringLiteral("0.00"));
+    type(w->txtAccount, QStringLiteral("meena shah"));
+    enter(w->txtAccount);
+    EXPECT_EQ(w->txtAccount->text(), QStringLiteral("Meena Shah"));
+    EXPECT_EQ(w->Draft().lines[0][Orders::kTax], QStringLiteral("45.00"));
+    EXPECT_EQ(w->txtTotalAmount->text(), QStringLiteral("945.00"));
+    picture(w, QStringLiteral("order_line_before_party"));
+    MsgBox::ScriptAnswer(MsgBox::vbYes);  // give the order up
     Windows::Close(w);
     settle();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Voucher WHERE TransactionType = 'Order'")).toInt(), 1);
 }
 
 // The order book follows an order opened from it and updated: 500 taken in
@@ -542,6 +568,29 @@ void WorkingDay::receipt()
     settle();
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Voucher WHERE TransactionType = 'Receipt'")).toInt(), 1)
         << MsgBox::LastText().toStdString();
+    Windows::Close(w);
+    settle();
+
+    // A payment of one 0.00 line: the line is refused, and Save has nothing
+    // to write.
+    ASSERT_TRUE(main->RunMenuCommand(QStringLiteral("mnuPayment")));
+    settle();
+    w = Windows::Find<frmPayment>();
+    ASSERT_NE(w, nullptr);
+    w->cboDC->setCurrentText(QStringLiteral("D"));
+    enter(w->cboDC);
+    w->cboAccountName->setCurrentText(QStringLiteral("Mehta Mills"));
+    enter(w->cboAccountName);
+    w->txtAmount->setText(QStringLiteral("0"));
+    MsgBox::History().clear();
+    enter(w->cboShortNarration);
+    EXPECT_TRUE(shown(QStringLiteral("Enter an amount above zero"))) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    picture(w, QStringLiteral("payment_zero"));
+    w->cmdSave->setFocus();
+    enter(w->cmdSave);
+    settle();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Voucher WHERE TransactionType = 'Payment'")).toInt(), 0);
     Windows::Close(w);
     settle();
 }

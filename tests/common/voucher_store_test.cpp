@@ -159,6 +159,78 @@ TEST_F(VoucherStoreTest, UnbalancedVoucherIsRefusedToThePaisaAndLeavesNothing)
     EXPECT_EQ(stored(1), 7);  // untouched: the refresh was rolled back with the rows
 }
 
+// Whichever writer it comes from, a voucher that posts no amount and moves
+// no stock is not written: not with no lines, not with lines of 0.00 (or of
+// less than a paisa), not as the rewrite of a stored voucher.
+TEST_F(VoucherStoreTest, AVoucherOfNothingIsRefusedAndLeavesNothing)
+{
+    const struct {
+        const char *name;
+        QList<double> amounts;  // debit then credit of Cash against Sales
+        bool refused;
+    } cases[] = {
+        {"no lines", {}, true},
+        {"one line of 0.00 a side", {0, 0}, true},
+        {"less than a paisa", {0.001, 0.001}, true},
+        {"one paisa", {0.01, 0.01}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<Posting> lines;
+        if (!c.amounts.isEmpty())
+            lines = {posting(1, c.amounts[0], "D"), posting(4, c.amounts[1], "C")};
+        const qint64 before = count("Voucher");
+        try {
+            write(lines);
+            EXPECT_FALSE(c.refused);
+        } catch (const VoucherError &e) {
+            EXPECT_TRUE(c.refused);
+            EXPECT_EQ(e.text(), "Every amount of this voucher is zero: a voucher of nothing is not saved.");
+        }
+        EXPECT_EQ(count("Voucher"), before + (c.refused ? 0 : 1));
+    }
+    // A stored voucher rewritten to nothing keeps its rows.
+    const qint64 id = write({posting(1, 10, "D"), posting(4, 10, "C")});
+    EXPECT_THROW(write({posting(1, 0, "D"), posting(4, 0, "C")}, id), VoucherError);
+    EXPECT_EQ(count("Ledger", "VoucherID = ? AND Amount = 10", {id}), 2);
+    // Stock moved with no amount is something.
+    VoucherWriter w(db());
+    w.takeNewId();
+    w.insert("Voucher", {{"VoucherID", w.id()}, {"TransactionType", "Order"}, {"VchNo", 9}});
+    w.insert("Inventory", {{"VoucherID", w.id()}, {"ItemID", 1}, {"Qty", 2}});
+    EXPECT_NO_THROW(w.commit());
+}
+
+// A proposed bill number is never one its series holds: orders, sales,
+// sale returns and credit notes share the sale types' prefixes; any other
+// kind is a series of its own.
+TEST_F(VoucherStoreTest, AProposedBillNumberIsOneTheSeriesDoesNotHold)
+{
+    const struct {
+        qint64 id;
+        const char *kind, *billNo;
+    } rows[] = {
+        {1, "Sale", "ST-1"}, {2, "Order", "st-2"}, {3, "Purchase", "ST-3"}, {4, "Debit Note", "5"}, {5, "Sale", "ST-4"},
+    };
+    for (const auto &r : rows)
+        db().exec("INSERT INTO Voucher (VoucherID, TransactionType, VchNo, PurchaseBillNo) VALUES (?,?,1,?)",
+                  {r.id, r.kind, r.billNo});
+    const struct {
+        const char *kind, *prefix;
+        qint64 from;
+        const char *expected;
+    } cases[] = {
+        {"Credit Note", "ST-", 1, "ST-3"},  // past the sale's ST-1 and the order's st-2; a purchase's ST-3 is not ours
+        {"Sale Return", "ST-", 3, "ST-3"},
+        {"Order", "ST-", 4, "ST-5"},
+        {"Sale", "INV-", 1, "INV-1"},       // another prefix, another series
+        {"Debit Note", "", 5, "6"},
+        {"Purchase Return", "", 5, "5"},    // a kind of its own
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FreeBillNo(db(), c.kind, c.prefix, c.from), c.expected) << c.kind << " from " << c.from;
+}
+
 TEST_F(VoucherStoreTest, RewriteKeepsTheIdReplacesEveryRowAndRefreshesAccountsNoLongerPosted)
 {
     db().exec("UPDATE Account SET OpBal1 = 0, Amount1 = 0 WHERE AccountID IN (1, 4, 32)");

@@ -71,14 +71,22 @@ protected:
         l.slabName = QStringLiteral("Slab");
         l.hsnCode = QStringLiteral("6203");
         l.taxableAmt = Format2(t.taxable);
-        l.sgstRate = l.cgstRate = QStringLiteral("9");
-        l.igstRate = QStringLiteral("18");
+        // The rates the worked amounts stand for, so that the line's tax
+        // follows its rates as the save demands (9 + 9 or 18 % where the
+        // example names none; none on a line without tax).
+        const auto rateOf = [&t](double amount) {
+            return t.taxable ? PlainNumber(Round15(amount * 100 / t.taxable)) : QStringLiteral("0");
+        };
+        const bool taxed = t.sgst || t.cgst || t.igst || t.cess;
+        l.sgstRate = t.sgst ? rateOf(t.sgst) : taxed ? QStringLiteral("9") : QStringLiteral("0");
+        l.cgstRate = t.cgst ? rateOf(t.cgst) : l.sgstRate;
+        l.igstRate = t.igst ? rateOf(t.igst) : taxed ? QStringLiteral("18") : QStringLiteral("0");
         l.sgstAmt = Format2(t.sgst);
         l.cgstAmt = Format2(t.cgst);
         l.igstAmt = Format2(t.igst);
-        l.cessRate = QStringLiteral("0");
+        l.cessRate = t.cess ? rateOf(t.cess) : QStringLiteral("0");
         l.cessAmt = Format2(t.cess);
-        l.taxRate = QStringLiteral("18");
+        l.taxRate = l.igstRate;
         const double tax = Round2(t.sgst + t.cgst + t.igst + t.cess + t.specialCess);
         l.taxAmt = Format2(tax);
         if (t.specialCess)

@@ -1,12 +1,14 @@
 // The ORDER screen's Save, Delete and Print, driven offscreen: save with Yes
 // to the print offer (the print dialog holds and previews the saved order),
 // the order reopened and updated, then deleted; the Print button of a
-// reopened order; a picture after each step.
+// reopened order; a picture after each step. A line entered before the
+// party is taxed once the party is picked, and saved so.
 
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "common/modFormat.h"
 #include "orders/frmSale.h"
 #include "orders/frmSaleSaving.h"
 #include "orders/OrderReopen.h"
@@ -23,6 +25,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
+#include <random>
 
 namespace frm_sale_saving_test {
 
@@ -90,6 +93,14 @@ protected:
         w->txtQty->setText(qty);
         enter(w->txtSelectedPrice);
         enter(w->txtSubtotal);
+    }
+    // Save with the saved message taken and printing declined.
+    static void saveWithoutPrint(frmSale *w)
+    {
+        MsgBox::History().clear();
+        MsgBox::ScriptAnswer(MsgBox::vbOK);
+        MsgBox::ScriptAnswer(MsgBox::vbNo);
+        w->cmdSave->click();
     }
     // What the reopening of a saved order leaves on the screen.
     void reopen(frmSale *w, qint64 id, const QString &qty)
@@ -230,10 +241,7 @@ TEST_F(FrmSaleSaving, AnUpdatedLineKeepsItsEntryTypeLetter)
             w->txtBillNo->setText("ORD/1");
             w->txtVchNo->setText("1");
         }
-        MsgBox::History().clear();
-        MsgBox::ScriptAnswer(MsgBox::vbOK);
-        MsgBox::ScriptAnswer(MsgBox::vbNo);
-        w->cmdSave->click();
+        saveWithoutPrint(w);
         ASSERT_FALSE(MsgBox::History().empty());
         EXPECT_EQ(MsgBox::History().front().text, "Order Entry Saved");
         EXPECT_EQ(rows("Voucher"), 1);
@@ -394,6 +402,99 @@ TEST_F(FrmSaleSaving, PrintButtonStagesTheScreenAndHandsTheKeyOver)
     EXPECT_EQ(dlg->txtVoucherID->text(), "0");
     SaveWindowPng(w, "frmSale_print_button");
     gPrintFormatType.clear();
+}
+
+// The line first, the party after: the line is entered with no place of
+// supply (no tax yet), and picking the party works its 12 % out, on the
+// screen and in the saved books.
+TEST_F(FrmSaleSaving, ALineEnteredBeforeThePartyIsTaxedOnceThePartyIsPicked)
+{
+    gCompanyDb.exec("INSERT INTO VatSlab (VatSlabID, VatSlabName, IGSTPercentage, SGSTPercentage, CGSTPercentage) "
+                    "VALUES (2, 'GST 12', 12, 6, 6)");
+    gCompanyDb.exec("INSERT INTO Items (ItemID, ItemName, SalePrice, VatSlabID, SrNo, SaleAccountID, SaleAccountName) "
+                    "VALUES (3, 'Sherwani', 1000, 2, 'N', 4, 'Sales')");
+    auto *w = Windows::Show<frmSale>();
+    ASSERT_NE(w, nullptr);
+    w->resize(1366, 768);
+    EXPECT_EQ(w->cboSaleTypeName->currentText(), "Counter");
+    w->txtItemName->setText("Sherwani");
+    enter(w->txtItemName);
+    w->txtQty->setText("1");
+    enter(w->txtSelectedPrice);
+    enter(w->txtSubtotal);
+    ASSERT_EQ(w->Lv1->rowCount(), 1);
+    EXPECT_EQ(w->Draft().lines[0][Orders::kTaxPct], "12");
+    EXPECT_EQ(w->Draft().lines[0][Orders::kTax], "0.00");
+
+    w->txtAccount->setText("Ravi Kumar");
+    enter(w->txtAccount);
+    EXPECT_EQ(w->Draft().lines[0][Orders::kTax], "120.00");
+    EXPECT_EQ(w->Lv1->item(0, Orders::kTax - 1)->text(), "120.00");
+    EXPECT_EQ(w->txtTotalAmount->text(), "1120.00");
+    SaveWindowPng(w, "frmSale_line_before_party");
+    w->txtBillNo->setText("ORD/1");
+    w->txtVchNo->setText("1");
+    saveWithoutPrint(w);
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_EQ(MsgBox::History().front().text, "Order Entry Saved");
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT TotalAmount FROM Voucher").toDouble(), 1120);
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT -sum(Amount1) FROM Ledger WHERE AccountID IN (901, 902, 903)").toDouble(), 120);
+}
+
+// Generated orders entered through the window: one or two lines of two
+// rates, the customer (of this state or another) picked before, between or
+// after them. Each saved order posts the tax its lines' rates and values give
+// at the customer's place of supply.
+TEST_F(FrmSaleSaving, GeneratedOrdersThroughTheWindowPostTheirRatesTax)
+{
+    gCompanyDb.exec("INSERT INTO VatSlab (VatSlabID, VatSlabName, IGSTPercentage, SGSTPercentage, CGSTPercentage) "
+                    "VALUES (2, 'GST 12', 12, 6, 6)");
+    gCompanyDb.exec("INSERT INTO Items (ItemID, ItemName, SalePrice, VatSlabID, SrNo, SaleAccountID, SaleAccountName) "
+                    "VALUES (3, 'Sherwani', 1000, 2, 'N', 4, 'Sales')");
+    gCompanyDb.exec("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OT23, OpBal1) "
+                    "VALUES (501, 'Mehta Sons', 16, '27', 0)");
+    auto *w = Windows::Show<frmSale>();
+    ASSERT_NE(w, nullptr);
+    w->resize(1366, 768);
+    std::mt19937 rng(80);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    for (int n = 0; n < 8; ++n) {
+        SCOPED_TRACE(n);
+        const bool central = pick(2);
+        const int lines = 1 + pick(2), partyAt = pick(lines + 1);
+        double expected = 0;
+        for (int i = 0; i <= lines; ++i) {
+            if (i == partyAt) {
+                w->txtAccount->setText(central ? "Mehta Sons" : "Ravi Kumar");
+                enter(w->txtAccount);
+            }
+            if (i == lines)
+                break;
+            const bool coat = pick(2);
+            const int qty = 1 + pick(3);
+            w->txtItemName->setText(coat ? "Sherwani" : "Trouser");
+            enter(w->txtItemName);
+            w->txtQty->setText(QString::number(qty));
+            enter(w->txtSelectedPrice);
+            enter(w->txtSubtotal);
+            const double taxable = qty * (coat ? 1000.0 : 600.0), rate = coat ? 12 : 5;
+            expected += central ? Round2(taxable * rate / 100) : 2 * Round2(taxable * (rate / 2) / 100);
+        }
+        ASSERT_EQ(w->Lv1->rowCount(), lines);
+        w->txtBillNo->setText(QStringLiteral("ORD/%1").arg(n + 1));
+        w->txtVchNo->setText(QString::number(n + 1));
+        saveWithoutPrint(w);
+        ASSERT_FALSE(MsgBox::History().empty());
+        ASSERT_EQ(MsgBox::History().front().text, "Order Entry Saved");
+        const qint64 id = gCompanyDb.scalar("SELECT max(VoucherID) FROM Voucher").toLongLong();
+        EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT -sum(Amount1) FROM Ledger WHERE VoucherID = ? AND AccountID IN (901, 902, 903)",
+                                           {id})
+                             .toDouble(),
+                         expected);
+        EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT count(*) FROM Ledger WHERE VoucherID = ? AND AccountID = 903", {id}).toDouble(),
+                         central ? 1 : 0);
+    }
+    SaveWindowPng(w, "frmSale_generated");
 }
 
 }  // namespace frm_sale_saving_test

@@ -3,6 +3,9 @@
 // groups, VAT groups, charges and measurements; the checks in their order;
 // an update and a delete; a failure at each writing step; and generated
 // orders whose postings must balance with stored balances equal to a sum.
+// A line's tax follows its rate, value and the order's place of supply by
+// whichever path it came in (party or series chosen before or after the
+// line, or changed), and the save refuses a line whose tax contradicts it.
 
 #include "common/Db.h"
 #include "common/Facades.h"
@@ -808,6 +811,180 @@ TEST_F(OrderPosting, GeneratedOrdersBalanceAndStoredBalancesEqualADirectSum)
     }
     EXPECT_GT(checked, 10);
     EXPECT_NEAR(value("SELECT sum(Amount1) FROM Ledger").toDouble(), 0, 1e-6);
+}
+
+// ------------------------------------------------------------ line tax
+
+// A line as the screen enters it, through the draft's own steps: the item
+// picked, quantity and price typed, the amounts worked out, the line added.
+void enterLine(OrderDraft &d, const Db &db, const QString &item, double qty, double price)
+{
+    d.entry.itemName = item;
+    ASSERT_TRUE(PickItem(d, db));
+    d.entry.qty = PlainNumber(qty);
+    d.entry.selectedPrice = Format2(price);
+    CalculatAsBasicAmt(d, &db);
+    ASSERT_EQ(AddValue(d, db), QString());
+}
+
+// The tax the order's rows must post: each line's SGST and CGST (or IGST)
+// on its taxable value, each put to paise on its own.
+double ruleTax(const OrderDraft &d, bool central)
+{
+    double tax = 0;
+    for (const LineRow &r : d.lines) {
+        const double taxable = Num(r[kTaxableAmt]), rate = Num(r[kTaxPct]);
+        tax += central ? Round2(taxable * rate / 100) : 2 * Round2(taxable * (rate / 2) / 100);
+    }
+    return Round2(tax);
+}
+
+double postedTax(const Db &db, qint64 id)
+{
+    return -db.scalar("SELECT coalesce(sum(Amount1), 0) FROM Ledger WHERE VoucherID = ? AND AccountID IN (901, 902, 903)",
+                      {id})
+                .toDouble();
+}
+
+TEST_F(OrderPosting, ALineEnteredBeforeThePartyOrTheSeriesIsTaxedOnceTheyAreChosen)
+{
+    // Before the party: no place of supply, so no tax yet; picking the party
+    // works it out, and a party of another state moves it to IGST.
+    OrderDraft d = draft();
+    d.account.clear();
+    enterLine(d, db(), "Coat", 1, 1000);
+    ASSERT_EQ(d.lines.size(), 1u);
+    EXPECT_EQ(d.lines[0][kTaxPct], "12");
+    EXPECT_EQ(d.lines[0][kTax], "0.00");
+    d.account = "D Kumar";
+    ASSERT_TRUE(PickaccName(d, db()));
+    EXPECT_EQ(d.lines[0][kSGSTAmt], "60");
+    EXPECT_EQ(d.lines[0][kTax], "120.00");
+    EXPECT_EQ(d.lines[0][kAmount], "1120.00");
+    EXPECT_EQ(d.totals.amount, "1120.00");
+    d.account = "C Mehta";
+    ASSERT_TRUE(PickaccName(d, db()));
+    EXPECT_EQ(d.lines[0][kSGSTAmt], "0");
+    EXPECT_EQ(d.lines[0][kIGSTAmt], "120");
+    EXPECT_EQ(d.lines[0][kTax], "120.00");
+    d.account = "D Kumar";
+    ASSERT_TRUE(PickaccName(d, db()));
+    totals(d);
+    const qint64 id = save(d);
+    EXPECT_DOUBLE_EQ(postedTax(db(), id), 120);
+    EXPECT_DOUBLE_EQ(value("SELECT TotalAmount FROM Voucher WHERE VoucherID = ?", {id}).toDouble(), 1120);
+
+    // Drafted before a series: worked out without one (no tax), then added
+    // after one is chosen: the line goes in with the series' tax.
+    OrderDraft e = draft(kPartyD, "S18");
+    e.saleTypeName.clear();
+    e.taxationType.clear();
+    ASSERT_TRUE(PickaccName(e, db()));
+    e.entry.itemName = "Shirt";
+    ASSERT_TRUE(PickItem(e, db()));
+    e.entry.qty = "1";
+    e.entry.selectedPrice = "1000.00";
+    CalculatAsBasicAmt(e, &db());
+    EXPECT_EQ(Num(e.entry.taxAmt), 0);  // worked out with no series: none
+    EXPECT_EQ(AddValue(e, db()), kOrderNeedsSaleType);
+    e.saleTypeName = "Main";
+    ASSERT_EQ(AddValue(e, db()), QString());
+    EXPECT_EQ(e.lines[0][kTax], "50.00");
+    EXPECT_EQ(e.lines[0][kAmount], "1050.00");
+}
+
+TEST_F(OrderPosting, TheSaveRefusesALineWhoseTaxContradictsItsRate)
+{
+    const struct {
+        const char *name;
+        std::function<void(OrderDraft &)> change;
+        const char *message;  // empty: saved
+    } cases[] = {
+        {"12 % with no tax", [](OrderDraft &d) { d.lines[0][kTax] = "0.00"; d.lines[0][kSGSTAmt] = d.lines[0][kCGSTAmt] = "0"; },
+         "Line 1 (Item 5, Tax 12 %) can't be saved: it carries tax 0.00 where its rate and value give 120.00."},
+        {"tax of another rate", [](OrderDraft &d) { d.lines[0][kTax] = "50.00"; },
+         "Line 1 (Item 5, Tax 12 %) can't be saved: it carries tax 50.00 where its rate and value give 120.00."},
+        {"no series", [](OrderDraft &d) { d.saleTypeName.clear(); d.taxationType.clear(); },
+         "Line 1 (Item 5, Tax 12 %) can't be saved: no series (sale or purchase type) says how its tax is charged."},
+        {"as the rule gives", [](OrderDraft &) {}, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        OrderDraft d = draft(kPartyD, QStringLiteral("S%1").arg(count("Voucher") + 40));
+        ASSERT_TRUE(PickaccName(d, db()));  // the party as the screen holds it
+        line(d, kCoat, "O", 1, 1000, 0, 12);
+        c.change(d);
+        totals(d);
+        const QString before = books();
+        MsgBox::History().clear();
+        const PostingOutcome o = SaveOrder(d, db());
+        if (*c.message) {
+            EXPECT_FALSE(o.done);
+            EXPECT_EQ(MsgBox::LastText(), QString::fromLatin1(c.message));
+            EXPECT_EQ(books(), before);
+        } else {
+            EXPECT_TRUE(o.done) << MsgBox::LastText().toStdString();
+            EXPECT_DOUBLE_EQ(postedTax(db(), o.voucherId), 120);
+        }
+    }
+}
+
+// Orders entered through the draft's steps in every order of party, series
+// and lines (a line before the party, before the series, the party changed
+// to another state midway): every saved order posts the tax its lines' rates
+// and values give at its place of supply.
+TEST_F(OrderPosting, GeneratedOrdersPostTheTaxTheirRatesGiveWhateverTheOrderOfEntry)
+{
+    std::mt19937 rng(80);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const char *items[] = {"Shirt", "Coat", "Stole", "Trouser"};
+    for (int n = 0; n < 40; ++n) {
+        SCOPED_TRACE(n);
+        OrderDraft d = draft(kPartyD, QStringLiteral("S%1").arg(300 + n));
+        d.roundEachItem = pick(2) ? "Y" : "N";
+        d.account.clear();
+        d.saleTypeName.clear();
+        d.taxationType.clear();
+        const QString party = pick(2) ? "D Kumar" : "C Mehta";
+        const int lines = 1 + pick(4);
+        const int partyAt = pick(lines + 1), seriesAt = pick(lines + 1);
+        const bool switchParty = pick(3) == 0;
+        for (int i = 0; i <= lines; ++i) {
+            if (i == partyAt) {
+                d.account = switchParty ? (party == "D Kumar" ? "C Mehta" : "D Kumar") : party;
+                ASSERT_TRUE(PickaccName(d, db()));
+            }
+            if (i == seriesAt) {
+                d.saleTypeName = "Main";
+                ASSERT_TRUE(GetSaleTypeID(d, db()));
+            }
+            if (i == lines)
+                break;
+            // A rated line is refused while no series is chosen; the series is
+            // then chosen, as the message asks.
+            d.entry.itemName = items[pick(4)];
+            ASSERT_TRUE(PickItem(d, db()));
+            d.entry.qty = QString::number(1 + pick(3));
+            d.entry.selectedPrice = Format2(10 + pick(500000) / 100.0);
+            d.entry.discountRate = pick(3) ? QString() : QStringLiteral("7.5");
+            CalculatAsBasicAmt(d, &db());
+            QString refused = AddValue(d, db());
+            if (refused == kOrderNeedsSaleType) {
+                d.saleTypeName = "Main";
+                refused = AddValue(d, db());
+            }
+            ASSERT_EQ(refused, QString());
+        }
+        if (switchParty) {
+            d.account = party;
+            ASSERT_TRUE(PickaccName(d, db()));
+        }
+        totals(d);
+        const qint64 id = save(d);
+        ASSERT_GT(id, 0);
+        EXPECT_DOUBLE_EQ(postedTax(db(), id), ruleTax(d, party == "C Mehta"));
+        EXPECT_EQ(LineTaxRefusal(d), QString());
+    }
 }
 
 }  // namespace order_posting_test

@@ -87,9 +87,14 @@ protected:
         l.cgstAmt = Format2(cgst);
         l.igstAmt = Format2(igst);
         l.cessAmt = Format2(cess);
-        l.sgstPercent = l.cgstPercent = QStringLiteral("2.5");
-        l.igstPercent = l.taxPercent = QStringLiteral("5");
-        l.cessPercent = cess ? QStringLiteral("1") : QStringLiteral("0");
+        // The rates the worked amounts stand for, so that each line's tax
+        // follows its rate as the save demands (2.5 + 2.5 or 5 % where the
+        // example names none).
+        const auto rateOf = [taxable](double amount) { return PlainNumber(Round15(amount * 100 / taxable)); };
+        const bool taxed = sgst || cgst || igst || cess;
+        l.sgstPercent = l.cgstPercent = sgst ? rateOf(sgst) : taxed ? QStringLiteral("2.5") : QStringLiteral("0");
+        l.igstPercent = l.taxPercent = igst ? rateOf(igst) : taxed ? QStringLiteral("5") : QStringLiteral("0");
+        l.cessPercent = cess ? rateOf(cess) : QStringLiteral("0");
         l.tax = Format2(sgst + cgst + igst + cess);
         l.round = Format2(round);
         l.amount = Format2(taxable + sgst + cgst + igst + cess + round);
@@ -457,6 +462,76 @@ TEST_F(PurchasePostingTest, RefusalsWriteNothing)
     EXPECT_FALSE(out.saved);
     EXPECT_TRUE(out.refusal.contains(QStringLiteral("903")));
     EXPECT_EQ(value("SELECT count(*) FROM Voucher").toInt(), 0);
+}
+
+// A line's tax follows its rate, value and the bill's place of supply: a
+// rated line is refused while no purchase type says how it is taxed, a
+// change of supplier to another state works the listed lines out again, and
+// the save refuses a line whose tax contradicts its rate.
+TEST_F(PurchasePostingTest, ALinesTaxFollowsItsRateAndThePlaceOfSupply)
+{
+    PurchaseDraft d = bill(QStringLiteral("Credit"), QStringLiteral("Local Weaves"), {});
+    d.billRegion = QStringLiteral("Local");
+    d.billTaxationType.clear();
+    LineEntry e;
+    e.itemName = QStringLiteral("Silk");
+    e.itemId = QStringLiteral("11");
+    e.qty = QStringLiteral("1");
+    e.price = QStringLiteral("1000");
+    e.sgstRate = e.cgstRate = QStringLiteral("2.5");
+    e.igstRate = QStringLiteral("5");
+    CalculatAsBasicAmt(d, e);
+    EXPECT_EQ(e.taxAmt, QString());
+    ItemRecord silk;
+    silk.id = 11;
+    silk.name = QStringLiteral("Silk");
+    const auto refused = AddValue(d, e, silk);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->message, kPurchaseNeedsType);
+    EXPECT_TRUE(d.lines.isEmpty());
+
+    d.billTaxationType = QStringLiteral("Taxable");
+    CalculatAsBasicAmt(d, e);
+    ASSERT_FALSE(AddValue(d, e, silk).has_value());
+    ASSERT_EQ(d.lines.size(), 1);
+    EXPECT_EQ(d.lines[0].tax, QStringLiteral("50.00"));
+    EXPECT_EQ(d.lines[0].sgstAmt, QStringLiteral("25"));
+    // The supplier changed to one of another state: IGST.
+    d.billRegion = QStringLiteral("Central");
+    EXPECT_TRUE(RetaxLines(d));
+    EXPECT_EQ(d.lines[0].sgstAmt, QStringLiteral("0"));
+    EXPECT_EQ(d.lines[0].igstAmt, QStringLiteral("50"));
+    EXPECT_EQ(d.totals.totalIgst, QStringLiteral("50.00"));
+    EXPECT_FALSE(RetaxLines(d));  // nothing left to change
+
+    // The save keeps the rule whichever path filled the line.
+    const struct {
+        const char *what;
+        double sgst, cgst, igst;
+        const char *refusal;  // empty: saved
+    } cases[] = {
+        {"local tax to another state", 2.5, 2.5, 0,
+         "Line 1 (Item 11, Tax 5 %) can't be saved: its tax is split as SGST 2.50 + CGST 2.50 + IGST 0.00 where the place "
+         "of supply gives SGST 0.00 + CGST 0.00 + IGST 5.00."},
+        {"no tax at 5 %", 0, 0, 0, "Line 1 (Item 11, Tax 5 %) can't be saved: it carries tax 0.00 where its rate and value give 5.00."},
+        {"as the rule gives", 0, 0, 5, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        PurchaseLine l = line("11", 1, 100, c.sgst, c.cgst, c.igst);
+        l.sgstPercent = l.cgstPercent = QStringLiteral("2.5");  // the slab's rates, whatever the amounts
+        l.igstPercent = l.taxPercent = QStringLiteral("5");
+        PurchaseDraft b = bill(QStringLiteral("Credit"), QStringLiteral("ABC Traders"), {l});
+        const std::string before = books();
+        const PurchaseSaveOutcome out = save(b);
+        if (*c.refusal) {
+            EXPECT_FALSE(out.saved);
+            EXPECT_EQ(out.refusal, QString::fromLatin1(c.refusal));
+            EXPECT_EQ(books(), before);
+        } else {
+            EXPECT_TRUE(out.saved) << out.refusal.toStdString();
+        }
+    }
 }
 
 TEST_F(PurchasePostingTest, FailureAtEachStepLeavesBooksAndDraftAsTheyWere)

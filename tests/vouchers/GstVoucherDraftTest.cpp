@@ -105,6 +105,7 @@ TEST(GstVoucherLines, Refusals)
          "Kindly configure your Tax Slab under GST system"},
         {"unknown slab", "118.00", "Gone", "GST", false, true, "Please Select a Valid Item"},
         {"unknown head", "118.00", "GST 18%", "GST", true, false, "Please Select a Valid On Account Head"},
+        {"a line of 0.00", "0.00", "GST 18%", "GST", true, true, "Enter the line's amount: a line of 0.00 adds nothing."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,6 +121,45 @@ TEST(GstVoucherLines, Refusals)
             EXPECT_TRUE(d.entry.vatSlabId.isEmpty());
         }
     }
+}
+
+// A line's tax follows its rate, value and the voucher's place of supply:
+// a rated line under no series is refused, a change of place of supply or
+// series works the listed lines out again, and the save's check names a line
+// whose tax contradicts its rate or is split the wrong way.
+TEST(GstVoucherLines, ALinesTaxFollowsItsRateAndThePlaceOfSupply)
+{
+    GstVoucherDraft d = localSale();
+    d.voucherTaxationType.clear();
+    typeLine(d, "1000");
+    EXPECT_EQ(d.entry.taxAmt, QString());
+    EXPECT_EQ(AddLine(d, kGst18, qint64(4)), kGstLineNeedsType);
+    EXPECT_TRUE(d.lines.empty());
+    d.voucherTaxationType = QStringLiteral("Taxable");
+    typeLine(d, "1000");
+    ASSERT_EQ(AddLine(d, kGst18, qint64(4)), QString());
+    EXPECT_EQ(LineTaxRefusal(d), QString());
+
+    d.partyRegion = QStringLiteral("Central");
+    EXPECT_EQ(LineTaxRefusal(d), QStringLiteral("Line 1 (GST 18%, 18 %) can't be saved: its tax is split as SGST 90.00 + "
+                                                "CGST 90.00 + IGST 0.00 where the place of supply gives SGST 0.00 + "
+                                                "CGST 0.00 + IGST 180.00."));
+    EXPECT_TRUE(RetaxLines(d));
+    EXPECT_EQ(d.lines[0].igstAmt, QStringLiteral("180.00"));
+    EXPECT_EQ(d.lines[0].sgstAmt, QStringLiteral("0.00"));
+    EXPECT_EQ(d.totals.igstAmount, QStringLiteral("180.00"));
+    EXPECT_EQ(LineTaxRefusal(d), QString());
+
+    d.lines[0].taxAmt = QStringLiteral("0.00");
+    EXPECT_EQ(LineTaxRefusal(d),
+              QStringLiteral("Line 1 (GST 18%, 18 %) can't be saved: it carries tax 0.00 where its rate and value give 180.00."));
+    d.voucherTaxationType.clear();
+    EXPECT_EQ(LineTaxRefusal(d), QStringLiteral("Line 1 (GST 18%, 18 %) can't be saved: no series (sale or purchase type) "
+                                                "says how its tax is charged."));
+    // Amounts typed by hand stay as typed.
+    d.voucherTaxationType = QStringLiteral("Tax Manual");
+    EXPECT_FALSE(RetaxLines(d));
+    EXPECT_EQ(LineTaxRefusal(d), QString());
 }
 
 TEST(GstVoucherLines, TakenBackLineIsRewrittenInPlace)

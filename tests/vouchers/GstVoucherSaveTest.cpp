@@ -54,15 +54,19 @@ GstLine makeLine(const LineSpec &s)
     l.description = QString::fromLatin1(s.description);
     l.hsnCode = QStringLiteral("9988");
     l.taxableAmt = Format2(s.taxable);
-    l.sgstRate = s.sgst ? QStringLiteral("2.5") : QStringLiteral("0");
+    // The rates the worked amounts stand for, so that each line's tax follows
+    // its rate as the save demands (5 % where the example names none).
+    const auto rateOf = [&s](double amount) { return PlainNumber(Round15(amount * 100 / s.taxable)); };
+    l.sgstRate = s.sgst ? rateOf(s.sgst) : QStringLiteral("0");
     l.cgstRate = l.sgstRate;
-    l.igstRate = QStringLiteral("5");
+    const bool taxed = s.sgst || s.cgst || s.igst || s.cess;
+    l.igstRate = s.igst ? rateOf(s.igst) : taxed ? QStringLiteral("5") : QStringLiteral("0");
     l.sgstAmt = Format2(s.sgst);
     l.cgstAmt = Format2(s.cgst);
     l.igstAmt = Format2(s.igst);
-    l.cessRate = s.cess ? QStringLiteral("1") : QStringLiteral("0");
+    l.cessRate = s.cess ? rateOf(s.cess) : QStringLiteral("0");
     l.cessAmt = Format2(s.cess);
-    l.taxRate = QStringLiteral("5");
+    l.taxRate = l.igstRate;
     const double tax = Round2(s.sgst + s.cgst + s.igst + s.cess + s.specialCess);
     l.taxAmt = Format2(tax);
     if (s.specialCess)
@@ -307,9 +311,6 @@ TEST_F(GstVoucherSaveTest, PostingsRowByRow)
          makeDraft("Purchase", "Bharat Traders", "GST Purchase", {{5, 100}}, {{"", 0}}),
          {"9002 C 100.00 -100.00 GST Entry", "5 D 100.00 100.00 GST Entry", "42 C 0.00 0.00 GST Entry"},
          QString()},
-        {"all totals zero", makeDraft("Exp. Voucher", "Chirag Stores", "GST Purchase", {{9101, 0}}),
-         {"9003 C 0.00 0.00 GST Entry", "9101 D 0.00 0.00 GST Entry"},
-         "C 0.00"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -319,6 +320,14 @@ TEST_F(GstVoucherSaveTest, PostingsRowByRow)
         EXPECT_EQ(VoucherStore::VoucherTotals(gCompanyDb, id).net, 0.0);
     }
     expectStoredBalancesTrue();
+}
+
+// A voucher whose totals are all zero is a voucher of nothing: not written.
+TEST_F(GstVoucherSaveTest, AVoucherOfNothingIsNotWritten)
+{
+    const std::string before = books();
+    EXPECT_THROW(save(makeDraft("Exp. Voucher", "Chirag Stores", "GST Purchase", {{9101, 0}})), VoucherStore::VoucherError);
+    EXPECT_EQ(books(), before);
 }
 
 // The bill round off of an expense voucher: up as "GST Entry", down as

@@ -1,6 +1,9 @@
 // The GST voucher window's Save, reopening, Update and Delete as the user
 // drives them: a sale saved with the print offer answered Yes, reopened from
 // the books, updated, a delete answered No and then Yes; a picture after each.
+// Beside it: a line's tax follows the series and the party whichever comes
+// last, a rated line under no series is refused, and a credit note's proposed
+// number is never one its series' invoices hold.
 #include "vouchers/frmGSTEntry.h"
 
 #include <QtGui/QKeyEvent>
@@ -25,6 +28,21 @@ void enter(QWidget *w)
 {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
+}
+
+// The head of a voucher entered by the window's boxes: the kind (the list's
+// first when empty), the terms proposed, the party and the series, each
+// taken with Enter.
+void head(frmGSTEntry *w, const QString &kind, const QString &party, const QString &series)
+{
+    if (!kind.isEmpty())
+        w->cboEntry->setCurrentText(kind);
+    enter(w->cboEntry);
+    enter(w->cboPaymentTerms);
+    w->cboPartyName->setCurrentText(party);
+    enter(w->cboPartyName);
+    w->cboSaleTypeName->setCurrentText(series);
+    enter(w->cboSaleTypeName);
 }
 
 class GstVoucherSaveWindowTest : public CompanyTest {
@@ -66,12 +84,7 @@ TEST_F(GstVoucherSaveWindowTest, SaveReopenUpdateDelete)
     EXPECT_FALSE(w->cmdDelete->isEnabled());
 
     // A local sale: the second series, one line of 1000.50 at 5 %.
-    enter(w->cboEntry);
-    enter(w->cboPaymentTerms);
-    w->cboPartyName->setCurrentText(QStringLiteral("Aarav Textiles"));
-    enter(w->cboPartyName);
-    w->cboSaleTypeName->setCurrentText(QStringLiteral("B Retail"));
-    enter(w->cboSaleTypeName);
+    head(w, QString(), QStringLiteral("Aarav Textiles"), QStringLiteral("B Retail"));
     EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("R/1"));
     enter(w->txtPurchaseBillNo);
     enter(w->cboVatSlabName);
@@ -215,6 +228,88 @@ TEST_F(GstVoucherSaveWindowTest, RightsOfAReopenedVoucher)
     w->SaveRecord();
     EXPECT_TRUE(::MsgBox::LastText().startsWith(QStringLiteral("You are not allowed"))) << ::MsgBox::LastText().toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher")).toInt(), 1);
+}
+
+// The line entered by the window's boxes, Enter at the end adds it.
+void addLine(frmGSTEntry *w, const QString &slab, const QString &amount)
+{
+    w->cboVatSlabName->setCurrentText(slab);
+    enter(w->cboVatSlabName);
+    w->txtDescription->setText(QStringLiteral("Stitching"));
+    enter(w->txtDescription);
+    enter(w->txtHSNCode);
+    w->txtBasicAmt->setText(amount);
+    enter(w->txtBasicAmt);
+    enter(w->cboTransactionAccountName);
+    enter(w->txtUnit);
+    enter(w->txtWeight);
+    enter(w->txtTotalValue);
+}
+
+TEST_F(GstVoucherSaveWindowTest, ALinesTaxFollowsSeriesAndPartyAndACreditNoteTakesAFreeNumber)
+{
+    gCompanyDb.exec(QStringLiteral("DELETE FROM PurchaseType"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, SGSTPercentage, CGSTPercentage, "
+                                   "IGSTPercentage, AdditionalTaxPercentage, OT6) VALUES (62, 'GST 18%', 9, 9, 18, 0, 'GST')"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OT23, OT21, PartyType, "
+                                   "BillByBill, OpBal, DC, OpBal1, Amount1) VALUES (9002, 'Kiran Fabrics', 16, '24', "
+                                   "'24ABCDE1234F1Z5', 'Regular', 0, 0, 'D', 0, 0)"));
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    auto *w = qobject_cast<frmGSTEntry *>(Windows::Show(QStringLiteral("frmGSTEntry")));
+    ASSERT_NE(w, nullptr);
+
+    // A purchase with no purchase type: the 18 % line is refused at once,
+    // instead of going in with no tax.
+    head(w, QStringLiteral("Purchase"), QStringLiteral("Aarav Textiles"), QString());
+    EXPECT_EQ(w->cboSaleTypeName->currentText(), QString());
+    w->txtPurchaseBillNo->setText(QStringLiteral("PB-9"));
+    addLine(w, QStringLiteral("GST 18%"), QStringLiteral("1000"));
+    EXPECT_EQ(::MsgBox::LastText(), GstVouchers::kGstLineNeedsType);
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    SaveWindowPng(w, QStringLiteral("gst_voucher_line_needs_type"));
+    Windows::Close(w);
+
+    // A sale: the line entered under one party, then the party changed to
+    // one of another state: the line's tax moves from SGST + CGST to IGST.
+    w = qobject_cast<frmGSTEntry *>(Windows::Show(QStringLiteral("frmGSTEntry")));
+    ASSERT_NE(w, nullptr);
+    head(w, QString(), QStringLiteral("Aarav Textiles"), QStringLiteral("A GST Sale"));
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/1"));
+    enter(w->txtPurchaseBillNo);
+    addLine(w, QStringLiteral("GST 18%"), QStringLiteral("1000"));
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->draft().lines[0].sgstAmt, QStringLiteral("90.00"));
+    w->cboPartyName->setCurrentText(QStringLiteral("Kiran Fabrics"));
+    enter(w->cboPartyName);
+    ASSERT_EQ(w->draft().lines.size(), 1u);
+    EXPECT_EQ(w->draft().partyRegion, QStringLiteral("Central"));
+    EXPECT_EQ(w->draft().lines[0].igstAmt, QStringLiteral("180.00"));
+    EXPECT_EQ(w->draft().lines[0].sgstAmt, QStringLiteral("0.00"));
+    EXPECT_EQ(w->draft().lines[0].taxAmt, QStringLiteral("180.00"));
+    EXPECT_EQ(w->lblTotalAmount->text(), QStringLiteral("1180.00"));
+    SaveWindowPng(w, QStringLiteral("gst_voucher_line_retaxed"));
+    ::MsgBox::ScriptAnswer(::MsgBox::vbOK);
+    ::MsgBox::ScriptAnswer(::MsgBox::vbNo);
+    w->cmdNew->click();
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher WHERE PurchaseBillNo = 'INV/1'")).toInt(), 1)
+        << ::MsgBox::LastText().toStdString();
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT coalesce(sum(IGSTAmount), 0) FROM VAT")).toDouble(), 180);
+
+    // A credit note of the same series: its proposed number is the next
+    // one the series does not hold, not the invoice's INV/1.
+    head(w, QStringLiteral("Credit Note"), QStringLiteral("Aarav Textiles"), QStringLiteral("A GST Sale"));
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/2"));
+    SaveWindowPng(w, QStringLiteral("gst_voucher_credit_note_number"));
+
+    // Then a purchase on the same screen, with no purchase type: the sale
+    // series' taxation does not stay behind to tax its line.
+    head(w, QStringLiteral("Purchase"), QStringLiteral("Aarav Textiles"), QString());
+    w->txtPurchaseBillNo->setText(QStringLiteral("PB-10"));
+    addLine(w, QStringLiteral("GST 18%"), QStringLiteral("1000"));
+    EXPECT_EQ(::MsgBox::LastText(), GstVouchers::kGstLineNeedsType);
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
 }
 
 }  // namespace gst_voucher_save_window_test

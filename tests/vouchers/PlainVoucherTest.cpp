@@ -147,6 +147,8 @@ TEST_F(PlainVoucherTest, LinesTotalsAndProposedSide)
         {"C", "No Such Account", "10", AddResult::NoAccount},
         {"C", "", "10", AddResult::NoAccount},
         {"C", "Bank", "-5", AddResult::NegativeAmount},
+        {"C", "Bank", "0", AddResult::ZeroAmount},     // a line of nothing
+        {"C", "Bank", "0.004", AddResult::ZeroAmount},  // nothing to the paisa
     };
     for (const Refusal &r : refusals)
         EXPECT_EQ(AddLine(gCompanyDb, d, r.dc, r.name, r.amount, ""), r.result) << r.name;

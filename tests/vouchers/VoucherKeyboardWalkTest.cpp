@@ -7,6 +7,7 @@
 // mouse alone.
 #include "vouchers/frmBankEntry.h"
 #include "vouchers/frmGSTEntry.h"
+#include "vouchers/GstVoucherDraft.h"
 #include "vouchers/frmGSTEntryList.h"
 #include "vouchers/frmPayment.h"
 #include "vouchers/frmQuickPayment.h"
@@ -311,6 +312,73 @@ TEST_F(VoucherKeyboardWalkTest, PlainVouchersFromNewToTheLedger)
         vwSettle();
     }
     SaveWindowPng(m_frame.get(), QStringLiteral("voucher_walk_plain"));
+}
+
+// A payment walked with Enter alone and an amount of 0: the zero line is
+// refused where it is typed, and Save then has nothing to write.
+TEST_F(VoucherKeyboardWalkTest, AZeroPaymentLineIsRefusedAndNothingIsSaved)
+{
+    open("mnuPayment");
+    auto *w = Windows::Find<frmPayment>();
+    ASSERT_NE(w, nullptr);
+    w->txtDate->setFocus();
+    vwEnter();  // the proposed date
+    vwEnter();  // the proposed number
+    ASSERT_EQ(vwWhere(), QStringLiteral("cboDC"));
+    vwType(QStringLiteral("D"));
+    vwEnter();
+    vwType(QStringLiteral("Shop"));
+    vwEnter();
+    ASSERT_EQ(vwWhere(), QStringLiteral("txtAmount"));
+    vwType(QStringLiteral("0"));
+    vwEnter();
+    vwEnter();  // the narration left empty: the line is offered
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Enter an amount above zero"));
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    SaveWindowPng(w, QStringLiteral("voucher_walk_zero_payment"));
+    vwSave(w->cmdSave);
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("No Entry To Save"));
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher")).toInt(), 0);
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Ledger")).toInt(), 0);
+}
+
+// A GST purchase entered with Enter through each box when the company has
+// no purchase type yet: the 5 % line is refused (it would go in with no
+// tax) and the series box takes the focus.
+TEST_F(VoucherKeyboardWalkTest, AGstLineUnderNoSeriesIsRefused)
+{
+    gCompanyDb.exec(QStringLiteral("DELETE FROM PurchaseType"));
+    auto *w = newGstVoucher();
+    ASSERT_NE(w, nullptr);
+    const auto enterIn = [](QWidget *box) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        vwSettle();
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    };
+    w->cboEntry->setCurrentText(QStringLiteral("Purchase"));
+    enterIn(w->cboEntry);
+    enterIn(w->cboPaymentTerms);
+    w->cboPartyName->setCurrentText(QStringLiteral("Sharma Cloth House"));
+    enterIn(w->cboPartyName);
+    EXPECT_EQ(w->cboSaleTypeName->currentText(), QString());
+    w->txtPurchaseBillNo->setText(QStringLiteral("PB-42"));
+    w->cboVatSlabName->setCurrentText(QStringLiteral("GST 5%"));
+    enterIn(w->cboVatSlabName);
+    w->txtDescription->setText(QStringLiteral("Buttons"));
+    enterIn(w->txtDescription);
+    enterIn(w->txtHSNCode);
+    w->txtBasicAmt->setText(QStringLiteral("2000"));
+    enterIn(w->txtBasicAmt);
+    enterIn(w->cboTransactionAccountName);
+    enterIn(w->txtUnit);
+    enterIn(w->txtWeight);
+    enterIn(w->txtTotalValue);
+    EXPECT_EQ(MsgBox::LastText(), GstVouchers::kGstLineNeedsType);
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    EXPECT_EQ(vwWhere(), QStringLiteral("cboSaleTypeName"));
+    SaveWindowPng(w, QStringLiteral("voucher_walk_gst_no_series"));
 }
 
 // A line taken back and walked through again with Enter keeps its account:
