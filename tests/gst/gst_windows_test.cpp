@@ -210,7 +210,7 @@ TEST_F(GstWindowsTest, EverySectionWindowLoadsFromItsOkButton)
     advance->cmdClose->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Windows::Find<frmGSTR1TaxAdvance>(), nullptr);
-    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    ExpectOnlyWrittenFiles();
 }
 
 TEST_F(GstWindowsTest, TypedDatesMoveTheFocusAndReachThePickers)

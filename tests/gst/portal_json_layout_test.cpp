@@ -52,6 +52,7 @@ TEST(PortalJsonLayoutTest, CatchesWhatThePortalRefuses)
         {R"("itm_det")", R"("itm_dets")", "itm_det: missing"},
         {R"("sply_ty":"INTRA")", R"("sply_ty":"INTER")", "does not match the place of supply"},
         {R"("rt":5)", R"("rt":45)", "not a GST rate"},
+        {R"("rt":5)", R"("rt":12.5)", "not a GST rate"},
         {R"("net_issue":2)", R"("net_issue":3)", "net_issue"},
         {R"("ctin":"07ABCDE1234F1Z2")", R"("ctin":"07ABCDE1234F1Z5")", "valid GSTIN"},
         {R"("inum":"GS/1")", R"("inum":"GS 1")", "1 to 16 letters"},
