@@ -30,6 +30,7 @@
 #include "gst/Gstr3bStatus.h"
 #include "gst/PortalCheck.h"
 #include "gst/ReturnFiles.h"
+#include "gst/SectionFiles.h"
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -771,6 +772,6 @@ QString frmGSTR3B::lblExport_Click()
         ::ShowError(e);
         return {};
     }
-    UrlOpener::Open(path);
+    SectionFiles::OpenForUser(path);
     return path;
 }

@@ -273,7 +273,7 @@ void frmGSTSummary::cmdExcel_Click(int index)
             break;
         case 4:
             GetGenratePDFFile();
-            UrlOpener::Open(QFileInfo(m_pdfPath).absolutePath());
+            ReturnFiles::TellWritten(m_pdfPath);
             break;
         default:
             break;

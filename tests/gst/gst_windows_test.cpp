@@ -113,7 +113,9 @@ TEST_F(GstWindowsTest, MenusFromTheMainWindowReachTheirWindows)
     EXPECT_TRUE(UrlOpener::History().back().endsWith(QLatin1String(".xlsx")));
     ChooseEntry(menu2, 12);
     EXPECT_NE(Windows::Find<frmGSTExports>(), nullptr);
-    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    // The tax-slab workbook was named to the user; nothing else was said.
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    ExpectOnlyWrittenFiles();
 }
 
 TEST_F(GstWindowsTest, B2bLoadedExportedAndReopened)
