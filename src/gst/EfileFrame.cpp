@@ -120,11 +120,8 @@ QString EfileFrame::WriteJson(const QDate &from, const QDate &to)
     QString path;
     try {
         path = Gstr3b::WriteJsonFile(gCompanyDb, ProgramFolder::root(), gCompanyGSTIN, from, to);
-    } catch (const PortalCheck::Refused &r) {
-        MsgBox::Show(r.text(), MsgBox::vbExclamation);
-        return {};
     } catch (const std::exception &e) {
-        ::ShowError(e);
+        PortalCheck::ShowFailure(e);
         return {};
     }
     const QString question = Gstr3b::JsonWrittenQuestion(ProgramFolder::root(), QFileInfo(path).fileName());

@@ -62,15 +62,9 @@ JsonValue amount(double value)
 }
 
 // A list of names for a refusal: the first ten, then how many more.
-QString namesText(QStringList names)
+QString namesText(const QStringList &names)
 {
-    names.removeDuplicates();
-    const qsizetype more = names.size() - 10;
-    if (more > 0) {
-        names = names.mid(0, 10);
-        names << QStringLiteral("and %1 more").arg(more);
-    }
-    return names.join(QStringLiteral(", "));
+    return PortalCheck::NamesText(names);
 }
 
 // The company's state: the first two digits of its GSTIN, else its state code.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/Db.h"
+#include "common/Facades.h"
 #include "common/Gstin.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
@@ -31,18 +32,6 @@ QString billLabel(const QVariant &kind, const QVariant &number, const QVariant &
     if (d.isValid())
         label += QStringLiteral(" of ") + FormatDMY(d);
     return label;
-}
-
-// The first ten names, then how many more.
-QString namesText(QStringList names)
-{
-    names.removeDuplicates();
-    const qsizetype more = names.size() - 10;
-    if (more > 0) {
-        names = names.mid(0, 10);
-        names << QStringLiteral("and %1 more").arg(more);
-    }
-    return names.join(QStringLiteral(", "));
 }
 
 }  // namespace PortalCheckParts
@@ -93,7 +82,7 @@ QStringList RateProblems(const Db &db, const QDate &from, const QDate &to)
     QStringList bills;
     auto flush = [&] {
         if (!bills.isEmpty())
-            out << PlainNumber(double(rate) / 100.0) + QStringLiteral(" %: ") + namesText(bills);
+            out << PlainNumber(double(rate) / 100.0) + QStringLiteral(" %: ") + NamesText(bills);
         bills.clear();
     };
     while (q.next()) {
@@ -140,6 +129,25 @@ void Require(const QString &what, const Db &db, const QDate &from, const QDate &
     const QString why = Refusal(what, from, to, Problems(db, from, to, gstin));
     if (!why.isEmpty())
         throw Refused(why);
+}
+
+void ShowFailure(const std::exception &e)
+{
+    if (const auto *refused = dynamic_cast<const Refused *>(&e))
+        MsgBox::Show(refused->text(), MsgBox::vbExclamation);
+    else
+        ::ShowError(e);
+}
+
+QString NamesText(QStringList names)
+{
+    names.removeDuplicates();
+    const qsizetype more = names.size() - 10;
+    if (more > 0) {
+        names = names.mid(0, 10);
+        names << QStringLiteral("and %1 more").arg(more);
+    }
+    return names.join(QStringLiteral(", "));
 }
 
 }  // namespace PortalCheck

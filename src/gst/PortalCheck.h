@@ -45,4 +45,10 @@ QString Refusal(const QString &what, const QDate &from, const QDate &to, const Q
 // Throws Refused when Problems finds anything.
 void Require(const QString &what, const Db &db, const QDate &from, const QDate &to, const QString &gstin);
 
+// How a window reports a return file not written: a refusal as a warning
+// naming what to mend, any other failure in the error box.
+void ShowFailure(const std::exception &e);
+// A list of names for a refusal: the first ten, then how many more.
+QString NamesText(QStringList names);
+
 }  // namespace PortalCheck

@@ -71,11 +71,8 @@ QString WriteWorkbook(const QString &what, const Db &db, const QDate &from, cons
             PortalCheck::Require(what, db, from, to, gCompanyGSTIN);
         path = QDir(MakePeriodFolder(ProgramFolder::root(), gCompanyNameText, gFYCode, to)).filePath(name);
         writer(path);
-    } catch (const PortalCheck::Refused &r) {
-        MsgBox::Show(r.text(), MsgBox::vbExclamation);
-        return {};
     } catch (const std::exception &e) {
-        ::ShowError(e);
+        PortalCheck::ShowFailure(e);
         return {};
     }
     TellWritten(path);

@@ -221,11 +221,8 @@ QString frmGSTExcelWorkbook::run(int set, int button)
         return {};
     try {
         Gstr1Filing::WriteGstr1Workbook(gCompanyDb, p, static_cast<Gstr1Filing::TemplateSet>(set), path);
-    } catch (const PortalCheck::Refused &r) {
-        MsgBox::Show(r.text(), MsgBox::vbExclamation);
-        return {};
     } catch (const std::exception &e) {
-        ::ShowError(e);
+        PortalCheck::ShowFailure(e);
         return {};
     }
     ReturnFiles::TellWritten(path);

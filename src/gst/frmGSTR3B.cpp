@@ -676,11 +676,8 @@ QString frmGSTR3B::exportWorkbook(int book)
     try {
         PortalCheck::Require(QStringLiteral("GSTR-3B workbook"), gCompanyDb, from, to, gCompanyGSTIN);
         f = Gstr3b::Gstr3bFigures(gCompanyDb, from, to);
-    } catch (const PortalCheck::Refused &r) {
-        MsgBox::Show(r.text(), MsgBox::vbExclamation);
-        return {};
     } catch (const std::exception &e) {
-        ::ShowError(e);
+        PortalCheck::ShowFailure(e);
         return {};
     }
     const QString folder = GetCreateFolder();
