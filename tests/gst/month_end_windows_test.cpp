@@ -682,8 +682,7 @@ TEST_P(MonthEndWindowsTest, CompositionAndAnnualReturnsWriteIntoTheReturnFolder)
 
     auto *g4 = fromMainMenu<frmGSTR4>("mnuGST(12)");
     ASSERT_NE(g4, nullptr);
-    g4->period->dtpFromDate->setDate(from());
-    g4->period->dtpToDate->setDate(to());
+    typePeriod(g4->period->txtFromDate, g4->period->txtToDate);
     g4->cmd2->click();
     settle();
     // The debit note to the mill; the shop's credit note to Style House is outward.
@@ -698,8 +697,9 @@ TEST_P(MonthEndWindowsTest, CompositionAndAnnualReturnsWriteIntoTheReturnFolder)
 
     auto *cmp = fromMainMenu<frmGSTR8Comp>("mnuGST(14)");
     ASSERT_NE(cmp, nullptr);
-    cmp->dtpFromDate->setDate(from());
-    cmp->dtpToDate->setDate(to());
+    typePeriod(cmp->period->txtFromDate, cmp->period->txtToDate);
+    cmp->cmdOK->click();
+    settle();
     looksRight(cmp, QStringLiteral("cmp08"));
     written(cmp->GetExportToExcel(), "CMP-08");
     Windows::Close(cmp);
@@ -707,8 +707,7 @@ TEST_P(MonthEndWindowsTest, CompositionAndAnnualReturnsWriteIntoTheReturnFolder)
 
     auto *g9 = fromMainMenu<frmGSTR9>("mnuGST(16)");
     ASSERT_NE(g9, nullptr);
-    g9->period->dtpFromDate->setDate(from());
-    g9->period->dtpToDate->setDate(to());
+    typePeriod(g9->period->txtFromDate, g9->period->txtToDate);
     written(g9->cmdExport_Click(), "GSTR-9");
     // A picture only: the fit of the annual return's grid is not this test's.
     SaveWindowPng(main.get(), QStringLiteral("month_end_gstr9_%1").arg(sizeText()));
