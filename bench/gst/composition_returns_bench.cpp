@@ -100,10 +100,8 @@ BENCHMARK(BM_Cmp08Statement)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_Cmp08JsonFile(benchmark::State &state)
 {
     CompositionBooks &b = books();
-    for (auto _ : state) {
-        const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, kYearFrom, kQuarterTo);
-        Gstr3b::WriteJsonFile(b.dir.path(), f, QStringLiteral("27AAACT1234A1Z5"), kYearFrom, kQuarterTo);
-    }
+    for (auto _ : state)
+        Gstr3b::WriteJsonFile(gCompanyDb, b.dir.path(), QStringLiteral("27AAACT1234A1Z1"), kYearFrom, kQuarterTo);
 }
 BENCHMARK(BM_Cmp08JsonFile)->Unit(benchmark::kMillisecond);
 
@@ -112,7 +110,7 @@ void BM_Cmp08Workbook(benchmark::State &state)
     CompositionBooks &b = books();
     for (auto _ : state) {
         const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, kYearFrom, kQuarterTo);
-        Cmp08::WriteWorkbook(b.dir.path() + QStringLiteral("/cmp08.xlsx"), f, QStringLiteral("27AAACT1234A1Z5"),
+        Cmp08::WriteWorkbook(b.dir.path() + QStringLiteral("/cmp08.xlsx"), f, QStringLiteral("27AAACT1234A1Z1"),
                              QStringLiteral("Test Tailors"), kYearFrom);
     }
 }

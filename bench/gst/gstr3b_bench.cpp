@@ -80,7 +80,7 @@ void BM_Statement(benchmark::State &state)
     const bool year = state.range(0) != 0;
     for (auto _ : state) {
         const Gstr3b::Lines lines = Gstr3b::Statement(gCompanyDb, kYearFrom, year ? kYearTo : kQuarterTo,
-                                                      QStringLiteral("27AAACT1234A1Z5"), QStringLiteral("Test Tailors"));
+                                                      QStringLiteral("27AAACT1234A1Z1"), QStringLiteral("Test Tailors"));
         benchmark::DoNotOptimize(lines.size());
     }
 }
@@ -89,24 +89,26 @@ BENCHMARK(BM_Statement)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_StatementStagedForPrint(benchmark::State &state)
 {
     books();
-    const Gstr3b::Lines lines = Gstr3b::Statement(gCompanyDb, kYearFrom, kYearTo, QStringLiteral("27AAACT1234A1Z5"),
+    const Gstr3b::Lines lines = Gstr3b::Statement(gCompanyDb, kYearFrom, kYearTo, QStringLiteral("27AAACT1234A1Z1"),
                                                   QStringLiteral("Test Tailors"));
     for (auto _ : state)
         Gstr3b::StagePrint(gCatalogDb, gCompanyDb, lines, kYearFrom, kYearTo, QStringLiteral("Test Tailors"),
-                           QStringLiteral("27AAACT1234A1Z5"));
+                           QStringLiteral("27AAACT1234A1Z1"));
 }
 BENCHMARK(BM_StatementStagedForPrint)->Unit(benchmark::kMillisecond);
 
-// Each file beyond the figures: 0 the JSON file, 1 to 3 the workbooks.
+// Each file: 0 the JSON file (which takes its figures, table 3.2 and the
+// portal's checks from the books itself), 1 to 3 the workbooks beyond the
+// figures.
 void BM_FileWritten(benchmark::State &state)
 {
     ReturnBooks &b = books();
     const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, kQuarterFrom, kQuarterTo);
     const int which = static_cast<int>(state.range(0));
-    const QString gstin = QStringLiteral("27AAACT1234A1Z5");
+    const QString gstin = QStringLiteral("27AAACT1234A1Z1");
     for (auto _ : state) {
         if (which == 0)
-            Gstr3b::WriteJsonFile(b.dir.path(), f, gstin, kQuarterFrom, kQuarterTo);
+            Gstr3b::WriteJsonFile(gCompanyDb, b.dir.path(), gstin, kQuarterFrom, kQuarterTo);
         else
             Gstr3b::WriteWorkbook(static_cast<Gstr3b::Book>(which - 1), b.dir.path() + QStringLiteral("/book.xlsx"), f,
                                   gstin, QStringLiteral("Test Tailors"), kQuarterFrom);
@@ -174,7 +176,7 @@ void BM_AnnualSummaryWorkbook(benchmark::State &state)
     ReturnBooks &b = books();
     const Gstr3bAnnual::Summary s = Gstr3bAnnual::Compute(gCompanyDb);
     const Gstr3bAnnual::Header h =
-        Gstr3bAnnual::ReadHeader(gCompanyDb, QStringLiteral("Test Tailors"), QStringLiteral("27AAACT1234A1Z5"), kYearFrom, kYearTo);
+        Gstr3bAnnual::ReadHeader(gCompanyDb, QStringLiteral("Test Tailors"), QStringLiteral("27AAACT1234A1Z1"), kYearFrom, kYearTo);
     for (auto _ : state)
         Gstr3bAnnual::WriteWorkbook(b.dir.path() + QStringLiteral("/annual.xlsx"), h, s);
 }

@@ -16,7 +16,7 @@ qint64 DressBooksForGstReturns(Db &db, const BooksSummary &books, qint64 gstVouc
     } slabs[] = {{1001, "Nil Rated", 0, "Nil Rated"}, {1002, "Exempt", 0, "Exempt"}, {1003, "Non GST", 0, "Non GST"},
                  {1004, "Zero Rated", 0, "Zero Rated"}, {1005, "GST 0.25%", 0.25, ""}, {1006, "GST 3%", 3, ""},
                  {1007, "GST 5%", 5, ""},         {1008, "GST 12%", 12, ""},      {1009, "GST 18%", 18, ""},
-                 {1010, "GST 28%", 28, ""},       {1011, "GST 2.5%", 2.5, ""},    {1012, "GST 40%", 40, ""}};
+                 {1010, "GST 28%", 28, ""},       {1011, "GST 1.5%", 1.5, ""},    {1012, "GST 40%", 40, ""}};
     for (const Slab &s : slabs)
         db.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, IGSTPercentage, ZeroTaxType) VALUES (?,?,?,?)"),
                 {s.id, QString::fromLatin1(s.name), s.rate, QString::fromLatin1(s.zero)});

@@ -32,7 +32,21 @@ bool openingSwitchOn(const Db &db, const char *column)
     }
 }
 
+// A freeze lives in the year's row: without one nothing would be stored and
+// the freeze would hold only until the program closes, so it is refused.
+void requireYearRow(qint64 changed)
+{
+    if (changed == 0)
+        throw DbError(0, NoYearRowRefusal());
+}
+
 }  // namespace
+
+QString NoYearRowRefusal()
+{
+    return QStringLiteral("The freeze was not stored: this company has no financial year row to keep it in. "
+                          "Open the company's financial year settings (or restore the company) and try again.");
+}
 
 Row Read(const Db &db)
 {
@@ -65,7 +79,7 @@ void Apply(const Db &db, const Row &row)
         DbTransaction tx(db);
         // A date is written only with its switch on: switching a kind off
         // keeps the date it had.
-        db.exec(QStringLiteral(
+        requireYearRow(db.exec(QStringLiteral(
                     "UPDATE FinancialYear SET OT1 = ?, OD1 = CASE WHEN ? THEN ? ELSE OD1 END, "
                     "OT4 = ?, OD2 = CASE WHEN ? THEN ? ELSE OD2 END, "
                     "OT5 = ?, OD3 = CASE WHEN ? THEN ? ELSE OD3 END, "
@@ -74,7 +88,7 @@ void Apply(const Db &db, const Row &row)
                  freezeSwitchText(row.payment), row.payment, DbValue::isoDate(row.paymentDate),
                  freezeSwitchText(row.bank), row.bank, DbValue::isoDate(row.bankDate),
                  freezeSwitchText(row.journal), row.journal, DbValue::isoDate(row.journalDate),
-                 freezeSwitchText(row.accounts), freezeSwitchText(row.items)});
+                 freezeSwitchText(row.accounts), freezeSwitchText(row.items)}));
         tx.commit();
     }
     gFreezeSaleDate = row.sale ? row.saleDate : QDate();
@@ -87,7 +101,7 @@ void FreezeSalesUpTo(const Db &db, const QDate &date)
 {
     {
         DbTransaction tx(db);
-        db.exec(QStringLiteral("UPDATE FinancialYear SET OT1 = 'Y', OD1 = ?"), {DbValue::isoDate(date)});
+        requireYearRow(db.exec(QStringLiteral("UPDATE FinancialYear SET OT1 = 'Y', OD1 = ?"), {DbValue::isoDate(date)}));
         tx.commit();
     }
     gFreezeSaleDate = date;

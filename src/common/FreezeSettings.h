@@ -28,12 +28,18 @@ Row Read(const Db &db);
 // Writes every switch, and the date of each ticked kind (an unticked kind
 // keeps its stored date), in one transaction, then sets the four freeze
 // globals from the row: a ticked kind's date, else none. Throws DbError;
-// the row and the globals then stay as they were.
+// the row and the globals then stay as they were. A company without its
+// FinancialYear row is refused (DbError with NoYearRowRefusal): a freeze that
+// could not be stored is never put into the globals alone.
 void Apply(const Db &db, const Row &row);
 
 // Freezes sales and purchases up to the date (switch on, date stored) and
-// sets gFreezeSaleDate; no other freeze column changes. Throws DbError.
+// sets gFreezeSaleDate; no other freeze column changes. Throws DbError (also
+// when there is no FinancialYear row, with nothing changed).
 void FreezeSalesUpTo(const Db &db, const QDate &date);
+
+// The refusal of a freeze in a company without its FinancialYear row.
+QString NoYearRowRefusal();
 
 // The two opening switches ("Y" on; a row that can't be read: off).
 bool AccountOpeningsFrozen(const Db &db);

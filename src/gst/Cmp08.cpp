@@ -8,6 +8,7 @@
 #include "common/modFormat.h"
 #include "gst/Gstr3bExport.h"
 #include "gst/Gstr4.h"
+#include "gst/ReturnFiles.h"
 
 namespace Cmp08 {
 
@@ -129,12 +130,9 @@ Gstr3b::Lines PrintLines(const QList<StatementRow> &rows, const QString &gstin, 
     return out;
 }
 
-QString WorkbookName(const QString &gstin, const QString &companyName, const QDate &today)
+QString WorkbookName(const QString &gstin, const QString &companyName, const QDate &to)
 {
-    using namespace Cmp08Parts;
-    return QStringLiteral("GSTR3B_") + Gstr4::NamePiece(gstin) + QLatin1Char('_') + Gstr4::NamePiece(companyName) + QLatin1Char('_') +
-           QLocale::c().toString(today, QStringLiteral("MMM")) + QLatin1Char('-') + today.toString(QStringLiteral("yyyy")) +
-           QStringLiteral(".xlsx");
+    return ReturnFiles::WorkbookName(QStringLiteral("CMP08_"), Gstr4::NamePiece(gstin), Gstr4::NamePiece(companyName), to);
 }
 
 void WriteWorkbook(const QString &path, const Gstr3b::Figures &f, const QString &gstin, const QString &companyName,

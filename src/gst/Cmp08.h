@@ -47,8 +47,9 @@ QStringList Cells(const StatementRow &row);
 // and one line per statement row with its amounts in columns.
 Gstr3b::Lines PrintLines(const QList<StatementRow> &rows, const QString &gstin, const QString &companyName);
 
-// "GSTR3B_<GSTIN>_<company>_<MMM>-<yyyy of the day of the export>.xlsx".
-QString WorkbookName(const QString &gstin, const QString &companyName, const QDate &today);
+// "CMP08_<GSTIN>_<company>_<MMM-yyyy of the period's last day>.xlsx": a name
+// of its own beside the GSTR-3B books of the period's folder.
+QString WorkbookName(const QString &gstin, const QString &companyName, const QDate &to);
 // The workbook from the figures: "Index" B3 to B6 and "Form-3B" B1 to B4 the
 // identity (the year and month of the from date), "3.1" rows 3 to 7 (B to F),
 // "4" rows 6, 8 and 12 (B to E), "5" B3, C3, B5 and C5; amounts "0.00".

@@ -14,6 +14,7 @@
 #include "common/modDates.h"
 #include "common/modWindowHelpers.h"
 #include "gst/Gstr3bExport.h"
+#include "gst/PortalCheck.h"
 #include "gst/ReturnWidgets.h"
 
 namespace EfileFrameParts {
@@ -118,16 +119,9 @@ QString EfileFrame::WriteJson(const QDate &from, const QDate &to)
 {
     QString path;
     try {
-        const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, from, to);
-        const QString refusal = Gstr3b::JsonRefusal(f, to);
-        if (!refusal.isEmpty()) {
-            MsgBox::Show(refusal, MsgBox::vbExclamation);
-            return {};
-        }
-        path = Gstr3b::WriteJsonFile(ProgramFolder::root(), f, gCompanyGSTIN, from, to,
-                                     Gstr3b::InterStateSuppliesOf(gCompanyDb, from, to));
+        path = Gstr3b::WriteJsonFile(gCompanyDb, ProgramFolder::root(), gCompanyGSTIN, from, to);
     } catch (const std::exception &e) {
-        ::ShowError(e);
+        PortalCheck::ShowFailure(e);
         return {};
     }
     const QString question = Gstr3b::JsonWrittenQuestion(ProgramFolder::root(), QFileInfo(path).fileName());

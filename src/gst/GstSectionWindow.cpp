@@ -18,7 +18,9 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/ProgramFolder.h"
+#include "common/globals.h"
 #include "common/modWindowHelpers.h"
+#include "gst/PortalCheck.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 namespace {
@@ -146,6 +148,16 @@ QDate GstSectionWindow::toDate() const
     return period->toDate();
 }
 
+QDate GstSectionWindow::loadedFrom() const
+{
+    return m_loadedFrom.isValid() ? m_loadedFrom : fromDate();
+}
+
+QDate GstSectionWindow::loadedTo() const
+{
+    return m_loadedTo.isValid() ? m_loadedTo : toDate();
+}
+
 void GstSectionWindow::datepickaa()
 {
     period->datepickaa();
@@ -170,6 +182,9 @@ bool GstSectionWindow::load(const std::function<Gstr1Sections::Rows()> &loader)
 void GstSectionWindow::setRows(Gstr1Sections::Rows rows)
 {
     m_rows = std::move(rows);
+    // Rows are set right after their loader read the pickers.
+    m_loadedFrom = fromDate();
+    m_loadedTo = toDate();
     m_model->reset(int(m_rows.size()), [this](int row, int column) { return cell(row, column); });
     applyWidths();
 }
@@ -256,8 +271,25 @@ void GstSectionWindow::setHeading(int column, const QString &text)
     m_model->setHeading(column, text);
 }
 
+bool GstSectionWindow::portalAllows()
+{
+    if (!m_portalFile)
+        return true;
+    try {
+        PortalCheck::Require(QStringLiteral("file"), gCompanyDb, loadedFrom(), loadedTo(), gCompanyGSTIN);
+        return true;
+    } catch (const PortalCheck::Refused &r) {
+        MsgBox::Show(r.text(), MsgBox::vbExclamation);
+    } catch (const std::exception &e) {
+        ShowInfoError(e);
+    }
+    return false;
+}
+
 void GstSectionWindow::exportCsv(const QString &word, const QStringList &headings, const Gstr1Sections::Rows &rows)
 {
+    if (!portalAllows())
+        return;
     try {
         const QString path = SectionFiles::WriteCsv(word, headings, rows);
         SectionFiles::OpenForUser(path);
@@ -270,6 +302,8 @@ void GstSectionWindow::exportCsv(const QString &word, const QStringList &heading
 
 void GstSectionWindow::exportWorkbook(const SectionFiles::Sheet &sheet)
 {
+    if (!portalAllows())
+        return;
     try {
         const QString path = SectionFiles::WriteWorkbook(sheet);
         SectionFiles::OpenForUser(path);
@@ -286,7 +320,7 @@ SectionFiles::Sheet GstSectionWindow::sheet(const QString &word, const QString &
     s.fileWord = word;
     s.sheetName = sheetName;
     s.title = title;
-    s.period = SectionFiles::PeriodText(fromDate(), toDate());
+    s.period = SectionFiles::PeriodText(loadedFrom(), loadedTo());
     return s;
 }
 
@@ -296,7 +330,7 @@ QString GstSectionWindow::writeAndOpen(const QString &stem, const std::function<
     try {
         path = ProgramFolder::NewTempFile(stem);
         write(path);
-        UrlOpener::Open(path);
+        SectionFiles::OpenForUser(path);
         return path;
     } catch (const std::exception &e) {
         if (!path.isEmpty())

@@ -48,6 +48,11 @@ public:
     QString cell(int row, int column) const;
     QDate fromDate() const;
     QDate toDate() const;
+    // The period the rows on screen were loaded for (the pickers' until a
+    // first load): exports head their sheets with it, whatever the pickers
+    // show when Excel is pressed.
+    QDate loadedFrom() const;
+    QDate loadedTo() const;
 
 public Q_SLOTS:
     // The period panel's members.
@@ -94,7 +99,9 @@ protected:
     QProgressBar *addProgressBar();
     // Colours the texts of the rows shown (an invalid colour: the list's own).
     void setForeground(const std::function<QColor(int row, int column)> &colour);
-    // The exports: written, then opened; a failure shows the error box.
+    // The exports: written, named to the user, then opened; a failure shows
+    // the error box. A return section's files are first put to the checks of
+    // every return file (PortalCheck) over the period loaded.
     void exportCsv(const QString &word, const QStringList &headings, const Gstr1Sections::Rows &rows);
     void exportWorkbook(const SectionFiles::Sheet &sheet);
     SectionFiles::Sheet sheet(const QString &word, const QString &sheetName, const QString &title) const;
@@ -112,5 +119,13 @@ private:
     QVBoxLayout *m_checks = nullptr;
     QHBoxLayout *m_options = nullptr;
     QList<int> m_widths;  // twips of the columns shown, 0 hiding
+    QDate m_loadedFrom, m_loadedTo;
+
+protected:
+    // False for a window whose files are no return the portal takes.
+    bool m_portalFile = true;
+
+private:
+    bool portalAllows();
     void applyWidths();
 };

@@ -20,11 +20,14 @@
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "common/FreezeSettings.h"
+#include "common/Gstin.h"
+#include "gst/GstKinds.h"
 #include "gst/Gstr1Notes.h"
 #include "gst/Gstr1Sections.h"
 #include "gst/Gstr3bExport.h"
 #include "gst/HsnSummaries.h"
 #include "gst/PlaceOfSupply.h"
+#include "gst/PortalCheck.h"
 
 namespace Gstr1Filing {
 
@@ -62,15 +65,9 @@ JsonValue amount(double value)
 }
 
 // A list of names for a refusal: the first ten, then how many more.
-QString namesText(QStringList names, const QString &separator = QStringLiteral(", "))
+QString namesText(const QStringList &names, const QString &separator = QStringLiteral(", "))
 {
-    names.removeDuplicates();
-    const qsizetype more = names.size() - 10;
-    if (more > 0) {
-        names = names.mid(0, 10);
-        names << QStringLiteral("and %1 more").arg(more);
-    }
-    return names.join(separator);
+    return PortalCheck::NamesText(names, separator);
 }
 
 // The company's state: the first two digits of its GSTIN, else its state code.
@@ -671,26 +668,12 @@ QDate FreezeUpTo(const Db &db, const QDate &to)
 
 QChar GstinCheckCharacter(const QString &first14)
 {
-    static const QString kChars = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    if (first14.size() < 14)
-        return {};
-    int sum = 0;
-    for (int i = 0; i < 14; ++i) {
-        const int v = int(kChars.indexOf(first14.at(i)));
-        if (v < 0)
-            return {};
-        const int product = v * (i % 2 == 0 ? 1 : 2);
-        sum += product / 36 + product % 36;
-    }
-    return kChars.at((36 - sum % 36) % 36);
+    return Gstin::CheckCharacter(first14);
 }
 
 bool ValidGstin(const QString &gstin)
 {
-    if (gstin.size() != 15)
-        return false;
-    const QChar check = GstinCheckCharacter(gstin.left(14));
-    return !check.isNull() && check == gstin.at(14);
+    return Gstin::CheckCharacterFits(gstin);
 }
 
 bool ValidDocumentNumber(const QString &number)
@@ -753,8 +736,8 @@ JsonValue BuildGstr1Json(const Db &db, const QDate &from, const QDate &to)
 {
     Refusals refusals;
     const QString gstin = gCompanyGSTIN.trimmed().toUpper();
-    if (!ValidGstin(gstin))
-        throw Refusal(QStringLiteral("The company's GSTIN \"%1\" is not valid: set it in the company's details.").arg(gstin));
+    if (const QString portal = PortalCheck::Problems(db, from, to, gstin); !portal.isEmpty())
+        throw Refusal(PortalCheck::Refusal(QStringLiteral("GSTR-1 file"), from, to, portal));
     const QString state = companyState();
     auto doc = object();
     doc->add(QStringLiteral("gstin"), gstin);

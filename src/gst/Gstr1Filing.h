@@ -120,15 +120,16 @@ struct WorkbookPeriod {
 };
 // The company part of folder and file names.
 QString CompanyPart(const QString &companyNameText);
-// Temp/<company part>_<FY code>/<MMM of to>, without a closing "/".
-QString WorkbookFolder(const QString &programFolder, const QString &companyNameText, const QString &fyCode,
-                       const QDate &to);
-// "GSTR1_<GSTIN>_<company part>_<MMMyy of to>_<ddMyy of today>.xlsx".
-QString WorkbookName(const QString &gstin, const QString &companyNameText, const QDate &to, const QDate &today);
+// The workbook of a format button (0 to 4; 1, the Smart - GST portal, has
+// none): "GSTR1_", "GSTR1_Govt_", "GSTR1_Computax_" or "GSTR1_IFF_" before
+// the name of ReturnFiles, so no two buttons write one file.
+QString WorkbookName(int button, const QString &gstin, const QString &companyNameText, const QDate &to);
 // Sheet names of a set, in order ("Main" first for the government and IFF sets).
 QStringList SheetNames(TemplateSet set, const QDate &to);
 // Writes the set's workbook at path, whole (a temporary file, then renamed
 // over a file of that name). Throws DbError or std::runtime_error.
+// Throws PortalCheck::Refused, with nothing written, where the portal would
+// refuse any return file of the period.
 void WriteGstr1Workbook(const Db &db, const WorkbookPeriod &period, TemplateSet set, const QString &path);
 
 }  // namespace Gstr1Filing

@@ -19,15 +19,12 @@
 #include "gst/GstSummaryOutputs.h"
 #include "gst/Gstr3bExport.h"
 #include "gst/HsnSummaries.h"
+#include "gst/PortalCheck.h"
+#include "gst/ReturnFiles.h"
 
 namespace Gstr1Filing {
 
 namespace gstr1_workbook_detail {
-
-QString englishMonth(const QDate &d, const char *format)
-{
-    return QLocale::c().toString(d, QString::fromLatin1(format));
-}
 
 // A cell value as the sheet receives it: a text, or the empty value.
 struct Cell {
@@ -234,18 +231,11 @@ QString CompanyPart(const QString &companyNameText)
     return GstSummaryOutputs::CompanyPart(t);
 }
 
-QString WorkbookFolder(const QString &programFolder, const QString &companyNameText, const QString &fyCode,
-                       const QDate &to)
+QString WorkbookName(int button, const QString &gstin, const QString &companyNameText, const QDate &to)
 {
-    return programFolder + QStringLiteral("/Temp/") + CompanyPart(companyNameText) + QLatin1Char('_') +
-           CompanyPart(fyCode) + QLatin1Char('/') + englishMonth(to, "MMM");
-}
-
-QString WorkbookName(const QString &gstin, const QString &companyNameText, const QDate &to, const QDate &today)
-{
-    return QStringLiteral("GSTR1_") + CompanyPart(gstin) + QLatin1Char('_') + CompanyPart(companyNameText) +
-           QLatin1Char('_') + englishMonth(to, "MMM") + englishMonth(to, "yy") + QLatin1Char('_') +
-           englishMonth(today, "ddMyy") + QStringLiteral(".xlsx");
+    static const char *const prefixes[5] = {"GSTR1_", "GSTR1_SmartGST_", "GSTR1_Computax_", "GSTR1_Govt_", "GSTR1_IFF_"};
+    const int at = button >= 0 && button < 5 ? button : 0;
+    return ReturnFiles::WorkbookName(QString::fromLatin1(prefixes[at]), gstin, CompanyPart(companyNameText), to);
 }
 
 QStringList SheetNames(TemplateSet set, const QDate &to)
@@ -266,6 +256,7 @@ QStringList SheetNames(TemplateSet set, const QDate &to)
 void WriteGstr1Workbook(const Db &db, const WorkbookPeriod &period, TemplateSet set, const QString &path)
 {
     const QDate from = period.from, to = period.to;
+    PortalCheck::Require(QStringLiteral("GSTR-1 workbook"), db, from, to, gCompanyGSTIN);
     // Every section is read before the file is begun: a failing one leaves
     // no workbook.
     QList<SheetData> sheets;

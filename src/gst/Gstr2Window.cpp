@@ -15,6 +15,8 @@ Gstr2Window::Gstr2Window(const Section &section)
                         section.columns.headings, section.columns.widths, section.columns.alignment,
                         section.totalLabels, QString()})
 {
+    // The inward registers are the shop's own checks, not a return filed.
+    m_portalFile = false;
     Lv1->setObjectName(QString::fromLatin1(section.listName));
     // The period panel bounds its pickers quietly; a year that cannot be read
     // at all is told here, and the window stays open with its dates unbounded.

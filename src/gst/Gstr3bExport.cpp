@@ -16,6 +16,8 @@
 #include "common/modJson.h"
 #include "gst/Gstr3bStatement.h"
 #include "gst/PlaceOfSupply.h"
+#include "gst/PortalCheck.h"
+#include "gst/ReturnFiles.h"
 
 namespace Gstr3b {
 
@@ -112,13 +114,20 @@ QByteArray placeRows(const QList<PlaceSums> &rows)
     return out + ']';
 }
 
-QList<PlaceSums> filedPlaces(const QList<PlaceSums> &groups)
+QList<PlaceSums> filedPlaces(const QList<PlaceSums> &groups, const QString &title, QStringList &unfiled)
 {
     QList<PlaceSums> out;
     for (const PlaceSums &g : groups) {
         const QString pos = PlaceOfSupply::Code(g.code.section(QLatin1Char('-'), 0, 0));
-        if (pos.size() != 2 || !pos.at(0).isDigit() || !pos.at(1).isDigit())
+        const bool known = pos.size() == 2 && pos.at(0).isDigit() && pos.at(1).isDigit() &&
+                           !StateCodeToName(pos).isEmpty();
+        if (!known) {
+            if (paisa(g.taxable) != 0 || paisa(g.igst) != 0)
+                unfiled << QStringLiteral("%1, place of supply \"%2\": taxable %3, IGST %4")
+                               .arg(title, g.code.isEmpty() ? QStringLiteral("(none)") : g.code, Format2(g.taxable),
+                                    Format2(g.igst));
             continue;
+        }
         auto same = std::find_if(out.begin(), out.end(), [&](const PlaceSums &p) { return p.code == pos; });
         if (same == out.end())
             out.append({pos, g.taxable, g.igst});
@@ -253,15 +262,17 @@ const Layout &government()
                     {0, 39, 2, "From a supplier under composition scheme, Exempt and Nil rated supply"},
                     {0, 40, 2, "Non GST supply"}};
         using H = Head;
-        rowCells(g.amounts, 0, 11, Fig::OsupDet, {{3, H::Taxable}, {4, H::Igst}, {5, H::Cgst}, {7, H::Cess}});
+        // State/UT tax is written as a figure: the workbook carries no
+        // formula that would fill it from the central tax.
+        rowCells(g.amounts, 0, 11, Fig::OsupDet, {{3, H::Taxable}, {4, H::Igst}, {5, H::Cgst}, {6, H::Sgst}, {7, H::Cess}});
         rowCells(g.amounts, 0, 12, Fig::OsupZero, {{3, H::Taxable}, {4, H::Igst}, {7, H::Cess}});
         rowCells(g.amounts, 0, 13, Fig::OsupNilExmp, {{3, H::Taxable}});
-        rowCells(g.amounts, 0, 14, Fig::IsupRev, {{3, H::Taxable}, {4, H::Igst}, {5, H::Cgst}, {7, H::Cess}});
+        rowCells(g.amounts, 0, 14, Fig::IsupRev, {{3, H::Taxable}, {4, H::Igst}, {5, H::Cgst}, {6, H::Sgst}, {7, H::Cess}});
         rowCells(g.amounts, 0, 15, Fig::OsupNonGst, {{3, H::Taxable}});
         // The reverse-charge credit stands once, in its own row; the row of
         // imports (22) stays empty and the other credit goes into row 26.
         rowCells(g.amounts, 0, 24, Fig::ItcRc, {{3, H::Igst}, {4, H::Cgst}, {5, H::Sgst}, {6, H::Cess}});
-        rowCells(g.amounts, 0, 26, Fig::ItcOther, {{3, H::Igst}, {4, H::Cgst}, {6, H::Cess}});
+        rowCells(g.amounts, 0, 26, Fig::ItcOther, {{3, H::Igst}, {4, H::Cgst}, {5, H::Sgst}, {6, H::Cess}});
         rowCells(g.amounts, 0, 39, Fig::ExInter, {{4, H::Taxable}});
         rowCells(g.amounts, 0, 39, Fig::ExIntra, {{5, H::Taxable}});
         rowCells(g.amounts, 0, 40, Fig::NgInter, {{4, H::Taxable}});
@@ -276,7 +287,7 @@ const Layout &smartGst()
     static const Layout l = [] {
         Layout g;
         g.sheets = {"Index", "3.1", "4", "5"};
-        g.prefix = "GSTR3B_";
+        g.prefix = "GSTR3B_SmartGST_";
         g.headings = {{0, 3, 2, HeadValue::Gstin}, {0, 4, 2, HeadValue::Name}, {0, 5, 2, HeadValue::Year},
                       {0, 6, 2, HeadValue::MonthNumber}};
         g.labels = {{0, 1, 1, "GSTR-3B"},
@@ -406,7 +417,12 @@ const Layout &layoutOf(Book book)
 InterStateSupplies InterStateSuppliesOf(const Db &db, const QDate &from, const QDate &to)
 {
     using namespace Gstr3bExportParts;
-    return {filedPlaces(Table32Groups(db, from, to, false)), filedPlaces(Table32Groups(db, from, to, true))};
+    InterStateSupplies out;
+    out.unregistered =
+        filedPlaces(Table32Groups(db, from, to, false), QStringLiteral("Supplies made to unregistered persons"), out.unfiled);
+    out.composition =
+        filedPlaces(Table32Groups(db, from, to, true), QStringLiteral("Supplies made to composition dealers"), out.unfiled);
+    return out;
 }
 
 QByteArray Gstr3bJsonText(const Figures &f, const QString &gstin, const QDate &from, const QDate &to,
@@ -444,13 +460,29 @@ QByteArray Gstr3bJsonText(const Figures &f, const QString &gstin, const QDate &f
     return out + "\r\n";
 }
 
-QString JsonRefusal(const Figures &f, const QDate &to)
+QString JsonRefusal(const Figures &f, const QDate &to, const InterStateSupplies &interState)
 {
     using namespace Gstr3bExportParts;
-    if (anyNegative({f.inwardExemptInter, f.inwardExemptIntra, f.inwardNonGstInter, f.inwardNonGstIntra}))
+    if (anyNegative({f.inwardExemptInter, f.inwardExemptIntra, f.inwardNonGstInter, f.inwardNonGstIntra})) {
+        QStringList negatives;
+        const std::pair<const char *, double> cells[] = {
+            {"exempt and nil-rated, inter-State", f.inwardExemptInter},
+            {"exempt and nil-rated, intra-State", f.inwardExemptIntra},
+            {"non-GST, inter-State", f.inwardNonGstInter},
+            {"non-GST, intra-State", f.inwardNonGstIntra}};
+        for (const auto &[label, value] : cells)
+            if (paisa(value) < 0)
+                negatives << QString::fromLatin1(label) + QStringLiteral(" ") + Format2(paisa(value));
         return QStringLiteral("The JSON file was not made: table 5 (exempt, nil-rated and non-GST inward supplies) has "
-                              "a negative value for this period, and the GST portal does not accept negative values "
-                              "there. Check the purchase returns and debit notes of the period.");
+                              "a negative value for this period (%1), and the GST portal does not accept negative "
+                              "values there. Check the purchase returns and debit notes of the period.")
+            .arg(negatives.join(QStringLiteral("; ")));
+    }
+    if (!interState.unfiled.isEmpty())
+        return QStringLiteral("The JSON file was not made: these inter-State supplies of table 3.2 have no valid place "
+                              "of supply, and the file can carry a supply only under its state's code. Give their "
+                              "bills the buyer's state.\r") +
+               interState.unfiled.join(QLatin1Char('\r'));
     if (to < QDate(2024, 9, 1)) {
         for (const Sums *s : {&f.osupDet, &f.osupZero, &f.osupNilExmp, &f.isupRev, &f.osupNonGst})
             if (anyNegative({s->taxable, s->igst, s->cgst, s->sgst, s->cess}))
@@ -468,12 +500,15 @@ QString JsonFileName(const QDate &from, const QString &gstin)
            SafeNamePart(gstin) + QStringLiteral(".json");
 }
 
-QString WriteJsonFile(const QString &programFolder, const Figures &f, const QString &gstin, const QDate &from,
-                      const QDate &to, const InterStateSupplies &interState)
+QString WriteJsonFile(const Db &db, const QString &programFolder, const QString &gstin, const QDate &from,
+                      const QDate &to)
 {
-    const QString refusal = JsonRefusal(f, to);
+    PortalCheck::Require(QStringLiteral("GSTR-3B file"), db, from, to, gstin);
+    const Figures f = Gstr3bFigures(db, from, to);
+    const InterStateSupplies interState = InterStateSuppliesOf(db, from, to);
+    const QString refusal = JsonRefusal(f, to, interState);
     if (!refusal.isEmpty())
-        throw std::runtime_error(refusal.toStdString());
+        throw PortalCheck::Refused(refusal);
     const QString folder = QDir(programFolder).filePath(QStringLiteral("JSON"));
     if (!MakeFolder(folder))
         throw std::runtime_error(QStringLiteral("The folder %1 could not be made.").arg(folder).toStdString());
@@ -506,17 +541,16 @@ void WriteFileWhole(const QString &path, const QByteArray &bytes)
             QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString()).toStdString());
 }
 
-QString WorkbookName(Book book, const QString &gstin, const QString &companyName, const QDate &today)
+QString WorkbookName(Book book, const QString &gstin, const QString &companyName, const QDate &to)
 {
     const auto &layout = Gstr3bExportParts::layoutOf(book);
-    return QString::fromLatin1(layout.prefix) + SafeNamePart(gstin) + QLatin1Char('_') + SafeNamePart(companyName) +
-           QLatin1Char('_') + QLocale::c().toString(today, QStringLiteral("MMM")) + QLatin1Char('-') +
-           today.toString(QStringLiteral("yyyy")) + QStringLiteral(".xlsx");
+    return ReturnFiles::WorkbookName(QString::fromLatin1(layout.prefix), gstin, companyName, to);
 }
 
 void WriteWorkbook(Book book, const QString &path, const Figures &f, const QString &gstin, const QString &companyName,
-                   const QDate &from)
+                   const QDate &returnMonth)
 {
+    const QDate &from = returnMonth;
     using namespace Gstr3bExportParts;
     const Layout &layout = layoutOf(book);
     XlsxCellStyle amountStyle;

@@ -9,7 +9,9 @@
 // reverse-charge credit stands in its own "ISRC" row, so the net credit is the
 // available credit less the reversed. The portal refuses negative table-5
 // values, and negative table-3.1 values before the return of September 2024;
-// such a period is refused with a message naming the table.
+// such a period is refused with a message naming the table and the figure.
+// So is a table-3.2 group the file cannot carry (no valid place of supply),
+// and whatever the portal refuses in every return file (PortalCheck).
 //
 // Each workbook is written by the program (no template is read): the sheet
 // names and cells of its format, our labels beside them, amounts as numbers
@@ -29,10 +31,12 @@ namespace Gstr3b {
 // ---- JSON ----
 
 // Table 3.2 as the file carries it ("inter_sup"): the statement's groups with
-// the place of supply as two digits ("7" and "07" one row); a place without
-// a code and a row of nothing (0.00 and 0.00) are left out.
+// the place of supply as two digits ("7" and "07" one row); a row of nothing
+// (0.00 and 0.00) is left out. A group whose place is no state code cannot be
+// filed: it is named in unfiled, and the file is refused.
 struct InterStateSupplies {
     QList<PlaceSums> unregistered, composition;
+    QStringList unfiled;
 };
 InterStateSupplies InterStateSuppliesOf(const Db &db, const QDate &from, const QDate &to);
 
@@ -40,14 +44,17 @@ InterStateSupplies InterStateSuppliesOf(const Db &db, const QDate &from, const Q
 // the month of the period's last day ("062024" for April to June 2024).
 QByteArray Gstr3bJsonText(const Figures &f, const QString &gstin, const QDate &from, const QDate &to,
                           const InterStateSupplies &interState = {});
-// Why the portal would refuse the period's file (empty when it would not).
-QString JsonRefusal(const Figures &f, const QDate &to);
+// Why the portal would refuse the period's file for its figures (empty when
+// it would not).
+QString JsonRefusal(const Figures &f, const QDate &to, const InterStateSupplies &interState = {});
 // "GSTR3B_<dd-MM-yyyy of the first day>_<GSTIN>.json".
 QString JsonFileName(const QDate &from, const QString &gstin);
-// Writes the file into <programFolder>/JSON (made when missing) and gives its
-// full path. Throws on a refusal or a failure to write.
-QString WriteJsonFile(const QString &programFolder, const Figures &f, const QString &gstin, const QDate &from,
-                      const QDate &to, const InterStateSupplies &interState = {});
+// Takes the period's figures and table 3.2 from the books, writes the file
+// into <programFolder>/JSON (made when missing) and gives its full path.
+// Throws PortalCheck::Refused naming what to mend when the portal would
+// refuse the file (nothing is written), else on a failure to write.
+QString WriteJsonFile(const Db &db, const QString &programFolder, const QString &gstin, const QDate &from,
+                      const QDate &to);
 // The question shown after the file is written.
 QString JsonWrittenQuestion(const QString &programFolder, const QString &fileName);
 
@@ -55,11 +62,15 @@ QString JsonWrittenQuestion(const QString &programFolder, const QString &fileNam
 
 enum class Book { Government, SmartGst, CompuTax };
 
-// "<prefix><GSTIN>_<company>_<MMM>-<yyyy>.xlsx" of the day of the export.
-QString WorkbookName(Book book, const QString &gstin, const QString &companyName, const QDate &today);
-// Writes the workbook at path (replacing a file of that name).
+// "<prefix><GSTIN>_<company>_<MMM-yyyy of the period's last day>.xlsx", a
+// prefix of its own for each book ("GSTR3B_", "GSTR3B_SmartGST_",
+// "GSTR3B_Computax_"), so one period's books never replace each other.
+QString WorkbookName(Book book, const QString &gstin, const QString &companyName, const QDate &to);
+// Writes the workbook at path (replacing a file of that name). Its year and
+// month are those of the return period: the month of the period's last day,
+// as the portal file names it.
 void WriteWorkbook(Book book, const QString &path, const Figures &f, const QString &gstin, const QString &companyName,
-                   const QDate &from);
+                   const QDate &returnMonth);
 
 // Whether a file may be written at folder + name: true when there is none,
 // else the answer to the question naming it (No by default).

@@ -142,9 +142,12 @@ Lines Table31(const Figures &f)
 
 QList<PlaceSums> Table32Groups(const Db &db, const QDate &from, const QDate &to, bool composition)
 {
-    const QString filter = composition ? QStringLiteral("PartyID IN (SELECT AccountID FROM Account WHERE PartyType = "
-                                                        "'Composition Dealer')")
-                                       : QStringLiteral("InputTaxCredit = 'N'");
+    // Each supply is in one section: a composition dealer's, whatever the
+    // credit switch of its tax rows (or its GSTIN) says, is not also a supply
+    // to an unregistered person.
+    const QString dealers = QStringLiteral("(SELECT AccountID FROM Account WHERE PartyType = 'Composition Dealer')");
+    const QString filter = composition ? QStringLiteral("PartyID IN ") + dealers
+                                       : QStringLiteral("InputTaxCredit = 'N' AND coalesce(PartyID, 0) NOT IN ") + dealers;
     QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(StateCode,'') AS Code, coalesce(sum(TaxableAmt),0), "
                                           "coalesce(sum(IGSTAmount),0) FROM VAT WHERE TransactionType = 'Sale' "
                                           "AND EntryDate BETWEEN ? AND ? AND Region = 'Central' AND %1 "
@@ -287,23 +290,6 @@ QString SafeNamePart(const QString &text)
     for (qsizetype i = 0; i < out.size() && out[i] == QLatin1Char('.'); ++i)
         out[i] = QLatin1Char('_');
     return out;
-}
-
-QString OutputFolder(const QString &programFolder, const QString &companyNameText, const QDate &to)
-{
-    return QDir(programFolder).filePath(QStringLiteral("Temp")) + QLatin1Char('/') + SafeNamePart(companyNameText) +
-           QLatin1Char('/') + QLocale::c().toString(to, QStringLiteral("MMM")) + QLatin1Char('/');
-}
-
-QString CreateOutputFolder(const QString &programFolder, const QString &companyNameText, const QDate &to, bool *ok)
-{
-    const QString path = OutputFolder(programFolder, companyNameText, to);
-    const QString company = QDir(programFolder).filePath(QStringLiteral("Temp")) + QLatin1Char('/') +
-                            SafeNamePart(companyNameText);
-    const bool made = MakeFolder(company) && MakeFolder(path);
-    if (ok)
-        *ok = made;
-    return path;
 }
 
 bool MakeFolder(const QString &path)

@@ -65,13 +65,6 @@ QString PrintLayout();
 // blanks and "/" become "_", as do characters a plain file name does not hold,
 // and leading dots (so the piece never climbs out of its folder).
 QString SafeNamePart(const QString &text);
-// The output folder: <program folder>/Temp/<company>/<MMM of the period's
-// last day>/, with the closing separator.
-QString OutputFolder(const QString &programFolder, const QString &companyNameText, const QDate &to);
-// Makes both levels (owner-only) and gives the path; false through ok when a
-// level could not be made.
-QString CreateOutputFolder(const QString &programFolder, const QString &companyNameText, const QDate &to,
-                           bool *ok = nullptr);
 // Makes a missing folder owner-only; an existing one is left as it is.
 bool MakeFolder(const QString &path);
 

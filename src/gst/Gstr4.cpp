@@ -51,8 +51,10 @@ QString periodPart(const QDate &from, const QDate &to)
     return out + QLatin1Char('-') + from.toString(QStringLiteral("yyyy"));
 }
 
-const char *const kNoteKinds = "'Debit.Note','Credit.Note','Debit Note','Credit Note','DEBIT-NOTE','CREDIT-NOTE',"
-                               "'Purchase Return'";
+// Inward notes only: the suppliers' side of a return. A credit note in any
+// spelling is the shop's own note to a customer, an outward supply that the
+// sales side of the return carries.
+const char *const kNoteKinds = "'Debit.Note','Debit Note','DEBIT-NOTE','Purchase Return'";
 
 }  // namespace Gstr4Parts
 

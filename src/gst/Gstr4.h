@@ -9,9 +9,10 @@
 // Each page is one query (the party's GSTIN and name are joined in), and the
 // rows are built whole before the window shows them, so a failed load leaves
 // the page as it was. A missing Account or Voucher row, or a Null bill or
-// voucher number, gives empty cells. Notes are taken in every spelling the
-// voucher screens write ("Debit Note", "DEBIT-NOTE", "Debit.Note", and the
-// same for credit notes). Database failures throw DbError, workbook failures
+// voucher number, gives empty cells. The notes page takes the inward notes
+// (purchase returns and debit notes in every spelling the voucher screens
+// write: "Debit Note", "DEBIT-NOTE", "Debit.Note"); the shop's own credit
+// notes to customers are outward and stay off it. Database failures throw DbError, workbook failures
 // std::runtime_error.
 
 #include <QtCore/QDate>

@@ -7,6 +7,7 @@
 
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
+#include "gst/ReturnFiles.h"
 #include "common/XlsxBook.h"
 #include "common/modDates.h"
 
@@ -180,6 +181,8 @@ QString WriteWorkbook(const Sheet &sheet)
 
 bool OpenForUser(const QString &path)
 {
+    // Named first: with no desktop opener the user would otherwise see nothing.
+    MsgBox::Show(ReturnFiles::WrittenText(path), MsgBox::vbInformation);
     return UrlOpener::Open(path);
 }
 

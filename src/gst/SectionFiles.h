@@ -76,8 +76,8 @@ QString WriteTempFile(const QString &word, const QString &extension,
 // "Period: 01-04-2024 To 31-03-2025".
 QString PeriodText(const QDate &from, const QDate &to);
 
-// Hands a written file to the desktop (the spreadsheet program); false
-// when it could not be opened.
+// Names a written file to the user with its path, then hands it to the
+// desktop (the spreadsheet program); false when it could not be opened.
 bool OpenForUser(const QString &path);
 
 }  // namespace SectionFiles

@@ -206,7 +206,7 @@ QString Generate(const std::function<void(const QString &sheet)> &beforeSheet)
         const Figures f = Compute(gCompanyDb, gCompanyName, gCompanyGSTIN, gFYStart, gFYEnd);
         const QString path = SectionFiles::WriteTempFile(QStringLiteral("TaxSlabWiseSummary"), QStringLiteral(".xlsx"),
                                                          [&](const QString &partial) { Write(f, partial, beforeSheet); });
-        UrlOpener::Open(path);
+        SectionFiles::OpenForUser(path);
         return path;
     } catch (const std::exception &e) {
         ShowInfoError(e);

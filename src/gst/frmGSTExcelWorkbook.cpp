@@ -21,7 +21,8 @@
 #include "common/modWindowHelpers.h"
 #include "gst/Gstr1Filing.h"
 #include "gst/Gstr3bExport.h"
-#include "gst/GstSummaryOutputs.h"
+#include "gst/PortalCheck.h"
+#include "gst/ReturnFiles.h"
 #include "gst/ReturnWidgets.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -91,7 +92,8 @@ frmGSTExcelWorkbook::frmGSTExcelWorkbook()
     lblLink = new QLabel(Settings::text(QStringLiteral("GstReturns/TemplateLink")), this);
     lblLink->setObjectName(QStringLiteral("lblLink"));
     whiteLabel(lblLink);
-    auto *l6 = new QLabel(QStringLiteral("Copy at \"your application folder\\gst returns\""), this);
+    // The real folder the workbooks go to, not a Windows-style hint.
+    auto *l6 = new QLabel(ReturnFiles::FolderLine(ProgramFolder::root(), gCompanyNameText, gFYCode), this);
     l6->setObjectName(QStringLiteral("Label6"));
     whiteLabel(l6);
     QLabel *l7 = makeNotice(QStringLiteral("Label7"));
@@ -129,13 +131,14 @@ void frmGSTExcelWorkbook::datepickaa()
 
 QString frmGSTExcelWorkbook::GetCreateFolder()
 {
-    const QString folder = Gstr1Filing::WorkbookFolder(ProgramFolder::root(), gCompanyNameText, gFYCode, dtpToDate->date());
-    QString error;
-    if (!GstSummaryOutputs::MakeOutputFolder(folder, &error)) {
-        ::ShowError(0, error);
-        return {};
+    try {
+        txtPathName =
+            ReturnFiles::MakePeriodFolder(ProgramFolder::root(), gCompanyNameText, gFYCode, dtpToDate->date()) +
+            QLatin1Char('/');
+    } catch (const std::exception &e) {
+        txtPathName.clear();
+        ::ShowError(e);
     }
-    txtPathName = folder + QLatin1Char('/');
     return txtPathName;
 }
 
@@ -168,9 +171,9 @@ void frmGSTExcelWorkbook::cmdGenerateJSON_Click()
 void frmGSTExcelWorkbook::cmdExcel_Click(int index)
 {
     switch (index) {
-    case 0:
-    case 3: GetGovExcelFormat(); break;
+    case 0: GetGovExcelFormat(); break;
     case 2: GetCompuTaxExcelFormat(); break;
+    case 3: GetGovTemplateFormat(); break;
     case 4: GetIFFExcelFormat(); break;
     default: break;
     }
@@ -178,20 +181,25 @@ void frmGSTExcelWorkbook::cmdExcel_Click(int index)
 
 QString frmGSTExcelWorkbook::GetGovExcelFormat()
 {
-    return run(int(Gstr1Filing::TemplateSet::Government));
+    return run(int(Gstr1Filing::TemplateSet::Government), 0);
+}
+
+QString frmGSTExcelWorkbook::GetGovTemplateFormat()
+{
+    return run(int(Gstr1Filing::TemplateSet::Government), 3);
 }
 
 QString frmGSTExcelWorkbook::GetIFFExcelFormat()
 {
-    return run(int(Gstr1Filing::TemplateSet::Iff));
+    return run(int(Gstr1Filing::TemplateSet::Iff), 4);
 }
 
 QString frmGSTExcelWorkbook::GetCompuTaxExcelFormat()
 {
-    return run(int(Gstr1Filing::TemplateSet::CompuTax));
+    return run(int(Gstr1Filing::TemplateSet::CompuTax), 2);
 }
 
-QString frmGSTExcelWorkbook::run(int set)
+QString frmGSTExcelWorkbook::run(int set, int button)
 {
     Gstr1Filing::WorkbookPeriod p;
     p.from = dtpFromDate->date();
@@ -201,17 +209,17 @@ QString frmGSTExcelWorkbook::run(int set)
     const QString folder = GetCreateFolder();
     if (folder.isEmpty())
         return {};
-    const QString name = Gstr1Filing::WorkbookName(gCompanyGSTIN, gCompanyNameText, p.to, Clock::today());
+    const QString name = Gstr1Filing::WorkbookName(button, gCompanyGSTIN, gCompanyNameText, p.to);
     const QString path = folder + name;
     if (!Gstr3b::MayReplaceFile(folder, name))
         return {};
     try {
         Gstr1Filing::WriteGstr1Workbook(gCompanyDb, p, static_cast<Gstr1Filing::TemplateSet>(set), path);
     } catch (const std::exception &e) {
-        ::ShowError(e);
+        PortalCheck::ShowFailure(e);
         return {};
     }
-    UrlOpener::Open(folder);
+    ReturnFiles::TellWritten(path);
     return path;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // "CREATE GSTR-1 IN EXCEL": the return workbook of a period. "&Generate Excel
-// Work File" makes the period's folder under Temp (owner-only), asks to
-// freeze sale and purchase entries up to the period's end when the company's
-// settings ask for it, and shows the format panel; each format button writes
-// its set's workbook there (asking before it replaces one of the same name)
-// and opens the folder. Failures are reported and open nothing. Esc hides
+// Work File" makes the period's folder of the return files (ReturnFiles),
+// asks to freeze sale and purchase entries up to the period's end when the
+// company's settings ask for it, and shows the format panel; each format
+// button writes its own workbook there (asking before it replaces one of the
+// same name), names it to the user with its path and opens the folder.
+// Failures are reported and open nothing. Esc hides
 // the format panel, then closes the window.
 
 #include "gst/Gstr1PeriodWindow.h"
@@ -30,6 +31,8 @@ public:
     Q_INVOKABLE void cmdExcel_Click(int index);
     // The runs give the workbook written (empty when none was).
     Q_INVOKABLE QString GetGovExcelFormat();
+    // The same government set, under the template button's own name.
+    Q_INVOKABLE QString GetGovTemplateFormat();
     Q_INVOKABLE QString GetIFFExcelFormat();
     Q_INVOKABLE QString GetCompuTaxExcelFormat();
     // The pickers' bounds and the lock-books line.
@@ -39,5 +42,5 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QString run(int set);
+    QString run(int set, int button);
 };

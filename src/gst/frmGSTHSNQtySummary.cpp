@@ -64,7 +64,7 @@ void frmGSTHSNQtySummary::ExportWorkbook()
     try {
         const QString path = SectionFiles::WriteTempFile(
             QStringLiteral("HSNQtySummary"), QStringLiteral(".xlsx"), [this](const QString &partial) {
-                HsnSummaries::WriteRegisterWorkbook(partial, gCompanyName, fromDate(), toDate(), rows());
+                HsnSummaries::WriteRegisterWorkbook(partial, gCompanyName, loadedFrom(), loadedTo(), rows());
             });
         SectionFiles::OpenForUser(path);
     } catch (const std::exception &e) {

@@ -28,6 +28,9 @@
 #include "gst/Gstr3bExport.h"
 #include "gst/ReturnWidgets.h"
 #include "gst/Gstr3bStatus.h"
+#include "gst/PortalCheck.h"
+#include "gst/ReturnFiles.h"
+#include "gst/SectionFiles.h"
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -361,7 +364,8 @@ void frmGSTR3B::buildPeriodPanel()
     links->addWidget(label(fra1, QStringLiteral("Excel File Download From"), "Label8"), 0, Qt::AlignCenter);
     lblLink = label(fra1, Settings::text(QStringLiteral("GstReturns/TemplateLink")), "lblLink");
     links->addWidget(lblLink, 0, Qt::AlignCenter);
-    links->addWidget(label(fra1, QStringLiteral("Copy at \"your application folder\\gst returns\""), "Label6"), 0,
+    // The real folder the workbooks go to, not a Windows-style hint.
+    links->addWidget(label(fra1, ReturnFiles::FolderLine(ProgramFolder::root(), gCompanyNameText, gFYCode), "Label6"), 0,
                      Qt::AlignCenter);
     auto *caution = label(fra1,
                           QStringLiteral("Step of rewrite books to be taken only under guidance of technical engineer. "
@@ -607,9 +611,19 @@ bool frmGSTR3B::barDateKey(QLineEdit *box, QKeyEvent *k)
 
 QString frmGSTR3B::GetCreateFolder()
 {
-    const QString path = Gstr3b::CreateOutputFolder(ProgramFolder::root(), gCompanyNameText, dtpToDate->date());
-    txtPathName->setText(path);
-    return path;
+    // The folder of the period's return month, shared with the GSTR-1
+    // workbooks; empty text when it could not be made (the error box shows).
+    try {
+        const QString path =
+            ReturnFiles::MakePeriodFolder(ProgramFolder::root(), gCompanyNameText, gFYCode, dtpToDate->date()) +
+            QLatin1Char('/');
+        txtPathName->setText(path);
+        return path;
+    } catch (const std::exception &e) {
+        txtPathName->clear();
+        ::ShowError(e);
+        return {};
+    }
 }
 
 void frmGSTR3B::cmdPrint_Click()
@@ -657,29 +671,29 @@ void frmGSTR3B::GetPrintFile()
 QString frmGSTR3B::exportWorkbook(int book)
 {
     const auto kind = static_cast<Gstr3b::Book>(book);
+    const QDate from = dtpFromDate->date(), to = dtpToDate->date();
     Gstr3b::Figures f;
     try {
-        f = Gstr3b::Gstr3bFigures(gCompanyDb, dtpFromDate->date(), dtpToDate->date());
+        PortalCheck::Require(QStringLiteral("GSTR-3B workbook"), gCompanyDb, from, to, gCompanyGSTIN);
+        f = Gstr3b::Gstr3bFigures(gCompanyDb, from, to);
     } catch (const std::exception &e) {
-        ::ShowError(e);
+        PortalCheck::ShowFailure(e);
         return {};
     }
     const QString folder = GetCreateFolder();
-    if (!QFileInfo(folder).isDir()) {
-        ::ShowError(0, QStringLiteral("The folder %1 could not be made.").arg(folder));
+    if (folder.isEmpty())
         return {};
-    }
-    const QString name = Gstr3b::WorkbookName(kind, gCompanyGSTIN, gCompanyName, Clock::today());
+    const QString name = Gstr3b::WorkbookName(kind, gCompanyGSTIN, gCompanyName, to);
     const QString path = folder + name;
     if (!Gstr3b::MayReplaceFile(folder, name))
         return {};
     try {
-        Gstr3b::WriteWorkbook(kind, path, f, gCompanyGSTIN, gCompanyName, dtpFromDate->date());
+        Gstr3b::WriteWorkbook(kind, path, f, gCompanyGSTIN, gCompanyName, to);
     } catch (const std::exception &e) {
         ::ShowError(e);
         return {};
     }
-    UrlOpener::Open(folder);
+    ReturnFiles::TellWritten(path);
     return path;
 }
 
@@ -755,6 +769,6 @@ QString frmGSTR3B::lblExport_Click()
         ::ShowError(e);
         return {};
     }
-    UrlOpener::Open(path);
+    SectionFiles::OpenForUser(path);
     return path;
 }

@@ -18,6 +18,7 @@
 #include "gst/Gstr3bAnnual.h"
 #include "gst/Gstr3bStatement.h"
 #include "gst/Gstr3bStatus.h"
+#include "gst/SectionFiles.h"
 
 GARNAVO_REGISTER_WINDOW(frmGSTR3BAnnual)
 
@@ -101,7 +102,7 @@ QString frmGSTR3BAnnual::GetGenerateExcelFile()
         ::ShowError(e);
         return {};
     }
-    UrlOpener::Open(path);
+    SectionFiles::OpenForUser(path);
     return path;
 }
 

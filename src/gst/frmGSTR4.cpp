@@ -19,6 +19,7 @@
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
 #include "gst/Gstr3bStatement.h"
+#include "gst/ReturnFiles.h"
 #include "printing/ReportPrintPipeline.h"
 #include "gst/ReturnWidgets.h"
 #include "ui/controls/period/PeriodPanel.h"
@@ -308,28 +309,14 @@ void frmGSTR4::GetPrintLedger()
     ReportPrintPipeline::Show(h);
 }
 
-QString frmGSTR4::writeWorkbook(const QString &name, const std::function<void(const QString &)> &writer)
-{
-    const QString folder = ProgramFolder::path(QStringLiteral("Temp"));
-    const QString path = QDir(folder).filePath(name);
-    try {
-        if (!Gstr3b::MakeFolder(folder))
-            throw std::runtime_error(QStringLiteral("The folder %1 could not be made.").arg(folder).toStdString());
-        writer(path);
-    } catch (const std::exception &e) {
-        ::ShowError(e);
-        return {};
-    }
-    UrlOpener::Open(path);
-    return path;
-}
-
 QString frmGSTR4::cmdExcel_Click()
 {
     const Gstr4::Rows rows = ListRows(Lv1);
     const QString gstin = gCompanyGSTIN;
-    return writeWorkbook(Gstr4::UtilityWorkbookName(gstin, gCompanyName, period->fromDate(), period->toDate()),
-                         [&](const QString &path) { Gstr4::WriteUtilityWorkbook(path, gstin, rows); });
+    const QDate from = period->fromDate(), to = period->toDate();
+    return ReturnFiles::WriteWorkbook(QStringLiteral("GSTR-4 workbook"), gCompanyDb, from, to,
+                                      Gstr4::UtilityWorkbookName(gstin, gCompanyName, from, to),
+                                      [&](const QString &path) { Gstr4::WriteUtilityWorkbook(path, gstin, rows); });
 }
 
 QString frmGSTR4::cmdExport1_Click()
@@ -340,9 +327,10 @@ QString frmGSTR4::cmdExport1_Click()
         headings << Lv4->headerItem()->text(c);
     const QDate from = period->fromDate(), to = period->toDate();
     const QString company = gCompanyName;
-    return writeWorkbook(Gstr4::PartyWorkbookName(gCompanyGSTIN, company, from, to), [&](const QString &path) {
-        Gstr4::WritePartyWorkbook(path, company, from, to, headings, rows);
-    });
+    // The party summary is the shop's own sheet, not a return the portal takes.
+    return ReturnFiles::WriteWorkbook(
+        QStringLiteral("GSTR-4 party summary"), gCompanyDb, from, to, Gstr4::PartyWorkbookName(gCompanyGSTIN, company, from, to),
+        [&](const QString &path) { Gstr4::WritePartyWorkbook(path, company, from, to, headings, rows); }, false);
 }
 
 void frmGSTR4::keyPressEvent(QKeyEvent *event)

@@ -52,7 +52,6 @@ protected:
 
 private:
     bool load(Gstr4::Tab tab);
-    QString writeWorkbook(const QString &name, const std::function<void(const QString &)> &writer);
     QStackedWidget *m_pages;
     Gstr4::Tab m_tab = Gstr4::Tab::Inward;
 };

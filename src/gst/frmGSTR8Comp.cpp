@@ -17,6 +17,7 @@
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
 #include "gst/EfileFrame.h"
+#include "gst/ReturnFiles.h"
 #include "gst/Gstr3bExport.h"
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
@@ -208,19 +209,11 @@ void frmGSTR8Comp::GetPrintFile()
 QString frmGSTR8Comp::GetExportToExcel()
 {
     const QDate from = dtpFromDate->date(), to = dtpToDate->date();
-    const QString folder = ProgramFolder::path(QStringLiteral("Temp"));
-    const QString path = QDir(folder).filePath(Cmp08::WorkbookName(gCompanyGSTIN, gCompanyName, Clock::today()));
-    try {
-        const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, from, to);
-        if (!Gstr3b::MakeFolder(folder))
-            throw std::runtime_error(QStringLiteral("The folder %1 could not be made.").arg(folder).toStdString());
-        Cmp08::WriteWorkbook(path, f, gCompanyGSTIN, gCompanyName, from);
-    } catch (const std::exception &e) {
-        ::ShowError(e);
-        return {};
-    }
-    UrlOpener::Open(path);
-    return path;
+    return ReturnFiles::WriteWorkbook(QStringLiteral("CMP-08 workbook"), gCompanyDb, from, to,
+                                      Cmp08::WorkbookName(gCompanyGSTIN, gCompanyName, to), [&](const QString &path) {
+                                          const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, from, to);
+                                          Cmp08::WriteWorkbook(path, f, gCompanyGSTIN, gCompanyName, from);
+                                      });
 }
 
 QString frmGSTR8Comp::GetGenrateJSON()

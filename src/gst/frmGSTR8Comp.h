@@ -2,9 +2,11 @@
 // "GSTR-8 Comp": the composition dealer's CMP-08 statement for the period of
 // the panel's pickers. OK loads the seven rows; Print or F2 previews the
 // statement loaded (headed with the period it was loaded for; before any OK
-// the pickers' period is loaded first); F3 writes the GSTR-3B workbook and
-// "&JSON" or Shift+J the GSTR-3B portal file, each figured afresh for the
-// pickers' period, and the file written is offered in the e-filing pop-up.
+// the pickers' period is loaded first); F3 writes the statement's workbook
+// (in the GSTR-3B layout, into the period's folder of the return files, named
+// to the user) and "&JSON" or Shift+J the GSTR-3B portal file, each figured
+// afresh for the pickers' period, and the file written is offered in the
+// e-filing pop-up.
 // Esc hides the pop-up, then closes the window.
 
 #include <QtCore/QDate>

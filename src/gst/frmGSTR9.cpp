@@ -16,6 +16,7 @@
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
 #include "gst/Gstr3bStatement.h"
+#include "gst/ReturnFiles.h"
 #include "gst/ReturnWidgets.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
@@ -211,18 +212,10 @@ QString frmGSTR9::cmdExport_Click()
     if (!load(Tab::Outward) || !load(Tab::HsnInward) || !load(Tab::HsnOutward))
         return {};
     const QDate from = period->fromDate(), to = period->toDate();
-    const QString folder = ProgramFolder::path(QStringLiteral("Temp"));
-    const QString path = QDir(folder).filePath(Gstr9::ExportName(gCompanyGSTIN, gCompanyName, from, to));
-    try {
-        if (!Gstr3b::MakeFolder(folder))
-            throw std::runtime_error(QStringLiteral("The folder %1 could not be made.").arg(folder).toStdString());
-        Gstr9::WriteWorkbook(path, GridRows(0), GridRows(3), GridRows(4));
-    } catch (const std::exception &e) {
-        ::ShowError(e);
-        return {};
-    }
-    UrlOpener::Open(path);
-    return path;
+    return ReturnFiles::WriteWorkbook(QStringLiteral("GSTR-9 workbook"), gCompanyDb, from, to,
+                                      Gstr9::ExportName(gCompanyGSTIN, gCompanyName, from, to), [&](const QString &path) {
+                                          Gstr9::WriteWorkbook(path, GridRows(0), GridRows(3), GridRows(4));
+                                      });
 }
 
 void frmGSTR9::resizeEvent(QResizeEvent *event)

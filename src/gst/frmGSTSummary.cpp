@@ -17,6 +17,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "gst/GstSummaryOutputs.h"
+#include "gst/ReturnFiles.h"
 #include "orders/RegisterWindowHelpers.h"
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
@@ -193,7 +194,9 @@ GstSummary::Result frmGSTSummary::shown() const
 
 void frmGSTSummary::cmdPrint_Click()
 {
-    const QString folder = GstSummaryOutputs::OutputFolder(gCompanyNameText, gFYCode, period->dtpToDate->date());
+    // The files are named after the period on screen, not the pickers' (which
+    // may have moved since the last OK).
+    const QString folder = GstSummaryOutputs::OutputFolder(gCompanyNameText, gFYCode, shown().to);
     QString error;
     if (!GstSummaryOutputs::MakeOutputFolder(folder, &error))
         MsgBox::Show(error + QStringLiteral("\rThe workbook and the PDF cannot be saved there."), MsgBox::vbExclamation, QString());
@@ -208,19 +211,20 @@ QString frmGSTSummary::outputFile(const char *extension) const
     if (folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
     return folder + QLatin1Char('/') +
-           GstSummaryOutputs::FileStem(gCompanyGSTIN, gCompanyNameText, period->dtpToDate->date(), Clock::today()) +
+           GstSummaryOutputs::FileStem(gCompanyGSTIN, gCompanyNameText, shown().to, Clock::today()) +
            QLatin1String(extension);
 }
 
 void frmGSTSummary::GetExportToExcel()
 {
+    const QString path = outputFile(".xlsx");
     try {
-        GstSummaryOutputs::WriteWorkbook(outputFile(".xlsx"), shown());
+        GstSummaryOutputs::WriteWorkbook(path, shown());
     } catch (const std::exception &e) {
         ShowInfoError(e);
         return;
     }
-    UrlOpener::Open(QFileInfo(outputFile(".xlsx")).absolutePath());
+    ReturnFiles::TellWritten(path);
 }
 
 void frmGSTSummary::GetGenratePDFFile()
@@ -269,7 +273,7 @@ void frmGSTSummary::cmdExcel_Click(int index)
             break;
         case 4:
             GetGenratePDFFile();
-            UrlOpener::Open(QFileInfo(m_pdfPath).absolutePath());
+            ReturnFiles::TellWritten(m_pdfPath);
             break;
         default:
             break;

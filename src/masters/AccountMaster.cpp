@@ -6,6 +6,7 @@
 
 #include "common/Db.h"
 #include "common/FreezeSettings.h"
+#include "common/Gstin.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
 
@@ -238,20 +239,7 @@ GstinRule OnGstinLeft(const QString &typed, const QString &companyStateCode)
 
 bool GstinWellFormed(const QString &gstin)
 {
-    static const QRegularExpression form(QStringLiteral("^[0-9]{2}[A-Z]{5}[0-9]{4}[A-Z][0-9A-Z]Z[0-9A-Z]$"));
-    if (!form.match(gstin).hasMatch())
-        return false;
-    const int state = gstin.left(2).toInt();
-    if (state < 1 || (state > 38 && state != 97 && state != 99))
-        return false;
-    static const QString digits = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    int sum = 0;
-    for (int i = 0; i < 14; ++i) {
-        const int v = digits.indexOf(gstin[i]);
-        const int p = v * ((i % 2) ? 2 : 1);
-        sum += p / 36 + p % 36;
-    }
-    return digits[(36 - sum % 36) % 36] == gstin[14];
+    return Gstin::WellFormed(gstin);
 }
 
 bool StateRequired(qint64 groupId, qint64 underGroupId, const QString &companyCountry, const QString &state)

@@ -43,6 +43,15 @@ inline std::string QueryText(const Db &db, const QString &sql)
     return out;
 }
 
+// The messages shown so far are only the notices naming files written (no
+// error, no refusal); the history is emptied for what follows.
+inline void ExpectOnlyWrittenFiles()
+{
+    for (const auto &m : MsgBox::History())
+        EXPECT_TRUE(m.text.startsWith(QStringLiteral("The file has been written:\r"))) << m.text.toStdString();
+    MsgBox::History().clear();
+}
+
 class GstTest : public CompanyTest {
 protected:
     void SetUp() override
@@ -56,7 +65,7 @@ protected:
         gCompanyDb.exec(QStringLiteral("DELETE FROM VatSlab"));
         gCompanyDb.exec(QStringLiteral("DELETE FROM SaleType"));
         gCompanyName = QStringLiteral("Test Tailors");
-        gCompanyGSTIN = QStringLiteral("27ABCDE1234F1Z5");
+        gCompanyGSTIN = QStringLiteral("27ABCDE1234F1Z0");
         gCompanyStateCode = QStringLiteral("27");
         Clock::setNow(QDateTime(QDate(2025, 12, 18), QTime(10, 30, 15)));
     }

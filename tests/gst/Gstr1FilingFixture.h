@@ -95,11 +95,11 @@ public:
         add({b + 1, "Sale", 1, 5001, "GS/101", 2890, "27", "Y", "Local", 18, 1000, 0, 90, 90}, year, month);
         add({b + 1, "Sale", 1, 5001, "GS/101", 2890, "27", "Y", "Local", 18, 500, 0, 45, 45, "6204"}, year, month);
         add({b + 1, "Sale", 1, 5001, "GS/101", 2890, "27", "Y", "Local", 12, 1000, 0, 60, 60}, year, month);
-        // B2B to Delhi, state stored as "7": 5, 28 (special cess), 0.25 and 12.5 %.
-        add({b + 2, "Sale", 2, 5002, "GS/102", 1814, "7", "Y", "Central", 5, 1000, 50, 0, 0}, year, month);
-        add({b + 2, "Sale", 2, 5002, "GS/102", 1814, "7", "Y", "Central", 28, 100, 28, 0, 0, "6203", "", "Taxable", 10}, year, month);
-        add({b + 2, "Sale", 2, 5002, "GS/102", 1814, "7", "Y", "Central", 0.25, 400, 1, 0, 0}, year, month);
-        add({b + 2, "Sale", 2, 5002, "GS/102", 1814, "7", "Y", "Central", 12.5, 200, 25, 0, 0}, year, month);
+        // B2B to Delhi, state stored as "7": 5, 28 (special cess), 0.25 and 7.5 %.
+        add({b + 2, "Sale", 2, 5002, "GS/102", 1804, "7", "Y", "Central", 5, 1000, 50, 0, 0}, year, month);
+        add({b + 2, "Sale", 2, 5002, "GS/102", 1804, "7", "Y", "Central", 28, 100, 28, 0, 0, "6203", "", "Taxable", 10}, year, month);
+        add({b + 2, "Sale", 2, 5002, "GS/102", 1804, "7", "Y", "Central", 0.25, 400, 1, 0, 0}, year, month);
+        add({b + 2, "Sale", 2, 5002, "GS/102", 1804, "7", "Y", "Central", 7.5, 200, 15, 0, 0}, year, month);
         // Reverse charge; zero rated.
         add({b + 3, "Sale", 3, 5001, "GS/103", 118, "27", "Y", "Local", 18, 100, 0, 9, 9, "6203", "", "RCM"}, year, month);
         add({b + 4, "Sale", 4, 5001, "GS/104", 300, "27", "Y", "Local", 0, 300, 0, 0, 0, "6203", "Zero Rated"}, year, month);

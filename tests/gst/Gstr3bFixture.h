@@ -34,8 +34,8 @@ protected:
         gCompanyDb.exec(QStringLiteral(
             "INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, UnderGroupID, OT23, OT21, "
             "PartyType, BillByBill, OpBal, DC, OpBal1, Amount1) VALUES "
-            "(9001, 'Local Dealer', 16, 'Sundry Debtors', 16, '27', '27ABCDE1234F1Z5', 'GST Dealer', 0, 0, 'D', 0, 0), "
-            "(9002, 'Gujarat Dealer', 17, 'Sundry Creditors', 17, '24', '24ABCDE1234F1Z5', 'GST Dealer', 0, 0, 'C', 0, 0), "
+            "(9001, 'Local Dealer', 16, 'Sundry Debtors', 16, '27', '27ABCDE1234F1Z0', 'GST Dealer', 0, 0, 'D', 0, 0), "
+            "(9002, 'Gujarat Dealer', 17, 'Sundry Creditors', 17, '24', '24ABCDE1234F1Z6', 'GST Dealer', 0, 0, 'C', 0, 0), "
             "(9003, 'Delhi Walkin', 16, 'Sundry Debtors', 16, '07', '', 'Un-Registered Person', 0, 0, 'D', 0, 0), "
             "(9004, 'Goa Composition', 16, 'Sundry Debtors', 16, '30', '', 'Composition Dealer', 0, 0, 'D', 0, 0), "
             "(9005, 'Local Walkin', 17, 'Sundry Creditors', 17, '27', '', 'Un-Registered Person', 0, 0, 'C', 0, 0), "

@@ -229,6 +229,7 @@ void SetUpCompany(const Db &db, Filer filer)
         {kDelhiFabrics, "Delhi Fabrics", 17, "07", kDelhiFabricsGstin, "GST Dealer"},
         {kRoadCarriers, "Road Carriers", 17, "27", "", "Un-Registered Person"},
         {kPatilEstates, "Patil Estates", 17, "27", kPatilEstatesGstin, "GST Dealer"},
+        {kGoaBoutique, "Goa Boutique", 16, "30", kGoaBoutiqueGstin, "Composition Dealer"},
         {kUpi, "PhonePe UPI", 28, "", "", ""},
         {kStitchingSales, "Stitching Sales", 23, "", "", ""},
         {kClothPurchase, "Cloth Purchase", 22, "", "", ""},
@@ -247,7 +248,8 @@ void SetUpCompany(const Db &db, Filer filer)
         "(1, 'GST 5%', 2.5, 2.5, 5, 0, 'GST', 'Goods', ''), (2, 'GST 12%', 6, 6, 12, 0, 'GST', 'Goods', ''), "
         "(4, 'Nil Rated', 0, 0, 0, 0, 'GST', 'Goods', 'Nil Rated'), (5, 'Exempt', 0, 0, 0, 0, 'GST', 'Goods', 'Exempt'), "
         "(6, 'GST 5% Services', 2.5, 2.5, 5, 0, 'GST', 'Services', ''), "
-        "(7, 'GST 18% Services', 9, 9, 18, 0, 'GST', 'Services', '')"));
+        "(7, 'GST 18% Services', 9, 9, 18, 0, 'GST', 'Services', ''), "
+        "(8, 'GST 12.5%', 6.25, 6.25, 12.5, 0, 'GST', 'Goods', '')"));
     db.exec(QStringLiteral("INSERT INTO Unit (UnitName, OT1) VALUES ('PCS', 'PCS-PIECES'), ('MTR', 'MTR-METERS'), "
                            "('NOS', 'NOS-NUMBERS')"));
     db.exec(QStringLiteral("INSERT INTO ItemGroup (ItemGroupID, ItemGroupName) VALUES (1, 'Garments'), (2, 'Cloth')"));
@@ -373,6 +375,46 @@ QStringList MakeCompanyIn(const QString &folder, const QList<QDate> &months, Fil
     for (const QDate &month : months)
         errors << PostMonth(gCompanyDb, month).errors;
     return errors;
+}
+
+QStringList PostCompositionSupply(const Db &db, const QDate &firstDay)
+{
+    using namespace month_end_books;
+    QStringList errors;
+    const QDate d(firstDay.year(), firstDay.month(), 15);
+    Orders::OrderDraft o = orderDraft(db, d, {15, "Goa Boutique", Pay::Credit, {{kSuit, 1, 10000}}}, errors);
+    if (!Orders::SaveOrder(o, db).done)
+        errors << QStringLiteral("order %1: %2").arg(o.billNo, MsgBox::LastText());
+    return errors;
+}
+
+QStringList PostInwardNote(const Db &db, const QDate &firstDay)
+{
+    using namespace month_end_books;
+    const QString m = firstDay.toString(QStringLiteral("MMyy"));
+    const QString error = postGst(db, QDate(firstDay.year(), firstDay.month(), 24),
+                                  {"Debit Note", "Mumbai Cloth Mills", "GST Purchase", QStringLiteral("DN-%1").arg(m),
+                                   "GST 5%", "5515", "Cloth Purchase", 1000});
+    return error.isEmpty() ? QStringList() : QStringList{error};
+}
+
+QStringList PostOffPortalRate(const Db &db, const QDate &firstDay)
+{
+    using namespace month_end_books;
+    const QString m = firstDay.toString(QStringLiteral("MMyy"));
+    const QString error = postGst(db, QDate(firstDay.year(), firstDay.month(), 26),
+                                  {"Sale", "Style House", "Main", QStringLiteral("XR-%1").arg(m), "GST 12.5%", "6203",
+                                   "Stitching Sales", 4000});
+    return error.isEmpty() ? QStringList() : QStringList{error};
+}
+
+void KeepJson(const QByteArray &bytes, const QString &name)
+{
+    const QString dir = TestOutputDir() + QStringLiteral("/gst");
+    QDir().mkpath(dir);
+    QFile f(dir + QLatin1Char('/') + name);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
 }
 
 MonthFigures ExpectedMonth()

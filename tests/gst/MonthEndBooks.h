@@ -52,6 +52,7 @@ inline const char *const kSuratGstin = "24AAACS1234K1ZN";
 inline const char *const kMumbaiMillsGstin = "27AAACM5678P1ZP";
 inline const char *const kDelhiFabricsGstin = "07ABCDE1234F1Z2";
 inline const char *const kPatilEstatesGstin = "27AAGPP4321L1ZJ";
+inline const char *const kGoaBoutiqueGstin = "30AABFG4321K1ZX";
 
 // The numbers the month's last order skips (typed past the one proposed).
 inline constexpr int kSkippedNumbers = 2;
@@ -60,6 +61,7 @@ inline constexpr int kSkippedNumbers = 2;
 enum : qint64 {
     kRavi = 3001, kSunita = 3002, kAmit = 3003, kKavya = 3004, kStyleHouse = 3005, kSurat = 3006,
     kMumbaiMills = 3011, kDelhiFabrics = 3012, kRoadCarriers = 3013, kPatilEstates = 3014,
+    kGoaBoutique = 3007,
     kUpi = 3021, kStitchingSales = 3022, kClothPurchase = 3023, kFreightInward = 3024, kShopRent = 3025,
 };
 
@@ -90,6 +92,28 @@ Posted PostMonth(const Db &db, const QDate &firstDay);
 // each month posted. The program folder ($GARNAVO_HOME) must be laid out.
 // Gives the errors (empty on success).
 QStringList MakeCompanyIn(const QString &folder, const QList<QDate> &months, Filer filer = Filer::Monthly);
+
+// Further vouchers of a month, posted beside PostMonth's by the tests that
+// are about them (each through its screen's rules and save, as above):
+//   PostCompositionSupply: an order to Goa Boutique, a composition dealer of
+//     Goa (30) with a GSTIN, suit 12 % 10,000, IGST 1,200 (bill of day 15);
+//     an inter-state supply that table 3.2 files under the composition
+//     dealers alone.
+//   PostInwardNote: a debit note DN-<MMyy> to Mumbai Cloth Mills, suiting 5 %
+//     1,000 -25 -25 (day 24): with the month's credit note to Style House,
+//     the notes a composition company's GSTR-4 tells apart (the debit note
+//     is inward, the credit note outward).
+//   PostOffPortalRate: a sale XR-<MMyy> to Style House on a slab of 12.5 %
+//     (a rate the portal does not take), 4,000 +250 +250 (day 26); every
+//     return file of its period is refused naming it.
+// Each gives the refused saves (empty when all went in).
+QStringList PostCompositionSupply(const Db &db, const QDate &firstDay);
+QStringList PostInwardNote(const Db &db, const QDate &firstDay);
+QStringList PostOffPortalRate(const Db &db, const QDate &firstDay);
+
+// Keeps a return file the tests wrote in the test output's gst/ folder, where
+// every kept JSON file is one the portal takes.
+void KeepJson(const QByteArray &bytes, const QString &name);
 
 // The figures of one posted month, worked out by hand from the table above.
 struct Tax {

@@ -321,10 +321,15 @@ const Shape &gstr1Root()
     return s;
 }
 
-// A rate the portal's rate list can hold (the highest slab is 40 %).
+// A rate of the portal's rate list, written out here rather than taken from
+// the program, so that the check stays independent of the writer.
 bool knownRate(double rate)
 {
-    return rate >= 0 && rate <= 40;
+    static const double rates[] = {0, 0.1, 0.25, 1, 1.5, 3, 5, 6, 7.5, 12, 18, 28, 40};
+    for (double r : rates)
+        if (std::llround(r * 100) == std::llround(rate * 100))
+            return true;
+    return false;
 }
 
 // Heads of a tax line: iamt alone between states, camt and samt within.

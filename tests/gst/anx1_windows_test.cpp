@@ -137,7 +137,7 @@ TEST_F(Anx1WindowsTest, MenuOpensBothTablesWhichLoadExportAndReopen)
     emit b2b->Lv1->doubleClicked(b2b->Lv1->currentIndex());
     VoucherOpeners::RegisterLoader(QStringLiteral("GST Entry"), real);
     EXPECT_EQ(opened, 10);
-    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    ExpectOnlyWrittenFiles();
 
     chooseRow(menu, 5);
     auto *b2c = Windows::Find<frmGSTAnx1B2C>();
@@ -155,7 +155,7 @@ TEST_F(Anx1WindowsTest, MenuOpensBothTablesWhichLoadExportAndReopen)
     EXPECT_EQ(files("Temp", "b2cs*.xlsx"), 1);
     EXPECT_EQ(UrlOpener::History().size(), 4u);
     SaveWindowPng(b2c, QStringLiteral("gst_frmGSTAnx1B2C"));
-    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    ExpectOnlyWrittenFiles();
 
     // Closing the menu leaves the tables open.
     Windows::Close(menu);

@@ -107,8 +107,9 @@ TEST_F(Cmp08Test, PrintLinesCarryEveryRowInColumns)
 
 TEST_F(Cmp08Test, WorkbookCellsReadBack)
 {
-    EXPECT_EQ(Cmp08::WorkbookName("27ABCDE1234F1Z5", "A/B Traders", QDate(2025, 7, 3)),
-              QStringLiteral("GSTR3B_27ABCDE1234F1Z5_AB Traders_Jul-2025.xlsx"));
+    // Named by the period's last month, never the GSTR-3B book's name.
+    EXPECT_EQ(Cmp08::WorkbookName("27ABCDE1234F1Z0", "A/B Traders", QDate(2025, 6, 30)),
+              QStringLiteral("CMP08_27ABCDE1234F1Z0_AB_Traders_Jun-2025.xlsx"));
     // Figures that differ in every cell.
     row("Sale", "", "Taxable", "Local", 1, 1000, 1, 2, 3, 4);
     row("Sale", "Zero Rated", "", "Central", 0, 200, 5, 0, 0, 6);

@@ -27,6 +27,8 @@
 #include "gst/frmGSTR3B.h"
 #include "gst/frmGSTR4.h"
 #include "gst/frmGSTR8Comp.h"
+#include "gst/ReturnFiles.h"
+#include "common/ProgramFolder.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -34,7 +36,7 @@ namespace composition_windows_test {
 
 using namespace gstr3b_fixture;
 
-const QString kGstin = QStringLiteral("27AAACT1234A1Z5");
+const QString kGstin = QStringLiteral("27AAACT1234A1Z1");
 const QDate kFrom(2024, 4, 1), kTo(2024, 6, 30);
 
 void key(QWidget *target, int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = QString())
@@ -105,9 +107,12 @@ TEST_F(CompositionWindowsTest, Gstr4ThroughTheMenu)
     w->cmd2->click();
     EXPECT_FALSE(w->fraDrNote->isHidden());
     EXPECT_TRUE(w->fraInward->isHidden());
-    // The GST credit note, purchase return and debit note, by voucher.
-    ASSERT_EQ(w->Lv2->topLevelItemCount(), 3);
-    EXPECT_EQ(w->Lv2->topLevelItem(1)->text(7), QStringLiteral("-400"));
+    // The purchase return and the debit note, by voucher: the shop's own
+    // credit note to a customer is outward and stays off the suppliers' notes.
+    ASSERT_EQ(w->Lv2->topLevelItemCount(), 2);
+    EXPECT_EQ(w->Lv2->topLevelItem(0)->text(7), QStringLiteral("-400"));
+    EXPECT_EQ(w->Lv2->topLevelItem(1)->text(7), QStringLiteral("-100"));
+    EXPECT_EQ(w->Boxes(Gstr4::Tab::Notes)[1], QStringLiteral("-500.00"));
     SaveWindowPng(w, QStringLiteral("gstr4_notes"));
 
     w->cmd3->click();
@@ -151,16 +156,22 @@ TEST_F(CompositionWindowsTest, Gstr4ThroughTheMenu)
     EXPECT_EQ(gCatalogDb.scalar("SELECT DISTINCT c10 FROM Printing").toString(), kGstin);
     Windows::Close(preview);
 
-    // Both workbooks, named by the period's year, opened.
+    // Both workbooks, named by the period's year, written into the period's
+    // folder of the return files and named to the user with their paths.
     Clock::setNow(QDateTime(QDate(2025, 1, 15), QTime(10, 0)));
     UrlOpener::History().clear();
+    MsgBox::History().clear();
+    const QString folder = ReturnFiles::PeriodFolder(ProgramFolder::root(), gCompanyNameText, gFYCode, kTo);
     const QString utility = w->cmdExcel_Click();
-    EXPECT_EQ(utility, home() + "/Temp/GSTR4_" + kGstin + "_Test Tailors_Apr To Jun-2024.xlsx");
+    EXPECT_EQ(utility, folder + "/GSTR4_" + kGstin + "_Test Tailors_Apr To Jun-2024.xlsx");
+    EXPECT_EQ(MsgBox::LastText(), ReturnFiles::WrittenText(utility));
     EXPECT_EQ(XlsxReader(utility, "4-A&B(B2B)").text(7, 7), QStringLiteral("Yes"));
     w->cmd4->click();
     w->cmdExport1->click();
     ASSERT_EQ(UrlOpener::History().size(), 2u);
-    const QString party = UrlOpener::History().back();
+    EXPECT_EQ(UrlOpener::History().back(), folder);
+    const QString party = MsgBox::LastText().section(QLatin1Char('\r'), 1);
+    EXPECT_EQ(QFileInfo(party).absolutePath(), folder);
     EXPECT_EQ(XlsxReader(party).text(2, 2), QStringLiteral("GSTR4 PARTY SUMMARY FROM 01-04-2024 To 30-06-2024"));
     EXPECT_EQ(XlsxReader(party).text(3, 9), QStringLiteral("Cess"));
 
@@ -192,10 +203,14 @@ TEST_F(CompositionWindowsTest, Cmp08ThroughTheMenu)
     // F3 and Shift+J work before any OK.
     Clock::setNow(QDateTime(QDate(2024, 7, 5), QTime(10, 0)));
     UrlOpener::History().clear();
+    MsgBox::History().clear();
     key(w->Grid, Qt::Key_F3);
-    const QString book = home() + "/Temp/GSTR3B_" + kGstin + "_Test Tailors_Jul-2024.xlsx";
+    // Named by the period's last month, beside the period's other return files.
+    const QString folder = ReturnFiles::PeriodFolder(ProgramFolder::root(), gCompanyNameText, gFYCode, kTo);
+    const QString book = folder + "/CMP08_" + kGstin + "_Test_Tailors_Jun-2024.xlsx";
     ASSERT_EQ(UrlOpener::History().size(), 1u);
-    EXPECT_EQ(UrlOpener::History().back(), book);
+    EXPECT_EQ(UrlOpener::History().back(), folder);
+    EXPECT_EQ(MsgBox::LastText(), ReturnFiles::WrittenText(book));
     EXPECT_EQ(XlsxReader(book, "Index").text(6, 2), QStringLiteral("Apr"));
     // J alone and Ctrl+Shift+J do nothing; Shift+J writes, and No leaves the frame.
     const QString json = home() + "/JSON/GSTR3B_01-04-2024_" + kGstin + ".json";

@@ -209,8 +209,7 @@ protected:
     }
     QByteArray gstr3bFile(const QDate &from, const QDate &to)
     {
-        const QString path = Gstr3b::WriteJsonFile(ProgramFolder::root(), Gstr3b::Gstr3bFigures(gCompanyDb, from, to),
-                                                   gCompanyGSTIN, from, to, Gstr3b::InterStateSuppliesOf(gCompanyDb, from, to));
+        const QString path = Gstr3b::WriteJsonFile(gCompanyDb, ProgramFolder::root(), gCompanyGSTIN, from, to);
         return readFile(path);
     }
 };

@@ -83,7 +83,7 @@ TEST_F(HsnWindowsTest, HsnWindowsFromBothMenus)
     ASSERT_FALSE(UrlOpener::History().empty());
     EXPECT_TRUE(UrlOpener::History().back().endsWith(QLatin1String(".xlsx")));
     SaveWindowPng(summary, QStringLiteral("gst_frmGSTHSNSummary"));
-    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    ExpectOnlyWrittenFiles();
 }
 
 TEST_F(HsnWindowsTest, QuantityRegisterLoadsExportsAndReopensByEnter)
@@ -104,6 +104,10 @@ TEST_F(HsnWindowsTest, QuantityRegisterLoadsExportsAndReopensByEnter)
     reg->cmdExcel->click();
     ASSERT_EQ(UrlOpener::History().size(), 1u);
     EXPECT_TRUE(UrlOpener::History().back().contains(QLatin1String("HSNQtySummary")));
+    // The file is named to the user with its path.
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("The file has been written:\r") + UrlOpener::History().back());
+    MsgBox::History().clear();
     SaveWindowPng(reg, QStringLiteral("gst_frmGSTHSNQtySummary"));
 
     const VoucherOpeners::Loader real = VoucherOpeners::LoaderOf(QStringLiteral("GST Entry"));

@@ -327,7 +327,9 @@ TEST_F(GstMenuTest, TaxSlabEntryWritesAndOpensTheWorkbook)
     ChooseEntry(menu, "24");
     ASSERT_EQ(UrlOpener::History().size(), 1u);
     EXPECT_TRUE(UrlOpener::History().front().endsWith(QLatin1String(".xlsx")));
-    EXPECT_TRUE(MsgBox::History().empty());
+    // The workbook is named to the user with its path.
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("The file has been written:\r") + UrlOpener::History().front());
 }
 
 }  // namespace gst_test

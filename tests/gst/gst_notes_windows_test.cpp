@@ -118,7 +118,7 @@ TEST_F(NoteWindowsTest, NoteListsFromTheMenuLoadExportAndReopen)
     emit reg->Lv1->doubleClicked(reg->Lv1->currentIndex());
     VoucherOpeners::RegisterLoader(QStringLiteral("GST Entry"), real);
     EXPECT_EQ(opened, 20);
-    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    ExpectOnlyWrittenFiles();
 }
 
 }  // namespace gst_test

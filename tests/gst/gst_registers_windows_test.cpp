@@ -158,7 +158,7 @@ TEST_F(RegisterWindowsTest, BillRegisterFromBothMenus)
     reg->cmdOK->click();
     ASSERT_EQ(reg->rows().size(), 1);
     EXPECT_EQ(reg->cell(0, GstRegisters::SId), QStringLiteral("4"));
-    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    ExpectOnlyWrittenFiles();
 
     // A load that fails keeps the list and says why.
     gCompanyDb.exec(QStringLiteral("ALTER TABLE Voucher RENAME TO VoucherAway"));
@@ -221,7 +221,7 @@ TEST_F(RegisterWindowsTest, BillWiseRegisterFromBothMenus)
     reg->cmdOK->click();
     ASSERT_EQ(reg->rows().size(), 1);
     EXPECT_EQ(reg->cell(0, 0), QStringLiteral("4"));
-    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    ExpectOnlyWrittenFiles();
 }
 
 TEST_F(RegisterWindowsTest, DateWiseRegisterFromBothMenus)

@@ -127,10 +127,14 @@ TEST_F(GstSummaryWindowTest, FromTheMenuThroughThePrintPanel)
     SaveWindowPng(preview, QStringLiteral("frmGSTSummary-preview"));
     Windows::Close(preview);
 
-    // Workbook and PDF: written, then the folder opened.
+    // Workbook and PDF: named after the period computed (June), not the To
+    // picker moved since (July); written, named to the user, then the folder
+    // opened.
     w->cmdExcel[1]->click();
-    const QString stem = QStringLiteral("GSTSummary_27AAAPL1234C1Z5_Test_Tailors_Jul25_02725");
+    const QString stem = QStringLiteral("GSTSummary_27AAAPL1234C1Z5_Test_Tailors_Jun25_02725");
     EXPECT_TRUE(QFileInfo::exists(folder + QLatin1Char('/') + stem + QStringLiteral(".xlsx")));
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("The file has been written:\r") + folder + QLatin1Char('/') + stem +
+                                      QStringLiteral(".xlsx"));
     ASSERT_EQ(UrlOpener::History().size(), 1u);
     EXPECT_EQ(UrlOpener::History()[0], folder);
     w->cmdExcel[4]->click();

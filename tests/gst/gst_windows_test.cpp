@@ -113,7 +113,9 @@ TEST_F(GstWindowsTest, MenusFromTheMainWindowReachTheirWindows)
     EXPECT_TRUE(UrlOpener::History().back().endsWith(QLatin1String(".xlsx")));
     ChooseEntry(menu2, 12);
     EXPECT_NE(Windows::Find<frmGSTExports>(), nullptr);
-    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    // The tax-slab workbook was named to the user; nothing else was said.
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    ExpectOnlyWrittenFiles();
 }
 
 TEST_F(GstWindowsTest, B2bLoadedExportedAndReopened)
@@ -155,6 +157,39 @@ TEST_F(GstWindowsTest, B2bLoadedExportedAndReopened)
     EXPECT_EQ(w->totals.at(0)->text(), QStringLiteral("2,230.00"));
     ASSERT_FALSE(MsgBox::History().empty());
     EXPECT_TRUE(MsgBox::LastText().startsWith(QLatin1String("Error "))) << MsgBox::LastText().toStdString();
+}
+
+// A section's files are return files: a row at a rate the portal does not
+// take stops its CSV and workbook with a message naming the bill, and the
+// company's own GSTIN is checked too; nothing is written.
+TEST_F(GstWindowsTest, SectionFilesAreCheckedAsEveryReturnFile)
+{
+    vat({{"VoucherID", 12}, {"EntryDate", "2025-01-20"}, {"TransactionType", "Sale"}, {"TaxSystem", "GST"},
+         {"InputTaxCredit", "Y"}, {"AccountID", 5001}, {"IGSTPercentage", 12.5}, {"TaxableAmt", 100.0},
+         {"IGSTAmount", 12.5}, {"TotalAmount", 112.5}, {"PurchaseBillNo", "S-2"}, {"StateCode", "07"},
+         {"Region", "Central"}, {"SaleTypeID", 1}, {"ZeroTaxType", ""}});
+    auto *w = Windows::Show<frmGSTR1>();
+    period(w, QDate(2025, 1, 1), QDate(2025, 1, 31));
+    w->cmdOK->click();
+    ASSERT_EQ(w->rows().size(), 3);
+    MsgBox::History().clear();
+    w->cmdcsv->click();
+    w->cmdxlsx->click();
+    ASSERT_EQ(MsgBox::History().size(), 2u);
+    for (const auto &m : MsgBox::History())
+        EXPECT_TRUE(m.text.contains(QStringLiteral("12.5 %: Sale S-2 of 20-01-2025"))) << m.text.toStdString();
+    EXPECT_TRUE(QDir(ProgramFolder::path(QStringLiteral("gst returns"))).entryList({"b2b*.csv"}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(ProgramFolder::path(QStringLiteral("Temp"))).entryList({"b2b*.xlsx"}, QDir::Files).isEmpty());
+    EXPECT_TRUE(UrlOpener::History().empty());
+    SaveWindowPng(w, QStringLiteral("gst_frmGSTR1_refused"));
+    // With the rate mended, a wrong check character in the company's GSTIN still stops it.
+    gCompanyDb.exec(QStringLiteral("UPDATE VAT SET IGSTPercentage = 12 WHERE VoucherID = 12"));
+    gCompanyGSTIN = QStringLiteral("27ABCDE1234F1Z5");  // a wrong check character
+    MsgBox::History().clear();
+    w->cmdcsv->click();
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_TRUE(MsgBox::LastText().contains(QStringLiteral("27ABCDE1234F1Z5"))) << MsgBox::LastText().toStdString();
+    EXPECT_TRUE(UrlOpener::History().empty());
 }
 
 TEST_F(GstWindowsTest, EverySectionWindowLoadsFromItsOkButton)
@@ -210,7 +245,7 @@ TEST_F(GstWindowsTest, EverySectionWindowLoadsFromItsOkButton)
     advance->cmdClose->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Windows::Find<frmGSTR1TaxAdvance>(), nullptr);
-    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    ExpectOnlyWrittenFiles();
 }
 
 TEST_F(GstWindowsTest, TypedDatesMoveTheFocusAndReachThePickers)

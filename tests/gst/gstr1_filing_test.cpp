@@ -137,11 +137,8 @@ TEST(Gstr1FilingRulesTest, NamesAndFolders)
     EXPECT_FALSE(odd.contains(QLatin1Char(':')));
     EXPECT_TRUE(odd.startsWith(QStringLiteral("GSTR1_27AAPFU0939F1ZV_")));
 
-    EXPECT_EQ(WorkbookName(QStringLiteral("27AAPFU0939F1ZV"), QStringLiteral("A/B Traders"), QDate(2024, 6, 30),
-                           QDate(2026, 3, 5)),
-              QStringLiteral("GSTR1_27AAPFU0939F1ZV_A_B_Traders_Jun24_05326.xlsx"));
-    EXPECT_EQ(WorkbookFolder(QStringLiteral("/p"), QStringLiteral("A/B Traders"), QStringLiteral("2425"), QDate(2024, 6, 30)),
-              QStringLiteral("/p/Temp/A_B_Traders_2425/Jun"));
+    EXPECT_EQ(WorkbookName(4, QStringLiteral("27AAPFU0939F1ZV"), QStringLiteral("A/B Traders"), QDate(2024, 6, 30)),
+              QStringLiteral("GSTR1_IFF_27AAPFU0939F1ZV_A_B_Traders_Jun-2024.xlsx"));
     EXPECT_EQ(CompanyPart(QStringLiteral("A\\B Traders")), QStringLiteral("A_B_Traders"));
 }
 
@@ -188,7 +185,7 @@ TEST_F(Gstr1FilingTest, MonthOf2024WithEveryKind)
     QList<qint64> nums;
     for (int i = 1; i <= countOf(delhi["itms"]); ++i)
         nums << delhi["itms"].at(i)["num"].toInteger();
-    EXPECT_EQ(nums, QList<qint64>({501, 2801, 26, 1251}));
+    EXPECT_EQ(nums, QList<qint64>({501, 2801, 26, 751}));
     const JsonValue at28 = delhi["itms"].at(2)["itm_det"];
     EXPECT_EQ(keysOf(at28), QStringList({"txval", "rt", "iamt", "csamt"}));
     EXPECT_DOUBLE_EQ(at28["iamt"].toDouble(), 28);
@@ -303,19 +300,19 @@ TEST_F(Gstr1FilingTest, MonthFromJune2025SplitsTheHsnSummary)
     const JsonValue hsn = document(bytes)["hsn"];
     EXPECT_EQ(keysOf(hsn), QStringList({"hsn_b2b", "hsn_b2c"}));
     const JsonValue b2b = hsn["hsn_b2b"], b2c = hsn["hsn_b2c"];
-    // Registered: 6203 at 0, 0.25, 5, 12, 18, 28 and 12.5 %, 6204 at 18 %.
+    // Registered: 6203 at 0, 0.25, 5, 7.5, 12, 18 and 28 %, 6204 at 18 %.
     QStringList b2bRows;
     for (int i = 1; i <= countOf(b2b); ++i) {
         EXPECT_EQ(b2b.at(i)["num"].toInteger(), i);
         b2bRows << b2b.at(i)["hsn_sc"].toString() + QLatin1Char('@') + b2b.at(i)["rt"].toString();
     }
-    EXPECT_EQ(b2bRows, QStringList({"6203@0", "6203@0.25", "6203@5", "6203@12", "6203@12.5", "6203@18", "6203@28",
+    EXPECT_EQ(b2bRows, QStringList({"6203@0", "6203@0.25", "6203@5", "6203@7.5", "6203@12", "6203@18", "6203@28",
                                     "6204@18"}));
     // The 18 % row of 6203: GS/101, GS/103 and the note CN/01 net; 2 pieces at 18 %.
     const JsonValue at18 = b2b.at(6);
     EXPECT_DOUBLE_EQ(at18["txval"].toDouble(), 1000);
     EXPECT_DOUBLE_EQ(at18["qty"].toDouble(), 2);
-    EXPECT_DOUBLE_EQ(b2b.at(4)["qty"].toDouble(), 3);
+    EXPECT_DOUBLE_EQ(b2b.at(5)["qty"].toDouble(), 3);
     EXPECT_EQ(b2c.at(1)["num"].toInteger(), 1);
     bool service = false;
     for (int i = 1; i <= countOf(b2c); ++i)

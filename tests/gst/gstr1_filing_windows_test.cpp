@@ -150,22 +150,28 @@ TEST_F(Gstr1WindowsTest, WorkbookWindowFreezesAsksAndWritesAFormat)
     EXPECT_EQ(w->lbLockBooks->text(), QStringLiteral("Lock Books Upto : 30-06-2024"));
     EXPECT_EQ(gFreezeSaleDate, QDate(2024, 6, 30));
     EXPECT_TRUE(w->fraPrint->isVisible());
-    const QString folder = ProgramFolder::path(QStringLiteral("Temp/A_B_Traders_2425/Jun"));
+    const QString folder = ProgramFolder::path(QStringLiteral("gst returns/A_B_Traders_2425/Jun-2024"));
     EXPECT_TRUE(QFileInfo(folder).isDir());
     SaveWindowPng(w, QStringLiteral("gst_frmGSTExcelWorkbook_formats"));
 
     w->cmdExcel[3]->click();  // government template
-    const QString book = folder + QStringLiteral("/GSTR1_27AAPFU0939F1ZV_A_B_Traders_Jun24_05326.xlsx");
+    const QString book = folder + QStringLiteral("/GSTR1_Govt_27AAPFU0939F1ZV_A_B_Traders_Jun-2024.xlsx");
     EXPECT_TRUE(QFileInfo::exists(book));
     ASSERT_EQ(UrlOpener::History().size(), 1u);
     EXPECT_EQ(QDir(UrlOpener::History().back()).absolutePath(), QDir(folder).absolutePath());
+    // The user is told where the file is.
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("The file has been written:\r") + QDir::toNativeSeparators(book));
+    // The "Excel File Version 1.8" button writes its own file beside it.
+    w->cmdExcel[0]->click();
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/GSTR1_27AAPFU0939F1ZV_A_B_Traders_Jun-2024.xlsx")));
+    EXPECT_EQ(UrlOpener::History().size(), 2u);
     // The same name again: replaced only after Yes.
     MsgBox::ScriptAnswer(MsgBox::vbNo);
-    w->cmdExcel[4]->click();
+    w->cmdExcel[3]->click();
     EXPECT_TRUE(MsgBox::History().back().text.contains(QStringLiteral("already exists")));
-    EXPECT_EQ(UrlOpener::History().size(), 1u);
+    EXPECT_EQ(UrlOpener::History().size(), 2u);
     w->cmdExcel[1]->click();  // Smart - GST: nothing
-    EXPECT_EQ(UrlOpener::History().size(), 1u);
+    EXPECT_EQ(UrlOpener::History().size(), 2u);
 
     escape(w);
     EXPECT_FALSE(w->fraPrint->isVisible());
@@ -177,8 +183,8 @@ TEST_F(Gstr1WindowsTest, WorkbookWindowFreezesAsksAndWritesAFormat)
 TEST_F(Gstr1WindowsTest, WorkbookFolderThatCannotBeMadeStopsTheRun)
 {
     // A file where the company's folder belongs.
-    QDir().mkpath(ProgramFolder::path(QStringLiteral("Temp")));
-    QFile f(ProgramFolder::path(QStringLiteral("Temp/A_B_Traders_2425")));
+    QDir().mkpath(ProgramFolder::path(QStringLiteral("gst returns")));
+    QFile f(ProgramFolder::path(QStringLiteral("gst returns/A_B_Traders_2425")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     auto *w = Windows::Show<frmGSTExcelWorkbook>();

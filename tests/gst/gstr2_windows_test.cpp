@@ -295,7 +295,7 @@ TEST_F(Gstr2WindowsTest, EachSectionFromTheMenu)
     EXPECT_EQ(QFileInfo(UrlOpener::History().back()).fileName(), QStringLiteral("hsn1612140509.csv"));
     SaveWindowPng(hsn, QStringLiteral("gst_frmGSTR2HSNReport"));
     loaded << hsn;
-    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    gst_test::ExpectOnlyWrittenFiles();
 
     // A failing load shows the error and keeps each list and strip.
     gCompanyDb.exec(QStringLiteral("ALTER TABLE VAT RENAME TO VAT_away"));

@@ -34,7 +34,7 @@ protected:
         if (HasFatalFailure())
             return;
         useYear(2024);
-        gCompanyGSTIN = QStringLiteral("27AAACT1234A1Z5");
+        gCompanyGSTIN = QStringLiteral("27AAACT1234A1Z1");
     }
     void TearDown() override
     {
@@ -179,13 +179,13 @@ TEST_F(Gstr3bAnnualTest, WindowWorkbookAndFilingStatus)
     EXPECT_EQ(w->lblFinancial->text(), QStringLiteral("Financial Year : 2023 - 2024"));
     EXPECT_EQ(w->LvStatus->topLevelItemCount(), 0);
     // A GSTIN of 14 or 16 characters: refused before any request.
-    for (const char *gstin : {"27AAACT1234A1Z", "27AAACT1234A1Z55"}) {
+    for (const char *gstin : {"27AAACT1234A1Z", "27AAACT1234A1Z15"}) {
         gCompanyGSTIN = QString::fromLatin1(gstin);
         w->cmdShow->click();
         EXPECT_EQ(MsgBox::LastText(), QStringLiteral("GST No. is not Valid"));
     }
     EXPECT_TRUE(server.requests().empty());
-    gCompanyGSTIN = QStringLiteral("27AAACT1234A1Z5");
+    gCompanyGSTIN = QStringLiteral("27AAACT1234A1Z1");
     w->cmdShow->click();
     ASSERT_EQ(w->LvStatus->topLevelItemCount(), 12);
     EXPECT_EQ(w->LvStatus->topLevelItem(0)->text(0), QStringLiteral("Apr-2023"));

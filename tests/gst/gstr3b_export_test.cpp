@@ -10,13 +10,14 @@
 #include "Gstr3bFixture.h"
 #include "common/XlsxReader.h"
 #include "gst/Gstr3bExport.h"
+#include "gst/PortalCheck.h"
 
 namespace gstr3b_export_test {
 
 using namespace gstr3b_fixture;
 using Gstr3b::Figures;
 
-const QString kGstin = QStringLiteral("27AAACT1234A1Z5");
+const QString kGstin = QStringLiteral("27AAACT1234A1Z1");
 
 QByteArray readFile(const QString &path)
 {
@@ -44,8 +45,7 @@ class Gstr3bExportTest : public Gstr3bBooks {
 protected:
     QString writeJson(const QDate &from, const QDate &to)
     {
-        const Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, from, to);
-        const QString path = Gstr3b::WriteJsonFile(home(), f, kGstin, from, to);
+        const QString path = Gstr3b::WriteJsonFile(gCompanyDb, home(), kGstin, from, to);
         keep(path);
         return path;
     }
@@ -61,14 +61,13 @@ TEST_F(Gstr3bExportTest, JsonFilesMatchTheirGoldenFiles)
         const char *golden, *name;
     };
     const Case cases[] = {
-        {QDate(2024, 6, 1), QDate(2024, 6, 30), "gstr3b_month_2024.json", "GSTR3B_01-06-2024_27AAACT1234A1Z5.json"},
-        {QDate(2024, 4, 1), QDate(2024, 6, 30), "gstr3b_quarter_2024.json", "GSTR3B_01-04-2024_27AAACT1234A1Z5.json"},
-        {QDate(2025, 6, 1), QDate(2025, 6, 30), "gstr3b_month_2025.json", "GSTR3B_01-06-2025_27AAACT1234A1Z5.json"},
-        {QDate(2024, 5, 1), QDate(2024, 5, 31), "gstr3b_empty.json", "GSTR3B_01-05-2024_27AAACT1234A1Z5.json"},
+        {QDate(2024, 6, 1), QDate(2024, 6, 30), "gstr3b_month_2024.json", "GSTR3B_01-06-2024_27AAACT1234A1Z1.json"},
+        {QDate(2024, 4, 1), QDate(2024, 6, 30), "gstr3b_quarter_2024.json", "GSTR3B_01-04-2024_27AAACT1234A1Z1.json"},
+        {QDate(2025, 6, 1), QDate(2025, 6, 30), "gstr3b_month_2025.json", "GSTR3B_01-06-2025_27AAACT1234A1Z1.json"},
+        {QDate(2024, 5, 1), QDate(2024, 5, 31), "gstr3b_empty.json", "GSTR3B_01-05-2024_27AAACT1234A1Z1.json"},
     };
     for (const Case &c : cases) {
-        const Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, c.from, c.to);
-        const QString path = Gstr3b::WriteJsonFile(home(), f, kGstin, c.from, c.to);
+        const QString path = Gstr3b::WriteJsonFile(gCompanyDb, home(), kGstin, c.from, c.to);
         EXPECT_EQ(path, home() + "/JSON/" + c.name);
         const QString dir = TestOutputDir() + QStringLiteral("/gst");
         QDir().mkpath(dir);
@@ -130,11 +129,20 @@ TEST_F(Gstr3bExportTest, RefusalsNameTheTable)
         else
             EXPECT_TRUE(refusal.contains(QString::fromLatin1(c.table))) << c.name << ": " << refusal.toStdString();
     }
+    // The refusal of a negative table-5 figure names the figure.
+    Figures five;
+    five.inwardExemptIntra = -500;
+    EXPECT_TRUE(Gstr3b::JsonRefusal(five, QDate(2025, 6, 30)).contains(QStringLiteral("intra-State -500.00")))
+        << Gstr3b::JsonRefusal(five, QDate(2025, 6, 30)).toStdString();
     // A refused period writes nothing.
     vatRow("Purchase Return", "Exempt", "Taxable", "Local", QDate(2024, 6, 3), {-500});
-    const Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, QDate(2024, 6, 1), QDate(2024, 6, 30));
-    EXPECT_THROW(Gstr3b::WriteJsonFile(home(), f, kGstin, QDate(2024, 6, 1), QDate(2024, 6, 30)), std::runtime_error);
-    EXPECT_FALSE(QFileInfo::exists(home() + "/JSON/GSTR3B_01-06-2024_27AAACT1234A1Z5.json"));
+    try {
+        Gstr3b::WriteJsonFile(gCompanyDb, home(), kGstin, QDate(2024, 6, 1), QDate(2024, 6, 30));
+        ADD_FAILURE() << "a negative table 5 was written";
+    } catch (const PortalCheck::Refused &r) {
+        EXPECT_TRUE(r.text().contains(QStringLiteral("-500.00"))) << r.text().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(home() + "/JSON/GSTR3B_01-06-2024_27AAACT1234A1Z1.json"));
 }
 
 TEST_F(Gstr3bExportTest, AFailingWriteKeepsTheOlderFile)
@@ -145,14 +153,13 @@ TEST_F(Gstr3bExportTest, AFailingWriteKeepsTheOlderFile)
     ASSERT_FALSE(before.isEmpty());
     // A failing figure: nothing is written over the older file.
     gCompanyDb.exec("ALTER TABLE VAT RENAME TO VATAway");
-    EXPECT_ANY_THROW(Gstr3b::WriteJsonFile(home(), Gstr3b::Gstr3bFigures(gCompanyDb, QDate(2024, 6, 1), QDate(2024, 6, 30)),
-                                           kGstin, QDate(2024, 6, 1), QDate(2024, 6, 30)));
+    EXPECT_ANY_THROW(Gstr3b::WriteJsonFile(gCompanyDb, home(), kGstin, QDate(2024, 6, 1), QDate(2024, 6, 30)));
     gCompanyDb.exec("ALTER TABLE VATAway RENAME TO VAT");
     EXPECT_EQ(readFile(path), before);
     // The file's name taken by a folder: the new text cannot replace it.
-    const QString blocked = home() + "/JSON/GSTR3B_01-05-2024_27AAACT1234A1Z5.json";
+    const QString blocked = home() + "/JSON/GSTR3B_01-05-2024_27AAACT1234A1Z1.json";
     QDir().mkpath(blocked);
-    EXPECT_THROW(Gstr3b::WriteJsonFile(home(), Figures{}, kGstin, QDate(2024, 5, 1), QDate(2024, 5, 31)), std::runtime_error);
+    EXPECT_THROW(Gstr3b::WriteJsonFile(gCompanyDb, home(), kGstin, QDate(2024, 5, 1), QDate(2024, 5, 31)), std::runtime_error);
     EXPECT_TRUE(QFileInfo(blocked).isDir());
     EXPECT_EQ(readFile(path), before);
     // A JSON folder that cannot be made.
@@ -160,7 +167,7 @@ TEST_F(Gstr3bExportTest, AFailingWriteKeepsTheOlderFile)
     QFile block(home() + "/JSON");
     ASSERT_TRUE(block.open(QIODevice::WriteOnly));
     block.close();
-    EXPECT_THROW(Gstr3b::WriteJsonFile(home(), Figures{}, kGstin, QDate(2024, 6, 1), QDate(2024, 6, 30)), std::runtime_error);
+    EXPECT_THROW(Gstr3b::WriteJsonFile(gCompanyDb, home(), kGstin, QDate(2024, 6, 1), QDate(2024, 6, 30)), std::runtime_error);
 }
 
 // ---- Workbooks ----
@@ -192,21 +199,23 @@ TEST_F(Gstr3bExportTest, GovernmentWorkbook)
     everyKind(QDate(2024, 5, 12));
     const Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 6, 30));
     const QString path = home() + "/gov.xlsx";
-    Gstr3b::WriteWorkbook(Gstr3b::Book::Government, path, f, kGstin, "Test Tailors", QDate(2024, 4, 1));
+    // The quarter is headed with its return month, its last, as the portal file names it.
+    Gstr3b::WriteWorkbook(Gstr3b::Book::Government, path, f, kGstin, "Test Tailors", QDate(2024, 6, 30));
     checkCells(path, {
-                         {"GSTR-3B", 5, 3, "27AAACT1234A1Z5"}, {"GSTR-3B", 6, 3, "Test Tailors"},
-                         {"GSTR-3B", 5, 7, "2024"}, {"GSTR-3B", 6, 7, "April"},
-                         // 3.1: taxable, IGST, CGST and cess (with the special cess).
+                         {"GSTR-3B", 5, 3, "27AAACT1234A1Z1"}, {"GSTR-3B", 6, 3, "Test Tailors"},
+                         {"GSTR-3B", 5, 7, "2024"}, {"GSTR-3B", 6, 7, "June"},
+                         // 3.1: taxable, IGST, CGST, State/UT tax and cess (with the special cess).
                          {"GSTR-3B", 11, 3, "15500"}, {"GSTR-3B", 11, 4, "1170"}, {"GSTR-3B", 11, 5, "810"},
-                         {"GSTR-3B", 11, 6, nullptr}, {"GSTR-3B", 11, 7, "12.5"},
+                         {"GSTR-3B", 11, 6, "810"}, {"GSTR-3B", 11, 7, "12.5"},
                          {"GSTR-3B", 12, 3, "3000"}, {"GSTR-3B", 12, 4, "0"}, {"GSTR-3B", 12, 5, nullptr},
                          {"GSTR-3B", 13, 3, "1000"}, {"GSTR-3B", 13, 4, nullptr},
-                         {"GSTR-3B", 14, 3, "2100"}, {"GSTR-3B", 14, 5, "189"},
+                         {"GSTR-3B", 14, 3, "2100"}, {"GSTR-3B", 14, 5, "189"}, {"GSTR-3B", 14, 6, "189"},
                          {"GSTR-3B", 15, 3, "450"},
                          // 4: imports empty, reverse charge once, the other credit in row 26.
                          {"GSTR-3B", 22, 3, nullptr}, {"GSTR-3B", 22, 6, nullptr},
                          {"GSTR-3B", 24, 3, "0"}, {"GSTR-3B", 24, 4, "189"}, {"GSTR-3B", 24, 5, "189"}, {"GSTR-3B", 24, 6, "0"},
-                         {"GSTR-3B", 26, 3, "702"}, {"GSTR-3B", 26, 4, "684"}, {"GSTR-3B", 26, 6, "5"},
+                         {"GSTR-3B", 26, 3, "702"}, {"GSTR-3B", 26, 4, "684"}, {"GSTR-3B", 26, 5, "684"},
+                         {"GSTR-3B", 26, 6, "5"},
                          // 5.
                          {"GSTR-3B", 39, 4, "2500"}, {"GSTR-3B", 39, 5, "1200"}, {"GSTR-3B", 40, 4, "650"},
                          {"GSTR-3B", 40, 5, "350"},
@@ -220,7 +229,7 @@ TEST_F(Gstr3bExportTest, SmartGstWorkbook)
     const QString path = home() + "/smart.xlsx";
     Gstr3b::WriteWorkbook(Gstr3b::Book::SmartGst, path, f, kGstin, "Test Tailors", QDate(2024, 4, 1));
     checkCells(path, {
-                         {"Index", 3, 2, "27AAACT1234A1Z5"}, {"Index", 4, 2, "Test Tailors"},
+                         {"Index", 3, 2, "27AAACT1234A1Z1"}, {"Index", 4, 2, "Test Tailors"},
                          {"Index", 5, 2, "2024"}, {"Index", 6, 2, "04"},
                          {"3.1", 3, 2, "15500"}, {"3.1", 3, 5, "810"}, {"3.1", 3, 6, "12.5"},
                          {"3.1", 4, 2, "3000"}, {"3.1", 4, 4, nullptr},
@@ -245,7 +254,7 @@ TEST_F(Gstr3bExportTest, CompuTaxWorkbook)
     const char *s4 = "4 Eligible ITC";
     const char *s5 = "5. Nil Inward";
     checkCells(path, {
-                         {s31, 6, 2, "27AAACT1234A1Z5"}, {s31, 7, 2, "Test Tailors"}, {s31, 3, 6, "2024"},
+                         {s31, 6, 2, "27AAACT1234A1Z1"}, {s31, 7, 2, "Test Tailors"}, {s31, 3, 6, "2024"},
                          {s31, 4, 6, "April"}, {s31, 12, 2, "15500"}, {s31, 12, 6, "12.5"}, {s31, 13, 2, "3000"},
                          {s31, 14, 2, "1000"}, {s31, 15, 4, "189"}, {s31, 16, 2, "450"}, {s31, 16, 6, "0"},
                          {s4, 6, 2, nullptr}, {s4, 6, 5, nullptr},
@@ -271,26 +280,28 @@ TEST_F(Gstr3bExportTest, CompuTaxWorkbook)
     EXPECT_TRUE(styles.contains("formatCode=\"0.00\"")) << styles.left(400).toStdString();
 }
 
-TEST(Gstr3bWorkbookNames, PrefixGstinCompanyAndExportMonth)
+TEST(Gstr3bWorkbookNames, PrefixOfTheBookGstinCompanyAndReturnMonth)
 {
     struct Case {
         Gstr3b::Book book;
         const char *gstin, *company;
-        QDate today;
+        QDate to;
         const char *name;
     };
+    // Each book has its own prefix: the government and SmartGST books of one
+    // period never take each other's name.
     const Case cases[] = {
-        {Gstr3b::Book::Government, "27AAACT1234A1Z5", "Test Tailors", QDate(2025, 4, 5),
-         "GSTR3B_27AAACT1234A1Z5_Test_Tailors_Apr-2025.xlsx"},
-        {Gstr3b::Book::SmartGst, "27AAACT1234A1Z5", "City Fashion / Studio", QDate(2024, 7, 5),
-         "GSTR3B_27AAACT1234A1Z5_City_Fashion___Studio_Jul-2024.xlsx"},
-        {Gstr3b::Book::CompuTax, "27AAACT1234A1Z5", "A/B Traders & Co", QDate(2024, 7, 5),
-         "GSTR3B_Computax_27AAACT1234A1Z5_A_B_Traders_&_Co_Jul-2024.xlsx"},
+        {Gstr3b::Book::Government, "27AAACT1234A1Z1", "Test Tailors", QDate(2025, 4, 30),
+         "GSTR3B_27AAACT1234A1Z1_Test_Tailors_Apr-2025.xlsx"},
+        {Gstr3b::Book::SmartGst, "27AAACT1234A1Z1", "City Fashion / Studio", QDate(2024, 7, 31),
+         "GSTR3B_SmartGST_27AAACT1234A1Z1_City_Fashion___Studio_Jul-2024.xlsx"},
+        {Gstr3b::Book::CompuTax, "27AAACT1234A1Z1", "A/B Traders & Co", QDate(2024, 7, 5),
+         "GSTR3B_Computax_27AAACT1234A1Z1_A_B_Traders_&_Co_Jul-2024.xlsx"},
         {Gstr3b::Book::CompuTax, "", "Test Tailors", QDate(2024, 7, 5), "GSTR3B_Computax__Test_Tailors_Jul-2024.xlsx"},
         {Gstr3b::Book::Government, "../27", "a:b", QDate(2024, 7, 5), "GSTR3B____27_a_b_Jul-2024.xlsx"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(Gstr3b::WorkbookName(c.book, QString::fromUtf8(c.gstin), QString::fromUtf8(c.company), c.today),
+        EXPECT_EQ(Gstr3b::WorkbookName(c.book, QString::fromUtf8(c.gstin), QString::fromUtf8(c.company), c.to),
                   QString::fromUtf8(c.name));
 }
 

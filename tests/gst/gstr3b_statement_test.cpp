@@ -8,6 +8,7 @@
 
 #include "Gstr3bFixture.h"
 #include "gst/Gstr3bStatement.h"
+#include "gst/ReturnFiles.h"
 
 namespace gstr3b_statement_test {
 
@@ -219,6 +220,15 @@ TEST_F(Gstr3bStatementBooksTest, Table32BySections)
     EXPECT_EQ(lines[12], blanks(33) + "|" + blanks(21) + "Total|  " + blanks(14) + "1734.50 | " + blanks(15) + "312.21|");
 }
 
+// The rows of the lines that name a place.
+int shownCount(const QStringList &lines, const char *place)
+{
+    int n = 0;
+    for (const QString &l : lines)
+        n += l.contains(QString::fromLatin1(place)) ? 1 : 0;
+    return n;
+}
+
 TEST_F(Gstr3bStatementBooksTest, Table32TotalsAndCompositionDealers)
 {
     const QDate d(2024, 6, 5), from(2024, 6, 1), to(2024, 6, 30);
@@ -230,15 +240,16 @@ TEST_F(Gstr3bStatementBooksTest, Table32TotalsAndCompositionDealers)
     QStringList lines = texts(Gstr3b::Table32(gCompanyDb, from, to));
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines[5], unreg + "07-Delhi" + blanks(16) + " | " + blanks(17) + "0.00 | " + blanks(17) + "0.00|");
-    // A composition dealer without GSTIN is in both sections; a negative total shows.
+    // A composition dealer without GSTIN whose rows carry credit 'N' is in
+    // its own section alone: each supply once. A negative total shows.
     vatRow("Sale", "", "Taxable", "Central", d, {-250, -45}, "N", "30", 9004);
     lines = texts(Gstr3b::Table32(gCompanyDb, from, to));
-    ASSERT_EQ(lines.size(), 5 + 2 + 3 + 1 + 3 + 1) << lines.join("\n").toStdString();
-    EXPECT_EQ(lines[6], unreg + "30-Goa" + blanks(18) + " | " + blanks(14) + "-250.00 | " + blanks(15) + "-45.00|");
-    EXPECT_EQ(lines[7], blanks(33) + QString(83, QLatin1Char('-')));
-    EXPECT_EQ(lines[10], comp + "30-Goa" + blanks(18) + " | " + blanks(14) + "-250.00 | " + blanks(15) + "-45.00|");
-    EXPECT_EQ(lines[11], blanks(33) + QString(75, QLatin1Char('-')));
-    EXPECT_EQ(lines[12], blanks(33) + "|" + blanks(21) + "Total|  " + blanks(14) + "-250.00 | " + blanks(15) + "-45.00|");
+    ASSERT_EQ(lines.size(), 5 + 1 + 1 + 3 + 1) << lines.join("\n").toStdString();
+    EXPECT_EQ(lines[5], unreg + "07-Delhi" + blanks(16) + " | " + blanks(17) + "0.00 | " + blanks(17) + "0.00|");
+    EXPECT_EQ(lines[6], comp + "30-Goa" + blanks(18) + " | " + blanks(14) + "-250.00 | " + blanks(15) + "-45.00|");
+    EXPECT_EQ(lines[7], blanks(33) + QString(75, QLatin1Char('-')));
+    EXPECT_EQ(lines[8], blanks(33) + "|" + blanks(21) + "Total|  " + blanks(14) + "-250.00 | " + blanks(15) + "-45.00|");
+    EXPECT_EQ(shownCount(lines, "30-Goa"), 1);
     // A party typed "Composition" is not a composition dealer.
     gCompanyDb.exec("UPDATE Account SET PartyType = 'Composition' WHERE AccountID = 9004");
     EXPECT_EQ(texts(Gstr3b::Table32(gCompanyDb, from, to)).size(), 5 + 2 + 3 + 1);
@@ -250,10 +261,11 @@ TEST_F(Gstr3bStatementBooksTest, WholeStatementFromPostedVouchers)
     everyKind(d);
     // A sale whose zero-tax kind has no value at all counts as taxable.
     vatRow("Sale", QVariant(), "Taxable", "Local", d, {100, 0, 9, 9});
-    const Lines lines = Gstr3b::Statement(gCompanyDb, QDate(2024, 6, 1), QDate(2024, 6, 30), "27AAACT1234A1Z5", "Test Tailors");
-    EXPECT_EQ(lines[0].text, "GSTIN : 27AAACT1234A1Z5      Legal Name of registered person : Test Tailors");
-    // 14 head lines, 3.2 with both sections, 20 of table 4, 8 of table 5.
-    EXPECT_EQ(lines.size(), 14 + (5 + 2 + 3 + 1 + 3 + 1) + 20 + 8);
+    const Lines lines = Gstr3b::Statement(gCompanyDb, QDate(2024, 6, 1), QDate(2024, 6, 30), "27AAACT1234A1Z1", "Test Tailors");
+    EXPECT_EQ(lines[0].text, "GSTIN : 27AAACT1234A1Z1      Legal Name of registered person : Test Tailors");
+    // 14 head lines, 3.2 with both sections (the composition dealer in its
+    // own alone), 20 of table 4, 8 of table 5.
+    EXPECT_EQ(lines.size(), 14 + (5 + 1 + 3 + 1 + 3 + 1) + 20 + 8);
     EXPECT_EQ(lines[5].text, "(a)Outward txbl. supplies(other than   |" + blanks(9) + "15600.00|" + blanks(5) + "1170.00|" +
                                  blanks(6) + "819.00|" + blanks(6) + "819.00|" + blanks(7) + "12.50|");
     EXPECT_EQ(lines[9].text, "(d)Inward supp.(liable to Rev. charge) |" + blanks(10) + "2100.00|" + blanks(8) + "0.00|" +
@@ -267,17 +279,17 @@ TEST_F(Gstr3bStatementBooksTest, PrintRowsAreTheLinesAfterTheCompanyLine)
 {
     everyKind(QDate(2024, 5, 5));
     const QDate from(2024, 4, 1), to(2024, 6, 30);
-    const Lines lines = Gstr3b::Statement(gCompanyDb, from, to, "27AAACT1234A1Z5", "Test Tailors");
+    const Lines lines = Gstr3b::Statement(gCompanyDb, from, to, "27AAACT1234A1Z1", "Test Tailors");
     gCompanyDb.exec("DELETE FROM Company");
     gCompanyDb.exec("INSERT INTO Company (CompanyName, City) VALUES ('Test Tailors', 'Pune')");
-    Gstr3b::StagePrint(gCatalogDb, gCompanyDb, lines, from, to, "Test Tailors", "27AAACT1234A1Z5");
+    Gstr3b::StagePrint(gCatalogDb, gCompanyDb, lines, from, to, "Test Tailors", "27AAACT1234A1Z1");
     QSqlQuery q = gCatalogDb.query("SELECT t1, t2, t3, t4, T5, T16, c1, c4 FROM Printing ORDER BY N1");
     int i = 1;
     while (q.next()) {
         ASSERT_LT(i, lines.size());
         EXPECT_EQ(q.value(0).toString(), lines[i].text) << i;
         EXPECT_EQ(q.value(1).toString(), "Test Tailors");
-        EXPECT_EQ(q.value(2).toString(), "27AAACT1234A1Z5");
+        EXPECT_EQ(q.value(2).toString(), "27AAACT1234A1Z1");
         EXPECT_EQ(q.value(3).toString(), "2024");
         EXPECT_EQ(q.value(4).toString(), "April");
         EXPECT_EQ(q.value(5).toString(), "From Date : 01-04-2024 To : 30-06-2024");
@@ -290,29 +302,29 @@ TEST_F(Gstr3bStatementBooksTest, PrintRowsAreTheLinesAfterTheCompanyLine)
 
 TEST_F(Gstr3bStatementBooksTest, OutputFolders)
 {
+    // The workbooks go into the one folder of the return files: the company
+    // and year, then the return month with its year.
     struct Case {
         const char *company;
         QDate to;
         const char *folder;
     };
     const Case cases[] = {
-        {"A/B Traders and Sons", QDate(2024, 6, 30), "Temp/A_B_Traders_and_Sons/Jun/"},
-        {"City Fashion / Studio", QDate(2025, 3, 31), "Temp/City_Fashion___Studio/Mar/"},
-        {"Raj & Co.", QDate(2024, 12, 31), "Temp/Raj_&_Co./Dec/"},
-        {"..", QDate(2024, 4, 30), "Temp/__/Apr/"},
-        {"Shop: 1\\2", QDate(2024, 4, 30), "Temp/Shop__1_2/Apr/"},
+        {"A/B Traders and Sons", QDate(2024, 6, 30), "gst returns/A_B_Traders_and_Sons_2425/Jun-2024"},
+        {"City Fashion / Studio", QDate(2025, 3, 31), "gst returns/City_Fashion___Studio_2425/Mar-2025"},
+        {"Raj & Co.", QDate(2024, 12, 31), "gst returns/Raj_&_Co._2425/Dec-2024"},
+        {"..", QDate(2024, 4, 30), "gst returns/___2425/Apr-2024"},
+        {"Shop: 1\\2", QDate(2024, 4, 30), "gst returns/Shop__1_2_2425/Apr-2024"},
     };
     for (const Case &c : cases) {
-        bool ok = false;
-        const QString path = Gstr3b::CreateOutputFolder(home(), QString::fromUtf8(c.company), c.to, &ok);
+        const QString path = ReturnFiles::MakePeriodFolder(home(), QString::fromUtf8(c.company), "2425", c.to);
         EXPECT_EQ(path, home() + "/" + c.folder);
-        EXPECT_TRUE(ok) << c.company;
         EXPECT_TRUE(QFileInfo(path).isDir()) << path.toStdString();
-        EXPECT_TRUE(path.startsWith(home() + "/Temp/"));
+        EXPECT_TRUE(path.startsWith(home() + "/gst returns/"));
     }
     // An existing folder is used again as it is.
-    const QString again = Gstr3b::CreateOutputFolder(home(), "A/B Traders and Sons", QDate(2025, 6, 30));
-    EXPECT_EQ(again, home() + "/Temp/A_B_Traders_and_Sons/Jun/");
+    const QString again = ReturnFiles::MakePeriodFolder(home(), "A/B Traders and Sons", "2425", QDate(2024, 6, 1));
+    EXPECT_EQ(again, home() + "/gst returns/A_B_Traders_and_Sons_2425/Jun-2024");
 }
 
 }  // namespace gstr3b_statement_test

@@ -115,7 +115,7 @@ TEST_F(Gstr3bStatusTest, RequestsAsSent)
 {
     LocalHttpServer server(answering(reply(entry("GSTR3B", "052024", "Filed", "20-06-2024", "A1"))));
     useServer(server);
-    const Gstr3b::StatusFill f = Gstr3b::FetchStatus(QStringLiteral("27AAACT1234A1Z5"), "2024", "2025");
+    const Gstr3b::StatusFill f = Gstr3b::FetchStatus(QStringLiteral("27AAACT1234A1Z1"), "2024", "2025");
     ASSERT_TRUE(f.ok) << f.error.toStdString();
     const std::vector<LocalHttpServer::Request> seen = server.requests();
     ASSERT_EQ(seen.size(), 2u);
@@ -125,7 +125,7 @@ TEST_F(Gstr3bStatusTest, RequestsAsSent)
     EXPECT_TRUE(seen[0].headers.contains("gspappsecret: secret-0000-1111-2222-333333333333"));
     EXPECT_TRUE(seen[0].headers.contains("User-Agent: Firefox 3.6.4"));
     EXPECT_EQ(seen[1].method, "GET");
-    EXPECT_EQ(seen[1].target, "/api/enriched/commonapi/returns?action=RETTRACK&gstin=27AAACT1234A1Z5&fy=2024-25");
+    EXPECT_EQ(seen[1].target, "/api/enriched/commonapi/returns?action=RETTRACK&gstin=27AAACT1234A1Z1&fy=2024-25");
     EXPECT_TRUE(seen[1].headers.contains("Authorization: Bearer tok123")) << seen[1].headers.toStdString();
     EXPECT_TRUE(seen[1].headers.contains("Content-Type: application/json"));
     EXPECT_EQ(f.rows[1].status, QStringLiteral("Filed"));
@@ -136,7 +136,7 @@ TEST_F(Gstr3bStatusTest, FailuresAreReported)
     {
         LocalHttpServer server(answering(R"({"success":true})", 500));
         useServer(server);
-        const Gstr3b::StatusFill f = Gstr3b::FetchStatus(QStringLiteral("27AAACT1234A1Z5"), "2024", "2025");
+        const Gstr3b::StatusFill f = Gstr3b::FetchStatus(QStringLiteral("27AAACT1234A1Z1"), "2024", "2025");
         EXPECT_FALSE(f.ok);
         EXPECT_TRUE(f.error.contains(QStringLiteral("500"))) << f.error.toStdString();
         EXPECT_TRUE(f.rows.isEmpty());
@@ -145,7 +145,7 @@ TEST_F(Gstr3bStatusTest, FailuresAreReported)
         Settings::setValue(QStringLiteral("Http/TimeoutSeconds"), 1);
         LocalHttpServer server(answering(reply(""), 200, 2500));
         useServer(server);
-        const Gstr3b::StatusFill f = Gstr3b::FetchStatus(QStringLiteral("27AAACT1234A1Z5"), "2024", "2025");
+        const Gstr3b::StatusFill f = Gstr3b::FetchStatus(QStringLiteral("27AAACT1234A1Z1"), "2024", "2025");
         EXPECT_FALSE(f.ok);
         EXPECT_FALSE(f.error.isEmpty());
         Settings::setValue(QStringLiteral("Http/TimeoutSeconds"), QVariant());
@@ -153,7 +153,7 @@ TEST_F(Gstr3bStatusTest, FailuresAreReported)
     // The secret travels in a header: a plain-text address other than this
     // machine is refused before anything is sent.
     Settings::setValue(QStringLiteral("GstProvider/BaseUrl"), QStringLiteral("http://gsp.example.com"));
-    const Gstr3b::StatusFill f = Gstr3b::FetchStatus(QStringLiteral("27AAACT1234A1Z5"), "2024", "2025");
+    const Gstr3b::StatusFill f = Gstr3b::FetchStatus(QStringLiteral("27AAACT1234A1Z1"), "2024", "2025");
     EXPECT_FALSE(f.ok);
     EXPECT_TRUE(f.error.contains(QStringLiteral("https"))) << f.error.toStdString();
 }
@@ -164,10 +164,10 @@ TEST_F(Gstr3bStatusTest, WorkbookReadBack)
                                                     QStringLiteral("2024"), QStringLiteral("2025"));
     const QString path = home() + QStringLiteral("/status.xlsx");
     Gstr3b::WriteStatusWorkbook(path, QStringLiteral("Test Tailors"),
-                                QStringLiteral("GST-3B Return Filling Status (27AAACT1234A1Z5)"), f.rows);
+                                QStringLiteral("GST-3B Return Filling Status (27AAACT1234A1Z1)"), f.rows);
     XlsxReader r(path);
     EXPECT_EQ(r.text(1, 1), QStringLiteral("Test Tailors"));
-    EXPECT_EQ(r.text(2, 1), QStringLiteral("GST-3B Return Filling Status (27AAACT1234A1Z5)"));
+    EXPECT_EQ(r.text(2, 1), QStringLiteral("GST-3B Return Filling Status (27AAACT1234A1Z1)"));
     EXPECT_EQ(r.text(3, 1), QStringLiteral("Period"));
     EXPECT_EQ(r.text(3, 4), QStringLiteral("ARN No."));
     for (int i = 0; i < 12; ++i) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSet>
 #include <QtGui/QKeyEvent>
@@ -23,13 +24,20 @@
 #include "common/WindowRegistry.h"
 #include "gst/Gstr3bExport.h"
 #include "gst/frmGSTR3B.h"
+#include "gst/ReturnFiles.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 namespace gstr3b_window_test {
 
+QByteArray bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 using namespace gstr3b_fixture;
 
-const QString kGstin = QStringLiteral("27AAACT1234A1Z5");
+const QString kGstin = QStringLiteral("27AAACT1234A1Z1");
 
 void key(QWidget *target, int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = QString())
 {
@@ -232,7 +240,7 @@ TEST_F(Gstr3bWindowTest, GstinCheckAndKeyModifiers)
 {
     frmGSTR3B *w = open();
     ASSERT_TRUE(w);
-    for (const char *gstin : {"27AAACT1234A1Z", "", "27AAACT1234A1Z55"}) {
+    for (const char *gstin : {"27AAACT1234A1Z", "", "27AAACT1234A1Z15"}) {
         gCompanyGSTIN = QString::fromLatin1(gstin);
         MsgBox::History().clear();
         key(w->txtFromDate, Qt::Key_F4);
@@ -285,25 +293,28 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     // The formats panel and its five buttons.
     w->cmdPrint->click();
     EXPECT_FALSE(w->fraPrint->isHidden());
-    EXPECT_EQ(w->txtPathName->text(), home() + "/Temp/Test_Tailors/Jun/");
+    // The quarter's folder of the return files, named by its return month.
+    const QString folder = ReturnFiles::PeriodFolder(home(), gCompanyNameText, gFYCode, QDate(2024, 6, 30));
+    EXPECT_EQ(w->txtPathName->text(), folder + "/");
+    EXPECT_TRUE(folder.endsWith(QStringLiteral("/Jun-2024"))) << folder.toStdString();
     SaveWindowPng(w, QStringLiteral("gstr3b_formats"));
     Clock::setNow(QDateTime(QDate(2024, 7, 5), QTime(10, 0)));
     UrlOpener::History().clear();
     w->cmdExcel[0]->click();
-    const QString gov = home() + "/Temp/Test_Tailors/Jun/GSTR3B_" + kGstin + "_Test_Tailors_Jul-2024.xlsx";
+    const QString gov = folder + "/GSTR3B_" + kGstin + "_Test_Tailors_Jun-2024.xlsx";
     EXPECT_TRUE(QFileInfo::exists(gov));
+    // Named to the user with its path, then the folder opened.
+    EXPECT_EQ(MsgBox::LastText(), ReturnFiles::WrittenText(gov));
     ASSERT_EQ(UrlOpener::History().size(), 1u);
-    EXPECT_EQ(UrlOpener::History().back(), home() + "/Temp/Test_Tailors/Jun/");
-    // The SmartGST workbook shares the name: replaced only after Yes.
-    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    EXPECT_EQ(UrlOpener::History().back(), folder);
+    // The SmartGST workbook has a name of its own: the government one stays.
+    const QByteArray govBytes = bytes(gov);
     w->cmdExcel[1]->click();
-    EXPECT_TRUE(MsgBox::LastText().contains("GSTR3B_" + kGstin + "_Test_Tailors_Jul-2024.xlsx"));
-    EXPECT_EQ(UrlOpener::History().size(), 1u);
-    MsgBox::ScriptAnswer(MsgBox::vbYes);
-    w->cmdExcel[1]->click();
+    EXPECT_TRUE(QFileInfo::exists(folder + "/GSTR3B_SmartGST_" + kGstin + "_Test_Tailors_Jun-2024.xlsx"));
+    EXPECT_EQ(bytes(gov), govBytes);
     EXPECT_EQ(UrlOpener::History().size(), 2u);
     w->cmdExcel[2]->click();
-    EXPECT_TRUE(QFileInfo::exists(home() + "/Temp/Test_Tailors/Jun/GSTR3B_Computax_" + kGstin + "_Test_Tailors_Jul-2024.xlsx"));
+    EXPECT_TRUE(QFileInfo::exists(folder + "/GSTR3B_Computax_" + kGstin + "_Test_Tailors_Jun-2024.xlsx"));
     EXPECT_FALSE(w->fraPrint->isHidden());  // the panel stays open
     // The JSON file and the e-filing panel.
     MsgBox::ScriptAnswer(MsgBox::vbYes);
@@ -328,8 +339,11 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     key(w->L1, Qt::Key_Escape);
     EXPECT_TRUE(w->fraPrint->isHidden());
     MsgBox::ScriptAnswer(MsgBox::vbYes);
+    MsgBox::History().clear();
     key(w->L1, Qt::Key_F3);
-    EXPECT_TRUE(MsgBox::LastText().contains(QStringLiteral("already exists")));
+    ASSERT_EQ(MsgBox::History().size(), 2u);
+    EXPECT_TRUE(MsgBox::History().front().text.contains(QStringLiteral("already exists")));
+    EXPECT_EQ(MsgBox::LastText(), ReturnFiles::WrittenText(gov));
 
     // The filing status and its workbook.
     key(w->L1, Qt::Key_F4);
@@ -353,7 +367,8 @@ TEST_F(Gstr3bWindowTest, ExportNamesAndFailures)
     w->cmdMonth[11]->click();  // March 2025, exported in April
     Clock::setNow(QDateTime(QDate(2025, 4, 2), QTime(9, 0)));
     const QString path = w->GetExportToExcel();
-    EXPECT_EQ(path, home() + "/Temp/City_Fashion___Studio/Mar/GSTR3B_" + kGstin + "_City_Fashion___Studio_Apr-2025.xlsx");
+    const QString folder = ReturnFiles::PeriodFolder(home(), gCompanyNameText, gFYCode, QDate(2025, 3, 31));
+    EXPECT_EQ(path, folder + "/GSTR3B_" + kGstin + "_City_Fashion___Studio_Mar-2025.xlsx");
     // No to the replace question keeps the old file.
     QFile::resize(path, 10);
     MsgBox::ScriptAnswer(MsgBox::vbNo);
@@ -367,8 +382,7 @@ TEST_F(Gstr3bWindowTest, ExportNamesAndFailures)
     EXPECT_TRUE(w->GetGenrateJSON().isEmpty());
     EXPECT_TRUE(MsgBox::LastText().startsWith(QStringLiteral("Error "))) << MsgBox::LastText().toStdString();
     EXPECT_TRUE(UrlOpener::History().empty());
-    EXPECT_FALSE(QFileInfo::exists(home() + "/Temp/City_Fashion___Studio/Mar/GSTR3B_Computax_" + kGstin +
-                                   "_City_Fashion___Studio_Apr-2025.xlsx"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "/GSTR3B_Computax_" + kGstin + "_City_Fashion___Studio_Mar-2025.xlsx"));
     // Generating fails the same way and leaves no statement.
     w->cmdOK1->click();
     EXPECT_TRUE(w->ShownLines().isEmpty());
@@ -379,10 +393,15 @@ TEST_F(Gstr3bWindowTest, ExportNamesAndFailures)
     EXPECT_TRUE(w->GetGenrateJSON().isEmpty());
     EXPECT_TRUE(MsgBox::LastText().contains(QStringLiteral("table 5")));
     EXPECT_FALSE(QFileInfo::exists(home() + "/JSON/GSTR3B_01-03-2025_" + kGstin + ".json"));
-    // An empty GSTIN leaves its part of the names empty.
-    gCompanyGSTIN.clear();
-    MsgBox::ScriptAnswer(MsgBox::vbYes);
-    EXPECT_EQ(QFileInfo(w->GetExportToCompuTax()).fileName(), QStringLiteral("GSTR3B_Computax__City_Fashion___Studio_Apr-2025.xlsx"));
+    // No workbook of a return without the company's GSTIN, or with one the
+    // portal refuses (a wrong check character).
+    for (const QString &gstin : {QString(), QStringLiteral("27AAACT1234A1Z5")}) {
+        gCompanyGSTIN = gstin;
+        MsgBox::History().clear();
+        EXPECT_TRUE(w->GetExportToCompuTax().isEmpty()) << gstin.toStdString();
+        EXPECT_TRUE(MsgBox::LastText().contains(QStringLiteral("GSTIN"))) << MsgBox::LastText().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder + "/GSTR3B_Computax__City_Fashion___Studio_Mar-2025.xlsx"));
 }
 
 }  // namespace gstr3b_window_test

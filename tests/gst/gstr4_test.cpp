@@ -105,13 +105,18 @@ TEST_F(Gstr4Test, InwardSuppliesAndTheirStrip)
     EXPECT_EQ(p.boxes, cells({"3,885.50", "3,500.50", "205.00", "85.00", "85.00", "10.00", "375.00"}));
 }
 
-TEST_F(Gstr4Test, NotesOfEverySpellingAndPurchaseReturns)
+TEST_F(Gstr4Test, InwardNotesOfEverySpellingAndPurchaseReturns)
 {
-    const char *listed[] = {"Debit Note", "DEBIT-NOTE", "Debit.Note", "Credit Note", "CREDIT-NOTE", "Credit.Note",
-                            "Purchase Return"};
+    const char *listed[] = {"Debit Note", "DEBIT-NOTE", "Debit.Note", "Purchase Return"};
     int id = 30;
     for (const char *kind : listed)
         row({{"VoucherID", ++id}, {"AccountID", 9001}, {"TransactionType", kind}, {"EntryDate", "2024-05-02"},
+             {"VchNo", id}, {"IGSTPercentage", 5}, {"TaxableAmt", -100}, {"CGSTAmount", -2.5}, {"SGSTAmount", -2.5},
+             {"StateCode", "27"}});
+    // The shop's own credit notes to customers, in every spelling, are
+    // outward: not on this page, not in its totals.
+    for (const char *kind : {"Credit Note", "CREDIT-NOTE", "Credit.Note"})
+        row({{"VoucherID", 40 + id++}, {"AccountID", 9001}, {"TransactionType", kind}, {"EntryDate", "2024-05-02"},
              {"VchNo", id}, {"IGSTPercentage", 5}, {"TaxableAmt", -100}, {"CGSTAmount", -2.5}, {"SGSTAmount", -2.5},
              {"StateCode", "27"}});
     // Not on this page: a note of another tax system, a purchase, a note
@@ -123,10 +128,10 @@ TEST_F(Gstr4Test, NotesOfEverySpellingAndPurchaseReturns)
     row({{"VoucherID", 52}, {"AccountID", 9001}, {"TransactionType", "Debit Note"}, {"EntryDate", "2024-07-02"},
          {"TaxableAmt", -7}});
     Gstr4::Page p = Gstr4::NotesPage(gCompanyDb, kFrom, kTo);
-    ASSERT_EQ(p.rows.size(), 7);
-    for (int i = 0; i < 7; ++i)
+    ASSERT_EQ(p.rows.size(), 4);
+    for (int i = 0; i < 4; ++i)
         EXPECT_EQ(p.rows[i].cells[0], QString::number(31 + i)) << listed[i];
-    EXPECT_EQ(p.boxes, cells({"-735.00", "-700.00", "0.00", "-17.50", "-17.50", "0.00", "-35.00"}));
+    EXPECT_EQ(p.boxes, cells({"-420.00", "-400.00", "0.00", "-10.00", "-10.00", "0.00", "-20.00"}));
 
     // A purchase return against a bill, amounts shown as stored; a note whose
     // voucher row is gone and whose number is Null.

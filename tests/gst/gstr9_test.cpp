@@ -17,6 +17,7 @@
 #include "common/WindowRegistry.h"
 #include "common/XlsxReader.h"
 #include "gst/Gstr9.h"
+#include "gst/ReturnFiles.h"
 #include "gst/frmGSTR9.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
@@ -165,12 +166,12 @@ TEST_F(Gstr9Test, WorkbookAndNames)
         const char *name;
     };
     const Case cases[] = {
-        {"27AAACT1234A1Z5", "Test Tailors", QDate(2023, 4, 1), QDate(2024, 3, 31),
-         "GSTR9_27AAACT1234A1Z5_Test Tailors_Apr To Mar-2023.xlsx"},
-        {"27AAACT1234A1Z5", "Test Tailors", QDate(2023, 4, 1), QDate(2023, 4, 30),
-         "GSTR9_27AAACT1234A1Z5_Test Tailors_Apr-2023.xlsx"},
-        {"27AAACT1234A1Z5", "A/B Stores", QDate(2023, 4, 1), QDate(2023, 4, 30), "GSTR9_27AAACT1234A1Z5_AB Stores_Apr-2023.xlsx"},
-        {"27AAACT1234A1Z5", "..\\x", QDate(2023, 4, 1), QDate(2023, 4, 30), "GSTR9_27AAACT1234A1Z5_x_Apr-2023.xlsx"},
+        {"27AAACT1234A1Z1", "Test Tailors", QDate(2023, 4, 1), QDate(2024, 3, 31),
+         "GSTR9_27AAACT1234A1Z1_Test Tailors_Apr To Mar-2023.xlsx"},
+        {"27AAACT1234A1Z1", "Test Tailors", QDate(2023, 4, 1), QDate(2023, 4, 30),
+         "GSTR9_27AAACT1234A1Z1_Test Tailors_Apr-2023.xlsx"},
+        {"27AAACT1234A1Z1", "A/B Stores", QDate(2023, 4, 1), QDate(2023, 4, 30), "GSTR9_27AAACT1234A1Z1_AB Stores_Apr-2023.xlsx"},
+        {"27AAACT1234A1Z1", "..\\x", QDate(2023, 4, 1), QDate(2023, 4, 30), "GSTR9_27AAACT1234A1Z1_x_Apr-2023.xlsx"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Gstr9::ExportName(c.gstin, QString::fromUtf8(c.company), c.from, c.to), QString::fromUtf8(c.name));
@@ -217,14 +218,22 @@ TEST_F(Gstr9Test, WindowTabsOkAndExport)
     w->cmdTab[0]->click();
     w->period->dtpFromDate->setDate(QDate(2024, 6, 1));
     w->period->dtpToDate->setDate(QDate(2024, 6, 30));
+    // No return file without the company's GSTIN: a message, no file.
+    MsgBox::History().clear();
+    EXPECT_TRUE(w->cmdExport_Click().isEmpty());
+    EXPECT_TRUE(MsgBox::LastText().contains("no GSTIN")) << MsgBox::LastText().toStdString();
+    gCompanyGSTIN = QStringLiteral("27AAACT1234A1Z1");
     const QString path = w->cmdExport_Click();
-    EXPECT_TRUE(path.endsWith("GSTR9__Test Tailors_Jun-2024.xlsx")) << path.toStdString();
-    EXPECT_EQ(UrlOpener::History().back(), path);
+    // Into the period's folder of the return files, named to the user.
+    const QString folder = ReturnFiles::PeriodFolder(home(), gCompanyNameText, gFYCode, QDate(2024, 6, 30));
+    EXPECT_EQ(path, folder + "/GSTR9_27AAACT1234A1Z1_Test Tailors_Jun-2024.xlsx");
+    EXPECT_EQ(MsgBox::LastText(), ReturnFiles::WrittenText(path));
+    EXPECT_EQ(UrlOpener::History().back(), folder);
     XlsxReader r(path, "4 Outward");
     EXPECT_EQ(r.cell(8, 6).number, 1400);
-    // An unwritable Temp: the error box, no file.
-    QDir(home() + "/Temp").removeRecursively();
-    QFile block(home() + "/Temp");
+    // An unwritable folder: the error box, no file.
+    QDir(home() + "/gst returns").removeRecursively();
+    QFile block(home() + "/gst returns");
     ASSERT_TRUE(block.open(QIODevice::WriteOnly));
     block.close();
     EXPECT_TRUE(w->cmdExport_Click().isEmpty());

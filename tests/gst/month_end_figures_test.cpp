@@ -9,6 +9,7 @@
 #include "MonthEndBooks.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -34,6 +35,10 @@
 #include "gst/Gstr3bStatement.h"
 #include "gst/HsnSummaries.h"
 #include "gst/TaxSlabWorkbook.h"
+#include "gst/Cmp08.h"
+#include "gst/Gstr4.h"
+#include "gst/PortalCheck.h"
+#include "PortalJsonLayout.h"
 
 namespace month_end {
 
@@ -675,6 +680,97 @@ TEST_F(MonthEndFigures, TaxSlabSummaryHoldsTheMonthInItsColumn)
     EXPECT_DOUBLE_EQ(purchase.localTax, 2600);
     EXPECT_DOUBLE_EQ(purchase.centralAmount, 20000);
     EXPECT_DOUBLE_EQ(purchase.centralTax, 1000);
+}
+
+// An inter-state supply to a composition dealer with a GSTIN goes into table
+// 3.2 once, under the composition dealers; 3.2 stays within 3.1(a), and the
+// month's two files are ones the portal takes.
+TEST_F(MonthEndFigures, ASupplyToACompositionDealerIsFiledOnceInTable32)
+{
+    const QStringList errors = PostCompositionSupply(db(), kFrom);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    const Gstr3b::InterStateSupplies places = Gstr3b::InterStateSuppliesOf(db(), kFrom, kTo);
+    ASSERT_EQ(places.composition.size(), 1);
+    EXPECT_EQ(places.composition[0].code, QStringLiteral("30"));
+    EXPECT_DOUBLE_EQ(places.composition[0].taxable, 10000);
+    EXPECT_DOUBLE_EQ(places.composition[0].igst, 1200);
+    // The unregistered list holds Kavya Rao's bill of Karnataka alone.
+    ASSERT_EQ(places.unregistered.size(), 1);
+    EXPECT_EQ(places.unregistered[0].code, QStringLiteral("29"));
+    EXPECT_DOUBLE_EQ(places.unregistered[0].taxable, 100000);
+    const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(db(), kFrom, kTo);
+    EXPECT_LE(places.composition[0].taxable + places.unregistered[0].taxable, f.osupDet.taxable);
+
+    const QString path = Gstr3b::WriteJsonFile(db(), home(), gCompanyGSTIN, kFrom, kTo);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QJsonObject inter = parse(bytes).value(QStringLiteral("inter_sup")).toObject();
+    EXPECT_EQ(inter.value(QStringLiteral("comp_details")).toArray().size(), 1);
+    EXPECT_EQ(inter.value(QStringLiteral("unreg_details")).toArray().size(), 1);
+    EXPECT_EQ(portal_layout::Gstr3bProblems(bytes, kFrom, kTo).join(QLatin1Char('\n')).toStdString(), "");
+    const QByteArray r1 = Gstr1Filing::Gstr1JsonText(Gstr1Filing::BuildGstr1Json(db(), kFrom, kTo));
+    EXPECT_EQ(portal_layout::Gstr1Problems(r1, kFrom, kTo).join(QLatin1Char('\n')).toStdString(), "");
+    KeepJson(bytes, QStringLiteral("month-end-composition-supply-GSTR3B.json"));
+    KeepJson(r1, QStringLiteral("month-end-composition-supply-GSTR1.json"));
+}
+
+// The month's books in a composition company: its GSTR-4 notes tab lists the
+// debit note to its supplier, never its own credit note to a customer, and
+// CMP-08 takes that credit note off the outward supplies.
+TEST_F(MonthEndFigures, ACompositionCompanysNotesTabHoldsInwardNotesOnly)
+{
+    const QStringList errors = PostInwardNote(db(), kFrom);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    const Gstr4::Page notes = Gstr4::NotesPage(db(), kFrom, kTo);
+    ASSERT_EQ(notes.rows.size(), 1);
+    EXPECT_EQ(notes.rows[0].cells[1], QString::fromLatin1(kMumbaiMillsGstin));
+    EXPECT_EQ(notes.rows[0].cells[7], QStringLiteral("-1000"));
+    EXPECT_EQ(notes.boxes[1], QStringLiteral("-1000.00"));
+    // The credit note CN-0525 is outward: CMP-08 nets it from the sales.
+    double outward = 0;
+    for (const Cmp08::StatementRow &r : Cmp08::Statement(db(), kFrom, kTo))
+        if (r.style == Cmp08::StatementRow::Style::Heading) {
+            outward = r.taxable;
+            break;
+        }
+    const double sales = db().scalar(QStringLiteral("SELECT total(TaxableAmt) FROM VAT WHERE TransactionType IN "
+                                                    "('Sale', 'Sale Return', 'Credit Note') AND EntryDate BETWEEN ? AND ?"),
+                                     {DbValue::isoDate(kFrom), DbValue::isoDate(kTo)})
+                             .toDouble();
+    EXPECT_DOUBLE_EQ(outward, sales);
+}
+
+// A sale on a 12.5 % slab: every return file of its month is refused with a
+// message naming the rate and the bill; the months around it file as before.
+TEST_F(MonthEndFigures, ARateThePortalDoesNotTakeStopsEveryReturnFileOfItsMonth)
+{
+    const QDate june(2025, 6, 1), juneEnd(2025, 6, 30);
+    const Posted p = PostMonth(db(), june);
+    ASSERT_TRUE(p.errors.isEmpty()) << p.errors.join(QLatin1Char('\n')).toStdString();
+    const QStringList errors = PostOffPortalRate(db(), june);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    const QString named = QStringLiteral("12.5 %: Sale XR-0625 of 26-06-2025");
+    try {
+        Gstr1Filing::BuildGstr1Json(db(), june, juneEnd);
+        ADD_FAILURE() << "GSTR-1 written with a 12.5 % slab";
+    } catch (const Gstr1Filing::Refusal &r) {
+        EXPECT_TRUE(r.text().contains(named)) << r.text().toStdString();
+    }
+    try {
+        Gstr3b::WriteJsonFile(db(), home(), gCompanyGSTIN, june, juneEnd);
+        ADD_FAILURE() << "GSTR-3B written with a 12.5 % slab";
+    } catch (const PortalCheck::Refused &r) {
+        EXPECT_TRUE(r.text().contains(named)) << r.text().toStdString();
+    }
+    Gstr1Filing::WorkbookPeriod wp{june, juneEnd, gFYStart, gFYEnd};
+    EXPECT_THROW(Gstr1Filing::WriteGstr1Workbook(db(), wp, Gstr1Filing::TemplateSet::Government, home() + "/g.xlsx"),
+                 PortalCheck::Refused);
+    EXPECT_FALSE(QFileInfo::exists(home() + "/g.xlsx"));
+    // A quarter that holds the month is refused too; May alone is not.
+    EXPECT_FALSE(PortalCheck::Problems(db(), QDate(2025, 4, 1), juneEnd, gCompanyGSTIN).isEmpty());
+    EXPECT_TRUE(PortalCheck::Problems(db(), kFrom, kTo, gCompanyGSTIN).isEmpty());
+    EXPECT_NO_THROW(Gstr3b::WriteJsonFile(db(), home(), gCompanyGSTIN, kFrom, kTo));
 }
 
 }  // namespace month_end

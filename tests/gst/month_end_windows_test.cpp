@@ -74,6 +74,11 @@
 #include "gst/frmGSTSelfAuditPurchase.h"
 #include "gst/frmGSTSelfAuditSale.h"
 #include "gst/frmGSTSummary.h"
+#include "gst/frmGSTR4.h"
+#include "gst/frmGSTR8Comp.h"
+#include "gst/frmGSTR9.h"
+#include "gst/ReturnFiles.h"
+#include "common/XlsxReader.h"
 #include "support/TestEnv.h"
 #include "support/WindowLayoutCheck.h"
 #include "ui/controls/period/PeriodPanel.h"
@@ -499,9 +504,28 @@ TEST_P(MonthEndWindowsTest, Gstr1JsonAndWorkbookFromTheirWindows)
     settle();
     ASSERT_TRUE(book->fraPrint->isVisible());
     looksRight(book, QStringLiteral("gstr1_workbook_formats"));
-    const QString path = book->GetGovExcelFormat();
-    ASSERT_FALSE(path.isEmpty()) << MsgBox::LastText().toStdString();
-    keep(path, QStringLiteral("GSTR1.xlsx"));
+    // The window shows the real folder its workbooks go to.
+    const QString year = ReturnFiles::YearFolder(ProgramFolder::root(), gCompanyNameText, gFYCode);
+    EXPECT_EQ(book->findChild<QLabel *>(QStringLiteral("Label6"))->text(),
+              QStringLiteral("Workbooks are written in \"%1\"").arg(QDir::toNativeSeparators(year)));
+    // Every format button writes a file of its own into the month's folder,
+    // and names it to the user with its path.
+    const QString folder = ReturnFiles::PeriodFolder(ProgramFolder::root(), gCompanyNameText, gFYCode, to());
+    QStringList paths;
+    for (int button : {0, 2, 3, 4}) {
+        MsgBox::History().clear();
+        book->cmdExcel[button]->click();
+        settle();
+        ASSERT_EQ(MsgBox::History().size(), 1u) << button;
+        const QString told = MsgBox::History().back().text;
+        ASSERT_TRUE(told.startsWith(QStringLiteral("The file has been written:\r"))) << told.toStdString();
+        const QString path = told.section(QLatin1Char('\r'), 1);
+        EXPECT_EQ(QFileInfo(path).absolutePath(), folder) << button;
+        EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
+        paths << path;
+    }
+    EXPECT_EQ(QDir(folder).entryList({"GSTR1_*.xlsx"}, QDir::Files).size(), 4) << paths.join(QLatin1Char('\n')).toStdString();
+    keep(paths.first(), QStringLiteral("GSTR1.xlsx"));
     MsgBox::History().clear();
 }
 
@@ -547,12 +571,28 @@ TEST_P(MonthEndWindowsTest, Gstr3bShowsTheBooksAndWritesItsFiles)
     for (double v : {f.osupDet.taxable, f.osupDet.igst, f.osupNilExmp.taxable, f.isupRev.taxable, f.itcAllKinds.igst})
         EXPECT_TRUE(shown.contains(Gstr3b::AmountText(v))) << Gstr3b::AmountText(v).toStdString() << " not in\n" << shown.toStdString();
 
-    // F3 writes the government workbook; Shift+J the JSON file.
+    // The window shows the real folder its workbooks go to.
+    EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("Label6"))->text(),
+              QStringLiteral("Workbooks are written in \"%1\"")
+                  .arg(QDir::toNativeSeparators(ReturnFiles::YearFolder(ProgramFolder::root(), gCompanyNameText, gFYCode))));
+    // F3 writes the government workbook, named to the user with its path,
+    // into the month's folder the GSTR-1 workbooks share.
     key(w, Qt::Key_F3);
     settle();
-    const QStringList books3b = QDir(w->txtPathName->text()).entryList({"*.xlsx"}, QDir::Files);
+    const QString folder = ReturnFiles::PeriodFolder(ProgramFolder::root(), gCompanyNameText, gFYCode, to());
+    EXPECT_EQ(w->txtPathName->text(), folder + QLatin1Char('/'));
+    const QStringList books3b = QDir(folder).entryList({"*.xlsx"}, QDir::Files);
     ASSERT_EQ(books3b.size(), 1) << w->txtPathName->text().toStdString() << " " << MsgBox::LastText().toStdString();
-    keep(w->txtPathName->text() + books3b.first(), QStringLiteral("GSTR3B.xlsx"));
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_EQ(MsgBox::LastText(), ReturnFiles::WrittenText(folder + QLatin1Char('/') + books3b.first()));
+    // Named by the month filed, as the JSON file's return period.
+    EXPECT_TRUE(books3b.first().endsWith(QStringLiteral("_May-2025.xlsx"))) << books3b.first().toStdString();
+    keep(folder + QLatin1Char('/') + books3b.first(), QStringLiteral("GSTR3B.xlsx"));
+    // The other two books of the period sit beside it under names of their own.
+    EXPECT_FALSE(w->GetExportToSmartGSTExcel().isEmpty()) << MsgBox::LastText().toStdString();
+    EXPECT_FALSE(w->GetExportToCompuTax().isEmpty()) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(QDir(folder).entryList({"*.xlsx"}, QDir::Files).size(), 3);
+    MsgBox::History().clear();
     MsgBox::ScriptAnswer(MsgBox::vbNo);
     const QString json = w->GetGenrateJSON();
     ASSERT_FALSE(json.isEmpty()) << MsgBox::LastText().toStdString();
@@ -585,6 +625,111 @@ TEST_P(MonthEndWindowsTest, GstSummaryShowsTheBooks)
     EXPECT_AMOUNT(w->txtV[4]->text(), sales.tax() - (purchases.tax() - reverse.tax()));
     EXPECT_GT(w->lv1->topLevelItemCount(), 0);
     looksRight(w, QStringLiteral("gst_summary"));
+}
+
+// The exports follow the period the rows were loaded for, not the pickers
+// moved after the load: a section window's sheet, the HSN quantity register's
+// heading and the GST summary's file names.
+TEST_P(MonthEndWindowsTest, ExportsFollowThePeriodLoaded)
+{
+    const QDate otherFrom(2025, 4, 1), otherTo(2025, 4, 30);
+    frmGSTReport1 *menu = gstr1Menu();
+    ASSERT_NE(menu, nullptr);
+    auto *b2b = section<frmGSTR1>(menu, 4);
+    ASSERT_NE(b2b, nullptr);
+    ASSERT_GT(b2b->rows().size(), 0);
+    b2b->dtpFromDate->setDate(otherFrom);
+    b2b->dtpToDate->setDate(otherTo);
+    looksRight(b2b, QStringLiteral("b2b_pickers_moved"));
+    b2b->cmdxlsx->click();
+    settle();
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    const QString sheet = MsgBox::LastText().section(QLatin1Char('\r'), 1);
+    EXPECT_EQ(XlsxReader(sheet).text(2, 1), QStringLiteral("Period: 01-05-2025 To 31-05-2025"));
+    MsgBox::History().clear();
+
+    auto *qty = section<frmGSTHSNQtySummary>(menu, 22);
+    ASSERT_NE(qty, nullptr);
+    ASSERT_GT(qty->rows().size(), 0);
+    qty->dtpFromDate->setDate(otherFrom);
+    qty->dtpToDate->setDate(otherTo);
+    qty->cmdExcel->click();
+    settle();
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    const QString register_ = MsgBox::LastText().section(QLatin1Char('\r'), 1);
+    EXPECT_EQ(XlsxReader(register_).text(2, 1), QStringLiteral("GST HSN QTY WISE SUMMARY FROM 01-05-2025 To 31-05-2025"));
+    MsgBox::History().clear();
+    looksRight(qty, QStringLiteral("hsn_qty_pickers_moved"));
+
+    auto *summary = fromMainMenu<frmGSTSummary>("mnuGST(4)");
+    ASSERT_NE(summary, nullptr);
+    typePeriod(summary->period->txtFromDate, summary->period->txtToDate);
+    summary->cmdOK->click();
+    settle();
+    summary->period->dtpToDate->setDate(QDate(2025, 6, 30));
+    looksRight(summary, QStringLiteral("gst_summary_pickers_moved"));
+    summary->cmdPrint->click();
+    settle();
+    summary->cmdExcel[1]->click();
+    settle();
+    ASSERT_EQ(MsgBox::History().size(), 1u) << MsgBox::LastText().toStdString();
+    const QString file = QFileInfo(MsgBox::LastText().section(QLatin1Char('\r'), 1)).fileName();
+    EXPECT_TRUE(file.contains(QStringLiteral("_May25_"))) << file.toStdString();
+    EXPECT_TRUE(MsgBox::LastText().contains(QStringLiteral("/May/"))) << MsgBox::LastText().toStdString();
+    MsgBox::History().clear();
+    // A picture of the panel open (its fit is checked with the window's own walk).
+    SaveWindowPng(main.get(), QStringLiteral("month_end_gst_summary_excel_%1").arg(sizeText()));
+}
+
+// The composition and annual returns write their workbooks into the
+// period's folder of the return files and name each to the user with its
+// path; the GSTR-4 notes tab lists the inward notes alone.
+TEST_P(MonthEndWindowsTest, CompositionAndAnnualReturnsWriteIntoTheReturnFolder)
+{
+    const QStringList posted = month_end::PostInwardNote(gCompanyDb, from());
+    ASSERT_TRUE(posted.isEmpty()) << posted.join(QLatin1Char('\n')).toStdString();
+    const QString folder = ReturnFiles::PeriodFolder(ProgramFolder::root(), gCompanyNameText, gFYCode, to());
+    auto written = [&](const QString &path, const char *what) {
+        EXPECT_FALSE(path.isEmpty()) << what << ": " << MsgBox::LastText().toStdString();
+        EXPECT_EQ(QFileInfo(path).absolutePath(), folder) << what;
+        EXPECT_EQ(MsgBox::LastText(), ReturnFiles::WrittenText(path)) << what;
+        EXPECT_EQ(UrlOpener::History().back(), folder) << what;
+        MsgBox::History().clear();
+    };
+
+    auto *g4 = fromMainMenu<frmGSTR4>("mnuGST(12)");
+    ASSERT_NE(g4, nullptr);
+    typePeriod(g4->period->txtFromDate, g4->period->txtToDate);
+    g4->cmd2->click();
+    settle();
+    // The debit note to the mill; the shop's credit note to Style House is outward.
+    ASSERT_EQ(g4->Lv2->topLevelItemCount(), 1);
+    EXPECT_EQ(g4->Lv2->topLevelItem(0)->text(1), QString::fromLatin1(month_end::kMumbaiMillsGstin));
+    looksRight(g4, QStringLiteral("gstr4_notes"));
+    g4->cmd1->click();
+    settle();
+    written(g4->cmdExcel_Click(), "GSTR-4");
+    Windows::Close(g4);
+    settle();
+
+    auto *cmp = fromMainMenu<frmGSTR8Comp>("mnuGST(14)");
+    ASSERT_NE(cmp, nullptr);
+    typePeriod(cmp->period->txtFromDate, cmp->period->txtToDate);
+    cmp->cmdOK->click();
+    settle();
+    looksRight(cmp, QStringLiteral("cmp08"));
+    written(cmp->GetExportToExcel(), "CMP-08");
+    Windows::Close(cmp);
+    settle();
+
+    auto *g9 = fromMainMenu<frmGSTR9>("mnuGST(16)");
+    ASSERT_NE(g9, nullptr);
+    typePeriod(g9->period->txtFromDate, g9->period->txtToDate);
+    written(g9->cmdExport_Click(), "GSTR-9");
+    // A picture only: the fit of the annual return's grid is not this test's.
+    SaveWindowPng(main.get(), QStringLiteral("month_end_gstr9_%1").arg(sizeText()));
+    // Three returns, three files of their own in one folder.
+    EXPECT_EQ(QDir(folder).entryList({"*.xlsx"}, QDir::Files).size(), 3);
 }
 
 TEST_P(MonthEndWindowsTest, Gstr2WindowsShowTheBooks)

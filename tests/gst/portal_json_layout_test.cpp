@@ -3,6 +3,12 @@
 // hold that layout.
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
 #include "Gstr1FilingFixture.h"
 #include "Gstr3bFixture.h"
 #include "PortalJsonLayout.h"
@@ -52,6 +58,7 @@ TEST(PortalJsonLayoutTest, CatchesWhatThePortalRefuses)
         {R"("itm_det")", R"("itm_dets")", "itm_det: missing"},
         {R"("sply_ty":"INTRA")", R"("sply_ty":"INTER")", "does not match the place of supply"},
         {R"("rt":5)", R"("rt":45)", "not a GST rate"},
+        {R"("rt":5)", R"("rt":12.5)", "not a GST rate"},
         {R"("net_issue":2)", R"("net_issue":3)", "net_issue"},
         {R"("ctin":"07ABCDE1234F1Z2")", R"("ctin":"07ABCDE1234F1Z5")", "valid GSTIN"},
         {R"("inum":"GS/1")", R"("inum":"GS 1")", "1 to 16 letters"},
@@ -114,6 +121,28 @@ TEST_F(Gstr3bLayoutTest, FilesOfEveryKindHoldThePortalLayout)
         broken.replace(f.from, f.to);
         const QString problems = Gstr3bProblems(broken, from, to).join(QLatin1Char('\n'));
         EXPECT_TRUE(problems.contains(QString::fromUtf8(f.problem))) << f.to << "\n" << problems.toStdString();
+    }
+}
+
+// Every return file the tests keep in the test output's gst/ folder is one
+// the portal takes: the layout of its return, read from its own period
+// member (a quarter's file may hold dates of the quarter's three months).
+TEST(PortalJsonLayoutTest, EveryKeptFileHoldsThePortalLayout)
+{
+    const QDir kept(TestOutputDir() + QStringLiteral("/gst"));
+    for (const QFileInfo &info : kept.entryInfoList({QStringLiteral("*.json")}, QDir::Files)) {
+        QFile f(info.absoluteFilePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << info.fileName().toStdString();
+        const QByteArray bytes = f.readAll();
+        const QJsonObject o = QJsonDocument::fromJson(bytes).object();
+        const bool gstr1 = o.contains(QStringLiteral("fp"));
+        const QString period = o.value(gstr1 ? QStringLiteral("fp") : QStringLiteral("ret_period")).toString();
+        const QDate month = QDate::fromString(QStringLiteral("01") + period, QStringLiteral("ddMMyyyy"));
+        ASSERT_TRUE(month.isValid()) << info.fileName().toStdString();
+        const QDate to(month.year(), month.month(), month.daysInMonth());
+        const QDate from = QDate(to.year(), to.month() - (to.month() - 1) % 3, 1);
+        const QStringList problems = gstr1 ? Gstr1Problems(bytes, from, to) : Gstr3bProblems(bytes, from, to);
+        EXPECT_EQ(lines(problems), "") << info.fileName().toStdString();
     }
 }
 

@@ -76,7 +76,7 @@ TEST_F(TaxSlabTest, SaleSheetFrameMonthsAndOneSlabBlock)
                  {2, 1, "Firm Name"},
                  {2, 2, "Test Tailors"},
                  {3, 1, "GSTIN : "},
-                 {3, 2, "27ABCDE1234F1Z5"},
+                 {3, 2, "27ABCDE1234F1Z0"},
                  {4, 1, "Report Period: "},
                  {4, 2, "01-04-2024 To 31-03-2025"},
                  {6, 2, "GST 5%"},

@@ -1,0 +1,42 @@
+#include "common/Gstin.h"
+
+#include <QtCore/QRegularExpression>
+
+namespace Gstin {
+
+QChar CheckCharacter(const QString &first14)
+{
+    static const QString kChars = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    if (first14.size() < 14)
+        return {};
+    int sum = 0;
+    for (int i = 0; i < 14; ++i) {
+        const int v = int(kChars.indexOf(first14.at(i)));
+        if (v < 0)
+            return {};
+        const int product = v * (i % 2 == 0 ? 1 : 2);
+        sum += product / 36 + product % 36;
+    }
+    return kChars.at((36 - sum % 36) % 36);
+}
+
+bool CheckCharacterFits(const QString &gstin)
+{
+    if (gstin.size() != 15)
+        return false;
+    const QChar check = CheckCharacter(gstin.left(14));
+    return !check.isNull() && check == gstin.at(14);
+}
+
+bool WellFormed(const QString &gstin)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9]{2}[A-Z]{5}[0-9]{4}[A-Z][0-9A-Z]Z[0-9A-Z]$"));
+    if (!form.match(gstin).hasMatch())
+        return false;
+    const int state = gstin.left(2).toInt();
+    if (state < 1 || (state > 38 && state != 97 && state != 99))
+        return false;
+    return CheckCharacterFits(gstin);
+}
+
+}  // namespace Gstin

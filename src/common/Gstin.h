@@ -1,0 +1,19 @@
+#pragma once
+// The one rule a GSTIN is checked by, wherever one is typed or filed: two
+// digits of a state (01 to 38, 97 or 99), a PAN (five capitals, four digits,
+// a capital), the entity number, "Z" and the check character, the mod-36 sum
+// of the first fourteen characters that the portal checks.
+
+#include <QtCore/QString>
+
+namespace Gstin {
+
+// The check character of the first 14 characters of a GSTIN: a null
+// character when there are fewer or one of them is no digit or capital letter.
+QChar CheckCharacter(const QString &first14);
+// 15 characters whose last is the check character of the other fourteen.
+bool CheckCharacterFits(const QString &gstin);
+// The whole form above with its check character.
+bool WellFormed(const QString &gstin);
+
+}  // namespace Gstin
