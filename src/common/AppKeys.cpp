@@ -7,13 +7,16 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -41,6 +44,33 @@ public:
         if (!b || !b->isEnabled() || !b->isVisible())
             return false;
         b->click();
+        return true;
+    }
+};
+
+// Alt with a letter is an access key: one that no control or menu claims
+// does nothing, and is never typed into a box as its plain letter (a text
+// box would otherwise take "n" from an Alt+N that finds no button). The
+// key still goes to the box and its window without its text, so their own
+// Alt handlers see it. AltGr (Ctrl+Alt) still types.
+class AltKeysNeverType : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = k->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+        if (mods != Qt::AltModifier || k->text().isEmpty() || !k->text().at(0).isPrint())
+            return false;
+        if (!qobject_cast<QLineEdit *>(watched) && !qobject_cast<QTextEdit *>(watched) &&
+            !qobject_cast<QPlainTextEdit *>(watched) && !qobject_cast<QAbstractSpinBox *>(watched) &&
+            !qobject_cast<QComboBox *>(watched))
+            return false;
+        QKeyEvent bare(QEvent::KeyPress, k->key(), k->modifiers(), QString(), k->isAutoRepeat(), k->count());
+        QCoreApplication::sendEvent(watched, &bare);
+        k->setAccepted(bare.isAccepted());
         return true;
     }
 };
@@ -405,6 +435,7 @@ void Install()
     qApp->installEventFilter(installed);
     qApp->installEventFilter(new FitListColumns(installed));
     qApp->installEventFilter(new WindowAccessKeysFirst(installed));
+    qApp->installEventFilter(new AltKeysNeverType(installed));
 }
 
 void RefillOnFocus(QComboBox *box, std::function<void()> refill)

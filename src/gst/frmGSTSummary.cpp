@@ -17,7 +17,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "gst/GstSummaryOutputs.h"
-#include "orders/RegisterWindowHelpers.h"
+#include "ui/controls/register/RegisterWindowHelpers.h"
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
 

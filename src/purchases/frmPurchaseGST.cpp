@@ -1022,6 +1022,8 @@ void frmPurchaseGST::CleanBox()
     showTotals();
     fraCharges->hide();
     fraItems->show();
+    // An emptied form holds no bill to delete, whichever path emptied it.
+    cmdDelete->setEnabled(false);
 }
 
 // ---- A saved bill -------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "FakePrintBill.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -152,6 +153,16 @@ TEST_F(FrmSaleSaving, SaveThenPrintReopenUpdateAndDelete)
     EXPECT_EQ(w->cmdSave->text(), "&Save");
     EXPECT_EQ(Windows::Find("frmPrintBill"), nullptr);  // No: no dialog
     SaveWindowPng(w, "frmSale_updated");
+    // The emptied form holds no order to delete: the button is off and its
+    // access key does nothing (it used to give "Type mismatch").
+    EXPECT_FALSE(w->cmdDelete->isEnabled());
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    MsgBox::History().clear();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_D, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(rows("Voucher"), 1);
 
     // Reopened and deleted: No first keeps it and disables Delete.
     reopen(w, 1, "2");
