@@ -6,6 +6,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
@@ -48,6 +49,52 @@ public:
     }
 };
 
+// A control that takes typed text (a list box takes it into its search or
+// its typing box).
+bool isTextBox(const QObject *o)
+{
+    return qobject_cast<const QLineEdit *>(o) || qobject_cast<const QTextEdit *>(o) || qobject_cast<const QPlainTextEdit *>(o) ||
+           qobject_cast<const QAbstractSpinBox *>(o) || qobject_cast<const QComboBox *>(o);
+}
+
+// A text box claims Ctrl keys of its own for editing (select all, and on X11
+// the Emacs-style keys: Ctrl+A, D, E, K, U...), which the main menu uses to
+// open windows. The menu's key wins, as it does on the system the program
+// comes from: otherwise its shortcuts would do nothing whenever the focus
+// sits in a box, as it does after a window closes with Esc, until a click
+// moves the focus out. Copy, paste, cut and undo stay the box's, and a key
+// the window in front binds to one of its own actions stays the window's.
+class MenuKeysBeforeEditing : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(event);
+        if (!(k->modifiers() & Qt::ControlModifier) || k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste) ||
+            k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo))
+            return false;
+        auto *box = qobject_cast<QWidget *>(watched);
+        if (!box || !isTextBox(box))
+            return false;
+        const QKeySequence pressed(k->keyCombination());
+        for (QAction *a : box->window()->findChildren<QAction *>()) {
+            if (!a->isEnabled() || !a->shortcuts().contains(pressed))
+                continue;
+            // An action of a window inside the main window is that window's.
+            bool inner = false;
+            for (QObject *o = a->parent(); o && !inner; o = o->parent())
+                inner = qobject_cast<QMdiSubWindow *>(o) != nullptr;
+            if (inner)
+                continue;
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+
 // Alt with a letter is an access key: one that no control or menu claims
 // does nothing, and is never typed into a box as its plain letter (a text
 // box would otherwise take "n" from an Alt+N that finds no button). The
@@ -64,9 +111,7 @@ public:
         const Qt::KeyboardModifiers mods = k->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
         if (mods != Qt::AltModifier || k->text().isEmpty() || !k->text().at(0).isPrint())
             return false;
-        if (!qobject_cast<QLineEdit *>(watched) && !qobject_cast<QTextEdit *>(watched) &&
-            !qobject_cast<QPlainTextEdit *>(watched) && !qobject_cast<QAbstractSpinBox *>(watched) &&
-            !qobject_cast<QComboBox *>(watched))
+        if (!isTextBox(watched))
             return false;
         QKeyEvent bare(QEvent::KeyPress, k->key(), k->modifiers(), QString(), k->isAutoRepeat(), k->count());
         QCoreApplication::sendEvent(watched, &bare);
@@ -436,6 +481,7 @@ void Install()
     qApp->installEventFilter(new FitListColumns(installed));
     qApp->installEventFilter(new WindowAccessKeysFirst(installed));
     qApp->installEventFilter(new AltKeysNeverType(installed));
+    qApp->installEventFilter(new MenuKeysBeforeEditing(installed));
 }
 
 void RefillOnFocus(QComboBox *box, std::function<void()> refill)

@@ -33,7 +33,6 @@
 #include "masters/frmItems.h"
 #include "support/TestEnv.h"
 #include "ui/controls/period/PeriodPanel.h"
-#include "ui/controls/statebox/StateBox.h"
 
 // Texts in failures read as texts.
 inline void PrintTo(const QString &text, std::ostream *os)
@@ -202,7 +201,7 @@ TEST_F(KeyboardWalk, StateBoxesCompleteAndTabAndEnterTakeTheName)
             for (const char *typed : {"Gujarat", "guj"}) {
                 SCOPED_TRACE(std::string(typed) + (tab ? " Tab" : " Enter"));
                 w->txtStateCode->clear();
-                w->cboState->setStateText(QString());
+                w->cboState->setEditText(QString());
                 w->cboState->setFocus(Qt::TabFocusReason);
                 type(QString::fromLatin1(typed));
                 EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Gujarat"));
@@ -212,7 +211,7 @@ TEST_F(KeyboardWalk, StateBoxesCompleteAndTabAndEnterTakeTheName)
                 EXPECT_NE(QApplication::focusWidget(), w->cboState);
             }
         }
-        w->cboState->setStateText(QString());
+        w->cboState->setEditText(QString());
         w->cboState->setFocus(Qt::TabFocusReason);
         type(QStringLiteral("Go"));
         EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Goa"));
@@ -229,7 +228,7 @@ TEST_F(KeyboardWalk, StateBoxesCompleteAndTabAndEnterTakeTheName)
         for (const bool tab : {true, false}) {
             SCOPED_TRACE(tab ? "Tab" : "Enter");
             w->txtStateCode->clear();
-            w->cboState->setStateText(QString());
+            w->cboState->setEditText(QString());
             w->cboState->setFocus(Qt::TabFocusReason);
             type(QStringLiteral("Gujarat"));
             EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Gujarat"));
@@ -243,11 +242,11 @@ TEST_F(KeyboardWalk, StateBoxesCompleteAndTabAndEnterTakeTheName)
         auto *w = Windows::Show<frmCompany>();
         ASSERT_NE(w, nullptr);
         activate(w);
-        w->cboState->setStateText(QString());
+        w->cboState->setEditText(QString());
         w->cboState->setFocus(Qt::TabFocusReason);
         type(QStringLiteral("Gujarat"));
         EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Gujarat"));
-        w->cboState->setStateText(QString());
+        w->cboState->setEditText(QString());
         type(QStringLiteral("guj"));
         press(Qt::Key_Tab);
         EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Gujarat"));
@@ -321,6 +320,30 @@ TEST_F(MainWindowWalk, ClosingAMasterBringsBackTheWindowItWasOpenedFrom)
         Windows::Close(opener);
         settle();
     }
+}
+
+// The main menu's Ctrl keys open their windows while the focus is in a text
+// box, as it is after a window closes with Esc: Ctrl+A (and on X11 Ctrl+D,
+// E, K, U) used to be taken by the box for its own editing until a click.
+// The main window holds a company with its menus enabled.
+TEST_F(MainWindowWalk, MenuKeysWorkAfterEscWithTheFocusInABox)
+{
+    main->MnuItemEnable();
+    auto *order = Windows::Show(QStringLiteral("frmSale"));
+    ASSERT_NE(order, nullptr);
+    auto *date = order->findChild<QLineEdit *>(QStringLiteral("txtDate"));
+    ASSERT_NE(date, nullptr);
+    date->setFocus();
+    settle();
+    press(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(front(), QStringLiteral("frmItemsList"));
+    press(Qt::Key_Escape);
+    ASSERT_EQ(front(), QStringLiteral("frmSale"));
+    ASSERT_TRUE(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    const QString before = date->text();
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(front(), QStringLiteral("frmAddressBook"));
+    EXPECT_EQ(date->text(), before);
 }
 
 // The item master's Tax Slab list draws its current entry with its text.

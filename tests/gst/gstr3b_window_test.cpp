@@ -8,6 +8,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSet>
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -109,7 +110,8 @@ TEST_F(Gstr3bWindowTest, PeriodButtonsAndTypedDates)
     // A date typed without Enter is taken when the report is generated, not
     // replaced by the picker's.
     w->cmdMonth[1]->click();  // May
-    w->txtFromDate->setText(QStringLiteral("10-05-2024"));
+    w->txtFromDate->selectAll();
+    QTest::keyClicks(w->txtFromDate, QStringLiteral("10-05-2024"));
     w->cmdOK1->click();
     EXPECT_TRUE(w->fra1->isHidden());
     EXPECT_EQ(w->txtFromDate1->text(), QStringLiteral("10-05-2024"));

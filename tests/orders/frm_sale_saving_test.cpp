@@ -17,7 +17,6 @@
 #include "FakePrintBill.h"
 
 #include <QtGui/QKeyEvent>
-#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -156,11 +155,8 @@ TEST_F(FrmSaleSaving, SaveThenPrintReopenUpdateAndDelete)
     // The emptied form holds no order to delete: the button is off and its
     // access key does nothing (it used to give "Type mismatch").
     EXPECT_FALSE(w->cmdDelete->isEnabled());
-    w->activateWindow();
-    QApplication::setActiveWindow(w);
     MsgBox::History().clear();
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_D, Qt::AltModifier);
-    QApplication::processEvents();
+    PressKeyInWindow(w, Qt::Key_D, Qt::AltModifier);
     EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
     EXPECT_EQ(rows("Voucher"), 1);
 

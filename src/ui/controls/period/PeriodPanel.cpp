@@ -316,6 +316,10 @@ void PeriodPanel::build()
             cmdOK->setDown(false);
     });
     connect(cmdOK, &QPushButton::clicked, this, &PeriodPanel::accepted);
+    for (QLineEdit *box : {txtFromDate, txtToDate})
+        connect(box, &QLineEdit::textEdited, this, [this, box] { m_typed.insert(box); });
+    connect(dtpFromDate, &QDateEdit::dateChanged, this, [this] { m_typed.remove(txtFromDate); });
+    connect(dtpToDate, &QDateEdit::dateChanged, this, [this] { m_typed.remove(txtToDate); });
     // A date picked from a calendar always reaches its box.
     connect(dtpFromDate, &PeriodPicker::calendarPicked, this, [this](const QDate &d) { txtFromDate->setText(FormatDMY(d)); });
     connect(dtpToDate, &PeriodPicker::calendarPicked, this, [this](const QDate &d) { txtToDate->setText(FormatDMY(d)); });
@@ -459,7 +463,9 @@ bool PeriodPanel::DateBoxKeyPress(QLineEdit *box, QChar key)
 bool PeriodPanel::takeTyped(QLineEdit *box)
 {
     PeriodPicker *picker = box == txtToDate ? dtpToDate : dtpFromDate;
-    if (!box->isVisibleTo(this) || box->text() == FormatDMY(picker->date()))
+    // Only what the user typed since the picker last changed: a window that
+    // sets a picker by itself is not undone by an older text in the box.
+    if (!m_typed.contains(box) || !box->isVisibleTo(this) || box->text() == FormatDMY(picker->date()))
         return true;
     const PeriodDates::Completion c = complete(box);
     if (c.valid) {

@@ -20,6 +20,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QPair>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QWidget>
@@ -171,5 +172,6 @@ private:
     PeriodVariant m_variant;
     QLineEdit *m_selectAfterClick = nullptr;
     QPair<QLineEdit *, QString> m_refused;
+    QSet<QLineEdit *> m_typed;  // boxes typed into since their picker last changed
     QWidget *m_focusAfterTo = nullptr;
 };
