@@ -64,6 +64,34 @@ bool isTextBox(const QObject *o)
 // sits in a box, as it does after a window closes with Esc, until a click
 // moves the focus out. Copy, paste, cut and undo stay the box's, and a key
 // the window in front binds to one of its own actions stays the window's.
+// The Ctrl keys a text box takes for moving and deleting in its text (on
+// X11 the Emacs-style ones as well), other than copy, cut, paste and undo.
+// Only these are given back to the menu: a key that a window claims for
+// itself (Ctrl+R for its register) is not the box's and stays the window's.
+bool isEditingKey(const QKeyEvent *k)
+{
+    static const QKeySequence::StandardKey keys[] = {
+        QKeySequence::SelectAll,          QKeySequence::MoveToStartOfLine,   QKeySequence::MoveToEndOfLine,
+        QKeySequence::MoveToNextChar,     QKeySequence::MoveToPreviousChar,  QKeySequence::MoveToNextLine,
+        QKeySequence::MoveToPreviousLine, QKeySequence::MoveToNextPage,      QKeySequence::MoveToPreviousPage,
+        QKeySequence::Delete,             QKeySequence::Backspace,           QKeySequence::DeleteEndOfLine,
+        QKeySequence::DeleteStartOfWord,  QKeySequence::DeleteEndOfWord,     QKeySequence::DeleteCompleteLine,
+        QKeySequence::Deselect,           QKeySequence::InsertLineSeparator, QKeySequence::InsertParagraphSeparator,
+    };
+    for (QKeySequence::StandardKey key : keys)
+        if (k->matches(key))
+            return true;
+    // The line-editing keys a text box takes on X11 beyond the standard ones.
+    if (k->modifiers() != Qt::ControlModifier)
+        return false;
+    switch (k->key()) {
+    case Qt::Key_A: case Qt::Key_B: case Qt::Key_D: case Qt::Key_E: case Qt::Key_F: case Qt::Key_H: case Qt::Key_K: case Qt::Key_U:
+        return true;
+    default:
+        return false;
+    }
+}
+
 class MenuKeysBeforeEditing : public QObject {
 public:
     using QObject::QObject;
@@ -72,8 +100,7 @@ public:
         if (event->type() != QEvent::ShortcutOverride)
             return false;
         auto *k = static_cast<QKeyEvent *>(event);
-        if (!(k->modifiers() & Qt::ControlModifier) || k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste) ||
-            k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo))
+        if (!(k->modifiers() & Qt::ControlModifier) || !isEditingKey(k))
             return false;
         auto *box = qobject_cast<QWidget *>(watched);
         if (!box || !isTextBox(box))

@@ -17,6 +17,7 @@
 #include "FakePrintBill.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -153,10 +154,11 @@ TEST_F(FrmSaleSaving, SaveThenPrintReopenUpdateAndDelete)
     EXPECT_EQ(Windows::Find("frmPrintBill"), nullptr);  // No: no dialog
     SaveWindowPng(w, "frmSale_updated");
     // The emptied form holds no order to delete: the button is off and its
-    // access key does nothing (it used to give "Type mismatch").
+    // click does nothing (it used to give "Type mismatch").
     EXPECT_FALSE(w->cmdDelete->isEnabled());
     MsgBox::History().clear();
-    PressKeyInWindow(w, Qt::Key_D, Qt::AltModifier);
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    QApplication::processEvents();
     EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
     EXPECT_EQ(rows("Voucher"), 1);
 

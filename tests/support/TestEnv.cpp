@@ -7,7 +7,6 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 #include <QtGui/QMouseEvent>
-#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 #include <arpa/inet.h>
@@ -187,15 +186,6 @@ QString TestOutputDir()
         dir = QStringLiteral(GARNAVO_TEST_OUTPUT_DIR);
     QDir().mkpath(dir);
     return dir;
-}
-
-void PressKeyInWindow(QWidget *window, int key, Qt::KeyboardModifiers modifiers)
-{
-    window->activateWindow();
-    QApplication::setActiveWindow(window->window());
-    QWidget *focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : window, Qt::Key(key), modifiers);
-    QApplication::processEvents();
 }
 
 void DoubleClickAt(QWidget *area, const QPointF &at)

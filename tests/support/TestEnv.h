@@ -54,10 +54,6 @@ QString TestOutputDir();
 // mouse sends it: press, release, double-click, release.
 void DoubleClickAt(QWidget *area, const QPointF &at);
 
-// A key pressed on a window as the keyboard sends it: the window made the
-// active one, the key (with its shortcut step first) to its focus widget.
-void PressKeyInWindow(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-
 class Db;
 // Every row of a query's result as readable text, one line per row
 // ("Column=type:value" for each column, NULL shown as such): compares a
