@@ -6,14 +6,18 @@
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTableView>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -41,6 +45,104 @@ public:
         if (!b || !b->isEnabled() || !b->isVisible())
             return false;
         b->click();
+        return true;
+    }
+};
+
+// A control that takes typed text (a list box takes it into its search or
+// its typing box).
+bool isTextBox(const QObject *o)
+{
+    return qobject_cast<const QLineEdit *>(o) || qobject_cast<const QTextEdit *>(o) || qobject_cast<const QPlainTextEdit *>(o) ||
+           qobject_cast<const QAbstractSpinBox *>(o) || qobject_cast<const QComboBox *>(o);
+}
+
+// A text box claims Ctrl keys of its own for editing (select all, and on X11
+// the Emacs-style keys: Ctrl+A, D, E, K, U...), which the main menu uses to
+// open windows. The menu's key wins, as it does on the system the program
+// comes from: otherwise its shortcuts would do nothing whenever the focus
+// sits in a box, as it does after a window closes with Esc, until a click
+// moves the focus out. Copy, paste, cut and undo stay the box's, and a key
+// the window in front binds to one of its own actions stays the window's.
+// The Ctrl keys a text box takes for moving and deleting in its text (on
+// X11 the Emacs-style ones as well), other than copy, cut, paste and undo.
+// Only these are given back to the menu: a key that a window claims for
+// itself (Ctrl+R for its register) is not the box's and stays the window's.
+bool isEditingKey(const QKeyEvent *k)
+{
+    static const QKeySequence::StandardKey keys[] = {
+        QKeySequence::SelectAll,          QKeySequence::MoveToStartOfLine,   QKeySequence::MoveToEndOfLine,
+        QKeySequence::MoveToNextChar,     QKeySequence::MoveToPreviousChar,  QKeySequence::MoveToNextLine,
+        QKeySequence::MoveToPreviousLine, QKeySequence::MoveToNextPage,      QKeySequence::MoveToPreviousPage,
+        QKeySequence::Delete,             QKeySequence::Backspace,           QKeySequence::DeleteEndOfLine,
+        QKeySequence::DeleteStartOfWord,  QKeySequence::DeleteEndOfWord,     QKeySequence::DeleteCompleteLine,
+        QKeySequence::Deselect,           QKeySequence::InsertLineSeparator, QKeySequence::InsertParagraphSeparator,
+    };
+    for (QKeySequence::StandardKey key : keys)
+        if (k->matches(key))
+            return true;
+    // The line-editing keys a text box takes on X11 beyond the standard ones.
+    if (k->modifiers() != Qt::ControlModifier)
+        return false;
+    switch (k->key()) {
+    case Qt::Key_A: case Qt::Key_B: case Qt::Key_D: case Qt::Key_E: case Qt::Key_F: case Qt::Key_H: case Qt::Key_K: case Qt::Key_U:
+        return true;
+    default:
+        return false;
+    }
+}
+
+class MenuKeysBeforeEditing : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(event);
+        if (!(k->modifiers() & Qt::ControlModifier) || !isEditingKey(k))
+            return false;
+        auto *box = qobject_cast<QWidget *>(watched);
+        if (!box || !isTextBox(box))
+            return false;
+        const QKeySequence pressed(k->keyCombination());
+        for (QAction *a : box->window()->findChildren<QAction *>()) {
+            if (!a->isEnabled() || !a->shortcuts().contains(pressed))
+                continue;
+            // An action of a window inside the main window is that window's.
+            bool inner = false;
+            for (QObject *o = a->parent(); o && !inner; o = o->parent())
+                inner = qobject_cast<QMdiSubWindow *>(o) != nullptr;
+            if (inner)
+                continue;
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+
+// Alt with a letter is an access key: one that no control or menu claims
+// does nothing, and is never typed into a box as its plain letter (a text
+// box would otherwise take "n" from an Alt+N that finds no button). The
+// key still goes to the box and its window without its text, so their own
+// Alt handlers see it. AltGr (Ctrl+Alt) still types.
+class AltKeysNeverType : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = k->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+        if (mods != Qt::AltModifier || k->text().isEmpty() || !k->text().at(0).isPrint())
+            return false;
+        if (!isTextBox(watched))
+            return false;
+        QKeyEvent bare(QEvent::KeyPress, k->key(), k->modifiers(), QString(), k->isAutoRepeat(), k->count());
+        QCoreApplication::sendEvent(watched, &bare);
+        k->setAccepted(bare.isAccepted());
         return true;
     }
 };
@@ -405,6 +507,8 @@ void Install()
     qApp->installEventFilter(installed);
     qApp->installEventFilter(new FitListColumns(installed));
     qApp->installEventFilter(new WindowAccessKeysFirst(installed));
+    qApp->installEventFilter(new AltKeysNeverType(installed));
+    qApp->installEventFilter(new MenuKeysBeforeEditing(installed));
 }
 
 void RefillOnFocus(QComboBox *box, std::function<void()> refill)

@@ -14,7 +14,9 @@ namespace AppKeys {
 // shown or resized, so that its last column is in sight without scrolling
 // sideways (unless the columns cannot get that narrow); and an access key
 // (Alt and a letter) that the window in front shares with the main menu or a
-// window behind it goes to the control of the window in front.
+// window behind it goes to the control of the window in front; Alt with a
+// letter that nothing claims is never typed into a box; and a Ctrl key of the
+// main menu opens its window even while the focus is in a text box.
 void Install();
 
 // Refills a list box each time it gets the focus (a master made meanwhile, in

@@ -173,6 +173,37 @@ void fitWindowToArea(QMdiArea *a, QMdiSubWindow *sub, QWidget *w)
     sub->resize(size.boundedTo(room) + around);
 }
 
+// A window that closes (or hides) itself while it holds the focus gives
+// the front back to the window used before it. Left to itself, Qt would move
+// the focus to the next control in the main window's chain before the MDI
+// frame goes, which brings forward whichever window holds that control
+// (often the home panel, made first) instead of the one it was opened from.
+class FrontToPreviousOnHide : public QObject {
+public:
+    FrontToPreviousOnHide(QMdiSubWindow *sub, QWidget *window) : QObject(window), m_sub(sub), m_window(window) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window || event->type() != QEvent::Hide || !m_sub || !m_sub->isVisible())
+            return false;
+        QMdiArea *a = m_sub->mdiArea();
+        QWidget *focus = QApplication::focusWidget();
+        if (!a || !focus || (focus != m_window && !m_window->isAncestorOf(focus)))
+            return false;
+        const QList<QMdiSubWindow *> used = a->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = used.crbegin(); it != used.crend(); ++it) {
+            if (*it == m_sub || !(*it)->isVisible() || !(*it)->widget() || (*it)->widget()->isHidden())
+                continue;
+            a->setActiveSubWindow(*it);
+            break;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QMdiSubWindow> m_sub;
+    QWidget *m_window;
+};
+
 }  // namespace
 
 bool Register(const QString &name, Factory factory)
@@ -234,6 +265,7 @@ QWidget *Get(const QString &name)
             sub->close();
             sub->deleteLater();
         });
+        w->installEventFilter(new FrontToPreviousOnHide(sub, w));
         if (sized) {
             const int frame = sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
             const int title = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);

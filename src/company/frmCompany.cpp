@@ -22,6 +22,7 @@
 #include "company/modCompanyMessages.h"
 #include "company/modEnterChain.h"
 #include "ui/controls/button/lvButtons_H.h"
+#include "ui/controls/statebox/StateBox.h"
 
 GARNAVO_REGISTER_WINDOW(frmCompany)
 
@@ -57,9 +58,8 @@ frmCompany::frmCompany(QWidget *parent) : QWidget(parent)
     txtAddress2 = box("txtAddress2", 50);
     txtCity = box("txtCity", 255);
     txtPincode = box("txtPincode", 255);
-    cboState = new QComboBox(this);
+    cboState = new StateBox(this);
     cboState->setObjectName(QStringLiteral("cboState"));
-    cboState->setEditable(true);
     cboState->addItems(CompanyDetails::InfoStateList());
     txtSubName = box("txtSubName", 255);
     cboCountry = new QComboBox(this);
@@ -202,7 +202,7 @@ void frmCompany::GetCompanyInfo()
         txtAddress2->setText(r.address2);
         txtCity->setText(r.city);
         txtPincode->setText(r.pincode);
-        cboState->setEditText(r.state);
+        cboState->setStateText(r.state);
         txtSubName->setText(r.stateCode);
         cboCountry->setCurrentIndex(qBound(0, r.countryIndex, static_cast<int>(cboCountry->count()) - 1));
         txtMobile->setText(r.mobile);

@@ -3,6 +3,8 @@
 
 #include <QtWidgets/QWidget>
 
+#include "ui/controls/statebox/StateBox.h"
+
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -19,7 +21,8 @@ public:
     QLineEdit *txtCompanyName, *txtAddress, *txtAddress2, *txtCity, *txtPincode, *txtSubName, *txtMobile, *txtPhone,
         *txtEmail, *txtEmailPassword, *txtWebsite, *txtGSTNo, *txtITPAN, *txtTinNo, *txtCSTNo, *txtDLNo1, *txtDLNo2,
         *txtDealsIn, *txtHiddenID, *txtEwayUserName, *txtEwayPassword, *txtUPIID, *txtUPIName, *txtPreviousYearPath;
-    QComboBox *cboState, *cboCountry, *cboTaxSystem;
+    QComboBox *cboCountry, *cboTaxSystem;
+    StateBox *cboState;
     QPlainTextEdit *txtStockist;
     lvButtons_H *cmdApply, *cmdClose, *cmdShow, *cmdSetting;
     QPushButton *lblSelect;

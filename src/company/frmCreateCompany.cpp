@@ -26,6 +26,7 @@
 #include "company/modCreateCompany.h"
 #include "company/modEnterChain.h"
 #include "ui/controls/button/lvButtons_H.h"
+#include "ui/controls/statebox/StateBox.h"
 
 GARNAVO_REGISTER_WINDOW(frmCreateCompany)
 
@@ -65,11 +66,8 @@ frmCreateCompany::frmCreateCompany(QWidget *parent) : QWidget(parent)
     cboCountry = new QComboBox(basic);
     cboCountry->setObjectName(QStringLiteral("cboCountry"));
     cboCountry->addItems(CompanyDetails::CountryList());
-    cboState = new QComboBox(basic);
+    cboState = new StateBox(basic);
     cboState->setObjectName(QStringLiteral("cboState"));
-    cboState->setEditable(true);
-    cboState->setInsertPolicy(QComboBox::NoInsert);
-    cboState->setCompleter(nullptr);
     txtStateCode = box(basic, QStringLiteral("txtStateCode"), 255);
     txtDistt = box(basic, QStringLiteral("txtDistt"), 255);
     txtMobile = box(basic, QStringLiteral("txtMobile"), 255);
@@ -242,17 +240,6 @@ frmCreateCompany::frmCreateCompany(QWidget *parent) : QWidget(parent)
         txtSearch->setFocus();
     });
     connect(close4, &QPushButton::clicked, fraGST, &QWidget::hide);
-    connect(cboState, &QComboBox::editTextChanged, this, [this](const QString &text) {
-        if (m_completionLock)
-            return;
-        const QString name = CompanyDetails::CompleteStateName(CompanyDetails::CreationStateList(), text);
-        if (name.isEmpty() || name == text)
-            return;
-        m_completionLock = true;
-        const int n = static_cast<int>(text.size());
-        cboState->lineEdit()->setText(name);
-        cboState->lineEdit()->setSelection(n, static_cast<int>(name.size()) - n);
-    });
 
     // Loading.
     cboTaxSystem->setCurrentIndex(0);
@@ -265,8 +252,7 @@ frmCreateCompany::frmCreateCompany(QWidget *parent) : QWidget(parent)
     dtpEndDate->setDate(end);
     cboState->addItems(CompanyDetails::CreationStateList());
     cboState->setCurrentIndex(-1);
-    cboState->setEditText(QString());
-    m_completionLock = false;
+    cboState->setStateText(QString());
 }
 
 void frmCreateCompany::GetDataPath()
@@ -325,7 +311,7 @@ bool frmCreateCompany::GetGSTNoStatus(const QString &gstin)
     txtAddress->setText(d.address1);
     txtAddress2->setText(d.address2);
     txtCity->setText(d.district);
-    cboState->setEditText(d.state);
+    cboState->setStateText(d.state);
     txtStateCode->setText(txtGSTNo->text().left(2));
     txtPincode->setText(d.pincode);
     txtITPAN->setText(txtGSTNo->text().mid(2, 10));
@@ -414,11 +400,9 @@ bool frmCreateCompany::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn && watched == cboState) {
         // The list is filled afresh each time, never holding more than its entries.
         const QString text = cboState->currentText();
-        m_completionLock = true;
         cboState->clear();
         cboState->addItems(CompanyDetails::CreationStateList());
-        cboState->setEditText(text);
-        m_completionLock = false;
+        cboState->setStateText(text);
         return QWidget::eventFilter(watched, event);
     }
     if (event->type() != QEvent::KeyPress)
@@ -426,10 +410,6 @@ bool frmCreateCompany::eventFilter(QObject *watched, QEvent *event)
     auto *ke = static_cast<QKeyEvent *>(event);
     const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
     if (watched == cboState || watched == cboState->lineEdit()) {
-        if (ke->key() == Qt::Key_Up || ke->key() == Qt::Key_Down)
-            return true;
-        if (ke->key() != Qt::Key_Left && ke->key() != Qt::Key_Right && ke->key() != Qt::Key_Backspace)
-            m_completionLock = false;
         if (enter) {
             StateLeft();
             txtStateCode->setFocus();

@@ -4,6 +4,8 @@
 
 #include <QtWidgets/QWidget>
 
+#include "ui/controls/statebox/StateBox.h"
+
 class QComboBox;
 class QDateEdit;
 class QFrame;
@@ -36,7 +38,8 @@ public:
               *txtDLNo2 = nullptr, *txtDealsIn = nullptr, *txtInstalledBy = nullptr,
               *txtInstalledByMobile = nullptr, *txtUserName = nullptr, *txtPassword = nullptr,
               *txtCompanyID = nullptr, *txtPath = nullptr, *txtSearch = nullptr;
-    QComboBox *cboCountry = nullptr, *cboState = nullptr, *cboTaxSystem = nullptr;
+    QComboBox *cboCountry = nullptr, *cboTaxSystem = nullptr;
+    StateBox *cboState = nullptr;
     QDateEdit *dtpStartDate = nullptr, *dtpEndDate = nullptr;
     QPlainTextEdit *txtStockist = nullptr;
     QFrame *fraGST = nullptr;
@@ -48,5 +51,4 @@ protected:
 
 private:
     QList<QWidget *> m_chain;
-    bool m_completionLock = false;
 };

@@ -35,16 +35,6 @@ const QStringList &InfoStateList()
     return list;
 }
 
-QString CompleteStateName(const QStringList &list, const QString &typed)
-{
-    if (typed.isEmpty())
-        return {};
-    for (const QString &name : list)
-        if (name.startsWith(typed, Qt::CaseInsensitive))
-            return name;
-    return {};
-}
-
 QString StateCodeOf(const QString &stateName)
 {
     static const struct {

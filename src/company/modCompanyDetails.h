@@ -13,9 +13,6 @@ namespace CompanyDetails {
 const QStringList &CreationStateList();
 // The state list of company information (37 entries).
 const QStringList &InfoStateList();
-// The first name of the list that begins with the text (no regard to case),
-// or empty text.
-QString CompleteStateName(const QStringList &list, const QString &typed);
 // The GST state code of a state name (exact, case-sensitive, with the older
 // spellings); empty when the name has none ("Other Territory").
 QString StateCodeOf(const QString &stateName);

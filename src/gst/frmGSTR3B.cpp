@@ -189,8 +189,8 @@ void frmGSTR3B::buildStatementView()
     auto *legend = new QHBoxLayout(fraStatusBar);
     legend->setContentsMargins(4, 2, 4, 2);
     auto *legendText = label(fraStatusBar,
-                             QStringLiteral("[F2 - Print] [F3 - Export to Excel] [Ctrl + J - Export to JSON] [Ctrl + M - "
-                                            "Send mail to your consultant] [Ctrl + O - Other Settings]  [F4 - GSTR3 Status]"),
+                             // Only keys that this window acts on are named.
+                             QStringLiteral("[F2 - Print] [F3 - Export to Excel] [Ctrl + J - Export to JSON]  [F4 - GSTR3 Status]"),
                              "lblLegend");
     legendText->setAlignment(Qt::AlignCenter);
     legendText->setWordWrap(true);
@@ -573,7 +573,8 @@ bool frmGSTR3B::handleKey(QKeyEvent *k)
     case Qt::Key_F3: GetExportToExcel(); return true;
     case Qt::Key_F4: ShowFilingStatus(); return true;
     case Qt::Key_J:
-        if (mods == Qt::ShiftModifier) {
+        // The legend names Ctrl + J; Shift+J stays for those used to it.
+        if (mods == Qt::ControlModifier || mods == Qt::ShiftModifier) {
             GetGenrateJSON();
             return true;
         }

@@ -18,7 +18,7 @@
 #include "common/globals.h"
 #include "gst/GstSummaryOutputs.h"
 #include "gst/ReturnFiles.h"
-#include "orders/RegisterWindowHelpers.h"
+#include "ui/controls/register/RegisterWindowHelpers.h"
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
 

@@ -1,5 +1,6 @@
 #include "masters/ItemsUi.h"
 
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -65,7 +66,15 @@ void WatchKeys(QWidget *window, QObject *filter)
 
 void FocusColour(QWidget *box, bool hasFocus)
 {
-    box->setStyleSheet(hasFocus ? QStringLiteral("background-color:#C0FFC0;") : QStringLiteral("background-color:#FFFFFF;"));
+    // Through the palette, not a style sheet: a sheet on a list box reaches
+    // its drop-down list too, whose current entry then drew its text in the
+    // selection's text colour on the sheet's pale background, an empty row.
+    const QColor colour = hasFocus ? QColor(0xC0, 0xFF, 0xC0) : QColor(Qt::white);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, colour);
+    if (qobject_cast<QComboBox *>(box))
+        p.setColor(QPalette::Button, colour);
+    box->setPalette(p);
 }
 
 void ShowRefusal(const ItemMasters::Outcome &o)

@@ -25,6 +25,7 @@
 #include "common/GstProvider.h"
 #include "masters/MasterHandBack.h"
 #include "masters/MastersHooks.h"
+#include "ui/controls/statebox/StateBox.h"
 
 GARNAVO_REGISTER_WINDOW(frmAccounts)
 
@@ -263,10 +264,11 @@ void frmAccounts::build()
     txtAddress = lineEdit(other, "txtAddress", 50);
     txtAddress2 = lineEdit(other, "txtAddress2", 50);
     txtCity = combo(other, "txtCity", true);
-    cboState = combo(other, "cboState", true);
+    cboState = new StateBox(other);
+    cboState->setObjectName(QStringLiteral("cboState"));
     // Long state and group names widen the drop-down list, not the box, so
     // the window fits a 1024-pixel screen.
-    for (QComboBox *c : {cboAccountsGroupName, cboState}) {
+    for (QComboBox *c : {cboAccountsGroupName, static_cast<QComboBox *>(cboState)}) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setMinimumContentsLength(12);
     }
@@ -387,7 +389,6 @@ void frmAccounts::build()
     connect(txtAdharCardNo, &QLineEdit::textChanged, this,
             [this](const QString &t) { labadharcount->setText(QString::number(t.size())); });
     connect(txtMobile, &QLineEdit::textChanged, this, [this](const QString &t) { labmobcount->setText(QString::number(t.size())); });
-    connect(cboState->lineEdit(), &QLineEdit::textEdited, this, &frmAccounts::completeState);
     // Callers preset the group by writing its name; the sections follow it.
     connect(cboAccountsGroupName, &QComboBox::currentTextChanged, this, [this] { GetGroupSection(); });
 
@@ -573,9 +574,7 @@ void frmAccounts::Clean()
     lblBroker->clear();
     txtCity->setEditText(QString());
     cboBankName->setEditText(QString());
-    m_stateCompletionSuspended = true;
-    cboState->setEditText(m_defaultStateName);
-    m_stateCompletionSuspended = false;
+    cboState->setStateText(m_defaultStateName);
     txtStateCode->setText(m_defaultStateCode);
     removePhoto();
     cboAccountsGroupName->setEnabled(true);
@@ -750,9 +749,7 @@ void frmAccounts::GetGSTNoStatus(const QString &gstin)
     txtAddress->setText(t.bnm);
     txtAddress2->setText(t.st);
     txtCity->setEditText(t.dst);
-    m_stateCompletionSuspended = true;
-    cboState->setEditText(t.stcd);
-    m_stateCompletionSuspended = false;
+    cboState->setStateText(t.stcd);
     GetStateCode();
     txtPincode->setText(t.pncd);
     txtITPAN->setText(AccountMaster::PanFromGstin(txtGSTNo->text()));
@@ -917,21 +914,6 @@ void frmAccounts::leaving(QWidget *w)
         focusColour(w, false);
 }
 
-void frmAccounts::completeState(const QString &typed)
-{
-    if (m_stateCompletionSuspended || typed.isEmpty())
-        return;
-    for (int i = 0; i < cboState->count(); ++i) {
-        const QString item = cboState->itemText(i);
-        if (item.startsWith(typed, Qt::CaseInsensitive)) {
-            m_stateCompletionSuspended = true;
-            cboState->lineEdit()->setText(item);
-            cboState->lineEdit()->setSelection(typed.size(), item.size() - typed.size());
-            return;
-        }
-    }
-}
-
 bool frmAccounts::eventFilter(QObject *watched, QEvent *event)
 {
     QWidget *w = qobject_cast<QWidget *>(watched);
@@ -958,15 +940,6 @@ bool frmAccounts::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto *k = static_cast<QKeyEvent *>(event);
-        if (w == cboState) {
-            const int key = k->key();
-            if (key == Qt::Key_Up || key == Qt::Key_Down)
-                return true;
-            if (key != Qt::Key_Backspace && key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Delete)
-                m_stateCompletionSuspended = false;
-            else
-                m_stateCompletionSuspended = true;
-        }
         if (w == txtPincode || w == txtUCardNo) {
             // Numeric boxes: a key is taken only when the text stays a number.
             const QString t = k->text();

@@ -6,6 +6,8 @@
 
 #include <QtWidgets/QWidget>
 
+#include "ui/controls/statebox/StateBox.h"
+
 class QLabel;
 class QLineEdit;
 class QComboBox;
@@ -28,7 +30,8 @@ public:
     QLineEdit *txtBillLimit, *txtCreditDaysSale, *txtCreditDaysPurchase, *txtAuditDt, *txtSearch;
     QLineEdit *txtEntryFocus, *txtAccountID, *txtTag, *txtAmount1, *txtAccountsGroupID, *txtUnderGroupID;
     QLineEdit *txtUnderGroupName, *txtPhoto;
-    QComboBox *cboAccountsGroupName, *cboDC, *txtCity, *cboState, *cboBankName, *cboPartyType;
+    QComboBox *cboAccountsGroupName, *cboDC, *txtCity, *cboBankName, *cboPartyType;
+    StateBox *cboState;
     QComboBox *cboVA[10];
     QLabel *lblVA[10];
     QCheckBox *chkBillByBill;
@@ -77,12 +80,10 @@ private:
     void openChosenGroup();
     void pickPhoto();
     void removePhoto();
-    void completeState(const QString &typed);
 
     QString m_savedName;
     QString m_defaultStateName;
     QString m_defaultStateCode;
     int m_fieldCount = 0;
-    bool m_stateCompletionSuspended = false;
     bool m_closing = false;
 };

@@ -18,7 +18,7 @@
 #include "common/globals.h"
 #include "masters/ItemsUi.h"
 #include "orders/CustomerDetailsData.h"
-#include "orders/RegisterWindowHelpers.h"
+#include "ui/controls/register/RegisterWindowHelpers.h"
 #include "orders/TryRegisterData.h"
 #include "ui/grid/LynxGrid.h"
 

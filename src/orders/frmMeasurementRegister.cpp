@@ -20,7 +20,7 @@
 #include "common/modWindowHelpers.h"
 #include "masters/ItemsUi.h"
 #include "orders/MeasurementRegisterData.h"
-#include "orders/RegisterWindowHelpers.h"
+#include "ui/controls/register/RegisterWindowHelpers.h"
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
 

@@ -16,7 +16,7 @@
 #include "common/modDates.h"
 #include "masters/ItemsUi.h"
 #include "orders/OrderSummaryData.h"
-#include "orders/RegisterWindowHelpers.h"
+#include "ui/controls/register/RegisterWindowHelpers.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 GARNAVO_REGISTER_WINDOW(frmOrderSummary)

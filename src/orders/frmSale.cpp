@@ -1141,6 +1141,8 @@ void frmSale::CleanBox()
     Orders::CleanBox(m_draft);
     show();
     imgDocument->clear();
+    // An emptied form holds no order to delete, whichever path emptied it.
+    cmdDelete->setEnabled(false);
     ShowItems();
 }
 

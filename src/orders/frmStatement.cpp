@@ -18,7 +18,7 @@
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "masters/ItemsUi.h"
-#include "orders/RegisterWindowHelpers.h"
+#include "ui/controls/register/RegisterWindowHelpers.h"
 #include "orders/StatementData.h"
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"

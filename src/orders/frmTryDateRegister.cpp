@@ -29,7 +29,7 @@
 #include "common/modWindowHelpers.h"
 #include "masters/AddressBook.h"
 #include "masters/ItemsUi.h"
-#include "orders/RegisterWindowHelpers.h"
+#include "ui/controls/register/RegisterWindowHelpers.h"
 #include "orders/TryRegisterData.h"
 #include "printing/ReportPrintPipeline.h"
 #include "printing/ReportSending.h"

@@ -19,7 +19,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "company/UserRights.h"
-#include "orders/RegisterWindowHelpers.h"
+#include "ui/controls/register/RegisterWindowHelpers.h"
 #include "printing/TitleBand.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"

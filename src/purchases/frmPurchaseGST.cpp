@@ -1038,6 +1038,8 @@ void frmPurchaseGST::CleanBox()
     showTotals();
     fraCharges->hide();
     fraItems->show();
+    // An emptied form holds no bill to delete, whichever path emptied it.
+    cmdDelete->setEnabled(false);
 }
 
 // ---- A saved bill -------------------------------------------------------------------

@@ -20,7 +20,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "masters/ItemsUi.h"
-#include "orders/RegisterWindowHelpers.h"
+#include "ui/controls/register/RegisterWindowHelpers.h"
 #include "stock/SaleAnalysisWindowParts.h"
 #include "stock/SaleRegisterWorkbook.h"
 #include "ui/controls/period/PeriodPanel.h"

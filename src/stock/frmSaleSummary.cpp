@@ -19,7 +19,7 @@
 #include "common/globals.h"
 #include "company/UserRights.h"
 #include "masters/ItemsUi.h"
-#include "orders/RegisterWindowHelpers.h"
+#include "ui/controls/register/RegisterWindowHelpers.h"
 #include "stock/SaleAnalysisWindowParts.h"
 #include "ui/controls/period/PeriodPanel.h"
 

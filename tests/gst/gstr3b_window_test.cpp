@@ -1,5 +1,5 @@
 // The GSTR-3B window through the GST Reports menu: the period buttons and
-// typed dates, generating, the keys seen first (Esc, F1 to F4, Shift+J), the
+// typed dates, generating, the keys seen first (Esc, F1 to F4, Ctrl+J and Shift+J), the
 // pop-ups and their stacking, the print, the exports with their names,
 // questions and failures, and the filing status from a local provider.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSet>
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -114,12 +115,14 @@ TEST_F(Gstr3bWindowTest, PeriodButtonsAndTypedDates)
     }
     // A month button leaves the statement as it was.
     EXPECT_TRUE(w->ShownLines().isEmpty());
-    // A date typed without Enter is not used.
+    // A date typed without Enter is taken when the report is generated, not
+    // replaced by the picker's.
     w->cmdMonth[1]->click();  // May
-    w->txtFromDate->setText(QStringLiteral("10-05-2024"));
+    w->txtFromDate->selectAll();
+    QTest::keyClicks(w->txtFromDate, QStringLiteral("10-05-2024"));
     w->cmdOK1->click();
     EXPECT_TRUE(w->fra1->isHidden());
-    EXPECT_EQ(w->txtFromDate1->text(), QStringLiteral("01-05-2024"));
+    EXPECT_EQ(w->txtFromDate1->text(), QStringLiteral("10-05-2024"));
     EXPECT_EQ(w->txtToDate1->text(), QStringLiteral("31-05-2024"));
     const int shown = w->ShownLines().size();
     EXPECT_GT(shown, 40);
@@ -249,15 +252,21 @@ TEST_F(Gstr3bWindowTest, GstinCheckAndKeyModifiers)
     }
     gCompanyGSTIN = kGstin;
     w->cmdMonth[1]->click();
-    // Ctrl+J does nothing; Shift+J writes the JSON file.
+    // Ctrl+Shift+J does nothing; Ctrl+J, as the legend names it, writes the
+    // JSON file, and so does Shift+J.
+    EXPECT_TRUE(w->findChild<QLabel *>(QStringLiteral("lblLegend"))->text().contains(QStringLiteral("[Ctrl + J - Export to JSON]")));
+    const QString json = home() + "/JSON/GSTR3B_01-05-2024_" + kGstin + ".json";
     MsgBox::History().clear();
-    key(w->txtFromDate, Qt::Key_J, Qt::ControlModifier);
     key(w->txtFromDate, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(MsgBox::History().empty());
-    EXPECT_FALSE(QFileInfo::exists(home() + "/JSON/GSTR3B_01-05-2024_" + kGstin + ".json"));
+    EXPECT_FALSE(QFileInfo::exists(json));
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    key(w->txtFromDate, Qt::Key_J, Qt::ControlModifier);
+    EXPECT_TRUE(QFileInfo::exists(json));
+    QFile::remove(json);
     MsgBox::ScriptAnswer(MsgBox::vbNo);
     key(w->txtFromDate, Qt::Key_J, Qt::ShiftModifier, QStringLiteral("J"));
-    EXPECT_TRUE(QFileInfo::exists(home() + "/JSON/GSTR3B_01-05-2024_" + kGstin + ".json"));
+    EXPECT_TRUE(QFileInfo::exists(json));
     EXPECT_TRUE(w->fraEfile->isHidden());  // No changes nothing
     EXPECT_TRUE(w->txtJSON->text().isEmpty());
     // Ctrl+F2 prints as F2 does.

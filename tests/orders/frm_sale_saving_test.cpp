@@ -19,6 +19,7 @@
 #include "FakePrintBill.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -163,6 +164,14 @@ TEST_F(FrmSaleSaving, SaveThenPrintReopenUpdateAndDelete)
     EXPECT_EQ(w->cmdSave->text(), "&Save");
     EXPECT_EQ(Windows::Find("frmPrintBill"), nullptr);  // No: no dialog
     SaveWindowPng(w, "frmSale_updated");
+    // The emptied form holds no order to delete: the button is off and its
+    // click does nothing (it used to give "Type mismatch").
+    EXPECT_FALSE(w->cmdDelete->isEnabled());
+    MsgBox::History().clear();
+    QTest::mouseClick(w->cmdDelete, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(rows("Voucher"), 1);
 
     // Reopened and deleted: No first keeps it and disables Delete.
     reopen(w, 1, "2");

@@ -578,7 +578,10 @@ TEST_F(VoucherKeyboardWalkTest, QuickPaymentInCashAndQuickReceiptIntoTheBank)
     w->txtDate->setFocus();
     vwEnter();
     EXPECT_EQ(vwWhere(), QStringLiteral("cboAccountName1"));
-    vwPress(Qt::Key_A, QString(), Qt::ControlModifier);
+    // Ctrl+A is the main menu's (the account list), even in a box: the
+    // box's text is selected with Home and Shift+End.
+    vwPress(Qt::Key_Home);
+    vwPress(Qt::Key_End, QString(), Qt::ShiftModifier);
     vwType(QStringLiteral("HDFC Bank"));
     vwEnter();
     vwEnter();

@@ -1,6 +1,7 @@
 #include "ui/controls/period/PeriodPanel.h"
 
 #include <QtCore/QHash>
+#include <QtGui/QFocusEvent>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QKeyEvent>
 #include <QtSql/QSqlQuery>
@@ -307,7 +308,18 @@ void PeriodPanel::build()
     grid->addWidget(dtpToDate, 1, 2);
     grid->addWidget(cmdOK, 2, 2);
     grid->setColumnStretch(3, 1);
+    // The button is pressed before any window's loader runs (its key press
+    // moves no focus): the typed dates are taken first, and a refused one
+    // keeps a click from running the report on the picker's date.
+    connect(cmdOK, &QPushButton::pressed, this, [this] {
+        if (!takeTypedDates())
+            cmdOK->setDown(false);
+    });
     connect(cmdOK, &QPushButton::clicked, this, &PeriodPanel::accepted);
+    for (QLineEdit *box : {txtFromDate, txtToDate})
+        connect(box, &QLineEdit::textEdited, this, [this, box] { m_typed.insert(box); });
+    connect(dtpFromDate, &QDateEdit::dateChanged, this, [this] { m_typed.remove(txtFromDate); });
+    connect(dtpToDate, &QDateEdit::dateChanged, this, [this] { m_typed.remove(txtToDate); });
     // A date picked from a calendar always reaches its box.
     connect(dtpFromDate, &PeriodPicker::calendarPicked, this, [this](const QDate &d) { txtFromDate->setText(FormatDMY(d)); });
     connect(dtpToDate, &PeriodPicker::calendarPicked, this, [this](const QDate &d) { txtToDate->setText(FormatDMY(d)); });
@@ -413,6 +425,17 @@ QWidget *PeriodPanel::focusTarget() const
     return cmdOK;
 }
 
+PeriodDates::Completion PeriodPanel::complete(QLineEdit *box) const
+{
+    const bool toBox = box == txtToDate;
+    const PeriodPicker *picker = toBox ? dtpToDate : dtpFromDate;
+    PeriodDates::Rule rule = toBox && !m_variant.toBoxUsesFromTest ? PeriodDates::Rule::ToBox : PeriodDates::Rule::FromBox;
+    if (m_variant.oneDate)
+        rule = m_variant.oneDateRule;
+    return PeriodDates::Complete(box->text(), rule, picker->minimumDate(), picker->maximumDate(), picker->date(),
+                                 gFYStartYear.toInt(), gFYEndYear.toInt(), Clock::today().month());
+}
+
 bool PeriodPanel::DateBoxKeyPress(QLineEdit *box, QChar key)
 {
     const QChar up = key.toUpper();
@@ -421,19 +444,14 @@ bool PeriodPanel::DateBoxKeyPress(QLineEdit *box, QChar key)
     if (up.unicode() != 13)
         return true;
     const bool toBox = box == txtToDate;
-    PeriodPicker *picker = toBox ? dtpToDate : dtpFromDate;
-    PeriodDates::Rule rule = toBox && !m_variant.toBoxUsesFromTest ? PeriodDates::Rule::ToBox : PeriodDates::Rule::FromBox;
-    if (m_variant.oneDate)
-        rule = m_variant.oneDateRule;
-    const PeriodDates::Completion c =
-        PeriodDates::Complete(box->text(), rule, picker->minimumDate(), picker->maximumDate(), picker->date(),
-                              gFYStartYear.toInt(), gFYEndYear.toInt(), Clock::today().month());
+    const PeriodDates::Completion c = complete(box);
     if (!c.valid) {
+        m_refused = {box, box->text()};
         MsgBox::Show(QStringLiteral("Date not valid!!!"), MsgBox::vbInformation);
         box->setFocus();
         return false;
     }
-    picker->setDate(c.pickerDate);
+    (toBox ? dtpToDate : dtpFromDate)->setDate(c.pickerDate);
     box->setText(c.boxText);
     if (toBox || m_variant.oneDate)
         focusTarget()->setFocus();
@@ -442,12 +460,59 @@ bool PeriodPanel::DateBoxKeyPress(QLineEdit *box, QChar key)
     return false;
 }
 
+bool PeriodPanel::takeTyped(QLineEdit *box)
+{
+    PeriodPicker *picker = box == txtToDate ? dtpToDate : dtpFromDate;
+    // Only what the user typed since the picker last changed: a window that
+    // sets a picker by itself is not undone by an older text in the box.
+    if (!m_typed.contains(box) || !box->isVisibleTo(this) || box->text() == FormatDMY(picker->date()))
+        return true;
+    const PeriodDates::Completion c = complete(box);
+    if (c.valid) {
+        picker->setDate(c.pickerDate);
+        box->setText(c.boxText);
+        m_refused = {};
+        return true;
+    }
+    // One message for one refused text, however many ways the user then
+    // tries to leave the box with it.
+    if (m_refused.first != box || m_refused.second != box->text()) {
+        m_refused = {box, box->text()};
+        MsgBox::Show(QStringLiteral("Date not valid!!!"), MsgBox::vbInformation);
+    }
+    box->setFocus();
+    box->selectAll();
+    return false;
+}
+
+bool PeriodPanel::takeTypedDates()
+{
+    return takeTyped(txtFromDate) && takeTyped(txtToDate);
+}
+
 bool PeriodPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtFromDate || watched == txtToDate) {
         auto *box = static_cast<QLineEdit *>(watched);
         if (event->type() == QEvent::FocusIn) {
             SelectAllText(box);
+            // A click that gives the box the focus would put the cursor
+            // into the full box and so undo the selection; the selection is
+            // made again once the click is over, so typing replaces the date.
+            m_selectAfterClick = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason ? box : nullptr;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            if (m_selectAfterClick == box && !box->hasSelectedText())
+                box->selectAll();
+            m_selectAfterClick = nullptr;
+        } else if (event->type() == QEvent::FocusOut) {
+            m_selectAfterClick = nullptr;
+            // A date typed and left by the keys or the mouse is taken as
+            // Enter would take it, or refused with the message; the box never
+            // keeps a date that the picker, and so the report, lacks.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
+                reason == Qt::ShortcutFocusReason)
+                takeTyped(box);
         } else if (event->type() == QEvent::KeyPress) {
             auto *k = static_cast<QKeyEvent *>(event);
             QChar ch;
@@ -455,8 +520,8 @@ bool PeriodPanel::eventFilter(QObject *watched, QEvent *event)
                 ch = QChar(13);
             else if (k->key() == Qt::Key_Backspace)
                 ch = QChar(8);
-            else if (k->key() == Qt::Key_Escape)
-                return false;  // the window's own Esc handling
+            else if (k->key() == Qt::Key_Escape || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+                return false;  // the window's own Esc handling; Tab leaves the box
             else if (!k->text().isEmpty())
                 ch = k->text().at(0);
             else

@@ -7,8 +7,11 @@
 // box's picker, writes the box as "dd-MM-yyyy" and moves the focus on. A
 // typed date that still lies outside the year after the year substitution
 // is refused like one that is no date, so a box never shows a date its
-// picker lacks. The completion is a plain function so that it can be tested
-// without a window.
+// picker lacks. A date typed and left with Tab or a click, or still typed
+// when OK is pressed, is taken or refused the same way, never replaced by
+// the picker's. A click into a box selects its date, so typing replaces it.
+// The completion is a plain function so that it can be tested without a
+// window.
 //
 // Windows differ along a few axes (the default period, which picker events
 // copy into the boxes, Enter in the pickers, the to-box test, where the focus
@@ -16,6 +19,8 @@
 // gives each window's own.
 
 #include <QtCore/QDate>
+#include <QtCore/QPair>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QWidget>
@@ -147,6 +152,10 @@ public Q_SLOTS:
     void setUp();
     // The key handler of a date box; gives false when the key is swallowed.
     bool DateBoxKeyPress(QLineEdit *box, QChar key);
+    // Takes dates typed into the boxes and not yet entered, as Enter would;
+    // false (after the message, with the focus back in the box) when one
+    // is no date of the year.
+    bool takeTypedDates();
 
 Q_SIGNALS:
     void accepted();
@@ -158,6 +167,11 @@ private:
     void build();
     void copyToBoxes();
     QWidget *focusTarget() const;
+    PeriodDates::Completion complete(QLineEdit *box) const;
+    bool takeTyped(QLineEdit *box);
     PeriodVariant m_variant;
+    QLineEdit *m_selectAfterClick = nullptr;
+    QPair<QLineEdit *, QString> m_refused;
+    QSet<QLineEdit *> m_typed;  // boxes typed into since their picker last changed
     QWidget *m_focusAfterTo = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "orders/RegisterWindowHelpers.h"
+#include "ui/controls/register/RegisterWindowHelpers.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>

@@ -1,0 +1,401 @@
+// Keys and windows walked as a person would, with real key and mouse events
+// on the real windows: the period boxes (a click into a box, a date typed and
+// left with Tab, a click or OK), Alt with a letter that nothing claims, the
+// state boxes' completion with Tab and Enter, the window brought forward when
+// a master window closes, the main window's keys after Esc, the current row
+// of a drop-down list and the keys the GSTR-3B legend names.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSet>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+
+#include "app/MDIForm1.h"
+#include "common/Facades.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "company/frmCompany.h"
+#include "company/frmCreateCompany.h"
+#include "gst/GstSectionWindow.h"
+#include "gst/frmGSTR3B.h"
+#include "masters/frmAccounts.h"
+#include "masters/frmItems.h"
+#include "support/TestEnv.h"
+#include "ui/controls/period/PeriodPanel.h"
+
+// Texts in failures read as texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QDate &date, std::ostream *os)
+{
+    *os << date.toString(Qt::ISODate).toStdString();
+}
+
+namespace keyboard_walk_test {
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+// Shows the window in front with the keyboard, as a click on it would.
+void activate(QWidget *w)
+{
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w->window());
+    settle();
+}
+
+// A key pressed where the focus is, as the keyboard sends it.
+void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    settle();
+    QWidget *target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "no focus for key " << key;
+    QTest::keyClick(target, Qt::Key(key), mods);
+    settle();
+}
+
+void type(const QString &text)
+{
+    settle();
+    QWidget *target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClicks(target, text);
+    settle();
+}
+
+void click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    settle();
+}
+
+int shownCount(const QString &text)
+{
+    int n = 0;
+    for (const auto &m : MsgBox::History())
+        n += m.text == text;
+    return n;
+}
+
+class KeyboardWalk : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        Clock::setNow(QDateTime(QDate(2025, 12, 18), QTime(11, 0)));
+        MsgBox::History().clear();
+    }
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        settle();
+        Clock::setNow(QDateTime());
+        CompanyTest::TearDown();
+    }
+};
+
+// The period panel of a GSTR-1 section window (each picker hands its date to
+// its box when left, so a typed date used to be replaced): a click into a
+// box selects its date, so the digits typed replace it; a date typed and left
+// with Tab or a click is the one the report uses, and stays in the box, also
+// after today; one that is no date of the year is refused with the message,
+// the focus back in its box; a date typed and taken by OK alone is used.
+TEST_F(KeyboardWalk, PeriodBoxesTakeATypedDateOrRefuseIt)
+{
+    auto *w = qobject_cast<GstSectionWindow *>(Windows::Show(QStringLiteral("frmGSTR1")));
+    ASSERT_NE(w, nullptr);
+    activate(w);
+    PeriodPanel *p = w->period;
+
+    click(p->txtToDate);
+    EXPECT_EQ(QApplication::focusWidget(), p->txtToDate);
+    type(QStringLiteral("31-12-2025"));  // after today
+    EXPECT_EQ(p->txtToDate->text(), QStringLiteral("31-12-2025"));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);  // through both pickers
+    EXPECT_EQ(p->dtpToDate->date(), QDate(2025, 12, 31));
+    EXPECT_EQ(p->txtToDate->text(), QStringLiteral("31-12-2025"));
+    EXPECT_EQ(w->toDate(), QDate(2025, 12, 31));
+
+    // Left with a click on the other box: taken, short form completed.
+    click(p->txtFromDate);
+    type(QStringLiteral("5-11"));
+    click(p->txtToDate);
+    EXPECT_EQ(p->dtpFromDate->date(), QDate(2025, 11, 5));
+    EXPECT_EQ(p->txtFromDate->text(), QStringLiteral("05-11-2025"));
+    EXPECT_EQ(QApplication::focusWidget(), p->txtToDate);
+
+    // No date of the year: refused once, the focus kept, nothing replaced.
+    type(QStringLiteral("31-02-2025"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(shownCount(QStringLiteral("Date not valid!!!")), 1);
+    EXPECT_EQ(QApplication::focusWidget(), p->txtToDate);
+    EXPECT_EQ(p->txtToDate->text(), QStringLiteral("31-02-2025"));
+    EXPECT_EQ(p->dtpToDate->date(), QDate(2025, 12, 31));
+    click(p->cmdOK);
+    EXPECT_EQ(shownCount(QStringLiteral("Date not valid!!!")), 1);
+    EXPECT_EQ(QApplication::focusWidget(), p->txtToDate);
+
+    // Typed and taken by OK (its access key moves no focus).
+    p->txtToDate->selectAll();
+    type(QStringLiteral("30-11-2025"));
+    p->cmdOK->click();
+    EXPECT_EQ(p->dtpToDate->date(), QDate(2025, 11, 30));
+    EXPECT_EQ(p->txtToDate->text(), QStringLiteral("30-11-2025"));
+    SaveWindowPng(w, QStringLiteral("keyboard_walk_gstr1_period"));
+}
+
+// Alt with a letter that no control claims types nothing: after a save the
+// account master's button reads "&Save" again, and Alt+N used to type an "n"
+// into the new name.
+TEST_F(KeyboardWalk, AltWithAnUnclaimedLetterTypesNothing)
+{
+    auto *w = Windows::Show<frmAccounts>();
+    ASSERT_NE(w, nullptr);
+    activate(w);
+    w->txtAccountName->setFocus();
+    type(QStringLiteral("Cash Sales"));
+    w->cboAccountsGroupName->setCurrentText(QStringLiteral("Sales Account"));
+    click(w->cmdAdd);
+    ASSERT_EQ(MsgBox::LastText(), QStringLiteral("New Account has been Added."));
+    ASSERT_EQ(QApplication::focusWidget(), w->txtAccountName);
+    EXPECT_TRUE(w->txtAccountName->text().isEmpty());
+    press(Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(w->txtAccountName->text(), QString());
+    // Plain and capital letters still type.
+    type(QStringLiteral("nN"));
+    EXPECT_EQ(w->txtAccountName->text(), QStringLiteral("nN"));
+}
+
+// Each window's state box completes in place; the letters typed replace the
+// proposal (typing a whole name gives that name), Tab and Enter take the
+// proposal and fill the state code, Backspace takes the proposal away.
+TEST_F(KeyboardWalk, StateBoxesCompleteAndTabAndEnterTakeTheName)
+{
+    {
+        SCOPED_TRACE("account master");
+        auto *w = Windows::Show<frmAccounts>();
+        ASSERT_NE(w, nullptr);
+        activate(w);
+        for (const bool tab : {true, false}) {
+            for (const char *typed : {"Gujarat", "guj"}) {
+                SCOPED_TRACE(std::string(typed) + (tab ? " Tab" : " Enter"));
+                w->txtStateCode->clear();
+                w->cboState->setEditText(QString());
+                w->cboState->setFocus(Qt::TabFocusReason);
+                type(QString::fromLatin1(typed));
+                EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Gujarat"));
+                press(tab ? Qt::Key_Tab : Qt::Key_Return);
+                EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Gujarat"));
+                EXPECT_EQ(w->txtStateCode->text(), QStringLiteral("24"));
+                EXPECT_NE(QApplication::focusWidget(), w->cboState);
+            }
+        }
+        w->cboState->setEditText(QString());
+        w->cboState->setFocus(Qt::TabFocusReason);
+        type(QStringLiteral("Go"));
+        EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Goa"));
+        press(Qt::Key_Backspace);
+        EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Go"));
+        SaveWindowPng(w, QStringLiteral("keyboard_walk_account_state"));
+        Windows::Close(w);
+    }
+    {
+        SCOPED_TRACE("company creation");
+        auto *w = Windows::Show<frmCreateCompany>();
+        ASSERT_NE(w, nullptr);
+        activate(w);
+        for (const bool tab : {true, false}) {
+            SCOPED_TRACE(tab ? "Tab" : "Enter");
+            w->txtStateCode->clear();
+            w->cboState->setEditText(QString());
+            w->cboState->setFocus(Qt::TabFocusReason);
+            type(QStringLiteral("Gujarat"));
+            EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Gujarat"));
+            press(tab ? Qt::Key_Tab : Qt::Key_Return);
+            EXPECT_EQ(w->txtStateCode->text(), QStringLiteral("24"));
+        }
+        Windows::Close(w);
+    }
+    {
+        SCOPED_TRACE("company information");
+        auto *w = Windows::Show<frmCompany>();
+        ASSERT_NE(w, nullptr);
+        activate(w);
+        w->cboState->setEditText(QString());
+        w->cboState->setFocus(Qt::TabFocusReason);
+        type(QStringLiteral("Gujarat"));
+        EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Gujarat"));
+        w->cboState->setEditText(QString());
+        type(QStringLiteral("guj"));
+        press(Qt::Key_Tab);
+        EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Gujarat"));
+    }
+}
+
+class MainWindowWalk : public KeyboardWalk {
+protected:
+    void SetUp() override
+    {
+        KeyboardWalk::SetUp();
+        main = std::make_unique<MDIForm1>();
+        main->resize(1366, 768);
+        activate(main.get());
+        area = Windows::MdiArea();
+        ASSERT_NE(area, nullptr);
+    }
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        settle();
+        main.reset();
+        KeyboardWalk::TearDown();
+    }
+    QString front() const
+    {
+        QMdiSubWindow *sub = area->activeSubWindow();
+        return sub && sub->widget() ? sub->widget()->objectName() : QString();
+    }
+    std::unique_ptr<MDIForm1> main;
+    QMdiArea *area = nullptr;
+};
+
+// A master window opened from another window and closed (Esc or its Close
+// button) gives the front back to the window it was opened from, not to the
+// home panel made first.
+TEST_F(MainWindowWalk, ClosingAMasterBringsBackTheWindowItWasOpenedFrom)
+{
+    const struct {
+        const char *opener, *master;
+        bool esc;
+    } cases[] = {
+        {"frmSale", "frmSaleType", true},
+        {"frmPurchaseGST", "frmPurchaseType", false},
+        {"frmSale", "frmAccounts", true},
+        {"frmItems", "frmGSTSlab", true},
+    };
+    ASSERT_NE(Windows::Show(QStringLiteral("frmCalender")), nullptr);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.opener) + " > " + c.master);
+        QWidget *opener = Windows::Show(QString::fromLatin1(c.opener));
+        ASSERT_NE(opener, nullptr);
+        settle();
+        QWidget *master = Windows::Show(QString::fromLatin1(c.master));
+        ASSERT_NE(master, nullptr);
+        settle();
+        ASSERT_EQ(front(), QLatin1String(c.master));
+        if (!master->focusWidget())
+            master->nextInFocusChain()->setFocus();
+        if (c.esc) {
+            press(Qt::Key_Escape);
+        } else {
+            auto *close = master->findChild<QPushButton *>(QStringLiteral("cmdClose"));
+            ASSERT_NE(close, nullptr);
+            click(close);
+        }
+        ASSERT_EQ(Windows::Find(QString::fromLatin1(c.master)), nullptr);
+        EXPECT_EQ(front(), QLatin1String(c.opener));
+        QWidget *focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && opener->isAncestorOf(focus));
+        Windows::Close(opener);
+        settle();
+    }
+}
+
+// The main menu's Ctrl keys open their windows while the focus is in a text
+// box, as it is after a window closes with Esc: Ctrl+A (and on X11 Ctrl+D,
+// E, K, U) used to be taken by the box for its own editing until a click.
+// The main window holds a company with its menus enabled.
+TEST_F(MainWindowWalk, MenuKeysWorkAfterEscWithTheFocusInABox)
+{
+    main->MnuItemEnable();
+    auto *order = Windows::Show(QStringLiteral("frmSale"));
+    ASSERT_NE(order, nullptr);
+    auto *date = order->findChild<QLineEdit *>(QStringLiteral("txtDate"));
+    ASSERT_NE(date, nullptr);
+    date->setFocus();
+    settle();
+    press(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(front(), QStringLiteral("frmItemsList"));
+    press(Qt::Key_Escape);
+    ASSERT_EQ(front(), QStringLiteral("frmSale"));
+    ASSERT_TRUE(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    const QString before = date->text();
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(front(), QStringLiteral("frmAddressBook"));
+    EXPECT_EQ(date->text(), before);
+}
+
+// The item master's Tax Slab list draws its current entry with its text.
+TEST_F(KeyboardWalk, DropDownListDrawsTheCurrentEntry)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName) VALUES (1, 'GST 5'), (2, 'GST 12'), (3, 'GST 18')"));
+    auto *w = Windows::Show<frmItems>();
+    ASSERT_NE(w, nullptr);
+    activate(w);
+    QComboBox *box = w->cboVatSlabName;
+    box->setFocus(Qt::MouseFocusReason);
+    settle();
+    ASSERT_GE(box->count(), 2);
+    box->setCurrentIndex(1);
+    box->showPopup();
+    settle();
+    QAbstractItemView *view = box->view();
+    ASSERT_TRUE(view->isVisible());
+    const QImage shot = view->viewport()->grab().toImage();
+    SaveWindowPng(view->window(), QStringLiteral("keyboard_walk_item_tax_slab_list"));
+    // A row shows text when it holds pixels darker or lighter than both its
+    // own background and the other rows' text would leave it: count the
+    // colours of each row.
+    auto colours = [&](int row) {
+        const QRect r = view->visualRect(box->model()->index(row, 0)) & shot.rect();
+        QSet<QRgb> seen;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                seen.insert(shot.pixel(x, y));
+        return seen.size();
+    };
+    ASSERT_EQ(view->currentIndex().row(), 1);
+    EXPECT_GT(colours(0), 3);
+    EXPECT_GT(colours(1), 3) << "the current entry is drawn as an empty row";
+    box->hidePopup();
+}
+
+// The keys the GSTR-3B legend names act: Ctrl+J writes the JSON file.
+TEST_F(KeyboardWalk, Gstr3bLegendKeysAct)
+{
+    gCompanyGSTIN = QStringLiteral("24AAACT1234A1Z5");
+    auto *w = qobject_cast<frmGSTR3B *>(Windows::Show(QStringLiteral("frmGSTR3B")));
+    ASSERT_NE(w, nullptr);
+    activate(w);
+    const QString legend = w->findChild<QLabel *>(QStringLiteral("lblLegend"))->text();
+    EXPECT_FALSE(legend.contains(QStringLiteral("Ctrl + M")));
+    EXPECT_FALSE(legend.contains(QStringLiteral("Ctrl + O")));
+    w->txtFromDate->setFocus();
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    press(Qt::Key_J, Qt::ControlModifier);
+    const QString json = home() + QStringLiteral("/JSON/GSTR3B_%1_%2.json").arg(w->txtFromDate->text(), gCompanyGSTIN);
+    EXPECT_TRUE(QFileInfo::exists(json)) << json.toStdString() << " " << MsgBox::LastText().toStdString();
+}
+
+}  // namespace keyboard_walk_test
