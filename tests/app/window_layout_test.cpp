@@ -122,7 +122,8 @@ TEST_P(WindowLayoutTest, FitsTheMdiArea)
     ASSERT_NE(window, nullptr) << where;
     settle();
     SaveWindowPng(area.get(), QStringLiteral("layout_%1_%2").arg(c.name, c.sizeText()));
-    const QStringList faults = LayoutFaults(window, area.get()) + ScrollFaults(window, kEntryScreens.contains(c.name));
+    const QStringList faults = LayoutFaults(window, area.get()) + ScrollFaults(window, kEntryScreens.contains(c.name)) +
+                               CaptionFaults(window);
     EXPECT_TRUE(faults.isEmpty()) << where << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
 }
 
