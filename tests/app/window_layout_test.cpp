@@ -15,6 +15,7 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
@@ -33,6 +34,7 @@
 #include "common/WindowRegistry.h"
 #include "support/TestEnv.h"
 #include "support/WindowLayoutCheck.h"
+#include "ui/grid/LynxGrid.h"
 
 namespace window_layout_test {
 
@@ -306,6 +308,109 @@ TEST_F(WindowFitTest, LargeWindowsOpenAtTheAreasSizeAndScrollWhatCannotShrink)
     EXPECT_GE(squashed->height(), squashed->minimumSizeHint().height());
     EXPECT_EQ(squashed->findChild<QScrollArea *>(), nullptr) << "a window that fits needs no scrolling";
 
+    Windows::CloseAll();
+    Windows::SetMdiArea(nullptr);
+}
+
+// Captions of every kind, placed by hand: some too small for their text.
+class frmLayoutProbeCaptions : public QWidget {
+public:
+    frmLayoutProbeCaptions()
+    {
+        resize(700, 400);
+        auto place = [](QWidget *w, const char *name, QRect r) {
+            w->setObjectName(QString::fromLatin1(name));
+            w->setGeometry(r);
+        };
+        place(new QLabel(QStringLiteral("GST No. : 27AAPFU0939F1ZV"), this), "lblCut", {10, 10, 60, 20});
+        place(new QLabel(QStringLiteral("Balance :"), this), "lblWhole", {10, 40, 120, 20});
+        auto *wrapped = new QLabel(QStringLiteral("Stock received for sale on behalf of principal"), this);
+        wrapped->setWordWrap(true);
+        place(wrapped, "lblWrapped", {10, 70, 150, 20});
+        place(new QPushButton(QStringLiteral("Export the &Workbook"), this), "cmdCut", {10, 100, 50, 26});
+        place(new QPushButton(QStringLiteral("&OK"), this), "cmdWhole", {70, 100, 80, 26});
+        place(new QLabel(QStringLiteral("GST No.: UNREGI"), this), "lblLeft", {10, 140, 140, 20});
+        place(new QLabel(QStringLiteral("Mobile : 98200"), this), "lblRight", {60, 140, 140, 20});
+        list = new QTreeWidget(this);
+        place(list, "lvHeadings", {10, 170, 600, 200});
+        list->setHeaderLabels({QStringLiteral("GSTIN of Supplier"), QStringLiteral("Taxable Amt")});
+    }
+    QTreeWidget *list = nullptr;
+};
+
+TEST_F(WindowFitTest, CutCaptionsAreFaults)
+{
+    QMdiArea area;
+    area.resize(1024, 768);
+    area.show();
+    Windows::SetMdiArea(&area);
+    Windows::Register(QStringLiteral("frmLayoutProbeCaptions"), [] { return new frmLayoutProbeCaptions; });
+    auto *w = static_cast<frmLayoutProbeCaptions *>(Windows::Show(QStringLiteral("frmLayoutProbeCaptions")));
+    ASSERT_NE(w, nullptr);
+    settle();
+    // A heading narrowed after the list was fitted.
+    w->list->header()->resizeSection(0, 40);
+    const QString faults = CaptionFaults(w).join(QLatin1Char('\n'));
+    for (const char *expected : {"'lblCut' is cut", "'lblWrapped' is cut", "'cmdCut' is cut",
+                                 "'lblLeft' runs into QLabel 'lblRight'", "the heading \"GSTIN of Supplier\""})
+        EXPECT_TRUE(faults.contains(QLatin1String(expected))) << expected << " in:\n" << faults.toStdString();
+    for (const char *whole : {"lblWhole", "cmdWhole", "Taxable Amt"})
+        EXPECT_FALSE(faults.contains(QLatin1String(whole))) << whole << " in:\n" << faults.toStdString();
+    Windows::CloseAll();
+    Windows::SetMdiArea(nullptr);
+}
+
+// A list of more headings than one line holds, and a grid fitted in its
+// window's constructor, before it has its place on screen.
+class frmLayoutProbeHeadings : public QWidget {
+public:
+    frmLayoutProbeHeadings()
+    {
+        resize(640, 400);
+        auto *v = new QVBoxLayout(this);
+        list = new QTreeWidget(this);
+        list->setObjectName(QStringLiteral("lvMany"));
+        list->setHeaderLabels({QStringLiteral("GSTIN of Supplier"), QStringLiteral("Note/Vch No."),
+                               QStringLiteral("Note/Vch Dt."), QStringLiteral("Orig/Inv No."),
+                               QStringLiteral("Orig/Inv Dt."), QStringLiteral("Supply Type"),
+                               QStringLiteral("Taxable Amt"), QStringLiteral("ITC IGST"), QStringLiteral("ITC CGST"),
+                               QStringLiteral("ITC SGST")});
+        v->addWidget(list, 1);
+        grid = new LynxGrid(this);
+        grid->setObjectName(QStringLiteral("Grid"));
+        for (const char *caption : {"Section", "Nature of Supplies", "Taxable Amt", "Central Tax", "State Tax",
+                                    "Integrated Tax", "Cess"})
+            grid->AddColumn(QString::fromLatin1(caption), caption[0] == 'N' ? 9000 : 500);
+        grid->ColForceFit();
+        v->addWidget(grid, 1);
+    }
+    QTreeWidget *list = nullptr;
+    LynxGrid *grid = nullptr;
+};
+
+TEST_F(WindowFitTest, HeadingsShowWholeWrappingOntoMoreLinesWhenOneCannotHoldThem)
+{
+    QMdiArea area;
+    area.resize(1024, 768);
+    area.show();
+    Windows::SetMdiArea(&area);
+    Windows::Register(QStringLiteral("frmLayoutProbeHeadings"), [] { return new frmLayoutProbeHeadings; });
+    auto *w = static_cast<frmLayoutProbeHeadings *>(Windows::Show(QStringLiteral("frmLayoutProbeHeadings")));
+    ASSERT_NE(w, nullptr);
+    settle();
+    SaveWindowPng(&area, QStringLiteral("layout_probe_headings"));
+    const QStringList faults = CaptionFaults(w) + LayoutFaults(w, &area) + ScrollFaults(w, false);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    // The list's headings took a second line rather than a sideways scroll.
+    EXPECT_GE(w->list->header()->height(), 2 * w->list->header()->fontMetrics().lineSpacing());
+    // The grid's columns fill the grid as it stands, not the size it had
+    // when it was fitted in the constructor, and every heading is whole.
+    int used = 0;
+    for (int c = 0; c < w->grid->Cols(); ++c) {
+        EXPECT_GE(w->grid->ColumnWidthPx(c), w->grid->HeadingNeedPx(c)) << w->grid->ColHeading(c).toStdString();
+        used += w->grid->ColumnWidthPx(c);
+    }
+    EXPECT_NEAR(used, w->grid->viewport()->width() - 1 - w->grid->RowNumberWidth(), 1);
     Windows::CloseAll();
     Windows::SetMdiArea(nullptr);
 }

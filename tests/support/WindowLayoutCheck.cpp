@@ -1,5 +1,6 @@
 #include "support/WindowLayoutCheck.h"
 
+#include "common/AppKeys.h"
 #include "ui/controls/button/ButtonMath.h"
 #include "ui/controls/button/lvButtons_H.h"
 #include "ui/grid/LynxGrid.h"
@@ -288,10 +289,7 @@ QStringList headingCuts(const QAbstractItemView *view, const QHeaderView *header
         const QString caption = m->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
         if (caption.trimmed().isEmpty() || isRule(caption))
             continue;
-        QFont font = header->font();
-        if (const QVariant f = m->headerData(i, Qt::Horizontal, Qt::FontRole); f.isValid())
-            font = f.value<QFont>();
-        const int need = widestLine(QFontMetrics(font), caption) + 4;
+        const int need = AppKeys::HeadingTextWidth(header, i) + 4;
         if (need > header->sectionSize(i) + kSlack)
             cuts << QStringLiteral("\"%1\" needs %2 px in %3").arg(caption.simplified()).arg(need).arg(header->sectionSize(i));
     }
