@@ -27,10 +27,13 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
+#include <optional>
 #include <ostream>
 #include <vector>
 
 #include "app/MDIForm1.h"
+#include "app/frmCalender.h"
+#include "common/globals.h"
 #include "common/WindowRegistry.h"
 #include "support/TestEnv.h"
 #include "support/WindowLayoutCheck.h"
@@ -40,8 +43,10 @@ namespace window_layout_test {
 
 using namespace WindowLayoutCheck;
 
-// The two MDI area sizes every window must fit.
-const QSize kAreaSizes[] = {QSize(1024, 768), QSize(1366, 768)};
+// The MDI areas every window must fit: the main window's on the two screens
+// the shops have, 1024x768 (where the shortcut side bar gives way to any
+// window but the home panel) and 1366x768 (where it stays).
+const QSize kAreaSizes[] = {QSize(1024, 721), QSize(1194, 721)};
 
 // Windows that cannot be opened without a caller's context. Keep it empty
 // where possible: a window that needs context should still open bare (empty).
@@ -413,6 +418,31 @@ TEST_F(WindowFitTest, HeadingsShowWholeWrappingOntoMoreLinesWhenOneCannotHoldThe
     EXPECT_NEAR(used, w->grid->viewport()->width() - 1 - w->grid->RowNumberWidth(), 1);
     Windows::CloseAll();
     Windows::SetMdiArea(nullptr);
+}
+
+TEST_F(WindowFitTest, TheAreasCheckedAreTheMainWindowsOnBothScreens)
+{
+    gScreenSize = QStringLiteral("1024x768");
+    gShowSideBar = QStringLiteral("Y");
+    for (const QSize &area : kAreaSizes) {
+        const bool narrow = area.width() < 1100;
+        const QSize screen(narrow ? 1024 : 1366, 768);
+        SCOPED_TRACE(screen.width());
+        gScreenSize = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+        MDIForm1 frame;
+        frame.resize(screen);
+        frame.show();
+        frame.MnuItemEnable();
+        frame.PicSideBar->show();
+        // A window other than the home panel takes the front.
+        const std::optional<bool> bar = frmCalender::SideBarOnActivation(gScreenSize, gShowSideBar, false);
+        if (bar)
+            frame.PicSideBar->setVisible(*bar);
+        settle();
+        EXPECT_EQ(frame.mdiArea()->viewport()->size(), area);
+    }
+    gScreenSize.clear();
+    gShowSideBar.clear();
 }
 
 TEST_F(WindowFitTest, MainWindowOpensMaximisedOnItsScreen)
