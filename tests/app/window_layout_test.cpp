@@ -15,6 +15,7 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -416,6 +417,49 @@ TEST_F(WindowFitTest, HeadingsShowWholeWrappingOntoMoreLinesWhenOneCannotHoldThe
         used += w->grid->ColumnWidthPx(c);
     }
     EXPECT_NEAR(used, w->grid->viewport()->width() - 1 - w->grid->RowNumberWidth(), 1);
+    Windows::CloseAll();
+    Windows::SetMdiArea(nullptr);
+}
+
+// A window that needs more than 900 pixels across.
+class frmLayoutProbeWide : public QWidget {
+public:
+    frmLayoutProbeWide()
+    {
+        resize(1000, 300);
+        auto *h = new QHBoxLayout(this);
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("txtWide"));
+        box->setMinimumWidth(900);
+        h->addWidget(box);
+    }
+};
+
+TEST_F(WindowFitTest, AWindowCutToTheAreaGrowsWhenTheAreaDoes)
+{
+    Windows::Register(QStringLiteral("frmLayoutProbeWide"), [] { return new frmLayoutProbeWide; });
+    // A 1024-pixel screen with the side bar still shown while the window
+    // opens; the side bar then gives way.
+    QMdiArea area;
+    area.resize(852, 721);
+    area.show();
+    Windows::SetMdiArea(&area);
+    QWidget *w = Windows::Show(QStringLiteral("frmLayoutProbeWide"));
+    ASSERT_NE(w, nullptr);
+    settle();
+    auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_LE(sub->width(), 852);
+    EXPECT_FALSE(ScrollFaults(w, false).isEmpty()) << "cut to the narrow area, it scrolls";
+    area.resize(1024, 721);
+    settle();
+    EXPECT_EQ(w->width(), 1000);
+    EXPECT_TRUE(ScrollFaults(w, false).isEmpty()) << ScrollFaults(w, false).join(QLatin1Char('\n')).toStdString();
+    // A window the user has sized keeps that size.
+    sub->resize(700, 300);
+    area.resize(1100, 721);
+    settle();
+    EXPECT_EQ(sub->size(), QSize(700, 300));
     Windows::CloseAll();
     Windows::SetMdiArea(nullptr);
 }
