@@ -586,6 +586,9 @@ public:
         QPointer<QWidget> BoundControl;
         float Width = 0;
         int WidthPx = 0;
+        // The width its texts took when it was last sized to them: a fit
+        // that keeps other headings whole takes none of it.
+        int ContentPx = 0;
         int Left = 0;
         int Alignment = 4;
         int ImageAlignment = 4;

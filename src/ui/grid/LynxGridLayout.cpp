@@ -168,6 +168,7 @@ void LynxGrid::AutoSizeColumn(int C)
     }
     const double T = twipsPerPixelX();
     setColWidth(C, float((W + T) * T));
+    m_cols[C].ContentPx = m_cols[C].WidthPx;
 }
 
 float LynxGrid::ColWidth(int vCol) const
@@ -289,20 +290,23 @@ int LynxGrid::HeadingNeedPx(int colIndex) const
 
 // A heading cut short cannot be read. Where the room allows every heading
 // whole, a column narrower than its heading takes what it lacks from the
-// columns wider than theirs, in proportion to what they have to spare; the
-// columns still fill the room exactly.
+// columns wider than theirs and than the texts they were sized to, in
+// proportion to what they have to spare; the columns still fill the room
+// exactly.
 void LynxGrid::keepHeadingsWhole(int room)
 {
     if (!m_columnHeaders)
         return;
     QList<int> shown;
     QList<int> need;
+    QList<int> floor;  // what a column keeps when it gives: its heading, and texts it was sized to
     int used = 0, needed = 0;
     for (int c = 0; c < Cols(); ++c) {
         if (!m_cols[c].Visible || m_cols[c].WidthPx <= 0)
             continue;
         shown << c;
         need << std::min(HeadingNeedPx(c), room);
+        floor << std::max(need.last(), m_cols[c].ContentPx);
         used += m_cols[c].WidthPx;
         needed += need.last();
     }
@@ -312,25 +316,30 @@ void LynxGrid::keepHeadingsWhole(int room)
     for (int k = 0; k < shown.size(); ++k) {
         const int w = m_cols[shown[k]].WidthPx;
         lacking += std::max(0, need[k] - w);
-        spare += std::max(0, w - need[k]);
+        spare += std::max(0, w - floor[k]);
     }
     if (lacking == 0 || spare < lacking)
         return;
-    int given = 0, lastDonor = -1;
+    int given = 0;
     for (int k = 0; k < shown.size(); ++k) {
         GridColumn &col = m_cols[shown[k]];
         if (col.WidthPx < need[k]) {
             col.WidthPx = need[k];
-        } else if (col.WidthPx > need[k]) {
-            const int give = int(qint64(col.WidthPx - need[k]) * lacking / spare);
+        } else if (col.WidthPx > floor[k]) {
+            const int give = int(qint64(col.WidthPx - floor[k]) * lacking / spare);
             col.WidthPx -= give;
             given += give;
-            lastDonor = k;
         }
     }
-    // What rounding left over comes from the last column that gave.
-    if (lastDonor >= 0)
-        m_cols[shown[lastDonor]].WidthPx -= lacking - given;
+    // What rounding left over comes from the columns with the most to spare.
+    while (given < lacking) {
+        int most = -1;
+        for (int k = 0; k < shown.size(); ++k)
+            if (most < 0 || m_cols[shown[k]].WidthPx - floor[k] > m_cols[shown[most]].WidthPx - floor[most])
+                most = k;
+        --m_cols[shown[most]].WidthPx;
+        ++given;
+    }
     for (int k = 0; k < shown.size(); ++k)
         m_cols[shown[k]].Width = float(fromPixelsX(m_cols[shown[k]].WidthPx));
 }
