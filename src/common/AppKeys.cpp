@@ -21,6 +21,10 @@
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QProxyStyle>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QStyleOptionHeader>
 #include <QtWidgets/QToolButton>
 #include <algorithm>
 
@@ -226,6 +230,148 @@ private:
 // The narrowest a column gets when a list's columns are fitted.
 constexpr int kNarrowestColumn = 36;
 
+// Where a heading may break onto another line: at a space, or after a
+// slash or a hyphen, as text wraps.
+QStringList headingPieces(const QString &line)
+{
+    QStringList pieces;
+    QString piece;
+    for (const QChar c : line) {
+        if (c == QLatin1Char(' ')) {
+            if (!piece.isEmpty())
+                pieces << piece;
+            piece.clear();
+            continue;
+        }
+        piece += c;
+        if (c == QLatin1Char('/') || c == QLatin1Char('-')) {
+            pieces << piece;
+            piece.clear();
+        }
+    }
+    if (!piece.isEmpty())
+        pieces << piece;
+    return pieces;
+}
+
+// The narrowest width a heading takes on at most `lines` lines, broken
+// where text wraps; a piece that cannot break keeps its width.
+int wrappedWidth(const QFontMetrics &fm, const QString &text, int lines)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const QStringList pieces = headingPieces(line);
+        int low = 0;
+        for (const QString &p : pieces)
+            low = std::max(low, fm.horizontalAdvance(p));
+        int high = std::max(low, fm.horizontalAdvance(line));
+        const auto fits = [&](int width) {
+            int used = 1;
+            QString current;
+            for (const QString &p : pieces) {
+                const QString joined = current.isEmpty() ? p
+                                       : current.endsWith(QLatin1Char('/')) || current.endsWith(QLatin1Char('-'))
+                                           ? current + p
+                                           : current + QLatin1Char(' ') + p;
+                if (!current.isEmpty() && fm.horizontalAdvance(joined) > width) {
+                    ++used;
+                    current = p;
+                } else {
+                    current = joined;
+                }
+            }
+            return used <= lines;
+        };
+        while (low < high) {
+            const int mid = (low + high) / 2;
+            if (fits(mid))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        widest = std::max(widest, low);
+    }
+    return widest;
+}
+
+int headingLines(const QHeaderView *header)
+{
+    return std::max(1, header->property("headingLines").toInt());
+}
+
+// The look of a list's headings once they cannot all show on one line: each
+// heading wraps where text wraps onto the lines its header has, and the
+// header is as high as those lines, so a narrow column still shows its whole
+// caption.
+class WrappedHeadings : public QProxyStyle {
+public:
+    explicit WrappedHeadings(QHeaderView *header)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), m_header(header)
+    {
+        setParent(header);
+    }
+    QSize sizeFromContents(ContentsType type, const QStyleOption *opt, const QSize &size, const QWidget *w) const override
+    {
+        QSize s = QProxyStyle::sizeFromContents(type, opt, size, w);
+        if (const auto *h = qstyleoption_cast<const QStyleOptionHeader *>(opt); h && type == CT_HeaderSection) {
+            const QFontMetrics &fm = opt->fontMetrics;
+            const int lines = headingLines(m_header);
+            s.setWidth(s.width() - fm.horizontalAdvance(h->text) + wrappedWidth(fm, h->text, lines));
+            s.setHeight(std::max(s.height(), lines * fm.lineSpacing() + 6));
+        }
+        return s;
+    }
+    void drawControl(ControlElement ce, const QStyleOption *opt, QPainter *p, const QWidget *w) const override
+    {
+        if (const auto *h = qstyleoption_cast<const QStyleOptionHeader *>(opt);
+            h && ce == CE_HeaderLabel && opt->fontMetrics.horizontalAdvance(h->text) > h->rect.width()) {
+            proxy()->drawItemText(p, h->rect, int(h->textAlignment) | Qt::TextWordWrap, h->palette,
+                                  h->state & State_Enabled, h->text, QPalette::ButtonText);
+            return;
+        }
+        QProxyStyle::drawControl(ce, opt, p, w);
+    }
+
+private:
+    const QHeaderView *m_header;
+};
+
+// Lets a header's headings take one more line (up to three); its views
+// place their rows below the taller header.
+void wrapHeadings(QAbstractItemView *view, QHeaderView *header)
+{
+    const int lines = headingLines(header) + 1;
+    if (lines > 3)
+        return;
+    if (lines == 2)
+        header->setStyle(new WrappedHeadings(header));
+    header->setProperty("headingLines", lines);
+    header->setMinimumHeight(lines * header->fontMetrics().lineSpacing() + 6);
+    QMetaObject::invokeMethod(view, "updateGeometries");
+}
+
+// What a column needs to show its heading whole: the caption and the
+// header's margins. The room a sort arrow takes counts only on the column
+// sorted by, not on every heading as the header's own hint counts it.
+int headingNeed(const QHeaderView *header, int section)
+{
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int need = HeadingTextWidth(header, section) + 2 * margin + 4;
+    if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
+        need += header->height() + margin;
+    return need;
+}
+
+// Whether the headings of these columns need more room on one line than
+// the list has for them.
+bool headingsOverflow(QHeaderView *header, const QList<int> &sections, int left)
+{
+    int needed = 0;
+    for (const int i : sections)
+        needed += std::max(kNarrowestColumn, headingNeed(header, i));
+    return needed > left;
+}
+
 QHeaderView *columnHeaderOf(QObject *o)
 {
     if (auto *tree = qobject_cast<QTreeView *>(o))
@@ -248,7 +394,7 @@ QList<int> contentFit(QAbstractItemView *view, QHeaderView *header, const QList<
     for (const int i : sections) {
         int n = std::max(kNarrowestColumn, view->sizeHintForColumn(i));
         if (withHeadings)
-            n = std::max(n, header->sectionSizeHint(i));
+            n = std::max(n, headingNeed(header, i));
         need << n;
         needed += n;
         slack += std::max(0, header->sectionSize(i) - n);
@@ -346,7 +492,7 @@ void fitColumns(QAbstractItemView *view, QHeaderView *header)
         for (int i = 0; i < header->count() && !cut; ++i)
             cut = !header->isSectionHidden(i) && header->sectionSize(i) > 0 &&
                   header->sectionResizeMode(i) == QHeaderView::Interactive &&
-                  view->sizeHintForColumn(i) > header->sectionSize(i);
+                  std::max(view->sizeHintForColumn(i), headingNeed(header, i)) > header->sectionSize(i);
         if (!cut)
             return;
         QList<int> sections;
@@ -359,6 +505,8 @@ void fitColumns(QAbstractItemView *view, QHeaderView *header)
             else
                 fixed += header->sectionSize(i);
         }
+        for (int tries = 0; tries < 2 && headingsOverflow(header, sections, wide - fixed); ++tries)
+            wrapHeadings(view, header);
         QList<int> sizes = contentFit(view, header, sections, wide - fixed, true);
         if (sizes.isEmpty())
             sizes = contentFit(view, header, sections, wide - fixed, false);
@@ -381,6 +529,8 @@ void fitColumns(QAbstractItemView *view, QHeaderView *header)
     const int left = room - fixed;
     if (sizable <= 0 || left < kNarrowestColumn * int(sections.size()))
         return;  // too many columns to show at once: the list scrolls
+    for (int tries = 0; tries < 2 && headingsOverflow(header, sections, left); ++tries)
+        wrapHeadings(view, header);
     QList<int> sizes = contentFit(view, header, sections, left, true);
     if (sizes.isEmpty())
         sizes = contentFit(view, header, sections, left, false);
@@ -509,6 +659,18 @@ void Install()
     qApp->installEventFilter(new WindowAccessKeysFirst(installed));
     qApp->installEventFilter(new AltKeysNeverType(installed));
     qApp->installEventFilter(new MenuKeysBeforeEditing(installed));
+}
+
+int HeadingTextWidth(const QHeaderView *header, int section)
+{
+    const QAbstractItemModel *m = header->model();
+    if (!m)
+        return 0;
+    const QString caption = m->headerData(section, header->orientation(), Qt::DisplayRole).toString();
+    QFont font = header->font();
+    if (const QVariant f = m->headerData(section, header->orientation(), Qt::FontRole); f.isValid())
+        font = f.value<QFont>();
+    return wrappedWidth(QFontMetrics(font), caption, headingLines(header));
 }
 
 void RefillOnFocus(QComboBox *box, std::function<void()> refill)

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QComboBox;
+class QHeaderView;
 
 namespace AppKeys {
 
@@ -12,7 +13,9 @@ namespace AppKeys {
 // tool button presses it, as the space bar does; and a list (tree or table)
 // whose columns are wider than it narrows them in proportion when it is
 // shown or resized, so that its last column is in sight without scrolling
-// sideways (unless the columns cannot get that narrow); and an access key
+// sideways (unless the columns cannot get that narrow), each column keeping
+// its heading whole where the room allows, the headings wrapping onto two
+// lines when one line cannot hold them all; and an access key
 // (Alt and a letter) that the window in front shares with the main menu or a
 // window behind it goes to the control of the window in front; Alt with a
 // letter that nothing claims is never typed into a box; and a Ctrl key of the
@@ -23,6 +26,11 @@ void Install();
 // its own window or through the screen's "+" or F3, is then in the list),
 // keeping the entry it shows; not when the focus comes back from the box's
 // own list, whose entry just picked must stay.
+// The width a list heading's caption takes as the header shows it: on one
+// line, or on the two or three lines the headings wrap onto once one line
+// cannot hold them all.
+int HeadingTextWidth(const QHeaderView *header, int section);
+
 void RefillOnFocus(QComboBox *box, std::function<void()> refill);
 
 }  // namespace AppKeys

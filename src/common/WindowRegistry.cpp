@@ -144,6 +144,49 @@ void makeWindowScrollable(QWidget *w, const QSize &least)
     box->addWidget(scroll);
 }
 
+// What a window asked for on its first showing, and the frame size it was
+// given then (less, where the MDI area was smaller).
+const char *const kAsked = "garnavoAsked";
+const char *const kGiven = "garnavoGiven";
+
+// A window cut down to the MDI area when it opened gets the room it asked
+// for once the area grows: the main window made larger, or, on a 1024-pixel
+// screen, the shortcut side bar giving way to the window that just opened.
+// A window the user has sized or moved since keeps what the user gave it.
+class GrowWithArea : public QObject {
+public:
+    explicit GrowWithArea(QMdiArea *a) : QObject(a), m_area(a) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::Resize)
+            return false;
+        for (QMdiSubWindow *sub : m_area->subWindowList()) {
+            QWidget *w = sub->widget();
+            if (!w || sub->isMaximized() || sub->isMinimized() || sub->size() != w->property(kGiven).toSize())
+                continue;
+            const QSize room = m_area->viewport()->size() - frameAroundWindow(sub) - QSize(sub->x(), sub->y());
+            const QSize grown = w->property(kAsked).toSize().boundedTo(room) + frameAroundWindow(sub);
+            const QSize target = grown.expandedTo(sub->size());
+            if (target != sub->size()) {
+                sub->resize(target);
+                w->setProperty(kGiven, sub->size());
+            }
+        }
+        return false;
+    }
+
+private:
+    QMdiArea *m_area;
+};
+
+void watchAreaGrowth(QMdiArea *a)
+{
+    if (a->viewport()->property("garnavoGrowWatched").toBool())
+        return;
+    a->viewport()->setProperty("garnavoGrowWatched", true);
+    a->viewport()->installEventFilter(new GrowWithArea(a));
+}
+
 // On its first showing a window gets the size it asked for, never less than
 // its contents need, and never more than the MDI area: a window larger than
 // the area opens at the area's size, scrolling where its contents cannot
@@ -171,6 +214,9 @@ void fitWindowToArea(QMdiArea *a, QMdiSubWindow *sub, QWidget *w)
             size.rheight() += bar;
     }
     sub->resize(size.boundedTo(room) + around);
+    w->setProperty(kAsked, size);
+    w->setProperty(kGiven, sub->size());
+    watchAreaGrowth(a);
 }
 
 // A window that closes (or hides) itself while it holds the focus gives

@@ -15,6 +15,8 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
@@ -26,20 +28,26 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
+#include <optional>
 #include <ostream>
 #include <vector>
 
 #include "app/MDIForm1.h"
+#include "app/frmCalender.h"
+#include "common/globals.h"
 #include "common/WindowRegistry.h"
 #include "support/TestEnv.h"
 #include "support/WindowLayoutCheck.h"
+#include "ui/grid/LynxGrid.h"
 
 namespace window_layout_test {
 
 using namespace WindowLayoutCheck;
 
-// The two MDI area sizes every window must fit.
-const QSize kAreaSizes[] = {QSize(1024, 768), QSize(1366, 768)};
+// The MDI areas every window must fit: the main window's on the two screens
+// the shops have, 1024x768 (where the shortcut side bar gives way to any
+// window but the home panel) and 1366x768 (where it stays).
+const QSize kAreaSizes[] = {QSize(1024, 721), QSize(1194, 721)};
 
 // Windows that cannot be opened without a caller's context. Keep it empty
 // where possible: a window that needs context should still open bare (empty).
@@ -122,7 +130,8 @@ TEST_P(WindowLayoutTest, FitsTheMdiArea)
     ASSERT_NE(window, nullptr) << where;
     settle();
     SaveWindowPng(area.get(), QStringLiteral("layout_%1_%2").arg(c.name, c.sizeText()));
-    const QStringList faults = LayoutFaults(window, area.get()) + ScrollFaults(window, kEntryScreens.contains(c.name));
+    const QStringList faults = LayoutFaults(window, area.get()) + ScrollFaults(window, kEntryScreens.contains(c.name)) +
+                               CaptionFaults(window);
     EXPECT_TRUE(faults.isEmpty()) << where << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
 }
 
@@ -307,6 +316,177 @@ TEST_F(WindowFitTest, LargeWindowsOpenAtTheAreasSizeAndScrollWhatCannotShrink)
 
     Windows::CloseAll();
     Windows::SetMdiArea(nullptr);
+}
+
+// Captions of every kind, placed by hand: some too small for their text.
+class frmLayoutProbeCaptions : public QWidget {
+public:
+    frmLayoutProbeCaptions()
+    {
+        resize(700, 400);
+        auto place = [](QWidget *w, const char *name, QRect r) {
+            w->setObjectName(QString::fromLatin1(name));
+            w->setGeometry(r);
+        };
+        place(new QLabel(QStringLiteral("GST No. : 27AAPFU0939F1ZV"), this), "lblCut", {10, 10, 60, 20});
+        place(new QLabel(QStringLiteral("Balance :"), this), "lblWhole", {10, 40, 120, 20});
+        auto *wrapped = new QLabel(QStringLiteral("Stock received for sale on behalf of principal"), this);
+        wrapped->setWordWrap(true);
+        place(wrapped, "lblWrapped", {10, 70, 150, 20});
+        place(new QPushButton(QStringLiteral("Export the &Workbook"), this), "cmdCut", {10, 100, 50, 26});
+        place(new QPushButton(QStringLiteral("&OK"), this), "cmdWhole", {70, 100, 80, 26});
+        place(new QLabel(QStringLiteral("GST No.: UNREGI"), this), "lblLeft", {10, 140, 140, 20});
+        place(new QLabel(QStringLiteral("Mobile : 98200"), this), "lblRight", {60, 140, 140, 20});
+        list = new QTreeWidget(this);
+        place(list, "lvHeadings", {10, 170, 600, 200});
+        list->setHeaderLabels({QStringLiteral("GSTIN of Supplier"), QStringLiteral("Taxable Amt")});
+    }
+    QTreeWidget *list = nullptr;
+};
+
+TEST_F(WindowFitTest, CutCaptionsAreFaults)
+{
+    QMdiArea area;
+    area.resize(1024, 768);
+    area.show();
+    Windows::SetMdiArea(&area);
+    Windows::Register(QStringLiteral("frmLayoutProbeCaptions"), [] { return new frmLayoutProbeCaptions; });
+    auto *w = static_cast<frmLayoutProbeCaptions *>(Windows::Show(QStringLiteral("frmLayoutProbeCaptions")));
+    ASSERT_NE(w, nullptr);
+    settle();
+    // A heading narrowed after the list was fitted.
+    w->list->header()->resizeSection(0, 40);
+    const QString faults = CaptionFaults(w).join(QLatin1Char('\n'));
+    for (const char *expected : {"'lblCut' is cut", "'lblWrapped' is cut", "'cmdCut' is cut",
+                                 "'lblLeft' runs into QLabel 'lblRight'", "the heading \"GSTIN of Supplier\""})
+        EXPECT_TRUE(faults.contains(QLatin1String(expected))) << expected << " in:\n" << faults.toStdString();
+    for (const char *whole : {"lblWhole", "cmdWhole", "Taxable Amt"})
+        EXPECT_FALSE(faults.contains(QLatin1String(whole))) << whole << " in:\n" << faults.toStdString();
+    Windows::CloseAll();
+    Windows::SetMdiArea(nullptr);
+}
+
+// A list of more headings than one line holds, and a grid fitted in its
+// window's constructor, before it has its place on screen.
+class frmLayoutProbeHeadings : public QWidget {
+public:
+    frmLayoutProbeHeadings()
+    {
+        resize(640, 400);
+        auto *v = new QVBoxLayout(this);
+        list = new QTreeWidget(this);
+        list->setObjectName(QStringLiteral("lvMany"));
+        list->setHeaderLabels({QStringLiteral("GSTIN of Supplier"), QStringLiteral("Note/Vch No."),
+                               QStringLiteral("Note/Vch Dt."), QStringLiteral("Orig/Inv No."),
+                               QStringLiteral("Orig/Inv Dt."), QStringLiteral("Supply Type"),
+                               QStringLiteral("Taxable Amt"), QStringLiteral("ITC IGST"), QStringLiteral("ITC CGST"),
+                               QStringLiteral("ITC SGST")});
+        v->addWidget(list, 1);
+        grid = new LynxGrid(this);
+        grid->setObjectName(QStringLiteral("Grid"));
+        for (const char *caption : {"Section", "Nature of Supplies", "Taxable Amt", "Central Tax", "State Tax",
+                                    "Integrated Tax", "Cess"})
+            grid->AddColumn(QString::fromLatin1(caption), caption[0] == 'N' ? 9000 : 500);
+        grid->ColForceFit();
+        v->addWidget(grid, 1);
+    }
+    QTreeWidget *list = nullptr;
+    LynxGrid *grid = nullptr;
+};
+
+TEST_F(WindowFitTest, HeadingsShowWholeWrappingOntoMoreLinesWhenOneCannotHoldThem)
+{
+    QMdiArea area;
+    area.resize(1024, 768);
+    area.show();
+    Windows::SetMdiArea(&area);
+    Windows::Register(QStringLiteral("frmLayoutProbeHeadings"), [] { return new frmLayoutProbeHeadings; });
+    auto *w = static_cast<frmLayoutProbeHeadings *>(Windows::Show(QStringLiteral("frmLayoutProbeHeadings")));
+    ASSERT_NE(w, nullptr);
+    settle();
+    SaveWindowPng(&area, QStringLiteral("layout_probe_headings"));
+    const QStringList faults = CaptionFaults(w) + LayoutFaults(w, &area) + ScrollFaults(w, false);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    // The list's headings took a second line rather than a sideways scroll.
+    EXPECT_GE(w->list->header()->height(), 2 * w->list->header()->fontMetrics().lineSpacing());
+    // The grid's columns fill the grid as it stands, not the size it had
+    // when it was fitted in the constructor, and every heading is whole.
+    int used = 0;
+    for (int c = 0; c < w->grid->Cols(); ++c) {
+        EXPECT_GE(w->grid->ColumnWidthPx(c), w->grid->HeadingNeedPx(c)) << w->grid->ColHeading(c).toStdString();
+        used += w->grid->ColumnWidthPx(c);
+    }
+    EXPECT_NEAR(used, w->grid->viewport()->width() - 1 - w->grid->RowNumberWidth(), 1);
+    Windows::CloseAll();
+    Windows::SetMdiArea(nullptr);
+}
+
+// A window that needs more than 900 pixels across.
+class frmLayoutProbeWide : public QWidget {
+public:
+    frmLayoutProbeWide()
+    {
+        resize(1000, 300);
+        auto *h = new QHBoxLayout(this);
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("txtWide"));
+        box->setMinimumWidth(900);
+        h->addWidget(box);
+    }
+};
+
+TEST_F(WindowFitTest, AWindowCutToTheAreaGrowsWhenTheAreaDoes)
+{
+    Windows::Register(QStringLiteral("frmLayoutProbeWide"), [] { return new frmLayoutProbeWide; });
+    // A 1024-pixel screen with the side bar still shown while the window
+    // opens; the side bar then gives way.
+    QMdiArea area;
+    area.resize(852, 721);
+    area.show();
+    Windows::SetMdiArea(&area);
+    QWidget *w = Windows::Show(QStringLiteral("frmLayoutProbeWide"));
+    ASSERT_NE(w, nullptr);
+    settle();
+    auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_LE(sub->width(), 852);
+    EXPECT_FALSE(ScrollFaults(w, false).isEmpty()) << "cut to the narrow area, it scrolls";
+    area.resize(1024, 721);
+    settle();
+    EXPECT_EQ(w->width(), 1000);
+    EXPECT_TRUE(ScrollFaults(w, false).isEmpty()) << ScrollFaults(w, false).join(QLatin1Char('\n')).toStdString();
+    // A window the user has sized keeps that size.
+    sub->resize(700, 300);
+    area.resize(1100, 721);
+    settle();
+    EXPECT_EQ(sub->size(), QSize(700, 300));
+    Windows::CloseAll();
+    Windows::SetMdiArea(nullptr);
+}
+
+TEST_F(WindowFitTest, TheAreasCheckedAreTheMainWindowsOnBothScreens)
+{
+    gScreenSize = QStringLiteral("1024x768");
+    gShowSideBar = QStringLiteral("Y");
+    for (const QSize &area : kAreaSizes) {
+        const bool narrow = area.width() < 1100;
+        const QSize screen(narrow ? 1024 : 1366, 768);
+        SCOPED_TRACE(screen.width());
+        gScreenSize = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+        MDIForm1 frame;
+        frame.resize(screen);
+        frame.show();
+        frame.MnuItemEnable();
+        frame.PicSideBar->show();
+        // A window other than the home panel takes the front.
+        const std::optional<bool> bar = frmCalender::SideBarOnActivation(gScreenSize, gShowSideBar, false);
+        if (bar)
+            frame.PicSideBar->setVisible(*bar);
+        settle();
+        EXPECT_EQ(frame.mdiArea()->viewport()->size(), area);
+    }
+    gScreenSize.clear();
+    gShowSideBar.clear();
 }
 
 TEST_F(WindowFitTest, MainWindowOpensMaximisedOnItsScreen)

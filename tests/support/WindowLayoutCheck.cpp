@@ -1,7 +1,18 @@
 #include "support/WindowLayoutCheck.h"
 
+#include "common/AppKeys.h"
+#include "ui/controls/button/ButtonMath.h"
+#include "ui/controls/button/lvButtons_H.h"
+#include "ui/grid/LynxGrid.h"
+
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QTreeView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -167,6 +178,220 @@ QStringList ScrollFaults(QWidget *window, bool entryScreen)
         if (list->horizontalScrollBar()->isVisible())
             faults << QStringLiteral("the list %1 scrolls sideways: its last column is cut off").arg(describe(list, window));
     }
+    faults.sort();
+    return faults;
+}
+
+namespace {
+
+// Text as it shows: a mnemonic's "&" is not drawn, "&&" draws one "&".
+QString shownText(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(1), QLatin1Char('&'));
+    return text;
+}
+
+// Rules drawn with dashes or underscores may be cut by design.
+bool isRule(const QString &text)
+{
+    for (const QChar c : text)
+        if (!c.isSpace() && c != QLatin1Char('-') && c != QLatin1Char('=') && c != QLatin1Char('_'))
+            return false;
+    return true;
+}
+
+int widestLine(const QFontMetrics &fm, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+// A few pixels of slack: a style's padding may give up a little before a
+// letter is actually lost.
+constexpr int kSlack = 2;
+
+QString labelCut(const QLabel *l)
+{
+    if (l->text().isEmpty() || !l->pixmap().isNull() || l->movie() || isRule(l->text()))
+        return {};
+    const bool rich = l->textFormat() == Qt::RichText ||
+                      (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+    if (rich)
+        return {};
+    const QString text = l->buddy() ? shownText(l->text()) : l->text();
+    const QFontMetrics fm(l->font());
+    const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const int indent = l->indent() < 0 ? (l->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0)
+                                       : l->indent();
+    if (l->wordWrap()) {
+        const QRect need = fm.boundingRect(QRect(0, 0, std::max(1, room.width() - indent), 100000),
+                                           Qt::TextWordWrap, text);
+        if (need.height() > room.height() + kSlack || need.width() > room.width() - indent + kSlack)
+            return QStringLiteral("needs %1x%2 in %3x%4").arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
+        return {};
+    }
+    const int wide = widestLine(fm, text) + indent;
+    const int high = fm.height() * int(text.count(QLatin1Char('\n')) + 1);
+    if (wide > room.width() + kSlack || fm.height() > room.height() + kSlack + 2 || high > room.height() + fm.height() / 2 + kSlack)
+        return QStringLiteral("needs %1x%2 in %3x%4").arg(wide).arg(high).arg(room.width()).arg(room.height());
+    return {};
+}
+
+QString buttonCut(const QAbstractButton *b)
+{
+    if (b->text().isEmpty())
+        return {};
+    if (const auto *lv = qobject_cast<const lvButtons_H *>(b)) {
+        // Captions wrap at words inside four pixels of each edge.
+        const QFontMetrics fm(lv->CaptionFont());
+        const QString text = lvb::CaptionDisplayText(lv->text());
+        const int maxW = b->width() - 8, maxH = b->height() - 8;
+        const QRect need = fm.boundingRect(QRect(0, 0, std::max(1, maxW), 100000), Qt::TextWordWrap | Qt::TextShowMnemonic, text);
+        if (need.width() > maxW + kSlack || need.height() > maxH + fm.descent() + kSlack)
+            return QStringLiteral("needs %1x%2 in %3x%4").arg(need.width()).arg(need.height()).arg(maxW).arg(maxH);
+        return {};
+    }
+    const QFontMetrics fm(b->font());
+    int need = widestLine(fm, shownText(b->text()));
+    if (!b->icon().isNull())
+        need += b->iconSize().width() + 4;
+    if (qobject_cast<const QCheckBox *>(b))
+        need += b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
+                b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+    else if (qobject_cast<const QRadioButton *>(b))
+        need += b->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) +
+                b->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
+    else
+        need += 4;  // the frame of a push or tool button
+    if (need > b->width() + kSlack || fm.height() > b->height() + kSlack)
+        return QStringLiteral("needs %1 px in %2x%3").arg(need).arg(b->width()).arg(b->height());
+    return {};
+}
+
+// Column headings narrower than their caption, in the part of the list
+// that shows without scrolling.
+QStringList headingCuts(const QAbstractItemView *view, const QHeaderView *header)
+{
+    QStringList cuts;
+    const QAbstractItemModel *m = header->model();
+    if (!m)
+        return cuts;
+    const QFontMetrics fm(header->font());
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i) || header->sectionSize(i) <= 0)
+            continue;
+        if (header->sectionViewportPosition(i) >= view->viewport()->width())
+            continue;
+        const QString caption = m->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (caption.trimmed().isEmpty() || isRule(caption))
+            continue;
+        const int need = AppKeys::HeadingTextWidth(header, i) + 4;
+        if (need > header->sectionSize(i) + kSlack)
+            cuts << QStringLiteral("\"%1\" needs %2 px in %3").arg(caption.simplified()).arg(need).arg(header->sectionSize(i));
+    }
+    return cuts;
+}
+
+QString textOf(const QWidget *w)
+{
+    const auto *l = qobject_cast<const QLabel *>(w);
+    if (!l || !l->pixmap().isNull() || isRule(l->text()))
+        return {};
+    return l->text().trimmed();
+}
+
+// Where a widget's text stands in its parent: for a label, the part its
+// text covers (a label is often wider than its words); for a control, all
+// of it.
+QRect textRect(const QWidget *w)
+{
+    const auto *l = qobject_cast<const QLabel *>(w);
+    if (!l || l->wordWrap())
+        return w->geometry();
+    const QFontMetrics fm(l->font());
+    const QString text = l->text();
+    const int wide = std::min(l->width(), widestLine(fm, text) + 2 * l->margin());
+    const int high = std::min(l->height(), fm.height() * int(text.count(QLatin1Char('\n')) + 1));
+    const QRect c = l->contentsRect();
+    const Qt::Alignment a = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+    int x = c.left(), y = c.top();
+    if (a & Qt::AlignRight)
+        x = c.right() + 1 - wide;
+    else if (a & Qt::AlignHCenter)
+        x = c.left() + (c.width() - wide) / 2;
+    if (a & Qt::AlignBottom)
+        y = c.bottom() + 1 - high;
+    else if (a & Qt::AlignVCenter)
+        y = c.top() + (c.height() - high) / 2;
+    return QRect(QPoint(x, y) + l->pos(), QSize(wide, high));
+}
+
+}  // namespace
+
+// Captions shown cut: a label, button or group box too small for its text,
+// a list heading narrower than its caption.
+QStringList CaptionFaults(QWidget *window)
+{
+    QStringList faults;
+    const QList<QWidget *> all = window->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (w->isWindow() || !w->isVisible() || w->width() <= 0 || w->height() <= 0)
+            continue;
+        QString cut;
+        if (const auto *l = qobject_cast<const QLabel *>(w))
+            cut = labelCut(l);
+        else if (const auto *b = qobject_cast<const QAbstractButton *>(w); b && !insideInputControl(w, window))
+            cut = buttonCut(b);
+        else if (const auto *g = qobject_cast<const QGroupBox *>(w); g && !g->title().trimmed().isEmpty()) {
+            const int need = QFontMetrics(g->font()).horizontalAdvance(shownText(g->title())) + 12;
+            if (need > g->width() + kSlack)
+                cut = QStringLiteral("its title needs %1 px in %2").arg(need).arg(g->width());
+        } else if (auto *grid = qobject_cast<LynxGrid *>(w); grid && grid->ColumnHeaders()) {
+            for (int c = 0; c < grid->Cols(); ++c) {
+                if (!grid->ColVisible(c) || grid->ColumnWidthPx(c) <= 0 ||
+                    grid->ColumnLeftPx(c) + grid->RowNumberWidth() >= grid->viewport()->width())
+                    continue;
+                const int need = grid->HeadingNeedPx(c);
+                if (need > grid->ColumnWidthPx(c) + kSlack)
+                    faults << QStringLiteral("%1: the heading \"%2\" needs %3 px in %4")
+                                  .arg(describe(w, window), grid->ColHeading(c).simplified())
+                                  .arg(need)
+                                  .arg(grid->ColumnWidthPx(c));
+            }
+        } else if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
+            QHeaderView *header = nullptr;
+            if (auto *tree = qobject_cast<QTreeView *>(view); tree && !tree->isHeaderHidden())
+                header = tree->header();
+            else if (auto *table = qobject_cast<QTableView *>(view); table && table->horizontalHeader()->isVisible())
+                header = table->horizontalHeader();
+            if (header)
+                for (const QString &c : headingCuts(view, header))
+                    faults << QStringLiteral("%1: the heading %2").arg(describe(w, window), c);
+        }
+        if (!cut.isEmpty())
+            faults << QStringLiteral("%1 is cut: %2").arg(describe(w, window), cut);
+    }
+    // Captions that run into each other: a label's text under another
+    // label or a control of the same container.
+    QHash<QWidget *, QList<QWidget *>> byContainer;
+    for (QWidget *w : all)
+        if (!w->isWindow() && w->isVisible() && w->width() > 0 && w->height() > 0 && !insideInputControl(w, window) &&
+            (isInputControl(w) || (qobject_cast<QLabel *>(w) && !textOf(w).isEmpty())))
+            byContainer[w->parentWidget()] << w;
+    for (const QList<QWidget *> &ws : std::as_const(byContainer))
+        for (int i = 0; i < ws.size(); ++i)
+            for (int j = i + 1; j < ws.size(); ++j) {
+                QWidget *a = ws[i], *b = ws[j];
+                if (!qobject_cast<QLabel *>(a) && !qobject_cast<QLabel *>(b))
+                    continue;  // two controls: the layout faults say it
+                const QRect both = textRect(a).intersected(textRect(b));
+                if (both.width() > kSlack && both.height() > kSlack)
+                    faults << QStringLiteral("%1 runs into %2").arg(describe(a, window), describe(b, window));
+            }
     faults.sort();
     return faults;
 }

@@ -463,6 +463,9 @@ public:
     int RowNumberWidth() const { return m_rowNumberWidth; }
     int ColumnLeftPx(int colIndex) const;
     int ColumnWidthPx(int colIndex) const;
+    // The pixels a column needs to show its heading whole, in the header's
+    // font and lines, with the room a sort arrow takes.
+    int HeadingNeedPx(int colIndex) const;
     int GetScrollValue(int bar) const;
     int GetScrollMin(int bar) const;
     int GetScrollMax(int bar) const;   // raw maximum, page included
@@ -583,6 +586,9 @@ public:
         QPointer<QWidget> BoundControl;
         float Width = 0;
         int WidthPx = 0;
+        // The width its texts took when it was last sized to them: a fit
+        // that keeps other headings whole takes none of it.
+        int ContentPx = 0;
         int Left = 0;
         int Alignment = 4;
         int ImageAlignment = 4;
@@ -645,6 +651,7 @@ private:
     void SetScrollMin(int bar, int value);
     void ShowScrollBarOf(int bar, bool show);
     void fitColumnsOnce();
+    void keepHeadingsWhole(int room);
     void fitIfPending();
     void syncScrollBar(int bar);
     int maxScrollPos(int bar) const;
@@ -784,6 +791,10 @@ private:
     int m_sbTrack[2] = {0, 0};
     bool m_inUpdateBars = false;
     bool m_keepFitted = false, m_inForceFit = false, m_fitPending = false;
+    // A fit asked for before the grid stood at its place on screen is done
+    // again once it does: fitted to a hidden grid's default size, the
+    // columns would stay squashed.
+    bool m_fitWhenPlaced = false;
     bool m_scrollAttached = false;
     bool m_syncingBars = false;
     bool m_rowMoveBlocked = false, m_colMoveBlocked = false;

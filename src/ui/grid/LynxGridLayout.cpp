@@ -168,6 +168,7 @@ void LynxGrid::AutoSizeColumn(int C)
     }
     const double T = twipsPerPixelX();
     setColWidth(C, float((W + T) * T));
+    m_cols[C].ContentPx = m_cols[C].WidthPx;
 }
 
 float LynxGrid::ColWidth(int vCol) const
@@ -203,6 +204,7 @@ void LynxGrid::ColForceFit()
         m_fitPending = true;
         return;
     }
+    m_fitWhenPlaced = !isVisible();
     m_inForceFit = true;
     for (int pass = 0; pass < 3; ++pass) {
         m_fitPending = false;
@@ -241,10 +243,105 @@ void LynxGrid::fitColumnsOnce()
             m_cols[c].WidthPx = right - placed;
             placed = right;
         }
+        keepHeadingsWhole(room);
     }
     m_repaintPending = true;
     EnableRedraw(true);
     if (m_redraw) Refresh();
+}
+
+int LynxGrid::HeadingNeedPx(int colIndex) const
+{
+    if (colIndex < 0 || colIndex >= Cols())
+        return 0;
+    const QString caption = m_cols[colIndex].Caption;
+    if (caption.trimmed().isEmpty())
+        return 0;
+    // The heading's text stands 5 pixels in from the left edge and 6 from
+    // the right one, 13 where the sort arrow is drawn.
+    const int margins = (colIndex == m_sortCol1 || colIndex == m_sortCol2) ? 18 : 11;
+    const QFontMetrics fm(m_fontHeader);
+    if (m_columnHeaderLines < 2)
+        return fm.horizontalAdvance(caption) + margins;
+    // Headings of several lines wrap at spaces: the longest word must fit,
+    // and the words must go into the lines the header has.
+    int longest = 0;
+    const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &w : words)
+        longest = std::max(longest, fm.horizontalAdvance(w));
+    int width = longest;
+    for (;; ++width) {
+        int lines = 1, used = 0;
+        for (const QString &w : words) {
+            const int a = fm.horizontalAdvance(w);
+            const int next = used == 0 ? a : used + fm.horizontalAdvance(QLatin1Char(' ')) + a;
+            if (next > width && used > 0) {
+                ++lines;
+                used = a;
+            } else {
+                used = next;
+            }
+        }
+        if (lines <= m_columnHeaderLines)
+            break;
+    }
+    return width + margins;
+}
+
+// A heading cut short cannot be read. Where the room allows every heading
+// whole, a column narrower than its heading takes what it lacks from the
+// columns wider than theirs and than the texts they were sized to, in
+// proportion to what they have to spare; the columns still fill the room
+// exactly.
+void LynxGrid::keepHeadingsWhole(int room)
+{
+    if (!m_columnHeaders)
+        return;
+    QList<int> shown;
+    QList<int> need;
+    QList<int> floor;  // what a column keeps when it gives: its heading, and texts it was sized to
+    int used = 0, needed = 0;
+    for (int c = 0; c < Cols(); ++c) {
+        if (!m_cols[c].Visible || m_cols[c].WidthPx <= 0)
+            continue;
+        shown << c;
+        need << std::min(HeadingNeedPx(c), room);
+        floor << std::max(need.last(), m_cols[c].ContentPx);
+        used += m_cols[c].WidthPx;
+        needed += need.last();
+    }
+    if (needed > used || used > room)
+        return;
+    int lacking = 0, spare = 0;
+    for (int k = 0; k < shown.size(); ++k) {
+        const int w = m_cols[shown[k]].WidthPx;
+        lacking += std::max(0, need[k] - w);
+        spare += std::max(0, w - floor[k]);
+    }
+    if (lacking == 0 || spare < lacking)
+        return;
+    int given = 0;
+    for (int k = 0; k < shown.size(); ++k) {
+        GridColumn &col = m_cols[shown[k]];
+        if (col.WidthPx < need[k]) {
+            col.WidthPx = need[k];
+        } else if (col.WidthPx > floor[k]) {
+            const int give = int(qint64(col.WidthPx - floor[k]) * lacking / spare);
+            col.WidthPx -= give;
+            given += give;
+        }
+    }
+    // What rounding left over comes from the columns with the most to spare.
+    while (given < lacking) {
+        int most = -1;
+        for (int k = 0; k < shown.size(); ++k)
+            if (most < 0 || m_cols[shown[k]].WidthPx - floor[k] > m_cols[shown[most]].WidthPx - floor[most])
+                most = k;
+        --m_cols[shown[most]].WidthPx;
+        ++given;
+    }
+    for (int k = 0; k < shown.size(); ++k)
+        m_cols[shown[k]].Width = float(fromPixelsX(m_cols[shown[k]].WidthPx));
 }
 
 void LynxGrid::setKeepColumnsFitted(bool on)
@@ -419,7 +516,7 @@ void LynxGrid::setScaleUnits(int v)
 void LynxGrid::resizeEvent(QResizeEvent *e)
 {
     QAbstractScrollArea::resizeEvent(e);
-    if (m_keepFitted && viewport()->width() > 0) {
+    if ((m_keepFitted || (m_fitWhenPlaced && isVisible())) && viewport()->width() > 0) {
         if (m_inUpdateBars || m_inForceFit) m_fitPending = true;
         else ColForceFit();
     }
