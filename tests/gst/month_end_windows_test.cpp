@@ -202,12 +202,27 @@ protected:
         ASSERT_NE(w, nullptr) << name.toStdString();
         settle();
         SaveWindowPng(main.get(), QStringLiteral("month_end_%1_%2").arg(name, sizeText()));
-        const QStringList faults = WindowLayoutCheck::LayoutFaults(w, main->mdiArea()) +
-                                   WindowLayoutCheck::ScrollFaults(w, false) + cutTexts(w);
+        QStringList faults = WindowLayoutCheck::LayoutFaults(w, main->mdiArea()) + WindowLayoutCheck::ScrollFaults(w, false) +
+                             cutCaptions(w) + cutTexts(w);
+        if (w->windowTitle().trimmed().isEmpty())
+            faults << QStringLiteral("the window has no title");
         EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << " at " << sizeText().toStdString() << ":\n  "
                                       << faults.join(QStringLiteral("\n  ")).toStdString();
         EXPECT_TRUE(MsgBox::History().empty()) << name.toStdString() << ": " << MsgBox::LastText().toStdString();
         MsgBox::History().clear();
+    }
+
+    // The captions the window shows cut. The headings of the item views
+    // (QTableView, QTreeView) are left to the shared list fit, which wraps
+    // a heading that cannot fit one line; the layout test checks them.
+    static QStringList cutCaptions(QWidget *w)
+    {
+        QStringList faults;
+        for (const QString &f : WindowLayoutCheck::CaptionFaults(w))
+            if (!((f.startsWith(QLatin1String("QTableView")) || f.startsWith(QLatin1String("QTreeView"))) &&
+                  f.contains(QLatin1String(": the heading \""))))
+                faults << f;
+        return faults;
     }
 
     // The list columns of the window too narrow for the texts they hold
@@ -568,6 +583,12 @@ TEST_P(MonthEndWindowsTest, GstSummaryShowsTheBooks)
     EXPECT_AMOUNT(w->txtV[4]->text(), sales.tax() - (purchases.tax() - reverse.tax()));
     EXPECT_GT(w->lv1->topLevelItemCount(), 0);
     looksRight(w, QStringLiteral("gst_summary"));
+    // The printing panel takes its room from the list, which still shows
+    // every line's caption whole.
+    w->cmdPrint->click();
+    settle();
+    ASSERT_TRUE(w->fraPrint->isVisible());
+    looksRight(w, QStringLiteral("gst_summary_print_panel"));
 }
 
 TEST_P(MonthEndWindowsTest, Gstr2WindowsShowTheBooks)
