@@ -10,6 +10,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -26,6 +27,7 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "support/WindowLayoutCheck.h"
 #include "masters/frmAccountsGroupDetails.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
@@ -340,5 +342,45 @@ TEST_F(OutstandingWindows, AutoReportByCitiesAndItsPrint)
     Esc(w);  // closes the whole window, the panel with it
     EXPECT_EQ(Windows::Find<frmCollectionRegisterAuto>(), nullptr);
 }
+
+// The window fits both screens with its rows, and with either side panel
+// open beside them.
+class OutstandingFit : public OutstandingWindows, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(OutstandingFit, FitsWithRowsAndEachPanel)
+{
+    const QSize size = GetParam();
+    const QString sizeText = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    MDIForm1 frame;
+    frame.resize(size);
+    frame.show();
+    frame.MnuItemEnable();
+    frame.menuAction(QStringLiteral("mnuoutstadinh"))->trigger();
+    auto *w = Windows::Find<frmOutstanding>();
+    ASSERT_NE(w, nullptr);
+    w->cmdOK->click();
+    ASSERT_EQ(w->GridReceivableAlphabetical->ItemCount(), 3);
+    const auto fits = [&](const char *state) {
+        QApplication::processEvents();
+        SaveWindowPng(&frame, QStringLiteral("outstanding_fit_%1_%2").arg(QLatin1String(state), sizeText));
+        const QStringList faults = WindowLayoutCheck::LayoutFaults(w, frame.mdiArea()) +
+                                   WindowLayoutCheck::ScrollFaults(w, false) + WindowLayoutCheck::CaptionFaults(w);
+        EXPECT_TRUE(faults.isEmpty()) << state << " at " << sizeText.toStdString() << ":\n  "
+                                      << faults.join(QStringLiteral("\n  ")).toStdString();
+    };
+    fits("rows");
+    w->cmdEdit1->click();
+    ASSERT_TRUE(w->fraSearch->isVisible());
+    fits("selection");
+    Esc(w);
+    w->cmdSMS->click();
+    ASSERT_TRUE(w->fraSMS->isVisible());
+    fits("sms");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OutstandingFit, ::testing::Values(QSize(1366, 768), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize> &info) {
+                             return "at" + std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 }  // namespace outstanding_windows_test
