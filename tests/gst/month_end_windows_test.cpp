@@ -65,6 +65,7 @@
 #include "gst/frmGSTR2_DrNote.h"
 #include "gst/frmGSTR2_NilRated.h"
 #include "gst/frmGSTR3B.h"
+#include "gst/frmGSTR3BAnnual.h"
 #include "gst/frmGSTRegister.h"
 #include "gst/frmGSTRegisterBillWise.h"
 #include "gst/frmGSTRegisterDateWiseSale.h"
@@ -557,6 +558,19 @@ TEST_P(MonthEndWindowsTest, Gstr3bShowsTheBooksAndWritesItsFiles)
     keep(json, QStringLiteral("GSTR3B.json"));
     MsgBox::History().clear();
     looksRight(w, QStringLiteral("gstr3b_after_files"));
+}
+
+// The annual summary's two headings read as two: a gap of some letters
+// between the end of the first and the start of the second.
+TEST_P(MonthEndWindowsTest, AnnualSummaryHeadingsStandApart)
+{
+    auto *w = fromMainMenu<frmGSTR3BAnnual>("mnuGST(2)");
+    ASSERT_NE(w, nullptr);
+    looksRight(w, QStringLiteral("gstr3b_annual"));
+    const int firstEnds = w->lblHeader->x() + w->lblHeader->fontMetrics().horizontalAdvance(w->lblHeader->text());
+    EXPECT_GE(w->lblHeader1->x() - firstEnds, 2 * w->lblHeader->fontMetrics().averageCharWidth())
+        << "\"" << w->lblHeader->text().toStdString() << "\" ends at " << firstEnds << ", \""
+        << w->lblHeader1->text().toStdString() << "\" starts at " << w->lblHeader1->x();
 }
 
 TEST_P(MonthEndWindowsTest, GstSummaryShowsTheBooks)
