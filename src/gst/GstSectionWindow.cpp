@@ -104,9 +104,7 @@ GstSectionWindow::GstSectionWindow(const Frame &frame)
         root->addLayout(Totals(this, boxes));
     }
     period->setUp();
-    // As wide as the screen allows: the sections list many columns, and a
-    // wider screen shows their captions and texts whole.
-    resize(1366, 560);
+    resize(1000, 560);
 }
 
 QStringList GstSectionWindow::FiveTotalLabels()
