@@ -28,7 +28,7 @@
 #include "masters/AddressBook.h"
 #include "masters/frmAccounts.h"
 #include "printing/frmPrint1.h"
-#include "support/WindowLayoutCheck.h"
+#include "support/ScreenFit.h"
 
 namespace ledger_windows_test {
 
@@ -363,7 +363,7 @@ class LedgerFit : public LedgerWindowsTest, public ::testing::WithParamInterface
 
 TEST_P(LedgerFit, TheLedgerWithItsLinesFits)
 {
-    const QString sizeText = QStringLiteral("%1x%2").arg(GetParam().width()).arg(GetParam().height());
+    const QString sizeText = ScreenFit::SizeText(GetParam());
     main->resize(GetParam());
     QApplication::processEvents();
     ASSERT_TRUE(main->RunMenuCommand(QStringLiteral("mnuLedger")));
@@ -381,14 +381,10 @@ TEST_P(LedgerFit, TheLedgerWithItsLinesFits)
     ASSERT_GT(ledger->LineCount(), 2);
     QApplication::processEvents();
     SaveWindowPng(main.get(), QStringLiteral("frmLedger_fit_%1").arg(sizeText));
-    const QStringList faults = WindowLayoutCheck::LayoutFaults(ledger, main->mdiArea()) +
-                               WindowLayoutCheck::ScrollFaults(ledger, false) + WindowLayoutCheck::CaptionFaults(ledger);
+    const QStringList faults = ScreenFit::Faults(ledger, main->mdiArea(), false);
     EXPECT_TRUE(faults.isEmpty()) << sizeText.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LedgerFit, ::testing::Values(QSize(1366, 768), QSize(1024, 768)),
-                         [](const ::testing::TestParamInfo<QSize> &info) {
-                             return "at" + std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, LedgerFit, ScreenFit::Sizes(), ScreenFit::CaseName);
 
 }  // namespace ledger_windows_test

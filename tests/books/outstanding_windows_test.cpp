@@ -27,7 +27,7 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
-#include "support/WindowLayoutCheck.h"
+#include "support/ScreenFit.h"
 #include "masters/frmAccountsGroupDetails.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
@@ -350,7 +350,7 @@ class OutstandingFit : public OutstandingWindows, public ::testing::WithParamInt
 TEST_P(OutstandingFit, FitsWithRowsAndEachPanel)
 {
     const QSize size = GetParam();
-    const QString sizeText = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    const QString sizeText = ScreenFit::SizeText(size);
     MDIForm1 frame;
     frame.resize(size);
     frame.show();
@@ -363,8 +363,7 @@ TEST_P(OutstandingFit, FitsWithRowsAndEachPanel)
     const auto fits = [&](const char *state) {
         QApplication::processEvents();
         SaveWindowPng(&frame, QStringLiteral("outstanding_fit_%1_%2").arg(QLatin1String(state), sizeText));
-        const QStringList faults = WindowLayoutCheck::LayoutFaults(w, frame.mdiArea()) +
-                                   WindowLayoutCheck::ScrollFaults(w, false) + WindowLayoutCheck::CaptionFaults(w);
+        const QStringList faults = ScreenFit::Faults(w, frame.mdiArea(), false);
         EXPECT_TRUE(faults.isEmpty()) << state << " at " << sizeText.toStdString() << ":\n  "
                                       << faults.join(QStringLiteral("\n  ")).toStdString();
     };
@@ -378,9 +377,6 @@ TEST_P(OutstandingFit, FitsWithRowsAndEachPanel)
     fits("sms");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, OutstandingFit, ::testing::Values(QSize(1366, 768), QSize(1024, 768)),
-                         [](const ::testing::TestParamInfo<QSize> &info) {
-                             return "at" + std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, OutstandingFit, ScreenFit::Sizes(), ScreenFit::CaseName);
 
 }  // namespace outstanding_windows_test

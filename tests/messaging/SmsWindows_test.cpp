@@ -26,7 +26,7 @@
 #include "messaging/frmSMSTemplate.h"
 #include "support/MainWindowTest.h"
 #include "support/TestEnv.h"
-#include "support/WindowLayoutCheck.h"
+#include "support/ScreenFit.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -161,7 +161,7 @@ class SmsTemplateFit : public SmsWindows, public ::testing::WithParamInterface<Q
 
 TEST_P(SmsTemplateFit, SettingsAndHelpFitTheOpeningSize)
 {
-    const QString sizeText = QStringLiteral("%1x%2").arg(GetParam().width()).arg(GetParam().height());
+    const QString sizeText = ScreenFit::SizeText(GetParam());
     main->resize(GetParam());
     settle();
     ASSERT_TRUE(main->RunMenuCommand("mnusmstemplate"));
@@ -174,8 +174,7 @@ TEST_P(SmsTemplateFit, SettingsAndHelpFitTheOpeningSize)
     ASSERT_TRUE(w->fraSMSAPI->isVisible());
     ASSERT_TRUE(w->fraHelp->isVisible());
     SaveWindowPng(main.get(), QStringLiteral("frmSMSTemplate_help_%1").arg(sizeText));
-    const QStringList faults = WindowLayoutCheck::LayoutFaults(w, main->mdiArea()) + WindowLayoutCheck::ScrollFaults(w, false) +
-                               WindowLayoutCheck::CaptionFaults(w);
+    const QStringList faults = ScreenFit::Faults(w, main->mdiArea(), false);
     EXPECT_TRUE(faults.isEmpty()) << sizeText.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
     // The help's text scrolls up and down only: it is never wider than its view.
     auto *scroll = w->fraHelp->findChild<QScrollArea *>();
@@ -183,9 +182,6 @@ TEST_P(SmsTemplateFit, SettingsAndHelpFitTheOpeningSize)
     EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SmsTemplateFit, ::testing::Values(QSize(1366, 768), QSize(1024, 768)),
-                         [](const ::testing::TestParamInfo<QSize> &info) {
-                             return "at" + std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, SmsTemplateFit, ScreenFit::Sizes(), ScreenFit::CaseName);
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "orders/frmSale.h"
 #include "orders/frmSaleBills.h"
 #include "support/TestEnv.h"
-#include "support/WindowLayoutCheck.h"
+#include "support/ScreenFit.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -493,7 +493,7 @@ TEST_P(FrmSaleFit, TheCustomerLineShowsARegisteredPartyWhole)
     gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OT23, OT21, mobile, OpBal1) "
                                    "VALUES (501, 'Mehta Fabrics', 16, '27', '27ABCDE1234F1Z5', '9820012345', 1234567.5)"));
     const QSize size = GetParam();
-    const QString sizeText = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    const QString sizeText = ScreenFit::SizeText(size);
     MDIForm1 frame;
     frame.resize(size);
     frame.show();
@@ -508,14 +508,10 @@ TEST_P(FrmSaleFit, TheCustomerLineShowsARegisteredPartyWhole)
     EXPECT_EQ(w->lblPartyPANNo->text(), QStringLiteral("Mobile : 9820012345"));
     EXPECT_EQ(w->lblPartyBal->text(), QStringLiteral("Balance : 1234567.50 Dr."));
     SaveWindowPng(&frame, QStringLiteral("frmSale_registered_party_%1").arg(sizeText));
-    const QStringList faults = WindowLayoutCheck::LayoutFaults(w, frame.mdiArea()) + WindowLayoutCheck::ScrollFaults(w, true) +
-                               WindowLayoutCheck::CaptionFaults(w);
+    const QStringList faults = ScreenFit::Faults(w, frame.mdiArea(), true);
     EXPECT_TRUE(faults.isEmpty()) << sizeText.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FrmSaleFit, ::testing::Values(QSize(1366, 768), QSize(1024, 768)),
-                         [](const ::testing::TestParamInfo<QSize> &info) {
-                             return "at" + std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, FrmSaleFit, ScreenFit::Sizes(), ScreenFit::CaseName);
 
 }  // namespace frm_sale_test
