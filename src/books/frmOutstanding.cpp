@@ -247,7 +247,10 @@ frmOutstanding::frmOutstanding()
     fraSearch = new QFrame(this);
     fraSearch->setObjectName(QStringLiteral("fraSearch"));
     fraSearch->setFrameShape(QFrame::Box);
-    fraSearch->setFixedWidth(260);
+    // The side panels share the body with the list: at most their usual
+    // width, narrower on a small screen before the list is squeezed.
+    fraSearch->setMinimumWidth(200);
+    fraSearch->setMaximumWidth(260);
     auto *sp = new QVBoxLayout(fraSearch);
     auto *st = new QHBoxLayout;
     auto *selectTitle = new QLabel(QStringLiteral("SELECT"), fraSearch);
@@ -273,7 +276,8 @@ frmOutstanding::frmOutstanding()
     fraSMS = new QFrame(this);
     fraSMS->setObjectName(QStringLiteral("fraSMS"));
     fraSMS->setFrameShape(QFrame::Box);
-    fraSMS->setFixedWidth(300);
+    fraSMS->setMinimumWidth(240);
+    fraSMS->setMaximumWidth(300);
     auto *mp = new QVBoxLayout(fraSMS);
     auto *mt = new QHBoxLayout;
     Label11 = new QLabel(QStringLiteral("SEND SMS TO SELECTED PARTIES"), fraSMS);

@@ -140,7 +140,7 @@ frmDepriciation::frmDepriciation()
     lblPost->setObjectName(QStringLiteral("lblPost"));
     lblPost->setFlat(true);
     lblPost->setCursor(Qt::PointingHandCursor);
-    lblPost->setStyleSheet(QStringLiteral("QPushButton { color: #0000C0; text-decoration: underline; border: none; }"));
+    lblPost->setStyleSheet(QStringLiteral("QPushButton { color: #0000C0; text-decoration: underline; border: none; padding: 0px 4px; }"));
     totals->addWidget(lblPost, 2, 0, 1, 8, Qt::AlignLeft);
     main->addWidget(Frame1);
 

@@ -25,7 +25,7 @@ QString LimitHeading(const QDate &from, const QDate &to)
 }  // namespace frm_gstr1a_detail
 
 frmGSTR1A::frmGSTR1A()
-    : GstSectionWindow({"frmGSTR1A", QString(), QStringLiteral("GSTR-1"), "Label1",
+    : GstSectionWindow({"frmGSTR1A", QStringLiteral("GSTR-1"), QStringLiteral("GSTR-1"), "Label1",
                         QStringLiteral("B2C Large Invoices > 2.5 Lac (Interstate)"), B2clHeadings(),
                         {0, 1740, 2200, 2100, 1450, 1450, 1700, 2150, 2000, 0, 0, 0}, QStringLiteral("llllccrrrrrr"),
                         GstSectionWindow::FiveTotalLabels(),

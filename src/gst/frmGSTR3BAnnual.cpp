@@ -79,6 +79,9 @@ frmGSTR3BAnnual::frmGSTR3BAnnual()
     root->addWidget(cmdClose, 2, 2);
     root->setColumnStretch(1, 1);
     root->setRowStretch(1, 1);
+    // The two headings stand side by side in large type: a wide gap keeps
+    // them from reading as one line.
+    root->setHorizontalSpacing(3 * lblHeader->fontMetrics().averageCharWidth());
 
     connect(cmdGenerateJSON, &QPushButton::clicked, this, &frmGSTR3BAnnual::GetGenerateExcelFile);
     connect(cmdShow, &QPushButton::clicked, this, &frmGSTR3BAnnual::cmdShow_Click);

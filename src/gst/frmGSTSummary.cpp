@@ -100,8 +100,11 @@ frmGSTSummary::frmGSTSummary(QWidget *parent) : QWidget(parent)
     fraPrint = new QFrame(this);
     fraPrint->setObjectName(QStringLiteral("fraPrint"));
     fraPrint->setFrameShape(QFrame::StyledPanel);
-    auto *panel = new QVBoxLayout(fraPrint);
-    auto *title = new QHBoxLayout;
+    // The formats run in one row under the list: the panel takes a line of
+    // height, never the width the list's captions need.
+    auto *panel = new QHBoxLayout(fraPrint);
+    panel->setContentsMargins(6, 2, 6, 2);
+    auto *title = panel;
     lblHeader2 = new QLabel(QStringLiteral("Printing Format's"), fraPrint);
     lblHeader2->setObjectName(QStringLiteral("lblHeader2"));
     lblHeader2->setStyleSheet(QStringLiteral("font-weight:bold;"));
@@ -109,9 +112,7 @@ frmGSTSummary::frmGSTSummary(QWidget *parent) : QWidget(parent)
     cmdClosePanel->setObjectName(QStringLiteral("cmdClosePanel"));
     cmdClosePanel->setFixedWidth(28);
     cmdClosePanel->setToolTip(QStringLiteral("Hide the panel (Esc)"));
-    title->addWidget(lblHeader2, 1);
-    title->addWidget(cmdClosePanel);
-    panel->addLayout(title);
+    title->addWidget(lblHeader2);
     const char *captions[5] = {"&Print", "&Generate Excel File", "&Open File Location", "Send &Email To Tax Consultant",
                                "&Generate PDF File"};
     for (int i = 0; i < 5; ++i) {
@@ -126,13 +127,14 @@ frmGSTSummary::frmGSTSummary(QWidget *parent) : QWidget(parent)
         cmdExcel[3]->setToolTip(QStringLiteral("The mail window is not part of this installation."));
     }
     panel->addStretch(1);
+    panel->addWidget(cmdClosePanel);
     auto *hiddenFrame = new QFrame(fraPrint);
     hiddenFrame->hide();
     txtPathName = new QLineEdit(hiddenFrame);
     txtPathName->setObjectName(QStringLiteral("txtPathName"));
     fraPrint->hide();
-    middle->addWidget(fraPrint);
     main->addLayout(middle, 1);
+    main->addWidget(fraPrint);
 
     auto *totals = new QGridLayout;
     const char *labels[6] = {"Total Purchase Amount", "Total Input GST + Cess", "Total Sale Amount", "Total Output GST + Cess",

@@ -139,7 +139,12 @@ VoucherTypeWindow::VoucherTypeWindow(VoucherTypes::TypeKind kind) : m_kind(kind)
         if (o.note) {
             auto *row = new QHBoxLayout;
             row->addWidget(addOption(fraTaxationType, o));
-            row->addWidget(vtwNote(fraTaxationType, QString::fromLatin1(o.note)), 1);
+            QLabel *note = vtwNote(fraTaxationType, QString::fromLatin1(o.note));
+            // Beside its option a note may wrap; the window's height comes
+            // from its rows' preferred heights, which do not follow a wrap,
+            // so the row keeps room for two lines.
+            note->setMinimumHeight(2 * note->fontMetrics().lineSpacing());
+            row->addWidget(note, 1);
             tax->addLayout(row);
         } else {
             tax->addWidget(addOption(fraTaxationType, o));

@@ -12,6 +12,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -37,6 +38,13 @@ QLabel *smsTemplateLabel(QWidget *parent, const QString &text, bool bold = false
         l->setFont(f);
     }
     return l;
+}
+
+// An address shown in a wrapped label: it may break before each '&' (a
+// zero-width space), as one unbroken run is wider than the help's column.
+QString breakableAddress(const QString &address)
+{
+    return QString(address).replace(QLatin1Char('&'), QStringLiteral("\u200B&"));
 }
 
 QPushButton *smsTemplateButton(QWidget *parent, const char *name, const QString &text)
@@ -177,27 +185,42 @@ frmSMSTemplate::frmSMSTemplate(QWidget *parent) : QWidget(parent)
     lblClose2->setFlat(true);
     htitle->addWidget(lblClose2);
     hv->addLayout(htitle);
-    hv->addWidget(smsTemplateLabel(
-        fraHelp, QStringLiteral("SMS API is the Http Command that you will get from your Bulk SMS Service Provider. Using SMS API "
+    // The help runs to more lines than the window has room for beside the
+    // settings: its text scrolls inside the frame, each paragraph wrapped
+    // whole at the frame's width.
+    auto *helpScroll = new QScrollArea(fraHelp);
+    helpScroll->setObjectName(QStringLiteral("helpScroll"));
+    helpScroll->setWidgetResizable(true);
+    helpScroll->setFrameShape(QFrame::NoFrame);
+    helpScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *helpText = new QWidget;
+    auto *text = new QVBoxLayout(helpText);
+    text->setContentsMargins(0, 0, 0, 0);
+    text->addWidget(smsTemplateLabel(
+        helpText, QStringLiteral("SMS API is the Http Command that you will get from your Bulk SMS Service Provider. Using SMS API "
                                 "you can send SMS to your Visitors. You need SMS Pack and Working Internet Connection in order "
                                 "to Send SMS Successfully.")));
-    hv->addWidget(smsTemplateLabel(fraHelp, QStringLiteral("How to Decide Part 1, Part 2  & Part 3"), true));
-    hv->addWidget(smsTemplateLabel(fraHelp, QStringLiteral("Suppose you are got the following API From your Bulk SMS Provider")));
-    hv->addWidget(smsTemplateLabel(fraHelp, QStringLiteral("http://sms.example-gateway.in/api/pushsms.php?usr=USERNAME&pwd=PASSWORD"
-                                                           "&sndr=SHOPID&Mobile=98765xxxx,89745xxxx&message=This is how the "
-                                                           "API works&type=4")));
-    hv->addWidget(smsTemplateLabel(fraHelp, QStringLiteral("Part 1 = Part of SMS From \"Http\" to \"Mobile No.\" is Part 1,  "
+    text->addWidget(smsTemplateLabel(helpText, QStringLiteral("How to Decide Part 1, Part 2  & Part 3"), true));
+    text->addWidget(smsTemplateLabel(helpText, QStringLiteral("Suppose you are got the following API From your Bulk SMS Provider")));
+    text->addWidget(smsTemplateLabel(helpText, breakableAddress(QStringLiteral(
+                                                   "http://sms.example-gateway.in/api/pushsms.php?usr=USERNAME&pwd=PASSWORD"
+                                                   "&sndr=SHOPID&Mobile=98765xxxx,89745xxxx&message=This is how the "
+                                                   "API works&type=4"))));
+    text->addWidget(smsTemplateLabel(helpText, QStringLiteral("Part 1 = Part of SMS From \"Http\" to \"Mobile No.\" is Part 1,  "
                                                            "Include '=' Sign  also")));
-    hv->addWidget(smsTemplateLabel(fraHelp, QStringLiteral("Example of Part 1")));
-    hv->addWidget(smsTemplateLabel(fraHelp, QStringLiteral("http://sms.example-gateway.in/api/pushsms.php?usr=USERNAME"
-                                                           "&pwd=PASSWORD&sndr=SHOPID&type=4")));
-    hv->addWidget(smsTemplateLabel(fraHelp, QStringLiteral("Part 2 = Part of SMS API After Entering Mobile No.'s to Message is Part 2")));
-    hv->addWidget(smsTemplateLabel(fraHelp, QStringLiteral("&mobile=")));
-    hv->addWidget(smsTemplateLabel(fraHelp, QStringLiteral("Part 3 is Optional. if there is some Part of API after entering "
+    text->addWidget(smsTemplateLabel(helpText, QStringLiteral("Example of Part 1")));
+    text->addWidget(smsTemplateLabel(helpText, breakableAddress(QStringLiteral("http://sms.example-gateway.in/api/pushsms.php"
+                                                                               "?usr=USERNAME&pwd=PASSWORD&sndr=SHOPID&type=4"))));
+    text->addWidget(smsTemplateLabel(helpText, QStringLiteral("Part 2 = Part of SMS API After Entering Mobile No.'s to Message is Part 2")));
+    text->addWidget(smsTemplateLabel(helpText, QStringLiteral("&mobile=")));
+    text->addWidget(smsTemplateLabel(helpText, QStringLiteral("Part 3 is Optional. if there is some Part of API after entering "
                                                            "the whole Message then you need to define it here")));
-    hv->addWidget(smsTemplateLabel(fraHelp, QStringLiteral("&message=")));
+    text->addWidget(smsTemplateLabel(helpText, QStringLiteral("&message=")));
+    text->addStretch(1);
+    helpScroll->setWidget(helpText);
+    hv->addWidget(helpScroll, 1);
     fraHelp->hide();
-    right->addWidget(fraHelp);
+    right->addWidget(fraHelp, 3);
     right->addStretch(1);
 
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });

@@ -172,16 +172,18 @@ frmSale::frmSale()
     lblPartyPANNo = label(fraParty, "lblPartyPANNo", QStringLiteral("Mobile : "));
     lblPartyBal = label(fraParty, "lblPartyBal", QStringLiteral("Balance :"));
     // The party's details change with each customer; they never widen the
-    // screen (the form would jump sideways).
+    // screen (the form would jump sideways). They share a line of their own
+    // under the header, the whole width of it, so a GSTIN, a mobile and a
+    // balance in lakhs each show whole.
     for (QLabel *l : {lblPartyGSTNo, lblPartyPANNo, lblPartyBal}) {
         l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         l->setMinimumWidth(60);
     }
     auto *labels = new QHBoxLayout;
-    labels->addWidget(lblPartyGSTNo);
-    labels->addWidget(lblPartyPANNo);
-    labels->addWidget(lblPartyBal);
-    hp->addLayout(labels, 3, 4, 1, 2);
+    labels->addWidget(lblPartyGSTNo, 1);
+    labels->addWidget(lblPartyPANNo, 1);
+    labels->addWidget(lblPartyBal, 1);
+    hp->addLayout(labels, 4, 0, 1, 7);
     fraNavigation = panel(fraParty, "fraNavigation", QStringLiteral("Information Section"));
     auto *hnav = new QHBoxLayout(fraNavigation);
     hnav->setContentsMargins(2, 0, 2, 0);

@@ -13,6 +13,7 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QTreeWidget>
@@ -27,6 +28,7 @@
 #include "masters/AddressBook.h"
 #include "masters/frmAccounts.h"
 #include "printing/frmPrint1.h"
+#include "support/ScreenFit.h"
 
 namespace ledger_windows_test {
 
@@ -354,5 +356,35 @@ TEST_F(LedgerWindowsTest, MastersRefreshRightsAndTheHandOverByName)
     EXPECT_EQ(LedgerWindow::OpenLedger(5007, QDate(2025, 4, 1), QDate(2026, 3, 31)), nullptr);
     EXPECT_FALSE(main->RunMenuCommand(QStringLiteral("mnuLedger")) && Windows::Find<frmLedgerList>());
 }
+
+// The ledger of an account with its lines fits both screens, its headings
+// (the debit and credit ones with their counts) whole.
+class LedgerFit : public LedgerWindowsTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(LedgerFit, TheLedgerWithItsLinesFits)
+{
+    const QString sizeText = ScreenFit::SizeText(GetParam());
+    main->resize(GetParam());
+    QApplication::processEvents();
+    ASSERT_TRUE(main->RunMenuCommand(QStringLiteral("mnuLedger")));
+    auto *list = Windows::Find<frmLedgerList>();
+    ASSERT_NE(list, nullptr);
+    list->txtSearch1->setText(QStringLiteral("ravi"));
+    ASSERT_EQ(list->RowCount(), 1);
+    list->SelectRow(0);
+    key(list->Lv1, Qt::Key_Return);
+    typeInto(list->txtFromDate, QStringLiteral("1-4"));
+    typeInto(list->txtToDate, QStringLiteral("31-03-2026"));
+    list->cmdOK1->click();
+    auto *ledger = Windows::Find<frmLedger>();
+    ASSERT_NE(ledger, nullptr);
+    ASSERT_GT(ledger->LineCount(), 2);
+    QApplication::processEvents();
+    SaveWindowPng(main.get(), QStringLiteral("frmLedger_fit_%1").arg(sizeText));
+    const QStringList faults = ScreenFit::Faults(ledger, main->mdiArea(), false);
+    EXPECT_TRUE(faults.isEmpty()) << sizeText.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LedgerFit, ScreenFit::Sizes(), ScreenFit::CaseName);
 
 }  // namespace ledger_windows_test

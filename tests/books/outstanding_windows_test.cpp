@@ -10,6 +10,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -26,6 +27,7 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "support/ScreenFit.h"
 #include "masters/frmAccountsGroupDetails.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
@@ -340,5 +342,41 @@ TEST_F(OutstandingWindows, AutoReportByCitiesAndItsPrint)
     Esc(w);  // closes the whole window, the panel with it
     EXPECT_EQ(Windows::Find<frmCollectionRegisterAuto>(), nullptr);
 }
+
+// The window fits both screens with its rows, and with either side panel
+// open beside them.
+class OutstandingFit : public OutstandingWindows, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(OutstandingFit, FitsWithRowsAndEachPanel)
+{
+    const QSize size = GetParam();
+    const QString sizeText = ScreenFit::SizeText(size);
+    MDIForm1 frame;
+    frame.resize(size);
+    frame.show();
+    frame.MnuItemEnable();
+    frame.menuAction(QStringLiteral("mnuoutstadinh"))->trigger();
+    auto *w = Windows::Find<frmOutstanding>();
+    ASSERT_NE(w, nullptr);
+    w->cmdOK->click();
+    ASSERT_EQ(w->GridReceivableAlphabetical->ItemCount(), 3);
+    const auto fits = [&](const char *state) {
+        QApplication::processEvents();
+        SaveWindowPng(&frame, QStringLiteral("outstanding_fit_%1_%2").arg(QLatin1String(state), sizeText));
+        const QStringList faults = ScreenFit::Faults(w, frame.mdiArea(), false);
+        EXPECT_TRUE(faults.isEmpty()) << state << " at " << sizeText.toStdString() << ":\n  "
+                                      << faults.join(QStringLiteral("\n  ")).toStdString();
+    };
+    fits("rows");
+    w->cmdEdit1->click();
+    ASSERT_TRUE(w->fraSearch->isVisible());
+    fits("selection");
+    Esc(w);
+    w->cmdSMS->click();
+    ASSERT_TRUE(w->fraSMS->isVisible());
+    fits("sms");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OutstandingFit, ScreenFit::Sizes(), ScreenFit::CaseName);
 
 }  // namespace outstanding_windows_test

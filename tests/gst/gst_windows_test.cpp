@@ -229,7 +229,7 @@ TEST_F(GstWindowsTest, EverySectionWindowLoadsFromItsOkButton)
     SaveWindowPng(exports, QStringLiteral("gst_frmGSTExports"));
 
     auto *large = Windows::Show<frmGSTR1A>();
-    EXPECT_TRUE(large->windowTitle().isEmpty());
+    EXPECT_EQ(large->windowTitle(), QStringLiteral("GSTR-1"));  // titled like the other GSTR-1 sections
     EXPECT_EQ(large->txtFromDate->text(), QStringLiteral("15-01-2025"));
     EXPECT_EQ(large->txtToDate->text(), QStringLiteral("15-01-2025"));
     large->cmdOK->click();

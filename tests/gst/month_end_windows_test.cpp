@@ -66,6 +66,7 @@
 #include "gst/frmGSTR2_DrNote.h"
 #include "gst/frmGSTR2_NilRated.h"
 #include "gst/frmGSTR3B.h"
+#include "gst/frmGSTR3BAnnual.h"
 #include "gst/frmGSTRegister.h"
 #include "gst/frmGSTRegisterBillWise.h"
 #include "gst/frmGSTRegisterDateWiseSale.h"
@@ -208,12 +209,27 @@ protected:
         ASSERT_NE(w, nullptr) << name.toStdString();
         settle();
         SaveWindowPng(main.get(), QStringLiteral("month_end_%1_%2").arg(name, sizeText()));
-        const QStringList faults = WindowLayoutCheck::LayoutFaults(w, main->mdiArea()) +
-                                   WindowLayoutCheck::ScrollFaults(w, false) + cutTexts(w);
+        QStringList faults = WindowLayoutCheck::LayoutFaults(w, main->mdiArea()) + WindowLayoutCheck::ScrollFaults(w, false) +
+                             cutCaptions(w) + cutTexts(w);
+        if (w->windowTitle().trimmed().isEmpty())
+            faults << QStringLiteral("the window has no title");
         EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << " at " << sizeText().toStdString() << ":\n  "
                                       << faults.join(QStringLiteral("\n  ")).toStdString();
         EXPECT_TRUE(MsgBox::History().empty()) << name.toStdString() << ": " << MsgBox::LastText().toStdString();
         MsgBox::History().clear();
+    }
+
+    // The captions the window shows cut. The headings of the item views
+    // (QTableView, QTreeView) are left to the shared list fit, which wraps
+    // a heading that cannot fit one line; the layout test checks them.
+    static QStringList cutCaptions(QWidget *w)
+    {
+        QStringList faults;
+        for (const QString &f : WindowLayoutCheck::CaptionFaults(w))
+            if (!((f.startsWith(QLatin1String("QTableView")) || f.startsWith(QLatin1String("QTreeView"))) &&
+                  f.contains(QLatin1String(": the heading \""))))
+                faults << f;
+        return faults;
     }
 
     // The list columns of the window too narrow for the texts they hold
@@ -601,6 +617,19 @@ TEST_P(MonthEndWindowsTest, Gstr3bShowsTheBooksAndWritesItsFiles)
     looksRight(w, QStringLiteral("gstr3b_after_files"));
 }
 
+// The annual summary's two headings read as two: a gap of some letters
+// between the end of the first and the start of the second.
+TEST_P(MonthEndWindowsTest, AnnualSummaryHeadingsStandApart)
+{
+    auto *w = fromMainMenu<frmGSTR3BAnnual>("mnuGST(2)");
+    ASSERT_NE(w, nullptr);
+    looksRight(w, QStringLiteral("gstr3b_annual"));
+    const int firstEnds = w->lblHeader->x() + w->lblHeader->fontMetrics().horizontalAdvance(w->lblHeader->text());
+    EXPECT_GE(w->lblHeader1->x() - firstEnds, 2 * w->lblHeader->fontMetrics().averageCharWidth())
+        << "\"" << w->lblHeader->text().toStdString() << "\" ends at " << firstEnds << ", \""
+        << w->lblHeader1->text().toStdString() << "\" starts at " << w->lblHeader1->x();
+}
+
 TEST_P(MonthEndWindowsTest, GstSummaryShowsTheBooks)
 {
     auto *w = fromMainMenu<frmGSTSummary>("mnuGST(4)");
@@ -625,6 +654,12 @@ TEST_P(MonthEndWindowsTest, GstSummaryShowsTheBooks)
     EXPECT_AMOUNT(w->txtV[4]->text(), sales.tax() - (purchases.tax() - reverse.tax()));
     EXPECT_GT(w->lv1->topLevelItemCount(), 0);
     looksRight(w, QStringLiteral("gst_summary"));
+    // The printing panel takes its room from the list, which still shows
+    // every line's caption whole.
+    w->cmdPrint->click();
+    settle();
+    ASSERT_TRUE(w->fraPrint->isVisible());
+    looksRight(w, QStringLiteral("gst_summary_print_panel"));
 }
 
 // The exports follow the period the rows were loaded for, not the pickers

@@ -9,8 +9,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QTreeWidget>
 
 #include "app/MDIForm1.h"
@@ -25,6 +27,7 @@
 #include "messaging/frmSMSTemplate.h"
 #include "support/MainWindowTest.h"
 #include "support/TestEnv.h"
+#include "support/ScreenFit.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -185,5 +188,34 @@ TEST_F(SmsWindows, FarmerBookFromTheToolsMenu)
     EXPECT_EQ(w->lv1->topLevelItem(0)->checkState(0), Qt::Checked);
     SaveWindowPng(w, QStringLiteral("frmFarmerBook"));
 }
+
+// The settings and their help open beside the templates and fit both
+// screens as the window first opens.
+class SmsTemplateFit : public SmsWindows, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(SmsTemplateFit, SettingsAndHelpFitTheOpeningSize)
+{
+    const QString sizeText = ScreenFit::SizeText(GetParam());
+    main->resize(GetParam());
+    settle();
+    ASSERT_TRUE(main->RunMenuCommand("mnusmstemplate"));
+    settle();
+    auto *w = Windows::Find<frmSMSTemplate>();
+    ASSERT_NE(w, nullptr);
+    w->cmdSMSAPI->click();
+    w->lblhelp->click();
+    settle();
+    ASSERT_TRUE(w->fraSMSAPI->isVisible());
+    ASSERT_TRUE(w->fraHelp->isVisible());
+    SaveWindowPng(main.get(), QStringLiteral("frmSMSTemplate_help_%1").arg(sizeText));
+    const QStringList faults = ScreenFit::Faults(w, main->mdiArea(), false);
+    EXPECT_TRUE(faults.isEmpty()) << sizeText.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    // The help's text scrolls up and down only: it is never wider than its view.
+    auto *scroll = w->fraHelp->findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SmsTemplateFit, ScreenFit::Sizes(), ScreenFit::CaseName);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "orders/frmSale.h"
 #include "orders/frmSaleBills.h"
 #include "support/TestEnv.h"
+#include "support/ScreenFit.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -24,6 +25,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
 
@@ -481,5 +483,35 @@ TEST_F(FrmSaleTest, BoxColoursNumberFilterPartyStripAndThePaymentPanelsLinks)
     gCompanyCountry.clear();
     gCompanyStateCodeText.clear();
 }
+
+// The customer line shows a registered party's GSTIN, mobile and balance
+// whole on both screens, and the entry screen still fits without scrolling.
+class FrmSaleFit : public FrmSaleTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(FrmSaleFit, TheCustomerLineShowsARegisteredPartyWhole)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OT23, OT21, mobile, OpBal1) "
+                                   "VALUES (501, 'Mehta Fabrics', 16, '27', '27ABCDE1234F1Z5', '9820012345', 1234567.5)"));
+    const QSize size = GetParam();
+    const QString sizeText = ScreenFit::SizeText(size);
+    MDIForm1 frame;
+    frame.resize(size);
+    frame.show();
+    frame.MnuItemEnable();
+    auto *w = static_cast<frmSale *>(Windows::Show(QStringLiteral("frmSale")));
+    ASSERT_NE(w, nullptr);
+    settle();
+    type(w->txtAccount, QStringLiteral("Mehta Fabrics"));
+    enter(w->txtAccount);
+    settle();
+    EXPECT_EQ(w->lblPartyGSTNo->text(), QStringLiteral("GST No.: 27ABCDE1234F1Z5"));
+    EXPECT_EQ(w->lblPartyPANNo->text(), QStringLiteral("Mobile : 9820012345"));
+    EXPECT_EQ(w->lblPartyBal->text(), QStringLiteral("Balance : 1234567.50 Dr."));
+    SaveWindowPng(&frame, QStringLiteral("frmSale_registered_party_%1").arg(sizeText));
+    const QStringList faults = ScreenFit::Faults(w, frame.mdiArea(), true);
+    EXPECT_TRUE(faults.isEmpty()) << sizeText.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FrmSaleFit, ScreenFit::Sizes(), ScreenFit::CaseName);
 
 }  // namespace frm_sale_test
