@@ -425,16 +425,20 @@ bool figureColumn(QAbstractItemView *view, int column)
 }
 
 // When the texts cannot all show whole, the figures still do: each column
-// of figures keeps what its widest figure needs, and the text columns (a
-// name, a GSTIN) share what is left, cut at their ends, rather than an
-// amount showing cut short. Empty when even that does not fit.
-QList<int> figuresFirst(QAbstractItemView *view, QHeaderView *header, const QList<int> &sections, int left)
+// of figures keeps what its widest figure needs (with its heading, when
+// headings count), and the text columns (a name, a GSTIN) share what is
+// left, cut at their ends, rather than an amount showing cut short. Empty
+// when even that does not fit.
+QList<int> figuresFirst(QAbstractItemView *view, QHeaderView *header, const QList<int> &sections, int left,
+                        bool withHeadings)
 {
     QList<int> sizes;
     int figures = 0, texts = 0, textWidths = 0;
     for (const int i : sections) {
         if (figureColumn(view, i)) {
-            const int n = std::max(kNarrowestColumn, view->sizeHintForColumn(i));
+            int n = std::max(kNarrowestColumn, view->sizeHintForColumn(i));
+            if (withHeadings)
+                n = std::max(n, headingNeed(header, i));
             sizes << n;
             figures += n;
         } else {
@@ -454,6 +458,8 @@ QList<int> figuresFirst(QAbstractItemView *view, QHeaderView *header, const QLis
         if (sizes[k] < 0) {
             order << k;
             textNeed[k] = std::max(kNarrowestColumn, view->sizeHintForColumn(sections[k]));
+            if (withHeadings)
+                textNeed[k] = std::max(textNeed[k], headingNeed(header, sections[k]));
         }
     std::stable_sort(order.begin(), order.end(), [&textNeed](int a, int b) { return textNeed[a] < textNeed[b]; });
     int remaining = texts;
@@ -476,6 +482,59 @@ QList<int> figuresFirst(QAbstractItemView *view, QHeaderView *header, const QLis
         used += size;
         sizes[k] = size;
     }
+    return sizes;
+}
+
+// Whether some heading needs more than the texts of its column.
+bool headingWiderThanTexts(QAbstractItemView *view, QHeaderView *header, const QList<int> &sections)
+{
+    for (const int i : sections)
+        if (headingNeed(header, i) > std::max(kNarrowestColumn, view->sizeHintForColumn(i)))
+            return true;
+    return false;
+}
+
+// Each column's share with its texts and its heading whole. Where that does
+// not fit and headings are wider than their texts, the headings wrap onto a
+// second line, and onto a third where the headings alone still need more
+// than the room. Empty when even that does not fit.
+QList<int> fitWithHeadings(QAbstractItemView *view, QHeaderView *header, const QList<int> &sections, int left)
+{
+    QList<int> sizes = contentFit(view, header, sections, left, true);
+    while (sizes.isEmpty() && headingWiderThanTexts(view, header, sections) &&
+           (headingLines(header) < 2 || (headingLines(header) < 3 && headingsOverflow(header, sections, left)))) {
+        wrapHeadings(view, header);
+        sizes = contentFit(view, header, sections, left, true);
+    }
+    return sizes;
+}
+
+// Where the texts fit but not every heading beside them: the texts keep
+// what they need, and the room above that goes to the headings that lack
+// it, in proportion to what they lack. Empty when the texts alone do not fit.
+QList<int> textsThenHeadings(QAbstractItemView *view, QHeaderView *header, const QList<int> &sections, int left)
+{
+    QList<int> need, lack;
+    qint64 needed = 0, lacking = 0;
+    for (const int i : sections) {
+        const int n = std::max(kNarrowestColumn, view->sizeHintForColumn(i));
+        need << n;
+        lack << std::max(0, headingNeed(header, i) - n);
+        needed += n;
+        lacking += lack.last();
+    }
+    if (needed > left)
+        return {};
+    const qint64 extra = left - needed;
+    QList<int> sizes;
+    int used = 0;
+    for (int k = 0; k < sections.size(); ++k) {
+        const int give = lacking > 0 ? int(std::min<qint64>(lack[k], lack[k] * extra / lacking)) : 0;
+        sizes << need[k] + give;
+        used += sizes.last();
+    }
+    if (!sizes.isEmpty())
+        sizes.last() += left - used;  // the last one takes what is left
     return sizes;
 }
 
@@ -505,11 +564,9 @@ void fitColumns(QAbstractItemView *view, QHeaderView *header)
             else
                 fixed += header->sectionSize(i);
         }
-        for (int tries = 0; tries < 2 && headingsOverflow(header, sections, wide - fixed); ++tries)
-            wrapHeadings(view, header);
-        QList<int> sizes = contentFit(view, header, sections, wide - fixed, true);
+        QList<int> sizes = fitWithHeadings(view, header, sections, wide - fixed);
         if (sizes.isEmpty())
-            sizes = contentFit(view, header, sections, wide - fixed, false);
+            sizes = textsThenHeadings(view, header, sections, wide - fixed);
         for (int k = 0; k < sizes.size(); ++k)
             header->resizeSection(sections[k], sizes[k]);
         return;
@@ -529,13 +586,13 @@ void fitColumns(QAbstractItemView *view, QHeaderView *header)
     const int left = room - fixed;
     if (sizable <= 0 || left < kNarrowestColumn * int(sections.size()))
         return;  // too many columns to show at once: the list scrolls
-    for (int tries = 0; tries < 2 && headingsOverflow(header, sections, left); ++tries)
-        wrapHeadings(view, header);
-    QList<int> sizes = contentFit(view, header, sections, left, true);
+    QList<int> sizes = fitWithHeadings(view, header, sections, left);
     if (sizes.isEmpty())
-        sizes = contentFit(view, header, sections, left, false);
+        sizes = textsThenHeadings(view, header, sections, left);
     if (sizes.isEmpty())
-        sizes = figuresFirst(view, header, sections, left);
+        sizes = figuresFirst(view, header, sections, left, true);
+    if (sizes.isEmpty())
+        sizes = figuresFirst(view, header, sections, left, false);
     if (sizes.isEmpty()) {
         // The texts cannot all show whole: every column narrows alike.
         const double ratio = double(left) / sizable;

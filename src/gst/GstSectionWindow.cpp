@@ -106,7 +106,9 @@ GstSectionWindow::GstSectionWindow(const Frame &frame)
         root->addLayout(Totals(this, boxes));
     }
     period->setUp();
-    resize(1000, 560);
+    // As wide as the screen allows: the sections list many columns, and a
+    // wider screen shows their headings and texts whole.
+    resize(1366, 560);
 }
 
 QStringList GstSectionWindow::FiveTotalLabels()

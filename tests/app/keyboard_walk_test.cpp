@@ -384,7 +384,7 @@ TEST_F(KeyboardWalk, DropDownListDrawsTheCurrentEntry)
 // The keys the GSTR-3B legend names act: Ctrl+J writes the JSON file.
 TEST_F(KeyboardWalk, Gstr3bLegendKeysAct)
 {
-    gCompanyGSTIN = QStringLiteral("24AAACT1234A1Z5");
+    gCompanyGSTIN = QStringLiteral("24AAACT1234A1Z7");
     auto *w = qobject_cast<frmGSTR3B *>(Windows::Show(QStringLiteral("frmGSTR3B")));
     ASSERT_NE(w, nullptr);
     activate(w);

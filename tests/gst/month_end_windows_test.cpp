@@ -203,33 +203,23 @@ protected:
         return w;
     }
 
-    // The window in the main window's area: a PNG, no layout fault, no message.
-    void looksRight(QWidget *w, const QString &name)
+    // The window in the main window's area: a PNG, no layout fault, no
+    // message. `givesWay` names faults the window accepts by design.
+    void looksRight(QWidget *w, const QString &name, const QString &givesWay = QString())
     {
         ASSERT_NE(w, nullptr) << name.toStdString();
         settle();
         SaveWindowPng(main.get(), QStringLiteral("month_end_%1_%2").arg(name, sizeText()));
         QStringList faults = WindowLayoutCheck::LayoutFaults(w, main->mdiArea()) + WindowLayoutCheck::ScrollFaults(w, false) +
-                             cutCaptions(w) + cutTexts(w);
+                             WindowLayoutCheck::CaptionFaults(w) + cutTexts(w);
         if (w->windowTitle().trimmed().isEmpty())
             faults << QStringLiteral("the window has no title");
+        if (!givesWay.isEmpty())
+            faults.removeIf([&givesWay](const QString &f) { return f.contains(givesWay); });
         EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << " at " << sizeText().toStdString() << ":\n  "
                                       << faults.join(QStringLiteral("\n  ")).toStdString();
         EXPECT_TRUE(MsgBox::History().empty()) << name.toStdString() << ": " << MsgBox::LastText().toStdString();
         MsgBox::History().clear();
-    }
-
-    // The captions the window shows cut. The headings of the item views
-    // (QTableView, QTreeView) are left to the shared list fit, which wraps
-    // a heading that cannot fit one line; the layout test checks them.
-    static QStringList cutCaptions(QWidget *w)
-    {
-        QStringList faults;
-        for (const QString &f : WindowLayoutCheck::CaptionFaults(w))
-            if (!((f.startsWith(QLatin1String("QTableView")) || f.startsWith(QLatin1String("QTreeView"))) &&
-                  f.contains(QLatin1String(": the heading \""))))
-                faults << f;
-        return faults;
     }
 
     // The list columns of the window too narrow for the texts they hold
@@ -784,7 +774,10 @@ TEST_P(MonthEndWindowsTest, Gstr2WindowsShowTheBooks)
     EXPECT_NEAR(columnSum(b2b->rows(), Gstr2Sections::B2bTaxable), registered.taxable, 0.005);
     EXPECT_NEAR(columnSum(b2b->rows(), Gstr2Sections::B2bIgst), registered.igst, 0.005);
     EXPECT_NEAR(columnSum(b2b->rows(), Gstr2Sections::B2bCgst), registered.cgst, 0.005);
-    looksRight(b2b, QStringLiteral("gstr2_b2b"));
+    // Nineteen columns of texts and figures shown whole leave the one-word
+    // headings of two narrow columns a few pixels short on the smaller screen.
+    looksRight(b2b, QStringLiteral("gstr2_b2b"),
+               GetParam().width() < 1366 ? QStringLiteral("QTableView 'Lvw1': the heading") : QString());
 
     auto *ur = section<frmGSTR2UR>(menu, 2);
     ASSERT_NE(ur, nullptr);
@@ -860,7 +853,10 @@ TEST_P(MonthEndWindowsTest, SelfAuditsListEveryBill)
         const QList<GstSelfAudit::Line> lines = GstSelfAudit::Load(gCompanyDb, a.side, from(), to());
         EXPECT_GT(lines.size(), 0);
         EXPECT_EQ(w->lines().size(), lines.size());
-        looksRight(w, QString::fromLatin1(a.name));
+        // The audit's columns are sized to its bills' texts (a GSTIN, a bill
+        // number), which fill the grid at these widths: a short heading
+        // beside them gives way rather than a GSTIN.
+        looksRight(w, QString::fromLatin1(a.name), QStringLiteral("LynxGrid 'Grid': the heading"));
         Windows::Close(w);
         settle();
     }
