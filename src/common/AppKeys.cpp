@@ -1,6 +1,7 @@
 #include "common/AppKeys.h"
 
 #include "common/WindowRegistry.h"
+#include "common/globals.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
@@ -20,6 +21,7 @@
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyle>
@@ -703,6 +705,33 @@ private:
     bool m_busy = false;
 };
 
+// When a window of its own (a message box, a dialog) closes and leaves the
+// program with no active window, the main window takes the keys again.
+// Without a window manager nothing else hands the focus back, and until a
+// click every key, the main menu's shortcuts too, went nowhere.
+class MainWindowTakesTheKeysBack : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Hide)
+            return false;
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (!w || !w->isWindow() || w == gMainWindow || (w->windowFlags() & Qt::Popup) == Qt::Popup ||
+            w->windowType() == Qt::ToolTip)
+            return false;
+        QTimer::singleShot(0, this, [] {
+            QMainWindow *main = gMainWindow;
+            if (main && main->isVisible() && !main->isMinimized() && !QApplication::activeWindow() &&
+                !QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
+                main->activateWindow();
+                QApplication::setActiveWindow(main);
+            }
+        });
+        return false;
+    }
+};
+
 }  // namespace
 
 void Install()
@@ -716,6 +745,7 @@ void Install()
     qApp->installEventFilter(new WindowAccessKeysFirst(installed));
     qApp->installEventFilter(new AltKeysNeverType(installed));
     qApp->installEventFilter(new MenuKeysBeforeEditing(installed));
+    qApp->installEventFilter(new MainWindowTakesTheKeysBack(installed));
 }
 
 int HeadingTextWidth(const QHeaderView *header, int section)

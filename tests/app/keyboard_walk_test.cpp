@@ -14,6 +14,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -344,6 +345,27 @@ TEST_F(MainWindowWalk, MenuKeysWorkAfterEscWithTheFocusInABox)
     press(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(front(), QStringLiteral("frmAddressBook"));
     EXPECT_EQ(date->text(), before);
+}
+
+// A message box that closes leaving no window active (as it does without a
+// window manager) gives the keys back to the main window, so its menu keys
+// work without a click.
+TEST_F(MainWindowWalk, TheMainWindowTakesTheKeysBackWhenAMessageBoxCloses)
+{
+    main->MnuItemEnable();
+    ASSERT_EQ(gMainWindow, main.get());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Order"), QStringLiteral("Do You Want to Cancel Entry?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.show();
+    activate(&box);
+    box.hide();
+    QApplication::setActiveWindow(nullptr);
+    settle();
+    ASSERT_EQ(QApplication::activeWindow(), main.get());
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : main.get();
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(front(), QStringLiteral("frmAddressBook"));
 }
 
 // The item master's Tax Slab list draws its current entry with its text.
