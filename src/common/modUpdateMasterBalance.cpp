@@ -112,7 +112,86 @@ std::optional<qint64> AccountIdFromText(const QString &text)
     return static_cast<qint64>(v);
 }
 
+namespace {
+
+// The paise of a line's Amount1 in the given books, as the ledger's sums
+// count them (see LedgerTotal in the schema).
+QString linePaise(Books books)
+{
+    const QString paise = QStringLiteral("CAST(round(coalesce(Amount1, 0) * 100) AS INTEGER)");
+    switch (books) {
+    case Books::Main:
+        return QStringLiteral("CASE WHEN ON5 IS NULL OR ON5 = 0 OR ON5 = '' THEN %1 ELSE 0 END").arg(paise);
+    case Books::My:
+        return QStringLiteral("CASE WHEN ON5 = 1 THEN %1 ELSE 0 END").arg(paise);
+    case Books::Full:
+        break;
+    }
+    return paise;
+}
+
+// The balance from the account's stored sums of lines: the sum less the
+// lines after the bound, which are read only while they are at most half the
+// account's lines. False when the sums can't answer: the file has not got
+// them (or not every trigger that keeps them), a line of the account is not
+// a whole number of paise, the variant leaves lines out by voucher or kind,
+// or most lines lie after the bound. The figure is exact in paise, where a
+// sum of the lines carries floating-point noise far below a paisa.
+bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QDate &date, std::optional<double> *out)
+{
+    if (v.excludeVoucherId != 0 || !v.excludedKinds.isEmpty() || (v.bound != Bound::None && !date.isValid()))
+        return false;
+    const char *column = v.books == Books::Main ? "MainPaise" : v.books == Books::My ? "MyPaise" : "FullPaise";
+    try {
+        QSqlQuery q = db.query(QStringLiteral("SELECT %1, coalesce(t.Lines, 0), coalesce(t.Odd, 0), coalesce(t.%2, 0), "
+                                    "typeof(coalesce(t.%2, 0)), (SELECT count(*) FROM sqlite_master WHERE name IN "
+                                    "('LedgerTotalMove', 'trLedgerTotalMove', 'trLedgerTotalInsert', "
+                                    "'trLedgerTotalDelete', 'trLedgerTotalUpdate')) "
+                                    "FROM Account a LEFT JOIN LedgerTotal t ON t.AccountID = a.AccountID "
+                                    "WHERE a.AccountID = ?")
+                         .arg(openingExpr(v.opening), QLatin1String(column)),
+                         {accountId});
+        // Without the account's row (or with any check failing) the lines
+        // are asked as before.
+        if (!q.next() || q.value(5).toInt() != 5 || q.value(2).toLongLong() != 0 ||
+            q.value(4).toString() != QLatin1String("integer"))
+            return false;
+        const double opening = readNumber(q.value(0));
+        const qint64 lines = q.value(1).toLongLong();
+        qint64 paise = q.value(3).toLongLong();
+        if (v.bound != Bound::None) {
+            // "Not before the bound" is the complement of the lines' filter
+            // "EntryDate < bound": a later or equal date, or no date.
+            const QDate bound = v.bound == Bound::OnOrBefore ? date.addDays(1) : date;
+            const qint64 limit = lines / 2 + 1;
+            QSqlQuery after = db.query(QStringLiteral("SELECT count(*), coalesce(sum(p), 0) FROM ("
+                                                      "SELECT %1 AS p FROM Ledger WHERE AccountID = ? AND EntryDate IS NULL "
+                                                      "UNION ALL SELECT %1 FROM Ledger WHERE AccountID = ? AND EntryDate >= ? "
+                                                      "LIMIT ?)")
+                                           .arg(linePaise(v.books)),
+                                       {accountId, accountId, DbValue::toIsoDate(bound), limit});
+            if (!after.next() || after.value(0).toLongLong() >= limit)
+                return false;
+            paise -= after.value(1).toLongLong();
+        }
+        *out = Round15(opening + double(paise) / 100.0);
+        return true;
+    } catch (const DbError &) {
+        return false;  // a file without the sums; the lines' reader reports any other fault
+    }
+}
+
+}  // namespace
+
 std::optional<double> OfAccount(const Db &db, qint64 accountId, const Variant &variant, const QDate &date)
+{
+    std::optional<double> stored;
+    if (fromLedgerTotals(db, accountId, variant, date, &stored))
+        return stored;
+    return OfAccountFromLines(db, accountId, variant, date);
+}
+
+std::optional<double> OfAccountFromLines(const Db &db, qint64 accountId, const Variant &variant, const QDate &date)
 {
     QVariantList params;
     const QString filter = lineFilter(variant, date, &params);
