@@ -196,6 +196,9 @@ void UpgradeDatabase(Db &companyDb)
     // the accounts of a GSTIN.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixVoucherPartyBillNo ON Voucher(PartyID, PurchaseBillNo)");
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixAccountGstin ON Account(OT21)");
+    // The cash account's book read from an index alone.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerCashBook ON Ledger(AccountID, EntryDate, VoucherID, ON5, "
+                       "TranType, OT5, OM6, DC, Amount) WHERE AccountID = 1");
     // The ledger's sums per account, which balances at a date start from.
     EnsureLedgerTotals(companyDb);
     // Books saved while items were made without a batch: each such item gets

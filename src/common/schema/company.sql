@@ -1445,6 +1445,11 @@ CREATE INDEX IF NOT EXISTS ixLedgerGroupCopies ON Ledger(AccountsGroupID, UnderG
 -- of the kinds its alphabetical closing view leaves out.
 CREATE INDEX IF NOT EXISTS ixLedgerAccountDateSide ON Ledger(AccountID, EntryDate, DC, Amount);
 CREATE INDEX IF NOT EXISTS ixLedgerKindAccount ON Ledger(TranType, AccountID, EntryDate, Amount1);
+-- The cash account's book: its lines of a period with what the book shows,
+-- in date order, from the index alone (the cash account carries a line of
+-- most vouchers, so reading its rows would read most of the table).
+CREATE INDEX IF NOT EXISTS ixLedgerCashBook ON Ledger(AccountID, EntryDate, VoucherID, ON5, TranType, OT5, OM6, DC, Amount)
+    WHERE AccountID = 1;
 
 -- Each account's sums of its ledger lines in whole paise: of both books, of
 -- the main books (ON5 0 or empty) and of the second books (ON5 1), with the
