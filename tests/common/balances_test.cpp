@@ -161,6 +161,25 @@ TEST_F(Balances, ReaderFailureShowsTheErrorBoxAndGivesZero)
 
 namespace {
 
+// Openings of every shape: sides D, C, d and empty, MyBooks openings.
+void giveOpeningsOfEveryShape(const Db &db)
+{
+    db.exec("UPDATE Account SET OpBal = (AccountID % 7) * 125.5, "
+            "DC = CASE AccountID % 4 WHEN 0 THEN 'D' WHEN 1 THEN 'C' WHEN 2 THEN 'd' ELSE '' END, "
+            "MyOpBal = (AccountID % 3) * 10, DC1 = CASE AccountID % 2 WHEN 0 THEN 'D' ELSE 'C' END");
+    db.exec("UPDATE Account SET OpBal1 = CASE WHEN DC = 'D' COLLATE BINARY THEN OpBal ELSE -OpBal END, "
+            "MyOpBal1 = CASE WHEN DC1 = 'D' COLLATE BINARY THEN MyOpBal ELSE -MyOpBal END");
+}
+
+QList<qint64> accountIds(const Db &db)
+{
+    QList<qint64> out;
+    QSqlQuery q = db.query("SELECT AccountID FROM Account ORDER BY AccountID");
+    while (q.next())
+        out << q.value(0).toLongLong();
+    return out;
+}
+
 // On a generated year of books every balance agrees with a direct sum over
 // the ledger, for both books and every variant of the service.
 class BalancesOnGeneratedBooks : public CompanyTest {};
@@ -173,12 +192,7 @@ TEST_F(BalancesOnGeneratedBooks, AgreeWithDirectSums)
     plan.vouchers = 800;
     GenerateBooks(gCompanyDb, plan);
     Db &db = gCompanyDb;
-    // Openings of every shape: sides D, C, d and empty, MyBooks openings.
-    db.exec("UPDATE Account SET OpBal = (AccountID % 7) * 125.5, "
-            "DC = CASE AccountID % 4 WHEN 0 THEN 'D' WHEN 1 THEN 'C' WHEN 2 THEN 'd' ELSE '' END, "
-            "MyOpBal = (AccountID % 3) * 10, DC1 = CASE AccountID % 2 WHEN 0 THEN 'D' ELSE 'C' END");
-    db.exec("UPDATE Account SET OpBal1 = CASE WHEN DC = 'D' COLLATE BINARY THEN OpBal ELSE -OpBal END, "
-            "MyOpBal1 = CASE WHEN DC1 = 'D' COLLATE BINARY THEN MyOpBal ELSE -MyOpBal END");
+    giveOpeningsOfEveryShape(db);
 
     using namespace Balance;
     const QString books[] = {" AND (ON5 IS NULL OR ON5 = 0 OR ON5 = '')", " AND ON5 = 1", ""};
@@ -196,13 +210,7 @@ TEST_F(BalancesOnGeneratedBooks, AgreeWithDirectSums)
         QString sql;
     } bounds[] = {{Bound::None, ""}, {Bound::OnOrBefore, " AND EntryDate <= '2025-10-15'"},
                   {Bound::Before, " AND EntryDate < '2025-10-15'"}};
-    const QList<qint64> ids = [&] {
-        QList<qint64> out;
-        QSqlQuery q = db.query("SELECT AccountID FROM Account ORDER BY AccountID");
-        while (q.next())
-            out << q.value(0).toLongLong();
-        return out;
-    }();
+    const QList<qint64> ids = accountIds(db);
     ASSERT_GT(ids.size(), 30);
     for (int o = 0; o < 6; ++o)
         for (int b = 0; b < 3; ++b)
@@ -412,24 +420,14 @@ TEST_F(LedgerTotals, GiveTheFiguresOfTheLines)
 {
     Db &db = gCompanyDb;
     generate();
-    db.exec("UPDATE Account SET OpBal = (AccountID % 7) * 125.5, "
-            "DC = CASE AccountID % 4 WHEN 0 THEN 'D' WHEN 1 THEN 'C' WHEN 2 THEN 'd' ELSE '' END, "
-            "MyOpBal = (AccountID % 3) * 10, DC1 = CASE AccountID % 2 WHEN 0 THEN 'D' ELSE 'C' END");
-    db.exec("UPDATE Account SET OpBal1 = CASE WHEN DC = 'D' COLLATE BINARY THEN OpBal ELSE -OpBal END, "
-            "MyOpBal1 = CASE WHEN DC1 = 'D' COLLATE BINARY THEN MyOpBal ELSE -MyOpBal END");
+    giveOpeningsOfEveryShape(db);
     // Lines on the bounds themselves, without a date, with a time of day,
     // and one account with a line that is not whole paise.
     db.exec("INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5) VALUES (1, '2025-12-31', 10, 0), "
             "(1, '2026-01-01', -4, 1), (1, NULL, 2.5, NULL), (1, '2025-12-31 18:00:00', 1.25, ''), "
             "(4, '2025-10-15', 0.005, 0)");
     using namespace Balance;
-    const QList<qint64> ids = [&] {
-        QList<qint64> out;
-        QSqlQuery q = db.query("SELECT AccountID FROM Account ORDER BY AccountID");
-        while (q.next())
-            out << q.value(0).toLongLong();
-        return out;
-    }();
+    const QList<qint64> ids = accountIds(db);
     const QDate days[] = {QDate(2025, 3, 31), QDate(2025, 4, 1), QDate(2025, 10, 15), QDate(2025, 12, 31),
                           QDate(2026, 1, 1), QDate(2026, 3, 31), QDate(2026, 4, 1)};
     int compared = 0;
