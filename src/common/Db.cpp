@@ -177,6 +177,10 @@ void Db::configure()
     // reading the pages through a memory map spares a copy and a system call
     // per page (a bank's 100,000-line statement reads in a third of the time).
     q.exec(QStringLiteral("PRAGMA mmap_size=1073741824"));
+    // A statement whose rows fire triggers that write other tables (the
+    // ledger's per-account sums) keeps a statement journal; on a temporary
+    // file it cost a page write for every page a voucher's line touched.
+    q.exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
 }
 
 void Db::close()
