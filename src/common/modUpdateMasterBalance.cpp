@@ -226,25 +226,19 @@ bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QD
         // "Not before the bound" is the complement of the lines' filter
         // "EntryDate < bound": a later or equal date, or no date. The paise
         // of whole-paise lines add up exactly as doubles.
-        // The lines after the bound are read only when the bound lies in
-        // the later half of the account's dates (two index seeks); else
-        // the lines before it are the fewer, and the lines' reader sums them.
         const bool bounded = v.bound != Bound::None;
-        const QString later = QStringLiteral(
-            "coalesce(julianday(?2) * 2 >= julianday((SELECT min(EntryDate) FROM Ledger WHERE AccountID = ?1)) + "
-            "julianday((SELECT max(EntryDate) FROM Ledger WHERE AccountID = ?1)), 0)");
         const QString after =
             bounded ? QStringLiteral(", (SELECT count(*) AS n, coalesce(sum(p), 0) AS paise FROM ("
-                                     "SELECT %1 AS p FROM Ledger WHERE AccountID = ?1 AND EntryDate IS NULL AND %2 "
-                                     "UNION ALL SELECT %1 FROM Ledger WHERE AccountID = ?1 AND EntryDate >= ?2 AND %2 "
+                                     "SELECT %1 AS p FROM Ledger WHERE AccountID = ?1 AND EntryDate IS NULL "
+                                     "UNION ALL SELECT %1 FROM Ledger WHERE AccountID = ?1 AND EntryDate >= ?2 "
                                      "LIMIT (SELECT coalesce(max(Lines), 0) / 2 + 1 FROM LedgerTotal WHERE AccountID = ?1))) s")
-                          .arg(linePaise(v.books), later)
+                          .arg(linePaise(v.books))
                     : QString();
         Statement q(db, QStringLiteral("SELECT %1, coalesce(t.Lines, 0), coalesce(t.Odd, 0), coalesce(t.%2, 0)%3 "
                                       "FROM Account a LEFT JOIN LedgerTotal t ON t.AccountID = a.AccountID%4 "
                                       "WHERE a.AccountID = ?1")
                            .arg(openingExpr(v.opening), QLatin1String(column),
-                                bounded ? QStringLiteral(", s.n, s.paise, ") + later : QString(), after)
+                                bounded ? QStringLiteral(", s.n, s.paise") : QString(), after)
                            .toUtf8());
         q.bind(1, accountId);
         if (bounded)
@@ -261,8 +255,6 @@ bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QD
             return false;
         qint64 paise = q.int64(3);
         if (bounded) {
-            if (q.int64(6) == 0 && q.int64(1) != 0)
-                return false;  // the bound lies in the earlier half
             if (q.int64(4) >= q.int64(1) / 2 + 1)
                 return false;  // most lines lie after the bound
             paise -= qint64(q.number(5));
