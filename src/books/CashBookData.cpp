@@ -1,6 +1,7 @@
 #include "books/CashBookData.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "books/DayBookSql.h"
 #include "common/Db.h"
@@ -36,13 +37,29 @@ Book Load(const Db &db, const QString &accountName, const QDate &from, const QDa
     v.books = Balance::Books::Main;
     v.bound = Balance::Bound::Before;
     book.opening = Balance::OfAccount(db, accountId, v, from).value_or(0);
-    // The account's lines are found through the index and then read in
-    // table order, which keeps a year of cash lines from costing a random
-    // page read each; they are put in book order here.
-    DayBookSql::Reader r(db, QStringLiteral(
-        "SELECT VoucherID, EntryDate, TranType, OT5, OM6, DC, Amount, rowid FROM Ledger WHERE rowid IN (SELECT rowid FROM "
-        "Ledger WHERE AccountID = ? AND EntryDate BETWEEN ? AND ? AND coalesce(ON5, 0) = 0)"),
-                         {accountId, from, to});
+    // The cash account's lines come from its own covering index, named so
+    // that the planner's statistics (which see a year of lines of one
+    // account) can't send it through the rows instead; a file without the
+    // index reads as any other account. Another account's lines are found
+    // through the index and then read in table order, which keeps a year of
+    // lines from costing a random page read each. Either way they are put in
+    // book order here.
+    const QString columns = QStringLiteral("SELECT VoucherID, EntryDate, TranType, OT5, OM6, DC, Amount, rowid FROM Ledger ");
+    std::optional<DayBookSql::Reader> cashReader;
+    if (accountId == 1) {
+        try {
+            cashReader.emplace(db, columns + QStringLiteral("INDEXED BY ixLedgerCashBook WHERE AccountID = 1 AND EntryDate "
+                                                            "BETWEEN ? AND ? AND coalesce(ON5, 0) = 0"),
+                               QVariantList{from, to});
+        } catch (const DbError &) {
+        }
+    }
+    std::optional<DayBookSql::Reader> otherReader;
+    if (!cashReader)
+        otherReader.emplace(db, columns + QStringLiteral("WHERE rowid IN (SELECT rowid FROM Ledger WHERE AccountID = ? AND "
+                                                         "EntryDate BETWEEN ? AND ? AND coalesce(ON5, 0) = 0)"),
+                            QVariantList{accountId, from, to});
+    DayBookSql::Reader &r = cashReader ? *cashReader : *otherReader;
     std::vector<std::pair<qint64, Line>> read;
     while (r.next()) {
         Line l;

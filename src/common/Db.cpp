@@ -99,6 +99,32 @@ int DbBusyTimeoutMs()
     return seconds * 1000;
 }
 
+struct Db::StatementCache {
+    QHash<QByteArray, sqlite3_stmt *> statements;
+    ~StatementCache()
+    {
+        for (sqlite3_stmt *st : std::as_const(statements))
+            sqlite3_finalize(st);
+    }
+};
+
+sqlite3_stmt *Db::cachedStatement(const QByteArray &sql) const
+{
+    sqlite3 *h = handle();
+    if (!h)
+        throw DbError(0, QStringLiteral("The database is not open."));
+    if (!m_statements)
+        m_statements = std::make_shared<StatementCache>();
+    const auto it = m_statements->statements.constFind(sql);
+    if (it != m_statements->statements.cend())
+        return it.value();
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v3(h, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
+        throw DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
+    m_statements->statements.insert(sql, st);
+    return st;
+}
+
 Db::~Db()
 {
     // Global handles outlive the application object; by then the SQL plugin
@@ -161,10 +187,15 @@ void Db::configure()
     // reading the pages through a memory map spares a copy and a system call
     // per page (a bank's 100,000-line statement reads in a third of the time).
     q.exec(QStringLiteral("PRAGMA mmap_size=1073741824"));
+    // A statement whose rows fire triggers that write other tables (the
+    // ledger's per-account sums) keeps a statement journal; on a temporary
+    // file it cost a page write for every page a voucher's line touched.
+    q.exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
 }
 
 void Db::close()
 {
+    m_statements.reset();
     if (m_name.isEmpty() || !QSqlDatabase::contains(m_name))
         return;
     {

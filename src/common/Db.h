@@ -10,9 +10,11 @@
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 class DbError : public std::runtime_error {
 public:
@@ -71,7 +73,15 @@ public:
     int schemaVersion() const;
     void setSchemaVersion(int version) const;
 
+    // A statement kept prepared on this connection, for a reader that runs
+    // often and small, where preparing would cost more than the read. The
+    // caller resets it after use; all are finalised when the connection
+    // closes. Throws DbError.
+    sqlite3_stmt *cachedStatement(const QByteArray &sql) const;
+
 private:
+    struct StatementCache;
+    mutable std::shared_ptr<StatementCache> m_statements;
     void configure();
     QString m_name;
     QString m_path;

@@ -2,6 +2,7 @@
 
 #include "common/Db.h"
 #include "common/ItemBatches.h"
+#include "common/ProgramFolder.h"
 #include "common/globals.h"
 
 namespace {
@@ -19,6 +20,36 @@ void tryExec(const Db &db, const char *sql)
 }
 
 }  // namespace
+
+void EnsureLedgerTotals(const Db &db)
+{
+    if (!db.isOpen())
+        return;
+    static const char *const objects[] = {"trLedgerTotalInsert", "trLedgerTotalDelete", "trLedgerTotalUpdate",
+                                          "trLedgerTotalMove", "LedgerTotalMove", "LedgerTotal"};
+    try {
+        if (db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN (?, ?, ?, ?, ?, ?)"),
+                      {objects[0], objects[1], objects[2], objects[3], objects[4], objects[5]})
+                .toInt() == 6)
+            return;
+        // The section of the layout that makes them, run as a file made
+        // today runs it, then every line added once.
+        const QString schema = ProgramFolder::SchemaScript(QStringLiteral("company"));
+        const qsizetype from = schema.indexOf(QLatin1String("-- BEGIN ledger totals"));
+        const qsizetype to = schema.indexOf(QLatin1String("-- END ledger totals"));
+        if (from < 0 || to < from)
+            return;
+        DbTransaction tx(db);
+        db.execScript(QStringLiteral("DROP TRIGGER IF EXISTS trLedgerTotalInsert; DROP TRIGGER IF EXISTS trLedgerTotalDelete; "
+                                     "DROP TRIGGER IF EXISTS trLedgerTotalUpdate; DROP VIEW IF EXISTS LedgerTotalMove; "
+                                     "DROP TABLE IF EXISTS LedgerTotal;"));
+        db.execScript(schema.mid(from, to - from));
+        db.exec(QStringLiteral("INSERT INTO LedgerTotalMove SELECT AccountID, 1, Amount1, ON5 FROM Ledger"));
+        tx.commit();
+    } catch (...) {
+        // A file that can't take them is read from its lines.
+    }
+}
 
 void UpgradeDatabase(Db &companyDb)
 {
@@ -170,6 +201,11 @@ void UpgradeDatabase(Db &companyDb)
     // the accounts of a GSTIN.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixVoucherPartyBillNo ON Voucher(PartyID, PurchaseBillNo)");
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixAccountGstin ON Account(OT21)");
+    // The cash account's book read from an index alone.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerCashBook ON Ledger(AccountID, EntryDate, VoucherID, ON5, "
+                       "TranType, OT5, OM6, DC, Amount) WHERE AccountID = 1");
+    // The ledger's sums per account, which balances at a date start from.
+    EnsureLedgerTotals(companyDb);
     // Books saved while items were made without a batch: each such item gets
     // its own, so that its bought and sold stock is valued.
     try {

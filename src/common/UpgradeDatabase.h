@@ -8,3 +8,8 @@
 class Db;
 
 void UpgradeDatabase(Db &companyDb);
+
+// Makes the ledger's per-account sums and the triggers that keep them (the
+// company layout's section) in a file that has not got all of them, filled
+// from its lines, in one transaction. Nothing changes when it fails.
+void EnsureLedgerTotals(const Db &db);

@@ -3,6 +3,7 @@
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <cmath>
+#include <sqlite3.h>
 
 #include "common/Db.h"
 #include "common/ErrorBox.h"
@@ -112,7 +113,170 @@ std::optional<qint64> AccountIdFromText(const QString &text)
     return static_cast<qint64>(v);
 }
 
+namespace {
+
+// The paise of a line's Amount1 in the given books, as the ledger's sums
+// count them (see LedgerTotal in the schema).
+QString linePaise(Books books)
+{
+    const QString paise = QStringLiteral("round(coalesce(Amount1, 0) * 100)");
+    switch (books) {
+    case Books::Main:
+        return QStringLiteral("CASE WHEN ON5 IS NULL OR ON5 = 0 OR ON5 = '' THEN %1 ELSE 0 END").arg(paise);
+    case Books::My:
+        return QStringLiteral("CASE WHEN ON5 = 1 THEN %1 ELSE 0 END").arg(paise);
+    case Books::Full:
+        break;
+    }
+    return paise;
+}
+
+// One statement straight on the engine, kept prepared on the connection:
+// the stored sums are read for every balance asked for, where preparing the
+// statement would cost more than the read itself. Reset when done.
+class Statement {
+public:
+    Statement(const Db &db, const QByteArray &sql) : m_db(db.handle()), m_st(db.cachedStatement(sql)) {}
+    ~Statement()
+    {
+        sqlite3_reset(m_st);
+        sqlite3_clear_bindings(m_st);
+    }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    void bind(int i, qint64 v) { sqlite3_bind_int64(m_st, i, v); }
+    void bind(int i, const QByteArray &text) { sqlite3_bind_text(m_st, i, text.constData(), int(text.size()), SQLITE_TRANSIENT); }
+    bool next()
+    {
+        const int rc = sqlite3_step(m_st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            throw DbError(sqlite3_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db)));
+        return rc == SQLITE_ROW;
+    }
+    qint64 int64(int c) const { return sqlite3_column_int64(m_st, c); }
+    int type(int c) const { return sqlite3_column_type(m_st, c); }
+    double number(int c) const { return sqlite3_column_double(m_st, c); }
+    // A number as the readers take a value: NULL and text that is not a
+    // number read as 0.
+    double numberAsRead(int c) const
+    {
+        switch (type(c)) {
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT: {
+            const double d = number(c);
+            return std::isfinite(d) ? d : 0.0;
+        }
+        case SQLITE_TEXT: {
+            bool ok = false;
+            const double d = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_st, c)),
+                                               sqlite3_column_bytes(m_st, c))
+                                 .toDouble(&ok);
+            return ok && std::isfinite(d) ? d : 0.0;
+        }
+        default:
+            return 0.0;
+        }
+    }
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_st;
+};
+
+// Whether the file holds every trigger that keeps the sums (and their view).
+// Asked again only when the file's layout changes (its schema cookie).
+bool sumsAreKept(const Db &handle)
+{
+    sqlite3 *db = handle.handle();
+    Statement version(handle, "PRAGMA schema_version");
+    if (!version.next())
+        return false;
+    const qint64 cookie = version.int64(0);
+    static thread_local QHash<QPair<quintptr, QByteArray>, qint64> checked;
+    const QPair<quintptr, QByteArray> key{quintptr(db), QByteArray(sqlite3_db_filename(db, "main"))};
+    const auto it = checked.constFind(key);
+    if (it != checked.cend() && it.value() == cookie)
+        return true;
+    Statement q(handle, "SELECT count(*) FROM sqlite_master WHERE name IN ('LedgerTotalMove', 'trLedgerTotalMove', "
+                    "'trLedgerTotalInsert', 'trLedgerTotalDelete', 'trLedgerTotalUpdate')");
+    if (!q.next() || q.int64(0) != 5) {
+        checked.remove(key);
+        return false;
+    }
+    checked.insert(key, cookie);
+    return true;
+}
+
+// The balance from the account's stored sums of lines: the sum less the
+// lines after the bound, which are read only while they are at most half the
+// account's lines. False when the sums can't answer: the file has not got
+// them (or not every trigger that keeps them), a line of the account is not
+// a whole number of paise, the variant leaves lines out by voucher or kind,
+// or most lines lie after the bound. The figure is exact in paise, where a
+// sum of the lines carries floating-point noise far below a paisa.
+bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QDate &date, std::optional<double> *out)
+{
+    if (v.excludeVoucherId != 0 || !v.excludedKinds.isEmpty() || (v.bound != Bound::None && !date.isValid()))
+        return false;
+    const char *column = v.books == Books::Main ? "MainPaise" : v.books == Books::My ? "MyPaise" : "FullPaise";
+    try {
+        // One statement: the opening, the stored sums and, for a bound, the
+        // count and paise of the lines not before it, read up to one more
+        // than half the account's lines.
+        // "Not before the bound" is the complement of the lines' filter
+        // "EntryDate < bound": a later or equal date, or no date. The paise
+        // of whole-paise lines add up exactly as doubles.
+        const bool bounded = v.bound != Bound::None;
+        const QString after =
+            bounded ? QStringLiteral(", (SELECT count(*) AS n, coalesce(sum(p), 0) AS paise FROM ("
+                                     "SELECT %1 AS p FROM Ledger WHERE AccountID = ?1 AND EntryDate IS NULL "
+                                     "UNION ALL SELECT %1 FROM Ledger WHERE AccountID = ?1 AND EntryDate >= ?2 "
+                                     "LIMIT (SELECT coalesce(max(Lines), 0) / 2 + 1 FROM LedgerTotal WHERE AccountID = ?1))) s")
+                          .arg(linePaise(v.books))
+                    : QString();
+        Statement q(db, QStringLiteral("SELECT %1, coalesce(t.Lines, 0), coalesce(t.Odd, 0), coalesce(t.%2, 0)%3 "
+                                      "FROM Account a LEFT JOIN LedgerTotal t ON t.AccountID = a.AccountID%4 "
+                                      "WHERE a.AccountID = ?1")
+                           .arg(openingExpr(v.opening), QLatin1String(column),
+                                bounded ? QStringLiteral(", s.n, s.paise") : QString(), after)
+                           .toUtf8());
+        q.bind(1, accountId);
+        if (bounded)
+            q.bind(2, DbValue::toIsoDate(v.bound == Bound::OnOrBefore ? date.addDays(1) : date).toUtf8());
+        // Without the account's row (or with any check failing) the lines
+        // are asked as before.
+        if (!q.next() || q.int64(2) != 0 || q.type(3) != SQLITE_INTEGER || !sumsAreKept(db))
+            return false;
+        // An opening that is not a number is read by the lines' reader.
+        if (q.type(0) != SQLITE_NULL && q.type(0) != SQLITE_INTEGER && q.type(0) != SQLITE_FLOAT)
+            return false;
+        const double opening = q.type(0) == SQLITE_NULL ? 0.0 : q.number(0);
+        if (!std::isfinite(opening))
+            return false;
+        qint64 paise = q.int64(3);
+        if (bounded) {
+            if (q.int64(4) >= q.int64(1) / 2 + 1)
+                return false;  // most lines lie after the bound
+            paise -= qint64(q.number(5));
+        }
+        *out = Round15(opening + double(paise) / 100.0);
+        return true;
+    } catch (const DbError &) {
+        return false;  // a file without the sums; the lines' reader reports any other fault
+    }
+}
+
+}  // namespace
+
 std::optional<double> OfAccount(const Db &db, qint64 accountId, const Variant &variant, const QDate &date)
+{
+    std::optional<double> stored;
+    if (fromLedgerTotals(db, accountId, variant, date, &stored))
+        return stored;
+    return OfAccountFromLines(db, accountId, variant, date);
+}
+
+std::optional<double> OfAccountFromLines(const Db &db, qint64 accountId, const Variant &variant, const QDate &date)
 {
     QVariantList params;
     const QString filter = lineFilter(variant, date, &params);
@@ -124,6 +288,22 @@ std::optional<double> OfAccount(const Db &db, qint64 accountId, const Variant &v
     const QString sql = QStringLiteral("SELECT %1, (SELECT coalesce(sum(l.Amount1), 0) FROM Ledger l "
                                        "WHERE l.AccountID = ?%2) - %3 FROM Account a WHERE a.AccountID = ?")
                             .arg(openingExpr(variant.opening), filter, excluded);
+    // Kept prepared on the connection; a failure is asked again through the
+    // usual query, which reports it.
+    try {
+        Statement fast(db, sql.toUtf8());
+        for (int i = 0; i < all.size(); ++i) {
+            const QVariant &p = all.at(i);
+            if (p.typeId() == QMetaType::QString)
+                fast.bind(i + 1, p.toString().toUtf8());
+            else
+                fast.bind(i + 1, p.toLongLong());
+        }
+        if (!fast.next())
+            return std::nullopt;
+        return Round15(fast.numberAsRead(0) + fast.numberAsRead(1));
+    } catch (const DbError &) {
+    }
     QSqlQuery q = db.query(sql, all);
     if (!q.next())
         return std::nullopt;

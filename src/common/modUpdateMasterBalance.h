@@ -50,7 +50,11 @@ struct Variant {
 
 // The balance of one account, or no value when no account has the id.
 // Throws DbError when the database can't be read.
+// Answered from the account's stored sums of lines less the lines after the
+// date when it can (exact in paise), else as OfAccountFromLines.
 std::optional<double> OfAccount(const Db &db, qint64 accountId, const Variant &variant, const QDate &date = {});
+// The same balance summed from the account's lines alone.
+std::optional<double> OfAccountFromLines(const Db &db, qint64 accountId, const Variant &variant, const QDate &date = {});
 
 // The balance of every account, in ascending AccountID, computed with one
 // grouped query over the ledger. Throws DbError.

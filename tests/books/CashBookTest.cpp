@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QtSql/QSqlQuery>
+
 #include "DayBookFixture.h"
 #include "books/CashBookData.h"
+#include "common/UpgradeDatabase.h"
+#include "support/StatementLog.h"
 
 namespace CashBookTest {
 using namespace DayBookFixture;
@@ -150,6 +154,53 @@ TEST_F(CashSummary, EachDayOpensWithTheClosingBeforeAndTheTotalsAddUp)
               "T17=QString:From : 10-06-2025 To : 30-06-2025\n"
               "t1=QString:12-06-2025, N2=double:139.75, N5=double:-260.25, N6=double:120, T16=QString:CASH BOOK SUMMARY, "
               "T17=QString:From : 10-06-2025 To : 30-06-2025");
+}
+
+// The cash account's book is read from its own covering index, in a new file
+// and in an upgraded older one, and lists what a bank account's book lists
+// for the same lines (which are read through the table).
+TEST_F(CashBookLoad, TheCashAccountsBookReadsItsCoveringIndexAndListsWhatABankBookLists)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Ledger (VoucherID, EntryDate, AccountID, AccountName, DC, Amount, Amount1, "
+                                   "TranType, ON5, OM6, OT5) SELECT VoucherID, EntryDate, 1, 'Cash', DC, Amount, Amount1, "
+                                   "TranType, ON5, OM6, OT5 FROM Ledger WHERE AccountID = 3001"));
+    AddLine(gCompanyDb, {16, from, 1, "Cash", "D", 12.25, "Receipt", 0, "till", "Party A"});
+    AddLine(gCompanyDb, {16, from, 3001, "Canara Bank", "D", 12.25, "Receipt", 0, "till", "Party A"});
+    auto rows = [](const CashBook::Book &book) {
+        QStringList out;
+        for (const auto &l : book.lines)
+            out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                       .arg(l.voucherId)
+                       .arg(l.date.toString(Qt::ISODate), l.tranType, l.otherSide, l.narration)
+                       .arg(l.receipt)
+                       .arg(l.amount);
+        return out;
+    };
+    for (const bool upgraded : {false, true}) {
+        SCOPED_TRACE(upgraded ? "an upgraded older file" : "a new company file");
+        if (upgraded) {
+            gCompanyDb.exec(QStringLiteral("DROP INDEX ixLedgerCashBook"));
+            UpgradeDatabase(gCompanyDb);
+        }
+        QStringList statements;
+        CashBook::Book cash;
+        {
+            StatementLog log(gCompanyDb);
+            cash = CashBook::Load(gCompanyDb, QStringLiteral("Cash"), from, to);
+            statements = log.take();
+        }
+        const CashBook::Book bank = CashBook::Load(gCompanyDb, QStringLiteral("Canara Bank"), from, to);
+        EXPECT_EQ(rows(cash).size(), 4);
+        EXPECT_EQ(rows(cash), rows(bank));
+        const auto lines = statements.filter(QStringLiteral("OM6"));
+        ASSERT_EQ(lines.size(), 1) << statements.join(QLatin1Char('\n')).toStdString();
+        QStringList plan;
+        QSqlQuery q = gCompanyDb.query(QStringLiteral("EXPLAIN QUERY PLAN ") + lines.first());
+        while (q.next())
+            plan << q.value(3).toString();
+        EXPECT_EQ(plan, QStringList{QStringLiteral("SEARCH Ledger USING COVERING INDEX ixLedgerCashBook "
+                                                   "(AccountID=? AND EntryDate>? AND EntryDate<?)")});
+    }
 }
 
 }  // namespace CashBookTest

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QMap>
 #include <QtSql/QSqlQuery>
+#include <cmath>
 
 #include "support/BooksGenerator.h"
 #include "support/TestEnv.h"
 #include "common/Facades.h"
+#include "common/UpgradeDatabase.h"
+#include "common/VoucherStore.h"
 #include "common/globals.h"
+#include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
 
 namespace {
@@ -156,6 +161,25 @@ TEST_F(Balances, ReaderFailureShowsTheErrorBoxAndGivesZero)
 
 namespace {
 
+// Openings of every shape: sides D, C, d and empty, MyBooks openings.
+void giveOpeningsOfEveryShape(const Db &db)
+{
+    db.exec("UPDATE Account SET OpBal = (AccountID % 7) * 125.5, "
+            "DC = CASE AccountID % 4 WHEN 0 THEN 'D' WHEN 1 THEN 'C' WHEN 2 THEN 'd' ELSE '' END, "
+            "MyOpBal = (AccountID % 3) * 10, DC1 = CASE AccountID % 2 WHEN 0 THEN 'D' ELSE 'C' END");
+    db.exec("UPDATE Account SET OpBal1 = CASE WHEN DC = 'D' COLLATE BINARY THEN OpBal ELSE -OpBal END, "
+            "MyOpBal1 = CASE WHEN DC1 = 'D' COLLATE BINARY THEN MyOpBal ELSE -MyOpBal END");
+}
+
+QList<qint64> accountIds(const Db &db)
+{
+    QList<qint64> out;
+    QSqlQuery q = db.query("SELECT AccountID FROM Account ORDER BY AccountID");
+    while (q.next())
+        out << q.value(0).toLongLong();
+    return out;
+}
+
 // On a generated year of books every balance agrees with a direct sum over
 // the ledger, for both books and every variant of the service.
 class BalancesOnGeneratedBooks : public CompanyTest {};
@@ -168,12 +192,7 @@ TEST_F(BalancesOnGeneratedBooks, AgreeWithDirectSums)
     plan.vouchers = 800;
     GenerateBooks(gCompanyDb, plan);
     Db &db = gCompanyDb;
-    // Openings of every shape: sides D, C, d and empty, MyBooks openings.
-    db.exec("UPDATE Account SET OpBal = (AccountID % 7) * 125.5, "
-            "DC = CASE AccountID % 4 WHEN 0 THEN 'D' WHEN 1 THEN 'C' WHEN 2 THEN 'd' ELSE '' END, "
-            "MyOpBal = (AccountID % 3) * 10, DC1 = CASE AccountID % 2 WHEN 0 THEN 'D' ELSE 'C' END");
-    db.exec("UPDATE Account SET OpBal1 = CASE WHEN DC = 'D' COLLATE BINARY THEN OpBal ELSE -OpBal END, "
-            "MyOpBal1 = CASE WHEN DC1 = 'D' COLLATE BINARY THEN MyOpBal ELSE -MyOpBal END");
+    giveOpeningsOfEveryShape(db);
 
     using namespace Balance;
     const QString books[] = {" AND (ON5 IS NULL OR ON5 = 0 OR ON5 = '')", " AND ON5 = 1", ""};
@@ -191,13 +210,7 @@ TEST_F(BalancesOnGeneratedBooks, AgreeWithDirectSums)
         QString sql;
     } bounds[] = {{Bound::None, ""}, {Bound::OnOrBefore, " AND EntryDate <= '2025-10-15'"},
                   {Bound::Before, " AND EntryDate < '2025-10-15'"}};
-    const QList<qint64> ids = [&] {
-        QList<qint64> out;
-        QSqlQuery q = db.query("SELECT AccountID FROM Account ORDER BY AccountID");
-        while (q.next())
-            out << q.value(0).toLongLong();
-        return out;
-    }();
+    const QList<qint64> ids = accountIds(db);
     ASSERT_GT(ids.size(), 30);
     for (int o = 0; o < 6; ++o)
         for (int b = 0; b < 3; ++b)
@@ -215,8 +228,15 @@ TEST_F(BalancesOnGeneratedBooks, AgreeWithDirectSums)
                             .toDouble();
                     EXPECT_EQ(all[i].first, id);
                     EXPECT_NEAR(all[i].second, direct, 1e-6) << "variant " << o << "/" << b << " account " << id;
-                    if (i % 7 == 0)
-                        EXPECT_EQ(OfAccount(db, id, v, day).value_or(-1), all[i].second);
+                    // One account's reader sums whole paise exactly from the
+                    // stored sums; the grouped sum carries floating-point
+                    // noise far below the paisa it shows.
+                    if (i % 7 == 0) {
+                        const double one = OfAccount(db, id, v, day).value_or(-1);
+                        EXPECT_NEAR(one, all[i].second, 1e-6);
+                        EXPECT_EQ(Format2(one), Format2(all[i].second));
+                        EXPECT_EQ(OfAccountFromLines(db, id, v, day).value_or(-1), all[i].second);
+                    }
                 }
             }
 
@@ -230,6 +250,215 @@ TEST_F(BalancesOnGeneratedBooks, AgreeWithDirectSums)
         EXPECT_EQ(GetOpeningBalance(sid, day), OfAccount(db, id, {Opening::Signed, Books::Full, Bound::Before}, day));
         EXPECT_EQ(GetCurrentBalance(sid), OfAccount(db, id, {Opening::Signed, Books::Full, Bound::None}));
     }
+    EXPECT_TRUE(MsgBox::History().empty());
+}
+
+}  // namespace
+
+
+namespace {
+
+// The ledger's per-account sums (LedgerTotal), which balances at a date
+// start from: kept true by every writer, made for older files, and giving
+// the figures the lines give.
+class LedgerTotals : public CompanyTest {
+protected:
+    struct Sums {
+        qint64 lines = 0, odd = 0, full = 0, main = 0, my = 0;
+        bool operator==(const Sums &) const = default;
+    };
+    // The sums as the lines give them, worked out here line by line.
+    static QMap<qint64, Sums> fromLines(const Db &db)
+    {
+        QMap<qint64, Sums> out;
+        QSqlQuery q = db.query("SELECT AccountID, Amount1, ON5, typeof(AccountID), typeof(Amount1) FROM Ledger");
+        while (q.next()) {
+            if (q.value(3).toString() != "integer")
+                continue;
+            Sums &s = out[q.value(0).toLongLong()];
+            const QString type = q.value(4).toString();
+            const double a = q.value(1).isNull() ? 0 : q.value(1).toDouble();
+            const bool odd = !(type == "integer" || type == "real" || type == "null") || std::fabs(a) >= 1e11 ||
+                             std::fabs(a * 100 - std::round(a * 100)) >= 1e-4;
+            const qint64 paise = odd ? 0 : std::llround(a * 100);
+            const QVariant on5 = q.value(2);
+            const bool main = on5.isNull() || on5.toString().isEmpty() || (on5.toString() != "x" && on5.toDouble() == 0);
+            ++s.lines;
+            s.odd += odd;
+            s.full += paise;
+            s.main += main ? paise : 0;
+            s.my += !on5.isNull() && on5.toString() != "x" && on5.toDouble() == 1 ? paise : 0;
+        }
+        return out;
+    }
+    // The accounts whose stored sums differ from their lines.
+    static QList<qint64> drift(const Db &db)
+    {
+        QMap<qint64, Sums> stored;
+        QSqlQuery q = db.query("SELECT AccountID, Lines, Odd, FullPaise, MainPaise, MyPaise FROM LedgerTotal");
+        while (q.next())
+            if (q.value(1).toLongLong() != 0)
+                stored[q.value(0).toLongLong()] = {q.value(1).toLongLong(), q.value(2).toLongLong(), q.value(3).toLongLong(),
+                                                   q.value(4).toLongLong(), q.value(5).toLongLong()};
+        const QMap<qint64, Sums> lines = fromLines(db);
+        QList<qint64> out;
+        for (auto it = lines.cbegin(); it != lines.cend(); ++it)
+            if (stored.value(it.key()) != it.value())
+                out << it.key();
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            if (!lines.contains(it.key()))
+                out << it.key();
+        return out;
+    }
+    static qint64 writeVoucher(const Db &db, qint64 debit, qint64 credit, double amount, qint64 rewriteId = 0)
+    {
+        using namespace VoucherStore;
+        VoucherWriter w(db);
+        if (rewriteId)
+            w.rewrite(rewriteId, OrderRewriteSet());
+        else
+            w.takeNewId();
+        w.insert("Voucher", {{"VoucherID", w.id()}, {"TransactionType", "Order"}, {"VchNo", 1}});
+        const VoucherHead head{w.id(), QDate(2025, 9, 1), "Order"};
+        for (const auto &[account, dc] : {std::pair{debit, "D"}, std::pair{credit, "C"}}) {
+            Posting p;
+            p.account = *ReadAccount(db, account);
+            p.amount = amount;
+            p.dc = QString::fromLatin1(dc);
+            w.post(head, p);
+        }
+        w.commit();
+        return w.id();
+    }
+    BooksSummary generate()
+    {
+        BooksPlan plan;
+        plan.parties = 30;
+        plan.items = 10;
+        plan.vouchers = 800;
+        return GenerateBooks(gCompanyDb, plan);
+    }
+};
+
+TEST_F(LedgerTotals, StayTheSumsOfTheLinesUnderEveryWriter)
+{
+    Db &db = gCompanyDb;
+    const BooksSummary books = generate();
+    EXPECT_EQ(drift(db), QList<qint64>());
+    ASSERT_GT(db.scalar("SELECT Lines FROM LedgerTotal WHERE AccountID = 1").toLongLong(), 100);
+
+    // The save, the change and the delete of a voucher.
+    const qint64 party = books.firstPartyId;
+    const qint64 id = writeVoucher(db, 1, party, 1234.56);
+    writeVoucher(db, party + 1, 1, 10.05, id);
+    const qint64 other = writeVoucher(db, 1, party + 2, 0.07);
+    VoucherStore::DeleteVoucher(db, other, VoucherStore::OrderDeleteSet());
+    EXPECT_EQ(drift(db), QList<qint64>());
+
+    // Two counters on one file, each with its own connection, in turns.
+    Db second("ledger-totals-second");
+    second.open(db.database().databaseName());
+    for (int i = 0; i < 4; ++i) {
+        writeVoucher(i % 2 ? db : second, 1, party + i, 100.25 + i);
+        if (i == 2)
+            VoucherStore::DeleteVoucher(second, id, VoucherStore::OrderDeleteSet());
+    }
+    second.close();
+    EXPECT_EQ(drift(db), QList<qint64>());
+
+    // The balance rewrites touch no line; the sums stay.
+    UpdateAllBalances(QDate(2025, 12, 31));
+    UpdateAllBalancesChecked(db, QDate(2026, 3, 31));
+    UpdateAccountBalance(1);
+    EXPECT_EQ(drift(db), QList<qint64>());
+
+    // Lines moved between accounts and books, changed, removed, and lines
+    // that no account matches or that are not whole paise.
+    db.exec("UPDATE Ledger SET AccountID = AccountID + 1 WHERE rowid % 11 = 0");
+    db.exec("UPDATE Ledger SET Amount1 = -Amount1, ON5 = CASE WHEN ON5 = 1 THEN 0 ELSE 1 END WHERE rowid % 13 = 0");
+    db.exec("UPDATE Ledger SET ON5 = '' WHERE rowid % 17 = 0");
+    db.exec("DELETE FROM Ledger WHERE rowid % 19 = 0");
+    db.exec("INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5) VALUES "
+            "(?, '2025-05-05', 0.001, 0), (NULL, '2025-05-05', 5, 0), ('x', '2025-05-05', 5, 0), "
+            "(?, NULL, 7.5, NULL), (?, '2025-05-05', NULL, 2), (?, '2025-05-05', 'abc', 0), (?, '2025-05-06', 3, 'x')",
+            {party, party + 3, party + 4, party + 5, party + 6});
+    EXPECT_EQ(drift(db), QList<qint64>());
+    db.exec("UPDATE Ledger SET Amount1 = 0.01 WHERE Amount1 = 0.001");
+    db.exec("UPDATE Ledger SET AccountID = 1 WHERE AccountID = 'x'");
+    EXPECT_EQ(drift(db), QList<qint64>());
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM LedgerTotal WHERE Odd <> 0").toInt(), 1);  // the 'abc' line
+}
+
+TEST_F(LedgerTotals, AreMadeAndFilledForAnOlderFile)
+{
+    Db &db = gCompanyDb;
+    generate();
+    const QMap<qint64, Sums> lines = fromLines(db);
+    // A file of an older release has none of them; a file that lost one
+    // trigger can't be trusted and is made again.
+    for (const char *loss : {"DROP TRIGGER trLedgerTotalInsert; DROP TRIGGER trLedgerTotalDelete; "
+                             "DROP TRIGGER trLedgerTotalUpdate; DROP VIEW LedgerTotalMove; DROP TABLE LedgerTotal;",
+                             "DROP TRIGGER trLedgerTotalDelete;"}) {
+        db.execScript(loss);
+        db.exec("DELETE FROM Ledger WHERE rowid % 7 = 0");
+        // Until the upgrade, balances come from the lines.
+        for (qint64 id : {1, 4, 5})
+            EXPECT_EQ(GetClosingBalance(QString::number(id), QDate(2025, 12, 31)),
+                      Balance::OfAccountFromLines(db, id, {Balance::Opening::Signed, Balance::Books::Full,
+                                                           Balance::Bound::OnOrBefore}, QDate(2025, 12, 31)));
+        UpgradeDatabase(db);
+        EXPECT_EQ(drift(db), QList<qint64>()) << loss;
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM sqlite_master WHERE name LIKE '%LedgerTotal%'").toInt(), 6);
+    }
+    EXPECT_NE(fromLines(db), lines);  // the lines deleted meanwhile are counted out
+}
+
+// Every variant, account and date gives the figure its lines give, to the
+// paisa, from the stored sums where they answer and from the lines where a
+// line is not whole paise; and the sums are what is read.
+TEST_F(LedgerTotals, GiveTheFiguresOfTheLines)
+{
+    Db &db = gCompanyDb;
+    generate();
+    giveOpeningsOfEveryShape(db);
+    // Lines on the bounds themselves, without a date, with a time of day,
+    // and one account with a line that is not whole paise.
+    db.exec("INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5) VALUES (1, '2025-12-31', 10, 0), "
+            "(1, '2026-01-01', -4, 1), (1, NULL, 2.5, NULL), (1, '2025-12-31 18:00:00', 1.25, ''), "
+            "(4, '2025-10-15', 0.005, 0)");
+    using namespace Balance;
+    const QList<qint64> ids = accountIds(db);
+    const QDate days[] = {QDate(2025, 3, 31), QDate(2025, 4, 1), QDate(2025, 10, 15), QDate(2025, 12, 31),
+                          QDate(2026, 1, 1), QDate(2026, 3, 31), QDate(2026, 4, 1)};
+    int compared = 0;
+    for (Opening o : {Opening::None, Opening::Signed, Opening::BySide, Opening::MySigned, Opening::MyBySide,
+                      Opening::FullSigned})
+        for (Books b : {Books::Main, Books::My, Books::Full})
+            for (Bound bound : {Bound::None, Bound::OnOrBefore, Bound::Before})
+                for (const QDate &day : days)
+                    for (qint64 id : ids) {
+                        const Variant v{o, b, bound};
+                        const std::optional<double> fromSums = OfAccount(db, id, v, day);
+                        const std::optional<double> fromLines = OfAccountFromLines(db, id, v, day);
+                        ASSERT_TRUE(fromSums && fromLines);
+                        EXPECT_NEAR(*fromSums, *fromLines, 1e-6) << id << " " << day.toString(Qt::ISODate).toStdString();
+                        EXPECT_EQ(Format2(*fromSums), Format2(*fromLines));
+                        ++compared;
+                    }
+    EXPECT_GT(compared, 10000);
+    EXPECT_FALSE(OfAccount(db, 999999, {}).has_value());
+
+    // The stored sums are what is read (nudged here behind the triggers'
+    // back), except for the account with a line of part of a paisa.
+    const double cash = GetCurrentBalance("1"), sales = GetCurrentBalance("4");
+    const double cashAt = GetClosingBalance("1", QDate(2026, 2, 1));
+    db.exec("UPDATE LedgerTotal SET FullPaise = FullPaise + 100 WHERE AccountID IN (1, 4)");
+    EXPECT_DOUBLE_EQ(GetCurrentBalance("1"), cash + 1);
+    EXPECT_DOUBLE_EQ(GetClosingBalance("1", QDate(2026, 2, 1)), cashAt + 1);
+    EXPECT_EQ(GetCurrentBalance("4"), sales);
+    // Most of the lines after the day: the lines before it are summed.
+    EXPECT_EQ(GetClosingBalance("1", QDate(2025, 5, 1)),
+              OfAccountFromLines(db, 1, {Opening::Signed, Books::Full, Bound::OnOrBefore}, QDate(2025, 5, 1)));
     EXPECT_TRUE(MsgBox::History().empty());
 }
 

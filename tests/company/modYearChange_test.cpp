@@ -487,6 +487,15 @@ TEST_F(YearChangeTest, EveryClosingBalanceOfAGeneratedYearBecomesTheOpening)
                     packs, 1e-9);
     }
     EXPECT_GT(batches, 10);
+    // The ledger's per-account sums are those of the lines in both years.
+    for (const Db *db : {&oldDb, &newDb}) {
+        EXPECT_EQ(QueryRows(*db, QStringLiteral("SELECT AccountID, count(*) AS Lines, "
+                                                "CAST(sum(round(Amount1 * 100)) AS INTEGER) AS FullPaise FROM Ledger "
+                                                "WHERE typeof(AccountID) = 'integer' GROUP BY AccountID ORDER BY AccountID")),
+                  QueryRows(*db, QStringLiteral("SELECT AccountID, Lines, FullPaise FROM LedgerTotal WHERE Lines <> 0 "
+                                                "ORDER BY AccountID")));
+    }
+    EXPECT_GT(oldDb.scalar(QStringLiteral("SELECT count(*) FROM LedgerTotal")).toInt(), 100);
 }
 
 TEST(YearChangeRules, PacksAndLooseUnits)

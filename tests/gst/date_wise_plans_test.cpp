@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include "GstFixture.h"
+#include "support/StatementLog.h"
 #include "common/UpgradeDatabase.h"
 #include "gst/GstKinds.h"
 #include "gst/GstRegisters.h"
@@ -16,32 +17,6 @@
 namespace gst_test {
 
 namespace {
-
-// The statements run on a connection while it lives, with their bound values.
-class StatementLog {
-public:
-    explicit StatementLog(const Db &db) : m_handle(db.handle())
-    {
-        sqlite3_trace_v2(m_handle, SQLITE_TRACE_STMT, &StatementLog::onStatement, this);
-    }
-    ~StatementLog() { sqlite3_trace_v2(m_handle, 0, nullptr, nullptr); }
-    StatementLog(const StatementLog &) = delete;
-    StatementLog &operator=(const StatementLog &) = delete;
-    QStringList take() { return std::exchange(m_statements, {}); }
-
-private:
-    static int onStatement(unsigned, void *self, void *statement, void *)
-    {
-        char *sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(statement));
-        if (sql) {
-            static_cast<StatementLog *>(self)->m_statements << QString::fromUtf8(sql);
-            sqlite3_free(sql);
-        }
-        return 0;
-    }
-    sqlite3 *m_handle;
-    QStringList m_statements;
-};
 
 QStringList planLines(const QString &sql)
 {

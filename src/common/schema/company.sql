@@ -1460,6 +1460,65 @@ CREATE INDEX IF NOT EXISTS ixLedgerGroupCopies ON Ledger(AccountsGroupID, UnderG
 -- of the kinds its alphabetical closing view leaves out.
 CREATE INDEX IF NOT EXISTS ixLedgerAccountDateSide ON Ledger(AccountID, EntryDate, DC, Amount);
 CREATE INDEX IF NOT EXISTS ixLedgerKindAccount ON Ledger(TranType, AccountID, EntryDate, Amount1);
+-- The cash account's book: its lines of a period with what the book shows,
+-- in date order, from the index alone (the cash account carries a line of
+-- most vouchers, so reading its rows would read most of the table).
+CREATE INDEX IF NOT EXISTS ixLedgerCashBook ON Ledger(AccountID, EntryDate, VoucherID, ON5, TranType, OT5, OM6, DC, Amount)
+    WHERE AccountID = 1;
+
+-- Each account's sums of its ledger lines in whole paise: of both books, of
+-- the main books (ON5 0 or empty) and of the second books (ON5 1), with the
+-- count of its lines and of its lines that are not a whole number of paise
+-- (those add 0 here; an account that has one is summed from its lines). The
+-- triggers keep the sums exact under every write of a line, whoever makes
+-- it, inside the writer's own transaction; a balance at a date is then the
+-- sum less the lines after the date, when those are fewer. Only lines whose
+-- account id is a whole number count: no other line matches an account.
+-- The section is also run by the upgrade of older files.
+-- BEGIN ledger totals
+CREATE TABLE IF NOT EXISTS LedgerTotal (
+    AccountID INTEGER PRIMARY KEY,
+    Lines INTEGER NOT NULL DEFAULT 0,
+    Odd INTEGER NOT NULL DEFAULT 0,
+    FullPaise INTEGER NOT NULL DEFAULT 0,
+    MainPaise INTEGER NOT NULL DEFAULT 0,
+    MyPaise INTEGER NOT NULL DEFAULT 0
+);
+-- One line added to (Sign 1) or taken from (Sign -1) its account's sums; the
+-- rule of whole paise and of the books is written here once.
+CREATE VIEW IF NOT EXISTS LedgerTotalMove AS
+    SELECT NULL AS AccountID, NULL AS Sign, NULL AS Amount1, NULL AS ON5 WHERE 0;
+CREATE TRIGGER IF NOT EXISTS trLedgerTotalMove INSTEAD OF INSERT ON LedgerTotalMove
+BEGIN
+    INSERT INTO LedgerTotal (AccountID, Lines, Odd, FullPaise, MainPaise, MyPaise)
+    SELECT NEW.AccountID, NEW.Sign, NEW.Sign * x.odd, NEW.Sign * x.paise,
+           CASE WHEN NEW.ON5 IS NULL OR NEW.ON5 = 0 OR NEW.ON5 = '' THEN NEW.Sign * x.paise ELSE 0 END,
+           CASE WHEN NEW.ON5 = 1 THEN NEW.Sign * x.paise ELSE 0 END
+    FROM (SELECT o.odd, CASE WHEN o.odd = 1 THEN 0
+                             ELSE CAST(round(coalesce(NEW.Amount1, 0) * 100) AS INTEGER) END AS paise
+          FROM (SELECT CASE WHEN typeof(NEW.Amount1) IN ('integer', 'real', 'null')
+                                 AND abs(coalesce(NEW.Amount1, 0)) < 1e11
+                                 AND abs(coalesce(NEW.Amount1, 0) * 100 - round(coalesce(NEW.Amount1, 0) * 100)) < 1e-4
+                            THEN 0 ELSE 1 END AS odd) o) x
+    WHERE typeof(NEW.AccountID) = 'integer'
+    ON CONFLICT (AccountID) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
+        FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
+        MyPaise = MyPaise + excluded.MyPaise;
+END;
+CREATE TRIGGER IF NOT EXISTS trLedgerTotalInsert AFTER INSERT ON Ledger
+BEGIN
+    INSERT INTO LedgerTotalMove VALUES (NEW.AccountID, 1, NEW.Amount1, NEW.ON5);
+END;
+CREATE TRIGGER IF NOT EXISTS trLedgerTotalDelete AFTER DELETE ON Ledger
+BEGIN
+    INSERT INTO LedgerTotalMove VALUES (OLD.AccountID, -1, OLD.Amount1, OLD.ON5);
+END;
+CREATE TRIGGER IF NOT EXISTS trLedgerTotalUpdate AFTER UPDATE OF AccountID, Amount1, ON5 ON Ledger
+BEGIN
+    INSERT INTO LedgerTotalMove VALUES (OLD.AccountID, -1, OLD.Amount1, OLD.ON5);
+    INSERT INTO LedgerTotalMove VALUES (NEW.AccountID, 1, NEW.Amount1, NEW.ON5);
+END;
+-- END ledger totals
 
 CREATE INDEX IF NOT EXISTS ixVoucherKindDate ON Voucher(TransactionType, EntryDate);
 CREATE INDEX IF NOT EXISTS ixVoucherDate ON Voucher(EntryDate);

@@ -284,8 +284,9 @@ int LynxGrid::AddRow(const QString &vstrItem, int vRow, bool vbRowChecked, bool 
     row = GridRow();
     row.Height = m_defaultRowHeight;
     row.Cells.resize(size_t(c) + 1);
-    QStringList parts;
-    if (!vstrItem.isEmpty()) parts = vstrItem.split(QLatin1Char('\t'));
+    // The texts are cut from the item one tab at a time, straight into
+    // their cells (no list of parts is made for each row).
+    qsizetype from = vstrItem.isEmpty() ? -1 : 0;
     int defaultStyle = -1;
     for (int j = 0; j <= c; ++j) {
         GridCell &cell = row.Cells[j];
@@ -304,9 +305,11 @@ int LynxGrid::AddRow(const QString &vstrItem, int vRow, bool vbRowChecked, bool 
         }
         cell.StyleIndex = qint16(defaultStyle);
         ++m_styles[defaultStyle].UseCount;
-        if (j < parts.size()) {
-            cell.Text = parts[j];
-            const double v = rVal(parts[j]);
+        if (from >= 0) {
+            const qsizetype tab = vstrItem.indexOf(QLatin1Char('\t'), from);
+            cell.Text = vstrItem.mid(from, tab < 0 ? -1 : tab - from);
+            from = tab < 0 ? -1 : tab + 1;
+            const double v = rVal(cell.Text);
             if (m_cols[j].DataType == dtBoolean) setFlag(cell.Flags, kCellChecked, v != 0);
             m_colTotals[j] += v;
         }

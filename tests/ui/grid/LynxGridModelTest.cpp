@@ -47,6 +47,18 @@ TEST_F(ModelTest, AddItemSplitsAtTabsAndIgnoresExtraParts)
     grid->AddItem(QStringLiteral("a\tb"));
     EXPECT_EQ(grid->Cols(), 1);
     EXPECT_EQ(grid->CellText(0, 0), "a");
+    // Empty parts at the start, in the middle and at the end are cells of
+    // their own.
+    grid->ClearAll();
+    for (const char *c : {"A", "B", "C"})
+        grid->AddColumn(QString::fromLatin1(c));
+    grid->AddItem(QStringLiteral("\t2\t"));
+    grid->AddItem(QStringLiteral("1\t\t3"));
+    for (const auto &[row, texts] : {std::pair{0, QStringList{"", "2", ""}}, std::pair{1, QStringList{"1", "", "3"}}})
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(grid->CellText(row, c), texts[c]) << row << "," << c;
+            EXPECT_FALSE(grid->CellText(row, c).isNull()) << row << "," << c;
+        }
     expectInvariants(*grid);
 }
 
