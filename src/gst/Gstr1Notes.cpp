@@ -25,7 +25,7 @@ double noteNumber(const QVariant &v)
 // The columns both note sections read, from the note's tax row and its
 // Voucher row (joined: a missing header gives empty texts).
 // The party's GSTIN is its account's, else the one its tax row carries; the
-// cess is the additional tax with the special cess.
+// cess is the additional tax plus the cess typed by hand on the line.
 const char *const kNoteSelect =
     "SELECT v.VoucherID, coalesce(nullif(trim(a.OT21), ''), trim(v.GSTIN)), v.PartyName, h.OriginalInvoiceNo, "
     "h.OriginalInvoiceDate, v.PurchaseBillNo, v.EntryDate, v.StateCode, v.TotalAmount, v.IGSTPercentage, v.TaxableAmt, "

@@ -162,7 +162,7 @@ bool RetaxLines(GstVoucherDraft &d)
         n.netAmt = Format2(Val(b.amount));
         n.roundOff = gstDraftPlain(b.roundOff);
         if (!l.specialCessAmt.isEmpty()) {
-            // A special cess typed on the line counts in its tax, and its
+            // A cess typed by hand on the line counts in its tax, and its
             // value is written unrounded, as when it was typed.
             n.taxAmt = Format2(Val(b.tax) + Val(l.specialCessAmt));
             n.netAmt = Format2(Val(l.taxableAmt) + Val(n.taxAmt));
@@ -195,7 +195,7 @@ QString LineTaxRefusal(const GstVoucherDraft &d)
             return GstLineTax::CheckLine(carried, d.partyRegion, d.voucherTaxationType, Val(l.taxableAmt),
                                          gstDraftRates(l), gstDraftVariant(d));
         };
-        // The tax may or may not hold the special cess typed on the line.
+        // The tax may or may not hold the cess typed by hand on the line.
         QString why = check(Format2(Val(l.taxAmt) - Val(l.specialCessAmt)));
         if (!why.isEmpty() && !l.specialCessAmt.isEmpty() && check(l.taxAmt).isEmpty())
             why.clear();

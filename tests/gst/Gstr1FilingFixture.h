@@ -95,7 +95,7 @@ public:
         add({b + 1, "Sale", 1, 5001, "GS/101", 2890, "27", "Y", "Local", 18, 1000, 0, 90, 90}, year, month);
         add({b + 1, "Sale", 1, 5001, "GS/101", 2890, "27", "Y", "Local", 18, 500, 0, 45, 45, "6204"}, year, month);
         add({b + 1, "Sale", 1, 5001, "GS/101", 2890, "27", "Y", "Local", 12, 1000, 0, 60, 60}, year, month);
-        // B2B to Delhi, state stored as "7": 5, 28 (special cess), 0.25 and 7.5 %.
+        // B2B to Delhi, state stored as "7": 5, 28 (with a hand-typed cess), 0.25 and 7.5 %.
         add({b + 2, "Sale", 2, 5002, "GS/102", 1804, "7", "Y", "Central", 5, 1000, 50, 0, 0}, year, month);
         add({b + 2, "Sale", 2, 5002, "GS/102", 1804, "7", "Y", "Central", 28, 100, 28, 0, 0, "6203", "", "Taxable", 10}, year, month);
         add({b + 2, "Sale", 2, 5002, "GS/102", 1804, "7", "Y", "Central", 0.25, 400, 1, 0, 0}, year, month);

@@ -447,7 +447,7 @@ TEST_F(Gstr1FilingTest, AmountsRoundedBillsKeptApartAndNumbersQuoted)
 
 // The file is built from the rows the section windows show: where the two
 // used to read the books apart (the bill's place of supply against the
-// party's state, a GSTIN only the tax row carries, a note's special cess),
+// party's state, a GSTIN only the tax row carries, a note's hand-typed cess),
 // the window shows what the file files.
 TEST_F(Gstr1FilingTest, TheFileCarriesTheRowsItsWindowsShow)
 {
@@ -457,7 +457,7 @@ TEST_F(Gstr1FilingTest, TheFileCarriesTheRowsItsWindowsShow)
     // A registered party whose GSTIN only the tax row holds.
     add({2, "Sale", 4, 5005, "GS/202", 1050, "07", "Y", "Central", 5, 1000, 50, 0, 0}, 2024, 4);
     gCompanyDb.exec(QStringLiteral("UPDATE VAT SET GSTIN = ? WHERE VoucherID = 2"), {QString::fromLatin1(kDelhiGstin)});
-    // A credit note with a special cess.
+    // A credit note with a cess typed by hand.
     add({3, "Credit Note", 5, 5001, "CN/09", -123, "27", "Y", "Local", 18, -100, 0, -9, -9, "6203", "", "Taxable", -5},
         2024, 4);
     const QDate from(2024, 4, 1), to(2024, 4, 30);

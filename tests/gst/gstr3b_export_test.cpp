@@ -204,7 +204,7 @@ TEST_F(Gstr3bExportTest, GovernmentWorkbook)
     checkCells(path, {
                          {"GSTR-3B", 5, 3, "27AAACT1234A1Z1"}, {"GSTR-3B", 6, 3, "Test Tailors"},
                          {"GSTR-3B", 5, 7, "2024"}, {"GSTR-3B", 6, 7, "June"},
-                         // 3.1: taxable, IGST, CGST, State/UT tax and cess (with the special cess).
+                         // 3.1: taxable, IGST, CGST, State/UT tax and cess (with the hand-typed cess).
                          {"GSTR-3B", 11, 3, "15500"}, {"GSTR-3B", 11, 4, "1170"}, {"GSTR-3B", 11, 5, "810"},
                          {"GSTR-3B", 11, 6, "810"}, {"GSTR-3B", 11, 7, "12.5"},
                          {"GSTR-3B", 12, 3, "3000"}, {"GSTR-3B", 12, 4, "0"}, {"GSTR-3B", 12, 5, nullptr},
