@@ -36,11 +36,14 @@ qint64 ns(const timespec &t)
 }
 
 // One part of the identity; false when the part exists but cannot be looked
-// at. The change time (which a restore that sets the modification time back
-// still moves) is taken of the database file only: SQLite hands a log or
-// journal it opens to the file's owner again when it runs as root, which
-// moves that file's change time at every read.
-bool addPart(const QString &path, bool withChangeTime, FileState *state)
+// at. A log or journal that is missing or empty holds nothing, and counts as
+// missing: a reader of a file whose writers have all closed makes an empty
+// log, which must not make the entry it is about to write out of date. The
+// change time (which a restore that sets the modification time back still
+// moves) is taken of the database file only: SQLite hands a log or journal
+// it opens back to the file's owner when it runs as root, which moves that
+// file's change time at every read.
+bool addPart(const QString &path, bool databaseFile, FileState *state)
 {
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
@@ -49,7 +52,11 @@ bool addPart(const QString &path, bool withChangeTime, FileState *state)
         state->identity += "-;";
         return true;
     }
-    const qint64 modified = ns(st.st_mtim), changed = withChangeTime ? ns(st.st_ctim) : 0;
+    if (!databaseFile && st.st_size == 0) {
+        state->identity += "-;";
+        return true;
+    }
+    const qint64 modified = ns(st.st_mtim), changed = databaseFile ? ns(st.st_ctim) : 0;
     state->identity += QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino)) + ':' +
                        QByteArray::number(qint64(st.st_size)) + ':' + QByteArray::number(modified) + ':' +
                        QByteArray::number(changed) + ';';
