@@ -1,5 +1,6 @@
 #include "company/CompanyListCache.h"
 
+#include <QtCore/QAtomicInteger>
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -111,10 +112,10 @@ void removeFiles(const QString &file)
 // DbError when it cannot be had at all.
 std::unique_ptr<Db> openCache()
 {
-    static int serial = 0;
+    static QAtomicInteger<int> serial;
     const QString file = FilePath();
     for (int attempt = 0;; ++attempt) {
-        auto db = std::make_unique<Db>(QStringLiteral("company-list-cache-%1").arg(++serial));
+        auto db = std::make_unique<Db>(QStringLiteral("company-list-cache-%1").arg(serial.fetchAndAddRelaxed(1)));
         try {
             db->open(file, true);
             // Another counter writing its entries is never waited for long:
@@ -168,13 +169,14 @@ Session::Session()
         while (q.next())
             m_entries.insert(q.value(0).toString(), {q.value(1).toByteArray(), q.value(2).toLongLong(),
                                                      q.value(3).toByteArray()});
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
         // Damaged beyond its header: made anew at the next pass; this one
-        // reads the files.
+        // reads the files. A cache busy with another counter is left to it.
         m_entries.clear();
         if (m_db) {
             m_db.reset();
-            removeFiles(FilePath());
+            if (!e.busy())
+                removeFiles(FilePath());
         }
     }
 }

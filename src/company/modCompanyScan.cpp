@@ -2,10 +2,14 @@
 
 #include <QtCore/QAtomicInteger>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 #include <algorithm>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include "common/Db.h"
 #include "common/modFormat.h"
@@ -57,9 +61,27 @@ QStringList WalkFolders(const QString &root, QString *error)
 
 bool HasCompanyDatabase(const QString &folder)
 {
-    QDir dir(folder);
-    // Exact name, letter case included; hidden files are not looked at.
-    return dir.entryList(QDir::Files).contains(QLatin1String(CompanyPaths::kCompanyFileName), Qt::CaseSensitive);
+    // Exact name, letter case included, even where the file system ignores
+    // case: the folder's names are compared, not merely the path opened. A
+    // link counts when it leads to a file. The folder is read name by name
+    // without a look at each of its files: the list walks every folder.
+    const QByteArray name = CompanyPaths::kCompanyFileName;
+    const QByteArray path = QFile::encodeName(folder) + '/' + name;
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return false;
+    bool found = false;
+    while (const dirent *e = ::readdir(dir)) {
+        if (name == e->d_name) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
 }
 
 bool IsPendingYear(const QString &folder)
