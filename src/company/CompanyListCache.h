@@ -4,12 +4,13 @@
 // does not parse the whole schema of every company file at each opening and
 // each start. An entry is keyed by the file's path and carries the identity
 // of the file, of its write-ahead log and of its rollback journal (device,
-// inode, size, modification and change times in nanoseconds) as they stood
-// just before the rows were read. It is used only while all of that still
-// holds, so every writer -- a save, a new year, a restore, another counter or
-// program -- is seen without telling the cache. An entry whose file times are
-// not safely older than its read is not trusted either: a write in the same
-// tick of the file system's clock leaves the times as they were.
+// inode, size and modification time in nanoseconds, and the file's change
+// time) as they stood just before the rows were read. It is used only while
+// all of that still holds, so every writer -- a save, a new year, a restore,
+// another counter or program -- is seen without telling the cache. An entry
+// whose file times are not safely older (two seconds) than its read is not
+// trusted either: a write in the same tick of the file system's clock leaves
+// the times as they were.
 //
 // The cache is a convenience: a missing, older, unreadable or corrupt cache
 // file is made anew, and whatever fails there, the list reads the files.

@@ -58,6 +58,20 @@ protected:
         return rows;
     }
     static void settle() { QThread::msleep(kTestMarginMs + 50); }
+    // A company file in the data folder's sub-folder rel; gives the file.
+    QString makeFirm(const QString &rel, const QString &name)
+    {
+        Firm f;
+        f.name = name;
+        return MakeCompanyFile(data(rel), f);
+    }
+    // "Firm 1" .. "Firm n" in "Data 1" .. "Data n", settled.
+    void makeFirms(int n)
+    {
+        for (int i = 1; i <= n; ++i)
+            makeFirm(QStringLiteral("Data %1").arg(i), QStringLiteral("Firm %1").arg(i));
+        settle();
+    }
     qint64 cacheEntries() const
     {
         Db db(QStringLiteral("cache-look"));
@@ -100,15 +114,11 @@ TEST_F(CompanyListCacheTest, KeptRowsAreTheRowsTheFilesGive)
     a.add12 = QStringLiteral("Monthly");
     a.add14 = QStringLiteral("Audit");
     MakeCompanyFile(data(QStringLiteral("Data 1")), a);
-    Firm b;
-    b.name = QStringLiteral("Beta Stitch");
-    MakeCompanyFile(data(QStringLiteral("Data 2")), b);
+    makeFirm(QStringLiteral("Data 2"), QStringLiteral("Beta Stitch"));
     Exec(data(QStringLiteral("Data 2")),
          QStringLiteral("INSERT INTO Company (CompanyName, City, Address, Stockist, ITPAN) "
                         "VALUES ('Beta Stitch Annexe', 'Nashik', 'Shop 4, \"Main\" Road', 'SBI', 'ABCDE1234F')"));
-    Firm c;
-    c.name = QStringLiteral("Chandra Fabrics ₹ ǅ");
-    MakeCompanyFile(data(QStringLiteral("Old/Data 3")), c);
+    makeFirm(QStringLiteral("Old/Data 3"), QStringLiteral("Chandra Fabrics ₹ ǅ"));
     Exec(data(QStringLiteral("Old/Data 3")), QStringLiteral("DELETE FROM FinancialYear"));
     Exec(data(QStringLiteral("Old/Data 3")), QStringLiteral("UPDATE Company SET City = NULL, Address = '', Add15 = NULL"));
     settle();
@@ -162,9 +172,7 @@ TEST_F(CompanyListCacheTest, EveryWriterIsSeenAtTheNextPass)
          [](const CompanyListRow &r) { return r.add12; }, QStringLiteral("Quaterly")},
         {"a backup restored over the file",
          [&] {
-             Firm other;
-             other.name = QStringLiteral("Restored Name");
-             const QString spare = MakeCompanyFile(data(QStringLiteral("Spare")), other);
+             const QString spare = makeFirm(QStringLiteral("Spare"), QStringLiteral("Restored Name"));
              const QString file = QDir(folder).filePath(QStringLiteral("Razidudiru12.mdb"));
              gCompanyDb.close();
              QFile::remove(file + QStringLiteral("-wal"));
@@ -175,9 +183,7 @@ TEST_F(CompanyListCacheTest, EveryWriterIsSeenAtTheNextPass)
          },
          [](const CompanyListRow &r) { return r.companyName; }, QStringLiteral("Restored Name")},
     };
-    Firm f;
-    f.name = QStringLiteral("Old Name");
-    MakeCompanyFile(folder, f);
+    makeFirm(QStringLiteral("Data 1"), QStringLiteral("Old Name"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         settle();
@@ -197,19 +203,12 @@ TEST_F(CompanyListCacheTest, EveryWriterIsSeenAtTheNextPass)
 
 TEST_F(CompanyListCacheTest, FoldersThatComeAndGo)
 {
-    for (int i = 1; i <= 3; ++i) {
-        Firm f;
-        f.name = QStringLiteral("Firm %1").arg(i);
-        MakeCompanyFile(data(QStringLiteral("Data %1").arg(i)), f);
-    }
-    settle();
+    makeFirms(3);
     scan();
     EXPECT_EQ(cacheEntries(), 3);
 
     // A new company: read; the others kept.
-    Firm f4;
-    f4.name = QStringLiteral("Firm 4");
-    MakeCompanyFile(data(QStringLiteral("Data 4")), f4);
+    makeFirm(QStringLiteral("Data 4"), QStringLiteral("Firm 4"));
     CompanyScan::ReadCounts added;
     EXPECT_EQ(names(scan(&added)), (QStringList{QStringLiteral("Firm 1"), QStringLiteral("Firm 2"),
                                                 QStringLiteral("Firm 3"), QStringLiteral("Firm 4")}));
@@ -291,12 +290,7 @@ TEST_F(CompanyListCacheTest, EntriesReadInTheTickOfAWriteAreReadAgain)
 // shows every company; a damaged cache is made anew.
 TEST_F(CompanyListCacheTest, ADamagedCacheNeverFailsTheList)
 {
-    for (int i = 1; i <= 2; ++i) {
-        Firm f;
-        f.name = QStringLiteral("Firm %1").arg(i);
-        MakeCompanyFile(data(QStringLiteral("Data %1").arg(i)), f);
-    }
-    settle();
+    makeFirms(2);
     const QString cache = CompanyListCache::FilePath();
     auto writeBytes = [&](const QByteArray &bytes) {
         QFile::remove(cache + QStringLiteral("-wal"));
@@ -351,12 +345,8 @@ TEST_F(CompanyListCacheTest, ADamagedCacheNeverFailsTheList)
 // when the list opens again, and the others come from the cache.
 TEST_F(CompanyListCacheTest, ListOpenedAgainShowsTheSavedName)
 {
-    Firm other;
-    other.name = QStringLiteral("Beta Stitch");
-    MakeCompanyFile(data(QStringLiteral("Data 2")), other);
-    Firm alpha;
-    alpha.name = QStringLiteral("Alpha Garments");
-    gCompanyDb.open(MakeCompanyFile(data(QStringLiteral("Data 1")), alpha));
+    makeFirm(QStringLiteral("Data 2"), QStringLiteral("Beta Stitch"));
+    gCompanyDb.open(makeFirm(QStringLiteral("Data 1"), QStringLiteral("Alpha Garments")));
     settle();
     auto open = [] {
         auto *w = Windows::Show<frmCompanyList>();
