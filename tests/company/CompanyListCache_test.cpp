@@ -342,7 +342,8 @@ TEST_F(CompanyListCacheTest, ADamagedCacheNeverFailsTheList)
 }
 
 // The window: a company renamed through its own save shows its new name
-// when the list opens again, and the others come from the cache.
+// when the list opens again, though the list kept its rows from the first
+// opening.
 TEST_F(CompanyListCacheTest, ListOpenedAgainShowsTheSavedName)
 {
     makeFirm(QStringLiteral("Data 2"), QStringLiteral("Beta Stitch"));
@@ -361,6 +362,7 @@ TEST_F(CompanyListCacheTest, ListOpenedAgainShowsTheSavedName)
     EXPECT_EQ(before, (QStringList{QStringLiteral("Alpha Garments"), QStringLiteral("Beta Stitch")}));
     Windows::Close(first);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(cacheEntries(), 2);
 
     CompanyInfo::Row row = CompanyInfo::Load();
     row.companyName = QStringLiteral("Alpha Couture");
