@@ -18,6 +18,7 @@
 #include "common/Settings.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "company/CompanyListCache.h"
 #include "company/frmCompanyList.h"
 #include "company/modCompanyScan.h"
 #include "ui/grid/LynxGrid.h"
@@ -98,7 +99,8 @@ void ShowCompanyList(benchmark::State &state)
 }
 BENCHMARK(ShowCompanyList)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The files alone: the walk and each company file opened and read.
+// The files alone: the walk and each company file's rows, read or (for a
+// file unchanged since it was read) kept from the list's cache.
 void ReadEveryCompanyFile(benchmark::State &state)
 {
     folder();
@@ -109,6 +111,24 @@ void ReadEveryCompanyFile(benchmark::State &state)
     }
 }
 BENCHMARK(ReadEveryCompanyFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same with no cache: every company file opened and read, and its rows
+// kept, as at the first start of a program folder.
+void ReadEveryCompanyFileUncached(benchmark::State &state)
+{
+    folder();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(CompanyListCache::FilePath());
+        QFile::remove(CompanyListCache::FilePath() + QStringLiteral("-wal"));
+        QFile::remove(CompanyListCache::FilePath() + QStringLiteral("-shm"));
+        state.ResumeTiming();
+        const auto rows = CompanyScan::ScanDataFolder(ProgramFolder::path(QStringLiteral("Data")));
+        if (rows.size() != kCompanies * kYears)
+            state.SkipWithError("not every company was read");
+    }
+}
+BENCHMARK(ReadEveryCompanyFileUncached)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // One key typed into the list's search and the list repainted; letters and
 // Backspace alternate, so every key changes what is listed.

@@ -2,15 +2,20 @@
 
 #include <QtCore/QAtomicInteger>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 #include <algorithm>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include "common/Db.h"
 #include "common/modFormat.h"
 #include "company/modCompanyPaths.h"
 #include "common/ErrorBox.h"
+#include "company/CompanyListCache.h"
 
 QString CompanyListRow::gstStatusText() const
 {
@@ -56,9 +61,27 @@ QStringList WalkFolders(const QString &root, QString *error)
 
 bool HasCompanyDatabase(const QString &folder)
 {
-    QDir dir(folder);
-    // Exact name, letter case included; hidden files are not looked at.
-    return dir.entryList(QDir::Files).contains(QLatin1String(CompanyPaths::kCompanyFileName), Qt::CaseSensitive);
+    // Exact name, letter case included, even where the file system ignores
+    // case: the folder's names are compared, not merely the path opened. A
+    // link counts when it leads to a file. The folder is read name by name
+    // without a look at each of its files: the list walks every folder.
+    const QByteArray name = CompanyPaths::kCompanyFileName;
+    const QByteArray path = QFile::encodeName(folder) + '/' + name;
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return false;
+    bool found = false;
+    while (const dirent *e = ::readdir(dir)) {
+        if (name == e->d_name) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
 }
 
 bool IsPendingYear(const QString &folder)
@@ -68,8 +91,9 @@ bool IsPendingYear(const QString &folder)
 
 namespace {
 
-// The list rows of the company file attached (or opened) under the schema name.
-QList<CompanyListRow> readRows(const Db &db, const QString &schema, const QString &folder, const QString &file)
+// The list rows of the company file attached under the schema name: what
+// the file holds, without the paths and the texts made from the year.
+QList<CompanyListRow> readRows(const Db &db, const QString &schema)
 {
     QList<CompanyListRow> rows;
     QDate start, end;
@@ -99,8 +123,6 @@ QList<CompanyListRow> readRows(const Db &db, const QString &schema, const QStrin
     while (q.next()) {
         CompanyListRow r;
         r.companyName = text(Name);
-        r.dbFile = file;
-        r.folder = QDir::cleanPath(folder);
         r.city = text(City);
         r.address = text(Address);
         r.gstin = text(Gstin);
@@ -115,47 +137,89 @@ QList<CompanyListRow> readRows(const Db &db, const QString &schema, const QStrin
         r.hiddenId = HiddenIdValue(text(BedRate));
         r.startDate = start;
         r.endDate = end;
-        if (start.isValid() || end.isValid())
-            r.yearText = start.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" To ") +
-                         end.toString(QStringLiteral("dd-MM-yyyy"));
-        if (start.isValid())
-            r.sortYear = start.toString(QStringLiteral("yyyy"));
         rows << r;
     }
     return rows;
 }
 
+// Adds to rows read from a file (or kept from a read) the file, its folder
+// and the texts made from the year.
+void completeRows(QList<CompanyListRow> &rows, const QString &folder, const QString &file)
+{
+    const QString cleanFolder = QDir::cleanPath(folder);
+    for (CompanyListRow &r : rows) {
+        r.dbFile = file;
+        r.folder = cleanFolder;
+        if (r.startDate.isValid() || r.endDate.isValid())
+            r.yearText = r.startDate.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" To ") +
+                         r.endDate.toString(QStringLiteral("dd-MM-yyyy"));
+        if (r.startDate.isValid())
+            r.sortYear = r.startDate.toString(QStringLiteral("yyyy"));
+    }
+}
+
+// Reads one company file through the scan connection, attached in turn.
+QList<CompanyListRow> readFile(const Db &scan, const QString &file)
+{
+    scan.exec(QStringLiteral("ATTACH DATABASE ? AS company"), {file});
+    try {
+        QList<CompanyListRow> rows = readRows(scan, QStringLiteral("company"));
+        scan.exec(QStringLiteral("DETACH DATABASE company"));
+        return rows;
+    } catch (...) {
+        try {
+            scan.exec(QStringLiteral("DETACH DATABASE company"));
+        } catch (const DbError &) {
+        }
+        throw;
+    }
+}
+
 }  // namespace
 
-QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *errors)
+QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *errors, ReadCounts *counts)
 {
+    CompanyListCache::Session cache;
     // One read-only connection attaches each file in turn: a connection of
-    // its own per file would cost more than reading the file.
+    // its own per file would cost more than reading the file. It is opened
+    // only when a file has to be read.
     static QAtomicInteger<int> serial;
     Db scan(QStringLiteral("company-scan-files-%1").arg(serial.fetchAndAddRelaxed(1)));
-    scan.open(QStringLiteral(":memory:"), true, true);
     QList<CompanyListRow> rows;
     for (const QString &f : folders) {
         if (!HasCompanyDatabase(f) || IsPendingYear(f))
             continue;
         const QString file = CompanyPaths::CompanyFile(f);
-        try {
-            scan.exec(QStringLiteral("ATTACH DATABASE ? AS company"), {file});
+        const QString key = QFileInfo(file).absoluteFilePath();
+        // Taken before the read: a write after it changes what was taken.
+        const CompanyListCache::FileState state = CompanyListCache::Stat(key);
+        QList<CompanyListRow> found;
+        if (cache.find(key, state, &found)) {
+            if (counts)
+                ++counts->kept;
+        } else {
             try {
-                rows << readRows(scan, QStringLiteral("company"), f, file);
-            } catch (...) {
-                try {
-                    scan.exec(QStringLiteral("DETACH DATABASE company"));
-                } catch (const DbError &) {
+                if (!scan.isOpen()) {
+                    scan.open(QStringLiteral(":memory:"), true, true);
+                    // A file read for a few rows is read page by page: a
+                    // memory map of each would cost more to set up and undo.
+                    scan.exec(QStringLiteral("PRAGMA mmap_size=0"));
                 }
-                throw;
+                found = readFile(scan, file);
+                cache.store(key, state, found);
+                if (counts)
+                    ++counts->read;
+            } catch (const DbError &e) {
+                cache.forget(key);
+                if (errors)
+                    *errors << ErrorBoxText(e);
+                continue;
             }
-            scan.exec(QStringLiteral("DETACH DATABASE company"));
-        } catch (const DbError &e) {
-            if (errors)
-                *errors << ErrorBoxText(e);
         }
+        completeRows(found, f, file);
+        rows << found;
     }
+    cache.save();
     return rows;
 }
 

@@ -2,7 +2,8 @@
 // Finding the company databases under a data folder: the breadth-first walk
 // of every folder below it and the list rows read from each company file's
 // own Company and FinancialYear rows. The company list and the company picker
-// both list what lies on disk, never the catalogue.
+// both list what lies on disk, never the catalogue; rows of files unchanged
+// since they were last read come from the list's cache (CompanyListCache).
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -42,10 +43,18 @@ bool HasCompanyDatabase(const QString &folder);
 // in its folder; it is not listed until the change has registered it.
 inline constexpr const char *kPendingYearFile = ".year-change-pending";
 bool IsPendingYear(const QString &folder);
+// How the rows of a pass were had: files read, files whose rows were kept
+// from an earlier read (CompanyListCache) because the file is unchanged.
+struct ReadCounts {
+    int read = 0;
+    int kept = 0;
+};
 // Reads the company files of the folders (those holding one, pending years
-// left out), in the folders' order; a file that cannot be read adds no row and one line to
-// *errors.
-QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *errors = nullptr);
+// left out), in the folders' order; a file that cannot be read adds no row
+// and one line to *errors. A file unchanged since an earlier pass gives the
+// rows that pass read.
+QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *errors = nullptr,
+                                       ReadCounts *counts = nullptr);
 // Scans every walked folder; unreadable databases are reported through
 // *errors (one line each) and skipped.
 QList<CompanyListRow> ScanDataFolder(const QString &root, QStringList *errors = nullptr);
