@@ -27,6 +27,7 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAbstractScrollArea>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -735,7 +736,9 @@ private:
     // tables
     std::vector<GridColumn> m_cols;
     std::vector<int> m_colOrder{0};
-    std::vector<GridRow> m_rows;      // size = upper bound + 1
+    // size = upper bound + 1. Rows stay where they were made as the table
+    // grows (a vector would move them all, touching twice their memory).
+    std::deque<GridRow> m_rows;
     std::vector<int> m_rowOrder;      // same size as m_rows
     std::vector<CellStyle> m_styles;
     std::vector<double> m_colTotals;
