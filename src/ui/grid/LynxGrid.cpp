@@ -83,8 +83,7 @@ QString &LynxGrid::GridRow::textRef(int c)
     if (!isCut()) {
         std::vector<QString> texts(Cells.size());
         for (size_t k = 0; k < texts.size(); ++k) texts[k] = text(int(k));
-        if (!Detail) Detail = std::make_unique<RowDetail>();
-        Detail->Texts = std::move(texts);
+        detail().Texts = std::move(texts);
         Line = QString();
     }
     return Detail->Texts[size_t(c)];
@@ -95,9 +94,15 @@ LynxGrid::CellExtra *LynxGrid::GridRow::extra(int c) const
     return Detail && !Detail->Extras.empty() ? Detail->Extras[size_t(c)].get() : nullptr;
 }
 
-LynxGrid::CellExtra &LynxGrid::GridRow::extraRef(int c)
+LynxGrid::RowDetail &LynxGrid::GridRow::detail()
 {
     if (!Detail) Detail = std::make_unique<RowDetail>();
+    return *Detail;
+}
+
+LynxGrid::CellExtra &LynxGrid::GridRow::extraRef(int c)
+{
+    detail();
     if (Detail->Extras.empty()) Detail->Extras.resize(Cells.size());
     auto &e = Detail->Extras[size_t(c)];
     if (!e) e = std::make_unique<CellExtra>();
@@ -687,13 +692,14 @@ QString LynxGrid::RowTag(int vRow) const
 {
     int c = -1;
     if (!FixRef(vRow, c)) return QString();
-    return rowAt(vRow).Tag;
+    const GridRow &row = rowAt(vRow);
+    return row.Detail ? row.Detail->Tag : QString();
 }
 
 void LynxGrid::setRowTag(int vRow, const QString &vNewValue)
 {
     int c = -1;
-    if (FixRef(vRow, c)) rowAt(vRow).Tag = vNewValue;
+    if (FixRef(vRow, c)) rowAt(vRow).detail().Tag = vNewValue;
 }
 
 int LynxGrid::RowGroupHeader(int vRow) const

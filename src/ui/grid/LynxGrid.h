@@ -569,9 +569,10 @@ public:
         qint16 StyleIndex = -1;
         quint16 Flags = 0;
     };
-    // The texts of a row once one of them was written, and the cells' tags
-    // and pictures; most rows never get one.
+    // The texts of a row once one of them was written, the row's tag and the
+    // cells' tags and pictures; most rows never get one.
     struct RowDetail {
+        QString Tag;
         std::vector<QString> Texts;                     // empty: cut from Line
         std::vector<std::unique_ptr<CellExtra>> Extras;  // empty: none yet
     };
@@ -589,7 +590,6 @@ public:
         qint16 GroupHeader = 0;
         bool Visible = true;
         int Parts = 0;  // the columns Line gave texts to (those there were then)
-        QString Tag;
         QString Line;
         std::unique_ptr<RowDetail> Detail;
         std::vector<GridCell> Cells;
@@ -601,6 +601,7 @@ public:
         QStringView view(int c) const;
         // The text of column c to write to (the row is cut first).
         QString &textRef(int c);
+        RowDetail &detail();
         CellExtra *extra(int c) const;
         CellExtra &extraRef(int c);
     };
