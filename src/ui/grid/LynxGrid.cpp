@@ -358,8 +358,11 @@ int LynxGrid::AddRow(const QString &vstrItem, int vRow, bool vbRowChecked, bool 
     }
     if (!vstrItem.isEmpty()) {
         // The row keeps the item itself; its parts are read here only for
-        // the totals and the ticks.
-        row.Line = vstrItem;
+        // the totals and the ticks. An item in a buffer far larger than its
+        // text (a host reusing one reserved string) or in memory the string
+        // does not own is copied instead.
+        const qsizetype cap = vstrItem.capacity();
+        row.Line = cap == 0 || cap > 2 * vstrItem.size() + 32 ? QString(vstrItem.constData(), vstrItem.size()) : vstrItem;
         const QStringView line(vstrItem);
         qsizetype from = 0;
         for (int j = 0; j <= c && from >= 0; ++j) {

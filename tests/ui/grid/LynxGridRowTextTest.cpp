@@ -164,4 +164,16 @@ TEST_F(RowTextTest, GeneratedRowsReadSortEditAndFilterAsBefore)
     EXPECT_EQ(t.digest(), "19a4f7cf3584b5a0d78250f4271c09743aad8ff4");
 }
 
+// The grid keeps a row's item; one held in memory the string does not own
+// is copied, so the host may reuse that memory.
+TEST_F(RowTextTest, ItemInBorrowedMemoryIsCopied)
+{
+    char16_t buffer[] = u"one\t2\tthree";
+    fill({QString::fromRawData(reinterpret_cast<const QChar *>(buffer), 11)});
+    std::fill(std::begin(buffer), std::end(buffer), u'x');
+    EXPECT_EQ(column(0), std::vector<QString>{"one"});
+    EXPECT_EQ(column(1), std::vector<QString>{"2"});
+    EXPECT_EQ(column(2), std::vector<QString>{"three"});
+}
+
 }  // namespace
