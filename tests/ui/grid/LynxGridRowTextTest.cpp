@@ -8,6 +8,7 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
+#include <map>
 
 namespace {
 
@@ -162,6 +163,53 @@ TEST_F(RowTextTest, GeneratedRowsReadSortEditAndFilterAsBefore)
         if (f.open(QIODevice::WriteOnly)) f.write(t.out.toUtf8());
     }
     EXPECT_EQ(t.digest(), "19a4f7cf3584b5a0d78250f4271c09743aad8ff4");
+}
+
+// A cell's alignment and colour stay with its row through inserts in
+// between, removals, a column added to filled rows and sorts.
+TEST_F(RowTextTest, CellFormatsFollowTheirRows)
+{
+    struct Look {
+        int align;
+        OleColor back;
+    };
+    grid->AddColumn(QStringLiteral("Name"), 1200);
+    grid->AddColumn(QStringLiteral("Qty"), 700, 6, LynxGrid::dtNumber);
+    std::map<int, std::vector<Look>> want;  // by RowData
+    const OleColor plain = grid->BackColor();
+    for (int i = 0; i < 40; ++i) {
+        const int at = i % 3 == 2 ? i / 2 : -1;
+        const int r = grid->AddItem(QStringLiteral("n%1\t%2").arg(39 - i).arg(i), at, false, false, false, true, i);
+        grid->setCellAlignment(r, i % 2, i % 9);
+        grid->setCellBackColor(r, (i + 1) % 2, OleColor(0x100 + i));
+        want[i] = {{i % 2 == 0 ? i % 9 : 4, i % 2 == 1 ? OleColor(0x100 + i) : plain},
+                   {i % 2 == 1 ? i % 9 : 6, i % 2 == 0 ? OleColor(0x100 + i) : plain}};
+    }
+    auto check = [&](const char *step) {
+        ASSERT_EQ(grid->Rows(), int(want.size())) << step;
+        for (int r = 0; r < grid->Rows(); ++r)
+            for (int c = 0; c < grid->Cols(); ++c) {
+                const Look &l = want.at(grid->RowData(r))[size_t(c)];
+                EXPECT_EQ(grid->CellAlignment(r, c), l.align) << step << " row " << grid->RowData(r) << " col " << c;
+                EXPECT_EQ(grid->CellBackColor(r, c), l.back) << step << " row " << grid->RowData(r) << " col " << c;
+            }
+    };
+    check("filled");
+    for (int r : {0, 17, 5, 30}) {
+        want.erase(grid->RowData(r));
+        grid->RemoveRow(r);
+    }
+    check("removed");
+    grid->AddColumn(QStringLiteral("Note"), 600, 2);
+    for (auto &[id, looks] : want) looks.push_back({2, plain});
+    check("column added");
+    grid->Sort(0, 2);
+    check("sorted");
+    const int r = grid->AddItem(QStringLiteral("new"), 3, false, false, false, true, 99);
+    want[99] = {{4, plain}, {6, plain}, {2, plain}};
+    grid->setCellAlignment(r, 2, 8);
+    want[99][2].align = 8;
+    check("added after");
 }
 
 // The grid keeps a row's item; one held in memory the string does not own
