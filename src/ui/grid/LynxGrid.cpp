@@ -78,10 +78,10 @@ QStringView LynxGrid::GridRow::view(int c) const
     return partOf(Line, c, from, len) ? QStringView(Line).sliced(from, len) : QStringView();
 }
 
-QString &LynxGrid::GridRow::textRef(int c, int cols)
+QString &LynxGrid::GridRow::textRef(int c)
 {
     if (!isCut()) {
-        std::vector<QString> texts(static_cast<size_t>(cols));
+        std::vector<QString> texts(Cells.size());
         for (size_t k = 0; k < texts.size(); ++k) texts[k] = text(int(k));
         detail().Texts = std::move(texts);
         Line = QString();
@@ -100,10 +100,10 @@ LynxGrid::RowDetail &LynxGrid::GridRow::detail()
     return *Detail;
 }
 
-LynxGrid::CellExtra &LynxGrid::GridRow::extraRef(int c, int cols)
+LynxGrid::CellExtra &LynxGrid::GridRow::extraRef(int c)
 {
     detail();
-    if (Detail->Extras.empty()) Detail->Extras.resize(size_t(cols));
+    if (Detail->Extras.empty()) Detail->Extras.resize(Cells.size());
     auto &e = Detail->Extras[size_t(c)];
     if (!e) e = std::make_unique<CellExtra>();
     return *e;
@@ -286,17 +286,6 @@ int LynxGrid::AddColumn(const QString &Caption, float Width, int Alignment, int 
     c.Flags = WordWrap ? kCellWrap : 0;
     c.Visible = bVisible;
     c.Locked = bLocked;
-    // Every row slot gets the new column's cell after its others.
-    {
-        std::deque<GridCell> cells;
-        GridCell cell;
-        cell.Alignment = qint16(Alignment);
-        for (size_t slot = 0; slot < m_rows.size(); ++slot) {
-            for (int k = 0; k < n; ++k) cells.push_back(m_cells[slot * size_t(n) + size_t(k)]);
-            cells.push_back(cell);
-        }
-        m_cells = std::move(cells);
-    }
     if (m_lastRow == -1) {
         RequestRedraw();
         return result;
@@ -304,6 +293,9 @@ int LynxGrid::AddColumn(const QString &Caption, float Width, int Alignment, int 
     EnableRedraw(false);
     for (int slot = 0; slot <= m_lastRow; ++slot) {
         GridRow &row = m_rows[slot];
+        GridCell cell;
+        cell.Alignment = qint16(Alignment);
+        row.Cells.push_back(cell);
         // A row still holding its item gives the new column no part (Parts);
         // a cut row gets a null text, and a place for its extras.
         if (row.isCut()) row.Detail->Texts.emplace_back();
@@ -334,7 +326,6 @@ int LynxGrid::AddRow(const QString &vstrItem, int vRow, bool vbRowChecked, bool 
         const size_t newSize = size_t(m_lastRow) + size_t(std::max(m_cacheIncrement, 0)) + 1;
         m_rows.resize(newSize);
         m_rowOrder.resize(newSize, 0);
-        m_cells.resize(newSize * (size_t(c) + 1));
     }
     if (vRow < 0 || vRow >= m_lastRow) {
         m_rowOrder[m_lastRow] = m_lastRow;
@@ -346,9 +337,10 @@ int LynxGrid::AddRow(const QString &vstrItem, int vRow, bool vbRowChecked, bool 
     GridRow &row = m_rows[m_lastRow];
     row = GridRow();
     row.Height = m_defaultRowHeight;
+    row.Cells.resize(size_t(c) + 1);
     int defaultStyle = -1;
     for (int j = 0; j <= c; ++j) {
-        GridCell &cell = cellOf(m_lastRow, j);
+        GridCell &cell = row.Cells[j];
         cell.Alignment = qint16(m_cols[j].Alignment);
         cell.Flags = m_cols[j].Flags;
         // The three style settings a new cell gets (back colour, fore colour,
@@ -377,7 +369,7 @@ int LynxGrid::AddRow(const QString &vstrItem, int vRow, bool vbRowChecked, bool 
             const qsizetype tab = line.indexOf(QLatin1Char('\t'), from);
             const double v = rVal(line.sliced(from, (tab < 0 ? line.size() : tab) - from));
             from = tab < 0 ? -1 : tab + 1;
-            if (m_cols[j].DataType == dtBoolean) setFlag(cellOf(m_lastRow, j).Flags, kCellChecked, v != 0);
+            if (m_cols[j].DataType == dtBoolean) setFlag(row.Cells[j].Flags, kCellChecked, v != 0);
             m_colTotals[j] += v;
             row.Parts = j + 1;
         }
@@ -403,7 +395,7 @@ void LynxGrid::RemoveRow(int vRow)
     const int t = m_rowOrder[vRow];
     const bool wasSelected = m_rows[t].Flags & kRowSelected;
     for (size_t i = 0; i < m_cols.size(); ++i) {
-        const GridCell &cell = cellOf(t, int(i));
+        const GridCell &cell = m_rows[t].Cells[i];
         if (cell.StyleIndex >= 0 && cell.StyleIndex < int(m_styles.size())) --m_styles[cell.StyleIndex].UseCount;
         m_colTotals[i] -= rVal(m_rows[t].view(int(i)));
     }
@@ -411,9 +403,6 @@ void LynxGrid::RemoveRow(int vRow)
     // removed record, emptied).
     std::rotate(m_rows.begin() + t, m_rows.begin() + t + 1, m_rows.begin() + m_lastRow + 1);
     m_rows[m_lastRow] = GridRow();
-    const size_t nc = m_cols.size();
-    std::rotate(m_cells.begin() + t * nc, m_cells.begin() + (t + 1) * nc, m_cells.begin() + (m_lastRow + 1) * nc);
-    std::fill(m_cells.begin() + m_lastRow * nc, m_cells.begin() + (m_lastRow + 1) * nc, GridCell());
     for (int p = vRow; p < m_lastRow; ++p) m_rowOrder[p] = m_rowOrder[p + 1];
     for (int p = 0; p < m_lastRow; ++p)
         if (m_rowOrder[p] > t) --m_rowOrder[p];
@@ -424,7 +413,6 @@ void LynxGrid::RemoveRow(int vRow)
         if (m_lastRow + m_cacheIncrement < int(m_rows.size()) - 1) {
             m_rows.resize(size_t(m_lastRow) + 1);
             m_rowOrder.resize(size_t(m_lastRow) + 1);
-            m_cells.resize((size_t(m_lastRow) + 1) * nc);
         }
         if (wasSelected) {
             if (m_multiSelect != 0) emit SelectionChanged();
@@ -441,7 +429,6 @@ void LynxGrid::Clear()
 {
     m_rows.clear();
     m_rows.emplace_back();
-    m_cells.assign(m_cols.size(), GridCell());
     m_rowOrder.assign(1, 0);
     m_styles.assign(1, CellStyle());
     m_colTotals.assign(m_colOrder.size(), 0.0);
@@ -546,7 +533,7 @@ void LynxGrid::setCellText(int vRow, int vCol, const QString &vNewValue)
     GridCell &cell = cellAt(vRow, vCol);
     const double nv = rVal(vNewValue);
     if (m_cols[vCol].DataType == dtBoolean) setFlag(cell.Flags, kCellChecked, nv != 0);
-    QString &text = rowAt(vRow).textRef(vCol, Cols());
+    QString &text = rowAt(vRow).textRef(vCol);
     m_colTotals[vCol] = m_colTotals[vCol] - rVal(text) + nv;
     text = vNewValue;
     CalcRowHeight(vRow);
@@ -564,7 +551,7 @@ QString LynxGrid::CellTag(int vRow, int vCol) const
 void LynxGrid::setCellTag(int vRow, int vCol, const QString &vNewValue)
 {
     if (!FixRef(vRow, vCol)) return;
-    rowAt(vRow).extraRef(vCol, Cols()).Tag = vNewValue;
+    rowAt(vRow).extraRef(vCol).Tag = vNewValue;
 }
 
 bool LynxGrid::CellChecked(int vRow, int vCol) const
@@ -579,7 +566,7 @@ void LynxGrid::setCellChecked(int vRow, int vCol, bool vNewValue)
     GridCell &c = cellAt(vRow, vCol);
     setFlag(c.Flags, kCellChecked, vNewValue);
     if (m_cols[vCol].DataType == dtBoolean) {
-        rowAt(vRow).textRef(vCol, Cols()) = vNewValue ? QStringLiteral("True") : QStringLiteral("False");
+        rowAt(vRow).textRef(vCol) = vNewValue ? QStringLiteral("True") : QStringLiteral("False");
         CalcRowHeight(vRow);
     }
     MarkCellChanged(vRow, vCol, true);
@@ -823,7 +810,7 @@ void LynxGrid::setCellValue(int vRow, int vCol, const QVariant &vNewValue)
     const double x = rVal(t);
     const QString xs = QString::number(x, 'g', 15);
     GridCell &cell = cellAt(vRow, vCol);
-    QString &text = rowAt(vRow).textRef(vCol, Cols());
+    QString &text = rowAt(vRow).textRef(vCol);
     if (m_cols[vCol].DataType == dtBoolean) {
         text = xs;
         setFlag(cell.Flags, kCellChecked, x != 0);
@@ -838,7 +825,7 @@ void LynxGrid::setCellValue(int vRow, int vCol, const QVariant &vNewValue)
 void LynxGrid::ApplyCellFormat(int slot, int vCol, int Mode, const QVariant &value)
 {
     if (m_lastRow < 0) return;
-    GridCell &cell = cellOf(slot, vCol);
+    GridCell &cell = m_rows[slot].Cells[vCol];
     const int cur = cell.StyleIndex;
     CellStyle a;
     if (cur == -1) {
@@ -946,7 +933,7 @@ void LynxGrid::FormatCellsAlignment(int RowFrom, int RowTo, int ColFrom, int Col
     if (RowTo > m_lastRow || ColTo >= int(m_cols.size()) || RowFrom < 0 || ColFrom < 0)
         throw LynxGridError(9, QStringLiteral("Subscript out of range"));
     for (int s = RowFrom; s <= RowTo; ++s)
-        for (int c = ColFrom; c <= ColTo; ++c) cellOf(s, c).Alignment = qint16(vAlignment);
+        for (int c = ColFrom; c <= ColTo; ++c) m_rows[s].Cells[c].Alignment = qint16(vAlignment);
     DrawGrid(m_paintEnabled);
 }
 
@@ -1076,7 +1063,7 @@ void LynxGrid::setCellProgressValue(int vRow, int vCol, int vNewValue)
 void LynxGrid::CellPicture(const QPixmap &picture, int vRow, int vCol)
 {
     if (!FixRef(vRow, vCol)) return;
-    rowAt(vRow).extraRef(vCol, Cols()).Picture = picture;
+    rowAt(vRow).extraRef(vCol).Picture = picture;
 }
 
 QPixmap LynxGrid::CellPictureGet(int vRow, int vCol) const

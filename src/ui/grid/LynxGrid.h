@@ -592,18 +592,18 @@ public:
         int Parts = 0;  // the columns Line gave texts to (those there were then)
         QString Line;
         std::unique_ptr<RowDetail> Detail;
+        std::vector<GridCell> Cells;
 
         bool isCut() const { return Detail && !Detail->Texts.empty(); }
         // The text of column c, as CellText gives it.
         QString text(int c) const;
         // The same without a copy (valid while the row is unchanged).
         QStringView view(int c) const;
-        // The text of column c to write to (the row of cols cells is cut
-        // first).
-        QString &textRef(int c, int cols);
+        // The text of column c to write to (the row is cut first).
+        QString &textRef(int c);
         RowDetail &detail();
         CellExtra *extra(int c) const;
-        CellExtra &extraRef(int c, int cols);
+        CellExtra &extraRef(int c);
     };
     struct GridColumn {
         QPointer<QWidget> BoundControl;
@@ -647,10 +647,8 @@ private:
     void MarkCellChanged(int vRow, int vCol, bool bChanged);
     bool SelectRowRange(bool bSelect, int &RowFrom, int &RowTo);
     void ApplyCellFormat(int slot, int vCol, int Mode, const QVariant &value);
-    GridCell &cellOf(int slot, int vCol) { return m_cells[size_t(slot) * m_cols.size() + size_t(vCol)]; }
-    const GridCell &cellOf(int slot, int vCol) const { return m_cells[size_t(slot) * m_cols.size() + size_t(vCol)]; }
-    GridCell &cellAt(int vRow, int vCol) { return cellOf(m_rowOrder[vRow], vCol); }
-    const GridCell &cellAt(int vRow, int vCol) const { return cellOf(m_rowOrder[vRow], vCol); }
+    GridCell &cellAt(int vRow, int vCol) { return m_rows[m_rowOrder[vRow]].Cells[vCol]; }
+    const GridCell &cellAt(int vRow, int vCol) const { return m_rows[m_rowOrder[vRow]].Cells[vCol]; }
     GridRow &rowAt(int vRow) { return m_rows[m_rowOrder[vRow]]; }
     const GridRow &rowAt(int vRow) const { return m_rows[m_rowOrder[vRow]]; }
     const CellStyle *styleOf(const GridCell &c) const;
@@ -742,9 +740,6 @@ private:
     // size = upper bound + 1. Rows stay where they were made as the table
     // grows (a vector would move them all, touching twice their memory).
     std::deque<GridRow> m_rows;
-    // The cells of every row slot, Cols() of them per slot, slot by slot:
-    // no row has an allocation of its own for them.
-    std::deque<GridCell> m_cells;
     std::vector<int> m_rowOrder;      // same size as m_rows
     std::vector<CellStyle> m_styles;
     std::vector<double> m_colTotals;

@@ -129,7 +129,7 @@ void LynxGrid::SortRange(int first, int last, int col, int direction)
         std::vector<double> key(m_rows.size(), 0.0);
         for (int p = first; p <= last; ++p) {
             const int s = m_rowOrder[p];
-            const GridCell &c = cellOf(s, col);
+            const GridCell &c = m_rows[s].Cells[col];
             key[s] = type == dtNumber ? rVal(m_rows[s].view(col)) : ((c.Flags & 2) ? -1.0 : 0.0);
         }
         auto same = [&](int a, int b) { return key[a] == key[b]; };

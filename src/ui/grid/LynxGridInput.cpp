@@ -261,7 +261,7 @@ void LynxGrid::HandleKeyDown(int &KeyCode, int Shift)
                             emit BeforeEdit(m_row, col, cancel);
                             emit BeforeDelete(m_row, cancel);
                             if (!cancel) {
-                                QString &text = rowAt(m_row).textRef(col, Cols());
+                                QString &text = rowAt(m_row).textRef(col);
                                 m_colTotals[col] -= rVal(text);
                                 text.clear();
                                 // A cleared cell is a change the host must see, like a write.
@@ -318,7 +318,7 @@ void LynxGrid::HandleKeyDown(int &KeyCode, int Shift)
                     const bool nv = !(cell.Flags & 2);
                     if (nv) cell.Flags |= 2;
                     else cell.Flags &= quint16(~2);
-                    QString &text = rowAt(m_row).textRef(col, Cols());
+                    QString &text = rowAt(m_row).textRef(col);
                     text = nv ? QStringLiteral("True") : QStringLiteral("False");
                     MarkCellChanged(m_row, col, true);
                     QString v = text;
@@ -699,7 +699,7 @@ bool LynxGrid::UpdateCell(bool bAllowMove)
     m_editPending = false;
     if (changed && m_editRow >= 0 && m_editRow <= m_lastRow) {
         if (!value.isEmpty() && value.count(QLatin1Char(' ')) == value.size()) value.clear();
-        QString &text = rowAt(m_editRow).textRef(ci, Cols());
+        QString &text = rowAt(m_editRow).textRef(ci);
         m_colTotals[ci] = m_colTotals[ci] - rVal(text) + rVal(value);
         text = value;
         CalcRowHeight(m_editRow);
@@ -907,7 +907,7 @@ void LynxGrid::HandlePress(int Button, int Shift, float X, float Y)
                                     GridCell &cell = cellAt(m_pressedRow, ci);
                                     if (nv) cell.Flags |= 2;
                                     else cell.Flags &= quint16(~2);
-                                    rowAt(m_pressedRow).textRef(ci, Cols()) = nv ? QStringLiteral("True") : QStringLiteral("False");
+                                    rowAt(m_pressedRow).textRef(ci) = nv ? QStringLiteral("True") : QStringLiteral("False");
                                     MarkCellChanged(m_pressedRow, ci, true);
                                 }
                             }

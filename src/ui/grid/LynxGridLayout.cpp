@@ -113,7 +113,7 @@ void LynxGrid::CalcRowHeight(int vRow)
     GridRow &row = rowAt(vRow);
     int M = 0;
     for (int c = 0; c < Cols(); ++c) {
-        const GridCell &cell = cellAt(vRow, c);
+        const GridCell &cell = row.Cells[c];
         QRect r;
         int flags;
         if (cell.Flags & 128) {
@@ -151,7 +151,7 @@ void LynxGrid::AutoSizeColumn(int C)
         W = QFontMetrics(m_font).horizontalAdvance(caption + num);
     }
     for (int s = 0; s <= m_lastRow; ++s) {
-        const GridCell &cell = cellOf(s, C);
+        const GridCell &cell = m_rows[s].Cells[C];
         QFont f = m_font;
         f.setBold(cell.Flags & 16);
         f.setItalic(cell.Flags & 32);

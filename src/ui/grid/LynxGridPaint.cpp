@@ -753,7 +753,7 @@ void LynxGrid::paintAll(QPainter &p, bool hideFocus)
             if (!m_alphaBlendSelection) {
                 colour = TranslateColor(m_backColorSel);
             } else {
-                const CellStyle *st = m_cols.empty() ? nullptr : styleOf(cellAt(i, 0));
+                const CellStyle *st = row.Cells.empty() ? nullptr : styleOf(row.Cells[0]);
                 const OleColor c = st ? st->BackColor : m_backColor;
                 colour = c == m_backColor ? BlendColor(TranslateColor(m_backColorSel), backRgb, 150)
                                           : BlendColor(TranslateColor(c), backRgb, 150);
@@ -851,7 +851,7 @@ void LynxGrid::drawRowCells(QPainter &p, int i, int y, int h, bool selected, int
         const int w = col.WidthPx;
         const QRect cellRect = winRect(x, y, x + w, y + h);
         p.setClipRect(cellRect);
-        const GridCell &cell = cellAt(i, ci);
+        const GridCell &cell = row.Cells[ci];
         const CellStyle *st = styleOf(cell);
         const OleColor cellBack = st ? st->BackColor : m_backColor;
         const OleColor cellFore = st ? st->ForeColor : m_foreColor;
