@@ -326,7 +326,7 @@ int monthOfName(const QString &s)
 
 }  // namespace
 
-double LynxGrid::rVal(const QString &vString)
+double LynxGrid::rVal(QStringView vString)
 {
     // Upper case, outer spaces off; then keep the characters a number may
     // hold (skipping currency signs, spaces and slashes) up to the first other

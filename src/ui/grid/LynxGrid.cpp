@@ -42,22 +42,71 @@ void GridMemoryPropertyBag::WriteProperty(const QString &name, const QVariant &v
     values.insert(name, value);
 }
 
-LynxGrid::GridCell::GridCell(const GridCell &o)
-    : Text(o.Text), Extra(o.Extra ? std::make_unique<CellExtra>(*o.Extra) : nullptr), Alignment(o.Alignment),
-      StyleIndex(o.StyleIndex), Flags(o.Flags)
+namespace {
+// Where part c of an item lies; false when the item has fewer parts.
+bool partOf(QStringView line, int c, qsizetype &from, qsizetype &len)
 {
+    if (line.isEmpty()) return false;
+    qsizetype at = 0;
+    for (int k = 0; k < c; ++k) {
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'), at);
+        if (tab < 0) return false;
+        at = tab + 1;
+    }
+    const qsizetype tab = line.indexOf(QLatin1Char('\t'), at);
+    from = at;
+    len = (tab < 0 ? line.size() : tab) - at;
+    return true;
+}
+}  // namespace
+
+QString LynxGrid::GridRow::text(int c) const
+{
+    if (isCut()) return Detail->Texts[size_t(c)];
+    qsizetype from = 0, len = 0;
+    if (c >= Parts) return QString();
+    // mid() shares the item when the part is all of it, and gives an empty
+    // (not null) text for an empty part.
+    return partOf(Line, c, from, len) ? Line.mid(from, len) : QString();
 }
 
-LynxGrid::GridCell &LynxGrid::GridCell::operator=(const GridCell &o)
+QStringView LynxGrid::GridRow::view(int c) const
 {
-    if (this != &o) {
-        Text = o.Text;
-        Extra = o.Extra ? std::make_unique<CellExtra>(*o.Extra) : nullptr;
-        Alignment = o.Alignment;
-        StyleIndex = o.StyleIndex;
-        Flags = o.Flags;
+    if (isCut()) return Detail->Texts[size_t(c)];
+    qsizetype from = 0, len = 0;
+    if (c >= Parts) return QStringView();
+    return partOf(Line, c, from, len) ? QStringView(Line).sliced(from, len) : QStringView();
+}
+
+QString &LynxGrid::GridRow::textRef(int c)
+{
+    if (!isCut()) {
+        std::vector<QString> texts(Cells.size());
+        for (size_t k = 0; k < texts.size(); ++k) texts[k] = text(int(k));
+        detail().Texts = std::move(texts);
+        Line = QString();
     }
-    return *this;
+    return Detail->Texts[size_t(c)];
+}
+
+LynxGrid::CellExtra *LynxGrid::GridRow::extra(int c) const
+{
+    return Detail && !Detail->Extras.empty() ? Detail->Extras[size_t(c)].get() : nullptr;
+}
+
+LynxGrid::RowDetail &LynxGrid::GridRow::detail()
+{
+    if (!Detail) Detail = std::make_unique<RowDetail>();
+    return *Detail;
+}
+
+LynxGrid::CellExtra &LynxGrid::GridRow::extraRef(int c)
+{
+    detail();
+    if (Detail->Extras.empty()) Detail->Extras.resize(Cells.size());
+    auto &e = Detail->Extras[size_t(c)];
+    if (!e) e = std::make_unique<CellExtra>();
+    return *e;
 }
 
 // ---------------------------------------------------------------------------
@@ -243,9 +292,14 @@ int LynxGrid::AddColumn(const QString &Caption, float Width, int Alignment, int 
     }
     EnableRedraw(false);
     for (int slot = 0; slot <= m_lastRow; ++slot) {
+        GridRow &row = m_rows[slot];
         GridCell cell;
         cell.Alignment = qint16(Alignment);
-        m_rows[slot].Cells.push_back(std::move(cell));
+        row.Cells.push_back(cell);
+        // A row still holding its item gives the new column no part (Parts);
+        // a cut row gets a null text, and a place for its extras.
+        if (row.isCut()) row.Detail->Texts.emplace_back();
+        if (row.Detail && !row.Detail->Extras.empty()) row.Detail->Extras.emplace_back();
     }
     FormatCells(0, m_lastRow, n, n, fmBackColor, QString::number(m_backColor));
     FormatCells(0, m_lastRow, n, n, fmForeColor, QString::number(m_foreColor));
@@ -284,14 +338,10 @@ int LynxGrid::AddRow(const QString &vstrItem, int vRow, bool vbRowChecked, bool 
     row = GridRow();
     row.Height = m_defaultRowHeight;
     row.Cells.resize(size_t(c) + 1);
-    // The texts are cut from the item one tab at a time, straight into
-    // their cells (no list of parts is made for each row).
-    qsizetype from = vstrItem.isEmpty() ? -1 : 0;
     int defaultStyle = -1;
     for (int j = 0; j <= c; ++j) {
         GridCell &cell = row.Cells[j];
         cell.Alignment = qint16(m_cols[j].Alignment);
-        cell.StyleIndex = -1;
         cell.Flags = m_cols[j].Flags;
         // The three style settings a new cell gets (back colour, fore colour,
         // font name, all the grid's own) land on one shared entry; it is
@@ -305,13 +355,23 @@ int LynxGrid::AddRow(const QString &vstrItem, int vRow, bool vbRowChecked, bool 
         }
         cell.StyleIndex = qint16(defaultStyle);
         ++m_styles[defaultStyle].UseCount;
-        if (from >= 0) {
-            const qsizetype tab = vstrItem.indexOf(QLatin1Char('\t'), from);
-            cell.Text = vstrItem.mid(from, tab < 0 ? -1 : tab - from);
+    }
+    if (!vstrItem.isEmpty()) {
+        // The row keeps the item itself; its parts are read here only for
+        // the totals and the ticks. An item in a buffer far larger than its
+        // text (a host reusing one reserved string) or in memory the string
+        // does not own is copied instead.
+        const qsizetype cap = vstrItem.capacity();
+        row.Line = cap == 0 || cap > 2 * vstrItem.size() + 32 ? QString(vstrItem.constData(), vstrItem.size()) : vstrItem;
+        const QStringView line(vstrItem);
+        qsizetype from = 0;
+        for (int j = 0; j <= c && from >= 0; ++j) {
+            const qsizetype tab = line.indexOf(QLatin1Char('\t'), from);
+            const double v = rVal(line.sliced(from, (tab < 0 ? line.size() : tab) - from));
             from = tab < 0 ? -1 : tab + 1;
-            const double v = rVal(cell.Text);
-            if (m_cols[j].DataType == dtBoolean) setFlag(cell.Flags, kCellChecked, v != 0);
+            if (m_cols[j].DataType == dtBoolean) setFlag(row.Cells[j].Flags, kCellChecked, v != 0);
             m_colTotals[j] += v;
+            row.Parts = j + 1;
         }
     }
     row.RowData = vRowData;
@@ -337,7 +397,7 @@ void LynxGrid::RemoveRow(int vRow)
     for (size_t i = 0; i < m_cols.size(); ++i) {
         const GridCell &cell = m_rows[t].Cells[i];
         if (cell.StyleIndex >= 0 && cell.StyleIndex < int(m_styles.size())) --m_styles[cell.StyleIndex].UseCount;
-        m_colTotals[i] -= rVal(cell.Text);
+        m_colTotals[i] -= rVal(m_rows[t].view(int(i)));
     }
     // Close the gap in the row table (the spare slot at the end gets the
     // removed record, emptied).
@@ -367,7 +427,8 @@ void LynxGrid::RemoveRow(int vRow)
 
 void LynxGrid::Clear()
 {
-    m_rows.assign(1, GridRow());
+    m_rows.clear();
+    m_rows.emplace_back();
     m_rowOrder.assign(1, 0);
     m_styles.assign(1, CellStyle());
     m_colTotals.assign(m_colOrder.size(), 0.0);
@@ -463,7 +524,7 @@ bool LynxGrid::SelectRowRange(bool bSelect, int &RowFrom, int &RowTo)
 QString LynxGrid::CellText(int vRow, int vCol) const
 {
     if (!FixRef(vRow, vCol)) return QString();
-    return cellAt(vRow, vCol).Text;
+    return rowAt(vRow).text(vCol);
 }
 
 void LynxGrid::setCellText(int vRow, int vCol, const QString &vNewValue)
@@ -472,8 +533,9 @@ void LynxGrid::setCellText(int vRow, int vCol, const QString &vNewValue)
     GridCell &cell = cellAt(vRow, vCol);
     const double nv = rVal(vNewValue);
     if (m_cols[vCol].DataType == dtBoolean) setFlag(cell.Flags, kCellChecked, nv != 0);
-    m_colTotals[vCol] = m_colTotals[vCol] - rVal(cell.Text) + nv;
-    cell.Text = vNewValue;
+    QString &text = rowAt(vRow).textRef(vCol);
+    m_colTotals[vCol] = m_colTotals[vCol] - rVal(text) + nv;
+    text = vNewValue;
     CalcRowHeight(vRow);
     MarkCellChanged(vRow, vCol, true);
     DrawGrid(m_paintEnabled);
@@ -482,16 +544,14 @@ void LynxGrid::setCellText(int vRow, int vCol, const QString &vNewValue)
 QString LynxGrid::CellTag(int vRow, int vCol) const
 {
     if (!FixRef(vRow, vCol)) return QString();
-    const GridCell &c = cellAt(vRow, vCol);
-    return c.Extra ? c.Extra->Tag : QString();
+    const CellExtra *e = rowAt(vRow).extra(vCol);
+    return e ? e->Tag : QString();
 }
 
 void LynxGrid::setCellTag(int vRow, int vCol, const QString &vNewValue)
 {
     if (!FixRef(vRow, vCol)) return;
-    GridCell &c = cellAt(vRow, vCol);
-    if (!c.Extra) c.Extra = std::make_unique<CellExtra>();
-    c.Extra->Tag = vNewValue;
+    rowAt(vRow).extraRef(vCol).Tag = vNewValue;
 }
 
 bool LynxGrid::CellChecked(int vRow, int vCol) const
@@ -506,7 +566,7 @@ void LynxGrid::setCellChecked(int vRow, int vCol, bool vNewValue)
     GridCell &c = cellAt(vRow, vCol);
     setFlag(c.Flags, kCellChecked, vNewValue);
     if (m_cols[vCol].DataType == dtBoolean) {
-        c.Text = vNewValue ? QStringLiteral("True") : QStringLiteral("False");
+        rowAt(vRow).textRef(vCol) = vNewValue ? QStringLiteral("True") : QStringLiteral("False");
         CalcRowHeight(vRow);
     }
     MarkCellChanged(vRow, vCol, true);
@@ -635,13 +695,14 @@ QString LynxGrid::RowTag(int vRow) const
 {
     int c = -1;
     if (!FixRef(vRow, c)) return QString();
-    return rowAt(vRow).Tag;
+    const GridRow &row = rowAt(vRow);
+    return row.Detail ? row.Detail->Tag : QString();
 }
 
 void LynxGrid::setRowTag(int vRow, const QString &vNewValue)
 {
     int c = -1;
-    if (FixRef(vRow, c)) rowAt(vRow).Tag = vNewValue;
+    if (FixRef(vRow, c)) rowAt(vRow).detail().Tag = vNewValue;
 }
 
 int LynxGrid::RowGroupHeader(int vRow) const
@@ -724,10 +785,10 @@ void LynxGrid::setColWordWrap(int vCol, bool v) { checkCol(vCol); setFlag(m_cols
 QVariant LynxGrid::CellValue(int vRow, int vCol) const
 {
     if (!FixRef(vRow, vCol)) return QVariant();
-    const QString &t = cellAt(vRow, vCol).Text;
+    const QStringView t = rowAt(vRow).view(vCol);
     if (m_cols[vCol].DataType == dtBoolean) {
         if (t.isEmpty()) return false;
-        const QString u = t.trimmed().toUpper();
+        const QString u = t.trimmed().toString().toUpper();
         if (u == QLatin1String("TRUE")) return true;
         if (u == QLatin1String("FALSE")) return false;
         bool ok = false;
@@ -749,12 +810,13 @@ void LynxGrid::setCellValue(int vRow, int vCol, const QVariant &vNewValue)
     const double x = rVal(t);
     const QString xs = QString::number(x, 'g', 15);
     GridCell &cell = cellAt(vRow, vCol);
+    QString &text = rowAt(vRow).textRef(vCol);
     if (m_cols[vCol].DataType == dtBoolean) {
-        cell.Text = xs;
+        text = xs;
         setFlag(cell.Flags, kCellChecked, x != 0);
     }
-    m_colTotals[vCol] = m_colTotals[vCol] - rVal(cell.Text) + x;
-    cell.Text = xs;
+    m_colTotals[vCol] = m_colTotals[vCol] - rVal(text) + x;
+    text = xs;
     CalcRowHeight(vRow);
     MarkCellChanged(vRow, vCol, true);
     DrawGrid(m_paintEnabled);
@@ -1001,16 +1063,14 @@ void LynxGrid::setCellProgressValue(int vRow, int vCol, int vNewValue)
 void LynxGrid::CellPicture(const QPixmap &picture, int vRow, int vCol)
 {
     if (!FixRef(vRow, vCol)) return;
-    GridCell &c = cellAt(vRow, vCol);
-    if (!c.Extra) c.Extra = std::make_unique<CellExtra>();
-    c.Extra->Picture = picture;
+    rowAt(vRow).extraRef(vCol).Picture = picture;
 }
 
 QPixmap LynxGrid::CellPictureGet(int vRow, int vCol) const
 {
     if (!FixRef(vRow, vCol)) return QPixmap();
-    const GridCell &c = cellAt(vRow, vCol);
-    return c.Extra ? c.Extra->Picture : QPixmap();
+    const CellExtra *e = rowAt(vRow).extra(vCol);
+    return e ? e->Picture : QPixmap();
 }
 
 void LynxGrid::setRowBackColor(int vRow, OleColor v)

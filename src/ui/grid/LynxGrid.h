@@ -27,6 +27,7 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAbstractScrollArea>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -177,7 +178,8 @@ public:
 
     // ----- values and formats -----------------------------------------------
     // The lenient number reader used for totals and number sorting.
-    static double rVal(const QString &vString);
+    static double rVal(const QString &vString) { return rVal(QStringView(vString)); }
+    static double rVal(QStringView vString);
     QVariant CellValue(int vRow = -1, int vCol = -1) const;
     void setCellValue(int vRow, int vCol, const QVariant &vNewValue);
     void FormatCells(int RowFrom = 0, int RowTo = -1, int ColFrom = 0, int ColTo = -1, int Mode = 8,
@@ -560,18 +562,26 @@ public:
         QString Tag;
         QPixmap Picture;
     };
+    // What a cell holds besides its text (six bytes: a grid of a year's
+    // register has a million cells).
     struct GridCell {
-        QString Text;
-        std::unique_ptr<CellExtra> Extra;
         qint16 Alignment = 4;
         qint16 StyleIndex = -1;
         quint16 Flags = 0;
-        GridCell() = default;
-        GridCell(const GridCell &o);
-        GridCell &operator=(const GridCell &o);
-        GridCell(GridCell &&) noexcept = default;
-        GridCell &operator=(GridCell &&) noexcept = default;
     };
+    // The texts of a row once one of them was written, the row's tag and the
+    // cells' tags and pictures; most rows never get one.
+    struct RowDetail {
+        QString Tag;
+        std::vector<QString> Texts;                     // empty: cut from Line
+        std::vector<std::unique_ptr<CellExtra>> Extras;  // empty: none yet
+    };
+    // A row keeps its item as given (Line, shared with the caller's string)
+    // and cuts a cell's text from it when the text is read: a row costs one
+    // string instead of one per cell. The item's tab-separated parts go to
+    // the columns in order (parts past the last column are dropped); a column
+    // past the last part, and every column of an empty item, has a null
+    // text. Writing a cell cuts the whole row into Detail->Texts for good.
     struct GridRow {
         int Height = 0;
         int Image = 0;
@@ -579,8 +589,21 @@ public:
         quint16 Flags = 0;
         qint16 GroupHeader = 0;
         bool Visible = true;
-        QString Tag;
+        int Parts = 0;  // the columns Line gave texts to (those there were then)
+        QString Line;
+        std::unique_ptr<RowDetail> Detail;
         std::vector<GridCell> Cells;
+
+        bool isCut() const { return Detail && !Detail->Texts.empty(); }
+        // The text of column c, as CellText gives it.
+        QString text(int c) const;
+        // The same without a copy (valid while the row is unchanged).
+        QStringView view(int c) const;
+        // The text of column c to write to (the row is cut first).
+        QString &textRef(int c);
+        RowDetail &detail();
+        CellExtra *extra(int c) const;
+        CellExtra &extraRef(int c);
     };
     struct GridColumn {
         QPointer<QWidget> BoundControl;
@@ -714,7 +737,9 @@ private:
     // tables
     std::vector<GridColumn> m_cols;
     std::vector<int> m_colOrder{0};
-    std::vector<GridRow> m_rows;      // size = upper bound + 1
+    // size = upper bound + 1. Rows stay where they were made as the table
+    // grows (a vector would move them all, touching twice their memory).
+    std::deque<GridRow> m_rows;
     std::vector<int> m_rowOrder;      // same size as m_rows
     std::vector<CellStyle> m_styles;
     std::vector<double> m_colTotals;

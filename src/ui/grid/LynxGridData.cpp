@@ -75,7 +75,7 @@ void quickSort(std::vector<int> &order, int first, int last, Before before, Same
     }
 }
 
-QString textSortKey(const QString &text)
+QString textSortKey(QStringView text)
 {
     static const auto table = [] {
         std::array<ushort, 128> t{};
@@ -89,7 +89,7 @@ QString textSortKey(const QString &text)
         for (int c = 'A'; c <= 'Z'; ++c) t[c] = ushort(c + 32);
         return t;
     }();
-    QString key = text;
+    QString key = text.toString();
     QChar *d = key.data();
     bool ascii = true;
     for (qsizetype i = 0; i < key.size(); ++i) {
@@ -130,7 +130,7 @@ void LynxGrid::SortRange(int first, int last, int col, int direction)
         for (int p = first; p <= last; ++p) {
             const int s = m_rowOrder[p];
             const GridCell &c = m_rows[s].Cells[col];
-            key[s] = type == dtNumber ? rVal(c.Text) : ((c.Flags & 2) ? -1.0 : 0.0);
+            key[s] = type == dtNumber ? rVal(m_rows[s].view(col)) : ((c.Flags & 2) ? -1.0 : 0.0);
         }
         auto same = [&](int a, int b) { return key[a] == key[b]; };
         if (desc) quickSort(m_rowOrder, first, last, [&](int a, int b) { return key[a] > key[b]; }, same);
@@ -141,7 +141,7 @@ void LynxGrid::SortRange(int first, int last, int col, int direction)
         for (int p = first; p <= last; ++p) {
             const int s = m_rowOrder[p];
             double v = 0;
-            isDate[s] = ReadDate(m_rows[s].Cells[col].Text, v) ? 1 : 0;
+            isDate[s] = ReadDate(m_rows[s].text(col), v) ? 1 : 0;
             key[s] = v;
         }
         auto same = [&](int a, int b) { return isDate[a] == isDate[b] && (!isDate[a] || key[a] == key[b]); };
@@ -162,7 +162,8 @@ void LynxGrid::SortRange(int first, int last, int col, int direction)
         quickSort(m_rowOrder, first, last, [&](int a, int b) {
             int c = col;
             bool swap = false;
-            emit CustomSort(ascending, c, m_rows[a].Cells[col].Text, m_rows[b].Cells[col].Text, swap);
+            QString value1 = m_rows[a].text(col), value2 = m_rows[b].text(col);
+            emit CustomSort(ascending, c, value1, value2, swap);
             return swap;
         }, [](int, int) { return false; });
     } else {
@@ -172,7 +173,7 @@ void LynxGrid::SortRange(int first, int last, int col, int direction)
         std::vector<QString> key(m_rows.size());
         for (int p = first; p <= last; ++p) {
             const int s = m_rowOrder[p];
-            key[s] = textSortKey(m_rows[s].Cells[col].Text);
+            key[s] = textSortKey(m_rows[s].view(col));
         }
         auto same = [&](int a, int b) { return key[a] == key[b]; };
         if (desc) quickSort(m_rowOrder, first, last, [&](int a, int b) { return QString::compare(key[a], key[b], Qt::CaseSensitive) > 0; }, same);
@@ -185,7 +186,7 @@ void LynxGrid::SortRuns()
     if (m_sortCol2 == -1) return;
     int start = 0;
     for (int p = 1; p <= m_lastRow + 1; ++p) {
-        const bool same = p <= m_lastRow && rowAt(p).Cells[m_sortCol1].Text == rowAt(p - 1).Cells[m_sortCol1].Text;
+        const bool same = p <= m_lastRow && rowAt(p).view(m_sortCol1) == rowAt(p - 1).view(m_sortCol1);
         if (!same) {
             if (p - 1 > start) SortRange(start, p - 1, m_sortCol2, m_cols[m_sortCol2].SortState);
             start = p;
@@ -238,18 +239,25 @@ void LynxGrid::Sort(int vCol1, int vCol1SortType, int vCol2, int vCol2SortType)
 // ---------------------------------------------------------------------------
 // find and filter
 
-static bool matches(const QString &cell, const QString &text, int mode)
+static bool matches(QStringView cell, QStringView text, int mode)
 {
     switch (mode) {
     case 0: return cell == text;
-    case 1: return QString::compare(cell, text, Qt::CaseSensitive) >= 0;
+    case 1: return cell.compare(text, Qt::CaseSensitive) >= 0;
     case 2: return cell.contains(text, Qt::CaseSensitive);
     case 4:
-        return !cell.isEmpty() && !text.isEmpty() && cell[0] == text[0] && QString::compare(cell, text, Qt::CaseSensitive) >= 0;
+        return !cell.isEmpty() && !text.isEmpty() && cell[0] == text[0] && cell.compare(text, Qt::CaseSensitive) >= 0;
     case 5: return cell.size() >= text.size() && cell.startsWith(text, Qt::CaseSensitive);
     case 6: return cell.size() >= text.size() && cell.endsWith(text, Qt::CaseSensitive);
     default: return false;
     }
+}
+
+// A cell against the searched text (upper-cased already unless the case
+// must match).
+static bool matchesCell(QStringView cell, const QString &text, int mode, bool matchCase)
+{
+    return matchCase ? matches(cell, text, mode) : matches(cell.toString().toUpper(), text, mode);
 }
 
 int LynxGrid::FindItem(const QString &SearchText, int SearchColumn, int SearchMode, bool MatchCase, int StartingRow) const
@@ -261,8 +269,7 @@ int LynxGrid::FindItem(const QString &SearchText, int SearchColumn, int SearchMo
     checkCol(SearchColumn);
     const QString text = MatchCase ? SearchText : SearchText.toUpper();
     for (int r = StartingRow; r <= m_lastRow; ++r) {
-        const QString &raw = cellAt(r, SearchColumn).Text;
-        if (matches(MatchCase ? raw : raw.toUpper(), text, SearchMode)) return r;
+        if (matchesCell(rowAt(r).view(SearchColumn), text, SearchMode, MatchCase)) return r;
     }
     return -1;
 }
@@ -275,8 +282,7 @@ void LynxGrid::FilterOn(const QString &FilterText, int SearchColumn, int SearchM
     const QString text = MatchCase ? FilterText : FilterText.toUpper();
     bool any = false;
     for (int r = StartingRow; r <= m_lastRow; ++r) {
-        const QString &raw = cellAt(r, SearchColumn).Text;
-        if (!matches(MatchCase ? raw : raw.toUpper(), text, SearchMode) && rowAt(r).Visible) {
+        if (!matchesCell(rowAt(r).view(SearchColumn), text, SearchMode, MatchCase) && rowAt(r).Visible) {
             rowAt(r).Visible = false;
             any = true;
         }
@@ -353,7 +359,7 @@ QString LynxGrid::ExportText(bool vbVisibleColsOnly, bool vbVisibleRowsOnly, boo
         for (int p = 0; p < Cols(); ++p) {
             const int ci = m_colOrder[p];
             if (!colShown(ci)) continue;
-            QString t = row.Cells[ci].Text;
+            QString t = row.text(ci);
             if (m_cols[ci].DataType == dtBoolean && vbVisibleColsOnly && !vbBooleanAsText) {
                 const QString u = t.trimmed().toUpper();
                 bool ok = false;

@@ -261,9 +261,9 @@ void LynxGrid::HandleKeyDown(int &KeyCode, int Shift)
                             emit BeforeEdit(m_row, col, cancel);
                             emit BeforeDelete(m_row, cancel);
                             if (!cancel) {
-                                GridCell &cell = cellAt(m_row, col);
-                                m_colTotals[col] -= rVal(cell.Text);
-                                cell.Text.clear();
+                                QString &text = rowAt(m_row).textRef(col);
+                                m_colTotals[col] -= rVal(text);
+                                text.clear();
                                 // A cleared cell is a change the host must see, like a write.
                                 MarkCellChanged(m_row, col, true);
                                 QString nv;
@@ -318,9 +318,10 @@ void LynxGrid::HandleKeyDown(int &KeyCode, int Shift)
                     const bool nv = !(cell.Flags & 2);
                     if (nv) cell.Flags |= 2;
                     else cell.Flags &= quint16(~2);
-                    cell.Text = nv ? QStringLiteral("True") : QStringLiteral("False");
+                    QString &text = rowAt(m_row).textRef(col);
+                    text = nv ? QStringLiteral("True") : QStringLiteral("False");
                     MarkCellChanged(m_row, col, true);
-                    QString v = cell.Text;
+                    QString v = text;
                     bool c2 = false;
                     emit AfterEdit(m_row, col, v, c2);
                     DrawGrid(true);
@@ -584,7 +585,7 @@ void LynxGrid::StartEdit(int row, int colPos)
         else if (a == 1 || a == 5 || a == 9) al |= Qt::AlignHCenter;
         else al |= Qt::AlignRight;
         m_txtEdit->setAlignment(al);
-        m_txtEdit->setText(cell.Text);
+        m_txtEdit->setText(rowAt(row).text(ci));
         m_txtEdit->selectAll();
         m_txtEdit->show();
         m_txtEdit->setFocus();
@@ -679,7 +680,7 @@ bool LynxGrid::UpdateCell(bool bAllowMove)
     if (!bound) {
         value = m_txtEdit->text();
         if (value.trimmed().isEmpty() && !value.isEmpty() && value.count(QLatin1Char(' ')) == value.size()) value.clear();
-        changed = m_editRow > m_lastRow || value != cellAt(m_editRow, ci).Text;
+        changed = m_editRow > m_lastRow || value != rowAt(m_editRow).view(ci);
     } else {
         changed = true;
     }
@@ -698,9 +699,9 @@ bool LynxGrid::UpdateCell(bool bAllowMove)
     m_editPending = false;
     if (changed && m_editRow >= 0 && m_editRow <= m_lastRow) {
         if (!value.isEmpty() && value.count(QLatin1Char(' ')) == value.size()) value.clear();
-        GridCell &cell = cellAt(m_editRow, ci);
-        m_colTotals[ci] = m_colTotals[ci] - rVal(cell.Text) + rVal(value);
-        cell.Text = value;
+        QString &text = rowAt(m_editRow).textRef(ci);
+        m_colTotals[ci] = m_colTotals[ci] - rVal(text) + rVal(value);
+        text = value;
         CalcRowHeight(m_editRow);
         // The user's edit is marked as a host write is, so that screens which
         // save changed rows see it.
@@ -906,7 +907,7 @@ void LynxGrid::HandlePress(int Button, int Shift, float X, float Y)
                                     GridCell &cell = cellAt(m_pressedRow, ci);
                                     if (nv) cell.Flags |= 2;
                                     else cell.Flags &= quint16(~2);
-                                    cell.Text = nv ? QStringLiteral("True") : QStringLiteral("False");
+                                    rowAt(m_pressedRow).textRef(ci) = nv ? QStringLiteral("True") : QStringLiteral("False");
                                     MarkCellChanged(m_pressedRow, ci, true);
                                 }
                             }
@@ -1388,7 +1389,7 @@ void LynxGrid::CheckToolTip(int row, int col)
     if (row < 0 || col < 0 || m_editPending || row > m_lastRow || col >= Cols()) return;
     const int ci = m_colOrder[col];
     if (m_cols[ci].DataType == dtBoolean) return;
-    if (cellAt(row, ci).Text.isEmpty()) return;
+    if (rowAt(row).view(ci).isEmpty()) return;
     m_toolTipWaiting = true;
     if (m_toolTipCancel) {  // a cancel that came before the wait ends it at once
         m_toolTipWaiting = false;
@@ -1406,14 +1407,15 @@ void LynxGrid::ShowToolTip(int row, int col)
     const int ci = m_colOrder[col];
     const GridColumn &column = m_cols[ci];
     const GridCell &cell = cellAt(row, ci);
-    if (cell.Text.isEmpty() || column.DataType == dtBoolean) return;
+    const QString cellText = rowAt(row).text(ci);
+    if (cellText.isEmpty() || column.DataType == dtBoolean) return;
     QFont f = m_font;
     f.setBold(cell.Flags & 16);
     f.setItalic(cell.Flags & 32);
     const CellStyle *st = styleOf(cell);
     if (st && !st->FontName.isEmpty()) f.setFamily(st->FontName);
     const QFontMetrics fm(f);
-    const QString text = column.Format.isEmpty() ? cell.Text : FormatText(cell.Text, column.Format);
+    const QString text = column.Format.isEmpty() ? cellText : FormatText(cellText, column.Format);
     const int pad = roundEven(fm.horizontalAdvance(QStringLiteral("ABCDWXYZ")) / 14.0);
     const int vpad = m_minVerticalOffset * 2 + 2;
     const int rowHeight = rowAt(row).Height;

@@ -123,7 +123,7 @@ void LynxGrid::CalcRowHeight(int vRow)
             r = QRect(QPoint(0, 0), QPoint(m_cols[c].WidthPx - 1, 0));
             flags = 0x400;
         }
-        const QRect out = DrawCellText(nullptr, m_font, cell.Text, r, flags);
+        const QRect out = DrawCellText(nullptr, m_font, row.text(c), r, flags);
         M = std::max(M, out.bottom() + 1);
     }
     const int A = m_defaultRowHeight - 2 * m_minVerticalOffset - 2;
@@ -157,7 +157,8 @@ void LynxGrid::AutoSizeColumn(int C)
         f.setItalic(cell.Flags & 32);
         f.setUnderline(cell.Flags & 64);
         if (const CellStyle *st = styleOf(cell)) f.setFamily(st->FontName);
-        const QString t = col.Format.isEmpty() ? cell.Text : FormatText(cell.Text, col.Format);
+        const QString text = m_rows[s].text(C);
+        const QString t = col.Format.isEmpty() ? text : FormatText(text, col.Format);
         int w = QFontMetrics(f).horizontalAdvance(t);
         if (C == 0 && m_rows[s].Image != 0) w += m_listImageWidth;
         else if (C != 0) {

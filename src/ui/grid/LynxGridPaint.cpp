@@ -907,7 +907,8 @@ void LynxGrid::drawRowCells(QPainter &p, int i, int y, int h, bool selected, int
         f.setBold(!progress && (cell.Flags & 16));
         f.setItalic(!progress && (cell.Flags & 32));
         f.setUnderline(!progress && (cell.Flags & 64));
-        const QString text = col.Format.isEmpty() ? cell.Text : FormatText(cell.Text, col.Format);
+        const QString cellText = row.text(ci);
+        const QString text = col.Format.isEmpty() ? cellText : FormatText(cellText, col.Format);
         int flags = cell.Alignment | 0x20;
         int image = st ? st->Image : 0;
         int avail = w - 15;
@@ -925,7 +926,8 @@ void LynxGrid::drawRowCells(QPainter &p, int i, int y, int h, bool selected, int
                 tr.setTop(tr.top() + m_minVerticalOffset);
             }
         }
-        const QPixmap *pic = (cell.Extra && !cell.Extra->Picture.isNull()) ? &cell.Extra->Picture : nullptr;
+        const CellExtra *extra = row.extra(ci);
+        const QPixmap *pic = (extra && !extra->Picture.isNull()) ? &extra->Picture : nullptr;
         if (pic) {
             QRect box = CellPartRect(i, c, y, 0);
             double W = box.width(), H = box.height();
