@@ -224,7 +224,10 @@ BillRegister SimpleLoad(const Db &db, const QDate &from, const QDate &to, const 
                        "coalesce(v.BasicAmount, 0) + coalesce(v.MarginDiscountAmount, 0), v.SGSTAmount, v.CGSTAmount, "
                        "v.IGSTAmount, v.AdditionalTaxAmount, v.SpecialCessAmt, v.TransactionType "
                        "FROM Voucher v LEFT JOIN Account a ON a.AccountID = v.PartyID WHERE ") +
-            where + QStringLiteral(" ORDER BY v.EntryDate, v.VchNo, v.VoucherID"),
+            // "+" keeps the ordering from drawing the planner to the date
+            // index, which would read every voucher of the period to keep a
+            // few kinds; the kind and date index reads only those kinds.
+            where + QStringLiteral(" ORDER BY +v.EntryDate, v.VchNo, v.VoucherID"),
         params);
     return registerLines(q, withReturns, true);
 }
