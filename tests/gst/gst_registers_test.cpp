@@ -9,6 +9,9 @@
 #include "common/modFormat.h"
 #include "gst/GstKinds.h"
 #include "gst/GstRegisters.h"
+#include "support/BooksGenerator.h"
+#include "support/GstReturnBooks.h"
+#include "support/StatementLog.h"
 
 namespace gst_test {
 
@@ -415,6 +418,53 @@ TEST_F(GstRegistersTest, BillWiseWorkbookTotalsRow)
     EXPECT_DOUBLE_EQ(empty.cell(2, 19).number, 0);
     EXPECT_FALSE(ZipEntry(path, "xl/worksheets/sheet1.xml").contains("<f>"));
     QFile::remove(path);
+}
+
+// On generated books with the planner's statistics, the simple register
+// lists the vouchers of the period of its kinds in date, number and id
+// order, read through the kind and date index rather than every voucher of
+// the period.
+TEST_F(GstRegistersTest, SimpleViewOnGeneratedBooksReadsItsKindsOnly)
+{
+    BooksPlan plan;
+    plan.vouchers = 3000;
+    plan.parties = 40;
+    const BooksSummary books = GenerateBooks(gCompanyDb, plan);
+    DressBooksForGstSummary(gCompanyDb, books, 600);
+    gCompanyDb.exec(QStringLiteral("ANALYZE"));
+    const QDate from(2025, 4, 1), to(2026, 3, 31);
+    for (const QString &kinds : {GstKinds::kSaleList, GstKinds::kPurchaseList}) {
+        for (const bool withReturns : {true, false}) {
+            SCOPED_TRACE((kinds + (withReturns ? " with returns" : "")).toStdString());
+            QStringList statements;
+            BillRegister r;
+            {
+                StatementLog log(gCompanyDb);
+                r = SimpleLoad(gCompanyDb, from, to, kinds, withReturns);
+                statements = log.take();
+            }
+            QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+            const QString in = GstKinds::InFilter(QStringLiteral("TransactionType"),
+                                                  VoucherKinds(GstKinds::ParseQuoted(kinds)), params);
+            QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT VoucherID, TransactionType FROM Voucher WHERE EntryDate "
+                                                          "BETWEEN ? AND ? AND ") +
+                                               in + QStringLiteral(" ORDER BY EntryDate, VchNo, VoucherID"),
+                                           params);
+            QStringList ids;
+            while (q.next())
+                if (withReturns || !IsReturnOrNote(q.value(1).toString()))
+                    ids << q.value(0).toString();
+            EXPECT_GT(ids.size(), 100);
+            EXPECT_EQ(column(r.rows, SId), ids);
+            const QStringList reads = statements.filter(QStringLiteral("FROM Voucher v"));
+            ASSERT_EQ(reads.size(), 1) << statements.join(QLatin1Char('\n')).toStdString();
+            QStringList plan;
+            QSqlQuery p = gCompanyDb.query(QStringLiteral("EXPLAIN QUERY PLAN ") + reads.first());
+            while (p.next())
+                plan << p.value(3).toString();
+            EXPECT_TRUE(plan.first().startsWith(QLatin1String("SEARCH v USING INDEX ixVoucherKindDate"))) << plan.join(';').toStdString();
+        }
+    }
 }
 
 }  // namespace gst_test
