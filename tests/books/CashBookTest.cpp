@@ -197,11 +197,7 @@ TEST_F(CashBookLoad, TheCashAccountsBookReadsItsCoveringIndexAndListsWhatABankBo
         EXPECT_EQ(rows(cash), rows(bank));
         const auto lines = statements.filter(QStringLiteral("OM6"));
         ASSERT_EQ(lines.size(), 1) << statements.join(QLatin1Char('\n')).toStdString();
-        QStringList plan;
-        QSqlQuery q = gCompanyDb.query(QStringLiteral("EXPLAIN QUERY PLAN ") + lines.first());
-        while (q.next())
-            plan << q.value(3).toString();
-        EXPECT_EQ(plan, QStringList{QStringLiteral("SEARCH Ledger USING COVERING INDEX ixLedgerCashBook "
+        EXPECT_EQ(QueryPlan(gCompanyDb, lines.first()), QStringList{QStringLiteral("SEARCH Ledger USING COVERING INDEX ixLedgerCashBook "
                                                    "(AccountID=? AND EntryDate>? AND EntryDate<?)")});
     }
 }

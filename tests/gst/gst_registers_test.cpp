@@ -458,10 +458,7 @@ TEST_F(GstRegistersTest, SimpleViewOnGeneratedBooksReadsItsKindsOnly)
             EXPECT_EQ(column(r.rows, SId), ids);
             const QStringList reads = statements.filter(QStringLiteral("FROM Voucher v"));
             ASSERT_EQ(reads.size(), 1) << statements.join(QLatin1Char('\n')).toStdString();
-            QStringList plan;
-            QSqlQuery p = gCompanyDb.query(QStringLiteral("EXPLAIN QUERY PLAN ") + reads.first());
-            while (p.next())
-                plan << p.value(3).toString();
+            const QStringList plan = QueryPlan(gCompanyDb, reads.first());
             EXPECT_TRUE(plan.first().startsWith(QLatin1String("SEARCH v USING INDEX ixVoucherKindDate"))) << plan.join(';').toStdString();
         }
     }
