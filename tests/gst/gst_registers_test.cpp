@@ -462,6 +462,23 @@ TEST_F(GstRegistersTest, SimpleViewOnGeneratedBooksReadsItsKindsOnly)
             EXPECT_TRUE(plan.first().startsWith(QLatin1String("SEARCH v USING INDEX ixVoucherKindDate"))) << plan.join(';').toStdString();
         }
     }
+    // Cells the columns do not expect read as the query object read them:
+    // text that is no number in an amount is 0.00 (even with a leading
+    // number), numbers in text columns are their stored text.
+    const qint64 odd = gCompanyDb.scalar(QStringLiteral("SELECT min(VoucherID) FROM Voucher WHERE TransactionType = 'Sale'"))
+                           .toLongLong();
+    gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET SGSTAmount = '12abc', CGSTAmount = 'x', IGSTAmount = NULL, "
+                                   "PartyName = 42, PurchaseBillNo = 7.25 WHERE VoucherID = ?"),
+                    {odd});
+    const BillRegister r = SimpleLoad(gCompanyDb, from, to, GstKinds::kSaleList, true);
+    const qsizetype at = column(r.rows, SId).indexOf(QString::number(odd));
+    ASSERT_GE(at, 0);
+    const QStringList &row = r.rows.at(at);
+    EXPECT_EQ(row.at(SSgst), "0.00");
+    EXPECT_EQ(row.at(SCgst), "0.00");
+    EXPECT_EQ(row.at(SIgst), "0.00");
+    EXPECT_EQ(row.at(SParty), "42");
+    EXPECT_EQ(row.at(SBillNo), "7.25");
 }
 
 }  // namespace gst_test
