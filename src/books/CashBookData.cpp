@@ -60,9 +60,25 @@ Book Load(const Db &db, const QString &accountName, const QDate &from, const QDa
                                                          "EntryDate BETWEEN ? AND ? AND coalesce(ON5, 0) = 0)"),
                             QVariantList{accountId, from, to});
     DayBookSql::Reader &r = cashReader ? *cashReader : *otherReader;
-    std::vector<std::pair<qint64, Line>> read;
+    // The lines are read straight into the book, with their row ids beside
+    // them for the order of lines of one voucher on one day. The book is
+    // sized first by the account's lines of the period in both books, counted
+    // on the narrow account index: growing a year of lines as they come costs
+    // several times the reading itself (every doubling moves the lines into
+    // fresh memory).
+    std::vector<Line> &lines = book.lines;
+    std::vector<qint64> rowids;
+    {
+        DayBookSql::Reader count(db, QStringLiteral("SELECT count(*) FROM Ledger WHERE AccountID = ? AND EntryDate "
+                                                    "BETWEEN ? AND ?"),
+                                 {accountId, from, to});
+        if (count.next()) {
+            lines.reserve(size_t(std::max<qint64>(0, count.int64(0))));
+            rowids.reserve(lines.capacity());
+        }
+    }
     while (r.next()) {
-        Line l;
+        Line &l = lines.emplace_back();
         l.voucherId = r.int64(0);
         l.date = r.date(1);
         l.tranType = r.shared(2);
@@ -70,22 +86,38 @@ Book Load(const Db &db, const QString &accountName, const QDate &from, const QDa
         l.narration = r.text(4);
         l.receipt = r.raw(5) == "D";
         l.amount = r.number(6);
-        read.emplace_back(r.int64(7), std::move(l));
+        rowids.push_back(r.int64(7));
     }
-    std::sort(read.begin(), read.end(), [](const auto &a, const auto &b) {
-        if (a.second.date != b.second.date)
-            return a.second.date < b.second.date;
-        if (a.second.voucherId != b.second.voucherId)
-            return a.second.voucherId < b.second.voucherId;
-        return a.first < b.first;
-    });
+    // Book order: date, voucher, row. The cash account's index gives the
+    // lines in it but for the rare voucher with two lines of the account on
+    // a day; only a book out of order is sorted.
+    auto precedes = [&](size_t a, size_t b) {
+        const Line &x = lines[a], &y = lines[b];
+        if (x.date != y.date)
+            return x.date < y.date;
+        if (x.voucherId != y.voucherId)
+            return x.voucherId < y.voucherId;
+        return rowids[a] < rowids[b];
+    };
+    bool ordered = true;
+    for (size_t i = 1; i < lines.size() && ordered; ++i)
+        ordered = !precedes(i, i - 1);
+    if (!ordered) {
+        std::vector<size_t> order(lines.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(), precedes);
+        std::vector<Line> sorted;
+        sorted.reserve(lines.size());
+        for (size_t i : order)
+            sorted.push_back(std::move(lines[i]));
+        lines.swap(sorted);
+    }
     double b = book.opening;
-    book.lines.reserve(read.size());
-    for (auto &[rowid, l] : read) {
+    for (Line &l : lines) {
         l.before = b;
         b = DayBookSql::AddAmounts(b, l.receipt ? l.amount : -l.amount);
         l.after = b;
-        book.lines.push_back(std::move(l));
     }
     book.closing = b;
     return book;

@@ -66,6 +66,11 @@ QByteArrayView DbRowReader::utf8(int column) const
     return u ? QByteArrayView(u, sqlite3_column_bytes(m_st, column)) : QByteArrayView();
 }
 
+int DbRowReader::type(int column) const
+{
+    return sqlite3_column_type(m_st, column);
+}
+
 double DbRowReader::number(int column) const
 {
     return sqlite3_column_double(m_st, column);

@@ -24,6 +24,9 @@ public:
     // The following row; false at the end. Throws DbError.
     bool next();
     bool isNull(int column) const;
+    // The cell's storage class as the engine names it (SQLITE_INTEGER,
+    // SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL).
+    int type(int column) const;
     QString text(int column) const;  // NULL reads as empty text
     // The stored text's UTF-8 bytes, valid until the next step: for telling
     // repeated values apart without making a text of each.

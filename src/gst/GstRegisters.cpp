@@ -2,12 +2,14 @@
 
 #include <QtCore/QHash>
 #include <QtSql/QSqlQuery>
+#include <sqlite3.h>
 #include <array>
 #include <map>
 #include <vector>
 #include <tuple>
 
 #include "common/Db.h"
+#include "common/DbRowReader.h"
 #include "common/XlsxBook.h"
 #include "common/XlsxReader.h"
 #include "common/modDates.h"
@@ -140,25 +142,73 @@ bool classListed(const QString &region, const QString &credit, const ClassFilter
     return GstSelfAudit::ClassTicked(c, credit, region);
 }
 
-// The lines of the bill register from a query giving the id, bill number,
-// date, party and GSTIN, seven amounts and the kind, in that order.
-BillRegister registerLines(QSqlQuery &q, bool withReturns, bool reverseAmounts)
+// A cell as the query object would have handed it over, for the rare cell
+// whose storage class its column does not expect.
+QVariant cellVariant(const DbRowReader &r, int c)
 {
-    BillRegister r;
-    while (q.next()) {
-        const bool reversed = IsReturnOrNote(q.value(12).toString());
+    switch (r.type(c)) {
+    case SQLITE_INTEGER: return QVariant(r.whole(c));
+    case SQLITE_FLOAT: return QVariant(r.number(c));
+    case SQLITE_NULL: return QVariant();
+    case SQLITE_BLOB: return QVariant(r.utf8(c).toByteArray());
+    default: return QVariant(r.text(c));
+    }
+}
+
+// textOf and amountOf of a cell read straight from the engine.
+QString cellText(const DbRowReader &r, int c)
+{
+    switch (r.type(c)) {
+    case SQLITE_TEXT: return r.text(c);
+    case SQLITE_NULL: return QString();
+    case SQLITE_INTEGER: return QString::number(r.whole(c));
+    default: return textOf(cellVariant(r, c));
+    }
+}
+
+double cellAmount(const DbRowReader &r, int c)
+{
+    switch (r.type(c)) {
+    case SQLITE_FLOAT:
+    case SQLITE_INTEGER: return r.number(c);
+    case SQLITE_NULL: return 0.0;
+    default: return amountOf(cellVariant(r, c));
+    }
+}
+
+// The lines of the bill register from a query giving the id, bill number,
+// date, party and GSTIN, seven amounts and the kind, in that order, read
+// straight from the engine (a year holds tens of thousands of bills). A
+// year repeats a few hundred dates, so each date's text is made once.
+BillRegister registerLines(DbRowReader &r, bool withReturns, bool reverseAmounts)
+{
+    BillRegister out;
+    QByteArray storedDay;
+    QString dayCell;
+    bool haveDay = false;
+    while (r.next()) {
+        const bool reversed = IsReturnOrNote(cellText(r, 12));
         if (reversed && !withReturns)
             continue;
-        QStringList line{textOf(q.value(0)), textOf(q.value(1)), dayText(q.value(2)), textOf(q.value(3)),
-                         textOf(q.value(4))};
+        if (r.type(2) != SQLITE_TEXT) {
+            dayCell = dayText(cellVariant(r, 2));
+            haveDay = false;
+        } else if (!haveDay || r.utf8(2) != storedDay) {
+            storedDay = r.utf8(2).toByteArray();
+            dayCell = dayText(QVariant(r.text(2)));
+            haveDay = true;
+        }
+        QStringList line;
+        line.reserve(12);
+        line << cellText(r, 0) << cellText(r, 1) << dayCell << cellText(r, 3) << cellText(r, 4);
         for (int c = 5; c <= 11; ++c) {
-            const double v = amountOf(q.value(c));
+            const double v = cellAmount(r, c);
             line << amountText(reversed && reverseAmounts ? 0.0 - v : v);
         }
-        r.rows.append(line);
-        r.reversed.append(reversed);
+        out.rows.append(line);
+        out.reversed.append(reversed);
     }
-    return r;
+    return out;
 }
 
 }  // namespace gst_register_detail
@@ -219,12 +269,16 @@ BillRegister SimpleLoad(const Db &db, const QDate &from, const QDate &to, const 
     QVariantList params;
     const QString where = periodAndKinds(QStringLiteral("v.EntryDate"), QStringLiteral("v.TransactionType"), from, to,
                                          VoucherKinds(GstKinds::ParseQuoted(kinds)), params);
-    QSqlQuery q = db.query(
+    DbRowReader q(
+        db,
         QStringLiteral("SELECT v.VoucherID, v.PurchaseBillNo, v.EntryDate, v.PartyName, a.OT21, v.TotalAmount, "
                        "coalesce(v.BasicAmount, 0) + coalesce(v.MarginDiscountAmount, 0), v.SGSTAmount, v.CGSTAmount, "
                        "v.IGSTAmount, v.AdditionalTaxAmount, v.SpecialCessAmt, v.TransactionType "
                        "FROM Voucher v LEFT JOIN Account a ON a.AccountID = v.PartyID WHERE ") +
-            where + QStringLiteral(" ORDER BY v.EntryDate, v.VchNo, v.VoucherID"),
+            // "+" keeps the ordering from drawing the planner to the date
+            // index, which would read every voucher of the period to keep a
+            // few kinds; the kind and date index reads only those kinds.
+            where + QStringLiteral(" ORDER BY +v.EntryDate, v.VchNo, v.VoucherID"),
         params);
     return registerLines(q, withReturns, true);
 }
@@ -234,7 +288,7 @@ BillRegister ExpandLoad(const Db &db, const QDate &from, const QDate &to, const 
     QVariantList params;
     const QString where = periodAndKinds(QStringLiteral("t.EntryDate"), QStringLiteral("t.TransactionType"), from, to,
                                          GstKinds::ParseQuoted(kinds), params);
-    QSqlQuery q = db.query(QStringLiteral("SELECT t.VoucherID, t.PurchaseBillNo, t.EntryDate, t.PartyName, a.OT21, "
+    DbRowReader q(db, QStringLiteral("SELECT t.VoucherID, t.PurchaseBillNo, t.EntryDate, t.PartyName, a.OT21, "
                                           "t.TotalAmount, t.TaxableAmt, t.IGSTPercentage, t.SGSTAmount, t.CGSTAmount, "
                                           "t.IGSTAmount, t.AdditionalTaxAmount, t.TransactionType "
                                           "FROM VAT t LEFT JOIN Account a ON a.AccountID = t.PartyID WHERE ") +

@@ -8,7 +8,10 @@
 
 #include "DayBookFixture.h"
 #include "books/CashBookData.h"
+#include "books/DayBookSql.h"
 #include "common/UpgradeDatabase.h"
+#include "common/modFormat.h"
+#include "support/BooksGenerator.h"
 #include "support/StatementLog.h"
 
 namespace CashBookTest {
@@ -194,12 +197,187 @@ TEST_F(CashBookLoad, TheCashAccountsBookReadsItsCoveringIndexAndListsWhatABankBo
         EXPECT_EQ(rows(cash), rows(bank));
         const auto lines = statements.filter(QStringLiteral("OM6"));
         ASSERT_EQ(lines.size(), 1) << statements.join(QLatin1Char('\n')).toStdString();
-        QStringList plan;
-        QSqlQuery q = gCompanyDb.query(QStringLiteral("EXPLAIN QUERY PLAN ") + lines.first());
-        while (q.next())
-            plan << q.value(3).toString();
-        EXPECT_EQ(plan, QStringList{QStringLiteral("SEARCH Ledger USING COVERING INDEX ixLedgerCashBook "
+        EXPECT_EQ(QueryPlan(gCompanyDb, lines.first()), QStringList{QStringLiteral("SEARCH Ledger USING COVERING INDEX ixLedgerCashBook "
                                                    "(AccountID=? AND EntryDate>? AND EntryDate<?)")});
+    }
+}
+
+// On generated books (both books, openings on both sides, a voucher with two
+// lines of one account on a day, narrations and lines on the period's edges)
+// the book of the cash account and of a party shows, for every period, the
+// lines, opening, running balances, totals and print rows worked out here
+// straight from the ledger; and the cash summary's days are the ledger's
+// sums of each day over both books.
+class CashBookOnGeneratedBooks : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        EmptyBooks(gCompanyDb);
+        BooksPlan plan;
+        plan.parties = 12;
+        plan.items = 5;
+        plan.vouchers = 1500;
+        plan.myBooksShare = 0.2;
+        const BooksSummary s = GenerateBooks(gCompanyDb, plan);
+        party = s.firstPartyId;
+        gCompanyDb.exec(QStringLiteral("UPDATE Account SET OpBal1 = 1234.56 WHERE AccountID = 1"));
+        gCompanyDb.exec(QStringLiteral("UPDATE Account SET OpBal1 = -987.65 WHERE AccountID = ?"), {party});
+        const QDate edge(2025, 5, 1);
+        // Two lines of each account in one voucher on one day, written in
+        // an order their sides would not sort them in; a line on each edge
+        // of the month and one just outside it, with a narration and the
+        // other side's name.
+        AddLine(gCompanyDb, {900001, edge, 1, "Cash", "D", 75.5, "Receipt", 0, "second line", "Party 1"});
+        AddLine(gCompanyDb, {900001, edge, 1, "Cash", "C", 20.25, "Payment", 0, "first line", "Party 1"});
+        AddLine(gCompanyDb, {900001, edge, party, "Party 1", "C", 55.25, "Receipt"});
+        AddLine(gCompanyDb, {900001, edge, party, "Party 1", "D", 0.5, "Payment", 0, "odd"});
+        for (const QDate &d : {edge.addDays(-1), QDate(2025, 5, 31), QDate(2025, 6, 1)}) {
+            AddLine(gCompanyDb, {900002, d, 1, "Cash", "C", 10.1, "Payment", 0, "edge", "Party 1"});
+            AddLine(gCompanyDb, {900002, d, party, "Party 1", "D", 10.1, "Payment", 0, "edge"});
+        }
+    }
+
+    struct Expected {
+        double opening = 0;
+        QStringList rows;  // the thirteen columns of each line
+        qint64 receipt = 0, payment = 0;  // paise
+        double closing = 0;
+    };
+    // The book straight from the ledger: main-books lines in date, voucher
+    // and row order, the opening as the signed opening plus every earlier
+    // line of the main books, balances in whole paise.
+    static Expected expected(qint64 account, const QDate &from, const QDate &to)
+    {
+        Expected e;
+        QSqlQuery o = gCompanyDb.query(
+            QStringLiteral("SELECT round((coalesce(a.OpBal1, 0) + coalesce((SELECT sum(Amount1) FROM Ledger WHERE AccountID "
+                           "= a.AccountID AND EntryDate < ? AND coalesce(ON5, 0) = 0), 0)) * 100) FROM Account a WHERE "
+                           "a.AccountID = ?"),
+            {DbValue::isoDate(from), account});
+        EXPECT_TRUE(o.next());
+        qint64 balance = qRound64(o.value(0).toDouble());
+        e.opening = double(balance) / 100.0;
+        QSqlQuery q = gCompanyDb.query(
+            QStringLiteral("SELECT VoucherID, EntryDate, TranType, OT5, OM6, DC, Amount FROM Ledger WHERE AccountID = ? AND "
+                           "EntryDate BETWEEN ? AND ? AND coalesce(ON5, 0) = 0 ORDER BY EntryDate, VoucherID, rowid"),
+            {account, DbValue::isoDate(from), DbValue::isoDate(to)});
+        while (q.next()) {
+            CashBook::Line l;
+            l.voucherId = q.value(0).toLongLong();
+            l.date = DbValue::fromStoredDate(q.value(1).toString());
+            l.tranType = q.value(2).toString();
+            l.otherSide = q.value(3).toString();
+            l.narration = q.value(4).toString();
+            l.receipt = q.value(5).toString() == QLatin1String("D");
+            l.amount = q.value(6).toDouble();
+            const qint64 paise = qRound64(l.amount * 100);
+            (l.receipt ? e.receipt : e.payment) += paise;
+            l.before = double(balance) / 100.0;
+            balance += l.receipt ? paise : -paise;
+            l.after = double(balance) / 100.0;
+            QStringList cols;
+            for (int c = 0; c < CashBook::kColumns; ++c)
+                cols << CashBook::ColumnText(l, c);
+            e.rows << cols.join(QLatin1Char('|'));
+        }
+        e.closing = double(balance) / 100.0;
+        return e;
+    }
+
+    qint64 party = 0;
+};
+
+TEST_F(CashBookOnGeneratedBooks, TheBookShowsWhatTheLedgerHolds)
+{
+    const QDate yearStart(2025, 4, 1), yearEnd(2026, 3, 31);
+    const struct {
+        QDate from, to;
+    } periods[] = {{yearStart, yearEnd},
+                   {QDate(2025, 5, 1), QDate(2025, 5, 31)},
+                   {QDate(2025, 5, 1), QDate(2025, 5, 1)},
+                   {QDate(2025, 5, 31), QDate(2025, 6, 1)},
+                   {QDate(2025, 11, 15), yearEnd},
+                   {QDate(2024, 1, 1), QDate(2025, 4, 30)},
+                   {QDate(2025, 6, 1), QDate(2025, 5, 1)}};
+    const struct {
+        qint64 id;
+        QString name;
+    } accounts[] = {{1, QStringLiteral("Cash")}, {party, QStringLiteral("Party 1")}};
+    for (const auto &a : accounts) {
+        for (const auto &p : periods) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 to %3").arg(a.name, p.from.toString(Qt::ISODate), p.to.toString(Qt::ISODate))
+                             .toStdString());
+            const Expected e = expected(a.id, p.from, p.to);
+            const CashBook::Book book = CashBook::Load(gCompanyDb, a.name, p.from, p.to);
+            ASSERT_TRUE(book.found);
+            EXPECT_EQ(CashBook::BalanceText(book.opening), CashBook::BalanceText(e.opening));
+            EXPECT_EQ(CashBook::BalanceText(book.closing), CashBook::BalanceText(e.closing));
+            QStringList rows;
+            for (const CashBook::Line &l : book.lines) {
+                QStringList cols;
+                for (int c = 0; c < CashBook::kColumns; ++c)
+                    cols << CashBook::ColumnText(l, c);
+                rows << cols.join(QLatin1Char('|'));
+            }
+            EXPECT_EQ(rows, e.rows);
+            const CashBook::Totals t = CashBook::Total(book.lines);
+            if (!e.rows.isEmpty()) {
+                EXPECT_EQ(t.receipt, Format2(double(e.receipt) / 100.0));
+                EXPECT_EQ(t.payment, Format2(double(e.payment) / 100.0));
+                EXPECT_EQ(t.netFlow, Format2(double(e.receipt - e.payment) / 100.0));
+            }
+            if (a.id == 1 && p.from == QDate(2025, 5, 1) && p.to == QDate(2025, 5, 1)) {
+                // The voucher with two cash lines keeps its written order.
+                ASSERT_GE(rows.size(), 2);
+                EXPECT_TRUE(rows.at(rows.size() - 2).contains(QLatin1String("second line")));
+                EXPECT_TRUE(rows.last().contains(QLatin1String("first line")));
+            }
+            // The print stages one row per line with the same figures.
+            CashBook::StagePrint(gCatalogDb, gCompanyDb, book, a.name, p.from, p.to);
+            QSqlQuery staged = gCatalogDb.query(QStringLiteral("SELECT count(*), round(coalesce(sum(N2), 0) * 100), "
+                                                               "round(coalesce(sum(N3), 0) * 100) FROM Printing"));
+            ASSERT_TRUE(staged.next());
+            EXPECT_EQ(staged.value(0).toLongLong(), e.rows.size());
+            EXPECT_EQ(qRound64(staged.value(1).toDouble()), e.receipt);
+            EXPECT_EQ(qRound64(staged.value(2).toDouble()), e.payment);
+            const QString t8 = gCatalogDb.scalar(QStringLiteral("SELECT T8 FROM Printing LIMIT 1")).toString();
+            if (!e.rows.isEmpty())
+                EXPECT_EQ(t8, QStringLiteral("Op. Bal : ") + CashBook::BalanceText(e.opening));
+        }
+    }
+}
+
+TEST_F(CashBookOnGeneratedBooks, TheSummaryDaysAreTheLedgersDaysOfBothBooks)
+{
+    for (const auto &[from, to] : {std::pair{QDate(2025, 4, 1), QDate(2026, 3, 31)}, {QDate(2025, 5, 1), QDate(2025, 6, 1)},
+                                   {QDate(2025, 5, 31), QDate(2025, 5, 31)}}) {
+        SCOPED_TRACE(from.toString(Qt::ISODate).toStdString());
+        const CashBook::Summary s = CashBook::LoadSummary(gCompanyDb, from, to);
+        QSqlQuery o = gCompanyDb.query(QStringLiteral("SELECT round((1234.56 + coalesce((SELECT sum(Amount1) FROM Ledger WHERE "
+                                                      "AccountID = 1 AND EntryDate < ?), 0)) * 100)"),
+                                       {DbValue::isoDate(from)});
+        ASSERT_TRUE(o.next());
+        qint64 balance = qRound64(o.value(0).toDouble());
+        EXPECT_EQ(qRound64(s.opening * 100), balance);
+        QSqlQuery q = gCompanyDb.query(
+            QStringLiteral("SELECT EntryDate, round(sum(CASE WHEN Amount1 > 0 THEN Amount1 ELSE 0 END) * 100), "
+                           "round(sum(CASE WHEN Amount1 < 0 THEN -Amount1 ELSE 0 END) * 100) FROM Ledger WHERE AccountID = 1 "
+                           "AND EntryDate BETWEEN ? AND ? GROUP BY EntryDate ORDER BY EntryDate"),
+            {DbValue::isoDate(from), DbValue::isoDate(to)});
+        size_t i = 0;
+        while (q.next()) {
+            ASSERT_LT(i, s.days.size());
+            const CashBook::Day &d = s.days[i++];
+            EXPECT_EQ(d.date, DbValue::fromStoredDate(q.value(0).toString()));
+            EXPECT_EQ(qRound64(d.opening * 100), balance);
+            EXPECT_EQ(qRound64(d.receipt * 100), qRound64(q.value(1).toDouble()));
+            EXPECT_EQ(qRound64(d.payment * 100), qRound64(q.value(2).toDouble()));
+            balance += qRound64(q.value(1).toDouble()) - qRound64(q.value(2).toDouble());
+            EXPECT_EQ(qRound64(d.closing * 100), balance);
+        }
+        EXPECT_EQ(i, s.days.size());
+        EXPECT_EQ(qRound64(s.closing * 100), balance);
     }
 }
 

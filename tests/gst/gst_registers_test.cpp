@@ -9,6 +9,9 @@
 #include "common/modFormat.h"
 #include "gst/GstKinds.h"
 #include "gst/GstRegisters.h"
+#include "support/BooksGenerator.h"
+#include "support/GstReturnBooks.h"
+#include "support/StatementLog.h"
 
 namespace gst_test {
 
@@ -415,6 +418,67 @@ TEST_F(GstRegistersTest, BillWiseWorkbookTotalsRow)
     EXPECT_DOUBLE_EQ(empty.cell(2, 19).number, 0);
     EXPECT_FALSE(ZipEntry(path, "xl/worksheets/sheet1.xml").contains("<f>"));
     QFile::remove(path);
+}
+
+// On generated books with the planner's statistics, the simple register
+// lists the vouchers of the period of its kinds in date, number and id
+// order, read through the kind and date index rather than every voucher of
+// the period.
+TEST_F(GstRegistersTest, SimpleViewOnGeneratedBooksReadsItsKindsOnly)
+{
+    BooksPlan plan;
+    plan.vouchers = 3000;
+    plan.parties = 40;
+    const BooksSummary books = GenerateBooks(gCompanyDb, plan);
+    DressBooksForGstSummary(gCompanyDb, books, 600);
+    gCompanyDb.exec(QStringLiteral("ANALYZE"));
+    const QDate from(2025, 4, 1), to(2026, 3, 31);
+    for (const QString &kinds : {GstKinds::kSaleList, GstKinds::kPurchaseList}) {
+        for (const bool withReturns : {true, false}) {
+            SCOPED_TRACE((kinds + (withReturns ? " with returns" : "")).toStdString());
+            QStringList statements;
+            BillRegister r;
+            {
+                StatementLog log(gCompanyDb);
+                r = SimpleLoad(gCompanyDb, from, to, kinds, withReturns);
+                statements = log.take();
+            }
+            QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+            const QString in = GstKinds::InFilter(QStringLiteral("TransactionType"),
+                                                  VoucherKinds(GstKinds::ParseQuoted(kinds)), params);
+            QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT VoucherID, TransactionType FROM Voucher WHERE EntryDate "
+                                                          "BETWEEN ? AND ? AND ") +
+                                               in + QStringLiteral(" ORDER BY EntryDate, VchNo, VoucherID"),
+                                           params);
+            QStringList ids;
+            while (q.next())
+                if (withReturns || !IsReturnOrNote(q.value(1).toString()))
+                    ids << q.value(0).toString();
+            EXPECT_GT(ids.size(), 100);
+            EXPECT_EQ(column(r.rows, SId), ids);
+            const QStringList reads = statements.filter(QStringLiteral("FROM Voucher v"));
+            ASSERT_EQ(reads.size(), 1) << statements.join(QLatin1Char('\n')).toStdString();
+            const QStringList plan = QueryPlan(gCompanyDb, reads.first());
+            EXPECT_TRUE(plan.first().startsWith(QLatin1String("SEARCH v USING INDEX ixVoucherKindDate"))) << plan.join(';').toStdString();
+        }
+    }
+    // Cells the columns do not expect read as the query object read them:
+    // text that is no number in an amount is 0.00 (even with a leading
+    // number), numbers in text columns are their stored text.
+    const qint64 odd = gCompanyDb.scalar(QStringLiteral("SELECT min(VoucherID) FROM Voucher WHERE TransactionType = 'Sale'"))
+                           .toLongLong();
+    gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET SGSTAmount = '12abc', CGSTAmount = 'x', IGSTAmount = NULL, "
+                                   "PartyName = 42, PurchaseBillNo = 7.25 WHERE VoucherID = ?"),
+                    {odd});
+    const BillRegister r = SimpleLoad(gCompanyDb, from, to, GstKinds::kSaleList, true);
+    const qsizetype at = column(r.rows, SId).indexOf(QString::number(odd));
+    ASSERT_GE(at, 0);
+    const QStringList &row = r.rows.at(at);
+    EXPECT_EQ(row.at(SSgst), "0.00");
+    EXPECT_EQ(row.at(SCgst), "0.00");
+    EXPECT_EQ(row.at(SIgst), "0.00");
+    EXPECT_EQ(row.at(SParty), "42");
+    EXPECT_EQ(row.at(SBillNo), "7.25");
 }
 
 }  // namespace gst_test

@@ -1,8 +1,10 @@
 #pragma once
 // The statements run on a connection while a log lives, with their bound
-// values: what a loader asked of the engine, for checks of the plans.
+// values, and the engine's plan of a statement: what a loader asked of the
+// engine, for checks of the plans.
 
 #include <QtCore/QStringList>
+#include <QtSql/QSqlQuery>
 #include <sqlite3.h>
 #include <utility>
 
@@ -33,3 +35,14 @@ private:
     sqlite3 *m_handle;
     QStringList m_statements;
 };
+
+// The steps of the engine's plan for a statement, as EXPLAIN QUERY PLAN
+// writes them.
+inline QStringList QueryPlan(const Db &db, const QString &sql)
+{
+    QStringList plan;
+    QSqlQuery q = db.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+    while (q.next())
+        plan << q.value(3).toString();
+    return plan;
+}
