@@ -238,19 +238,22 @@ bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QD
         // its start ('yyyy-mm') up to the bound. The month ends where the next
         // month's 'yyyy-mm' would start (after December: 'yyyy-13'). A line
         // without a date is never before it.
+        // The values are written so that the planner's statistics can't read
+        // them (a value they read makes the kept statement be prepared again
+        // whenever it changes, which costs more than the read itself).
         const bool fromStart = bound.day() <= 15;
         const QString sql =
             bounded
                 ? QStringLiteral("SELECT %1, t.odd, t.irregular, t.paise, s.paise FROM Account a, "
                                  "(SELECT coalesce(sum(Odd), 0) AS odd, coalesce(sum(CASE WHEN Month = -1 THEN Lines END), 0) "
                                  "AS irregular, coalesce(sum(CASE WHEN Month BETWEEN 1 AND ?2 THEN %2 END), 0) AS paise "
-                                 "FROM LedgerMonthTotal WHERE AccountID = ?1) t, "
-                                 "(SELECT coalesce(sum(%3), 0) AS paise FROM Ledger WHERE AccountID = ?1 AND EntryDate >= ?3 "
-                                 "AND EntryDate < ?4) s WHERE a.AccountID = ?1")
+                                 "FROM LedgerMonthTotal WHERE AccountID = ?1 + 0) t, "
+                                 "(SELECT coalesce(sum(%3), 0) AS paise FROM Ledger WHERE AccountID = ?1 + 0 "
+                                 "AND EntryDate >= ?3 || '' AND EntryDate < ?4 || '') s WHERE a.AccountID = ?1 + 0")
                       .arg(openingExpr(v.opening), QLatin1String(column), linePaise(v.books))
                 : QStringLiteral("SELECT %1, t.odd, 0, t.paise FROM Account a, (SELECT coalesce(sum(Odd), 0) AS odd, "
-                                 "coalesce(sum(%2), 0) AS paise FROM LedgerMonthTotal WHERE AccountID = ?1) t "
-                                 "WHERE a.AccountID = ?1")
+                                 "coalesce(sum(%2), 0) AS paise FROM LedgerMonthTotal WHERE AccountID = ?1 + 0) t "
+                                 "WHERE a.AccountID = ?1 + 0")
                       .arg(openingExpr(v.opening), QLatin1String(column));
         Statement q(db, sql.toUtf8());
         q.bind(1, accountId);
