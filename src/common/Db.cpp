@@ -191,6 +191,11 @@ void Db::configure()
     // ledger's per-account sums) keeps a statement journal; on a temporary
     // file it cost a page write for every page a voucher's line touched.
     q.exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
+    // A writer that changes more pages than the page cache holds (a year of
+    // vouchers saved or rewritten in one transaction) spills them to the log
+    // and reads them back; 2 MiB, the engine's default, holds the pages of a
+    // few hundred lines of a large file. The cache grows only as it is used.
+    q.exec(QStringLiteral("PRAGMA cache_size=-32768"));
 }
 
 void Db::close()

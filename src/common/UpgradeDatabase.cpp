@@ -25,26 +25,26 @@ void EnsureLedgerTotals(const Db &db)
 {
     if (!db.isOpen())
         return;
-    static const char *const objects[] = {"trLedgerTotalInsert", "trLedgerTotalDelete", "trLedgerTotalUpdate",
-                                          "trLedgerTotalMove", "LedgerTotalMove", "LedgerTotal"};
     try {
-        if (db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN (?, ?, ?, ?, ?, ?)"),
-                      {objects[0], objects[1], objects[2], objects[3], objects[4], objects[5]})
-                .toInt() == 6)
+        if (db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('LedgerMonthTotal', "
+                                     "'trLedgerMonthInsert', 'trLedgerMonthDelete', 'trLedgerMonthUpdate')"))
+                    .toInt() == 4)
             return;
-        // The section of the layout that makes them, run as a file made
-        // today runs it, then every line added once.
+        // The section of the layout that makes them and sums the lines, run
+        // as a file made today runs it, in place of what the file has (the
+        // per-account sums of an earlier layout, or a part of these).
         const QString schema = ProgramFolder::SchemaScript(QStringLiteral("company"));
         const qsizetype from = schema.indexOf(QLatin1String("-- BEGIN ledger totals"));
         const qsizetype to = schema.indexOf(QLatin1String("-- END ledger totals"));
         if (from < 0 || to < from)
             return;
         DbTransaction tx(db);
-        db.execScript(QStringLiteral("DROP TRIGGER IF EXISTS trLedgerTotalInsert; DROP TRIGGER IF EXISTS trLedgerTotalDelete; "
-                                     "DROP TRIGGER IF EXISTS trLedgerTotalUpdate; DROP VIEW IF EXISTS LedgerTotalMove; "
-                                     "DROP TABLE IF EXISTS LedgerTotal;"));
+        db.execScript(QStringLiteral(
+            "DROP TRIGGER IF EXISTS trLedgerTotalInsert; DROP TRIGGER IF EXISTS trLedgerTotalDelete; "
+            "DROP TRIGGER IF EXISTS trLedgerTotalUpdate; DROP VIEW IF EXISTS LedgerTotalMove; DROP TABLE IF EXISTS LedgerTotal; "
+            "DROP TRIGGER IF EXISTS trLedgerMonthInsert; DROP TRIGGER IF EXISTS trLedgerMonthDelete; "
+            "DROP TRIGGER IF EXISTS trLedgerMonthUpdate; DROP TABLE IF EXISTS LedgerMonthTotal;"));
         db.execScript(schema.mid(from, to - from));
-        db.exec(QStringLiteral("INSERT INTO LedgerTotalMove SELECT AccountID, 1, Amount1, ON5 FROM Ledger"));
         tx.commit();
     } catch (...) {
         // A file that can't take them is read from its lines.

@@ -183,7 +183,7 @@ private:
     sqlite3_stmt *m_st;
 };
 
-// Whether the file holds every trigger that keeps the sums (and their view).
+// Whether the file holds the sums' table with every trigger that keeps it.
 // Asked again only when the file's layout changes (its schema cookie).
 bool sumsAreKept(const Db &handle)
 {
@@ -192,60 +192,84 @@ bool sumsAreKept(const Db &handle)
     if (!version.next())
         return false;
     const qint64 cookie = version.int64(0);
-    static thread_local QHash<QPair<quintptr, QByteArray>, qint64> checked;
-    const QPair<quintptr, QByteArray> key{quintptr(db), QByteArray(sqlite3_db_filename(db, "main"))};
-    const auto it = checked.constFind(key);
-    if (it != checked.cend() && it.value() == cookie)
+    // The connection and file last found to keep them, at which cookie.
+    static thread_local struct {
+        sqlite3 *db = nullptr;
+        QByteArray file;
+        qint64 cookie = -1;
+    } kept;
+    const char *file = sqlite3_db_filename(db, "main");
+    if (kept.db == db && kept.cookie == cookie && file && kept.file == file)
         return true;
-    Statement q(handle, "SELECT count(*) FROM sqlite_master WHERE name IN ('LedgerTotalMove', 'trLedgerTotalMove', "
-                    "'trLedgerTotalInsert', 'trLedgerTotalDelete', 'trLedgerTotalUpdate')");
-    if (!q.next() || q.int64(0) != 5) {
-        checked.remove(key);
+    Statement q(handle, "SELECT count(*) FROM sqlite_master WHERE name IN ('LedgerMonthTotal', 'trLedgerMonthInsert', "
+                        "'trLedgerMonthDelete', 'trLedgerMonthUpdate')");
+    if (!q.next() || q.int64(0) != 4) {
+        kept.db = nullptr;
         return false;
     }
-    checked.insert(key, cookie);
+    kept.db = db;
+    kept.file = QByteArray(file ? file : "");
+    kept.cookie = cookie;
     return true;
 }
 
-// The balance from the account's stored sums of lines: the sum less the
-// lines after the bound, which are read only while they are at most half the
-// account's lines. False when the sums can't answer: the file has not got
-// them (or not every trigger that keeps them), a line of the account is not
-// a whole number of paise, the variant leaves lines out by voucher or kind,
-// or most lines lie after the bound. The figure is exact in paise, where a
-// sum of the lines carries floating-point noise far below a paisa.
+// The balance from the account's stored monthly sums of lines: for a bound,
+// the sums of the months before the bound's month and the lines of that month
+// before the bound, or (from the middle of the month on) the sums up to its
+// month less the lines of the month from the bound on. False when the sums
+// can't answer: the file has not got them (or not every trigger that keeps
+// them), a line of the account is not a whole number of paise or (for a
+// bound) has a date no month places, or the variant leaves lines out by
+// voucher or kind. The figure is exact in paise, where a sum of the lines
+// carries floating-point noise far below a paisa.
 bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QDate &date, std::optional<double> *out)
 {
-    if (v.excludeVoucherId != 0 || !v.excludedKinds.isEmpty() || (v.bound != Bound::None && !date.isValid()))
+    if (v.excludeVoucherId != 0 || !v.excludedKinds.isEmpty())
+        return false;
+    const bool bounded = v.bound != Bound::None;
+    const QDate bound = v.bound == Bound::OnOrBefore ? date.addDays(1) : date;
+    // Months are kept for four-digit years, whose dates order as the months do.
+    if (bounded && (!bound.isValid() || bound.year() < 1000 || bound.year() > 9999))
         return false;
     const char *column = v.books == Books::Main ? "MainPaise" : v.books == Books::My ? "MyPaise" : "FullPaise";
     try {
-        // One statement: the opening, the stored sums and, for a bound, the
-        // count and paise of the lines not before it, read up to one more
-        // than half the account's lines.
-        // "Not before the bound" is the complement of the lines' filter
-        // "EntryDate < bound": a later or equal date, or no date. The paise
-        // of whole-paise lines add up exactly as doubles.
-        const bool bounded = v.bound != Bound::None;
-        const QString after =
-            bounded ? QStringLiteral(", (SELECT count(*) AS n, coalesce(sum(p), 0) AS paise FROM ("
-                                     "SELECT %1 AS p FROM Ledger WHERE AccountID = ?1 AND EntryDate IS NULL "
-                                     "UNION ALL SELECT %1 FROM Ledger WHERE AccountID = ?1 AND EntryDate >= ?2 "
-                                     "LIMIT (SELECT coalesce(max(Lines), 0) / 2 + 1 FROM LedgerTotal WHERE AccountID = ?1))) s")
-                          .arg(linePaise(v.books))
-                    : QString();
-        Statement q(db, QStringLiteral("SELECT %1, coalesce(t.Lines, 0), coalesce(t.Odd, 0), coalesce(t.%2, 0)%3 "
-                                      "FROM Account a LEFT JOIN LedgerTotal t ON t.AccountID = a.AccountID%4 "
-                                      "WHERE a.AccountID = ?1")
-                           .arg(openingExpr(v.opening), QLatin1String(column),
-                                bounded ? QStringLiteral(", s.n, s.paise") : QString(), after)
-                           .toUtf8());
+        // "Before the bound" is the lines' filter "EntryDate < bound": the
+        // months before the bound's month, and in that month the dates from
+        // its start ('yyyy-mm') up to the bound. The month ends where the next
+        // month's 'yyyy-mm' would start (after December: 'yyyy-13'). A line
+        // without a date is never before it.
+        // The values are written so that the planner's statistics can't read
+        // them (a value they read makes the kept statement be prepared again
+        // whenever it changes, which costs more than the read itself).
+        const bool fromStart = bound.day() <= 15;
+        const QString sql =
+            bounded
+                ? QStringLiteral("SELECT %1, t.odd, t.irregular, t.paise, s.paise FROM Account a, "
+                                 "(SELECT coalesce(sum(Odd), 0) AS odd, coalesce(sum(CASE WHEN Month = -1 THEN Lines END), 0) "
+                                 "AS irregular, coalesce(sum(CASE WHEN Month BETWEEN 1 AND ?2 THEN %2 END), 0) AS paise "
+                                 "FROM LedgerMonthTotal WHERE AccountID = ?1 + 0) t, "
+                                 "(SELECT coalesce(sum(%3), 0) AS paise FROM Ledger WHERE AccountID = ?1 + 0 "
+                                 "AND EntryDate >= ?3 || '' AND EntryDate < ?4 || '') s WHERE a.AccountID = ?1 + 0")
+                      .arg(openingExpr(v.opening), QLatin1String(column), linePaise(v.books))
+                : QStringLiteral("SELECT %1, t.odd, 0, t.paise FROM Account a, (SELECT coalesce(sum(Odd), 0) AS odd, "
+                                 "coalesce(sum(%2), 0) AS paise FROM LedgerMonthTotal WHERE AccountID = ?1 + 0) t "
+                                 "WHERE a.AccountID = ?1 + 0")
+                      .arg(openingExpr(v.opening), QLatin1String(column));
+        Statement q(db, sql.toUtf8());
         q.bind(1, accountId);
-        if (bounded)
-            q.bind(2, DbValue::toIsoDate(v.bound == Bound::OnOrBefore ? date.addDays(1) : date).toUtf8());
+        if (bounded) {
+            const qint64 month = bound.year() * 100 + bound.month();
+            const QByteArray monthStart = QStringLiteral("%1-%2").arg(bound.year()).arg(bound.month(), 2, 10, QLatin1Char('0')).toUtf8();
+            const QByteArray nextMonth =
+                QStringLiteral("%1-%2").arg(bound.year()).arg(bound.month() + 1, 2, 10, QLatin1Char('0')).toUtf8();
+            const QByteArray at = DbValue::toIsoDate(bound).toUtf8();
+            q.bind(2, fromStart ? month - 1 : month);
+            q.bind(3, fromStart ? monthStart : at);
+            q.bind(4, fromStart ? at : nextMonth);
+        }
         // Without the account's row (or with any check failing) the lines
         // are asked as before.
-        if (!q.next() || q.int64(2) != 0 || q.type(3) != SQLITE_INTEGER || !sumsAreKept(db))
+        if (!q.next() || q.int64(1) != 0 || q.int64(2) != 0 || q.type(3) != SQLITE_INTEGER || !sumsAreKept(db))
             return false;
         // An opening that is not a number is read by the lines' reader.
         if (q.type(0) != SQLITE_NULL && q.type(0) != SQLITE_INTEGER && q.type(0) != SQLITE_FLOAT)
@@ -255,9 +279,9 @@ bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QD
             return false;
         qint64 paise = q.int64(3);
         if (bounded) {
-            if (q.int64(4) >= q.int64(1) / 2 + 1)
-                return false;  // most lines lie after the bound
-            paise -= qint64(q.number(5));
+            // The paise of whole-paise lines add up exactly as doubles.
+            const qint64 lines = qint64(q.number(4));
+            paise += fromStart ? lines : -lines;
         }
         *out = Round15(opening + double(paise) / 100.0);
         return true;

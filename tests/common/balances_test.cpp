@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QMap>
+#include <QtCore/QRegularExpression>
 #include <QtSql/QSqlQuery>
 #include <cmath>
 
@@ -244,8 +245,12 @@ TEST_F(BalancesOnGeneratedBooks, AgreeWithDirectSums)
     UpdateAllBalances(day);
     for (qint64 id : ids) {
         const QString sid = QString::number(id);
-        EXPECT_EQ(db.scalar("SELECT Amount1 FROM Account WHERE AccountID = ?", {id}).toDouble(),
-                  OfAccount(db, id, {Opening::BySide, Books::Main, Bound::OnOrBefore}, day).value());
+        // The rewrite's grouped sum carries floating-point noise far below
+        // the paisa; the one account's reader is exact in paise.
+        const double stored = db.scalar("SELECT Amount1 FROM Account WHERE AccountID = ?", {id}).toDouble();
+        const double one = OfAccount(db, id, {Opening::BySide, Books::Main, Bound::OnOrBefore}, day).value();
+        EXPECT_NEAR(stored, one, 1e-6) << id;
+        EXPECT_EQ(Format2(stored), Format2(one)) << id;
         EXPECT_EQ(GetClosingBalance(sid, day), OfAccount(db, id, {Opening::Signed, Books::Full, Bound::OnOrBefore}, day));
         EXPECT_EQ(GetOpeningBalance(sid, day), OfAccount(db, id, {Opening::Signed, Books::Full, Bound::Before}, day));
         EXPECT_EQ(GetCurrentBalance(sid), OfAccount(db, id, {Opening::Signed, Books::Full, Bound::None}));
@@ -263,19 +268,43 @@ namespace {
 // the figures the lines give.
 class LedgerTotals : public CompanyTest {
 protected:
+    using Drift = QList<QPair<qint64, qint64>>;
     struct Sums {
         qint64 lines = 0, odd = 0, full = 0, main = 0, my = 0;
         bool operator==(const Sums &) const = default;
     };
-    // The sums as the lines give them, worked out here line by line.
-    static QMap<qint64, Sums> fromLines(const Db &db)
+    // The month a line's date is kept under: year * 100 + month for a date
+    // from 'yyyy-01' up to 'yyyy-13' (four-digit years), 0 without a date, -1
+    // for any other.
+    static qint64 monthOf(const QVariant &date)
     {
-        QMap<qint64, Sums> out;
-        QSqlQuery q = db.query("SELECT AccountID, Amount1, ON5, typeof(AccountID), typeof(Amount1) FROM Ledger");
+        if (date.isNull())
+            return 0;
+        const QString d = date.toString();
+        if (d.size() < 5 || d.at(0) == '0' || d.at(4) != '-')
+            return -1;
+        bool ok = false;
+        const int year = d.left(4).toInt(&ok);
+        if (!ok || d.left(4).contains(QRegularExpression("[^0-9]")))
+            return -1;
+        const auto start = [&](int m) { return QStringLiteral("%1-%2").arg(year).arg(m, 2, 10, QChar('0')); };
+        if (d < start(1) || d >= start(13))
+            return -1;
+        int month = 1;
+        while (month < 12 && d >= start(month + 1))
+            ++month;
+        return year * 100 + month;
+    }
+    // The sums as the lines give them, worked out here line by line, by
+    // account and month.
+    static QMap<QPair<qint64, qint64>, Sums> fromLines(const Db &db)
+    {
+        QMap<QPair<qint64, qint64>, Sums> out;
+        QSqlQuery q = db.query("SELECT AccountID, Amount1, ON5, typeof(AccountID), typeof(Amount1), EntryDate FROM Ledger");
         while (q.next()) {
             if (q.value(3).toString() != "integer")
                 continue;
-            Sums &s = out[q.value(0).toLongLong()];
+            Sums &s = out[{q.value(0).toLongLong(), monthOf(q.value(5))}];
             const QString type = q.value(4).toString();
             const double a = q.value(1).isNull() ? 0 : q.value(1).toDouble();
             const bool odd = !(type == "integer" || type == "real" || type == "null") || std::fabs(a) >= 1e11 ||
@@ -291,17 +320,18 @@ protected:
         }
         return out;
     }
-    // The accounts whose stored sums differ from their lines.
-    static QList<qint64> drift(const Db &db)
+    // The accounts and months whose stored sums differ from their lines.
+    static QList<QPair<qint64, qint64>> drift(const Db &db)
     {
-        QMap<qint64, Sums> stored;
-        QSqlQuery q = db.query("SELECT AccountID, Lines, Odd, FullPaise, MainPaise, MyPaise FROM LedgerTotal");
+        QMap<QPair<qint64, qint64>, Sums> stored;
+        QSqlQuery q = db.query("SELECT AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise FROM LedgerMonthTotal");
         while (q.next())
-            if (q.value(1).toLongLong() != 0)
-                stored[q.value(0).toLongLong()] = {q.value(1).toLongLong(), q.value(2).toLongLong(), q.value(3).toLongLong(),
-                                                   q.value(4).toLongLong(), q.value(5).toLongLong()};
-        const QMap<qint64, Sums> lines = fromLines(db);
-        QList<qint64> out;
+            if (q.value(2).toLongLong() != 0)
+                stored[{q.value(0).toLongLong(), q.value(1).toLongLong()}] = {
+                    q.value(2).toLongLong(), q.value(3).toLongLong(), q.value(4).toLongLong(), q.value(5).toLongLong(),
+                    q.value(6).toLongLong()};
+        const QMap<QPair<qint64, qint64>, Sums> lines = fromLines(db);
+        QList<QPair<qint64, qint64>> out;
         for (auto it = lines.cbegin(); it != lines.cend(); ++it)
             if (stored.value(it.key()) != it.value())
                 out << it.key();
@@ -344,8 +374,9 @@ TEST_F(LedgerTotals, StayTheSumsOfTheLinesUnderEveryWriter)
 {
     Db &db = gCompanyDb;
     const BooksSummary books = generate();
-    EXPECT_EQ(drift(db), QList<qint64>());
-    ASSERT_GT(db.scalar("SELECT Lines FROM LedgerTotal WHERE AccountID = 1").toLongLong(), 100);
+    EXPECT_EQ(drift(db), Drift());
+    ASSERT_GT(db.scalar("SELECT sum(Lines) FROM LedgerMonthTotal WHERE AccountID = 1").toLongLong(), 100);
+    ASSERT_GE(db.scalar("SELECT count(*) FROM LedgerMonthTotal WHERE AccountID = 1 AND Month > 0").toLongLong(), 12);
 
     // The save, the change and the delete of a voucher.
     const qint64 party = books.firstPartyId;
@@ -353,7 +384,7 @@ TEST_F(LedgerTotals, StayTheSumsOfTheLinesUnderEveryWriter)
     writeVoucher(db, party + 1, 1, 10.05, id);
     const qint64 other = writeVoucher(db, 1, party + 2, 0.07);
     VoucherStore::DeleteVoucher(db, other, VoucherStore::OrderDeleteSet());
-    EXPECT_EQ(drift(db), QList<qint64>());
+    EXPECT_EQ(drift(db), Drift());
 
     // Two counters on one file, each with its own connection, in turns.
     Db second("ledger-totals-second");
@@ -364,51 +395,109 @@ TEST_F(LedgerTotals, StayTheSumsOfTheLinesUnderEveryWriter)
             VoucherStore::DeleteVoucher(second, id, VoucherStore::OrderDeleteSet());
     }
     second.close();
-    EXPECT_EQ(drift(db), QList<qint64>());
+    EXPECT_EQ(drift(db), Drift());
 
     // The balance rewrites touch no line; the sums stay.
     UpdateAllBalances(QDate(2025, 12, 31));
     UpdateAllBalancesChecked(db, QDate(2026, 3, 31));
     UpdateAccountBalance(1);
-    EXPECT_EQ(drift(db), QList<qint64>());
+    EXPECT_EQ(drift(db), Drift());
 
     // Lines moved between accounts and books, changed, removed, and lines
     // that no account matches or that are not whole paise.
     db.exec("UPDATE Ledger SET AccountID = AccountID + 1 WHERE rowid % 11 = 0");
     db.exec("UPDATE Ledger SET Amount1 = -Amount1, ON5 = CASE WHEN ON5 = 1 THEN 0 ELSE 1 END WHERE rowid % 13 = 0");
     db.exec("UPDATE Ledger SET ON5 = '' WHERE rowid % 17 = 0");
+    // Dates moved between months, out of any month and to none.
+    db.exec("UPDATE Ledger SET EntryDate = '2025-12-31' WHERE rowid % 23 = 0");
+    db.exec("UPDATE Ledger SET EntryDate = '2025-13-01' WHERE rowid % 29 = 0");
+    db.exec("UPDATE Ledger SET EntryDate = NULL WHERE rowid % 31 = 0");
+    db.exec("UPDATE Ledger SET EntryDate = '2025-1' WHERE rowid % 37 = 0");
     db.exec("DELETE FROM Ledger WHERE rowid % 19 = 0");
     db.exec("INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5) VALUES "
             "(?, '2025-05-05', 0.001, 0), (NULL, '2025-05-05', 5, 0), ('x', '2025-05-05', 5, 0), "
             "(?, NULL, 7.5, NULL), (?, '2025-05-05', NULL, 2), (?, '2025-05-05', 'abc', 0), (?, '2025-05-06', 3, 'x')",
             {party, party + 3, party + 4, party + 5, party + 6});
-    EXPECT_EQ(drift(db), QList<qint64>());
+    EXPECT_EQ(drift(db), Drift());
     db.exec("UPDATE Ledger SET Amount1 = 0.01 WHERE Amount1 = 0.001");
     db.exec("UPDATE Ledger SET AccountID = 1 WHERE AccountID = 'x'");
-    EXPECT_EQ(drift(db), QList<qint64>());
-    EXPECT_EQ(db.scalar("SELECT count(*) FROM LedgerTotal WHERE Odd <> 0").toInt(), 1);  // the 'abc' line
+    EXPECT_EQ(drift(db), Drift());
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM LedgerMonthTotal WHERE Odd <> 0").toInt(), 1);  // the 'abc' line
 }
+
+// The per-account sums of the release before, kept by triggers through a view.
+const char *const kPerAccountSums = R"sql(
+CREATE TABLE IF NOT EXISTS LedgerTotal (
+    AccountID INTEGER PRIMARY KEY,
+    Lines INTEGER NOT NULL DEFAULT 0,
+    Odd INTEGER NOT NULL DEFAULT 0,
+    FullPaise INTEGER NOT NULL DEFAULT 0,
+    MainPaise INTEGER NOT NULL DEFAULT 0,
+    MyPaise INTEGER NOT NULL DEFAULT 0
+);
+-- One line added to (Sign 1) or taken from (Sign -1) its account's sums; the
+-- rule of whole paise and of the books is written here once.
+CREATE VIEW IF NOT EXISTS LedgerTotalMove AS
+    SELECT NULL AS AccountID, NULL AS Sign, NULL AS Amount1, NULL AS ON5 WHERE 0;
+CREATE TRIGGER IF NOT EXISTS trLedgerTotalMove INSTEAD OF INSERT ON LedgerTotalMove
+BEGIN
+    INSERT INTO LedgerTotal (AccountID, Lines, Odd, FullPaise, MainPaise, MyPaise)
+    SELECT NEW.AccountID, NEW.Sign, NEW.Sign * x.odd, NEW.Sign * x.paise,
+           CASE WHEN NEW.ON5 IS NULL OR NEW.ON5 = 0 OR NEW.ON5 = '' THEN NEW.Sign * x.paise ELSE 0 END,
+           CASE WHEN NEW.ON5 = 1 THEN NEW.Sign * x.paise ELSE 0 END
+    FROM (SELECT o.odd, CASE WHEN o.odd = 1 THEN 0
+                             ELSE CAST(round(coalesce(NEW.Amount1, 0) * 100) AS INTEGER) END AS paise
+          FROM (SELECT CASE WHEN typeof(NEW.Amount1) IN ('integer', 'real', 'null')
+                                 AND abs(coalesce(NEW.Amount1, 0)) < 1e11
+                                 AND abs(coalesce(NEW.Amount1, 0) * 100 - round(coalesce(NEW.Amount1, 0) * 100)) < 1e-4
+                            THEN 0 ELSE 1 END AS odd) o) x
+    WHERE typeof(NEW.AccountID) = 'integer'
+    ON CONFLICT (AccountID) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
+        FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
+        MyPaise = MyPaise + excluded.MyPaise;
+END;
+CREATE TRIGGER IF NOT EXISTS trLedgerTotalInsert AFTER INSERT ON Ledger
+BEGIN
+    INSERT INTO LedgerTotalMove VALUES (NEW.AccountID, 1, NEW.Amount1, NEW.ON5);
+END;
+CREATE TRIGGER IF NOT EXISTS trLedgerTotalDelete AFTER DELETE ON Ledger
+BEGIN
+    INSERT INTO LedgerTotalMove VALUES (OLD.AccountID, -1, OLD.Amount1, OLD.ON5);
+END;
+CREATE TRIGGER IF NOT EXISTS trLedgerTotalUpdate AFTER UPDATE OF AccountID, Amount1, ON5 ON Ledger
+BEGIN
+    INSERT INTO LedgerTotalMove VALUES (OLD.AccountID, -1, OLD.Amount1, OLD.ON5);
+    INSERT INTO LedgerTotalMove VALUES (NEW.AccountID, 1, NEW.Amount1, NEW.ON5);
+END;
+)sql";
 
 TEST_F(LedgerTotals, AreMadeAndFilledForAnOlderFile)
 {
     Db &db = gCompanyDb;
     generate();
-    const QMap<qint64, Sums> lines = fromLines(db);
-    // A file of an older release has none of them; a file that lost one
+    const auto lines = fromLines(db);
+    const QString dropMonths = "DROP TRIGGER trLedgerMonthInsert; DROP TRIGGER trLedgerMonthDelete; "
+                               "DROP TRIGGER trLedgerMonthUpdate; DROP TABLE LedgerMonthTotal;";
+    // A file of the release before keeps per-account sums, whose triggers are
+    // replaced; a file of an older release has none; a file that lost one
     // trigger can't be trusted and is made again.
-    for (const char *loss : {"DROP TRIGGER trLedgerTotalInsert; DROP TRIGGER trLedgerTotalDelete; "
-                             "DROP TRIGGER trLedgerTotalUpdate; DROP VIEW LedgerTotalMove; DROP TABLE LedgerTotal;",
-                             "DROP TRIGGER trLedgerTotalDelete;"}) {
+    for (const QString &loss : {dropMonths + kPerAccountSums + "INSERT INTO LedgerTotalMove SELECT AccountID, 1, Amount1, ON5 FROM Ledger;",
+                                dropMonths, QString("DROP TRIGGER trLedgerMonthDelete;"), QString("DROP TRIGGER trLedgerMonthUpdate;")}) {
         db.execScript(loss);
         db.exec("DELETE FROM Ledger WHERE rowid % 7 = 0");
+        db.exec("UPDATE Ledger SET EntryDate = '2025-11-11' WHERE rowid % 11 = 0");
         // Until the upgrade, balances come from the lines.
         for (qint64 id : {1, 4, 5})
             EXPECT_EQ(GetClosingBalance(QString::number(id), QDate(2025, 12, 31)),
                       Balance::OfAccountFromLines(db, id, {Balance::Opening::Signed, Balance::Books::Full,
                                                            Balance::Bound::OnOrBefore}, QDate(2025, 12, 31)));
         UpgradeDatabase(db);
-        EXPECT_EQ(drift(db), QList<qint64>()) << loss;
-        EXPECT_EQ(db.scalar("SELECT count(*) FROM sqlite_master WHERE name LIKE '%LedgerTotal%'").toInt(), 6);
+        EXPECT_EQ(drift(db), Drift()) << loss.toStdString();
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM sqlite_master WHERE name LIKE '%LedgerMonth%'").toInt(), 5);  // with its index
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM sqlite_master WHERE name LIKE '%LedgerTotal%'").toInt(), 0);
+        // The triggers made keep the sums of the next writes.
+        db.exec("UPDATE Ledger SET Amount1 = Amount1 + 1, EntryDate = '2026-01-05' WHERE rowid % 13 = 0");
+        EXPECT_EQ(drift(db), Drift()) << loss.toStdString();
     }
     EXPECT_NE(fromLines(db), lines);  // the lines deleted meanwhile are counted out
 }
@@ -421,15 +510,17 @@ TEST_F(LedgerTotals, GiveTheFiguresOfTheLines)
     Db &db = gCompanyDb;
     generate();
     giveOpeningsOfEveryShape(db);
-    // Lines on the bounds themselves, without a date, with a time of day,
-    // and one account with a line that is not whole paise.
+    // Lines on the bounds themselves, without a date, with a time of day or
+    // a date cut short, one account with a line that is not whole paise and
+    // one with a date no month places.
     db.exec("INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5) VALUES (1, '2025-12-31', 10, 0), "
             "(1, '2026-01-01', -4, 1), (1, NULL, 2.5, NULL), (1, '2025-12-31 18:00:00', 1.25, ''), "
-            "(4, '2025-10-15', 0.005, 0)");
+            "(1, '2025-1', 6, 0), (1, '2025-11-16', 0.5, 1), (4, '2025-10-15', 0.005, 0), (5, '2025-13-01', 3, 0)");
     using namespace Balance;
     const QList<qint64> ids = accountIds(db);
-    const QDate days[] = {QDate(2025, 3, 31), QDate(2025, 4, 1), QDate(2025, 10, 15), QDate(2025, 12, 31),
-                          QDate(2026, 1, 1), QDate(2026, 3, 31), QDate(2026, 4, 1)};
+    const QDate days[] = {QDate(2025, 3, 31), QDate(2025, 4, 1),  QDate(2025, 9, 20), QDate(2025, 10, 15),
+                          QDate(2025, 11, 15), QDate(2025, 11, 16), QDate(2025, 12, 31), QDate(2026, 1, 1),
+                          QDate(2026, 3, 31), QDate(2026, 4, 1)};
     int compared = 0;
     for (Opening o : {Opening::None, Opening::Signed, Opening::BySide, Opening::MySigned, Opening::MyBySide,
                       Opening::FullSigned})
@@ -449,16 +540,19 @@ TEST_F(LedgerTotals, GiveTheFiguresOfTheLines)
     EXPECT_FALSE(OfAccount(db, 999999, {}).has_value());
 
     // The stored sums are what is read (nudged here behind the triggers'
-    // back), except for the account with a line of part of a paisa.
-    const double cash = GetCurrentBalance("1"), sales = GetCurrentBalance("4");
-    const double cashAt = GetClosingBalance("1", QDate(2026, 2, 1));
-    db.exec("UPDATE LedgerTotal SET FullPaise = FullPaise + 100 WHERE AccountID IN (1, 4)");
+    // back), from either end of the bound's month; not for the account with a
+    // line of part of a paisa, nor at a date for the account with a date no
+    // month places.
+    const Variant closing{Opening::Signed, Books::Full, Bound::OnOrBefore};
+    const double cash = GetCurrentBalance("1"), sales = GetCurrentBalance("4"), other = GetCurrentBalance("5");
+    db.exec("UPDATE LedgerMonthTotal SET FullPaise = FullPaise + 100 WHERE AccountID IN (1, 4, 5) AND Month = 202504");
     EXPECT_DOUBLE_EQ(GetCurrentBalance("1"), cash + 1);
-    EXPECT_DOUBLE_EQ(GetClosingBalance("1", QDate(2026, 2, 1)), cashAt + 1);
+    for (const QDate &day : {QDate(2025, 5, 1), QDate(2025, 5, 20), QDate(2026, 2, 1)})
+        EXPECT_DOUBLE_EQ(GetClosingBalance("1", day), *OfAccountFromLines(db, 1, closing, day) + 1);
+    EXPECT_EQ(GetClosingBalance("1", QDate(2025, 3, 31)), *OfAccountFromLines(db, 1, closing, QDate(2025, 3, 31)));
     EXPECT_EQ(GetCurrentBalance("4"), sales);
-    // Most of the lines after the day: the lines before it are summed.
-    EXPECT_EQ(GetClosingBalance("1", QDate(2025, 5, 1)),
-              OfAccountFromLines(db, 1, {Opening::Signed, Books::Full, Bound::OnOrBefore}, QDate(2025, 5, 1)));
+    EXPECT_DOUBLE_EQ(GetCurrentBalance("5"), other + 1);
+    EXPECT_EQ(GetClosingBalance("5", QDate(2026, 2, 1)), *OfAccountFromLines(db, 5, closing, QDate(2026, 2, 1)));
     EXPECT_TRUE(MsgBox::History().empty());
 }
 

@@ -492,10 +492,11 @@ TEST_F(YearChangeTest, EveryClosingBalanceOfAGeneratedYearBecomesTheOpening)
         EXPECT_EQ(QueryRows(*db, QStringLiteral("SELECT AccountID, count(*) AS Lines, "
                                                 "CAST(sum(round(Amount1 * 100)) AS INTEGER) AS FullPaise FROM Ledger "
                                                 "WHERE typeof(AccountID) = 'integer' GROUP BY AccountID ORDER BY AccountID")),
-                  QueryRows(*db, QStringLiteral("SELECT AccountID, Lines, FullPaise FROM LedgerTotal WHERE Lines <> 0 "
+                  QueryRows(*db, QStringLiteral("SELECT AccountID, sum(Lines) AS Lines, sum(FullPaise) AS FullPaise "
+                                                "FROM LedgerMonthTotal GROUP BY AccountID HAVING sum(Lines) <> 0 "
                                                 "ORDER BY AccountID")));
     }
-    EXPECT_GT(oldDb.scalar(QStringLiteral("SELECT count(*) FROM LedgerTotal")).toInt(), 100);
+    EXPECT_GT(oldDb.scalar(QStringLiteral("SELECT count(DISTINCT AccountID) FROM LedgerMonthTotal")).toInt(), 100);
 }
 
 TEST(YearChangeRules, PacksAndLooseUnits)

@@ -1466,57 +1466,225 @@ CREATE INDEX IF NOT EXISTS ixLedgerKindAccount ON Ledger(TranType, AccountID, En
 CREATE INDEX IF NOT EXISTS ixLedgerCashBook ON Ledger(AccountID, EntryDate, VoucherID, ON5, TranType, OT5, OM6, DC, Amount)
     WHERE AccountID = 1;
 
--- Each account's sums of its ledger lines in whole paise: of both books, of
--- the main books (ON5 0 or empty) and of the second books (ON5 1), with the
--- count of its lines and of its lines that are not a whole number of paise
--- (those add 0 here; an account that has one is summed from its lines). The
--- triggers keep the sums exact under every write of a line, whoever makes
--- it, inside the writer's own transaction; a balance at a date is then the
--- sum less the lines after the date, when those are fewer. Only lines whose
--- account id is a whole number count: no other line matches an account.
--- The section is also run by the upgrade of older files.
+-- Each account's sums of its ledger lines by month, in whole paise: of both
+-- books, of the main books (ON5 0 or empty) and of the second books (ON5 1),
+-- with the count of its lines and of its lines that are not a whole number of
+-- paise (those add 0 here; an account that has one is summed from its
+-- lines). Month is year * 100 + month for a date of the form yyyy-mm...
+-- (the lines from 'yyyy-mm' up to the next month's 'yyyy-mm', in the order
+-- the dates compare), 0 for a line without a date and -1 for any other
+-- date, whose place in that order no month tells. The triggers keep the
+-- sums exact under every write of a line, whoever makes it, inside the
+-- writer's own transaction; a balance at a date is then the sums of the
+-- months before the date's month and the lines of that month before it (or
+-- the sums up to its month less the lines from the date on). Only lines
+-- whose account id is a whole number count: no other line matches an account.
+-- The triggers call no SQL function and their table has no NOT NULL column:
+-- either would make every write of a line keep a statement journal (a copy
+-- of each page it changes), which cost more than the sums themselves.
+-- The section is also run by the upgrade of older files, whose lines it sums.
 -- BEGIN ledger totals
-CREATE TABLE IF NOT EXISTS LedgerTotal (
-    AccountID INTEGER PRIMARY KEY,
-    Lines INTEGER NOT NULL DEFAULT 0,
-    Odd INTEGER NOT NULL DEFAULT 0,
-    FullPaise INTEGER NOT NULL DEFAULT 0,
-    MainPaise INTEGER NOT NULL DEFAULT 0,
-    MyPaise INTEGER NOT NULL DEFAULT 0
+CREATE TABLE IF NOT EXISTS LedgerMonthTotal (
+    AccountID INTEGER,
+    Month INTEGER,
+    Lines INTEGER,
+    Odd INTEGER,
+    FullPaise INTEGER,
+    MainPaise INTEGER,
+    MyPaise INTEGER,
+    UNIQUE (AccountID, Month)
 );
--- One line added to (Sign 1) or taken from (Sign -1) its account's sums; the
--- rule of whole paise and of the books is written here once.
-CREATE VIEW IF NOT EXISTS LedgerTotalMove AS
-    SELECT NULL AS AccountID, NULL AS Sign, NULL AS Amount1, NULL AS ON5 WHERE 0;
-CREATE TRIGGER IF NOT EXISTS trLedgerTotalMove INSTEAD OF INSERT ON LedgerTotalMove
+-- The sums of the lines already in the file (none in a new one).
+INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
+SELECT AccountID,
+            CASE WHEN EntryDate IS NULL THEN 0
+            WHEN CAST(EntryDate AS INTEGER) BETWEEN 1000 AND 9999
+                 AND EntryDate >= CAST(EntryDate AS INTEGER) || '-01' AND EntryDate < CAST(EntryDate AS INTEGER) || '-13'
+            THEN CAST(EntryDate AS INTEGER) * 100 + CASE WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-07'
+                 THEN CASE WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-04'
+                           THEN CASE WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-02' THEN 1
+                                     WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-03' THEN 2 ELSE 3 END
+                           WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-05' THEN 4
+                           WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-06' THEN 5 ELSE 6 END
+                 WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-10'
+                 THEN CASE WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-08' THEN 7
+                           WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-09' THEN 8 ELSE 9 END
+                 WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-11' THEN 10
+                 WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-12' THEN 11 ELSE 12 END
+            ELSE -1 END,
+            count(*),
+            sum(CASE WHEN Amount1 IS NULL OR (Amount1 = Amount1 + 0 AND Amount1 > -1e11 AND Amount1 < 1e11
+                 AND Amount1 * 100 - CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND Amount1 * 100 - CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4) THEN 0 ELSE 1 END),
+            sum(CASE WHEN Amount1 = Amount1 + 0 AND Amount1 > -1e11 AND Amount1 < 1e11
+                 AND Amount1 * 100 - CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND Amount1 * 100 - CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
+            THEN CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END),
+            sum(CASE WHEN ON5 IS NULL OR ON5 = 0 OR ON5 = '' THEN CASE WHEN Amount1 = Amount1 + 0 AND Amount1 > -1e11 AND Amount1 < 1e11
+                 AND Amount1 * 100 - CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND Amount1 * 100 - CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
+            THEN CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END ELSE 0 END),
+            sum(CASE WHEN ON5 = 1 THEN CASE WHEN Amount1 = Amount1 + 0 AND Amount1 > -1e11 AND Amount1 < 1e11
+                 AND Amount1 * 100 - CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND Amount1 * 100 - CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
+            THEN CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END ELSE 0 END)
+FROM Ledger WHERE AccountID = CAST(AccountID AS INTEGER) GROUP BY 1, 2;
+CREATE TRIGGER IF NOT EXISTS trLedgerMonthInsert AFTER INSERT ON Ledger WHEN NEW.AccountID = CAST(NEW.AccountID AS INTEGER)
 BEGIN
-    INSERT INTO LedgerTotal (AccountID, Lines, Odd, FullPaise, MainPaise, MyPaise)
-    SELECT NEW.AccountID, NEW.Sign, NEW.Sign * x.odd, NEW.Sign * x.paise,
-           CASE WHEN NEW.ON5 IS NULL OR NEW.ON5 = 0 OR NEW.ON5 = '' THEN NEW.Sign * x.paise ELSE 0 END,
-           CASE WHEN NEW.ON5 = 1 THEN NEW.Sign * x.paise ELSE 0 END
-    FROM (SELECT o.odd, CASE WHEN o.odd = 1 THEN 0
-                             ELSE CAST(round(coalesce(NEW.Amount1, 0) * 100) AS INTEGER) END AS paise
-          FROM (SELECT CASE WHEN typeof(NEW.Amount1) IN ('integer', 'real', 'null')
-                                 AND abs(coalesce(NEW.Amount1, 0)) < 1e11
-                                 AND abs(coalesce(NEW.Amount1, 0) * 100 - round(coalesce(NEW.Amount1, 0) * 100)) < 1e-4
-                            THEN 0 ELSE 1 END AS odd) o) x
-    WHERE typeof(NEW.AccountID) = 'integer'
-    ON CONFLICT (AccountID) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
+    INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
+    VALUES (NEW.AccountID,
+            CASE WHEN NEW.EntryDate IS NULL THEN 0
+            WHEN CAST(NEW.EntryDate AS INTEGER) BETWEEN 1000 AND 9999
+                 AND NEW.EntryDate >= CAST(NEW.EntryDate AS INTEGER) || '-01' AND NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-13'
+            THEN CAST(NEW.EntryDate AS INTEGER) * 100 + CASE WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-07'
+                 THEN CASE WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-04'
+                           THEN CASE WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-02' THEN 1
+                                     WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-03' THEN 2 ELSE 3 END
+                           WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-05' THEN 4
+                           WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-06' THEN 5 ELSE 6 END
+                 WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-10'
+                 THEN CASE WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-08' THEN 7
+                           WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-09' THEN 8 ELSE 9 END
+                 WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-11' THEN 10
+                 WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-12' THEN 11 ELSE 12 END
+            ELSE -1 END,
+            1,
+            (CASE WHEN NEW.Amount1 IS NULL OR (NEW.Amount1 = NEW.Amount1 + 0 AND NEW.Amount1 > -1e11 AND NEW.Amount1 < 1e11
+                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4) THEN 0 ELSE 1 END),
+            (CASE WHEN NEW.Amount1 = NEW.Amount1 + 0 AND NEW.Amount1 > -1e11 AND NEW.Amount1 < 1e11
+                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
+            THEN CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END),
+            CASE WHEN NEW.ON5 IS NULL OR NEW.ON5 = 0 OR NEW.ON5 = '' THEN (CASE WHEN NEW.Amount1 = NEW.Amount1 + 0 AND NEW.Amount1 > -1e11 AND NEW.Amount1 < 1e11
+                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
+            THEN CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END) ELSE 0 END,
+            CASE WHEN NEW.ON5 = 1 THEN (CASE WHEN NEW.Amount1 = NEW.Amount1 + 0 AND NEW.Amount1 > -1e11 AND NEW.Amount1 < 1e11
+                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
+            THEN CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END) ELSE 0 END)
+    ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
         FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
         MyPaise = MyPaise + excluded.MyPaise;
 END;
-CREATE TRIGGER IF NOT EXISTS trLedgerTotalInsert AFTER INSERT ON Ledger
+CREATE TRIGGER IF NOT EXISTS trLedgerMonthDelete AFTER DELETE ON Ledger WHEN OLD.AccountID = CAST(OLD.AccountID AS INTEGER)
 BEGIN
-    INSERT INTO LedgerTotalMove VALUES (NEW.AccountID, 1, NEW.Amount1, NEW.ON5);
+    INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
+    VALUES (OLD.AccountID,
+            CASE WHEN OLD.EntryDate IS NULL THEN 0
+            WHEN CAST(OLD.EntryDate AS INTEGER) BETWEEN 1000 AND 9999
+                 AND OLD.EntryDate >= CAST(OLD.EntryDate AS INTEGER) || '-01' AND OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-13'
+            THEN CAST(OLD.EntryDate AS INTEGER) * 100 + CASE WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-07'
+                 THEN CASE WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-04'
+                           THEN CASE WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-02' THEN 1
+                                     WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-03' THEN 2 ELSE 3 END
+                           WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-05' THEN 4
+                           WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-06' THEN 5 ELSE 6 END
+                 WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-10'
+                 THEN CASE WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-08' THEN 7
+                           WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-09' THEN 8 ELSE 9 END
+                 WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-11' THEN 10
+                 WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-12' THEN 11 ELSE 12 END
+            ELSE -1 END,
+            -1,
+            -(CASE WHEN OLD.Amount1 IS NULL OR (OLD.Amount1 = OLD.Amount1 + 0 AND OLD.Amount1 > -1e11 AND OLD.Amount1 < 1e11
+                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4) THEN 0 ELSE 1 END),
+            -(CASE WHEN OLD.Amount1 = OLD.Amount1 + 0 AND OLD.Amount1 > -1e11 AND OLD.Amount1 < 1e11
+                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
+            THEN CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END),
+            CASE WHEN OLD.ON5 IS NULL OR OLD.ON5 = 0 OR OLD.ON5 = '' THEN -(CASE WHEN OLD.Amount1 = OLD.Amount1 + 0 AND OLD.Amount1 > -1e11 AND OLD.Amount1 < 1e11
+                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
+            THEN CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END) ELSE 0 END,
+            CASE WHEN OLD.ON5 = 1 THEN -(CASE WHEN OLD.Amount1 = OLD.Amount1 + 0 AND OLD.Amount1 > -1e11 AND OLD.Amount1 < 1e11
+                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
+            THEN CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END) ELSE 0 END)
+    ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
+        FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
+        MyPaise = MyPaise + excluded.MyPaise;
 END;
-CREATE TRIGGER IF NOT EXISTS trLedgerTotalDelete AFTER DELETE ON Ledger
+-- A line changed is taken out as it was and added as it is; each half only
+-- when its account id is a whole number.
+CREATE TRIGGER IF NOT EXISTS trLedgerMonthUpdate AFTER UPDATE OF AccountID, EntryDate, Amount1, ON5 ON Ledger
 BEGIN
-    INSERT INTO LedgerTotalMove VALUES (OLD.AccountID, -1, OLD.Amount1, OLD.ON5);
-END;
-CREATE TRIGGER IF NOT EXISTS trLedgerTotalUpdate AFTER UPDATE OF AccountID, Amount1, ON5 ON Ledger
-BEGIN
-    INSERT INTO LedgerTotalMove VALUES (OLD.AccountID, -1, OLD.Amount1, OLD.ON5);
-    INSERT INTO LedgerTotalMove VALUES (NEW.AccountID, 1, NEW.Amount1, NEW.ON5);
+    INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
+    SELECT OLD.AccountID,
+            CASE WHEN OLD.EntryDate IS NULL THEN 0
+            WHEN CAST(OLD.EntryDate AS INTEGER) BETWEEN 1000 AND 9999
+                 AND OLD.EntryDate >= CAST(OLD.EntryDate AS INTEGER) || '-01' AND OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-13'
+            THEN CAST(OLD.EntryDate AS INTEGER) * 100 + CASE WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-07'
+                 THEN CASE WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-04'
+                           THEN CASE WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-02' THEN 1
+                                     WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-03' THEN 2 ELSE 3 END
+                           WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-05' THEN 4
+                           WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-06' THEN 5 ELSE 6 END
+                 WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-10'
+                 THEN CASE WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-08' THEN 7
+                           WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-09' THEN 8 ELSE 9 END
+                 WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-11' THEN 10
+                 WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-12' THEN 11 ELSE 12 END
+            ELSE -1 END,
+            -1,
+            -(CASE WHEN OLD.Amount1 IS NULL OR (OLD.Amount1 = OLD.Amount1 + 0 AND OLD.Amount1 > -1e11 AND OLD.Amount1 < 1e11
+                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4) THEN 0 ELSE 1 END),
+            -(CASE WHEN OLD.Amount1 = OLD.Amount1 + 0 AND OLD.Amount1 > -1e11 AND OLD.Amount1 < 1e11
+                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
+            THEN CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END),
+            CASE WHEN OLD.ON5 IS NULL OR OLD.ON5 = 0 OR OLD.ON5 = '' THEN -(CASE WHEN OLD.Amount1 = OLD.Amount1 + 0 AND OLD.Amount1 > -1e11 AND OLD.Amount1 < 1e11
+                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
+            THEN CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END) ELSE 0 END,
+            CASE WHEN OLD.ON5 = 1 THEN -(CASE WHEN OLD.Amount1 = OLD.Amount1 + 0 AND OLD.Amount1 > -1e11 AND OLD.Amount1 < 1e11
+                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
+            THEN CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END) ELSE 0 END
+    WHERE OLD.AccountID = CAST(OLD.AccountID AS INTEGER)
+    ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
+        FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
+        MyPaise = MyPaise + excluded.MyPaise;
+    INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
+    SELECT NEW.AccountID,
+            CASE WHEN NEW.EntryDate IS NULL THEN 0
+            WHEN CAST(NEW.EntryDate AS INTEGER) BETWEEN 1000 AND 9999
+                 AND NEW.EntryDate >= CAST(NEW.EntryDate AS INTEGER) || '-01' AND NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-13'
+            THEN CAST(NEW.EntryDate AS INTEGER) * 100 + CASE WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-07'
+                 THEN CASE WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-04'
+                           THEN CASE WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-02' THEN 1
+                                     WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-03' THEN 2 ELSE 3 END
+                           WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-05' THEN 4
+                           WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-06' THEN 5 ELSE 6 END
+                 WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-10'
+                 THEN CASE WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-08' THEN 7
+                           WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-09' THEN 8 ELSE 9 END
+                 WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-11' THEN 10
+                 WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-12' THEN 11 ELSE 12 END
+            ELSE -1 END,
+            1,
+            (CASE WHEN NEW.Amount1 IS NULL OR (NEW.Amount1 = NEW.Amount1 + 0 AND NEW.Amount1 > -1e11 AND NEW.Amount1 < 1e11
+                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4) THEN 0 ELSE 1 END),
+            (CASE WHEN NEW.Amount1 = NEW.Amount1 + 0 AND NEW.Amount1 > -1e11 AND NEW.Amount1 < 1e11
+                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
+            THEN CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END),
+            CASE WHEN NEW.ON5 IS NULL OR NEW.ON5 = 0 OR NEW.ON5 = '' THEN (CASE WHEN NEW.Amount1 = NEW.Amount1 + 0 AND NEW.Amount1 > -1e11 AND NEW.Amount1 < 1e11
+                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
+            THEN CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END) ELSE 0 END,
+            CASE WHEN NEW.ON5 = 1 THEN (CASE WHEN NEW.Amount1 = NEW.Amount1 + 0 AND NEW.Amount1 > -1e11 AND NEW.Amount1 < 1e11
+                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
+            THEN CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END) ELSE 0 END
+    WHERE NEW.AccountID = CAST(NEW.AccountID AS INTEGER)
+    ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
+        FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
+        MyPaise = MyPaise + excluded.MyPaise;
 END;
 -- END ledger totals
 
