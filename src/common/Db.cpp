@@ -101,6 +101,7 @@ int DbBusyTimeoutMs()
 
 struct Db::StatementCache {
     QHash<QByteArray, sqlite3_stmt *> statements;
+    QHash<QString, QSqlQuery> writes;  // execKept's, by their text
     ~StatementCache()
     {
         for (sqlite3_stmt *st : std::as_const(statements))
@@ -128,9 +129,12 @@ sqlite3_stmt *Db::cachedStatement(const QByteArray &sql) const
 Db::~Db()
 {
     // Global handles outlive the application object; by then the SQL plugin
-    // may be gone, and the process is ending anyway.
+    // may be gone, and the process is ending anyway. The kept writes belong
+    // to the plugin too: they are left to the process's end, unreleased.
     if (QCoreApplication::instance())
         close();
+    else if (m_statements)
+        new QHash<QString, QSqlQuery>(std::move(m_statements->writes));
 }
 
 void Db::open(const QString &path, bool create, bool readOnly)
@@ -234,12 +238,9 @@ sqlite3 *Db::handle() const
     return nullptr;
 }
 
-QSqlQuery Db::query(const QString &sql, const QVariantList &params) const
+namespace {
+void bindAll(QSqlQuery &q, const QVariantList &params)
 {
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw errorFrom(q.lastError(), sql);
     for (int i = 0; i < params.size(); ++i) {
         const QVariant &p = params.at(i);
         // A null QString binds as '' (see DbValue::text); other nulls stay NULL.
@@ -248,9 +249,49 @@ QSqlQuery Db::query(const QString &sql, const QVariantList &params) const
         else
             q.bindValue(i, p);
     }
+}
+}  // namespace
+
+QSqlQuery Db::query(const QString &sql, const QVariantList &params) const
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw errorFrom(q.lastError(), sql);
+    bindAll(q, params);
     if (!q.exec())
         throw errorFrom(q.lastError(), sql);
     return q;
+}
+
+qint64 Db::execKept(const QString &sql, const QVariantList &params) const
+{
+    const QSqlDatabase db = database();
+    if (!m_statements)
+        m_statements = std::make_shared<StatementCache>();
+    QHash<QString, QSqlQuery> &writes = m_statements->writes;
+    auto it = writes.find(sql);
+    if (it == writes.end()) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            throw errorFrom(q.lastError(), sql);
+        // The texts a program writes with are few; a caller making a new
+        // one each time must not grow the cache without end.
+        if (writes.size() >= 256)
+            writes.clear();
+        it = writes.insert(sql, q);
+    }
+    QSqlQuery &q = it.value();
+    bindAll(q, params);
+    if (!q.exec()) {
+        const DbError e = errorFrom(q.lastError(), sql);
+        q.finish();
+        throw e;
+    }
+    const qint64 changed = q.numRowsAffected();
+    q.finish();
+    return changed;
 }
 
 qint64 Db::exec(const QString &sql, const QVariantList &params) const

@@ -57,6 +57,11 @@ public:
     QSqlQuery query(const QString &sql, const QVariantList &params = {}) const;
     // Runs a statement that returns no rows; gives the number of rows changed.
     qint64 exec(const QString &sql, const QVariantList &params = {}) const;
+    // The same for a write run many times over on this connection (each line
+    // of a voucher): it is prepared once and kept until the connection
+    // closes. Preparing a write on a table with triggers compiles the
+    // triggers too, which costs more than the write. Throws DbError.
+    qint64 execKept(const QString &sql, const QVariantList &params = {}) const;
     // First column of the first row, or an invalid QVariant when no row.
     QVariant scalar(const QString &sql, const QVariantList &params = {}) const;
     // Runs a whole script (several statements) as SQLite reads it.

@@ -154,14 +154,14 @@ void Insert(const Db &db, const QString &table, const Row &row)
         marks << QStringLiteral("?");
         values << c.second;
     }
-    db.exec(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)").arg(table, cols.join(','), marks.join(',')), values);
+    db.execKept(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)").arg(table, cols.join(','), marks.join(',')), values);
 }
 
 qint64 DeleteRows(const Db &db, qint64 voucherId, const QStringList &tables)
 {
     qint64 n = 0;
     for (const QString &t : tables)
-        n += db.exec(QStringLiteral("DELETE FROM [%1] WHERE %2 = ?").arg(t, OwnerColumn(t)), {voucherId});
+        n += db.execKept(QStringLiteral("DELETE FROM [%1] WHERE %2 = ?").arg(t, OwnerColumn(t)), {voucherId});
     return n;
 }
 

@@ -113,6 +113,47 @@ TEST_F(DbTest, EmptyTextAndNullCountTheSame)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Party WHERE " + DbValue::textColumn("Name") + " = ?", {QString()}).toInt(), 2);
 }
 
+// A kept write stores what exec stores, and stays right through a failed
+// run, a rolled-back transaction, a change of the table and a reopening.
+TEST_F(DbTest, KeptWritesStoreWhatExecStores)
+{
+    const QString insert = "INSERT INTO Party (ID, Name, Amount, EntryDate) VALUES (?, ?, ?, ?)";
+    const QVariantList rows[] = {{1, QString(), 10.5, QDate(2025, 4, 1)},
+                                 {2, QVariant(), QVariant(), QVariant()},
+                                 {3, "O'Brien", qint64(7), "2025-05-01"}};
+    for (const QVariantList &r : rows)
+        EXPECT_EQ(db.execKept(insert, r), 1);
+    db.execScript("CREATE TABLE Plain AS SELECT * FROM Party WHERE 0;");
+    for (const QVariantList &r : rows)
+        db.exec("INSERT INTO Plain (ID, Name, Amount, EntryDate) VALUES (?, ?, ?, ?)", r);
+    const QString both = "SELECT count(*) FROM (SELECT ID, quote(Name), quote(Amount), quote(EntryDate) FROM %1 "
+                         "INTERSECT SELECT ID, quote(Name), quote(Amount), quote(EntryDate) FROM %2)";
+    EXPECT_EQ(db.scalar(both.arg("Party", "Plain")).toInt(), 3);
+
+    // A failed run is reported and the next one goes in.
+    EXPECT_THROW(db.execKept(insert, {1, "again", 0, QVariant()}), DbError);
+    EXPECT_EQ(db.execKept(insert, {4, "four", 4, QVariant()}), 1);
+    {
+        DbTransaction t(db);
+        db.execKept(insert, {5, "rolled back", 5, QVariant()});
+    }
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Party WHERE ID = 5").toInt(), 0);
+    EXPECT_EQ(db.execKept("DELETE FROM Party WHERE ID = ?", {4}), 1);
+    EXPECT_EQ(db.execKept("DELETE FROM Party WHERE ID = ?", {4}), 0);
+
+    // The table changes under the kept statement: it is prepared again.
+    db.execScript("ALTER TABLE Party ADD COLUMN Note TEXT DEFAULT 'n'; CREATE TRIGGER trNote AFTER INSERT ON Party "
+                  "BEGIN UPDATE Party SET Note = 'by trigger' WHERE ID = NEW.ID; END;");
+    EXPECT_EQ(db.execKept(insert, {6, "six", 6, QVariant()}), 1);
+    EXPECT_EQ(db.scalar("SELECT Note FROM Party WHERE ID = 6").toString(), "by trigger");
+
+    const QString file = db.path();
+    db.close();
+    db.open(file);
+    EXPECT_EQ(db.execKept(insert, {7, "seven", 7, QVariant()}), 1);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Party").toInt(), 5);
+}
+
 TEST_F(DbTest, BadSqlAndMissingFileAreErrors)
 {
     EXPECT_THROW(db.exec("SELECT * FROM NoSuchTable"), DbError);
