@@ -1494,115 +1494,52 @@ CREATE TABLE IF NOT EXISTS LedgerMonthTotal (
     MyPaise INTEGER,
     UNIQUE (AccountID, Month)
 );
--- The sums of the lines already in the file (none in a new one).
+-- The sums of the lines already in the file (none in a new one). Each line's
+-- month is its place among the month starts of its year ('yyyy-02' to
+-- 'yyyy-12') that it does not sort before; its paise are its amount times
+-- 100 rounded half away from zero, when that is within 1e-4 of a whole number.
 INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
-SELECT AccountID,
-            CASE WHEN EntryDate IS NULL THEN 0
-            WHEN CAST(EntryDate AS INTEGER) BETWEEN 1000 AND 9999
-                 AND EntryDate >= CAST(EntryDate AS INTEGER) || '-01' AND EntryDate < CAST(EntryDate AS INTEGER) || '-13'
-            THEN CAST(EntryDate AS INTEGER) * 100 + CASE WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-07'
-                 THEN CASE WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-04'
-                           THEN CASE WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-02' THEN 1
-                                     WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-03' THEN 2 ELSE 3 END
-                           WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-05' THEN 4
-                           WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-06' THEN 5 ELSE 6 END
-                 WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-10'
-                 THEN CASE WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-08' THEN 7
-                           WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-09' THEN 8 ELSE 9 END
-                 WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-11' THEN 10
-                 WHEN EntryDate < CAST(EntryDate AS INTEGER) || '-12' THEN 11 ELSE 12 END
-            ELSE -1 END,
-            count(*),
-            sum(CASE WHEN Amount1 IS NULL OR (Amount1 = Amount1 + 0 AND Amount1 > -1e11 AND Amount1 < 1e11
-                 AND Amount1 * 100 - CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND Amount1 * 100 - CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4) THEN 0 ELSE 1 END),
-            sum(CASE WHEN Amount1 = Amount1 + 0 AND Amount1 > -1e11 AND Amount1 < 1e11
-                 AND Amount1 * 100 - CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND Amount1 * 100 - CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
-            THEN CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END),
-            sum(CASE WHEN ON5 IS NULL OR ON5 = 0 OR ON5 = '' THEN CASE WHEN Amount1 = Amount1 + 0 AND Amount1 > -1e11 AND Amount1 < 1e11
-                 AND Amount1 * 100 - CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND Amount1 * 100 - CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
-            THEN CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END ELSE 0 END),
-            sum(CASE WHEN ON5 = 1 THEN CASE WHEN Amount1 = Amount1 + 0 AND Amount1 > -1e11 AND Amount1 < 1e11
-                 AND Amount1 * 100 - CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND Amount1 * 100 - CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
-            THEN CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END ELSE 0 END)
-FROM Ledger WHERE AccountID = CAST(AccountID AS INTEGER) GROUP BY 1, 2;
-CREATE TRIGGER IF NOT EXISTS trLedgerMonthInsert AFTER INSERT ON Ledger WHEN NEW.AccountID = CAST(NEW.AccountID AS INTEGER)
+SELECT a, m, count(*), sum(1 - w), sum(p), sum(CASE WHEN b IS NULL OR b = 0 OR b = '' THEN p ELSE 0 END),
+       sum(CASE WHEN b = 1 THEN p ELSE 0 END)
+FROM (SELECT a, b, m, w, CASE WHEN w AND r IS NOT NULL THEN r ELSE 0 END AS p FROM (SELECT a, b, r,
+          CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
+               THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
+          CASE WHEN x IS NULL OR (x = x + 0 AND x > -1e11 AND x < 1e11 AND x * 100 - r > -1e-4 AND x * 100 - r < 1e-4)
+               THEN 1 ELSE 0 END AS w
+      FROM (SELECT AccountID AS a, ON5 AS b, EntryDate AS d, CAST(EntryDate AS INTEGER) AS y, Amount1 AS x,
+                   CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r
+            FROM Ledger WHERE AccountID = CAST(AccountID AS INTEGER))))
+GROUP BY a, m;
+CREATE TRIGGER IF NOT EXISTS trLedgerMonthInsert AFTER INSERT ON Ledger
 BEGIN
     INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
-    VALUES (NEW.AccountID,
-            CASE WHEN NEW.EntryDate IS NULL THEN 0
-            WHEN CAST(NEW.EntryDate AS INTEGER) BETWEEN 1000 AND 9999
-                 AND NEW.EntryDate >= CAST(NEW.EntryDate AS INTEGER) || '-01' AND NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-13'
-            THEN CAST(NEW.EntryDate AS INTEGER) * 100 + CASE WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-07'
-                 THEN CASE WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-04'
-                           THEN CASE WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-02' THEN 1
-                                     WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-03' THEN 2 ELSE 3 END
-                           WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-05' THEN 4
-                           WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-06' THEN 5 ELSE 6 END
-                 WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-10'
-                 THEN CASE WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-08' THEN 7
-                           WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-09' THEN 8 ELSE 9 END
-                 WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-11' THEN 10
-                 WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-12' THEN 11 ELSE 12 END
-            ELSE -1 END,
-            1,
-            (CASE WHEN NEW.Amount1 IS NULL OR (NEW.Amount1 = NEW.Amount1 + 0 AND NEW.Amount1 > -1e11 AND NEW.Amount1 < 1e11
-                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4) THEN 0 ELSE 1 END),
-            (CASE WHEN NEW.Amount1 = NEW.Amount1 + 0 AND NEW.Amount1 > -1e11 AND NEW.Amount1 < 1e11
-                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
-            THEN CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END),
-            CASE WHEN NEW.ON5 IS NULL OR NEW.ON5 = 0 OR NEW.ON5 = '' THEN (CASE WHEN NEW.Amount1 = NEW.Amount1 + 0 AND NEW.Amount1 > -1e11 AND NEW.Amount1 < 1e11
-                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
-            THEN CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END) ELSE 0 END,
-            CASE WHEN NEW.ON5 = 1 THEN (CASE WHEN NEW.Amount1 = NEW.Amount1 + 0 AND NEW.Amount1 > -1e11 AND NEW.Amount1 < 1e11
-                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
-            THEN CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END) ELSE 0 END)
+    SELECT NEW.AccountID, m, 1, (1 - w), p, CASE WHEN NEW.ON5 IS NULL OR NEW.ON5 = 0 OR NEW.ON5 = '' THEN p ELSE 0 END,
+           CASE WHEN NEW.ON5 = 1 THEN p ELSE 0 END
+    FROM (SELECT m, w, CASE WHEN w AND r IS NOT NULL THEN r ELSE 0 END AS p FROM (SELECT r,
+              CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
+                   THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
+              CASE WHEN a IS NULL OR (a = a + 0 AND a > -1e11 AND a < 1e11 AND a * 100 - r > -1e-4 AND a * 100 - r < 1e-4)
+                   THEN 1 ELSE 0 END AS w
+          FROM (SELECT NEW.EntryDate AS d, CAST(NEW.EntryDate AS INTEGER) AS y, NEW.Amount1 AS a,
+                       CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r)))
+    WHERE NEW.AccountID = CAST(NEW.AccountID AS INTEGER)
     ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
         FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
         MyPaise = MyPaise + excluded.MyPaise;
 END;
-CREATE TRIGGER IF NOT EXISTS trLedgerMonthDelete AFTER DELETE ON Ledger WHEN OLD.AccountID = CAST(OLD.AccountID AS INTEGER)
+CREATE TRIGGER IF NOT EXISTS trLedgerMonthDelete AFTER DELETE ON Ledger
 BEGIN
     INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
-    VALUES (OLD.AccountID,
-            CASE WHEN OLD.EntryDate IS NULL THEN 0
-            WHEN CAST(OLD.EntryDate AS INTEGER) BETWEEN 1000 AND 9999
-                 AND OLD.EntryDate >= CAST(OLD.EntryDate AS INTEGER) || '-01' AND OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-13'
-            THEN CAST(OLD.EntryDate AS INTEGER) * 100 + CASE WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-07'
-                 THEN CASE WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-04'
-                           THEN CASE WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-02' THEN 1
-                                     WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-03' THEN 2 ELSE 3 END
-                           WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-05' THEN 4
-                           WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-06' THEN 5 ELSE 6 END
-                 WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-10'
-                 THEN CASE WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-08' THEN 7
-                           WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-09' THEN 8 ELSE 9 END
-                 WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-11' THEN 10
-                 WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-12' THEN 11 ELSE 12 END
-            ELSE -1 END,
-            -1,
-            -(CASE WHEN OLD.Amount1 IS NULL OR (OLD.Amount1 = OLD.Amount1 + 0 AND OLD.Amount1 > -1e11 AND OLD.Amount1 < 1e11
-                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4) THEN 0 ELSE 1 END),
-            -(CASE WHEN OLD.Amount1 = OLD.Amount1 + 0 AND OLD.Amount1 > -1e11 AND OLD.Amount1 < 1e11
-                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
-            THEN CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END),
-            CASE WHEN OLD.ON5 IS NULL OR OLD.ON5 = 0 OR OLD.ON5 = '' THEN -(CASE WHEN OLD.Amount1 = OLD.Amount1 + 0 AND OLD.Amount1 > -1e11 AND OLD.Amount1 < 1e11
-                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
-            THEN CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END) ELSE 0 END,
-            CASE WHEN OLD.ON5 = 1 THEN -(CASE WHEN OLD.Amount1 = OLD.Amount1 + 0 AND OLD.Amount1 > -1e11 AND OLD.Amount1 < 1e11
-                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
-            THEN CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END) ELSE 0 END)
+    SELECT OLD.AccountID, m, -1, -(1 - w), -p, CASE WHEN OLD.ON5 IS NULL OR OLD.ON5 = 0 OR OLD.ON5 = '' THEN -p ELSE 0 END,
+           CASE WHEN OLD.ON5 = 1 THEN -p ELSE 0 END
+    FROM (SELECT m, w, CASE WHEN w AND r IS NOT NULL THEN r ELSE 0 END AS p FROM (SELECT r,
+              CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
+                   THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
+              CASE WHEN a IS NULL OR (a = a + 0 AND a > -1e11 AND a < 1e11 AND a * 100 - r > -1e-4 AND a * 100 - r < 1e-4)
+                   THEN 1 ELSE 0 END AS w
+          FROM (SELECT OLD.EntryDate AS d, CAST(OLD.EntryDate AS INTEGER) AS y, OLD.Amount1 AS a,
+                       CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r)))
+    WHERE OLD.AccountID = CAST(OLD.AccountID AS INTEGER)
     ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
         FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
         MyPaise = MyPaise + excluded.MyPaise;
@@ -1612,75 +1549,29 @@ END;
 CREATE TRIGGER IF NOT EXISTS trLedgerMonthUpdate AFTER UPDATE OF AccountID, EntryDate, Amount1, ON5 ON Ledger
 BEGIN
     INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
-    SELECT OLD.AccountID,
-            CASE WHEN OLD.EntryDate IS NULL THEN 0
-            WHEN CAST(OLD.EntryDate AS INTEGER) BETWEEN 1000 AND 9999
-                 AND OLD.EntryDate >= CAST(OLD.EntryDate AS INTEGER) || '-01' AND OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-13'
-            THEN CAST(OLD.EntryDate AS INTEGER) * 100 + CASE WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-07'
-                 THEN CASE WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-04'
-                           THEN CASE WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-02' THEN 1
-                                     WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-03' THEN 2 ELSE 3 END
-                           WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-05' THEN 4
-                           WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-06' THEN 5 ELSE 6 END
-                 WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-10'
-                 THEN CASE WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-08' THEN 7
-                           WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-09' THEN 8 ELSE 9 END
-                 WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-11' THEN 10
-                 WHEN OLD.EntryDate < CAST(OLD.EntryDate AS INTEGER) || '-12' THEN 11 ELSE 12 END
-            ELSE -1 END,
-            -1,
-            -(CASE WHEN OLD.Amount1 IS NULL OR (OLD.Amount1 = OLD.Amount1 + 0 AND OLD.Amount1 > -1e11 AND OLD.Amount1 < 1e11
-                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4) THEN 0 ELSE 1 END),
-            -(CASE WHEN OLD.Amount1 = OLD.Amount1 + 0 AND OLD.Amount1 > -1e11 AND OLD.Amount1 < 1e11
-                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
-            THEN CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END),
-            CASE WHEN OLD.ON5 IS NULL OR OLD.ON5 = 0 OR OLD.ON5 = '' THEN -(CASE WHEN OLD.Amount1 = OLD.Amount1 + 0 AND OLD.Amount1 > -1e11 AND OLD.Amount1 < 1e11
-                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
-            THEN CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END) ELSE 0 END,
-            CASE WHEN OLD.ON5 = 1 THEN -(CASE WHEN OLD.Amount1 = OLD.Amount1 + 0 AND OLD.Amount1 > -1e11 AND OLD.Amount1 < 1e11
-                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND OLD.Amount1 * 100 - CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
-            THEN CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END) ELSE 0 END
+    SELECT OLD.AccountID, m, -1, -(1 - w), -p, CASE WHEN OLD.ON5 IS NULL OR OLD.ON5 = 0 OR OLD.ON5 = '' THEN -p ELSE 0 END,
+           CASE WHEN OLD.ON5 = 1 THEN -p ELSE 0 END
+    FROM (SELECT m, w, CASE WHEN w AND r IS NOT NULL THEN r ELSE 0 END AS p FROM (SELECT r,
+              CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
+                   THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
+              CASE WHEN a IS NULL OR (a = a + 0 AND a > -1e11 AND a < 1e11 AND a * 100 - r > -1e-4 AND a * 100 - r < 1e-4)
+                   THEN 1 ELSE 0 END AS w
+          FROM (SELECT OLD.EntryDate AS d, CAST(OLD.EntryDate AS INTEGER) AS y, OLD.Amount1 AS a,
+                       CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r)))
     WHERE OLD.AccountID = CAST(OLD.AccountID AS INTEGER)
     ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
         FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
         MyPaise = MyPaise + excluded.MyPaise;
     INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
-    SELECT NEW.AccountID,
-            CASE WHEN NEW.EntryDate IS NULL THEN 0
-            WHEN CAST(NEW.EntryDate AS INTEGER) BETWEEN 1000 AND 9999
-                 AND NEW.EntryDate >= CAST(NEW.EntryDate AS INTEGER) || '-01' AND NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-13'
-            THEN CAST(NEW.EntryDate AS INTEGER) * 100 + CASE WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-07'
-                 THEN CASE WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-04'
-                           THEN CASE WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-02' THEN 1
-                                     WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-03' THEN 2 ELSE 3 END
-                           WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-05' THEN 4
-                           WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-06' THEN 5 ELSE 6 END
-                 WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-10'
-                 THEN CASE WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-08' THEN 7
-                           WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-09' THEN 8 ELSE 9 END
-                 WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-11' THEN 10
-                 WHEN NEW.EntryDate < CAST(NEW.EntryDate AS INTEGER) || '-12' THEN 11 ELSE 12 END
-            ELSE -1 END,
-            1,
-            (CASE WHEN NEW.Amount1 IS NULL OR (NEW.Amount1 = NEW.Amount1 + 0 AND NEW.Amount1 > -1e11 AND NEW.Amount1 < 1e11
-                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4) THEN 0 ELSE 1 END),
-            (CASE WHEN NEW.Amount1 = NEW.Amount1 + 0 AND NEW.Amount1 > -1e11 AND NEW.Amount1 < 1e11
-                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
-            THEN CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END),
-            CASE WHEN NEW.ON5 IS NULL OR NEW.ON5 = 0 OR NEW.ON5 = '' THEN (CASE WHEN NEW.Amount1 = NEW.Amount1 + 0 AND NEW.Amount1 > -1e11 AND NEW.Amount1 < 1e11
-                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
-            THEN CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END) ELSE 0 END,
-            CASE WHEN NEW.ON5 = 1 THEN (CASE WHEN NEW.Amount1 = NEW.Amount1 + 0 AND NEW.Amount1 > -1e11 AND NEW.Amount1 < 1e11
-                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
-                 AND NEW.Amount1 * 100 - CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
-            THEN CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) ELSE 0 END) ELSE 0 END
+    SELECT NEW.AccountID, m, 1, (1 - w), p, CASE WHEN NEW.ON5 IS NULL OR NEW.ON5 = 0 OR NEW.ON5 = '' THEN p ELSE 0 END,
+           CASE WHEN NEW.ON5 = 1 THEN p ELSE 0 END
+    FROM (SELECT m, w, CASE WHEN w AND r IS NOT NULL THEN r ELSE 0 END AS p FROM (SELECT r,
+              CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
+                   THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
+              CASE WHEN a IS NULL OR (a = a + 0 AND a > -1e11 AND a < 1e11 AND a * 100 - r > -1e-4 AND a * 100 - r < 1e-4)
+                   THEN 1 ELSE 0 END AS w
+          FROM (SELECT NEW.EntryDate AS d, CAST(NEW.EntryDate AS INTEGER) AS y, NEW.Amount1 AS a,
+                       CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r)))
     WHERE NEW.AccountID = CAST(NEW.AccountID AS INTEGER)
     ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
         FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
