@@ -191,10 +191,10 @@ void Db::configure()
     // reading the pages through a memory map spares a copy and a system call
     // per page (a bank's 100,000-line statement reads in a third of the time).
     q.exec(QStringLiteral("PRAGMA mmap_size=1073741824"));
-    // A statement whose rows fire triggers that write other tables (the
-    // ledger's per-account sums) keeps a statement journal; on a temporary
-    // file it cost a page write for every page a voucher's line touched.
-    q.exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
+    // Temporary tables keep the engine's default place: held in memory, the
+    // temporary tree of a grouped read (a party's months) took half as long
+    // again, and the ledger's triggers keep no statement journal that would
+    // want them there.
     // A writer that changes more pages than the page cache holds (a year of
     // vouchers saved or rewritten in one transaction) spills them to the log
     // and reads them back; 2 MiB, the engine's default, holds the pages of a
