@@ -153,4 +153,20 @@ QString CheckLine(const Boxes &carried, const QString &region, const QString &ta
     return {};
 }
 
+bool BasicFollows(double qty, double price) { return qty != 0 && price != 0; }
+
+double BasicOf(double qty, double price) { return Val(Format2(qty * price)); }
+
+QString CheckBasic(double qty, double price, double basic, double discount, double taxable)
+{
+    const auto paise = [](double v) { return Val(Format2(v)); };
+    if (BasicFollows(qty, price) && paise(basic) != BasicOf(qty, price))
+        return QStringLiteral("its basic amount is %1 where %2 x %3 gives %4")
+            .arg(Format2(basic), PlainNumber(qty), PlainNumber(price), Format2(BasicOf(qty, price)));
+    if (paise(taxable) != paise(basic - discount))
+        return QStringLiteral("its taxable value is %1 where basic %2 less discount %3 gives %4")
+            .arg(Format2(taxable), Format2(basic), Format2(discount), Format2(paise(basic - discount)));
+    return {};
+}
+
 }  // namespace GstLineTax

@@ -91,3 +91,19 @@ QString CheckLine(const Boxes &carried, const QString &region, const QString &ta
                   const Rates &rates, const Variant &variant);
 
 }  // namespace GstLineTax
+
+namespace GstLineTax {
+
+// A line's basic amount from its quantity and price, to paise. A line with
+// no quantity or no price has its basic amount typed by hand (a service, a
+// value without a count), so nothing is worked out for it.
+bool BasicFollows(double qty, double price);
+double BasicOf(double qty, double price);
+
+// The rule every save of item lines keeps beside the tax: where the line has
+// a quantity and a price its basic amount is their product, and its taxable
+// value is the basic amount less the discount. Gives empty text when the
+// line follows, else the reason, for a refusal that names the line.
+QString CheckBasic(double qty, double price, double basic, double discount, double taxable);
+
+}  // namespace GstLineTax
