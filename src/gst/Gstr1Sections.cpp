@@ -205,8 +205,7 @@ QStringList B2csHeadings()
 namespace gstr1_detail {
 const QStringList &b2csKinds()
 {
-    static const QStringList k{"Sale", "Sale Return", "Credit Note", "Credit.Note", "CREDIT-NOTE"};
-    return k;
+    return GstKinds::OutwardKinds();
 }
 // The inter-state invoices of unregistered parties above the limit of their date.
 const char *const kB2clTest = "(v.Region = 'Central' AND v.TransactionType = 'Sale' AND "

@@ -503,7 +503,7 @@ QString JsonFileName(const QDate &from, const QString &gstin)
 QString WriteJsonFile(const Db &db, const QString &programFolder, const QString &gstin, const QDate &from,
                       const QDate &to)
 {
-    PortalCheck::Require(QStringLiteral("GSTR-3B file"), db, from, to, gstin);
+    PortalCheck::Require(QStringLiteral("GSTR-3B file"), db, from, to, gstin, PortalCheck::Supplies::All);
     const Figures f = Gstr3bFigures(db, from, to);
     const InterStateSupplies interState = InterStateSuppliesOf(db, from, to);
     const QString refusal = JsonRefusal(f, to, interState);

@@ -675,7 +675,8 @@ QString frmGSTR3B::exportWorkbook(int book)
     const QDate from = dtpFromDate->date(), to = dtpToDate->date();
     Gstr3b::Figures f;
     try {
-        PortalCheck::Require(QStringLiteral("GSTR-3B workbook"), gCompanyDb, from, to, gCompanyGSTIN);
+        PortalCheck::Require(QStringLiteral("GSTR-3B workbook"), gCompanyDb, from, to, gCompanyGSTIN,
+                             PortalCheck::Supplies::All);
         f = Gstr3b::Gstr3bFigures(gCompanyDb, from, to);
     } catch (const std::exception &e) {
         PortalCheck::ShowFailure(e);

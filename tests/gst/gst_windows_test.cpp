@@ -194,6 +194,29 @@ TEST_F(GstWindowsTest, SectionFilesAreCheckedAsEveryReturnFile)
     EXPECT_TRUE(UrlOpener::History().empty());
 }
 
+// A section file carries outward supplies only: a purchase at a rate the
+// portal does not take is no reason to stop it.
+TEST_F(GstWindowsTest, SectionFilesPassAPurchaseAtARateThePortalDoesNotTake)
+{
+    vat({{"VoucherID", 12}, {"EntryDate", "2025-01-20"}, {"TransactionType", "Purchase"}, {"TaxSystem", "GST"},
+         {"InputTaxCredit", "Y"}, {"AccountID", 5001}, {"IGSTPercentage", 12.5}, {"TaxableAmt", 100.0},
+         {"IGSTAmount", 12.5}, {"TotalAmount", 112.5}, {"PurchaseBillNo", "P-2"}, {"StateCode", "07"},
+         {"Region", "Central"}, {"ZeroTaxType", ""}});
+    auto *w = Windows::Show<frmGSTR1>();
+    period(w, QDate(2025, 1, 1), QDate(2025, 1, 31));
+    w->cmdOK->click();
+    ASSERT_EQ(w->rows().size(), 2);
+    MsgBox::History().clear();
+    w->cmdcsv->click();
+    w->cmdxlsx->click();
+    for (const auto &m : MsgBox::History())
+        EXPECT_FALSE(m.text.contains(QStringLiteral("12.5"))) << m.text.toStdString();
+    EXPECT_EQ(QDir(ProgramFolder::path(QStringLiteral("gst returns"))).entryList({"b2b*.csv"}, QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(ProgramFolder::path(QStringLiteral("Temp"))).entryList({"b2b*.xlsx"}, QDir::Files).size(), 1);
+    EXPECT_EQ(UrlOpener::History().size(), 2u);
+    SaveWindowPng(w, QStringLiteral("gst_frmGSTR1_purchase_rate"));
+}
+
 TEST_F(GstWindowsTest, EverySectionWindowLoadsFromItsOkButton)
 {
     auto *b2cs = Windows::Show<frmGSTR1B>();
