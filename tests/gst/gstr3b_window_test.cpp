@@ -18,11 +18,13 @@
 #include <QtWidgets/QTreeWidget>
 
 #include "Gstr3bFixture.h"
+#include "PortalJsonLayout.h"
 #include "app/MenuTable.h"
 #include "app/WindowCommands.h"
 #include "common/Facades.h"
 #include "common/Settings.h"
 #include "common/WindowRegistry.h"
+#include "common/XlsxReader.h"
 #include "gst/Gstr3bExport.h"
 #include "gst/frmGSTR3B.h"
 #include "gst/ReturnFiles.h"
@@ -263,6 +265,7 @@ TEST_F(Gstr3bWindowTest, GstinCheckAndKeyModifiers)
     MsgBox::ScriptAnswer(MsgBox::vbNo);
     key(w->txtFromDate, Qt::Key_J, Qt::ControlModifier);
     EXPECT_TRUE(QFileInfo::exists(json));
+    EXPECT_EQ(portal_layout::KeepReturnFile(json, QStringLiteral("month.json")).join(QLatin1Char('\n')).toStdString(), "");
     QFile::remove(json);
     MsgBox::ScriptAnswer(MsgBox::vbNo);
     key(w->txtFromDate, Qt::Key_J, Qt::ShiftModifier, QStringLiteral("J"));
@@ -335,6 +338,7 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
                                       "Do you want to Open this file");
     EXPECT_FALSE(w->fraEfile->isHidden());
     EXPECT_EQ(w->txtJSON->text(), json);
+    EXPECT_EQ(portal_layout::KeepReturnFile(json, QStringLiteral("quarter.json")).join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_EQ(w->txtGSTIN->text(), kGstin);
     EXPECT_EQ(w->focusWidget(), w->cmdeFileGuide[0]);
     SaveWindowPng(w, QStringLiteral("gstr3b_efiling"));

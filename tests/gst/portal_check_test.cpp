@@ -8,6 +8,7 @@
 #include <QtCore/QFileInfo>
 
 #include "GstFixture.h"
+#include "PortalJsonLayout.h"
 #include "common/FreezeSettings.h"
 #include "common/Gstin.h"
 #include "gst/Gstr1Filing.h"
@@ -156,6 +157,7 @@ TEST_F(PortalCheckTest, TheOwnGstinWithAWrongCheckCharacterWritesNoFile)
     EXPECT_TRUE(QDir(home() + "/JSON").entryList(QDir::Files).isEmpty());
     const QString path = Gstr3b::WriteJsonFile(gCompanyDb, home(), QStringLiteral("27AAACT1234A1Z1"), from, to);
     EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_EQ(portal_layout::KeepReturnFile(path, QString()).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 // One folder per company, year and return month for every return's
