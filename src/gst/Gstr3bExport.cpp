@@ -568,9 +568,8 @@ QString WorkbookName(Book book, const QString &gstin, const QString &companyName
 }
 
 void WriteWorkbook(Book book, const QString &path, const Figures &f, const QString &gstin, const QString &companyName,
-                   const QDate &returnMonth)
+                   const QDate &from)
 {
-    const QDate &from = returnMonth;
     using namespace Gstr3bExportParts;
     const Layout &layout = layoutOf(book);
     XlsxCellStyle amountStyle;

@@ -67,10 +67,11 @@ enum class Book { Government, SmartGst, CompuTax };
 // "GSTR3B_Computax_"), so one period's books never replace each other.
 QString WorkbookName(Book book, const QString &gstin, const QString &companyName, const QDate &to);
 // Writes the workbook at path (replacing a file of that name). Its year and
-// month are those of the return period: the month of the period's last day,
-// as the portal file names it.
+// month are those of the period's first day: a quarter is headed by its
+// first month, as the workbooks' own tools read it (the file name and the
+// portal file's return period carry the quarter's last month).
 void WriteWorkbook(Book book, const QString &path, const Figures &f, const QString &gstin, const QString &companyName,
-                   const QDate &returnMonth);
+                   const QDate &from);
 
 // Whether a file may be written at folder + name: true when there is none,
 // else the answer to the question naming it (No by default).

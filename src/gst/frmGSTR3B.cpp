@@ -690,7 +690,7 @@ QString frmGSTR3B::exportWorkbook(int book)
     if (!Gstr3b::MayReplaceFile(folder, name))
         return {};
     try {
-        Gstr3b::WriteWorkbook(kind, path, f, gCompanyGSTIN, gCompanyName, to);
+        Gstr3b::WriteWorkbook(kind, path, f, gCompanyGSTIN, gCompanyName, from);
     } catch (const std::exception &e) {
         ::ShowError(e);
         return {};

@@ -204,11 +204,11 @@ TEST_F(Gstr3bExportTest, GovernmentWorkbook)
     everyKind(QDate(2024, 5, 12));
     const Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 6, 30));
     const QString path = home() + "/gov.xlsx";
-    // The quarter is headed with its return month, its last, as the portal file names it.
-    Gstr3b::WriteWorkbook(Gstr3b::Book::Government, path, f, kGstin, "Test Tailors", QDate(2024, 6, 30));
+    // The quarter is headed with its first month.
+    Gstr3b::WriteWorkbook(Gstr3b::Book::Government, path, f, kGstin, "Test Tailors", QDate(2024, 4, 1));
     checkCells(path, {
                          {"GSTR-3B", 5, 3, "27AAACT1234A1Z1"}, {"GSTR-3B", 6, 3, "Test Tailors"},
-                         {"GSTR-3B", 5, 7, "2024"}, {"GSTR-3B", 6, 7, "June"},
+                         {"GSTR-3B", 5, 7, "2024"}, {"GSTR-3B", 6, 7, "April"},
                          // 3.1: taxable, IGST, CGST, State/UT tax and cess (with the hand-typed cess).
                          {"GSTR-3B", 11, 3, "15500"}, {"GSTR-3B", 11, 4, "1170"}, {"GSTR-3B", 11, 5, "810"},
                          {"GSTR-3B", 11, 6, "810"}, {"GSTR-3B", 11, 7, "12.5"},

@@ -315,6 +315,9 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     w->cmdExcel[0]->click();
     const QString gov = folder + "/GSTR3B_" + kGstin + "_Test_Tailors_Jun-2024.xlsx";
     EXPECT_TRUE(QFileInfo::exists(gov));
+    // The quarter is headed by its first month; the name keeps its last.
+    EXPECT_EQ(XlsxReader(gov, QStringLiteral("GSTR-3B")).text(6, 7), QStringLiteral("April"));
+    EXPECT_EQ(XlsxReader(gov, QStringLiteral("GSTR-3B")).text(5, 7), QStringLiteral("2024"));
     // Named to the user with its path, then the folder opened.
     EXPECT_EQ(MsgBox::LastText(), ReturnFiles::WrittenText(gov));
     ASSERT_EQ(UrlOpener::History().size(), 1u);
@@ -323,10 +326,17 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     const QByteArray govBytes = bytes(gov);
     w->cmdExcel[1]->click();
     EXPECT_TRUE(QFileInfo::exists(folder + "/GSTR3B_SmartGST_" + kGstin + "_Test_Tailors_Jun-2024.xlsx"));
+    EXPECT_EQ(XlsxReader(folder + "/GSTR3B_SmartGST_" + kGstin + "_Test_Tailors_Jun-2024.xlsx", QStringLiteral("Index"))
+                  .text(6, 2),
+              QStringLiteral("04"));
     EXPECT_EQ(bytes(gov), govBytes);
     EXPECT_EQ(UrlOpener::History().size(), 2u);
     w->cmdExcel[2]->click();
     EXPECT_TRUE(QFileInfo::exists(folder + "/GSTR3B_Computax_" + kGstin + "_Test_Tailors_Jun-2024.xlsx"));
+    EXPECT_EQ(XlsxReader(folder + "/GSTR3B_Computax_" + kGstin + "_Test_Tailors_Jun-2024.xlsx",
+                         QStringLiteral("3.1 Supplies Liable to Tax"))
+                  .text(4, 6),
+              QStringLiteral("April"));
     EXPECT_FALSE(w->fraPrint->isHidden());  // the panel stays open
     // The JSON file and the e-filing panel.
     MsgBox::ScriptAnswer(MsgBox::vbYes);
