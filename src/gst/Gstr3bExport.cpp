@@ -610,6 +610,46 @@ void WriteWorkbook(Book book, const QString &path, const Figures &f, const QStri
     });
 }
 
+QString StatementWorkbookName(const QString &gstin, const QString &companyName, const QDate &to)
+{
+    return ReturnFiles::WorkbookName(QStringLiteral("GSTR3B_Statement_"), gstin, companyName, to);
+}
+
+void WriteStatementWorkbook(const QString &path, const Lines &lines)
+{
+    static const QRegularExpression amount(QStringLiteral("^-?[0-9]+\\.[0-9]{2}$"));
+    static const QRegularExpression rule(QStringLiteral("^[ =|-]+$"));
+    XlsxCellStyle amountStyle;
+    amountStyle.numFormat = "0.00";
+    XlsxCellStyle boldAmount = amountStyle;
+    boldAmount.bold = true;
+    XlsxCellStyle bold;
+    bold.bold = true;
+    WriteWorkbookWhole(path, [&](const QString &part) {
+        XlsxBook wb(part, QStringLiteral("GSTR-3B"));
+        int row = 0;
+        for (const Line &l : lines) {
+            if (rule.match(l.text).hasMatch())
+                continue;
+            ++row;
+            QStringList cells = l.text.split(QLatin1Char('|'));
+            int col = 0;
+            for (const QString &c : cells) {
+                ++col;
+                const QString t = c.trimmed();
+                if (t.isEmpty())
+                    continue;
+                if (amount.match(t).hasMatch())
+                    wb.number(row, col, t.toDouble(), l.red ? &boldAmount : &amountStyle);
+                else
+                    wb.text(row, col, t, l.red ? &bold : nullptr);
+            }
+        }
+        wb.fitColumns();
+        wb.close();
+    });
+}
+
 void WriteWorkbookWhole(const QString &path, const std::function<void(const QString &)> &writer)
 {
     const QString part = path + QStringLiteral(".part");

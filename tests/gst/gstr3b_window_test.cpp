@@ -361,12 +361,21 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     // F3 while the panel is closed.
     key(w->L1, Qt::Key_Escape);
     EXPECT_TRUE(w->fraPrint->isHidden());
+    // F3 exports the statement: a file of its own, the government one kept.
+    MsgBox::History().clear();
+    key(w->L1, Qt::Key_F3);
+    const QString statement = folder + "/GSTR3B_Statement_" + kGstin + "_Test_Tailors_Jun-2024.xlsx";
+    ASSERT_EQ(MsgBox::History().size(), 1u) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(MsgBox::LastText(), ReturnFiles::WrittenText(statement));
+    EXPECT_EQ(bytes(gov), govBytes);
+    EXPECT_EQ(QDir(folder).entryList({"*.xlsx"}, QDir::Files).size(), 4);
+    // The same format again asks before it replaces its own file.
     MsgBox::ScriptAnswer(MsgBox::vbYes);
     MsgBox::History().clear();
     key(w->L1, Qt::Key_F3);
     ASSERT_EQ(MsgBox::History().size(), 2u);
     EXPECT_TRUE(MsgBox::History().front().text.contains(QStringLiteral("already exists")));
-    EXPECT_EQ(MsgBox::LastText(), ReturnFiles::WrittenText(gov));
+    EXPECT_EQ(MsgBox::LastText(), ReturnFiles::WrittenText(statement));
 
     // The filing status and its workbook.
     key(w->L1, Qt::Key_F4);
@@ -379,6 +388,53 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     key(w->L1, Qt::Key_Escape);
     key(w->txtFromDate, Qt::Key_Escape);
     EXPECT_FALSE(Windows::Find(QStringLiteral("frmGSTR3B")));
+}
+
+// "Export to Excel" (F3) and "Excel File For Govt Format" are two formats
+// with two names: the second never asks to replace the first. The
+// statement's workbook holds the tables as the window shows them.
+TEST_F(Gstr3bWindowTest, ExportToExcelAndTheGovernmentFormatEachWriteTheirOwnFile)
+{
+    everyKind(QDate(2024, 6, 12));
+    frmGSTR3B *w = open();
+    ASSERT_TRUE(w);
+    w->resize(1024, 768);
+    w->cmdMonth[2]->click();  // June
+    w->cmdOK1->click();
+    MsgBox::History().clear();
+    key(w->L1, Qt::Key_F3);
+    w->cmdPrint->click();
+    w->cmdExcel[0]->click();
+    SaveWindowPng(w, QStringLiteral("gstr3b_two_excel_formats"));
+    const QString folder = ReturnFiles::PeriodFolder(home(), gCompanyNameText, gFYCode, QDate(2024, 6, 30));
+    const QString statement = folder + "/GSTR3B_Statement_" + kGstin + "_Test_Tailors_Jun-2024.xlsx";
+    const QString gov = folder + "/GSTR3B_" + kGstin + "_Test_Tailors_Jun-2024.xlsx";
+    ASSERT_EQ(MsgBox::History().size(), 2u);
+    for (const auto &m : MsgBox::History())
+        EXPECT_FALSE(m.text.contains(QStringLiteral("already exists"))) << m.text.toStdString();
+    EXPECT_EQ(MsgBox::History().front().text, ReturnFiles::WrittenText(statement));
+    EXPECT_EQ(MsgBox::LastText(), ReturnFiles::WrittenText(gov));
+    EXPECT_EQ(QDir(folder).entryList({"*.xlsx"}, QDir::Files), QStringList({QFileInfo(gov).fileName(),
+                                                                              QFileInfo(statement).fileName()}));
+
+    // Read back: the company line, table 3.1(a)'s figures as numbers, and
+    // table 3.2 net of the Delhi buyer's note.
+    const XlsxReader book(statement, QStringLiteral("GSTR-3B"));
+    EXPECT_EQ(book.text(1, 1), "GSTIN : " + kGstin + "      Legal Name of registered person : Test Tailors");
+    int outward = 0, delhi = 0;
+    for (int r = 1; r <= book.usedRowCount(); ++r) {
+        if (book.text(r, 1).startsWith(QLatin1String("(a)Outward")))
+            outward = r;
+        if (book.text(r, 2).startsWith(QLatin1String("07-Delhi")))
+            delhi = r;
+    }
+    ASSERT_GT(outward, 0);
+    EXPECT_EQ(book.cell(outward, 2).kind, XlsxCell::Kind::Number);
+    EXPECT_DOUBLE_EQ(book.cell(outward, 2).number, 15500);
+    EXPECT_DOUBLE_EQ(book.cell(outward, 3).number, 1170);
+    ASSERT_GT(delhi, 0);
+    EXPECT_DOUBLE_EQ(book.cell(delhi, 3).number, 4500);
+    EXPECT_DOUBLE_EQ(book.cell(delhi, 4).number, 810);
 }
 
 TEST_F(Gstr3bWindowTest, ExportNamesAndFailures)
