@@ -394,11 +394,10 @@ namespace gstr1_detail {
 // the period that were issued and then deleted: the log the delete writes
 // (DeletedVoucher), each bill number once. A deleted number that a standing
 // document of the kinds (and of the same series) holds again was issued
-// anew, not cancelled. A number
-// no bill ever held (a typed jump, a series started past 1, a number of
-// another run) is no document at all. Cancelled documents count in the total
-// and widen the range to their numbers, so a cancelled first or last bill
-// of the period is reported too.
+// anew, not cancelled. A number no bill ever held (a typed jump, a series
+// started past 1, a number of another run) is no document at all.
+// Cancelled documents count in the total and widen the range to their
+// numbers, so a cancelled first or last bill of the period is reported too.
 struct CancelledDocs {
     qint64 count = 0;
     qint64 lowestNo = 0, highestNo = 0;  // running numbers above 0
