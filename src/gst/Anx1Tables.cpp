@@ -49,9 +49,7 @@ using namespace anx1_detail;
 
 const QStringList &SaleSideKinds()
 {
-    static const QStringList kinds{QStringLiteral("Sale"), QStringLiteral("Sale Return"), QStringLiteral("Credit Note"),
-                                   QStringLiteral("Credit.Note"), QStringLiteral("CREDIT-NOTE")};
-    return kinds;
+    return GstKinds::OutwardKinds();
 }
 
 QVariant TypedEntry(const QString &text)

@@ -4,6 +4,19 @@
 
 namespace GstKinds {
 
+const QStringList &OutwardKinds()
+{
+    static const QStringList kinds{QStringLiteral("Sale"), QStringLiteral("Sale Return"), QStringLiteral("Credit Note"),
+                                   QStringLiteral("Credit.Note"), QStringLiteral("CREDIT-NOTE")};
+    return kinds;
+}
+
+const QStringList &InwardKinds()
+{
+    static const QStringList kinds = Parse(kPurchaseList);
+    return kinds;
+}
+
 QStringList Parse(const QString &list)
 {
     QStringList kinds;

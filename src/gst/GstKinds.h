@@ -19,6 +19,14 @@ inline const QString kPurchaseList =
 inline const QString kSaleOnly = QStringLiteral("'Sale'");
 inline const QString kPurchaseOnly = QStringLiteral("'Purchase'");
 
+// The kinds of the outward supplies, as the GSTR-1 sections read them: sales
+// and the notes and returns to buyers, in each spelling the books hold
+// (kinds compare without regard to case, so "CREDIT-NOTE" is "Credit-Note").
+const QStringList &OutwardKinds();
+// The kinds of the inward supplies, as the purchase sections read them:
+// purchases, expense vouchers and the notes and returns to suppliers.
+const QStringList &InwardKinds();
+
 // The kind names of a list: items separated by commas outside quotes, each
 // trimmed and freed of its enclosing single quotes (a doubled quote inside
 // stands for one). An item without quotes counts as written; empty items are

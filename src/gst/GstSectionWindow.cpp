@@ -278,7 +278,8 @@ bool GstSectionWindow::portalAllows()
     if (!m_portalFile)
         return true;
     try {
-        PortalCheck::Require(QStringLiteral("file"), gCompanyDb, loadedFrom(), loadedTo(), gCompanyGSTIN);
+        PortalCheck::Require(QStringLiteral("file"), gCompanyDb, loadedFrom(), loadedTo(), gCompanyGSTIN,
+                             PortalCheck::Supplies::Outward);
         return true;
     } catch (const PortalCheck::Refused &r) {
         MsgBox::Show(r.text(), MsgBox::vbExclamation);

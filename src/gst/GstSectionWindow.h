@@ -122,7 +122,9 @@ private:
     QDate m_loadedFrom, m_loadedTo;
 
 protected:
-    // False for a window whose files are no return the portal takes.
+    // False for a window whose files are no return the portal takes. The
+    // files of the others are GSTR-1 sections: checked over the outward
+    // supplies of the period, the rows they carry.
     bool m_portalFile = true;
 
 private:

@@ -736,7 +736,8 @@ JsonValue BuildGstr1Json(const Db &db, const QDate &from, const QDate &to)
 {
     Refusals refusals;
     const QString gstin = gCompanyGSTIN.trimmed().toUpper();
-    if (const QString portal = PortalCheck::Problems(db, from, to, gstin); !portal.isEmpty())
+    if (const QString portal = PortalCheck::Problems(db, from, to, gstin, PortalCheck::Supplies::Outward);
+        !portal.isEmpty())
         throw Refusal(PortalCheck::Refusal(QStringLiteral("GSTR-1 file"), from, to, portal));
     const QString state = companyState();
     auto doc = object();

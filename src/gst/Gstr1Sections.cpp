@@ -205,8 +205,7 @@ QStringList B2csHeadings()
 namespace gstr1_detail {
 const QStringList &b2csKinds()
 {
-    static const QStringList k{"Sale", "Sale Return", "Credit Note", "Credit.Note", "CREDIT-NOTE"};
-    return k;
+    return GstKinds::OutwardKinds();
 }
 // The inter-state invoices of unregistered parties above the limit of their date.
 const char *const kB2clTest = "(v.Region = 'Central' AND v.TransactionType = 'Sale' AND "
@@ -394,11 +393,11 @@ namespace gstr1_detail {
 // The cancelled documents are the bills of the kinds (and series) dated in
 // the period that were issued and then deleted: the log the delete writes
 // (DeletedVoucher), each bill number once. A deleted number that a standing
-// document of the kinds holds again was issued anew, not cancelled. A number
-// no bill ever held (a typed jump, a series started past 1, a number of
-// another run) is no document at all. Cancelled documents count in the total
-// and widen the range to their numbers, so a cancelled first or last bill
-// of the period is reported too.
+// document of the kinds (and of the same series) holds again was issued
+// anew, not cancelled. A number no bill ever held (a typed jump, a series
+// started past 1, a number of another run) is no document at all.
+// Cancelled documents count in the total and widen the range to their
+// numbers, so a cancelled first or last bill of the period is reported too.
 struct CancelledDocs {
     qint64 count = 0;
     qint64 lowestNo = 0, highestNo = 0;  // running numbers above 0
@@ -419,6 +418,10 @@ CancelledDocs cancelledDocs(const Db &db, const QStringList &kinds, const QVaria
                           "AND NOT EXISTS (SELECT 1 FROM Voucher v WHERE v.PurchaseBillNo = d.PurchaseBillNo AND ");
     params << iso(from) << iso(to);
     sql += GstKinds::InFilter(QStringLiteral("v.TransactionType"), kinds, params);
+    // Issued anew only within the deleted bill's own series: another series
+    // numbered without a prefix holds the same numbers as bills of its own.
+    if (series.isValid())
+        sql += QStringLiteral(" AND v.SaleTypeID = d.SaleTypeID");
     sql += QStringLiteral(") GROUP BY d.PurchaseBillNo ORDER BY 2, 1");
     QSqlQuery q = db.query(sql, params);
     CancelledDocs c;

@@ -256,7 +256,7 @@ QStringList SheetNames(TemplateSet set, const QDate &to)
 void WriteGstr1Workbook(const Db &db, const WorkbookPeriod &period, TemplateSet set, const QString &path)
 {
     const QDate from = period.from, to = period.to;
-    PortalCheck::Require(QStringLiteral("GSTR-1 workbook"), db, from, to, gCompanyGSTIN);
+    PortalCheck::Require(QStringLiteral("GSTR-1 workbook"), db, from, to, gCompanyGSTIN, PortalCheck::Supplies::Outward);
     // Every section is read before the file is begun: a failing one leaves
     // no workbook.
     QList<SheetData> sheets;

@@ -356,10 +356,8 @@ QStringList HsnTotalLabels()
 
 Result HsnLoad(const Db &db, const Period &period)
 {
-    static const QStringList kKinds{"Purchase", "Purchase Return", "Debit Note", "Debit.Note", "DEBIT-NOTE",
-                                    "Exp. Voucher"};
     QVariantList params;
-    const QString kinds = GstKinds::InFilter(QStringLiteral("TransactionType"), kKinds, params);
+    const QString kinds = GstKinds::InFilter(QStringLiteral("TransactionType"), GstKinds::InwardKinds(), params);
     params << DbValue::isoDate(period.from) << DbValue::isoDate(period.to);
     const QString where = QStringLiteral(" WHERE ") + kinds + QStringLiteral(" AND EntryDate BETWEEN ? AND ?");
     // A missing and an empty code are one group; codes group without case.

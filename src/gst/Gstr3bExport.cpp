@@ -2,9 +2,11 @@
 
 #include <QtCore/QDir>
 #include <algorithm>
+#include <cmath>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSaveFile>
 #include <cstdio>
 #include <stdexcept>
@@ -483,6 +485,24 @@ QString JsonRefusal(const Figures &f, const QDate &to, const InterStateSupplies 
                               "of supply, and the file can carry a supply only under its state's code. Give their "
                               "bills the buyer's state.\r") +
                interState.unfiled.join(QLatin1Char('\r'));
+    {
+        // Table 3.2 is a part of 3.1(a): where the notes to registered buyers
+        // outweigh their sales, 3.1(a) holds less integrated tax than the
+        // supplies 3.2 lists, and the portal refuses the file. Compared as
+        // the file writes them, each amount to the paisa.
+        const auto cents = [](double v) { return std::llround(paisa(v) * 100); };
+        qint64 listed = 0;
+        for (const auto *list : {&interState.unregistered, &interState.composition})
+            for (const PlaceSums &p : *list)
+                listed += cents(p.igst);
+        if (listed > cents(f.osupDet.igst))
+            return QStringLiteral("The JSON file was not made: table 3.2 (inter-State supplies to unregistered "
+                                  "persons and composition dealers) holds integrated tax of %1, more than the %2 of "
+                                  "table 3.1(a) it is a part of, and the GST portal refuses such a file. The period's "
+                                  "credit notes and sale returns to registered buyers outweigh their sales: check "
+                                  "them.")
+                .arg(Format2(double(listed) / 100), Format2(paisa(f.osupDet.igst)));
+    }
     if (to < QDate(2024, 9, 1)) {
         for (const Sums *s : {&f.osupDet, &f.osupZero, &f.osupNilExmp, &f.isupRev, &f.osupNonGst})
             if (anyNegative({s->taxable, s->igst, s->cgst, s->sgst, s->cess}))
@@ -503,7 +523,7 @@ QString JsonFileName(const QDate &from, const QString &gstin)
 QString WriteJsonFile(const Db &db, const QString &programFolder, const QString &gstin, const QDate &from,
                       const QDate &to)
 {
-    PortalCheck::Require(QStringLiteral("GSTR-3B file"), db, from, to, gstin);
+    PortalCheck::Require(QStringLiteral("GSTR-3B file"), db, from, to, gstin, PortalCheck::Supplies::All);
     const Figures f = Gstr3bFigures(db, from, to);
     const InterStateSupplies interState = InterStateSuppliesOf(db, from, to);
     const QString refusal = JsonRefusal(f, to, interState);
@@ -548,9 +568,8 @@ QString WorkbookName(Book book, const QString &gstin, const QString &companyName
 }
 
 void WriteWorkbook(Book book, const QString &path, const Figures &f, const QString &gstin, const QString &companyName,
-                   const QDate &returnMonth)
+                   const QDate &from)
 {
-    const QDate &from = returnMonth;
     using namespace Gstr3bExportParts;
     const Layout &layout = layoutOf(book);
     XlsxCellStyle amountStyle;
@@ -587,6 +606,46 @@ void WriteWorkbook(Book book, const QString &path, const Figures &f, const QStri
             }
             wb.fitColumns();
         }
+        wb.close();
+    });
+}
+
+QString StatementWorkbookName(const QString &gstin, const QString &companyName, const QDate &to)
+{
+    return ReturnFiles::WorkbookName(QStringLiteral("GSTR3B_Statement_"), gstin, companyName, to);
+}
+
+void WriteStatementWorkbook(const QString &path, const Lines &lines)
+{
+    static const QRegularExpression amount(QStringLiteral("^-?[0-9]+\\.[0-9]{2}$"));
+    static const QRegularExpression rule(QStringLiteral("^[ =|-]+$"));
+    XlsxCellStyle amountStyle;
+    amountStyle.numFormat = "0.00";
+    XlsxCellStyle boldAmount = amountStyle;
+    boldAmount.bold = true;
+    XlsxCellStyle bold;
+    bold.bold = true;
+    WriteWorkbookWhole(path, [&](const QString &part) {
+        XlsxBook wb(part, QStringLiteral("GSTR-3B"));
+        int row = 0;
+        for (const Line &l : lines) {
+            if (rule.match(l.text).hasMatch())
+                continue;
+            ++row;
+            QStringList cells = l.text.split(QLatin1Char('|'));
+            int col = 0;
+            for (const QString &c : cells) {
+                ++col;
+                const QString t = c.trimmed();
+                if (t.isEmpty())
+                    continue;
+                if (amount.match(t).hasMatch())
+                    wb.number(row, col, t.toDouble(), l.red ? &boldAmount : &amountStyle);
+                else
+                    wb.text(row, col, t, l.red ? &bold : nullptr);
+            }
+        }
+        wb.fitColumns();
         wb.close();
     });
 }

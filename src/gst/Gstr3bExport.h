@@ -67,10 +67,20 @@ enum class Book { Government, SmartGst, CompuTax };
 // "GSTR3B_Computax_"), so one period's books never replace each other.
 QString WorkbookName(Book book, const QString &gstin, const QString &companyName, const QDate &to);
 // Writes the workbook at path (replacing a file of that name). Its year and
-// month are those of the return period: the month of the period's last day,
-// as the portal file names it.
+// month are those of the period's first day: a quarter is headed by its
+// first month, as the workbooks' own tools read it (the file name and the
+// portal file's return period carry the quarter's last month).
 void WriteWorkbook(Book book, const QString &path, const Figures &f, const QString &gstin, const QString &companyName,
-                   const QDate &returnMonth);
+                   const QDate &from);
+
+// The statement as the window shows it (tables 3.1, 3.2, 4 and 5), the
+// window's "Export to Excel": a format of its own beside the three books,
+// "GSTR3B_Statement_<GSTIN>_<company>_<MMM-yyyy of the period's last day>.xlsx".
+QString StatementWorkbookName(const QString &gstin, const QString &companyName, const QDate &to);
+// Writes the statement's lines at path, one row per line: each column of a
+// line (between its bars) in a cell of its own, amounts as numbers, the red
+// title and total lines in bold; the rules between the rows are left out.
+void WriteStatementWorkbook(const QString &path, const Lines &lines);
 
 // Whether a file may be written at folder + name: true when there is none,
 // else the answer to the question naming it (No by default).

@@ -13,6 +13,14 @@ bool is(const QString &value, const char *text)
     return value.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
 }
 
+bool isAnyOf(const QString &value, const QStringList &texts)
+{
+    for (const QString &t : texts)
+        if (value.compare(t, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 bool isAnyOf(const QString &value, std::initializer_list<const char *> texts)
 {
     for (const char *t : texts)
@@ -47,10 +55,23 @@ QVariantList presentKinds(const Db &db)
 
 }  // namespace Gstr3bFiguresParts
 
+const QStringList &SaleKinds()
+{
+    static const QStringList kinds{QStringLiteral("Sale"), QStringLiteral("Sale Return"), QStringLiteral("Credit Note"),
+                                   QStringLiteral("CREDIT-NOTE")};
+    return kinds;
+}
+
+bool OutwardTaxable(const QString &kind, const QString &zeroTaxType)
+{
+    using namespace Gstr3bFiguresParts;
+    return isAnyOf(kind, SaleKinds()) && !isAnyOf(zeroTaxType, {"Zero Rated", "Exempt", "Nil Rated", "Non GST"});
+}
+
 void AddGroup(Figures &f, const VatGroup &g)
 {
     using namespace Gstr3bFiguresParts;
-    const bool saleKind = isAnyOf(g.kind, {"Sale", "Sale Return", "Credit Note", "CREDIT-NOTE"});
+    const bool saleKind = isAnyOf(g.kind, SaleKinds());
     const bool purchaseKind = isAnyOf(g.kind, {"Purchase", "Purchase Return", "Debit Note", "Exp. Voucher"});
     const bool reverseCharge = is(g.taxationType, "Unregistered Dealer");
     const bool zeroRated = is(g.zeroTaxType, "Zero Rated");
@@ -63,7 +84,7 @@ void AddGroup(Figures &f, const VatGroup &g)
             add(f.osupNilExmp, g.sums);
         else if (nonGst)
             add(f.osupNonGst, g.sums);
-        else
+        else if (OutwardTaxable(g.kind, g.zeroTaxType))
             add(f.osupDet, g.sums);
     }
     if (reverseCharge) {

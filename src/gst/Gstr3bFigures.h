@@ -14,6 +14,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 class Db;
 
@@ -46,6 +47,13 @@ struct Figures {
 
 // The figures of the period from..to, both days included.
 Figures Gstr3bFigures(const Db &db, const QDate &from, const QDate &to);
+
+// The sale-side kinds of table 3.1: sales and the notes and returns that
+// reduce them.
+const QStringList &SaleKinds();
+// Whether rows of a sale-side kind and zero-tax type count in table 3.1(a),
+// the taxable outward supplies; table 3.2 lists a part of exactly these.
+bool OutwardTaxable(const QString &kind, const QString &zeroTaxType);
 
 // One classified group of VAT rows, as the grouped pass reads it; exposed so
 // that the classification can be tested row by row.

@@ -8,6 +8,7 @@
 #include "common/ProgramFolder.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "gst/GstKinds.h"
 #include "printing/ReportPrintPipeline.h"
 
 namespace Gstr3b {
@@ -144,19 +145,32 @@ QList<PlaceSums> Table32Groups(const Db &db, const QDate &from, const QDate &to,
 {
     // Each supply is in one section: a composition dealer's, whatever the
     // credit switch of its tax rows (or its GSTIN) says, is not also a supply
-    // to an unregistered person.
+    // to an unregistered person. The table is a part of 3.1(a): its rows are
+    // those 3.1(a) sums, so each place's figures are net of the notes and
+    // returns to the same kind of buyer there.
     const QString dealers = QStringLiteral("(SELECT AccountID FROM Account WHERE PartyType = 'Composition Dealer')");
     const QString filter = composition ? QStringLiteral("PartyID IN ") + dealers
                                        : QStringLiteral("InputTaxCredit = 'N' AND coalesce(PartyID, 0) NOT IN ") + dealers;
-    QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(StateCode,'') AS Code, coalesce(sum(TaxableAmt),0), "
-                                          "coalesce(sum(IGSTAmount),0) FROM VAT WHERE TransactionType = 'Sale' "
-                                          "AND EntryDate BETWEEN ? AND ? AND Region = 'Central' AND %1 "
-                                          "GROUP BY Code ORDER BY Code")
-                               .arg(filter),
-                           {DbValue::isoDate(from), DbValue::isoDate(to)});
+    QVariantList params;
+    const QString kinds = GstKinds::InFilter(QStringLiteral("TransactionType"), SaleKinds(), params);
+    params << DbValue::isoDate(from) << DbValue::isoDate(to);
+    QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(StateCode,'') AS Code, TransactionType, "
+                                          "coalesce(ZeroTaxType,''), coalesce(sum(TaxableAmt),0), "
+                                          "coalesce(sum(IGSTAmount),0) FROM VAT WHERE %1 "
+                                          "AND EntryDate BETWEEN ? AND ? AND Region = 'Central' AND %2 "
+                                          "GROUP BY 1, 2, 3 ORDER BY 1")
+                               .arg(kinds, filter),
+                           params);
     QList<PlaceSums> groups;
-    while (q.next())
-        groups.append({q.value(0).toString(), q.value(1).toDouble(), q.value(2).toDouble()});
+    while (q.next()) {
+        if (!OutwardTaxable(q.value(1).toString(), q.value(2).toString()))
+            continue;
+        const QString code = q.value(0).toString();
+        if (groups.isEmpty() || groups.last().code != code)
+            groups.append({code, 0, 0});
+        groups.last().taxable += q.value(3).toDouble();
+        groups.last().igst += q.value(4).toDouble();
+    }
     return groups;
 }
 

@@ -4,7 +4,7 @@
 // unregistered persons and composition dealers by place of supply), 4
 // (eligible credit) and 5 (exempt, nil-rated and non-GST inward supplies).
 // Tables 3.1, 4 and 5 are laid out from Gstr3bFigures; 3.2 from one grouped
-// query per section. One amount rule serves every table: "0.00" text, right
+// query per section, over the rows 3.1(a) counts. One amount rule serves every table: "0.00" text, right
 // aligned in its column when it has at most 12 characters, standing unchanged
 // (and shifting the bars after it) when longer. Totals add the amounts as
 // shown. Also here: the statement's print rows and its output folder.
@@ -41,8 +41,9 @@ struct PlaceSums {
     QString code;
     double taxable = 0, igst = 0;
 };
-// The sales between states of the period to unregistered persons
-// (composition: to composition dealers), by stored state code in text order.
+// The supplies of table 3.1(a) between states of the period to unregistered
+// persons (composition: to composition dealers), net of the notes and returns
+// to those buyers, by stored state code in text order.
 QList<PlaceSums> Table32Groups(const Db &db, const QDate &from, const QDate &to, bool composition);
 // The two grouped queries of table 3.2 over the period.
 Lines Table32(const Db &db, const QDate &from, const QDate &to);

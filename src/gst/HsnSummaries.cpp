@@ -19,8 +19,7 @@ namespace hsn_detail {
 
 const QStringList &outwardKinds()
 {
-    static const QStringList k{"Sale", "Sale Return", "Credit Note", "Credit.Note", "CREDIT-NOTE"};
-    return k;
+    return GstKinds::OutwardKinds();
 }
 
 // First value per code of a query giving (code, value) in the wanted order.

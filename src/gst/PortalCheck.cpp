@@ -8,6 +8,7 @@
 #include "common/Gstin.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "gst/GstKinds.h"
 
 namespace PortalCheck {
 
@@ -65,18 +66,25 @@ QString OwnGstinProblem(const QString &gstin)
     return {};
 }
 
-QStringList RateProblems(const Db &db, const QDate &from, const QDate &to)
+QStringList RateProblems(const Db &db, const QDate &from, const QDate &to, Supplies supplies)
 {
     using namespace PortalCheckParts;
     QString allowed;
     for (double r : Rates())
         allowed += (allowed.isEmpty() ? QString() : QStringLiteral(",")) + QString::number(hundredths(r));
+    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    QString kinds;
+    if (supplies != Supplies::All)
+        kinds = QStringLiteral(" AND ") +
+                GstKinds::InFilter(QStringLiteral("TransactionType"),
+                                   supplies == Supplies::Outward ? GstKinds::OutwardKinds() : GstKinds::InwardKinds(),
+                                   params);
     QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(IGSTPercentage,0), TransactionType, PurchaseBillNo, VchNo, "
                                           "EntryDate FROM VAT WHERE EntryDate BETWEEN ? AND ? AND "
-                                          "CAST(round(coalesce(IGSTPercentage,0) * 100) AS INTEGER) NOT IN (%1) "
+                                          "CAST(round(coalesce(IGSTPercentage,0) * 100) AS INTEGER) NOT IN (%1)%2 "
                                           "ORDER BY 1, EntryDate, VoucherID, rowid")
-                               .arg(allowed),
-                           {DbValue::isoDate(from), DbValue::isoDate(to)});
+                               .arg(allowed, kinds),
+                           params);
     QStringList out;
     qint64 rate = 0;
     QStringList bills;
@@ -96,13 +104,13 @@ QStringList RateProblems(const Db &db, const QDate &from, const QDate &to)
     return out;
 }
 
-QString Problems(const Db &db, const QDate &from, const QDate &to, const QString &gstin)
+QString Problems(const Db &db, const QDate &from, const QDate &to, const QString &gstin, Supplies supplies)
 {
     QStringList out;
     const QString own = OwnGstinProblem(gstin);
     if (!own.isEmpty())
         out << own;
-    const QStringList rates = RateProblems(db, from, to);
+    const QStringList rates = RateProblems(db, from, to, supplies);
     if (!rates.isEmpty()) {
         QStringList portal;
         for (double r : Rates())
@@ -124,9 +132,10 @@ QString Refusal(const QString &what, const QDate &from, const QDate &to, const Q
            problems;
 }
 
-void Require(const QString &what, const Db &db, const QDate &from, const QDate &to, const QString &gstin)
+void Require(const QString &what, const Db &db, const QDate &from, const QDate &to, const QString &gstin,
+             Supplies supplies)
 {
-    const QString why = Refusal(what, from, to, Problems(db, from, to, gstin));
+    const QString why = Refusal(what, from, to, Problems(db, from, to, gstin, supplies));
     if (!why.isEmpty())
         throw Refused(why);
 }

@@ -68,7 +68,7 @@ QString WriteWorkbook(const QString &what, const Db &db, const QDate &from, cons
     QString path;
     try {
         if (portalFile)
-            PortalCheck::Require(what, db, from, to, gCompanyGSTIN);
+            PortalCheck::Require(what, db, from, to, gCompanyGSTIN, PortalCheck::Supplies::All);
         path = QDir(MakePeriodFolder(ProgramFolder::root(), gCompanyNameText, gFYCode, to)).filePath(name);
         writer(path);
     } catch (const std::exception &e) {

@@ -37,7 +37,9 @@ void TellWritten(const QString &path);
 QString FolderLine(const QString &programFolder, const QString &companyNameText, const QString &fyCode);
 
 // The run of a return workbook of the open company for a period: the checks
-// of every return file (PortalCheck; skipped when portalFile is false), the
+// of every return file (PortalCheck over every tax row of the period, as the
+// annual and composition returns carry both sides; skipped when portalFile
+// is false), the
 // period's folder, the writer at folder/name, then the user told its path.
 // Gives the path, or empty text after the message of a refusal or failure.
 QString WriteWorkbook(const QString &what, const Db &db, const QDate &from, const QDate &to, const QString &name,

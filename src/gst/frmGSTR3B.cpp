@@ -570,7 +570,7 @@ bool frmGSTR3B::handleKey(QKeyEvent *k)
         txtFromDate->setFocus();
         return true;
     case Qt::Key_F2: GetPrintFile(); return true;
-    case Qt::Key_F3: GetExportToExcel(); return true;
+    case Qt::Key_F3: GetExportStatement(); return true;
     case Qt::Key_F4: ShowFilingStatus(); return true;
     case Qt::Key_J:
         // The legend names Ctrl + J; Shift+J stays for those used to it.
@@ -675,7 +675,8 @@ QString frmGSTR3B::exportWorkbook(int book)
     const QDate from = dtpFromDate->date(), to = dtpToDate->date();
     Gstr3b::Figures f;
     try {
-        PortalCheck::Require(QStringLiteral("GSTR-3B workbook"), gCompanyDb, from, to, gCompanyGSTIN);
+        PortalCheck::Require(QStringLiteral("GSTR-3B workbook"), gCompanyDb, from, to, gCompanyGSTIN,
+                             PortalCheck::Supplies::All);
         f = Gstr3b::Gstr3bFigures(gCompanyDb, from, to);
     } catch (const std::exception &e) {
         PortalCheck::ShowFailure(e);
@@ -689,7 +690,34 @@ QString frmGSTR3B::exportWorkbook(int book)
     if (!Gstr3b::MayReplaceFile(folder, name))
         return {};
     try {
-        Gstr3b::WriteWorkbook(kind, path, f, gCompanyGSTIN, gCompanyName, to);
+        Gstr3b::WriteWorkbook(kind, path, f, gCompanyGSTIN, gCompanyName, from);
+    } catch (const std::exception &e) {
+        ::ShowError(e);
+        return {};
+    }
+    ReturnFiles::TellWritten(path);
+    return path;
+}
+
+QString frmGSTR3B::GetExportStatement()
+{
+    const QDate from = dtpFromDate->date(), to = dtpToDate->date();
+    Gstr3b::Lines lines;
+    try {
+        lines = Gstr3b::Statement(gCompanyDb, from, to, gCompanyGSTIN, gCompanyName);
+    } catch (const std::exception &e) {
+        ::ShowError(e);
+        return {};
+    }
+    const QString folder = GetCreateFolder();
+    if (folder.isEmpty())
+        return {};
+    const QString name = Gstr3b::StatementWorkbookName(gCompanyGSTIN, gCompanyName, to);
+    if (!Gstr3b::MayReplaceFile(folder, name))
+        return {};
+    const QString path = folder + name;
+    try {
+        Gstr3b::WriteStatementWorkbook(path, lines);
     } catch (const std::exception &e) {
         ::ShowError(e);
         return {};

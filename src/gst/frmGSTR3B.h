@@ -6,8 +6,9 @@
 // export formats (fraPrint), the filing status from the GST provider
 // (fraStatus) and the e-filing panel (fraEfile). The window sees every key
 // first: Esc closes the front-most pop-up, then the statement view, then the
-// window; F1 the period panel, F2 prints, F3 the government workbook, F4 the
-// filing status, Shift+J the JSON file. Every output reads the period from
+// window; F1 the period panel, F2 prints, F3 exports the statement to Excel
+// (a workbook of its own name, beside the three books of the formats panel),
+// F4 the filing status, Shift+J the JSON file. Every output reads the period from
 // the panel's pickers when it runs; the print shows the period the statement
 // was generated for.
 
@@ -74,7 +75,9 @@ public:
     Q_INVOKABLE void cmdExcel_Click(int index);
     Q_INVOKABLE void GetPrintFile();
     Q_INVOKABLE QString GetCreateFolder();
-    // The exports give the file written (empty when none was).
+    // The exports give the file written (empty when none was). F3: the
+    // statement of the pickers' period as a workbook.
+    Q_INVOKABLE QString GetExportStatement();
     Q_INVOKABLE QString GetExportToExcel();
     Q_INVOKABLE QString GetExportToSmartGSTExcel();
     Q_INVOKABLE QString GetExportToCompuTax();

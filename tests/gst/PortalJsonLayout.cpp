@@ -1,5 +1,9 @@
 #include "PortalJsonLayout.h"
 
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -10,6 +14,7 @@
 #include <vector>
 
 #include "gst/Gstr1Filing.h"
+#include "support/TestEnv.h"
 
 namespace portal_layout {
 
@@ -591,11 +596,20 @@ const Shape &interSup()
     return s;
 }
 
+// Table 3.1.1: the supplies through e-commerce operators.
+const Shape &ecoDetails()
+{
+    static const Shape s{{{"eco_sup", Kind::Object, false, &fiveAmounts()},
+                          {"eco_reg_sup", Kind::Object, false, &fiveAmounts()}}};
+    return s;
+}
+
 const Shape &gstr3bRoot()
 {
     static const Shape s{{{"gstin", Kind::Gstin, true},
                           {"ret_period", Kind::Period, true},
                           {"sup_details", Kind::Object, true, &supDetails()},
+                          {"eco_dtls", Kind::Object, false, &ecoDetails()},
                           {"inter_sup", Kind::Object, true, &interSup()},
                           {"itc_elg", Kind::Object, true, &itcElg()},
                           {"inward_sup", Kind::Object, true, &inwardSup()},
@@ -653,8 +667,19 @@ void gstr3bRules(Checker &c, const QJsonObject &root)
     // Table 3.2 lists supplies between states: never the company's own state.
     const QString state = root.value(QLatin1String("gstin")).toString().left(2);
     const QJsonObject inter = root.value(QLatin1String("inter_sup")).toObject();
+    // Table 3.2 is a part of 3.1(a) and 3.1.1(i): the portal refuses a file
+    // whose integrated tax of a kind of buyer, or of all three, is more.
+    const double limit = paise(sup.value(QLatin1String("osup_det")).toObject().value(QLatin1String("iamt")).toDouble()) +
+                         paise(root.value(QLatin1String("eco_dtls"))
+                                   .toObject()
+                                   .value(QLatin1String("eco_sup"))
+                                   .toObject()
+                                   .value(QLatin1String("iamt"))
+                                   .toDouble());
+    double allKinds = 0;
     for (const QString &list : inter.keys()) {
         QSet<QString> places;
+        double igst = 0;
         const QJsonArray rows = inter.value(list).toArray();
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const QString pos = rows.at(i).toObject().value(QLatin1String("pos")).toString();
@@ -664,8 +689,20 @@ void gstr3bRules(Checker &c, const QJsonObject &root)
             if (places.contains(pos))
                 c.problem(at, QStringLiteral("a place given twice"));
             places.insert(pos);
+            igst += paise(rows.at(i).toObject().value(QLatin1String("iamt")).toDouble());
         }
+        if (igst > limit)
+            c.problem(QStringLiteral("inter_sup.") + list,
+                      QStringLiteral("integrated tax %1 is more than 3.1(a) and 3.1.1(i) hold (%2)")
+                          .arg(igst / 100, 0, 'f', 2)
+                          .arg(limit / 100, 0, 'f', 2));
+        allKinds += igst;
     }
+    if (allKinds > limit)
+        c.problem(QStringLiteral("inter_sup"), QStringLiteral("integrated tax %1 of all kinds is more than 3.1(a) and "
+                                                              "3.1.1(i) hold (%2)")
+                                                   .arg(allKinds / 100, 0, 'f', 2)
+                                                   .arg(limit / 100, 0, 'f', 2));
 }
 
 QJsonObject parse(const QByteArray &bytes, QStringList &problems)
@@ -736,6 +773,35 @@ QStringList Gstr3bProblems(const QByteArray &bytes, const QDate &from, const QDa
     c.object(root, gstr3bRoot(), QStringLiteral("gstr3b"));
     gstr3bRules(c, root);
     return c.problems + NumberProblems(bytes);
+}
+
+QStringList ReturnFileProblems(const QByteArray &bytes)
+{
+    const QJsonObject o = QJsonDocument::fromJson(bytes).object();
+    const bool gstr1 = o.contains(QStringLiteral("fp"));
+    const QString period = o.value(gstr1 ? QStringLiteral("fp") : QStringLiteral("ret_period")).toString();
+    const QDate month = QDate::fromString(QStringLiteral("01") + period, QStringLiteral("ddMMyyyy"));
+    if (!month.isValid())
+        return {QStringLiteral("no period of the return (\"%1\")").arg(period)};
+    const QDate to(month.year(), month.month(), month.daysInMonth());
+    const QDate from = QDate(to.year(), to.month() - (to.month() - 1) % 3, 1);
+    return gstr1 ? Gstr1Problems(bytes, from, to) : Gstr3bProblems(bytes, from, to);
+}
+
+QStringList KeepReturnFile(const QString &path, const QString &name)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("%1 could not be read").arg(path)};
+    const QByteArray bytes = f.readAll();
+    const QString dir = TestOutputDir() + QStringLiteral("/gst");
+    QDir().mkpath(dir);
+    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString test = info ? QString::fromLatin1(info->name()) : QStringLiteral("file");
+    const QString target = dir + QLatin1Char('/') + test + (name.isEmpty() ? QStringLiteral(".json") : QLatin1Char('_') + name);
+    QFile::remove(target);
+    QFile::copy(path, target);
+    return ReturnFileProblems(bytes);
 }
 
 }  // namespace portal_layout

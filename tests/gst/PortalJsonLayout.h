@@ -24,4 +24,14 @@ QStringList Gstr1Problems(const QByteArray &bytes, const QDate &from, const QDat
 // The GSTR-3B file of the period from..to (ret_period is to's month).
 QStringList Gstr3bProblems(const QByteArray &bytes, const QDate &from, const QDate &to);
 
+// A return file as the program writes it, GSTR-1 or GSTR-3B by its members,
+// over the period its own period member gives (a quarter's file may hold
+// dates of the quarter's three months).
+QStringList ReturnFileProblems(const QByteArray &bytes);
+
+// Keeps a return file the test wrote in the test output's gst/ folder as
+// <test>_<name> (<test>.json without a name) and gives ReturnFileProblems of it, so that every file the
+// tests keep is one the portal takes.
+QStringList KeepReturnFile(const QString &path, const QString &name);
+
 }  // namespace portal_layout

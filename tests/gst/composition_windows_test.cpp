@@ -17,6 +17,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include "Gstr3bFixture.h"
+#include "PortalJsonLayout.h"
 #include "app/MenuTable.h"
 #include "app/WindowCommands.h"
 #include "common/Facades.h"
@@ -224,6 +225,7 @@ TEST_F(CompositionWindowsTest, Cmp08ThroughTheMenu)
     ASSERT_TRUE(QFileInfo::exists(json));
     EXPECT_TRUE(w->fraEfile->isHidden());
     const QByteArray cmpFile = bytes(json);
+    EXPECT_EQ(portal_layout::KeepReturnFile(json, QStringLiteral("cmp08.json")).join(QLatin1Char('\n')).toStdString(), "");
     // The reverse-charge credit sits between the other credit and the net.
     const QJsonObject itc = QJsonDocument::fromJson(cmpFile).object().value("itc_elg").toObject();
     double oth = 0;
@@ -309,6 +311,7 @@ TEST_F(CompositionWindowsTest, Cmp08PrintBeforeAnyOkAndAnEmptyPeriod)
     MsgBox::ScriptAnswer(MsgBox::vbNo);
     const QString path = w->GetGenrateJSON();
     EXPECT_EQ(QFileInfo(path).fileName(), "GSTR3B_01-01-2025_" + kGstin + ".json");
+    EXPECT_EQ(portal_layout::KeepReturnFile(path, QStringLiteral("cmp08_empty.json")).join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_EQ(bytes(path), Gstr3b::Gstr3bJsonText(Gstr3b::Figures(), kGstin, QDate(2025, 1, 1), QDate(2025, 3, 31)));
 }
 

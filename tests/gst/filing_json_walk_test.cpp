@@ -59,6 +59,7 @@ void keep(const QByteArray &bytes, const QString &name)
     QFile f(dir + QLatin1Char('/') + QString::fromLatin1(info->name()) + QLatin1Char('_') + name + QStringLiteral(".json"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << f.fileName().toStdString();
     f.write(bytes);
+    EXPECT_EQ(portal_layout::ReturnFileProblems(bytes).join(QLatin1Char('\n')).toStdString(), "") << name.toStdString();
 }
 
 QJsonObject objectOf(const QByteArray &bytes)

@@ -16,6 +16,8 @@
 #include "GstMenuChoice.h"
 #include "app/MDIForm1.h"
 #include "common/ProgramFolder.h"
+#include "common/VoucherStore.h"
+#include "common/XlsxReader.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "gst/frmGSTDocIssued.h"
@@ -192,6 +194,29 @@ TEST_F(GstWindowsTest, SectionFilesAreCheckedAsEveryReturnFile)
     EXPECT_TRUE(UrlOpener::History().empty());
 }
 
+// A section file carries outward supplies only: a purchase at a rate the
+// portal does not take is no reason to stop it.
+TEST_F(GstWindowsTest, SectionFilesPassAPurchaseAtARateThePortalDoesNotTake)
+{
+    vat({{"VoucherID", 12}, {"EntryDate", "2025-01-20"}, {"TransactionType", "Purchase"}, {"TaxSystem", "GST"},
+         {"InputTaxCredit", "Y"}, {"AccountID", 5001}, {"IGSTPercentage", 12.5}, {"TaxableAmt", 100.0},
+         {"IGSTAmount", 12.5}, {"TotalAmount", 112.5}, {"PurchaseBillNo", "P-2"}, {"StateCode", "07"},
+         {"Region", "Central"}, {"ZeroTaxType", ""}});
+    auto *w = Windows::Show<frmGSTR1>();
+    period(w, QDate(2025, 1, 1), QDate(2025, 1, 31));
+    w->cmdOK->click();
+    ASSERT_EQ(w->rows().size(), 2);
+    MsgBox::History().clear();
+    w->cmdcsv->click();
+    w->cmdxlsx->click();
+    for (const auto &m : MsgBox::History())
+        EXPECT_FALSE(m.text.contains(QStringLiteral("12.5"))) << m.text.toStdString();
+    EXPECT_EQ(QDir(ProgramFolder::path(QStringLiteral("gst returns"))).entryList({"b2b*.csv"}, QDir::Files).size(), 1);
+    EXPECT_EQ(QDir(ProgramFolder::path(QStringLiteral("Temp"))).entryList({"b2b*.xlsx"}, QDir::Files).size(), 1);
+    EXPECT_EQ(UrlOpener::History().size(), 2u);
+    SaveWindowPng(w, QStringLiteral("gst_frmGSTR1_purchase_rate"));
+}
+
 TEST_F(GstWindowsTest, EverySectionWindowLoadsFromItsOkButton)
 {
     auto *b2cs = Windows::Show<frmGSTR1B>();
@@ -246,6 +271,44 @@ TEST_F(GstWindowsTest, EverySectionWindowLoadsFromItsOkButton)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Windows::Find<frmGSTR1TaxAdvance>(), nullptr);
     ExpectOnlyWrittenFiles();
+}
+
+// Two series numbered by sale type without prefixes: the retail bill 5
+// deleted is cancelled in the window's list and in its workbook, though the
+// tailoring series holds a bill 5 of its own.
+TEST_F(GstWindowsTest, DocumentsIssuedCancelABillOfOneSeriesThatAnotherHoldsTheNumberOf)
+{
+    gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
+    gCompanyDb.exec(QStringLiteral("UPDATE VoucherNumbering SET Sale = 'TypeWise'"));
+    Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 2}, {"SaleTypeName", "Tailoring"}});
+    qint64 id = 100;
+    for (qint64 series : {1, 2})
+        for (qint64 no = 1; no <= 5; ++no) {
+            voucher({{"VoucherID", ++id}, {"TransactionType", "Sale"}, {"SaleTypeID", series}, {"VchNo", no},
+                     {"EntryDate", "2025-01-15"}, {"PurchaseBillNo", QString::number(no)}});
+            if (series == 1 && no == 5)
+                VoucherStore::DeleteVoucher(gCompanyDb, id, {QStringLiteral("Voucher")});
+        }
+    auto *docs = Windows::Show<frmGSTDocIssued>();
+    docs->resize(1024, 600);
+    period(docs, QDate(2025, 1, 1), QDate(2025, 1, 31));
+    docs->cmdOK->click();
+    ASSERT_EQ(docs->rows().size(), 2);
+    EXPECT_EQ(docs->rows()[0].mid(Gstr1Sections::DocsFrom, 4), QStringList({"1", "5", "5", "1"}));  // Retail
+    EXPECT_EQ(docs->rows()[1].mid(Gstr1Sections::DocsFrom, 4), QStringList({"1", "5", "5", "0"}));  // Tailoring
+    SaveWindowPng(docs, QStringLiteral("gst_frmGSTDocIssued_two_series"));
+    docs->cmdExport->click();
+    const QStringList books = QDir(ProgramFolder::path(QStringLiteral("Temp"))).entryList({"doc_issue*.xlsx"}, QDir::Files);
+    ASSERT_EQ(books.size(), 1);
+    const XlsxReader sheet(ProgramFolder::path(QStringLiteral("Temp")) + QLatin1Char('/') + books.first(),
+                           QStringLiteral("docs"));
+    int row = 1;
+    while (row < 20 && sheet.text(row, 1) != QLatin1String("Invoices for outward supply"))
+        ++row;
+    ASSERT_LT(row, 20);
+    EXPECT_EQ(sheet.text(row, 3), QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(sheet.number(row, 4), 5);
+    EXPECT_DOUBLE_EQ(sheet.number(row, 5), 1);
 }
 
 TEST_F(GstWindowsTest, TypedDatesMoveTheFocusAndReachThePickers)

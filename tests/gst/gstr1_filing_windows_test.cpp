@@ -102,6 +102,32 @@ TEST_F(Gstr1WindowsTest, JsonWindowFromTheMenuWritesAndOpensTheFile)
     EXPECT_EQ(Windows::Find<frmGSTJSON>(), nullptr);
 }
 
+// The GSTR-1 file carries no purchases: one at a rate the portal does not
+// take stops neither the JSON file nor the workbook.
+TEST_F(Gstr1WindowsTest, APurchaseAtARateThePortalDoesNotTakeStopsNoGstr1File)
+{
+    vat({{"VoucherID", 9990}, {"TransactionType", "Purchase"}, {"EntryDate", "2024-06-12"}, {"TaxSystem", "GST"},
+         {"PurchaseBillNo", "P/9"}, {"IGSTPercentage", 12.5}, {"TaxableAmt", 500.0}, {"IGSTAmount", 62.5}});
+    auto *w = Windows::Show<frmGSTJSON>();
+    w->cmdMonth[2]->click();  // June
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    w->cmdGenerateJSON->click();
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_TRUE(MsgBox::LastText().startsWith(QStringLiteral("JSON File Sucessfully Created"))) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(QDir(ProgramFolder::path(QStringLiteral("JSON"))).entryList({"GSTR1_*.json"}, QDir::Files).size(), 1);
+    SaveWindowPng(w, QStringLiteral("gst_frmGSTJSON_purchase_rate"));
+    Windows::Close(w);
+
+    auto *book = Windows::Show<frmGSTExcelWorkbook>();
+    book->cmdMonth[2]->click();
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    book->cmdGenerateJSON->click();
+    book->cmdExcel[3]->click();  // government template
+    const QString folder = ProgramFolder::path(QStringLiteral("gst returns/A_B_Traders_2425/Jun-2024"));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/GSTR1_Govt_27AAPFU0939F1ZV_A_B_Traders_Jun-2024.xlsx")))
+        << MsgBox::LastText().toStdString();
+}
+
 TEST_F(Gstr1WindowsTest, JsonWindowShowsItsNoticeAndClosesWithItsCloseButton)
 {
     auto *w = Windows::Show<frmGSTJSON>();

@@ -295,6 +295,54 @@ TEST_F(SectionsTest, DocumentsIssuedChargeADeletedBillToItsOwnSeries)
     }
 }
 
+// Numbered by sale type without prefixes, two series hold the same bill
+// numbers: a deleted bill of one series is cancelled there even when the
+// other series holds its number, and a number issued again in the same
+// series is still no cancellation.
+TEST_F(SectionsTest, DocumentsIssuedSeeAReissueOnlyInTheDeletedBillsSeries)
+{
+    Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 1}, {"SaleTypeName", "Retail"}});
+    Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 2}, {"SaleTypeName", "Tailoring"}});
+    gCompanyDb.exec(QStringLiteral("UPDATE VoucherNumbering SET Sale = 'TypeWise'"));
+    struct Bill {
+        qint64 no, series;
+        bool deleted = false;
+    };
+    const struct {
+        const char *what;
+        std::vector<Bill> bills;
+        QStringList retail, tailoring;  // from, to, total and cancelled of each series' row
+    } cases[] = {
+        {"retail 5 deleted, tailoring 5 standing",
+         {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1, true}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}},
+         {"1", "5", "5", "1"},
+         {"1", "5", "5", "0"}},
+        {"retail 3 deleted and issued again in retail",
+         {{1, 1}, {2, 1}, {3, 1, true}, {3, 1}, {1, 2}, {2, 2}, {3, 2}},
+         {"1", "3", "3", "0"},
+         {"1", "3", "3", "0"}},
+        {"both series' 2 deleted",
+         {{1, 1}, {2, 1, true}, {3, 1}, {1, 2}, {2, 2, true}},
+         {"1", "3", "3", "1"},
+         {"1", "2", "2", "1"}},
+    };
+    for (const auto &c : cases) {
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM DeletedVoucher"));
+        qint64 id = 0;
+        for (const Bill &b : c.bills) {
+            voucher({{"VoucherID", ++id}, {"TransactionType", "Sale"}, {"SaleTypeID", b.series}, {"VchNo", b.no},
+                     {"EntryDate", "2024-04-10"}, {"PurchaseBillNo", QString::number(b.no)}});
+            if (b.deleted)
+                VoucherStore::DeleteVoucher(gCompanyDb, id, {QStringLiteral("Voucher")});
+        }
+        const Rows rows = LISTOFDOCS(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30));
+        ASSERT_EQ(rows.size(), 2) << c.what;
+        EXPECT_EQ(rows[0].mid(DocsFrom, 4), c.retail) << c.what;
+        EXPECT_EQ(rows[1].mid(DocsFrom, 4), c.tailoring) << c.what;
+    }
+}
+
 TEST_F(SectionsTest, DocumentsIssuedBySeriesOrdersIFormAndNotes)
 {
     Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 1}, {"SaleTypeName", "Retail"}});

@@ -8,6 +8,7 @@
 #include <QtCore/QFileInfo>
 
 #include "Gstr3bFixture.h"
+#include "PortalJsonLayout.h"
 #include "common/XlsxReader.h"
 #include "gst/Gstr3bExport.h"
 #include "gst/PortalCheck.h"
@@ -30,27 +31,20 @@ QString goldenPath(const char *name)
     return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("golden/") + QString::fromLatin1(name));
 }
 
-// Keeps a written file in the test output's gst/ folder under the test's name.
-void keep(const QString &path)
-{
-    const QString dir = TestOutputDir() + QStringLiteral("/gst");
-    QDir().mkpath(dir);
-    const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const QString target = dir + QLatin1Char('/') + QString::fromLatin1(info->name()) + QStringLiteral(".json");
-    QFile::remove(target);
-    QFile::copy(path, target);
-}
-
 class Gstr3bExportTest : public Gstr3bBooks {
 protected:
     QString writeJson(const QDate &from, const QDate &to)
     {
         const QString path = Gstr3b::WriteJsonFile(gCompanyDb, home(), kGstin, from, to);
-        keep(path);
+        EXPECT_EQ(portal_layout::KeepReturnFile(path, QString()).join(QLatin1Char('\n')).toStdString(), "");
         return path;
     }
 };
 
+// Table 3.2 of the files is net of the notes: the Delhi buyer's sale of
+// 5,000 (IGST 900) less its credit note of 500 (IGST 90) files 4,500 and 810
+// (the quarter three times that), within 3.1(a)'s IGST of 1,170, which the
+// same note reduces; the goldens carried the sale alone before.
 TEST_F(Gstr3bExportTest, JsonFilesMatchTheirGoldenFiles)
 {
     everyKind(QDate(2024, 4, 12));
@@ -69,11 +63,9 @@ TEST_F(Gstr3bExportTest, JsonFilesMatchTheirGoldenFiles)
     for (const Case &c : cases) {
         const QString path = Gstr3b::WriteJsonFile(gCompanyDb, home(), kGstin, c.from, c.to);
         EXPECT_EQ(path, home() + "/JSON/" + c.name);
-        const QString dir = TestOutputDir() + QStringLiteral("/gst");
-        QDir().mkpath(dir);
-        const QString kept = dir + QStringLiteral("/JsonFilesMatchTheirGoldenFiles_") + QString::fromLatin1(c.golden);
-        QFile::remove(kept);
-        QFile::copy(path, kept);
+        EXPECT_EQ(portal_layout::KeepReturnFile(path, QString::fromLatin1(c.golden)).join(QLatin1Char('\n')).toStdString(),
+                  "")
+            << c.golden;
         const QByteArray golden = readFile(goldenPath(c.golden));
         ASSERT_FALSE(golden.isEmpty()) << c.golden;
         EXPECT_EQ(readFile(path).toStdString(), golden.toStdString()) << c.golden;
@@ -129,6 +121,19 @@ TEST_F(Gstr3bExportTest, RefusalsNameTheTable)
         else
             EXPECT_TRUE(refusal.contains(QString::fromLatin1(c.table))) << c.name << ": " << refusal.toStdString();
     }
+    // Table 3.2 beyond the 3.1(a) it is a part of: refused, naming both, as
+    // the file would round them; at 3.1(a)'s own tax it passes.
+    Gstr3b::InterStateSupplies places;
+    places.unregistered = {{QStringLiteral("07"), 1000, 120.004}};
+    places.composition = {{QStringLiteral("30"), 500, 60}};
+    Figures within;
+    within.osupDet.igst = 180;
+    EXPECT_TRUE(Gstr3b::JsonRefusal(within, QDate(2024, 10, 31), places).isEmpty());
+    within.osupDet.igst = 179.99;
+    const QString beyond = Gstr3b::JsonRefusal(within, QDate(2024, 10, 31), places);
+    EXPECT_TRUE(beyond.contains(QStringLiteral("table 3.2")) && beyond.contains(QStringLiteral("180.00")) &&
+                beyond.contains(QStringLiteral("179.99")))
+        << beyond.toStdString();
     // The refusal of a negative table-5 figure names the figure.
     Figures five;
     five.inwardExemptIntra = -500;
@@ -199,11 +204,11 @@ TEST_F(Gstr3bExportTest, GovernmentWorkbook)
     everyKind(QDate(2024, 5, 12));
     const Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 6, 30));
     const QString path = home() + "/gov.xlsx";
-    // The quarter is headed with its return month, its last, as the portal file names it.
-    Gstr3b::WriteWorkbook(Gstr3b::Book::Government, path, f, kGstin, "Test Tailors", QDate(2024, 6, 30));
+    // The quarter is headed with its first month.
+    Gstr3b::WriteWorkbook(Gstr3b::Book::Government, path, f, kGstin, "Test Tailors", QDate(2024, 4, 1));
     checkCells(path, {
                          {"GSTR-3B", 5, 3, "27AAACT1234A1Z1"}, {"GSTR-3B", 6, 3, "Test Tailors"},
-                         {"GSTR-3B", 5, 7, "2024"}, {"GSTR-3B", 6, 7, "June"},
+                         {"GSTR-3B", 5, 7, "2024"}, {"GSTR-3B", 6, 7, "April"},
                          // 3.1: taxable, IGST, CGST, State/UT tax and cess (with the hand-typed cess).
                          {"GSTR-3B", 11, 3, "15500"}, {"GSTR-3B", 11, 4, "1170"}, {"GSTR-3B", 11, 5, "810"},
                          {"GSTR-3B", 11, 6, "810"}, {"GSTR-3B", 11, 7, "12.5"},

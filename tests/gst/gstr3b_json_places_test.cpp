@@ -10,6 +10,8 @@
 #include "gst/PortalCheck.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 namespace gstr3b_json_places_test {
 
@@ -117,6 +119,68 @@ TEST_F(Gstr3bPlacesTest, ACompositionDealersSupplyIsFiledOnce)
         shown += l.text + QLatin1Char('\n');
     EXPECT_EQ(shown.count(QStringLiteral("30-Goa")), 1) << shown.toStdString();
     EXPECT_EQ(shown.count(QStringLiteral("29-Karnataka")), 1) << shown.toStdString();
+}
+
+// Table 3.2 is a part of 3.1(a): each place's figures are net of the notes
+// and returns to the same kind of buyer there, and take in nothing 3.1(a)
+// leaves out (nil-rated, exempt, zero-rated or non-GST supplies), so its
+// integrated tax never passes 3.1(a)'s and the portal takes the file.
+TEST_F(Gstr3bPlacesTest, EachPlaceIsNetOfTheNotesToTheSameKindOfBuyer)
+{
+    const QDate d(2024, 10, 5), from(2024, 10, 1), to(2024, 10, 31);
+    vatRow("Sale", "", "Taxable", "Central", d, {5000, 900}, "N", "07", 9003);
+    vatRow("Credit Note", "", "Taxable", "Central", d, {-500, -90}, "N", "07", 9003);
+    vatRow("Sale Return", "", "Taxable", "Central", d, {-100, -18}, "N", "07", 9003);
+    vatRow("CREDIT-NOTE", "", "Taxable", "Central", d, {-50, -9}, "N", "07", 9003);
+    vatRow("Sale", "", "Taxable", "Central", d, {2000, 360}, "N", "30", 9004);
+    vatRow("Sale Return", "", "Taxable", "Central", d, {-1000, -180}, "N", "30", 9004);
+    // A registered buyer's note is no note of these buyers.
+    vatRow("Sale", "", "Taxable", "Central", d, {1000, 180}, "Y", "24", 9002);
+    vatRow("Credit Note", "", "Taxable", "Central", d, {-300, -54}, "Y", "24", 9002);
+    // Supplies 3.1(a) leaves out: not in 3.2 either.
+    vatRow("Sale", "Nil Rated", "Taxable", "Central", d, {700}, "N", "07", 9003);
+    vatRow("Sale", "Exempt", "Taxable", "Central", d, {400}, "N", "30", 9004);
+    // A note of a kind of supply 3.1(a) does not hold stays out too.
+    vatRow("Sale Return", "Non GST", "Taxable", "Central", d, {-80}, "N", "07", 9003);
+
+    const Gstr3b::InterStateSupplies places = Gstr3b::InterStateSuppliesOf(gCompanyDb, from, to);
+    ASSERT_EQ(places.unregistered.size(), 1);
+    EXPECT_DOUBLE_EQ(places.unregistered[0].taxable, 4350);
+    EXPECT_DOUBLE_EQ(places.unregistered[0].igst, 783);
+    ASSERT_EQ(places.composition.size(), 1);
+    EXPECT_DOUBLE_EQ(places.composition[0].taxable, 1000);
+    EXPECT_DOUBLE_EQ(places.composition[0].igst, 180);
+    const Gstr3b::Figures f = Gstr3b::Gstr3bFigures(gCompanyDb, from, to);
+    EXPECT_DOUBLE_EQ(f.osupDet.igst, 1089);  // and the registered buyer's 180 less 54
+    EXPECT_LE(places.unregistered[0].igst + places.composition[0].igst, f.osupDet.igst);
+
+    // The statement shows the net figures; the file holds them and passes.
+    QString shown;
+    for (const Gstr3b::Line &l : Gstr3b::Table32(gCompanyDb, from, to))
+        shown += l.text + QLatin1Char('\n');
+    EXPECT_TRUE(shown.contains(QStringLiteral("4350.00"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("783.00"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("5000.00"))) << shown.toStdString();
+    const QString path = Gstr3b::WriteJsonFile(gCompanyDb, home(), QStringLiteral("27AAPFU0939F1ZV"), from, to);
+    EXPECT_EQ(portal_layout::KeepReturnFile(path, QString()).join(QLatin1Char('\n')).toStdString(), "");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(R"("unreg_details":[{"pos":"07","txval":4350,"iamt":783}],)"
+                                        R"("comp_details":[{"pos":"30","txval":1000,"iamt":180}])"));
+
+    // Where the registered buyers' notes outweigh their sales, 3.1(a) holds
+    // less than 3.2 lists: the file the portal would refuse is not written.
+    const QDate nov(2024, 11, 5), novFrom(2024, 11, 1), novTo(2024, 11, 30);
+    vatRow("Sale", "", "Taxable", "Central", nov, {1000, 180}, "N", "07", 9003);
+    vatRow("Credit Note", "", "Taxable", "Central", nov, {-500, -90}, "Y", "24", 9002);
+    try {
+        Gstr3b::WriteJsonFile(gCompanyDb, home(), QStringLiteral("27AAPFU0939F1ZV"), novFrom, novTo);
+        ADD_FAILURE() << "a table 3.2 beyond 3.1(a) was written";
+    } catch (const PortalCheck::Refused &r) {
+        EXPECT_TRUE(r.text().contains(QStringLiteral("integrated tax of 180.00, more than the 90.00 of table 3.1(a)")))
+            << r.text().toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(home() + "/JSON/" + Gstr3b::JsonFileName(novFrom, QStringLiteral("27AAPFU0939F1ZV"))));
 }
 
 // A group the file cannot carry (no place of supply, or a code that is no

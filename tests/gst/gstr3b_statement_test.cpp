@@ -205,7 +205,8 @@ TEST_F(Gstr3bStatementBooksTest, Table32BySections)
     vatRow("Sale", "", "Taxable", "Central", d, {100, 18}, "N", "", 9003);
     vatRow("Sale", "", "Taxable", "Central", d, {100, 18}, "N", "07", 9003);
     vatRow("Sale", "", "Taxable", "Central", d, {100, 18}, "N", "7", 9003);
-    // Not inter-state, registered, or not a sale: not in the table.
+    // Not inter-state or registered: not in the table; a credit note to the
+    // same kind of buyer there is, netted from the place's sales.
     vatRow("Sale", "", "Taxable", "Local", d, {100, 18}, "N", "27", 9003);
     vatRow("Sale", "", "Taxable", "Central", d, {100, 18}, "Y", "24", 9002);
     vatRow("Credit Note", "", "Taxable", "Central", d, {-100, -18}, "N", "27", 9003);
@@ -214,10 +215,10 @@ TEST_F(Gstr3bStatementBooksTest, Table32BySections)
     EXPECT_EQ(lines[5], prefix + row100.mid(0));  // the empty code first: no place text
     EXPECT_EQ(lines[6], prefix + "07-Delhi" + blanks(16) + row100);
     EXPECT_EQ(lines[7], prefix + "12-Arunachal Pradesh" + row100);
-    EXPECT_EQ(lines[8], prefix + "27-Maharashtra" + blanks(10) + " | " + blanks(14) + "1234.50 | " + blanks(15) + "222.21|");
+    EXPECT_EQ(lines[8], prefix + "27-Maharashtra" + blanks(10) + " | " + blanks(14) + "1134.50 | " + blanks(15) + "204.21|");
     EXPECT_EQ(lines[9], prefix + "35-Andaman & Nicobar Islands" + row100);
     EXPECT_EQ(lines[10], prefix + "7-Delhi" + blanks(17) + row100);
-    EXPECT_EQ(lines[12], blanks(33) + "|" + blanks(21) + "Total|  " + blanks(14) + "1734.50 | " + blanks(15) + "312.21|");
+    EXPECT_EQ(lines[12], blanks(33) + "|" + blanks(21) + "Total|  " + blanks(14) + "1634.50 | " + blanks(15) + "294.21|");
 }
 
 // The rows of the lines that name a place.

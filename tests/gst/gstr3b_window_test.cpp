@@ -18,11 +18,13 @@
 #include <QtWidgets/QTreeWidget>
 
 #include "Gstr3bFixture.h"
+#include "PortalJsonLayout.h"
 #include "app/MenuTable.h"
 #include "app/WindowCommands.h"
 #include "common/Facades.h"
 #include "common/Settings.h"
 #include "common/WindowRegistry.h"
+#include "common/XlsxReader.h"
 #include "gst/Gstr3bExport.h"
 #include "gst/frmGSTR3B.h"
 #include "gst/ReturnFiles.h"
@@ -263,6 +265,7 @@ TEST_F(Gstr3bWindowTest, GstinCheckAndKeyModifiers)
     MsgBox::ScriptAnswer(MsgBox::vbNo);
     key(w->txtFromDate, Qt::Key_J, Qt::ControlModifier);
     EXPECT_TRUE(QFileInfo::exists(json));
+    EXPECT_EQ(portal_layout::KeepReturnFile(json, QStringLiteral("month.json")).join(QLatin1Char('\n')).toStdString(), "");
     QFile::remove(json);
     MsgBox::ScriptAnswer(MsgBox::vbNo);
     key(w->txtFromDate, Qt::Key_J, Qt::ShiftModifier, QStringLiteral("J"));
@@ -312,6 +315,9 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     w->cmdExcel[0]->click();
     const QString gov = folder + "/GSTR3B_" + kGstin + "_Test_Tailors_Jun-2024.xlsx";
     EXPECT_TRUE(QFileInfo::exists(gov));
+    // The quarter is headed by its first month; the name keeps its last.
+    EXPECT_EQ(XlsxReader(gov, QStringLiteral("GSTR-3B")).text(6, 7), QStringLiteral("April"));
+    EXPECT_EQ(XlsxReader(gov, QStringLiteral("GSTR-3B")).text(5, 7), QStringLiteral("2024"));
     // Named to the user with its path, then the folder opened.
     EXPECT_EQ(MsgBox::LastText(), ReturnFiles::WrittenText(gov));
     ASSERT_EQ(UrlOpener::History().size(), 1u);
@@ -320,10 +326,17 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     const QByteArray govBytes = bytes(gov);
     w->cmdExcel[1]->click();
     EXPECT_TRUE(QFileInfo::exists(folder + "/GSTR3B_SmartGST_" + kGstin + "_Test_Tailors_Jun-2024.xlsx"));
+    EXPECT_EQ(XlsxReader(folder + "/GSTR3B_SmartGST_" + kGstin + "_Test_Tailors_Jun-2024.xlsx", QStringLiteral("Index"))
+                  .text(6, 2),
+              QStringLiteral("04"));
     EXPECT_EQ(bytes(gov), govBytes);
     EXPECT_EQ(UrlOpener::History().size(), 2u);
     w->cmdExcel[2]->click();
     EXPECT_TRUE(QFileInfo::exists(folder + "/GSTR3B_Computax_" + kGstin + "_Test_Tailors_Jun-2024.xlsx"));
+    EXPECT_EQ(XlsxReader(folder + "/GSTR3B_Computax_" + kGstin + "_Test_Tailors_Jun-2024.xlsx",
+                         QStringLiteral("3.1 Supplies Liable to Tax"))
+                  .text(4, 6),
+              QStringLiteral("April"));
     EXPECT_FALSE(w->fraPrint->isHidden());  // the panel stays open
     // The JSON file and the e-filing panel.
     MsgBox::ScriptAnswer(MsgBox::vbYes);
@@ -335,6 +348,7 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
                                       "Do you want to Open this file");
     EXPECT_FALSE(w->fraEfile->isHidden());
     EXPECT_EQ(w->txtJSON->text(), json);
+    EXPECT_EQ(portal_layout::KeepReturnFile(json, QStringLiteral("quarter.json")).join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_EQ(w->txtGSTIN->text(), kGstin);
     EXPECT_EQ(w->focusWidget(), w->cmdeFileGuide[0]);
     SaveWindowPng(w, QStringLiteral("gstr3b_efiling"));
@@ -347,12 +361,21 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     // F3 while the panel is closed.
     key(w->L1, Qt::Key_Escape);
     EXPECT_TRUE(w->fraPrint->isHidden());
+    // F3 exports the statement: a file of its own, the government one kept.
+    MsgBox::History().clear();
+    key(w->L1, Qt::Key_F3);
+    const QString statement = folder + "/GSTR3B_Statement_" + kGstin + "_Test_Tailors_Jun-2024.xlsx";
+    ASSERT_EQ(MsgBox::History().size(), 1u) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(MsgBox::LastText(), ReturnFiles::WrittenText(statement));
+    EXPECT_EQ(bytes(gov), govBytes);
+    EXPECT_EQ(QDir(folder).entryList({"*.xlsx"}, QDir::Files).size(), 4);
+    // The same format again asks before it replaces its own file.
     MsgBox::ScriptAnswer(MsgBox::vbYes);
     MsgBox::History().clear();
     key(w->L1, Qt::Key_F3);
     ASSERT_EQ(MsgBox::History().size(), 2u);
     EXPECT_TRUE(MsgBox::History().front().text.contains(QStringLiteral("already exists")));
-    EXPECT_EQ(MsgBox::LastText(), ReturnFiles::WrittenText(gov));
+    EXPECT_EQ(MsgBox::LastText(), ReturnFiles::WrittenText(statement));
 
     // The filing status and its workbook.
     key(w->L1, Qt::Key_F4);
@@ -365,6 +388,53 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     key(w->L1, Qt::Key_Escape);
     key(w->txtFromDate, Qt::Key_Escape);
     EXPECT_FALSE(Windows::Find(QStringLiteral("frmGSTR3B")));
+}
+
+// "Export to Excel" (F3) and "Excel File For Govt Format" are two formats
+// with two names: the second never asks to replace the first. The
+// statement's workbook holds the tables as the window shows them.
+TEST_F(Gstr3bWindowTest, ExportToExcelAndTheGovernmentFormatEachWriteTheirOwnFile)
+{
+    everyKind(QDate(2024, 6, 12));
+    frmGSTR3B *w = open();
+    ASSERT_TRUE(w);
+    w->resize(1024, 768);
+    w->cmdMonth[2]->click();  // June
+    w->cmdOK1->click();
+    MsgBox::History().clear();
+    key(w->L1, Qt::Key_F3);
+    w->cmdPrint->click();
+    w->cmdExcel[0]->click();
+    SaveWindowPng(w, QStringLiteral("gstr3b_two_excel_formats"));
+    const QString folder = ReturnFiles::PeriodFolder(home(), gCompanyNameText, gFYCode, QDate(2024, 6, 30));
+    const QString statement = folder + "/GSTR3B_Statement_" + kGstin + "_Test_Tailors_Jun-2024.xlsx";
+    const QString gov = folder + "/GSTR3B_" + kGstin + "_Test_Tailors_Jun-2024.xlsx";
+    ASSERT_EQ(MsgBox::History().size(), 2u);
+    for (const auto &m : MsgBox::History())
+        EXPECT_FALSE(m.text.contains(QStringLiteral("already exists"))) << m.text.toStdString();
+    EXPECT_EQ(MsgBox::History().front().text, ReturnFiles::WrittenText(statement));
+    EXPECT_EQ(MsgBox::LastText(), ReturnFiles::WrittenText(gov));
+    EXPECT_EQ(QDir(folder).entryList({"*.xlsx"}, QDir::Files), QStringList({QFileInfo(gov).fileName(),
+                                                                              QFileInfo(statement).fileName()}));
+
+    // Read back: the company line, table 3.1(a)'s figures as numbers, and
+    // table 3.2 net of the Delhi buyer's note.
+    const XlsxReader book(statement, QStringLiteral("GSTR-3B"));
+    EXPECT_EQ(book.text(1, 1), "GSTIN : " + kGstin + "      Legal Name of registered person : Test Tailors");
+    int outward = 0, delhi = 0;
+    for (int r = 1; r <= book.usedRowCount(); ++r) {
+        if (book.text(r, 1).startsWith(QLatin1String("(a)Outward")))
+            outward = r;
+        if (book.text(r, 2).startsWith(QLatin1String("07-Delhi")))
+            delhi = r;
+    }
+    ASSERT_GT(outward, 0);
+    EXPECT_EQ(book.cell(outward, 2).kind, XlsxCell::Kind::Number);
+    EXPECT_DOUBLE_EQ(book.cell(outward, 2).number, 15500);
+    EXPECT_DOUBLE_EQ(book.cell(outward, 3).number, 1170);
+    ASSERT_GT(delhi, 0);
+    EXPECT_DOUBLE_EQ(book.cell(delhi, 3).number, 4500);
+    EXPECT_DOUBLE_EQ(book.cell(delhi, 4).number, 810);
 }
 
 TEST_F(Gstr3bWindowTest, ExportNamesAndFailures)

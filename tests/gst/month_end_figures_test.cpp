@@ -768,8 +768,8 @@ TEST_F(MonthEndFigures, ARateThePortalDoesNotTakeStopsEveryReturnFileOfItsMonth)
                  PortalCheck::Refused);
     EXPECT_FALSE(QFileInfo::exists(home() + "/g.xlsx"));
     // A quarter that holds the month is refused too; May alone is not.
-    EXPECT_FALSE(PortalCheck::Problems(db(), QDate(2025, 4, 1), juneEnd, gCompanyGSTIN).isEmpty());
-    EXPECT_TRUE(PortalCheck::Problems(db(), kFrom, kTo, gCompanyGSTIN).isEmpty());
+    EXPECT_FALSE(PortalCheck::Problems(db(), QDate(2025, 4, 1), juneEnd, gCompanyGSTIN, PortalCheck::Supplies::All).isEmpty());
+    EXPECT_TRUE(PortalCheck::Problems(db(), kFrom, kTo, gCompanyGSTIN, PortalCheck::Supplies::All).isEmpty());
     EXPECT_NO_THROW(Gstr3b::WriteJsonFile(db(), home(), gCompanyGSTIN, kFrom, kTo));
 }
 

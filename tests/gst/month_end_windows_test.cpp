@@ -30,6 +30,7 @@
 
 #include "GstMenuChoice.h"
 #include "MonthEndBooks.h"
+#include "PortalJsonLayout.h"
 #include "app/MDIForm1.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
@@ -322,6 +323,12 @@ protected:
         const QString target = dir + QStringLiteral("/month-end-") + sizeText() + QLatin1Char('-') + name;
         QFile::remove(target);
         EXPECT_TRUE(QFile::copy(path, target)) << path.toStdString();
+        if (name.endsWith(QLatin1String(".json"))) {
+            QFile f(target);
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << target.toStdString();
+            EXPECT_EQ(portal_layout::ReturnFileProblems(f.readAll()).join(QLatin1Char('\n')).toStdString(), "")
+                << target.toStdString();
+        }
         return target;
     }
 

@@ -8,6 +8,7 @@
 #include <QtCore/QFileInfo>
 
 #include "GstFixture.h"
+#include "PortalJsonLayout.h"
 #include "common/FreezeSettings.h"
 #include "common/Gstin.h"
 #include "gst/Gstr1Filing.h"
@@ -75,14 +76,21 @@ TEST_F(PortalCheckTest, ARateThePortalDoesNotTakeIsNamedWithItsBills)
          {"IGSTPercentage", 14}, {"TaxableAmt", 100}});
     vat({{"VoucherID", 6}, {"TransactionType", "Sale"}, {"PurchaseBillNo", "ST-10"}, {"EntryDate", "2024-06-10"},
          {"TaxableAmt", 100}});
-    EXPECT_EQ(PortalCheck::RateProblems(gCompanyDb, from, to),
+    using PortalCheck::Supplies;
+    EXPECT_EQ(PortalCheck::RateProblems(gCompanyDb, from, to, Supplies::All),
               QStringList({"2.5 %: Sale 4 of 08-06-2024", "12.5 %: Sale ST-7 of 05-06-2024, Purchase P/9 of 07-06-2024"}));
+    // Each return checks its own rows.
+    EXPECT_EQ(PortalCheck::RateProblems(gCompanyDb, from, to, Supplies::Outward),
+              QStringList({"2.5 %: Sale 4 of 08-06-2024", "12.5 %: Sale ST-7 of 05-06-2024"}));
+    EXPECT_EQ(PortalCheck::RateProblems(gCompanyDb, from, to, Supplies::Inward),
+              QStringList({"12.5 %: Purchase P/9 of 07-06-2024"}));
 
-    const QString why = PortalCheck::Problems(gCompanyDb, from, to, QStringLiteral("27AAACT1234A1Z5"));
+    const QString why = PortalCheck::Problems(gCompanyDb, from, to, QStringLiteral("27AAACT1234A1Z5"), Supplies::All);
     EXPECT_TRUE(why.contains(QStringLiteral("27AAACT1234A1Z5"))) << why.toStdString();
     EXPECT_TRUE(why.contains(QStringLiteral("12.5 %: Sale ST-7"))) << why.toStdString();
     EXPECT_TRUE(why.contains(QStringLiteral("0, 0.1, 0.25, 1, 1.5, 3, 5, 6, 7.5, 12, 18, 28, 40"))) << why.toStdString();
-    EXPECT_TRUE(PortalCheck::Problems(gCompanyDb, QDate(2024, 5, 1), QDate(2024, 5, 31), QStringLiteral("27AAPFU0939F1ZV"))
+    EXPECT_TRUE(PortalCheck::Problems(gCompanyDb, QDate(2024, 5, 1), QDate(2024, 5, 31), QStringLiteral("27AAPFU0939F1ZV"),
+                                      Supplies::All)
                     .isEmpty());
 
     // Every return file refuses it: the GSTR-1 and GSTR-3B files write nothing.
@@ -104,6 +112,39 @@ TEST_F(PortalCheckTest, ARateThePortalDoesNotTakeIsNamedWithItsBills)
     EXPECT_TRUE(QDir(home() + "/JSON").entryList(QDir::Files).isEmpty());
 }
 
+// A purchase at a rate the portal does not list stops the returns that carry
+// purchases (GSTR-3B), not the GSTR-1 file and workbook, which carry none; a
+// note to a buyer of every spelling is an outward row and stops GSTR-1.
+TEST_F(PortalCheckTest, EachReturnChecksTheRatesOfItsOwnRows)
+{
+    const QDate from(2024, 6, 1), to(2024, 6, 30);
+    gCompanyGSTIN = QStringLiteral("27AAPFU0939F1ZV");
+    vat({{"VoucherID", 1}, {"TransactionType", "Sale"}, {"PurchaseBillNo", "ST-7"}, {"EntryDate", "2024-06-05"},
+         {"IGSTPercentage", 18}, {"TaxableAmt", 1000}, {"CGSTAmount", 90}, {"SGSTAmount", 90}, {"Region", "Local"},
+         {"InputTaxCredit", "N"}, {"StateCode", "27"}, {"TaxSystem", "GST"}, {"HSNCode", "6203"}});
+    for (const char *kind : {"Purchase", "Purchase Return", "Debit.Note", "DEBIT-NOTE", "Exp. Voucher"})
+        vat({{"VoucherID", 2}, {"TransactionType", kind}, {"PurchaseBillNo", "P/9"}, {"EntryDate", "2024-06-07"},
+             {"IGSTPercentage", 12.5}, {"TaxableAmt", 500}});
+    EXPECT_TRUE(PortalCheck::RateProblems(gCompanyDb, from, to, PortalCheck::Supplies::Outward).isEmpty());
+    EXPECT_EQ(PortalCheck::RateProblems(gCompanyDb, from, to, PortalCheck::Supplies::Inward).size(), 1);
+    EXPECT_NO_THROW(Gstr1Filing::BuildGstr1Json(gCompanyDb, from, to));
+    Gstr1Filing::WorkbookPeriod wp{from, to, QDate(2024, 4, 1), QDate(2025, 3, 31)};
+    EXPECT_NO_THROW(Gstr1Filing::WriteGstr1Workbook(gCompanyDb, wp, Gstr1Filing::TemplateSet::Government,
+                                                    home() + "/g.xlsx"));
+    EXPECT_TRUE(QFileInfo::exists(home() + "/g.xlsx"));
+    EXPECT_THROW(Gstr3b::WriteJsonFile(gCompanyDb, home(), gCompanyGSTIN, from, to), PortalCheck::Refused);
+
+    for (const char *kind : {"Credit.Note", "CREDIT-NOTE", "Sale Return"}) {
+        gCompanyDb.exec(QStringLiteral("DELETE FROM VAT WHERE VoucherID = 3"));
+        vat({{"VoucherID", 3}, {"TransactionType", kind}, {"PurchaseBillNo", "CN/1"}, {"EntryDate", "2024-06-08"},
+             {"IGSTPercentage", 12.5}, {"TaxableAmt", -100}});
+        EXPECT_EQ(PortalCheck::RateProblems(gCompanyDb, from, to, PortalCheck::Supplies::Outward),
+                  QStringList({QStringLiteral("12.5 %: %1 CN/1 of 08-06-2024").arg(QLatin1String(kind))}))
+            << kind;
+        EXPECT_THROW(Gstr1Filing::BuildGstr1Json(gCompanyDb, from, to), Gstr1Filing::Refusal) << kind;
+    }
+}
+
 // A GSTR-3B file is never written under the company's GSTIN with a wrong
 // check character (the portal takes none).
 TEST_F(PortalCheckTest, TheOwnGstinWithAWrongCheckCharacterWritesNoFile)
@@ -116,6 +157,7 @@ TEST_F(PortalCheckTest, TheOwnGstinWithAWrongCheckCharacterWritesNoFile)
     EXPECT_TRUE(QDir(home() + "/JSON").entryList(QDir::Files).isEmpty());
     const QString path = Gstr3b::WriteJsonFile(gCompanyDb, home(), QStringLiteral("27AAACT1234A1Z1"), from, to);
     EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_EQ(portal_layout::KeepReturnFile(path, QString()).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 // One folder per company, year and return month for every return's

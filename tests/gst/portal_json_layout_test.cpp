@@ -102,7 +102,8 @@ TEST_F(Gstr3bLayoutTest, FilesOfEveryKindHoldThePortalLayout)
     everyKind(QDate(2024, 10, 12));
     const QString gstin = QStringLiteral("27AAPFU0939F1ZV");
     const QDate from(2024, 10, 1), to(2024, 10, 31);
-    const QByteArray bytes = Gstr3b::Gstr3bJsonText(Gstr3b::Gstr3bFigures(gCompanyDb, from, to), gstin, from, to);
+    const QByteArray bytes = Gstr3b::Gstr3bJsonText(Gstr3b::Gstr3bFigures(gCompanyDb, from, to), gstin, from, to,
+                                                    Gstr3b::InterStateSuppliesOf(gCompanyDb, from, to));
     EXPECT_EQ(lines(Gstr3bProblems(bytes, from, to)), "");
 
     // The checker sees a wrong period, a credit row missing and a net that
@@ -113,7 +114,14 @@ TEST_F(Gstr3bLayoutTest, FilesOfEveryKindHoldThePortalLayout)
         {R"("ret_period":"102024")", R"("ret_period":"012024")", "ret_period"},
         {R"({"ty":"ISRC",)", R"({"ty":"ISRX",)", "the portal takes IMPG,IMPS,ISRC,ISD,OTH"},
         {R"("itc_net":{"iamt":)", R"("itc_net":{"iamt":1)", "is not 4(A) less 4(B)"},
-        {R"("unreg_details":[])", R"("unreg_details":[{"pos":"27","txval":1,"iamt":0.18}])", "own state"},
+        {R"("uin_details":[])", R"("uin_details":[{"pos":"27","txval":1,"iamt":0.18}])", "own state"},
+        // 3.2 is a part of 3.1(a) (IGST 1,170 here): of one kind of buyer,
+        // and of the three together.
+        {R"("uin_details":[])", R"("uin_details":[{"pos":"07","txval":10000,"iamt":1170.01}])",
+         "inter_sup.uin_details: integrated tax 1170.01 is more than 3.1(a) and 3.1.1(i) hold (1170.00)"},
+        {R"("uin_details":[])", R"("uin_details":[{"pos":"07","txval":2000,"iamt":360.01}])",
+         "inter_sup: integrated tax 1530.01 of all kinds is more"},
+        {R"("sup_details":{)", R"("eco_dtls":{"eco_sup":{"txval":0,"iamt":"1"}},"sup_details":{)", "eco_sup.iamt: not a number"},
     };
     for (const auto &f : faults) {
         QByteArray broken = bytes;
@@ -133,16 +141,7 @@ TEST(PortalJsonLayoutTest, EveryKeptFileHoldsThePortalLayout)
     for (const QFileInfo &info : kept.entryInfoList({QStringLiteral("*.json")}, QDir::Files)) {
         QFile f(info.absoluteFilePath());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << info.fileName().toStdString();
-        const QByteArray bytes = f.readAll();
-        const QJsonObject o = QJsonDocument::fromJson(bytes).object();
-        const bool gstr1 = o.contains(QStringLiteral("fp"));
-        const QString period = o.value(gstr1 ? QStringLiteral("fp") : QStringLiteral("ret_period")).toString();
-        const QDate month = QDate::fromString(QStringLiteral("01") + period, QStringLiteral("ddMMyyyy"));
-        ASSERT_TRUE(month.isValid()) << info.fileName().toStdString();
-        const QDate to(month.year(), month.month(), month.daysInMonth());
-        const QDate from = QDate(to.year(), to.month() - (to.month() - 1) % 3, 1);
-        const QStringList problems = gstr1 ? Gstr1Problems(bytes, from, to) : Gstr3bProblems(bytes, from, to);
-        EXPECT_EQ(lines(problems), "") << info.fileName().toStdString();
+        EXPECT_EQ(lines(ReturnFileProblems(f.readAll())), "") << info.fileName().toStdString();
     }
 }
 
