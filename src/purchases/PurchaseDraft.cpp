@@ -163,6 +163,18 @@ QString LineTaxRefusal(const PurchaseDraft &draft, const QString &region, const 
     return {};
 }
 
+QString LineBasicRefusal(const PurchaseDraft &draft)
+{
+    for (const PurchaseLine &l : draft.lines) {
+        const QString why = GstLineTax::CheckBasic(Val(l.qty), Val(l.price), Val(l.basicAmt), Val(l.discountAmt),
+                                                   Val(l.taxableAmt));
+        if (!why.isEmpty())
+            return QStringLiteral("Line %1 (%2, Qty %3, Price %4) can't be saved: %5.")
+                .arg(l.transactionId, l.itemName, l.qty, l.price, why);
+    }
+    return {};
+}
+
 void RecalculateTaxable(const PurchaseDraft &draft, LineEntry &entry)
 {
     entry.taxableAmt = purchaseDraftPlainValue(Val(entry.basicAmount) - Val(entry.discountAmt));
@@ -177,8 +189,28 @@ void DiscountRateChanged(const PurchaseDraft &draft, LineEntry &entry)
 
 void CalculatAsBasicAmt(const PurchaseDraft &draft, LineEntry &entry)
 {
-    entry.basicAmount = Format2(Val(entry.qty) * Val(entry.price));
+    const double qty = Val(entry.qty), price = Val(entry.price);
+    if (GstLineTax::BasicFollows(qty, price))
+        entry.basicAmount = Format2(GstLineTax::BasicOf(qty, price));
+    else
+        entry.basicAmount = Format2(Val(entry.basicAmount));
     DiscountRateChanged(draft, entry);
+}
+
+void FollowLine(const PurchaseDraft &draft, LineEntry &entry)
+{
+    const double qty = Val(entry.qty), price = Val(entry.price);
+    if (GstLineTax::BasicFollows(qty, price) && Val(entry.basicAmount) != GstLineTax::BasicOf(qty, price)) {
+        CalculatAsBasicAmt(draft, entry);
+        return;
+    }
+    const QString taxable = purchaseDraftPlainValue(Val(entry.basicAmount) - Val(entry.discountAmt));
+    const bool moved = Val(taxable) != Val(entry.taxableAmt);
+    entry.taxableAmt = taxable;
+    if (moved || draft.billTaxationType != QLatin1String("Tax Manual"))
+        CalculateTax(draft, entry);
+    else
+        entry.subtotal = Format2(Val(entry.taxableAmt) + Val(entry.taxAmt));
 }
 
 QString PriceFromNetRate(const QString &netRate, const QString &igstRate)
@@ -290,12 +322,15 @@ std::optional<Refusal> AddValue(PurchaseDraft &draft, LineEntry &entry, const st
         // A name typed without a pick: the rates of the earlier pick don't
         // belong to it, so the line is taxed again at its own item's rates.
         TakeItem(entry, *item);
-        CalculateTax(draft, entry);
     } else {
         entry.itemName = item->name;
         if (item->hasSlab)
             entry.taxSystem = item->taxSystem;
     }
+    // The boxes may still hold what an earlier quantity or price gave (a
+    // click into the Amount box skips the price's Enter): the line is worked
+    // out as it is taken.
+    FollowLine(draft, entry);
 
     if (entry.taxSystem == QLatin1String("VAT")) {
         Refusal r{QStringLiteral("GST Tax System is not specified for the selected item\nTax Slab = ") + entry.taxSystem +
@@ -633,6 +668,8 @@ void CleanBox(PurchaseDraft &draft)
     draft.billRegion.clear();
     draft.billInputTaxCredit.clear();
     draft.billPartyType.clear();
+    draft.madeRegion.clear();
+    draft.madePartyId.clear();
 }
 
 }  // namespace Purchases

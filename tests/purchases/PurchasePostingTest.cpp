@@ -79,7 +79,9 @@ protected:
         l.itemId = item;
         l.itemName = QStringLiteral("Item ") + item;
         l.qty = PlainNumber(qty);
-        l.price = Format2(qty ? taxable / qty : 0);
+        // The price the value stands for, so that quantity x price gives
+        // the basic amount as the save demands.
+        l.price = PlainNumber(Round15(qty ? taxable / qty : 0));
         l.basicAmt = Format2(taxable);
         l.discountRate = l.discountAmt = QStringLiteral("0.00");
         l.taxableAmt = Format2(taxable);
