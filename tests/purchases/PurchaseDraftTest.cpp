@@ -278,8 +278,11 @@ TEST(PurchaseLines, ALineIsWorkedOutAsItIsTaken)
          "500.00", "0.00", "500", "25", "0", "25.00", "525.00"},
         {"a typed discount on a basic that follows", "Central", "Taxable", "2", "100", "200.00", "", "15.00", "",
          "200.00", "15.00", "185", "9.25", "0", "9.25", "194.25"},
+        // ... and split by the place of supply, so the bill balances.
         {"Tax Manual tax on the value it was typed for", "Central", "Tax Manual", "2", "100", "200.00", "", "0.00", "7.00",
-         "200.00", "0.00", "200", "0", "0", "7.00", "207.00"},
+         "200.00", "0.00", "200", "7", "0", "7.00", "207.00"},
+        {"Tax Manual tax typed, local", "Local", "Tax Manual", "2", "100", "200.00", "", "0.00", "7.01",
+         "200.00", "0.00", "200", "0", "3.51", "7.01", "207.01"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
