@@ -494,6 +494,14 @@ TEST_F(CompanyListTest, FolderKeysAndTheRestoreNeedARow)
     EXPECT_FALSE(leaf.contains(QLatin1Char('\\')));
     EXPECT_FALSE(leaf.startsWith(QLatin1Char('.')));
     EXPECT_TRUE(leaf.endsWith(QStringLiteral("_2425")));
+    // The restore window takes what F6 prepared and lists that folder.
+    QWidget *restore = Windows::Find(QStringLiteral("frmRestore"));
+    ASSERT_NE(restore, nullptr);
+    EXPECT_EQ(Windows::ControlText(restore, QStringLiteral("txtPath")), w->restoreBackupFolder());
+    EXPECT_EQ(Windows::ControlText(restore, QStringLiteral("txtSelectedPath")), folder);
+    EXPECT_EQ(Windows::ControlText(restore, QStringLiteral("txtFYCode")), QStringLiteral("2425"));
+    EXPECT_EQ(Windows::ControlText(restore, QStringLiteral("lblCompany")), w->restoreCaption());
+    Windows::Close(restore);
 }
 
 TEST_F(CompanyListTest, SortOrderKeepsItsOwnColumnApartFromTheBillPrint)
