@@ -168,12 +168,12 @@ bool purchaseDraftSplitTypedTax(const QString &region, const GstLineTax::Rates &
 
 bool RetaxLines(PurchaseDraft &draft)
 {
-    const bool placed = purchaseDraftPlaced(draft.billRegion);
-    if (!placed)
+    // With no place of supply or no series yet there is nothing to work
+    // the tax out from (the save refuses what needs them).
+    if (!purchaseDraftPlaced(draft.billRegion) || draft.billTaxationType.trimmed().isEmpty())
         return false;
     // Amounts typed by hand (a type computing no tax, "Tax Manual") stay as
-    // typed, split by the place of supply; with no place of supply there is
-    // nothing to work the tax out from (the save refuses).
+    // typed, split by the place of supply.
     if (purchaseDraftTaxTyped(draft.billTaxationType)) {
         bool moved = false;
         for (PurchaseLine &l : draft.lines) {
