@@ -24,6 +24,7 @@
 #include "company/modCompanyPaths.h"
 #include "company/modOpenCompany.h"
 #include "company/modYearChange.h"
+#include "messaging/BackupArchive.h"
 #include "ui/controls/button/lvButtons_H.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -468,18 +469,18 @@ void frmCompanyList::PrepareRestore()
         const CompanyDetail d = CompanyScan::ReadCompanyDetail(r->folder);
         if (d.yearRead)
             gFYCode = d.fyCode;
-        QString name = r->companyName;
-        name.replace(QLatin1Char(' '), QLatin1Char('_'));
-        name.replace(QLatin1Char('/'), QLatin1Char('_'));
-        // A company name never steers the path: it is reduced to a plain name.
-        m_restoreFolder = ProgramFolder::path(QStringLiteral("Backup/")) +
-                          ProgramFolder::SafeFileName(name + QLatin1Char('_') + d.fyCode);
+        // The folder the backup of the company writes into (a company name
+        // never steers the path: it is reduced to a plain name).
+        m_restoreFolder = BackupArchive::DefaultFolder(r->companyName, d.fyCode);
         m_restoreCaption = QStringLiteral("Restore Co. Name : ") + r->companyName + QStringLiteral("  F.Y : ") + r->yearText;
         if (Windows::IsRegistered(QStringLiteral("frmRestore"))) {
             QWidget *w = Windows::Show(QStringLiteral("frmRestore"));
             Windows::SetControlText(w, QStringLiteral("txtSelectedPath"), r->folder);
             Windows::SetControlText(w, QStringLiteral("lblCompany"), m_restoreCaption);
             Windows::SetControlText(w, QStringLiteral("txtPath"), m_restoreFolder);
+            Windows::SetControlText(w, QStringLiteral("txtCompanyName"), r->companyName);
+            Windows::SetControlText(w, QStringLiteral("txtFYCode"), d.fyCode);
+            Windows::SetControlText(w, QStringLiteral("txtGSTNo"), r->gstin);
             Windows::Call(w, "GetLoadAllCompany");
         } else {
             MsgBox::Show(m_restoreCaption + QStringLiteral("\nBackups are kept in: ") + m_restoreFolder,

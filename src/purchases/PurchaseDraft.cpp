@@ -111,14 +111,87 @@ bool purchaseDraftTaxed(const PurchaseDraft &draft, const QString &taxationType)
 }
 }  // namespace
 
+namespace {
+
+bool purchaseDraftPlaced(const QString &region)
+{
+    return region == QLatin1String("Local") || region == QLatin1String("Central");
+}
+
+// Whether the line's tax is the user's under the type: "Tax Manual" and the
+// types that compute none.
+bool purchaseDraftTaxTyped(const QString &taxationType)
+{
+    return !GstLineTax::ComputesTax(taxationType) || taxationType == QLatin1String("Tax Manual");
+}
+
+// A tax typed by hand is split over SGST and CGST (Local) or IGST (another
+// state) and the cess, in the shares the line's rates give (halves, or all
+// IGST, for a line without rates), the last part taking the paise left, so
+// the parts add up to the tax the line carries and the bill's tax accounts
+// get what its lines do. Gives whether a part changed.
+bool purchaseDraftSplitTypedTax(const QString &region, const GstLineTax::Rates &rates, double tax, QString &sgst,
+                                QString &cgst, QString &igst, QString &cess)
+{
+    if (!purchaseDraftPlaced(region))
+        return false;
+    const bool local = region == QLatin1String("Local");
+    double parts[4] = {local ? rates.sgst : 0, local ? rates.cgst : 0, local ? 0 : rates.igst, rates.cess};
+    double sum = parts[0] + parts[1] + parts[2] + parts[3];
+    if (sum == 0) {
+        parts[0] = parts[1] = local ? 1 : 0;
+        parts[2] = local ? 0 : 1;
+        sum = local ? 2 : 1;
+    }
+    const double current = Val(sgst) + Val(cgst) + Val(igst) + Val(cess);
+    const bool splitRight = (local ? Val(igst) == 0 : Val(sgst) == 0 && Val(cgst) == 0);
+    if (Val(Format2(current)) == Val(Format2(tax)) && splitRight)
+        return false;
+    int last = 3;
+    while (last > 0 && parts[last] == 0)
+        --last;
+    double amounts[4] = {0, 0, 0, 0};
+    double given = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (parts[i] == 0)
+            continue;
+        amounts[i] = i == last ? Val(Format2(tax - given)) : Val(Format2(tax * parts[i] / sum));
+        given += amounts[i];
+    }
+    QString *boxes[4] = {&sgst, &cgst, &igst, &cess};
+    for (int i = 0; i < 4; ++i)
+        *boxes[i] = parts[i] == 0 ? QString() : Format2(amounts[i]);
+    return true;
+}
+
+}  // namespace
+
 bool RetaxLines(PurchaseDraft &draft)
 {
-    const bool placed = draft.billRegion == QLatin1String("Local") || draft.billRegion == QLatin1String("Central");
-    // Amounts typed by hand (a type computing no tax, "Tax Manual") stay as
-    // typed; with no place of supply there is nothing to work the tax out
-    // from (the save refuses).
-    if (!placed || !GstLineTax::ComputesTax(draft.billTaxationType) || draft.billTaxationType == QLatin1String("Tax Manual"))
+    // With no place of supply or no series yet there is nothing to work
+    // the tax out from (the save refuses what needs them).
+    if (!purchaseDraftPlaced(draft.billRegion) || draft.billTaxationType.trimmed().isEmpty())
         return false;
+    // Amounts typed by hand (a type computing no tax, "Tax Manual") stay as
+    // typed, split by the place of supply.
+    if (purchaseDraftTaxTyped(draft.billTaxationType)) {
+        bool moved = false;
+        for (PurchaseLine &l : draft.lines) {
+            QString sgst = l.sgstAmt, cgst = l.cgstAmt, igst = l.igstAmt, cess = l.cessAmt;
+            if (purchaseDraftSplitTypedTax(draft.billRegion, purchaseDraftLineRates(l), Val(l.tax), sgst, cgst, igst, cess)) {
+                l.sgstAmt = purchaseDraftPlain(sgst);
+                l.cgstAmt = purchaseDraftPlain(cgst);
+                l.igstAmt = purchaseDraftPlain(igst);
+                l.cessAmt = purchaseDraftPlain(cess);
+                moved = true;
+            }
+        }
+        if (moved) {
+            TotQtyAmt(draft);
+            Totalcharges(draft);
+        }
+        return moved;
+    }
     bool changed = false;
     for (PurchaseLine &l : draft.lines) {
         GstLineTax::Boxes b;
@@ -163,6 +236,18 @@ QString LineTaxRefusal(const PurchaseDraft &draft, const QString &region, const 
     return {};
 }
 
+QString LineBasicRefusal(const PurchaseDraft &draft)
+{
+    for (const PurchaseLine &l : draft.lines) {
+        const QString why = GstLineTax::CheckBasic(Val(l.qty), Val(l.price), Val(l.basicAmt), Val(l.discountAmt),
+                                                   Val(l.taxableAmt));
+        if (!why.isEmpty())
+            return QStringLiteral("Line %1 (%2, Qty %3, Price %4) can't be saved: %5.")
+                .arg(l.transactionId, l.itemName, l.qty, l.price, why);
+    }
+    return {};
+}
+
 void RecalculateTaxable(const PurchaseDraft &draft, LineEntry &entry)
 {
     entry.taxableAmt = purchaseDraftPlainValue(Val(entry.basicAmount) - Val(entry.discountAmt));
@@ -177,8 +262,32 @@ void DiscountRateChanged(const PurchaseDraft &draft, LineEntry &entry)
 
 void CalculatAsBasicAmt(const PurchaseDraft &draft, LineEntry &entry)
 {
-    entry.basicAmount = Format2(Val(entry.qty) * Val(entry.price));
+    const double qty = Val(entry.qty), price = Val(entry.price);
+    if (GstLineTax::BasicFollows(qty, price))
+        entry.basicAmount = Format2(GstLineTax::BasicOf(qty, price));
+    else
+        entry.basicAmount = Format2(Val(entry.basicAmount));
     DiscountRateChanged(draft, entry);
+}
+
+void FollowLine(const PurchaseDraft &draft, LineEntry &entry)
+{
+    const double qty = Val(entry.qty), price = Val(entry.price);
+    if (GstLineTax::BasicFollows(qty, price) && Val(entry.basicAmount) != GstLineTax::BasicOf(qty, price)) {
+        CalculatAsBasicAmt(draft, entry);
+    } else {
+        const QString taxable = purchaseDraftPlainValue(Val(entry.basicAmount) - Val(entry.discountAmt));
+        const bool moved = Val(taxable) != Val(entry.taxableAmt);
+        entry.taxableAmt = taxable;
+        if (moved || draft.billTaxationType != QLatin1String("Tax Manual"))
+            CalculateTax(draft, entry);
+        else
+            entry.subtotal = Format2(Val(entry.taxableAmt) + Val(entry.taxAmt));
+    }
+    if (purchaseDraftTaxTyped(draft.billTaxationType))
+        purchaseDraftSplitTypedTax(draft.billRegion,
+                                   {Val(entry.sgstRate), Val(entry.cgstRate), Val(entry.igstRate), Val(entry.cessRate)},
+                                   Val(entry.taxAmt), entry.sgstAmt, entry.cgstAmt, entry.igstAmt, entry.cessAmt);
 }
 
 QString PriceFromNetRate(const QString &netRate, const QString &igstRate)
@@ -290,12 +399,15 @@ std::optional<Refusal> AddValue(PurchaseDraft &draft, LineEntry &entry, const st
         // A name typed without a pick: the rates of the earlier pick don't
         // belong to it, so the line is taxed again at its own item's rates.
         TakeItem(entry, *item);
-        CalculateTax(draft, entry);
     } else {
         entry.itemName = item->name;
         if (item->hasSlab)
             entry.taxSystem = item->taxSystem;
     }
+    // The boxes may still hold what an earlier quantity or price gave (a
+    // click into the Amount box skips the price's Enter): the line is worked
+    // out as it is taken.
+    FollowLine(draft, entry);
 
     if (entry.taxSystem == QLatin1String("VAT")) {
         Refusal r{QStringLiteral("GST Tax System is not specified for the selected item\nTax Slab = ") + entry.taxSystem +
@@ -633,6 +745,8 @@ void CleanBox(PurchaseDraft &draft)
     draft.billRegion.clear();
     draft.billInputTaxCredit.clear();
     draft.billPartyType.clear();
+    draft.madeRegion.clear();
+    draft.madePartyId.clear();
 }
 
 }  // namespace Purchases

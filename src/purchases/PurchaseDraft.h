@@ -84,6 +84,11 @@ struct PurchaseDraft {
     QString billInputTaxCredit;  // "Y" or "N"
     QString billPartyType;
     QString billTaxationType;
+    // The place of supply a saved bill was made with, and the party it was
+    // made for (both empty on a new bill): the bill keeps that place while
+    // its party is that one; only choosing another party moves it.
+    QString madeRegion;
+    QString madePartyId;
 
     QList<PurchaseLine> lines;
     QList<PurchaseCharge> charges;
@@ -111,8 +116,10 @@ struct LineEntry {
     QString taxSystem;  // the tax system of the picked item's slab
 };
 
-// Quantity x price into the basic amount, the discount from its rate, the
-// taxable value, then the tax (the chain a change of the price runs).
+// Quantity x price into the basic amount (where the row has both: a value
+// without a count or a price is typed by hand and stays), the discount from
+// its rate, the taxable value, then the tax (the chain a change of the
+// quantity or the price runs).
 void CalculatAsBasicAmt(const PurchaseDraft &draft, LineEntry &entry);
 // A typed basic amount or discount amount: the taxable value, then the tax.
 void RecalculateTaxable(const PurchaseDraft &draft, LineEntry &entry);
@@ -120,6 +127,13 @@ void RecalculateTaxable(const PurchaseDraft &draft, LineEntry &entry);
 void DiscountRateChanged(const PurchaseDraft &draft, LineEntry &entry);
 // The line's GST by the bill's region and taxation type, and its amount.
 void CalculateTax(const PurchaseDraft &draft, LineEntry &entry);
+// The whole row worked out as the line is taken, by whichever way it is
+// taken (Enter through the boxes, Enter in the Amount box after a click, a
+// line taken up again): where it has a quantity and a price its basic
+// amount is their product (the discount from its rate again when that moved
+// it), the taxable value the basic less the discount, then the tax. A tax
+// typed under "Tax Manual" stays while the value it was typed on stands.
+void FollowLine(const PurchaseDraft &draft, LineEntry &entry);
 // Every listed line's tax worked out again from its rates and taxable value
 // under the bill's place of supply and taxation type as they are now (run
 // when the supplier or the purchase type changes); the totals follow when a
@@ -130,6 +144,11 @@ bool RetaxLines(PurchaseDraft &draft);
 // supply and taxation type given, else the refusal naming the first line
 // that does not.
 QString LineTaxRefusal(const PurchaseDraft &draft, const QString &region, const QString &taxationType);
+// Empty when every line's basic amount follows its quantity and price where
+// it has both, and its taxable value its basic amount less its discount
+// (GstLineTax::CheckBasic), else the refusal naming the first line that does
+// not.
+QString LineBasicRefusal(const PurchaseDraft &draft);
 // The price before tax of a net (tax-inclusive) rate: only the IGST rate (the
 // slab's whole GST) is taken out. "0.00".
 QString PriceFromNetRate(const QString &netRate, const QString &igstRate);

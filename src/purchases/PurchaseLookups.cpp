@@ -139,15 +139,67 @@ std::optional<Supplier> FindSupplier(const Db &db, const QString &name, const QS
 void ConfirmSupplier(PurchaseDraft &draft, const Supplier &s, bool newBill, QString *discountRateBox)
 {
     draft.accountName = s.name;
-    draft.accountId = QString::number(s.id);
     draft.billPartyType = s.partyType;
-    const QString before = draft.billRegion;
-    draft.billRegion = s.region;
-    draft.billInputTaxCredit = s.inputTaxCredit;
-    if (draft.billRegion != before)
-        RetaxLines(draft);
+    TakeSupplierPlace(draft, s);
     if (newBill && s.discountRate != 0.0 && discountRateBox)
         *discountRateBox = PlainNumber(s.discountRate);
+}
+
+void TakeSupplierPlace(PurchaseDraft &draft, const Supplier &s)
+{
+    const QString id = QString::number(s.id);
+    draft.accountId = id;
+    const QString before = draft.billRegion;
+    const bool madeForThisParty = !draft.madeRegion.isEmpty() && draft.madePartyId == id;
+    if (madeForThisParty) {
+        draft.billRegion = draft.madeRegion;
+    } else {
+        draft.billRegion = s.region;
+        draft.billInputTaxCredit = s.inputTaxCredit;
+    }
+    if (draft.billInputTaxCredit.isEmpty())
+        draft.billInputTaxCredit = s.inputTaxCredit;
+    if (draft.billRegion != before)
+        RetaxLines(draft);
+}
+
+std::optional<BillPlace> StoredBillPlace(const Db &db, qint64 voucherId, const QString &companyStateCode)
+{
+    BillPlace p;
+    p.partyId = db.scalar(QStringLiteral("SELECT coalesce((SELECT PartyID FROM Voucher WHERE VoucherID = ?), "
+                                         "(SELECT PartyID FROM VAT WHERE VoucherID = ? ORDER BY rowid LIMIT 1), 0)"),
+                          {voucherId, voucherId})
+                    .toLongLong();
+    bool hasVat = false;
+    {
+        QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(Region,''), coalesce(StateCode,'') FROM VAT "
+                                              "WHERE VoucherID = ? ORDER BY Region IN ('Local','Central') DESC, rowid LIMIT 1"),
+                               {voucherId});
+        if (q.next()) {
+            hasVat = true;
+            const QString region = q.value(0).toString();
+            if (region == QLatin1String("Local") || region == QLatin1String("Central"))
+                p.region = region;
+            p.stateCode = q.value(1).toString();
+        }
+    }
+    if (p.region.isEmpty()) {
+        QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(sum(abs(coalesce(IGSTAmount,0))),0), "
+                                              "coalesce(sum(abs(coalesce(SGSTAmount,0)) + abs(coalesce(CGSTAmount,0))),0) "
+                                              "FROM Inventory WHERE VoucherID = ?"),
+                               {voucherId});
+        if (q.next()) {
+            if (q.value(0).toDouble() > 0)
+                p.region = QStringLiteral("Central");
+            else if (q.value(1).toDouble() > 0)
+                p.region = QStringLiteral("Local");
+        }
+    }
+    if (p.region.isEmpty() && hasVat)
+        p.region = p.stateCode == companyStateCode ? QStringLiteral("Local") : QStringLiteral("Central");
+    if (p.region.isEmpty())
+        return std::nullopt;
+    return p;
 }
 
 std::optional<double> SupplierBalance(const Db &db, const QString &name, const QString &voucherIdText)

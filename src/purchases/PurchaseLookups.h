@@ -50,6 +50,24 @@ struct Supplier {
 std::optional<Supplier> FindSupplier(const Db &db, const QString &name, const QString &companyStateCode);
 // Writes a confirmed supplier into the bill (id, name, bill values).
 void ConfirmSupplier(PurchaseDraft &draft, const Supplier &s, bool newBill, QString *discountRateBox);
+// The place of supply and input tax credit the bill takes from the supplier
+// the party box names: a saved bill keeps the place it was made with while
+// its party is the one it was made for (draft.madeRegion, madePartyId);
+// a new bill, or another party chosen, takes the supplier's. The listed
+// lines are taxed again when the place moves. Writes the supplier's id.
+void TakeSupplierPlace(PurchaseDraft &draft, const Supplier &s);
+
+// The place of supply a saved bill was made with, read from what the bill
+// stored: the region its VAT rows carry; where they carry none, the one its
+// lines' taxes show (IGST: "Central", SGST or CGST: "Local"); else its
+// stored state code against the company's. With the party the bill was made
+// for and the state code it stored. No value for a bill that shows none.
+struct BillPlace {
+    QString region;     // "Local" or "Central"
+    QString stateCode;  // as stored with the bill (may be empty)
+    qint64 partyId = 0;
+};
+std::optional<BillPlace> StoredBillPlace(const Db &db, qint64 voucherId, const QString &companyStateCode);
 
 // The supplier's balance: opening by side plus the ledger lines of both
 // books, the lines of the bill on screen left out. No value for no account.

@@ -135,11 +135,12 @@ std::optional<Refused> checkSave(const Db &db, PurchaseDraft &d, bool update, co
     k.taxationType = d.billTaxationType;
     if (const auto type = PurchaseTypeNamed(db, d.purchaseTypeName))
         k.taxationType = type->taxationType;
-    // Every line's tax follows its rate, value and the place of supply, by
-    // whichever path it came in.
-    const QString lineTax = LineTaxRefusal(d, supplier->region, k.taxationType);
-    if (!lineTax.isEmpty())
-        return Refused{lineTax, QString()};
+    // Every line's basic amount follows its quantity and price, by
+    // whichever path it came in; its tax is checked under the bill's place
+    // of supply once the writer holds the lock (billPlace).
+    const QString lineBasic = LineBasicRefusal(d);
+    if (!lineBasic.isEmpty())
+        return Refused{lineBasic, QString()};
 
     if (update) {
         const qint64 id = idOf(d.voucherId);
@@ -202,6 +203,23 @@ std::optional<Refused> checkSave(const Db &db, PurchaseDraft &d, bool update, co
         k.chargeAccounts.insert(id, *a);
     }
     return std::nullopt;
+}
+
+// The bill's place of supply, read under the write lock: a bill saved
+// before keeps the place (and state code) it was made with while its party
+// stays the one it was made for; a new bill, or another party chosen, takes
+// the supplier's as the master holds it now.
+void billPlace(const Db &db, const PurchaseDraft &d, bool update, const QString &companyStateCode, Lookups &k)
+{
+    if (!update)
+        return;
+    const auto stored = StoredBillPlace(db, idOf(d.voucherId), companyStateCode);
+    // A bill that stored no party was made for the one it names.
+    if (!stored || (stored->partyId != 0 && stored->partyId != k.supplier.id))
+        return;
+    k.supplier.region = stored->region;
+    if (!stored->stateCode.isEmpty())
+        k.supplier.stateCode = stored->stateCode;
 }
 
 // ---- The rows --------------------------------------------------------------------
@@ -584,6 +602,15 @@ PurchaseSaveOutcome SavePurchase(const Db &db, PurchaseDraft &draft, bool update
         out.refusal = *dup;
         out.title = kDuplicateTitle;
         out.focus = QStringLiteral("txtBillNo");
+        return out;
+    }
+    // Every line's tax follows its rate, value and the bill's place of
+    // supply, by whichever path it came in.
+    billPlace(db, draft, update, companyStateCode, k);
+    const QString lineTax = LineTaxRefusal(draft, k.supplier.region, k.taxationType);
+    if (!lineTax.isEmpty()) {
+        draft = shown;
+        out.refusal = lineTax;
         return out;
     }
     if (update)

@@ -150,14 +150,23 @@ std::optional<PurchaseDraft> ReadPurchaseForEdit(const Db &db, qint64 voucherId,
     readLines(db, voucherId, d);
     step("Charges");
     readCharges(db, voucherId, d);
-    // What the window derives from the names: the supplier's place of
-    // supply and tax credit (for lines added later), the purchase type's
-    // taxation, the totals.
+    // What the window derives from the names: the supplier and its tax
+    // credit, the purchase type's taxation, the totals. The place of supply
+    // is the bill's own, as it stored it: a party whose state code changed
+    // since does not move it (only choosing another party does).
     step("Supplier");
-    if (const auto s = FindSupplier(db, d.accountName, companyStateCode))
+    if (const auto place = StoredBillPlace(db, voucherId, companyStateCode)) {
+        d.madeRegion = place->region;
+        d.madePartyId = place->partyId > 0 ? QString::number(place->partyId) : QString();
+    }
+    if (const auto s = FindSupplier(db, d.accountName, companyStateCode)) {
+        // A bill that stored no party was made for the one it names.
+        if (!d.madeRegion.isEmpty() && d.madePartyId.isEmpty())
+            d.madePartyId = QString::number(s->id);
         ConfirmSupplier(d, *s, false, nullptr);
-    else
+    } else {
         d.accountId.clear();  // the save looks the supplier up by name
+    }
     step("Purchase type");
     if (const auto t = PurchaseTypeNamed(db, d.purchaseTypeName)) {
         d.purchaseTypeId = QString::number(t->id);

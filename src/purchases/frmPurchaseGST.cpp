@@ -508,6 +508,8 @@ frmPurchaseGST::frmPurchaseGST()
             fraItems->show();
         LoadItem();
     });
+    // The basic amount follows the quantity as it follows the price.
+    connect(txtQty, &QLineEdit::textEdited, this, [this] { lineChanged(&Purchases::CalculatAsBasicAmt); });
     connect(txtSelectedPrice, &QLineEdit::textEdited, this, [this] { lineChanged(&Purchases::CalculatAsBasicAmt); });
     connect(txtBasicAmount, &QLineEdit::textEdited, this, [this] { lineChanged(&Purchases::RecalculateTaxable); });
     connect(txtDiscountAmt, &QLineEdit::textEdited, this, [this] { lineChanged(&Purchases::RecalculateTaxable); });
@@ -632,6 +634,8 @@ bool frmPurchaseGST::PickaccName()
         gPartyGSTIN = s->gstin;
         txtDiscountRate->setText(rate);
         m_entry.discountRate = rate;
+        showLines();
+        showTotals();
         {
             const QSignalBlocker b(txtAccount);
             txtAccount->setText(s->name);
@@ -654,12 +658,12 @@ void frmPurchaseGST::GETAccountID()
         const auto s = Purchases::FindSupplier(gCompanyDb, txtAccount->text(), gCompanyStateCode);
         if (!s)
             return;
-        m_draft.accountId = QString::number(s->id);
         m_draft.accountName = s->name;
+        // The bill's place of supply follows the party named, but a saved
+        // bill keeps its own while that party is the one it was made for.
         const QString before = m_draft.billRegion;
-        m_draft.billRegion = s->region;
-        m_draft.billInputTaxCredit = s->inputTaxCredit;
-        if (m_draft.billRegion != before && Purchases::RetaxLines(m_draft)) {
+        Purchases::TakeSupplierPlace(m_draft, *s);
+        if (m_draft.billRegion != before) {
             showLines();
             showTotals();
         }
@@ -1032,6 +1036,18 @@ void frmPurchaseGST::CleanBox()
     AccountLoad();
     for (QLineEdit *e : {txtBillNo, txtduedate, txtTaxAmt})
         e->clear();
+    // The information of the last party and item goes with them: the next
+    // bill shows its own.
+    lblPartyGSTNo->setText(QStringLiteral("GST No. : "));
+    lblPartyPANNo->setText(QStringLiteral("W/O : "));
+    lblPartyBal->setText(QStringLiteral("Balance :"));
+    lblTaxCaption->setText(QStringLiteral("Tax"));
+    lblCompany->setText(QStringLiteral("Group"));
+    lblAvailable->setText(QStringLiteral("Stock"));
+    for (QLabel *l : {lblPTS, lblVatPercentage, lblLastRate})
+        l->clear();
+    for (int i = 0; i < 8; ++i)
+        lblAddress[i]->clear();
     cboLongNarration->setCurrentText(QString());
     for (QLineEdit *e : cboEway)
         e->clear();

@@ -485,14 +485,23 @@ TEST_F(CompanyListTest, FolderKeysAndTheRestoreNeedARow)
     EXPECT_EQ(gFYCode, QStringLiteral("2425"));
     EXPECT_EQ(w->restoreCaption(),
               QStringLiteral("Restore Co. Name : Shah / Sons ..\\Tailors  F.Y : 01-04-2024 To 31-03-2025"));
-    // However the name is written, the backup folder stays a plain name in Backup.
-    const QString backup = ProgramFolder::path(QStringLiteral("Backup/"));
+    // However the name is written, the backup folder stays a plain name in
+    // Backup, the folder the company's backup writes into.
+    const QString backup = ProgramFolder::path(QStringLiteral("Backup")) + QLatin1Char('/');
     EXPECT_TRUE(w->restoreBackupFolder().startsWith(backup));
     const QString leaf = w->restoreBackupFolder().mid(backup.size());
     EXPECT_FALSE(leaf.contains(QLatin1Char('/')));
     EXPECT_FALSE(leaf.contains(QLatin1Char('\\')));
     EXPECT_FALSE(leaf.startsWith(QLatin1Char('.')));
     EXPECT_TRUE(leaf.endsWith(QStringLiteral("_2425")));
+    // The restore window takes what F6 prepared and lists that folder.
+    QWidget *restore = Windows::Find(QStringLiteral("frmRestore"));
+    ASSERT_NE(restore, nullptr);
+    EXPECT_EQ(Windows::ControlText(restore, QStringLiteral("txtPath")), w->restoreBackupFolder());
+    EXPECT_EQ(Windows::ControlText(restore, QStringLiteral("txtSelectedPath")), folder);
+    EXPECT_EQ(Windows::ControlText(restore, QStringLiteral("txtFYCode")), QStringLiteral("2425"));
+    EXPECT_EQ(Windows::ControlText(restore, QStringLiteral("lblCompany")), w->restoreCaption());
+    Windows::Close(restore);
 }
 
 TEST_F(CompanyListTest, SortOrderKeepsItsOwnColumnApartFromTheBillPrint)

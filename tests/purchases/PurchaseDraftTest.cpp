@@ -252,6 +252,106 @@ TEST(PurchaseLines, ALineTakenBackIsRewrittenByItsNumberWithItsRates)
     EXPECT_EQ(d.editingLine, 0);
 }
 
+// A line is worked out as it is taken, whichever boxes were left stale: a
+// quantity typed and the Amount box clicked without Enter in the price, a
+// line taken up again, a basic amount typed over quantity x price. What is
+// typed where the line has no quantity or price, and a "Tax Manual" tax on
+// the value it was typed for, stay as typed.
+TEST(PurchaseLines, ALineIsWorkedOutAsItIsTaken)
+{
+    struct Case {
+        const char *name, *region, *taxation;
+        const char *qty, *price, *basic, *discountRate, *discountAmt, *typedTax;
+        const char *lineBasic, *lineDiscount, *taxable, *igst, *sgst, *tax, *amount;
+    } cases[] = {
+        // Party of another state, Qty 5, price 200 proposed, the Amount box
+        // clicked: the boxes still hold what the empty quantity gave.
+        {"stale quantity", "Central", "Taxable", "5", "200", "0.00", "", "0.00", "0.00",
+         "1000.00", "0.00", "1000", "50", "0", "50.00", "1050.00"},
+        {"stale quantity, local", "Local", "Taxable", "5", "200", "0.00", "", "0.00", "0.00",
+         "1000.00", "0.00", "1000", "0", "25", "50.00", "1050.00"},
+        {"stale quantity with a discount rate", "Central", "Taxable", "4", "25", "50.00", "12.5", "6.25", "",
+         "100.00", "12.50", "87.5", "4.38", "0", "4.38", "91.88"},
+        {"basic typed over quantity x price", "Central", "Taxable", "2", "100", "150.00", "", "0.00", "",
+         "200.00", "0.00", "200", "10", "0", "10.00", "210.00"},
+        {"a value without a quantity", "Central", "Taxable", "", "", "500.00", "", "0.00", "",
+         "500.00", "0.00", "500", "25", "0", "25.00", "525.00"},
+        {"a typed discount on a basic that follows", "Central", "Taxable", "2", "100", "200.00", "", "15.00", "",
+         "200.00", "15.00", "185", "9.25", "0", "9.25", "194.25"},
+        // ... and split by the place of supply, so the bill balances.
+        {"Tax Manual tax on the value it was typed for", "Central", "Tax Manual", "2", "100", "200.00", "", "0.00", "7.00",
+         "200.00", "0.00", "200", "7", "0", "7.00", "207.00"},
+        {"Tax Manual tax typed, local", "Local", "Tax Manual", "2", "100", "200.00", "", "0.00", "7.01",
+         "200.00", "0.00", "200", "0", "3.51", "7.01", "207.01"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PurchaseDraft d = localDraft(QString::fromLatin1(c.taxation));
+        d.billRegion = QString::fromLatin1(c.region);
+        LineEntry e = entryFor(shirting(), QString::fromLatin1(c.qty), QString::fromLatin1(c.price));
+        e.basicAmount = QString::fromLatin1(c.basic);
+        e.discountRate = QString::fromLatin1(c.discountRate);
+        e.discountAmt = QString::fromLatin1(c.discountAmt);
+        // What the boxes show: the taxable value and tax of the stale basic.
+        e.taxableAmt = PlainNumber(Val(e.basicAmount) - Val(e.discountAmt));
+        e.taxAmt = QString::fromLatin1(c.typedTax);
+        e.subtotal = Format2(Val(e.taxableAmt) + Val(e.taxAmt));
+        ASSERT_FALSE(AddValue(d, e, shirting()));
+        ASSERT_EQ(d.lines.size(), 1);
+        const PurchaseLine &l = d.lines[0];
+        EXPECT_EQ(l.basicAmt, QLatin1String(c.lineBasic));
+        EXPECT_EQ(l.discountAmt, QLatin1String(c.lineDiscount));
+        EXPECT_EQ(l.taxableAmt, QLatin1String(c.taxable));
+        EXPECT_EQ(Val(l.igstAmt), Val(QLatin1String(c.igst)));
+        EXPECT_EQ(Val(l.sgstAmt), Val(QLatin1String(c.sgst)));
+        EXPECT_EQ(l.tax, QLatin1String(c.tax));
+        EXPECT_EQ(l.amount, QLatin1String(c.amount));
+        EXPECT_EQ(LineBasicRefusal(d), QString());
+        EXPECT_EQ(LineTaxRefusal(d, d.billRegion, d.billTaxationType), QString());
+        // Taken up again and taken with Enter in the Amount box: the same line.
+        const PurchaseLine before = l;
+        LineEntry back = TakeLineBack(d, 0);
+        ASSERT_FALSE(AddValue(d, back, shirting()));
+        EXPECT_EQ(d.lines[0].columns(), before.columns());
+    }
+}
+
+// The save's rule beside the tax: a line's basic amount is its quantity x
+// price where it has both, its taxable value the basic less the discount;
+// the refusal names the line.
+TEST(PurchaseLines, TheBasicAmountRuleRefusesALineThatContradictsIt)
+{
+    struct Case {
+        const char *qty, *price, *basic, *discount, *taxable;
+        bool refused;
+    } cases[] = {
+        {"5", "200", "1000.00", "0.00", "1000", false},
+        {"1", "0.125", "0.13", "0.00", "0.13", false},
+        {"4", "25", "100.00", "12.50", "87.5", false},
+        {"0", "0", "750.00", "0.00", "750", false},  // a value typed without a count
+        {"5", "200", "0.00", "0.00", "0", true},     // the old amount of a changed quantity
+        {"5", "200", "1000.00", "0.00", "900", true},
+        {"3", "33.33", "100.00", "0.00", "100", true},
+    };
+    for (const Case &c : cases) {
+        PurchaseDraft d = localDraft();
+        PurchaseLine l;
+        l.transactionId = QStringLiteral("3");
+        l.itemName = QStringLiteral("Shirting");
+        l.qty = QString::fromLatin1(c.qty);
+        l.price = QString::fromLatin1(c.price);
+        l.basicAmt = QString::fromLatin1(c.basic);
+        l.discountAmt = QString::fromLatin1(c.discount);
+        l.taxableAmt = QString::fromLatin1(c.taxable);
+        d.lines << l;
+        const QString why = LineBasicRefusal(d);
+        EXPECT_EQ(!why.isEmpty(), c.refused) << c.qty << " x " << c.price << ": " << why.toStdString();
+        if (c.refused) {
+            EXPECT_TRUE(why.startsWith(QStringLiteral("Line 3 (Shirting, Qty "))) << why.toStdString();
+        }
+    }
+}
+
 TEST(PurchaseTotals, ItemTotals)
 {
     PurchaseDraft d = localDraft();

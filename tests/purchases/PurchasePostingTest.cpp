@@ -79,7 +79,9 @@ protected:
         l.itemId = item;
         l.itemName = QStringLiteral("Item ") + item;
         l.qty = PlainNumber(qty);
-        l.price = Format2(qty ? taxable / qty : 0);
+        // The price the value stands for, so that quantity x price gives
+        // the basic amount as the save demands.
+        l.price = PlainNumber(Round15(qty ? taxable / qty : 0));
         l.basicAmt = Format2(taxable);
         l.discountRate = l.discountAmt = QStringLiteral("0.00");
         l.taxableAmt = Format2(taxable);
@@ -562,6 +564,43 @@ TEST_F(PurchasePostingTest, FailureAtEachStepLeavesBooksAndDraftAsTheyWere)
             EXPECT_EQ(d.vchNo, kept.vchNo);
         }
     }
+}
+
+// The save keeps the basic amount rule beside the tax, whichever path
+// filled the line: a line whose basic amount contradicts its quantity and
+// price, or whose taxable value its basic less discount, is refused, naming
+// it, and nothing is written; new bills and updates alike. A value typed
+// without a quantity is the user's and saves.
+TEST_F(PurchasePostingTest, ALineWhoseAmountContradictsItsQuantityAndPriceIsRefused)
+{
+    PurchaseDraft good = bill(QStringLiteral("Credit"), QStringLiteral("ABC Traders"), {line("11", 5, 1000, 0, 0, 50)});
+    const qint64 id = save(good).voucherId;
+    ASSERT_GT(id, 0);
+    const std::string before = books();
+    struct Case {
+        const char *name;
+        void (*spoil)(PurchaseLine &);
+    } cases[] = {
+        {"the old amount of a changed quantity", [](PurchaseLine &l) { l.qty = QStringLiteral("6"); }},
+        {"a price changed alone", [](PurchaseLine &l) { l.price = QStringLiteral("150"); }},
+        {"a taxable value apart from its basic", [](PurchaseLine &l) { l.taxableAmt = QStringLiteral("900"); }},
+    };
+    for (const Case &c : cases) {
+        for (const bool update : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (update ? " (update)" : ""));
+            PurchaseDraft d = bill(QStringLiteral("Credit"), QStringLiteral("ABC Traders"),
+                                   {line("12", 2, 100, 0, 0, 5), line("11", 5, 1000, 0, 0, 50)});
+            c.spoil(d.lines[1]);
+            if (update)
+                d.voucherId = QString::number(id);
+            const PurchaseSaveOutcome out = save(d, update);
+            EXPECT_FALSE(out.saved);
+            EXPECT_TRUE(out.refusal.startsWith(QStringLiteral("Line 2 (Item 11, Qty "))) << out.refusal.toStdString();
+            EXPECT_EQ(books(), before);
+        }
+    }
+    PurchaseDraft typed = bill(QStringLiteral("Credit"), QStringLiteral("ABC Traders"), {line("11", 0, 750, 0, 0, 37.5)});
+    EXPECT_TRUE(save(typed).saved);
 }
 
 TEST_F(PurchasePostingTest, StockReceiveDiffersOnlyByKind)

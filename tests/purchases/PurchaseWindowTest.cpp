@@ -6,6 +6,7 @@
 #include "purchases/frmPurchaseGST.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
@@ -255,10 +256,21 @@ TEST_F(PurchaseWindowTest, SavePostsTheBillAndClearsTheScreen)
     if (HasFatalFailure())
         return;
     w->txtduedate->setText(QStringLiteral("30-04-2025"));
+    EXPECT_EQ(w->lblPartyPANNo->text(), QStringLiteral("Party Type : (W)"));
+    EXPECT_TRUE(w->lblCompany->text().startsWith(QStringLiteral("Group.: ")));
     MsgBox::History().clear();
     w->cmdSave->click();
     ASSERT_FALSE(MsgBox::History().empty());
     EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Purchase Entry Saved"));
+    // The emptied form keeps nothing of the last party or item.
+    EXPECT_EQ(w->lblPartyGSTNo->text(), QStringLiteral("GST No. : "));
+    EXPECT_EQ(w->lblPartyPANNo->text(), QStringLiteral("W/O : "));
+    EXPECT_EQ(w->lblPartyBal->text(), QStringLiteral("Balance :"));
+    EXPECT_EQ(w->lblTaxCaption->text(), QStringLiteral("Tax"));
+    EXPECT_EQ(w->lblCompany->text(), QStringLiteral("Group"));
+    EXPECT_TRUE(w->lblPTS->text().isEmpty());
+    EXPECT_TRUE(w->lblVatPercentage->text().isEmpty());
+    SaveWindowPng(w, QStringLiteral("purchase_after_save"));
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher WHERE TransactionType = 'Purchase'")).toInt(), 1);
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Inventory")).toInt(), 2);
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT PurchaseBillNo || '/' || TotalAmount || '/' || DueDate FROM Voucher")).toString(),
@@ -275,6 +287,69 @@ TEST_F(PurchaseWindowTest, SavePostsTheBillAndClearsTheScreen)
     ASSERT_FALSE(MsgBox::History().empty());
     EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("No Item To Save"));
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher")).toInt(), 1);
+}
+
+// A line taken from the Amount box, the quantity typed and the box clicked
+// without Enter in the price: the line's basic amount and tax follow its
+// quantity and price, for a party of another state, and taking the line up
+// again gives the same. The bill saves.
+TEST_F(PurchaseWindowTest, ALineTakenFromTheAmountBoxFollowsItsQuantityAndPrice)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, OT23, "
+                                   "OT21, OpBal, DC, OpBal1, Amount1) VALUES (5002, 'Rao Textiles', 17, "
+                                   "'Sundry Creditors', '29', '29ABCDE1234F1Z5', 0, 'C', 0, 0)"));
+    gCompanyDb.exec(QStringLiteral("UPDATE Items SET SalePrice = 200 WHERE ItemID = 71"));
+    frmPurchaseGST *w = open(Purchases::kPurchase);
+    ASSERT_NE(w, nullptr);
+    focusIn(w->txtAccount);
+    type(w->txtAccount, QStringLiteral("rao textiles"));
+    key(w->txtAccount, Qt::Key_Return);
+    ASSERT_EQ(w->draft().billRegion, QStringLiteral("Central"));
+    w->cboPurchaseType->setCurrentText(QStringLiteral("GST Purchase"));
+    key(w->cboPurchaseType, Qt::Key_Return);
+    w->txtBillNo->setText(QStringLiteral("R-1"));
+    focusIn(w->txtItemName);
+    type(w->txtItemName, QStringLiteral("shirt"));
+    key(w->txtItemName, Qt::Key_Return);
+    EXPECT_EQ(w->txtSelectedPrice->text(), QStringLiteral("200.00"));
+    type(w->txtQty, QStringLiteral("5"));
+    EXPECT_EQ(w->txtBasicAmount->text(), QStringLiteral("1000.00"));
+    // A click into the Amount box, then Enter.
+    QTest::mouseClick(w->txtSubtotal, Qt::LeftButton);
+    focusIn(w->txtSubtotal);
+    key(w->txtSubtotal, Qt::Key_Return);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    const auto column = [w](int c) { return w->Lv1->topLevelItem(0)->text(c); };
+    EXPECT_EQ(column(6), QStringLiteral("1000.00"));
+    EXPECT_EQ(column(9), QStringLiteral("5"));
+    EXPECT_EQ(column(10), QStringLiteral("50.00"));
+    EXPECT_EQ(column(11), QStringLiteral("1050.00"));
+    EXPECT_EQ(w->draft().lines[0].igstAmt, QStringLiteral("50"));
+    SaveWindowPng(w, QStringLiteral("purchase_line_from_the_amount_box"));
+
+    // Taken up again and taken from the Amount box once more.
+    const QStringList before = w->draft().lines[0].columns();
+    w->TakeLineBack(0);
+    focusIn(w->txtSubtotal);
+    key(w->txtSubtotal, Qt::Key_Return);
+    ASSERT_EQ(w->draft().lines.size(), 1);
+    EXPECT_EQ(w->draft().lines[0].columns(), before);
+
+    // The quantity changed on the line taken up: the amount follows it.
+    w->TakeLineBack(0);
+    type(w->txtQty, QStringLiteral("3"));
+    EXPECT_EQ(w->txtBasicAmount->text(), QStringLiteral("600.00"));
+    EXPECT_EQ(w->txtTaxAmt->text(), QStringLiteral("30.00"));
+    focusIn(w->txtSubtotal);
+    key(w->txtSubtotal, Qt::Key_Return);
+    EXPECT_EQ(w->draft().lines[0].amount, QStringLiteral("630.00"));
+
+    MsgBox::History().clear();
+    w->cmdSave->click();
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Purchase Entry Saved"));
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT Qty || '/' || BasicAmount || '/' || IGSTAmount FROM Inventory")).toString(),
+              QStringLiteral("3.0/600.0/30.0"));
 }
 
 // The transport details as typed: the stored ones come back on reopening;

@@ -1,0 +1,313 @@
+#include "messaging/BackupRestore.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "common/Db.h"
+#include "company/modCompanyPaths.h"
+#include "company/modCompanyScan.h"
+
+namespace BackupRestore {
+
+namespace backup_restore_detail {
+
+QString sysError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The name's stamp ("..._20250605_090700" or "..._20250605_090700-2").
+QDateTime stampOf(const QString &baseName)
+{
+    static const QRegularExpression stamp(QStringLiteral("_(\\d{8}_\\d{6})(?:-\\d+)?$"));
+    const QRegularExpressionMatch m = stamp.match(baseName);
+    if (!m.hasMatch())
+        return {};
+    return QDateTime::fromString(m.captured(1), QStringLiteral("yyyyMMdd_HHmmss"));
+}
+
+// The archive as a backup of this program writes it: one entry, a plain
+// file with a bare name ending ".mdb", within the bound. The zip's central
+// directory is read, so nothing is unpacked here.
+void inspectArchive(const QString &path, qint64 cap)
+{
+    archive *a = archive_read_new();
+    struct Closer {
+        archive *a;
+        ~Closer() { archive_read_free(a); }
+    } closer{a};
+    archive_read_support_format_zip_seekable(a);
+    if (archive_read_open_filename(a, QFile::encodeName(path).constData(), 1 << 16) != ARCHIVE_OK)
+        throw BackupError(QStringLiteral("The backup is damaged or is not a backup archive, so nothing was restored: ") + path);
+    archive_entry *e = nullptr;
+    int entries = 0;
+    for (;;) {
+        const int rc = archive_read_next_header(a, &e);
+        if (rc == ARCHIVE_EOF)
+            break;
+        if (rc != ARCHIVE_OK && rc != ARCHIVE_WARN)
+            throw BackupError(QStringLiteral("The backup is damaged, so nothing was restored: ") + path);
+        if (++entries > 1)
+            throw BackupError(QStringLiteral("The archive holds more than one file: it is not a backup of one company's "
+                                             "books, so nothing was restored: ") +
+                              path);
+        const char *utf8 = archive_entry_pathname_utf8(e);
+        const QString name = QString::fromUtf8(utf8 ? utf8 : archive_entry_pathname(e));
+        if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.startsWith(QLatin1Char('.')) ||
+            !name.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive) || archive_entry_filetype(e) != AE_IFREG ||
+            archive_entry_symlink(e) || archive_entry_hardlink(e))
+            throw BackupError(QStringLiteral("The archive does not hold a company file, so nothing was restored: ") + path);
+        if (archive_entry_size_is_set(e) && archive_entry_size(e) > cap)
+            throw BackupError(QStringLiteral("The backup's copy is larger than %1 MiB, so nothing was restored: %2")
+                                  .arg(cap / (1024 * 1024))
+                                  .arg(path));
+        archive_read_data_skip(a);
+    }
+    if (entries == 0)
+        throw BackupError(QStringLiteral("The archive holds no copy of the books, so nothing was restored: ") + path);
+}
+
+struct Sqlite {
+    sqlite3 *c = nullptr;
+    ~Sqlite()
+    {
+        if (c)
+            sqlite3_close(c);
+    }
+};
+
+// Brings the company file's write-ahead log into the file and makes sure no
+// other connection has the books open. A file SQLite can't read at all (the
+// damage a restore is for) has nothing to fold in and is replaced as it is.
+void quietFile(const QString &file)
+{
+    Sqlite s;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &s.c, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return;
+    sqlite3_busy_timeout(s.c, 1500);
+    const int rc = sqlite3_exec(s.c, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    const int code = rc & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        throw BackupError(QStringLiteral("The books are in use by another counter or program: close them there first. "
+                                         "Nothing was restored: ") +
+                          file);
+    if (rc != SQLITE_OK)
+        return;
+    sqlite3_exec(s.c, "COMMIT", nullptr, nullptr, nullptr);
+    int log = 0, done = 0;
+    const int ck = sqlite3_wal_checkpoint_v2(s.c, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &log, &done);
+    if ((ck & 0xff) == SQLITE_BUSY)
+        throw BackupError(QStringLiteral("The books are in use by another counter or program: close them there first. "
+                                         "Nothing was restored: ") +
+                          file);
+}
+
+// A name in the folder that no file has yet.
+QString freeName(const QString &folder, const QString &stem)
+{
+    const QDir dir(folder);
+    QString path = dir.filePath(stem + QStringLiteral(".mdb"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = dir.filePath(stem + QStringLiteral("-%1.mdb").arg(n));
+    return path;
+}
+
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+const char *const kCompanions[] = {"-wal", "-shm", "-journal"};
+
+}  // namespace backup_restore_detail
+
+QList<BackupFile> ListBackups(const QString &folder)
+{
+    using namespace backup_restore_detail;
+    QList<BackupFile> out;
+    if (folder.trimmed().isEmpty())
+        return out;
+    const QDir dir(folder);
+    const QFileInfoList files =
+        dir.entryInfoList({QStringLiteral("*.zip")}, QDir::Files | QDir::NoSymLinks | QDir::Readable, QDir::Name);
+    for (const QFileInfo &f : files) {
+        BackupFile b;
+        b.path = f.absoluteFilePath();
+        b.fileName = f.fileName();
+        b.madeAt = stampOf(f.completeBaseName());
+        if (!b.madeAt.isValid())
+            b.madeAt = f.lastModified();
+        b.size = f.size();
+        out << b;
+    }
+    std::stable_sort(out.begin(), out.end(), [](const BackupFile &x, const BackupFile &y) { return x.madeAt > y.madeAt; });
+    return out;
+}
+
+QString SizeText(qint64 bytes)
+{
+    if (bytes >= 1024 * 1024)
+        return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+    if (bytes >= 1024)
+        return QString::number((bytes + 512) / 1024) + QStringLiteral(" KB");
+    return QString::number(bytes) + QStringLiteral(" bytes");
+}
+
+CompanyIdentity ReadIdentity(const QString &dbFile)
+{
+    static QAtomicInteger<int> serial;
+    CompanyIdentity id;
+    Db db(QStringLiteral("backup-restore-identity-%1").arg(serial.fetchAndAddRelaxed(1)));
+    const QString notBooks = QStringLiteral("The file is not a company's books: ") + dbFile;
+    try {
+        db.open(dbFile, false, true);
+        QSqlQuery check = db.query(QStringLiteral("PRAGMA quick_check"));
+        if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
+            throw BackupError(QStringLiteral("The copy of the books is damaged: ") + dbFile);
+        QSqlQuery c = db.query(QStringLiteral("SELECT * FROM Company ORDER BY rowid LIMIT 1"));
+        if (!c.next())
+            throw BackupError(notBooks);
+        const QSqlRecord r = c.record();
+        auto text = [&](const char *column) {
+            const int i = r.indexOf(QLatin1String(column));
+            return i < 0 || c.value(i).isNull() ? QString() : c.value(i).toString();
+        };
+        id.name = text("CompanyName");
+        id.gstin = text("DutyType");
+        QSqlQuery fy = db.query(QStringLiteral("SELECT StartDate, EndDate FROM FinancialYear ORDER BY rowid LIMIT 1"));
+        if (fy.next())
+            id.yearCode = CompanyScan::YearCode(DbValue::fromStoredDate(fy.value(0)), DbValue::fromStoredDate(fy.value(1)));
+    } catch (const DbError &) {
+        throw BackupError(notBooks);
+    }
+    if (id.name.trimmed().isEmpty())
+        throw BackupError(notBooks);
+    return id;
+}
+
+bool SameCompany(const CompanyIdentity &copy, const CompanyIdentity &company)
+{
+    if (copy.yearCode != company.yearCode)
+        return false;
+    if (copy.name.trimmed().compare(company.name.trimmed(), Qt::CaseInsensitive) == 0)
+        return true;
+    return !copy.gstin.trimmed().isEmpty() && copy.gstin.trimmed().compare(company.gstin.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+Outcome Restore(const QString &archivePath, const QString &companyFolder, const CompanyIdentity &expected,
+                const QString &openFile, const QDateTime &at)
+{
+    using namespace backup_restore_detail;
+    Outcome out;
+    out.archive = QFileInfo(archivePath).absoluteFilePath();
+    const QString folder = QDir::cleanPath(QFileInfo(companyFolder).absoluteFilePath());
+    const QString target = CompanyPaths::CompanyFile(folder);
+    out.restored = target;
+    if (!QFileInfo(folder).isDir())
+        throw BackupError(QStringLiteral("The company's folder is not there, so nothing was restored: ") + folder);
+    if (!QFileInfo::exists(out.archive))
+        throw BackupError(QStringLiteral("The backup is not there: ") + out.archive);
+    if (!openFile.isEmpty() && QFileInfo(openFile).absoluteFilePath() == QFileInfo(target).absoluteFilePath())
+        throw BackupError(QStringLiteral("These books are open in this program: leave the company first. "
+                                         "Nothing was restored: ") +
+                          target);
+
+    const qint64 cap = BackupArchive::DefaultMaxExtractBytes();
+    inspectArchive(out.archive, cap);
+
+    // The copy is unpacked beside the company file, so the last step is a
+    // rename on one file system.
+    const QString copy = QDir(folder).filePath(QStringLiteral(".") + QLatin1String(CompanyPaths::kCompanyFileName) +
+                                               QStringLiteral(".restoring"));
+    struct CopyGuard {
+        QString path;
+        bool keep = false;
+        ~CopyGuard()
+        {
+            if (!keep)
+                QFile::remove(path);
+        }
+    } guard{copy};
+    try {
+        BackupArchive::ExtractFirstEntry(out.archive, copy, cap);
+    } catch (const BackupError &e) {
+        throw BackupError(QStringLiteral("The backup is damaged or is not a copy of the books, so nothing was restored: ") +
+                          out.archive + QStringLiteral("\n") + e.text());
+    }
+    CompanyIdentity found;
+    try {
+        found = ReadIdentity(copy);
+    } catch (const BackupError &) {
+        throw BackupError(QStringLiteral("The backup is damaged or is not a copy of the books, so nothing was restored: ") +
+                          out.archive);
+    }
+    if (!SameCompany(found, expected))
+        throw BackupError(QStringLiteral("The backup holds the books of %1 (F.Y code %2), not of %3 (F.Y code %4), "
+                                         "so nothing was restored: %5")
+                              .arg(found.name, found.yearCode.isEmpty() ? QStringLiteral("none") : found.yearCode,
+                                   expected.name, expected.yearCode, out.archive));
+
+    const bool hadFile = QFileInfo::exists(target);
+    QStringList movedCompanions;
+    if (hadFile) {
+        quietFile(target);
+        const QString aside = freeName(folder, QFileInfo(target).completeBaseName() + QStringLiteral("_before_restore_") +
+                                                   at.toString(QStringLiteral("yyyyMMdd_HHmmss")));
+        // A second name for the same file: the company file stays whole
+        // under its own name until the rename below replaces it.
+        if (::link(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) != 0) {
+            if (!QFile::copy(target, aside) || QFileInfo(aside).size() != QFileInfo(target).size()) {
+                QFile::remove(aside);
+                throw BackupError(QStringLiteral("The books could not be kept aside as %1 (%2), so nothing was restored")
+                                      .arg(aside, sysError()));
+            }
+        }
+        out.keptAside = aside;
+        // What SQLite keeps beside the file belongs to the old books.
+        for (const char *suffix : kCompanions) {
+            const QString from = target + QLatin1String(suffix);
+            if (!QFileInfo::exists(from))
+                continue;
+            const QString to = aside + QLatin1String(suffix);
+            if (!QFile::rename(from, to)) {
+                for (const QString &m : movedCompanions)
+                    QFile::rename(aside + m, target + m);
+                QFile::remove(aside);
+                out.keptAside.clear();
+                throw BackupError(QStringLiteral("The file %1 could not be kept aside, so nothing was restored").arg(from));
+            }
+            movedCompanions << QLatin1String(suffix);
+        }
+    }
+    if (::rename(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) != 0) {
+        const QString why = sysError();
+        for (const QString &m : movedCompanions)
+            QFile::rename(out.keptAside + m, target + m);
+        if (!out.keptAside.isEmpty())
+            QFile::remove(out.keptAside);
+        throw BackupError(QStringLiteral("The books could not be put in place as %1 (%2), so nothing was restored").arg(target, why));
+    }
+    guard.keep = true;
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    syncFolder(folder);
+    return out;
+}
+
+}  // namespace BackupRestore

@@ -1,0 +1,65 @@
+#pragma once
+// Bringing a company's books back from one of its backup archives (those
+// BackupArchive::Make writes): the backups a folder holds, what a company
+// file says it is, and the restore itself, which changes nothing unless the
+// whole of it succeeds:
+//   1. the archive is looked at: one plain entry, a bare file name, within
+//      the size bound (BackupArchive::DefaultMaxExtractBytes);
+//   2. its copy is extracted beside the company file under a hidden name;
+//   3. the copy must open as an SQLite file that passes its own check and
+//      be the books of the same company and year;
+//   4. the current company file is kept aside under a dated name in its
+//      folder (its write-ahead log folded in first; books in use elsewhere
+//      are refused);
+//   5. the copy is renamed over the company file, in one step.
+// Any refusal or failure throws BackupError naming the files, and leaves the
+// company file as it was and no copy behind. The restore window and the
+// tests call these functions.
+
+#include <QtCore/QDateTime>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include "messaging/BackupArchive.h"
+
+namespace BackupRestore {
+
+struct BackupFile {
+    QString path;      // absolute
+    QString fileName;
+    QDateTime madeAt;  // from the name's "yyyyMMdd_HHmmss", else the file's time
+    qint64 size = 0;   // bytes
+};
+// The backups in a folder, newest first: its plain "*.zip" files (no links,
+// no folders, no half-written ".part" files). A missing folder gives none.
+QList<BackupFile> ListBackups(const QString &folder);
+// "1.4 MB", "820 KB", "512 bytes".
+QString SizeText(qint64 bytes);
+
+// What a company file says it is.
+struct CompanyIdentity {
+    QString name;      // its Company row's CompanyName
+    QString gstin;     // its Company row's DutyType
+    QString yearCode;  // its first FinancialYear row, "2526"
+};
+// Reads a company file read-only; throws BackupError when the file does not
+// open as an SQLite file, fails SQLite's quick check, or holds no company.
+CompanyIdentity ReadIdentity(const QString &dbFile);
+// Whether the copy is the books of the company: the same year, and the same
+// name (letter case and outer blanks aside) or, for a company renamed
+// since, the same GSTIN.
+bool SameCompany(const CompanyIdentity &copy, const CompanyIdentity &company);
+
+struct Outcome {
+    QString archive;     // the backup restored
+    QString restored;    // the company file now holding the backup's books
+    QString keptAside;   // where the books it held before are; empty when there was no file
+};
+// Restores the archive as the company file of companyFolder, for the
+// company expected. openFile is the company file this program has open
+// (empty for none): the books open here are not replaced under it. at names
+// the file kept aside. Throws BackupError.
+Outcome Restore(const QString &archive, const QString &companyFolder, const CompanyIdentity &expected,
+                const QString &openFile, const QDateTime &at);
+
+}  // namespace BackupRestore
