@@ -916,6 +916,22 @@ QString GetDelievryDays(OrderDraft &d, const Db &db)
     return {};
 }
 
+QString ProposeMissingDates(OrderDraft &d, const Db &db)
+{
+    if (d.updating)
+        return {};
+    const DateBox delivery = d.deliveryDate, tryDate = d.tryDate;
+    const bool deliveryTyped = !delivery.text.trimmed().isEmpty(), tryTyped = !tryDate.text.trimmed().isEmpty();
+    if (deliveryTyped && tryTyped)
+        return {};
+    const QString refusal = GetDelievryDays(d, db);
+    if (deliveryTyped)
+        d.deliveryDate = delivery;
+    if (tryTyped)
+        d.tryDate = tryDate;
+    return refusal;
+}
+
 // ---------------------------------------------------------------- party
 
 std::vector<AccountHit> AccountLoad(const Db &db, const QString &text, int limit)

@@ -259,6 +259,11 @@ bool GetSaleTypeID(OrderDraft &d, const Db &db);
 // Default delivery and try dates; gives the refusal message when a date
 // falls outside the year (and stops there).
 QString GetDelievryDays(OrderDraft &d, const Db &db);
+// The default delivery and try dates of a new order that has none yet, from
+// the series it shows: the series preset when the screen opens counts as
+// chosen though its box was never entered. A date the user typed stays.
+// Runs when the party is picked; gives the refusal message as above.
+QString ProposeMissingDates(OrderDraft &d, const Db &db);
 
 // ---- party ----
 struct AccountHit {

@@ -1036,6 +1036,9 @@ void frmSale::PickParty()
             return;
         }
         Orders::GetBalance(m_draft, gCompanyDb);
+        const QString refusal = Orders::ProposeMissingDates(m_draft, gCompanyDb);
+        if (!refusal.isEmpty())
+            message(refusal, MsgBox::vbOKOnly);
     } catch (const std::exception &e) {
         ShowError(e);
     }
