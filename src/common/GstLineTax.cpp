@@ -30,6 +30,7 @@ Variant Variant::Order(bool roundEachLine)
     v.emptyBeforeSteps = true;
     v.roundEachLine = roundEachLine;
     v.emptyStateCodeIsLocal = true;
+    v.manualAmountsTyped = true;
     return v;
 }
 

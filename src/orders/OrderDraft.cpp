@@ -26,12 +26,6 @@ namespace {
 QString draftPlain(const QString &text) { return PlainNumber(Num(text)); }
 QString draftF2(double v) { return Format2(v); }
 
-bool draftIsTaxKind(const QString &taxationType)
-{
-    return taxationType == QLatin1String("Taxable") || taxationType == QLatin1String("Inclusive")
-           || taxationType == QLatin1String("Tax Manual");
-}
-
 QString draftTextOf(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
 double draftNumOf(const QVariant &v) { return v.isNull() ? 0.0 : Val(v.toString()); }
 
@@ -71,36 +65,18 @@ bool DateBox::set(const QDate &d)
 
 // ---------------------------------------------------------------- line tax
 
-void CalculateTax(OrderDraft &d, const Db *db)
+namespace {
+
+GstLineTax::Variant draftVariant(const OrderDraft &d)
 {
-    if (db) {
-        GetSaleTypeID(d, *db);
-        GETAccountID(d, *db);
-    }
-    LineEntry &e = d.entry;
-    e.sgstAmt.clear();
-    e.cgstAmt.clear();
-    e.addTaxAmt.clear();
-    e.igstAmt.clear();
-    const double taxableValue = Num(e.taxableAmt);
-    const bool taxKind = draftIsTaxKind(d.taxationType);
-    if (d.region == QLatin1String("Local")) {
-        if (taxKind) {
-            e.sgstAmt = draftF2(Num(e.sgstPct) * taxableValue / 100);
-            e.cgstAmt = draftF2(Num(e.cgstPct) * taxableValue / 100);
-            e.taxAmt = draftF2(Num(e.sgstAmt) + Num(e.cgstAmt) + Num(e.addTaxAmt));
-            e.igstAmt.clear();
-        }
-    } else if (d.region == QLatin1String("Central")) {
-        if (taxKind)
-            e.igstAmt = draftF2(Num(e.igstPct) * taxableValue / 100);
-        e.taxAmt = draftF2(Num(e.igstAmt) + Num(e.addTaxAmt));
-    }
-    const double amount = Round15(taxableValue + Num(e.taxAmt));
-    e.subtotal = d.roundEachItem == QLatin1String("Y") ? draftF2(RoundRupee(amount)) : draftF2(amount);
+    return GstLineTax::Variant::Order(d.roundEachItem == QLatin1String("Y"));
 }
 
-namespace {
+bool draftPlaced(const QString &region)
+{
+    return region == QLatin1String("Local") || region == QLatin1String("Central");
+}
+
 GstLineTax::Rates draftLineRates(const LineRow &row)
 {
     GstLineTax::Rates r;
@@ -109,16 +85,113 @@ GstLineTax::Rates draftLineRates(const LineRow &row)
     r.igst = Num(row[kTaxPct]);
     return r;
 }
+
+struct DraftSplit {
+    QString sgst, cgst, igst;
+};
+
+// A tax the user gave, over the place of supply: SGST and CGST in the
+// proportion of their rates (halves without rates) for a Local order, all
+// IGST for a Central one; the parts add up to the tax to the paisa.
+DraftSplit draftSplitTyped(const QString &region, double tax, double sgstRate, double cgstRate)
+{
+    DraftSplit s;
+    const double paise = Val(Format2(tax));
+    if (region == QLatin1String("Local")) {
+        const double share = sgstRate + cgstRate > 0 ? sgstRate / (sgstRate + cgstRate) : 0.5;
+        s.sgst = Format2(paise * share);
+        s.cgst = Format2(paise - Val(s.sgst));
+    } else if (region == QLatin1String("Central")) {
+        s.igst = Format2(paise);
+    }
+    return s;
+}
+
+// The line amount: taxable value and tax, to whole rupees where each line is rounded.
+QString draftLineAmount(const OrderDraft &d, double taxable, double tax)
+{
+    const double amount = Round15(taxable + tax);
+    return d.roundEachItem == QLatin1String("Y") ? draftF2(RoundRupee(amount)) : draftF2(amount);
+}
+
+// The reason a line's tax is refused, or empty text.
+QString draftTaxWhy(const OrderDraft &d, const LineRow &row)
+{
+    GstLineTax::Boxes carried;
+    carried.tax = row[kTax];
+    carried.sgstAmt = row[kSGSTAmt];
+    carried.cgstAmt = row[kCGSTAmt];
+    carried.igstAmt = row[kIGSTAmt];
+    const QString why =
+        GstLineTax::CheckLine(carried, d.region, d.taxationType, Num(row[kTaxableAmt]), draftLineRates(row), draftVariant(d));
+    if (!why.isEmpty() || !SeriesTakesTypedTax(d.taxationType) || !draftPlaced(d.region))
+        return why;
+    // A typed tax is the user's; where it is filed is not: the parts make
+    // up the tax, all of it SGST and CGST within the state, IGST outside.
+    const auto paise = [](const QString &text) { return Val(Format2(Val(text))); };
+    const double sgst = paise(row[kSGSTAmt]), cgst = paise(row[kCGSTAmt]), igst = paise(row[kIGSTAmt]);
+    const bool local = d.region == QLatin1String("Local");
+    if (Val(Format2(sgst + cgst + igst)) != paise(row[kTax]) || (local ? igst != 0 : sgst != 0 || cgst != 0))
+        return QStringLiteral("its tax %1 is split as SGST %2 + CGST %3 + IGST %4 where the place of supply (%5) "
+                              "takes it as %6")
+            .arg(Format2(paise(row[kTax])), Format2(sgst), Format2(cgst), Format2(igst), d.region,
+                 local ? QStringLiteral("SGST and CGST") : QStringLiteral("IGST"));
+    return {};
+}
+
+QString draftLineRefusal(const LineRow &row, const QString &why)
+{
+    return QStringLiteral("Line %1 (%2, Tax %3 %) can't be saved: %4.").arg(row[kTransactionID], row[kItemName], row[kTaxPct], why);
+}
+
 }  // namespace
+
+bool SeriesTakesTypedTax(const QString &taxationType)
+{
+    return taxationType == QLatin1String("Tax Manual") || !GstLineTax::ComputesTax(taxationType, GstLineTax::Variant::Order(false));
+}
+
+void CalculateTax(OrderDraft &d, const Db *db)
+{
+    if (db) {
+        GetSaleTypeID(d, *db);
+        GETAccountID(d, *db);
+    }
+    LineEntry &e = d.entry;
+    e.addTaxAmt.clear();  // an order line carries no additional tax
+    const double taxable = Num(e.taxableAmt);
+    const bool typed = SeriesTakesTypedTax(d.taxationType) &&
+                       (d.taxationType != QLatin1String("Tax Manual") || e.taxTyped);
+    if (typed || !draftPlaced(d.region)) {
+        // The tax box keeps what it holds: the user's tax, or (with no party
+        // yet) nothing to work one out from.
+        const DraftSplit s = draftSplitTyped(d.region, Num(e.taxAmt), Num(e.sgstPct), Num(e.cgstPct));
+        e.sgstAmt = s.sgst;
+        e.cgstAmt = s.cgst;
+        e.igstAmt = s.igst;
+        e.subtotal = draftLineAmount(d, taxable, Num(e.taxAmt));
+        return;
+    }
+    GstLineTax::Boxes b;
+    GstLineTax::Rates rates;
+    rates.sgst = Num(e.sgstPct);
+    rates.cgst = Num(e.cgstPct);
+    rates.igst = Num(e.igstPct);
+    GstLineTax::Apply(b, d.region, d.taxationType, taxable, rates, draftVariant(d));
+    e.sgstAmt = b.sgstAmt;
+    e.cgstAmt = b.cgstAmt;
+    e.igstAmt = b.igstAmt;
+    e.taxAmt = b.tax;
+    e.subtotal = draftLineAmount(d, taxable, Num(e.taxAmt));
+}
 
 bool RetaxLines(OrderDraft &d)
 {
     // With no series or no place of supply there is nothing to work the tax
     // out from: the lines stay as they are (the save refuses a rated one).
-    // A type that computes no tax keeps the amounts the user typed.
-    const bool placed = d.region == QLatin1String("Local") || d.region == QLatin1String("Central");
-    if (!placed || !draftIsTaxKind(d.taxationType))
+    if (!draftPlaced(d.region) || d.taxationType.trimmed().isEmpty())
         return false;
+    const bool typed = SeriesTakesTypedTax(d.taxationType);
     const LineEntry kept = d.entry;
     bool changed = false;
     for (LineRow &row : d.lines) {
@@ -127,6 +200,10 @@ bool RetaxLines(OrderDraft &d)
         e.sgstPct = row[kSGSTPct];
         e.cgstPct = row[kCGSTPct];
         e.igstPct = row[kTaxPct];
+        // Under a series taking typed tax each line keeps its tax, which
+        // moves to the parts of the new place of supply.
+        e.taxAmt = row[kTax];
+        e.taxTyped = true;
         CalculateTax(d, nullptr);
         // A line whose tax already follows keeps its amount as it stands.
         if (Num(row[kSGSTAmt]) == Num(e.sgstAmt) && Num(row[kCGSTAmt]) == Num(e.cgstAmt) &&
@@ -137,7 +214,8 @@ bool RetaxLines(OrderDraft &d)
         row[kIGSTAmt] = draftPlain(e.igstAmt);
         row[kAddTaxAmt] = draftPlain(e.addTaxAmt);
         row[kTax] = draftF2(Num(e.taxAmt));
-        row[kAmount] = draftF2(Num(e.subtotal));
+        if (!typed)
+            row[kAmount] = draftF2(Num(e.subtotal));
         changed = true;
     }
     d.entry = kept;
@@ -150,27 +228,37 @@ bool RetaxLines(OrderDraft &d)
 
 QString LineTaxRefusal(const OrderDraft &d)
 {
-    const GstLineTax::Variant v = GstLineTax::Variant::Order(d.roundEachItem == QLatin1String("Y"));
+    for (const LineRow &row : d.lines)
+        if (const QString why = draftTaxWhy(d, row); !why.isEmpty())
+            return draftLineRefusal(row, why);
+    return {};
+}
+
+QString LineRefusal(const OrderDraft &d)
+{
     for (const LineRow &row : d.lines) {
-        GstLineTax::Boxes carried;
-        carried.tax = row[kTax];
-        carried.sgstAmt = row[kSGSTAmt];
-        carried.cgstAmt = row[kCGSTAmt];
-        carried.igstAmt = row[kIGSTAmt];
-        const QString why =
-            GstLineTax::CheckLine(carried, d.region, d.taxationType, Num(row[kTaxableAmt]), draftLineRates(row), v);
+        QString why = GstLineTax::CheckBasic(Num(row[kQty]), Num(row[kPrice]), Num(row[kBasicAmt]), Num(row[kDiscountAmt]),
+                                             Num(row[kTaxableAmt]));
+        if (why.isEmpty())
+            why = draftTaxWhy(d, row);
         if (!why.isEmpty())
-            return QStringLiteral("Line %1 (%2, Tax %3 %) can't be saved: %4.")
-                .arg(row[kTransactionID], row[kItemName], row[kTaxPct], why);
+            return draftLineRefusal(row, why);
     }
     return {};
+}
+
+bool TypedBasicContradicts(const LineEntry &e)
+{
+    const double qty = Num(e.qty), price = Num(e.selectedPrice);
+    return e.basicTyped && GstLineTax::BasicFollows(qty, price) && Val(Format2(Num(e.basicAmount))) != GstLineTax::BasicOf(qty, price);
 }
 
 void CalculatAsBasicAmt(OrderDraft &d, const Db *db)
 {
     LineEntry &e = d.entry;
-    e.basicAmount = draftF2(Num(e.qty) * Num(e.selectedPrice));
+    e.basicAmount = draftF2(GstLineTax::BasicOf(Num(e.qty), Num(e.selectedPrice)));
     e.discountAmt = draftF2(Num(e.basicAmount) * Num(e.discountRate) / 100);
+    e.basicTyped = e.taxTyped = false;
     draftTaxable(d);
     CalculateTax(d, db);
 }
@@ -181,14 +269,28 @@ void OnPriceChanged(OrderDraft &d, const Db *db)
     CalculateTax(d, db);
 }
 
+void OnQtyChanged(OrderDraft &d, const Db *db)
+{
+    if (Num(d.entry.selectedPrice) != 0) {
+        CalculatAsBasicAmt(d, db);
+        return;
+    }
+    d.entry.taxTyped = false;
+    draftTaxable(d);
+    CalculateTax(d, db);
+}
+
 void OnBasicAmountChanged(OrderDraft &d, const Db *db)
 {
+    d.entry.basicTyped = true;
+    d.entry.taxTyped = false;
     draftTaxable(d);
     CalculateTax(d, db);
 }
 
 void OnDiscountAmtChanged(OrderDraft &d, const Db *db)
 {
+    d.entry.taxTyped = false;
     draftTaxable(d);
     CalculateTax(d, db);
 }
@@ -198,6 +300,16 @@ void OnDiscountRateChanged(OrderDraft &d, const Db *db)
     d.entry.discountAmt = draftF2(Num(d.entry.discountRate) * Num(d.entry.basicAmount) / 100);
     OnDiscountAmtChanged(d, db);
     draftTaxable(d);
+    CalculateTax(d, db);
+}
+
+void OnTaxAmtChanged(OrderDraft &d, const Db *db)
+{
+    if (db)
+        GetSaleTypeID(d, *db);
+    if (!SeriesTakesTypedTax(d.taxationType))
+        return;  // the series works the tax out; the line takes that
+    d.entry.taxTyped = true;
     CalculateTax(d, db);
 }
 
@@ -225,6 +337,7 @@ void CleanItemRecord(OrderDraft &d)
     for (QString &s : e.additional)
         s.clear();
     e.grid.clear();
+    e.basicTyped = e.taxTyped = false;
 }
 
 const QString kOrderNeedsSaleType =
@@ -243,6 +356,22 @@ QString AddValue(OrderDraft &d, const Db &db)
     GetSaleTypeID(d, db);
     if (Num(e.igstPct) != 0 && d.taxationType.trimmed().isEmpty())
         return kOrderNeedsSaleType;
+    // The basic amount is the quantity times the price wherever the line has
+    // both, whichever box the line was left from: a quantity or price
+    // changed without its own step brings the basic (and a discount by rate)
+    // along; a basic typed against them is the user's to put right.
+    const double qty = Num(e.qty), price = Num(e.selectedPrice);
+    if (GstLineTax::BasicFollows(qty, price) && Val(draftF2(Num(e.basicAmount))) != GstLineTax::BasicOf(qty, price)) {
+        if (e.basicTyped)
+            return QStringLiteral("The Basic Amt. %1 is not Qty %2 x Price %3 = %4.\n"
+                                  "Correct the quantity or the price, or empty the price to type the amount by hand.")
+                .arg(draftF2(Num(e.basicAmount)), PlainNumber(qty), draftF2(price), draftF2(GstLineTax::BasicOf(qty, price)));
+        e.basicAmount = draftF2(GstLineTax::BasicOf(qty, price));
+        if (Num(e.discountRate) != 0)
+            e.discountAmt = draftF2(Num(e.basicAmount) * Num(e.discountRate) / 100);
+        e.taxTyped = false;  // a tax given for another value
+    }
+    draftTaxable(d);
     // The line goes in with the tax of the series and party chosen now, not
     // those it was drafted under.
     CalculateTax(d, nullptr);
@@ -346,10 +475,17 @@ void ReopenLine(OrderDraft &d, int index)
     e.sgstPct = row[kSGSTPct];
     e.cgstPct = row[kCGSTPct];
     e.addTaxPct1 = row[kAddTaxPct1];
-    e.selectedPrice = draftF2(Num(row[kPrice]));
+    // A price of more than two decimals comes back whole, so that the basic
+    // amount it was saved with still follows from it.
+    const double price = Num(row[kPrice]);
+    e.selectedPrice = Val(draftF2(price)) == price ? draftF2(price) : draftPlain(row[kPrice]);
     e.basicAmount = draftF2(Num(row[kBasicAmt]));
     e.discountRate = draftF2(Num(row[kDiscountRate]));
     e.discountAmt = draftF2(Num(row[kDiscountAmt]));
+    e.basicTyped = false;
+    // The stored tax is the line's own: a series taking typed tax keeps it.
+    e.taxAmt = draftF2(Num(row[kTax]));
+    e.taxTyped = true;
     draftTaxable(d);
     CalculateTax(d, nullptr);
     e.taxAmt = draftF2(Num(row[kTax]));
@@ -587,10 +723,19 @@ void ProposeNumbers(OrderDraft &d, const Db &db)
 {
     if (d.updating)
         return;
-    VchNo(d, db);
-    GenerateBillNo(d, db);
-    d.proposedVchNo = d.vchNo;
-    d.proposedBillNo = d.billNo;
+    // A number the user typed over a proposal stays; one still left to the
+    // program (empty, or the proposal) is proposed afresh.
+    const auto left = [](const QString &shown, const QString &proposed) {
+        return shown.trimmed().isEmpty() || shown == proposed;
+    };
+    if (left(d.vchNo, d.proposedVchNo)) {
+        VchNo(d, db);
+        d.proposedVchNo = d.vchNo;
+    }
+    if (left(d.billNo, d.proposedBillNo)) {
+        GenerateBillNo(d, db);
+        d.proposedBillNo = d.billNo;
+    }
 }
 
 void RenewProposedNumbers(OrderDraft &d, const Db &db)
@@ -771,6 +916,22 @@ QString GetDelievryDays(OrderDraft &d, const Db &db)
     return {};
 }
 
+QString ProposeMissingDates(OrderDraft &d, const Db &db)
+{
+    if (d.updating)
+        return {};
+    const DateBox delivery = d.deliveryDate, tryDate = d.tryDate;
+    const bool deliveryTyped = !delivery.text.trimmed().isEmpty(), tryTyped = !tryDate.text.trimmed().isEmpty();
+    if (deliveryTyped && tryTyped)
+        return {};
+    const QString refusal = GetDelievryDays(d, db);
+    if (deliveryTyped)
+        d.deliveryDate = delivery;
+    if (tryTyped)
+        d.tryDate = tryDate;
+    return refusal;
+}
+
 // ---------------------------------------------------------------- party
 
 std::vector<AccountHit> AccountLoad(const Db &db, const QString &text, int limit)
@@ -825,9 +986,18 @@ bool SameStateCode(const QString &a, const QString &b)
 void PlaceOfSupply(OrderDraft &d, const QString &companyStateCode)
 {
     const QString before = d.region;
-    d.region = d.partyStateCode.isEmpty() || SameStateCode(d.partyStateCode, companyStateCode)
-                   ? QStringLiteral("Local")
-                   : QStringLiteral("Central");
+    const MadePlace &made = d.madePlace;
+    if (!made.region.isEmpty() && !d.accountId.isEmpty() && Num(d.accountId) == Num(made.accountId)) {
+        // The order's own place, fixed when it was made: a party's master
+        // changed since moves none of its bills.
+        d.region = made.region;
+        if (!made.stateCode.isEmpty())
+            d.partyStateCode = made.stateCode;
+    } else {
+        d.region = d.partyStateCode.isEmpty() || SameStateCode(d.partyStateCode, companyStateCode)
+                       ? QStringLiteral("Local")
+                       : QStringLiteral("Central");
+    }
     d.inputTaxCredit = d.partyGSTIN.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
     if (d.region != before)
         RetaxLines(d);
@@ -1165,6 +1335,7 @@ void CleanBox(OrderDraft &d)
                        &d.partyCity, &d.gstLabel, &d.mobileLabel, &d.balanceLabel})
         s->clear();
     d.partyBalance = 0;
+    d.madePlace = MadePlace{};
     d.entry.descriptions.clear();
     d.totals = Totals{};
     Payment &p = d.payment;

@@ -73,6 +73,13 @@ struct LineEntry {
     qint64 updateLine = 0;  // the line number taken up ("Update")
     bool netRateShown = false;
     bool measured = false;  // the item takes measurements (its SrNo is "Y")
+    // The basic amount was typed in its box, not worked out from the
+    // quantity and the price (which then no longer speak for it).
+    bool basicTyped = false;
+    // The tax box holds the user's tax: typed in it, or the stored tax of a
+    // line taken up. A series that takes typed tax keeps it until an amount
+    // of the line changes.
+    bool taxTyped = false;
     QString available, availableStock, lastRate;  // labels of the item strip
     QString pts, group, hsn, measurement, vat;     // "Sale Price.= ", "Group.: ", "HSN : ", ...
 };
@@ -102,6 +109,14 @@ struct DateBox {
     bool set(const QDate &d);
 };
 
+// The place of supply an order was saved with: the party it was made for,
+// the region of its lines' tax and that party's state code then. A reopened
+// order keeps it while that party is its party, whatever the party's master
+// says today; only choosing another party moves it.
+struct MadePlace {
+    QString accountId, region, stateCode;
+};
+
 struct OrderDraft {
     // header
     QString tranType = QStringLiteral("Order");
@@ -120,6 +135,7 @@ struct OrderDraft {
     QString account, accountId, region, inputTaxCredit, partyType, partyStateCode, partyGSTIN, partyEmail,
         partyCity, gstLabel, mobileLabel, balanceLabel;
     double partyBalance = 0;
+    MadePlace madePlace;  // empty for a new order
     // screen options
     QString roundEachItem, numberingMode;
     qint64 measurementItemId = 0;  // item whose parameters the grid holds
@@ -142,27 +158,55 @@ void OnPriceChanged(OrderDraft &d, const Db *db = nullptr);
 void OnBasicAmountChanged(OrderDraft &d, const Db *db = nullptr);
 void OnDiscountRateChanged(OrderDraft &d, const Db *db = nullptr);
 void OnDiscountAmtChanged(OrderDraft &d, const Db *db = nullptr);
+// A changed quantity: where the line has a price the basic amount follows
+// (as a changed price does); a basic typed for a line without a price stays.
+void OnQtyChanged(OrderDraft &d, const Db *db = nullptr);
+// A tax typed in the tax box: kept where the series takes typed tax ("Tax
+// Manual" and the types that compute none), split over the place of supply,
+// and the line amount follows; a series that computes tax replaces it when
+// the line is taken.
+void OnTaxAmtChanged(OrderDraft &d, const Db *db = nullptr);
+// Whether the series leaves the lines' tax to the user: "Tax Manual" (the
+// worked-out tax is a proposal the user may change) and every type that
+// computes none.
+bool SeriesTakesTypedTax(const QString &taxationType);
+// Whether the basic amount of the line being entered was typed and is not
+// its quantity times its price.
+bool TypedBasicContradicts(const LineEntry &e);
 // Basic = qty x price, discount from the rate, taxable value, tax.
 void CalculatAsBasicAmt(OrderDraft &d, const Db *db = nullptr);
 // Tax parts, tax and line amount of the line being entered. With a database
-// the sale type and the party are looked up again by their names first.
+// the sale type and the party are looked up again by their names first. A
+// series that takes typed tax keeps the box's tax (a proposal is worked out
+// under "Tax Manual" until the user types one) and splits it over the place
+// of supply.
 void CalculateTax(OrderDraft &d, const Db *db = nullptr);
 // Every listed line's tax worked out again from its rates and taxable value
 // under the order's series and place of supply as they are now; a change of
 // series (GetSaleTypeID) or of the party's place of supply (PlaceOfSupply)
 // runs it. The totals follow when a line changed; gives whether one did.
-// With no place of supply yet, or a series computing no tax (its amounts are
-// typed), the lines stay as they are.
+// With no place of supply yet the lines stay as they are; under a series
+// taking typed tax each line keeps its tax, split over the new place.
 bool RetaxLines(OrderDraft &d);
 // Empty when every line's tax follows its rate, value and the order's place
-// of supply, else the refusal naming the first line that does not.
+// of supply, else the refusal naming the first line that does not. A series
+// taking typed tax binds only its split: all SGST and CGST for a Local
+// order, all IGST for a Central one, adding up to the line's tax.
 QString LineTaxRefusal(const OrderDraft &d);
+// The save's check of every line: its basic amount, taxable value and tax
+// (LineTaxRefusal). Empty when all follow, else the refusal naming the
+// first line that does not.
+QString LineRefusal(const OrderDraft &d);
 // Price from the tax-inclusive net rate (the slab's IGST rate is the whole rate).
 void GetCalculateNetRate(OrderDraft &d, const Db *db = nullptr);
 
 // ---- lines ----
 // Adds the line being entered, or overwrites the line taken up for change.
-// Refuses an item name naming no item: gives the message, keeps the boxes.
+// The line goes in with its basic amount following its quantity and price,
+// its taxable value the basic less the discount and its tax by the series
+// and the place of supply. Refuses an item name naming no item, and a basic
+// amount typed against the quantity and the price: gives the message, keeps
+// the boxes.
 QString AddValue(OrderDraft &d, const Db &db);
 // The refusal of a taxed line while no series says how tax is charged.
 extern const QString kOrderNeedsSaleType;
@@ -215,6 +259,11 @@ bool GetSaleTypeID(OrderDraft &d, const Db &db);
 // Default delivery and try dates; gives the refusal message when a date
 // falls outside the year (and stops there).
 QString GetDelievryDays(OrderDraft &d, const Db &db);
+// The default delivery and try dates of a new order that has none yet, from
+// the series it shows: the series preset when the screen opens counts as
+// chosen though its box was never entered. A date the user typed stays.
+// Runs when the party is picked; gives the refusal message as above.
+QString ProposeMissingDates(OrderDraft &d, const Db &db);
 
 // ---- party ----
 struct AccountHit {
@@ -229,6 +278,9 @@ std::vector<AccountHit> AccountLoad(const Db &db, const QString &text, int limit
 // state is then cleared: id, globals, labels, region, type).
 bool PickaccName(OrderDraft &d, const Db &db);
 bool GETAccountID(OrderDraft &d, const Db &db);
+// The region ("Local" or "Central") of the party looked up: the order's own
+// place where it was saved for this party (madePlace), else by the party's
+// state code against the company's. The lines' tax follows a change.
 void PlaceOfSupply(OrderDraft &d, const QString &companyStateCode);
 bool SameStateCode(const QString &a, const QString &b);
 void GetBalance(OrderDraft &d, const Db &db);

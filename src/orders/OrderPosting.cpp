@@ -198,14 +198,14 @@ bool checkSave(OrderDraft &d, const Db &db, Lookups &k, PostingOutcome &out)
         return refuse({stateCode, QString(), QString::fromLatin1(kStateCodeTitle)});
     if (!CheckSaleFreeze(d.date.value))
         return false;
-    // Every line's tax follows its rate, value and the place of supply, by
-    // whichever path it came in: the series is read again (the party was
-    // above), which works a changed one out again, and a line whose tax
-    // can't be worked out is refused.
+    // Every line's basic amount follows its quantity and price, and its tax
+    // its rate, value and the order's place of supply, by whichever path it
+    // came in: the series is read again (the party was above), which works
+    // a changed one out again, and a line that doesn't follow is refused.
     GetSaleTypeID(d, db);
-    const QString lineTax = LineTaxRefusal(d);
-    if (!lineTax.isEmpty())
-        return refuse({lineTax, QString(), QString()});
+    const QString lineRefusal = LineRefusal(d);
+    if (!lineRefusal.isEmpty())
+        return refuse({lineRefusal, QString(), QString()});
     if (ownId > 0) {
         const QDate stored = DbValue::fromStoredDate(db.scalar(QStringLiteral("SELECT EntryDate FROM Voucher WHERE VoucherID = ?"), {ownId}));
         if (stored.isValid() && !CheckSaleFreeze(stored))
@@ -656,6 +656,8 @@ PostingOutcome SaveOrder(OrderDraft &d, const Db &db, const SaveStepHook &hook)
         out.voucherId = id;
         d.voucherId = QString::number(id);
         d.updating = false;
+        // The order is now made with this place of supply.
+        d.madePlace = MadePlace{d.accountId, d.region, d.partyStateCode};
     } catch (const VoucherStore::VoucherError &e) {
         restoreNumbers();
         MsgBox::Show(e.text(), MsgBox::vbInformation, e.title());

@@ -2,7 +2,8 @@
 // Saving, rewriting and deleting an order in the voucher tables with its
 // whole double entry. The save checks the draft in a fixed order (the
 // order's rights, lines, party, bill number and its duplicates, the year and
-// freeze dates, the state codes, then every look-up the rows will need), so
+// freeze dates, the state codes, each line's basic amount and tax, then
+// every look-up the rows will need), so
 // that a refused save writes nothing; then it writes, in one transaction
 // through VoucherStore: the Voucher row, the payment and party postings, the
 // tax and round-off postings, one Inventory row per line, the VAT rows and
@@ -41,6 +42,7 @@ using SaveStepHook = std::function<void(const char *step)>;
 // else the rewrite of d.voucherId under the same key. On success the draft
 // holds the key and leaves update mode; on a refusal or a failure it is as it
 // was (only the party look-up of the first step refreshes its party state).
+// A saved order is made with its place of supply (OrderDraft::madePlace).
 PostingOutcome SaveOrder(OrderDraft &d, const Db &db, const SaveStepHook &hook = {});
 
 // The question asked before a delete.

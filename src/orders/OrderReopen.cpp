@@ -239,6 +239,31 @@ void readCharges(const Db &db, qint64 id, OrderDraft &d)
     }
 }
 
+// The place of supply the order was saved with: its tax rows name it with
+// the party's state code of the day; an order without them (no tax row
+// written) shows it in how its lines' tax is split. Nothing when neither
+// tells: the party's master then decides, as for a new order.
+void readMadePlace(const Db &db, qint64 id, OrderDraft &d)
+{
+    MadePlace &m = d.madePlace;
+    m.accountId = d.accountId;
+    QSqlQuery q = db.query(QStringLiteral("SELECT Region, coalesce(StateCode, '') FROM VAT WHERE VoucherID = ? "
+                                          "AND Region IN ('Local', 'Central') ORDER BY rowid LIMIT 1"),
+                           {id});
+    if (q.next()) {
+        m.region = StoredText(q.value(0));
+        m.stateCode = StoredText(q.value(1));
+        return;
+    }
+    bool local = false, central = false;
+    for (const LineRow &r : d.lines) {
+        local = local || Val(r[kSGSTAmt]) != 0 || Val(r[kCGSTAmt]) != 0;
+        central = central || Val(r[kIGSTAmt]) != 0;
+    }
+    if (local != central)
+        m.region = local ? QStringLiteral("Local") : QStringLiteral("Central");
+}
+
 }  // namespace order_reopen
 
 std::optional<OrderDraft> ReadOrderForEdit(const Db &db, qint64 voucherId, const ReopenStepHook &hook)
@@ -276,7 +301,10 @@ std::optional<OrderDraft> ReadOrderForEdit(const Db &db, qint64 voucherId, const
     std::vector<LineRow> stored;
     stored.swap(d.lines);
     GetSaleTypeID(d, db);
+    d.lines.swap(stored);
     step("Party");
+    readMadePlace(db, voucherId, d);
+    stored.swap(d.lines);
     OrderDraft party = d;
     if (PickaccName(party, db)) {
         d = std::move(party);

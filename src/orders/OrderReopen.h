@@ -8,8 +8,10 @@
 // and the cheque, the measurements, photographs and charges (each charge's
 // account from its master, or the account it was posted with when the
 // master is gone); then the series, the party and the totals are derived
-// as the screen derives them. Saved unchanged, the draft writes the order's
-// rows as they were.
+// as the screen derives them, except the place of supply: the order keeps
+// the one it was saved with (its tax rows, else its lines' split), whatever
+// its party's master says now. Saved unchanged, the draft writes the
+// order's rows as they were.
 //
 // The screen takes the draft whole and enters update mode (frmSale::
 // LoadForUpdate); a read that fails or finds no order leaves the screen as

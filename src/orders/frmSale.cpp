@@ -31,6 +31,7 @@
 #include "company/UserRights.h"
 #include "masters/MasterHandBack.h"
 #include "masters/ModVoucherUpdate.h"
+#include "ui/controls/numberbox/ProposedNumber.h"
 
 GARNAVO_REGISTER_WINDOW(frmSale)
 
@@ -667,7 +668,9 @@ frmSale::frmSale()
     }
     connect(txtAccount, &QLineEdit::textEdited, this, &frmSale::AccountLoad);
     connect(txtItemName, &QLineEdit::textEdited, this, &frmSale::LoadItemList);
+    connect(txtQty, &QLineEdit::textEdited, this, [this] { lineChanged(&Orders::OnQtyChanged); });
     connect(txtSelectedPrice, &QLineEdit::textEdited, this, [this] { lineChanged(&Orders::OnPriceChanged); });
+    connect(txtTaxAmt, &QLineEdit::textEdited, this, [this] { lineChanged(&Orders::OnTaxAmtChanged); });
     connect(txtBasicAmount, &QLineEdit::textEdited, this, [this] { lineChanged(&Orders::OnBasicAmountChanged); });
     connect(txtDiscountRate, &QLineEdit::textEdited, this, [this] { lineChanged(&Orders::OnDiscountRateChanged); });
     connect(txtDiscountAmt, &QLineEdit::textEdited, this, [this] { lineChanged(&Orders::OnDiscountAmtChanged); });
@@ -737,6 +740,17 @@ frmSale::frmSale()
         }
         txtItemID->setText(m_draft.entry.itemId);
         lblAvailable->setText(m_draft.entry.available);
+    });
+    // The order number is proposed as its box takes the focus, selected so
+    // that a number typed replaces it; one the user typed stays.
+    ProposedNumber::ProposeOnFocus(txtBillNo, [this] {
+        gather();
+        try {
+            Orders::ProposeNumbers(m_draft, gCompanyDb);
+        } catch (...) {
+            // the boxes keep what they hold
+        }
+        show();
     });
     // Entry boxes start in their colour without the focus.
     for (QWidget *w : findChildren<QWidget *>())
@@ -1022,6 +1036,9 @@ void frmSale::PickParty()
             return;
         }
         Orders::GetBalance(m_draft, gCompanyDb);
+        const QString refusal = Orders::ProposeMissingDates(m_draft, gCompanyDb);
+        if (!refusal.isEmpty())
+            message(refusal, MsgBox::vbOKOnly);
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -1063,6 +1080,8 @@ void frmSale::AddValue()
             message(refusal, MsgBox::vbInformation);
             if (refusal == Orders::kOrderNeedsSaleType)
                 cboSaleTypeName->setFocus();
+            else if (Orders::TypedBasicContradicts(m_draft.entry))
+                txtBasicAmount->setFocus();
             else
                 txtItemName->setFocus();
             return;
@@ -1439,15 +1458,7 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
         if (!in && watched == txtSelectedPrice && reason != Qt::ActiveWindowFocusReason && isVisible())
             lineChanged(&Orders::CalculateTax);
     }
-    if (event->type() == QEvent::FocusIn && watched == txtBillNo) {
-        gather();
-        try {
-            Orders::ProposeNumbers(m_draft, gCompanyDb);
-        } catch (...) {
-            // the boxes keep what they hold
-        }
-        show();
-    } else if (event->type() == QEvent::FocusIn && watched == txtAccount) {
+    if (event->type() == QEvent::FocusIn && watched == txtAccount) {
         fraLvTemp->hide();
     } else if (event->type() == QEvent::FocusOut && watched == cboSaleTypeName && !m_draft.updating &&
                static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
@@ -1492,7 +1503,7 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
         }
         // Amount boxes take what keeps their text a number.
         if ((watched == txtQty || watched == txtSelectedPrice || watched == txtBasicAmount || watched == txtDiscountAmt
-             || watched == txtSubtotal)
+             || watched == txtTaxAmt || watched == txtSubtotal)
             && !k->text().isEmpty() && k->text().at(0).isPrint()
             && !Orders::NumberKeyPasses(static_cast<QLineEdit *>(watched)->text(), k->text()))
             return true;

@@ -33,6 +33,7 @@
 #include "masters/ModVoucherUpdate.h"
 #include "purchases/PurchaseBillList.h"
 #include "purchases/PurchaseLookups.h"
+#include "ui/controls/numberbox/ProposedNumber.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 GARNAVO_REGISTER_WINDOW(frmPurchaseGST)
@@ -571,6 +572,20 @@ frmPurchaseGST::frmPurchaseGST()
         e->installEventFilter(this);
     for (QLineEdit *e : cboVA)
         e->installEventFilter(this);
+    // The bill number is proposed as its box takes the focus, selected so
+    // that a supplier's number typed replaces it.
+    ProposedNumber::ProposeOnFocus(txtBillNo, [this] {
+        try {
+            Purchases::ProposeBillNo(m_draft, Purchases::NextVchNo(gCompanyDb, m_draft.kind), cmdSave->text() == kPurchaseSave,
+                                     &gCompanyDb);
+            m_draft.billNo = txtBillNo->text().isEmpty() || txtBillNo->text() == m_draft.proposedBillNo ||
+                                     txtBillNo->text() == m_draft.billNo
+                                 ? m_draft.billNo
+                                 : txtBillNo->text();
+            txtBillNo->setText(m_draft.billNo);
+        } catch (const DbError &) {
+        }
+    });
 
     setTabOrder(txtDate, cboTerms);
     setTabOrder(cboTerms, txtAccount);
@@ -1398,17 +1413,6 @@ bool frmPurchaseGST::eventFilter(QObject *watched, QEvent *event)
             fraLvTemp->show();
         } else if (w == txtQty) {
             fraLvTemp->hide();
-        } else if (w == txtBillNo) {
-            try {
-                Purchases::ProposeBillNo(m_draft, Purchases::NextVchNo(gCompanyDb, m_draft.kind), cmdSave->text() == kPurchaseSave,
-                                         &gCompanyDb);
-                m_draft.billNo = txtBillNo->text().isEmpty() || txtBillNo->text() == m_draft.proposedBillNo ||
-                                         txtBillNo->text() == m_draft.billNo
-                                     ? m_draft.billNo
-                                     : txtBillNo->text();
-                txtBillNo->setText(m_draft.billNo);
-            } catch (const DbError &) {
-            }
         }
         if (auto *e = qobject_cast<QLineEdit *>(w))
             SelectAllText(e);

@@ -788,3 +788,73 @@ INSTANTIATE_TEST_SUITE_P(BothScreens, WorkingDay, ::testing::Values(QSize(1366, 
                          });
 
 }  // namespace working_day_test
+
+namespace working_day_test {
+
+// The day's order reopened from the order book, its line taken up, 3 typed
+// in Qty over the 2 saved, Enter, a click in the Amount box, Enter, Update:
+// the line is saved with the basic amount and the tax of three, the book
+// shows the new amount and the day book still balances.
+TEST_P(WorkingDay, AQuantityChangedOnAReopenedLineIsSavedWithItsAmount)
+{
+    createCompany();
+    if (HasFatalFailure())
+        return;
+    masters();
+    if (HasFatalFailure())
+        return;
+    order();
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(scalar(QStringLiteral("SELECT Qty || '/' || BasicAmount || '/' || TaxAmount FROM Inventory")).toString(),
+              QStringLiteral("2.0/1600.0/80.0"));
+    ASSERT_TRUE(main->RunMenuCommand(QStringLiteral("mnusaleIn")));
+    settle();
+    auto *book = Windows::Find<frmSaleBills>();
+    ASSERT_NE(book, nullptr);
+    book->Lv1Load();
+    ASSERT_EQ(book->Lv1->rowCount(), 1);
+    book->Lv1->setCurrentCell(0, 1);
+    emit book->Lv1->itemDoubleClicked(book->Lv1->item(0, 1));
+    settle();
+    auto *w = Windows::Find<frmSale>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->cmdSave->text(), QStringLiteral("&Update"));
+    emit w->Lv1->cellDoubleClicked(0, 2);
+    settle();
+    w->txtQty->setFocus();
+    type(w->txtQty, QStringLiteral("3"));
+    enter(w->txtQty);
+    w->txtSubtotal->setFocus(Qt::MouseFocusReason);
+    settle();
+    enter(w->txtSubtotal);
+    settle();
+    ASSERT_EQ(w->Lv1->rowCount(), 1);
+    EXPECT_EQ(w->Draft().lines[0][Orders::kBasicAmt], QStringLiteral("2400.00"));
+    EXPECT_EQ(w->txtTotalAmount->text(), QStringLiteral("2520.00"));
+    picture(w, QStringLiteral("order_reopened_quantity"));
+    MsgBox::History().clear();
+    MsgBox::ScriptAnswer(MsgBox::vbOK);
+    MsgBox::ScriptAnswer(MsgBox::vbNo);  // no print
+    w->cmdSave->click();
+    settle();
+    ASSERT_TRUE(shown(QStringLiteral("Order Entry Saved"))) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Qty || '/' || BasicAmount || '/' || TaxableAmt || '/' || TaxAmount FROM Inventory"))
+                  .toString(),
+              QStringLiteral("3.0/2400.0/2400.0/120.0"));
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT TotalAmount FROM Voucher WHERE TransactionType = 'Order'")).toDouble(), 2520);
+    EXPECT_NEAR(scalar(QStringLiteral("SELECT sum(Amount1) FROM Ledger")).toDouble(), 0, 0.001);
+    if (QWidget *bill = Windows::Find(QStringLiteral("frmPrintBill")))
+        Windows::Close(bill);
+    Windows::Close(w);
+    settle();
+    book->Lv1Load();
+    ASSERT_EQ(book->Lv1->rowCount(), 1);
+    QStringList cells;
+    for (int c = 0; c < book->Lv1->columnCount(); ++c)
+        cells << (book->Lv1->item(0, c) ? book->Lv1->item(0, c)->text() : QString());
+    EXPECT_TRUE(cells.contains(QStringLiteral("2520.00"))) << cells.join(QLatin1Char('|')).toStdString();
+    picture(book, QStringLiteral("order_book_after_quantity"));
+}
+
+}  // namespace working_day_test

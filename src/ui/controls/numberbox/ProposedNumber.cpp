@@ -1,0 +1,54 @@
+#include "ui/controls/numberbox/ProposedNumber.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QFocusEvent>
+#include <QtWidgets/QLineEdit>
+
+namespace ProposedNumber {
+
+namespace {
+
+class ProposeOnFocusFilter : public QObject {
+public:
+    ProposeOnFocusFilter(QLineEdit *box, std::function<void()> propose)
+        : QObject(box), m_box(box), m_propose(std::move(propose))
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_box || event->type() != QEvent::FocusIn)
+            return false;
+        if (m_propose)
+            m_propose();
+        m_box->selectAll();
+        // A click places its caret after the focus has come: select again
+        // once it has.
+        if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason) {
+            QPointer<QLineEdit> box = m_box;
+            QTimer::singleShot(0, m_box, [box] {
+                if (box && box->hasFocus())
+                    box->selectAll();
+            });
+        }
+        return false;
+    }
+
+private:
+    QLineEdit *m_box;
+    std::function<void()> m_propose;
+};
+
+}  // namespace
+
+void ProposeOnFocus(QLineEdit *box, std::function<void()> propose)
+{
+    if (box)
+        new ProposeOnFocusFilter(box, std::move(propose));
+}
+
+}  // namespace ProposedNumber

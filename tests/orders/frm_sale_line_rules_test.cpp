@@ -1,0 +1,379 @@
+// The ORDER screen keeping its line rules as the user works it, offscreen
+// and with the window active, so focus moves as it does on a desk: a line
+// of a reopened order taken up with a new quantity and left by a click in
+// the Amount box; a tax typed under "Tax Manual" and under a series that
+// computes none; a reopened order of a party whose state code changed since;
+// the proposed number selected as its box takes the focus (on the ORDER and
+// the PURCHASE screens, by keys and by a click) and a typed one kept when the
+// party is chosen again; the try and delivery dates of the first order, its
+// series never entered. A picture of each window.
+
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "common/modFormat.h"
+#include "orders/OrderReopen.h"
+#include "orders/frmSale.h"
+#include "purchases/frmPurchaseGST.h"
+#include "support/TestEnv.h"
+#include "FakePrintBill.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtGui/QKeyEvent>
+#include <QtSql/QSqlQuery>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+
+namespace frm_sale_line_rules_test {
+
+void key(QWidget *w, int k, const QString &text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+void enter(QWidget *w) { key(w, Qt::Key_Return); }
+
+void settle()
+{
+    QElapsedTimer t;
+    t.start();
+    do
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (t.elapsed() < 20);
+}
+
+// Keys typed where the focus is, as the keyboard sends them.
+void typeHere(const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        key(target, 0, QString(c));
+    }
+}
+
+// Keys typed into a box that is emptied first.
+void type(QLineEdit *e, const QString &text)
+{
+    e->clear();
+    for (const QChar c : text)
+        key(e, 0, QString(c));
+}
+
+void activate(QWidget *w)
+{
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    settle();
+}
+
+class FrmSaleLineRules : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        const Db &db = gCompanyDb;
+        db.exec("DELETE FROM FinancialYear");
+        db.exec("INSERT INTO FinancialYear (StartDate, EndDate) VALUES ('2025-04-01', '2026-03-31')");
+        db.exec("INSERT INTO SaleType (SaleTypeID, SaleTypeName, OT1, TaxationType, ON3, ON4) VALUES "
+                "(1, 'Counter', 'ORD/', 'Taxable', 7, 3), (2, 'Manual', 'M/', 'Tax Manual', 0, 0), "
+                "(3, 'Tax Free', 'F/', 'Tax Free', 0, 0)");
+        db.exec("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OT23, OpBal1, Amount1) VALUES "
+                "(500, 'Ravi Kumar', 16, '07', 0, 0), (501, 'Mehta Sons', 16, '27', 0, 0)");
+        db.exec("INSERT INTO VatSlab (VatSlabID, VatSlabName, IGSTPercentage, SGSTPercentage, CGSTPercentage) "
+                "VALUES (1, 'GST 5', 5, 2.5, 2.5)");
+        db.exec("INSERT INTO Items (ItemID, ItemName, SalePrice, VatSlabID, SrNo, SaleAccountID, SaleAccountName) VALUES "
+                "(2, 'Trouser', 900, 1, 'N', 4, 'Sales'), (3, 'Collar', 100, 1, 'N', 4, 'Sales')");
+        gCompanyStateCode = "07";
+        gCompanyCountry = "India";
+        Clock::setNow(QDateTime(QDate(2025, 6, 10), QTime(10, 0)));
+        if (!Windows::IsRegistered("frmPrintBill"))
+            Windows::Register("frmPrintBill", [] { return static_cast<QWidget *>(new FakePrintBill); });
+        MsgBox::History().clear();
+    }
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        settle();
+        Clock::setNow(QDateTime());
+        CompanyTest::TearDown();
+    }
+    QVariant value(const QString &sql, const QVariantList &p = {}) { return gCompanyDb.scalar(sql, p); }
+
+    frmSale *open()
+    {
+        auto *w = Windows::Show<frmSale>();
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return nullptr;
+        w->resize(1366, 768);
+        activate(w);
+        return w;
+    }
+    static void series(frmSale *w, const QString &name)
+    {
+        w->cboSaleTypeName->setEditText(name);
+        enter(w->cboSaleTypeName);
+    }
+    static void party(frmSale *w, const QString &name)
+    {
+        w->txtAccount->setFocus();
+        w->txtAccount->setText(name);
+        enter(w->txtAccount);
+        settle();
+    }
+    // A line through the boxes: item, quantity typed, Enter to the Amount box.
+    static void line(frmSale *w, const QString &item, const QString &qty)
+    {
+        w->txtItemName->setFocus();
+        w->txtItemName->setText(item);
+        enter(w->txtItemName);
+        w->txtQty->setFocus();
+        type(w->txtQty, qty);
+        enter(w->txtQty);
+        enter(w->txtSelectedPrice);
+        enter(w->txtBasicAmount);
+        enter(w->txtDiscountRate);
+        enter(w->txtDiscountAmt);
+    }
+    static bool saved(frmSale *w)
+    {
+        MsgBox::History().clear();
+        MsgBox::ScriptAnswer(MsgBox::vbOK);
+        MsgBox::ScriptAnswer(MsgBox::vbNo);
+        w->cmdSave->click();
+        settle();
+        return !MsgBox::History().empty() && MsgBox::History().front().text == "Order Entry Saved";
+    }
+    qint64 lastOrder() { return value("SELECT max(VoucherID) FROM Voucher").toLongLong(); }
+    std::string storedLine(qint64 id)
+    {
+        QSqlQuery q = gCompanyDb.query("SELECT Qty, SelectedPrice, BasicAmount, TaxableAmt, TaxAmount, SGSTAmount, "
+                                       "CGSTAmount, IGSTAmount FROM Inventory WHERE VoucherID = ? ORDER BY TransactionID",
+                                       {id});
+        QStringList lines;
+        while (q.next()) {
+            QStringList cells;
+            for (int i = 0; i < 8; ++i)
+                cells << PlainNumber(q.value(i).toDouble());
+            lines << cells.join(QLatin1Char('/'));
+        }
+        return lines.join(QLatin1Char('|')).toStdString();
+    }
+    // An order of two trousers at 900 for the party, saved through the window.
+    qint64 twoTrousers(frmSale *w, const QString &partyName = QStringLiteral("Ravi Kumar"))
+    {
+        party(w, partyName);
+        line(w, "Trouser", "2");
+        enter(w->txtSubtotal);
+        EXPECT_EQ(w->Lv1->rowCount(), 1);
+        EXPECT_TRUE(saved(w)) << MsgBox::LastText().toStdString();
+        return lastOrder();
+    }
+};
+
+// Order Book, the order of 2 x 900 reopened, the line taken up, 3 typed in
+// Qty, Enter, a click in the Amount box, Enter, Update: 2,700 and 135.
+TEST_F(FrmSaleLineRules, AReopenedLineTakesItsNewQuantityIntoTheBasicAmount)
+{
+    frmSale *w = open();
+    ASSERT_NE(w, nullptr);
+    const qint64 id = twoTrousers(w);
+    ASSERT_EQ(storedLine(id), "2/900/1800/1800/90/45/45/0");
+
+    ASSERT_TRUE(Orders::OpenOrderForEdit(gCompanyDb, id));
+    settle();
+    ASSERT_EQ(w->cmdSave->text(), "&Update");
+    emit w->Lv1->cellDoubleClicked(0, 2);
+    w->txtQty->setFocus();
+    type(w->txtQty, "3");
+    enter(w->txtQty);
+    ASSERT_EQ(QApplication::focusWidget(), w->txtSelectedPrice);
+    w->txtSubtotal->setFocus(Qt::MouseFocusReason);  // the click in the Amount box
+    settle();
+    EXPECT_EQ(w->txtBasicAmount->text(), "2700.00");
+    EXPECT_EQ(w->txtTaxAmt->text(), "135.00");
+    enter(w->txtSubtotal);
+    ASSERT_EQ(w->Lv1->rowCount(), 1);
+    EXPECT_EQ(w->Lv1->item(0, Orders::kBasicAmt - 1)->text(), "2700.00");
+    SaveWindowPng(w, "frmSale_reopened_line_new_quantity");
+    ASSERT_TRUE(saved(w)) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(storedLine(id), "3/900/2700/2700/135/67.5/67.5/0");
+}
+
+// A tax typed in the Tax Amt box: kept under "Tax Manual" (and the order,
+// reopened, saves again) and under a series computing none for a party of
+// another state; the tax posted is the one typed.
+TEST_F(FrmSaleLineRules, ATaxTypedInTheTaxBoxIsKeptWhereTheSeriesTakesOne)
+{
+    const struct {
+        const char *series, *party, *typed, *stored;
+    } cases[] = {
+        {"Manual", "Ravi Kumar", "5.50", "1/100/100/100/5.5/2.75/2.75/0"},
+        {"Tax Free", "Mehta Sons", "12", "1/100/100/100/12/0/0/12"},
+        {"Counter", "Mehta Sons", "12", "1/100/100/100/5/0/0/5"},  // a series that computes: its tax
+    };
+    frmSale *w = open();
+    ASSERT_NE(w, nullptr);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.series);
+        series(w, c.series);
+        party(w, c.party);
+        line(w, "Collar", "1");
+        w->txtTaxAmt->setFocus();
+        type(w->txtTaxAmt, c.typed);
+        enter(w->txtTaxAmt);
+        enter(w->txtSubtotal);
+        ASSERT_EQ(w->Lv1->rowCount(), 1);
+        SaveWindowPng(w, QStringLiteral("frmSale_typed_tax_%1").arg(QString::fromLatin1(c.series).remove(' ')));
+        ASSERT_TRUE(saved(w)) << MsgBox::LastText().toStdString();
+        const qint64 id = lastOrder();
+        EXPECT_EQ(storedLine(id), c.stored);
+        const double tax = Val(QString::fromLatin1(c.stored).section('/', 4, 4));
+        EXPECT_DOUBLE_EQ(-value("SELECT sum(Amount1) FROM Ledger WHERE VoucherID = ? AND AccountID IN (901, 902, 903)", {id})
+                              .toDouble(),
+                         tax);
+        // Reopened and updated as it stands.
+        ASSERT_TRUE(Orders::OpenOrderForEdit(gCompanyDb, id));
+        settle();
+        w->cboVehicleNo->setEditText("DL1CA1234");
+        ASSERT_TRUE(saved(w)) << MsgBox::LastText().toStdString();
+        EXPECT_EQ(storedLine(id), c.stored);
+    }
+}
+
+// The party's state code changed after the order was made: the order,
+// reopened with only its vehicle number changed, is saved again as made.
+TEST_F(FrmSaleLineRules, AReopenedOrderSavesAgainAfterItsPartysStateCodeChanged)
+{
+    frmSale *w = open();
+    ASSERT_NE(w, nullptr);
+    const qint64 id = twoTrousers(w);
+    gCompanyDb.exec("UPDATE Account SET OT23 = '27' WHERE AccountID = 500");
+    ASSERT_TRUE(Orders::OpenOrderForEdit(gCompanyDb, id));
+    settle();
+    w->ShowCharges();
+    w->cboVehicleNo->setEditText("MH12AB1234");
+    SaveWindowPng(w, "frmSale_reopened_after_state_change");
+    ASSERT_TRUE(saved(w)) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(value("SELECT VehicleNo FROM Voucher WHERE VoucherID = ?", {id}).toString(), "MH12AB1234");
+    EXPECT_EQ(value("SELECT Region || '/' || StateCode FROM VAT WHERE VoucherID = ?", {id}).toString(), "Local/07");
+    EXPECT_EQ(storedLine(id), "2/900/1800/1800/90/45/45/0");
+}
+
+// The order number proposed as its box takes the focus is selected, by keys
+// (after "Enter Bill No.") and by a click: what is typed replaces it.
+TEST_F(FrmSaleLineRules, TheProposedOrderNumberIsReplacedByWhatIsTyped)
+{
+    frmSale *w = open();
+    ASSERT_NE(w, nullptr);
+    party(w, "Ravi Kumar");
+    ASSERT_EQ(QApplication::focusWidget(), w->txtBillNo);
+    EXPECT_EQ(w->txtBillNo->text(), "ORD/1");
+    EXPECT_EQ(w->txtBillNo->selectedText(), "ORD/1");
+    line(w, "Trouser", "1");
+    enter(w->txtSubtotal);
+
+    // Save with the box emptied: "Enter Bill No." hands it the focus.
+    w->txtBillNo->clear();
+    w->txtItemName->setFocus();
+    MsgBox::History().clear();
+    w->cmdSave->click();
+    settle();
+    ASSERT_EQ(MsgBox::LastText(), "Enter Bill No.");
+    ASSERT_EQ(QApplication::focusWidget(), w->txtBillNo);
+    EXPECT_EQ(w->txtBillNo->selectedText(), "ORD/1");
+    typeHere("1GS1");
+    EXPECT_EQ(w->txtBillNo->text(), "1GS1");
+
+    // A click: the number typed is selected too, and typing replaces it.
+    w->txtItemName->setFocus();
+    settle();
+    QTest::mouseClick(w->txtBillNo, Qt::LeftButton, Qt::NoModifier, w->txtBillNo->rect().center());
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), w->txtBillNo);
+    EXPECT_EQ(w->txtBillNo->text(), "1GS1") << "a typed number stays";
+    EXPECT_EQ(w->txtBillNo->selectedText(), "1GS1");
+    typeHere("1GS2");
+    SaveWindowPng(w, "frmSale_typed_order_number");
+    ASSERT_TRUE(saved(w)) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(value("SELECT PurchaseBillNo FROM Voucher").toString(), "1GS2");
+}
+
+TEST_F(FrmSaleLineRules, APurchaseBillNumberTypedReplacesTheProposal)
+{
+    gCompanyDb.exec("INSERT INTO PurchaseType (PurchaseTypeID, PurchaseTypeName, TaxationType) VALUES "
+                    "(41, 'GST Purchase', 'Taxable')");
+    for (const Qt::FocusReason reason : {Qt::OtherFocusReason, Qt::MouseFocusReason}) {
+        SCOPED_TRACE(reason);
+        auto *p = Windows::Show<frmPurchaseGST>();
+        ASSERT_NE(p, nullptr);
+        p->resize(1366, 768);
+        activate(p);
+        p->txtDate->setFocus();
+        settle();
+        if (reason == Qt::MouseFocusReason)
+            QTest::mouseClick(p->txtBillNo, Qt::LeftButton, Qt::NoModifier, p->txtBillNo->rect().center());
+        else
+            p->txtBillNo->setFocus();
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), p->txtBillNo);
+        EXPECT_EQ(p->txtBillNo->text(), "1");
+        EXPECT_EQ(p->txtBillNo->selectedText(), "1");
+        typeHere("MT-101");
+        EXPECT_EQ(p->txtBillNo->text(), "MT-101");
+        SaveWindowPng(p, "frmPurchaseGST_typed_bill_number");
+        MsgBox::ScriptAnswer(MsgBox::vbYes);  // give the entry up
+        Windows::Close(p);
+        settle();
+    }
+}
+
+// ST-9 typed over the proposed number stays when the party is chosen again.
+TEST_F(FrmSaleLineRules, ANumberTypedStaysWhenThePartyIsChosenAgain)
+{
+    frmSale *w = open();
+    ASSERT_NE(w, nullptr);
+    party(w, "Ravi Kumar");
+    EXPECT_EQ(w->txtBillNo->text(), "ORD/1");
+    typeHere("ST-9");
+    party(w, "Mehta Sons");
+    EXPECT_EQ(w->txtBillNo->text(), "ST-9");
+    party(w, "Ravi Kumar");
+    EXPECT_EQ(w->txtBillNo->text(), "ST-9");
+    SaveWindowPng(w, "frmSale_typed_number_kept");
+}
+
+// The first order of the screen: the series shown is preset and never
+// entered, the party picked; Try and Deliver take the series' days.
+TEST_F(FrmSaleLineRules, TheFirstOrderGetsItsTryAndDeliveryDates)
+{
+    frmSale *w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->cboSaleTypeName->currentText(), "Counter");
+    party(w, "Ravi Kumar");
+    EXPECT_EQ(w->txtTryDate->text(), "13-06-2025");
+    EXPECT_EQ(w->txtDeliveryDate->text(), "17-06-2025");
+    SaveWindowPng(w, "frmSale_first_order_dates");
+    line(w, "Trouser", "1");
+    enter(w->txtSubtotal);
+    ASSERT_TRUE(saved(w)) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(value("SELECT OD1 || '/' || DueDate FROM Voucher").toString(), "2025-06-13/2025-06-17");
+    // The next order alike; a date typed stays.
+    EXPECT_TRUE(w->txtTryDate->text().isEmpty());
+    w->txtTryDate->setText("20-06-2025");
+    party(w, "Mehta Sons");
+    EXPECT_EQ(w->txtTryDate->text(), "20-06-2025");
+    EXPECT_EQ(w->txtDeliveryDate->text(), "17-06-2025");
+}
+
+}  // namespace frm_sale_line_rules_test
