@@ -522,7 +522,11 @@ frmGSTEntry::frmGSTEntry()
     connect(cmdAddLine, &QPushButton::clicked, this, &frmGSTEntry::AddLine);
     // A list entry picked with the mouse takes effect as Enter would, without
     // moving the focus on.
-    connect(cboEntry, &QComboBox::activated, this, [this] {
+    // A kind picked again (the same entry) reloads its lists too, so a
+    // series made meanwhile is offered.
+    const auto kindPicked = [this] {
+        if (m_filling)
+            return;
         if (!m_draft.lines.empty()) {
             gstEntrySelect(cboEntry, m_draft.entryKind);
             return;
@@ -530,7 +534,9 @@ frmGSTEntry::frmGSTEntry()
         txtPurchaseBillNo->clear();
         GetLoadEntryAccount();
         GetVchAddField();
-    });
+    };
+    connect(cboEntry, &QComboBox::activated, this, kindPicked);
+    connect(cboEntry, &QComboBox::currentIndexChanged, this, kindPicked);
     connect(cboPaymentTerms, &QComboBox::activated, this, [this] {
         m_draft.paymentTerms = cboPaymentTerms->currentText();
         LoadAllAccount();
