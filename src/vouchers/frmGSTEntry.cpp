@@ -1043,6 +1043,11 @@ void frmGSTEntry::leaveUpdateMode()
     cmdNew->setVisible(UserRights::UserRightsCheck(gCompanyDb, gUserPosition, UserRights::kGSTVoucher)
                            .allows(UserRights::Right::Add));
     cmdDelete->setEnabled(false);
+    // The next bill is a new one: its party's place of supply is the
+    // master's, not the one the stored bill kept.
+    m_draft.storedPlace = {};
+    if (!cboPartyName->currentText().isEmpty())
+        GETAccountID();
 }
 
 void frmGSTEntry::SaveRecord()
