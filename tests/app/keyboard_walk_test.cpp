@@ -444,7 +444,9 @@ TEST_F(MainWindowWalk, TheSeriesRefilledWhileTheGstVoucherIsOpen)
     gCompanyStateCode = gCompanyStateCodeText = QStringLiteral("27");
     gFreezeSaleDate = QDate();
     main->MnuItemEnable();
-    press(Qt::Key_G, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : main.get(), Qt::Key_G,
+                    Qt::ControlModifier);
+    settle();
     QWidget *list = Windows::Find(QStringLiteral("frmGSTEntryList"));
     ASSERT_NE(list, nullptr);
     auto *newButton = list->findChild<QPushButton *>(QStringLiteral("cmdNew"));
