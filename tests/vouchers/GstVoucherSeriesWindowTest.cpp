@@ -301,4 +301,44 @@ TEST_F(GstVoucherSeriesWindowTest, AnOldBillKeepsItsPlaceOfSupplyAfterThePartyMo
     SaveWindowPng(w, QStringLiteral("gst_voucher_old_bill_saved"));
 }
 
+// A credit note after a deleted invoice, in the window: the number proposed
+// is none the series' bills had, the deleted one included, and the deleted
+// invoice's number typed into the bill box is refused at Enter as the save
+// would refuse it.
+TEST_F(GstVoucherSeriesWindowTest, ACreditNoteAfterADeletedInvoiceIsProposedAFreeNumber)
+{
+    frmGSTEntry *w = open();
+    ASSERT_NE(w, nullptr);
+    gsPick(w->cboPartyName, QStringLiteral("Aarav Textiles"));
+    gsPick(w->cboSaleTypeName, QStringLiteral("A GST Sale"));
+    for (int n = 1; n <= 3; ++n) {
+        gsPick(w->cboVatSlabName, QStringLiteral("GST 18%"));
+        gsType(w->txtHSNCode, QStringLiteral("6203"));
+        gsType(w->txtBasicAmt, QStringLiteral("1000"));
+        gsClick(w->cmdAddLine);
+        gsClick(w->cmdNew);
+        ASSERT_EQ(::MsgBox::LastText(), QStringLiteral("Sale Entry Saved"));
+    }
+    const qint64 second =
+        value(QStringLiteral("SELECT VoucherID FROM Voucher WHERE PurchaseBillNo = 'INV/2'")).toLongLong();
+    ASSERT_GT(second, 0);
+    ASSERT_TRUE(VoucherOpeners::OpenVoucherForEdit(gCompanyDb, second));
+    gsSettle();
+    ::MsgBox::ScriptAnswer(::MsgBox::vbYes);
+    ::MsgBox::ScriptAnswer(::MsgBox::vbOK);
+    gsClick(w->cmdDelete);
+    ASSERT_EQ(::MsgBox::LastText(), QStringLiteral("Sale Entry Delete"));
+
+    gsPick(w->cboEntry, QStringLiteral("Credit Note"));
+    gsPick(w->cboSaleTypeName, QStringLiteral("A GST Sale"));
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("INV/4"));
+    w->txtPurchaseBillNo->setFocus(Qt::MouseFocusReason);
+    w->txtPurchaseBillNo->setText(QStringLiteral("INV/2"));
+    gsKey(w->txtPurchaseBillNo, Qt::Key_Return);
+    EXPECT_TRUE(::MsgBox::LastText().startsWith(QStringLiteral("Bill No. INV/2 belonged to the Sale of")))
+        << ::MsgBox::LastText().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), w->txtPurchaseBillNo);
+    SaveWindowPng(w, QStringLiteral("gst_voucher_credit_note_after_deleted_invoice"));
+}
+
 }  // namespace gst_series_window_test
