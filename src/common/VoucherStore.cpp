@@ -124,25 +124,6 @@ QStringList SeriesKinds(const QString &kind)
     return {kind};
 }
 
-QString FreeBillNo(const Db &db, const QString &kind, const QString &prefix, qint64 from)
-{
-    const QStringList kinds = SeriesKinds(kind);
-    QStringList marks;
-    for (int i = 0; i < kinds.size(); ++i)
-        marks << QStringLiteral("?");
-    const QString sql = QStringLiteral("SELECT count(*) FROM Voucher WHERE PurchaseBillNo = ? COLLATE NOCASE "
-                                       "AND TransactionType COLLATE NOCASE IN (%1)")
-                            .arg(marks.join(','));
-    for (qint64 n = from;; ++n) {
-        const QString billNo = prefix + QString::number(n);
-        QVariantList params{billNo};
-        for (const QString &k : kinds)
-            params << k;
-        if (db.scalar(sql, params).toLongLong() == 0)
-            return billNo;
-    }
-}
-
 void Insert(const Db &db, const QString &table, const Row &row)
 {
     QStringList cols;

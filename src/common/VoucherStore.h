@@ -80,10 +80,8 @@ qint64 NextVchNo(const Db &db, const QString &kind, std::optional<qint64> saleTy
 // credit notes) share the sale types' prefixes, so one number is never both
 // an invoice and a note; any other kind is a series of its own.
 QStringList SeriesKinds(const QString &kind);
-// The bill number a writer proposes: the prefix and the first number from
-// `from` on that no voucher of the kind's series holds as its bill number
-// (without regard to case). A writer renews it under the write lock.
-QString FreeBillNo(const Db &db, const QString &kind, const QString &prefix, qint64 from);
+// The bill numbers a series has used, and the number a writer proposes from
+// them, are read by VoucherNumberingStore::UsedBillNo and FreeBillNo.
 
 // Whether the number a draft shows was left to the program: the program
 // proposed one, and the box is empty or still holds it. Such a number is proposed again once the

@@ -1,12 +1,15 @@
 #include "masters/VoucherNumberingStore.h"
 
 #include <QtCore/QCryptographicHash>
+#include <algorithm>
 #include <QtSql/QSqlError>
 #include <sqlite3.h>
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
 #include "common/Settings.h"
+#include "common/VoucherStore.h"
+#include "common/modFormat.h"
 
 namespace VoucherNumberingStore {
 
@@ -58,6 +61,96 @@ bool StoreMode(const Db &db, const QString &voucherType, const QString &mode)
         db.exec(QStringLiteral("INSERT INTO VoucherNumbering (%1) VALUES (?)").arg(column), {DbValue::text(mode)});
     tx.commit();
     return true;
+}
+
+namespace {
+
+// "TransactionType COLLATE NOCASE IN (?, ?)" over the kinds of the series,
+// its values appended to params.
+QString voucherNumberingSeriesFilter(const QString &column, const QString &kind, QVariantList &params)
+{
+    const QStringList kinds = VoucherStore::SeriesKinds(kind);
+    QStringList marks;
+    for (const QString &k : kinds) {
+        marks << QStringLiteral("?");
+        params << k;
+    }
+    return column + QStringLiteral(" COLLATE NOCASE IN (%1)").arg(marks.join(QLatin1Char(',')));
+}
+
+UsedBill voucherNumberingUsedFrom(const QSqlQuery &q, bool deleted)
+{
+    UsedBill u;
+    u.deleted = deleted;
+    u.voucherId = q.value(0).toLongLong();
+    u.kind = q.value(1).toString();
+    u.date = DbValue::fromStoredDate(q.value(2));
+    u.partyName = q.value(3).toString();
+    u.totalAmount = q.value(4).toDouble();
+    return u;
+}
+
+}  // namespace
+
+std::optional<UsedBill> UsedBillNo(const Db &db, const QString &kind, const QString &billNo, qint64 exceptVoucherId)
+{
+    if (billNo.trimmed().isEmpty())
+        return std::nullopt;
+    QVariantList params{billNo, exceptVoucherId};
+    QSqlQuery q = db.query(QStringLiteral("SELECT VoucherID, TransactionType, EntryDate, coalesce(nullif(PartyName, ''), AccountName), "
+                                          "TotalAmount FROM Voucher "
+                                          "WHERE PurchaseBillNo = ? COLLATE NOCASE AND VoucherID <> ? AND ") +
+                               voucherNumberingSeriesFilter(QStringLiteral("TransactionType"), kind, params) +
+                               QStringLiteral(" ORDER BY VoucherID LIMIT 1"),
+                           params);
+    if (q.next())
+        return voucherNumberingUsedFrom(q, false);
+    // The log keeps a deleted voucher's id, which a later voucher may take
+    // again: its entries are never left out by id.
+    if (!db.tableExists(QStringLiteral("DeletedVoucher")))
+        return std::nullopt;
+    QVariantList logParams{billNo};
+    QSqlQuery d = db.query(QStringLiteral("SELECT VoucherID, TransactionType, EntryDate, NULL, NULL FROM DeletedVoucher "
+                                          "WHERE PurchaseBillNo = ? COLLATE NOCASE AND ") +
+                               voucherNumberingSeriesFilter(QStringLiteral("TransactionType"), kind, logParams) +
+                               QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                           logParams);
+    if (d.next())
+        return voucherNumberingUsedFrom(d, true);
+    return std::nullopt;
+}
+
+QString FreeBillNo(const Db &db, const QString &kind, const QString &prefix, qint64 from)
+{
+    for (qint64 n = std::max<qint64>(from, 1);; ++n) {
+        const QString billNo = prefix + QString::number(n);
+        if (!UsedBillNo(db, kind, billNo))
+            return billNo;
+    }
+}
+
+QString BillNoRefusal(const Db &db, const QString &kind, const QString &billNo, qint64 exceptVoucherId)
+{
+    // A stored bill saved again keeps the number it was made with.
+    if (exceptVoucherId > 0) {
+        const QVariant own = db.scalar(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE VoucherID = ?"),
+                                       {exceptVoucherId});
+        if (own.isValid() && own.toString().compare(billNo, Qt::CaseInsensitive) == 0)
+            return {};
+    }
+    const std::optional<UsedBill> used = UsedBillNo(db, kind, billNo, exceptVoucherId);
+    if (!used)
+        return {};
+    const QString date = used->date.toString(QStringLiteral("dd-MM-yy"));
+    if (!used->deleted)
+        return QStringLiteral("Same Bill No. has been already issued to\rDt.= %1\rParty Name :- %2\rBill Amt. : %3")
+            .arg(date, used->partyName, PlainNumber(used->totalAmount));
+    // The same kind's deleted bill: the number issued anew.
+    if (used->kind.compare(kind, Qt::CaseInsensitive) == 0)
+        return {};
+    return QStringLiteral("Bill No. %1 belonged to the %2 of %3, since deleted: the returns file it as a cancelled "
+                          "document.\rGive this %4 a number of its own.")
+        .arg(billNo, used->kind, date, kind);
 }
 
 QString PasswordSettingKey()

@@ -1,9 +1,12 @@
 #pragma once
-// Numbering modes of the voucher classes (the one-row VoucherNumbering table)
-// and the renumbering of GST sale vouchers from their bill numbers. The
-// window frmVoucherNumbering lists the voucher types and calls these; the
-// entry screens read the modes through ModeOf.
+// Numbering modes of the voucher classes (the one-row VoucherNumbering table),
+// the one reader of the bill numbers a series has used, and the renumbering
+// of GST sale vouchers from their bill numbers. The window
+// frmVoucherNumbering lists the voucher types and calls these; the entry
+// screens read the modes through ModeOf, and every proposer of a bill number
+// and every save's duplicate check reads the used numbers through UsedBillNo.
 
+#include <QtCore/QDate>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <optional>
@@ -27,6 +30,39 @@ std::optional<QString> ModeOf(const Db &db, const QString &voucherType);
 // Stores the mode of a type in one transaction; a table without its row gets
 // the row. False (nothing written) for a type without a column.
 bool StoreMode(const Db &db, const QString &voucherType, const QString &mode);
+
+// ---- Numbers a series has used ----
+// A series is the kinds whose documents share one run of bill numbers
+// (VoucherStore::SeriesKinds: the documents a shop issues to its customers
+// make one). A number is used in the year once a document of the series held
+// it: a standing bill, or one deleted since (the log DeletedVoucher the
+// delete writes). The returns file a deleted bill as a cancelled document,
+// so its number stays taken: proposed again it would name two documents.
+struct UsedBill {
+    bool deleted = false;  // held by a deleted document (the log)
+    qint64 voucherId = 0;
+    QString kind;          // its TransactionType
+    QDate date;
+    QString partyName;
+    double totalAmount = 0;
+};
+// The first document of the kind's series that holds or held billNo (without
+// regard to case), standing ones first; the voucher exceptVoucherId is left
+// out of the standing ones (a bill checked against everything but itself).
+std::optional<UsedBill> UsedBillNo(const Db &db, const QString &kind, const QString &billNo,
+                                   qint64 exceptVoucherId = 0);
+// The bill number to propose: the prefix and the first number from `from` on
+// that the series has not used. A writer renews it under the write lock.
+QString FreeBillNo(const Db &db, const QString &kind, const QString &prefix, qint64 from);
+// The save's duplicate check of a bill number the user gave (typed, or a
+// proposal kept): refused when a standing document of the series holds it,
+// or when a deleted document of another kind held it (the returns would file
+// the number twice: cancelled there, issued here). A deleted bill's number
+// given again to a document of its own kind is that bill issued anew, which
+// the returns read as such. A stored bill (exceptVoucherId) saved again with
+// the number it holds passes: it keeps what it was made with. Empty when the
+// number may be saved, else the refusal.
+QString BillNoRefusal(const Db &db, const QString &kind, const QString &billNo, qint64 exceptVoucherId = 0);
 
 // The renumbering password check: the answer typed into the masked input.
 enum class PasswordCheck {

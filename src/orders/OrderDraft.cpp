@@ -716,7 +716,7 @@ void GenerateBillNo(OrderDraft &d, const Db &db)
     // The series may hold the number already (a credit note or a sale of the
     // same prefix): the next one it does not hold is proposed.
     if (found)
-        d.billNo = VoucherStore::FreeBillNo(db, d.tranType, prefix, static_cast<qint64>(Num(d.vchNo)));
+        d.billNo = VoucherNumberingStore::FreeBillNo(db, d.tranType, prefix, static_cast<qint64>(Num(d.vchNo)));
 }
 
 void ProposeNumbers(OrderDraft &d, const Db &db)
@@ -755,15 +755,7 @@ void RenewProposedNumbers(OrderDraft &d, const Db &db)
 
 QString AlreadyBillNo(const OrderDraft &d, const Db &db, qint64 ownVoucherId)
 {
-    QSqlQuery q = db.query(QStringLiteral("SELECT EntryDate, AccountName, TotalAmount FROM Voucher "
-                                          "WHERE PurchaseBillNo = ? AND TransactionType = ? AND SubType = 'Target' "
-                                          "AND VoucherID <> ? ORDER BY VoucherID LIMIT 1"),
-                           {d.billNo, d.tranType, ownVoucherId});
-    if (!q.next())
-        return {};
-    return QStringLiteral("Same Bill No. has been already issued to\rDt.= %1\rParty Name :- %2\rBill Amt. : %3")
-        .arg(DbValue::fromStoredDate(q.value(0)).toString(QStringLiteral("dd-MM-yy")), draftTextOf(q.value(1)),
-             PlainNumber(draftNumOf(q.value(2))));
+    return VoucherNumberingStore::BillNoRefusal(db, d.tranType, d.billNo, ownVoucherId);
 }
 
 // ---------------------------------------------------------------- dates

@@ -3,6 +3,7 @@
 #include "purchases/PurchasePosting.h"
 
 #include "common/VoucherStore.h"
+#include "masters/VoucherNumberingStore.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/modDates.h"
@@ -367,7 +368,7 @@ void ProposeBillNo(PurchaseDraft &draft, qint64 nextVchNo, bool newBill, const D
     draft.proposedVchNo = draft.vchNo;
     // A supplier's own bill number, once typed, is never replaced.
     if (draft.billNo.isEmpty() || draft.billNo == draft.proposedBillNo) {
-        draft.billNo = db ? VoucherStore::FreeBillNo(*db, draft.kind, QString(), nextVchNo) : draft.vchNo;
+        draft.billNo = db ? VoucherNumberingStore::FreeBillNo(*db, draft.kind, QString(), nextVchNo) : draft.vchNo;
         draft.proposedBillNo = draft.billNo;
     }
 }

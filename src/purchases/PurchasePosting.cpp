@@ -2,6 +2,7 @@
 
 #include "common/Db.h"
 #include "common/VoucherStore.h"
+#include "masters/VoucherNumberingStore.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "purchases/PurchaseDraft.h"
@@ -595,7 +596,7 @@ PurchaseSaveOutcome SavePurchase(const Db &db, PurchaseDraft &draft, bool update
         k.vchNo = VoucherStore::NextVchNo(db, draft.kind);
         draft.vchNo = draft.proposedVchNo = QString::number(k.vchNo);
         if (!draft.proposedBillNo.isEmpty() && draft.billNo == draft.proposedBillNo)
-            draft.billNo = draft.proposedBillNo = VoucherStore::FreeBillNo(db, draft.kind, QString(), k.vchNo);
+            draft.billNo = draft.proposedBillNo = VoucherNumberingStore::FreeBillNo(db, draft.kind, QString(), k.vchNo);
     }
     if (auto dup = DuplicateBillMessage(db, draft.billNo, draft.kind, draft.accountName, update ? idOf(draft.voucherId) : 0)) {
         draft = shown;

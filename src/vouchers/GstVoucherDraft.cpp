@@ -6,6 +6,7 @@
 #include "masters/BillSundries.h"
 #include "common/VoucherStore.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtSql/QSqlQuery>
 
 namespace GstVouchers {
@@ -301,6 +302,20 @@ void CleanItemBox(GstVoucherDraft &d)
     e.totalValue.clear();
     // A special cess belongs to the line it was typed on.
     e.specialCessAmt.clear();
+}
+
+QString HsnCodeWarning(const QString &hsnCode)
+{
+    // The same test the GSTR-1 file applies to a line's code.
+    static const QRegularExpression fourToEightDigits(QStringLiteral("^[0-9]{4,8}$"));
+    const QString code = hsnCode.trimmed();
+    if (fourToEightDigits.match(code).hasMatch())
+        return {};
+    const QString what = code.isEmpty() ? QStringLiteral("has no HSN code")
+                                        : QStringLiteral("has the HSN code \"%1\"").arg(code);
+    return QStringLiteral("This line %1: the GSTR-1 return needs a code of 4 to 8 digits for it.\r"
+                          "The line is taken; put its code right before the return is filed.")
+        .arg(what);
 }
 
 QString LineDescription(const QString &description, const QString &head)

@@ -144,6 +144,15 @@ struct GstVoucherDraft {
     QString askForBillPrinting;
     int askTransportDetails = 0;
     QString partyRegion, partyInputTaxCredit, partyRegistrationType, partyBillByBill;
+    // The party's state code and GSTIN the bill's tax rows carry.
+    QString partyStateCode, partyGstin;
+    // What a stored bill was made with, read back when it is reopened: its
+    // party and that party's place of supply as the bill's rows hold them. The
+    // bill keeps them while its party is that one; only choosing another
+    // party on the bill moves them (and choosing it again brings them back).
+    struct StoredPlace {
+        QString partyId, region, stateCode, gstin, inputTaxCredit, registrationType;
+    } storedPlace;
     QString voucherTaxationType;
     QString billNoPrefix;
     QString slabTaxSystem;
@@ -209,6 +218,11 @@ void DeleteLine(GstVoucherDraft &d, int row);
 // The slab's values into the boxes (a look-up that found nothing clears the
 // id, so the line is refused rather than carrying the last slab).
 void ApplySlab(GstVoucherDraft &d, const std::optional<SlabRecord> &slab);
+
+// The warning given when a line is added without an HSN code the return
+// takes (4 to 8 digits); empty for a good code. The line goes in all the
+// same: the code can be put right before filing.
+QString HsnCodeWarning(const QString &hsnCode);
 
 // The tax-line list's description column of a new line.
 QString LineDescription(const QString &description, const QString &head);

@@ -1,6 +1,7 @@
 #include "vouchers/GstVoucherLoad.h"
 
 #include "common/Db.h"
+#include "common/GstLineTax.h"
 #include "common/modFormat.h"
 #include "vouchers/GstVoucherDraft.h"
 #include "vouchers/GstVoucherParty.h"
@@ -56,7 +57,7 @@ std::optional<GstVoucherDraft> ReadGstVoucherForEdit(const Db &db, qint64 vouche
     QSqlQuery h = db.query(QStringLiteral(
                                "SELECT VoucherID, TransactionType, VchNo, PaymentTerms, SaleTypeID, PurchaseTypeID, "
                                "PartyName, Transport, GRRRNo, VehicleNo, Station, EWBNo, LongNarration, PurchaseBillNo, "
-                               "EntryDate, OT11, OT12, OT13, OT14, OT15, OT16, OT17, OT18, OT19, OT20 "
+                               "EntryDate, OT11, OT12, OT13, OT14, OT15, OT16, OT17, OT18, OT19, OT20, PartyID "
                                "FROM Voucher WHERE VoucherID = ? AND SubType = 'GST Entry'"),
                            {voucherId});
     if (voucherId <= 0 || !h.next())
@@ -83,11 +84,15 @@ std::optional<GstVoucherDraft> ReadGstVoucherForEdit(const Db &db, qint64 vouche
         seriesId = h.value(5).toLongLong();
 
     d.lines.clear();
+    // The place of supply the bill was made with, as its first tax row holds it.
+    GstVoucherDraft::StoredPlace place;
+    bool placeRead = false;
     QSqlQuery v = db.query(QStringLiteral(
                                "SELECT ON1, OT1, OT4, HSNCode, TaxableAmt, SGSTPercentage, SGSTAmount, CGSTPercentage, "
                                "CGSTAmount, IGSTPercentage, IGSTAmount, AdditionalTaxPercentage, AdditionalTaxAmount, "
                                "TaxPercentage, TaxAmount, SpecialCessAmt, ON3, ON4, TransactionAccountID, "
-                               "TransactionAccountName, ON7, ON8, ON6, SaleTypeID, PurchaseTypeID "
+                               "TransactionAccountName, ON7, ON8, ON6, SaleTypeID, PurchaseTypeID, Region, StateCode, GSTIN, "
+                               "InputTaxCredit, OT5 "
                                "FROM VAT WHERE VoucherID = ? ORDER BY rowid"),
                            {voucherId});
     while (v.next()) {
@@ -125,6 +130,14 @@ std::optional<GstVoucherDraft> ReadGstVoucherForEdit(const Db &db, qint64 vouche
             seriesId = v.value(23).toLongLong();
         if (seriesId == 0 && d.entryKind == QLatin1String("Debit Note"))
             seriesId = v.value(24).toLongLong();
+        if (!placeRead) {
+            placeRead = true;
+            place.region = v.value(25).toString();
+            place.stateCode = v.value(26).toString();
+            place.gstin = v.value(27).toString();
+            place.inputTaxCredit = v.value(28).toString();
+            place.registrationType = v.value(29).toString();
+        }
         d.lines.push_back(line);
     }
 
@@ -159,8 +172,19 @@ std::optional<GstVoucherDraft> ReadGstVoucherForEdit(const Db &db, qint64 vouche
     std::vector<GstLine> stored;
     stored.swap(d.lines);
     ApplyType(d, LookupType(db, d.entryKind, series));
-    // The party's place of supply, for lines added to the reopened voucher.
-    ApplyParty(d, LookupParty(db, d.partyName), companyStateCode);
+    // The bill's own place of supply: a bill stored before its rows named a
+    // region gets the one its stored state code gives. Lines added to the
+    // reopened bill, and its save, take it while the party stays the bill's.
+    const std::optional<PartyRecord> party = LookupParty(db, d.partyName);
+    const qint64 storedParty = h.value(25).toLongLong();
+    place.partyId = storedParty > 0 ? QString::number(storedParty) : party ? QString::number(party->id) : QString();
+    if (placeRead && place.region.isEmpty() && !place.stateCode.isEmpty())
+        place.region = GstLineTax::RegionOf(place.stateCode, companyStateCode, GstLineTax::Variant::GstVoucher(false));
+    if (place.inputTaxCredit.isEmpty())
+        place.inputTaxCredit = place.gstin.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
+    d.storedPlace = placeRead ? place : GstVoucherDraft::StoredPlace{};
+    d.updating = true;
+    ApplyParty(d, party, companyStateCode);
     d.lines.swap(stored);
 
     d.entry.updating = false;

@@ -6,6 +6,7 @@
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
 #include "common/VoucherStore.h"
+#include "masters/VoucherNumberingStore.h"
 #include "vouchers/GstVoucherDraft.h"
 
 #include <QtSql/QSqlQuery>
@@ -57,15 +58,35 @@ void ApplyParty(GstVoucherDraft &d, const std::optional<PartyRecord> &party, con
         return;
     }
     d.accountId = QString::number(party->id);
-    gPartyStateCode = party->stateCode;
-    gPartyGSTIN = party->gstin;
-    d.partyRegistrationType = party->partyType;
     d.partyBillByBill = party->billByBill ? QStringLiteral("Y") : QStringLiteral("N");
     const QString before = d.partyRegion;
-    d.partyRegion = GstLineTax::RegionOf(party->stateCode, companyStateCode, GstLineTax::Variant::GstVoucher(false));
-    d.partyInputTaxCredit = party->gstin.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
+    if (KeepsOwnPlaceOfSupply(d, party->id)) {
+        // A bill keeps the place of supply it was made with, whatever the
+        // master says now: the invoice may already be filed.
+        const GstVoucherDraft::StoredPlace &p = d.storedPlace;
+        d.partyStateCode = p.stateCode;
+        d.partyGstin = p.gstin;
+        d.partyRegistrationType = p.registrationType;
+        d.partyRegion = p.region;
+        d.partyInputTaxCredit = p.inputTaxCredit;
+    } else {
+        d.partyStateCode = party->stateCode;
+        d.partyGstin = party->gstin;
+        d.partyRegistrationType = party->partyType;
+        d.partyRegion =
+            GstLineTax::RegionOf(party->stateCode, companyStateCode, GstLineTax::Variant::GstVoucher(false));
+        d.partyInputTaxCredit = party->gstin.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
+    }
+    gPartyStateCode = d.partyStateCode;
+    gPartyGSTIN = d.partyGstin;
     if (d.partyRegion != before)
         RetaxLines(d);
+}
+
+bool KeepsOwnPlaceOfSupply(const GstVoucherDraft &d, qint64 partyId)
+{
+    return d.updating && !d.storedPlace.partyId.isEmpty() && d.storedPlace.partyId == QString::number(partyId) &&
+           !d.storedPlace.region.isEmpty();
 }
 
 double GetPartyBalance(const Db &db, qint64 accountId)
@@ -167,18 +188,24 @@ QString StateCodeMessage(const QString &companyCountry, const QString &companySt
     return {};
 }
 
+bool ProposesBillNo(const QString &kind)
+{
+    // A purchase carries the supplier's own number, typed from the bill.
+    return FindEntryKind(kind) && kind != QLatin1String("Purchase");
+}
+
 void ProposeBillNo(GstVoucherDraft &d, qint64 vchNo, const Db *db)
 {
     d.vchNo = QString::number(vchNo);
     d.proposedVchNo = d.vchNo;
-    if (d.updating || d.entryKind == QLatin1String("Purchase"))
+    if (d.updating || !ProposesBillNo(d.entryKind))
         return;
     // A number the user typed over the proposal stays.
     if (!d.billNo.isEmpty() && d.billNo != d.proposedBillNo)
         return;
     // Only sale types carry a prefix.
     const QString prefix = gstPartySaleSide(d.entryKind) ? d.billNoPrefix : QString();
-    d.billNo = db ? VoucherStore::FreeBillNo(*db, d.entryKind, prefix, vchNo) : prefix + QString::number(vchNo);
+    d.billNo = db ? VoucherNumberingStore::FreeBillNo(*db, d.entryKind, prefix, vchNo) : prefix + QString::number(vchNo);
     d.proposedBillNo = d.billNo;
 }
 

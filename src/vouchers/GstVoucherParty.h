@@ -29,7 +29,12 @@ std::optional<PartyRecord> LookupParty(const Db &db, const QString &name);
 // The party into the draft and the party globals. A name that found no row
 // clears the party's id, so the save refuses it rather than booking the
 // previous party.
+// A reopened bill whose party is still the one it was made for keeps its own
+// place of supply (region, state code, GSTIN, registration), whatever the
+// master holds now; any other party, and every party of a new bill, brings
+// the master's.
 void ApplyParty(GstVoucherDraft &d, const std::optional<PartyRecord> &party, const QString &companyStateCode);
+bool KeepsOwnPlaceOfSupply(const GstVoucherDraft &d, qint64 partyId);
 
 // The party's balance over both books, debit positive, opening included.
 double GetPartyBalance(const Db &db, qint64 accountId);
@@ -49,6 +54,10 @@ void ApplyType(GstVoucherDraft &d, const std::optional<TypeRecord> &type);
 // The save's state-code check: the message, or empty when it may be saved.
 QString StateCodeMessage(const QString &companyCountry, const QString &companyStateCodeText,
                          const QString &partyStateCode);
+
+// Whether the kind's bill number is the shop's own, proposed by the program
+// and never saved empty: every kind but "Purchase".
+bool ProposesBillNo(const QString &kind);
 
 // The bill number proposed on focus of the bill box (new vouchers only, and
 // only while the box is empty or still holds the last proposal). With the

@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "masters/VoucherNumberingStore.h"
 #include "vouchers/GstVoucherDraft.h"
 #include "vouchers/GstVoucherParty.h"
 #include "vouchers/GstVoucherPosting.h"
@@ -168,7 +169,8 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
                               .arg(FormatDMY(ctx.yearStart), FormatDMY(ctx.yearEnd)));
     if (!party)
         return s::refused(QStringLiteral("Party \"%1\" is not in the account master").arg(d.partyName));
-    const QString stateMessage = StateCodeMessage(ctx.companyCountry, ctx.companyStateCodeText, party->stateCode);
+    // The state code the bill carries: a reopened bill's own, else the party's.
+    const QString stateMessage = StateCodeMessage(ctx.companyCountry, ctx.companyStateCodeText, d.partyStateCode);
     if (!stateMessage.isEmpty())
         return s::refused(stateMessage, QStringLiteral("Enter State Name & State Code"));
     if (s::frozen(d.date, ctx.freezeDate))
@@ -249,25 +251,36 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
 
     // ---- Writing ----
     VoucherStore::VoucherWriter w(db);
+    // Under the write lock: the numbers left to the program are proposed
+    // again (another counter may have taken them meanwhile), a bill of the
+    // shop's own series never goes without a number, and the number it goes
+    // with is one its series has not used.
     qint64 vchNo = s::wholeNumber(d.vchNo);
+    if (d.updating) {
+        if (vchNo <= 0)
+            vchNo = storedVchNo;
+    } else if (VoucherStore::LeftToProgram(d.vchNo, d.proposedVchNo) || vchNo <= 0) {
+        vchNo = NextVchNo(db, d.entryKind, NumberingMode(db, d.entryKind), d.saleTypeId);
+        d.vchNo = d.proposedVchNo = QString::number(vchNo);
+    }
+    if (ProposesBillNo(d.entryKind)) {
+        const bool billLeft = d.billNo.trimmed().isEmpty() ||
+                              (!d.updating && VoucherStore::LeftToProgram(d.billNo, d.proposedBillNo));
+        if (billLeft) {
+            const QString prefix = FindEntryKind(d.entryKind)->side == Side::Sales ? d.billNoPrefix : QString();
+            d.billNo = d.proposedBillNo = VoucherNumberingStore::FreeBillNo(db, d.entryKind, prefix, vchNo);
+        }
+        const QString duplicate = VoucherNumberingStore::BillNoRefusal(db, d.entryKind, d.billNo, updateId);
+        if (!duplicate.isEmpty())
+            return s::refused(duplicate, QStringLiteral("Duplicate Bill No. Not Allowed"));
+    }
+    in.billNo = d.billNo;
     if (d.updating) {
         w.rewrite(updateId, GstRewriteSet());
         step("deleted");
-        if (vchNo <= 0)
-            vchNo = storedVchNo;
     } else {
         w.takeNewId();
-        // Under the write lock: a voucher number (and the bill number made
-        // from it) still as the program proposed it is proposed again, since
-        // another counter may have taken it meanwhile.
-        if (VoucherStore::LeftToProgram(d.vchNo, d.proposedVchNo)) {
-            ProposeBillNo(d, NextVchNo(db, d.entryKind, NumberingMode(db, d.entryKind), d.saleTypeId), &db);
-            vchNo = s::wholeNumber(d.vchNo);
-            in.billNo = d.billNo;
-        }
     }
-    if (vchNo <= 0)
-        vchNo = NextVchNo(db, d.entryKind, NumberingMode(db, d.entryKind), d.saleTypeId);
     const qint64 id = w.id();
     in.voucherId = id;
     in.vchNo = vchNo;
@@ -374,8 +387,8 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
             {QStringLiteral("TotalAmount"), Val(t.totalAmount) * sign},
             {QStringLiteral("TaxPercentage"), Val(l.taxRate)},
             {QStringLiteral("TaxSystem"), QStringLiteral("GST")},
-            {QStringLiteral("StateCode"), s::storedText(party->stateCode)},
-            {QStringLiteral("GSTIN"), s::storedText(party->gstin)},
+            {QStringLiteral("StateCode"), s::storedText(d.partyStateCode)},
+            {QStringLiteral("GSTIN"), s::storedText(d.partyGstin)},
             {QStringLiteral("PurchaseBillNo"), s::storedText(d.billNo)},
             {QStringLiteral("TaxCategory"), slab.taxCategory},
             {QStringLiteral("ZeroTaxType"), slab.zeroTaxType},

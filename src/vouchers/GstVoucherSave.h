@@ -3,7 +3,11 @@
 // first write: the checks of the save road in their order (lines, financial
 // year, party, state codes, freeze of the date shown and, on an update, of
 // the stored date), then the series, every on-account head, every charge's
-// account and each fixed account a posting line of the kind needs. The
+// account and each fixed account a posting line of the kind needs. Once the
+// writer holds the write lock the numbers are settled: those left to the
+// program are proposed again, a bill of the shop's own series (every kind but
+// "Purchase") never goes without a number, and a number its series has used
+// (VoucherNumberingStore) is refused unless the bill holds it itself. The
 // voucher is then written in one transaction through VoucherStore: on an
 // update its eight tables are cleared and it is written again under its id
 // and number; the Voucher row, one VAT row per tax line (amounts negated for
@@ -55,7 +59,8 @@ const QStringList &GstDeleteSet();
 
 // Saves the draft: new when draft.updating is false, else the rewrite of
 // draft.voucherId under the same id and number. The party and the series are
-// looked up again from their names. The draft is not changed. Database
+// looked up again from their names; a reopened bill of its own party keeps
+// the place of supply it was made with. The draft is not changed. Database
 // failures throw DbError, a voucher that does not balance VoucherError;
 // either way nothing was written.
 GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft,

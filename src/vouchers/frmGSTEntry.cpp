@@ -13,6 +13,7 @@
 #include "company/UserRights.h"
 #include "masters/MasterHandBack.h"
 #include "masters/ModVoucherUpdate.h"
+#include "masters/VoucherNumberingStore.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "vouchers/GstVoucherFields.h"
 #include "vouchers/GstVoucherLoad.h"
@@ -20,6 +21,7 @@
 #include "vouchers/GstVoucherParty.h"
 #include "vouchers/GstVoucherPrint.h"
 
+#include <QtCore/QScopedValueRollback>
 #include <QtGui/QFocusEvent>
 #include <algorithm>
 #include <iterator>
@@ -98,6 +100,19 @@ void gstEntrySetItems(QComboBox *box, const QStringList &items)
     box->addItems(items);
     if (box->count())
         box->setCurrentIndex(0);
+}
+
+// Refills a pick list and keeps the entry it showed when the new list has
+// it, else shows the first. True when the shown entry changed.
+bool gstEntryRefill(QComboBox *box, const QStringList &items)
+{
+    const QString shown = box->currentText();
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItems(items);
+    const int keep = shown.isEmpty() ? -1 : box->findText(shown, Qt::MatchFixedString);
+    box->setCurrentIndex(keep >= 0 ? keep : (box->count() ? 0 : -1));
+    return box->currentText() != shown;
 }
 
 void gstEntrySelect(QComboBox *box, const QString &text)
@@ -466,6 +481,8 @@ frmGSTEntry::frmGSTEntry()
     m_draft.paymentTerms = cboPaymentTerms->currentText();
     GetLoadEntryAccount();
     GetVchAddField();
+    m_draft.entry.slabName = cboVatSlabName->currentText();
+    GetVatSlabID();
     // The add right can hide Save.
     const UserRights::RightsDecision rights =
         UserRights::UserRightsCheck(gCompanyDb, gUserPosition, UserRights::kGSTVoucher);
@@ -505,7 +522,11 @@ frmGSTEntry::frmGSTEntry()
     connect(cmdAddLine, &QPushButton::clicked, this, &frmGSTEntry::AddLine);
     // A list entry picked with the mouse takes effect as Enter would, without
     // moving the focus on.
-    connect(cboEntry, &QComboBox::activated, this, [this] {
+    // A kind picked again (the same entry) reloads its lists too, so a
+    // series made meanwhile is offered.
+    const auto kindPicked = [this] {
+        if (m_filling)
+            return;
         if (!m_draft.lines.empty()) {
             gstEntrySelect(cboEntry, m_draft.entryKind);
             return;
@@ -513,19 +534,33 @@ frmGSTEntry::frmGSTEntry()
         txtPurchaseBillNo->clear();
         GetLoadEntryAccount();
         GetVchAddField();
-    });
+    };
+    connect(cboEntry, &QComboBox::activated, this, kindPicked);
+    connect(cboEntry, &QComboBox::currentIndexChanged, this, kindPicked);
     connect(cboPaymentTerms, &QComboBox::activated, this, [this] {
         m_draft.paymentTerms = cboPaymentTerms->currentText();
         LoadAllAccount();
     });
-    connect(cboPartyName, &QComboBox::activated, this, [this] {
+    // What the party, series and slab boxes show is what the voucher uses,
+    // however it came there (the mouse, the keys, a refilled list): each
+    // change is looked up at once, and the line being entered shows its tax.
+    connect(cboPartyName, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_filling)
+            return;
         GETAccountID();
         GetPartyBalance();
+        retaxEntry();
     });
-    connect(cboSaleTypeName, &QComboBox::activated, this, [this] { GetTypeID(); });
-    connect(cboVatSlabName, &QComboBox::activated, this, [this] {
+    connect(cboSaleTypeName, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_filling)
+            GetTypeID();
+    });
+    connect(cboVatSlabName, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_filling)
+            return;
         m_draft.entry.slabName = cboVatSlabName->currentText();
         GetVatSlabID();
+        retaxEntry();
     });
     connect(cboTransactionAccountName, &QComboBox::activated, this,
             [this] { m_draft.entry.accountName = cboTransactionAccountName->currentText(); });
@@ -599,7 +634,7 @@ void frmGSTEntry::GetLoadEntryAccount()
     if (m_draft.entryKind == QLatin1String("Exp. Voucher") && m_draft.updating)
         return;
     try {
-        gstEntrySetItems(cboSaleTypeName, TypeList(gCompanyDb, m_draft.entryKind));
+        gstEntryRefill(cboSaleTypeName, TypeList(gCompanyDb, m_draft.entryKind));
         gstEntrySetItems(cboTransactionAccountName, OnAccountNames(gCompanyDb, m_draft.entryKind));
         if (kind->proposedHead) {
             const QVariant name = gCompanyDb.scalar(QStringLiteral("SELECT AccountName FROM Account WHERE AccountID = ?"),
@@ -611,6 +646,9 @@ void frmGSTEntry::GetLoadEntryAccount()
         ::ShowError(e);
     }
     m_draft.entry.accountName = cboTransactionAccountName->currentText();
+    // The refilled series list shows a series: the voucher takes it.
+    if (!m_filling)
+        GetTypeID();
 }
 
 void frmGSTEntry::GetVchAddField()
@@ -634,13 +672,40 @@ void frmGSTEntry::LoadAllAccount()
 {
     try {
         // The refilled list keeps the party chosen before.
-        const QString keep = cboPartyName->currentText();
-        gstEntrySetItems(cboPartyName, PartyList(gCompanyDb, cboPaymentTerms->currentText()));
-        if (!keep.isEmpty())
-            gstEntrySelect(cboPartyName, keep);
+        gstEntryRefill(cboPartyName, PartyList(gCompanyDb, cboPaymentTerms->currentText()));
     } catch (const DbError &e) {
         ::ShowError(e);
+        return;
     }
+    followHeaderBoxes();
+}
+
+void frmGSTEntry::followHeaderBoxes()
+{
+    if (m_filling)
+        return;
+    const bool partyShown = cboPartyName->currentText().compare(m_draft.partyName, Qt::CaseInsensitive) != 0 ||
+                            (m_draft.accountId.isEmpty() && !cboPartyName->currentText().isEmpty());
+    if (partyShown) {
+        GETAccountID();
+        GetPartyBalance();
+    }
+    if (cboSaleTypeName->currentText() != m_draft.saleTypeName ||
+        (m_draft.saleTypeId.isEmpty() && !cboSaleTypeName->currentText().isEmpty()))
+        GetTypeID();
+    if (cboVatSlabName->currentText() != m_draft.entry.slabName ||
+        (m_draft.entry.vatSlabId.isEmpty() && !cboVatSlabName->currentText().isEmpty())) {
+        m_draft.entry.slabName = cboVatSlabName->currentText();
+        GetVatSlabID();
+    }
+}
+
+void frmGSTEntry::retaxEntry()
+{
+    // The line being entered shows its tax as soon as its taxable value, its
+    // slab, the party and the series are known, before it is added.
+    if (!txtBasicAmt->text().trimmed().isEmpty())
+        CalculateTax();
 }
 
 void frmGSTEntry::GETAccountID()
@@ -673,6 +738,24 @@ void frmGSTEntry::GetPartyBalance()
 void frmGSTEntry::FollowSaves()
 {
     GetPartyBalance();
+    // A series or slab made in the masters meanwhile shows up in its list.
+    refillSeriesAndSlabs();
+}
+
+void frmGSTEntry::refillSeriesAndSlabs()
+{
+    if (m_filling)
+        return;
+    const EntryKind *kind = FindEntryKind(cboEntry->currentText());
+    try {
+        if (kind && kind->side != Side::None && !(m_draft.updating && QLatin1String(kind->name) == QLatin1String("Exp. Voucher")))
+            gstEntryRefill(cboSaleTypeName, TypeList(gCompanyDb, cboEntry->currentText()));
+        gstEntryRefill(cboVatSlabName, SlabNames(gCompanyDb));
+    } catch (const DbError &e) {
+        ::ShowError(e);
+        return;
+    }
+    followHeaderBoxes();
 }
 
 // The listed lines and totals after the party or series worked their tax out again.
@@ -692,7 +775,15 @@ void frmGSTEntry::GetTypeID()
             showLinesAndTotals();
     } catch (const DbError &e) {
         ::ShowError(e);
+        return;
     }
+    // The series' prefix and count: the bill number left to the program
+    // follows the series however it was chosen.
+    const bool proposed = txtPurchaseBillNo->text().isEmpty() || txtPurchaseBillNo->text() == m_draft.proposedBillNo;
+    if (!m_filling && proposed)
+        proposeBillNo();
+    if (!m_filling)
+        retaxEntry();
 }
 
 // ---- Lines ----
@@ -801,7 +892,9 @@ void frmGSTEntry::TotalSum()
 
 void frmGSTEntry::AddLine()
 {
+    followHeaderBoxes();
     readLineBoxes();
+    const QString hsnWarning = HsnCodeWarning(m_draft.entry.hsnCode);
     QString message;
     try {
         std::optional<SlabRecord> slab;
@@ -824,11 +917,14 @@ void frmGSTEntry::AddLine()
     showLineBoxes();
     showLines();
     showTotals();
+    if (!hsnWarning.isEmpty())
+        ::MsgBox::Show(hsnWarning, ::MsgBox::vbInformation, QStringLiteral("HSN Code"));
     cboVatSlabName->setFocus();
 }
 
 void frmGSTEntry::TakeLineBack(int row)
 {
+    const QScopedValueRollback<bool> filling(m_filling, true);
     try {
         if (row < 0 || row >= static_cast<int>(m_draft.lines.size()))
             return;
@@ -947,6 +1043,11 @@ void frmGSTEntry::leaveUpdateMode()
     cmdNew->setVisible(UserRights::UserRightsCheck(gCompanyDb, gUserPosition, UserRights::kGSTVoucher)
                            .allows(UserRights::Right::Add));
     cmdDelete->setEnabled(false);
+    // The next bill is a new one: its party's place of supply is the
+    // master's, not the one the stored bill kept.
+    m_draft.storedPlace = {};
+    if (!cboPartyName->currentText().isEmpty())
+        GETAccountID();
 }
 
 void frmGSTEntry::SaveRecord()
@@ -1038,6 +1139,8 @@ void frmGSTEntry::GetUserPositionModify()
 
 void frmGSTEntry::ShowReopened(const GstVoucherDraft &d)
 {
+    // The boxes are filled from the bill: none of them looks anything up.
+    const QScopedValueRollback<bool> filling(m_filling, true);
     m_draft = d;
     {
         const QSignalBlocker block(cboEntry);
@@ -1052,6 +1155,7 @@ void frmGSTEntry::ShowReopened(const GstVoucherDraft &d)
         ::ShowError(e);
     }
     gstEntrySelect(cboSaleTypeName, d.saleTypeName);
+    gstEntrySelect(cboVatSlabName, d.entry.slabName);
     if (cboPartyName->findText(d.partyName, Qt::MatchFixedString) < 0)
         cboPartyName->addItem(d.partyName);
     gstEntrySelect(cboPartyName, d.partyName);
@@ -1183,6 +1287,8 @@ bool frmGSTEntry::eventFilter(QObject *watched, QEvent *event)
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (in && w == cboPartyName && reason != Qt::PopupFocusReason)
             LoadAllAccount();
+        if (in && (w == cboSaleTypeName || w == cboVatSlabName) && reason != Qt::PopupFocusReason)
+            refillSeriesAndSlabs();
         if (in && w == txtPurchaseBillNo)
             proposeBillNo();
         if (in && w == txtYesNo0)
@@ -1380,7 +1486,17 @@ bool frmGSTEntry::enterKey(QWidget *w)
             return true;
         }
         try {
-            if (const auto dup = FindDuplicateBill(gCompanyDb, m_draft.billNo, m_draft.entryKind,
+            // A number of the shop's own series is one the series has not
+            // used, as the save checks it; a supplier's number is asked about
+            // when the same supplier's bill of the kind holds it.
+            if (ProposesBillNo(m_draft.entryKind)) {
+                const QString refusal = VoucherNumberingStore::BillNoRefusal(gCompanyDb, m_draft.entryKind, m_draft.billNo,
+                                                                             m_draft.voucherId.toLongLong());
+                if (!refusal.isEmpty()) {
+                    ::MsgBox::Show(refusal, ::MsgBox::vbInformation, QStringLiteral("Duplicate Bill No. Not Allowed"));
+                    return true;
+                }
+            } else if (const auto dup = FindDuplicateBill(gCompanyDb, m_draft.billNo, m_draft.entryKind,
                                                    cboPartyName->currentText(), m_draft.voucherId.toLongLong())) {
                 if (::MsgBox::Show(DuplicateBillQuestion(*dup),
                                           ::MsgBox::vbYesNo | ::MsgBox::vbInformation |

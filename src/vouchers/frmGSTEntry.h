@@ -106,8 +106,16 @@ private:
     void leaveUpdateMode();
     void proposeBillNo();
     void setChargeLocks(bool valueBoxesLocked);
+    // The voucher takes what the party, series and slab boxes show, where it
+    // has not yet looked it up.
+    void followHeaderBoxes();
+    void retaxEntry();
+    void refillSeriesAndSlabs();
 
     GstVouchers::GstVoucherDraft m_draft;
     int m_additionalCount = 0;
     bool m_showing = false;
+    // The boxes are being filled from the voucher (a bill reopened, a line
+    // taken back): their changes look nothing up.
+    bool m_filling = false;
 };

@@ -21,6 +21,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
 
 #include "app/MDIForm1.h"
 #include "common/Facades.h"
@@ -418,6 +419,94 @@ TEST_F(KeyboardWalk, Gstr3bLegendKeysAct)
     press(Qt::Key_J, Qt::ControlModifier);
     const QString json = home() + QStringLiteral("/JSON/GSTR3B_%1_%2.json").arg(w->txtFromDate->text(), gCompanyGSTIN);
     EXPECT_TRUE(QFileInfo::exists(json)) << json.toStdString() << " " << MsgBox::LastText().toStdString();
+}
+
+}  // namespace keyboard_walk_test
+
+namespace keyboard_walk_test {
+
+// The GST voucher walked by keys while its series list is refilled: Ctrl+G,
+// New, Enter down to a purchase that has no purchase type yet; the type made
+// in the masters with the voucher open; Shift+Tab back to "Book Series",
+// which now offers and shows it; Enter along the line: the line is taken
+// under that series and taxed, with no word about a missing series.
+TEST_F(MainWindowWalk, TheSeriesRefilledWhileTheGstVoucherIsOpen)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Last Voucher Date', YN3 = 0, OT24 = 'N', ON36 = 0, "
+                                   "ON41 = 0, AskForBillPrinting = 'N'"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OT23, OT21, PartyType, "
+                                   "BillByBill, OpBal, DC, OpBal1, Amount1) VALUES (9001, 'AAA Aarav Textiles', 16, "
+                                   "'27', '27ABCDE1234F1Z5', 'Regular', 1, 0, 'D', 0, 0)"));
+    gCompanyDb.exec(QStringLiteral("DELETE FROM PurchaseType"));
+    gCompanyDb.exec(QStringLiteral("DELETE FROM VatSlab"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, SGSTPercentage, CGSTPercentage, "
+                                   "IGSTPercentage, AdditionalTaxPercentage, OT6) VALUES (62, 'GST 18%', 9, 9, 18, 0, 'GST')"));
+    gCompanyStateCode = gCompanyStateCodeText = QStringLiteral("27");
+    gFreezeSaleDate = QDate();
+    main->MnuItemEnable();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : main.get(), Qt::Key_G,
+                    Qt::ControlModifier);
+    settle();
+    QWidget *list = Windows::Find(QStringLiteral("frmGSTEntryList"));
+    ASSERT_NE(list, nullptr);
+    auto *newButton = list->findChild<QPushButton *>(QStringLiteral("cmdNew"));
+    ASSERT_NE(newButton, nullptr);
+    click(newButton);
+    QWidget *w = Windows::Find(QStringLiteral("frmGSTEntry"));
+    ASSERT_NE(w, nullptr);
+    auto *entry = w->findChild<QComboBox *>(QStringLiteral("cboEntry"));
+    auto *series = w->findChild<QComboBox *>(QStringLiteral("cboSaleTypeName"));
+    auto *bill = w->findChild<QLineEdit *>(QStringLiteral("txtPurchaseBillNo"));
+    ASSERT_TRUE(entry && series && bill);
+    ASSERT_EQ(QApplication::focusWidget(), w->findChild<QLineEdit *>(QStringLiteral("txtDate")));
+
+    press(Qt::Key_Return);  // the date; the kind's list opens
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);  // "Purchase"
+    ASSERT_EQ(entry->currentText(), QStringLiteral("Purchase"));
+    press(Qt::Key_Return);  // the terms
+    press(Qt::Key_Return);  // the party
+    settle();
+    if (QApplication::activePopupWidget())
+        press(Qt::Key_Escape);
+    EXPECT_EQ(series->count(), 0);
+    bill->setFocus(Qt::TabFocusReason);
+    settle();
+
+    // The purchase type made with the voucher open (by another counter: no
+    // notice of the save reaches this window).
+    gCompanyDb.exec(QStringLiteral("INSERT INTO PurchaseType (PurchaseTypeID, PurchaseTypeName, TaxationType) "
+                                   "VALUES (711, 'GST Purchase', 'Taxable')"));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget() == series || (QApplication::activePopupWidget() && series->view()->isVisible()),
+              true);
+    EXPECT_EQ(series->currentText(), QStringLiteral("GST Purchase"));
+    press(Qt::Key_Return);  // the series, then the bill box
+    settle();
+    if (QApplication::activePopupWidget())
+        press(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), bill);
+    type(QStringLiteral("PB-7"));
+    press(Qt::Key_Return);  // the slab's list opens
+    press(Qt::Key_Return);  // "GST 18%"
+    press(Qt::Key_Return);  // description
+    type(QStringLiteral("6203"));
+    press(Qt::Key_Return);  // HSN code
+    type(QStringLiteral("1000"));
+    press(Qt::Key_Return);  // taxable value: the line's detail
+    auto *tax = w->findChild<QLineEdit *>(QStringLiteral("txtTaxAmt"));
+    ASSERT_NE(tax, nullptr);
+    EXPECT_EQ(tax->text(), QStringLiteral("180.00"));
+    const size_t asked = MsgBox::History().size();
+    for (int k = 0; k < 6 && QApplication::focusWidget() != w->findChild<QLineEdit *>(QStringLiteral("txtTotalValue")); ++k)
+        press(Qt::Key_Return);  // on-account head, unit, weight
+    press(Qt::Key_Return);  // net value: the line is added
+    auto *lines = w->findChild<QTreeWidget *>(QStringLiteral("Lv1"));
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->topLevelItemCount(), 1) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(MsgBox::History().size(), asked) << MsgBox::LastText().toStdString();
+    SaveWindowPng(w, QStringLiteral("keyboard_walk_gst_series_refilled"));
 }
 
 }  // namespace keyboard_walk_test

@@ -7,6 +7,7 @@
 #include "common/Facades.h"
 #include "common/UpgradeDatabase.h"
 #include "common/VoucherStore.h"
+#include "masters/VoucherNumberingStore.h"
 #include "common/globals.h"
 
 namespace VoucherStore {
@@ -228,7 +229,7 @@ TEST_F(VoucherStoreTest, AProposedBillNumberIsOneTheSeriesDoesNotHold)
         {"Purchase Return", "", 5, "5"},    // a kind of its own
     };
     for (const auto &c : cases)
-        EXPECT_EQ(FreeBillNo(db(), c.kind, c.prefix, c.from), c.expected) << c.kind << " from " << c.from;
+        EXPECT_EQ(VoucherNumberingStore::FreeBillNo(db(), c.kind, c.prefix, c.from), c.expected) << c.kind << " from " << c.from;
 }
 
 TEST_F(VoucherStoreTest, RewriteKeepsTheIdReplacesEveryRowAndRefreshesAccountsNoLongerPosted)

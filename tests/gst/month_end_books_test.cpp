@@ -9,6 +9,11 @@
 
 #include "common/Db.h"
 #include "common/globals.h"
+#include "common/modFormat.h"
+#include "gst/Gstr1Sections.h"
+#include "vouchers/GstVoucherDraft.h"
+#include "vouchers/GstVoucherParty.h"
+#include "vouchers/GstVoucherSave.h"
 
 namespace month_end {
 
@@ -62,6 +67,56 @@ TEST_F(MonthEndTest, AQuarterIsThreeMonthsNumberedOnFromEachOther)
     EXPECT_EQ(bills.join(QLatin1Char(' ')), "ST-1/ST-7/ST-11 ST-12/ST-18/ST-22 ST-23/ST-29/ST-33");
     EXPECT_EQ(kindsOf(gCompanyDb), "Credit Note=3 Exp. Voucher=3 Order=24 Purchase=9 Sale Return=3");
     EXPECT_EQ(gCompanyDb.scalar("SELECT Add12 FROM Company").toString(), "Quaterly");
+}
+
+// A credit note of the sales series after the month's cancelled order: the
+// number proposed for it, and the one it is saved with, is none a document
+// of the year had, the cancelled ST-7 included; the documents issued then
+// file ST-7 once, as cancelled, and no number twice.
+TEST_F(MonthEndTest, ACreditNoteAfterADeletedInvoiceTakesANumberNoDocumentHad)
+{
+    const Posted p = PostMonth(gCompanyDb, QDate(2025, 5, 1));
+    ASSERT_TRUE(p.errors.isEmpty()) << p.errors.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(p.cancelledBill, "ST-7");
+
+    using namespace GstVouchers;
+    GstVoucherDraft d;
+    d.entryKind = QStringLiteral("Credit Note");
+    d.partyName = QStringLiteral("Style House");
+    d.saleTypeName = QStringLiteral("Main");
+    d.date = QDate(2025, 5, 28);
+    d.paymentTerms = QStringLiteral("Credit");
+    d.roundBillTotal = QStringLiteral("N");
+    ApplyParty(d, LookupParty(gCompanyDb, d.partyName), gCompanyStateCode);
+    ApplyType(d, LookupType(gCompanyDb, d.entryKind, d.saleTypeName));
+    ProposeBillNo(d, NextVchNo(gCompanyDb, d.entryKind, NumberingMode(gCompanyDb, d.entryKind), d.saleTypeId),
+                  &gCompanyDb);
+    EXPECT_NE(d.billNo, QStringLiteral("ST-7"));
+    d.entry.slabName = QStringLiteral("GST 12%");
+    const std::optional<SlabRecord> slab = LookupSlab(gCompanyDb, d.entry.slabName);
+    ApplySlab(d, slab);
+    d.entry.hsnCode = QStringLiteral("6203");
+    d.entry.accountName = QStringLiteral("Stitching Sales");
+    d.entry.taxableAmt = Format2(500);
+    CalculateTax(d);
+    ASSERT_EQ(AddLine(d, slab, LookupAccountId(gCompanyDb, d.entry.accountName)), QString());
+    GstSaveContext c;
+    c.companyStateCode = c.companyStateCodeText = gCompanyStateCode;
+    c.companyCountry = gCompanyCountry;
+    c.yearStart = gFYStart;
+    c.yearEnd = gFYEnd;
+    c.userName = gUserName;
+    const GstSaveOutcome o = SaveGstVoucher(gCompanyDb, d, c);
+    ASSERT_TRUE(o.saved) << o.refusal.toStdString();
+    EXPECT_EQ(o.billNo, QStringLiteral("ST-9"));  // ST-7 cancelled; ST-9 and ST-10 skipped, never held
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE PurchaseBillNo = ?", {o.billNo}).toInt(), 1);
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM DeletedVoucher WHERE PurchaseBillNo = ?", {o.billNo}).toInt(), 0);
+
+    // The documents issued: one cancelled document, ST-7, in the month.
+    int cancelled = 0;
+    for (const QStringList &r : Gstr1Sections::LISTOFDOCS(gCompanyDb, QDate(2025, 5, 1), QDate(2025, 5, 31)))
+        cancelled += r.at(Gstr1Sections::DocsCancelled).toInt();
+    EXPECT_EQ(cancelled, 1);
 }
 
 }  // namespace month_end

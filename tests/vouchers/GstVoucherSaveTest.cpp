@@ -10,6 +10,7 @@
 #include "support/TestEnv.h"
 #include "vouchers/GstVoucherDraft.h"
 #include "vouchers/GstVoucherLoad.h"
+#include "vouchers/GstVoucherParty.h"
 #include "vouchers/GstVoucherSave.h"
 
 #include <QtSql/QSqlQuery>
@@ -97,14 +98,17 @@ GstCharge makeCharge(const ChargeSpec &c)
     return g;
 }
 
+// Without a bill number given, each draft has one of its own ("A/12",
+// "A/13", ...): a series never holds a number twice.
 GstVoucherDraft makeDraft(const char *kind, const char *party, const char *series, std::vector<LineSpec> lines,
-                          std::vector<ChargeSpec> charges = {}, bool roundBill = true, const char *billNo = "A/12")
+                          std::vector<ChargeSpec> charges = {}, bool roundBill = true, const char *billNo = nullptr)
 {
+    static int nextBill = 12;
     GstVoucherDraft d;
     d.entryKind = QString::fromLatin1(kind);
     d.partyName = QString::fromLatin1(party);
     d.saleTypeName = QString::fromLatin1(series);
-    d.billNo = QString::fromLatin1(billNo);
+    d.billNo = billNo ? QString::fromLatin1(billNo) : QStringLiteral("A/%1").arg(nextBill++);
     d.date = QDate(2025, 6, 10);
     d.paymentTerms = QStringLiteral("Credit");
     d.roundBillTotal = roundBill ? QStringLiteral("Y") : QStringLiteral("N");
@@ -378,10 +382,11 @@ TEST_F(GstVoucherSaveTest, NarrationsAndReference)
     EXPECT_EQ(r.value(8).toString(), QStringLiteral("Bill No.1432"));
     EXPECT_EQ(r.value(9).toString(), QStringLiteral("1432"));
 
-    // An empty bill number and the other kinds' party narrations.
+    // A sale left without a bill number gets its series' next one, and the
+    // other kinds' party narrations.
     const qint64 sale = saved(makeDraft("Sale", "Aarav Textiles", "GST Sale", {{4, 100}}, {}, true, ""));
     EXPECT_EQ(value(QStringLiteral("SELECT OM6 FROM Ledger WHERE VoucherID = ? ORDER BY rowid LIMIT 1"), {sale}).toString(),
-              QStringLiteral("Bill No. ,"));
+              QStringLiteral("Bill No. INV/1,"));
     EXPECT_EQ(value(QStringLiteral("SELECT OT5 FROM Ledger WHERE VoucherID = ? ORDER BY rowid LIMIT 1"), {sale}).toString(),
               QStringLiteral("Sales"));
     const qint64 purchase = saved(makeDraft("Purchase", "Chirag Stores", "GST Purchase", {{5, 100}}, {}, true, "P9"));
@@ -777,6 +782,191 @@ TEST_F(GstVoucherSaveTest, LoaderRules)
     EXPECT_FALSE(ReadGstVoucherForEdit(gCompanyDb, 987654, base, QStringLiteral("27")).has_value());
     gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET SubType = '' WHERE VoucherID = ?"), {sale});
     EXPECT_FALSE(ReadGstVoucherForEdit(gCompanyDb, sale, base, QStringLiteral("27")).has_value());
+}
+
+// A bill of the shop's own series is never saved without a number, however
+// the window was driven: the save proposes the series' next free one under
+// the write lock (a new bill, and an old one stored without a number), and a
+// supplier's purchase keeps what was typed.
+TEST_F(GstVoucherSaveTest, ASaleIsNeverSavedWithoutABillNumber)
+{
+    GstVoucherDraft sale = makeDraft("Sale", "Aarav Textiles", "GST Sale", {{4, 10000, 900, 900}}, {}, true, "");
+    const GstSaveOutcome o = save(sale);
+    ASSERT_TRUE(o.saved) << o.refusal.toStdString();
+    EXPECT_EQ(o.billNo, QStringLiteral("INV/1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE VoucherID = ?"), {o.voucherId}).toString(),
+              QStringLiteral("INV/1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(DISTINCT PurchaseBillNo) FROM VAT WHERE VoucherID = ?"),
+                    {o.voucherId})
+                  .toString(),
+              QStringLiteral("INV/1"));
+    // Blanks are no number either.
+    sale.billNo = QStringLiteral("  ");
+    EXPECT_EQ(save(sale).billNo, QStringLiteral("INV/2"));
+    // An old bill stored without one gets one when it is saved again.
+    gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET PurchaseBillNo = '' WHERE VoucherID = ?"), {o.voucherId});
+    GstVoucherDraft base;
+    std::optional<GstVoucherDraft> back = ReadGstVoucherForEdit(gCompanyDb, o.voucherId, base, QStringLiteral("27"));
+    ASSERT_TRUE(back.has_value());
+    const GstSaveOutcome again = save(*back);
+    ASSERT_TRUE(again.saved) << again.refusal.toStdString();
+    EXPECT_EQ(again.billNo, QStringLiteral("INV/1"));  // its own count, free again
+    EXPECT_EQ(save(makeDraft("Purchase", "Chirag Stores", "GST Purchase", {{5, 100}}, {}, true, "")).billNo, QString());
+}
+
+// The numbers a series has used are its bills and its deleted bills: a
+// credit note after a deleted invoice never takes the invoice's number,
+// proposed or typed; a number a standing bill holds is refused whoever's it
+// is; a deleted sale's number may be given anew to a sale; a reopened bill
+// keeps its own number.
+TEST_F(GstVoucherSaveTest, ACreditNoteNeverTakesTheNumberOfADeletedInvoice)
+{
+    std::vector<qint64> sales;
+    for (int n = 1; n <= 5; ++n) {
+        const GstSaveOutcome o = save(makeDraft("Sale", "Aarav Textiles", "GST Sale", {{4, 1000, 90, 90}}, {}, true, ""));
+        ASSERT_TRUE(o.saved) << o.refusal.toStdString();
+        EXPECT_EQ(o.billNo, QStringLiteral("INV/%1").arg(n));
+        sales.push_back(o.voucherId);
+    }
+    ASSERT_TRUE(DeleteGstVoucher(gCompanyDb, sales[1], context()).deleted);
+
+    // Proposed in the window and again under the lock: past the deleted INV/2.
+    GstVoucherDraft note = makeDraft("Credit Note", "Aarav Textiles", "GST Sale", {{4, 100, 9, 9}}, {}, true, "");
+    ApplyType(note, LookupType(gCompanyDb, note.entryKind, note.saleTypeName));
+    ProposeBillNo(note, 1, &gCompanyDb);
+    EXPECT_EQ(note.billNo, QStringLiteral("INV/6"));
+    const GstSaveOutcome noted = save(note);
+    ASSERT_TRUE(noted.saved) << noted.refusal.toStdString();
+    EXPECT_EQ(noted.billNo, QStringLiteral("INV/6"));
+
+    const struct {
+        const char *kind, *billNo, *refusalStart;
+    } typed[] = {
+        {"Credit Note", "INV/2", "Bill No. INV/2 belonged to the Sale of 10-06-25, since deleted"},
+        {"Sale Return", "inv/3", "Same Bill No. has been already issued to\rDt.= 10-06-25\rParty Name :- Aarav Textiles"},
+        {"Credit Note", "INV/6", "Same Bill No. has been already issued to"},
+        {"Sale", "INV/2", ""},  // the deleted sale's number issued anew
+    };
+    for (const auto &t : typed) {
+        SCOPED_TRACE(t.kind);
+        const std::string before = books();
+        const GstSaveOutcome o = save(makeDraft(t.kind, "Aarav Textiles", "GST Sale", {{4, 100, 9, 9}}, {}, true, t.billNo));
+        if (*t.refusalStart == 0) {
+            EXPECT_TRUE(o.saved) << o.refusal.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(o.saved);
+        EXPECT_TRUE(o.refusal.startsWith(QString::fromUtf8(t.refusalStart))) << o.refusal.toStdString();
+        EXPECT_EQ(o.title, QStringLiteral("Duplicate Bill No. Not Allowed"));
+        EXPECT_EQ(books(), before);
+    }
+    // A stored bill saved again keeps its number.
+    GstVoucherDraft base;
+    const auto back = ReadGstVoucherForEdit(gCompanyDb, sales[3], base, QStringLiteral("27"));
+    ASSERT_TRUE(back.has_value());
+    const GstSaveOutcome kept = save(*back);
+    ASSERT_TRUE(kept.saved) << kept.refusal.toStdString();
+    EXPECT_EQ(kept.billNo, QStringLiteral("INV/4"));
+}
+
+// A bill's place of supply is the bill's own: after the party's master moves
+// it to another state, the reopened bill keeps its SGST + CGST split and
+// saves with only its transport changed; its rows keep the state code they
+// were made with. A line that contradicts the bill's own place is refused
+// all the same, and only choosing another party on the bill moves it.
+TEST_F(GstVoucherSaveTest, AReopenedBillKeepsItsOwnPlaceOfSupply)
+{
+    GstVoucherDraft made = makeDraft("Sale", "Aarav Textiles", "GST Sale", {{4, 1000, 90, 90}});
+    made.lines[0].igstRate = made.lines[0].taxRate = QStringLiteral("18");  // the slab's 9 + 9
+    const qint64 id = saved(made);
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET OT23 = '24', OT21 = '24ABCDE1234F1Z5' WHERE AccountID = 9001"));
+    GstVoucherDraft base;
+    const auto back = ReadGstVoucherForEdit(gCompanyDb, id, base, QStringLiteral("27"));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->partyRegion, QStringLiteral("Local"));
+    EXPECT_EQ(back->partyStateCode, QStringLiteral("27"));
+
+    GstVoucherDraft vehicle = *back;
+    vehicle.transport[2] = QStringLiteral("MH-12-AB-1234");
+    const GstSaveOutcome o = save(vehicle);
+    ASSERT_TRUE(o.saved) << o.refusal.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT VehicleNo FROM Voucher WHERE VoucherID = ?"), {id}).toString(),
+              QStringLiteral("MH-12-AB-1234"));
+    EXPECT_EQ(value(QStringLiteral("SELECT printf('%s %s %s %.2f %.2f', Region, StateCode, GSTIN, SGSTAmount, "
+                                   "IGSTAmount) FROM VAT WHERE VoucherID = ?"),
+                    {id})
+                  .toString(),
+              QStringLiteral("Local 27 27ABCDE1234F1Z5 90.00 0.00"));
+
+    // The bill's own place binds its lines too.
+    GstVoucherDraft wrong = *back;
+    wrong.lines[0].sgstAmt = wrong.lines[0].cgstAmt = QStringLiteral("0.00");
+    wrong.lines[0].igstAmt = QStringLiteral("180.00");
+    EXPECT_FALSE(save(wrong).saved);
+
+    // Another party chosen on the bill: its place of supply, its tax; the
+    // bill's party chosen again: the bill's own place back.
+    GstVoucherDraft moved = *back;
+    moved.partyName = QStringLiteral("Bharat Traders");
+    ApplyParty(moved, LookupParty(gCompanyDb, moved.partyName), QStringLiteral("27"));
+    EXPECT_EQ(moved.partyRegion, QStringLiteral("Central"));
+    EXPECT_EQ(moved.lines[0].igstAmt, QStringLiteral("180.00"));
+    moved.partyName = QStringLiteral("Aarav Textiles");
+    ApplyParty(moved, LookupParty(gCompanyDb, moved.partyName), QStringLiteral("27"));
+    EXPECT_EQ(moved.partyRegion, QStringLiteral("Local"));
+    EXPECT_EQ(moved.lines[0].sgstAmt, QStringLiteral("90.00"));
+    moved.partyName = QStringLiteral("Bharat Traders");
+    const GstSaveOutcome other = save(moved);
+    ASSERT_TRUE(other.saved) << other.refusal.toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT printf('%s %s %.2f', Region, StateCode, IGSTAmount) FROM VAT "
+                                   "WHERE VoucherID = ?"),
+                    {id})
+                  .toString(),
+              QStringLiteral("Central 24 180.00"));
+    // A new bill for the moved party takes the master's place.
+    const qint64 fresh = saved(makeDraft("Sale", "Aarav Textiles", "GST Sale", {{4, 1000, 0, 0, 180}}));
+    EXPECT_EQ(value(QStringLiteral("SELECT Region || ' ' || StateCode FROM VAT WHERE VoucherID = ?"), {fresh}).toString(),
+              QStringLiteral("Central 24"));
+}
+
+// A GST voucher's line has a quantity but no rate: its taxable value is
+// typed by design and stays as typed through the save, the reopening, a
+// change of party and the save again.
+TEST_F(GstVoucherSaveTest, ATaxableValueTypedBesideAQuantityStaysAsTyped)
+{
+    LineSpec s{4, 1000.40, 90.04, 90.04};
+    s.unit = 3;
+    s.weight = 1.25;
+    const qint64 id = saved(makeDraft("Sale", "Aarav Textiles", "GST Sale", {s}));
+    GstVoucherDraft base;
+    auto back = ReadGstVoucherForEdit(gCompanyDb, id, base, QStringLiteral("27"));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->lines[0].unit, QStringLiteral("3"));
+    EXPECT_EQ(back->lines[0].taxableAmt, QStringLiteral("1000.40"));
+    back->partyName = QStringLiteral("Bharat Traders");
+    ApplyParty(*back, LookupParty(gCompanyDb, back->partyName), QStringLiteral("27"));
+    EXPECT_EQ(back->lines[0].taxableAmt, QStringLiteral("1000.40"));
+    ASSERT_TRUE(save(*back).saved);
+    EXPECT_EQ(value(QStringLiteral("SELECT printf('%.2f %g %.2f', TaxableAmt, ON7, IGSTAmount) FROM VAT "
+                                   "WHERE VoucherID = ?"),
+                    {id})
+                  .toString(),
+              QStringLiteral("1000.40 3 50.02"));
+}
+
+TEST(GstVoucherHsnWarning, ALineWithoutACodeOfFourToEightDigitsIsWarnedAbout)
+{
+    const struct {
+        const char *code;
+        bool warned;
+    } cases[] = {{"9988", false}, {"62034200", false}, {" 6203 ", false}, {"", true},
+                 {"998", true},   {"123456789", true}, {"62AB", true}};
+    for (const auto &c : cases) {
+        const QString w = HsnCodeWarning(QString::fromLatin1(c.code));
+        EXPECT_EQ(!w.isEmpty(), c.warned) << c.code;
+        if (c.warned)
+            EXPECT_TRUE(w.contains(QStringLiteral("4 to 8 digits"))) << w.toStdString();
+    }
 }
 
 }  // namespace GstVouchers
