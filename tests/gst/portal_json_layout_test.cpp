@@ -1,6 +1,7 @@
 // The layout checker of the portal's upload files catches what the portal
 // refuses, and the files the program writes today for books of every kind
 // hold that layout.
+#include <QtCore/QDateTime>
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
@@ -132,13 +133,19 @@ TEST_F(Gstr3bLayoutTest, FilesOfEveryKindHoldThePortalLayout)
     }
 }
 
-// Every return file the tests keep in the test output's gst/ folder is one
-// the portal takes: the layout of its return, read from its own period
-// member (a quarter's file may hold dates of the quarter's three months).
+// When this test program started: files the folder kept from an earlier
+// run (of older code) are not this run's to judge.
+const QDateTime kRunStarted = QDateTime::currentDateTime().addSecs(-1);
+
+// Every return file the tests of this run keep in the test output's gst/
+// folder is one the portal takes: the layout of its return, read from its own
+// period member (a quarter's file may hold dates of the quarter's three months).
 TEST(PortalJsonLayoutTest, EveryKeptFileHoldsThePortalLayout)
 {
     const QDir kept(TestOutputDir() + QStringLiteral("/gst"));
     for (const QFileInfo &info : kept.entryInfoList({QStringLiteral("*.json")}, QDir::Files)) {
+        if (info.lastModified() < kRunStarted)
+            continue;
         QFile f(info.absoluteFilePath());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << info.fileName().toStdString();
         EXPECT_EQ(lines(ReturnFileProblems(f.readAll())), "") << info.fileName().toStdString();
