@@ -1,5 +1,7 @@
 #include "vouchers/BankEntryDraft.h"
 
+#include "common/AmountText.h"
+
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
 #include "common/Facades.h"
@@ -104,11 +106,11 @@ const std::vector<int> &BankGroups()
 BankTotals ComputeTotals(const BankEntryDraft &d)
 {
     BankTotals t;
-    t.basic = Round2(Val(d.amount));
+    t.basic = Round2(AmountText::Value(d.amount));
     const BankKind *k = KindByCode(d.code);
     // Charges typed for a draft or transfer and left in the hidden panel
     // after a change of kind post nothing, so they are no part of the totals.
-    t.charges = (k && k->expenses) ? Round2(Val(d.charges)) : 0;
+    t.charges = (k && k->expenses) ? Round2(AmountText::Value(d.charges)) : 0;
     t.total = Round2(t.basic + t.charges);
     return t;
 }
@@ -149,12 +151,22 @@ SaveStop CheckSave(const BankEntryDraft &d)
 {
     if (!CheckBankFreeze(d.date) || (d.update && d.storedDate.isValid() && !CheckBankFreeze(d.storedDate)))
         return SaveStop::Freeze;
-    if (!(Val(d.amount) > 0)) {
+    // A text that is no amount is refused, never read as the number it
+    // begins with (0 for "UTR778899", 12 for "12abc").
+    if (!AmountText::IsAmount(d.amount)) {
+        MsgBox::Show(AmountText::NotAnAmountMessage(QStringLiteral("Amount"), d.amount), MsgBox::vbInformation);
+        return SaveStop::Amount;
+    }
+    if (!(AmountText::Value(d.amount) > 0)) {
         MsgBox::Show(QStringLiteral("Enter Amount First"), MsgBox::vbInformation);
         return SaveStop::Amount;
     }
     const BankKind *k = KindByCode(d.code);
-    if (k && k->expenses && Val(d.charges) < 0) {
+    if (k && k->expenses && !AmountText::IsAmount(d.charges)) {
+        MsgBox::Show(AmountText::NotAnAmountMessage(QStringLiteral("Expenses"), d.charges), MsgBox::vbInformation);
+        return SaveStop::Charges;
+    }
+    if (k && k->expenses && AmountText::Value(d.charges) < 0) {
         MsgBox::Show(QStringLiteral("Expenses can't be less than zero"), MsgBox::vbInformation, QString(""));
         return SaveStop::Charges;
     }
@@ -179,8 +191,13 @@ bool CheckDelete(const QDate &storedDate)
 qint64 SaveEntry(const Db &db, const BankEntryDraft &d, const QString &userId, const QString &userName)
 {
     using VoucherStore::VoucherError;
-    if (!KindByCode(d.code))
+    const BankKind *kind = KindByCode(d.code);
+    if (!kind)
         throw VoucherError(QStringLiteral("Choose the kind of bank entry."));
+    if (!AmountText::IsAmount(d.amount))
+        throw VoucherError(AmountText::NotAnAmountMessage(QStringLiteral("Amount"), d.amount));
+    if (kind->expenses && !AmountText::IsAmount(d.charges))
+        throw VoucherError(AmountText::NotAnAmountMessage(QStringLiteral("Expenses"), d.charges));
     const auto bank = VoucherStore::ReadAccountByName(db, d.bankName);
     if (!bank)
         throw VoucherError(QStringLiteral("The bank \"%1\" is not an account.").arg(d.bankName));

@@ -178,13 +178,16 @@ TEST_F(BankEntryTest, SaveChecksInOrder)
     } cases[] = {
         {"0", "", "", "", 6, QDate(2025, 6, 30), SaveStop::Freeze, "Data Freeze"},
         {"", "", "", "", 6, QDate(), SaveStop::Amount, "Enter Amount First"},
-        {"abc", "", "x", "x", 6, QDate(), SaveStop::Amount, "Enter Amount First"},
+        {"abc", "", "x", "x", 6, QDate(), SaveStop::Amount, "Amount: \"abc\" is not an amount"},
+        {"12abc", "", "x", "x", 6, QDate(), SaveStop::Amount, "Amount: \"12abc\" is not an amount"},
+        {"300", "UTR778899", "x", "x", 6, QDate(), SaveStop::Charges, "Expenses: \"UTR778899\" is not an amount"},
         {"-5", "", "x", "x", 6, QDate(), SaveStop::Amount, "Enter Amount First"},
         {"10", "-1", "x", "x", 6, QDate(), SaveStop::Charges, "Expenses can't be less than zero"},
         {"10", "", "", "", 6, QDate(), SaveStop::Party, "Fill Up Party Name"},
         {"10", "", "x", "", 6, QDate(), SaveStop::Bank, "Select Bank Name"},
         {"10", "", "x", "x", 0, QDate(), SaveStop::Year, "The selected Date does not fall"},
         {"10", "5", "x", "x", 6, QDate(2025, 6, 9), SaveStop::None, ""},
+        {"1,200.50", "2.5", "x", "x", 6, QDate(), SaveStop::None, ""},
     };
     for (const Case &c : cases) {
         MsgBox::History().clear();
@@ -209,6 +212,33 @@ TEST_F(BankEntryTest, SaveChecksInOrder)
     EXPECT_EQ(CheckSave(moved), SaveStop::Freeze);
     EXPECT_FALSE(CheckDelete(QDate(2025, 5, 20)));
     EXPECT_TRUE(CheckDelete(QDate(2025, 6, 1)));
+}
+
+// The writer keeps the same rule as the checks: a box's text that is no
+// amount is never saved as the number it begins with; a grouped amount is
+// saved whole; charges of a kind without them are not read at all.
+TEST_F(BankEntryTest, TextThatIsNoAmountIsNeverSaved)
+{
+    const std::string before = books();
+    BankEntryDraft utr = entry(QStringLiteral("Online Trf"), QStringLiteral("300"));
+    utr.charges = QStringLiteral("UTR778899");
+    BankEntryDraft lettered = entry(QStringLiteral("Chq Recd"), QStringLiteral("12abc"));
+    for (const BankEntryDraft &d : {utr, lettered}) {
+        EXPECT_THROW(SaveEntry(gCompanyDb, d, {}, {}), VoucherStore::VoucherError) << d.amount.toStdString();
+        EXPECT_EQ(books(), before);
+    }
+    BankEntryDraft grouped = entry(QStringLiteral("Online Trf"), QStringLiteral("1,200.50"));
+    grouped.charges = QStringLiteral("2.50");
+    const qint64 id = SaveEntry(gCompanyDb, grouped, {}, {});
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar(QStringLiteral("SELECT TotalAmount FROM Voucher WHERE VoucherID = ?"), {id}).toDouble(),
+                     1203);
+    EXPECT_DOUBLE_EQ(stored(5001), 1000 - 1203);
+    BankEntryDraft deposit = entry(QStringLiteral("Deposit"), QStringLiteral("40"), QStringLiteral("Cash"));
+    deposit.charges = QStringLiteral("left over");  // the hidden panel of another kind
+    EXPECT_EQ(CheckSave(deposit), SaveStop::None);
+    const qint64 cash = SaveEntry(gCompanyDb, deposit, {}, {});
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar(QStringLiteral("SELECT TotalAmount FROM Voucher WHERE VoucherID = ?"), {cash}).toDouble(),
+                     40);
 }
 
 TEST_F(BankEntryTest, UpdateKeepsClearingDateAndBookAndDeleteSaysWhenNothingIsThere)

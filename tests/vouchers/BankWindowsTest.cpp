@@ -392,4 +392,48 @@ TEST_F(BankWindowsTest, DatesOfTheEntryWindowAndTheRegister)
     enter(reg->Lv1);  // Enter in an empty list does nothing
 }
 
+// Letters in an amount box of the bank entry: typed, each is refused with a
+// message; put there all the same (pasted before the box took the rule, an
+// old text), the save refuses the entry and writes nothing. The same box
+// takes 300 and a grouped amount as typed.
+TEST_F(BankWindowsTest, LettersInTheExpensesBoxAreRefusedNotSavedAsZero)
+{
+    MDIForm1 frame;
+    frame.resize(1024, 768);
+    frame.show();
+    frame.MnuItemEnable();
+    frame.menuAction(QStringLiteral("mnubankentry"))->trigger();
+    auto *w = Windows::Find<frmBankEntry>();
+    ASSERT_NE(w, nullptr);
+    w->cboEntryType->setCurrentText(QStringLiteral("Online Transfer"));
+    enter(w->cboEntryType);
+    w->GetFrameEntryWise();
+    w->cboAccountName->setCurrentText(QStringLiteral("Ravi Traders"));
+    enter(w->cboAccountName);
+    for (const QChar c : QStringLiteral("300"))
+        key(w->txtAmount, 0, QString(c));
+    EXPECT_EQ(w->txtAmount->text(), QStringLiteral("300"));
+    MsgBox::History().clear();
+    key(w->txtDiscountAmount, Qt::Key_U, QStringLiteral("U"));
+    EXPECT_EQ(w->txtDiscountAmount->text(), QString());
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Expenses: \"U\" is not an amount. Type it in figures, such as 1200.50."));
+    SaveWindowPng(w, QStringLiteral("bank_entry_expenses_letters"));
+
+    w->txtDiscountAmount->setText(QStringLiteral("UTR778899"));
+    MsgBox::History().clear();
+    w->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(),
+              QStringLiteral("Expenses: \"UTR778899\" is not an amount. Type it in figures, such as 1200.50."));
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher")).toInt(), 0);
+    EXPECT_EQ(w->focusWidget(), w->txtDiscountAmount);
+
+    w->txtDiscountAmount->clear();
+    for (const QChar c : QStringLiteral("1,250.50"))
+        key(w->txtDiscountAmount, 0, QString(c));
+    EXPECT_EQ(w->txtPaymentAmount->text(), QStringLiteral("1550.5"));
+    w->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Online Trf Entry Saved"));
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar(QStringLiteral("SELECT BillSundryAmount FROM Voucher")).toDouble(), 1250.5);
+}
+
 }  // namespace bank_windows_test
