@@ -175,12 +175,12 @@ TEST_F(CashBookEdges, APeriodClosesWhereTheNextOpens)
         const QString name = account == 1 ? QStringLiteral("Cash") : QStringLiteral("Canara Bank");
         gCompanyDb.exec(QStringLiteral(
             "INSERT INTO Ledger (VoucherID, EntryDate, AccountID, AccountName, DC, Amount, Amount1, TranType, ON5) VALUES "
-            "(1, '2025-05-10', ?1, ?2, 'D', 100, 100, 'Receipt', 0), "
-            "(2, '2025-06-15', ?1, ?2, 'D', 70, 70, 'Receipt', ''), "
-            "(3, '2025-06-30 18:20:00', ?1, ?2, 'D', 500, 500, 'Receipt', NULL), "
-            "(4, '2025-06-30', ?1, ?2, 'C', 0.5, -0.5, 'Payment', 1), "
-            "(5, '2025-07-01', ?1, ?2, 'C', 30, -30, 'Payment', 0)"),
-            {account, name});
+            "(1, '2025-05-10', ?, ?, 'D', 100, 100, 'Receipt', 0), "
+            "(2, '2025-06-15', ?, ?, 'D', 70, 70, 'Receipt', ''), "
+            "(3, '2025-06-30 18:20:00', ?, ?, 'D', 500, 500, 'Receipt', NULL), "
+            "(4, '2025-06-30', ?, ?, 'C', 0.5, -0.5, 'Payment', 1), "
+            "(5, '2025-07-01', ?, ?, 'C', 30, -30, 'Payment', 0)"),
+            {account, name, account, name, account, name, account, name, account, name});
     }
     for (const char *account : {"Cash", "Canara Bank"}) {
         SCOPED_TRACE(account);
