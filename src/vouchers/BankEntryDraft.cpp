@@ -526,13 +526,17 @@ TypedDate CompleteChequeDate(const QString &typed, const QDate &yearStart, const
 std::vector<DayRow> DayList(const Db &db, qint64 bankId, const QString &code, const QDate &date)
 {
     // "+AccountID": the kind and day narrow the vouchers to a handful, where
-    // a busy bank's id alone names a year of them.
+    // a busy bank's id alone names a year of them. The day is whole, as the
+    // books count it: an entry stored with a time is of its day.
+    QVariantList params{bankId, code};
+    const QString day = Balance::DaysCondition(date, date, &params);
     QSqlQuery q = db.query(QStringLiteral("SELECT VoucherID, coalesce(PartyName, ''), coalesce(ChequeNo, ''), "
                                           "coalesce(ChequeDate, ''), coalesce(BasicAmount, 0), coalesce(BillSundryAmount, 0), "
                                           "coalesce(TotalAmount, 0), coalesce(LongNarration, '') FROM Voucher "
-                                          "WHERE +AccountID = ? AND TransactionType = ? AND EntryDate = ? "
-                                          "ORDER BY EntryDate, VchNo, VoucherID"),
-                           {bankId, code, DbValue::isoDate(date)});
+                                          "WHERE +AccountID = ? AND TransactionType = ? AND %1 "
+                                          "ORDER BY EntryDate, VchNo, VoucherID")
+                               .arg(day),
+                           params);
     std::vector<DayRow> out;
     while (q.next())
         out.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),

@@ -363,6 +363,10 @@ TEST_F(BankEntryTest, DayListAndBalances)
     EXPECT_EQ(rows[0].chequeNo, QStringLiteral("7"));
     EXPECT_EQ(rows[1].amount, QStringLiteral("0.50"));
     EXPECT_EQ(rows[1].total, QStringLiteral("0.50"));
+    // An entry stored with a time is of its day's list.
+    gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET EntryDate = '2025-06-10 15:30:00' WHERE VoucherID = ?"),
+                    {rows[1].voucherId});
+    EXPECT_EQ(DayList(gCompanyDb, 5001, QStringLiteral("Chq Issd"), QDate(2025, 6, 10)).size(), 2u);
 
     EXPECT_EQ(BalanceText(-1250.5), QStringLiteral("(Bal = 1250.50 Cr.)"));
     EXPECT_EQ(BalanceText(0), QStringLiteral("(Bal = 0.00 Cr.)"));
