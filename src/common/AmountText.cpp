@@ -2,18 +2,21 @@
 
 #include "common/modFormat.h"
 
+#include <QtCore/QRegularExpression>
+
 namespace AmountText {
 
 std::optional<double> Read(const QString &text, Sign sign)
 {
-    if (text.trimmed().isEmpty())
+    const QString t = text.trimmed();
+    if (t.isEmpty())
         return 0.0;
-    double v = 0;
-    if (!TryParseNumber(text, &v))
+    // Figures, one point, a sign in front: what Val reads to the end. No
+    // grouping commas (Val stops at the first), no exponent, no &H.
+    static const QRegularExpression figures(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    if (!figures.match(t).hasMatch())
         return std::nullopt;
-    // An exponent reads as a number but is never typed as an amount.
-    if (text.contains(QLatin1Char('e'), Qt::CaseInsensitive))
-        return std::nullopt;
+    const double v = Val(t);
     if (sign == Sign::NotNegative && v < 0)
         return std::nullopt;
     return v;
@@ -34,6 +37,7 @@ bool MayBecomeAmount(const QString &text, Sign sign)
     if (IsAmount(text, sign))
         return true;
     const QString t = text.trimmed();
+    // The beginnings of an amount that are no amount yet.
     if (sign == Sign::NotNegative)
         return t == QLatin1String(".") || t == QLatin1String("+") || t == QLatin1String("+.");
     return t == QLatin1String("-") || t == QLatin1String("+") || t == QLatin1String(".") || t == QLatin1String("-.")

@@ -1,11 +1,12 @@
 #pragma once
 // What an amount box holds, one rule for every entry screen: its text is an
-// amount when it is empty (nothing typed, 0) or a whole number in figures,
-// plain or with Indian or western digit grouping and an optional point
-// ("1200.50", "1,200.50", "-15" where the amount may be below zero). Any
-// other text ("UTR778899", "12abc") is no amount: the box refuses it as it
-// is typed, and a save refuses it when it is there all the same, rather
-// than reading it by the leading-number rule as 0 or 12.
+// amount when it is empty (nothing typed, 0) or figures with an optional
+// sign and point ("1200.50", ".5", "-15" where the amount may be below
+// zero): exactly the texts that the leading-number rule (Val), by which the
+// screens and saves read their boxes, reads whole. Any other text
+// ("UTR778899", "12abc", "1,200.50", which Val reads as 0, 12 and 1) is no
+// amount: the box refuses it as it is typed, and a save refuses it when it
+// is there all the same.
 
 #include <QtCore/QString>
 #include <optional>

@@ -187,7 +187,8 @@ TEST_F(BankEntryTest, SaveChecksInOrder)
         {"10", "", "x", "", 6, QDate(), SaveStop::Bank, "Select Bank Name"},
         {"10", "", "x", "x", 0, QDate(), SaveStop::Year, "The selected Date does not fall"},
         {"10", "5", "x", "x", 6, QDate(2025, 6, 9), SaveStop::None, ""},
-        {"1,200.50", "2.5", "x", "x", 6, QDate(), SaveStop::None, ""},
+        {"1200.50", "2.5", "x", "x", 6, QDate(), SaveStop::None, ""},
+        {"1,200.50", "", "x", "x", 6, QDate(), SaveStop::Amount, "Amount: \"1,200.50\" is not an amount"},
     };
     for (const Case &c : cases) {
         MsgBox::History().clear();
@@ -215,21 +216,23 @@ TEST_F(BankEntryTest, SaveChecksInOrder)
 }
 
 // The writer keeps the same rule as the checks: a box's text that is no
-// amount is never saved as the number it begins with; a grouped amount is
-// saved whole; charges of a kind without them are not read at all.
+// amount is never saved as the number it begins with (a grouped amount
+// included, which would be read up to its comma); charges of a kind without
+// them are not read at all.
 TEST_F(BankEntryTest, TextThatIsNoAmountIsNeverSaved)
 {
     const std::string before = books();
     BankEntryDraft utr = entry(QStringLiteral("Online Trf"), QStringLiteral("300"));
     utr.charges = QStringLiteral("UTR778899");
     BankEntryDraft lettered = entry(QStringLiteral("Chq Recd"), QStringLiteral("12abc"));
-    for (const BankEntryDraft &d : {utr, lettered}) {
+    BankEntryDraft comma = entry(QStringLiteral("Deposit"), QStringLiteral("1,200.50"), QStringLiteral("Cash"));
+    for (const BankEntryDraft &d : {utr, lettered, comma}) {
         EXPECT_THROW(SaveEntry(gCompanyDb, d, {}, {}), VoucherStore::VoucherError) << d.amount.toStdString();
         EXPECT_EQ(books(), before);
     }
-    BankEntryDraft grouped = entry(QStringLiteral("Online Trf"), QStringLiteral("1,200.50"));
-    grouped.charges = QStringLiteral("2.50");
-    const qint64 id = SaveEntry(gCompanyDb, grouped, {}, {});
+    BankEntryDraft online = entry(QStringLiteral("Online Trf"), QStringLiteral("1200.50"));
+    online.charges = QStringLiteral("2.50");
+    const qint64 id = SaveEntry(gCompanyDb, online, {}, {});
     EXPECT_DOUBLE_EQ(gCompanyDb.scalar(QStringLiteral("SELECT TotalAmount FROM Voucher WHERE VoucherID = ?"), {id}).toDouble(),
                      1203);
     EXPECT_DOUBLE_EQ(stored(5001), 1000 - 1203);

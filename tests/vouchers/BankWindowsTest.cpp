@@ -394,8 +394,8 @@ TEST_F(BankWindowsTest, DatesOfTheEntryWindowAndTheRegister)
 
 // Letters in an amount box of the bank entry: typed, each is refused with a
 // message; put there all the same (pasted before the box took the rule, an
-// old text), the save refuses the entry and writes nothing. The same box
-// takes 300 and a grouped amount as typed.
+// old text), the save refuses the entry and writes nothing. The same boxes
+// take 300 and 1250.50 as typed.
 TEST_F(BankWindowsTest, LettersInTheExpensesBoxAreRefusedNotSavedAsZero)
 {
     MDIForm1 frame;
@@ -428,7 +428,7 @@ TEST_F(BankWindowsTest, LettersInTheExpensesBoxAreRefusedNotSavedAsZero)
     EXPECT_EQ(w->focusWidget(), w->txtDiscountAmount);
 
     w->txtDiscountAmount->clear();
-    for (const QChar c : QStringLiteral("1,250.50"))
+    for (const QChar c : QStringLiteral("1250.50"))
         key(w->txtDiscountAmount, 0, QString(c));
     EXPECT_EQ(w->txtPaymentAmount->text(), QStringLiteral("1550.5"));
     w->cmdSave->click();

@@ -353,6 +353,42 @@ TEST_F(PaymentWindowTest, AutoExpenseRunGeneratedAndSaved)
     EXPECT_EQ(w->txtNarration->text(), QStringLiteral("Tea"));
 }
 
+// The payment's amount box is the shared amount box: a letter typed is
+// refused with a message, and a line whose amount box holds text that is no
+// amount is not added (never as the number the text begins with).
+TEST_F(PaymentWindowTest, LettersInTheAmountAreRefusedAndNoLineIsAdded)
+{
+    MDIForm1 frame;
+    frame.resize(1024, 768);
+    frame.show();
+    frame.MnuItemEnable();
+    frame.menuAction(QStringLiteral("mnuPayment"))->trigger();
+    QCoreApplication::processEvents();
+    auto *w = Windows::Find<frmPayment>();
+    ASSERT_NE(w, nullptr);
+    w->cboDC->setCurrentText(QStringLiteral("D"));
+    enter(w->cboDC);
+    w->cboAccountName->setCurrentText(QStringLiteral("Rent"));
+    enter(w->cboAccountName);
+    w->txtAmount->clear();
+    MsgBox::History().clear();
+    for (const QChar c : QStringLiteral("12a")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w->txtAmount, &press);
+    }
+    EXPECT_EQ(w->txtAmount->text(), QStringLiteral("12"));
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Amount: \"a\" is not an amount. Type it in figures, such as 1200.50."));
+    w->txtAmount->setText(QStringLiteral("12abc"));
+    enter(w->cboShortNarration);
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Amount: \"12abc\" is not an amount. Type it in figures, such as 1200.50."));
+    SaveWindowPng(w, QStringLiteral("payment_amount_letters"));
+    w->txtAmount->setText(QStringLiteral("12"));
+    enter(w->cboShortNarration);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->txtTotalDrAmount->text(), QStringLiteral("12.00"));
+}
+
 // A whole year's run from 0 to 20 draws some entries of 0.00: they are left
 // out, the message says how many, and every other entry is saved.
 TEST_F(PaymentWindowTest, AutoExpenseRunLeavesOutItsZeroDraws)

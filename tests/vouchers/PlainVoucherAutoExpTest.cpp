@@ -138,6 +138,7 @@ TEST(PlainVoucherAutoExpGenerate, ARangeThatIsNoAmountIsRefused)
         {"abc", "200", "1", "Minimum Amount: \"abc\" is not an amount"},
         {"0", "20x", "1", "Maximum Amount: \"20x\" is not an amount"},
         {"0", "20", "one", "M.Factor: \"one\" is not an amount"},
+        {"1,000", "2000", "1", "Minimum Amount: \"1,000\" is not an amount"},
     };
     for (const auto &c : cases) {
         AutoExpInput in = year2024("7");
@@ -152,11 +153,11 @@ TEST(PlainVoucherAutoExpGenerate, ARangeThatIsNoAmountIsRefused)
             EXPECT_TRUE(e.text().startsWith(QString::fromLatin1(c.message))) << e.text().toStdString();
         }
     }
-    AutoExpInput grouped = year2024("7", QDate(2024, 4, 30));
-    grouped.minAmt = QStringLiteral("1,000");
-    grouped.maxAmt = QStringLiteral("1,000");
+    AutoExpInput fixed = year2024("7", QDate(2024, 4, 30));
+    fixed.minAmt = QStringLiteral("1000");
+    fixed.maxAmt = QStringLiteral(" 1000.00 ");
     std::mt19937 random(1);
-    EXPECT_EQ(GenerateEntries(grouped, random).front().amount, QStringLiteral("1000.00"));
+    EXPECT_EQ(GenerateEntries(fixed, random).front().amount, QStringLiteral("1000.00"));
 }
 
 class PlainVoucherAutoExpSave : public plain_voucher_fixture::PlainVoucherBooks {

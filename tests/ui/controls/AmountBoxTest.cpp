@@ -26,7 +26,7 @@ TEST(AmountText, WhatIsAnAmount)
         double value;
     } cases[] = {
         {"", true, true, 0},           {"  ", true, true, 0},          {"300", true, true, 300},
-        {"1200.50", true, true, 1200.5}, {"1,200.50", true, true, 1200.5}, {"1,20,000", true, true, 120000},
+        {"1200.50", true, true, 1200.5}, {"1,200.50", false, false, 0},   {"1,20,000", false, false, 0},
         {" 15 ", true, true, 15},      {".5", true, true, 0.5},       {"5.", true, true, 5},
         {"-15", true, false, -15},     {"+15", true, true, 15},       {"UTR778899", false, false, 0},
         {"12abc", false, false, 0},    {"1e5", false, false, 0},      {"1.2.3", false, false, 0},
@@ -39,9 +39,9 @@ TEST(AmountText, WhatIsAnAmount)
         EXPECT_DOUBLE_EQ(AmountText::Value(t), c.value) << c.text;
     }
     // The beginnings of an amount pass while typed.
-    for (const char *t : {"-", ".", "-.", "+", "1,", "12"})
+    for (const char *t : {"-", ".", "-.", "+", "12", "12."})
         EXPECT_TRUE(AmountText::MayBecomeAmount(QString::fromLatin1(t))) << t;
-    for (const char *t : {"U", "1U", "--", "1-"})
+    for (const char *t : {"U", "1U", "--", "1-", "1,"})
         EXPECT_FALSE(AmountText::MayBecomeAmount(QString::fromLatin1(t))) << t;
     EXPECT_FALSE(AmountText::MayBecomeAmount(QStringLiteral("-"), Sign::NotNegative));
     EXPECT_TRUE(AmountText::MayBecomeAmount(QStringLiteral("."), Sign::NotNegative));
@@ -80,11 +80,16 @@ TEST_F(AmountBoxTest, LettersAreRefusedWithAMessageAndAmountsTypedAsUsual)
     EXPECT_EQ(box.text(), QString());
 
     MsgBox::History().clear();
-    type(&box, QStringLiteral("1,200.50"));
-    EXPECT_EQ(box.text(), QStringLiteral("1,200.50"));
+    type(&box, QStringLiteral("1200.50"));
+    EXPECT_EQ(box.text(), QStringLiteral("1200.50"));
     EXPECT_TRUE(MsgBox::History().empty());
     type(&box, QStringLiteral("x"));
-    EXPECT_EQ(box.text(), QStringLiteral("1,200.50"));
+    EXPECT_EQ(box.text(), QStringLiteral("1200.50"));
+    // A grouping comma is refused: the screens read an amount up to its first.
+    box.clear();
+    type(&box, QStringLiteral("1,200"));
+    EXPECT_EQ(box.text(), QStringLiteral("1200"));
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Expenses: \",\" is not an amount. Type it in figures, such as 1200.50."));
     // A selection typed over: its replacement must be an amount too.
     box.selectAll();
     type(&box, QStringLiteral("7"));
@@ -113,7 +118,10 @@ TEST_F(AmountBoxTest, PastedTextThatIsNoAmountIsRefused)
     EXPECT_EQ(box.text(), QString());
     QApplication::clipboard()->setText(QStringLiteral("2,500"));
     box.paste();
-    EXPECT_EQ(box.text(), QStringLiteral("2,500"));
+    EXPECT_EQ(box.text(), QString());
+    QApplication::clipboard()->setText(QStringLiteral("2500.75"));
+    box.paste();
+    EXPECT_EQ(box.text(), QStringLiteral("2500.75"));
 }
 
 }  // namespace amount_box_test
