@@ -436,4 +436,35 @@ TEST_F(BankWindowsTest, LettersInTheExpensesBoxAreRefusedNotSavedAsZero)
     EXPECT_DOUBLE_EQ(gCompanyDb.scalar(QStringLiteral("SELECT BillSundryAmount FROM Voucher")).toDouble(), 1250.5);
 }
 
+// The reconciliation of May counts a cheque issued in April and not yet
+// paid, as the statement of April and May to the same day does.
+TEST_F(BankWindowsTest, ReconciliationCountsChequesWaitingFromBeforeThePeriod)
+{
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Voucher (VoucherID, EntryDate, TransactionType, ChequeNo, OD2) VALUES "
+        "(61, '2025-04-20', 'Chq Issd', '111', NULL), (62, '2025-05-08', 'Deposit', '', '2025-05-09')"));
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Ledger (VoucherID, EntryDate, AccountID, AccountName, TranType, OT5, Amount, DC, Amount1, ON5) VALUES "
+        "(61, '2025-04-20', 5001, 'HDFC Bank', 'Chq Issd', 'Ravi Traders', 300, 'C', -300, 0), "
+        "(62, '2025-05-08', 5001, 'HDFC Bank', 'Deposit', 'Cash', 200, 'D', 200, 0)"));
+    MDIForm1 frame;
+    frame.resize(1024, 768);
+    frame.show();
+    frame.MnuItemEnable();
+    frame.menuAction(QStringLiteral("mnuAB(15)"))->trigger();
+    auto *rec = Windows::Find<frmBankReconciliation>();
+    ASSERT_NE(rec, nullptr);
+    rec->cboAccountName->setCurrentText(QStringLiteral("HDFC Bank"));
+    for (const QDate &from : {QDate(2025, 5, 1), QDate(2025, 4, 1)}) {
+        rec->period->dtpFromDate->setDate(from);
+        rec->period->dtpToDate->setDate(QDate(2025, 5, 31));
+        rec->period->txtFromDate->setText(from.toString(QStringLiteral("dd-MM-yyyy")));
+        rec->period->txtToDate->setText(QStringLiteral("31-05-2025"));
+        rec->period->cmdOK->click();
+        EXPECT_EQ(rec->txtBalance->text(), QStringLiteral("900.00 Dr.")) << from.toString().toStdString();
+        EXPECT_EQ(rec->txtX4->text(), QStringLiteral("1200.00")) << from.toString().toStdString();
+    }
+    SaveWindowPng(rec, QStringLiteral("bank_reconciliation_waiting_from_april"));
+}
+
 }  // namespace bank_windows_test
