@@ -44,21 +44,27 @@ Book Load(const Db &db, const QString &accountName, const QDate &from, const QDa
     // through the index and then read in table order, which keeps a year of
     // lines from costing a random page read each. Either way they are put in
     // book order here.
+    // The period's lines and the books are read as the balance service
+    // reads them for the opening, so that one period closes where the next
+    // opens (a line stored with a time on the last day, a books mark of
+    // empty text).
     const QString columns = QStringLiteral("SELECT VoucherID, EntryDate, TranType, OT5, OM6, DC, Amount, rowid FROM Ledger ");
+    QVariantList days;
+    const QString within = Balance::DaysCondition(from, to, &days) + QStringLiteral(" AND ") +
+                           Balance::BooksCondition(Balance::Books::Main);
     std::optional<DayBookSql::Reader> cashReader;
     if (accountId == 1) {
         try {
-            cashReader.emplace(db, columns + QStringLiteral("INDEXED BY ixLedgerCashBook WHERE AccountID = 1 AND EntryDate "
-                                                            "BETWEEN ? AND ? AND coalesce(ON5, 0) = 0"),
-                               QVariantList{from, to});
+            cashReader.emplace(db, columns + QStringLiteral("INDEXED BY ixLedgerCashBook WHERE AccountID = 1 AND ") + within,
+                               days);
         } catch (const DbError &) {
         }
     }
     std::optional<DayBookSql::Reader> otherReader;
     if (!cashReader)
-        otherReader.emplace(db, columns + QStringLiteral("WHERE rowid IN (SELECT rowid FROM Ledger WHERE AccountID = ? AND "
-                                                         "EntryDate BETWEEN ? AND ? AND coalesce(ON5, 0) = 0)"),
-                            QVariantList{accountId, from, to});
+        otherReader.emplace(db, columns + QStringLiteral("WHERE rowid IN (SELECT rowid FROM Ledger WHERE AccountID = ? AND ") +
+                                    within + QLatin1Char(')'),
+                            QVariantList{accountId} + days);
     DayBookSql::Reader &r = cashReader ? *cashReader : *otherReader;
     // The lines are read straight into the book, with their row ids beside
     // them for the order of lines of one voucher on one day. The book is
@@ -69,9 +75,9 @@ Book Load(const Db &db, const QString &accountName, const QDate &from, const QDa
     std::vector<Line> &lines = book.lines;
     std::vector<qint64> rowids;
     {
-        DayBookSql::Reader count(db, QStringLiteral("SELECT count(*) FROM Ledger WHERE AccountID = ? AND EntryDate "
-                                                    "BETWEEN ? AND ?"),
-                                 {accountId, from, to});
+        QVariantList params{accountId};
+        const QString period = Balance::DaysCondition(from, to, &params);
+        DayBookSql::Reader count(db, QStringLiteral("SELECT count(*) FROM Ledger WHERE AccountID = ? AND ") + period, params);
         if (count.next()) {
             lines.reserve(size_t(std::max<qint64>(0, count.int64(0))));
             rowids.reserve(lines.capacity());
@@ -204,11 +210,15 @@ Summary LoadSummary(const Db &db, const QDate &from, const QDate &to)
     // The day's receipts and payments are the debit and credit sides of the
     // signed amounts, which the ledger's covering index holds: the rows then
     // agree with the balance service line for line.
+    // Days are whole days, as the opening's bound counts them: a line stored
+    // with a time belongs to its day's row.
+    QVariantList params;
+    const QString period = Balance::DaysCondition(from, to, &params);
     DayBookSql::Reader r(db, QStringLiteral(
-        "SELECT EntryDate, coalesce(sum(CASE WHEN Amount1 > 0 THEN Amount1 END), 0), "
-        "coalesce(sum(CASE WHEN Amount1 < 0 THEN -Amount1 END), 0) FROM Ledger WHERE AccountID = 1 AND "
-        "EntryDate BETWEEN ? AND ? GROUP BY EntryDate ORDER BY EntryDate"),
-                         {from, to});
+        "SELECT substr(EntryDate, 1, 10), coalesce(sum(CASE WHEN Amount1 > 0 THEN Amount1 END), 0), "
+        "coalesce(sum(CASE WHEN Amount1 < 0 THEN -Amount1 END), 0) FROM Ledger WHERE AccountID = 1 AND %1 "
+        "GROUP BY substr(EntryDate, 1, 10) ORDER BY 1").arg(period),
+                         params);
     while (r.next()) {
         Day d;
         d.date = r.date(0);

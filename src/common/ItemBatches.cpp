@@ -25,11 +25,12 @@ QString OpeningQtySql(const QString &alias)
     return QStringLiteral("coalesce(%1OpStock, %1OpStockQty)").arg(p);
 }
 
-QString LineBatchSql(const QString &alias)
+QString LineBatchSql(const QString &alias, const QString &schema)
 {
+    const QString batch = schema.isEmpty() ? QStringLiteral("Batch") : schema + QStringLiteral(".Batch");
     return QStringLiteral("CASE WHEN %1.BatchID IS NULL OR %1.BatchID = 0 OR %1.BatchID = '' THEN "
-                          "(SELECT min(fb.BatchID) FROM Batch fb WHERE fb.ItemID = %1.ItemId) ELSE %1.BatchID END")
-        .arg(alias);
+                          "(SELECT min(fb.BatchID) FROM %2 fb WHERE fb.ItemID = %1.ItemId) ELSE %1.BatchID END")
+        .arg(alias, batch);
 }
 
 int MakeMissing(const Db &db, qint64 itemId)

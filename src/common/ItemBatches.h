@@ -23,8 +23,12 @@ QString OpeningQtySql(const QString &alias = {});
 
 // The batch a stock line counts for, in SQL over the Inventory row named
 // `alias`: its own BatchID, or for a line that names none its item's first
-// batch (the lowest BatchID).
-QString LineBatchSql(const QString &alias);
+// batch (the lowest BatchID). Every reader of stock movements by batch goes
+// through it, so that a bought or sold line without a batch id counts the
+// same in the valuation, the reports, the opening stock and the change of
+// year. `schema` names the attached database the lines come from (empty:
+// the main one), whose own batches then decide.
+QString LineBatchSql(const QString &alias, const QString &schema = {});
 
 // Keeps an item's only batch in step with the item master's prices after a
 // save (its opening and units are the opening stock editor's). An item with

@@ -417,6 +417,35 @@ void MoveStoredAmount1(const Db &db, const QHash<qint64, double> &changes)
     }
 }
 
+QString BooksCondition(Books books, const QString &alias)
+{
+    const QString on5 = alias.isEmpty() ? QStringLiteral("ON5") : alias + QStringLiteral(".ON5");
+    switch (books) {
+    case Books::Main:
+        return QStringLiteral("(%1 IS NULL OR %1 = 0 OR %1 = '')").arg(on5);
+    case Books::My:
+        return QStringLiteral("%1 = 1").arg(on5);
+    case Books::Full:
+        break;
+    }
+    return QStringLiteral("1 = 1");
+}
+
+QString DaysCondition(const QDate &from, const QDate &to, QVariantList *params, const QString &alias)
+{
+    const QString date = alias.isEmpty() ? QStringLiteral("EntryDate") : alias + QStringLiteral(".EntryDate");
+    QStringList parts;
+    if (from.isValid()) {
+        parts << date + QStringLiteral(" >= ?");
+        *params << DbValue::toIsoDate(from);
+    }
+    if (to.isValid()) {
+        parts << date + QStringLiteral(" < ?");
+        *params << DbValue::toIsoDate(to.addDays(1));
+    }
+    return parts.isEmpty() ? QStringLiteral("1 = 1") : parts.join(QStringLiteral(" AND "));
+}
+
 }  // namespace Balance
 
 using namespace Balance;

@@ -75,6 +75,17 @@ void MoveStoredAmount1(const Db &db, const QHash<qint64, double> &changes);
 // no value when that is not a whole number (it can match no account).
 std::optional<qint64> AccountIdFromText(const QString &text);
 
+// The service's readings of a line for readers that list lines rather than
+// sum them (a book, a statement), so that a book's lines and its opening
+// agree: which lines are of the books (Main: ON5 NULL, 0 or empty text), and
+// which lie within the days from..to. A day is whole: "on or before a day"
+// is "before the next day", so a line stored with a time on the last day is
+// of the period. Conditions over the Ledger row named `alias` (empty:
+// unqualified columns); the days' parameters are appended. An invalid from
+// or to leaves that end open.
+QString BooksCondition(Books books, const QString &alias = {});
+QString DaysCondition(const QDate &from, const QDate &to, QVariantList *params, const QString &alias = {});
+
 }  // namespace Balance
 
 // Rewrites Account.Amount1 of every account of the open company as its

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "common/Db.h"
+#include "common/ItemBatches.h"
 #include "common/ProgramFolder.h"
 #include "common/modFormat.h"
 #include "common/modTradingAccount.h"
@@ -387,13 +388,17 @@ void CarryStock(const CarryContext &c)
             method = q.value(0).toString();
     }
     const BatchValuer valuer = c.request.valuer ? c.request.valuer : registeredValuer();
+    // A line counts for its batch by the one rule the valuation uses: the
+    // purchase and sale writers name no batch, and such a line is its
+    // item's first batch's (else the new year would open with the value of
+    // bought stock but not its quantity).
     QSqlQuery q = db.query(QStringLiteral(
         "SELECT b.BatchID, b.ItemName, b.ConversionFactor, b.OpStockQty, m.Qty FROM old.Batch b LEFT JOIN "
-        "(SELECT BatchID, sum(RDFRate) AS Qty FROM old.Inventory WHERE (SupplierID IS NULL OR SupplierID = 0 OR "
-        "SupplierID = '') AND coalesce(TransactionType, '') NOT IN ('Purchase Order', 'Sale Order', "
-        "'Clear Sale Challan', 'Clear Sale Order', 'Clear Purchase Challan', 'Clear Purchase Order', "
-        "'Clear Purchase Return Challan') AND BatchID IS NOT NULL GROUP BY BatchID) m ON m.BatchID = b.BatchID "
-        "ORDER BY b.BatchID"));
+        "(SELECT %1 AS LineBatch, sum(iv.RDFRate) AS Qty FROM old.Inventory iv WHERE (iv.SupplierID IS NULL OR "
+        "iv.SupplierID = 0 OR iv.SupplierID = '') AND coalesce(iv.TransactionType, '') NOT IN ('Purchase Order', "
+        "'Sale Order', 'Clear Sale Challan', 'Clear Sale Order', 'Clear Purchase Challan', 'Clear Purchase Order', "
+        "'Clear Purchase Return Challan') GROUP BY 1) m ON m.LineBatch = b.BatchID ORDER BY b.BatchID")
+                               .arg(ItemBatches::LineBatchSql(QStringLiteral("iv"), QStringLiteral("old"))));
     while (q.next()) {
         const qint64 batchId = q.value(0).toLongLong();
         Progress p;

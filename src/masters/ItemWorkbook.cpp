@@ -11,6 +11,7 @@
 
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/ItemBatches.h"
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
@@ -150,8 +151,10 @@ void WriteWorkbook(const Db &db, const QString &path, StockMode mode, const QDat
     QHash<QPair<qint64, qint64>, double> net;
     std::unique_ptr<StockValuation> valuation;
     if (mode == StockMode::Closing) {
-        QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(ItemId,0), coalesce(BatchID,0), coalesce(sum(RDFRate),0) "
-                                              "FROM Inventory GROUP BY coalesce(ItemId,0), coalesce(BatchID,0)"));
+        // A line without a batch id moves its item's first batch.
+        QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(iv.ItemId,0), coalesce(%1,0), coalesce(sum(iv.RDFRate),0) "
+                                              "FROM Inventory iv GROUP BY 1, 2")
+                                   .arg(ItemBatches::LineBatchSql(QStringLiteral("iv"))));
         while (q.next())
             net.insert({q.value(0).toLongLong(), q.value(1).toLongLong()}, q.value(2).toDouble());
         valuation = std::make_unique<StockValuation>(db, date, QStringLiteral("end"));

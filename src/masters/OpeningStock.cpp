@@ -9,6 +9,7 @@
 #include "common/Db.h"
 #include "common/FreezeSettings.h"
 #include "common/Facades.h"
+#include "common/ItemBatches.h"
 #include "common/modFormat.h"
 #include "common/modLastYearStockValue.h"
 
@@ -222,9 +223,13 @@ int TakeOver(const Db &prev, const Db &current, QList<EditorRow> &rows)
             batches.insert(q.value(0).toLongLong(), {q.value(1).toLongLong(), num(q.value(2)), num(q.value(3)), 0, 0});
     }
     {
-        QSqlQuery q = prev.query(QStringLiteral(
-            "SELECT BatchID, coalesce(sum(CASE WHEN SupplierID IS NULL OR SupplierID = 0 OR SupplierID = '' THEN RDFRate END),0), "
-            "coalesce(sum(CASE WHEN SupplierID = 1 THEN RDFRate END),0) FROM Inventory WHERE BatchID IS NOT NULL GROUP BY BatchID"));
+        // Lines without a batch id (purchases, sales) count for their
+        // item's first batch, as the valuation counts them.
+        QSqlQuery q = prev.query(
+            QStringLiteral("SELECT %1, coalesce(sum(CASE WHEN iv.SupplierID IS NULL OR iv.SupplierID = 0 OR iv.SupplierID = '' "
+                           "THEN iv.RDFRate END),0), coalesce(sum(CASE WHEN iv.SupplierID = 1 THEN iv.RDFRate END),0) "
+                           "FROM Inventory iv GROUP BY 1")
+                .arg(ItemBatches::LineBatchSql(QStringLiteral("iv"))));
         while (q.next()) {
             const auto it = batches.find(q.value(0).toLongLong());
             if (it != batches.end()) {

@@ -2,6 +2,7 @@
 
 #include <QtSql/QSqlQuery>
 
+#include "common/StockDateBound.h"
 #include "common/Db.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
@@ -35,7 +36,8 @@ Result Load(const Db &db, const Request &r)
     out.from = r.from;
     out.to = r.to;
     const QString fromIso = DbValue::toIsoDate(r.from);
-    QVariantList params{fromIso, fromIso, fromIso, DbValue::toIsoDate(r.to)};
+    QVariantList params{fromIso, fromIso, fromIso};
+    const QString upTo = StockDateBound::OnOrBefore(r.to).sqlCondition(QStringLiteral("EntryDate"), &params);
     QString where = QStringLiteral("1");
     if (!r.text.isEmpty()) {
         // The column comes from the fixed entries; a missing value never matches.
@@ -53,9 +55,9 @@ Result Load(const Db &db, const Request &r)
                        "sum(CASE WHEN EntryDate < ? THEN RDFRate END) AS op, "
                        "sum(CASE WHEN EntryDate >= ? AND RDFRate > 0 THEN RDFRate END) AS inQty, "
                        "sum(CASE WHEN EntryDate >= ? AND RDFRate < 0 THEN -RDFRate END) AS outQty "
-                       "FROM Inventory WHERE EntryDate <= ? GROUP BY ItemId) m ON m.ItemId = i.ItemID "
+                       "FROM Inventory WHERE 1 = 1%2 GROUP BY ItemId) m ON m.ItemId = i.ItemID "
                        "WHERE %1 ORDER BY i.ItemName, i.ItemID")
-            .arg(where),
+            .arg(where, upTo),
         params);
     while (q.next()) {
         const double opening = Round15(num(q.value(3)) + num(q.value(4)));

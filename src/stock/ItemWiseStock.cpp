@@ -2,6 +2,7 @@
 
 #include <QtSql/QSqlQuery>
 
+#include "common/StockDateBound.h"
 #include "common/Db.h"
 #include "common/ItemBatches.h"
 #include "common/modDates.h"
@@ -107,7 +108,7 @@ void Load(const Db &db, qint64 itemId, const QDate &from, const QDate &to, const
     out->itemId = itemId;
     out->from = from;
     out->to = to;
-    const QString fromIso = DbValue::toIsoDate(from), toIso = DbValue::toIsoDate(to);
+    const QString fromIso = DbValue::toIsoDate(from);
 
     double balance = 0;
     {
@@ -122,13 +123,15 @@ void Load(const Db &db, qint64 itemId, const QDate &from, const QDate &to, const
         }
     }
 
+    QVariantList params{itemId, fromIso};
+    const QString upTo = StockDateBound::OnOrBefore(to).sqlCondition(QStringLiteral("EntryDate"), &params);
     QSqlQuery q = db.query(QStringLiteral("SELECT EntryDate, coalesce(TransactionType,''), VoucherID, JFormNo, "
                                           "ProcessName, AccountName, SelectedPrice, Qty FROM Inventory "
-                                          "WHERE ItemId = ? AND EntryDate >= ? AND EntryDate <= ? "
+                                          "WHERE ItemId = ? AND EntryDate >= ?%2 "
                                           "AND coalesce(TransactionType,'') NOT IN (%1) "
                                           "ORDER BY EntryDate, VchNo, VoucherID")
-                               .arg(QLatin1String(kLeftOut)),
-                           {itemId, fromIso, toIso});
+                               .arg(QLatin1String(kLeftOut), upTo),
+                           params);
     double totalIn = 0, totalOut = 0;
     while (q.next()) {
         const QString kind = q.value(1).toString();

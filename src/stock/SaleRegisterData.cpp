@@ -3,6 +3,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 
+#include "common/StockDateBound.h"
 #include "common/Db.h"
 #include "common/DbRowReader.h"
 #include "common/modDates.h"
@@ -148,8 +149,9 @@ const QStringList &Captions()
 QList<Line> Load(const Db &db, const Request &request)
 {
     using namespace sale_register_data;
-    QString where = QStringLiteral("t.TransactionType = ? AND t.EntryDate >= ? AND t.EntryDate <= ?");
-    QVariantList params{KindOfHeader(request.header), DbValue::isoDate(request.from), DbValue::isoDate(request.to)};
+    QVariantList params{KindOfHeader(request.header), DbValue::isoDate(request.from)};
+    QString where = QStringLiteral("t.TransactionType = ? AND t.EntryDate >= ?") +
+                    StockDateBound::OnOrBefore(request.to).sqlCondition(QStringLiteral("t.EntryDate"), &params);
     for (int i = 0; i < 3; ++i) {
         const Search &s = request.searches[size_t(i)];
         if (s.text.isEmpty())
@@ -236,11 +238,14 @@ std::array<QString, 10> Totals(const QList<Line> &lines)
 QList<ItemChoice> LoadItems(const Db &db, const QDate &from, const QDate &to)
 {
     // One probe of the item-and-date index per item.
+    QVariantList params{DbValue::isoDate(from)};
+    const QString upTo = StockDateBound::OnOrBefore(to).sqlCondition(QStringLiteral("t.EntryDate"), &params);
     DbRowReader r(db,
                   QStringLiteral("SELECT i.ItemID, i.ItemName FROM Items i WHERE EXISTS (SELECT 1 FROM Inventory t "
-                                 "WHERE t.ItemId = i.ItemID AND t.EntryDate >= ? AND t.EntryDate <= ?) "
-                                 "ORDER BY i.ItemName, i.ItemID"),
-                  {DbValue::isoDate(from), DbValue::isoDate(to)});
+                                 "WHERE t.ItemId = i.ItemID AND t.EntryDate >= ?%1) "
+                                 "ORDER BY i.ItemName, i.ItemID")
+                      .arg(upTo),
+                  params);
     QList<ItemChoice> out;
     while (r.next())
         out << ItemChoice{r.whole(0), r.text(1)};

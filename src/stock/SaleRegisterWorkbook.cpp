@@ -8,6 +8,7 @@
 #include <vector>
 #include <xlsxwriter.h>
 
+#include "common/StockDateBound.h"
 #include "common/Db.h"
 #include "common/DbRowReader.h"
 #include "common/ProgramFolder.h"
@@ -250,18 +251,19 @@ qint64 Write(const Db &db, const QString &path, const Request &request)
     ids.reserve(request.voucherIds.size());
     for (qint64 id : request.voucherIds)
         ids << QString::number(id);
+    QVariantList params{QStringLiteral("[") + ids.join(QLatin1Char(',')) + QStringLiteral("]"),
+                        SaleRegister::KindOfHeader(request.header), DbValue::isoDate(request.from)};
+    const QString upTo = StockDateBound::OnOrBefore(request.to).sqlCondition(QStringLiteral("v.EntryDate"), &params);
     DbRowReader r(db,
                   QStringLiteral("WITH sel(pos, id) AS (SELECT key, value FROM json_each(?)) SELECT %1 FROM sel "
                                  "JOIN Voucher v ON v.VoucherID = sel.id "
                                  "LEFT JOIN Inventory t ON t.VoucherID = v.VoucherID "
                                  "LEFT JOIN Batch b ON b.BatchID = t.BatchID "
                                  "LEFT JOIN Account a ON a.AccountID = t.PartyID "
-                                 "WHERE v.TransactionType = ? AND v.EntryDate >= ? AND v.EntryDate <= ? "
+                                 "WHERE v.TransactionType = ? AND v.EntryDate >= ?%2 "
                                  "ORDER BY sel.pos, t.rowid")
-                      .arg(select.join(QStringLiteral(", "))),
-                  {QStringLiteral("[") + ids.join(QLatin1Char(',')) + QStringLiteral("]"),
-                   SaleRegister::KindOfHeader(request.header), DbValue::isoDate(request.from),
-                   DbValue::isoDate(request.to)});
+                      .arg(select.join(QStringLiteral(", ")), upTo),
+                  params);
 
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;

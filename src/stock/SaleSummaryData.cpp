@@ -2,6 +2,7 @@
 
 #include <QtCore/QHash>
 
+#include "common/StockDateBound.h"
 #include "common/Db.h"
 #include "common/DbRowReader.h"
 #include "common/modDates.h"
@@ -103,9 +104,10 @@ QString filter(const Request &r, QVariantList &params)
         marks << QStringLiteral("?");
         params << k;
     }
-    QString where = QStringLiteral("t.TransactionType IN (%1) AND t.EntryDate >= ? AND t.EntryDate <= ?")
+    QString where = QStringLiteral("t.TransactionType IN (%1) AND t.EntryDate >= ?")
                         .arg(marks.isEmpty() ? QStringLiteral("NULL") : marks.join(QLatin1Char(',')));
-    params << DbValue::isoDate(r.from) << DbValue::isoDate(r.to);
+    params << DbValue::isoDate(r.from);
+    where += StockDateBound::OnOrBefore(r.to).sqlCondition(QStringLiteral("t.EntryDate"), &params);
     for (const Search &s : r.searches) {
         const char *column = sqlOf(kFields, s.field);
         if (s.text.isEmpty() || !column)

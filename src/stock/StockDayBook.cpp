@@ -2,6 +2,7 @@
 
 #include <QtCore/QHash>
 
+#include "common/StockDateBound.h"
 #include "common/Db.h"
 #include "common/DbRowReader.h"
 #include "common/modDates.h"
@@ -87,8 +88,9 @@ Result Load(const Db &db, const Request &r)
     Result out;
     out.from = r.from;
     out.to = r.to;
-    QString where = QStringLiteral("EntryDate >= ? AND EntryDate <= ?");
-    QVariantList params{DbValue::toIsoDate(r.from), DbValue::toIsoDate(r.to)};
+    QVariantList params{DbValue::toIsoDate(r.from)};
+    QString where = QStringLiteral("EntryDate >= ?") +
+                    StockDateBound::OnOrBefore(r.to).sqlCondition(QStringLiteral("EntryDate"), &params);
     if (r.kind == kAllKinds) {
         // A line without a kind is listed under no choice.
         where += QStringLiteral(" AND TransactionType NOT IN ('Production','Consumption','Clear Sale Challan',"

@@ -3,6 +3,7 @@
 #include <QtCore/QHash>
 #include <QtSql/QSqlQuery>
 
+#include "common/StockDateBound.h"
 #include "common/Db.h"
 #include "common/ItemBatches.h"
 #include "common/XlsxBook.h"
@@ -91,7 +92,7 @@ Result Load(const Db &db, const Request &r, const QString &method)
     QString where = QStringLiteral("i.SrNo = 'N'");
     if (!r.text.isEmpty())
         where += QStringLiteral(" AND ") + searchCondition(r.searchBy);
-    const QString sql = QStringLiteral(
+    QString sql = QStringLiteral(
         "SELECT i.ItemID, coalesce(i.ItemName,''), %3, coalesce(i.ItemGroupName,''), m.op, m.pq, m.pv, "
         "m.sq, m.sv FROM Items i LEFT JOIN ("
         "SELECT ItemId, "
@@ -100,11 +101,13 @@ Result Load(const Db &db, const Request &r, const QString &method)
         "sum(CASE WHEN EntryDate >= ? THEN MarketFeesAmt END) AS pv, "
         "sum(CASE WHEN EntryDate >= ? THEN RurevRate END) AS sq, "
         "sum(CASE WHEN EntryDate >= ? THEN RurevAmt END) AS sv "
-        "FROM Inventory WHERE EntryDate <= ? GROUP BY ItemId) m ON m.ItemId = i.ItemID "
-        "WHERE %2 ORDER BY i.ItemName, i.ItemID")
-                              .arg(QLatin1String(kOpeningLeftOut), where, ItemBatches::OpeningQtySql(QStringLiteral("i")));
+        "FROM Inventory WHERE 1 = 1%4 GROUP BY ItemId) m ON m.ItemId = i.ItemID "
+        "WHERE %2 ORDER BY i.ItemName, i.ItemID");
     const QString fromIso = DbValue::toIsoDate(r.from);
-    QVariantList params{fromIso, fromIso, fromIso, fromIso, fromIso, DbValue::toIsoDate(r.to)};
+    QVariantList params{fromIso, fromIso, fromIso, fromIso, fromIso};
+    // The period's last day is whole, as every stock figure counts a day.
+    const QString upTo = StockDateBound::OnOrBefore(r.to).sqlCondition(QStringLiteral("EntryDate"), &params);
+    sql = sql.arg(QLatin1String(kOpeningLeftOut), where, ItemBatches::OpeningQtySql(QStringLiteral("i")), upTo);
     if (!r.text.isEmpty())
         params << DbPattern::likeLiteral(r.text) + QLatin1Char('%');
     QSqlQuery q = db.query(sql, params);

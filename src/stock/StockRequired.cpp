@@ -3,6 +3,7 @@
 #include <QtCore/QHash>
 #include <QtSql/QSqlQuery>
 
+#include "common/StockDateBound.h"
 #include "common/Db.h"
 #include "common/ItemBatches.h"
 #include "common/modDates.h"
@@ -82,7 +83,8 @@ Result Load(const Db &db, const Request &r)
     using namespace StockRequiredImpl;
     Result out;
     out.asOn = r.asOn;
-    QVariantList params{DbValue::toIsoDate(r.asOn)};
+    QVariantList params;
+    const QString upTo = StockDateBound::OnOrBefore(r.asOn).sqlCondition(QStringLiteral("EntryDate"), &params);
     QString where = QStringLiteral("1");
     const std::pair<const QString *, const QString *> searches[] = {{&r.searchBy, &r.text}, {&r.searchBy1, &r.text1}};
     for (const auto &[by, text] : searches) {
@@ -97,9 +99,9 @@ Result Load(const Db &db, const Request &r)
                        "SELECT ItemId, sum(RDFRate) AS moves, "
                        "sum(CASE WHEN TransactionType = 'Purchase Order' THEN Qty END) AS po, "
                        "sum(CASE WHEN TransactionType = 'Sale Order' THEN Qty END) AS so "
-                       "FROM Inventory WHERE EntryDate <= ? GROUP BY ItemId) m ON m.ItemId = i.ItemID "
+                       "FROM Inventory WHERE 1 = 1%3 GROUP BY ItemId) m ON m.ItemId = i.ItemID "
                        "WHERE %1 ORDER BY i.ItemName, i.ItemID")
-            .arg(where, ItemBatches::OpeningQtySql(QStringLiteral("i"))),
+            .arg(where, ItemBatches::OpeningQtySql(QStringLiteral("i")), upTo),
         params);
     while (q.next()) {
         const double stock = Round2(Round15(num(q.value(6)) + num(q.value(5))));

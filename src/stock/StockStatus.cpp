@@ -2,6 +2,7 @@
 
 #include <QtSql/QSqlQuery>
 
+#include "common/StockDateBound.h"
 #include "common/Db.h"
 #include "common/ItemBatches.h"
 #include "common/modDates.h"
@@ -39,7 +40,8 @@ Result Load(const Db &db, const Request &r)
     Result out;
     out.asOn = r.asOn;
     QString where = QStringLiteral("1");
-    QVariantList params{DbValue::toIsoDate(r.asOn)};
+    QVariantList params;
+    const QString upTo = StockDateBound::OnOrBefore(r.asOn).sqlCondition(QStringLiteral("EntryDate"), &params);
     const std::pair<const QString *, const QString *> searches[] = {{&r.searchBy, &r.text}, {&r.searchBy1, &r.text1}};
     for (const auto &[by, text] : searches) {
         if (text->isEmpty())
@@ -52,9 +54,9 @@ Result Load(const Db &db, const Request &r)
         QStringLiteral("SELECT i.ItemID, coalesce(i.ItemName,''), coalesce(i.ItemGroupName,''), "
                        "coalesce(i.VatSlabName,''), coalesce(i.HSNCode,''), %2, m.moves, "
                        "coalesce(i.PrimaryUnitName,'') FROM Items i LEFT JOIN (SELECT ItemId, sum(RDFRate) AS moves "
-                       "FROM Inventory WHERE EntryDate <= ? AND coalesce(SupplierID,0) = 0 GROUP BY ItemId) m "
+                       "FROM Inventory WHERE coalesce(SupplierID,0) = 0%3 GROUP BY ItemId) m "
                        "ON m.ItemId = i.ItemID WHERE %1 ORDER BY i.ItemName, i.ItemID")
-            .arg(where, ItemBatches::OpeningQtySql(QStringLiteral("i"))),
+            .arg(where, ItemBatches::OpeningQtySql(QStringLiteral("i")), upTo),
         params);
     while (q.next())
         out.rows << QStringList{QString::number(q.value(0).toLongLong()),

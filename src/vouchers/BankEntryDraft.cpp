@@ -1,5 +1,7 @@
 #include "vouchers/BankEntryDraft.h"
 
+#include "common/AmountText.h"
+
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
 #include "common/Facades.h"
@@ -104,11 +106,11 @@ const std::vector<int> &BankGroups()
 BankTotals ComputeTotals(const BankEntryDraft &d)
 {
     BankTotals t;
-    t.basic = Round2(Val(d.amount));
+    t.basic = Round2(AmountText::Value(d.amount));
     const BankKind *k = KindByCode(d.code);
     // Charges typed for a draft or transfer and left in the hidden panel
     // after a change of kind post nothing, so they are no part of the totals.
-    t.charges = (k && k->expenses) ? Round2(Val(d.charges)) : 0;
+    t.charges = (k && k->expenses) ? Round2(AmountText::Value(d.charges)) : 0;
     t.total = Round2(t.basic + t.charges);
     return t;
 }
@@ -149,12 +151,22 @@ SaveStop CheckSave(const BankEntryDraft &d)
 {
     if (!CheckBankFreeze(d.date) || (d.update && d.storedDate.isValid() && !CheckBankFreeze(d.storedDate)))
         return SaveStop::Freeze;
-    if (!(Val(d.amount) > 0)) {
+    // A text that is no amount is refused, never read as the number it
+    // begins with (0 for "UTR778899", 12 for "12abc").
+    if (!AmountText::IsAmount(d.amount)) {
+        MsgBox::Show(AmountText::NotAnAmountMessage(QStringLiteral("Amount"), d.amount), MsgBox::vbInformation);
+        return SaveStop::Amount;
+    }
+    if (!(AmountText::Value(d.amount) > 0)) {
         MsgBox::Show(QStringLiteral("Enter Amount First"), MsgBox::vbInformation);
         return SaveStop::Amount;
     }
     const BankKind *k = KindByCode(d.code);
-    if (k && k->expenses && Val(d.charges) < 0) {
+    if (k && k->expenses && !AmountText::IsAmount(d.charges)) {
+        MsgBox::Show(AmountText::NotAnAmountMessage(QStringLiteral("Expenses"), d.charges), MsgBox::vbInformation);
+        return SaveStop::Charges;
+    }
+    if (k && k->expenses && AmountText::Value(d.charges) < 0) {
         MsgBox::Show(QStringLiteral("Expenses can't be less than zero"), MsgBox::vbInformation, QString(""));
         return SaveStop::Charges;
     }
@@ -179,8 +191,13 @@ bool CheckDelete(const QDate &storedDate)
 qint64 SaveEntry(const Db &db, const BankEntryDraft &d, const QString &userId, const QString &userName)
 {
     using VoucherStore::VoucherError;
-    if (!KindByCode(d.code))
+    const BankKind *kind = KindByCode(d.code);
+    if (!kind)
         throw VoucherError(QStringLiteral("Choose the kind of bank entry."));
+    if (!AmountText::IsAmount(d.amount))
+        throw VoucherError(AmountText::NotAnAmountMessage(QStringLiteral("Amount"), d.amount));
+    if (kind->expenses && !AmountText::IsAmount(d.charges))
+        throw VoucherError(AmountText::NotAnAmountMessage(QStringLiteral("Expenses"), d.charges));
     const auto bank = VoucherStore::ReadAccountByName(db, d.bankName);
     if (!bank)
         throw VoucherError(QStringLiteral("The bank \"%1\" is not an account.").arg(d.bankName));
@@ -509,13 +526,17 @@ TypedDate CompleteChequeDate(const QString &typed, const QDate &yearStart, const
 std::vector<DayRow> DayList(const Db &db, qint64 bankId, const QString &code, const QDate &date)
 {
     // "+AccountID": the kind and day narrow the vouchers to a handful, where
-    // a busy bank's id alone names a year of them.
+    // a busy bank's id alone names a year of them. The day is whole, as the
+    // books count it: an entry stored with a time is of its day.
+    QVariantList params{bankId, code};
+    const QString day = Balance::DaysCondition(date, date, &params);
     QSqlQuery q = db.query(QStringLiteral("SELECT VoucherID, coalesce(PartyName, ''), coalesce(ChequeNo, ''), "
                                           "coalesce(ChequeDate, ''), coalesce(BasicAmount, 0), coalesce(BillSundryAmount, 0), "
                                           "coalesce(TotalAmount, 0), coalesce(LongNarration, '') FROM Voucher "
-                                          "WHERE +AccountID = ? AND TransactionType = ? AND EntryDate = ? "
-                                          "ORDER BY EntryDate, VchNo, VoucherID"),
-                           {bankId, code, DbValue::isoDate(date)});
+                                          "WHERE +AccountID = ? AND TransactionType = ? AND %1 "
+                                          "ORDER BY EntryDate, VchNo, VoucherID")
+                               .arg(day),
+                           params);
     std::vector<DayRow> out;
     while (q.next())
         out.push_back({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),

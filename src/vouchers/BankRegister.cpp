@@ -77,8 +77,9 @@ std::vector<RegisterRow> LoadRegister(const Db &db, const RegisterQuery &q)
     for (const QString &code : codes) {
         QString part = QStringLiteral("SELECT VoucherID, EntryDate, AccountName, TransactionType, PartyName, ChequeNo, "
                                       "ChequeDate, LongNarration, TotalAmount, BillSundryAmount, BasicAmount FROM Voucher "
-                                      "WHERE TransactionType = ? AND EntryDate BETWEEN ? AND ? AND ");
-        p << code << DbValue::isoDate(q.from) << DbValue::isoDate(q.to);
+                                      "WHERE TransactionType = ? AND ");
+        p << code;
+        part += Balance::DaysCondition(q.from, q.to, &p) + QStringLiteral(" AND ");
         if (q.bankId != 0) {
             part += QStringLiteral("+AccountID = ?");  // the kind and period narrow first
             p << q.bankId;
@@ -162,17 +163,46 @@ Statement LoadStatement(const Db &db, const StatementQuery &q)
     s.booksAtEnd = Balance::OfAccount(db, q.bankId, atEnd, q.to).value_or(0);
     double running = s.opening;
     double unlistedWaiting = 0;
+    // What the bank has not cleared by the period's end includes the lines
+    // before the period still waiting: a cheque issued in April and not yet
+    // paid is missing from May's bank statement as much as from April's.
+    // A line waits while its voucher has no clearing date (as the list reads
+    // it); lines with a date in the stored form are cleared, the rest are
+    // read here. A line without a voucher can never be given a date, so it
+    // is not waiting for the bank.
+    {
+        QVariantList params{q.bankId};
+        const QString before = Balance::DaysCondition(QDate(), q.from.addDays(-1), &params, QStringLiteral("l"));
+        DbRowReader w(db,
+                      QStringLiteral("SELECT l.Amount, l.DC = 'D', v.OD2 FROM Ledger l "
+                                     "JOIN Voucher v ON v.VoucherID = l.VoucherID WHERE l.AccountID = ? AND %1 AND "
+                                     "(v.OD2 IS NULL OR v.OD2 NOT GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*')")
+                          .arg(before),
+                      params);
+        double waiting = 0;
+        while (w.next()) {
+            if (!w.isNull(2) && DbValue::fromStoredDate(w.text(2)).isValid())
+                continue;
+            const double amount = w.number(0);
+            waiting += w.whole(1) == 1 ? amount : -amount;
+        }
+        s.waitingBefore = Round15(waiting);
+    }
     // Every line of the period is read, also those the search leaves out:
     // the bank's figure counts them. The bank's lines come by the covering
     // index on (AccountID, EntryDate); each joins its voucher for the cheque
-    // and the clearing date.
+    // and the clearing date. The period's days are the balance service's,
+    // so the lines and the two balances agree.
+    QVariantList params{q.bankId};
+    const QString period = Balance::DaysCondition(q.from, q.to, &params, QStringLiteral("l"));
     DbRowReader r(db,
                   QStringLiteral("SELECT l.VoucherID, l.EntryDate, l.TranType, l.OT5, v.ChequeNo, v.ChequeDate, l.OM6, "
                                  "l.Amount, l.DC = 'D', v.OD2 FROM Ledger l "
                                  "LEFT JOIN Voucher v ON v.VoucherID = l.VoucherID "
-                                 "WHERE l.AccountID = ? AND l.EntryDate BETWEEN ? AND ? "
-                                 "ORDER BY l.EntryDate, l.rowid"),
-                  {q.bankId, DbValue::isoDate(q.from), DbValue::isoDate(q.to)});
+                                 "WHERE l.AccountID = ? AND %1 "
+                                 "ORDER BY l.EntryDate, l.rowid")
+                      .arg(period),
+                  params);
     while (r.next()) {
         const double amount = r.number(7);
         const double net = r.whole(8) == 1 ? amount : -amount;
@@ -233,10 +263,10 @@ StatementTotals TotalStatement(const Statement &statement)
         t.withdrawalsWaiting = paiseText(x3);
     }
     t.net = paiseText(v1 - v2);
-    // Every line of the period is in the books' balance, listed or not;
-    // those the bank has not cleared come out again.
+    // Every line to the period's end is in the books' balance, listed or
+    // not; those the bank has not cleared come out again, whatever their date.
     const qint64 books = std::llround(statement.booksAtEnd * 100.0);
-    const qint64 unlisted = std::llround(statement.unlistedWaiting * 100.0);
+    const qint64 unlisted = std::llround((statement.unlistedWaiting + statement.waitingBefore) * 100.0);
     t.bankStatement = paiseText(books - unlisted - x2 + x3);
     return t;
 }

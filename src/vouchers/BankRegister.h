@@ -75,6 +75,9 @@ struct Statement {
     // clearance but are not listed (the search or the two check boxes left
     // them out): the bank's figure leaves them out as it does the listed ones.
     double unlistedWaiting = 0;
+    // The net of the lines before the period that still wait for clearance:
+    // the bank has not cleared them by the period's end either.
+    double waitingBefore = 0;
     std::vector<StatementRow> rows;  // the lines listed
 };
 // Throws DbError.
@@ -87,12 +90,12 @@ struct StatementTotals {
     // What the bank's own statement should show at the end of the period:
     // the books' balance then (the opening and every line before the period
     // included) less the deposits the bank has not cleared yet, plus the
-    // cheques issued it has not paid yet.
+    // cheques issued it has not paid yet, of the period or before it.
     QString bankStatement = QStringLiteral("0.00");
 };
 // The totals of the listed rows; the bank statement's figure starts from the
-// books' balance at the end of the period and leaves out every line of the
-// period still waiting for clearance, listed or not.
+// books' balance at the end of the period and leaves out every line still
+// waiting for clearance then, listed or not, of the period or before it.
 StatementTotals TotalStatement(const Statement &statement);
 
 // A clearing date typed in a row: a typed year is kept; a day and month

@@ -1,5 +1,6 @@
 #include "vouchers/PlainVoucherAutoExp.h"
 
+#include "common/AmountText.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/VoucherStore.h"
@@ -24,7 +25,17 @@ float fraction(std::mt19937 &random)
 
 std::vector<AutoExpRow> GenerateEntries(const AutoExpInput &in, std::mt19937 &random)
 {
-    const double maxAmt = Val(in.maxAmt), minAmt = Val(in.minAmt), factor = Val(in.factor);
+    // The range is typed: a text that is no amount is refused rather than
+    // read as 0 (a run of nothing) or as the number it begins with.
+    const struct {
+        const char *field;
+        const QString &text;
+    } typed[] = {{"Minimum Amount", in.minAmt}, {"Maximum Amount", in.maxAmt}, {"M.Factor", in.factor}};
+    for (const auto &t : typed)
+        if (!AmountText::IsAmount(t.text))
+            throw VoucherStore::VoucherError(AmountText::NotAnAmountMessage(QString::fromLatin1(t.field), t.text));
+    const double maxAmt = AmountText::Value(in.maxAmt), minAmt = AmountText::Value(in.minAmt),
+                 factor = AmountText::Value(in.factor);
     if (minAmt > 0 && RoundToInteger(minAmt) > RoundToInteger(maxAmt))
         throw VoucherStore::VoucherError(QStringLiteral("The minimum amount is above the maximum amount."));
     const qint64 gap = qint64(std::floor(Val(in.maxDay)));
@@ -63,8 +74,11 @@ std::vector<AutoExpRow> GenerateEntries(const AutoExpInput &in, std::mt19937 &ra
     return rows;
 }
 
-int SaveEntries(const Db &db, const std::vector<AutoExpRow> &rows, const QString &accountName, const QString &side)
+int SaveEntries(const Db &db, const std::vector<AutoExpRow> &rows, const QString &accountName, const QString &side,
+                int *zeroLeftOut)
 {
+    if (zeroLeftOut)
+        *zeroLeftOut = 0;
     if (rows.empty()) {
         MsgBox::Show(QStringLiteral("No Item to Save"), MsgBox::vbInformation, QString());
         return 0;
@@ -77,11 +91,18 @@ int SaveEntries(const Db &db, const std::vector<AutoExpRow> &rows, const QString
     const auto cash = VoucherStore::ReadAccount(db, 1);
     if (!cash)
         throw VoucherStore::VoucherError(QStringLiteral("The cash account (1) is missing."));
-    // Every date is tested before anything is written.
+    // Every date is tested before anything is written. Entries of 0.00 are
+    // no vouchers: they are left out, and the run goes on without them.
     std::vector<QDate> dates;
+    std::vector<const AutoExpRow *> entries;
+    int zero = 0;
     for (const AutoExpRow &r : rows) {
         if (!r.isEntry())
             continue;
+        if (Round2(Val(r.amount)) == 0) {
+            ++zero;
+            continue;
+        }
         const QDate d = ParseUserDate(r.date);
         if (!d.isValid()) {
             MsgBox::Show(QStringLiteral("Date not valid!!!"), MsgBox::vbInformation, QString());
@@ -90,6 +111,12 @@ int SaveEntries(const Db &db, const std::vector<AutoExpRow> &rows, const QString
         if (!IsDateInFinancialYear(d) || !CheckJournalFreeze(d))
             return 0;
         dates.push_back(d);
+        entries.push_back(&r);
+    }
+    if (entries.empty()) {
+        MsgBox::Show(QStringLiteral("Every amount of this run is 0.00: nothing is saved."), MsgBox::vbInformation,
+                     QString());
+        return 0;
     }
     const QString mine = side == QLatin1String("C") ? QStringLiteral("C") : QStringLiteral("D");
     const QString other = mine == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D");
@@ -98,11 +125,9 @@ int SaveEntries(const Db &db, const std::vector<AutoExpRow> &rows, const QString
     // saving again never posts an entry twice.
     DbTransaction run(db);
     int written = 0;
-    size_t k = 0;
-    for (const AutoExpRow &r : rows) {
-        if (!r.isEntry())
-            continue;
-        const QDate date = dates[k++];
+    for (size_t k = 0; k < entries.size(); ++k) {
+        const AutoExpRow &r = *entries[k];
+        const QDate date = dates[k];
         const double amount = Val(r.amount);
         VoucherStore::VoucherWriter w(db);
         const qint64 id = w.takeNewId();
@@ -139,7 +164,19 @@ int SaveEntries(const Db &db, const std::vector<AutoExpRow> &rows, const QString
         ++written;
     }
     run.commit();
+    if (zeroLeftOut)
+        *zeroLeftOut = zero;
     return written;
+}
+
+QString SavedMessage(int written, int zeroLeftOut)
+{
+    QString text = QString::number(written) + QStringLiteral(" Enties Saved");
+    if (zeroLeftOut == 1)
+        text += QStringLiteral("\n1 entry of 0.00 was left out: a voucher of nothing is not saved.");
+    else if (zeroLeftOut > 1)
+        text += QStringLiteral("\n%1 entries of 0.00 were left out: a voucher of nothing is not saved.").arg(zeroLeftOut);
+    return text;
 }
 
 QStringList ExpenseAccounts(const Db &db)

@@ -35,9 +35,16 @@ std::vector<AutoExpRow> GenerateEntries(const AutoExpInput &in, std::mt19937 &ra
 
 // Saves every entry row as a journal, all in one transaction: the account
 // must exist (exact name, without case) and every date must pass the year
-// and journal-freeze tests before anything is written. Gives the number of
-// vouchers written; 0 with a message when nothing was saved.
-int SaveEntries(const Db &db, const std::vector<AutoExpRow> &rows, const QString &accountName, const QString &side);
+// and journal-freeze tests before anything is written. An entry whose amount
+// is 0.00 (a draw from a range that starts at 0) is left out, since a
+// voucher of nothing is not saved, and the others are saved; their number
+// goes to *zeroLeftOut. Gives the number of vouchers written; 0 with a
+// message when nothing was saved.
+int SaveEntries(const Db &db, const std::vector<AutoExpRow> &rows, const QString &accountName, const QString &side,
+                int *zeroLeftOut = nullptr);
+// What the window says after a save: the vouchers written and, when some
+// were, the entries of 0.00 left out.
+QString SavedMessage(int written, int zeroLeftOut);
 
 // The expense accounts offered (group 25), by name.
 QStringList ExpenseAccounts(const Db &db);

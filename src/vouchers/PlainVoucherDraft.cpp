@@ -1,5 +1,6 @@
 #include "vouchers/PlainVoucherDraft.h"
 
+#include "common/AmountText.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/VoucherStore.h"
@@ -170,6 +171,8 @@ AddResult AddLine(const Db &db, Draft &d, const QString &dc, const QString &acco
 {
     if (amountText.trimmed().isEmpty())
         return AddResult::NeedAmount;
+    if (!AmountText::IsAmount(amountText))
+        return AddResult::NotAnAmount;
     if (!chkAlreadyParty(d, accountName, dc))
         return AddResult::SameAccount;
     // A line is only ever added under the account its box names: a name that

@@ -98,10 +98,12 @@ void TotalQtyAmt(Draft &d);
 // The amount that balances the voucher, as a plain positive number.
 QString ProposedAmount(const Draft &d);
 
-enum class AddResult { Added, NeedAmount, SameAccount, NoAccount, NegativeAmount, ZeroAmount };
-// Adds a typed line. An empty amount, an account used on the other side, a
-// name that names no account or an amount not above zero adds nothing (the
-// window shows the matching message). The totals are recomputed.
+enum class AddResult { Added, NeedAmount, SameAccount, NoAccount, NegativeAmount, ZeroAmount, NotAnAmount };
+// Adds a typed line. An empty amount, an amount box's text that is no
+// amount (AmountText: never read as the number it begins with), an account
+// used on the other side, a name that names no account or an amount not
+// above zero adds nothing (the window shows the matching message). The
+// totals are recomputed.
 AddResult AddLine(const Db &db, Draft &d, const QString &dc, const QString &accountName, const QString &amountText,
                   const QString &narration);
 // No line names the account (exact text) on a side other than dc.

@@ -24,6 +24,7 @@
 #include "common/modWindowHelpers.h"
 #include "company/UserRights.h"
 #include "masters/ModVoucherUpdate.h"
+#include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "vouchers/PlainVoucherUi.h"
 
@@ -157,6 +158,10 @@ frmAutoExpVoucher::frmAutoExpVoucher()
 
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
+    AmountBox::Attach(txtTotalAmt, QStringLiteral("Total Amount"), AmountText::Sign::NotNegative);
+    AmountBox::Attach(txtMinAmt, QStringLiteral("Minimum Amount"), AmountText::Sign::NotNegative);
+    AmountBox::Attach(txtMaxAmt, QStringLiteral("Maximum Amount"), AmountText::Sign::NotNegative);
+    AmountBox::Attach(txtFactor, QStringLiteral("M.Factor"), AmountText::Sign::NotNegative);
 
     txtFactor->setText(QStringLiteral("1"));
     txtMinDay->setText(QStringLiteral("1"));
@@ -256,9 +261,10 @@ void frmAutoExpVoucher::Save()
     if (!UserRights::RequireAction(UserRights::kAccountVoucher, UserRights::Right::Add))
         return;
     GETAccountID();
-    int written = 0;
+    int written = 0, zero = 0;
     try {
-        written = PlainVouchers::SaveEntries(gCompanyDb, m_rows, cboAccountName->currentText(), cboDC->currentText());
+        written = PlainVouchers::SaveEntries(gCompanyDb, m_rows, cboAccountName->currentText(), cboDC->currentText(),
+                                             &zero);
     } catch (const VoucherStore::VoucherError &e) {
         MsgBox::Show(e.text(), MsgBox::vbInformation, QString());
         return;
@@ -269,7 +275,7 @@ void frmAutoExpVoucher::Save()
     }
     if (written == 0)
         return;
-    MsgBox::Show(QString::number(written) + QStringLiteral(" Enties Saved"), MsgBox::vbInformation);
+    MsgBox::Show(PlainVouchers::SavedMessage(written, zero), MsgBox::vbInformation);
     Clean();
 }
 

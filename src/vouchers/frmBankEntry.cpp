@@ -17,6 +17,7 @@
 #include "masters/MasterHandBack.h"
 #include "masters/ModVoucherUpdate.h"
 #include "printing/ReportPrintPipeline.h"
+#include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "vouchers/QuickVoucherPrint.h"
 
@@ -311,6 +312,10 @@ frmBankEntry::frmBankEntry()
         txtChequeNo->lineEdit()->installEventFilter(this);
     if (cboShortNarration->lineEdit())
         cboShortNarration->lineEdit()->installEventFilter(this);
+    // Made amount boxes after the window's own filter, so that a refused key
+    // never reaches it.
+    AmountBox::Attach(txtAmount, QStringLiteral("Amount"), AmountText::Sign::NotNegative);
+    AmountBox::Attach(txtDiscountAmount, QStringLiteral("Expenses"), AmountText::Sign::NotNegative);
 
     connect(txtAmount, &QLineEdit::textChanged, this, [this] { sumAmounts(); });
     connect(txtDiscountAmount, &QLineEdit::textChanged, this, [this] { sumAmounts(); });
@@ -628,7 +633,8 @@ void frmBankEntry::showDay()
 
 void frmBankEntry::sumAmounts()
 {
-    txtPaymentAmount->setText(PlainNumber(Round15(Val(txtAmount->text()) + Val(txtDiscountAmount->text()))));
+    txtPaymentAmount->setText(
+        PlainNumber(Round15(AmountText::Value(txtAmount->text()) + AmountText::Value(txtDiscountAmount->text()))));
 }
 
 BankEntries::BankEntryDraft frmBankEntry::draft() const
@@ -1010,7 +1016,8 @@ bool frmBankEntry::eventFilter(QObject *o, QEvent *event)
             if (!isUpdate())
                 LoadAllChqBook();
         } else if (o == txtAmount) {
-            txtTotalAmount->setText(PlainNumber(Round15(Val(txtAmount->text()) + Val(txtDiscountAmount->text()))));
+            txtTotalAmount->setText(
+                PlainNumber(Round15(AmountText::Value(txtAmount->text()) + AmountText::Value(txtDiscountAmount->text()))));
         } else if (o == dtpDate) {
             txtDate->setText(FormatDMY(dtpDate->date()));
         }

@@ -29,6 +29,7 @@
 #include "common/modWindowHelpers.h"
 #include "company/UserRights.h"
 #include "printing/ReportPrintPipeline.h"
+#include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -303,6 +304,8 @@ frmPayment::frmPayment()
 
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
+    // After the window's own filter, so that a refused key never reaches it.
+    AmountBox::Attach(txtAmount, QStringLiteral("Amount"));
     for (QWidget *w : {static_cast<QWidget *>(txtDate), static_cast<QWidget *>(txtVchNo),
                        static_cast<QWidget *>(cboAccountName), static_cast<QWidget *>(txtAmount),
                        static_cast<QWidget *>(cboShortNarration), static_cast<QWidget *>(txtLongNarration)})
@@ -537,6 +540,10 @@ void frmPayment::Add()
         return;
     case PlainVouchers::AddResult::ZeroAmount:
         MsgBox::Show(QStringLiteral("Enter an amount above zero"), MsgBox::vbInformation);
+        txtAmount->setFocus();
+        return;
+    case PlainVouchers::AddResult::NotAnAmount:
+        MsgBox::Show(AmountText::NotAnAmountMessage(QStringLiteral("Amount"), txtAmount->text()), MsgBox::vbInformation);
         txtAmount->setFocus();
         return;
     case PlainVouchers::AddResult::Added:

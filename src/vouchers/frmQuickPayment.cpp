@@ -35,6 +35,7 @@
 #include "masters/MasterHandBack.h"
 #include "masters/ModVoucherUpdate.h"
 #include "printing/ReportPrintPipeline.h"
+#include "ui/controls/etextbox/AmountBox.h"
 #include "vouchers/QuickVoucherImport.h"
 #include "vouchers/QuickVoucherPrint.h"
 #include "vouchers/QuickVoucherSms.h"
@@ -231,6 +232,9 @@ void frmQuickPayment::buildEntry(QVBoxLayout *root)
         if (k < 5)
             fields[k]->installEventFilter(this);
     }
+    // After the window's own filter, so that a refused key never reaches it.
+    AmountBox::Attach(txtAmount, QStringLiteral("Total Amount"), AmountText::Sign::NotNegative);
+    AmountBox::Attach(txtDiscountAmount, QStringLiteral("Discount Amt."), AmountText::Sign::NotNegative);
     g->addWidget(lblBalance, 2, 1);
     g->setColumnStretch(1, 3);
     g->setColumnStretch(4, 2);
@@ -982,6 +986,15 @@ void frmQuickPayment::cmdSave_Click()
         SelectAllText(txtDate);
         return;
     }
+    // A box's text that is no amount is refused, never read as the number
+    // it begins with.
+    for (const auto &[box, field] : {std::pair{txtAmount, QStringLiteral("Total Amount")},
+                                     std::pair{txtDiscountAmount, QStringLiteral("Discount Amt.")}})
+        if (!AmountText::IsAmount(box->text())) {
+            MsgBox::Show(AmountText::NotAnAmountMessage(field, box->text()), MsgBox::vbInformation);
+            box->setFocus();
+            return;
+        }
     if (Val(txtPaymentAmount->text()) == 0) {
         MsgBox::Show(QStringLiteral("Amount can not be zero"), MsgBox::vbInformation);
         txtAmount->setFocus();

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
@@ -35,6 +36,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
+#include "company/frmChangeFinancialYear.h"
 #include "company/frmCompanyList.h"
 #include "company/frmCreateCompany.h"
 #include "finals/frmBalanceSheet.h"
@@ -786,6 +788,72 @@ INSTANTIATE_TEST_SUITE_P(BothScreens, WorkingDay, ::testing::Values(QSize(1366, 
                          [](const ::testing::TestParamInfo<QSize> &info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
+
+// Cloth bought through the purchase window (10 at 200) is carried into the
+// next year by the change of year, quantity and value alike: the new year's
+// stock valuation opens with the 10 bought, not with their value alone.
+TEST_P(WorkingDay, BoughtStockCarriesIntoTheNextYear)
+{
+    createCompany();
+    if (HasFatalFailure())
+        return;
+    masters();
+    if (HasFatalFailure())
+        return;
+    purchase();
+    if (HasFatalFailure())
+        return;
+    const QString closingYear = gCompanyPath;
+    auto *list = Windows::Show<frmCompanyList>();
+    ASSERT_NE(list, nullptr);
+    list->ScanPending();
+    ASSERT_EQ(list->Lv1->Rows(), 1);
+    list->SelectRow(0);
+    key(list->Lv1, Qt::Key_F8);
+    settle();
+    auto *change = Windows::Find<frmChangeFinancialYear>();
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->dtpStartDate->date(), QDate(2026, 4, 1));
+    picture(change, QStringLiteral("change_year"));
+    MsgBox::History().clear();
+    change->cmdCreateCompany->click();
+    settle();
+    ASSERT_TRUE(shown(QStringLiteral("Financial Year Changed Sucessfully"))) << MsgBox::LastText().toStdString();
+
+    list = Windows::Find<frmCompanyList>();
+    ASSERT_NE(list, nullptr);
+    list->ScanPending();
+    ASSERT_EQ(list->Lv1->Rows(), 2);
+    int next = -1;
+    for (int i = 0; i < list->Lv1->Rows(); ++i)
+        if (QDir::cleanPath(list->rowText(i, 2)) != QDir::cleanPath(closingYear))
+            next = i;
+    ASSERT_GE(next, 0);
+    list->SelectRow(next);
+    ASSERT_TRUE(list->GetLoadCompany());
+    settle();
+    auto *login = Windows::Find<frmLogin>();
+    ASSERT_NE(login, nullptr);
+    login->txtUserName->setText(QStringLiteral("owner"));
+    login->txtPassword->setText(QStringLiteral("Secret9"));
+    login->cmdLogin->click();
+    settle();
+    ASSERT_EQ(gFYStart, QDate(2026, 4, 1));
+    main->MnuItemEnable();
+
+    auto *valuation = Windows::Show<frmStockValuation>();
+    ASSERT_NE(valuation, nullptr);
+    valuation->dtpDate->setDate(QDate(2026, 4, 1));
+    valuation->cmdOK->click();
+    settle();
+    const QTreeWidgetItem *cloth = rowWith(valuation->lv1, QStringLiteral("Cloth"));
+    ASSERT_NE(cloth, nullptr) << rowsText(valuation->lv1, 1).toStdString();
+    EXPECT_EQ(Val(cloth->text(3)), 10) << cloth->text(3).toStdString();
+    EXPECT_EQ(Val(cloth->text(9)), 2000) << cloth->text(9).toStdString();
+    picture(valuation, QStringLiteral("next_year_stock_valuation"));
+    Windows::Close(valuation);
+    settle();
+}
 
 }  // namespace working_day_test
 

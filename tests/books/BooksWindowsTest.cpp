@@ -249,6 +249,41 @@ TEST_F(BooksWindows, CashBookSummaryBuildsColoursAndPrints)
     expectPreview("CashBookSummary");
 }
 
+// A cash line stored with a time on the period's last day, marked for the
+// main books with empty text, is in the book and the summary of its period:
+// the quarter closes where July opens.
+TEST_F(BooksWindows, CashBookAndSummaryCloseWhereTheNextPeriodOpens)
+{
+    gCompanyDb.exec("INSERT INTO Ledger (VoucherID, EntryDate, AccountID, AccountName, DC, Amount, Amount1, TranType, ON5) "
+                    "VALUES (5, '2025-06-30 18:20:00', 1, 'Cash', 'D', 700, 700, 'Receipt', '')");
+    auto period = [](PeriodPanel *p, const QDate &from, const QDate &to) {
+        p->dtpFromDate->setDate(from);
+        p->dtpToDate->setDate(to);
+        p->txtFromDate->setText(from.toString(QStringLiteral("dd-MM-yyyy")));
+        p->txtToDate->setText(to.toString(QStringLiteral("dd-MM-yyyy")));
+    };
+    auto *w = open<frmCashBankBook>("mnuCashBankBook");
+    ASSERT_NE(w, nullptr);
+    period(w->period, QDate(2025, 4, 1), QDate(2025, 6, 30));
+    w->cmdOK->click();
+    EXPECT_EQ(w->model->rowCount(), 3);
+    EXPECT_EQ(w->txtBalance->text(), "200.00 Dr.");
+    SaveWindowPng(w, "frmCashBankBook_last_day");
+    period(w->period, QDate(2025, 7, 1), QDate(2025, 7, 31));
+    w->cmdOK->click();
+    EXPECT_EQ(w->txtOpBal->text(), "200.00 Dr.");
+    Windows::Close(w);
+
+    auto *s = open<frmCashBookSummary>("mnucashbooksummary");
+    ASSERT_NE(s, nullptr);
+    period(s->period, QDate(2025, 4, 1), QDate(2025, 6, 30));
+    s->cmdOK->click();
+    ASSERT_EQ(s->Grid->Rows(), 2);
+    EXPECT_EQ(s->Grid->CellText(1, 0), "30-06-2025");
+    EXPECT_EQ(s->t4->text(), "200.00");
+    SaveWindowPng(s, "frmCashBookSummary_last_day");
+}
+
 TEST_F(BooksWindows, OtherChargesListPrintAndReopen)
 {
     auto *w = open<frmOtherChargeReport>("mnuAB(21)");

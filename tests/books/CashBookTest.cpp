@@ -159,6 +159,52 @@ TEST_F(CashSummary, EachDayOpensWithTheClosingBeforeAndTheTotalsAddUp)
               "T17=QString:From : 10-06-2025 To : 30-06-2025");
 }
 
+// A period's book closes where the next one opens: a line stored with a time
+// on the period's last day, and one whose books mark is empty text, are lines
+// of the main books in the period, as the balance service counts them for the
+// next period's opening; the summary's days are whole days the same way.
+class CashBookEdges : public CompanyTest {};
+
+TEST_F(CashBookEdges, APeriodClosesWhereTheNextOpens)
+{
+    EmptyBooks(gCompanyDb);
+    gCompanyDb.exec(QStringLiteral("DELETE FROM Account WHERE AccountID > 1000"));
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET OpBal1 = 1000 WHERE AccountID = 1"));
+    AddAccount(gCompanyDb, 3001, "Canara Bank", 12, 1000);
+    for (const qint64 account : {qint64(1), qint64(3001)}) {
+        const QString name = account == 1 ? QStringLiteral("Cash") : QStringLiteral("Canara Bank");
+        gCompanyDb.exec(QStringLiteral(
+            "INSERT INTO Ledger (VoucherID, EntryDate, AccountID, AccountName, DC, Amount, Amount1, TranType, ON5) VALUES "
+            "(1, '2025-05-10', ?, ?, 'D', 100, 100, 'Receipt', 0), "
+            "(2, '2025-06-15', ?, ?, 'D', 70, 70, 'Receipt', ''), "
+            "(3, '2025-06-30 18:20:00', ?, ?, 'D', 500, 500, 'Receipt', NULL), "
+            "(4, '2025-06-30', ?, ?, 'C', 0.5, -0.5, 'Payment', 1), "
+            "(5, '2025-07-01', ?, ?, 'C', 30, -30, 'Payment', 0)"),
+            {account, name, account, name, account, name, account, name, account, name});
+    }
+    for (const char *account : {"Cash", "Canara Bank"}) {
+        SCOPED_TRACE(account);
+        const CashBook::Book quarter = CashBook::Load(gCompanyDb, QString::fromLatin1(account), QDate(2025, 4, 1),
+                                                      QDate(2025, 6, 30));
+        const CashBook::Book july = CashBook::Load(gCompanyDb, QString::fromLatin1(account), QDate(2025, 7, 1),
+                                                   QDate(2025, 7, 31));
+        ASSERT_EQ(quarter.lines.size(), 3u);
+        EXPECT_EQ(quarter.lines[2].date, QDate(2025, 6, 30));
+        EXPECT_EQ(CashBook::BalanceText(quarter.closing), QStringLiteral("1670.00 Dr."));
+        EXPECT_EQ(CashBook::BalanceText(july.opening), QStringLiteral("1670.00 Dr."));
+        EXPECT_EQ(CashBook::BalanceText(july.closing), QStringLiteral("1640.00 Dr."));
+    }
+    // The summary (both books): the timed line is on its day's row.
+    const CashBook::Summary quarter = CashBook::LoadSummary(gCompanyDb, QDate(2025, 4, 1), QDate(2025, 6, 30));
+    ASSERT_EQ(quarter.days.size(), 3u);
+    EXPECT_EQ(quarter.days[2].date, QDate(2025, 6, 30));
+    EXPECT_DOUBLE_EQ(quarter.days[2].receipt, 500);
+    EXPECT_DOUBLE_EQ(quarter.days[2].payment, 0.5);
+    const CashBook::Summary july = CashBook::LoadSummary(gCompanyDb, QDate(2025, 7, 1), QDate(2025, 7, 31));
+    EXPECT_DOUBLE_EQ(july.opening, quarter.closing);
+    EXPECT_DOUBLE_EQ(quarter.closing, 1669.5);
+}
+
 // The cash account's book is read from its own covering index, in a new file
 // and in an upgraded older one, and lists what a bank account's book lists
 // for the same lines (which are read through the table).

@@ -283,6 +283,34 @@ TEST_F(YearChangeTest, TheStockValuationEngineValuesMethodsBeyondThePreviousYear
     EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Batch WHERE BatchID = 7")).toDouble(), 120);
 }
 
+// Purchases and sales write no batch id: such a line moves its item's first
+// batch, in the carried quantity as in the carried value, whichever way the
+// empty id is stored.
+TEST_F(YearChangeTest, LinesWithoutABatchIdMoveTheItemsFirstBatch)
+{
+    Db db(QStringLiteral("year-check"));
+    old(QStringLiteral("UPDATE Options SET ItemValuationPrice = 'PurchasePrice'"));
+    old(QStringLiteral("INSERT INTO Items (ItemID, ItemName) VALUES (5, 'Lining')"));
+    old(QStringLiteral("INSERT INTO Batch (BatchID, ItemID, ItemName, ConversionFactor, OpStockQty, OpStock, PurchasePrice) "
+                       "VALUES (7, 5, 'Lining', 1, 0, 0, 200), (8, 5, 'Lining', 1, 3, 3, 100)"));
+    old(QStringLiteral("INSERT INTO Inventory (ItemId, BatchID, RDFRate, SupplierID, TransactionType, EntryDate) VALUES "
+                       "(5, NULL, 16, 0, 'Purchase', '2025-01-10'), (5, 0, -2, 0, 'Sale', '2025-02-10'), "
+                       "(5, '', -1, NULL, 'Sale', '2025-03-10'), (5, 8, -1, 0, 'Sale', '2025-03-11')"));
+    const YearChange::Result result = YearChange::ChangeFinancialYear(request());
+    db.open(result.folder + QStringLiteral("/Razidudiru12.mdb"));
+    QSqlQuery q = db.query(QStringLiteral("SELECT BatchID, OpStock, OpStockQty, OpStockValue FROM Batch WHERE ItemID = 5 "
+                                          "ORDER BY BatchID"));
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 13);  // 16 bought, 3 sold
+    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 13);
+    EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 2600);
+    ASSERT_TRUE(q.next());
+    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 2);  // the batch named by its line
+    EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 200);
+    EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStock FROM Items WHERE ItemID = 5")).toDouble(), 15);
+    EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT OpStockValue FROM Items WHERE ItemID = 5")).toDouble(), 2800);
+}
+
 TEST_F(YearChangeTest, AFailureHalfwayLeavesBothYearsAsTheyWere)
 {
     old(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OpBal, DC) VALUES (100, 'Party', 16, "

@@ -7,7 +7,9 @@
 #include <QtSql/QSqlQuery>
 
 #include "StockReportsFixture.h"
+#include "stock/DailyStock.h"
 #include "stock/ItemWiseStock.h"
+#include "stock/StockDayBook.h"
 #include "stock/StockRequired.h"
 #include "stock/StockStatus.h"
 #include "ui/controls/period/PeriodPanel.h"
@@ -150,6 +152,39 @@ TEST_F(StockOnDateTest, StockRequiredPrintNamesTheDateAndTheGstin)
     ASSERT_EQ(staged.size(), 3);
     EXPECT_EQ(staged[2], (QStringList{"Lining", "", "", "", "-3.00", "0.00", "0.00", "3.00",
                                       "STOCK REQUIRED AS PER ORDERS", "30-06-2025", "3", "27ABCDE1234F1Z5"}));
+}
+
+// A stock line stored with a time on the last day is of that day in every
+// stock reader, as the valuation counts it ("on or before a day" is "before
+// the next day"); one of the next day is of none.
+TEST_F(StockOnDateTest, ALineWithATimeOnTheLastDayCountsInEveryReader)
+{
+    const Db &db = gCompanyDb;
+    db.exec("INSERT INTO Inventory (ItemId, EntryDate, TransactionType, RDFRate, Qty, MarketFeesRate, MarketFeesAmt) "
+            "VALUES (2, '2025-06-30 17:05:00', 'Purchase', 6, 6, 6, 600)");
+    StockStatus::Request status;
+    status.asOn = kDay;
+    status.text = "Lin";
+    ASSERT_EQ(StockStatus::Load(db, status).rows.size(), 1);
+    EXPECT_EQ(StockStatus::Load(db, status).rows[0][5], "3.00");  // 1 - 4 + 6
+    StockRequired::Request required;
+    required.asOn = kDay;
+    required.text = "Lin";
+    ASSERT_EQ(StockRequired::Load(db, required).rows.size(), 1);
+    EXPECT_EQ(StockRequired::Load(db, required).rows[0][StockRequired::ColStock], "3.00");
+    DailyStock::Request daily;
+    daily.from = QDate(2025, 6, 1);
+    daily.to = kDay;
+    daily.text = "Lin";
+    ASSERT_EQ(DailyStock::Load(db, daily).rows.size(), 1);
+    EXPECT_EQ(DailyStock::Load(db, daily).rows[0][DailyStock::ColPurchases], "6.00");
+    StockDayBook::Request book;
+    book.from = kDay;
+    book.to = kDay;
+    EXPECT_EQ(StockDayBook::Load(db, book).lines.size(), 2);  // the order of the day and the timed purchase
+    const ItemWiseStock::Ledger ledger = ItemWiseStock::Load(db, 2, QDate(2025, 6, 1), kDay, "PurchasePrice");
+    EXPECT_EQ(ledger.lines.size(), 1);
+    EXPECT_EQ(ledger.totalIn, "6.00");
 }
 
 TEST(StockOnDateCompletion, AnyTypedYearGivesWayToTheFinancialYears)

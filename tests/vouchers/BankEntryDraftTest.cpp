@@ -178,13 +178,17 @@ TEST_F(BankEntryTest, SaveChecksInOrder)
     } cases[] = {
         {"0", "", "", "", 6, QDate(2025, 6, 30), SaveStop::Freeze, "Data Freeze"},
         {"", "", "", "", 6, QDate(), SaveStop::Amount, "Enter Amount First"},
-        {"abc", "", "x", "x", 6, QDate(), SaveStop::Amount, "Enter Amount First"},
+        {"abc", "", "x", "x", 6, QDate(), SaveStop::Amount, "Amount: \"abc\" is not an amount"},
+        {"12abc", "", "x", "x", 6, QDate(), SaveStop::Amount, "Amount: \"12abc\" is not an amount"},
+        {"300", "UTR778899", "x", "x", 6, QDate(), SaveStop::Charges, "Expenses: \"UTR778899\" is not an amount"},
         {"-5", "", "x", "x", 6, QDate(), SaveStop::Amount, "Enter Amount First"},
         {"10", "-1", "x", "x", 6, QDate(), SaveStop::Charges, "Expenses can't be less than zero"},
         {"10", "", "", "", 6, QDate(), SaveStop::Party, "Fill Up Party Name"},
         {"10", "", "x", "", 6, QDate(), SaveStop::Bank, "Select Bank Name"},
         {"10", "", "x", "x", 0, QDate(), SaveStop::Year, "The selected Date does not fall"},
         {"10", "5", "x", "x", 6, QDate(2025, 6, 9), SaveStop::None, ""},
+        {"1200.50", "2.5", "x", "x", 6, QDate(), SaveStop::None, ""},
+        {"1,200.50", "", "x", "x", 6, QDate(), SaveStop::Amount, "Amount: \"1,200.50\" is not an amount"},
     };
     for (const Case &c : cases) {
         MsgBox::History().clear();
@@ -209,6 +213,35 @@ TEST_F(BankEntryTest, SaveChecksInOrder)
     EXPECT_EQ(CheckSave(moved), SaveStop::Freeze);
     EXPECT_FALSE(CheckDelete(QDate(2025, 5, 20)));
     EXPECT_TRUE(CheckDelete(QDate(2025, 6, 1)));
+}
+
+// The writer keeps the same rule as the checks: a box's text that is no
+// amount is never saved as the number it begins with (a grouped amount
+// included, which would be read up to its comma); charges of a kind without
+// them are not read at all.
+TEST_F(BankEntryTest, TextThatIsNoAmountIsNeverSaved)
+{
+    const std::string before = books();
+    BankEntryDraft utr = entry(QStringLiteral("Online Trf"), QStringLiteral("300"));
+    utr.charges = QStringLiteral("UTR778899");
+    BankEntryDraft lettered = entry(QStringLiteral("Chq Recd"), QStringLiteral("12abc"));
+    BankEntryDraft comma = entry(QStringLiteral("Deposit"), QStringLiteral("1,200.50"), QStringLiteral("Cash"));
+    for (const BankEntryDraft &d : {utr, lettered, comma}) {
+        EXPECT_THROW(SaveEntry(gCompanyDb, d, {}, {}), VoucherStore::VoucherError) << d.amount.toStdString();
+        EXPECT_EQ(books(), before);
+    }
+    BankEntryDraft online = entry(QStringLiteral("Online Trf"), QStringLiteral("1200.50"));
+    online.charges = QStringLiteral("2.50");
+    const qint64 id = SaveEntry(gCompanyDb, online, {}, {});
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar(QStringLiteral("SELECT TotalAmount FROM Voucher WHERE VoucherID = ?"), {id}).toDouble(),
+                     1203);
+    EXPECT_DOUBLE_EQ(stored(5001), 1000 - 1203);
+    BankEntryDraft deposit = entry(QStringLiteral("Deposit"), QStringLiteral("40"), QStringLiteral("Cash"));
+    deposit.charges = QStringLiteral("left over");  // the hidden panel of another kind
+    EXPECT_EQ(CheckSave(deposit), SaveStop::None);
+    const qint64 cash = SaveEntry(gCompanyDb, deposit, {}, {});
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar(QStringLiteral("SELECT TotalAmount FROM Voucher WHERE VoucherID = ?"), {cash}).toDouble(),
+                     40);
 }
 
 TEST_F(BankEntryTest, UpdateKeepsClearingDateAndBookAndDeleteSaysWhenNothingIsThere)
@@ -333,6 +366,10 @@ TEST_F(BankEntryTest, DayListAndBalances)
     EXPECT_EQ(rows[0].chequeNo, QStringLiteral("7"));
     EXPECT_EQ(rows[1].amount, QStringLiteral("0.50"));
     EXPECT_EQ(rows[1].total, QStringLiteral("0.50"));
+    // An entry stored with a time is of its day's list.
+    gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET EntryDate = '2025-06-10 15:30:00' WHERE VoucherID = ?"),
+                    {rows[1].voucherId});
+    EXPECT_EQ(DayList(gCompanyDb, 5001, QStringLiteral("Chq Issd"), QDate(2025, 6, 10)).size(), 2u);
 
     EXPECT_EQ(BalanceText(-1250.5), QStringLiteral("(Bal = 1250.50 Cr.)"));
     EXPECT_EQ(BalanceText(0), QStringLiteral("(Bal = 0.00 Cr.)"));

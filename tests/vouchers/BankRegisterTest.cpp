@@ -201,7 +201,7 @@ TEST_F(BankRegisterTest, BankStatementFigureHoldsTheOpeningAndEarlierLines)
         "(5003, 'State Bank', 12, 50000, 'D', 50000)"));
     gCompanyDb.exec(QStringLiteral(
         "INSERT INTO Voucher (VoucherID, EntryDate, TransactionType, ChequeNo, OD2) VALUES "
-        "(21, '2025-05-10', 'Deposit', '', NULL), (22, '2025-06-05', 'Chq Recd', '700', NULL), "
+        "(21, '2025-05-10', 'Deposit', '', '2025-05-11'), (22, '2025-06-05', 'Chq Recd', '700', NULL), "
         "(23, '2025-06-12', 'Chq Issd', '800', NULL)"));
     gCompanyDb.exec(QStringLiteral(
         "INSERT INTO Ledger (VoucherID, EntryDate, AccountID, AccountName, TranType, OT5, Amount, DC, Amount1, ON5) VALUES "
@@ -218,7 +218,7 @@ TEST_F(BankRegisterTest, BankStatementFigureHoldsTheOpeningAndEarlierLines)
         const char *search;
         const char *expected;
     } cases[] = {
-        {"", true, true, "", "55000.00"},           // nothing cleared: the bank holds the opening and May's deposit
+        {"", true, true, "", "55000.00"},           // nothing of June cleared: the bank holds the opening and May's deposit
         {"", false, true, "", "55000.00"},
         {"", true, false, "", "55000.00"},          // every waiting line hidden, still left out
         {"", true, true, "8", "55000.00"},          // the search lists the cheque issued alone
@@ -240,6 +240,84 @@ TEST_F(BankRegisterTest, BankStatementFigureHoldsTheOpeningAndEarlierLines)
         EXPECT_EQ(TotalStatement(s).bankStatement, QString::fromLatin1(c.expected))
             << c.clear << " " << c.showCleared << c.showUncleared << " search " << c.search;
     }
+}
+
+// What still waits for the bank at the period's end counts whatever its date:
+// a cheque issued in April and not paid by the end of May is missing from
+// May's bank statement, so a statement of May alone and one of April and
+// May to the same day show the bank the same.
+TEST_F(BankRegisterTest, ChequesWaitingFromBeforeThePeriodStillWait)
+{
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OpBal, DC, OpBal1) VALUES "
+        "(5004, 'Canara Bank', 12, 10000, 'D', 10000)"));
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Voucher (VoucherID, EntryDate, TransactionType, ChequeNo, OD2) VALUES "
+        "(31, '2025-04-20', 'Chq Issd', '111', NULL), (32, '2025-05-08', 'Deposit', '', '2025-05-09'), "
+        "(33, '2025-04-25', 'Chq Recd', '222', ''), (34, '2025-04-28', 'Chq Issd', '333', '02-05-2025')"));
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Ledger (VoucherID, EntryDate, AccountID, AccountName, TranType, OT5, Amount, DC, Amount1, ON5) VALUES "
+        "(31, '2025-04-20', 5004, 'Canara Bank', 'Chq Issd', 'Mohan', 3000, 'C', -3000, 0), "
+        "(32, '2025-05-08', 5004, 'Canara Bank', 'Deposit', 'Cash', 2000, 'D', 2000, 0), "
+        "(33, '2025-04-25', 5004, 'Canara Bank', 'Chq Recd', 'Ravi', 400, 'D', 400, 1), "
+        "(34, '2025-04-28', 5004, 'Canara Bank', 'Chq Issd', 'Gopal', 100, 'C', -100, 0)"));
+    const struct {
+        QDate from;
+        const char *books, *bank;
+    } cases[] = {
+        // The books hold 10,000 - 3,000 + 2,000 + 400 - 100; the bank has
+        // neither paid cheque 111 nor collected cheque 222 (an empty date
+        // waits), and cleared cheque 333 (a date in the older form).
+        {QDate(2025, 5, 1), "9300.00", "11900.00"},
+        {QDate(2025, 4, 1), "9300.00", "11900.00"},
+    };
+    for (const auto &c : cases) {
+        StatementQuery q;
+        q.bankId = 5004;
+        q.from = c.from;
+        q.to = QDate(2025, 5, 31);
+        const Statement s = LoadStatement(gCompanyDb, q);
+        EXPECT_EQ(Format2(s.booksAtEnd), QString::fromLatin1(c.books)) << c.from.toString().toStdString();
+        EXPECT_EQ(TotalStatement(s).bankStatement, QString::fromLatin1(c.bank)) << c.from.toString().toStdString();
+    }
+    // Paid at last: May's bank agrees with April and May's again.
+    gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET OD2 = '2025-05-30' WHERE VoucherID IN (31, 33)"));
+    StatementQuery q;
+    q.bankId = 5004;
+    q.from = QDate(2025, 5, 1);
+    q.to = QDate(2025, 5, 31);
+    EXPECT_EQ(TotalStatement(LoadStatement(gCompanyDb, q)).bankStatement, QStringLiteral("9300.00"));
+}
+
+// A line stored with a time on the period's last day is of the period: the
+// statement's lines and its closing balance agree.
+TEST_F(BankRegisterTest, ALineWithATimeOnTheLastDayIsOfThePeriod)
+{
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OpBal, DC, OpBal1) VALUES "
+        "(5005, 'Union Bank', 12, 1000, 'D', 1000)"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, EntryDate, TransactionType, AccountID, AccountName, "
+                                   "ChequeNo, OD2) VALUES (41, '2025-06-30 16:45:00', 'Deposit', 5005, 'Union Bank', '', "
+                                   "'2025-06-30')"));
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Ledger (VoucherID, EntryDate, AccountID, AccountName, TranType, OT5, Amount, DC, Amount1, ON5) VALUES "
+        "(41, '2025-06-30 16:45:00', 5005, 'Union Bank', 'Deposit', 'Cash', 250, 'D', 250, '')"));
+    StatementQuery q;
+    q.bankId = 5005;
+    q.from = QDate(2025, 6, 1);
+    q.to = QDate(2025, 6, 30);
+    const Statement s = LoadStatement(gCompanyDb, q);
+    ASSERT_EQ(s.rows.size(), 1u);
+    EXPECT_EQ(s.rows[0].date, QStringLiteral("30-06-2025"));
+    EXPECT_DOUBLE_EQ(s.closing, 1250);
+    EXPECT_DOUBLE_EQ(s.booksAtEnd, 1250);
+    EXPECT_EQ(TotalStatement(s).bankStatement, QStringLiteral("1250.00"));
+    RegisterQuery r;
+    r.from = q.from;
+    r.to = q.to;
+    r.bankId = 5005;
+    r.kindChoice = AllEntries();
+    EXPECT_EQ(LoadRegister(gCompanyDb, r).size(), 1u);
 }
 
 TEST_F(BankRegisterTest, ClearingDates)

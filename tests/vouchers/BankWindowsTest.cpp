@@ -392,4 +392,79 @@ TEST_F(BankWindowsTest, DatesOfTheEntryWindowAndTheRegister)
     enter(reg->Lv1);  // Enter in an empty list does nothing
 }
 
+// Letters in an amount box of the bank entry: typed, each is refused with a
+// message; put there all the same (pasted before the box took the rule, an
+// old text), the save refuses the entry and writes nothing. The same boxes
+// take 300 and 1250.50 as typed.
+TEST_F(BankWindowsTest, LettersInTheExpensesBoxAreRefusedNotSavedAsZero)
+{
+    MDIForm1 frame;
+    frame.resize(1024, 768);
+    frame.show();
+    frame.MnuItemEnable();
+    frame.menuAction(QStringLiteral("mnubankentry"))->trigger();
+    auto *w = Windows::Find<frmBankEntry>();
+    ASSERT_NE(w, nullptr);
+    w->cboEntryType->setCurrentText(QStringLiteral("Online Transfer"));
+    enter(w->cboEntryType);
+    w->GetFrameEntryWise();
+    w->cboAccountName->setCurrentText(QStringLiteral("Ravi Traders"));
+    enter(w->cboAccountName);
+    for (const QChar c : QStringLiteral("300"))
+        key(w->txtAmount, 0, QString(c));
+    EXPECT_EQ(w->txtAmount->text(), QStringLiteral("300"));
+    MsgBox::History().clear();
+    key(w->txtDiscountAmount, Qt::Key_U, QStringLiteral("U"));
+    EXPECT_EQ(w->txtDiscountAmount->text(), QString());
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Expenses: \"U\" is not an amount. Type it in figures, such as 1200.50."));
+    SaveWindowPng(w, QStringLiteral("bank_entry_expenses_letters"));
+
+    w->txtDiscountAmount->setText(QStringLiteral("UTR778899"));
+    MsgBox::History().clear();
+    w->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(),
+              QStringLiteral("Expenses: \"UTR778899\" is not an amount. Type it in figures, such as 1200.50."));
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher")).toInt(), 0);
+    EXPECT_EQ(w->focusWidget(), w->txtDiscountAmount);
+
+    w->txtDiscountAmount->clear();
+    for (const QChar c : QStringLiteral("1250.50"))
+        key(w->txtDiscountAmount, 0, QString(c));
+    EXPECT_EQ(w->txtPaymentAmount->text(), QStringLiteral("1550.5"));
+    w->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Online Trf Entry Saved"));
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar(QStringLiteral("SELECT BillSundryAmount FROM Voucher")).toDouble(), 1250.5);
+}
+
+// The reconciliation of May counts a cheque issued in April and not yet
+// paid, as the statement of April and May to the same day does.
+TEST_F(BankWindowsTest, ReconciliationCountsChequesWaitingFromBeforeThePeriod)
+{
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Voucher (VoucherID, EntryDate, TransactionType, ChequeNo, OD2) VALUES "
+        "(61, '2025-04-20', 'Chq Issd', '111', NULL), (62, '2025-05-08', 'Deposit', '', '2025-05-09')"));
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Ledger (VoucherID, EntryDate, AccountID, AccountName, TranType, OT5, Amount, DC, Amount1, ON5) VALUES "
+        "(61, '2025-04-20', 5001, 'HDFC Bank', 'Chq Issd', 'Ravi Traders', 300, 'C', -300, 0), "
+        "(62, '2025-05-08', 5001, 'HDFC Bank', 'Deposit', 'Cash', 200, 'D', 200, 0)"));
+    MDIForm1 frame;
+    frame.resize(1024, 768);
+    frame.show();
+    frame.MnuItemEnable();
+    frame.menuAction(QStringLiteral("mnuAB(15)"))->trigger();
+    auto *rec = Windows::Find<frmBankReconciliation>();
+    ASSERT_NE(rec, nullptr);
+    rec->cboAccountName->setCurrentText(QStringLiteral("HDFC Bank"));
+    for (const QDate &from : {QDate(2025, 5, 1), QDate(2025, 4, 1)}) {
+        rec->period->dtpFromDate->setDate(from);
+        rec->period->dtpToDate->setDate(QDate(2025, 5, 31));
+        rec->period->txtFromDate->setText(from.toString(QStringLiteral("dd-MM-yyyy")));
+        rec->period->txtToDate->setText(QStringLiteral("31-05-2025"));
+        rec->period->cmdOK->click();
+        EXPECT_EQ(rec->txtBalance->text(), QStringLiteral("900.00 Dr.")) << from.toString().toStdString();
+        EXPECT_EQ(rec->txtX4->text(), QStringLiteral("1200.00")) << from.toString().toStdString();
+    }
+    SaveWindowPng(rec, QStringLiteral("bank_reconciliation_waiting_from_april"));
+}
+
 }  // namespace bank_windows_test

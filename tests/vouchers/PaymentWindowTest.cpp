@@ -25,6 +25,7 @@
 #include "common/Facades.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
+#include "common/modFormat.h"
 #include "common/globals.h"
 #include "PlainVoucherFixture.h"
 #include "support/TestEnv.h"
@@ -350,6 +351,74 @@ TEST_F(PaymentWindowTest, AutoExpenseRunGeneratedAndSaved)
     EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
     EXPECT_TRUE(w->txtMaxAmt->text().isEmpty());
     EXPECT_EQ(w->txtNarration->text(), QStringLiteral("Tea"));
+}
+
+// The payment's amount box is the shared amount box: a letter typed is
+// refused with a message, and a line whose amount box holds text that is no
+// amount is not added (never as the number the text begins with).
+TEST_F(PaymentWindowTest, LettersInTheAmountAreRefusedAndNoLineIsAdded)
+{
+    MDIForm1 frame;
+    frame.resize(1024, 768);
+    frame.show();
+    frame.MnuItemEnable();
+    frame.menuAction(QStringLiteral("mnuPayment"))->trigger();
+    QCoreApplication::processEvents();
+    auto *w = Windows::Find<frmPayment>();
+    ASSERT_NE(w, nullptr);
+    w->cboDC->setCurrentText(QStringLiteral("D"));
+    enter(w->cboDC);
+    w->cboAccountName->setCurrentText(QStringLiteral("Rent"));
+    enter(w->cboAccountName);
+    w->txtAmount->clear();
+    MsgBox::History().clear();
+    for (const QChar c : QStringLiteral("12a")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w->txtAmount, &press);
+    }
+    EXPECT_EQ(w->txtAmount->text(), QStringLiteral("12"));
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Amount: \"a\" is not an amount. Type it in figures, such as 1200.50."));
+    w->txtAmount->setText(QStringLiteral("12abc"));
+    enter(w->cboShortNarration);
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Amount: \"12abc\" is not an amount. Type it in figures, such as 1200.50."));
+    SaveWindowPng(w, QStringLiteral("payment_amount_letters"));
+    w->txtAmount->setText(QStringLiteral("12"));
+    enter(w->cboShortNarration);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->txtTotalDrAmount->text(), QStringLiteral("12.00"));
+}
+
+// A whole year's run from 0 to 20 draws some entries of 0.00: they are left
+// out, the message says how many, and every other entry is saved.
+TEST_F(PaymentWindowTest, AutoExpenseRunLeavesOutItsZeroDraws)
+{
+    auto *w = Windows::Show<frmAutoExpVoucher>();
+    ASSERT_NE(w, nullptr);
+    w->seed(11);
+    w->cboAccountName->setCurrentText(QStringLiteral("Office Expenses"));
+    w->txtMinAmt->setText(QStringLiteral("0"));
+    w->txtMaxAmt->setText(QStringLiteral("20"));
+    w->txtMaxDay->setText(QStringLiteral("4"));
+    w->txtNarration->setText(QStringLiteral("Tea"));
+    w->cmdGenerate->click();
+    int entries = 0, zero = 0;
+    for (const auto &r : w->rows())
+        if (r.isEntry()) {
+            ++entries;
+            zero += Val(r.amount) == 0 ? 1 : 0;
+        }
+    EXPECT_EQ(entries, 91);
+    ASSERT_GT(zero, 1);
+    SaveWindowPng(w, QStringLiteral("auto_exp_voucher_zero_draws"));
+    w->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("%1 Enties Saved\n%2 entries of 0.00 were left out: a voucher of "
+                                                 "nothing is not saved.")
+                                      .arg(entries - zero)
+                                      .arg(zero));
+    EXPECT_EQ(count("Voucher"), entries - zero);
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Ledger WHERE AccountID = 120 AND Amount = 0")).toInt(), 0);
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
 }
 
 }  // namespace payment_window_test

@@ -128,6 +128,38 @@ TEST(PlainVoucherAutoExpGenerate, RunsThatWouldNeverEndAreRefused)
     }
 }
 
+// The range boxes take amounts: a text that is no amount is refused with its
+// field named, never read as 0 or as the number it begins with.
+TEST(PlainVoucherAutoExpGenerate, ARangeThatIsNoAmountIsRefused)
+{
+    const struct {
+        const char *minAmt, *maxAmt, *factor, *message;
+    } cases[] = {
+        {"abc", "200", "1", "Minimum Amount: \"abc\" is not an amount"},
+        {"0", "20x", "1", "Maximum Amount: \"20x\" is not an amount"},
+        {"0", "20", "one", "M.Factor: \"one\" is not an amount"},
+        {"1,000", "2000", "1", "Minimum Amount: \"1,000\" is not an amount"},
+    };
+    for (const auto &c : cases) {
+        AutoExpInput in = year2024("7");
+        in.minAmt = QString::fromLatin1(c.minAmt);
+        in.maxAmt = QString::fromLatin1(c.maxAmt);
+        in.factor = QString::fromLatin1(c.factor);
+        std::mt19937 random(1);
+        try {
+            GenerateEntries(in, random);
+            ADD_FAILURE() << c.message;
+        } catch (const VoucherStore::VoucherError &e) {
+            EXPECT_TRUE(e.text().startsWith(QString::fromLatin1(c.message))) << e.text().toStdString();
+        }
+    }
+    AutoExpInput fixed = year2024("7", QDate(2024, 4, 30));
+    fixed.minAmt = QStringLiteral("1000");
+    fixed.maxAmt = QStringLiteral(" 1000.00 ");
+    std::mt19937 random(1);
+    EXPECT_EQ(GenerateEntries(fixed, random).front().amount, QStringLiteral("1000.00"));
+}
+
 class PlainVoucherAutoExpSave : public plain_voucher_fixture::PlainVoucherBooks {
 protected:
     void SetUp() override
@@ -219,6 +251,37 @@ TEST_F(PlainVoucherAutoExpSave, RefusalsWriteNothing)
     }
     gFreezeJournalDate = QDate(2025, 4, 4);
     EXPECT_EQ(SaveEntries(gCompanyDb, rows, QStringLiteral("Office Expenses"), QStringLiteral("D")), 0);
+    EXPECT_EQ(books(), before);
+}
+
+// A draw of 0.00 is no voucher: it is left out and the others are saved,
+// under the serial numbers the list shows; a run of nothing but 0.00 saves
+// nothing and says why.
+TEST_F(PlainVoucherAutoExpSave, EntriesOfNothingAreLeftOutAndTheOthersSaved)
+{
+    std::vector<AutoExpRow> withZero = rows;
+    withZero[1].amount = QStringLiteral("0.00");
+    int leftOut = -1;
+    EXPECT_EQ(SaveEntries(gCompanyDb, withZero, QStringLiteral("Office Expenses"), QStringLiteral("D"), &leftOut), 2);
+    EXPECT_EQ(leftOut, 1);
+    EXPECT_EQ(QueryRows(gCompanyDb, QStringLiteral("SELECT VchNo, EntryDate FROM Voucher ORDER BY VoucherID")),
+              QueryRows(gCompanyDb, QStringLiteral("SELECT 1 AS VchNo, '2025-04-02' AS EntryDate UNION ALL "
+                                                   "SELECT 3, '2025-04-06'")));
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar(QStringLiteral("SELECT Amount1 FROM Account WHERE AccountID = 120")).toDouble(), 420);
+    EXPECT_EQ(SavedMessage(2, 1),
+              QStringLiteral("2 Enties Saved\n1 entry of 0.00 was left out: a voucher of nothing is not saved."));
+    EXPECT_EQ(SavedMessage(86, 5),
+              QStringLiteral("86 Enties Saved\n5 entries of 0.00 were left out: a voucher of nothing is not saved."));
+    EXPECT_EQ(SavedMessage(3, 0), QStringLiteral("3 Enties Saved"));
+
+    const std::string before = books();
+    std::vector<AutoExpRow> nothing = rows;
+    for (AutoExpRow &r : nothing)
+        if (r.isEntry())
+            r.amount = QStringLiteral("0.00");
+    MsgBox::History().clear();
+    EXPECT_EQ(SaveEntries(gCompanyDb, nothing, QStringLiteral("Office Expenses"), QStringLiteral("D"), &leftOut), 0);
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Every amount of this run is 0.00: nothing is saved."));
     EXPECT_EQ(books(), before);
 }
 

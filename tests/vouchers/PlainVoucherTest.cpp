@@ -149,6 +149,9 @@ TEST_F(PlainVoucherTest, LinesTotalsAndProposedSide)
         {"C", "Bank", "-5", AddResult::NegativeAmount},
         {"C", "Bank", "0", AddResult::ZeroAmount},     // a line of nothing
         {"C", "Bank", "0.004", AddResult::ZeroAmount},  // nothing to the paisa
+        {"C", "Bank", "12abc", AddResult::NotAnAmount},  // never read as 12
+        {"C", "Bank", "UTR778899", AddResult::NotAnAmount},
+        {"C", "Bank", "1,200.50", AddResult::NotAnAmount},  // never read as 1
     };
     for (const Refusal &r : refusals)
         EXPECT_EQ(AddLine(gCompanyDb, d, r.dc, r.name, r.amount, ""), r.result) << r.name;

@@ -592,4 +592,29 @@ TEST_F(QuickVoucherScreensTest, RegisterWindowListsTogglesAndReopens)
     SaveWindowPng(preview, QStringLiteral("quick_register_preview"));
 }
 
+// The quick payment's amount boxes are the shared amount box: a letter
+// typed is refused with a message; text that is no amount is refused by
+// Save, never read as the number it begins with.
+TEST_F(QuickVoucherScreensTest, LettersInTheAmountBoxesAreRefused)
+{
+    auto *w = qobject_cast<frmQuickPayment *>(qvsMenu("mnuQuickPayment"));
+    ASSERT_TRUE(w);
+    MsgBox::History().clear();
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(w->txtDiscountAmount, &letter);
+    EXPECT_EQ(w->txtDiscountAmount->text(), QString());
+    EXPECT_EQ(MsgBox::LastText(),
+              QStringLiteral("Discount Amt.: \"x\" is not an amount. Type it in figures, such as 1200.50."));
+    w->cboAccountName1->setCurrentText(QStringLiteral("Cash"));
+    qvsKey(w->cboAccountName1, Qt::Key_Return);
+    w->txtAccountName->setText(QStringLiteral("Ravi Traders"));
+    w->txtAmount->setText(QStringLiteral("12abc"));
+    const int before = gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher")).toInt();
+    w->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(),
+              QStringLiteral("Total Amount: \"12abc\" is not an amount. Type it in figures, such as 1200.50."));
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher")).toInt(), before);
+    SaveWindowPng(w, QStringLiteral("quick_payment_amount_letters"));
+}
+
 }  // namespace quick_voucher_screens_test

@@ -1,0 +1,57 @@
+#include "common/AmountText.h"
+
+#include "common/modFormat.h"
+
+#include <QtCore/QRegularExpression>
+
+namespace AmountText {
+
+std::optional<double> Read(const QString &text, Sign sign)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return 0.0;
+    // Figures, one point, a sign in front: what Val reads to the end. No
+    // grouping commas (Val stops at the first), no exponent, no &H.
+    static const QRegularExpression figures(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    if (!figures.match(t).hasMatch())
+        return std::nullopt;
+    const double v = Val(t);
+    if (sign == Sign::NotNegative && v < 0)
+        return std::nullopt;
+    return v;
+}
+
+bool IsAmount(const QString &text, Sign sign)
+{
+    return Read(text, sign).has_value();
+}
+
+double Value(const QString &text)
+{
+    return Read(text).value_or(0.0);
+}
+
+bool MayBecomeAmount(const QString &text, Sign sign)
+{
+    if (IsAmount(text, sign))
+        return true;
+    const QString t = text.trimmed();
+    // The beginnings of an amount that are no amount yet.
+    if (sign == Sign::NotNegative)
+        return t == QLatin1String(".") || t == QLatin1String("+") || t == QLatin1String("+.");
+    return t == QLatin1String("-") || t == QLatin1String("+") || t == QLatin1String(".") || t == QLatin1String("-.")
+           || t == QLatin1String("+.");
+}
+
+QString NotAnAmountMessage(const QString &field, const QString &text)
+{
+    return QStringLiteral("%1: \"%2\" is not an amount. Type it in figures, such as 1200.50.").arg(field, text.trimmed());
+}
+
+QString BelowZeroMessage(const QString &field)
+{
+    return QStringLiteral("%1 can't be less than zero.").arg(field);
+}
+
+}  // namespace AmountText

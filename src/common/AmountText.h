@@ -1,0 +1,34 @@
+#pragma once
+// What an amount box holds, one rule for every entry screen: its text is an
+// amount when it is empty (nothing typed, 0) or figures with an optional
+// sign and point ("1200.50", ".5", "-15" where the amount may be below
+// zero): exactly the texts that the leading-number rule (Val), by which the
+// screens and saves read their boxes, reads whole. Any other text
+// ("UTR778899", "12abc", "1,200.50", which Val reads as 0, 12 and 1) is no
+// amount: the box refuses it as it is typed, and a save refuses it when it
+// is there all the same.
+
+#include <QtCore/QString>
+#include <optional>
+
+namespace AmountText {
+
+enum class Sign { Any, NotNegative };
+
+// The value of an amount text (0 for empty text); no value for a text that
+// is no amount, or is below zero where the sign forbids it.
+std::optional<double> Read(const QString &text, Sign sign = Sign::Any);
+bool IsAmount(const QString &text, Sign sign = Sign::Any);
+// The value of an amount text, 0 for anything else (the figures a screen
+// shows while a box holds no amount yet).
+double Value(const QString &text);
+
+// Whether a text being typed may still become an amount: an amount, or its
+// beginning ("-", ".", "-.").
+bool MayBecomeAmount(const QString &text, Sign sign = Sign::Any);
+
+// The refusal shown by a box and by a save, naming the field.
+QString NotAnAmountMessage(const QString &field, const QString &text);
+QString BelowZeroMessage(const QString &field);
+
+}  // namespace AmountText

@@ -1,0 +1,113 @@
+#include "ui/controls/etextbox/AmountBox.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <algorithm>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QValidator>
+#include <QtWidgets/QLineEdit>
+
+#include "common/Facades.h"
+
+namespace AmountBox {
+
+namespace amount_box {
+
+const char *const kAttached = "garnavoAmountBox";
+
+void refuse(const QString &field, const QString &text, AmountText::Sign sign)
+{
+    const bool belowZero = sign == AmountText::Sign::NotNegative && AmountText::MayBecomeAmount(text, AmountText::Sign::Any);
+    MsgBox::Show(belowZero ? AmountText::BelowZeroMessage(field) : AmountText::NotAnAmountMessage(field, text),
+                 MsgBox::vbInformation);
+}
+
+// Keys are checked before the box takes them, so the refusal is shown at
+// once with the text the key would have made.
+class KeyGuard : public QObject {
+public:
+    KeyGuard(QLineEdit *box, const QString &field, AmountText::Sign sign)
+        : QObject(box), m_box(box), m_field(field), m_sign(sign)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_box || event->type() != QEvent::KeyPress || m_box->isReadOnly())
+            return false;
+        auto *k = static_cast<QKeyEvent *>(event);
+        const QString typed = k->text();
+        if (typed.isEmpty() || !typed.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        QString t = m_box->text();
+        int at = m_box->cursorPosition();
+        if (m_box->hasSelectedText()) {
+            at = m_box->selectionStart();
+            t.remove(at, m_box->selectedText().size());
+        }
+        t.insert(std::clamp(at, 0, int(t.size())), typed);
+        if (AmountText::MayBecomeAmount(t, m_sign))
+            return false;
+        refuse(m_field, typed, m_sign);
+        return true;
+    }
+
+private:
+    QPointer<QLineEdit> m_box;
+    QString m_field;
+    AmountText::Sign m_sign;
+};
+
+// Everything else the user does to the box (paste, drop, undo) passes the
+// same rule; the message waits for the edit to end. Text a screen writes
+// (the box without the focus) is validated too but never refused here.
+class Validator : public QValidator {
+public:
+    Validator(QLineEdit *box, const QString &field, AmountText::Sign sign)
+        : QValidator(box), m_box(box), m_field(field), m_sign(sign)
+    {
+    }
+    State validate(QString &input, int &) const override
+    {
+        if (AmountText::IsAmount(input, m_sign))
+            return Acceptable;
+        if (AmountText::MayBecomeAmount(input, m_sign))
+            return Intermediate;
+        if (m_box && m_box->hasFocus() && !m_pending) {
+            m_pending = true;
+            const QString field = m_field, text = input;
+            const AmountText::Sign sign = m_sign;
+            QTimer::singleShot(0, this, [this, field, text, sign] {
+                m_pending = false;
+                refuse(field, text, sign);
+            });
+        }
+        return Invalid;
+    }
+
+private:
+    QPointer<QLineEdit> m_box;
+    QString m_field;
+    AmountText::Sign m_sign;
+    mutable bool m_pending = false;
+};
+
+}  // namespace amount_box
+
+void Attach(QLineEdit *box, const QString &field, AmountText::Sign sign)
+{
+    if (!box || IsAttached(box))
+        return;
+    box->setProperty(amount_box::kAttached, true);
+    box->installEventFilter(new amount_box::KeyGuard(box, field, sign));
+    box->setValidator(new amount_box::Validator(box, field, sign));
+}
+
+bool IsAttached(const QLineEdit *box)
+{
+    return box && box->property(amount_box::kAttached).toBool();
+}
+
+}  // namespace AmountBox

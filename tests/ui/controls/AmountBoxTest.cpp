@@ -1,0 +1,127 @@
+// The amount box of the entry screens and the rule it keeps: which texts are
+// amounts, which may still become one while typed, and a real line edit
+// refusing letters with a message while it takes what a shop types.
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QMimeData>
+#include <QtGui/QClipboard>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+
+#include "common/AmountText.h"
+#include "common/Facades.h"
+#include "ui/controls/etextbox/AmountBox.h"
+
+namespace amount_box_test {
+
+using AmountText::Sign;
+
+TEST(AmountText, WhatIsAnAmount)
+{
+    const struct {
+        const char *text;
+        bool any, notNegative;
+        double value;
+    } cases[] = {
+        {"", true, true, 0},           {"  ", true, true, 0},          {"300", true, true, 300},
+        {"1200.50", true, true, 1200.5}, {"1,200.50", false, false, 0},   {"1,20,000", false, false, 0},
+        {" 15 ", true, true, 15},      {".5", true, true, 0.5},       {"5.", true, true, 5},
+        {"-15", true, false, -15},     {"+15", true, true, 15},       {"UTR778899", false, false, 0},
+        {"12abc", false, false, 0},    {"1e5", false, false, 0},      {"1.2.3", false, false, 0},
+        {",100", false, false, 0},     {"-", false, false, 0},        {"&H10", false, false, 0},
+    };
+    for (const auto &c : cases) {
+        const QString t = QString::fromLatin1(c.text);
+        EXPECT_EQ(AmountText::IsAmount(t), c.any) << c.text;
+        EXPECT_EQ(AmountText::IsAmount(t, Sign::NotNegative), c.notNegative) << c.text;
+        EXPECT_DOUBLE_EQ(AmountText::Value(t), c.value) << c.text;
+    }
+    // The beginnings of an amount pass while typed.
+    for (const char *t : {"-", ".", "-.", "+", "12", "12."})
+        EXPECT_TRUE(AmountText::MayBecomeAmount(QString::fromLatin1(t))) << t;
+    for (const char *t : {"U", "1U", "--", "1-", "1,"})
+        EXPECT_FALSE(AmountText::MayBecomeAmount(QString::fromLatin1(t))) << t;
+    EXPECT_FALSE(AmountText::MayBecomeAmount(QStringLiteral("-"), Sign::NotNegative));
+    EXPECT_TRUE(AmountText::MayBecomeAmount(QStringLiteral("."), Sign::NotNegative));
+    EXPECT_EQ(AmountText::NotAnAmountMessage(QStringLiteral("Expenses"), QStringLiteral("UTR778899")),
+              QStringLiteral("Expenses: \"UTR778899\" is not an amount. Type it in figures, such as 1200.50."));
+}
+
+class AmountBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Facades::setTestMode(true);
+        MsgBox::History().clear();
+    }
+    // Types the text key by key, as the keyboard sends it.
+    static void type(QLineEdit *box, const QString &text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+        }
+    }
+};
+
+TEST_F(AmountBoxTest, LettersAreRefusedWithAMessageAndAmountsTypedAsUsual)
+{
+    QLineEdit box;
+    AmountBox::Attach(&box, QStringLiteral("Expenses"), Sign::NotNegative);
+    EXPECT_TRUE(AmountBox::IsAttached(&box));
+    type(&box, QStringLiteral("U"));
+    EXPECT_EQ(box.text(), QString());
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Expenses: \"U\" is not an amount. Type it in figures, such as 1200.50."));
+    type(&box, QStringLiteral("-"));
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Expenses can't be less than zero."));
+    EXPECT_EQ(box.text(), QString());
+
+    MsgBox::History().clear();
+    type(&box, QStringLiteral("1200.50"));
+    EXPECT_EQ(box.text(), QStringLiteral("1200.50"));
+    EXPECT_TRUE(MsgBox::History().empty());
+    type(&box, QStringLiteral("x"));
+    EXPECT_EQ(box.text(), QStringLiteral("1200.50"));
+    // A grouping comma is refused: the screens read an amount up to its first.
+    box.clear();
+    type(&box, QStringLiteral("1,200"));
+    EXPECT_EQ(box.text(), QStringLiteral("1200"));
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Expenses: \",\" is not an amount. Type it in figures, such as 1200.50."));
+    // A selection typed over: its replacement must be an amount too.
+    box.selectAll();
+    type(&box, QStringLiteral("7"));
+    EXPECT_EQ(box.text(), QStringLiteral("7"));
+
+    // Where the amount may be below zero, the sign is taken.
+    QLineEdit signedBox;
+    AmountBox::Attach(&signedBox, QStringLiteral("Amount"));
+    type(&signedBox, QStringLiteral("-15.5"));
+    EXPECT_EQ(signedBox.text(), QStringLiteral("-15.5"));
+
+    // A screen's own text (an entry read back) is written as it is.
+    box.setText(QStringLiteral("UTR778899"));
+    EXPECT_EQ(box.text(), QStringLiteral("UTR778899"));
+}
+
+TEST_F(AmountBoxTest, PastedTextThatIsNoAmountIsRefused)
+{
+    QLineEdit box;
+    AmountBox::Attach(&box, QStringLiteral("Amount"));
+    box.show();
+    box.setFocus();
+    QApplication::setActiveWindow(&box);
+    QApplication::clipboard()->setText(QStringLiteral("UTR778899"));
+    box.paste();
+    EXPECT_EQ(box.text(), QString());
+    QApplication::clipboard()->setText(QStringLiteral("2,500"));
+    box.paste();
+    EXPECT_EQ(box.text(), QString());
+    QApplication::clipboard()->setText(QStringLiteral("2500.75"));
+    box.paste();
+    EXPECT_EQ(box.text(), QStringLiteral("2500.75"));
+}
+
+}  // namespace amount_box_test
