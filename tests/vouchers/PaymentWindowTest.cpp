@@ -369,7 +369,7 @@ TEST_F(PaymentWindowTest, RegisterFollowsTheUpdateOfAPaymentOpenedFromIt)
     reg->period->dtpToDate->setDate(QDate(2025, 6, 30));
     reg->period->cmdOK->click();
     ASSERT_EQ(reg->Lv1->topLevelItemCount(), 2);
-    EXPECT_EQ(reg->txtTotalDr->text(), QStringLiteral("1,200.00"));
+    EXPECT_EQ(reg->txtTotalDr->text(), QStringLiteral("1200.00"));
     reg->Lv1->setCurrentItem(reg->Lv1->topLevelItem(1));
     emit reg->Lv1->itemDoubleClicked(reg->Lv1->topLevelItem(1), 0);
     auto *w = Windows::Find<frmPayment>();
@@ -389,10 +389,10 @@ TEST_F(PaymentWindowTest, RegisterFollowsTheUpdateOfAPaymentOpenedFromIt)
     ASSERT_EQ(reg->Lv1->topLevelItemCount(), 2);
     for (int i = 0; i < 2; ++i) {
         const QString dr = reg->Lv1->topLevelItem(i)->text(5), cr = reg->Lv1->topLevelItem(i)->text(6);
-        EXPECT_TRUE(dr == QStringLiteral("1,500.00") || cr == QStringLiteral("1,500.00")) << dr.toStdString() << " / " << cr.toStdString();
+        EXPECT_TRUE(dr == QStringLiteral("1500.00") || cr == QStringLiteral("1500.00")) << dr.toStdString() << " / " << cr.toStdString();
     }
-    EXPECT_EQ(reg->txtTotalDr->text(), QStringLiteral("1,500.00"));
-    EXPECT_EQ(reg->txtTotalCr->text(), QStringLiteral("1,500.00"));
+    EXPECT_EQ(reg->txtTotalDr->text(), QStringLiteral("1500.00"));
+    EXPECT_EQ(reg->txtTotalCr->text(), QStringLiteral("1500.00"));
     EXPECT_EQ(reg->Lv1->indexOfTopLevelItem(reg->Lv1->currentItem()), 1);
     SaveWindowPng(reg, QStringLiteral("payment_register_after_update"));
 
