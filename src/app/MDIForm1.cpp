@@ -447,7 +447,9 @@ void MDIForm1::RefreshFormTabs()
             cmdOpenForms << b;
         }
         lvButtons_H *tab = cmdOpenForms[n];
-        const QString caption = w->windowTitle();
+        // A tab draws access keys; a title draws its text as it stands, so
+        // each "&" of the title is doubled ("PROFIT & LOSS", not "PROFIT _LOSS").
+        const QString caption = QString(w->windowTitle()).replace(QLatin1Char('&'), QStringLiteral("&&"));
         if (tab->Caption() != caption)
             tab->setCaption(caption);
         cmdOpenForms[0]->setVisible(n == 0 ? true : cmdOpenForms[0]->isVisible());

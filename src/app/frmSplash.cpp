@@ -14,6 +14,7 @@
 #include "app/AppSettings.h"
 #include "app/MakerService.h"
 #include "app/Updater.h"
+#include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
 #include "common/WindowRegistry.h"
@@ -156,7 +157,7 @@ void frmSplash::cmdUpdateSoftware_Click()
                                          {QStringLiteral("mobile"), mobile},
                                          {QStringLiteral("software"), QStringLiteral("garnavo")}});
     if (!sent) {
-        ShowError(0, QStringLiteral("The update request could not be sent to the maker's service."));
+        ShowWebFailure(QStringLiteral("The update request could not be sent to the maker's service."), false);
         return;
     }
     Updater::GetUpdateSoftware();

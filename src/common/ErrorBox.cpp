@@ -3,11 +3,14 @@
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/modFormat.h"
+#include "common/modWeb.h"
 
 QString ErrorBoxText(const std::exception &e)
 {
     int number = 0;
     QString text = QString::fromStdString(e.what());
+    if (const auto *web = dynamic_cast<const WebError *>(&e))
+        return web->text();
     if (const auto *db = dynamic_cast<const DbError *>(&e)) {
         if (db->busy())
             return DbError::busyText();
@@ -22,6 +25,11 @@ QString ErrorBoxText(const std::exception &e)
 QString ErrorText(int number, const QString &description)
 {
     return QStringLiteral("Error %1\n %2").arg(number).arg(description);
+}
+
+void ShowWebFailure(const QString &text, bool cancelled)
+{
+    MsgBox::Show(text, cancelled ? MsgBox::vbInformation : MsgBox::vbExclamation, QLatin1String(""));
 }
 
 void ShowInfoError(const std::exception &e)

@@ -11,3 +11,10 @@ QString ErrorText(int number, const QString &description);
 QString ErrorBoxText(const std::exception &e);
 // Shows that text with the information icon and an empty title.
 void ShowInfoError(const std::exception &e);
+
+// A web service's or the mail server's failure as the user sees it: its
+// text alone, which names the service and what went wrong (an "Error 0"
+// above it says nothing), with the exclamation icon; a Cancel of the user's
+// own is no error: its text with the information icon. A WebError reaches
+// the user this way through ShowError, ShowInfoError and ErrorBoxText too.
+void ShowWebFailure(const QString &text, bool cancelled);

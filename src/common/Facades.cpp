@@ -18,6 +18,7 @@
 
 #include "common/Db.h"
 #include "common/ErrorBox.h"
+#include "common/modWeb.h"
 
 namespace {
 bool g_testMode = false;
@@ -162,6 +163,10 @@ void ShowError(const std::exception &e)
     // A refusal of the voucher rules is a message to the user, not an error.
     if (const auto *refusal = dynamic_cast<const VoucherStore::VoucherError *>(&e)) {
         MsgBox::Show(refusal->text(), MsgBox::vbInformation, refusal->title());
+        return;
+    }
+    if (const auto *web = dynamic_cast<const WebError *>(&e)) {
+        ShowWebFailure(web->text(), web->cancelled());
         return;
     }
     const auto *db = dynamic_cast<const DbError *>(&e);
@@ -316,6 +321,15 @@ bool Open(const QString &target)
 std::vector<QString> &History()
 {
     return g_opened;
+}
+QString WrittenText(const QString &path)
+{
+    return QStringLiteral("The file has been written:\r") + QDir::toNativeSeparators(path);
+}
+bool OpenWritten(const QString &path)
+{
+    MsgBox::Show(WrittenText(path), MsgBox::vbInformation);
+    return Open(path);
 }
 }  // namespace UrlOpener
 

@@ -109,6 +109,11 @@ namespace UrlOpener {
 // desktop's file manager. Anything else is refused (returns false).
 bool Open(const QString &target);
 bool IsAllowed(const QString &target);
+// "The file has been written:" and the path, in the desktop's separators.
+QString WrittenText(const QString &path);
+// A file the program wrote, named to the user with its path (with no
+// desktop program for it, the user would otherwise see nothing), then opened.
+bool OpenWritten(const QString &path);
 std::vector<QString> &History();
 }  // namespace UrlOpener
 

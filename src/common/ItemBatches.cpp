@@ -60,14 +60,29 @@ void FollowItem(const Db &db, qint64 itemId)
                                "WHERE i.ItemID = Batch.ItemID) WHERE ItemID = ?"),
                 {itemId});
     }
-    if (!db.tableExists(QStringLiteral("Options")) || !db.columnExists(QStringLiteral("Options"), QStringLiteral("ON43")))
-        return;
+    CodeByShortName(db, itemId);
+}
+
+int CodeByShortName(const Db &db, qint64 itemId)
+{
+    if (!db.isOpen() || !db.tableExists(QStringLiteral("Batch")) || !db.tableExists(QStringLiteral("Options")) ||
+        !db.columnExists(QStringLiteral("Options"), QStringLiteral("ON43")))
+        return 0;
     if (db.scalar(QStringLiteral("SELECT coalesce(ON43, 0) FROM Options LIMIT 1")).toDouble() != 1)
-        return;
-    db.exec(QStringLiteral("UPDATE Batch SET BatchCode = (SELECT trim(i.OM2) FROM Items i WHERE i.ItemID = Batch.ItemID) "
-                           "WHERE ItemID = ? AND (SELECT count(*) FROM Batch b2 WHERE b2.ItemID = ?) = 1 AND "
-                           "(SELECT coalesce(trim(i.OM2), '') FROM Items i WHERE i.ItemID = ?) <> ''"),
-            {itemId, itemId, itemId});
+        return 0;
+    // An item's only batch takes its short name; an item of several
+    // batches keeps theirs, one without a short name keeps what it had.
+    QString sql = QStringLiteral(
+        "UPDATE Batch SET BatchCode = (SELECT trim(i.OM2) FROM Items i WHERE i.ItemID = Batch.ItemID) "
+        "WHERE (SELECT count(*) FROM Batch b2 WHERE b2.ItemID = Batch.ItemID) = 1 AND "
+        "(SELECT coalesce(trim(i.OM2), '') FROM Items i WHERE i.ItemID = Batch.ItemID) <> '' AND "
+        "coalesce(BatchCode, '') IS NOT (SELECT trim(i.OM2) FROM Items i WHERE i.ItemID = Batch.ItemID)");
+    QVariantList params;
+    if (itemId != 0) {
+        sql += QStringLiteral(" AND ItemID = ?");
+        params << itemId;
+    }
+    return int(db.exec(sql, params));
 }
 
 }  // namespace ItemBatches

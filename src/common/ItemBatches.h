@@ -39,4 +39,12 @@ QString LineBatchSql(const QString &alias, const QString &schema = {});
 // barcode it had.
 void FollowItem(const Db &db, qint64 itemId);
 
+// With the option "Generate Barcode as Per Short Name" stored on, gives the
+// only batch of each item (all items, or the one given) its item's short
+// name as its barcode, as FollowItem does for an item saved; items saved
+// before the option was ticked get theirs when the option is applied.
+// Returns how many batches changed; with the option off, none. The caller
+// holds the transaction.
+int CodeByShortName(const Db &db, qint64 itemId = 0);
+
 }  // namespace ItemBatches

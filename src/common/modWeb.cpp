@@ -6,8 +6,13 @@
 
 #include "common/Facades.h"
 
-WebError::WebError(long status, const QString &text)
-    : std::runtime_error(text.toStdString()), m_status(status), m_text(text)
+WebError::WebError(long status, const QString &text, bool cancelled)
+    : std::runtime_error(text.toStdString()), m_status(status), m_text(text), m_cancelled(cancelled)
+{
+}
+
+WebError::WebError(const Http::Response &r, const QString &before)
+    : WebError(r.status, before + (r.error.isEmpty() ? QStringLiteral("The web request failed.") : r.error), r.cancelled)
 {
 }
 
@@ -18,7 +23,7 @@ QString HttpGetText(const QString &url)
     rq.url = url;
     const Http::Response r = Http::Send(rq);
     if (!r.ok)
-        throw WebError(r.status, r.error.isEmpty() ? QStringLiteral("The web request failed.") : r.error);
+        throw WebError(r);
     return QString::fromUtf8(r.body);
 }
 

@@ -10,16 +10,21 @@
 #include "common/HttpClient.h"
 
 // A web request that failed: no connection, a time-out, a certificate
-// error, or an answer that is not 2xx. Carries the transport's text.
+// error, or an answer that is not 2xx; or one the user cancelled. Carries
+// the transport's text, which names the service and what happened.
 class WebError : public std::runtime_error {
 public:
-    WebError(long status, const QString &text);
+    WebError(long status, const QString &text, bool cancelled = false);
+    // The failure of a response that is not ok.
+    explicit WebError(const Http::Response &r, const QString &before = {});
     long status() const { return m_status; }  // 0 when no answer came
     QString text() const { return m_text; }
+    bool cancelled() const { return m_cancelled; }  // the user's own Cancel
 
 private:
     long m_status;
     QString m_text;
+    bool m_cancelled;
 };
 
 // The body of the answer to a GET of the URL, read as UTF-8. Throws WebError

@@ -47,7 +47,7 @@ QString WorkbookName(const QString &prefix, const QString &gstin, const QString 
 
 QString WrittenText(const QString &path)
 {
-    return QStringLiteral("The file has been written:\r") + QDir::toNativeSeparators(path);
+    return UrlOpener::WrittenText(path);
 }
 
 void TellWritten(const QString &path)

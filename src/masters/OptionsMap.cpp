@@ -6,6 +6,7 @@
 #include <QtSql/QSqlRecord>
 
 #include "common/Db.h"
+#include "common/ItemBatches.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
 #include "masters/AccountMaster.h"
@@ -610,6 +611,10 @@ void SaveRow(const Db &db, const QVariantMap &columns)
         db.exec(QStringLiteral("INSERT INTO Options (%1) VALUES (%2)")
                     .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                 values);
+    // With "Generate Barcode as Per Short Name" on, the items saved before
+    // it was ticked get their barcodes in the same write, so the label
+    // window lists them at once.
+    ItemBatches::CodeByShortName(db);
     tx.commit();
 }
 

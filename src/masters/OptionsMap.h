@@ -113,7 +113,10 @@ QString FontForLanguage(const QString &language, const QString &font);
 std::optional<QVariantMap> ReadRow(const Db &db);
 
 // Writes the columns in one update of the row, in one transaction; when the
-// table holds no row, the one row is added with them. Throws DbError.
+// table holds no row, the one row is added with them. With "Generate Barcode
+// as Per Short Name" stored on, the same transaction gives every item's only
+// batch its short name as barcode (ItemBatches::CodeByShortName). Throws
+// DbError.
 void SaveRow(const Db &db, const QVariantMap &columns);
 
 // The save as the Apply button runs it: the language rule on the font box,

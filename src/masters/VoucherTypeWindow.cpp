@@ -360,17 +360,35 @@ QRadioButton *VoucherTypeWindow::addOption(QWidget *parent, const VoucherTypes::
 void VoucherTypeWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_kind != VoucherTypes::TypeKind::Purchase || !gMainWindow)
+    if (m_kind != VoucherTypes::TypeKind::Purchase || !gMainWindow || m_heightPending)
         return;
-    // Inside the main window's work area the sub-window's frame is sized,
-    // and never taller than the work area itself.
+    // Applied once this resize is over: a frame resized from inside its
+    // window's resize leaves the window's own layout at the size before.
+    m_heightPending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_heightPending = false;
+        keepHeightRule();
+    }, Qt::QueuedConnection);
+}
+
+void VoucherTypeWindow::keepHeightRule()
+{
+    // Inside the main window's work area the sub-window's frame takes the
+    // main window's height less its bars, never more than the work area and
+    // never less than the rows need: a window cut below its rows would hide
+    // its buttons out of reach. A window too tall for the area scrolls (its
+    // contents' own minimum then no longer binds it). Maximised or
+    // minimised, the area decides.
     auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!gMainWindow || (sub && (sub->isMaximized() || sub->isMinimized())))
+        return;
     QWidget *frame = sub ? static_cast<QWidget *>(sub) : this;
-    int height = gMainWindow->height() - kPurchaseTypeHeightGap;
+    const int around = frame->height() - height();
+    int target = qMax(gMainWindow->height() - kPurchaseTypeHeightGap, minimumSizeHint().height() + around);
     if (sub && sub->mdiArea())
-        height = qMin(height, sub->mdiArea()->viewport()->height());
-    if (height > 0 && frame->height() != height)
-        frame->resize(frame->width(), height);
+        target = qMin(target, sub->mdiArea()->viewport()->height() - sub->y());
+    if (target > 0 && frame->height() != target)
+        frame->resize(frame->width(), target);
 }
 
 QString VoucherTypeWindow::typeWord() const

@@ -92,10 +92,14 @@ protected:
     // Runs the hand-back a caller registered for its context word, if any.
     void closeEvent(QCloseEvent *event) override;
     // The purchase type window stands as tall as the main window less a
-    // band of 90 pixels (the main window's bars), whatever size it is given.
+    // band of 90 pixels (the main window's bars), whatever size it is given,
+    // but never shorter than its rows nor taller than the work area.
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The purchase type's height rule, applied after a resize.
+    void keepHeightRule();
+    bool m_heightPending = false;
     void setMode(Mode m);
     QRadioButton *addOption(QWidget *parent, const VoucherTypes::OptionValue &o);
     QString typeWord() const;

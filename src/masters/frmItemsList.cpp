@@ -347,6 +347,12 @@ bool frmItemsList::eventFilter(QObject *watched, QEvent *event)
         close();
         return true;
     }
+    // The hint line's "[F1 - Edit Item]": the selected item, as Enter or a
+    // double-click in the list opens it, from wherever the focus is.
+    if (key == Qt::Key_F1 && mods == Qt::NoModifier) {
+        openSelected();
+        return true;
+    }
     if (mods == Qt::AltModifier && key == Qt::Key_E) {
         fraExport->setVisible(fraExport->isHidden());
         return true;

@@ -38,7 +38,7 @@ Http::Response post(const QString &url, const QByteArray &body)
     rq.headers = {{"Content-Type", "application/x-www-form-urlencoded"}, {"User-Agent", "Firefox 3.6.4"}};
     const Http::Response r = Http::Send(rq);
     if (!r.ok)
-        throw WebError(r.status, r.error.isEmpty() ? QStringLiteral("The web request failed.") : r.error);
+        throw WebError(r);
     return r;
 }
 // A company file made without the template's DBInfo row gets it on the first

@@ -137,7 +137,7 @@ void frmAllCompanyBackup::cmdSubmit_Click()
             MsgBox::Show(SmtpMailSender::SuccessText(), MsgBox::vbInformation, SmtpMailSender::SuccessTitle());
             ProgressBar2->setVisible(false);
         } else {
-            MsgBox::Show(ErrorText(0, r.error.isEmpty() ? SmtpMailSender::FailureText() : r.error), MsgBox::vbOKOnly);
+            ShowWebFailure(r.error.isEmpty() ? SmtpMailSender::FailureText() : r.error, r.cancelled);
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
     };

@@ -191,7 +191,7 @@ void frmFeedbackRating::cmdSubmit_Click()
         answer = CloudLink::SendFeedback(base, f);
     } catch (const WebError &e) {
         QApplication::restoreOverrideCursor();
-        MsgBox::Show(ErrorText(int(e.status()), e.text()), MsgBox::vbInformation, QLatin1String(""));
+        ShowWebFailure(e.text(), e.cancelled());
         return;
     } catch (const std::exception &e) {
         QApplication::restoreOverrideCursor();

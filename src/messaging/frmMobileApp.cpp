@@ -27,7 +27,7 @@ GARNAVO_REGISTER_WINDOW(frmMobileApp)
 namespace frm_mobile_app_detail {
 void showWebError(const WebError &e)
 {
-    MsgBox::Show(ErrorText(int(e.status()), e.text()), MsgBox::vbInformation, QLatin1String(""));
+    ShowWebFailure(e.text(), e.cancelled());
 }
 void info(const QString &text)
 {

@@ -308,6 +308,27 @@ QString LabelCountText(double count)
     return QStringLiteral("Count : ") + PlainNumber(count);
 }
 
+QString EmptyListHint(const Db &companyDb, const LabelFilter &f)
+{
+    if (f.barcode.isEmpty()) {
+        QString sql = QStringLiteral("SELECT count(DISTINCT ItemID) FROM Batch WHERE coalesce(BatchCode, '') = ''");
+        QVariantList params;
+        if (!f.selectedItemIds.isEmpty()) {
+            sql += QStringLiteral(" AND ItemID IN ") + labelInList(static_cast<int>(f.selectedItemIds.size()));
+            for (const qint64 id : f.selectedItemIds)
+                params << id;
+        }
+        const qint64 uncoded = companyDb.scalar(sql, params).toLongLong();
+        if (uncoded > 0)
+            return QStringLiteral("No label listed: %1 %2 no barcode. Give %3 a barcode in the item master, or tick "
+                                  "\"Generate Barcode as Per Short Name\" in Options and apply it.")
+                .arg(uncoded)
+                .arg(uncoded == 1 ? QStringLiteral("item has") : QStringLiteral("items have"))
+                .arg(uncoded == 1 ? QStringLiteral("it") : QStringLiteral("each"));
+    }
+    return QStringLiteral("No label listed: no stock row matches this choice.");
+}
+
 ParameterFields ReadParameterFields(const Db &companyDb)
 {
     ParameterFields p;

@@ -86,6 +86,11 @@ double LabelCount(const QStringList &ticked);
 // "Count : " and the plain number.
 QString LabelCountText(double count);
 
+// Why a load listed no label, for the line under the source row: with no
+// barcode range typed only batches with a barcode are listed, so batches
+// without one are named, with the two ways of giving them one.
+QString EmptyListHint(const Db &companyDb, const LabelFilter &f);
+
 // The batch parameter captions of the "Parameters" definition.
 struct ParameterFields {
     bool defined = false;

@@ -179,7 +179,7 @@ QString SharePdfBySms(const QString &pdfPath, const QString &stamp, const QStrin
     const Http::Response up = SendUploadRequest(url, BuildUploadRequest(ReadFileBytes(pdfPath), url, QStringLiteral("myfile"), name,
                                                                         QStringLiteral("application/octet-stream")));
     if (!up.ok)
-        throw WebError(up.status, QStringLiteral("The bill could not be uploaded: ") + up.error);
+        throw WebError(up, QStringLiteral("The bill could not be uploaded: "));
     const QString link = download + QStringLiteral("/cloud/pdfs/") + name;
     const QString shortLink =
         HttpGetText(shortener + QStringLiteral("/create.php?format=simple&url=") + Http::Encode(link)).trimmed();

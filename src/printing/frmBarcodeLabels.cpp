@@ -144,6 +144,12 @@ frmDailyPurchase1::frmDailyPurchase1()
     sourceRow->addWidget(chkSelectAll);
     sourceRow->addStretch(1);
     root->addLayout(sourceRow);
+    // Why a load listed nothing: shown only then.
+    lblHint = label(this, QString(), "lblHint");
+    lblHint->setWordWrap(true);
+    lblHint->setStyleSheet(QStringLiteral("color:#800000;"));
+    lblHint->hide();
+    root->addWidget(lblHint);
 
     auto *middle = new QHBoxLayout;
     Grid = new LynxGrid(this);
@@ -344,6 +350,21 @@ void frmDailyPurchase1::LoadGrid()
         return;
     }
     fillGrid(rows);
+    // Rows come in as the Select All box stands, so the count follows the
+    // list instead of staying at the last count until the box is clicked.
+    if (chkSelectAll->isChecked())
+        for (int r = 0; r < Grid->ItemCount(); ++r)
+            Grid->setRowChecked(r, true);
+    QString hint;
+    if (rows.isEmpty()) {
+        try {
+            hint = BarcodeLabels::EmptyListHint(gCompanyDb, f);
+        } catch (const std::exception &) {
+            // no hint beats a second message
+        }
+    }
+    lblHint->setText(hint);
+    lblHint->setVisible(!hint.isEmpty());
     GetTotalCount();
 }
 

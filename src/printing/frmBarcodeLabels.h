@@ -49,6 +49,7 @@ public:
     int ParameterFieldCount = 0;
 
     QLabel *lblHeader, *lblCount, *lblFromDate, *lblToDate;
+    QLabel *lblHint = nullptr;  // why a load listed nothing
     QComboBox *cboSearch;
     QLineEdit *txtSearch, *txtSearch1, *txtSearch2, *txtSearch3, *txtSearch4, *txtSearch5, *txtSearch6;
     QLineEdit *txtSearch7, *txtSearch8, *txtSearch9, *txtSearch10, *txtSearch11;

@@ -302,7 +302,7 @@ void frmPrint1::cmdPDF_Click()
 {
     const QString path = NewPdfPath();
     if (exportPdf(path))
-        UrlOpener::Open(path);
+        UrlOpener::OpenWritten(path);
 }
 
 void frmPrint1::cmdClose_Click()

@@ -13,6 +13,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/Facades.h"
+#include "common/ListPlace.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
@@ -132,6 +133,7 @@ void frmPaymentRegister::Fill()
         return;
     }
     m_rows = std::move(rows);
+    m_filled = true;
     Lv1->setUpdatesEnabled(false);
     Lv1->clear();
     ProgressBar1->setMaximum(qMax<int>(1, int(m_rows.size())));
@@ -151,6 +153,12 @@ void frmPaymentRegister::Fill()
     txtTotalDr->setText(t.debit);
     txtTotalCr->setText(t.credit);
     ProgressBar1->setVisible(false);
+}
+
+void frmPaymentRegister::FollowSaves()
+{
+    if (m_filled)
+        ListPlace::Reload(Lv1, [this] { Fill(); });
 }
 
 void frmPaymentRegister::OpenRow(int row)

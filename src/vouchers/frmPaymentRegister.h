@@ -3,7 +3,7 @@
 // REGISTER"): the header label written by the opener selects the kind; OK
 // fills the list for the period of the pickers (and the search rows); a
 // double-click reopens the row's voucher in the voucher screen; Print stages
-// the list for the "DayBook" layout.
+// the list for the "DayBook" layout. A list once shown follows every save.
 
 #include <QtWidgets/QWidget>
 
@@ -25,6 +25,9 @@ public:
     frmPaymentRegister();
 
     Q_INVOKABLE void Fill();
+    // After a save anywhere (a voucher opened from the list and updated,
+    // among others): a list already shown is read again in place.
+    Q_INVOKABLE void FollowSaves();
     Q_INVOKABLE void Print();
     void OpenRow(int row);
 
@@ -41,4 +44,5 @@ protected:
 
 private:
     std::vector<PlainVouchers::RegisterRow> m_rows;
+    bool m_filled = false;  // OK has shown the list
 };

@@ -171,9 +171,12 @@ void frmQuickPayment::buildHeader(QVBoxLayout *root)
     lblMode->setObjectName(QStringLiteral("lblMode"));
     cboAccountName1 = new QComboBox(band);
     cboAccountName1->setObjectName(QStringLiteral("cboAccountName1"));
-    cboAccountName1->setEditable(true);
-    cboAccountName1->setInsertPolicy(QComboBox::NoInsert);
+    // A pick-only list, as the other account boxes are: the letters typed
+    // choose the cash or bank account that starts with them, and nothing
+    // typed can stand beside a listed name ("CashHDFC").
+    cboAccountName1->setEditable(false);
     cboAccountName1->setMinimumWidth(220);
+    DropListOnFocus(cboAccountName1);
     lblBalance1 = new QLabel(band);
     lblBalance1->setObjectName(QStringLiteral("lblBalance1"));
     lblBalance1->setStyleSheet(QStringLiteral("background: white;"));
@@ -1113,7 +1116,34 @@ void frmQuickPayment::cmdDelete_Click()
 void frmQuickPayment::FollowSaves()
 {
     ListPlace::Reload(Lv1, [this] { Lv1Load(); });
+    refillPaymentModes();
     refreshBalances();
+}
+
+void frmQuickPayment::refillPaymentModes()
+{
+    // A cash or bank account made meanwhile (F3 here, or the account master)
+    // joins the pick-only list; the account shown stays, also one the list
+    // no longer offers (a reopened voucher keeps what it was saved with).
+    const QString shown = cboAccountName1->currentText();
+    QStringList modes;
+    try {
+        modes = QuickVoucher::PaymentModes(gCompanyDb, m_allowRestricted == QLatin1String("Y"));
+    } catch (const std::exception &) {
+        return;  // an unreadable list keeps the one shown
+    }
+    if (!shown.isEmpty() && !modes.contains(shown, Qt::CaseInsensitive))
+        modes << shown;
+    QStringList now;
+    for (int i = 0; i < cboAccountName1->count(); ++i)
+        now << cboAccountName1->itemText(i);
+    if (now == modes)
+        return;
+    const bool blocked = cboAccountName1->blockSignals(true);
+    cboAccountName1->clear();
+    cboAccountName1->addItems(modes);
+    cboAccountName1->setCurrentIndex(cboAccountName1->findText(shown, Qt::MatchFixedString));
+    cboAccountName1->blockSignals(blocked);
 }
 
 void frmQuickPayment::refreshBalances()
@@ -1316,7 +1346,11 @@ void frmQuickPayment::ShowVoucher(const Draft &d)
     txtDate->setText(FormatDMY(d.date));
     txtDiscountAmount->setText(PlainNumber(d.discount));
     txtAmount->setText(PlainNumber(d.total));
-    cboAccountName1->setCurrentText(d.paymentModeName);
+    // A voucher keeps the account it was saved with, also one the list no
+    // longer offers (a restricted head).
+    if (cboAccountName1->findText(d.paymentModeName, Qt::MatchFixedString) < 0 && !d.paymentModeName.isEmpty())
+        cboAccountName1->addItem(d.paymentModeName);
+    cboAccountName1->setCurrentIndex(cboAccountName1->findText(d.paymentModeName, Qt::MatchFixedString));
     txtAccountName->setText(d.partyName);
     txtPaymentAmount->setText(PlainNumber(d.cash));
     cboShortNarration->setCurrentText(d.narration);

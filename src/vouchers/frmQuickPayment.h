@@ -81,7 +81,8 @@ public:
 
 public Q_SLOTS:
     void Lv1Load();
-    // After a save anywhere: the day list and both balance lines again.
+    // After a save anywhere: the day list, the payment modes and both
+    // balance lines again.
     void FollowSaves();
     void GETAccount1ID();
     void GETAccountID();
@@ -114,6 +115,7 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    void refillPaymentModes();
     void buildHeader(class QVBoxLayout *root);
     void buildEntry(class QVBoxLayout *root);
     void buildFrames(class QVBoxLayout *root);

@@ -11,6 +11,7 @@
 
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/ListPlace.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -145,6 +146,7 @@ void frmQuickPaymentRegister::cmdOK_Click()
         ShowError(e);
         return;
     }
+    m_filled = true;
     Lv1->clear();
     QList<QTreeWidgetItem *> items;
     for (const QuickRegister::Row &r : m_rows) {
@@ -160,6 +162,12 @@ void frmQuickPaymentRegister::cmdOK_Click()
     txtTotalAmount->setText(t.total);
     txtTotalDiscountAmt->setText(t.discount);
     txtTotalPaymentAmt->setText(t.cash);
+}
+
+void frmQuickPaymentRegister::FollowSaves()
+{
+    if (m_filled)
+        ListPlace::Reload(Lv1, [this] { cmdOK_Click(); });
 }
 
 void frmQuickPaymentRegister::cmdPrint_Click()

@@ -2,7 +2,7 @@
 // The quick payment and receipt register: one kind over a period, eleven
 // search boxes, three totals, F9 between the quick kind and its simple twin,
 // a double-click reopens the voucher in the quick voucher screen, Print
-// previews the list.
+// previews the list. A list once shown follows every save.
 
 #include <QtWidgets/QWidget>
 #include <vector>
@@ -21,6 +21,9 @@ public:
     frmQuickPaymentRegister();
 
     Q_INVOKABLE void cmdOK_Click();
+    // After a save anywhere (a voucher opened from the list and updated,
+    // among others): a list already shown is read again in place.
+    Q_INVOKABLE void FollowSaves();
     Q_INVOKABLE void cmdPrint_Click();
     Q_INVOKABLE void OpenSelectedRecord();
     Q_INVOKABLE void ToggleBooks();
@@ -39,4 +42,5 @@ protected:
 
 private:
     std::vector<QuickRegister::Row> m_rows;
+    bool m_filled = false;  // OK has shown the list
 };

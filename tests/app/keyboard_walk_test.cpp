@@ -3,11 +3,13 @@
 // left with Tab, a click or OK), Alt with a letter that nothing claims, the
 // state boxes' completion with Tab and Enter, the window brought forward when
 // a master window closes, the main window's keys after Esc, the current row
-// of a drop-down list and the keys the GSTR-3B legend names.
+// of a drop-down list, the keys the GSTR-3B legend names, the focused
+// period box and the payment mode box.
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSet>
 #include <QtGui/QImage>
@@ -29,10 +31,12 @@
 #include "common/globals.h"
 #include "company/frmCompany.h"
 #include "company/frmCreateCompany.h"
+#include "gst/GstReturnMenus.h"
 #include "gst/GstSectionWindow.h"
 #include "gst/frmGSTR3B.h"
 #include "masters/frmAccounts.h"
 #include "masters/frmItems.h"
+#include "vouchers/frmQuickPayment.h"
 #include "support/TestEnv.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -419,6 +423,113 @@ TEST_F(KeyboardWalk, Gstr3bLegendKeysAct)
     press(Qt::Key_J, Qt::ControlModifier);
     const QString json = home() + QStringLiteral("/JSON/GSTR3B_%1_%2.json").arg(w->txtFromDate->text(), gCompanyGSTIN);
     EXPECT_TRUE(QFileInfo::exists(json)) << json.toStdString() << " " << MsgBox::LastText().toStdString();
+}
+
+// The focused period box: GSTR-1's "15. GST Register (Bill Wise)" opens
+// with From holding the focus and its date selected; a click into that box
+// takes the selection away, and the box is full. The date typed then
+// replaces the old one and Tab takes it; one that is no date is refused
+// with the message, never passed over with the old date.
+TEST_F(KeyboardWalk, ADateTypedIntoTheFocusedPeriodBoxReplacesItsDate)
+{
+    const auto action = GstReturnMenus::Gstr1Action(15);
+    ASSERT_TRUE(action.has_value());
+    QWidget *w = GstReturnMenus::Run(*action);
+    ASSERT_NE(w, nullptr);
+    activate(w);
+    auto *p = w->findChild<PeriodPanel *>();
+    ASSERT_NE(p, nullptr);
+    for (const bool valid : {true, false}) {
+        SCOPED_TRACE(valid ? "a date" : "no date");
+        MsgBox::History().clear();
+        p->txtFromDate->setFocus(Qt::TabFocusReason);
+        p->txtFromDate->selectAll();
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), p->txtFromDate);
+        const QDate before = p->dtpFromDate->date();
+        // The click into the box that has the focus: no selection is left.
+        click(p->txtFromDate);
+        ASSERT_FALSE(p->txtFromDate->hasSelectedText());
+        ASSERT_EQ(p->txtFromDate->text().size(), p->txtFromDate->maxLength());
+        type(valid ? QStringLiteral("05-11-2025") : QStringLiteral("31-02-2025"));
+        EXPECT_EQ(p->txtFromDate->text(), valid ? QStringLiteral("05-11-2025") : QStringLiteral("31-02-2025"));
+        press(Qt::Key_Tab);
+        if (valid) {
+            EXPECT_EQ(p->dtpFromDate->date(), QDate(2025, 11, 5));
+            EXPECT_EQ(shownCount(QStringLiteral("Date not valid!!!")), 0);
+            EXPECT_NE(QApplication::focusWidget(), p->txtFromDate);
+        } else {
+            EXPECT_EQ(shownCount(QStringLiteral("Date not valid!!!")), 1);
+            EXPECT_EQ(QApplication::focusWidget(), p->txtFromDate);
+            EXPECT_EQ(p->dtpFromDate->date(), before);
+        }
+    }
+    SaveWindowPng(w, QStringLiteral("keyboard_walk_gst_register_period"));
+}
+
+// The quick receipt's Payment Mode box is a pick-only list, as the other
+// account boxes are: the letters typed pick the account that starts with
+// them ("HDFC" gives "HDFC Bank", never "CashHDFC"), letters that start no
+// account leave the one chosen, and Enter goes on with a listed account.
+TEST_F(KeyboardWalk, ThePaymentModeBoxPicksFromItsList)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, OpBal, DC, "
+                                   "OpBal1, Amount1) VALUES (7100, 'HDFC Bank', 12, 'Bank Accounts', 0, 'D', 0, 0)"));
+    auto *w = qobject_cast<frmQuickPayment *>(Windows::Show(QStringLiteral("frmQuickPayment")));
+    ASSERT_NE(w, nullptr);
+    w->txtTranType->setText(QStringLiteral("Quick Receipt"));
+    activate(w);
+    QComboBox *mode = w->cboAccountName1;
+    ASSERT_EQ(mode->currentText(), QStringLiteral("Cash"));
+    EXPECT_FALSE(mode->isEditable());
+    // Keys go where a person's would: into the open list, else the focus.
+    auto target = [] {
+        QWidget *popup = QApplication::activePopupWidget();
+        return popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : QApplication::focusWidget();
+    };
+    auto keys = [&](const QString &text) {
+        QElapsedTimer pause;  // a new search, as after a person's pause
+        pause.start();
+        while (pause.elapsed() < QApplication::keyboardInputInterval() + 50)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (const QChar c : text) {
+            QWidget *t = target();
+            ASSERT_NE(t, nullptr);
+            QTest::keyClick(t, c.toLatin1());
+            settle();
+        }
+    };
+    auto enterKey = [&] {
+        QWidget *t = target();
+        ASSERT_NE(t, nullptr);
+        QTest::keyClick(t, Qt::Key_Return);
+        settle();
+    };
+    w->txtDate->setFocus(Qt::TabFocusReason);
+    settle();
+    enterKey();
+    ASSERT_TRUE(QApplication::focusWidget() == mode || mode->view()->isVisible());
+    // The entry the letters point at: in the open list, else in the box.
+    auto pointed = [mode] {
+        return mode->view()->isVisible() ? mode->view()->currentIndex().data().toString() : mode->currentText();
+    };
+    keys(QStringLiteral("HDFC"));
+    EXPECT_EQ(pointed(), QStringLiteral("HDFC Bank"));
+    SaveWindowPng(mode->view()->isVisible() ? mode->view()->window() : static_cast<QWidget *>(w),
+                  QStringLiteral("keyboard_walk_payment_mode_picked"));
+    enterKey();
+    EXPECT_EQ(mode->currentText(), QStringLiteral("HDFC Bank"));
+    EXPECT_EQ(w->txtAccountID1->text(), QStringLiteral("7100"));
+    EXPECT_FALSE(mode->view()->isVisible());
+    EXPECT_NE(QApplication::focusWidget(), mode);
+    // What starts no account picks nothing.
+    mode->setFocus(Qt::TabFocusReason);
+    settle();
+    keys(QStringLiteral("~"));
+    EXPECT_EQ(pointed(), QStringLiteral("HDFC Bank"));
+    EXPECT_EQ(mode->currentText(), QStringLiteral("HDFC Bank"));
+    if (mode->view()->isVisible())
+        mode->hidePopup();
 }
 
 }  // namespace keyboard_walk_test

@@ -19,12 +19,14 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -34,6 +36,8 @@
 
 #include "app/MDIForm1.h"
 #include "app/frmCalender.h"
+#include "finals/frmTrial.h"
+#include "support/MainWindowTest.h"
 #include "common/globals.h"
 #include "common/WindowRegistry.h"
 #include "support/TestEnv.h"
@@ -94,26 +98,54 @@ std::vector<Case> AllCases()
     return cases;
 }
 
+// The main window around the area, as windows read it (gMainWindow): the
+// screen's size, the area where the main window's bars leave it.
+class AreaHost : public QMainWindow {
+public:
+    explicit AreaHost(const QSize &areaSize)
+    {
+        const bool narrow = areaSize.width() < 1100;
+        resize(narrow ? 1024 : 1366, 768);
+        auto *centre = new QWidget(this);
+        setCentralWidget(centre);
+        area = new QMdiArea(centre);
+        area->setGeometry(QRect(QPoint(0, 0), areaSize));
+    }
+    QMdiArea *area = nullptr;
+};
+
 class WindowLayoutTest : public CompanyTest, public ::testing::WithParamInterface<Case> {
 protected:
     void SetUp() override
     {
         CompanyTest::SetUp();
-        area = std::make_unique<QMdiArea>();
-        area->resize(GetParam().size);
-        area->show();
-        Windows::SetMdiArea(area.get());
+        host = std::make_unique<AreaHost>(GetParam().size);
+        host->show();
+        area = host->area;
+        previousMain = gMainWindow;
+        gMainWindow = host.get();
+        Windows::SetMdiArea(area);
     }
     void TearDown() override
     {
         Windows::CloseAll();
         QApplication::processEvents();
         Windows::SetMdiArea(nullptr);
-        area.reset();
+        gMainWindow = previousMain;
+        host.reset();
         CompanyTest::TearDown();
     }
-    std::unique_ptr<QMdiArea> area;
+    std::unique_ptr<AreaHost> host;
+    QMdiArea *area = nullptr;
+    QMainWindow *previousMain = nullptr;
 };
+
+// Every fault of a window as it stands.
+QStringList AllFaults(QWidget *window, QMdiArea *area, bool entryScreen)
+{
+    return LayoutFaults(window, area) + ScrollFaults(window, entryScreen) + CaptionFaults(window) +
+           ReachFaults(window) + HiddenColumnFaults(window) + AmpersandFaults(window);
+}
 
 TEST_P(WindowLayoutTest, FitsTheMdiArea)
 {
@@ -129,10 +161,17 @@ TEST_P(WindowLayoutTest, FitsTheMdiArea)
     }
     ASSERT_NE(window, nullptr) << where;
     settle();
-    SaveWindowPng(area.get(), QStringLiteral("layout_%1_%2").arg(c.name, c.sizeText()));
-    const QStringList faults = LayoutFaults(window, area.get()) + ScrollFaults(window, kEntryScreens.contains(c.name)) +
-                               CaptionFaults(window);
+    SaveWindowPng(area, QStringLiteral("layout_%1_%2").arg(c.name, c.sizeText()));
+    const QStringList faults = AllFaults(window, area, kEntryScreens.contains(c.name));
     EXPECT_TRUE(faults.isEmpty()) << where << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+
+    // Maximised, every control is still within reach.
+    auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    ASSERT_NE(sub, nullptr) << where;
+    sub->showMaximized();
+    settle();
+    const QStringList maximised = ReachFaults(window) + HiddenColumnFaults(window);
+    EXPECT_TRUE(maximised.isEmpty()) << where << ", maximised:\n  " << maximised.join(QStringLiteral("\n  ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllWindows, WindowLayoutTest, ::testing::ValuesIn(AllCases()),
@@ -498,6 +537,249 @@ TEST_F(WindowFitTest, MainWindowOpensMaximisedOnItsScreen)
     QScreen *screen = frame.screen();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(frame.frameGeometry().size(), screen->availableGeometry().size());
+}
+
+}  // namespace window_layout_test
+
+namespace window_layout_test {
+
+// --- Reach, hidden columns and ampersands ---------------------------------
+
+// A form whose frame is set shorter than its rows by the window itself (as
+// a height rule of its own might), unless it keeps the rows' height.
+class frmLayoutProbeCut : public QWidget {
+public:
+    explicit frmLayoutProbeCut(bool keepRows) : m_keepRows(keepRows)
+    {
+        auto *v = new QVBoxLayout(this);
+        for (int i = 0; i < 16; ++i) {
+            auto *box = new QLineEdit(this);
+            box->setObjectName(QStringLiteral("txtRow%1").arg(i));
+            v->addWidget(box);
+        }
+        auto *save = new QPushButton(QStringLiteral("&Save"), this);
+        save->setObjectName(QStringLiteral("cmdSave"));
+        v->addWidget(save);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QWidget::resizeEvent(e);
+        QMetaObject::invokeMethod(this, [this] {
+            auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+            if (!sub || sub->isMaximized())
+                return;
+            const int around = sub->height() - height();
+            const int target = m_keepRows ? std::max(200, minimumSizeHint().height() + around) : 200;
+            if (sub->height() != target)
+                sub->resize(sub->width(), target);
+        }, Qt::QueuedConnection);
+    }
+
+private:
+    bool m_keepRows;
+};
+
+// A scroll area that holds more than it shows, its bars either off or
+// shown as needed.
+class frmLayoutProbeScroll : public QWidget {
+public:
+    explicit frmLayoutProbeScroll(bool barsOff)
+    {
+        resize(500, 400);
+        auto *v = new QVBoxLayout(this);
+        auto *scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("scrPanel"));
+        if (barsOff) {
+            scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+        auto *contents = new QWidget;
+        contents->setMinimumSize(400, 1200);
+        auto *button = new QPushButton(QStringLiteral("&Apply"), contents);
+        button->setObjectName(QStringLiteral("cmdApply"));
+        button->setGeometry(20, 1100, 100, 28);
+        scroll->setWidget(contents);
+        v->addWidget(scroll);
+    }
+};
+
+// A grid with a key column of no width between two shown ones, and captions
+// with ampersands drawn right and wrong.
+class frmLayoutProbeMarks : public QWidget {
+public:
+    frmLayoutProbeMarks()
+    {
+        resize(640, 360);
+        setWindowTitle(QStringLiteral("PROFIT && LOSS"));
+        auto *v = new QVBoxLayout(this);
+        auto *plain = new QLabel(QStringLiteral("PROFIT && LOSS"), this);
+        plain->setObjectName(QStringLiteral("lblPlain"));
+        v->addWidget(plain);
+        auto *fine = new QLabel(QStringLiteral("Profit & Loss"), this);
+        fine->setObjectName(QStringLiteral("lblFine"));
+        v->addWidget(fine);
+        auto *lone = new QPushButton(QStringLiteral("Profit & Loss"), this);
+        lone->setObjectName(QStringLiteral("cmdLone"));
+        v->addWidget(lone);
+        auto *doubled = new QPushButton(QStringLiteral("Profit && &Loss"), this);
+        doubled->setObjectName(QStringLiteral("cmdDoubled"));
+        v->addWidget(doubled);
+        grid = new LynxGrid(this);
+        grid->setObjectName(QStringLiteral("Grid"));
+        grid->AddColumn(QStringLiteral("Account Head"), 7400);
+        grid->AddColumn(QStringLiteral("AccountID"), 0);
+        grid->AddColumn(QStringLiteral("Dr. Amt."), 2270);
+        grid->AddItem(QStringLiteral("Cash"));
+        grid->setCellText(0, 1, QStringLiteral("902"));
+        v->addWidget(grid, 1);
+    }
+    LynxGrid *grid = nullptr;
+};
+
+TEST_F(WindowFitTest, ControlsOutOfReachHiddenColumnsShownAndAmpersandsDrawnWrongAreFaults)
+{
+    Windows::Register(QStringLiteral("frmLayoutProbeCut"), [] { return new frmLayoutProbeCut(false); });
+    Windows::Register(QStringLiteral("frmLayoutProbeKept"), [] { return new frmLayoutProbeCut(true); });
+    Windows::Register(QStringLiteral("frmLayoutProbeBarsOff"), [] { return new frmLayoutProbeScroll(true); });
+    Windows::Register(QStringLiteral("frmLayoutProbeBars"), [] { return new frmLayoutProbeScroll(false); });
+    Windows::Register(QStringLiteral("frmLayoutProbeMarks"), [] { return new frmLayoutProbeMarks; });
+    QMdiArea area;
+    area.resize(1024, 721);
+    area.show();
+    Windows::SetMdiArea(&area);
+    struct Probe {
+        const char *name;
+        const char *fault;  // a fault line contains it; nullptr: none
+    };
+    for (const Probe &p : {Probe{"frmLayoutProbeCut", "'cmdSave' can't be reached"}, Probe{"frmLayoutProbeKept", nullptr},
+                           Probe{"frmLayoutProbeBarsOff", "'cmdApply' in 'scrPanel' can't be reached"},
+                           Probe{"frmLayoutProbeBars", nullptr}}) {
+        SCOPED_TRACE(p.name);
+        QWidget *w = Windows::Show(QString::fromLatin1(p.name));
+        ASSERT_NE(w, nullptr);
+        settle();
+        SaveWindowPng(&area, QStringLiteral("layout_probe_%1").arg(QLatin1String(p.name)));
+        const QString faults = ReachFaults(w).join(QLatin1Char('\n'));
+        if (p.fault)
+            EXPECT_TRUE(faults.contains(QLatin1String(p.fault))) << faults.toStdString();
+        else
+            EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
+        Windows::Close(w);
+        settle();
+    }
+
+    auto *marks = static_cast<frmLayoutProbeMarks *>(Windows::Show(QStringLiteral("frmLayoutProbeMarks")));
+    ASSERT_NE(marks, nullptr);
+    settle();
+    EXPECT_TRUE(HiddenColumnFaults(marks).isEmpty()) << HiddenColumnFaults(marks).join(QLatin1Char('\n')).toStdString();
+    // A fault as a fit that gave the key column its heading's width left it.
+    marks->grid->setColWidth(1, 0);
+    marks->grid->ColForceFit();
+    EXPECT_EQ(marks->grid->ColumnWidthPx(1), 0);
+    const QString amps = AmpersandFaults(marks).join(QLatin1Char('\n'));
+    for (const char *expected : {"the window's title \"PROFIT && LOSS\" shows its \"&&\" twice",
+                                 "'lblPlain' \"PROFIT && LOSS\" shows its \"&&\" twice", "'cmdLone' \"Profit & Loss\" shows as"})
+        EXPECT_TRUE(amps.contains(QLatin1String(expected))) << expected << " in:\n" << amps.toStdString();
+    for (const char *fine : {"lblFine", "cmdDoubled"})
+        EXPECT_FALSE(amps.contains(QLatin1String(fine))) << fine << " in:\n" << amps.toStdString();
+    EXPECT_EQ(MnemonicShownText(QStringLiteral("Profit && &Loss")), QStringLiteral("Profit & Loss"));
+    Windows::CloseAll();
+    Windows::SetMdiArea(nullptr);
+}
+
+}  // namespace window_layout_test
+
+namespace window_layout_test {
+
+// The purchase type window in the real main window on both screens, opened
+// from the masters and from the purchase screen's series "+": its Save,
+// Delete, List and Close are within reach, also maximised. Its height rule
+// (the main window's height less its bars) used to cut it below its rows.
+using RealWindowFitTest = CompanyTest;
+
+TEST_F(RealWindowFitTest, PurchaseTypeButtonsAreWithinReachOnBothScreens)
+{
+    for (const QSize screen : {QSize(1366, 768), QSize(1024, 768)}) {
+        for (const bool fromPurchase : {false, true}) {
+            SCOPED_TRACE(std::to_string(screen.width()) + (fromPurchase ? " from the purchase screen" : " from the masters"));
+            gScreenSize = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+            std::unique_ptr<MDIForm1> main = OpenMainWindow(screen);
+            settle();
+            if (fromPurchase) {
+                QWidget *purchase = Windows::Show(QStringLiteral("frmPurchaseGST"));
+                ASSERT_NE(purchase, nullptr);
+                settle();
+                auto *plus = purchase->findChild<QAbstractButton *>(QStringLiteral("cmdEdit2"));
+                ASSERT_NE(plus, nullptr);
+                plus->click();
+            } else {
+                Windows::Show(QStringLiteral("frmPurchaseType"));
+            }
+            settle();
+            QWidget *w = Windows::Find(QStringLiteral("frmPurchaseType"));
+            ASSERT_NE(w, nullptr);
+            auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+            ASSERT_NE(sub, nullptr);
+            SaveWindowPng(main.get(), QStringLiteral("layout_purchase_type_%1%2").arg(screen.width()).arg(fromPurchase ? "_purchase" : ""));
+            for (const bool maximised : {false, true}) {
+                SCOPED_TRACE(maximised ? "maximised" : "as opened");
+                if (maximised) {
+                    sub->showMaximized();
+                    settle();
+                    SaveWindowPng(main.get(), QStringLiteral("layout_purchase_type_%1_maximised").arg(screen.width()));
+                }
+                EXPECT_TRUE(main->mdiArea()->viewport()->rect().contains(sub->geometry())) << rectText(sub->geometry()).toStdString();
+                const QStringList faults = ReachFaults(w) + LayoutFaults(w, main->mdiArea());
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+                for (const char *name : {"cmdNew", "cmdDelete", "cmdList", "cmdClose"})
+                    ASSERT_NE(w->findChild<QPushButton *>(QLatin1String(name)), nullptr) << name;
+            }
+            Windows::CloseAll();
+            settle();
+            main.reset();
+        }
+    }
+    gScreenSize.clear();
+}
+
+// The trial balance's key columns ("AccountID", in the grouped view also
+// "Group" and "GroupName") have no width: none of them shows, whatever the
+// width the grids are fitted to, loaded again or not. Widths whose fit
+// rounded such a column up to a pixel used to widen it to its heading.
+TEST_F(RealWindowFitTest, TrialBalanceKeyColumnsStayHiddenAtEveryWidth)
+{
+    for (const QSize areaSize : kAreaSizes) {
+        SCOPED_TRACE(areaSize.width());
+        QMdiArea area;
+        area.resize(areaSize);
+        area.show();
+        Windows::SetMdiArea(&area);
+        auto *w = qobject_cast<frmTrial *>(Windows::Show(QStringLiteral("frmTrial")));
+        ASSERT_NE(w, nullptr);
+        settle();
+        auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        for (QFrame *view : {w->fraClosingAlphabetical, w->fraClosingGrouped, w->fraOpeningAlphabetical, w->fraOpeningGrouped}) {
+            w->views->setCurrentWidget(view);
+            for (const bool reload : {false, true}) {
+                if (reload)
+                    w->GetButtonValue();
+                for (int width = 520; width <= areaSize.width(); width += 3) {
+                    sub->resize(width, sub->height());
+                    QApplication::processEvents();
+                    const QStringList faults = HiddenColumnFaults(w);
+                    ASSERT_TRUE(faults.isEmpty()) << view->objectName().toStdString() << " at " << width << ":\n"
+                                                  << faults.join(QLatin1Char('\n')).toStdString();
+                }
+            }
+        }
+        SaveWindowPng(&area, QStringLiteral("layout_trial_key_columns_%1").arg(areaSize.width()));
+        Windows::CloseAll();
+        settle();
+        Windows::SetMdiArea(nullptr);
+    }
 }
 
 }  // namespace window_layout_test

@@ -269,9 +269,11 @@ TEST_F(TypesChargesWindowsTest, TypeWindowsShowTheirNotesAndThePurchaseWindowFol
         QWidget *frame = sub ? static_cast<QWidget *>(sub) : static_cast<QWidget *>(w);
         frame->resize(900, 400);
         QApplication::processEvents();
-        int expected = mainHeight - 90;
+        QApplication::processEvents();
+        // Never shorter than its rows, nor taller than the work area.
+        int expected = qMax(mainHeight - 90, w->minimumSizeHint().height() + frame->height() - w->height());
         if (sub && sub->mdiArea())
-            expected = qMin(expected, sub->mdiArea()->viewport()->height());
+            expected = qMin(expected, sub->mdiArea()->viewport()->height() - sub->y());
         EXPECT_EQ(frame->height(), expected) << mainHeight;
         EXPECT_GT(frame->height(), 400) << "taller than it was asked to be";
         SaveWindowPng(w, QStringLiteral("frmPurchaseType_%1").arg(mainHeight));

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
 #include <QtCore/QUrlQuery>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -15,6 +17,7 @@
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
 #include "common/Settings.h"
+#include "common/WebWait.h"
 #include "common/globals.h"
 #include "company/modCompanyInfo.h"
 #include "messaging/CloudLink.h"
@@ -182,7 +185,8 @@ TEST_F(CloudTest, ActivationAndDeactivationAtALocalServer)
     idAnswer = "";
     settingsStatus = 500;  // a failed settings request links nothing
     w.cmdSendRequest_Click();
-    EXPECT_TRUE(MsgBox::LastText().startsWith(QStringLiteral("Error 500"))) << MsgBox::LastText().toStdString();
+    // The service's failure in its own words, with no "Error 0" or "Error 500" above it.
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("The web service answered with status 500."));
     EXPECT_EQ(CloudLink::Read(gCompanyDb).id, QString());
 
     settingsStatus = 200;  // an empty answer accepts the id
@@ -306,8 +310,46 @@ TEST_F(CloudTest, AFeedbackAnsweredWithAnErrorIsAFailureAndKeepsTheFields)
     w.txtMobile->setText(QStringLiteral("98"));
     w.txtComments->setPlainText(QStringLiteral("ok"));
     w.cmdSubmit_Click();
-    EXPECT_TRUE(MsgBox::LastText().startsWith(QStringLiteral("Error 500")));
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("The web service answered with status 500."));
+    EXPECT_EQ(MsgBox::History().back().style & 0x70, int(MsgBox::vbExclamation));
     EXPECT_EQ(w.txtName->text(), QStringLiteral("Ravi"));
+}
+
+// A wait the user cancels is no error: the feedback window says it was
+// cancelled, with the information icon and no "Error 0".
+TEST_F(CloudTest, ACancelledFeedbackIsNoError)
+{
+    LocalHttpServer server([](const LocalHttpServer::Request &) {
+        LocalHttpServer::Reply reply;
+        reply.silent = true;
+        return reply;
+    });
+    Settings::setValue(QStringLiteral("Services/FeedbackServiceUrl"), server.url(QString()));
+    Settings::setValue(QStringLiteral("Http/TimeoutSeconds"), 20);
+    WebWait::SetShowDelayMs(50);
+    frmFeedbackRating w;
+    w.show();
+    w.ImgRate_Click(5);
+    w.txtName->setText(QStringLiteral("Ravi"));
+    w.txtMobile->setText(QStringLiteral("98"));
+    w.txtComments->setPlainText(QStringLiteral("ok"));
+    bool cancelled = false;
+    QTimer::singleShot(400, &w, [&] {
+        for (QWidget *d : QApplication::topLevelWidgets())
+            if (d->objectName() == QLatin1String(WebWait::kDialogName) && d->isVisible()) {
+                SaveWindowPng(d, QStringLiteral("feedback_waiting"));
+                d->findChild<QPushButton *>(QLatin1String(WebWait::kCancelName))->click();
+                cancelled = true;
+            }
+    });
+    w.cmdSubmit_Click();
+    WebWait::SetShowDelayMs(-1);
+    ASSERT_TRUE(cancelled);
+    const QString text = MsgBox::LastText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The request to the web service at "))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral(" was cancelled."))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Error"))) << text.toStdString();
+    EXPECT_EQ(MsgBox::History().back().style & 0x70, int(MsgBox::vbInformation));
 }
 
 TEST_F(CloudTest, TheWhatsAppLinkCarriesTheTextWholeWithTheFooter)

@@ -153,13 +153,17 @@ TEST_F(PrintPreviewTest, PreviewShowsPrintsAndExportsTheRowsItWasHanded)
     w->cmdPrinterSetup->click();
     EXPECT_TRUE(QFileInfo::exists(setup));
 
-    // PDF File: PDFs/ made when missing, the ten-digit stamp, never overwritten, then opened.
+    // PDF File: PDFs/ made when missing, the ten-digit stamp, never overwritten, named to
+    // the user with its path (with no PDF viewer nothing else would show), then opened.
     QDir(ProgramFolder::path(QStringLiteral("PDFs"))).removeRecursively();
     Clock::setNow(QDateTime(QDate(2026, 12, 5), QTime(9, 7, 3)));
+    MsgBox::History().clear();
     w->cmdPDF->click();
     const QString first = ProgramFolder::path(QStringLiteral("PDFs/0512090703.pdf"));
     EXPECT_EQ(w->lastPdf(), first);
     EXPECT_TRUE(QFileInfo::exists(first));
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("The file has been written:\r") + QDir::toNativeSeparators(first));
     w->cmdPDF->click();
     EXPECT_EQ(w->lastPdf(), ProgramFolder::path(QStringLiteral("PDFs/0512090703-2.pdf")));
     ASSERT_EQ(UrlOpener::History().size(), 2u);

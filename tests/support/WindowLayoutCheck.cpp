@@ -396,4 +396,161 @@ QStringList CaptionFaults(QWidget *window)
     return faults;
 }
 
+namespace {
+
+// The scroll area whose viewport `w` is, or null.
+QAbstractScrollArea *scrollAreaOfViewport(QWidget *w)
+{
+    auto *s = w ? qobject_cast<QAbstractScrollArea *>(w->parentWidget()) : nullptr;
+    return s && s->viewport() == w ? s : nullptr;
+}
+
+}  // namespace
+
+// Every shown input control must lie where the user can get at it: inside
+// each container up to the window, and inside a scroll area's contents no
+// farther than its scroll bars reach. A control placed below a window cut
+// shorter than its rows, or beyond a scroll area that cannot scroll there,
+// can be neither seen nor clicked.
+QStringList ReachFaults(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->isWindow() || !w->isVisible() || !isInputControl(w) || insideInputControl(w, window))
+            continue;
+        QRect r = w->rect();
+        QWidget *c = w;
+        QString why;
+        // Squeezed to less than half its height (a layout given less room
+        // than its rows need), a control is a line that can't be read or hit.
+        const int least = w->minimumSizeHint().height();
+        if (least > 0 && w->height() * 2 < least)
+            why = QStringLiteral("it is squeezed to %1 px of the %2 it needs").arg(w->height()).arg(least);
+        while (why.isEmpty() && c != window && c->parentWidget()) {
+            QWidget *p = c->parentWidget();
+            if (QAbstractScrollArea *s = scrollAreaOfViewport(p)) {
+                // c is the scrolled contents: what the bars can bring into
+                // the viewport is the viewport's size plus their ranges.
+                const QScrollBar *h = s->horizontalScrollBar(), *v = s->verticalScrollBar();
+                const int hRange = s->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : h->maximum() - h->minimum();
+                const int vRange = s->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff ? 0 : v->maximum() - v->minimum();
+                const QRect reach(0, 0, s->viewport()->width() + hRange, s->viewport()->height() + vRange);
+                if (!reach.contains(r)) {
+                    why = QStringLiteral("%1 in the scrolled contents, which scroll only to %2")
+                              .arg(rectText(r), rectText(reach));
+                    break;
+                }
+                r = s->rect();
+                c = s;
+                continue;
+            }
+            const QRect inP = r.translated(c->pos());
+            if (!p->rect().contains(inP)) {
+                why = QStringLiteral("%1 lies outside %2 %3").arg(rectText(inP), describe(p, window), rectText(p->rect()));
+                break;
+            }
+            r = inP;
+            c = p;
+        }
+        if (!why.isEmpty())
+            faults << QStringLiteral("%1 can't be reached: %2").arg(describe(w, window), why);
+    }
+    faults.sort();
+    return faults;
+}
+
+// A grid column given no width is a key kept beside the shown ones: it must
+// show no pixel of itself (nor its ids) after any fit.
+QStringList HiddenColumnFaults(QWidget *window)
+{
+    QStringList faults;
+    for (LynxGrid *grid : window->findChildren<LynxGrid *>()) {
+        if (!grid->isVisible())
+            continue;
+        for (int c = 0; c < grid->Cols(); ++c)
+            if (grid->ColVisible(c) && grid->ColHasNoWidth(c) && grid->ColumnWidthPx(c) > 0)
+                faults << QStringLiteral("%1: the hidden column %2 \"%3\" shows %4 px")
+                              .arg(describe(grid, window))
+                              .arg(c)
+                              .arg(grid->ColHeading(c))
+                              .arg(grid->ColumnWidthPx(c));
+    }
+    faults.sort();
+    return faults;
+}
+
+QString MnemonicShownText(const QString &caption)
+{
+    QString shown;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            shown += caption[i];
+        else if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&'))
+            shown += caption[++i];
+    }
+    return shown;
+}
+
+namespace {
+
+// What is wrong with the ampersands of a caption drawn with access keys:
+// a lone "&" before a blank (or at the end) draws an underlined gap
+// where the "&" was meant.
+QString mnemonicFault(const QString &caption)
+{
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= caption.size() || caption[i + 1].isSpace())
+            return QStringLiteral("\"%1\" shows as \"%2\": a lone \"&\" before a blank is drawn as an underline")
+                .arg(caption, MnemonicShownText(caption));
+    }
+    return {};
+}
+
+// A caption drawn as it stands must not show a doubled ampersand.
+QString literalFault(const QString &caption)
+{
+    if (caption.contains(QLatin1String("&&")))
+        return QStringLiteral("\"%1\" shows its \"&&\" twice").arg(caption);
+    return {};
+}
+
+}  // namespace
+
+// "&&" in a caption is one "&" on screen: labels without a buddy and window
+// titles draw their text as it stands; buttons, group boxes and labels with
+// a buddy draw access keys.
+QStringList AmpersandFaults(QWidget *window)
+{
+    QStringList faults;
+    if (const QString f = literalFault(window->windowTitle()); !f.isEmpty())
+        faults << QStringLiteral("the window's title ") + f;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->isWindow() || !w->isVisible())
+            continue;
+        QString f;
+        if (const auto *l = qobject_cast<const QLabel *>(w)) {
+            const bool rich = l->textFormat() == Qt::RichText ||
+                              (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+            if (rich)
+                continue;
+            f = l->buddy() ? mnemonicFault(l->text()) : literalFault(l->text());
+        } else if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
+            if (!insideInputControl(w, window))
+                f = mnemonicFault(b->text());
+        } else if (const auto *g = qobject_cast<const QGroupBox *>(w)) {
+            f = mnemonicFault(g->title());
+        }
+        if (!f.isEmpty())
+            faults << describe(w, window) + QLatin1Char(' ') + f;
+    }
+    faults.sort();
+    return faults;
+}
+
 }  // namespace WindowLayoutCheck

@@ -8,7 +8,11 @@
 // entry screen that scrolls at all, a list whose last column is cut off
 // behind a sideways scroll bar); and captions shown cut (a label, button
 // or group box smaller than its text, a list heading narrower than its
-// caption). Each fault is one line of text.
+// caption); controls out of the user's reach (a button, box or list that
+// lies where neither the window nor any scroll area holding it can bring it
+// into sight, or that is squeezed to less than half its height); columns meant hidden that show; and ampersands shown wrong (a
+// doubled "&" drawn twice, or a lone one that underlines a blank). Each fault
+// is one line of text.
 
 #include <QtCore/QRect>
 #include <QtCore/QStringList>
@@ -21,6 +25,12 @@ namespace WindowLayoutCheck {
 QStringList LayoutFaults(QWidget *window, QMdiArea *area);
 QStringList ScrollFaults(QWidget *window, bool entryScreen);
 QStringList CaptionFaults(QWidget *window);
+QStringList ReachFaults(QWidget *window);
+QStringList HiddenColumnFaults(QWidget *window);
+QStringList AmpersandFaults(QWidget *window);
+// The text a caption shows where "&" marks an access key: "&&" is one "&",
+// a lone "&" is not drawn.
+QString MnemonicShownText(const QString &caption);
 QString rectText(const QRect &r);
 
 }  // namespace WindowLayoutCheck

@@ -421,4 +421,57 @@ TEST_F(PaymentWindowTest, AutoExpenseRunLeavesOutItsZeroDraws)
     EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
 }
 
+// A register a payment was opened from follows the payment's update: its
+// lines are those the voucher now holds, without OK pressed again, and the
+// line that was current stays so.
+TEST_F(PaymentWindowTest, RegisterFollowsTheUpdateOfAPaymentOpenedFromIt)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, VchNo, EntryDate, LongNarration) "
+                                   "VALUES (9, 'Payment', 4, '2025-06-05', 'June rent')"));
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Ledger (VoucherID, TranType, EntryDate, AccountID, AccountName, Amount, DC, Amount1, ShortNarration) "
+        "VALUES (9, 'Payment', '2025-06-05', 101, 'Rent', 1200, 'D', 1200, 'June'), "
+        "(9, 'Payment', '2025-06-05', 1, 'Cash', 1200, 'C', -1200, 'June')"));
+    auto *reg = qobject_cast<frmPaymentRegister *>(Windows::Show(QStringLiteral("frmPaymentRegister")));
+    ASSERT_NE(reg, nullptr);
+    reg->period->dtpFromDate->setDate(QDate(2025, 6, 1));
+    reg->period->dtpToDate->setDate(QDate(2025, 6, 30));
+    reg->period->cmdOK->click();
+    ASSERT_EQ(reg->Lv1->topLevelItemCount(), 2);
+    EXPECT_EQ(reg->txtTotalDr->text(), QStringLiteral("1200.00"));
+    reg->Lv1->setCurrentItem(reg->Lv1->topLevelItem(1));
+    emit reg->Lv1->itemDoubleClicked(reg->Lv1->topLevelItem(1), 0);
+    auto *w = Windows::Find<frmPayment>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->cmdSave->text(), QStringLiteral("&Update"));
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
+    // Both lines taken back and entered again at 1,500.
+    for (int i = 0; i < 2; ++i) {
+        emit w->Lv1->itemDoubleClicked(w->Lv1->topLevelItem(0), 0);
+        w->txtAmount->setText(QStringLiteral("1500"));
+        enter(w->cboShortNarration);
+    }
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
+    w->cmdSave->click();
+    ASSERT_EQ(MsgBox::LastText(), QStringLiteral("Payment Entry Saved"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(reg->Lv1->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QString dr = reg->Lv1->topLevelItem(i)->text(5), cr = reg->Lv1->topLevelItem(i)->text(6);
+        EXPECT_TRUE(dr == QStringLiteral("1500.00") || cr == QStringLiteral("1500.00")) << dr.toStdString() << " / " << cr.toStdString();
+    }
+    EXPECT_EQ(reg->txtTotalDr->text(), QStringLiteral("1500.00"));
+    EXPECT_EQ(reg->txtTotalCr->text(), QStringLiteral("1500.00"));
+    EXPECT_EQ(reg->Lv1->indexOfTopLevelItem(reg->Lv1->currentItem()), 1);
+    SaveWindowPng(reg, QStringLiteral("payment_register_after_update"));
+
+    // A register not yet shown stays empty.
+    Windows::Close(reg);
+    QCoreApplication::processEvents();
+    auto *fresh = qobject_cast<frmPaymentRegister *>(Windows::Show(QStringLiteral("frmPaymentRegister")));
+    ASSERT_NE(fresh, nullptr);
+    fresh->FollowSaves();
+    EXPECT_EQ(fresh->Lv1->topLevelItemCount(), 0);
+}
+
 }  // namespace payment_window_test

@@ -9,6 +9,8 @@
 #include "vouchers/frmQuickPayment.h"
 #include "vouchers/frmQuickPaymentRegister.h"
 
+#include "common/SaveNotice.h"
+
 #include <QtCore/QFileInfo>
 #include <QtGui/QKeyEvent>
 #include <QtSql/QSqlQuery>
@@ -590,6 +592,15 @@ TEST_F(QuickVoucherScreensTest, RegisterWindowListsTogglesAndReopens)
     QWidget *preview = Windows::Find(QStringLiteral("frmPrint1"));
     ASSERT_TRUE(preview);
     SaveWindowPng(preview, QStringLiteral("quick_register_preview"));
+
+    // The list shown follows a save made elsewhere, without OK.
+    Windows::Close(preview);
+    Draft another = receipt(75);
+    another.kind = kSimpleReceipt;
+    another.vchNoText = QStringLiteral("18");
+    SaveVoucher(gCompanyDb, another);
+    SaveNotice::DeliverPending();
+    EXPECT_EQ(r->Lv1->topLevelItemCount(), 2);
 }
 
 // The quick payment's amount boxes are the shared amount box: a letter

@@ -536,8 +536,11 @@ TEST_F(VoucherKeyboardWalkTest, QuickPaymentInCashAndQuickReceiptIntoTheBank)
     EXPECT_EQ(w->cboAccountName1->currentText(), QStringLiteral("Cash"));
     EXPECT_EQ(vwWhere(), QStringLiteral("txtDate"));
     vwEnter();
-    EXPECT_EQ(vwWhere(), QStringLiteral("cboAccountName1"));
+    // The payment mode is picked from its list, which opens as the walk
+    // reaches it; Enter takes the entry and goes on.
+    EXPECT_EQ(vwWhere(), QStringLiteral("cboAccountName1:list"));
     vwEnter();
+    EXPECT_EQ(w->cboAccountName1->currentText(), QStringLiteral("Cash"));
     EXPECT_EQ(vwWhere(), QStringLiteral("txtVchNo"));
     vwEnter();
     EXPECT_EQ(vwWhere(), QStringLiteral("txtAccountName"));
@@ -577,13 +580,12 @@ TEST_F(VoucherKeyboardWalkTest, QuickPaymentInCashAndQuickReceiptIntoTheBank)
     EXPECT_EQ(w->txtTranType->text(), QStringLiteral("Quick Receipt"));
     w->txtDate->setFocus();
     vwEnter();
-    EXPECT_EQ(vwWhere(), QStringLiteral("cboAccountName1"));
-    // Ctrl+A is the main menu's (the account list), even in a box: the
-    // box's text is selected with Home and Shift+End.
-    vwPress(Qt::Key_Home);
-    vwPress(Qt::Key_End, QString(), Qt::ShiftModifier);
-    vwType(QStringLiteral("HDFC Bank"));
+    EXPECT_EQ(vwWhere(), QStringLiteral("cboAccountName1:list"));
+    // The letters typed pick the account in the open list.
+    vwType(QStringLiteral("HDFC"));
     vwEnter();
+    EXPECT_EQ(w->cboAccountName1->currentText(), QStringLiteral("HDFC Bank"));
+    EXPECT_EQ(vwWhere(), QStringLiteral("txtVchNo"));
     vwEnter();
     EXPECT_EQ(vwWhere(), QStringLiteral("txtAccountName"));
     vwType(QStringLiteral("sharma"));

@@ -274,7 +274,8 @@ int LynxGrid::AddColumn(const QString &Caption, float Width, int Alignment, int 
     GridColumn &c = m_cols[n];
     c.Caption = Caption;
     c.Width = Width + 1;
-    c.WidthPx = toPixelsX(c.Width);
+    c.NoWidth = Width <= 0;
+    c.WidthPx = c.NoWidth ? 0 : toPixelsX(c.Width);
     c.Alignment = Alignment;
     c.ImageAlignment = ImageAlignment;
     c.SortState = 0;
@@ -766,6 +767,7 @@ void LynxGrid::setColType(int vCol, int v)
     m_cols[vCol].DataType = qint16(v);
 }
 bool LynxGrid::ColVisible(int vCol) const { checkCol(vCol); return m_cols[vCol].Visible; }
+bool LynxGrid::ColHasNoWidth(int vCol) const { checkCol(vCol); return m_cols[vCol].NoWidth; }
 void LynxGrid::setColVisible(int vCol, bool v) { checkCol(vCol); m_cols[vCol].Visible = v; DrawGrid(m_paintEnabled); }
 bool LynxGrid::ColLocked(int vCol) const
 {

@@ -163,6 +163,8 @@ public:
     int ColType(int vCol) const;
     void setColType(int vCol, int vNewValue);
     bool ColVisible(int vCol) const;
+    // A column given no width (added or set to a width of 0): it never shows.
+    bool ColHasNoWidth(int vCol) const;
     void setColVisible(int vCol, bool vNewValue);
     bool ColLocked(int vCol) const;
     void setColLocked(int vCol, bool vNewValue);
@@ -620,6 +622,9 @@ public:
         quint16 Flags = 0;
         quint16 MoveControl = 15;
         bool Visible = true;
+        // Given no width (a key column kept beside the shown ones): it stays
+        // at no width through every fit, auto-size and stored layout.
+        bool NoWidth = false;
         QString Caption;
         QString Format;
         QString InputFilter;

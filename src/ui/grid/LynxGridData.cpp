@@ -442,6 +442,8 @@ void LynxGrid::ColWidthsLoad(const QString &UniqueGridName)
     auto s = layoutSettings();
     s->beginGroup(UniqueGridName);
     for (int i = 0; i < Cols(); ++i) {
+        // A column of no width stays so, whatever a stored layout holds.
+        if (m_cols[i].NoWidth) continue;
         const QString v = s->value(QStringLiteral("W%1").arg(i), QString::number(m_cols[i].Width, 'g', 7)).toString();
         setColWidth(i, float(rVal(v)));
     }

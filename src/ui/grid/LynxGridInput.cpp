@@ -1187,7 +1187,7 @@ void LynxGrid::HandleMove(int Button, int Shift, float X, float Y)
                 for (int p = 0; p < Cols(); ++p) {
                     if (p < h && p > m_freezeAtCol) continue;
                     const GridColumn &c = m_cols[m_colOrder[p]];
-                    if (!c.Visible) continue;
+                    if (!c.Visible || c.NoWidth) continue;
                     edge += c.WidthPx;
                     if (edge - 4 < X && X < edge + 4) {
                         pointer = 9;

@@ -138,6 +138,7 @@ void LynxGrid::AutoSizeColumn(int C)
 {
     if (C < 0 || C >= Cols()) return;
     const GridColumn &col = m_cols[C];
+    if (col.NoWidth) return;
     if (col.DataType == dtBoolean) {
         setColWidth(C, 480);
         return;
@@ -181,8 +182,10 @@ float LynxGrid::ColWidth(int vCol) const
 void LynxGrid::setColWidth(int vCol, float vNewValue)
 {
     if (vCol < 0 || vCol >= Cols()) return;
+    // 1 is the width AddColumn gives a column added with none.
+    m_cols[vCol].NoWidth = vNewValue <= 1;
     m_cols[vCol].Width = vNewValue;
-    m_cols[vCol].WidthPx = toPixelsX(vNewValue);
+    m_cols[vCol].WidthPx = m_cols[vCol].NoWidth ? 0 : toPixelsX(vNewValue);
     DrawGrid(m_paintEnabled);
 }
 
@@ -220,8 +223,12 @@ void LynxGrid::fitColumnsOnce()
 {
     EnableRedraw(false);
     double S = 0;
+    // A column of no width takes no part: scaled with the others, the width
+    // it keeps could round up to a pixel, and a pixel-wide column would then
+    // be widened to its heading.
+    auto shares = [this](int c) { return m_cols[c].Visible && !m_cols[c].NoWidth; };
     for (int c = 0; c < Cols(); ++c)
-        if (m_cols[c].Visible) S = roundEven(S + m_cols[c].Width);
+        if (shares(c)) S = roundEven(S + m_cols[c].Width);
     if (m_showRowNumbers && m_rowNumberWidth == 0) m_rowNumberWidth = 19;
     if (S != 0) {
         const double V = VisibleWidth();
@@ -233,6 +240,10 @@ void LynxGrid::fitColumnsOnce()
         double edge = 0;
         int placed = 0;
         for (int c = 0; c < Cols(); ++c) {
+            if (m_cols[c].NoWidth) {
+                m_cols[c].WidthPx = 0;
+                continue;
+            }
             const float w = float(m_cols[c].Width * r);
             m_cols[c].Width = w;
             if (!m_cols[c].Visible) {

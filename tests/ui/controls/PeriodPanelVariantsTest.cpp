@@ -208,4 +208,42 @@ TEST_F(PeriodPanelOnCompany, DateBoxKeysCompleteRefuseAndMoveTheFocus)
     EXPECT_EQ(window.focusWidget(), static_cast<QWidget *>(next));  // this window's to-box hands over to its first option
 }
 
+// A box full with its date and no selection (a click into the box that
+// already had the focus puts the cursor in it): the character typed starts
+// a new date in its place instead of being lost; a selection typed over is
+// replaced alone, and a box with room takes the character where it is typed.
+TEST_F(PeriodPanelOnCompany, TypingIntoAFullBoxStartsANewDate)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *panel = new PeriodPanel(&window);
+    layout->addWidget(panel);
+    window.show();
+    panel->setUp();
+    QLineEdit *from = panel->txtFromDate;
+    auto type = [](QWidget *w, const QString &text) {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &press);
+        }
+    };
+    from->setText(QStringLiteral("01-04-2024"));
+    from->deselect();
+    from->setCursorPosition(3);
+    type(from, QStringLiteral("15-11"));
+    EXPECT_EQ(from->text(), QStringLiteral("15-11"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(from, &enter);
+    EXPECT_EQ(from->text(), QStringLiteral("15-11-2024"));
+    EXPECT_EQ(panel->fromDate(), QDate(2024, 11, 15));
+
+    from->setSelection(0, 2);  // the day alone
+    type(from, QStringLiteral("20"));
+    EXPECT_EQ(from->text(), QStringLiteral("20-11-2024"));
+    from->setText(QStringLiteral("20-11-202"));
+    from->setCursorPosition(9);
+    type(from, QStringLiteral("4"));
+    EXPECT_EQ(from->text(), QStringLiteral("20-11-2024"));
+}
+
 }  // namespace PeriodPanelVariantsTest

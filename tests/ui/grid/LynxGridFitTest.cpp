@@ -99,4 +99,58 @@ TEST_F(FitTest, FitCalledFromAResizeOfTheViewportDoesNotReenter)
     EXPECT_FALSE(grid->ScrollBarShown(0));
 }
 
+// A column given no width (the trial balance's "AccountID" between its head
+// and its amounts, the grouped view's "Group" and "GroupName") shows no
+// pixel through every fit, auto-size and stored layout; the others still
+// fill the width. Fitted as a share of the width, such a column used to
+// round up to a pixel at some widths and then be widened to its heading.
+TEST_F(FitTest, AColumnOfNoWidthStaysHiddenThroughEveryFit)
+{
+    for (const bool grouped : {false, true}) {
+        SCOPED_TRACE(grouped ? "grouped" : "alphabetical");
+        grid = std::make_unique<LynxGrid>();
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(12);
+        grid->setGridFont(f);
+        grid->setFontHeader(f);
+        grid->setRedraw(false);
+        grid->AddColumn(QStringLiteral("Account Head"), 7400);
+        grid->AddColumn(QStringLiteral("AccountID"), 0);
+        grid->AddColumn(QStringLiteral("Dr. Amt."), 2270, 6, LynxGrid::dtNumber);
+        grid->AddColumn(QStringLiteral("Cr. Amt."), 2270, 6, LynxGrid::dtNumber);
+        if (grouped) {
+            grid->AddColumn(QStringLiteral("Group"), 0);
+            grid->AddColumn(QStringLiteral("GroupName"), 0);
+        }
+        for (int r = 0; r < 12; ++r) {
+            const int at = grid->AddItem(QStringLiteral("Account %1").arg(r));
+            grid->setCellText(at, 1, QString::number(900 + r));
+        }
+        grid->setRedraw(true);
+        grid->resize(500, 300);
+        grid->show();
+        QApplication::processEvents();
+        grid->setKeepColumnsFitted(true);
+        const std::vector<int> hidden = grouped ? std::vector<int>{1, 4, 5} : std::vector<int>{1};
+        for (int w = 300; w <= 1200; ++w) {
+            grid->resize(w, 300);
+            QApplication::processEvents();
+            for (int c : hidden)
+                ASSERT_EQ(grid->ColumnWidthPx(c), 0) << "column " << c << " at " << w;
+            ASSERT_NEAR(visibleColumnsPx(*grid), grid->viewport()->width() - 1, 1) << w;
+        }
+        grid->ColWidthAutoSize(-1);
+        grid->ColForceFit();
+        for (int c : hidden) {
+            EXPECT_TRUE(grid->ColHasNoWidth(c)) << c;
+            EXPECT_EQ(grid->ColumnWidthPx(c), 0) << c;
+        }
+        // Given a width, the column shows and takes part in the fit.
+        grid->setColWidth(1, 1500);
+        grid->ColForceFit();
+        EXPECT_FALSE(grid->ColHasNoWidth(1));
+        EXPECT_GT(grid->ColumnWidthPx(1), 0);
+    }
+}
+
 }  // namespace

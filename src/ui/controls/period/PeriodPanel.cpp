@@ -528,6 +528,13 @@ bool PeriodPanel::eventFilter(QObject *watched, QEvent *event)
                 return false;  // arrows, Home, Delete: editing keys
             if (!DateBoxKeyPress(box, ch))
                 return true;
+            // A full box takes no more characters: a click into the box that
+            // already had the focus leaves its date whole and unselected, and
+            // the digits typed would be lost while Tab kept the old date.
+            // Typed there, a character starts a new date in its place.
+            if (ch.unicode() != 8 && ch.unicode() != 13 && ch.unicode() != 27 && !box->hasSelectedText() &&
+                box->maxLength() > 0 && box->text().size() >= box->maxLength())
+                box->selectAll();
         }
     } else if (watched == dtpFromDate || watched == dtpToDate) {
         const bool from = watched == dtpFromDate;

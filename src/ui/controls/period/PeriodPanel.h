@@ -9,7 +9,9 @@
 // is refused like one that is no date, so a box never shows a date its
 // picker lacks. A date typed and left with Tab or a click, or still typed
 // when OK is pressed, is taken or refused the same way, never replaced by
-// the picker's. A click into a box selects its date, so typing replaces it.
+// the picker's. A click into a box selects its date, so typing replaces it;
+// a character typed into a full box without a selection (a click into the
+// box that already had the focus) starts a new date in its place.
 // The completion is a plain function so that it can be tested without a
 // window.
 //
