@@ -217,4 +217,17 @@ QString NewTempFile(const QString &stem, const QString &extension)
     return candidate;
 }
 
+QString BackupNamePart(const QString &companyName)
+{
+    QString n = companyName;
+    n.replace(QLatin1Char(' '), QLatin1Char('_'));
+    n.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return SafeFileName(n);
+}
+
+QString CompanyBackupFolder(const QString &companyName, const QString &yearCode)
+{
+    return path(QStringLiteral("Backup/") + BackupNamePart(companyName) + QLatin1Char('_') + yearCode);
+}
+
 }  // namespace ProgramFolder

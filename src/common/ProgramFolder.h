@@ -37,6 +37,12 @@ void CreateDatabaseFile(const QString &filePath, const QString &kind);
 // characters, nothing that is not a plain name. Empty input gives "file".
 QString SafeFileName(const QString &name);
 
+// A company's name as it stands in its backups' names ("Sai_Tailors"), and
+// the folder its backups go to when no other is set:
+// Backup/<name part>_<year code> in the program folder.
+QString BackupNamePart(const QString &companyName);
+QString CompanyBackupFolder(const QString &companyName, const QString &yearCode);
+
 // Makes a folder (and parents) with owner-only permissions.
 bool MakeOwnerOnlyDir(const QString &dir);
 

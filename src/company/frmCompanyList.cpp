@@ -24,7 +24,6 @@
 #include "company/modCompanyPaths.h"
 #include "company/modOpenCompany.h"
 #include "company/modYearChange.h"
-#include "messaging/BackupArchive.h"
 #include "ui/controls/button/lvButtons_H.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -471,7 +470,7 @@ void frmCompanyList::PrepareRestore()
             gFYCode = d.fyCode;
         // The folder the backup of the company writes into (a company name
         // never steers the path: it is reduced to a plain name).
-        m_restoreFolder = BackupArchive::DefaultFolder(r->companyName, d.fyCode);
+        m_restoreFolder = ProgramFolder::CompanyBackupFolder(r->companyName, d.fyCode);
         m_restoreCaption = QStringLiteral("Restore Co. Name : ") + r->companyName + QStringLiteral("  F.Y : ") + r->yearText;
         if (Windows::IsRegistered(QStringLiteral("frmRestore"))) {
             QWidget *w = Windows::Show(QStringLiteral("frmRestore"));

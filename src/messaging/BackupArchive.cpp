@@ -228,13 +228,7 @@ void readBack(const QString &zipPath, const QString &entryName, qint64 expectedS
 
 }  // namespace backup_archive_detail
 
-QString NamePart(const QString &companyName)
-{
-    QString n = companyName;
-    n.replace(QLatin1Char(' '), QLatin1Char('_'));
-    n.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return ProgramFolder::SafeFileName(n);
-}
+QString NamePart(const QString &companyName) { return ProgramFolder::BackupNamePart(companyName); }
 
 QString BaseName(const QString &companyName, const QString &yearCode, const QDateTime &at)
 {
@@ -246,7 +240,7 @@ QString BaseName(const QString &companyName, const QString &yearCode, const QDat
 
 QString DefaultFolder(const QString &companyNameText, const QString &yearCode)
 {
-    return ProgramFolder::path(QStringLiteral("Backup/") + NamePart(companyNameText) + QLatin1Char('_') + yearCode);
+    return ProgramFolder::CompanyBackupFolder(companyNameText, yearCode);
 }
 
 QString ConfiguredFolder(const Db &catalog)
