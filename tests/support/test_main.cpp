@@ -3,6 +3,7 @@
 
 #include <QtWidgets/QApplication>
 
+#include "common/Db.h"
 #include "common/Facades.h"
 
 int main(int argc, char **argv)
@@ -14,6 +15,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GarnavoTests"));
     Facades::setTestMode(true);
+    // A writer that begins with a read of its connection still open waits
+    // for no other counter; every test refuses it, so each such writer is found.
+    DbTransaction::SetOpenReadsRefused(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
