@@ -263,6 +263,9 @@ QString statementText(sqlite3_stmt *st)
 
 DbError openReadError(sqlite3_stmt *read)
 {
+    // Said on the error stream too: a window that catches the error would
+    // otherwise hide which read was left open.
+    qWarning("A write began while a read of the connection was still open: %s", qPrintable(statementText(read)));
     return DbError(SQLITE_MISUSE, QStringLiteral("A write began while a read of the connection was still open: %1")
                                       .arg(statementText(read)));
 }

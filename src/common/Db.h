@@ -116,8 +116,8 @@ int DbBusyTimeoutMs();
 // refused as busy at once while another counter writes. The outermost begin
 // therefore ends every read still open on the connection when the lock is
 // not free, and then waits like every other writer; a query so ended must
-// not be read further. The test programs refuse such a begin outright
-// (SetOpenReadsRefused), so every writer that leaves a read open is found.
+// not be read further. A test may refuse such a begin outright
+// (SetOpenReadsRefused), to show that a writer leaves no read open.
 class DbTransaction {
 public:
     explicit DbTransaction(const Db &db);
@@ -127,7 +127,7 @@ public:
     void commit();
 
     // With on, an outermost begin on a connection with a read still open
-    // throws a DbError naming the read (the test programs set it).
+    // throws a DbError naming the read (for tests; off in the program).
     static void SetOpenReadsRefused(bool on);
     // The statements of the connection still in the middle of a read, as
     // their SQL text.

@@ -82,8 +82,8 @@ TEST_F(DbTest, TransactionThatThrowsLeavesNoRow)
 // A writer that begins while a read of its connection is still open (a
 // query read for its first row and kept in scope): SQLite would refuse it as
 // busy at once while another counter writes. In the program the write waits
-// for the other counter and is done; the test programs refuse the begin
-// itself, naming the read, so that no writer is left doing it.
+// for the other counter and is done; refused (as a test may ask), the begin
+// itself fails, naming the read.
 TEST_F(DbTest, AWriteBegunWithAReadStillOpenWaitsForTheOtherCounter)
 {
     db.exec("INSERT INTO Party (ID, Name, Amount) VALUES (1, 'a', 0), (2, 'b', 0), (3, 'c', 0)");
@@ -120,7 +120,7 @@ TEST_F(DbTest, AWriteBegunWithAReadStillOpenWaitsForTheOtherCounter)
                 EXPECT_TRUE(refused) << e.text().toStdString();
                 EXPECT_TRUE(e.text().contains(QStringLiteral("SELECT Name FROM Party"))) << e.text().toStdString();
             }
-            DbTransaction::SetOpenReadsRefused(true);
+            DbTransaction::SetOpenReadsRefused(false);
             EXPECT_EQ(other.finish(), QString());
             EXPECT_TRUE(DbTransaction::OpenReads(db).isEmpty() || refused);
         }
@@ -129,6 +129,7 @@ TEST_F(DbTest, AWriteBegunWithAReadStillOpenWaitsForTheOtherCounter)
     EXPECT_EQ(db.scalar("SELECT Amount FROM Party WHERE ID = 2").toDouble(), 60);
     // A read run to its end, or inside the write's own transaction, is no
     // open read.
+    DbTransaction::SetOpenReadsRefused(true);
     {
         QSqlQuery all = db.query("SELECT Name FROM Party");
         while (all.next()) {
@@ -139,6 +140,7 @@ TEST_F(DbTest, AWriteBegunWithAReadStillOpenWaitsForTheOtherCounter)
         db.exec("UPDATE Party SET Amount = 0 WHERE ID = 3");
         t.commit();
     }
+    DbTransaction::SetOpenReadsRefused(false);
 }
 
 TEST_F(DbTest, DatesSortByDateAndSumOverNoRowsIsZero)

@@ -275,6 +275,9 @@ TEST_F(TwoWritersChild, Writes)
     if (qEnvironmentVariableIsSet(kTimeoutVar))
         Settings::setValue(QStringLiteral("Database/BusyTimeoutSeconds"), qEnvironmentVariable(kTimeoutVar));
     gCompanyDb.open(file);
+    // No save leaves a read of its connection open when its write begins
+    // (such a write would be refused as busy at once by the other counter).
+    DbTransaction::SetOpenReadsRefused(true);
     // Both writers set up, then start together.
     std::cout << "ready" << std::endl;
     const QString go = qEnvironmentVariable(kGoVar);
@@ -308,6 +311,8 @@ TEST_F(TwoWritersChild, DeletesGstBills)
     if (file.isEmpty())
         GTEST_SKIP() << "started by the two-writer tests only";
     gCompanyDb.open(file);
+    // The delete leaves no read of its own open when its write begins.
+    DbTransaction::SetOpenReadsRefused(true);
     std::cout << "ready" << std::endl;
     const QString go = qEnvironmentVariable(kGoVar);
     for (int i = 0; i < 3000 && !go.isEmpty() && !QFile::exists(go); ++i)
