@@ -280,7 +280,7 @@ sqlite3_stmt *statementOf(const QSqlQuery &q)
 
 // Runs a prepared query. A write outside any transaction is a transaction
 // of its own, and meets a read left open on the connection as the begin of
-// one does (see DbTransaction): refused in the test programs, and where the
+// one does (see DbTransaction): refused where a test asks it, and where the
 // open read made the engine refuse it at once, run again once the reads
 // are ended, with the busy wait.
 bool runPrepared(QSqlQuery &q)
@@ -448,7 +448,6 @@ void Db::setSchemaVersion(int version) const
 {
     exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
 }
-
 
 void DbTransaction::SetOpenReadsRefused(bool on)
 {
