@@ -123,6 +123,13 @@ std::unique_ptr<Db> openCache()
             // owner-only before the engine makes it (its log and shared
             // memory take its mode), as the program folder's other files.
             ProgramFolder::MakeOwnerOnlyFile(file);
+            // One an earlier version left open to others is closed now.
+            for (const char *suffix : {"", "-wal", "-shm"}) {
+                struct stat st {};
+                const QByteArray part = QFile::encodeName(file + QLatin1String(suffix));
+                if (::stat(part.constData(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077))
+                    ::chmod(part.constData(), 0600);
+            }
             // A cache another program holds (locked, or being written) is
             // not waited for at all while it is opened: the list reads the
             // files instead.

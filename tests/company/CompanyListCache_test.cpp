@@ -397,6 +397,33 @@ TEST_F(CompanyListCacheTest, ALockedCacheIsLeftAtOnce)
     EXPECT_EQ(after.kept, 2) << "the entries were kept through the lock";
 }
 
+// A cache an earlier version left readable by everyone is made the owner's
+// alone at the next pass, its log and shared memory with it.
+TEST_F(CompanyListCacheTest, ACacheOpenToOthersIsClosedToThem)
+{
+    makeFirms(1);
+    scan();
+    const QString cache = CompanyListCache::FilePath();
+    const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(cache, open));
+    Db other(QStringLiteral("cache-holder"));  // keeps the log and shared memory there
+    other.open(cache, false, true);
+    other.scalar(QStringLiteral("SELECT count(*) FROM CompanyFile"));
+    for (const char *suffix : {"-wal", "-shm"})
+        if (QFileInfo::exists(cache + QLatin1String(suffix)))
+            ASSERT_TRUE(QFile::setPermissions(cache + QLatin1String(suffix), open));
+    scan();
+    for (const char *suffix : {"", "-wal", "-shm"}) {
+        SCOPED_TRACE(suffix);
+        if (QFileInfo::exists(cache + QLatin1String(suffix)))
+            EXPECT_EQ(QFile::permissions(cache + QLatin1String(suffix)) &
+                          (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
+                           QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+                      QFile::ReadOwner | QFile::WriteOwner);
+    }
+    other.close();
+}
+
 // A company file reached through a link: the engine keeps its log beside
 // the file the link leads to, so a rename that another counter holds in the
 // log (its books still open) is seen at the next pass.
