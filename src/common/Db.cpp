@@ -9,7 +9,9 @@
 #include <QtSql/QSqlDriver>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlRecord>
+#include <QtSql/QSqlResult>
 #include <sqlite3.h>
+#include <vector>
 
 #include "common/SaveNotice.h"
 
@@ -146,7 +148,7 @@ void Db::open(const QString &path, bool create, bool readOnly)
         throw DbError(3024, QStringLiteral("Could not find file '%1'.").arg(path));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(path);
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(DbBusyTimeoutMs());
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs >= 0 ? m_busyTimeoutMs : DbBusyTimeoutMs());
     if (readOnly)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db.setConnectOptions(options);
@@ -239,6 +241,73 @@ sqlite3 *Db::handle() const
 }
 
 namespace {
+
+bool g_refuseOpenReads = false;
+
+// The statements of the connection stepped at least once and neither run to
+// their end nor reset: each holds the connection's read transaction open.
+std::vector<sqlite3_stmt *> readsInProgress(sqlite3 *h, sqlite3_stmt *besides = nullptr)
+{
+    std::vector<sqlite3_stmt *> out;
+    for (sqlite3_stmt *st = sqlite3_next_stmt(h, nullptr); st; st = sqlite3_next_stmt(h, st))
+        if (st != besides && sqlite3_stmt_busy(st))
+            out.push_back(st);
+    return out;
+}
+
+QString statementText(sqlite3_stmt *st)
+{
+    const char *sql = sqlite3_sql(st);
+    return QString::fromUtf8(sql ? sql : "").simplified().left(300);
+}
+
+DbError openReadError(sqlite3_stmt *read)
+{
+    // Said on the error stream too: a window that catches the error would
+    // otherwise hide which read was left open.
+    qWarning("A write began while a read of the connection was still open: %s", qPrintable(statementText(read)));
+    return DbError(SQLITE_MISUSE, QStringLiteral("A write began while a read of the connection was still open: %1")
+                                      .arg(statementText(read)));
+}
+
+sqlite3_stmt *statementOf(const QSqlQuery &q)
+{
+    const QVariant v = q.result() ? q.result()->handle() : QVariant();
+    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3_stmt*") == 0)
+        return *static_cast<sqlite3_stmt *const *>(v.constData());
+    return nullptr;
+}
+
+// Runs a prepared query. A write outside any transaction is a transaction
+// of its own, and meets a read left open on the connection as the begin of
+// one does (see DbTransaction): refused where a test asks it, and where the
+// open read made the engine refuse it at once, run again once the reads
+// are ended, with the busy wait.
+bool runPrepared(QSqlQuery &q)
+{
+    sqlite3_stmt *own = statementOf(q);
+    sqlite3 *h = own ? sqlite3_db_handle(own) : nullptr;
+    const bool writesAlone = h && !sqlite3_stmt_readonly(own) && sqlite3_get_autocommit(h);
+    if (writesAlone && g_refuseOpenReads) {
+        const std::vector<sqlite3_stmt *> open = readsInProgress(h, own);
+        if (!open.empty())
+            throw openReadError(open.front());
+    }
+    if (q.exec())
+        return true;
+    if (!writesAlone || (q.lastError().nativeErrorCode().toInt() & 0xff) != SQLITE_BUSY)
+        return false;
+    const std::vector<sqlite3_stmt *> open = readsInProgress(h, own);
+    if (open.empty())
+        return false;
+    for (sqlite3_stmt *st : open)
+        sqlite3_reset(st);
+    return q.exec();
+}
+
+}  // namespace
+
+namespace {
 void bindAll(QSqlQuery &q, const QVariantList &params)
 {
     for (int i = 0; i < params.size(); ++i) {
@@ -259,7 +328,7 @@ QSqlQuery Db::query(const QString &sql, const QVariantList &params) const
     if (!q.prepare(sql))
         throw errorFrom(q.lastError(), sql);
     bindAll(q, params);
-    if (!q.exec())
+    if (!runPrepared(q))
         throw errorFrom(q.lastError(), sql);
     return q;
 }
@@ -284,7 +353,7 @@ qint64 Db::execKept(const QString &sql, const QVariantList &params) const
     }
     QSqlQuery &q = it.value();
     bindAll(q, params);
-    if (!q.exec()) {
+    if (!runPrepared(q)) {
         const DbError e = errorFrom(q.lastError(), sql);
         q.finish();
         throw e;
@@ -380,6 +449,20 @@ void Db::setSchemaVersion(int version) const
     exec(QStringLiteral("PRAGMA user_version = %1").arg(version));
 }
 
+void DbTransaction::SetOpenReadsRefused(bool on)
+{
+    g_refuseOpenReads = on;
+}
+
+QStringList DbTransaction::OpenReads(const Db &db)
+{
+    QStringList out;
+    if (sqlite3 *h = db.isOpen() ? db.handle() : nullptr)
+        for (sqlite3_stmt *st : readsInProgress(h))
+            out << statementText(st);
+    return out;
+}
+
 DbTransaction::DbTransaction(const Db &db) : m_db(db)
 {
     int &depth = savepointDepth()[db.connectionName()];
@@ -394,14 +477,36 @@ DbTransaction::DbTransaction(const Db &db) : m_db(db)
     if (outermost)
         changesAtBegin()[db.connectionName()] = sqlite3_total_changes(h);
     try {
-        if (outermost)
-            m_db.exec(db.isReadOnly() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+        if (outermost && !db.isReadOnly())
+            beginWrite(h);
+        else if (outermost)
+            m_db.exec(QStringLiteral("BEGIN"));
         else
             m_db.exec(QStringLiteral("SAVEPOINT ") + m_savepoint);
     } catch (...) {
         --depth;
         throw;
     }
+}
+
+void DbTransaction::beginWrite(sqlite3 *h)
+{
+    const std::vector<sqlite3_stmt *> open = readsInProgress(h);
+    if (!open.empty() && g_refuseOpenReads)
+        throw openReadError(open.front());
+    try {
+        m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        return;
+    } catch (const DbError &e) {
+        if (!e.busy() || open.empty())
+            throw;
+    }
+    // Refused at once, without the busy wait, because of the open read (or
+    // because another counter committed since that read began): the reads
+    // end here, and the write waits for the lock as any other.
+    for (sqlite3_stmt *st : readsInProgress(h))
+        sqlite3_reset(st);
+    m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 DbTransaction::~DbTransaction()

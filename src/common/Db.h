@@ -44,6 +44,10 @@ public:
     // A writer waits for another program's write up to the busy timeout
     // (setting Database/BusyTimeoutSeconds, 10 s when unset) before failing.
     void open(const QString &path, bool create = false, bool readOnly = false);
+    // The busy timeout the next open() gives the connection, in milliseconds,
+    // for a file that is only a convenience and is left rather than waited
+    // for (0: no wait at all); negative, the default: DbBusyTimeoutMs().
+    void setBusyTimeoutMs(int ms) { m_busyTimeoutMs = ms; }
     void close();
     bool isOpen() const;
     bool isReadOnly() const { return m_readOnly; }
@@ -91,6 +95,7 @@ private:
     QString m_name;
     QString m_path;
     bool m_readOnly = false;
+    int m_busyTimeoutMs = -1;
 };
 
 // The busy timeout in milliseconds that open() gives every connection.
@@ -104,6 +109,15 @@ int DbBusyTimeoutMs();
 // program and then throws a busy DbError. Nested use on one connection joins
 // the outer one through savepoints, so a helper that saves a master can run
 // inside a voucher's transaction.
+//
+// A read of the connection left open when the write begins (a query whose
+// rows were not read to the end, still in scope) holds a read transaction,
+// and SQLite gives such a connection no busy wait: the write would be
+// refused as busy at once while another counter writes. The outermost begin
+// therefore ends every read still open on the connection when the lock is
+// not free, and then waits like every other writer; a query so ended must
+// not be read further. A test may refuse such a begin outright
+// (SetOpenReadsRefused), to show that a writer leaves no read open.
 class DbTransaction {
 public:
     explicit DbTransaction(const Db &db);
@@ -112,7 +126,15 @@ public:
     DbTransaction &operator=(const DbTransaction &) = delete;
     void commit();
 
+    // With on, an outermost begin on a connection with a read still open
+    // throws a DbError naming the read (for tests; off in the program).
+    static void SetOpenReadsRefused(bool on);
+    // The statements of the connection still in the middle of a read, as
+    // their SQL text.
+    static QStringList OpenReads(const Db &db);
+
 private:
+    void beginWrite(sqlite3 *h);
     const Db &m_db;
     QString m_savepoint;  // empty for the outermost transaction
     bool m_done = false;

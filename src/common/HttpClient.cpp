@@ -1,5 +1,7 @@
 #include "common/HttpClient.h"
 
+#include <QtCore/QElapsedTimer>
+
 #include <algorithm>
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
@@ -111,6 +113,25 @@ int onProgress(void *clientp, curl_off_t dltotal, curl_off_t dlnow, curl_off_t u
     return control->cancelled ? 1 : 0;
 }
 
+// The limit, in seconds, that ended a call curl reports as timed out, from
+// how long it ran and whether it got past connecting: the whole call's
+// limit when it ran that long; else, while still connecting, the limit of
+// the connection; else the limit of a peer that stops answering.
+int EndingLimit(qint64 elapsedMs, bool connected, int connectLimit, int quietLimit, int wholeLimit)
+{
+    if (elapsedMs >= qint64(wholeLimit) * 1000 - 250)
+        return wholeLimit;
+    return connected ? quietLimit : connectLimit;
+}
+
+// Whether the call got past connecting (for mail, past the server's
+// greeting and the hand-shake): the transfer proper was about to begin.
+bool gotPastConnecting(CURL *curl)
+{
+    curl_off_t pretransfer = 0;
+    return curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &pretransfer) == CURLE_OK && pretransfer > 0;
+}
+
 QString hostOf(const QString &url)
 {
     const QString host = QUrl(url).host();
@@ -211,7 +232,11 @@ Http::Response transfer(const Http::Request &request, const Limits &limits, cons
 
     char errbuf[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    QElapsedTimer clock;
+    clock.start();
     const CURLcode rc = curl_easy_perform(curl);
+    const qint64 elapsedMs = clock.elapsed();
+    const bool connected = gotPastConnecting(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
@@ -227,7 +252,8 @@ Http::Response transfer(const Http::Request &request, const Limits &limits, cons
         if (rc == CURLE_OPERATION_TIMEDOUT)
             r.error = QStringLiteral("The web service at %1 did not answer in time; the request was given up after %2 seconds.")
                           .arg(host)
-                          .arg(qMin(limits.timeout, limits.stall));
+                          .arg(EndingLimit(elapsedMs, connected, qMin(limits.connect, limits.timeout), limits.stall,
+                                           limits.timeout));
         if (rc == CURLE_ABORTED_BY_CALLBACK && control.cancelled) {
             r.cancelled = true;
             r.error = QStringLiteral("The request to the web service at %1 was cancelled.").arg(host);
@@ -395,7 +421,8 @@ Result transfer(const Message &m, const QByteArray &mime, WebWait::Control &cont
     // when the whole send may take long.
     const long response = qMin<long>(timeout, m.responseTimeoutSeconds > 0 ? m.responseTimeoutSeconds : 60);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeout);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(m.connectTimeoutSeconds > 0 ? m.connectTimeoutSeconds : 15));
+    const long connectLimit = m.connectTimeoutSeconds > 0 ? m.connectTimeoutSeconds : 15;
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connectLimit);
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, response);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, response);
@@ -419,7 +446,11 @@ Result transfer(const Message &m, const QByteArray &mime, WebWait::Control &cont
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
     char errbuf[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    QElapsedTimer clock;
+    clock.start();
     const CURLcode rc = curl_easy_perform(curl);
+    const qint64 elapsedMs = clock.elapsed();
+    const bool connected = http_client_detail::gotPastConnecting(curl);
     curl_slist_free_all(rcpt);
     curl_easy_cleanup(curl);
     if (rc != CURLE_OK) {
@@ -427,7 +458,10 @@ Result transfer(const Message &m, const QByteArray &mime, WebWait::Control &cont
         if (rc == CURLE_OPERATION_TIMEDOUT)
             res.error = QStringLiteral("The mail server %1 did not answer in time; the mail was given up after %2 seconds.")
                             .arg(m.server)
-                            .arg(response);
+                            // Until the server has greeted and taken the
+                            // hand-shake, the connection's limit counts too.
+                            .arg(http_client_detail::EndingLimit(elapsedMs, connected, qMin<long>(connectLimit, response),
+                                                                 response, timeout));
         if (rc == CURLE_ABORTED_BY_CALLBACK && control.cancelled) {
             res.cancelled = true;
             res.error = QStringLiteral("The mail was cancelled before the server took it.");

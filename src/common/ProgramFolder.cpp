@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <limits>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -42,6 +44,18 @@ bool MakeOwnerOnlyDir(const QString &dir)
     return true;
 }
 
+bool MakeOwnerOnlyFile(const QString &file)
+{
+    const QByteArray name = QFile::encodeName(file);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno == EEXIST;
+    // The umask may have taken bits the owner needs.
+    ::fchmod(fd, 0600);
+    ::close(fd);
+    return true;
+}
+
 QString SchemaScript(const QString &kind)
 {
     QFile f(QStringLiteral(":/schema/%1.sql").arg(kind));
@@ -54,6 +68,9 @@ void CreateDatabaseFile(const QString &filePath, const QString &kind)
 {
     MakeOwnerOnlyDir(QFileInfo(filePath).absolutePath());
     const bool existed = QFileInfo::exists(filePath);
+    // Owner-only from the first byte, and so its log and shared memory.
+    if (!existed)
+        MakeOwnerOnlyFile(filePath);
     Db db(QStringLiteral("layout-") + kind);
     db.open(filePath, true);
     // One transaction for the whole script: hundreds of statements each
@@ -80,7 +97,7 @@ void EnsureLayout()
 {
     MakeOwnerOnlyDir(root());
     static const char *const folders[] = {"DB", "BarDb", "wa", "Customize", "Reports", "gst returns",
-                                          "Temp", "JSON", "PDFs", "Images", "Updates", "Data"};
+                                          "Temp", "JSON", "PDFs", "Images", "Updates", "Data", "Backup"};
     for (const char *f : folders)
         MakeOwnerOnlyDir(path(QLatin1String(f)));
 

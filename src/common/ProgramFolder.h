@@ -45,6 +45,12 @@ QString CompanyBackupFolder(const QString &companyName, const QString &yearCode)
 
 // Makes a folder (and parents) with owner-only permissions.
 bool MakeOwnerOnlyDir(const QString &dir);
+// Makes an empty file readable and writable by its owner alone where none
+// is, whatever the umask, so that a database made in it (and the log and
+// shared memory the engine makes with the database's mode) is never open to
+// others, not even for a moment. An existing file is left as it is. True
+// when the file is there afterwards.
+bool MakeOwnerOnlyFile(const QString &file);
 
 // Installs a companion program built with this one: builtDir/program is
 // copied to the program folder's relative path (owner-only, executable)

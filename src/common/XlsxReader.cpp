@@ -5,6 +5,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QIODevice>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <zip.h>
@@ -87,15 +88,24 @@ std::unique_ptr<PartDevice> openPart(zip_t *archive, const char *name, bool requ
 }
 
 // After a part's XML was read: the cap, a damaged archive, then bad XML.
-void checkPart(const QXmlStreamReader &r, const PartDevice &device, qint64 cap, const QString &what)
+void checkPart(const BoundedXmlReader &r, const PartDevice &device, qint64 cap, const QString &what)
 {
     if (device.tooLarge)
         throwTooLarge(cap);
     if (device.failed)
         throw XlsxError(QStringLiteral("The workbook is damaged: its %1 cannot be unpacked.").arg(what));
+    if (r.tokenTooLong())
+        throw XlsxError(QStringLiteral("The workbook's %1 cannot be read: %2, more than a cell can hold.")
+                            .arg(what, r.errorString()));
     if (r.hasError())
         throw XlsxError(QStringLiteral("The workbook's %1 cannot be read: %2").arg(what, r.errorString()));
 }
+
+// Every part is read with the cell's length as the bound of its tokens.
+class PartReader : public BoundedXmlReader {
+public:
+    explicit PartReader(QIODevice *device) : BoundedXmlReader(device, kMaxDepth, XlsxReader::kMaxCellChars) {}
+};
 
 // The largest row and column a worksheet can have (XFD1048576).
 constexpr int kMaxRow = 1048576;
@@ -186,7 +196,7 @@ QStringList sharedStrings(zip_t *archive, qint64 cap)
     const auto part = openPart(archive, "xl/sharedStrings.xml", false, cap);
     if (!part)
         return out;  // a workbook of numbers and inline strings has none
-    BoundedXmlReader r(part.get());
+    PartReader r(part.get());
     QString current;
     bool inSi = false, inRph = false;
     while (!r.atEnd()) {
@@ -199,6 +209,9 @@ QStringList sharedStrings(zip_t *archive, qint64 cap)
                 inRph = true;  // phonetic runs are not part of the text
             } else if (r.name() == QLatin1String("t") && inSi && !inRph) {
                 current += r.readElementText(QXmlStreamReader::IncludeChildElements);
+                // A text of many runs is one cell's text all the same.
+                if (current.size() > XlsxReader::kMaxCellChars)
+                    r.refuseLongText();
             }
         } else if (r.isEndElement()) {
             if (r.name() == QLatin1String("si")) {
@@ -221,7 +234,7 @@ QSet<int> dateStyles(zip_t *archive, qint64 cap)
     if (!part)
         return out;
     QHash<int, QString> custom;
-    BoundedXmlReader r(part.get());
+    PartReader r(part.get());
     bool inXfs = false;
     int xf = 0;
     while (!r.atEnd()) {
@@ -252,7 +265,7 @@ QString firstSheetPath(zip_t *archive, qint64 cap, const QString &sheetName = QS
     QString rid;
     {
         const auto wb = openPart(archive, "xl/workbook.xml", true, cap);
-        BoundedXmlReader r(wb.get());
+        PartReader r(wb.get());
         while (!r.atEnd()) {
             r.readNext();
             if (r.isStartElement() && r.name() == QLatin1String("sheet")) {
@@ -280,7 +293,7 @@ QString firstSheetPath(zip_t *archive, qint64 cap, const QString &sheetName = QS
     const auto rels = openPart(archive, "xl/_rels/workbook.xml.rels", false, cap);
     if (!rels)
         return QStringLiteral("xl/worksheets/sheet1.xml");
-    BoundedXmlReader r(rels.get());
+    PartReader r(rels.get());
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement() && r.name() == QLatin1String("Relationship") &&
@@ -332,7 +345,24 @@ XlsxReader::XlsxReader(const QString &path, const QString &sheetName, qint64 max
     load(path, sheetName.isEmpty() ? QStringLiteral(" ") : sheetName, maxPartBytes);
 }
 
-void XlsxReader::load(const QString &path, const QString &sheetName, qint64 maxPartBytes)
+XlsxReader::XlsxReader(const QString &path, const QString &sheetName, const RowVisitor &visit, qint64 maxPartBytes)
+{
+    load(path, sheetName.isEmpty() ? QStringLiteral(" ") : sheetName, maxPartBytes, visit);
+}
+
+void XlsxReader::handOnRows(const RowVisitor &visit)
+{
+    // A row's cells normally name that row; a cell naming another row is
+    // handed on with it, in row order.
+    QList<int> rows(m_rows.cbegin(), m_rows.cend());
+    std::sort(rows.begin(), rows.end());
+    for (int row : rows)
+        visit(*this, row);
+    m_cells.clear();
+    m_rows.clear();
+}
+
+void XlsxReader::load(const QString &path, const QString &sheetName, qint64 maxPartBytes, const RowVisitor &visit)
 {
     using namespace XlsxReaderParts;
     const qint64 cap = maxPartBytes > 0 ? maxPartBytes : DefaultMaxPartBytes();
@@ -360,11 +390,13 @@ void XlsxReader::load(const QString &path, const QString &sheetName, qint64 maxP
     const QString sheetPath = firstSheetPath(archive, cap, sheetName);
     const auto sheet = openPart(archive, sheetPath.toUtf8().constData(), true, cap);
 
-    BoundedXmlReader r(sheet.get());
+    PartReader r(sheet.get());
     int dimensionRow = 0;
     int rowNumber = 0;
     while (!r.atEnd()) {
         r.readNext();
+        if (visit && r.isEndElement() && r.name() == QLatin1String("row") && !m_rows.isEmpty())
+            handOnRows(visit);
         if (!r.isStartElement())
             continue;
         if (r.name() == QLatin1String("dimension")) {
@@ -452,6 +484,8 @@ void XlsxReader::load(const QString &path, const QString &sheetName, qint64 maxP
     }
     checkPart(r, *sheet, cap, QStringLiteral("worksheet"));
     m_lastRow = std::max(m_lastRow, dimensionRow);
+    if (visit && !m_rows.isEmpty())
+        handOnRows(visit);
 }
 
 qint64 XlsxReader::cellKey(int row, int column)

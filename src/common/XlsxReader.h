@@ -11,13 +11,18 @@
 // workbook is too large"), a cell past column XFD or row 1,048,576 refuses the
 // workbook, and so does a cell naming shared text the workbook lacks (with
 // its row and column). A figure too large for a double is kept as an
-// infinity for the imports to refuse.
+// infinity for the imports to refuse. No text, number, attribute or comment
+// of a part may be longer than a cell can hold (kMaxCellChars): such a part
+// is refused as it is read, without being held ("... it holds a text or
+// number longer than 32767 characters, more than a cell can hold"), and so
+// is a part that declares a document type.
 
 #include <QtCore/QDate>
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
+#include <functional>
 #include <stdexcept>
 
 class XlsxError : public std::runtime_error {
@@ -47,6 +52,17 @@ public:
     // The same for the worksheet of the given name, found without regard to
     // letter case (XlsxError when the workbook has none of that name).
     XlsxReader(const QString &path, const QString &sheetName, qint64 maxPartBytes = 0);
+    // The worksheet of the given name row by row, in the sheet's order: as
+    // each row ends, visit is called with the reader holding that row's
+    // cells alone (cell(), text(), amount() ... read them) and the row's
+    // number, and the cells are let go when it returns. A sheet of any
+    // length is read in the memory of one row; visit ends the read by
+    // throwing. Only rows that hold a value are visited.
+    using RowVisitor = std::function<void(const XlsxReader &book, int row)>;
+    XlsxReader(const QString &path, const QString &sheetName, const RowVisitor &visit, qint64 maxPartBytes = 0);
+    // The most characters a cell holds, and so the longest text, number,
+    // attribute or comment a workbook part may hold.
+    static constexpr int kMaxCellChars = 32767;
     // The cap on what one part may unpack to, from the settings.
     static qint64 DefaultMaxPartBytes();
 
@@ -83,7 +99,8 @@ public:
 
 private:
     static qint64 cellKey(int row, int column);
-    void load(const QString &path, const QString &sheetName, qint64 maxPartBytes);
+    void load(const QString &path, const QString &sheetName, qint64 maxPartBytes, const RowVisitor &visit = {});
+    void handOnRows(const RowVisitor &visit);
     QHash<qint64, XlsxCell> m_cells;
     QSet<int> m_rows;
     int m_lastRow = 0;

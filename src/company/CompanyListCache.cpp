@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <ctime>
 
 #include "common/Db.h"
@@ -117,9 +119,23 @@ std::unique_ptr<Db> openCache()
     for (int attempt = 0;; ++attempt) {
         auto db = std::make_unique<Db>(QStringLiteral("company-list-cache-%1").arg(serial.fetchAndAddRelaxed(1)));
         try {
+            // It holds every company's name, address and tax numbers: made
+            // owner-only before the engine makes it (its log and shared
+            // memory take its mode), as the program folder's other files.
+            ProgramFolder::MakeOwnerOnlyFile(file);
+            // One an earlier version left open to others is closed now.
+            for (const char *suffix : {"", "-wal", "-shm"}) {
+                struct stat st {};
+                const QByteArray part = QFile::encodeName(file + QLatin1String(suffix));
+                if (::stat(part.constData(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077))
+                    ::chmod(part.constData(), 0600);
+            }
+            // A cache another program holds (locked, or being written) is
+            // not waited for at all while it is opened: the list reads the
+            // files instead.
+            db->setBusyTimeoutMs(0);
             db->open(file, true);
-            // Another counter writing its entries is never waited for long:
-            // the list reads the files instead.
+            // Another counter writing its entries is never waited for long.
             db->exec(QStringLiteral("PRAGMA busy_timeout=250"));
             db->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
             db->exec(QStringLiteral("PRAGMA mmap_size=0"));
@@ -154,8 +170,16 @@ FileState Stat(const QString &file)
 {
     FileState state;
     state.takenNs = nowNs();
-    state.valid = addPart(file, true, &state) && addPart(file + QStringLiteral("-wal"), false, &state) &&
-                  addPart(file + QStringLiteral("-journal"), false, &state);
+    // The engine opens a file reached through a link where the link leads,
+    // and keeps its log and journal beside that file: they are looked at
+    // there, not beside the link.
+    QString opened = file;
+    if (char *real = ::realpath(QFile::encodeName(file).constData(), nullptr)) {
+        opened = QFile::decodeName(real);
+        ::free(real);
+    }
+    state.valid = addPart(file, true, &state) && addPart(opened + QStringLiteral("-wal"), false, &state) &&
+                  addPart(opened + QStringLiteral("-journal"), false, &state);
     // A file that is not there has nothing to keep.
     state.valid = state.valid && !state.identity.startsWith("-;");
     return state;

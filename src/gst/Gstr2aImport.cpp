@@ -112,15 +112,15 @@ QList<PortalRow> ReadWorkbook(const QString &path)
         throw ImportError(QStringLiteral("The workbook is larger than %1 MiB and was not read.").arg(kMaxFileBytes / (1024 * 1024)));
     QList<PortalRow> rows;
     try {
-        const XlsxReader book(path, kSheet);
-        // Row 7 is read even when the used range ends above it.
-        const int last = std::max(kFirstRow, book.usedRowCount());
-        for (int r = kFirstRow; r <= last; ++r) {
-            if (!book.rowHasCells(r))
-                continue;
+        // Row by row as the sheet is read: a sheet of more lines than are
+        // taken is refused at the line past the limit, having held no more
+        // than the lines taken.
+        const XlsxReader reader(path, kSheet, [&rows](const XlsxReader &book, int r) {
+            if (r < kFirstRow)
+                return;
             const double txval = amountAt(book, r, 9);
             if (txval == 0)
-                continue;
+                return;
             if (rows.size() >= kMaxRows)
                 throw ImportError(QStringLiteral("The sheet b2b holds more than %1 invoice lines; nothing was imported.").arg(kMaxRows));
             PortalRow p;
@@ -138,7 +138,7 @@ QList<PortalRow> ReadWorkbook(const QString &path)
             p.camt = amountAt(book, r, 12);
             p.csamt = amountAt(book, r, 13);
             rows.append(p);
-        }
+        });
     } catch (const XlsxError &e) {
         throw ImportError(e.text());
     }

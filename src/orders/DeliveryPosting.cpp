@@ -75,15 +75,20 @@ DeliveryOutcome PostDelivery(const DeliveryDraft &d, const Db &db, const Deliver
         out.focus = QStringLiteral("dtpDate");
         return out;
     }
-    QSqlQuery order = db.query(QStringLiteral("SELECT PurchaseBillNo, TotalQty FROM Voucher WHERE VoucherID = ? "
-                                              "AND TransactionType = 'Order'"),
-                               {d.orderId});
-    if (!order.next()) {
-        refuse(out, QStringLiteral("The order no longer exists"), QStringLiteral("Lv1"));
-        return out;
+    QVariant billNo, totalQty;
+    {
+        // The read is over before the write begins: one still open would
+        // make the write be refused as busy at once by another counter.
+        QSqlQuery order = db.query(QStringLiteral("SELECT PurchaseBillNo, TotalQty FROM Voucher WHERE VoucherID = ? "
+                                                  "AND TransactionType = 'Order'"),
+                                   {d.orderId});
+        if (!order.next()) {
+            refuse(out, QStringLiteral("The order no longer exists"), QStringLiteral("Lv1"));
+            return out;
+        }
+        billNo = order.value(0);
+        totalQty = order.value(1);
     }
-    const QVariant billNo = order.value(0);
-    const QVariant totalQty = order.value(1);
     const auto party = VoucherStore::ReadAccount(db, d.accountId);
     if (!party) {
         refuse(out, QStringLiteral("Party of the order not found"), QStringLiteral("Lv1"));

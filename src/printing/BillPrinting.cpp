@@ -110,15 +110,25 @@ void StoreUpiPicture(const Db &catalog, const QByteArray &picture)
 
 QStringList PrintTickedCopies(const Db &catalog, const PrinterFactory &makePrinter)
 {
-    QSqlQuery q = catalog.query(QStringLiteral("SELECT coalesce(OT7, ''), OT11, OT12, OT13, OT14 FROM Path LIMIT 1"));
-    if (!q.next())
-        throw ReportError(QStringLiteral("There is no bill to print."));
-    const QString layoutPath = ReportLayouts::Resolve(q.value(0).toString());
+    // The row is read whole and its read ended before the captions are
+    // written: a read left open would make each write wait for no other
+    // counter.
+    QString layoutName;
+    bool ticked[4] = {false, false, false, false};
+    {
+        QSqlQuery q = catalog.query(QStringLiteral("SELECT coalesce(OT7, ''), OT11, OT12, OT13, OT14 FROM Path LIMIT 1"));
+        if (!q.next())
+            throw ReportError(QStringLiteral("There is no bill to print."));
+        layoutName = q.value(0).toString();
+        for (int i = 0; i < 4; ++i)
+            ticked[i] = q.value(i + 1).toString().compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
+    }
+    const QString layoutPath = ReportLayouts::Resolve(layoutName);
     const QString captions[] = {OriginalCaption(), TransporterCaption(), DuplicateCaption(), QString()};
     QStringList printed;
     const Report::Layout layout = Report::LoadLayout(layoutPath);
     for (int i = 0; i < 4; ++i) {
-        if (q.value(i + 1).toString().compare(QLatin1String("Y"), Qt::CaseInsensitive) != 0)
+        if (!ticked[i])
             continue;
         WriteCopyCaption(catalog, captions[i]);
         const Report::Document doc = Report::Paginate(layout, Report::Snapshot(catalog, layout, true));

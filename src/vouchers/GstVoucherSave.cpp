@@ -433,17 +433,26 @@ GstSaveOutcome SaveGstVoucher(const Db &db, const GstVoucherDraft &draft, const 
 GstDeleteOutcome DeleteGstVoucher(const Db &db, qint64 voucherId, const GstSaveContext &ctx)
 {
     GstDeleteOutcome out;
-    QSqlQuery q = db.query(QStringLiteral("SELECT EntryDate FROM Voucher WHERE VoucherID = ?"), {voucherId});
-    if (voucherId <= 0 || !q.next()) {
-        out.refusal = QStringLiteral("The voucher is no longer in the books");
-        return out;
+    // The bill and its date are read under the write lock, and that read is
+    // over before the rows go: a read still open when the write began would
+    // be refused as busy at once while another counter writes.
+    DbTransaction tx(db);
+    QVariant entryDate;
+    {
+        QSqlQuery q = db.query(QStringLiteral("SELECT EntryDate FROM Voucher WHERE VoucherID = ?"), {voucherId});
+        if (voucherId <= 0 || !q.next()) {
+            out.refusal = QStringLiteral("The voucher is no longer in the books");
+            return out;
+        }
+        entryDate = q.value(0);
     }
-    if (gst_voucher_save::frozen(DbValue::fromStoredDate(q.value(0)), ctx.freezeDate)) {
+    if (gst_voucher_save::frozen(DbValue::fromStoredDate(entryDate), ctx.freezeDate)) {
         out.refusal = GstFreezeMessage(ctx.freezeDate);
         out.title = GstFreezeTitle();
         return out;
     }
     VoucherStore::DeleteVoucher(db, voucherId, GstDeleteSet());
+    tx.commit();
     out.deleted = true;
     return out;
 }

@@ -2,6 +2,7 @@
 // record, and the way from the splash through the login into the main
 // window with its home panel.
 #include <gtest/gtest.h>
+#include <iostream>
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -31,7 +32,14 @@
 #include "common/UserPassword.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "company/CompanyListCache.h"
+#include "company/modCompanyScan.h"
+#include "company/modCreateCompany.h"
+#include "messaging/BackupArchive.h"
 #include "support/TestEnv.h"
+
+#include <QtCore/QDirIterator>
+#include <sys/stat.h>
 
 namespace {
 
@@ -106,6 +114,76 @@ TEST_F(StartUpTest, FreshFolderMakesItsFilesOpensEveryHandleAndNeedsTheUpdater)
     EXPECT_EQ(StartUp::Main(), StartUp::Result::Ready);
     EXPECT_TRUE(MsgBox::History().empty());
     EXPECT_EQ(gDbInfoDb.scalar("SELECT count(*) FROM Path WHERE OT2 = 'kept@example.in'").toInt(), 1);
+}
+
+// A program folder filled by the program itself, whatever the umask: the
+// first start, a company created and open, the company list (and its cache
+// of every company's name, address and tax numbers), a backup. Every file
+// and folder in it is its owner's alone.
+TEST_F(StartUpTest, EveryFileAndFolderTheProgramMakesIsTheOwnersAlone)
+{
+    for (const mode_t mask : {mode_t(000), mode_t(022)}) {
+        SCOPED_TRACE(mask);
+        const mode_t before = ::umask(mask);
+        const QString folder = m_fresh + QStringLiteral("-%1").arg(mask, 3, 8, QLatin1Char('0'));
+        qputenv("GARNAVO_HOME", folder.toUtf8());
+        Settings::reset();
+        ProgramFolder::EnsureLayout();
+        {
+            QFile updater(ProgramFolder::path("AutoUp.exe"));  // the installer's, owner-only
+            ASSERT_TRUE(updater.open(QIODevice::WriteOnly));
+            updater.write("#!/bin/sh\nexit 0\n");
+            updater.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        ASSERT_EQ(StartUp::Main(), StartUp::Result::Ready);
+        CreateCompany::Input in;
+        in.companyName = QStringLiteral("Shree Tailors");
+        in.city = QStringLiteral("Nashik");
+        in.state = QStringLiteral("Maharashtra");
+        in.stateCode = QStringLiteral("27");
+        in.gstNo = QStringLiteral("27ABCDE1234F1Z5");
+        in.bankDetails = QStringLiteral("SBI 1234567890");
+        in.startDate = QDate(2025, 4, 1);
+        in.endDate = QDate(2026, 3, 31);
+        in.password = QStringLiteral("Needle7");
+        const CreateCompany::Result made = CreateCompany::Create(in, QStringLiteral("Data"));
+        gCompanyDb.exec("UPDATE Company SET City = 'Nashik Road'");  // the books open, their log written
+        QStringList errors;
+        const QList<CompanyListRow> listed =
+            CompanyScan::ReadCompanyFiles(CompanyScan::WalkFolders(ProgramFolder::path("Data")), &errors);
+        ASSERT_EQ(listed.size(), 1) << errors.join(' ').toStdString();
+        BackupArchive::Make(gCompanyDb.path(), QStringLiteral("Shree_Tailors_2526"),
+                            BackupArchive::DefaultFolder(QStringLiteral("Shree Tailors"), QStringLiteral("2526")));
+
+        // The cache open as a list holds it, with its log and shared memory.
+        CompanyListCache::Session held;
+        QStringList open, modes;
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &st), 0);
+        modes << QStringLiteral("%1 .").arg(st.st_mode & 0777, 3, 8, QLatin1Char('0'));
+        if (st.st_mode & 077)
+            open << QStringLiteral(".");
+        while (it.hasNext()) {
+            const QString path = it.next();
+            ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
+            const QString rel = QDir(folder).relativeFilePath(path);
+            modes << QStringLiteral("%1 %2").arg(st.st_mode & 0777, 3, 8, QLatin1Char('0')).arg(rel);
+            if (st.st_mode & 077)
+                open << QStringLiteral("%1 %2").arg(st.st_mode & 0777, 3, 8, QLatin1Char('0')).arg(rel);
+        }
+        std::cout << "umask " << QStringLiteral("%1").arg(mask, 3, 8, QLatin1Char('0')).toStdString() << ":\n  "
+                  << modes.join(QStringLiteral("\n  ")).toStdString() << std::endl;
+        EXPECT_TRUE(modes.contains(QStringLiteral("600 CompanyListCache.db"))) << "the cache was made";
+        EXPECT_TRUE(modes.contains(QStringLiteral("600 CompanyListCache.db-shm"))) << "the cache is open";
+        EXPECT_TRUE(modes.contains(QStringLiteral("700 Backup")));
+        EXPECT_TRUE(open.isEmpty()) << "open to others:\n  " << open.join(QStringLiteral("\n  ")).toStdString();
+        gCompanyDb.close();
+        closeCommon();
+        ::umask(before);
+        EXPECT_FALSE(made.folder.isEmpty());
+    }
 }
 
 TEST_F(StartUpTest, WithoutSmsOrWhatsAppFilesTheirHandlesStayUnset)

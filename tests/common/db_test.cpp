@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <functional>
 
 #include "common/Db.h"
+#include "support/SecondCounter.h"
 
 namespace {
 
@@ -74,6 +77,70 @@ TEST_F(DbTest, TransactionThatThrowsLeavesNoRow)
         outer.commit();
     }
     EXPECT_EQ(db.scalar("SELECT group_concat(Name) FROM Party").toString(), "outer");
+}
+
+// A writer that begins while a read of its connection is still open (a
+// query read for its first row and kept in scope): SQLite would refuse it as
+// busy at once while another counter writes. In the program the write waits
+// for the other counter and is done; refused (as a test may ask), the begin
+// itself fails, naming the read.
+TEST_F(DbTest, AWriteBegunWithAReadStillOpenWaitsForTheOtherCounter)
+{
+    db.exec("INSERT INTO Party (ID, Name, Amount) VALUES (1, 'a', 0), (2, 'b', 0), (3, 'c', 0)");
+    const struct {
+        const char *what;
+        std::function<void()> write;
+    } writes[] = {
+        {"a transaction",
+         [&] {
+             DbTransaction t(db);
+             db.exec("UPDATE Party SET Amount = Amount + 1 WHERE ID = 1");
+             t.commit();
+         }},
+        {"a statement of its own", [&] { db.exec("UPDATE Party SET Amount = Amount + 1 WHERE ID = 1"); }},
+        {"a kept statement", [&] { db.execKept("UPDATE Party SET Amount = Amount + 1 WHERE ID = 1"); }},
+    };
+    double expected = 0;
+    for (const auto &w : writes) {
+        for (const bool refused : {false, true}) {
+            SCOPED_TRACE(std::string(w.what) + (refused ? ", refused" : ", in the program"));
+            QSqlQuery open = db.query("SELECT Name FROM Party ORDER BY ID");
+            ASSERT_TRUE(open.next());
+            EXPECT_EQ(DbTransaction::OpenReads(db), QStringList{QStringLiteral("SELECT Name FROM Party ORDER BY ID")});
+            DbTransaction::SetOpenReadsRefused(refused);
+            SecondCounter other(dir.filePath("t.db"), "UPDATE Party SET Amount = Amount + 10 WHERE ID = 2", 800);
+            QElapsedTimer clock;
+            clock.start();
+            try {
+                w.write();
+                EXPECT_FALSE(refused) << "begun with the read open";
+                EXPECT_GE(clock.elapsed(), 500) << "it waited for the other counter";
+                ++expected;
+            } catch (const DbError &e) {
+                EXPECT_TRUE(refused) << e.text().toStdString();
+                EXPECT_TRUE(e.text().contains(QStringLiteral("SELECT Name FROM Party"))) << e.text().toStdString();
+            }
+            DbTransaction::SetOpenReadsRefused(false);
+            EXPECT_EQ(other.finish(), QString());
+            EXPECT_TRUE(DbTransaction::OpenReads(db).isEmpty() || refused);
+        }
+    }
+    EXPECT_EQ(db.scalar("SELECT Amount FROM Party WHERE ID = 1").toDouble(), expected);
+    EXPECT_EQ(db.scalar("SELECT Amount FROM Party WHERE ID = 2").toDouble(), 60);
+    // A read run to its end, or inside the write's own transaction, is no
+    // open read.
+    DbTransaction::SetOpenReadsRefused(true);
+    {
+        QSqlQuery all = db.query("SELECT Name FROM Party");
+        while (all.next()) {
+        }
+        DbTransaction t(db);
+        QSqlQuery inside = db.query("SELECT Name FROM Party");
+        ASSERT_TRUE(inside.next());
+        db.exec("UPDATE Party SET Amount = 0 WHERE ID = 3");
+        t.commit();
+    }
+    DbTransaction::SetOpenReadsRefused(false);
 }
 
 TEST_F(DbTest, DatesSortByDateAndSumOverNoRowsIsZero)

@@ -4,6 +4,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -14,6 +15,10 @@
 #include "common/WebWait.h"
 #include "support/LocalSmtpServer.h"
 #include "support/TestEnv.h"
+
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -197,6 +202,65 @@ TEST(HttpTest, SilentAndOversizedServersEndWithAClearMessage)
     EXPECT_FALSE(Http::Get(server.url(QStringLiteral("/five"))).ok);
 }
 
+// A service that answers a byte now and then is never quiet for the stall
+// time, so the whole call's limit ends it; one that answers nothing is ended
+// by the stall time. Each message names the limit that ended the call.
+TEST(HttpTest, ATimeOutNamesTheLimitThatEndedTheCall)
+{
+    // Headers at once, then one byte of the body every 300 ms.
+    int port = 0;
+    const int listening = ListenOnLoopback(&port);
+    ASSERT_GE(listening, 0);
+    std::thread dripping([listening] {
+        const int fd = ::accept(listening, nullptr, nullptr);
+        if (fd < 0)
+            return;
+        char buffer[4096];
+        QByteArray request;
+        while (!request.contains("\r\n\r\n")) {
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            request.append(buffer, n);
+        }
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 100\r\n\r\n";
+        ::send(fd, head.constData(), size_t(head.size()), MSG_NOSIGNAL);
+        for (int i = 0; i < 40 && ::send(fd, "x", 1, MSG_NOSIGNAL) == 1; ++i)
+            QThread::msleep(300);
+        ::close(fd);
+    });
+    LocalHttpServer silent([](const LocalHttpServer::Request &) {
+        LocalHttpServer::Reply reply;
+        reply.silent = true;
+        return reply;
+    });
+    Settings::setValue(QStringLiteral("Http/StallSeconds"), 2);
+    const struct {
+        const char *what;
+        QString url;
+        int endsAfter;
+    } cases[] = {
+        {"a byte now and then", QStringLiteral("http://127.0.0.1:%1/drip").arg(port), 4},
+        {"nothing at all", silent.url(QStringLiteral("/silent")), 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Http::Request rq;
+        rq.url = c.url;
+        rq.timeoutSeconds = 4;
+        QElapsedTimer clock;
+        clock.start();
+        const Http::Response r = Http::Send(rq);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NEAR(clock.elapsed(), c.endsAfter * 1000, 900);
+        EXPECT_TRUE(r.error.endsWith(QStringLiteral("the request was given up after %1 seconds.").arg(c.endsAfter)))
+            << r.error.toStdString();
+    }
+    Settings::store().remove(QStringLiteral("Http/StallSeconds"));
+    dripping.join();
+    ::close(listening);
+}
+
 // The worst answer seen (1 GiB, no length announced) costs the cap, not the
 // answer: the peak of resident memory while it is refused stays a few MB
 // above where it started.
@@ -307,6 +371,32 @@ TEST(SmtpTest, ASilentServerEndsWithinTheResponseTime)
     EXPECT_LT(t.elapsed(), 8000);
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.error.contains(QStringLiteral("did not answer in time"))) << r.error.toStdString();
+    EXPECT_TRUE(r.error.endsWith(QStringLiteral("the mail was given up after 2 seconds."))) << r.error.toStdString();
+}
+
+// A server that never greets, where the connection's limit is shorter than
+// the wait for an answer: the connection's limit ends the send, and the
+// message names it.
+TEST(SmtpTest, ATimeOutNamesTheLimitThatEndedTheSend)
+{
+    LocalSmtpServer mail({LocalSmtpServer::Behaviour::Silent});
+    const struct {
+        int connect, response, endsAfter;
+    } cases[] = {{2, 60, 2}, {6, 3, 3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.connect);
+        Smtp::Message m = plainMessage(mail);
+        m.timeoutSeconds = 600;
+        m.connectTimeoutSeconds = c.connect;
+        m.responseTimeoutSeconds = c.response;
+        QElapsedTimer clock;
+        clock.start();
+        const Smtp::Result r = Smtp::Send(m);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NEAR(clock.elapsed(), c.endsAfter * 1000, 900);
+        EXPECT_TRUE(r.error.endsWith(QStringLiteral("the mail was given up after %1 seconds.").arg(c.endsAfter)))
+            << r.error.toStdString();
+    }
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <functional>
 #include <zip.h>
 
+#include "support/PeakMemory.h"
 #include "support/XlsxTestBook.h"
 #include "common/BoundedXmlReader.h"
 #include "common/XlsxReader.h"
@@ -127,6 +129,116 @@ TEST(XlsxReaderLimits, HostileWorkbooksAreRefusedWithTheirMessage)
             EXPECT_TRUE(e.text().contains(QLatin1String(c.refusal))) << e.text().toStdString();
         }
     }
+}
+
+// One text, number, attribute, comment or shared text far longer than a cell
+// holds, in a part that compresses to almost nothing: each is refused with
+// a message that says what was too long, and the read never holds it. The
+// peak of resident memory of each read stays within a few MB over where it
+// began (the reader once held such a token whole: 433 MB to 1.09 GB).
+TEST(XlsxReaderLimits, EachOverLongTokenIsRefusedInBoundedMemory)
+{
+    constexpr qint64 kLong = qint64(48) << 20;
+    constexpr qint64 kBoundKb = 32 * 1024;
+    const QByteArray longText(kLong, 'x'), longDigits(kLong, '7');
+    const QByteArray runs = QByteArray("<r><t>") + QByteArray(1000, 'y') + "</t></r>";
+    const auto inSheet = [](const QByteArray &cells) { return Part{"xl/worksheets/sheet1.xml", SheetWithRows(cells), 0, true}; };
+    const Part plainSheet = inSheet("<c r=\"A1\"><v>1</v></c>");
+    const struct {
+        const char *what;
+        std::function<std::vector<Part>()> parts;  // made when the case runs
+        const char *says;
+    } cases[] = {
+        {"an inline text", [&] { return std::vector<Part>{inSheet("<c r=\"A1\" t=\"inlineStr\"><is><t>" + longText + "</t></is></c>")}; },
+         "worksheet cannot be read: it holds a text or number longer than 32767 characters, more than a cell can hold"},
+        {"a number", [&] { return std::vector<Part>{inSheet("<c r=\"A1\"><v>" + longDigits + "</v></c>")}; },
+         "a text or number longer than 32767 characters"},
+        {"an attribute", [&] { return std::vector<Part>{inSheet("<c r=\"A1\" s=\"" + longDigits + "\"><v>1</v></c>")}; },
+         "an attribute longer than 32767 characters"},
+        {"a comment", [&] { return std::vector<Part>{inSheet("<!--" + longText + "--><c r=\"A1\"><v>1</v></c>")}; },
+         "a comment longer than 32767 characters"},
+        {"a CDATA text", [&] { return std::vector<Part>{inSheet("<c r=\"A1\"><v><![CDATA[" + longDigits + "]]></v></c>")}; },
+         "a text or number longer than 32767 characters"},
+        {"a processing instruction", [&] { return std::vector<Part>{inSheet("<?x " + longText + "?><c r=\"A1\"><v>1</v></c>")}; },
+         "a processing instruction longer than 32767 characters"},
+        {"a tag of many attributes",
+         [&] {
+             const QByteArray one = " a=\"1\"";
+             return std::vector<Part>{inSheet("<c r=\"A1\"" + one.repeated(kLong / one.size()) + "><v>1</v></c>")};
+         },
+         "a tag longer than"},
+        {"a shared text", [&] { return std::vector<Part>{{"xl/sharedStrings.xml", "<sst><si><t>" + longText + "</t></si></sst>", 0, true}, plainSheet}; },
+         "shared strings cannot be read: it holds a text or number longer than 32767 characters"},
+        {"a shared text of many runs",
+         [&] { return std::vector<Part>{{"xl/sharedStrings.xml", "<sst><si>" + runs.repeated(kLong / runs.size()) + "</si></sst>", 0, true}, plainSheet}; },
+         "shared strings cannot be read: it holds a text or number longer than 32767 characters"},
+        {"an inline text of many runs",
+         [&] { return std::vector<Part>{inSheet("<c r=\"A1\" t=\"inlineStr\"><is>" + runs.repeated(kLong / runs.size()) + "</is></c>")}; },
+         "a text or number longer than 32767 characters"},
+        {"a text of entities", [&] { return std::vector<Part>{inSheet("<c r=\"A1\" t=\"inlineStr\"><is><t>" + QByteArray("&amp;").repeated(kLong / 5) + "</t></is></c>")}; },
+         "a text or number longer than 32767 characters"},
+        // Its entities would make a short document's text as long as wished.
+        {"a declared entity",
+         [&] {
+             return std::vector<Part>{{"xl/worksheets/sheet1.xml",
+                                       "<?xml version=\"1.0\"?><!DOCTYPE worksheet [<!ENTITY e \"" + QByteArray(4000, 'z') +
+                                           "\">]><worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" +
+                                           QByteArray("&e;").repeated(30000) + "</t></is></c></row></sheetData></worksheet>"}};
+         },
+         "worksheet cannot be read: it holds a document type declaration"},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QString::fromLatin1(c.what).replace(' ', '_') + QStringLiteral(".xlsx"));
+        Write(path, c.parts());
+        EXPECT_LT(QFileInfo(path).size(), 1 << 20) << "a small file";
+        const PeakMemory::ChildRun run = PeakMemory::RunInChild([&] {
+            try {
+                const XlsxReader x(path, qint64(512) << 20);
+                return QByteArray("read");
+            } catch (const XlsxError &e) {
+                return e.text().toUtf8();
+            }
+        });
+        ASSERT_TRUE(run.finished);
+        EXPECT_TRUE(run.said.contains(c.says)) << run.said.toStdString();
+        EXPECT_GE(run.peakGrowthKb, 0);
+        EXPECT_LT(run.peakGrowthKb, kBoundKb) << "the peak grew by " << run.peakGrowthKb / 1024 << " MB";
+    }
+}
+
+// What a cell may hold reads as before, up to its 32,767 characters, in
+// every form they come: plain, as entities, as characters of several bytes,
+// as shared text of several runs, and beside attributes and comments of that
+// length.
+TEST(XlsxReaderLimits, TextsAsLongAsACellHoldsRead)
+{
+    constexpr int kMax = XlsxReader::kMaxCellChars;
+    const QByteArray devanagari = QString(QChar(0x0915)).toUtf8();  // three bytes
+    const QByteArray half = QByteArray(kMax / 2, 'a');
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("full.xlsx"));
+    Write(path, {{"xl/sharedStrings.xml", "<sst><si><r><t>" + half + "</t></r><r><t>" + QByteArray(kMax - half.size(), 'b') +
+                                              "</t></r></si></sst>"},
+                 {"xl/worksheets/sheet1.xml",
+                  SheetWithRows("<!--" + QByteArray(kMax, 'c') + "-->"
+                                "<c r=\"A1\" t=\"inlineStr\"><is><t>" + QByteArray(kMax, 'x') + "</t></is></c>"
+                                "<c r=\"B1\" t=\"inlineStr\"><is><t>" + QByteArray("&amp;").repeated(kMax) + "</t></is></c>"
+                                "<c r=\"C1\" t=\"inlineStr\"><is><t>" + devanagari.repeated(kMax) + "</t></is></c>"
+                                "<c r=\"D1\" t=\"s\" x=\"" + QByteArray(kMax, '1') + "\"><v>0</v></c>"
+                                "<c r=\"E1\"><v>" + QByteArray(kMax - 4, '0') + "1234</v></c>")}});
+    const XlsxReader x(path);
+    EXPECT_EQ(x.text(1, 1), QString(kMax, QLatin1Char('x')));
+    EXPECT_EQ(x.text(1, 2), QString(kMax, QLatin1Char('&')));
+    EXPECT_EQ(x.text(1, 3), QString(kMax, QChar(0x0915)));
+    EXPECT_EQ(x.text(1, 4).size(), kMax);
+    EXPECT_EQ(x.number(1, 5), 1234);
+    // One character more than a cell holds is refused.
+    const QString over = dir.filePath(QStringLiteral("over.xlsx"));
+    Write(over, {{"xl/worksheets/sheet1.xml",
+                  SheetWithRows("<c r=\"A1\" t=\"inlineStr\"><is><t>" + devanagari.repeated(kMax + 1) + "</t></is></c>")}});
+    EXPECT_THROW(XlsxReader{over}, XlsxError);
 }
 
 // Figures past what a double holds stay in the cell as infinities, and the

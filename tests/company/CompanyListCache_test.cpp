@@ -3,12 +3,17 @@
 // and go, entries read in the tick of a write are read again, and a damaged
 // cache never fails the list.
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QThread>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "CompanyFixtures.h"
 #include "common/Db.h"
@@ -339,6 +344,116 @@ TEST_F(CompanyListCacheTest, ADamagedCacheNeverFailsTheList)
         EXPECT_EQ(next.kept, c.rebuilt ? 2 : 0);
     }
     QDir(cache).removeRecursively();
+}
+
+// Another program holding the cache file with an exclusive lock (a tool
+// looking into it): the cache is left at once and the list reads the files,
+// within a second, as often as the list opens; once the lock is gone the
+// cache serves again.
+TEST_F(CompanyListCacheTest, ALockedCacheIsLeftAtOnce)
+{
+    makeFirms(2);
+    scan();
+    int locked[2], release[2];
+    ASSERT_EQ(::pipe(locked), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const QByteArray cache = QFile::encodeName(CompanyListCache::FilePath());
+    const pid_t tool = ::fork();
+    if (tool == 0) {
+        ::close(locked[0]);
+        ::close(release[1]);
+        sqlite3 *h = nullptr;
+        const bool held = sqlite3_open(cache.constData(), &h) == SQLITE_OK &&
+                          sqlite3_exec(h, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM CompanyFile;",
+                                       nullptr, nullptr, nullptr) == SQLITE_OK;
+        const char said = held ? 'L' : 'x';
+        (void)!::write(locked[1], &said, 1);
+        char c;
+        (void)!::read(release[0], &c, 1);  // until the test closes its end
+        sqlite3_close(h);
+        ::_exit(0);
+    }
+    ::close(locked[1]);
+    ::close(release[0]);
+    char said = 0;
+    ASSERT_EQ(::read(locked[0], &said, 1), 1);
+    ASSERT_EQ(said, 'L') << "the tool could not lock the cache";
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        QElapsedTimer clock;
+        clock.start();
+        CompanyScan::ReadCounts counts;
+        const QList<CompanyListRow> rows = scan(&counts);
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(names(rows), (QStringList{QStringLiteral("Firm 1"), QStringLiteral("Firm 2")}));
+        EXPECT_EQ(counts.read, 2);
+    }
+    ::close(release[1]);
+    ::close(locked[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(tool, &status, 0), tool);
+    CompanyScan::ReadCounts after;
+    scan(&after);
+    EXPECT_EQ(after.kept, 2) << "the entries were kept through the lock";
+}
+
+// A cache an earlier version left readable by everyone is made the owner's
+// alone at the next pass, its log and shared memory with it.
+TEST_F(CompanyListCacheTest, ACacheOpenToOthersIsClosedToThem)
+{
+    makeFirms(1);
+    scan();
+    const QString cache = CompanyListCache::FilePath();
+    const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(cache, open));
+    Db other(QStringLiteral("cache-holder"));  // keeps the log and shared memory there
+    other.open(cache, false, true);
+    other.scalar(QStringLiteral("SELECT count(*) FROM CompanyFile"));
+    for (const char *suffix : {"-wal", "-shm"})
+        if (QFileInfo::exists(cache + QLatin1String(suffix)))
+            ASSERT_TRUE(QFile::setPermissions(cache + QLatin1String(suffix), open));
+    scan();
+    for (const char *suffix : {"", "-wal", "-shm"}) {
+        SCOPED_TRACE(suffix);
+        if (QFileInfo::exists(cache + QLatin1String(suffix)))
+            EXPECT_EQ(QFile::permissions(cache + QLatin1String(suffix)) &
+                          (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
+                           QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+                      QFile::ReadOwner | QFile::WriteOwner);
+    }
+    other.close();
+}
+
+// A company file reached through a link: the engine keeps its log beside
+// the file the link leads to, so a rename that another counter holds in the
+// log (its books still open) is seen at the next pass.
+TEST_F(CompanyListCacheTest, AFileReachedThroughALinkShowsItsLoggedName)
+{
+    Firm f;
+    f.name = QStringLiteral("Linked Tailors");
+    const QString real = MakeCompanyFile(home() + QStringLiteral("/Elsewhere/Books"), f);
+    ASSERT_TRUE(QDir().mkpath(data(QStringLiteral("Data 3"))));
+    const QString link = data(QStringLiteral("Data 3/Razidudiru12.mdb"));
+    ASSERT_TRUE(QFile::link(real, link));
+    settle();
+    scan();
+    CompanyScan::ReadCounts kept;
+    EXPECT_EQ(names(scan(&kept)), QStringList{QStringLiteral("Linked Tailors")});
+    ASSERT_EQ(kept.kept, 1);
+
+    // The other counter renames the company and keeps its books open: the
+    // change is in the log beside the real file, the file itself untouched.
+    const QByteArray before = FileBytes(real);
+    Db other(QStringLiteral("other-counter"));
+    other.open(link);
+    other.exec(QStringLiteral("UPDATE Company SET CompanyName = 'Renamed Tailors'"));
+    ASSERT_TRUE(QFileInfo::exists(real + QStringLiteral("-wal")));
+    ASSERT_FALSE(QFileInfo::exists(link + QStringLiteral("-wal")));
+    ASSERT_EQ(FileBytes(real), before);
+    CompanyScan::ReadCounts renamed;
+    EXPECT_EQ(names(scan(&renamed)), QStringList{QStringLiteral("Renamed Tailors")});
+    EXPECT_EQ(renamed.read, 1);
+    other.close();
 }
 
 // The window: a company renamed through its own save shows its new name

@@ -7,13 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <cstdio>
 #include <functional>
 
 #include "GstFixture.h"
 #include "common/XlsxBook.h"
 #include "common/XlsxReader.h"
 #include "gst/Gstr2aImport.h"
+#include "support/PeakMemory.h"
+#include "support/XlsxTestBook.h"
 
 namespace gstr2a_import_test {
 
@@ -259,6 +263,75 @@ TEST_F(Gstr2aImportTest, AFailureLeavesThePreviousImportWhole)
         }
         EXPECT_EQ(table(), before) << c.what;
     }
+}
+
+// The portal's sheet of so many invoice lines, written part by part (the
+// workbook writer would take long over 200,000 lines).
+QString PortalWorkbook(const QString &path, int lines)
+{
+    QByteArray x = "<worksheet><sheetData>";
+    x.reserve(qsizetype(lines) * 480 + 4096);
+    for (int r = 1; r <= 6; ++r)
+        x += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"A" + QByteArray::number(r) +
+             "\" t=\"inlineStr\"><is><t>Heading</t></is></c></row>";
+    // One row of the portal's columns (F is never read), made in place.
+    char row[640];
+    for (int i = 0; i < lines; ++i) {
+        const int r = 7 + i;
+        const int n = std::snprintf(
+            row, sizeof row,
+            "<row r=\"%d\"><c r=\"A%d\" t=\"inlineStr\"><is><t>27AAACB1234C1Z5</t></is></c>"
+            "<c r=\"B%d\" t=\"inlineStr\"><is><t>INV-%d</t></is></c><c r=\"C%d\"><v>43651</v></c>"
+            "<c r=\"D%d\"><v>1180</v></c><c r=\"E%d\" t=\"inlineStr\"><is><t>27-Maharashtra</t></is></c>"
+            "<c r=\"G%d\" t=\"inlineStr\"><is><t>R</t></is></c><c r=\"H%d\"><v>18</v></c><c r=\"I%d\"><v>1000</v></c>"
+            "<c r=\"J%d\"><v>0</v></c><c r=\"K%d\"><v>90</v></c><c r=\"L%d\"><v>90</v></c><c r=\"M%d\"><v>0</v></c></row>",
+            r, r, r, i + 1, r, r, r, r, r, r, r, r, r, r);
+        x.append(row, n);
+    }
+    x += "</sheetData></worksheet>";
+    XlsxTestBook::Write(path, {{"xl/workbook.xml", "<?xml version=\"1.0\"?><workbook xmlns:r=\"http://schemas.openxmlformats.org/"
+                                                   "officeDocument/2006/relationships\"><sheets><sheet name=\"b2b\" sheetId=\"1\" "
+                                                   "r:id=\"rId1\"/></sheets></workbook>"},
+                               {"xl/worksheets/sheet1.xml", x, 0, true}});
+    return path;
+}
+
+// A sheet of one line more than are taken is refused as that line is read,
+// having held no more than the lines taken (it once peaked at 425 MB before
+// the refusal); the most lines taken still read, in the same memory.
+TEST_F(Gstr2aImportTest, ASheetOfMoreLinesThanAreTakenIsRefusedAsItIsRead)
+{
+    constexpr qint64 kBoundKb = 300 * 1024;
+    const struct {
+        int lines;
+        const char *says;
+    } cases[] = {
+        {Gstr2aImport::kMaxRows + 1, "The sheet b2b holds more than 200000 invoice lines; nothing was imported."},
+        {Gstr2aImport::kMaxRows, "200000 lines, the last INV-200000 in row 200006"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lines);
+        const QString path = PortalWorkbook(m_dir.filePath(QStringLiteral("lines-%1.xlsx").arg(c.lines)), c.lines);
+        ASSERT_LT(QFileInfo(path).size(), Gstr2aImport::kMaxFileBytes);
+        const PeakMemory::ChildRun run = PeakMemory::RunInChild([&] {
+            try {
+                const QList<Gstr2aImport::PortalRow> rows = Gstr2aImport::ReadWorkbook(path);
+                return QStringLiteral("%1 lines, the last %2 in row %3")
+                    .arg(rows.size())
+                    .arg(rows.isEmpty() ? QString() : rows.last().inum)
+                    .arg(rows.isEmpty() ? 0 : rows.last().sheetRow)
+                    .toUtf8();
+            } catch (const ImportError &e) {
+                return e.text().toUtf8();
+            }
+        });
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.said.toStdString(), c.says);
+        EXPECT_GE(run.peakGrowthKb, 0);
+        EXPECT_LT(run.peakGrowthKb, kBoundKb) << "the peak grew by " << run.peakGrowthKb / 1024 << " MB";
+        QFile::remove(path);
+    }
+    EXPECT_EQ(count(), 0);
 }
 
 TEST_F(Gstr2aImportTest, AnInsertFailingHalfwayStoresNothing)

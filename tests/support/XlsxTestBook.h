@@ -16,6 +16,7 @@ struct Part {
     const char *name;
     QByteArray data;
     qint64 fillTo = 0;  // > 0: data is generated up to this many bytes
+    bool quick = false; // compressed at the fastest level (a large part)
 };
 
 // A sheet whose one row (numbered rowNumber) holds the cells given.
@@ -46,11 +47,14 @@ inline void Write(const QString &path, const std::vector<Part> &parts)
     ASSERT_NE(z, nullptr);
     std::vector<QByteArray> keep;  // libzip reads the buffers at the close
     keep.reserve(parts.size() + 3);
-    auto add = [&](const char *name, QByteArray data) {
+    auto add = [&](const char *name, QByteArray data, bool quick = false) {
         keep.push_back(std::move(data));
         zip_source_t *src = zip_source_buffer(z, keep.back().constData(), static_cast<zip_uint64_t>(keep.back().size()), 0);
         ASSERT_NE(src, nullptr);
-        ASSERT_GE(zip_file_add(z, name, src, ZIP_FL_OVERWRITE), 0);
+        const zip_int64_t index = zip_file_add(z, name, src, ZIP_FL_OVERWRITE);
+        ASSERT_GE(index, 0);
+        if (quick)
+            zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1);
     };
     add("[Content_Types].xml", "<?xml version=\"1.0\"?><Types/>");
     add("xl/workbook.xml", "<?xml version=\"1.0\"?><workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/"
@@ -58,7 +62,7 @@ inline void Write(const QString &path, const std::vector<Part> &parts)
     add("xl/_rels/workbook.xml.rels",
         "<?xml version=\"1.0\"?><Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>");
     for (const Part &p : parts)
-        add(p.name, p.fillTo > 0 ? Filled(p.name, p.fillTo) : p.data);
+        add(p.name, p.fillTo > 0 ? Filled(p.name, p.fillTo) : p.data, p.quick);
     ASSERT_EQ(zip_close(z), 0);
 }
 

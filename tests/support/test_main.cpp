@@ -3,6 +3,7 @@
 
 #include <QtWidgets/QApplication>
 
+#include "common/Db.h"
 #include "common/Facades.h"
 
 int main(int argc, char **argv)
@@ -14,6 +15,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GarnavoTests"));
     Facades::setTestMode(true);
+    // GARNAVO_REFUSE_OPEN_READS=1 refuses every write begun with a read of
+    // its connection still open (test code holding a query open included):
+    // a run that finds the writers doing it.
+    if (qEnvironmentVariableIntValue("GARNAVO_REFUSE_OPEN_READS") == 1)
+        DbTransaction::SetOpenReadsRefused(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -44,6 +44,7 @@ const char *const kRoundsVar = "GARNAVO_TWO_WRITERS_ROUNDS";
 const char *const kTimeoutVar = "GARNAVO_TWO_WRITERS_TIMEOUT";
 const char *const kGoVar = "GARNAVO_TWO_WRITERS_GO";  // the writers start once this file exists
 const char *const kTypedVar = "GARNAVO_TWO_WRITERS_TYPED";  // orders only, bill numbers typed by hand
+const char *const kDeleteVar = "GARNAVO_TWO_WRITERS_DELETE";  // GST bills to delete, by id, comma-separated
 
 // The masters every writer needs, made once in the shared file.
 void MakeMasters(const Db &db)
@@ -274,6 +275,9 @@ TEST_F(TwoWritersChild, Writes)
     if (qEnvironmentVariableIsSet(kTimeoutVar))
         Settings::setValue(QStringLiteral("Database/BusyTimeoutSeconds"), qEnvironmentVariable(kTimeoutVar));
     gCompanyDb.open(file);
+    // No save leaves a read of its connection open when its write begins
+    // (such a write would be refused as busy at once by the other counter).
+    DbTransaction::SetOpenReadsRefused(true);
     // Both writers set up, then start together.
     std::cout << "ready" << std::endl;
     const QString go = qEnvironmentVariable(kGoVar);
@@ -296,6 +300,35 @@ TEST_F(TwoWritersChild, Writes)
             std::cout << "saved order " << o.voucherId << std::endl;
         else
             std::cout << "refused order " << MsgBox::LastText().simplified().toStdString() << std::endl;
+    }
+}
+
+// The counter that deletes GST bills, one after the other as a clerk does:
+// "deleted gst <id> <ms>" or "refused gst <message>" for each.
+TEST_F(TwoWritersChild, DeletesGstBills)
+{
+    const QString file = qEnvironmentVariable(kFileVar);
+    if (file.isEmpty())
+        GTEST_SKIP() << "started by the two-writer tests only";
+    gCompanyDb.open(file);
+    // The delete leaves no read of its own open when its write begins.
+    DbTransaction::SetOpenReadsRefused(true);
+    std::cout << "ready" << std::endl;
+    const QString go = qEnvironmentVariable(kGoVar);
+    for (int i = 0; i < 3000 && !go.isEmpty() && !QFile::exists(go); ++i)
+        QThread::msleep(5);
+    for (const QString &id : qEnvironmentVariable(kDeleteVar).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            const GstVouchers::GstDeleteOutcome o = GstVouchers::DeleteGstVoucher(gCompanyDb, id.toLongLong(), GstContext());
+            if (o.deleted)
+                std::cout << "deleted gst " << id.toStdString() << ' ' << clock.elapsed() << std::endl;
+            else
+                std::cout << "refused gst " << o.refusal.simplified().toStdString() << std::endl;
+        } catch (const std::exception &e) {
+            std::cout << "refused gst " << ErrorBoxText(e).simplified().toStdString() << std::endl;
+        }
     }
 }
 
@@ -332,10 +365,28 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         return writers;
     }
-    std::unique_ptr<QProcess> startWriter(int rounds, const QString &timeout = {}, const QString &go = {}, bool typed = false)
+    // A counter deleting the GST bills given; returns once it is ready and
+    // waits for the go file.
+    std::unique_ptr<QProcess> startDeleter(const QList<qint64> &ids, const QString &go)
+    {
+        QStringList list;
+        for (qint64 id : ids)
+            list << QString::number(id);
+        auto p = startWriter(0, {}, go, false, list.join(QLatin1Char(',')));
+        QByteArray seen;
+        while (!seen.contains("ready\n") && p->state() == QProcess::Running) {
+            p->waitForReadyRead(100);
+            seen += p->peek(4096);
+        }
+        return p;
+    }
+    std::unique_ptr<QProcess> startWriter(int rounds, const QString &timeout = {}, const QString &go = {}, bool typed = false,
+                                          const QString &deletes = {})
     {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!deletes.isEmpty())
+            env.insert(QString::fromLatin1(kDeleteVar), deletes);
         env.insert(QString::fromLatin1(kFileVar), m_file);
         env.insert(QString::fromLatin1(kRoundsVar), QString::number(rounds));
         if (!timeout.isEmpty())
@@ -347,7 +398,8 @@ protected:
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::SeparateChannels);
         p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=TwoWritersChild.Writes"),
+                 {deletes.isEmpty() ? QStringLiteral("--gtest_filter=TwoWritersChild.Writes")
+                                    : QStringLiteral("--gtest_filter=TwoWritersChild.DeletesGstBills"),
                   QStringLiteral("--gtest_color=no")});
         EXPECT_TRUE(p->waitForStarted(10000));
         return p;
@@ -359,7 +411,7 @@ protected:
         std::vector<Outcome> out;
         for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> parts = line.split(' ');
-            if (parts.size() >= 3 && (parts[0] == "saved" || parts[0] == "refused"))
+            if (parts.size() >= 3 && (parts[0] == "saved" || parts[0] == "refused" || parts[0] == "deleted"))
                 out.push_back({parts[0].toStdString(), parts[1].toStdString(), line.mid(parts[0].size() + parts[1].size() + 2).toStdString()});
         }
         return out;
@@ -479,6 +531,62 @@ TEST_F(TwoWriters, AWriterWaitsForTheOtherThenGivesUpWithThePlainMessage)
     for (const Outcome &o : finish(*q))
         EXPECT_EQ(o.verdict, "saved") << o.kind << ' ' << o.rest;
     EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher").toLongLong(), 4);
+}
+
+// Deleting GST bills while another counter writes: the delete waits for the
+// other's write, as a journal's does, and is then done; two counters deleting
+// bills of one series at once both get every delete done.
+TEST_F(TwoWriters, AGstDeleteWaitsForTheOtherCounterAndIsDone)
+{
+    gCompanyStateCode = QStringLiteral("27");
+    gCompanyCountry = QStringLiteral("India");
+    QList<qint64> bills;
+    for (int i = 0; i < 41; ++i) {
+        const GstVouchers::GstSaveOutcome o = GstVouchers::SaveGstVoucher(gCompanyDb, GstSaleOf(gCompanyDb, 400 + 40 * i), GstContext());
+        ASSERT_TRUE(o.saved) << o.refusal.toStdString();
+        bills << o.voucherId;
+    }
+    const QString go = m_file + QStringLiteral(".go");
+
+    // Another counter holds the write lock for 1.5 s once the deleter starts.
+    {
+        QFile::remove(go);
+        auto deleter = startDeleter({bills.takeFirst()}, go);
+        Db other(QStringLiteral("two-writers-holder"));
+        other.open(m_file);
+        other.exec("BEGIN IMMEDIATE");
+        other.exec("UPDATE Account SET Tag = 'Y' WHERE AccountID = 9001");
+        QFile f(go);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        QThread::msleep(1500);
+        other.exec("COMMIT");
+        const std::vector<Outcome> outcomes = finish(*deleter);
+        ASSERT_EQ(outcomes.size(), 1u);
+        EXPECT_EQ(outcomes[0].verdict, "deleted") << outcomes[0].rest;
+        if (outcomes[0].verdict == "deleted")
+            EXPECT_GE(std::stoll(outcomes[0].rest.substr(outcomes[0].rest.find(' ') + 1)), 1000) << "it waited";
+    }
+
+    // Two counters delete the other forty bills, alternate ones each.
+    QFile::remove(go);
+    QList<qint64> odd, even;
+    for (int i = 0; i < bills.size(); ++i)
+        (i % 2 ? odd : even) << bills[i];
+    auto first = startDeleter(odd, go);
+    auto second = startDeleter(even, go);
+    {
+        QFile f(go);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    std::vector<Outcome> all = finish(*first);
+    const std::vector<Outcome> rest = finish(*second);
+    all.insert(all.end(), rest.begin(), rest.end());
+    ASSERT_EQ(all.size(), static_cast<size_t>(bills.size()));
+    for (const Outcome &o : all)
+        EXPECT_EQ(o.verdict, "deleted") << o.rest;
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher").toLongLong(), 0);
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM DeletedVoucher").toLongLong(), 41);
+    expectBooksTrue();
 }
 
 }  // namespace two_writers_test
