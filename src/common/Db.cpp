@@ -300,8 +300,10 @@ bool runPrepared(QSqlQuery &q)
     const std::vector<sqlite3_stmt *> open = readsInProgress(h, own);
     if (open.empty())
         return false;
-    for (sqlite3_stmt *st : open)
+    for (sqlite3_stmt *st : open) {
+        qWarning("A write waited for the lock by ending a read still open: %s", qPrintable(statementText(st)));
         sqlite3_reset(st);
+    }
     return q.exec();
 }
 
@@ -504,8 +506,12 @@ void DbTransaction::beginWrite(sqlite3 *h)
     // Refused at once, without the busy wait, because of the open read (or
     // because another counter committed since that read began): the reads
     // end here, and the write waits for the lock as any other.
-    for (sqlite3_stmt *st : readsInProgress(h))
+    // A read ended here starts again from its first row if its caller steps
+    // it once more: said on the error stream, so such a caller can be found.
+    for (sqlite3_stmt *st : readsInProgress(h)) {
+        qWarning("A write waited for the lock by ending a read still open: %s", qPrintable(statementText(st)));
         sqlite3_reset(st);
+    }
     m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
