@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/Db.h"
+#include "common/ItemBatches.h"
 #include "common/modFormat.h"
 #include "common/modTradingAccount.h"
 #include "common/modUpdateMasterBalance.h"
@@ -309,11 +310,15 @@ double GPRatioWise(const Db &db, const QDate &to)
 
 double OpeningNetPurchaseStock(const Db &db)
 {
-    QSqlQuery q = db.query(QStringLiteral(
-        "SELECT b.BatchID, coalesce(b.OpStock, 0) + coalesce((SELECT sum(i.RDFRate) FROM Inventory i "
-        "WHERE i.BatchID = b.BatchID), 0), (SELECT sum(i.TaxableAmt) FROM Inventory i WHERE i.BatchID = b.BatchID "
-        "AND i.TransactionType IN ('Purchase')), (SELECT sum(i.MarketFeesRate) FROM Inventory i "
-        "WHERE i.BatchID = b.BatchID AND i.TransactionType IN ('Purchase')) FROM Batch b ORDER BY b.BatchID"));
+    // The lines are summed once by the batch each counts for (a bought line
+    // without a batch id counts for its item's first batch, as everywhere).
+    QSqlQuery q = db.query(
+        QStringLiteral("SELECT b.BatchID, coalesce(b.OpStock, 0) + coalesce(m.qty, 0), m.value, m.quantity FROM Batch b "
+                       "LEFT JOIN (SELECT %1 AS lineBatch, sum(i.RDFRate) AS qty, "
+                       "sum(CASE WHEN i.TransactionType IN ('Purchase') THEN i.TaxableAmt END) AS value, "
+                       "sum(CASE WHEN i.TransactionType IN ('Purchase') THEN i.MarketFeesRate END) AS quantity "
+                       "FROM Inventory i GROUP BY lineBatch) m ON m.lineBatch = b.BatchID ORDER BY b.BatchID")
+            .arg(ItemBatches::LineBatchSql(QStringLiteral("i"))));
     double total = 0;
     while (q.next()) {
         const double qty = q.value(1).toDouble();

@@ -4,6 +4,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/ItemBatches.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
 
@@ -96,7 +97,7 @@ struct DesignedRegisterPlan {
         if (item)
             j += QStringLiteral(" LEFT JOIN Items I ON I.ItemID = L.ItemId");
         if (batch)
-            j += QStringLiteral(" LEFT JOIN Batch B ON B.BatchID = L.BatchID");
+            j += QStringLiteral(" LEFT JOIN Batch B ON B.BatchID = ") + ItemBatches::LineBatchSql(QStringLiteral("L"));
         return j;
     }
 
@@ -409,7 +410,7 @@ QString GetFiledNameValue(const Db &companyDb, const QString &fieldName, qint64 
     if (plan.item)
         sql += QStringLiteral(" LEFT JOIN Items I ON I.ItemID = L.ItemId");
     if (plan.batch)
-        sql += QStringLiteral(" LEFT JOIN Batch B ON B.BatchID = L.BatchID");
+        sql += QStringLiteral(" LEFT JOIN Batch B ON B.BatchID = ") + ItemBatches::LineBatchSql(QStringLiteral("L"));
     sql += QStringLiteral(" WHERE V.VoucherID = ?");
     QSqlQuery q = companyDb.query(sql, {voucherId});
     if (!q.next())

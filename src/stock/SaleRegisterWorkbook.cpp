@@ -10,6 +10,7 @@
 
 #include "common/StockDateBound.h"
 #include "common/Db.h"
+#include "common/ItemBatches.h"
 #include "common/DbRowReader.h"
 #include "common/ProgramFolder.h"
 #include "common/modDates.h"
@@ -258,11 +259,11 @@ qint64 Write(const Db &db, const QString &path, const Request &request)
                   QStringLiteral("WITH sel(pos, id) AS (SELECT key, value FROM json_each(?)) SELECT %1 FROM sel "
                                  "JOIN Voucher v ON v.VoucherID = sel.id "
                                  "LEFT JOIN Inventory t ON t.VoucherID = v.VoucherID "
-                                 "LEFT JOIN Batch b ON b.BatchID = t.BatchID "
+                                 "LEFT JOIN Batch b ON b.BatchID = %3 "
                                  "LEFT JOIN Account a ON a.AccountID = t.PartyID "
                                  "WHERE v.TransactionType = ? AND v.EntryDate >= ?%2 "
                                  "ORDER BY sel.pos, t.rowid")
-                      .arg(select.join(QStringLiteral(", ")), upTo),
+                      .arg(select.join(QStringLiteral(", ")), upTo, ItemBatches::LineBatchSql(QStringLiteral("t"))),
                   params);
 
     lxw_workbook_options options{};

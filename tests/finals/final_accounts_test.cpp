@@ -301,6 +301,12 @@ TEST_F(FinalAccountsTest, StockByPurchaseRatesAndPurchasesLessSales)
     stockLine(3, QDate(2024, 6, 1), QStringLiteral("Purchase"), 3, 30.5);
     stockLine(3, QDate(2024, 7, 1), QStringLiteral("Sale"), -2, 40.5);    // 5 at 10.17
     EXPECT_DOUBLE_EQ(OpeningNetPurchaseStock(gCompanyDb), 300.0 + 0.0 + 50.85);
+    // A purchase saved without a batch id counts for its item's first batch:
+    // batch 1 then holds 15 + 5 at (100 + 60) / (5 + 5) = 16.
+    gCompanyDb.exec("INSERT INTO Inventory (BatchID, ItemId, EntryDate, TransactionType, RDFRate, TaxableAmt, "
+                    "MarketFeesRate, SupplierID) VALUES (NULL, 1, '2024-06-02', 'Purchase', 5, 60, 5, 0)");
+    EXPECT_DOUBLE_EQ(OpeningNetPurchaseStock(gCompanyDb), 320.0 + 0.0 + 50.85);
+    gCompanyDb.exec("DELETE FROM Inventory WHERE BatchID IS NULL");
     // 100 (items) + 180.5 - 40.5
     EXPECT_DOUBLE_EQ(PurchaseSaleClosingStock(gCompanyDb, request(kItemsOpeningValue, kManual)), 240.0);
     EXPECT_DOUBLE_EQ(PurchaseSaleClosingStock(gCompanyDb, request(QStringLiteral("Balance x Rate"), kManual)), 240.0);

@@ -157,6 +157,11 @@ TEST_F(SaleRegisterWorkbookTest, EveryLineOfEachListedVoucherWithSerialsAcrossVo
     EXPECT_EQ(x.text(6, 14), "0.5");
     EXPECT_TRUE(x.cell(6, 15).isEmpty());
     EXPECT_TRUE(x.cell(6, 10).isEmpty());
+    // A line saved without a batch id shows its item's first batch, the one
+    // its stock counts for.
+    EXPECT_EQ(x.text(8, 5), "Shirt");
+    EXPECT_EQ(x.text(8, 10), "Blue");
+    EXPECT_EQ(x.text(8, 66), "890123");
     // A voucher without lines keeps a row of its own; the next voucher follows.
     EXPECT_TRUE(x.cell(7, 1).isEmpty());
     EXPECT_EQ(x.text(7, 3), "A14");
