@@ -327,13 +327,13 @@ bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QD
 // Every account's balance from the stored monthly sums, the way
 // fromLedgerTotals answers one account: the months before the bound's month
 // plus (or, from the middle of the month on, minus) that month's lines, read
-// through the account and date index for the accounts with lines in that
-// month only. Lines of left-out kinds are taken off by their own sum from the
-// kinds' index. An account the sums can't answer (a line not a whole number
-// of paise, a date no month places, an opening that is not a number) is
-// summed from its lines. False when the sums can't answer at all: the file
-// has not got them, the variant leaves out a voucher, or the bound is not a
-// date of a four-digit year.
+// through the account and date index in one pass over the accounts. Lines of
+// left-out kinds are taken off by their own sum from the kinds' index. An
+// account the sums can't answer (a line not a whole number of paise, a date
+// no month places, an opening that is not a number) is summed from its
+// lines. False when the sums can't answer at all: the file has not got them,
+// the variant leaves out a voucher, or the bound is not a date of a
+// four-digit year.
 bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QList<QPair<qint64, double>> *out)
 {
     if (v.excludeVoucherId != 0)
@@ -366,10 +366,12 @@ bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QLis
     };
     QHash<qint64, Sums> sums;
     try {
-        // One pass over the month rows (a few per account) in the table's order.
+        // One pass over the month rows (a dozen or so per account) in the
+        // table's order.
         Statement months(db, QStringLiteral("SELECT AccountID, Month, Lines, Odd, %1 FROM LedgerMonthTotal")
                                  .arg(QLatin1String(column))
                                  .toUtf8());
+        sums.reserve(8192);
         while (months.next()) {
             if (months.type(0) != SQLITE_INTEGER)
                 continue;
@@ -388,31 +390,11 @@ bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QLis
                 __builtin_add_overflow(s.paise, months.int64(4), &s.paise))
                 s.odd = true;
         }
-        // The part of the bound's month, for the accounts with lines in it.
-        if (bounded) {
-            Statement part(db, QStringLiteral("SELECT coalesce(sum(%1), 0) FROM Ledger WHERE AccountID = ?1 + 0 "
-                                              "AND EntryDate >= ?2 || '' AND EntryDate < ?3 || ''")
-                                   .arg(linePaise(v.books))
-                                   .toUtf8());
-            // In the index's order, which keeps the pages read close together.
-            QList<qint64> ids;
-            for (auto it = sums.cbegin(); it != sums.cend(); ++it)
-                if (it->inMonth && !it->odd)
-                    ids << it.key();
-            std::sort(ids.begin(), ids.end());
-            for (qint64 id : std::as_const(ids)) {
-                Sums &s = sums[id];
-                sqlite3_reset(part.handle());
-                part.bind(1, id);
-                part.bind(2, lo);
-                part.bind(3, hi);
-                if (!part.next())
-                    continue;
-                const qint64 lines = qint64(part.number(0));
-                if (__builtin_add_overflow(s.paise, fromStart ? lines : -lines, &s.paise))
-                    s.odd = true;
-            }
-        }
+        // Whether any account has lines in the bound's month, whose part up
+        // to (or from) the bound is read with the accounts below.
+        bool anyInMonth = false;
+        for (auto it = sums.cbegin(); it != sums.cend() && !anyInMonth; ++it)
+            anyInMonth = it->inMonth && !it->odd;
         // The left-out kinds' lines, by account (see excludedSum).
         if (!v.excludedKinds.isEmpty()) {
             QVariantList params;
@@ -432,9 +414,20 @@ bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QLis
             }
         }
 
-        Statement accounts(db, QStringLiteral("SELECT a.AccountID, %1 FROM Account a ORDER BY a.AccountID")
-                                   .arg(openingExpr(v.opening))
+        // The accounts in the order of the account and date index, so that
+        // the part of the month of each is read from pages close together.
+        const bool part = bounded && anyInMonth;
+        Statement accounts(db, (part ? QStringLiteral("SELECT a.AccountID, %1, (SELECT coalesce(sum(%2), 0) FROM Ledger "
+                                                      "WHERE AccountID = a.AccountID AND EntryDate >= ?1 || '' "
+                                                      "AND EntryDate < ?2 || '') FROM Account a ORDER BY a.AccountID")
+                                         .arg(openingExpr(v.opening), linePaise(v.books))
+                                   : QStringLiteral("SELECT a.AccountID, %1 FROM Account a ORDER BY a.AccountID")
+                                         .arg(openingExpr(v.opening)))
                                    .toUtf8());
+        if (part) {
+            accounts.bind(1, lo);
+            accounts.bind(2, hi);
+        }
         QList<QPair<qint64, double>> all;
         QList<qsizetype> fromLines;
         all.reserve(sums.size());
@@ -449,7 +442,16 @@ bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QLis
                 all.append({id, 0.0});
                 continue;
             }
-            const qint64 paise = it == sums.cend() ? 0 : it->paise;
+            qint64 paise = it == sums.cend() ? 0 : it->paise;
+            if (part && it != sums.cend() && it->inMonth) {
+                // The paise of whole-paise lines add up exactly as doubles.
+                const qint64 lines = qint64(accounts.number(2));
+                if (__builtin_add_overflow(paise, fromStart ? lines : -lines, &paise)) {
+                    fromLines << all.size();
+                    all.append({id, 0.0});
+                    continue;
+                }
+            }
             all.append({id, Round15(opening + double(paise) / 100.0)});
         }
         // Many accounts the sums can't answer are summed in one grouped read
