@@ -15,6 +15,24 @@ cache="$build/CMakeCache.txt"
 list=$(sed -n '/^GARNAVO_PACKAGES=(/,/^)/p' "$setup" | sed '1d;$d' | sed 's/#.*//' | tr -s ' \t\n' '\n' | grep -v '^$')
 [ -n "$list" ] || { echo "package check: no install list in $setup" >&2; exit 2; }
 
+# Every name must be a package dpkg reports installed once the list is
+# installed: a name apt resolves to another package (libqt6svg6-dev for
+# qt6-svg-dev) never is, and each start would run apt-get again for it.
+# The names are asked the way the start asks them (garnavo_missing_packages).
+(source "$setup" && declare -F garnavo_missing_packages >/dev/null) ||
+  { echo "package check: $setup has no garnavo_missing_packages" >&2; exit 2; }
+unreal=$( (source "$setup" && garnavo_missing_packages) | while read -r p; do
+  real=$(dpkg-query -W -f='${Package} ${Provides}\n' 2>/dev/null |
+         awk -v n="$p" '{for (i = 2; i <= NF; i++) {x = $i; sub(/[(,].*/, "", x); if (x == n) {print $1; exit}}}')
+  echo "$p${real:+ (use $real)}"
+done)
+if [ -n "$unreal" ]; then
+  echo "package check FAILED: the install list names packages dpkg does not report installed, so every start runs apt-get:"
+  echo "$unreal" | sed 's/^/  /'
+  echo "Name the real packages in GARNAVO_PACKAGES in scripts/setup.sh (or install the ones missing here)."
+  exit 1
+fi
+
 # A virtual name in the list stands for the installed package providing it.
 names=""
 for p in $list; do

@@ -3,9 +3,13 @@
 # and build. Sourced, not run.
 set -euo pipefail
 
+# Real package names only, as dpkg reports them installed: a name apt
+# resolves to another package (a virtual or transitional name) is never
+# reported installed, so every start would run apt-get again
+# (scripts/check-packages.sh refuses such a name).
 GARNAVO_PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache lld
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-charts-dev libqt6svg6-dev libqt6opengl6-dev
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   libgl-dev libsqlite3-dev sqlite3
   libcurl4-openssl-dev libxlsxwriter-dev libzip-dev libqrencode-dev
   libarchive-dev libsodium-dev libssl-dev
@@ -13,13 +17,21 @@ GARNAVO_PACKAGES=(
   xvfb xauth fonts-dejavu-core
 )
 
-garnavo_install_packages() {
-  local missing=()
+# The packages of the list that dpkg does not report installed, one a line.
+garnavo_missing_packages() {
+  local p
   for p in "${GARNAVO_PACKAGES[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-      missing+=("$p")
+      echo "$p"
     fi
   done
+}
+
+# Installs the missing packages: on a machine that has them all, nothing is
+# asked of apt-get (no network, no root).
+garnavo_install_packages() {
+  local missing=()
+  mapfile -t missing < <(garnavo_missing_packages)
   if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     local sudo=""

@@ -1,7 +1,6 @@
 // Balances over a year of about a million ledger lines and 5,000 accounts:
-// one account's closing balance (the covering ledger index makes it a range
-// read) and the rewrite of every account's stored balance (one grouped query
-// and one transaction).
+// one account's closing balance, every account's closing balance, and the
+// rewrite of every account's stored balance (one transaction).
 #include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
@@ -59,6 +58,26 @@ void BM_GetClosingBalanceOfCash(benchmark::State &state)
         gCompanyDb.scalar("SELECT count(*) FROM Ledger WHERE AccountID = 1").toDouble();
 }
 BENCHMARK(BM_GetClosingBalanceOfCash)->Unit(benchmark::kMillisecond);
+
+// Every account's closing balance in one process, as the reports that show
+// them all read it: at the year's end (the months alone) and at the middle of
+// a month (its months less the lines of the rest of that month).
+void BM_EveryClosingBalance(benchmark::State &state, int year, int month, int day)
+{
+    Books &b = books();
+    const QDate date(year, month, day);
+    const Balance::Variant closing{Balance::Opening::Signed, Balance::Books::Full, Balance::Bound::OnOrBefore};
+    qsizetype accounts = 0;
+    for (auto _ : state) {
+        const auto all = Balance::OfAllAccounts(gCompanyDb, closing, date);
+        accounts = all.size();
+        benchmark::DoNotOptimize(all.constData());
+    }
+    state.counters["accounts"] = static_cast<double>(accounts);
+    state.counters["ledger_lines"] = static_cast<double>(b.summary.ledgerLines);
+}
+BENCHMARK_CAPTURE(BM_EveryClosingBalance, YearEnd, 2026, 3, 31)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EveryClosingBalance, MidMonth, 2025, 10, 15)->Unit(benchmark::kMillisecond);
 
 void BM_UpdateAllBalances(benchmark::State &state)
 {

@@ -2,7 +2,9 @@
 
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sqlite3.h>
 
 #include "common/Db.h"
@@ -131,6 +133,26 @@ QString linePaise(Books books)
     return paise;
 }
 
+// The lines of the left-out kinds (alias x) that the variant's books and
+// bound count, as a filter with its bound parameters appended. The date is
+// written so that the account and date index is not the one read: the
+// kinds' index (which leads with TranType) covers the whole-books sum.
+QString excludedKindsFilter(const Variant &v, const QDate &date, QVariantList *params)
+{
+    QStringList marks;
+    for (const QString &kind : v.excludedKinds) {
+        marks << QStringLiteral("?");
+        *params << kind;
+    }
+    QString filter = lineFilter(v, date, params);
+    filter.replace(QStringLiteral("l.EntryDate"), QStringLiteral("+x.EntryDate"));
+    filter.replace(QStringLiteral("l."), QStringLiteral("x."));
+    return QStringLiteral("x.TranType IN (%1)%2").arg(marks.join(QStringLiteral(", ")), filter);
+}
+
+// The paise of a left-out line as the sums count a whole-paise line.
+const char *const kExcludedPaise = "round(coalesce(x.Amount1, 0) * 100)";
+
 // One statement straight on the engine, kept prepared on the connection:
 // the stored sums are read for every balance asked for, where preparing the
 // statement would cost more than the read itself. Reset when done.
@@ -154,6 +176,7 @@ public:
         return rc == SQLITE_ROW;
     }
     qint64 int64(int c) const { return sqlite3_column_int64(m_st, c); }
+    sqlite3_stmt *handle() const { return m_st; }
     int type(int c) const { return sqlite3_column_type(m_st, c); }
     double number(int c) const { return sqlite3_column_double(m_st, c); }
     // A number as the readers take a value: NULL and text that is not a
@@ -219,12 +242,13 @@ bool sumsAreKept(const Db &handle)
 // month less the lines of the month from the bound on. False when the sums
 // can't answer: the file has not got them (or not every trigger that keeps
 // them), a line of the account is not a whole number of paise or (for a
-// bound) has a date no month places, or the variant leaves lines out by
-// voucher or kind. The figure is exact in paise, where a sum of the lines
-// carries floating-point noise far below a paisa.
+// bound) has a date no month places, or the variant leaves out a voucher's
+// lines. Lines of left-out kinds are taken off by their own sum. The figure
+// is exact in paise, where a sum of the lines carries floating-point noise
+// far below a paisa.
 bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QDate &date, std::optional<double> *out)
 {
-    if (v.excludeVoucherId != 0 || !v.excludedKinds.isEmpty())
+    if (v.excludeVoucherId != 0)
         return false;
     const bool bounded = v.bound != Bound::None;
     const QDate bound = v.bound == Bound::OnOrBefore ? date.addDays(1) : date;
@@ -283,7 +307,169 @@ bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QD
             const qint64 lines = qint64(q.number(4));
             paise += fromStart ? lines : -lines;
         }
+        // The left-out kinds' lines taken off: whole paise, as every line of
+        // the account is.
+        if (!v.excludedKinds.isEmpty()) {
+            QVariantList params{accountId};
+            const QString filter = excludedKindsFilter(v, date, &params);
+            const QVariant taken = db.scalar(
+                QStringLiteral("SELECT coalesce(sum(%1), 0) FROM Ledger x WHERE x.AccountID = ? AND %2").arg(QLatin1String(kExcludedPaise), filter),
+                params);
+            paise -= qint64(taken.toDouble());
+        }
         *out = Round15(opening + double(paise) / 100.0);
+        return true;
+    } catch (const DbError &) {
+        return false;  // a file without the sums; the lines' reader reports any other fault
+    }
+}
+
+// Every account's balance from the stored monthly sums, the way
+// fromLedgerTotals answers one account: the months before the bound's month
+// plus (or, from the middle of the month on, minus) that month's lines, read
+// through the account and date index in one pass over the accounts. Lines of
+// left-out kinds are taken off by their own sum from the kinds' index. An
+// account the sums can't answer (a line not a whole number of paise, a date
+// no month places, an opening that is not a number) is summed from its
+// lines. False when the sums can't answer at all: the file has not got them,
+// the variant leaves out a voucher, or the bound is not a date of a
+// four-digit year.
+bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QList<QPair<qint64, double>> *out)
+{
+    if (v.excludeVoucherId != 0)
+        return false;
+    const bool bounded = v.bound != Bound::None;
+    const QDate bound = v.bound == Bound::OnOrBefore ? date.addDays(1) : date;
+    if (bounded && (!bound.isValid() || bound.year() < 1000 || bound.year() > 9999))
+        return false;
+    if (!sumsAreKept(db))
+        return false;
+    const char *column = v.books == Books::Main ? "MainPaise" : v.books == Books::My ? "MyPaise" : "FullPaise";
+    const bool fromStart = bound.day() <= 15;
+    const qint64 month = bounded ? bound.year() * 100 + bound.month() : 0;
+    // The last month counted whole; every month when there is no bound.
+    const qint64 lastWhole = !bounded ? std::numeric_limits<qint64>::max() : fromStart ? month - 1 : month;
+    QByteArray lo, hi;
+    if (bounded) {
+        const QByteArray monthStart = QStringLiteral("%1-%2").arg(bound.year()).arg(bound.month(), 2, 10, QLatin1Char('0')).toUtf8();
+        const QByteArray nextMonth =
+            QStringLiteral("%1-%2").arg(bound.year()).arg(bound.month() + 1, 2, 10, QLatin1Char('0')).toUtf8();
+        const QByteArray at = DbValue::toIsoDate(bound).toUtf8();
+        lo = fromStart ? monthStart : at;
+        hi = fromStart ? at : nextMonth;
+    }
+
+    struct Sums {
+        qint64 paise = 0;
+        bool odd = false;       // the sums can't answer this account
+        bool inMonth = false;   // lines in the bound's month
+    };
+    QHash<qint64, Sums> sums;
+    try {
+        // One pass over the month rows (a dozen or so per account) in the
+        // table's order.
+        Statement months(db, QStringLiteral("SELECT AccountID, Month, Lines, Odd, %1 FROM LedgerMonthTotal")
+                                 .arg(QLatin1String(column))
+                                 .toUtf8());
+        sums.reserve(8192);
+        while (months.next()) {
+            if (months.type(0) != SQLITE_INTEGER)
+                continue;
+            Sums &s = sums[months.int64(0)];
+            if (months.type(1) != SQLITE_INTEGER || months.type(2) != SQLITE_INTEGER || months.type(3) != SQLITE_INTEGER ||
+                months.type(4) != SQLITE_INTEGER || months.int64(3) != 0) {
+                s.odd = true;
+                continue;
+            }
+            const qint64 m = months.int64(1), lines = months.int64(2);
+            if (bounded && m == -1 && lines != 0)
+                s.odd = true;
+            if (bounded && m == month && lines != 0)
+                s.inMonth = true;
+            if (m >= (bounded ? 1 : std::numeric_limits<qint64>::min()) && m <= lastWhole &&
+                __builtin_add_overflow(s.paise, months.int64(4), &s.paise))
+                s.odd = true;
+        }
+        // Whether any account has lines in the bound's month, whose part up
+        // to (or from) the bound is read with the accounts below.
+        bool anyInMonth = false;
+        for (auto it = sums.cbegin(); it != sums.cend() && !anyInMonth; ++it)
+            anyInMonth = it->inMonth && !it->odd;
+        // The left-out kinds' lines, by account (see excludedSum).
+        if (!v.excludedKinds.isEmpty()) {
+            QVariantList params;
+            const QString filter = excludedKindsFilter(v, date, &params);
+            QSqlQuery q = db.query(QStringLiteral("SELECT x.AccountID, sum(%1) FROM Ledger x WHERE %2 GROUP BY +x.AccountID")
+                                       .arg(QLatin1String(kExcludedPaise), filter),
+                                   params);
+            while (q.next()) {
+                if (q.value(0).typeId() != QMetaType::LongLong && q.value(0).typeId() != QMetaType::Int)
+                    continue;
+                const auto it = sums.find(q.value(0).toLongLong());
+                if (it == sums.end() || it->odd)
+                    continue;  // no whole-paise lines: nothing to take off, or summed from the lines
+                const qint64 taken = qint64(q.value(1).toDouble());
+                if (__builtin_sub_overflow(it->paise, taken, &it->paise))
+                    it->odd = true;
+            }
+        }
+
+        // The accounts in the order of the account and date index, so that
+        // the part of the month of each is read from pages close together.
+        const bool part = bounded && anyInMonth;
+        Statement accounts(db, (part ? QStringLiteral("SELECT a.AccountID, %1, (SELECT coalesce(sum(%2), 0) FROM Ledger "
+                                                      "WHERE AccountID = a.AccountID AND EntryDate >= ?1 || '' "
+                                                      "AND EntryDate < ?2 || '') FROM Account a ORDER BY a.AccountID")
+                                         .arg(openingExpr(v.opening), linePaise(v.books))
+                                   : QStringLiteral("SELECT a.AccountID, %1 FROM Account a ORDER BY a.AccountID")
+                                         .arg(openingExpr(v.opening)))
+                                   .toUtf8());
+        if (part) {
+            accounts.bind(1, lo);
+            accounts.bind(2, hi);
+        }
+        QList<QPair<qint64, double>> all;
+        QList<qsizetype> fromLines;
+        all.reserve(sums.size());
+        while (accounts.next()) {
+            const qint64 id = accounts.int64(0);
+            const auto it = sums.constFind(id);
+            const int type = accounts.type(1);
+            const double opening = type == SQLITE_NULL ? 0.0 : accounts.number(1);
+            if ((it != sums.cend() && it->odd) || (type != SQLITE_NULL && type != SQLITE_INTEGER && type != SQLITE_FLOAT) ||
+                !std::isfinite(opening)) {
+                fromLines << all.size();
+                all.append({id, 0.0});
+                continue;
+            }
+            qint64 paise = it == sums.cend() ? 0 : it->paise;
+            if (part && it != sums.cend() && it->inMonth) {
+                // The paise of whole-paise lines add up exactly as doubles.
+                const qint64 lines = qint64(accounts.number(2));
+                if (__builtin_add_overflow(paise, fromStart ? lines : -lines, &paise)) {
+                    fromLines << all.size();
+                    all.append({id, 0.0});
+                    continue;
+                }
+            }
+            all.append({id, Round15(opening + double(paise) / 100.0)});
+        }
+        // Many accounts the sums can't answer are summed in one grouped read
+        // of the lines (both lists are in ascending AccountID).
+        if (fromLines.size() > 64) {
+            const QList<QPair<qint64, double>> lines = OfAllAccountsFromLines(db, v, date);
+            qsizetype j = 0;
+            for (qsizetype i : std::as_const(fromLines)) {
+                while (j < lines.size() && lines[j].first < all[i].first)
+                    ++j;
+                if (j < lines.size() && lines[j].first == all[i].first)
+                    all[i].second = lines[j].second;
+            }
+        } else {
+            for (qsizetype i : std::as_const(fromLines))
+                all[i].second = OfAccountFromLines(db, all[i].first, v, date).value_or(0.0);
+        }
+        *out = std::move(all);
         return true;
     } catch (const DbError &) {
         return false;  // a file without the sums; the lines' reader reports any other fault
@@ -335,6 +521,14 @@ std::optional<double> OfAccountFromLines(const Db &db, qint64 accountId, const V
 }
 
 QList<QPair<qint64, double>> OfAllAccounts(const Db &db, const Variant &variant, const QDate &date)
+{
+    QList<QPair<qint64, double>> fromSums;
+    if (allFromLedgerTotals(db, variant, date, &fromSums))
+        return fromSums;
+    return OfAllAccountsFromLines(db, variant, date);
+}
+
+QList<QPair<qint64, double>> OfAllAccountsFromLines(const Db &db, const Variant &variant, const QDate &date)
 {
     QVariantList params;
     const QString filter = lineFilter(variant, date, &params);

@@ -50,15 +50,20 @@ struct Variant {
 
 // The balance of one account, or no value when no account has the id.
 // Throws DbError when the database can't be read.
-// Answered from the account's stored sums of lines less the lines after the
-// date when it can (exact in paise), else as OfAccountFromLines.
+// Answered from the account's stored monthly sums of lines and half a month
+// of lines (less the lines of left-out kinds) when it can (exact in paise),
+// else as OfAccountFromLines.
 std::optional<double> OfAccount(const Db &db, qint64 accountId, const Variant &variant, const QDate &date = {});
 // The same balance summed from the account's lines alone.
 std::optional<double> OfAccountFromLines(const Db &db, qint64 accountId, const Variant &variant, const QDate &date = {});
 
-// The balance of every account, in ascending AccountID, computed with one
-// grouped query over the ledger. Throws DbError.
+// The balance of every account, in ascending AccountID. Throws DbError.
+// Answered from the stored monthly sums as OfAccount answers one account
+// (the same figures, exact in paise), each account the sums can't answer
+// from its lines; else as OfAllAccountsFromLines.
 QList<QPair<qint64, double>> OfAllAccounts(const Db &db, const Variant &variant, const QDate &date = {});
+// The same balances from one grouped query over the ledger's lines.
+QList<QPair<qint64, double>> OfAllAccountsFromLines(const Db &db, const Variant &variant, const QDate &date = {});
 
 // Stores balances in Account.Amount1, all in one transaction. Rows that fail
 // are skipped. Gives the number of accounts written.

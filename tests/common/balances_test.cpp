@@ -229,14 +229,14 @@ TEST_F(BalancesOnGeneratedBooks, AgreeWithDirectSums)
                             .toDouble();
                     EXPECT_EQ(all[i].first, id);
                     EXPECT_NEAR(all[i].second, direct, 1e-6) << "variant " << o << "/" << b << " account " << id;
-                    // One account's reader sums whole paise exactly from the
-                    // stored sums; the grouped sum carries floating-point
-                    // noise far below the paisa it shows.
+                    // Every account's reader and one account's reader both
+                    // sum whole paise exactly from the stored sums; the lines'
+                    // sum carries floating-point noise far below the paisa.
                     if (i % 7 == 0) {
-                        const double one = OfAccount(db, id, v, day).value_or(-1);
-                        EXPECT_NEAR(one, all[i].second, 1e-6);
-                        EXPECT_EQ(Format2(one), Format2(all[i].second));
-                        EXPECT_EQ(OfAccountFromLines(db, id, v, day).value_or(-1), all[i].second);
+                        EXPECT_EQ(OfAccount(db, id, v, day).value_or(-1), all[i].second);
+                        const double lines = OfAccountFromLines(db, id, v, day).value_or(-1);
+                        EXPECT_NEAR(lines, all[i].second, 1e-6);
+                        EXPECT_EQ(Format2(lines), Format2(all[i].second));
                     }
                 }
             }
@@ -245,12 +245,10 @@ TEST_F(BalancesOnGeneratedBooks, AgreeWithDirectSums)
     UpdateAllBalances(day);
     for (qint64 id : ids) {
         const QString sid = QString::number(id);
-        // The rewrite's grouped sum carries floating-point noise far below
-        // the paisa; the one account's reader is exact in paise.
+        // The rewrite reads the stored sums as the one account's reader does.
         const double stored = db.scalar("SELECT Amount1 FROM Account WHERE AccountID = ?", {id}).toDouble();
         const double one = OfAccount(db, id, {Opening::BySide, Books::Main, Bound::OnOrBefore}, day).value();
-        EXPECT_NEAR(stored, one, 1e-6) << id;
-        EXPECT_EQ(Format2(stored), Format2(one)) << id;
+        EXPECT_EQ(stored, one) << id;
         EXPECT_EQ(GetClosingBalance(sid, day), OfAccount(db, id, {Opening::Signed, Books::Full, Bound::OnOrBefore}, day));
         EXPECT_EQ(GetOpeningBalance(sid, day), OfAccount(db, id, {Opening::Signed, Books::Full, Bound::Before}, day));
         EXPECT_EQ(GetCurrentBalance(sid), OfAccount(db, id, {Opening::Signed, Books::Full, Bound::None}));
@@ -553,6 +551,97 @@ TEST_F(LedgerTotals, GiveTheFiguresOfTheLines)
     EXPECT_EQ(GetCurrentBalance("4"), sales);
     EXPECT_DOUBLE_EQ(GetCurrentBalance("5"), other + 1);
     EXPECT_EQ(GetClosingBalance("5", QDate(2026, 2, 1)), *OfAccountFromLines(db, 5, closing, QDate(2026, 2, 1)));
+    EXPECT_TRUE(MsgBox::History().empty());
+}
+
+// Every account's balance at once, for every variant, date and books, gives
+// the figures of the lines to the paisa (and exactly the one account's
+// reader's), with the left-out kinds taken off; accounts with a line that is
+// not whole paise or a date no month places are summed from their lines; a
+// file without the sums is read from the lines.
+TEST_F(LedgerTotals, GiveEveryAccountsFiguresOfTheLines)
+{
+    Db &db = gCompanyDb;
+    generate();
+    giveOpeningsOfEveryShape(db);
+    db.exec("UPDATE Ledger SET TranType = 'Stock Issue' WHERE rowid % 9 = 0");
+    db.exec("UPDATE Ledger SET TranType = 'Simple Receipt' WHERE rowid % 10 = 0");
+    db.exec("INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5, TranType) VALUES (1, '2025-12-31', 10, 0, 'Sale'), "
+            "(1, '2026-01-01', -4, 1, 'Stock Issue'), (1, NULL, 2.5, NULL, 'Stock Issue'), "
+            "(1, '2025-12-31 18:00:00', 1.25, '', 'Simple Receipt'), (1, '2025-1', 6, 0, 'Journal'), "
+            "(1, '2025-11-16', 0.5, 1, NULL), (4, '2025-10-15', 0.005, 0, 'Stock Issue'), (5, '2025-13-01', 3, 0, 'Sale')");
+    db.exec("UPDATE Account SET OpBal1 = 'abc' WHERE AccountID = 6");  // an opening that is not a number
+    using namespace Balance;
+    const QList<qint64> ids = accountIds(db);
+    const QDate days[] = {QDate(2025, 3, 31), QDate(2025, 10, 15), QDate(2025, 11, 15), QDate(2025, 11, 16),
+                          QDate(2025, 12, 31), QDate(2026, 1, 1), QDate(2026, 4, 1)};
+    const QStringList trialKinds{"Stock Issue", "Stock Receive", "Simple Payment", "Simple Receipt"};
+    // With the sums, every account's figure is the one account's reader's;
+    // without them, the grouped read of the lines.
+    auto compare = [&](const char *what, bool sumsKept = true) {
+        int compared = 0;
+        for (Opening o : {Opening::None, Opening::Signed, Opening::BySide, Opening::MySigned, Opening::MyBySide,
+                          Opening::FullSigned})
+            for (Books b : {Books::Main, Books::My, Books::Full})
+                for (Bound bound : {Bound::None, Bound::OnOrBefore, Bound::Before})
+                    for (const QStringList &kinds : {QStringList(), trialKinds})
+                        for (const QDate &day : days) {
+                            Variant v{o, b, bound};
+                            v.excludedKinds = kinds;
+                            const auto all = OfAllAccounts(db, v, day);
+                            const auto lines = OfAllAccountsFromLines(db, v, day);
+                            ASSERT_EQ(all.size(), ids.size());
+                            ASSERT_EQ(lines.size(), ids.size());
+                            for (int i = 0; i < ids.size(); ++i) {
+                                ASSERT_EQ(all[i].first, ids[i]);
+                                ASSERT_EQ(lines[i].first, ids[i]);
+                                const std::string at = std::string(what) + " account " + std::to_string(ids[i]) + " " +
+                                                       day.toString(Qt::ISODate).toStdString();
+                                EXPECT_NEAR(all[i].second, lines[i].second, 1e-6) << at;
+                                EXPECT_EQ(Format2(all[i].second), Format2(lines[i].second)) << at;
+                                if (!sumsKept)
+                                    EXPECT_EQ(all[i].second, lines[i].second) << at;
+                                else if (i % 5 == 0 || ids[i] <= 6)
+                                    EXPECT_EQ(all[i].second, OfAccount(db, ids[i], v, day).value_or(-1)) << at;
+                                ++compared;
+                            }
+                        }
+        EXPECT_GT(compared, 20000) << what;
+    };
+    compare("with the sums");
+    if (HasFatalFailure())
+        return;
+
+    // The stored sums are what is read (nudged behind the triggers' back):
+    // not for the account with a line of part of a paisa, nor at a date for
+    // the account with a date no month places.
+    const Variant closing{Opening::Signed, Books::Full, Bound::OnOrBefore};
+    auto balanceOf = [&](const QList<QPair<qint64, double>> &all, qint64 id) {
+        for (const auto &[account, balance] : all)
+            if (account == id)
+                return balance;
+        return -1.0;
+    };
+    const QDate day(2025, 10, 20);
+    const auto before = OfAllAccounts(db, closing, day);
+    db.exec("UPDATE LedgerMonthTotal SET FullPaise = FullPaise + 100 WHERE AccountID IN (1, 4, 5) AND Month = 202504");
+    const auto after = OfAllAccounts(db, closing, day);
+    EXPECT_DOUBLE_EQ(balanceOf(after, 1), balanceOf(before, 1) + 1);
+    EXPECT_EQ(balanceOf(after, 4), balanceOf(before, 4));
+    EXPECT_EQ(balanceOf(after, 5), balanceOf(before, 5));
+    EXPECT_DOUBLE_EQ(balanceOf(OfAllAccounts(db, {Opening::Signed, Books::Full, Bound::None}), 5),
+                     balanceOf(OfAllAccountsFromLines(db, {Opening::Signed, Books::Full, Bound::None}), 5) + 1);
+    db.exec("UPDATE LedgerMonthTotal SET FullPaise = FullPaise - 100 WHERE AccountID IN (1, 4, 5) AND Month = 202504");
+
+    // Many accounts with a line of part of a paisa: those from one grouped
+    // read of the lines, the others still from the sums.
+    db.exec("INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5) SELECT AccountID, '2025-06-06', 0.001, 0 FROM Account "
+            "WHERE AccountID % 2 = 0");
+    compare("many accounts from their lines");
+    // A file that lost a trigger keeping the sums: all from the lines.
+    db.exec("DROP TRIGGER trLedgerMonthDelete");
+    db.exec("DELETE FROM Ledger WHERE rowid % 7 = 0");
+    compare("without the sums", false);
     EXPECT_TRUE(MsgBox::History().empty());
 }
 
