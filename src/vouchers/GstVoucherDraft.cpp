@@ -1,6 +1,7 @@
 #include "vouchers/GstVoucherDraft.h"
 
 #include "common/AmountText.h"
+#include "common/HsnCode.h"
 
 #include "common/Db.h"
 #include "common/GstLineTax.h"
@@ -8,7 +9,6 @@
 #include "masters/BillSundries.h"
 #include "common/VoucherStore.h"
 
-#include <QtCore/QRegularExpression>
 #include <QtSql/QSqlQuery>
 
 namespace GstVouchers {
@@ -308,10 +308,9 @@ void CleanItemBox(GstVoucherDraft &d)
 
 QString HsnCodeWarning(const QString &hsnCode)
 {
-    // The same test the GSTR-1 file applies to a line's code.
-    static const QRegularExpression fourToEightDigits(QStringLiteral("^[0-9]{4,8}$"));
+    // The return's own rule, on the code as the line takes it (trimmed).
     const QString code = hsnCode.trimmed();
-    if (fourToEightDigits.match(code).hasMatch())
+    if (IsFilableHsnCode(code))
         return {};
     const QString what = code.isEmpty() ? QStringLiteral("has no HSN code")
                                         : QStringLiteral("has the HSN code \"%1\"").arg(code);
@@ -346,7 +345,8 @@ static GstLine gstDraftLineFromEntry(const LineEntry &e, const QString &descript
     l.vatSlabId = gstDraftPlain(e.vatSlabId);
     l.slabName = e.slabName;
     l.description = description;
-    l.hsnCode = e.hsnCode;
+    // Taken trimmed, so that the code the warning judged is the one filed.
+    l.hsnCode = e.hsnCode.trimmed();
     l.taxableAmt = Format2(Val(e.taxableAmt));
     l.sgstRate = gstDraftPlain(e.sgstRate);
     l.sgstAmt = Format2(Val(e.sgstAmt));
