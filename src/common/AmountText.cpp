@@ -54,4 +54,14 @@ QString BelowZeroMessage(const QString &field)
     return QStringLiteral("%1 can't be less than zero.").arg(field);
 }
 
+QString Refusal(std::initializer_list<Field> fields)
+{
+    for (const Field &f : fields) {
+        if (IsAmount(f.text, f.sign))
+            continue;
+        return IsAmount(f.text) ? BelowZeroMessage(f.name) : NotAnAmountMessage(f.name, f.text);
+    }
+    return {};
+}
+
 }  // namespace AmountText

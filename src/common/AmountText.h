@@ -9,6 +9,7 @@
 // is there all the same.
 
 #include <QtCore/QString>
+#include <initializer_list>
 #include <optional>
 
 namespace AmountText {
@@ -30,5 +31,17 @@ bool MayBecomeAmount(const QString &text, Sign sign = Sign::Any);
 // The refusal shown by a box and by a save, naming the field.
 QString NotAnAmountMessage(const QString &field, const QString &text);
 QString BelowZeroMessage(const QString &field);
+
+// A box of a save as its check sees it: the field's caption, its text and
+// the sign its amount may take.
+struct Field {
+    QString name;
+    QString text;
+    Sign sign = Sign::Any;
+};
+// The refusal of the first field whose text is no amount (or is below zero
+// where its sign forbids it), naming the field; empty when every text is an
+// amount. The check every save runs before it reads its boxes as numbers.
+QString Refusal(std::initializer_list<Field> fields);
 
 }  // namespace AmountText

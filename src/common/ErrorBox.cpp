@@ -27,9 +27,14 @@ QString ErrorText(int number, const QString &description)
     return QStringLiteral("Error %1\n %2").arg(number).arg(description);
 }
 
+int WebFailureStyle(bool cancelled)
+{
+    return cancelled ? MsgBox::vbInformation : MsgBox::vbExclamation;
+}
+
 void ShowWebFailure(const QString &text, bool cancelled)
 {
-    MsgBox::Show(text, cancelled ? MsgBox::vbInformation : MsgBox::vbExclamation, QLatin1String(""));
+    MsgBox::Show(text, WebFailureStyle(cancelled), QLatin1String(""));
 }
 
 void ShowInfoError(const std::exception &e)

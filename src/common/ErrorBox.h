@@ -18,3 +18,5 @@ void ShowInfoError(const std::exception &e);
 // own is no error: its text with the information icon. A WebError reaches
 // the user this way through ShowError, ShowInfoError and ErrorBoxText too.
 void ShowWebFailure(const QString &text, bool cancelled);
+// The icon of that box, for a caller that shows it later.
+int WebFailureStyle(bool cancelled);

@@ -123,6 +123,7 @@ Token GetToken()
     const Http::Response tr = Http::Send(token);
     if (!tr.ok) {
         t.error = tr.error.isEmpty() ? QStringLiteral("The GST provider refused the token request.") : tr.error;
+        t.cancelled = tr.cancelled;
         return t;
     }
     QString why;
@@ -156,6 +157,7 @@ Answer PostRequest(const QString &path, const QByteArray &userNameHeader, const 
     const Http::Response r = Http::Send(rq);
     if (!r.ok) {
         a.error = r.error.isEmpty() ? QStringLiteral("The GST provider did not answer.") : r.error;
+        a.cancelled = r.cancelled;
         return a;
     }
     QString why;
@@ -195,6 +197,7 @@ SearchResult Search(const QString &gstin)
     const Token tok = GetToken();
     if (!tok.ok) {
         r.error = tok.error;
+        r.cancelled = tok.cancelled;
         return r;
     }
     const QString accessToken = tok.token;
@@ -206,6 +209,7 @@ SearchResult Search(const QString &gstin)
     const Http::Response sr = Http::Send(search);
     if (!sr.ok) {
         r.error = sr.error.isEmpty() ? QStringLiteral("The GST provider refused the search.") : sr.error;
+        r.cancelled = sr.cancelled;
         return r;
     }
     QJsonObject answer;
@@ -256,6 +260,7 @@ TrackResult ReturnTrack(const QString &gstin, const QString &financialYear)
     const Token token = GetToken();
     if (!token.ok) {
         r.error = token.error;
+        r.cancelled = token.cancelled;
         return r;
     }
     const QString accessToken = token.token;
@@ -269,6 +274,7 @@ TrackResult ReturnTrack(const QString &gstin, const QString &financialYear)
     if (!answer.ok) {
         r.error = answer.error.isEmpty() ? QStringLiteral("The GST provider refused the return-tracking request.")
                                          : answer.error;
+        r.cancelled = answer.cancelled;
         return r;
     }
     r.ok = true;

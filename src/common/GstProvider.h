@@ -25,6 +25,7 @@ struct Token {
     bool ok = false;
     QString error;  // why no answer could be read (not ok)
     QString token;
+    bool cancelled = false;  // the user's own Cancel of the wait
 };
 Token GetToken();
 
@@ -33,6 +34,7 @@ struct Answer {
     bool ok = false;
     QString error;     // transport failure or unreadable answer (not ok)
     JsonValue object;  // the answer's dictionary (ok)
+    bool cancelled = false;  // the user's own Cancel of the wait
 };
 
 // Posts the document text (UTF-8) to the provider's base address followed by
@@ -61,6 +63,7 @@ struct SearchResult {
     bool found = false;   // its answer's success was true
     QString error;        // why the look-up failed (not ok)
     Taxpayer taxpayer;
+    bool cancelled = false;  // the user's own Cancel of the wait
 };
 
 // Requests a token and searches the GSTIN (sent as given).
@@ -74,6 +77,7 @@ struct TrackResult {
     bool ok = false;
     QString error;
     QByteArray body;
+    bool cancelled = false;  // the user's own Cancel of the wait
 };
 TrackResult ReturnTrack(const QString &gstin, const QString &financialYear);
 

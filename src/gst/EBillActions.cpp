@@ -36,6 +36,20 @@ Box errorBox(int number, const QString &description)
     return {ErrorText(number, description), MsgBox::vbCritical, QString()};
 }
 
+// A failure of the provider's service: its text alone, which names the
+// service and what went wrong, as ShowWebFailure shows it.
+Box webFailureBox(const QString &text, bool cancelled)
+{
+    return {text, WebFailureStyle(cancelled), QLatin1String("")};
+}
+
+// An answer of the provider's that can't be stored: its reason alone, no
+// error number above it, as the critical box (nothing was stored).
+Box unusableAnswerBox(const QString &text)
+{
+    return {text, MsgBox::vbCritical, QLatin1String("")};
+}
+
 Box errorBox(const std::exception &e)
 {
     return {ErrorBoxText(e), MsgBox::vbCritical, QString()};
@@ -71,12 +85,12 @@ std::optional<JsonValue> askProvider(const QString &path, const QByteArray &user
 {
     const GstProvider::Token token = GstProvider::GetToken();
     if (!token.ok) {
-        *failure = errorBox(0, token.error);
+        *failure = webFailureBox(token.error, token.cancelled);
         return std::nullopt;
     }
     const GstProvider::Answer a = GstProvider::PostRequest(path, userHeader, login.user, login.password, text, token.token);
     if (!a.ok) {
-        *failure = errorBox(0, a.error);
+        *failure = webFailureBox(a.error, a.cancelled);
         return std::nullopt;
     }
     return a.object;
@@ -149,7 +163,7 @@ ProviderOutcome GenerateEInvoice(const Db &company, const Db &catalog, qint64 vo
         }
         const ProviderReply::EInvoice given = ProviderReply::ReadEInvoice(*answer, withEwayBill);
         if (!given.ok) {
-            out.box = errorBox(0, given.error);
+            out.box = unusableAnswerBox(given.error);
             return out;
         }
         out.done = true;
@@ -231,7 +245,7 @@ ProviderOutcome GenerateEwayBill(const Db &company, const Db &catalog, qint64 vo
         }
         const ProviderReply::EwayBill given = ProviderReply::ReadEwayBill(*answer);
         if (!given.ok) {
-            out.box = errorBox(0, given.error);
+            out.box = unusableAnswerBox(given.error);
             return out;
         }
         out.done = true;

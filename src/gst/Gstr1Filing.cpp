@@ -21,6 +21,7 @@
 #include "common/modFormat.h"
 #include "common/FreezeSettings.h"
 #include "common/Gstin.h"
+#include "common/HsnCode.h"
 #include "gst/GstKinds.h"
 #include "gst/Gstr1Notes.h"
 #include "gst/Gstr1Sections.h"
@@ -493,12 +494,6 @@ JsonValue docsSection(const Gstr1Sections::Rows &rows, Refusals &refusals)
     return docIssue;
 }
 
-bool validHsnCode(const QString &code)
-{
-    static const QRegularExpression re(QStringLiteral("^[0-9]{4,8}$"));
-    return re.match(code).hasMatch();
-}
-
 struct HsnLine {
     QString code, description, uqc;
     double qty = 0, rate = 0, taxable = 0, igst = 0, cgst = 0, sgst = 0, cess = 0;
@@ -531,7 +526,7 @@ JsonValue hsnSection(const Db &db, const QDate &from, const QDate &to, Refusals 
     // the shop knows which bills to mend.
     std::optional<QHash<QString, QStringList>> billsOf;
     auto check = [&](const HsnLine &l) {
-        if (validHsnCode(l.code))
+        if (IsFilableHsnCode(l.code))
             return;
         if (!billsOf)
             billsOf = HsnSummaries::BillsOfCodes(db, from, to);

@@ -99,6 +99,7 @@ StatusFill FetchStatus(const QString &gstin, const QString &fyStartYear, const Q
     if (!t.ok) {
         StatusFill out;
         out.error = t.error;
+        out.cancelled = t.cancelled;
         return out;
     }
     return FillStatus(t.body, fyStartYear, fyEndYear);

@@ -28,6 +28,7 @@ QString FinancialYearText(const QString &fyStartYear, const QString &fyEndYear);
 struct StatusFill {
     bool ok = false;       // false: error holds the message for the user
     QString error;
+    bool cancelled = false;  // the failure is the user's own Cancel of the wait
     bool success = false;  // the provider said success; rows are filled
     QList<StatusRow> rows;
 };

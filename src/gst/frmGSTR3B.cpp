@@ -17,6 +17,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/Db.h"
+#include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
 #include "common/Settings.h"
@@ -775,7 +776,7 @@ void frmGSTR3B::GetGST3BStatus()
         item->setTextAlignment(2, Qt::AlignCenter);
     }
     if (!fill.ok)
-        ::ShowError(0, fill.error);
+        ShowWebFailure(fill.error, fill.cancelled);
 }
 
 QString frmGSTR3B::lblExport_Click()

@@ -10,6 +10,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/Db.h"
+#include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
 #include "common/WindowRegistry.h"
@@ -125,7 +126,7 @@ void frmGSTR3BAnnual::GetGST3BStatus()
     for (const Gstr3b::StatusRow &r : fill.rows)
         new QTreeWidgetItem(LvStatus, {r.period, r.status, r.filedOn, r.arn, r.key});
     if (!fill.ok)
-        ::ShowError(0, fill.error);
+        ShowWebFailure(fill.error, fill.cancelled);
 }
 
 void frmGSTR3BAnnual::keyPressEvent(QKeyEvent *event)

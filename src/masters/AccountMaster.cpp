@@ -1,5 +1,7 @@
 #include "masters/AccountMaster.h"
 
+#include "common/AmountText.h"
+
 #include <QtCore/QDate>
 #include <QtCore/QRegularExpression>
 #include <QtSql/QSqlRecord>
@@ -115,6 +117,22 @@ const QList<ColumnMap> &AccountColumns()
         {"Branch", "txtBranch", Kind::Text},
     };
     return columns;
+}
+
+const QList<AmountBoxCaption> &AmountBoxes()
+{
+    static const QList<AmountBoxCaption> boxes = {
+        {"txtOpBal", "Op. Bal."},
+        {"txtopunit", "Op. Unit"},
+        {"txtopweight", "Op Wt."},
+        {"txtAnnualDR", "Depriciation %"},
+        {"txtHalfYearlyDR", "Profit Sharing (%)"},
+        {"txtCreditLimit", "Credit Limit"},
+        {"txtBillLimit", "Bill Limit"},
+        {"txtCreditDaysSale", "Credit Days for Sale"},
+        {"txtCreditDaysPurchase", "Credit Days for Purchase"},
+    };
+    return boxes;
 }
 
 const QList<CopyColumn> &NameCopies()
@@ -317,6 +335,17 @@ SaveResult SaveAccount(const Db &db, const AccountForm &form, bool isNew)
     if (!isNew && ownId <= 0) {
         r.message = QStringLiteral("No account is open for modification");
         return r;
+    }
+
+    // A box's text that is no amount is refused, never read as the number it
+    // begins with (an opening of "1,25,000" as 1).
+    for (const AmountBoxCaption &b : AmountBoxes()) {
+        const QString text = form.value(QLatin1String(b.control));
+        if (!AmountText::IsAmount(text)) {
+            r.message = AmountText::NotAnAmountMessage(QLatin1String(b.caption), text);
+            r.focus = QLatin1String(b.control);
+            return r;
+        }
     }
 
     DbTransaction tx(db);

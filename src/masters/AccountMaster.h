@@ -96,7 +96,16 @@ struct SaveResult {
     qint64 accountId = 0;
     QString message;  // refusal text when not ok
     QString title;
+    QString focus;  // the box the refusal is about, when it is one box
 };
+
+// The account's boxes that hold an amount or a count, by their captions: a
+// save refuses a text in them that is no amount.
+struct AmountBoxCaption {
+    const char *control;
+    const char *caption;
+};
+const QList<AmountBoxCaption> &AmountBoxes();
 
 // Saves a new account (isNew) or the changed account of form["txtAccountID"],
 // in one transaction: the group is looked up first (GETGroupID), then on a

@@ -1,5 +1,7 @@
 #include "masters/MemberCards.h"
 
+#include "common/AmountText.h"
+
 #include <QtCore/QRegularExpression>
 #include <QtGui/QImage>
 #include <QtSql/QSqlQuery>
@@ -139,6 +141,12 @@ SaveResult SaveMember(const Db &db, const Card &c, bool isNew, const QString &co
     constexpr int kInfo = 64, kCritical = 16;
     if (c.name.isEmpty())
         return refuse(QStringLiteral("Fill Up Member Name"), kInfo, QString(), QStringLiteral("txtAccountName"));
+    // A discount that is no amount is refused, never read as the number it
+    // begins with.
+    const QString notAmount =
+        AmountText::Refusal({{QStringLiteral("Spl. Discount [%]"), c.discount, AmountText::Sign::NotNegative}});
+    if (!notAmount.isEmpty())
+        return refuse(notAmount, kInfo, QString(), QStringLiteral("txtDiscountRate"));
     // The write lock first: a card another counter saves meanwhile is seen.
     DbTransaction tx(db);
     if (isNew && CardHolder(db, c.cardNo))

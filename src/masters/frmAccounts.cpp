@@ -16,6 +16,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/Db.h"
+#include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -25,6 +26,7 @@
 #include "common/GstProvider.h"
 #include "masters/MasterHandBack.h"
 #include "masters/MastersHooks.h"
+#include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/statebox/StateBox.h"
 
 GARNAVO_REGISTER_WINDOW(frmAccounts)
@@ -397,6 +399,11 @@ void frmAccounts::build()
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w))
             w->installEventFilter(this);
     }
+    // The opening amounts, limits and rates are amount boxes, made so after
+    // the window's own filter so that a refused key never reaches it.
+    for (const AccountMaster::AmountBoxCaption &b : AccountMaster::AmountBoxes())
+        if (auto *box = findChild<QLineEdit *>(QLatin1String(b.control)))
+            AmountBox::Attach(box, QLatin1String(b.caption));
     for (QLabel *l : {imgPhoto, imgRemovePicture, lblAuto, lblVerify, lblClose4}) {
         l->installEventFilter(this);
         l->setCursor(Qt::PointingHandCursor);
@@ -653,7 +660,8 @@ bool frmAccounts::GetSaveRecord()
         const AccountMaster::SaveResult r = AccountMaster::SaveAccount(gCompanyDb, form, isNew);
         if (!r.ok) {
             MsgBox::Show(r.message, MsgBox::vbCritical, QString());
-            focusTo(txtAccountName);
+            QLineEdit *box = r.focus.isEmpty() ? nullptr : findChild<QLineEdit *>(r.focus);
+            focusTo(box ? box : txtAccountName);
             return false;
         }
         txtAccountID->setText(QString::number(r.accountId));
@@ -734,7 +742,7 @@ void frmAccounts::GetGSTNoStatus(const QString &gstin)
 {
     const GstProvider::SearchResult r = GstProvider::Search(gstin);
     if (!r.ok) {
-        MsgBox::Show(QStringLiteral("Error 0\n ") + r.error, MsgBox::vbInformation, QString());
+        ShowWebFailure(r.error, r.cancelled);
         return;
     }
     if (!r.found) {
@@ -761,7 +769,7 @@ void frmAccounts::lblVerify_Click()
 {
     const GstProvider::SearchResult r = GstProvider::Search(txtGSTNo->text());
     if (!r.ok)
-        MsgBox::Show(QStringLiteral("Error 0\n ") + r.error, MsgBox::vbInformation, QString());
+        ShowWebFailure(r.error, r.cancelled);
     else if (!r.found)
         MsgBox::Show(QStringLiteral("Invalid GST No.\rTry another GST No."), MsgBox::vbCritical, QString());
     else

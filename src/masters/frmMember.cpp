@@ -25,6 +25,7 @@
 #include "masters/MastersUi.h"
 #include "masters/MemberCards.h"
 #include "masters/ModVoucherUpdate.h"
+#include "ui/controls/etextbox/AmountBox.h"
 #include "common/PrintRequest.h"
 
 GARNAVO_REGISTER_WINDOW(frmMember)
@@ -238,6 +239,8 @@ QFrame *frmMember::buildCard()
     for (QWidget *w : std::initializer_list<QWidget *>{txtON10, txtDLNo1, cboTitle, txtAccountName, txtAddress, cboCity, txtMobile,
                                                        txtBirthday, txtAnniversary, txtOD1, txtOD2, txtDiscountRate})
         w->installEventFilter(this);
+    // After the window's own filter, so that a refused key never reaches it.
+    AmountBox::Attach(txtDiscountRate, QStringLiteral("Spl. Discount [%]"), AmountText::Sign::NotNegative);
     connect(cmdSave, &QPushButton::clicked, this, &frmMember::cmdSave_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmMember::cmdDelete_Click);
     f->hide();

@@ -1,11 +1,14 @@
 #include "orders/DeliveryPosting.h"
 
+#include "common/AmountText.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/VoucherStore.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "company/UserRights.h"
+
+#include <tuple>
 
 namespace Orders {
 
@@ -56,6 +59,17 @@ DeliveryOutcome PostDelivery(const DeliveryDraft &d, const Db &db, const Deliver
     if (!anyTicked) {
         refuse(out, QStringLiteral("Tick at least one line to deliver"), QStringLiteral("Lv2"));
         return out;
+    }
+    // A text that is no amount is refused, never read as the number it
+    // begins with.
+    for (const auto &[field, text, focus] : {std::tuple{QStringLiteral("Amount Received"), d.amountReceived,
+                                                        QStringLiteral("txtAmountReceived")},
+                                             std::tuple{QStringLiteral("Discount"), d.discount, QStringLiteral("txtDiscount")}}) {
+        const QString notAmount = AmountText::Refusal({{field, text}});
+        if (!notAmount.isEmpty()) {
+            refuse(out, notAmount, focus);
+            return out;
+        }
     }
     const double received = Round2(Val(d.amountReceived));
     const double discount = Round2(Val(d.discount));

@@ -1,5 +1,7 @@
 #include "orders/OrderDraft.h"
 
+#include "common/AmountText.h"
+
 #include "common/VoucherStore.h"
 #include "common/GstLineTax.h"
 #include "common/Db.h"
@@ -43,17 +45,6 @@ QString draftPrefixEnd(const QString &prefix) { return prefix + QString::fromUcs
 }  // namespace
 
 double Num(const QString &text) { return Val(text); }
-
-bool NumberKeyPasses(const QString &boxText, const QString &typed)
-{
-    const QString t = boxText + typed;
-    double ignored = 0;
-    if (TryParseNumber(t, &ignored))
-        return true;
-    static const QStringList starts = {QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("."),
-                                       QStringLiteral("-."), QStringLiteral("+.")};
-    return starts.contains(t.trimmed());
-}
 
 bool DateBox::set(const QDate &d)
 {
@@ -351,6 +342,17 @@ QString AddValue(OrderDraft &d, const Db &db)
     if (e.itemName.trimmed().isEmpty() || !item.next())
         return QStringLiteral("Please Select a Valid Item");
     e.itemId = item.value(0).toString();
+    // A box's text that is no amount is refused, never read as the number it
+    // begins with ("1,250" as 1).
+    const QString notAmount = AmountText::Refusal({{QStringLiteral("Qty"), e.qty},
+                                                   {QStringLiteral("Price"), e.selectedPrice},
+                                                   {QStringLiteral("Basic Amt"), e.basicAmount},
+                                                   {QStringLiteral("Dis. [%]"), e.discountRate},
+                                                   {QStringLiteral("Dis Amt."), e.discountAmt},
+                                                   {QStringLiteral("Tax Amt"), e.taxAmt},
+                                                   {QStringLiteral("Amount"), e.subtotal}});
+    if (!notAmount.isEmpty())
+        return notAmount;
     // Without a series the tax is never computed: a line with a tax rate
     // would go in with no tax at all.
     GetSaleTypeID(d, db);
@@ -627,6 +629,11 @@ QString AddCharge(OrderDraft &d, const Db &db)
     ChargeEntry &c = d.charge;
     if (c.id.trimmed().isEmpty())
         return QStringLiteral("Pls Select Proper Charges Type");
+    const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), c.onValue},
+                                                   {QStringLiteral("Charge Rate"), c.percentage},
+                                                   {QStringLiteral("Charge Amount"), c.amount}});
+    if (!notAmount.isEmpty())
+        return notAmount;
     if (Num(c.amount) == 0)
         return QStringLiteral("Pls Enter Adj Amount");
     if (c.type.trimmed().isEmpty())

@@ -342,10 +342,6 @@ QString ReadRoundEachItem(const Db &db);
 void CleanBox(OrderDraft &d);
 // Whether closing needs the cancel question.
 bool HoldsEntry(const OrderDraft &d);
-// The number filter of the amount boxes: a typed character passes when the
-// box's whole text with it appended still reads as a number (caret and
-// selection aside); a lone sign or point may begin one.
-bool NumberKeyPasses(const QString &boxText, const QString &typed);
 // Lenient number of a box; plain and two-decimal writers.
 double Num(const QString &text);
 

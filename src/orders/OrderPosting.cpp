@@ -1,5 +1,6 @@
 #include "orders/OrderPosting.h"
 
+#include "common/AmountText.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/VoucherStore.h"
@@ -121,7 +122,13 @@ std::optional<Refusal> checkLookups(const OrderDraft &d, const Db &db, Lookups &
     };
     const char *amountBoxes[] = {"txtCashAmt", "txtCardAmt", "txteWalletAmt", "txtChequeAmt"};
     const char *amountCaptions[] = {"Cash Amt.", "Card Amt.", "eWallet Amt", "Cheque Amt"};
+    const QString *amountTexts[] = {&p.cash, &p.card, &p.ewallet, &p.cheque};
     for (int i = 0; i < 4; ++i) {
+        // A text that is no amount is refused, never read as the number it
+        // begins with.
+        const QString notAmount = AmountText::Refusal({{QLatin1String(amountCaptions[i]), *amountTexts[i]}});
+        if (!notAmount.isEmpty())
+            return Refusal{notAmount, QLatin1String(amountBoxes[i]), QString()};
         // A negative amount lowers the receipt without a posting of its own,
         // so the order would not balance.
         if (boxes[i].amount < 0)

@@ -22,6 +22,7 @@
 #include "common/modWindowHelpers.h"
 #include "orders/DeliveryPosting.h"
 #include "orders/OrderBookData.h"
+#include "ui/controls/etextbox/AmountBox.h"
 
 GARNAVO_REGISTER_WINDOW(frmDelivery)
 
@@ -211,6 +212,8 @@ frmDelivery::frmDelivery(QWidget *parent) : QWidget(parent)
             Lv2->item(r, 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     });
     // Enter moves through the panel's boxes to Save.
+    AmountBox::Attach(txtAmountReceived, QStringLiteral("Amount Received"), AmountText::Sign::NotNegative);
+    AmountBox::Attach(txtDiscount, QStringLiteral("Discount"), AmountText::Sign::NotNegative);
     const QList<QWidget *> chain{txtDeliveredTo, txtRemarks, txtMobile, txtAmountReceived, txtDiscount, cmdDone};
     for (int i = 0; i + 1 < chain.size(); ++i) {
         QWidget *next = chain[i + 1];

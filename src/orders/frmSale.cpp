@@ -31,6 +31,7 @@
 #include "company/UserRights.h"
 #include "masters/MasterHandBack.h"
 #include "masters/ModVoucherUpdate.h"
+#include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/numberbox/ProposedNumber.h"
 
 GARNAVO_REGISTER_WINDOW(frmSale)
@@ -662,6 +663,25 @@ frmSale::frmSale()
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QTableWidget *>(w))
             w->installEventFilter(this);
     dtpChequeDate->installEventFilter(this);
+    // The amount and quantity boxes are amount boxes, made so after the
+    // window's own filter so that a refused key never reaches it. The rate
+    // boxes keep no key filter; adding the line or charge refuses a rate that
+    // is no number.
+    for (const auto &[amountBox, field] : std::initializer_list<std::pair<QLineEdit *, QString>>{
+             {txtQty, QStringLiteral("Qty")},
+             {txtSelectedPrice, QStringLiteral("Price")},
+             {txtBasicAmount, QStringLiteral("Basic Amt")},
+             {txtDiscountAmt, QStringLiteral("Dis Amt.")},
+             {txtTaxAmt, QStringLiteral("Tax Amt")},
+             {txtSubtotal, QStringLiteral("Amount")},
+             {txtNetRate, QStringLiteral("Net Price")},
+             {txtOnValue, QStringLiteral("On Value")},
+             {txtAmount, QStringLiteral("Charge Amount")},
+             {txtCashAmt, QStringLiteral("Cash Amt.")},
+             {txtCardAmt, QStringLiteral("Card Amt.")},
+             {txteWalletAmt, QStringLiteral("eWallet Amt")},
+             {txtChequeAmt, QStringLiteral("Cheque Amt")}})
+        AmountBox::Attach(amountBox, field);
     for (QLabel *l : {lblLastRecord, lblClose2, lblClose3, lblClosePhoto}) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
@@ -1501,12 +1521,6 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
                 txtVchNo->setText(answer);
             return true;
         }
-        // Amount boxes take what keeps their text a number.
-        if ((watched == txtQty || watched == txtSelectedPrice || watched == txtBasicAmount || watched == txtDiscountAmt
-             || watched == txtTaxAmt || watched == txtSubtotal)
-            && !k->text().isEmpty() && k->text().at(0).isPrint()
-            && !Orders::NumberKeyPasses(static_cast<QLineEdit *>(watched)->text(), k->text()))
-            return true;
         if (k->key() == Qt::Key_F3 && watched == txtSelectedPrice) {
             fraNetRate->show();
             txtNetRate->setFocus();

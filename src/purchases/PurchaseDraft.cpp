@@ -1,5 +1,7 @@
 #include "purchases/PurchaseDraft.h"
 
+#include "common/AmountText.h"
+
 #include "common/GstLineTax.h"
 #include "common/modFormat.h"
 
@@ -386,6 +388,18 @@ std::optional<Refusal> AddValue(PurchaseDraft &draft, LineEntry &entry, const st
     // and rates from that item, never from an earlier pick.
     if (entry.itemName.trimmed().isEmpty() || !item)
         return Refusal{QStringLiteral("Please Select a Valid Item"), QString(), 64};
+    // A box's text that is no amount is refused, never read as the number it
+    // begins with ("1,250" as 1). Its sign is left to the line's own rules:
+    // a discount above the basic amount leaves an amount below zero.
+    const QString notAmount = AmountText::Refusal({{QStringLiteral("Qty"), entry.qty},
+                                                   {QStringLiteral("Price"), entry.price},
+                                                   {QStringLiteral("Basic Amt"), entry.basicAmount},
+                                                   {QStringLiteral("Dis. [%]"), entry.discountRate},
+                                                   {QStringLiteral("Dis Amt."), entry.discountAmt},
+                                                   {QStringLiteral("Tax Amt"), entry.taxAmt},
+                                                   {QStringLiteral("Amount"), entry.subtotal}});
+    if (!notAmount.isEmpty())
+        return Refusal{notAmount, QString(), 64};
     // Without a confirmed supplier the place of supply is unknown and the
     // line would silently carry no tax.
     if (draft.accountId.isEmpty() || draft.billRegion.isEmpty())
@@ -638,6 +652,11 @@ std::optional<Refusal> AddCharge(PurchaseDraft &draft, ChargeEntry &entry, bool 
 {
     if (entry.billSundryId.isEmpty() || !headStillNamed)
         return Refusal{QStringLiteral("Pls Select Proper Charges Type"), QString(), 16};
+    const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), entry.onValue},
+                                                   {QStringLiteral("Charge Rate"), entry.rate},
+                                                   {QStringLiteral("Charge Amount"), entry.amount}});
+    if (!notAmount.isEmpty())
+        return Refusal{notAmount, QString(), 16};
     if (Val(entry.amount) == 0.0)
         return Refusal{QStringLiteral("Pls Enter Adj Amount"), QString(), 16};
     if (entry.type.isEmpty())
@@ -708,17 +727,6 @@ void RemoveCharge(PurchaseDraft &draft, int row)
 }
 
 // ---- Keys --------------------------------------------------------------------
-
-bool NumericKeyAllowed(const QString &currentText, QChar typed)
-{
-    if (typed == QChar(8))
-        return true;
-    double v = 0;
-    const QString t = currentText + typed;
-    // Digits with one point, as a price or quantity is typed.
-    static const QRegularExpression plain(QStringLiteral("^\\s*[0-9]*\\.?[0-9]*\\s*$"));
-    return plain.match(t).hasMatch() && TryParseNumber(t, &v);
-}
 
 // ---- The bill ----------------------------------------------------------------
 

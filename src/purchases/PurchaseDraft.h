@@ -241,12 +241,6 @@ std::optional<Refusal> AddCharge(PurchaseDraft &draft, ChargeEntry &entry, bool 
 ChargeEntry TakeChargeBack(PurchaseDraft &draft, int row);
 void RemoveCharge(PurchaseDraft &draft, int row);
 
-// ---- Keys ------------------------------------------------------------------
-
-// The number boxes' key filter: Backspace passes; any other character only
-// when the box's whole text followed by it reads as a number.
-bool NumericKeyAllowed(const QString &currentText, QChar typed);
-
 // ---- The bill ------------------------------------------------------------
 
 // Empties the bill for a new one; date, terms, type, supplier values stay.

@@ -109,9 +109,12 @@ std::optional<ChargeHead> ChargeHeadNamed(const Db &db, const QString &name);
 
 // The next VchNo of the kind (its highest plus one, 1 for none).
 qint64 NextVchNo(const Db &db, const QString &kind);
-// A supplier bill number taken by another bill of the kind and the party:
-// the message ("Same Bill No. has been already issued to" ...), or none.
-// exceptVoucherId leaves out the bill's own row.
+// A purchase's supplier bill number taken by another purchase of the party,
+// or a number of another kind (a return's or a note's, the shop's own) the
+// kind's series holds or a deleted document of another kind held
+// (VoucherNumberingStore::BillNoRefusal): the message ("Same Bill No. has
+// been already issued to" ...), or none. exceptVoucherId leaves out the
+// bill's own row; a stored bill saved again with its number passes.
 std::optional<QString> DuplicateBillMessage(const Db &db, const QString &billNo, const QString &kind,
                                             const QString &party, qint64 exceptVoucherId);
 inline const QString kDuplicateTitle = QStringLiteral("Duplicate Bill No. Not Allowed");

@@ -4,6 +4,7 @@
 #include "common/AppKeys.h"
 #include "common/VoucherStore.h"
 
+#include <tuple>
 #include <QtCore/QLocale>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>
@@ -33,6 +34,7 @@
 #include "masters/ModVoucherUpdate.h"
 #include "purchases/PurchaseBillList.h"
 #include "purchases/PurchaseLookups.h"
+#include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/numberbox/ProposedNumber.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -572,6 +574,22 @@ frmPurchaseGST::frmPurchaseGST()
         e->installEventFilter(this);
     for (QLineEdit *e : cboVA)
         e->installEventFilter(this);
+    // The amount and quantity boxes are amount boxes, made so after the
+    // window's own filter so that a refused key never reaches it. The rate
+    // boxes keep no key filter; adding the line or charge refuses a rate that
+    // is no number.
+    using AmountText::Sign;
+    for (const auto &[amountBox, field, sign] : std::initializer_list<std::tuple<QLineEdit *, QString, Sign>>{
+             {txtQty, QStringLiteral("Qty"), Sign::NotNegative},
+             {txtSelectedPrice, QStringLiteral("Price"), Sign::NotNegative},
+             {txtBasicAmount, QStringLiteral("Basic Amt"), Sign::NotNegative},
+             {txtDiscountAmt, QStringLiteral("Dis Amt."), Sign::NotNegative},
+             {txtTaxAmt, QStringLiteral("Tax Amt"), Sign::Any},
+             {txtSubtotal, QStringLiteral("Amount"), Sign::NotNegative},
+             {txtNetRate, QStringLiteral("Net Price"), Sign::Any},
+             {txtOnValue, QStringLiteral("On Value"), Sign::Any},
+             {txtAmount, QStringLiteral("Charge Amount"), Sign::Any}})
+        AmountBox::Attach(amountBox, field, sign);
     // The bill number is proposed as its box takes the focus, selected so
     // that a supplier's number typed replaces it.
     ProposedNumber::ProposeOnFocus(txtBillNo, [this] {
@@ -1434,10 +1452,6 @@ bool frmPurchaseGST::eventFilter(QObject *watched, QEvent *event)
         const QString typed = k->text();
         if (typed.size() == 1 && typed[0].isPrint()) {
             if ((w == txtDate || w == txtduedate) && !PeriodDates::KeyAllowed(typed[0]))
-                return true;
-            if ((w == txtQty || w == txtSelectedPrice || w == txtBasicAmount || w == txtDiscountAmt ||
-                 w == txtSubtotal) &&
-                !Purchases::NumericKeyAllowed(static_cast<QLineEdit *>(w)->text(), typed[0]))
                 return true;
         }
         if (w == txtDate && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {

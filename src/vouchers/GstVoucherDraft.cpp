@@ -1,12 +1,14 @@
 #include "vouchers/GstVoucherDraft.h"
 
+#include "common/AmountText.h"
+#include "common/HsnCode.h"
+
 #include "common/Db.h"
 #include "common/GstLineTax.h"
 #include "common/modFormat.h"
 #include "masters/BillSundries.h"
 #include "common/VoucherStore.h"
 
-#include <QtCore/QRegularExpression>
 #include <QtSql/QSqlQuery>
 
 namespace GstVouchers {
@@ -306,10 +308,9 @@ void CleanItemBox(GstVoucherDraft &d)
 
 QString HsnCodeWarning(const QString &hsnCode)
 {
-    // The same test the GSTR-1 file applies to a line's code.
-    static const QRegularExpression fourToEightDigits(QStringLiteral("^[0-9]{4,8}$"));
+    // The return's own rule, on the code as the line takes it (trimmed).
     const QString code = hsnCode.trimmed();
-    if (fourToEightDigits.match(code).hasMatch())
+    if (IsFilableHsnCode(code))
         return {};
     const QString what = code.isEmpty() ? QStringLiteral("has no HSN code")
                                         : QStringLiteral("has the HSN code \"%1\"").arg(code);
@@ -344,7 +345,8 @@ static GstLine gstDraftLineFromEntry(const LineEntry &e, const QString &descript
     l.vatSlabId = gstDraftPlain(e.vatSlabId);
     l.slabName = e.slabName;
     l.description = description;
-    l.hsnCode = e.hsnCode;
+    // Taken trimmed, so that the code the warning judged is the one filed.
+    l.hsnCode = e.hsnCode.trimmed();
     l.taxableAmt = Format2(Val(e.taxableAmt));
     l.sgstRate = gstDraftPlain(e.sgstRate);
     l.sgstAmt = Format2(Val(e.sgstAmt));
@@ -381,6 +383,19 @@ QString AddLine(GstVoucherDraft &d, const std::optional<SlabRecord> &slab, const
     if (d.slabTaxSystem == QLatin1String("VAT") || d.slabTaxSystem.isEmpty())
         return QStringLiteral("GST Tax System is not specified for the selected item\rTax Slab = ") + d.slabTaxSystem +
                QStringLiteral(" System = VAT\rKindly configure your Tax Slab under GST system");
+    // A box's text that is no amount is refused, never read as the number it
+    // begins with ("1,250" as 1).
+    const QString notAmount = AmountText::Refusal({{QStringLiteral("Taxable Amt"), e.taxableAmt},
+                                                   {QStringLiteral("Tax Amt"), e.taxAmt},
+                                                   {QStringLiteral("Net Value"), e.totalValue},
+                                                   {QStringLiteral("SGST Amt."), e.sgstAmt},
+                                                   {QStringLiteral("CGST Amt."), e.cgstAmt},
+                                                   {QStringLiteral("IGST Amt."), e.igstAmt},
+                                                   {QStringLiteral("Cess"), e.cessAmt},
+                                                   {QStringLiteral("Spl. Cess"), e.specialCessAmt},
+                                                   {QStringLiteral("Weight"), e.weight}});
+    if (!notAmount.isEmpty())
+        return notAmount;
     // A line of no amount adds nothing to the voucher.
     if (Round2(Val(e.taxableAmt)) == 0 && Round2(Val(e.totalValue)) == 0)
         return kGstLineNeedsAmount;
@@ -525,6 +540,11 @@ QString AddCharge(GstVoucherDraft &d)
         return QStringLiteral("Pls Select Proper Charges Type");
     if (c.amount.isEmpty())
         return QStringLiteral("Pls Enter Amount");
+    const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), c.onValue},
+                                                   {QStringLiteral("Charge Rate"), c.percentage},
+                                                   {QStringLiteral("Charge Amount"), c.amount}});
+    if (!notAmount.isEmpty())
+        return notAmount;
     if (c.type.isEmpty())
         return QStringLiteral("Pls Select Proper Charges Type");
     GstCharge row;

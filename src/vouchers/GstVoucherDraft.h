@@ -220,8 +220,9 @@ void DeleteLine(GstVoucherDraft &d, int row);
 void ApplySlab(GstVoucherDraft &d, const std::optional<SlabRecord> &slab);
 
 // The warning given when a line is added without an HSN code the return
-// takes (4 to 8 digits); empty for a good code. The line goes in all the
-// same: the code can be put right before filing.
+// takes (HsnCode::IsFilable on the code as the line takes it, trimmed);
+// empty for a good code. The line goes in all the same: the code can be put
+// right before filing.
 QString HsnCodeWarning(const QString &hsnCode);
 
 // The tax-line list's description column of a new line.

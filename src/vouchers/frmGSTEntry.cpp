@@ -14,6 +14,7 @@
 #include "masters/MasterHandBack.h"
 #include "masters/ModVoucherUpdate.h"
 #include "masters/VoucherNumberingStore.h"
+#include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "vouchers/GstVoucherFields.h"
 #include "vouchers/GstVoucherLoad.h"
@@ -496,6 +497,24 @@ frmGSTEntry::frmGSTEntry()
     for (QWidget *w : watched)
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QTreeWidget *>(w))
             w->installEventFilter(this);
+    // The amount and quantity boxes are amount boxes, made so after the
+    // window's own filter so that a refused key never reaches it. The rate
+    // boxes keep no key filter; adding the line or charge refuses a rate that
+    // is no number.
+    for (const auto &[amountBox, field] : std::initializer_list<std::pair<QLineEdit *, QString>>{
+             {txtBasicAmt, QStringLiteral("Taxable Amt")},
+             {txtTaxAmt, QStringLiteral("Tax Amt")},
+             {txtTotalValue, QStringLiteral("Net Value")},
+             {txtNetRate, QStringLiteral("Net Value incl. Tax")},
+             {txtSGSTAmount, QStringLiteral("SGST Amt.")},
+             {txtCGSTAmount, QStringLiteral("CGST Amt.")},
+             {txtIGSTAmount, QStringLiteral("IGST Amt.")},
+             {txtAdditionalTaxAmount, QStringLiteral("Cess")},
+             {txtSpecialCessAmt, QStringLiteral("Spl. Cess")},
+             {txtWeight, QStringLiteral("Weight")},
+             {txtOnValue, QStringLiteral("On Value")},
+             {txtAmount, QStringLiteral("Charge Amount")}})
+        AmountBox::Attach(amountBox, field);
     for (QWidget *w : watched)
         focusColour(w, false);
     // The pick lists open as soon as the keyboard walk reaches them; the kind

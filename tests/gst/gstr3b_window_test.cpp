@@ -27,6 +27,7 @@
 #include "common/XlsxReader.h"
 #include "gst/Gstr3bExport.h"
 #include "gst/frmGSTR3B.h"
+#include "gst/frmGSTR3BAnnual.h"
 #include "gst/ReturnFiles.h"
 #include "ui/controls/period/PeriodPanel.h"
 
@@ -481,6 +482,39 @@ TEST_F(Gstr3bWindowTest, ExportNamesAndFailures)
         EXPECT_TRUE(MsgBox::LastText().contains(QStringLiteral("GSTIN"))) << MsgBox::LastText().toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(folder + "/GSTR3B_Computax__City_Fashion___Studio_Mar-2025.xlsx"));
+}
+
+// The return status of both GSTR-3B windows, the provider failing: its own
+// words with the exclamation icon, no "Error 0" above them, the list empty.
+TEST_F(Gstr3bWindowTest, AFailedStatusRequestIsTheProvidersWordsWithoutAnErrorNumber)
+{
+    LocalHttpServer server([](const LocalHttpServer::Request &rq) -> LocalHttpServer::Reply {
+        if (rq.target.startsWith("/api/gsp/authenticate"))
+            return {200, "application/json", R"({"access_token":"tok"})"};
+        return {503, "text/plain", "busy"};
+    });
+    useServer(server);
+    for (const char *menu : {"mnuGST(1)", "mnuGST(2)"}) {
+        SCOPED_TRACE(menu);
+        const MenuTable::Entry *e = MenuTable::Find(QString::fromLatin1(menu));
+        ASSERT_TRUE(e);
+        QWidget *w = WindowCommands::Open({QString::fromLatin1(e->window), e->front, QString::fromLatin1(e->writes)});
+        ASSERT_TRUE(w);
+        MsgBox::History().clear();
+        if (auto *monthly = qobject_cast<frmGSTR3B *>(w))
+            monthly->GetGST3BStatus();
+        else if (auto *annual = qobject_cast<frmGSTR3BAnnual *>(w))
+            annual->GetGST3BStatus();
+        else
+            FAIL() << "no GSTR-3B window";
+        ASSERT_FALSE(MsgBox::History().empty());
+        const MsgBox::Shown &shown = MsgBox::History().back();
+        EXPECT_FALSE(shown.text.startsWith(QStringLiteral("Error"))) << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.contains(QStringLiteral("503"))) << shown.text.toStdString();
+        EXPECT_EQ(shown.style, MsgBox::vbExclamation);
+        SaveWindowPng(w, QStringLiteral("gstr3b_status_failure_%1").arg(QString::fromLatin1(menu).mid(7, 1)));
+        Windows::CloseAll();
+    }
 }
 
 }  // namespace gstr3b_window_test

@@ -254,8 +254,11 @@ TEST_F(ProviderPressTest, RefusalsAndFailuresStoreNothing)
         EXPECT_EQ(o.refused, c.refused) << c.what;
         const QString shown = c.refused ? o.message : o.box.text;
         EXPECT_TRUE(shown.contains(QLatin1String(c.shown))) << c.what << ": " << shown.toStdString();
-        if (!c.refused)
-            EXPECT_TRUE(o.box.text.startsWith(QStringLiteral("Error "))) << c.what;
+        // A failure of the service is its own words, with no "Error 0" above.
+        if (!c.refused) {
+            EXPECT_FALSE(o.box.text.startsWith(QStringLiteral("Error "))) << c.what;
+            EXPECT_EQ(o.box.style, MsgBox::vbExclamation) << c.what;
+        }
         EXPECT_EQ(books(), before) << c.what;
         if (QByteArray(c.what) == "empty token") {
             ASSERT_EQ(server.requests().size(), 2u);
@@ -369,6 +372,7 @@ TEST_F(ProviderPressTest, SuccessAnswersWithValuesOutOfFormStoreNothing)
         EXPECT_TRUE(o.box.text.contains(QStringLiteral("Nothing was stored on the bill.")));
         EXPECT_LT(o.box.text.size(), 400);
         EXPECT_EQ(o.box.style, MsgBox::vbCritical);
+        EXPECT_FALSE(o.box.text.startsWith(QStringLiteral("Error "))) << "the reason alone, no error number";
         EXPECT_TRUE(o.panelText.isEmpty());
         EXPECT_TRUE(o.number.isEmpty() && o.irn.isEmpty() && o.qrPath.isEmpty());
         EXPECT_EQ(books(), before);

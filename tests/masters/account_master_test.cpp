@@ -31,6 +31,13 @@ protected:
         return r.accountId;
     }
     QVariant value(const QString &sql, const QVariantList &p = {}) { return gCompanyDb.scalar(sql, p); }
+    static bool amountBox(const char *control)
+    {
+        for (const AccountMaster::AmountBoxCaption &b : AccountMaster::AmountBoxes())
+            if (QByteArray(b.control) == control)
+                return true;
+        return false;
+    }
 };
 
 TEST_F(AccountMasterTest, NewAccountWritesEveryColumnFromItsBox)
@@ -41,7 +48,9 @@ TEST_F(AccountMasterTest, NewAccountWritesEveryColumnFromItsBox)
         const QString control = QString::fromLatin1(c.control);
         switch (c.kind) {
         case AccountMaster::Kind::Number:
-            f[control] = QString::number(++n) + QStringLiteral("abc");
+            // An amount box takes figures only; the hidden ids and the card
+            // number are read by their leading number.
+            f[control] = QString::number(++n) + (amountBox(c.control) ? QString() : QStringLiteral("abc"));
             break;
         case AccountMaster::Kind::Date:
             f[control] = QStringLiteral("0%1-02-1990").arg(++n % 9 + 1);
@@ -87,8 +96,19 @@ TEST_F(AccountMasterTest, OpeningSidesEmptyBoxesAndDates)
     AccountMaster::AccountForm f = partyForm(QStringLiteral("Ravi Traders"));
     f[QStringLiteral("txtOpBal")] = QStringLiteral("500");
     f[QStringLiteral("cboDC")] = QStringLiteral("Cr.");
-    f[QStringLiteral("txtCreditLimit")] = QStringLiteral("12xy");
     f[QStringLiteral("cboVA9")] = QStringLiteral("tenth");
+    // A limit that is no amount is refused, naming its box, never read as
+    // the number it begins with; nothing is written.
+    for (const char *typed : {"12xy", "1,200"}) {
+        f[QStringLiteral("txtCreditLimit")] = QString::fromLatin1(typed);
+        const AccountMaster::SaveResult refused = AccountMaster::SaveAccount(gCompanyDb, f, true);
+        EXPECT_FALSE(refused.ok) << typed;
+        EXPECT_EQ(refused.message,
+                  QStringLiteral("Credit Limit: \"%1\" is not an amount. Type it in figures, such as 1200.50.").arg(typed));
+        EXPECT_EQ(refused.focus, QStringLiteral("txtCreditLimit"));
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Account WHERE AccountName = 'Ravi Traders'")).toInt(), 0);
+    }
+    f[QStringLiteral("txtCreditLimit")] = QStringLiteral("12");
     const qint64 id = save(f);
     QSqlQuery q = gCompanyDb.query(QStringLiteral("SELECT OpBal, DC, OpBal1, Amount1, CreditLimit, OT26, Birthday, "
                                                   "BillLimit, AccountsGroupID, UnderGroupID, UnderGroupName "

@@ -279,7 +279,11 @@ TEST_F(AccountWindowsTest, GstinLookUpFillsTheBoxesAndErrorsStayErrors)
     EXPECT_TRUE(server.requests().empty());
     w->txtSearch->setText(QStringLiteral("27AAPFU0939F1ZX"));
     w->cmdDetail->click();
-    EXPECT_TRUE(MsgBox::LastText().startsWith(QStringLiteral("Error")));  // the provider's failure, not data
+    // The provider's failure, not data: its own words, no "Error 0" above.
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_FALSE(MsgBox::LastText().startsWith(QStringLiteral("Error"))) << MsgBox::LastText().toStdString();
+    EXPECT_TRUE(MsgBox::LastText().contains(QStringLiteral("503"))) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(MsgBox::History().back().style, MsgBox::vbExclamation);
     EXPECT_TRUE(w->txtAccountName->text().isEmpty());
     w->txtSearch->setText(QStringLiteral("27AAPFU0939F1ZV"));
     w->cmdDetail->click();
@@ -419,6 +423,51 @@ TEST_F(AccountWindowsTest, OpeningBalanceEditorSavesAndWarnsBeforeASearchDropsTy
 
     w->txtSearch->setText(QStringLiteral("Sh"));  // nothing unsaved: no question
     EXPECT_EQ(w->Grid->rowCount(), 1);
+}
+
+// The account master's opening amounts and limits take only amounts: a comma
+// typed in Op. Bal. is refused with a message naming the box; a text that is
+// no amount put there all the same ("1,25,000", which the leading-number
+// reading takes as 1) stops the save with nothing written and the box in the
+// focus. The opening in figures, with a point, is saved.
+TEST_F(AccountWindowsTest, AnOpeningThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber)
+{
+    frmAccounts *w = openMaster();
+    w->show();
+    w->txtAccountName->setText(QStringLiteral("Shop Rent"));
+    w->cboAccountsGroupName->setCurrentText(QStringLiteral("Indirect Expenses"));
+    leave(w->cboAccountsGroupName);
+    w->txtOpBal->setFocus();
+    MsgBox::History().clear();
+    for (const QString &c : {QStringLiteral("1"), QStringLiteral(","), QStringLiteral("5")}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, c);
+        QApplication::sendEvent(w->txtOpBal, &press);
+    }
+    EXPECT_EQ(w->txtOpBal->text(), QStringLiteral("15"));
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Op. Bal.: \",\" is not an amount. Type it in figures, such as 1200.50."));
+    SaveWindowPng(w, QStringLiteral("frmAccounts_amount_box_refuses_a_comma"));
+
+    const struct {
+        QLineEdit *box;
+        const char *text, *message;
+    } cases[] = {
+        {w->txtOpBal, "1,25,000", "Op. Bal.: \"1,25,000\" is not an amount. Type it in figures, such as 1200.50."},
+        {w->txtCreditLimit, "50k", "Credit Limit: \"50k\" is not an amount. Type it in figures, such as 1200.50."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        w->txtOpBal->clear();
+        c.box->setText(QString::fromLatin1(c.text));
+        w->cmdAdd->click();
+        EXPECT_EQ(MsgBox::LastText(), QString::fromLatin1(c.message));
+        EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Account WHERE AccountName = 'Shop Rent'")).toInt(), 0);
+        EXPECT_EQ(w->focusWidget(), c.box);
+        c.box->clear();
+    }
+    w->txtOpBal->setText(QStringLiteral("125000.50"));
+    w->cmdAdd->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("New Account has been Added."));
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT OpBal1 FROM Account WHERE AccountName = 'Shop Rent'")).toDouble(), 125000.5);
 }
 
 }  // namespace

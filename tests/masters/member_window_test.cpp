@@ -105,4 +105,38 @@ TEST_F(MemberWindowTest, NewSaveUpdateAndRefusedDelete)
     Clock::setNow(QDateTime());
 }
 
+// The member card's discount takes only an amount of zero or more: a letter
+// or a minus typed is refused with a message naming the box; a text that is
+// no amount put there all the same ("1,5", which the leading-number reading
+// takes as 1) stops the save with nothing written.
+TEST_F(MemberWindowTest, ADiscountThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber)
+{
+    Clock::setNow(QDateTime(QDate(2025, 11, 25), QTime(10, 0)));
+    auto *w = Windows::Show<frmMember>();
+    ASSERT_NE(w, nullptr);
+    w->cmdNew->click();
+    w->txtDLNo1->setText(QStringLiteral("C9"));
+    w->txtAccountName->setText(QStringLiteral("Meera"));
+    w->txtDiscountRate->setFocus();
+    MsgBox::History().clear();
+    for (const QString &c : {QStringLiteral("-"), QStringLiteral("5"), QStringLiteral("x")}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, c);
+        QApplication::sendEvent(w->txtDiscountRate, &press);
+    }
+    EXPECT_EQ(w->txtDiscountRate->text(), "5");
+    ASSERT_EQ(MsgBox::History().size(), 2u);
+    EXPECT_EQ(MsgBox::History().front().text, "Spl. Discount [%] can't be less than zero.");
+    EXPECT_EQ(MsgBox::LastText(), "Spl. Discount [%]: \"x\" is not an amount. Type it in figures, such as 1200.50.");
+    SaveWindowPng(w, QStringLiteral("frmMember_amount_box_refuses_a_letter"));
+
+    w->txtDiscountRate->setText(QStringLiteral("1,5"));
+    w->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), "Spl. Discount [%]: \"1,5\" is not an amount. Type it in figures, such as 1200.50.");
+    EXPECT_EQ(value("SELECT count(*) FROM Account WHERE OT40 = 'Member'").toInt(), 0);
+    w->txtDiscountRate->setText(QStringLiteral("7.5"));
+    w->cmdSave->click();
+    EXPECT_EQ(MsgBox::LastText(), "New Member has been Added");
+    EXPECT_DOUBLE_EQ(value("SELECT DiscountRate FROM Account WHERE OT40 = 'Member'").toDouble(), 7.5);
+}
+
 }  // namespace

@@ -79,7 +79,6 @@ TEST_F(DeliveryPosting, GoldenLedgerLinesBalanceForEachAmountAndDiscount)
         {"500", "50", 500, 50, 550, {"1 D 500 500", "2001 C 550 -550", "42 D 50 50"}},
         {"0", "50", 0, 50, 50, {"2001 C 50 -50", "42 D 50 50"}},
         {"", "", 0, 0, 0, {}},
-        {"abc", "0", 0, 0, 0, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.received) + "/" + c.discount);
@@ -161,6 +160,9 @@ TEST_F(DeliveryPosting, RefusalsWriteNothing)
         {"no ticked line", noLine, "Lv2"},
         {"negative amount", [](DeliveryDraft &d) { d.amountReceived = "-5"; }, "txtAmountReceived"},
         {"negative discount", [](DeliveryDraft &d) { d.discount = "-1"; }, "txtDiscount"},
+        // Never read as the number they begin with (0 and 1).
+        {"letters in the amount", [](DeliveryDraft &d) { d.amountReceived = "abc"; }, "txtAmountReceived"},
+        {"a grouped discount", [](DeliveryDraft &d) { d.discount = "1,0"; }, "txtDiscount"},
         {"party gone", [](DeliveryDraft &d) { d.accountId = 9999; }, "Lv1"},
         {"no order", [](DeliveryDraft &d) { d.orderId = 0; }, "cmdFinalDelivery"},
         {"order gone", [](DeliveryDraft &d) { d.orderId = 555; }, "Lv1"},

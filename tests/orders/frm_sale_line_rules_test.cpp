@@ -376,4 +376,47 @@ TEST_F(FrmSaleLineRules, TheFirstOrderGetsItsTryAndDeliveryDates)
     EXPECT_EQ(w->txtDeliveryDate->text(), "17-06-2025");
 }
 
+// The ORDER screen's number boxes take only amounts: a comma or a letter
+// typed is refused with a message naming the box; a text that is no amount
+// put there all the same ("1,2", which the leading-number reading takes as
+// 1) keeps the line out, and a payment box holding one stops the save with
+// nothing written. Figures and a point go in and are saved.
+TEST_F(FrmSaleLineRules, ATextThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber)
+{
+    frmSale *w = open();
+    ASSERT_NE(w, nullptr);
+    party(w, "Ravi Kumar");
+    w->txtItemName->setFocus();
+    w->txtItemName->setText("Trouser");
+    enter(w->txtItemName);
+    w->txtQty->setFocus();
+    MsgBox::History().clear();
+    type(w->txtQty, "1,2");
+    EXPECT_EQ(w->txtQty->text(), "12");
+    EXPECT_EQ(MsgBox::LastText(), "Qty: \",\" is not an amount. Type it in figures, such as 1200.50.");
+    type(w->txtSelectedPrice, "9x");
+    EXPECT_EQ(w->txtSelectedPrice->text(), "9");
+    EXPECT_EQ(MsgBox::LastText(), "Price: \"x\" is not an amount. Type it in figures, such as 1200.50.");
+    SaveWindowPng(w, "frmSale_amount_box_refuses_a_comma");
+
+    line(w, "Trouser", "2");
+    w->txtQty->setText("1,2");
+    MsgBox::History().clear();
+    enter(w->txtSubtotal);
+    EXPECT_EQ(MsgBox::LastText(), "Qty: \"1,2\" is not an amount. Type it in figures, such as 1200.50.");
+    EXPECT_EQ(w->Lv1->rowCount(), 0);
+    w->txtQty->setText("2.5");
+    enter(w->txtSubtotal);
+    ASSERT_EQ(w->Lv1->rowCount(), 1);
+
+    w->txtCashAmt->setText("1,000");
+    EXPECT_FALSE(saved(w));
+    EXPECT_EQ(MsgBox::History().front().text, "Cash Amt.: \"1,000\" is not an amount. Type it in figures, such as 1200.50.");
+    EXPECT_EQ(value("SELECT count(*) FROM Voucher").toInt(), 0);
+    type(w->txtCashAmt, "1000");
+    ASSERT_TRUE(saved(w)) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(storedLine(lastOrder()), "2.5/900/2250/2250/112.5/56.25/56.25/0");
+    EXPECT_DOUBLE_EQ(value("SELECT ON14 FROM Voucher").toDouble(), 1000);
+}
+
 }  // namespace frm_sale_line_rules_test

@@ -197,4 +197,48 @@ TEST_F(OrderBookWindows, TrackShowsTheVouchersAuditRowsAndASecondTrackReplacesTh
     EXPECT_EQ(Windows::Find<frmTracking>(), nullptr);
 }
 
+// The delivery panel's money boxes take only amounts of zero or more: a
+// comma or a minus typed is refused with a message naming the box; a text
+// that is no amount put there all the same ("5,00", which the leading-number
+// reading takes as 5) stops the delivery with nothing written.
+TEST_F(OrderBookWindows, TheDeliveryRefusesATextThatIsNoAmount)
+{
+    MDIForm1 frame;
+    frame.show();
+    frame.MnuItemEnable();
+    ASSERT_TRUE(frame.RunMenuCommand("mnuDelivery"));
+    settle();
+    auto *w = Windows::Find<frmDelivery>();
+    ASSERT_NE(w, nullptr);
+    w->Lv1->setCurrentCell(0, 1);
+    w->cmdFinalDelivery->click();
+    settle();
+    ASSERT_TRUE(w->fraDelivery->isVisible());
+    w->txtAmountReceived->setFocus();
+    MsgBox::History().clear();
+    for (const QString &c : {QStringLiteral("5"), QStringLiteral(","), QStringLiteral("0")}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, c);
+        QApplication::sendEvent(w->txtAmountReceived, &press);
+    }
+    EXPECT_EQ(w->txtAmountReceived->text(), "50");
+    EXPECT_EQ(MsgBox::LastText(), "Amount Received: \",\" is not an amount. Type it in figures, such as 1200.50.");
+    QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
+    QApplication::sendEvent(w->txtDiscount, &minus);
+    EXPECT_EQ(w->txtDiscount->text(), "");
+    EXPECT_EQ(MsgBox::LastText(), "Discount can't be less than zero.");
+    SaveWindowPng(w, "frmDelivery_amount_box_refuses_a_comma");
+
+    w->txtAmountReceived->setText("5,00");
+    w->cmdDone->click();
+    settle();
+    EXPECT_EQ(MsgBox::LastText(), "Amount Received: \"5,00\" is not an amount. Type it in figures, such as 1200.50.");
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE TransactionType = 'Delivery'").toInt(), 0);
+    w->txtAmountReceived->setText("500.50");
+    w->cmdDone->click();
+    settle();
+    EXPECT_EQ(MsgBox::LastText(), "Order Delivered Sucessfully");
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT TotalAmount FROM Voucher WHERE TransactionType = 'Delivery'").toDouble(),
+                     500.5);
+}
+
 }  // namespace order_book_windows_test

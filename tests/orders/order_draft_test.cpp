@@ -3,6 +3,7 @@
 // the payment split, numbering and its duplicate message, the dates, the party
 // look-ups, last rate and measurements, the clipboard paste, and the mends.
 
+#include "common/AmountText.h"
 #include "common/VoucherStore.h"
 #include "common/Db.h"
 #include "common/globals.h"
@@ -456,6 +457,9 @@ TEST_F(OrderDraftDb, BalanceLeavesOutTheOrderOnScreenAndListFiltersGroups)
     EXPECT_EQ(h.amount1, -12.5);
 }
 
+// The order's number boxes are the shared amount box: a key passes when the
+// box's text with it may still become an amount. A grouping comma, which the
+// leading-number reading stops at ("1,2" read as 1), is refused.
 TEST(OrderScreen, AmountBoxesTakeOnlyWhatKeepsANumber)
 {
     const struct {
@@ -463,9 +467,10 @@ TEST(OrderScreen, AmountBoxesTakeOnlyWhatKeepsANumber)
         bool passes;
     } cases[] = {{"", "1", true},     {"12", "a", false},   {"12", ".", true},  {"12.", "5", true},
                  {"12.5", ".", false}, {"", "-", true},     {"-", "5", true},   {"", ".", true},
-                 {"12", "-", false},  {"12", "e", false},   {"1", "2", true},   {"abc", "1", false}};
+                 {"12", "-", false},  {"12", "e", false},   {"1", "2", true},   {"abc", "1", false},
+                 {"1", ",", false}};
     for (const auto &c : cases)
-        EXPECT_EQ(NumberKeyPasses(QString::fromUtf8(c.box), QString::fromUtf8(c.typed)), c.passes)
+        EXPECT_EQ(AmountText::MayBecomeAmount(QString::fromUtf8(c.box) + QString::fromUtf8(c.typed)), c.passes)
             << c.box << " + " << c.typed;
 }
 

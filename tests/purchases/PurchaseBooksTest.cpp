@@ -1,6 +1,7 @@
 // The purchase screen's reads and writes on the company's books: supplier and
 // item look-ups, the balance, numbers, the duplicate bill, the save checks,
 // dates and the delete.
+#include "masters/VoucherNumberingStore.h"
 #include "purchases/PurchaseLookups.h"
 
 #include "common/Db.h"
@@ -187,6 +188,28 @@ TEST_F(PurchaseBooksTest, DuplicateSupplierBillNumber)
     EXPECT_FALSE(DuplicateBillMessage(gCompanyDb, QStringLiteral("A1"), kStockReceive, QStringLiteral("Mehta Mills"), 0));
     // The bill's own row is left out when it is saved again.
     EXPECT_FALSE(DuplicateBillMessage(gCompanyDb, QStringLiteral("A1"), kPurchase, QStringLiteral("Mehta Mills"), 4));
+}
+
+// A stock receipt's number is the shop's own: the one reader of the numbers
+// its series has used decides, whichever party holds it, so a number another
+// party's receipt holds is refused (a purchase's supplier number is taken
+// once per supplier only). The receipt saved again with its own number, and
+// a deleted receipt's number issued anew, pass.
+TEST_F(PurchaseBooksTest, AStockReceiptNumberIsCheckedAgainstItsWholeSeries)
+{
+    addVoucher(4, kStockReceive, QStringLiteral("30"), QStringLiteral("SR-1"), QStringLiteral("Mehta Mills"),
+               QStringLiteral("2025-05-02"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO DeletedVoucher (VoucherID, TransactionType, EntryDate, PurchaseBillNo) "
+                                   "VALUES (5, 'Stock Receive', '2025-05-03', 'SR-2')"));
+    const auto taken = DuplicateBillMessage(gCompanyDb, QStringLiteral("sr-1"), kStockReceive, QStringLiteral("Rao Textiles"), 0);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(*taken, QStringLiteral("Same Bill No. has been already issued to\rDt.= 02-05-25\rParty Name :- Mehta "
+                                     "Mills\rBill Amt. : 1180"));
+    EXPECT_EQ(taken, std::optional<QString>(VoucherNumberingStore::BillNoRefusal(gCompanyDb, kStockReceive,
+                                                                                 QStringLiteral("sr-1"))));
+    EXPECT_FALSE(DuplicateBillMessage(gCompanyDb, QStringLiteral("SR-1"), kStockReceive, QStringLiteral("Mehta Mills"), 4));
+    EXPECT_FALSE(DuplicateBillMessage(gCompanyDb, QStringLiteral("SR-2"), kStockReceive, QStringLiteral("Mehta Mills"), 0));
+    EXPECT_FALSE(DuplicateBillMessage(gCompanyDb, QStringLiteral("SR-1"), kPurchase, QStringLiteral("Rao Textiles"), 0));
 }
 
 TEST(PurchaseDates, DueAndBillDateCompletion)

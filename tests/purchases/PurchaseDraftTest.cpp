@@ -2,6 +2,7 @@
 // item totals, charges and the bill total, adding and changing lines.
 #include "purchases/PurchaseDraft.h"
 
+#include "common/AmountText.h"
 #include "common/modFormat.h"
 
 #include <gtest/gtest.h>
@@ -614,16 +615,21 @@ TEST(PurchaseCharges, TakingBackKeepsTheGst)
     EXPECT_EQ(d.totals.totalAmount, QStringLiteral("1118.00"));
 }
 
+// The quantity, price and amount boxes are the shared amount box, taking no
+// sign: a key passes when the box's text with it may still become an amount
+// of zero or more; a point may begin one (".5"), a grouping comma never.
 TEST(PurchaseKeys, NumberBoxesTakeOnlyWhatKeepsANumber)
 {
     struct Case {
         const char *text;
         char key;
         bool allowed;
-    } cases[] = {{"", '1', true},  {"", '-', false}, {"", '.', false}, {"12", '.', true},
-                 {"1.5", '.', false}, {"1.5", '7', true}, {"12", 'a', false}, {"12", '\b', true}};
+    } cases[] = {{"", '1', true},     {"", '-', false},   {"", '.', true},    {"12", '.', true},
+                 {"1.5", '.', false}, {"1.5", '7', true}, {"12", 'a', false}, {"1", ',', false}};
     for (const Case &c : cases)
-        EXPECT_EQ(NumericKeyAllowed(QString::fromLatin1(c.text), QChar::fromLatin1(c.key)), c.allowed)
+        EXPECT_EQ(AmountText::MayBecomeAmount(QString::fromLatin1(c.text) + QChar::fromLatin1(c.key),
+                                              AmountText::Sign::NotNegative),
+                  c.allowed)
             << "'" << c.text << "' + " << c.key;
 }
 

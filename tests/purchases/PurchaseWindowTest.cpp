@@ -585,4 +585,56 @@ TEST(PurchaseEway, EnterOrderOfTheEwayBoxes)
     EXPECT_EQ(Purchases::AdditionalFrameTwips(12), 0);
 }
 
+// The PURCHASE screen's number boxes take only amounts of zero or more: a
+// letter, a comma or a minus typed is refused with a message naming the
+// box; a text that is no amount put there all the same ("1,5", which the
+// leading-number reading takes as 1) keeps the line or the charge out.
+// Figures and a point go in.
+TEST_F(PurchaseWindowTest, ATextThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber)
+{
+    frmPurchaseGST *w = open(Purchases::kPurchase);
+    ASSERT_NE(w, nullptr);
+    focusIn(w->txtAccount);
+    type(w->txtAccount, QStringLiteral("mehta mills"));
+    key(w->txtAccount, Qt::Key_Return);
+    w->cboPurchaseType->setCurrentText(QStringLiteral("GST Purchase"));
+    key(w->cboPurchaseType, Qt::Key_Return);
+    w->txtBillNo->setText(QStringLiteral("M-1"));
+    focusIn(w->txtItemName);
+    type(w->txtItemName, QStringLiteral("shirt"));
+    key(w->txtItemName, Qt::Key_Return);
+    MsgBox::History().clear();
+    type(w->txtQty, QStringLiteral("1,5"));
+    EXPECT_EQ(w->txtQty->text(), QStringLiteral("15"));
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Qty: \",\" is not an amount. Type it in figures, such as 1200.50."));
+    type(w->txtSelectedPrice, QStringLiteral("-1"));
+    EXPECT_EQ(w->txtSelectedPrice->text(), QStringLiteral("1"));
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Price can't be less than zero."));
+    SaveWindowPng(w, QStringLiteral("purchase_amount_box_refuses_a_comma"));
+
+    type(w->txtSelectedPrice, QStringLiteral("120"));
+    w->txtQty->setText(QStringLiteral("1,5"));
+    MsgBox::History().clear();
+    key(w->txtSubtotal, Qt::Key_Return);
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Qty: \"1,5\" is not an amount. Type it in figures, such as 1200.50."));
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    type(w->txtQty, QStringLiteral(".5"));
+    key(w->txtSelectedPrice, Qt::Key_Return);
+    key(w->txtSubtotal, Qt::Key_Return);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->Lv1->topLevelItem(0)->text(6), QStringLiteral("60.00"));
+
+    w->ShowCharges();
+    w->cboBillSundryName->setCurrentText(QStringLiteral("Freight"));
+    key(w->cboBillSundryName, Qt::Key_Return);
+    for (int i = 0; i < 5; ++i)
+        key(w->txtBillSundryGST[i], Qt::Key_Return);
+    w->txtAmount->setText(QStringLiteral("1,18"));
+    MsgBox::History().clear();
+    w->cmdAdd->click();
+    EXPECT_EQ(MsgBox::LastText(),
+              QStringLiteral("Charge Amount: \"1,18\" is not an amount. Type it in figures, such as 1200.50."));
+    EXPECT_EQ(w->Lv2->topLevelItemCount(), 0);
+}
+
 }  // namespace purchase_window_test

@@ -562,4 +562,45 @@ TEST_F(GstEntryWindowTest, ButtonsListsColoursAndBillNumber)
     EXPECT_FALSE(w->fraTransportInfo->isVisible());
 }
 
+// The GST voucher's number boxes take only amounts: a comma or a letter
+// typed is refused with a message naming the box; a taxable amount that is
+// no amount put there all the same ("1,000", which the leading-number
+// reading takes as 1) keeps the line out. Figures and a point go in.
+TEST_F(GstEntryWindowTest, ATextThatIsNoAmountIsRefusedNotReadAsItsLeadingNumber)
+{
+    auto *w = Windows::Show<frmGSTEntry>();
+    ASSERT_NE(w, nullptr);
+    w->resize(1366, 700);
+    enter(w->cboEntry);
+    enter(w->cboPaymentTerms);
+    w->cboPartyName->setCurrentText(QStringLiteral("Aarav Textiles"));
+    enter(w->cboPartyName);
+    w->cboSaleTypeName->setCurrentText(QStringLiteral("A GST Sale"));
+    enter(w->cboSaleTypeName);
+    w->cboVatSlabName->setCurrentText(QStringLiteral("GST 18%"));
+    enter(w->cboVatSlabName);
+    w->txtBasicAmt->setFocus();
+    w->txtBasicAmt->clear();
+    MsgBox::History().clear();
+    for (const QChar c : QStringLiteral("1,0a"))
+        key(w->txtBasicAmt, 0, QString(c));
+    EXPECT_EQ(w->txtBasicAmt->text(), QStringLiteral("10"));
+    ASSERT_EQ(MsgBox::History().size(), 2u);
+    EXPECT_EQ(MsgBox::History().front().text,
+              QStringLiteral("Taxable Amt: \",\" is not an amount. Type it in figures, such as 1200.50."));
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Taxable Amt: \"a\" is not an amount. Type it in figures, such as 1200.50."));
+    SaveWindowPng(w, QStringLiteral("gst_voucher_amount_box_refuses_a_comma"));
+
+    w->txtBasicAmt->setText(QStringLiteral("1,000"));
+    MsgBox::History().clear();
+    enter(w->txtTotalValue);
+    EXPECT_EQ(MsgBox::LastText(),
+              QStringLiteral("Taxable Amt: \"1,000\" is not an amount. Type it in figures, such as 1200.50."));
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
+    type(w->txtBasicAmt, QStringLiteral("1000.50"));
+    enter(w->txtTotalValue);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->draft().lines[0].netAmt, QStringLiteral("1180.60"));  // 1000.50 and 90.05 twice
+}
+
 }  // namespace gst_entry_window_test

@@ -6,6 +6,8 @@
 #include "support/TestEnv.h"
 #include "vouchers/GstVoucherDraft.h"
 
+#include "common/HsnCode.h"
+
 #include <gtest/gtest.h>
 
 namespace GstVouchers {
@@ -406,6 +408,24 @@ TEST(GstVoucherFields, FrameHeightsSwitchAndShownFields)
     EXPECT_EQ(d.additional[4], QStringLiteral("4"));
     EXPECT_TRUE(d.additional[5].isEmpty());
     EXPECT_TRUE(d.additional[9].isEmpty());
+}
+
+// A line's HSN code is taken trimmed, and the warning of the entry screen is
+// the return's own rule on it: a line warned about is one the GSTR-1 file
+// refuses, and a line taken without a warning is one it files.
+TEST(GstVoucherLines, TheHsnCodeTakenIsTheOneTheWarningJudged)
+{
+    for (const char *typed : {" 6203 ", "6203", "998", " ", "62AB "}) {
+        SCOPED_TRACE(typed);
+        GstVoucherDraft d = localSale();
+        typeLine(d, "1000", "Stitching");
+        d.entry.hsnCode = QString::fromLatin1(typed);
+        const bool warned = !HsnCodeWarning(d.entry.hsnCode).isEmpty();
+        ASSERT_EQ(AddLine(d, kGst18, qint64(4)), QString());
+        ASSERT_EQ(d.lines.size(), 1u);
+        EXPECT_EQ(d.lines[0].hsnCode, QString::fromLatin1(typed).trimmed());
+        EXPECT_EQ(IsFilableHsnCode(d.lines[0].hsnCode), !warned);
+    }
 }
 
 }  // namespace GstVouchers
