@@ -167,28 +167,33 @@ QString ListTotal(const QList<Line> &lines)
     return Format2(total);
 }
 
+namespace balance_sheet {
+
+FinalAccounts::Request yearRequest(const Db &db, const Request &r)
+{
+    return FinalAccounts::MakeRequest(yearStart(db, r.from), r.to, r.methods);
+}
+
+// The indirect groups: accounts whose primary group is Profit & Loss,
+// outside the four trading groups, their openings and main-book lines from
+// the year's first day (a line's stored group is always its account's).
+double netResult(const Db &db, const QHash<qint64, double> &yearBalances, double gross)
+{
+    const double accounts = FinalAccounts::SumOfAccounts(
+        db, yearBalances, QStringLiteral("UnderGroupID = ? AND AccountsGroupID NOT IN (22, 23, 24, 26)"), {kProfitLossGroup});
+    return Round2(Round15(accounts + gross));
+}
+
+}  // namespace balance_sheet
+
 FinalAccounts::Gross YearGross(const Db &db, const Request &r)
 {
-    return FinalAccounts::GrossResult(
-        db, FinalAccounts::MakeRequest(balance_sheet::yearStart(db, r.from), r.to, r.methods));
+    return FinalAccounts::GrossResult(db, balance_sheet::yearRequest(db, r));
 }
 
 double NetResult(const Db &db, const Request &r, double gross)
 {
-    namespace bs = balance_sheet;
-    // The indirect groups: accounts whose primary group is Profit & Loss,
-    // outside the four trading groups, from the year's first day.
-    const QDate start = bs::yearStart(db, r.from);
-    const double lines = db.scalar(QStringLiteral("SELECT coalesce(sum(Amount1), 0) FROM Ledger "
-                                                  "WHERE UnderGroupID = ? AND AccountsGroupID NOT IN (22, 23, 24, 26) "
-                                                  "AND coalesce(ON5, 0) = 0 AND EntryDate >= ? AND EntryDate <= ?"),
-                                   {kProfitLossGroup, DbValue::toIsoDate(start), DbValue::toIsoDate(r.to)})
-                             .toDouble();
-    const double openings = db.scalar(QStringLiteral("SELECT coalesce(sum(OpBal1), 0) FROM Account "
-                                                     "WHERE UnderGroupID = ? AND AccountsGroupID NOT IN (22, 23, 24, 26)"),
-                                      {kProfitLossGroup})
-                                .toDouble();
-    return Round2(Round15(lines + openings + gross));
+    return balance_sheet::netResult(db, FinalAccounts::PeriodBalances(db, balance_sheet::yearRequest(db, r)), gross);
 }
 
 Sheet Load(const Db &db, const Request &r)
@@ -230,11 +235,12 @@ Sheet Load(const Db &db, const Request &r)
     };
 
     // One valuation gives both the closing stock line and the gross result.
-    const FinalAccounts::Gross gross = YearGross(db, r);
+    const FinalAccounts::Request year = bs::yearRequest(db, r);
+    const QHash<qint64, double> yearBalances = FinalAccounts::PeriodBalances(db, year);
+    const FinalAccounts::Gross gross = FinalAccounts::GrossResult(db, year, yearBalances);
     sheet.closingStock = Round2(gross.closing.value);
-    sheet.netResult = NetResult(db, r, gross.result);
-    sheet.unruledMessage = FinalAccounts::UnruledMethodsMessage(
-        FinalAccounts::MakeRequest(bs::yearStart(db, r.from), r.to, r.methods));
+    sheet.netResult = bs::netResult(db, yearBalances, gross.result);
+    sheet.unruledMessage = FinalAccounts::UnruledMethodsMessage(year);
     const double n = sheet.netResult;
 
     // Capital: every account whose primary group is the capital group. In

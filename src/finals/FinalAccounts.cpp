@@ -43,30 +43,6 @@ double sumOrZero(const QVariant &v)
     return v.isNull() || !v.isValid() ? 0.0 : v.toDouble();
 }
 
-// The given groups and the groups directly under them (groups are one level
-// deep), as the ids a ledger row's group copy may carry.
-QList<qint64> groupsAndSubGroups(const Db &db, const QList<qint64> &groups)
-{
-    QList<qint64> out = groups;
-    QSqlQuery q = db.query(QStringLiteral("SELECT AccountsGroupID FROM AccountsGroup WHERE UnderGroupID IN (%1) "
-                                          "ORDER BY AccountsGroupID")
-                               .arg(placeholders(int(groups.size()))),
-                           idParams(groups));
-    while (q.next()) {
-        const qint64 id = q.value(0).toLongLong();
-        if (!out.contains(id))
-            out << id;
-    }
-    return out;
-}
-
-// The period as bound values: From inclusive, the day after To exclusive, so
-// a stored date with a time part still counts on its day.
-QVariantList periodParams(const Request &r)
-{
-    return {DbValue::toIsoDate(r.from), DbValue::toIsoDate(r.to.addDays(1))};
-}
-
 struct AccountSum {
     qint64 id = 0;
     QString name;
@@ -74,34 +50,43 @@ struct AccountSum {
 };
 
 // The accounts of the groups (and their sub-groups by the group table), each
-// with its opening and its period's main-book sum, in one query.
-QList<AccountSum> accountSums(const Db &db, const QString &accountFilter, const QVariantList &filterParams,
-                              const Request &r, const QString &order)
+// with its opening and its period's main-book sum.
+QList<AccountSum> accountSums(const Db &db, const QHash<qint64, double> &balances, const QString &accountFilter,
+                              const QVariantList &filterParams, const QString &order)
 {
-    QVariantList params = periodParams(r);
-    params += filterParams;
-    QSqlQuery q = db.query(
-        QStringLiteral("SELECT a.AccountID, a.AccountName, coalesce(a.OpBal1, 0) + coalesce((SELECT sum(l.Amount1) "
-                       "FROM Ledger l WHERE l.AccountID = a.AccountID AND l.EntryDate >= ? AND l.EntryDate < ? "
-                       "AND (l.ON5 = 0 OR l.ON5 IS NULL)), 0) FROM Account a WHERE %1 ORDER BY %2")
-            .arg(accountFilter, order),
-        params);
+    QSqlQuery q = db.query(QStringLiteral("SELECT a.AccountID, a.AccountName FROM Account a WHERE %1 ORDER BY %2")
+                               .arg(accountFilter, order),
+                           filterParams);
     QList<AccountSum> out;
-    while (q.next())
-        out.append({q.value(0).toLongLong(), q.value(1).toString(), Round15(q.value(2).toDouble())});
+    while (q.next()) {
+        const qint64 id = q.value(0).toLongLong();
+        out.append({id, q.value(1).toString(), balances.value(id)});
+    }
     return out;
 }
 
-QList<AccountSum> tradingSideSums(const Db &db, const QList<qint64> &groups, const Request &r)
+QList<AccountSum> tradingSideSums(const Db &db, const QHash<qint64, double> &balances, const QList<qint64> &groups)
 {
     const QString ph = placeholders(int(groups.size()));
     QVariantList p = idParams(groups);
     p += idParams(groups);
-    return accountSums(db,
+    return accountSums(db, balances,
                        QStringLiteral("a.AccountsGroupID IN (%1) OR a.AccountsGroupID IN (SELECT AccountsGroupID "
                                       "FROM AccountsGroup WHERE UnderGroupID IN (%1))")
                            .arg(ph),
-                       p, r, QStringLiteral("a.AccountID"));
+                       p, QStringLiteral("a.AccountID"));
+}
+
+// The trading figure: the openings and main-book lines of the period of the
+// accounts of the trading groups and their sub-groups. A line's stored group
+// is always its account's (the account master's save rewrites the copies of
+// every line), so the sum is taken over the accounts' balances.
+double tradingSum(const Db &db, const QHash<qint64, double> &balances)
+{
+    double sum = 0;
+    for (const AccountSum &a : tradingSideSums(db, balances, kTradingGroups))
+        sum += a.balance;
+    return Round15(sum);
 }
 
 // Sum of the batch values, in BatchID order; a method without a computation
@@ -225,32 +210,44 @@ StockFigure ClosingStock(const Db &db, const Request &request)
     return f;
 }
 
-Gross GrossResult(const Db &db, const Request &request)
+QHash<qint64, double> PeriodBalances(const Db &db, const Request &r)
+{
+    using namespace Balance;
+    const QList<QPair<qint64, double>> upTo = OfAllAccounts(db, Variant{Opening::Signed, Books::Main, Bound::OnOrBefore}, r.to);
+    const QList<QPair<qint64, double>> before = OfAllAccounts(db, Variant{Opening::None, Books::Main, Bound::Before}, r.from);
+    QHash<qint64, double> out;
+    out.reserve(upTo.size());
+    for (const auto &[id, b] : upTo)
+        out.insert(id, b);
+    for (const auto &[id, b] : before)
+        if (b != 0)
+            out[id] = Round15(out.value(id) - b);
+    return out;
+}
+
+double SumOfAccounts(const Db &db, const QHash<qint64, double> &balances, const QString &accountFilter,
+                     const QVariantList &params)
+{
+    QSqlQuery q = db.query(QStringLiteral("SELECT AccountID FROM Account WHERE %1").arg(accountFilter), params);
+    double sum = 0;
+    while (q.next())
+        sum += balances.value(q.value(0).toLongLong());
+    return Round15(sum);
+}
+
+Gross GrossResult(const Db &db, const Request &request, const QHash<qint64, double> &balances)
 {
     Gross g;
-    const QList<qint64> groups = fa_calc::groupsAndSubGroups(db, fa_calc::kTradingGroups);
-    const QString ph = fa_calc::placeholders(int(groups.size()));
-    // The accounts' openings by their group; the entries by the ledger rows'
-    // group copies, which the covering index ixLedgerGroupCopies serves.
-    QVariantList openingParams = fa_calc::idParams(fa_calc::kTradingGroups);
-    openingParams += fa_calc::idParams(fa_calc::kTradingGroups);
-    const double openings = fa_calc::sumOrZero(db.scalar(
-        QStringLiteral("SELECT sum(OpBal1) FROM Account WHERE AccountsGroupID IN (%1) OR AccountsGroupID IN "
-                       "(SELECT AccountsGroupID FROM AccountsGroup WHERE UnderGroupID IN (%1))")
-            .arg(fa_calc::placeholders(int(fa_calc::kTradingGroups.size()))),
-        openingParams));
-    QVariantList entryParams = fa_calc::idParams(groups);
-    entryParams += fa_calc::periodParams(request);
-    const double entries = fa_calc::sumOrZero(
-        db.scalar(QStringLiteral("SELECT sum(Amount1) FROM Ledger WHERE AccountsGroupID IN (%1) AND EntryDate >= ? "
-                                 "AND EntryDate < ? AND (ON5 = 0 OR ON5 IS NULL)")
-                      .arg(ph),
-                  entryParams));
-    g.trading = Round15(openings + entries);
+    g.trading = fa_calc::tradingSum(db, balances);
     g.opening = OpeningStock(db, request);
     g.closing = ClosingStock(db, request);
     g.result = Round15(g.trading + g.opening.value - g.closing.value);
     return g;
+}
+
+Gross GrossResult(const Db &db, const Request &request)
+{
+    return GrossResult(db, request, PeriodBalances(db, request));
 }
 
 double ManualClosingStock(const Db &db, int month)
@@ -364,14 +361,15 @@ Statement TradingAccount(const Db &db, const Request &request)
     Statement s;
     s.from = request.from;
     s.to = request.to;
-    s.gross = GrossResult(db, request);
+    const QHash<qint64, double> balances = PeriodBalances(db, request);
+    s.gross = GrossResult(db, request, balances);
     s.unruledMessage = UnruledMethodsMessage(request);
 
     s.left.append({QStringLiteral("0"), kOpeningStockRow, fa_calc::tradingStockText(s.gross.opening)});
-    for (const fa_calc::AccountSum &a : fa_calc::tradingSideSums(db, fa_calc::kTradingDebitGroups, request))
+    for (const fa_calc::AccountSum &a : fa_calc::tradingSideSums(db, balances, fa_calc::kTradingDebitGroups))
         if (a.balance != 0)
             s.left.append({QString::number(a.id), a.name, FormatThousands(a.balance)});
-    for (const fa_calc::AccountSum &a : fa_calc::tradingSideSums(db, fa_calc::kTradingCreditGroups, request))
+    for (const fa_calc::AccountSum &a : fa_calc::tradingSideSums(db, balances, fa_calc::kTradingCreditGroups))
         if (a.balance != 0)
             s.right.append({QString::number(a.id), a.name, FormatThousands(-a.balance)});
     // A closing method without a rule takes no closing stock and shows no row.
@@ -401,7 +399,8 @@ Statement ProfitLoss(const Db &db, const Request &request)
     Statement s;
     s.from = request.from;
     s.to = request.to;
-    s.gross = GrossResult(db, request);
+    const QHash<qint64, double> balances = PeriodBalances(db, request);
+    s.gross = GrossResult(db, request, balances);
     s.unruledMessage = UnruledMethodsMessage(request);
 
     // The gross result is carried as its "0.00" figure.
@@ -416,11 +415,11 @@ Statement ProfitLoss(const Db &db, const Request &request)
     p += fa_calc::idParams(fa_calc::kTradingGroups);
     const QString ph = fa_calc::placeholders(int(fa_calc::kTradingGroups.size()));
     for (const fa_calc::AccountSum &a :
-         fa_calc::accountSums(db,
+         fa_calc::accountSums(db, balances,
                           QStringLiteral("a.AccountsGroupID IN (SELECT AccountsGroupID FROM AccountsGroup WHERE "
                                          "UnderGroupID = ? AND AccountsGroupID NOT IN (%1))")
                               .arg(ph),
-                          p, request, QStringLiteral("a.AccountName"))) {
+                          p, QStringLiteral("a.AccountName"))) {
         // A balance that shows as 0.00 gets no row.
         if (Round2(a.balance) > 0)
             s.left.append({QString::number(a.id), a.name, FormatIndianAmount(a.balance)});
@@ -428,24 +427,18 @@ Statement ProfitLoss(const Db &db, const Request &request)
             s.right.append({QString::number(a.id), a.name, FormatIndianAmount(-a.balance)});
     }
 
-    // The net result: the period's entries and the openings of those
-    // accounts, by the ledger rows' and the accounts' group copies.
-    QVariantList entryParams = fa_calc::periodParams(request);
-    entryParams << fa_calc::kProfitLossGroup;
-    entryParams += fa_calc::idParams(fa_calc::kTradingGroups);
-    const double entries = fa_calc::sumOrZero(db.scalar(
-        QStringLiteral("SELECT sum(Amount1) FROM Ledger WHERE AccountsGroupID IN (SELECT AccountsGroupID FROM "
-                       "AccountsGroup) AND EntryDate >= ? AND EntryDate < ? AND UnderGroupID = ? AND "
-                       "AccountsGroupID NOT IN (%1) AND (ON5 = 0 OR ON5 IS NULL)")
+    // The net result: the openings and the period's main-book lines of the
+    // accounts whose primary group is Profit & Loss, outside the trading
+    // groups (a line's stored group is always its account's).
+    QVariantList netParams{fa_calc::kProfitLossGroup};
+    netParams += fa_calc::idParams(fa_calc::kTradingGroups);
+    const double accounts = SumOfAccounts(
+        db, balances,
+        QStringLiteral("UnderGroupID = ? AND AccountsGroupID NOT IN (%1) AND AccountsGroupID IN "
+                       "(SELECT AccountsGroupID FROM AccountsGroup)")
             .arg(ph),
-        entryParams));
-    QVariantList openingParams{fa_calc::kProfitLossGroup};
-    openingParams += fa_calc::idParams(fa_calc::kTradingGroups);
-    const double openings = fa_calc::sumOrZero(
-        db.scalar(QStringLiteral("SELECT sum(OpBal1) FROM Account WHERE UnderGroupID = ? AND AccountsGroupID NOT IN (%1)")
-                      .arg(ph),
-                  openingParams));
-    s.net = Round15(entries + openings + g);
+        netParams);
+    s.net = Round15(accounts + g);
     if (s.net >= 0)
         s.right.append({QStringLiteral("0"), kNetLossRow, FormatIndianAmount(s.net)});
     else

@@ -18,9 +18,11 @@
 // DbError.
 
 #include <QtCore/QDate>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVariant>
 #include <array>
 #include <optional>
 
@@ -75,10 +77,18 @@ struct Gross {
     StockFigure opening, closing;
     double result = 0;   // trading + opening - closing: below 0 a gross profit, above 0 a loss
 };
+// Every account's opening (OpBal1) plus its main-book lines from From to To,
+// by the balance service (its books rule and month sums). Throws DbError.
+QHash<qint64, double> PeriodBalances(const Db &db, const Request &request);
+// The sum of the given balances over the accounts the filter (over Account)
+// selects.
+double SumOfAccounts(const Db &db, const QHash<qint64, double> &balances, const QString &accountFilter,
+                     const QVariantList &params);
 // The gross result of the period, the same for the trading account, the
-// profit and loss account and the balance sheet. The entries are summed over
-// the ledger rows' group copies (AccountsGroupID) from From to To.
+// profit and loss account and the balance sheet: the period balances of the
+// accounts of the trading groups and their sub-groups, with the stock.
 Gross GrossResult(const Db &db, const Request &request);
+Gross GrossResult(const Db &db, const Request &request, const QHash<qint64, double> &periodBalances);
 
 // ---- The stock figures one by one ----
 

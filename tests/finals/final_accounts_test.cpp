@@ -8,6 +8,8 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/UpgradeDatabase.h"
+#include "common/modUpdateMasterBalance.h"
+#include "finals/BalanceSheet.h"
 #include "common/modTradingAccount.h"
 #include "final_accounts_fixture.h"
 #include "ui/controls/period/PeriodPanel.h"
@@ -72,6 +74,46 @@ TEST_F(FinalAccountsTest, TradingCountsMainBooksOfThePeriodOnly)
     EXPECT_EQ(s.totalDr, "2,960.00");
     EXPECT_EQ(s.totalCr, "2,960.00");
     EXPECT_TRUE(s.unruledMessage.isEmpty());
+}
+
+// A line whose books mark is empty text is of the main books, as the balance
+// service (and so the trial balance) counts it: the trading account, the
+// profit and loss account and the balance sheet's net result count it too,
+// and a second-books line stays out of all of them.
+TEST_F(FinalAccountsTest, EmptyBooksMarkCountsAsMainBooksEverywhere)
+{
+    const QDate from(2024, 4, 1), to(2025, 3, 31);
+    account(101, "Purchase A", 22);
+    line(101, QDate(2024, 6, 1), 500, QString(""));
+    line(101, QDate(2024, 6, 2), 70, 1);
+    account(201, "Sales", 23);
+    line(201, QDate(2024, 6, 3), -800, QString(""));
+    account(401, "Rent", 25);
+    line(401, QDate(2024, 6, 4), 120, QString(""));
+    line(401, QDate(2024, 6, 5), 90, QVariant());
+    const Balance::Variant main{Balance::Opening::Signed, Balance::Books::Main, Balance::Bound::OnOrBefore};
+    for (qint64 id : {101, 201, 401})
+        ASSERT_TRUE(Balance::OfAccount(gCompanyDb, id, main, to));
+    EXPECT_DOUBLE_EQ(*Balance::OfAccount(gCompanyDb, 101, main, to), 500.0);
+    EXPECT_DOUBLE_EQ(*Balance::OfAccount(gCompanyDb, 401, main, to), 210.0);
+
+    const Statement t = TradingAccount(gCompanyDb, request(kItemsOpeningValue, QString(), from, to));
+    EXPECT_EQ(amountOf(t.left, "Purchase A"), "500.00");
+    EXPECT_EQ(amountOf(t.right, "Sales"), "800.00");
+    EXPECT_DOUBLE_EQ(t.gross.result, -300.0);
+
+    const Statement p = ProfitLoss(gCompanyDb, request(kItemsOpeningValue, QString(), from, to));
+    EXPECT_EQ(amountOf(p.left, "Rent"), "210.00");
+    // 210 of rent less the gross profit of 300.
+    EXPECT_DOUBLE_EQ(p.net, -90.0);
+
+    BalanceSheet::Request r;
+    r.from = from;
+    r.to = to;
+    r.methods.opening = kItemsOpeningValue;
+    EXPECT_DOUBLE_EQ(BalanceSheet::YearGross(gCompanyDb, r).result, -300.0);
+    EXPECT_DOUBLE_EQ(BalanceSheet::NetResult(gCompanyDb, r, -300.0), -90.0);
+    EXPECT_DOUBLE_EQ(BalanceSheet::Load(gCompanyDb, r).netResult, -90.0);
 }
 
 TEST_F(FinalAccountsTest, TradingGrossLossOnTheCreditSide)
