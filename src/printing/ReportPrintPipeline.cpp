@@ -192,8 +192,8 @@ void Stage(const Db &catalog, const Db *company, const QList<StageRow> &rows, co
             n1Pos = own.contains(n1) ? -1 : int(order.indexOf(n1));
         }
         cells.assign(size_t(order.size()) + 1, QVariant());  // the last slot takes overridden header cells
-        for (size_t k = 0; k < shared.size(); ++k)
-            cells[size_t(sharedPos[k])] = shared[qsizetype(k)].second;
+        for (qsizetype k = 0; k < shared.size(); ++k)
+            cells[size_t(sharedPos[size_t(k)])] = shared[k].second;
         for (qsizetype k = 0; k < r.values.size(); ++k)
             cells[size_t(rowPos[size_t(k)])] = r.values[k].second;
         if (n1Pos >= 0)

@@ -88,7 +88,7 @@ QStringList PurchaseCharge::columns() const
 
 void CalculateTax(const PurchaseDraft &draft, LineEntry &entry)
 {
-    GstLineTax::Boxes b{entry.sgstAmt, entry.cgstAmt, entry.igstAmt, entry.cessAmt, entry.taxAmt, entry.subtotal};
+    GstLineTax::Boxes b{entry.sgstAmt, entry.cgstAmt, entry.igstAmt, entry.cessAmt, entry.taxAmt, entry.subtotal, {}, {}};
     GstLineTax::Apply(b, draft.billRegion, draft.billTaxationType, Val(entry.taxableAmt),
                       {Val(entry.sgstRate), Val(entry.cgstRate), Val(entry.igstRate), Val(entry.cessRate)});
     entry.sgstAmt = b.sgstAmt;

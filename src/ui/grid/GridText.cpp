@@ -13,16 +13,6 @@
 
 namespace {
 
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-QString trimSpaces(const QString &s)
-{
-    int a = 0, b = int(s.size());
-    while (a < b && s[a] == QLatin1Char(' ')) ++a;
-    while (b > a && s[b - 1] == QLatin1Char(' ')) --b;
-    return s.mid(a, b - a);
-}
-
 // The platform's text-to-number conversion for the user's locale (decimal
 // point ".", digit grouping ","): an optional leading or trailing sign,
 // digits with grouping commas before the point, a fraction, an exponent, and

@@ -75,14 +75,6 @@ clsMyMenu *itemStore(QWidget *window)
     return r->store.get();
 }
 
-QWidget *ownerOf(const QMenu *menu)
-{
-    for (Registered *r : registry())
-        if (r->window && menu->property("garnavoMenuOwner").value<QObject *>() == r->window.data())
-            return r->window.data();
-    return nullptr;
-}
-
 QFont sideBarFont(const SideBarSpec &bar, int pointSize)
 {
     QString family = bar.fontFace;
