@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "books/DayBookSql.h"
 #include "common/Db.h"
@@ -214,17 +215,35 @@ Summary LoadSummary(const Db &db, const QDate &from, const QDate &to)
     // with a time belongs to its day's row.
     QVariantList params;
     const QString period = Balance::DaysCondition(from, to, &params);
+    // Grouped by the stored text, which the cash account's index gives in
+    // order without a sort; the texts of one day (a date, the same date with
+    // a time) come next to each other in that order and are joined here.
     DayBookSql::Reader r(db, QStringLiteral(
         "SELECT substr(EntryDate, 1, 10), coalesce(sum(CASE WHEN Amount1 > 0 THEN Amount1 END), 0), "
         "coalesce(sum(CASE WHEN Amount1 < 0 THEN -Amount1 END), 0) FROM Ledger WHERE AccountID = 1 AND %1 "
-        "GROUP BY substr(EntryDate, 1, 10) ORDER BY 1").arg(period),
+        "GROUP BY EntryDate ORDER BY EntryDate").arg(period),
                          params);
+    struct Sums {
+        QDate date;
+        double receipt = 0, payment = 0;
+    };
+    std::vector<Sums> days;
     while (r.next()) {
+        const QDate date = r.date(0);
+        if (!days.empty() && days.back().date == date) {
+            days.back().receipt += r.number(1);
+            days.back().payment += r.number(2);
+        } else {
+            days.push_back({date, r.number(1), r.number(2)});
+        }
+    }
+    s.days.reserve(days.size());
+    for (const Sums &sums : days) {
         Day d;
-        d.date = r.date(0);
+        d.date = sums.date;
         d.opening = running;
-        d.receipt = Round15(r.number(1));
-        d.payment = Round15(r.number(2));
+        d.receipt = Round15(sums.receipt);
+        d.payment = Round15(sums.payment);
         d.closing = Round2(running + d.receipt - d.payment);
         running = d.closing;
         s.days.push_back(d);
