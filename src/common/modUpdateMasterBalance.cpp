@@ -238,6 +238,37 @@ bool sumsAreKept(const Db &handle)
     return true;
 }
 
+// Whether the file has the lines by day with what a balance sums of them
+// (ixLedgerDateAccount: EntryDate, AccountID, Amount1, ON5, not partial), so
+// that the part of a month of every account is read in one pass over its
+// days. Asked again only when the file's layout changes.
+bool hasLinesByDay(const Db &handle)
+{
+    sqlite3 *db = handle.handle();
+    Statement version(handle, "PRAGMA schema_version");
+    if (!version.next())
+        return false;
+    const qint64 cookie = version.int64(0);
+    static thread_local struct {
+        sqlite3 *db = nullptr;
+        QByteArray file;
+        qint64 cookie = -1;
+        bool has = false;
+    } seen;
+    const char *file = sqlite3_db_filename(db, "main");
+    if (seen.db == db && seen.cookie == cookie && file && seen.file == file)
+        return seen.has;
+    Statement q(handle, "SELECT (SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_index_info('ixLedgerDateAccount') "
+                        "ORDER BY seqno)), (SELECT partial FROM pragma_index_list('Ledger') WHERE name = 'ixLedgerDateAccount')");
+    seen.has = q.next() && q.type(0) == SQLITE_TEXT &&
+               QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(q.handle(), 0))) == "EntryDate,AccountID,Amount1,ON5" &&
+               q.type(1) == SQLITE_INTEGER && q.int64(1) == 0;
+    seen.db = db;
+    seen.file = QByteArray(file ? file : "");
+    seen.cookie = cookie;
+    return seen.has;
+}
+
 // The balance of an opening and a whole number of paise, exactly as
 // Round15(opening + paise / 100.0) gives it, without the decimal rounding
 // where it can't change the figure. Let s be that sum and T the opening's
@@ -364,7 +395,7 @@ bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QD
 // crosses into C++ by itself (each column fetched that way costs more than
 // the sum). A slot per account, in ascending AccountID.
 struct AllSums {
-    enum : quint8 { Odd = 1, InMonth = 2 };
+    enum : quint8 { Odd = 1, InMonth = 2, Wanted = 4 };  // Wanted: its part of the month is read
     std::vector<qint64> paise;  // the whole months counted
     std::vector<qint64> part;   // the lines of the bound's month read
     std::vector<quint8> flags;
@@ -467,19 +498,20 @@ void monthSumsFunction(sqlite3_context *context, int, sqlite3_value **argv) noex
         flags |= AllSums::Odd;
 }
 
-// GarnavoPartWanted(AccountID): whether the account's lines of the
-// bound's month are read (it has some, and its sums answer it).
+// GarnavoPartWanted(AccountID): whether the account's lines of the bound's
+// month are read (it has some, and its sums answer it).
 void partWantedFunction(sqlite3_context *context, int, sqlite3_value **argv) noexcept
 {
     const AllSums *sums = allSumsOf(context);
     if (!sums)
         return;
     const qint32 slot = sqlite3_value_type(argv[0]) == SQLITE_INTEGER ? sums->slotOf(sqlite3_value_int64(argv[0])) : -1;
-    sqlite3_result_int(context, slot >= 0 && (sums->flags[size_t(slot)] & (AllSums::Odd | AllSums::InMonth)) == AllSums::InMonth);
+    sqlite3_result_int(context, slot >= 0 && (sums->flags[size_t(slot)] & AllSums::Wanted));
 }
 
 // GarnavoPartLine(AccountID, Amount1): one line of the bound's month
-// (its amount NULL when its books don't count) added to its account's part,
+// (its amount NULL when its books don't count) added to the part of its
+// account, when that is read,
 // in paise as the lines' sum in SQL takes them, round(coalesce(Amount1, 0) *
 // 100), step for step: a whole number times 100, or a real times 100.0
 // rounded half away from zero below 2^52. An amount that is not a number
@@ -491,7 +523,7 @@ void partLineFunction(sqlite3_context *context, int, sqlite3_value **argv) noexc
     if (!sums || sqlite3_value_type(argv[0]) != SQLITE_INTEGER)
         return;
     const qint32 slot = sums->slotOf(sqlite3_value_int64(argv[0]));
-    if (slot < 0)
+    if (slot < 0 || !(sums->flags[size_t(slot)] & AllSums::Wanted))
         return;
     qint64 paise = 0;
     switch (sqlite3_value_type(argv[1])) {
@@ -554,10 +586,10 @@ sqlite3_stmt *sumsStatement(const Db &db, const QByteArray &sql)
 // Every account's balance from the stored monthly sums, the way
 // fromLedgerTotals answers one account: the months before the bound's month
 // plus (or, past the middle of the month, minus) that month's lines. Three
-// passes, none of them per account: the accounts with their openings; the
-// month rows, summed by account as the engine walks the table; and the
-// lines of the bound's month of the accounts that have some, in one walk of
-// the account and date index. Lines of left-out kinds are taken off by their
+// passes: the accounts with their openings; the month rows, summed by
+// account as the engine walks the table; and the lines of the part of the
+// bound's month of the accounts that have lines in it, in one pass over its
+// days. Lines of left-out kinds are taken off by their
 // own sum from the kinds' index. An account the sums can't answer (a line not
 // a whole number of paise, a date no month places, an opening that is not a
 // number) is summed from its lines. False when the sums can't answer at all:
@@ -626,21 +658,39 @@ bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QLis
         }
 
         // The part of the bound's month up to (or from) the bound, of the
-        // accounts with lines in that month: one seek of the account and date
-        // index each, in the order of the index. The amount is NULL for a
-        // line of other books.
-        bool anyInMonth = false;
-        for (quint8 f : sums.flags)
-            anyInMonth = anyInMonth || (f & (AllSums::Odd | AllSums::InMonth)) == AllSums::InMonth;
-        if (bounded && anyInMonth) {
+        // accounts with lines in that month: in one pass over those days
+        // where the file has the lines by day, else a seek of the account
+        // and date index for each account, in the order of the index. The
+        // amount is NULL for a line of other books.
+        bool anyWanted = false;
+        for (quint8 &f : sums.flags)
+            if ((f & (AllSums::Odd | AllSums::InMonth)) == AllSums::InMonth) {
+                f |= AllSums::Wanted;
+                anyWanted = true;
+            }
+        if (bounded && anyWanted) {
             const QString amount = v.books == Books::Full ? QStringLiteral("l.Amount1")
                                                           : QStringLiteral("CASE WHEN %1 THEN l.Amount1 END").arg(BooksCondition(v.books, QStringLiteral("l")));
-            Statement part(db, sumsStatement(db, QStringLiteral("SELECT count(GarnavoPartLine(l.AccountID, %1)) "
-                                                                "FROM Account a NOT INDEXED CROSS JOIN Ledger l "
-                                                                "WHERE GarnavoPartWanted(a.AccountID) AND l.AccountID = a.AccountID "
-                                                                "AND l.EntryDate >= (SELECT ?1 || '') AND l.EntryDate < (SELECT ?2 || '')")
-                                                     .arg(amount)
-                                                     .toUtf8()));
+            const QString days = QStringLiteral("l.EntryDate >= (SELECT ?1 || '') AND l.EntryDate < (SELECT ?2 || '')");
+            sqlite3_stmt *st = nullptr;
+            if (hasLinesByDay(db)) {
+                try {
+                    st = sumsStatement(db, QStringLiteral("SELECT count(GarnavoPartLine(l.AccountID, %1)) FROM Ledger l "
+                                                          "INDEXED BY ixLedgerDateAccount WHERE %2")
+                                               .arg(amount, days)
+                                               .toUtf8());
+                } catch (const DbError &) {
+                    // An index the engine can't read by these days (another
+                    // collation): the accounts one by one.
+                }
+            }
+            if (!st)
+                st = sumsStatement(db, QStringLiteral("SELECT count(GarnavoPartLine(l.AccountID, %1)) "
+                                                      "FROM Account a NOT INDEXED CROSS JOIN Ledger l "
+                                                      "WHERE GarnavoPartWanted(a.AccountID) AND l.AccountID = a.AccountID AND %2")
+                                           .arg(amount, days)
+                                           .toUtf8());
+            Statement part(db, st);
             part.bind(1, lo);
             part.bind(2, hi);
             const FillingSums filling(&sums);
@@ -672,7 +722,7 @@ bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QLis
         all.reserve(qsizetype(ids.size()));
         for (size_t i = 0; i < ids.size(); ++i) {
             qint64 paise = sums.paise[i];
-            const bool part = (sums.flags[i] & AllSums::InMonth) && bounded;
+            const bool part = sums.flags[i] & AllSums::Wanted;
             if ((sums.flags[i] & AllSums::Odd) || std::isnan(openings[i]) ||
                 (part && __builtin_add_overflow(paise, fromStart ? sums.part[i] : -sums.part[i], &paise))) {
                 fromLines << all.size();
