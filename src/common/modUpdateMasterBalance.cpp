@@ -509,14 +509,13 @@ void partWantedFunction(sqlite3_context *context, int, sqlite3_value **argv) noe
     sqlite3_result_int(context, slot >= 0 && (sums->flags[size_t(slot)] & AllSums::Wanted));
 }
 
-// GarnavoPartLine(AccountID, Amount1): one line of the bound's month
-// (its amount NULL when its books don't count) added to the part of its
-// account, when that is read,
-// in paise as the lines' sum in SQL takes them, round(coalesce(Amount1, 0) *
-// 100), step for step: a whole number times 100, or a real times 100.0
-// rounded half away from zero below 2^52. An amount that is not a number
-// (which the sums would have counted as not whole paise) sends its account
-// to its lines. Gives NULL.
+// GarnavoPartLine(AccountID, Amount1): one line of the bound's month (its
+// amount NULL when its books don't count) added to its account's part, when
+// that part is read. Its paise are taken as the lines' sum in SQL takes them,
+// round(coalesce(Amount1, 0) * 100), step for step: a whole number times 100,
+// or a real times 100.0, rounded half away from zero below 2^52. An amount
+// that is not a number (which the sums would have counted as not whole
+// paise) sends its account to its lines. Gives NULL.
 void partLineFunction(sqlite3_context *context, int, sqlite3_value **argv) noexcept
 {
     AllSums *sums = allSumsOf(context);
@@ -586,15 +585,15 @@ sqlite3_stmt *sumsStatement(const Db &db, const QByteArray &sql)
 // Every account's balance from the stored monthly sums, the way
 // fromLedgerTotals answers one account: the months before the bound's month
 // plus (or, past the middle of the month, minus) that month's lines. Three
-// passes: the accounts with their openings; the month rows, summed by
-// account as the engine walks the table; and the lines of the part of the
-// bound's month of the accounts that have lines in it, in one pass over its
-// days. Lines of left-out kinds are taken off by their
-// own sum from the kinds' index. An account the sums can't answer (a line not
-// a whole number of paise, a date no month places, an opening that is not a
-// number) is summed from its lines. False when the sums can't answer at all:
-// the file has not got them, the variant leaves out a voucher, or the bound
-// is not a date of a four-digit year.
+// passes, none of them a statement per account: the accounts with their
+// openings; the month rows, summed by account as the engine walks the table;
+// and the lines of the part of the bound's month, of the accounts with lines
+// in that month, in one pass over those days. Lines of left-out kinds are
+// taken off by their own sum from the kinds' index. An account the sums
+// can't answer (a line not a whole number of paise, a date no month places,
+// an opening that is not a number) is summed from its lines. False when the
+// sums can't answer at all: the file has not got them, the variant leaves
+// out a voucher, or the bound is not a date of a four-digit year.
 bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QList<QPair<qint64, double>> *out)
 {
     if (v.excludeVoucherId != 0)
