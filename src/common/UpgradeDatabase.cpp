@@ -204,16 +204,6 @@ void UpgradeDatabase(Db &companyDb)
     // The cash account's book read from an index alone.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerCashBook ON Ledger(AccountID, EntryDate, VoucherID, ON5, "
                        "TranType, OT5, OM6, DC, Amount) WHERE AccountID = 1");
-    // The lines by day with what a balance sums of them, in place of the
-    // lines by day alone (its first column): as many indexes to keep on each
-    // save. The old one goes only once the new one is there.
-    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerDateAccount ON Ledger(EntryDate, AccountID, Amount1, ON5)");
-    try {
-        if (companyDb.isOpen() &&
-            companyDb.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'ixLedgerDateAccount'")).toInt() == 1)
-            tryExec(companyDb, "DROP INDEX IF EXISTS ixLedgerDate");
-    } catch (...) {
-    }
     // The ledger's sums per account, which balances at a date start from.
     EnsureLedgerTotals(companyDb);
     // Books saved while items were made without a batch: each such item gets

@@ -238,37 +238,6 @@ bool sumsAreKept(const Db &handle)
     return true;
 }
 
-// Whether the file has the lines by day with what a balance sums of them
-// (ixLedgerDateAccount: EntryDate, AccountID, Amount1, ON5, not partial), so
-// that the part of a month of every account is read in one pass over its
-// days. Asked again only when the file's layout changes.
-bool hasLinesByDay(const Db &handle)
-{
-    sqlite3 *db = handle.handle();
-    Statement version(handle, "PRAGMA schema_version");
-    if (!version.next())
-        return false;
-    const qint64 cookie = version.int64(0);
-    static thread_local struct {
-        sqlite3 *db = nullptr;
-        QByteArray file;
-        qint64 cookie = -1;
-        bool has = false;
-    } seen;
-    const char *file = sqlite3_db_filename(db, "main");
-    if (seen.db == db && seen.cookie == cookie && file && seen.file == file)
-        return seen.has;
-    Statement q(handle, "SELECT (SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_index_info('ixLedgerDateAccount') "
-                        "ORDER BY seqno)), (SELECT partial FROM pragma_index_list('Ledger') WHERE name = 'ixLedgerDateAccount')");
-    seen.has = q.next() && q.type(0) == SQLITE_TEXT &&
-               QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(q.handle(), 0))) == "EntryDate,AccountID,Amount1,ON5" &&
-               q.type(1) == SQLITE_INTEGER && q.int64(1) == 0;
-    seen.db = db;
-    seen.file = QByteArray(file ? file : "");
-    seen.cookie = cookie;
-    return seen.has;
-}
-
 // The balance of an opening and a whole number of paise, exactly as
 // Round15(opening + paise / 100.0) gives it, without the decimal rounding
 // where it can't change the figure. Let s be that sum and T the opening's
@@ -395,7 +364,7 @@ bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QD
 // crosses into C++ by itself (each column fetched that way costs more than
 // the sum). A slot per account, in ascending AccountID.
 struct AllSums {
-    enum : quint8 { Odd = 1, InMonth = 2, Wanted = 4 };  // Wanted: its part of the month is read
+    enum : quint8 { Odd = 1, InMonth = 2 };
     std::vector<qint64> paise;  // the whole months counted
     std::vector<qint64> part;   // the lines of the bound's month read
     std::vector<quint8> flags;
@@ -498,31 +467,31 @@ void monthSumsFunction(sqlite3_context *context, int, sqlite3_value **argv) noex
         flags |= AllSums::Odd;
 }
 
-// GarnavoPartWanted(AccountID): whether the account's lines of the bound's
-// month are read (it has some, and its sums answer it).
+// GarnavoPartWanted(AccountID): whether the account's lines of the
+// bound's month are read (it has some, and its sums answer it).
 void partWantedFunction(sqlite3_context *context, int, sqlite3_value **argv) noexcept
 {
     const AllSums *sums = allSumsOf(context);
     if (!sums)
         return;
     const qint32 slot = sqlite3_value_type(argv[0]) == SQLITE_INTEGER ? sums->slotOf(sqlite3_value_int64(argv[0])) : -1;
-    sqlite3_result_int(context, slot >= 0 && (sums->flags[size_t(slot)] & AllSums::Wanted));
+    sqlite3_result_int(context, slot >= 0 && (sums->flags[size_t(slot)] & (AllSums::Odd | AllSums::InMonth)) == AllSums::InMonth);
 }
 
 // GarnavoPartLine(AccountID, Amount1): one line of the bound's month (its
-// amount NULL when its books don't count) added to its account's part, when
-// that part is read. Its paise are taken as the lines' sum in SQL takes them,
-// round(coalesce(Amount1, 0) * 100), step for step: a whole number times 100,
-// or a real times 100.0, rounded half away from zero below 2^52. An amount
-// that is not a number (which the sums would have counted as not whole
-// paise) sends its account to its lines. Gives NULL.
+// amount NULL when its books don't count) added to its account's part. Its
+// paise are taken as the lines' sum in SQL takes them, round(coalesce(Amount1,
+// 0) * 100), step for step: a whole number times 100, or a real times 100.0,
+// rounded half away from zero below 2^52. An amount that is not a number
+// (which the sums would have counted as not whole paise) sends its account
+// to its lines. Gives NULL.
 void partLineFunction(sqlite3_context *context, int, sqlite3_value **argv) noexcept
 {
     AllSums *sums = allSumsOf(context);
     if (!sums || sqlite3_value_type(argv[0]) != SQLITE_INTEGER)
         return;
     const qint32 slot = sums->slotOf(sqlite3_value_int64(argv[0]));
-    if (slot < 0 || !(sums->flags[size_t(slot)] & AllSums::Wanted))
+    if (slot < 0)
         return;
     qint64 paise = 0;
     switch (sqlite3_value_type(argv[1])) {
@@ -588,12 +557,13 @@ sqlite3_stmt *sumsStatement(const Db &db, const QByteArray &sql)
 // passes, none of them a statement per account: the accounts with their
 // openings; the month rows, summed by account as the engine walks the table;
 // and the lines of the part of the bound's month, of the accounts with lines
-// in that month, in one pass over those days. Lines of left-out kinds are
-// taken off by their own sum from the kinds' index. An account the sums
-// can't answer (a line not a whole number of paise, a date no month places,
-// an opening that is not a number) is summed from its lines. False when the
-// sums can't answer at all: the file has not got them, the variant leaves
-// out a voucher, or the bound is not a date of a four-digit year.
+// in that month, in one walk of the account and date index (a seek for each
+// such account). Lines of left-out kinds are taken off by their own sum from
+// the kinds' index. An account the sums can't answer (a line not a whole
+// number of paise, a date no month places, an opening that is not a number)
+// is summed from its lines. False when the sums can't answer at all: the
+// file has not got them, the variant leaves out a voucher, or the bound is
+// not a date of a four-digit year.
 bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QList<QPair<qint64, double>> *out)
 {
     if (v.excludeVoucherId != 0)
@@ -657,39 +627,21 @@ bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QLis
         }
 
         // The part of the bound's month up to (or from) the bound, of the
-        // accounts with lines in that month: in one pass over those days
-        // where the file has the lines by day, else a seek of the account
-        // and date index for each account, in the order of the index. The
-        // amount is NULL for a line of other books.
-        bool anyWanted = false;
-        for (quint8 &f : sums.flags)
-            if ((f & (AllSums::Odd | AllSums::InMonth)) == AllSums::InMonth) {
-                f |= AllSums::Wanted;
-                anyWanted = true;
-            }
-        if (bounded && anyWanted) {
+        // accounts with lines in that month: one seek of the account and date
+        // index each, in the order of the index. The amount is NULL for a
+        // line of other books.
+        bool anyInMonth = false;
+        for (quint8 f : sums.flags)
+            anyInMonth = anyInMonth || (f & (AllSums::Odd | AllSums::InMonth)) == AllSums::InMonth;
+        if (bounded && anyInMonth) {
             const QString amount = v.books == Books::Full ? QStringLiteral("l.Amount1")
                                                           : QStringLiteral("CASE WHEN %1 THEN l.Amount1 END").arg(BooksCondition(v.books, QStringLiteral("l")));
-            const QString days = QStringLiteral("l.EntryDate >= (SELECT ?1 || '') AND l.EntryDate < (SELECT ?2 || '')");
-            sqlite3_stmt *st = nullptr;
-            if (hasLinesByDay(db)) {
-                try {
-                    st = sumsStatement(db, QStringLiteral("SELECT count(GarnavoPartLine(l.AccountID, %1)) FROM Ledger l "
-                                                          "INDEXED BY ixLedgerDateAccount WHERE %2")
-                                               .arg(amount, days)
-                                               .toUtf8());
-                } catch (const DbError &) {
-                    // An index the engine can't read by these days (another
-                    // collation): the accounts one by one.
-                }
-            }
-            if (!st)
-                st = sumsStatement(db, QStringLiteral("SELECT count(GarnavoPartLine(l.AccountID, %1)) "
-                                                      "FROM Account a NOT INDEXED CROSS JOIN Ledger l "
-                                                      "WHERE GarnavoPartWanted(a.AccountID) AND l.AccountID = a.AccountID AND %2")
-                                           .arg(amount, days)
-                                           .toUtf8());
-            Statement part(db, st);
+            Statement part(db, sumsStatement(db, QStringLiteral("SELECT count(GarnavoPartLine(l.AccountID, %1)) "
+                                                                "FROM Account a NOT INDEXED CROSS JOIN Ledger l "
+                                                                "WHERE GarnavoPartWanted(a.AccountID) AND l.AccountID = a.AccountID "
+                                                                "AND l.EntryDate >= (SELECT ?1 || '') AND l.EntryDate < (SELECT ?2 || '')")
+                                                     .arg(amount)
+                                                     .toUtf8()));
             part.bind(1, lo);
             part.bind(2, hi);
             const FillingSums filling(&sums);
@@ -721,7 +673,7 @@ bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QLis
         all.reserve(qsizetype(ids.size()));
         for (size_t i = 0; i < ids.size(); ++i) {
             qint64 paise = sums.paise[i];
-            const bool part = sums.flags[i] & AllSums::Wanted;
+            const bool part = (sums.flags[i] & AllSums::InMonth) && bounded;
             if ((sums.flags[i] & AllSums::Odd) || std::isnan(openings[i]) ||
                 (part && __builtin_add_overflow(paise, fromStart ? sums.part[i] : -sums.part[i], &paise))) {
                 fromLines << all.size();

@@ -739,40 +739,32 @@ TEST_F(LedgerTotals, GiveEveryAccountsFiguresWhateverItsNumberAndLines)
     ASSERT_EQ(ids.last(), far);
     const QDate days[] = {QDate(2025, 10, 31), QDate(2025, 11, 1), QDate(2025, 11, 14), QDate(2025, 11, 15),
                           QDate(2025, 11, 16), QDate(2025, 11, 30)};
-    // The part of the month read over its days, and account by account in a
-    // file without the lines by day or with them in another order.
-    const char *layouts[] = {"", "DROP INDEX ixLedgerDateAccount",
-                             "CREATE INDEX ixLedgerDateAccount ON Ledger(EntryDate COLLATE BINARY, AccountID, Amount1, ON5)"};
     int compared = 0;
-    for (const char *layout : layouts) {
-        if (*layout)
-            db.exec(QString::fromLatin1(layout));
-        for (Opening o : {Opening::None, Opening::Signed, Opening::BySide, Opening::MySigned, Opening::FullSigned})
-            for (Books b : {Books::Main, Books::My, Books::Full})
-                for (Bound bound : {Bound::None, Bound::OnOrBefore, Bound::Before})
-                    for (qint64 left : {qint64(0), qint64(900001)})
-                        for (const QDate &day : days) {
-                            Variant v{o, b, bound};
-                            v.excludeVoucherId = left;
-                            const auto all = OfAllAccounts(db, v, day);
-                            const auto lines = OfAllAccountsFromLines(db, v, day);
-                            ASSERT_EQ(all.size(), ids.size());
-                            ASSERT_EQ(lines.size(), ids.size());
-                            for (int i = 0; i < ids.size(); ++i) {
-                                ASSERT_EQ(all[i].first, ids[i]);
-                                const std::string at = "account " + std::to_string(ids[i]) + " " +
-                                                       day.toString(Qt::ISODate).toStdString() + " left out " + std::to_string(left);
-                                EXPECT_NEAR(all[i].second, lines[i].second, 1e-6) << at << " " << layout;
-                                EXPECT_EQ(Format2(all[i].second), Format2(lines[i].second)) << at << " " << layout;
-                                if (left != 0)
-                                    EXPECT_EQ(all[i].second, lines[i].second) << at;  // a voucher left out: the lines
-                                else
-                                    EXPECT_EQ(all[i].second, OfAccount(db, ids[i], v, day).value_or(-1)) << at << " " << layout;
-                                ++compared;
-                            }
+    for (Opening o : {Opening::None, Opening::Signed, Opening::BySide, Opening::MySigned, Opening::FullSigned})
+        for (Books b : {Books::Main, Books::My, Books::Full})
+            for (Bound bound : {Bound::None, Bound::OnOrBefore, Bound::Before})
+                for (qint64 left : {qint64(0), qint64(900001)})
+                    for (const QDate &day : days) {
+                        Variant v{o, b, bound};
+                        v.excludeVoucherId = left;
+                        const auto all = OfAllAccounts(db, v, day);
+                        const auto lines = OfAllAccountsFromLines(db, v, day);
+                        ASSERT_EQ(all.size(), ids.size());
+                        ASSERT_EQ(lines.size(), ids.size());
+                        for (int i = 0; i < ids.size(); ++i) {
+                            ASSERT_EQ(all[i].first, ids[i]);
+                            const std::string at = "account " + std::to_string(ids[i]) + " " +
+                                                   day.toString(Qt::ISODate).toStdString() + " left out " + std::to_string(left);
+                            EXPECT_NEAR(all[i].second, lines[i].second, 1e-6) << at;
+                            EXPECT_EQ(Format2(all[i].second), Format2(lines[i].second)) << at;
+                            if (left != 0)
+                                EXPECT_EQ(all[i].second, lines[i].second) << at;  // a voucher left out: the lines
+                            else
+                                EXPECT_EQ(all[i].second, OfAccount(db, ids[i], v, day).value_or(-1)) << at;
+                            ++compared;
                         }
-    }
-    EXPECT_GT(compared, 100000);
+                    }
+    EXPECT_GT(compared, 30000);
     EXPECT_TRUE(MsgBox::History().empty());
 }
 
@@ -793,32 +785,6 @@ TEST_F(LedgerTotals, SumOnlyForTheService)
     EXPECT_THROW(db.scalar("SELECT count(x) FROM SumsSeen"), DbError);
     db.exec("DROP VIEW SumsSeen");
     EXPECT_EQ(OfAllAccounts(db, closing, QDate(2025, 11, 10)), before);
-    EXPECT_TRUE(MsgBox::History().empty());
-}
-
-// A file of the layout before, with the lines by day alone, gets the lines by
-// day with what a balance sums of them in its place, and its balances stay.
-TEST_F(LedgerTotals, TheLinesByDayAreWidenedForAnOlderFile)
-{
-    Db &db = gCompanyDb;
-    generate();
-    using namespace Balance;
-    const Variant closing{Opening::Signed, Books::Full, Bound::OnOrBefore};
-    const auto before = OfAllAccounts(db, closing, QDate(2025, 11, 10));
-    auto indexes = [&] {
-        return db.scalar("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master WHERE type = 'index' "
-                         "AND name IN ('ixLedgerDate', 'ixLedgerDateAccount') ORDER BY name)")
-            .toString();
-    };
-    EXPECT_EQ(indexes(), "ixLedgerDateAccount");
-    db.exec("DROP INDEX ixLedgerDateAccount");
-    db.exec("CREATE INDEX ixLedgerDate ON Ledger(EntryDate)");
-    EXPECT_EQ(OfAllAccounts(db, closing, QDate(2025, 11, 10)), before);
-    UpgradeDatabase(db);
-    EXPECT_EQ(indexes(), "ixLedgerDateAccount");
-    EXPECT_EQ(OfAllAccounts(db, closing, QDate(2025, 11, 10)), before);
-    UpgradeDatabase(db);  // once made, left as it is
-    EXPECT_EQ(indexes(), "ixLedgerDateAccount");
     EXPECT_TRUE(MsgBox::History().empty());
 }
 

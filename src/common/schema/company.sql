@@ -1453,11 +1453,7 @@ CREATE TABLE IF NOT EXISTS VoucherNumbering (
 -- alone (account, date, signed amount, books flag), without touching the rows.
 CREATE INDEX IF NOT EXISTS ixLedgerAccountDate ON Ledger(AccountID, EntryDate, Amount1, ON5);
 CREATE INDEX IF NOT EXISTS ixLedgerVoucher ON Ledger(VoucherID);
--- The lines by day, with what a balance sums of them: every account's balance
--- at a day within a month reads that month's part of its lines in one pass
--- over those days (from the account and date index it took a seek for each
--- account, which cost more than the rest of the balances).
-CREATE INDEX IF NOT EXISTS ixLedgerDateAccount ON Ledger(EntryDate, AccountID, Amount1, ON5);
+CREATE INDEX IF NOT EXISTS ixLedgerDate ON Ledger(EntryDate);
 CREATE INDEX IF NOT EXISTS ixLedgerGroup ON Ledger(AccountsGroupID);
 CREATE INDEX IF NOT EXISTS ixLedgerGroupCopies ON Ledger(AccountsGroupID, UnderGroupID, EntryDate, ON5, Amount1);
 -- The trial balance: the period's debits and credits by side, and the lines
