@@ -61,7 +61,8 @@ BENCHMARK(BM_GetClosingBalanceOfCash)->Unit(benchmark::kMillisecond);
 
 // Every account's closing balance in one process, as the reports that show
 // them all read it: at the year's end (the months alone) and at the middle of
-// a month (its months less the lines of the rest of that month).
+// a month (the months before it and, account by account, the lines of its
+// first half).
 void BM_EveryClosingBalance(benchmark::State &state, int year, int month, int day)
 {
     Books &b = books();

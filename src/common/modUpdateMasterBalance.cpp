@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 #include <sqlite3.h>
 
 #include "common/Db.h"
@@ -159,6 +160,7 @@ const char *const kExcludedPaise = "round(coalesce(x.Amount1, 0) * 100)";
 class Statement {
 public:
     Statement(const Db &db, const QByteArray &sql) : m_db(db.handle()), m_st(db.cachedStatement(sql)) {}
+    Statement(const Db &db, sqlite3_stmt *st) : m_db(db.handle()), m_st(st) {}
     ~Statement()
     {
         sqlite3_reset(m_st);
@@ -236,9 +238,42 @@ bool sumsAreKept(const Db &handle)
     return true;
 }
 
+// The balance of an opening and a whole number of paise, exactly as
+// Round15(opening + paise / 100.0) gives it, without the decimal rounding
+// where it can't change the figure. Let s be that sum and T the opening's
+// paise (rounded) plus the paise, with at most 15 digits: T / 100 is then a
+// figure of 15 digits, the next of which lie at least 1e-15 |T / 100| away
+// (half that below a power of ten), and c = T / 100.0 is within 2^-53 of it
+// relatively. When s is within 3.8e-16 |c| of c (s - c is exact so near), it
+// is nearer T / 100 than to any other 15-digit figure, so the rounding gives
+// T / 100, read back as the double nearest it: c.
+double paiseBalance(double opening, qint64 paise)
+{
+    const double sum = opening + double(paise) / 100.0;
+    constexpr qint64 k15 = 1000000000000000LL;  // 10^15
+    if (std::fabs(opening) < 1e13 && paise > -k15 && paise < k15) {
+        const qint64 total = qint64(std::llround(opening * 100.0)) + paise;
+        if (total > -k15 && total < k15) {
+            const double c = double(total) / 100.0;
+            if (std::fabs(sum - c) <= 3.8e-16 * std::fabs(c))
+                return c;
+        }
+    }
+    return Round15(sum);
+}
+
+// Whether the part of the bound's month read from the lines is the one before
+// the bound (the days from the month's start) rather than the one from it on
+// (the days to the month's end, taken off that month's sums): the fewer days.
+// Either gives the same figure, in whole paise.
+bool readsFromMonthStart(const QDate &bound)
+{
+    return bound.day() - 1 <= bound.daysInMonth() - bound.day() + 1;
+}
+
 // The balance from the account's stored monthly sums of lines: for a bound,
 // the sums of the months before the bound's month and the lines of that month
-// before the bound, or (from the middle of the month on) the sums up to its
+// before the bound, or (past the middle of the month) the sums up to its
 // month less the lines of the month from the bound on. False when the sums
 // can't answer: the file has not got them (or not every trigger that keeps
 // them), a line of the account is not a whole number of paise or (for a
@@ -265,7 +300,7 @@ bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QD
         // The values are written so that the planner's statistics can't read
         // them (a value they read makes the kept statement be prepared again
         // whenever it changes, which costs more than the read itself).
-        const bool fromStart = bound.day() <= 15;
+        const bool fromStart = readsFromMonthStart(bound);
         const QString sql =
             bounded
                 ? QStringLiteral("SELECT %1, t.odd, t.irregular, t.paise, s.paise FROM Account a, "
@@ -317,23 +352,218 @@ bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QD
                 params);
             paise -= qint64(taken.toDouble());
         }
-        *out = Round15(opening + double(paise) / 100.0);
+        *out = paiseBalance(opening, paise);
         return true;
     } catch (const DbError &) {
         return false;  // a file without the sums; the lines' reader reports any other fault
     }
 }
 
+// The sums of every account, filled by the SQL functions below as the engine
+// walks the month rows and the lines of the bound's month, so that no row
+// crosses into C++ by itself (each column fetched that way costs more than
+// the sum). A slot per account, in ascending AccountID.
+struct AllSums {
+    enum : quint8 { Odd = 1, InMonth = 2 };
+    std::vector<qint64> paise;  // the whole months counted
+    std::vector<qint64> part;   // the lines of the bound's month read
+    std::vector<quint8> flags;
+    // The slot of an account id: a table over the ids' span when they lie
+    // close together (as accounts numbered in turn do), else a hash.
+    qint64 firstId = 0;
+    std::vector<qint32> dense;
+    QHash<qint64, qint32> sparse;
+    bool bounded = false;
+    qint64 month = 0;      // the bound's month, yyyymm
+    qint64 firstWhole = 0;  // the months counted whole
+    qint64 lastWhole = 0;
+
+    void placeAccounts(const std::vector<qint64> &ids)
+    {
+        const qsizetype n = qsizetype(ids.size());
+        paise.assign(ids.size(), 0);
+        part.assign(ids.size(), 0);
+        flags.assign(ids.size(), 0);
+        if (n == 0)
+            return;
+        firstId = ids.front();
+        const quint64 span = quint64(ids.back()) - quint64(ids.front());
+        if (span < quint64(8 * n + 65536)) {
+            dense.assign(size_t(span) + 1, -1);
+            for (qsizetype i = 0; i < n; ++i)
+                dense[size_t(quint64(ids[size_t(i)]) - quint64(firstId))] = qint32(i);
+        } else {
+            sparse.reserve(n);
+            for (qsizetype i = 0; i < n; ++i)
+                sparse.insert(ids[size_t(i)], qint32(i));
+        }
+    }
+    // -1 for an id no account has.
+    qint32 slotOf(qint64 id) const
+    {
+        if (!dense.empty()) {
+            const quint64 at = quint64(id) - quint64(firstId);
+            return at < dense.size() ? dense[size_t(at)] : -1;
+        }
+        return sparse.value(id, -1);
+    }
+};
+
+// The sums the functions below fill: set by the service on its own thread
+// while it steps the statements that call them, and only then; a call at any
+// other time is an error.
+thread_local AllSums *tAllSums = nullptr;
+
+// Sets the sums the functions fill for the life of one pass.
+class FillingSums {
+public:
+    explicit FillingSums(AllSums *sums) { tAllSums = sums; }
+    ~FillingSums() { tAllSums = nullptr; }
+    FillingSums(const FillingSums &) = delete;
+    FillingSums &operator=(const FillingSums &) = delete;
+};
+
+AllSums *allSumsOf(sqlite3_context *context)
+{
+    if (!tAllSums)
+        sqlite3_result_error(context, "balance sums used outside the balance service", -1);
+    return tAllSums;
+}
+
+// GarnavoMonthSums(AccountID, Month, Lines, Odd, Paise), once per month
+// row: the row's paise added to its account when its month is counted whole.
+// An account with a row the sums can't count (a value that is not a whole
+// number, a line that is not whole paise, or for a bound a line with a date
+// no month places, or sums past 64 bits) is summed from its lines; one with
+// lines in the bound's month has that month's part read. A row of no
+// account is passed over. Gives 0, so that no row is handed out.
+void monthSumsFunction(sqlite3_context *context, int, sqlite3_value **argv) noexcept
+{
+    AllSums *sums = allSumsOf(context);
+    if (!sums)
+        return;
+    sqlite3_result_int(context, 0);
+    if (sqlite3_value_type(argv[0]) != SQLITE_INTEGER)
+        return;
+    const qint32 slot = sums->slotOf(sqlite3_value_int64(argv[0]));
+    if (slot < 0)
+        return;
+    quint8 &flags = sums->flags[size_t(slot)];
+    if (sqlite3_value_type(argv[1]) != SQLITE_INTEGER || sqlite3_value_type(argv[2]) != SQLITE_INTEGER ||
+        sqlite3_value_type(argv[3]) != SQLITE_INTEGER || sqlite3_value_type(argv[4]) != SQLITE_INTEGER ||
+        sqlite3_value_int64(argv[3]) != 0) {
+        flags |= AllSums::Odd;
+        return;
+    }
+    const qint64 m = sqlite3_value_int64(argv[1]);
+    if (sums->bounded && sqlite3_value_int64(argv[2]) != 0) {
+        if (m == -1)
+            flags |= AllSums::Odd;
+        else if (m == sums->month)
+            flags |= AllSums::InMonth;
+    }
+    if (m >= sums->firstWhole && m <= sums->lastWhole &&
+        __builtin_add_overflow(sums->paise[size_t(slot)], sqlite3_value_int64(argv[4]), &sums->paise[size_t(slot)]))
+        flags |= AllSums::Odd;
+}
+
+// GarnavoPartWanted(AccountID): whether the account's lines of the
+// bound's month are read (it has some, and its sums answer it).
+void partWantedFunction(sqlite3_context *context, int, sqlite3_value **argv) noexcept
+{
+    const AllSums *sums = allSumsOf(context);
+    if (!sums)
+        return;
+    const qint32 slot = sqlite3_value_type(argv[0]) == SQLITE_INTEGER ? sums->slotOf(sqlite3_value_int64(argv[0])) : -1;
+    sqlite3_result_int(context, slot >= 0 && (sums->flags[size_t(slot)] & (AllSums::Odd | AllSums::InMonth)) == AllSums::InMonth);
+}
+
+// GarnavoPartLine(AccountID, Amount1): one line of the bound's month (its
+// amount NULL when its books don't count) added to its account's part. Its
+// paise are taken as the lines' sum in SQL takes them, round(coalesce(Amount1,
+// 0) * 100), step for step: a whole number times 100, or a real times 100.0,
+// rounded half away from zero below 2^52. An amount that is not a number
+// (which the sums would have counted as not whole paise) sends its account
+// to its lines. Gives NULL.
+void partLineFunction(sqlite3_context *context, int, sqlite3_value **argv) noexcept
+{
+    AllSums *sums = allSumsOf(context);
+    if (!sums || sqlite3_value_type(argv[0]) != SQLITE_INTEGER)
+        return;
+    const qint32 slot = sums->slotOf(sqlite3_value_int64(argv[0]));
+    if (slot < 0)
+        return;
+    qint64 paise = 0;
+    switch (sqlite3_value_type(argv[1])) {
+    case SQLITE_NULL:
+        return;
+    case SQLITE_INTEGER: {
+        double r;
+        qint64 product;
+        if (!__builtin_mul_overflow(sqlite3_value_int64(argv[1]), qint64(100), &product))
+            r = double(product);
+        else
+            r = double(sqlite3_value_int64(argv[1])) * 100.0;
+        if (r < -4503599627370496.0 || r > 4503599627370496.0) {
+            sums->flags[size_t(slot)] |= AllSums::Odd;
+            return;
+        }
+        paise = qint64(r + (r < 0 ? -0.5 : 0.5));
+        break;
+    }
+    case SQLITE_FLOAT: {
+        const double r = sqlite3_value_double(argv[1]) * 100.0;
+        if (!(r >= -4503599627370496.0 && r <= 4503599627370496.0)) {
+            sums->flags[size_t(slot)] |= AllSums::Odd;
+            return;
+        }
+        paise = qint64(r + (r < 0 ? -0.5 : 0.5));
+        break;
+    }
+    default:
+        sums->flags[size_t(slot)] |= AllSums::Odd;
+        return;
+    }
+    if (__builtin_add_overflow(sums->part[size_t(slot)], paise, &sums->part[size_t(slot)]))
+        sums->flags[size_t(slot)] |= AllSums::Odd;
+}
+
+// A statement that calls the functions above, which are made on the
+// connection the first time one is asked for. They can't be called from the
+// file's own triggers or views.
+sqlite3_stmt *sumsStatement(const Db &db, const QByteArray &sql)
+{
+    try {
+        return db.cachedStatement(sql);
+    } catch (const DbError &e) {
+        if (!e.text().contains(QLatin1String("no such function")))
+            throw;
+    }
+    sqlite3 *h = db.handle();
+    const int flags = SQLITE_UTF8 | SQLITE_DIRECTONLY;
+    if (sqlite3_create_function_v2(h, "GarnavoMonthSums", 5, flags, nullptr, monthSumsFunction, nullptr, nullptr, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_create_function_v2(h, "GarnavoPartWanted", 1, flags, nullptr, partWantedFunction, nullptr, nullptr, nullptr) !=
+            SQLITE_OK ||
+        sqlite3_create_function_v2(h, "GarnavoPartLine", 2, flags, nullptr, partLineFunction, nullptr, nullptr, nullptr) !=
+            SQLITE_OK)
+        throw DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
+    return db.cachedStatement(sql);
+}
+
 // Every account's balance from the stored monthly sums, the way
 // fromLedgerTotals answers one account: the months before the bound's month
-// plus (or, from the middle of the month on, minus) that month's lines, read
-// through the account and date index in one pass over the accounts. Lines of
-// left-out kinds are taken off by their own sum from the kinds' index. An
-// account the sums can't answer (a line not a whole number of paise, a date
-// no month places, an opening that is not a number) is summed from its
-// lines. False when the sums can't answer at all: the file has not got them,
-// the variant leaves out a voucher, or the bound is not a date of a
-// four-digit year.
+// plus (or, past the middle of the month, minus) that month's lines. Three
+// passes, none of them a statement per account: the accounts with their
+// openings; the month rows, summed by account as the engine walks the table;
+// and the lines of the part of the bound's month, of the accounts with lines
+// in that month, in one walk of the account and date index (a seek for each
+// such account). Lines of left-out kinds are taken off by their own sum from
+// the kinds' index. An account the sums can't answer (a line not a whole
+// number of paise, a date no month places, an opening that is not a number)
+// is summed from its lines. False when the sums can't answer at all: the
+// file has not got them, the variant leaves out a voucher, or the bound is
+// not a date of a four-digit year.
 bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QList<QPair<qint64, double>> *out)
 {
     if (v.excludeVoucherId != 0)
@@ -345,10 +575,14 @@ bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QLis
     if (!sumsAreKept(db))
         return false;
     const char *column = v.books == Books::Main ? "MainPaise" : v.books == Books::My ? "MyPaise" : "FullPaise";
-    const bool fromStart = bound.day() <= 15;
-    const qint64 month = bounded ? bound.year() * 100 + bound.month() : 0;
-    // The last month counted whole; every month when there is no bound.
-    const qint64 lastWhole = !bounded ? std::numeric_limits<qint64>::max() : fromStart ? month - 1 : month;
+    const bool fromStart = readsFromMonthStart(bound);
+    AllSums sums;
+    sums.bounded = bounded;
+    sums.month = bounded ? bound.year() * 100 + bound.month() : 0;
+    // The months counted whole: every month when there is no bound; else the
+    // dated months before the bound's month, or up to it past its middle.
+    sums.firstWhole = bounded ? 1 : std::numeric_limits<qint64>::min();
+    sums.lastWhole = !bounded ? std::numeric_limits<qint64>::max() : fromStart ? sums.month - 1 : sums.month;
     QByteArray lo, hi;
     if (bounded) {
         const QByteArray monthStart = QStringLiteral("%1-%2").arg(bound.year()).arg(bound.month(), 2, 10, QLatin1Char('0')).toUtf8();
@@ -359,42 +593,62 @@ bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QLis
         hi = fromStart ? at : nextMonth;
     }
 
-    struct Sums {
-        qint64 paise = 0;
-        bool odd = false;       // the sums can't answer this account
-        bool inMonth = false;   // lines in the bound's month
-    };
-    QHash<qint64, Sums> sums;
     try {
-        // One pass over the month rows (a dozen or so per account) in the
-        // table's order.
-        Statement months(db, QStringLiteral("SELECT AccountID, Month, Lines, Odd, %1 FROM LedgerMonthTotal")
-                                 .arg(QLatin1String(column))
-                                 .toUtf8());
-        sums.reserve(8192);
-        while (months.next()) {
-            if (months.type(0) != SQLITE_INTEGER)
-                continue;
-            Sums &s = sums[months.int64(0)];
-            if (months.type(1) != SQLITE_INTEGER || months.type(2) != SQLITE_INTEGER || months.type(3) != SQLITE_INTEGER ||
-                months.type(4) != SQLITE_INTEGER || months.int64(3) != 0) {
-                s.odd = true;
-                continue;
+        // The accounts and their openings, in ascending AccountID.
+        std::vector<qint64> ids;
+        std::vector<double> openings;  // NaN: not a number, summed from the lines
+        {
+            Statement accounts(db, QStringLiteral("SELECT a.AccountID, %1 FROM Account a ORDER BY a.AccountID")
+                                       .arg(openingExpr(v.opening))
+                                       .toUtf8());
+            ids.reserve(8192);
+            openings.reserve(8192);
+            while (accounts.next()) {
+                ids.push_back(accounts.int64(0));
+                const int type = accounts.type(1);
+                const double opening = type == SQLITE_NULL ? 0.0 : accounts.number(1);
+                openings.push_back((type == SQLITE_NULL || type == SQLITE_INTEGER || type == SQLITE_FLOAT) && std::isfinite(opening)
+                                       ? opening
+                                       : std::numeric_limits<double>::quiet_NaN());
             }
-            const qint64 m = months.int64(1), lines = months.int64(2);
-            if (bounded && m == -1 && lines != 0)
-                s.odd = true;
-            if (bounded && m == month && lines != 0)
-                s.inMonth = true;
-            if (m >= (bounded ? 1 : std::numeric_limits<qint64>::min()) && m <= lastWhole &&
-                __builtin_add_overflow(s.paise, months.int64(4), &s.paise))
-                s.odd = true;
         }
-        // Whether any account has lines in the bound's month, whose part up
-        // to (or from) the bound is read with the accounts below.
+        sums.placeAccounts(ids);
+
+        // One walk of the month rows (a dozen or so per account) in the
+        // table's order, each added to its account's slot.
+        {
+            Statement months(db, sumsStatement(db, QStringLiteral("SELECT 0 FROM LedgerMonthTotal WHERE "
+                                                                  "GarnavoMonthSums(AccountID, Month, Lines, Odd, %1)")
+                                                       .arg(QLatin1String(column))
+                                                       .toUtf8()));
+            const FillingSums filling(&sums);
+            while (months.next()) {
+            }
+        }
+
+        // The part of the bound's month up to (or from) the bound, of the
+        // accounts with lines in that month: one seek of the account and date
+        // index each, in the order of the index. The amount is NULL for a
+        // line of other books.
         bool anyInMonth = false;
-        for (auto it = sums.cbegin(); it != sums.cend() && !anyInMonth; ++it)
-            anyInMonth = it->inMonth && !it->odd;
+        for (quint8 f : sums.flags)
+            anyInMonth = anyInMonth || (f & (AllSums::Odd | AllSums::InMonth)) == AllSums::InMonth;
+        if (bounded && anyInMonth) {
+            const QString amount = v.books == Books::Full ? QStringLiteral("l.Amount1")
+                                                          : QStringLiteral("CASE WHEN %1 THEN l.Amount1 END").arg(BooksCondition(v.books, QStringLiteral("l")));
+            Statement part(db, sumsStatement(db, QStringLiteral("SELECT count(GarnavoPartLine(l.AccountID, %1)) "
+                                                                "FROM Account a NOT INDEXED CROSS JOIN Ledger l "
+                                                                "WHERE GarnavoPartWanted(a.AccountID) AND l.AccountID = a.AccountID "
+                                                                "AND l.EntryDate >= (SELECT ?1 || '') AND l.EntryDate < (SELECT ?2 || '')")
+                                                     .arg(amount)
+                                                     .toUtf8()));
+            part.bind(1, lo);
+            part.bind(2, hi);
+            const FillingSums filling(&sums);
+            while (part.next()) {
+            }
+        }
+
         // The left-out kinds' lines, by account (see excludedSum).
         if (!v.excludedKinds.isEmpty()) {
             QVariantList params;
@@ -405,54 +659,28 @@ bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QLis
             while (q.next()) {
                 if (q.value(0).typeId() != QMetaType::LongLong && q.value(0).typeId() != QMetaType::Int)
                     continue;
-                const auto it = sums.find(q.value(0).toLongLong());
-                if (it == sums.end() || it->odd)
-                    continue;  // no whole-paise lines: nothing to take off, or summed from the lines
+                const qint32 slot = sums.slotOf(q.value(0).toLongLong());
+                if (slot < 0 || (sums.flags[size_t(slot)] & AllSums::Odd))
+                    continue;  // no account, or summed from the lines
                 const qint64 taken = qint64(q.value(1).toDouble());
-                if (__builtin_sub_overflow(it->paise, taken, &it->paise))
-                    it->odd = true;
+                if (__builtin_sub_overflow(sums.paise[size_t(slot)], taken, &sums.paise[size_t(slot)]))
+                    sums.flags[size_t(slot)] |= AllSums::Odd;
             }
         }
 
-        // The accounts in the order of the account and date index, so that
-        // the part of the month of each is read from pages close together.
-        const bool part = bounded && anyInMonth;
-        Statement accounts(db, (part ? QStringLiteral("SELECT a.AccountID, %1, (SELECT coalesce(sum(%2), 0) FROM Ledger "
-                                                      "WHERE AccountID = a.AccountID AND EntryDate >= ?1 || '' "
-                                                      "AND EntryDate < ?2 || '') FROM Account a ORDER BY a.AccountID")
-                                         .arg(openingExpr(v.opening), linePaise(v.books))
-                                   : QStringLiteral("SELECT a.AccountID, %1 FROM Account a ORDER BY a.AccountID")
-                                         .arg(openingExpr(v.opening)))
-                                   .toUtf8());
-        if (part) {
-            accounts.bind(1, lo);
-            accounts.bind(2, hi);
-        }
         QList<QPair<qint64, double>> all;
         QList<qsizetype> fromLines;
-        all.reserve(sums.size());
-        while (accounts.next()) {
-            const qint64 id = accounts.int64(0);
-            const auto it = sums.constFind(id);
-            const int type = accounts.type(1);
-            const double opening = type == SQLITE_NULL ? 0.0 : accounts.number(1);
-            if ((it != sums.cend() && it->odd) || (type != SQLITE_NULL && type != SQLITE_INTEGER && type != SQLITE_FLOAT) ||
-                !std::isfinite(opening)) {
+        all.reserve(qsizetype(ids.size()));
+        for (size_t i = 0; i < ids.size(); ++i) {
+            qint64 paise = sums.paise[i];
+            const bool part = (sums.flags[i] & AllSums::InMonth) && bounded;
+            if ((sums.flags[i] & AllSums::Odd) || std::isnan(openings[i]) ||
+                (part && __builtin_add_overflow(paise, fromStart ? sums.part[i] : -sums.part[i], &paise))) {
                 fromLines << all.size();
-                all.append({id, 0.0});
+                all.append({ids[i], 0.0});
                 continue;
             }
-            qint64 paise = it == sums.cend() ? 0 : it->paise;
-            if (part && it != sums.cend() && it->inMonth) {
-                // The paise of whole-paise lines add up exactly as doubles.
-                const qint64 lines = qint64(accounts.number(2));
-                if (__builtin_add_overflow(paise, fromStart ? lines : -lines, &paise)) {
-                    fromLines << all.size();
-                    all.append({id, 0.0});
-                    continue;
-                }
-            }
-            all.append({id, Round15(opening + double(paise) / 100.0)});
+            all.append({ids[i], paiseBalance(openings[i], paise)});
         }
         // Many accounts the sums can't answer are summed in one grouped read
         // of the lines (both lists are in ascending AccountID).

@@ -645,4 +645,147 @@ TEST_F(LedgerTotals, GiveEveryAccountsFiguresOfTheLines)
     EXPECT_TRUE(MsgBox::History().empty());
 }
 
+
+// The figure is the opening plus the lines' paise rounded to 15 digits, as
+// every reader rounds a balance, for every account at once and for one, with
+// the sums or without them: openings that are not whole paise, totals that
+// nearly cancel, zero, negatives, figures of 14 and 15 digits, one across a
+// power of ten; lines before the bound's month, in its part and after it.
+TEST_F(LedgerTotals, GiveTheOpeningAndThePaiseRoundedTo15Digits)
+{
+    Db &db = gCompanyDb;
+    db.exec("DELETE FROM Ledger");
+    db.exec("DELETE FROM Account");
+    const struct {
+        qint64 id;
+        double opening;
+        QList<QPair<const char *, double>> lines;
+    } accounts[] = {
+        {1, 0.0, {}},
+        {2, 1000.10, {{"2025-05-02", -1000.09}}},
+        {3, -0.07, {{"2025-06-03", 0.07}}},
+        {4, 123456789012.34, {{"2025-06-25", 0.01}, {"2025-05-31", 0.02}}},
+        {5, 1.0 / 3.0, {{"2025-06-10", 2.5}}},
+        {6, -5e12, {{"2025-06-19", -0.01}, {"2025-07-01", -99999999999.99}}},
+        {7, 0.1, {{"2025-06-20", 0.2}}},
+        {8, 99999999.99, {{"2025-06-01", 0.01}}},
+        {9, -100.0, {{"2025-04-30", 99.99}, {"2025-06-21", 0.01}}},
+        {10, 9999999999999.99, {{"2025-06-11", -0.01}, {"2025-06-12", 0.02}}},
+        {11, 0.0, {{"2025-06-05", 0.1}, {"2025-06-05", 0.2}, {"2025-06-05", -0.3}}},
+        {12, -0.0, {{"2025-06-30", -0.05}}},
+    };
+    for (const auto &a : accounts) {
+        db.exec("INSERT INTO Account (AccountID, AccountName, OpBal1) VALUES (?, ?, ?)",
+                {a.id, QStringLiteral("Account %1").arg(a.id), a.opening});
+        for (const auto &[day, amount] : a.lines)
+            db.exec("INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5) VALUES (?, ?, ?, 0)",
+                    {a.id, QString::fromLatin1(day), amount});
+    }
+    using namespace Balance;
+    const struct {
+        Bound bound;
+        QDate day;
+    } bounds[] = {{Bound::None, {}}, {Bound::OnOrBefore, QDate(2025, 6, 20)}, {Bound::Before, QDate(2025, 6, 12)},
+                  {Bound::OnOrBefore, QDate(2025, 6, 9)}, {Bound::OnOrBefore, QDate(2025, 7, 31)}};
+    for (const auto &b : bounds) {
+        const Variant v{Opening::Signed, Books::Full, b.bound};
+        const QString last = b.bound == Bound::None ? QStringLiteral("9999")
+                             : b.bound == Bound::OnOrBefore ? b.day.addDays(1).toString(Qt::ISODate)
+                                                            : b.day.toString(Qt::ISODate);
+        const auto all = OfAllAccounts(db, v, b.day);
+        ASSERT_EQ(all.size(), std::size(accounts));
+        for (size_t i = 0; i < std::size(accounts); ++i) {
+            const auto &a = accounts[i];
+            qint64 paise = 0;
+            for (const auto &[day, amount] : a.lines)
+                if (QString::fromLatin1(day) < last)
+                    paise += std::llround(amount * 100);
+            const double expected = Round15(a.opening + double(paise) / 100.0);
+            const std::string at = "account " + std::to_string(a.id) + " " + b.day.toString(Qt::ISODate).toStdString();
+            EXPECT_EQ(all[i].first, a.id);
+            EXPECT_EQ(all[i].second, expected) << at;
+            EXPECT_EQ(OfAccount(db, a.id, v, b.day).value_or(-1), expected) << at;
+            EXPECT_EQ(Format2(OfAccountFromLines(db, a.id, v, b.day).value_or(-1)), Format2(expected)) << at;
+        }
+    }
+}
+
+// Accounts of any number (far apart, negative), without lines, with lines of
+// the bound's month in either books and of any shape (no amount, an amount
+// that is not a number, odd books flags, a time of day, on the bound's day)
+// all get the lines' figures, at once as one at a time; a voucher left out
+// is read from the lines.
+TEST_F(LedgerTotals, GiveEveryAccountsFiguresWhateverItsNumberAndLines)
+{
+    Db &db = gCompanyDb;
+    generate();
+    giveOpeningsOfEveryShape(db);
+    const qint64 far = 1000000000000LL;
+    for (qint64 id : {far, qint64(-5), qint64(77777)})
+        db.exec("INSERT INTO Account (AccountID, AccountName, OpBal1, MyOpBal1, OpBal, DC) VALUES (?, ?, 12.5, -3, 12.5, 'D')",
+                {id, QStringLiteral("Account %1").arg(id)});
+    db.exec(QStringLiteral("INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5, VoucherID) VALUES "
+            "(%1, '2025-11-15', 100.25, 0, 900001), (%1, '2025-11-16', -7.5, 1, 900001), (%1, '2025-11-03', 1.1, 'x', 900002), "
+            "(%1, '2025-11-20 09:30', 2.2, '', NULL), (%1, '2025-11', 3.3, NULL, NULL), (%1, '2025-10-31', 4.4, 2, NULL), "
+            "(%2, '2025-11-15', -0.01, 0, 900002), (%2, '2025-11-16', NULL, 1, NULL), (%2, '2025-11-01', 5, 0, NULL), "
+            "(%2, '2025-12-01', 6, 1, NULL), "
+            "(4, '2025-11-15', 'abc', 0, NULL), (5, '2025-11-16', NULL, NULL, NULL), (5, '2025-11-30', 0.3, 0, NULL), "
+            "(6, '2025-11-14', -123456.78, 1, 900001)")
+                .arg(far)
+                .arg(-5));
+    using namespace Balance;
+    const QList<qint64> ids = accountIds(db);
+    ASSERT_EQ(ids.first(), -5);
+    ASSERT_EQ(ids.last(), far);
+    const QDate days[] = {QDate(2025, 10, 31), QDate(2025, 11, 1), QDate(2025, 11, 14), QDate(2025, 11, 15),
+                          QDate(2025, 11, 16), QDate(2025, 11, 30)};
+    int compared = 0;
+    for (Opening o : {Opening::None, Opening::Signed, Opening::BySide, Opening::MySigned, Opening::FullSigned})
+        for (Books b : {Books::Main, Books::My, Books::Full})
+            for (Bound bound : {Bound::None, Bound::OnOrBefore, Bound::Before})
+                for (qint64 left : {qint64(0), qint64(900001)})
+                    for (const QDate &day : days) {
+                        Variant v{o, b, bound};
+                        v.excludeVoucherId = left;
+                        const auto all = OfAllAccounts(db, v, day);
+                        const auto lines = OfAllAccountsFromLines(db, v, day);
+                        ASSERT_EQ(all.size(), ids.size());
+                        ASSERT_EQ(lines.size(), ids.size());
+                        for (int i = 0; i < ids.size(); ++i) {
+                            ASSERT_EQ(all[i].first, ids[i]);
+                            const std::string at = "account " + std::to_string(ids[i]) + " " +
+                                                   day.toString(Qt::ISODate).toStdString() + " left out " + std::to_string(left);
+                            EXPECT_NEAR(all[i].second, lines[i].second, 1e-6) << at;
+                            EXPECT_EQ(Format2(all[i].second), Format2(lines[i].second)) << at;
+                            if (left != 0)
+                                EXPECT_EQ(all[i].second, lines[i].second) << at;  // a voucher left out: the lines
+                            else
+                                EXPECT_EQ(all[i].second, OfAccount(db, ids[i], v, day).value_or(-1)) << at;
+                            ++compared;
+                        }
+                    }
+    EXPECT_GT(compared, 30000);
+    EXPECT_TRUE(MsgBox::History().empty());
+}
+
+// The engine functions that sum the rows for every account's balance work
+// only for the service while it reads, and not from the file's own views or
+// triggers: a file can't make them run on its own.
+TEST_F(LedgerTotals, SumOnlyForTheService)
+{
+    Db &db = gCompanyDb;
+    generate();
+    using namespace Balance;
+    const Variant closing{Opening::Signed, Books::Full, Bound::OnOrBefore};
+    const auto before = OfAllAccounts(db, closing, QDate(2025, 11, 10));
+    for (const char *call : {"SELECT GarnavoMonthSums(1, 202504, 1, 0, 100)", "SELECT GarnavoPartWanted(1)",
+                             "SELECT GarnavoPartLine(1, 2.5)"})
+        EXPECT_THROW(db.scalar(QString::fromLatin1(call)), DbError) << call;
+    db.exec("CREATE VIEW SumsSeen AS SELECT GarnavoPartLine(AccountID, Amount1) AS x FROM Ledger");
+    EXPECT_THROW(db.scalar("SELECT count(x) FROM SumsSeen"), DbError);
+    db.exec("DROP VIEW SumsSeen");
+    EXPECT_EQ(OfAllAccounts(db, closing, QDate(2025, 11, 10)), before);
+    EXPECT_TRUE(MsgBox::History().empty());
+}
+
 }  // namespace
