@@ -123,15 +123,9 @@ namespace {
 QString linePaise(Books books)
 {
     const QString paise = QStringLiteral("round(coalesce(Amount1, 0) * 100)");
-    switch (books) {
-    case Books::Main:
-        return QStringLiteral("CASE WHEN ON5 IS NULL OR ON5 = 0 OR ON5 = '' THEN %1 ELSE 0 END").arg(paise);
-    case Books::My:
-        return QStringLiteral("CASE WHEN ON5 = 1 THEN %1 ELSE 0 END").arg(paise);
-    case Books::Full:
-        break;
-    }
-    return paise;
+    if (books == Books::Full)
+        return paise;
+    return QStringLiteral("CASE WHEN %1 THEN %2 ELSE 0 END").arg(BooksCondition(books), paise);
 }
 
 // The lines of the left-out kinds (alias x) that the variant's books and
