@@ -204,11 +204,17 @@ FileState Stat(const QString &file)
     state.takenNs = nowNs();
     // The engine opens a file reached through a link where the link leads,
     // and keeps its log and journal beside that file: they are looked at
-    // there, not beside the link.
+    // there, not beside the link. Only a file that is a link itself is
+    // followed (a look at each folder of its path): a linked folder on the
+    // way leads to the folder where the log lies beside the file either way.
     QString opened = file;
-    if (char *real = ::realpath(QFile::encodeName(file).constData(), nullptr)) {
-        opened = QFile::decodeName(real);
-        ::free(real);
+    const QByteArray path = QFile::encodeName(file);
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0 || S_ISLNK(st.st_mode)) {
+        if (char *real = ::realpath(path.constData(), nullptr)) {
+            opened = QFile::decodeName(real);
+            ::free(real);
+        }
     }
     state.valid = addPart(file, true, &state) && addPart(opened + QStringLiteral("-wal"), false, &state) &&
                   addPart(opened + QStringLiteral("-journal"), false, &state);
