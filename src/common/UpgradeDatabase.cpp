@@ -5,6 +5,9 @@
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
 
+#include <QtCore/QMap>
+#include <QtSql/QSqlQuery>
+
 namespace {
 
 // One best-effort statement: an unset handle, an existing column or table, a
@@ -21,30 +24,82 @@ void tryExec(const Db &db, const char *sql)
 
 }  // namespace
 
+namespace {
+
+// The section of the company layout that makes the ledger's month sums (their
+// table, the view and triggers that keep them) and sums the lines already in
+// a file; empty when the layout has none.
+QString ledgerTotalsSection()
+{
+    const QString schema = ProgramFolder::SchemaScript(QStringLiteral("company"));
+    const qsizetype from = schema.indexOf(QLatin1String("-- BEGIN ledger totals"));
+    const qsizetype to = schema.indexOf(QLatin1String("-- END ledger totals"));
+    if (from < 0 || to < from)
+        return {};
+    return schema.mid(from, to - from);
+}
+
+// What a file holds of the month sums when it keeps them as the layout of
+// today makes them: each object's name and the text the engine keeps of it,
+// as the section leaves them in a file of memory (made once).
+const QMap<QString, QString> &currentLedgerTotals()
+{
+    static const QMap<QString, QString> objects = [] {
+        QMap<QString, QString> out;
+        const QString section = ledgerTotalsSection();
+        if (section.isEmpty())
+            return out;
+        Db scratch(QStringLiteral("ledger-totals-layout"));
+        scratch.open(QStringLiteral(":memory:"), true);
+        scratch.execScript(QStringLiteral("CREATE TABLE Ledger (AccountID INTEGER, EntryDate TEXT, Amount1 REAL, ON5 REAL);") +
+                           section);
+        QSqlQuery q = scratch.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE name <> 'Ledger'"));
+        while (q.next())
+            out.insert(q.value(0).toString(), q.value(1).toString());
+        return out;
+    }();
+    return objects;
+}
+
+// Every name the month sums have had, and the per-account sums before them.
+const char *const kLedgerTotalsNames =
+    "'LedgerTotal', 'LedgerTotalMove', 'trLedgerTotalMove', 'trLedgerTotalInsert', 'trLedgerTotalDelete', "
+    "'trLedgerTotalUpdate', 'LedgerMonthTotal', 'LedgerLineMove', 'trLedgerLineMove', 'trLedgerMonthInsert', "
+    "'trLedgerMonthDelete', 'trLedgerMonthUpdate', 'sqlite_autoindex_LedgerMonthTotal_1'";
+
+}  // namespace
+
 void EnsureLedgerTotals(const Db &db)
 {
     if (!db.isOpen())
         return;
     try {
-        if (db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('LedgerMonthTotal', "
-                                     "'trLedgerMonthInsert', 'trLedgerMonthDelete', 'trLedgerMonthUpdate')"))
-                    .toInt() == 4)
+        // Kept as today's layout makes them, text for text, the sums are
+        // left as they are. Anything else -- an older text of a trigger (the
+        // rule written out in each), the per-account sums of an earlier
+        // layout, or a part of these -- is made anew from the lines.
+        const QMap<QString, QString> &want = currentLedgerTotals();
+        if (want.isEmpty())
+            return;
+        QMap<QString, QString> have;
+        {
+            QSqlQuery q = db.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE name IN (%1)")
+                                       .arg(QLatin1String(kLedgerTotalsNames)));
+            while (q.next())
+                have.insert(q.value(0).toString(), q.value(1).toString());
+        }
+        if (have == want)
             return;
         // The section of the layout that makes them and sums the lines, run
-        // as a file made today runs it, in place of what the file has (the
-        // per-account sums of an earlier layout, or a part of these).
-        const QString schema = ProgramFolder::SchemaScript(QStringLiteral("company"));
-        const qsizetype from = schema.indexOf(QLatin1String("-- BEGIN ledger totals"));
-        const qsizetype to = schema.indexOf(QLatin1String("-- END ledger totals"));
-        if (from < 0 || to < from)
-            return;
+        // as a file made today runs it, in place of what the file has.
         DbTransaction tx(db);
         db.execScript(QStringLiteral(
             "DROP TRIGGER IF EXISTS trLedgerTotalInsert; DROP TRIGGER IF EXISTS trLedgerTotalDelete; "
             "DROP TRIGGER IF EXISTS trLedgerTotalUpdate; DROP VIEW IF EXISTS LedgerTotalMove; DROP TABLE IF EXISTS LedgerTotal; "
             "DROP TRIGGER IF EXISTS trLedgerMonthInsert; DROP TRIGGER IF EXISTS trLedgerMonthDelete; "
-            "DROP TRIGGER IF EXISTS trLedgerMonthUpdate; DROP TABLE IF EXISTS LedgerMonthTotal;"));
-        db.execScript(schema.mid(from, to - from));
+            "DROP TRIGGER IF EXISTS trLedgerMonthUpdate; DROP VIEW IF EXISTS LedgerLineMove; "
+            "DROP TABLE IF EXISTS LedgerMonthTotal;"));
+        db.execScript(ledgerTotalsSection());
         tx.commit();
     } catch (...) {
         // A file that can't take them is read from its lines.

@@ -9,7 +9,9 @@ class Db;
 
 void UpgradeDatabase(Db &companyDb);
 
-// Makes the ledger's per-account sums and the triggers that keep them (the
-// company layout's section) in a file that has not got all of them, filled
-// from its lines, in one transaction. Nothing changes when it fails.
+// Makes the ledger's month sums and the view and triggers that keep them (the
+// company layout's section) in a file that has not got all of them as the
+// layout of today makes them, text for text (an older text of a trigger, the
+// per-account sums of an earlier layout, a part of these), filled from its
+// lines, in one transaction. Nothing changes when it fails.
 void EnsureLedgerTotals(const Db &db);

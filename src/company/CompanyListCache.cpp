@@ -6,6 +6,7 @@
 #include <QtCore/QFileInfo>
 #include <QtSql/QSqlQuery>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <cerrno>
 #include <climits>
@@ -110,6 +111,30 @@ void removeFiles(const QString &file)
         QFile::remove(file + QLatin1String(suffix));
 }
 
+const char *const kCreateTable = "CREATE TABLE CompanyFile (Path TEXT NOT NULL PRIMARY KEY, Identity BLOB NOT NULL, "
+                                 "ReadAt INTEGER NOT NULL, Rows BLOB NOT NULL)";
+
+// Lays out a cache file that is still empty (just made, or made anew): in
+// the log's mode, with its table, without waiting for the disk. Opened
+// through Db, an empty file is switched to the log by a write of its own,
+// with a full sync (the disk waited for four times), before any setting of
+// the connection applies. Whatever fails here is left to the open that
+// follows.
+void makeEmpty(const QString &file)
+{
+    struct stat st {};
+    const QByteArray path = QFile::encodeName(file);
+    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0)
+        return;
+    sqlite3 *h = nullptr;
+    if (sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        const QByteArray script = QByteArray("PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL; BEGIN IMMEDIATE; ") +
+                                  kCreateTable + "; PRAGMA user_version=" + QByteArray::number(kFormat) + "; COMMIT;";
+        sqlite3_exec(h, script.constData(), nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(h);
+}
+
 // Opens the cache, making it (anew) when missing, older or damaged. Throws
 // DbError when it cannot be had at all.
 std::unique_ptr<Db> openCache()
@@ -130,6 +155,7 @@ std::unique_ptr<Db> openCache()
                 if (::stat(part.constData(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077))
                     ::chmod(part.constData(), 0600);
             }
+            makeEmpty(file);
             // A cache another program holds (locked, or being written) is
             // not waited for at all while it is opened: the list reads the
             // files instead.
@@ -137,13 +163,19 @@ std::unique_ptr<Db> openCache()
             db->open(file, true);
             // Another counter writing its entries is never waited for long.
             db->exec(QStringLiteral("PRAGMA busy_timeout=250"));
-            db->exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+            // Written without waiting for the disk: a pass that writes
+            // entries (the first of a program folder, one after files
+            // changed) waited for it at every sync of the cache, on a busy
+            // disk longer than the reading of the files. A cache that a
+            // crash of the machine leaves damaged is made anew, and an entry
+            // left older than its file does not describe the file: it is
+            // read again.
+            db->exec(QStringLiteral("PRAGMA synchronous=OFF"));
             db->exec(QStringLiteral("PRAGMA mmap_size=0"));
             if (db->schemaVersion() != kFormat) {
                 DbTransaction t(*db);
                 db->exec(QStringLiteral("DROP TABLE IF EXISTS CompanyFile"));
-                db->exec(QStringLiteral("CREATE TABLE CompanyFile (Path TEXT NOT NULL PRIMARY KEY, "
-                                        "Identity BLOB NOT NULL, ReadAt INTEGER NOT NULL, Rows BLOB NOT NULL)"));
+                db->exec(QLatin1String(kCreateTable));
                 db->setSchemaVersion(kFormat);
                 t.commit();
             }
@@ -172,11 +204,17 @@ FileState Stat(const QString &file)
     state.takenNs = nowNs();
     // The engine opens a file reached through a link where the link leads,
     // and keeps its log and journal beside that file: they are looked at
-    // there, not beside the link.
+    // there, not beside the link. Only a file that is a link itself is
+    // followed (a look at each folder of its path): a linked folder on the
+    // way leads to the folder where the log lies beside the file either way.
     QString opened = file;
-    if (char *real = ::realpath(QFile::encodeName(file).constData(), nullptr)) {
-        opened = QFile::decodeName(real);
-        ::free(real);
+    const QByteArray path = QFile::encodeName(file);
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0 || S_ISLNK(st.st_mode)) {
+        if (char *real = ::realpath(path.constData(), nullptr)) {
+            opened = QFile::decodeName(real);
+            ::free(real);
+        }
     }
     state.valid = addPart(file, true, &state) && addPart(opened + QStringLiteral("-wal"), false, &state) &&
                   addPart(opened + QStringLiteral("-journal"), false, &state);
@@ -253,13 +291,14 @@ void Session::save()
     if (m_changed.isEmpty() && m_forgotten.isEmpty())
         return;
     try {
+        // One transaction, each statement prepared once for every entry.
         DbTransaction t(*m_db);
         for (const QString &file : std::as_const(m_forgotten))
-            m_db->exec(QStringLiteral("DELETE FROM CompanyFile WHERE Path = ?"), {file});
+            m_db->execKept(QStringLiteral("DELETE FROM CompanyFile WHERE Path = ?"), {file});
         for (auto it = m_changed.cbegin(); it != m_changed.cend(); ++it)
-            m_db->exec(QStringLiteral("INSERT OR REPLACE INTO CompanyFile (Path, Identity, ReadAt, Rows) "
-                                      "VALUES (?, ?, ?, ?)"),
-                       {it.key(), it->identity, it->readAtNs, it->rows});
+            m_db->execKept(QStringLiteral("INSERT OR REPLACE INTO CompanyFile (Path, Identity, ReadAt, Rows) "
+                                          "VALUES (?, ?, ?, ?)"),
+                           {it.key(), it->identity, it->readAtNs, it->rows});
         t.commit();
         for (auto it = m_changed.cbegin(); it != m_changed.cend(); ++it)
             m_entries.insert(it.key(), it.value());

@@ -5,10 +5,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtSql/QSqlQuery>
-#include <QtSql/QSqlRecord>
 #include <algorithm>
+#include <optional>
 
 #include <dirent.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include "common/Db.h"
@@ -91,36 +92,126 @@ bool IsPendingYear(const QString &folder)
 
 namespace {
 
-// The list rows of the company file attached under the schema name: what
-// the file holds, without the paths and the texts made from the year.
-QList<CompanyListRow> readRows(const Db &db, const QString &schema)
+// The scan's statements run straight on the engine: the query object's
+// preparing (of the text in UTF-16), binding and per-cell variants cost
+// more than a company file's few rows. Each is finalised when it goes.
+class ScanStatement {
+public:
+    ScanStatement(sqlite3 *db, const char *sql) : m_db(db), m_sql(sql)
+    {
+        const int rc = sqlite3_prepare_v2(m_db, sql, -1, &m_st, nullptr);
+        if (rc != SQLITE_OK)
+            throw error(rc);
+    }
+    ~ScanStatement() { sqlite3_finalize(m_st); }
+    ScanStatement(const ScanStatement &) = delete;
+    ScanStatement &operator=(const ScanStatement &) = delete;
+
+    void bind(int i, const QString &text)
+    {
+        const int rc = sqlite3_bind_text16(m_st, i, text.utf16(), int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+        if (rc != SQLITE_OK)
+            throw error(rc);
+    }
+    // The next row; false at the end. Throws DbError.
+    bool next()
+    {
+        const int rc = sqlite3_step(m_st);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc == SQLITE_DONE)
+            return false;
+        throw error(rc);
+    }
+    int columns() const { return sqlite3_column_count(m_st); }
+    const char *name(int i) const { return sqlite3_column_name(m_st, i); }
+    // The cell as the query object gives it: whole numbers, reals, bytes,
+    // text, and NULL as a null text.
+    QVariant value(int i) const
+    {
+        switch (sqlite3_column_type(m_st, i)) {
+        case SQLITE_INTEGER:
+            return qlonglong(sqlite3_column_int64(m_st, i));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(m_st, i);
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_st, i)), sqlite3_column_bytes(m_st, i));
+        default:
+            return text(i);
+        }
+    }
+    // The cell as text, as the query object's value would read: NULL as a
+    // null text.
+    QString text(int i) const
+    {
+        switch (sqlite3_column_type(m_st, i)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+        case SQLITE_BLOB:
+            return value(i).toString();
+        default: {
+            const auto *u = static_cast<const QChar *>(sqlite3_column_text16(m_st, i));
+            return QString(u, sqlite3_column_bytes16(m_st, i) / qsizetype(sizeof(QChar)));
+        }
+        }
+    }
+
+private:
+    // The engine's number and text, as Db's queries report them.
+    DbError error(int rc) const
+    {
+        if ((rc & 0xff) == SQLITE_BUSY)
+            return DbError(rc, DbError::busyText());
+        return DbError(rc, QString(static_cast<const QChar *>(sqlite3_errmsg16(m_db))) + QStringLiteral(" (") +
+                               QLatin1String(m_sql) + QStringLiteral(")"));
+    }
+    sqlite3 *m_db;
+    const char *m_sql;
+    sqlite3_stmt *m_st = nullptr;
+};
+
+// The list rows of the company file attached as "company": what the file
+// holds, without the paths and the texts made from the year.
+QList<CompanyListRow> readRows(sqlite3 *db)
 {
     QList<CompanyListRow> rows;
     QDate start, end;
     {
-        QSqlQuery fy = db.query(QStringLiteral("SELECT StartDate, EndDate FROM %1.FinancialYear LIMIT 1").arg(schema));
+        ScanStatement fy(db, "SELECT StartDate, EndDate FROM company.FinancialYear LIMIT 1");
         if (fy.next()) {
             start = DbValue::fromStoredDate(fy.value(0));
             end = DbValue::fromStoredDate(fy.value(1));
         }
     }
-    QSqlQuery q = db.query(QStringLiteral("SELECT * FROM %1.Company ORDER BY CompanyName").arg(schema));
-    // The columns are looked up once: a look-up by name builds the whole
-    // record of the row's many columns each time.
-    const QSqlRecord record = q.record();
     enum Col { Name, City, Gstin, Pan, State, StateCode, Bank, Add12, Add14, Add15, Add16, BedRate, Address, Count };
     static constexpr const char *names[Count] = {"CompanyName", "City", "DutyType", "ITPAN", "EnableSED", "SubName",
                                                  "Stockist", "Add12", "Add14", "Add15", "Add16", "BEDRate", "Address"};
+    // The columns listed by name (a star costs every column of the wide
+    // table to prepare and read); a file of a layout without one of them is
+    // read whole, and what it lacks reads as empty.
+    std::optional<ScanStatement> q;
     int at[Count];
-    for (int i = 0; i < Count; ++i)
-        at[i] = record.indexOf(QLatin1String(names[i]));
-    auto text = [&](Col c) {
-        if (at[c] < 0)
-            return QString();
-        const QVariant v = q.value(at[c]);
-        return v.isNull() ? QString() : v.toString();
-    };
-    while (q.next()) {
+    try {
+        q.emplace(db, "SELECT CompanyName, City, DutyType, ITPAN, EnableSED, SubName, Stockist, Add12, Add14, Add15, "
+                      "Add16, BEDRate, Address FROM company.Company ORDER BY CompanyName");
+        for (int i = 0; i < Count; ++i)
+            at[i] = i;
+    } catch (const DbError &) {
+        q.reset();
+        q.emplace(db, "SELECT * FROM company.Company ORDER BY CompanyName");
+        for (int i = 0; i < Count; ++i) {
+            at[i] = -1;
+            for (int c = 0; c < q->columns() && at[i] < 0; ++c)
+                if (QLatin1String(q->name(c)).compare(QLatin1String(names[i]), Qt::CaseInsensitive) == 0)
+                    at[i] = c;
+        }
+    }
+    auto text = [&](Col c) { return at[c] < 0 ? QString() : q->text(at[c]); };
+    while (q->next()) {
         CompanyListRow r;
         r.companyName = text(Name);
         r.city = text(City);
@@ -159,16 +250,21 @@ void completeRows(QList<CompanyListRow> &rows, const QString &folder, const QStr
 }
 
 // Reads one company file through the scan connection, attached in turn.
-QList<CompanyListRow> readFile(const Db &scan, const QString &file)
+QList<CompanyListRow> readFile(sqlite3 *scan, const QString &file)
 {
-    scan.exec(QStringLiteral("ATTACH DATABASE ? AS company"), {file});
+    {
+        ScanStatement attach(scan, "ATTACH DATABASE ? AS company");
+        attach.bind(1, file);
+        attach.next();
+    }
+    auto detach = [&] { ScanStatement(scan, "DETACH DATABASE company").next(); };
     try {
-        QList<CompanyListRow> rows = readRows(scan, QStringLiteral("company"));
-        scan.exec(QStringLiteral("DETACH DATABASE company"));
+        QList<CompanyListRow> rows = readRows(scan);
+        detach();
         return rows;
     } catch (...) {
         try {
-            scan.exec(QStringLiteral("DETACH DATABASE company"));
+            detach();
         } catch (const DbError &) {
         }
         throw;
@@ -185,6 +281,7 @@ QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *
     // only when a file has to be read.
     static QAtomicInteger<int> serial;
     Db scan(QStringLiteral("company-scan-files-%1").arg(serial.fetchAndAddRelaxed(1)));
+    sqlite3 *handle = nullptr;
     QList<CompanyListRow> rows;
     for (const QString &f : folders) {
         if (!HasCompanyDatabase(f) || IsPendingYear(f))
@@ -199,13 +296,16 @@ QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *
                 ++counts->kept;
         } else {
             try {
-                if (!scan.isOpen()) {
+                if (!handle) {
                     scan.open(QStringLiteral(":memory:"), true, true);
                     // A file read for a few rows is read page by page: a
                     // memory map of each would cost more to set up and undo.
                     scan.exec(QStringLiteral("PRAGMA mmap_size=0"));
+                    handle = scan.handle();
+                    if (!handle)
+                        throw DbError(-1, QStringLiteral("No SQLite handle"));
                 }
-                found = readFile(scan, file);
+                found = readFile(handle, file);
                 cache.store(key, state, found);
                 if (counts)
                     ++counts->read;

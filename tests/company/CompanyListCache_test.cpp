@@ -7,6 +7,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
@@ -149,6 +151,89 @@ TEST_F(CompanyListCacheTest, KeptRowsAreTheRowsTheFilesGive)
 
 // Each writer of a company file, through the program's own save or from
 // another connection or program, is seen at the next pass.
+// The rows of one company file as the query object reads them: every column
+// of the Company rows by name, a value as its text, NULL as a null text.
+QString rowsAsTheQueryObjectReadsThem(const QString &folder)
+{
+    Db db(QStringLiteral("cache-rows-by-query"));
+    db.open(QDir(folder).filePath(QStringLiteral("Razidudiru12.mdb")), false, true);
+    QDate start, end;
+    QSqlQuery fy = db.query(QStringLiteral("SELECT StartDate, EndDate FROM FinancialYear LIMIT 1"));
+    if (fy.next()) {
+        start = DbValue::fromStoredDate(fy.value(0));
+        end = DbValue::fromStoredDate(fy.value(1));
+    }
+    QSqlQuery q = db.query(QStringLiteral("SELECT * FROM Company ORDER BY CompanyName"));
+    const QSqlRecord record = q.record();
+    auto text = [&](const char *name) {
+        const int at = record.indexOf(QLatin1String(name));
+        if (at < 0)
+            return QString();
+        const QVariant v = q.value(at);
+        return v.isNull() ? QString() : v.toString();
+    };
+    QList<CompanyListRow> rows;
+    while (q.next()) {
+        CompanyListRow r;
+        r.companyName = text("CompanyName");
+        r.city = text("City");
+        r.address = text("Address");
+        r.gstin = text("DutyType");
+        r.pan = text("ITPAN");
+        r.state = text("EnableSED");
+        r.stateCode = text("SubName");
+        r.bank = text("Stockist");
+        r.add12 = text("Add12");
+        r.add14 = text("Add14");
+        r.add15 = text("Add15");
+        r.add16 = text("Add16");
+        r.hiddenId = CompanyScan::HiddenIdValue(text("BEDRate"));
+        r.startDate = start;
+        r.endDate = end;
+        r.dbFile = QDir(folder).filePath(QStringLiteral("Razidudiru12.mdb"));
+        r.folder = QDir::cleanPath(folder);
+        if (start.isValid() || end.isValid())
+            r.yearText = start.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" To ") +
+                         end.toString(QStringLiteral("dd-MM-yyyy"));
+        if (start.isValid())
+            r.sortYear = start.toString(QStringLiteral("yyyy"));
+        rows << r;
+    }
+    return dump(rows);
+}
+
+// Values of every kind in the columns the list reads, and a file of a layout
+// without some of them: the rows read are the rows the query object gives.
+TEST_F(CompanyListCacheTest, RowsAreReadAsTheQueryObjectReadsThem)
+{
+    makeFirm(QStringLiteral("Data 1"), QStringLiteral("Alpha"));
+    Exec(data(QStringLiteral("Data 1")),
+         QStringLiteral("INSERT INTO Company (CompanyName, City, Address, DutyType, ITPAN, EnableSED, SubName, Stockist, "
+                        "Add12, Add14, Add15, Add16, BEDRate) VALUES ('alpha', 42, NULL, 7.5, x'41420043', '', ' ', "
+                        "'\u20b9 \u01c5', 1e20, -0.0, 3, 'Adv', 7.5), "
+                        "('ALPHA', NULL, '', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '12abc'), "
+                        "(NULL, 'x', 'y', 'z', '', '', '', '', '', '', '', '', x'3132'), "
+                        "('Beta', 'c', 'a', 'g', 'p', 's', 'sc', 'b', 'r', 'au', 'st', 'ad', 1e300)"));
+    makeFirm(QStringLiteral("Data 2"), QStringLiteral("Gamma"));
+    Exec(data(QStringLiteral("Data 2")), QStringLiteral("UPDATE Company SET Add15 = 'kept', BEDRate = 2"));
+    Exec(data(QStringLiteral("Data 2")), QStringLiteral("ALTER TABLE Company DROP COLUMN Add16"));
+    Exec(data(QStringLiteral("Data 2")), QStringLiteral("ALTER TABLE Company DROP COLUMN Address"));
+    Exec(data(QStringLiteral("Data 2")), QStringLiteral("ALTER TABLE Company ADD COLUMN Address REAL"));
+    Exec(data(QStringLiteral("Data 2")), QStringLiteral("UPDATE Company SET Address = 100"));
+    makeFirm(QStringLiteral("Data 3"), QStringLiteral("Delta"));
+    Exec(data(QStringLiteral("Data 3")), QStringLiteral("UPDATE FinancialYear SET StartDate = '2024-04-01 00:00:00', EndDate = NULL"));
+    settle();
+    const QList<CompanyListRow> rows = scan();
+    ASSERT_EQ(rows.size(), 7);
+    EXPECT_EQ(dump(rows), rowsAsTheQueryObjectReadsThem(data(QStringLiteral("Data 1"))) +
+                              rowsAsTheQueryObjectReadsThem(data(QStringLiteral("Data 2"))) +
+                              rowsAsTheQueryObjectReadsThem(data(QStringLiteral("Data 3"))));
+    EXPECT_EQ(rows[5].add15, QStringLiteral("kept"));
+    EXPECT_EQ(rows[5].hiddenId, 2);
+    EXPECT_TRUE(rows[5].add16.isNull());
+    EXPECT_EQ(rows[5].address, QStringLiteral("100"));  // a real, as the query object writes it
+}
+
 TEST_F(CompanyListCacheTest, EveryWriterIsSeenAtTheNextPass)
 {
     const QString folder = data(QStringLiteral("Data 1"));

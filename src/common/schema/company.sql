@@ -1510,72 +1510,43 @@ FROM (SELECT a, b, m, w, CASE WHEN w AND r IS NOT NULL THEN r ELSE 0 END AS p FR
                    CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r
             FROM Ledger WHERE AccountID = CAST(AccountID AS INTEGER))))
 GROUP BY a, m;
-CREATE TRIGGER IF NOT EXISTS trLedgerMonthInsert AFTER INSERT ON Ledger
+-- The triggers hand each line to the one rule of its month and paise below,
+-- as a row inserted into the view LedgerLineMove: s 1 adds the line as it is
+-- now, s -1 takes it out as it was (a line changed is taken out and added),
+-- with its account a, date d, amount x and books flag b. The rule is written
+-- once: whoever opens or attaches a company file reads its whole schema (the
+-- company list reads every file), and the rule written out in each trigger
+-- took a fifth of that read.
+CREATE VIEW IF NOT EXISTS LedgerLineMove AS SELECT NULL AS s, NULL AS a, NULL AS d, NULL AS x, NULL AS b WHERE 0;
+CREATE TRIGGER IF NOT EXISTS trLedgerLineMove INSTEAD OF INSERT ON LedgerLineMove
 BEGIN
     INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
-    SELECT NEW.AccountID, m, 1, (1 - w), p, CASE WHEN NEW.ON5 IS NULL OR NEW.ON5 = 0 OR NEW.ON5 = '' THEN p ELSE 0 END,
-           CASE WHEN NEW.ON5 = 1 THEN p ELSE 0 END
-    FROM (SELECT m, w, CASE WHEN w AND r IS NOT NULL THEN r ELSE 0 END AS p FROM (SELECT r,
+    SELECT NEW.a, m, NEW.s, NEW.s * (1 - w), p, CASE WHEN NEW.b IS NULL OR NEW.b = 0 OR NEW.b = '' THEN p ELSE 0 END,
+           CASE WHEN NEW.b = 1 THEN p ELSE 0 END
+    FROM (SELECT m, w, CASE WHEN w AND r IS NOT NULL THEN NEW.s * r ELSE 0 END AS p FROM (SELECT r,
               CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
                    THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
               CASE WHEN a IS NULL OR (a = a + 0 AND a > -1e11 AND a < 1e11 AND a * 100 - r > -1e-4 AND a * 100 - r < 1e-4)
                    THEN 1 ELSE 0 END AS w
-          FROM (SELECT NEW.EntryDate AS d, CAST(NEW.EntryDate AS INTEGER) AS y, NEW.Amount1 AS a,
-                       CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r)))
-    WHERE NEW.AccountID = CAST(NEW.AccountID AS INTEGER)
+          FROM (SELECT NEW.d AS d, CAST(NEW.d AS INTEGER) AS y, NEW.x AS a,
+                       CAST(NEW.x * 100 + CASE WHEN NEW.x < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r)))
+    WHERE NEW.a = CAST(NEW.a AS INTEGER)
     ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
         FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
         MyPaise = MyPaise + excluded.MyPaise;
+END;
+CREATE TRIGGER IF NOT EXISTS trLedgerMonthInsert AFTER INSERT ON Ledger
+BEGIN
+    INSERT INTO LedgerLineMove VALUES (1, NEW.AccountID, NEW.EntryDate, NEW.Amount1, NEW.ON5);
 END;
 CREATE TRIGGER IF NOT EXISTS trLedgerMonthDelete AFTER DELETE ON Ledger
 BEGIN
-    INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
-    SELECT OLD.AccountID, m, -1, -(1 - w), -p, CASE WHEN OLD.ON5 IS NULL OR OLD.ON5 = 0 OR OLD.ON5 = '' THEN -p ELSE 0 END,
-           CASE WHEN OLD.ON5 = 1 THEN -p ELSE 0 END
-    FROM (SELECT m, w, CASE WHEN w AND r IS NOT NULL THEN r ELSE 0 END AS p FROM (SELECT r,
-              CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
-                   THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
-              CASE WHEN a IS NULL OR (a = a + 0 AND a > -1e11 AND a < 1e11 AND a * 100 - r > -1e-4 AND a * 100 - r < 1e-4)
-                   THEN 1 ELSE 0 END AS w
-          FROM (SELECT OLD.EntryDate AS d, CAST(OLD.EntryDate AS INTEGER) AS y, OLD.Amount1 AS a,
-                       CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r)))
-    WHERE OLD.AccountID = CAST(OLD.AccountID AS INTEGER)
-    ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
-        FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
-        MyPaise = MyPaise + excluded.MyPaise;
+    INSERT INTO LedgerLineMove VALUES (-1, OLD.AccountID, OLD.EntryDate, OLD.Amount1, OLD.ON5);
 END;
--- A line changed is taken out as it was and added as it is; each half only
--- when its account id is a whole number.
 CREATE TRIGGER IF NOT EXISTS trLedgerMonthUpdate AFTER UPDATE OF AccountID, EntryDate, Amount1, ON5 ON Ledger
 BEGIN
-    INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
-    SELECT OLD.AccountID, m, -1, -(1 - w), -p, CASE WHEN OLD.ON5 IS NULL OR OLD.ON5 = 0 OR OLD.ON5 = '' THEN -p ELSE 0 END,
-           CASE WHEN OLD.ON5 = 1 THEN -p ELSE 0 END
-    FROM (SELECT m, w, CASE WHEN w AND r IS NOT NULL THEN r ELSE 0 END AS p FROM (SELECT r,
-              CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
-                   THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
-              CASE WHEN a IS NULL OR (a = a + 0 AND a > -1e11 AND a < 1e11 AND a * 100 - r > -1e-4 AND a * 100 - r < 1e-4)
-                   THEN 1 ELSE 0 END AS w
-          FROM (SELECT OLD.EntryDate AS d, CAST(OLD.EntryDate AS INTEGER) AS y, OLD.Amount1 AS a,
-                       CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r)))
-    WHERE OLD.AccountID = CAST(OLD.AccountID AS INTEGER)
-    ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
-        FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
-        MyPaise = MyPaise + excluded.MyPaise;
-    INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
-    SELECT NEW.AccountID, m, 1, (1 - w), p, CASE WHEN NEW.ON5 IS NULL OR NEW.ON5 = 0 OR NEW.ON5 = '' THEN p ELSE 0 END,
-           CASE WHEN NEW.ON5 = 1 THEN p ELSE 0 END
-    FROM (SELECT m, w, CASE WHEN w AND r IS NOT NULL THEN r ELSE 0 END AS p FROM (SELECT r,
-              CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
-                   THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
-              CASE WHEN a IS NULL OR (a = a + 0 AND a > -1e11 AND a < 1e11 AND a * 100 - r > -1e-4 AND a * 100 - r < 1e-4)
-                   THEN 1 ELSE 0 END AS w
-          FROM (SELECT NEW.EntryDate AS d, CAST(NEW.EntryDate AS INTEGER) AS y, NEW.Amount1 AS a,
-                       CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r)))
-    WHERE NEW.AccountID = CAST(NEW.AccountID AS INTEGER)
-    ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
-        FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
-        MyPaise = MyPaise + excluded.MyPaise;
+    INSERT INTO LedgerLineMove VALUES (-1, OLD.AccountID, OLD.EntryDate, OLD.Amount1, OLD.ON5);
+    INSERT INTO LedgerLineMove VALUES (1, NEW.AccountID, NEW.EntryDate, NEW.Amount1, NEW.ON5);
 END;
 -- END ledger totals
 

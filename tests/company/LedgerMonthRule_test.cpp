@@ -1,0 +1,381 @@
+// The ledger's month sums: the rule of a line's month and paise, written once
+// in the layout and handed each line by the triggers, keeps the sums the
+// triggers of the release before kept (the rule written out in each),
+// value for value, under every write of a line; a file that keeps them by an
+// older text of the triggers is given today's, its sums made anew; a file
+// that keeps today's is left as it is.
+#include <QtCore/QRegularExpression>
+#include <QtSql/QSqlQuery>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "CompanyFixtures.h"
+#include "common/Db.h"
+#include "common/ProgramFolder.h"
+#include "common/UpgradeDatabase.h"
+#include "support/TestEnv.h"
+
+using namespace CompanyFixtures;
+
+namespace {
+
+// The triggers of the release before, each with the rule written out.
+const char *const kTriggersBefore = R"sql(
+CREATE TRIGGER IF NOT EXISTS trLedgerMonthInsert AFTER INSERT ON Ledger
+BEGIN
+    INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
+    SELECT NEW.AccountID, m, 1, (1 - w), p, CASE WHEN NEW.ON5 IS NULL OR NEW.ON5 = 0 OR NEW.ON5 = '' THEN p ELSE 0 END,
+           CASE WHEN NEW.ON5 = 1 THEN p ELSE 0 END
+    FROM (SELECT m, w, CASE WHEN w AND r IS NOT NULL THEN r ELSE 0 END AS p FROM (SELECT r,
+              CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
+                   THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
+              CASE WHEN a IS NULL OR (a = a + 0 AND a > -1e11 AND a < 1e11 AND a * 100 - r > -1e-4 AND a * 100 - r < 1e-4)
+                   THEN 1 ELSE 0 END AS w
+          FROM (SELECT NEW.EntryDate AS d, CAST(NEW.EntryDate AS INTEGER) AS y, NEW.Amount1 AS a,
+                       CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r)))
+    WHERE NEW.AccountID = CAST(NEW.AccountID AS INTEGER)
+    ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
+        FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
+        MyPaise = MyPaise + excluded.MyPaise;
+END;
+CREATE TRIGGER IF NOT EXISTS trLedgerMonthDelete AFTER DELETE ON Ledger
+BEGIN
+    INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
+    SELECT OLD.AccountID, m, -1, -(1 - w), -p, CASE WHEN OLD.ON5 IS NULL OR OLD.ON5 = 0 OR OLD.ON5 = '' THEN -p ELSE 0 END,
+           CASE WHEN OLD.ON5 = 1 THEN -p ELSE 0 END
+    FROM (SELECT m, w, CASE WHEN w AND r IS NOT NULL THEN r ELSE 0 END AS p FROM (SELECT r,
+              CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
+                   THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
+              CASE WHEN a IS NULL OR (a = a + 0 AND a > -1e11 AND a < 1e11 AND a * 100 - r > -1e-4 AND a * 100 - r < 1e-4)
+                   THEN 1 ELSE 0 END AS w
+          FROM (SELECT OLD.EntryDate AS d, CAST(OLD.EntryDate AS INTEGER) AS y, OLD.Amount1 AS a,
+                       CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r)))
+    WHERE OLD.AccountID = CAST(OLD.AccountID AS INTEGER)
+    ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
+        FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
+        MyPaise = MyPaise + excluded.MyPaise;
+END;
+-- A line changed is taken out as it was and added as it is; each half only
+-- when its account id is a whole number.
+CREATE TRIGGER IF NOT EXISTS trLedgerMonthUpdate AFTER UPDATE OF AccountID, EntryDate, Amount1, ON5 ON Ledger
+BEGIN
+    INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
+    SELECT OLD.AccountID, m, -1, -(1 - w), -p, CASE WHEN OLD.ON5 IS NULL OR OLD.ON5 = 0 OR OLD.ON5 = '' THEN -p ELSE 0 END,
+           CASE WHEN OLD.ON5 = 1 THEN -p ELSE 0 END
+    FROM (SELECT m, w, CASE WHEN w AND r IS NOT NULL THEN r ELSE 0 END AS p FROM (SELECT r,
+              CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
+                   THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
+              CASE WHEN a IS NULL OR (a = a + 0 AND a > -1e11 AND a < 1e11 AND a * 100 - r > -1e-4 AND a * 100 - r < 1e-4)
+                   THEN 1 ELSE 0 END AS w
+          FROM (SELECT OLD.EntryDate AS d, CAST(OLD.EntryDate AS INTEGER) AS y, OLD.Amount1 AS a,
+                       CAST(OLD.Amount1 * 100 + CASE WHEN OLD.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r)))
+    WHERE OLD.AccountID = CAST(OLD.AccountID AS INTEGER)
+    ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
+        FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
+        MyPaise = MyPaise + excluded.MyPaise;
+    INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
+    SELECT NEW.AccountID, m, 1, (1 - w), p, CASE WHEN NEW.ON5 IS NULL OR NEW.ON5 = 0 OR NEW.ON5 = '' THEN p ELSE 0 END,
+           CASE WHEN NEW.ON5 = 1 THEN p ELSE 0 END
+    FROM (SELECT m, w, CASE WHEN w AND r IS NOT NULL THEN r ELSE 0 END AS p FROM (SELECT r,
+              CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
+                   THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
+              CASE WHEN a IS NULL OR (a = a + 0 AND a > -1e11 AND a < 1e11 AND a * 100 - r > -1e-4 AND a * 100 - r < 1e-4)
+                   THEN 1 ELSE 0 END AS w
+          FROM (SELECT NEW.EntryDate AS d, CAST(NEW.EntryDate AS INTEGER) AS y, NEW.Amount1 AS a,
+                       CAST(NEW.Amount1 * 100 + CASE WHEN NEW.Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r)))
+    WHERE NEW.AccountID = CAST(NEW.AccountID AS INTEGER)
+    ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
+        FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
+        MyPaise = MyPaise + excluded.MyPaise;
+END;
+)sql";
+
+// The layout's section that makes the sums (the table, the view and
+// triggers, and the sums of the lines already there).
+QString ledgerTotalsSection()
+{
+    const QString schema = ProgramFolder::SchemaScript(QStringLiteral("company"));
+    const qsizetype from = schema.indexOf(QLatin1String("-- BEGIN ledger totals"));
+    const qsizetype to = schema.indexOf(QLatin1String("-- END ledger totals"));
+    EXPECT_GE(from, 0);
+    EXPECT_GT(to, from);
+    return schema.mid(from, to - from);
+}
+
+// The section with its triggers (and view) as the release before made them.
+QString sectionBefore()
+{
+    const QString now = ledgerTotalsSection();
+    const qsizetype rule = now.indexOf(QLatin1String("-- The triggers hand each line"));
+    EXPECT_GT(rule, 0);
+    return now.left(rule) + QLatin1String(kTriggersBefore);
+}
+
+QString ledgerTable()
+{
+    const QString schema = ProgramFolder::SchemaScript(QStringLiteral("company"));
+    const QRegularExpression table(QStringLiteral("CREATE TABLE IF NOT EXISTS Ledger \\([^;]*\\);"));
+    const QString sql = table.match(schema).captured(0);
+    EXPECT_FALSE(sql.isEmpty());
+    return sql;
+}
+
+// Every row of the sums, in the order made, each value with its type.
+QString sums(const Db &db)
+{
+    QString out;
+    QSqlQuery q = db.query(QStringLiteral(
+        "SELECT rowid, quote(AccountID), quote(Month), quote(Lines), quote(Odd), quote(FullPaise), quote(MainPaise), "
+        "quote(MyPaise) FROM LedgerMonthTotal ORDER BY rowid"));
+    while (q.next()) {
+        for (int i = 0; i < 8; ++i)
+            out += q.value(i).toString() + QLatin1Char(i < 7 ? '|' : '\n');
+    }
+    return out;
+}
+
+// Values of every kind a line's columns can be given.
+struct Values {
+    std::mt19937 rng;
+    explicit Values(unsigned seed) : rng(seed) {}
+    int below(int n) { return int(rng() % unsigned(n)); }
+    QVariant pick(const QVariantList &from) { return from.at(below(int(from.size()))); }
+    QVariant account()
+    {
+        static const QVariantList v{1, 2, 3, 4, 5, QVariant(), "x", "5", 5.0, 5.5, " 7", QByteArray("\x01", 1), -3,
+                                    qint64(1) << 62, 9.2e18, "3 ", 0, 1e300, "", "abc", 2.0000000001};
+        return pick(v);
+    }
+    QVariant date()
+    {
+        static const QVariantList v{
+            "2025-05-05", "2025-1", "2025-13-01", "2025-12-31 18:00:00", QVariant(), "", "2025", "2025-", "02025-05",
+            " 2025-05-01", "2025-0", "2025-00", "2025-1a", "2025-1A", "2025-0a", "2025-0A", "999-05-01", "10000-01-01",
+            "1000-01-01", "9999-12-31", "0999-01", 20250505, 2025.05, QByteArray("2025-05"), QString::fromUtf8("2025-05\0x", 9),
+            "abcd", "-2025-05", "+2025-05", "2025-05-05T00", "2025-12", "2025-12-31", "2025-01", "2025-02",
+            "2025-09-30", "2025-10", "2025-11-01", QString::fromUtf8("2025-1\0", 7), "2025-1\u00e9", "\u00e9", "2025-0:",
+            "2025-1:", "2025-09", "2025-9", "2025-/", "2025-1/", 2025, -2025, 0, "1e3-01", "2025.5-01", "2024-02-29",
+            "9999-13", "1000-00", "1999-12-31", "2025-12-32", "2025-1 ", "2025 -01", "\uff12\uff10\uff12\uff15-01"};
+        if (below(10) < 6)
+            return pick(v);
+        static const int years[] = {1999, 2024, 2025, 2026, 1000, 9999};
+        return QStringLiteral("%1-%2-%3")
+            .arg(years[below(6)])
+            .arg(below(14), 2, 10, QLatin1Char('0'))
+            .arg(below(33), 2, 10, QLatin1Char('0'));
+    }
+    QVariant amount()
+    {
+        static const QVariantList v{
+            0, 1, -1, 0.005, 0.015, -0.015, 1234.56, -0.5, 0.5, 0.001, QVariant(), "abc", "", "12", 1e11, -1e11,
+            99999999999.99, -99999999999.99, 1e12, 1e300, -1e300, std::numeric_limits<double>::infinity(),
+            -std::numeric_limits<double>::infinity(), QByteArray("\0", 1), std::numeric_limits<qint64>::max(),
+            std::numeric_limits<qint64>::min(), 0.1 + 0.2, 10.05, 100.25, 0.07, 1e-6, 1e-7, 0.00005, 0.0001, 0.009999,
+            -0.004999, 2.675, 1.005, 123456789.123, "1e3", " 5 ", "0x10", 3, 7.5, -7.25, 1e-300, 5e-5, 4.9999e-5,
+            99999999999.995, 12345678901.234567};
+        const int k = below(10);
+        if (k < 5)
+            return pick(v);
+        std::uniform_real_distribution<double> wide(-1e5, 1e5);
+        if (k < 8) {
+            const double scale = std::pow(10.0, below(4));
+            return std::round(wide(rng) * scale) / scale;
+        }
+        if (k < 9)
+            return below(2000001) - 1000000;
+        return std::uniform_real_distribution<double>(-1e12, 1e12)(rng);
+    }
+    QVariant books()
+    {
+        static const QVariantList v{QVariant(), 0, 1, "", "x", 2, 0.0, 1.0, "1", "0", " ", QByteArray("\x01", 1), -1,
+                                    1.5, "1.0", 0.5, 1e-300, "X", QByteArray("")};
+        return pick(v);
+    }
+    QVariant of(const QString &column)
+    {
+        if (column == QLatin1String("AccountID"))
+            return account();
+        if (column == QLatin1String("EntryDate"))
+            return date();
+        if (column == QLatin1String("Amount1"))
+            return amount();
+        if (column == QLatin1String("ON5"))
+            return books();
+        return QStringLiteral("D");
+    }
+};
+
+// One write of lines: added (one or more at a time), changed (the summed
+// columns or another), moved, removed, and (with replaces) lines put in the
+// place of others by their row id, which takes the others out without their
+// delete trigger (recursive triggers are off), so that the sums keep them.
+// Gives the engine's error, empty when none.
+QString write(const Db &db, Values &v, bool replaces = true)
+{
+    static const QStringList columns{QStringLiteral("AccountID"), QStringLiteral("EntryDate"), QStringLiteral("Amount1"),
+                                     QStringLiteral("ON5")};
+    const int k = v.below(replaces ? 100 : 90);
+    QString sql;
+    QVariantList args;
+    if (k < 45) {
+        const int n = 1 + v.below(4);
+        QStringList rows;
+        for (int i = 0; i < n; ++i) {
+            rows << QStringLiteral("(?, ?, ?, ?)");
+            for (const QString &c : columns)
+                args << v.of(c);
+        }
+        sql = QStringLiteral("INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5) VALUES ") + rows.join(QStringLiteral(", "));
+    } else if (k < 75) {
+        QStringList set;
+        for (const QString &c : columns + QStringList{QStringLiteral("DC")})
+            if (v.below(3) == 0) {
+                set << c + QStringLiteral(" = ?");
+                args << v.of(c);
+            }
+        if (set.isEmpty()) {
+            set << QStringLiteral("EntryDate = ?");
+            args << v.date();
+        }
+        const int m = 2 + v.below(6);
+        sql = QStringLiteral("UPDATE Ledger SET %1 WHERE rowid % %2 = %3").arg(set.join(QStringLiteral(", "))).arg(m).arg(v.below(m));
+    } else if (k < 80) {
+        sql = QStringLiteral("UPDATE Ledger SET AccountID = AccountID + 1, Amount1 = -Amount1 WHERE rowid % %1 = 0").arg(2 + v.below(8));
+    } else if (k < 90) {
+        const int m = 3 + v.below(10);
+        sql = QStringLiteral("DELETE FROM Ledger WHERE rowid % %1 = %2").arg(m).arg(v.below(m));
+    } else if (k < 95) {
+        sql = QStringLiteral("INSERT OR REPLACE INTO Ledger (rowid, AccountID, EntryDate, Amount1, ON5) VALUES (?, ?, ?, ?, ?)");
+        args << 1 + v.below(60);
+        for (const QString &c : columns)
+            args << v.of(c);
+    } else {
+        sql = QStringLiteral("UPDATE OR REPLACE Ledger SET rowid = ? WHERE rowid = ?");
+        args << 1 + v.below(60) << 1 + v.below(60);
+    }
+    try {
+        db.exec(sql, args);
+    } catch (const DbError &e) {
+        return e.text();
+    }
+    return {};
+}
+
+class LedgerMonthRuleTest : public ProgramFolderTest {};
+
+TEST_F(LedgerMonthRuleTest, KeepsTheSumsTheTriggersOfTheReleaseBeforeKept)
+{
+    const QString table = ledgerTable();
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        Db before(QStringLiteral("month-rule-before")), now(QStringLiteral("month-rule-now"));
+        before.open(QStringLiteral(":memory:"), true);
+        now.open(QStringLiteral(":memory:"), true);
+        before.execScript(table + sectionBefore());
+        now.execScript(table + ledgerTotalsSection());
+        // With recursive triggers on, the lines a replace takes out are
+        // taken out of the sums too.
+        if (seed % 2 == 0) {
+            before.exec(QStringLiteral("PRAGMA recursive_triggers=ON"));
+            now.exec(QStringLiteral("PRAGMA recursive_triggers=ON"));
+        }
+        Values a(seed), b(seed);
+        for (int step = 0; step < 120; ++step) {
+            ASSERT_EQ(write(now, b), write(before, a)) << "step " << step;
+            if (step % 5 == 4) {
+                ASSERT_EQ(sums(now), sums(before)) << "after step " << step;
+            }
+        }
+        ASSERT_EQ(sums(now), sums(before));
+        EXPECT_GT(now.scalar(QStringLiteral("SELECT count(*) FROM LedgerMonthTotal WHERE Lines <> 0")).toInt(), 5);
+    }
+}
+
+// The texts the engine keeps of the sums' table, view and triggers.
+QString objects(const Db &db)
+{
+    QString out;
+    QSqlQuery q = db.query(QStringLiteral(
+        "SELECT type, name, sql FROM sqlite_master WHERE name LIKE '%LedgerMonth%' OR name LIKE '%LedgerLine%' "
+        "OR name LIKE '%LedgerTotal%' ORDER BY name"));
+    while (q.next())
+        out += q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString() + QLatin1Char(' ') +
+               q.value(2).toString() + QLatin1Char('\n');
+    return out;
+}
+
+// The months with lines and their sums, in order.
+QString monthsWithLines(const Db &db)
+{
+    QString out;
+    QSqlQuery q = db.query(QStringLiteral("SELECT AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise "
+                                          "FROM LedgerMonthTotal WHERE Lines <> 0 ORDER BY AccountID, Month"));
+    while (q.next())
+        for (int i = 0; i < 7; ++i)
+            out += q.value(i).toString() + QLatin1Char(i < 6 ? '|' : '\n');
+    return out;
+}
+
+// The same of the file's lines summed anew by the section, in a file of memory.
+QString monthsOfTheLines(const Db &db)
+{
+    Db fresh(QStringLiteral("month-rule-fresh"));
+    fresh.open(QStringLiteral(":memory:"), true);
+    fresh.execScript(ledgerTable());
+    // Copied by the engine: values read into the program come back changed
+    // (a NULL is written as empty text).
+    fresh.exec(QStringLiteral("ATTACH DATABASE ? AS lines"), {db.path()});
+    fresh.exec(QStringLiteral("INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5) "
+                              "SELECT AccountID, EntryDate, Amount1, ON5 FROM lines.Ledger ORDER BY rowid"));
+    fresh.exec(QStringLiteral("DETACH DATABASE lines"));
+    fresh.execScript(ledgerTotalsSection());
+    return monthsWithLines(fresh);
+}
+
+TEST_F(LedgerMonthRuleTest, AnOlderTextOfTheTriggersIsReplacedAndTheSumsMadeAnew)
+{
+    const QString made = MakeCompanyFile(home() + QStringLiteral("/Data 1"));
+    Db db(QStringLiteral("month-rule-file"));
+    db.open(made);
+    const QString today = objects(db);
+    ASSERT_TRUE(today.contains(QLatin1String("trLedgerLineMove")));
+    // A file of the release before: its triggers each with the rule written
+    // out, and lines written through them.
+    db.execScript(QStringLiteral("DROP TRIGGER trLedgerMonthInsert; DROP TRIGGER trLedgerMonthDelete; "
+                                 "DROP TRIGGER trLedgerMonthUpdate; DROP VIEW LedgerLineMove;") +
+                  QLatin1String(kTriggersBefore));
+    ASSERT_NE(objects(db), today);
+    Values v(7);
+    for (int i = 0; i < 60; ++i)
+        ASSERT_EQ(write(db, v, false), QString());
+    ASSERT_FALSE(monthsWithLines(db).isEmpty());
+    ASSERT_EQ(monthsWithLines(db), monthsOfTheLines(db));
+    // A sum set wrong shows whether the sums are made anew.
+    const qint64 month = db.scalar(QStringLiteral("SELECT min(rowid) FROM LedgerMonthTotal WHERE Lines <> 0")).toLongLong();
+    const QString setWrong = QStringLiteral("UPDATE LedgerMonthTotal SET FullPaise = FullPaise + 100 WHERE rowid = %1").arg(month);
+    db.exec(setWrong);
+    ASSERT_NE(monthsWithLines(db), monthsOfTheLines(db));
+
+    EnsureLedgerTotals(db);
+    EXPECT_EQ(objects(db), today);
+    EXPECT_EQ(monthsWithLines(db), monthsOfTheLines(db));
+
+    // Today's text is left as it is: a sum set wrong stays wrong.
+    const qint64 again = db.scalar(QStringLiteral("SELECT min(rowid) FROM LedgerMonthTotal WHERE Lines <> 0")).toLongLong();
+    db.exec(QStringLiteral("UPDATE LedgerMonthTotal SET FullPaise = FullPaise + 100 WHERE rowid = %1").arg(again));
+    const QString wrong = sums(db);
+    EnsureLedgerTotals(db);
+    EXPECT_EQ(sums(db), wrong);
+    EXPECT_EQ(objects(db), today);
+    db.exec(QStringLiteral("UPDATE LedgerMonthTotal SET FullPaise = FullPaise - 100 WHERE rowid = %1").arg(again));
+
+    // The triggers given keep the sums of the next writes.
+    for (int i = 0; i < 60; ++i)
+        ASSERT_EQ(write(db, v, false), QString());
+    EXPECT_EQ(monthsWithLines(db), monthsOfTheLines(db));
+}
+
+}  // namespace
