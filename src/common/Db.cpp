@@ -139,8 +139,24 @@ Db::~Db()
         new QHash<QString, QSqlQuery>(std::move(m_statements->writes));
 }
 
+namespace {
+// The engine's count of the memory it holds takes a lock on every allocation,
+// a seventh of what reading a file's schema costs (the company list reads
+// every file's); nothing here asks for the count or sets a heap limit. It can
+// only be turned off before the engine's first connection, which is made here.
+void switchOffMemoryCount()
+{
+    static const bool once = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)once;
+}
+}  // namespace
+
 void Db::open(const QString &path, bool create, bool readOnly)
 {
+    switchOffMemoryCount();
     close();
     if (m_name.isEmpty())
         m_name = QStringLiteral("db-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
