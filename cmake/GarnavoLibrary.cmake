@@ -8,9 +8,17 @@ set(GARNAVO_OBJECT_LIBS "" CACHE INTERNAL "")
 add_library(garnavo_deps INTERFACE)
 target_include_directories(garnavo_deps INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(garnavo_deps INTERFACE
-  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport Qt6::Charts Qt6::Network Qt6::Svg
-  SQLite::SQLite3 CURL::libcurl
-  PkgConfig::XLSXWRITER PkgConfig::LIBZIP PkgConfig::QRENCODE PkgConfig::LIBARCHIVE PkgConfig::SODIUM)
+  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport Qt6::Svg
+  SQLite::SQLite3 PkgConfig::QRENCODE PkgConfig::SODIUM)
+# The web, archive and workbook libraries are opened on their first use
+# (common/LazyLibraries.cpp): the core compiles against their headers but
+# does not link them, so a start neither loads nor binds them.
+target_include_directories(garnavo_deps INTERFACE
+  ${CURL_INCLUDE_DIRS} ${XLSXWRITER_INCLUDE_DIRS} ${LIBZIP_INCLUDE_DIRS} ${LIBARCHIVE_INCLUDE_DIRS})
+# What a program that calls those libraries itself links (tests, benchmarks).
+add_library(garnavo_lazy_libraries INTERFACE)
+target_link_libraries(garnavo_lazy_libraries INTERFACE
+  CURL::libcurl PkgConfig::XLSXWRITER PkgConfig::LIBZIP PkgConfig::LIBARCHIVE)
 
 set(GARNAVO_PCH_HEADERS
   <QtCore/QString>
@@ -97,14 +105,18 @@ function(garnavo_add_resources target)
   target_sources(${target} PRIVATE ${_rcc_srcs})
 endfunction()
 
-# garnavo_folder_library(<target> [ASSETS <qrc files...>])
-# Globs the *.cpp/*.h of the calling folder (recursively) into an object library.
+# garnavo_folder_library(<target> [ASSETS <qrc files...>] [EXCLUDE <file stems...>])
+# Globs the *.cpp/*.h of the calling folder (recursively) into an object
+# library, but for the EXCLUDEd files (a window built as a module of its own).
 function(garnavo_folder_library target)
-  cmake_parse_arguments(ARG "" "" "ASSETS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "ASSETS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER _srcs EXCLUDE REGEX "/main\\.cpp$")
+  foreach(_x ${ARG_EXCLUDE})
+    list(FILTER _srcs EXCLUDE REGEX "/${_x}\\.(cpp|h)$")
+  endforeach()
   if(NOT _srcs AND NOT ARG_ASSETS)
     return()  # a folder with no sources yet adds nothing to the build
   endif()

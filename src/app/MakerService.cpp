@@ -1,6 +1,8 @@
 #include "app/MakerService.h"
 
-#include <QtNetwork/QNetworkInterface>
+#include <ifaddrs.h>
+#include <net/if.h>
+
 #include <QtSql/QSqlQuery>
 
 #include "app/AppSettings.h"
@@ -29,15 +31,22 @@ bool IsOnline()
         return *g_online;
     if (Facades::testMode())
         return false;
-    const auto interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &i : interfaces) {
-        const auto f = i.flags();
-        if (!(f & QNetworkInterface::IsUp) || !(f & QNetworkInterface::IsRunning) || (f & QNetworkInterface::IsLoopBack))
+    // Online: an interface other than the loopback that is up, running and
+    // has an address. Read from the system directly, so the program needs no
+    // network library of its own to start.
+    ifaddrs *list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return false;
+    bool online = false;
+    for (const ifaddrs *i = list; i && !online; i = i->ifa_next) {
+        const unsigned f = i->ifa_flags;
+        if (!(f & IFF_UP) || !(f & IFF_RUNNING) || (f & IFF_LOOPBACK) || !i->ifa_addr)
             continue;
-        if (!i.addressEntries().isEmpty())
-            return true;
+        const int family = i->ifa_addr->sa_family;
+        online = family == AF_INET || family == AF_INET6;
     }
-    return false;
+    freeifaddrs(list);
+    return online;
 }
 
 QString Url(const QString &type, const Query &more)

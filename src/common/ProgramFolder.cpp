@@ -8,6 +8,8 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTextStream>
 #include <cerrno>
+#include <cstring>
+#include <stdexcept>
 #include <limits>
 #include <csignal>
 #include <fcntl.h>
@@ -67,18 +69,55 @@ QString SchemaScript(const QString &kind)
 void CreateDatabaseFile(const QString &filePath, const QString &kind)
 {
     MakeOwnerOnlyDir(QFileInfo(filePath).absolutePath());
-    const bool existed = QFileInfo::exists(filePath);
-    // Owner-only from the first byte, and so its log and shared memory.
-    if (!existed)
-        MakeOwnerOnlyFile(filePath);
-    Db db(QStringLiteral("layout-") + kind);
-    db.open(filePath, true);
     // One transaction for the whole script: hundreds of statements each
     // synced on their own would take seconds.
-    db.execScript(QStringLiteral("BEGIN;\n") + SchemaScript(kind) + QStringLiteral("\nCOMMIT;"));
-    db.close();
-    if (!existed)
-        QFile::setPermissions(filePath, QFile::ReadOwner | QFile::WriteOwner);
+    const auto script = [&kind] { return QStringLiteral("BEGIN;\n") + SchemaScript(kind) + QStringLiteral("\nCOMMIT;"); };
+    if (QFileInfo::exists(filePath)) {
+        Db db(QStringLiteral("layout-") + kind);
+        db.open(filePath, true);
+        db.execScript(script());
+        db.close();
+        return;
+    }
+    // A new file is made under a working name and takes its own name only
+    // once it is whole and on the disk: a start killed meanwhile leaves
+    // nothing that passes for the file (the next start makes it again). It
+    // is a copy of the script's database made when the program was built,
+    // where there is one, which spares a first start the script.
+    const QString work = filePath + QStringLiteral(".layout");
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(work + QLatin1String(suffix));
+    // Owner-only from the first byte.
+    MakeOwnerOnlyFile(work);
+    QFile image(QStringLiteral(":/schema-image/%1.mdb").arg(kind));
+    if (image.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = image.readAll();
+        QFile out(work);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush())
+            throw std::runtime_error(QStringLiteral("Could not lay out %1: %2").arg(filePath, out.errorString()).toStdString());
+    } else {
+        Db db(QStringLiteral("layout-") + kind);
+        db.open(work, true);
+        db.execScript(QStringLiteral("PRAGMA synchronous=OFF;"));
+        db.execScript(script());
+        // The log back into the file, so the file alone is the whole.
+        db.execScript(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);"));
+        db.close();
+    }
+    const QByteArray name = QFile::encodeName(work);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!synced || ::rename(name.constData(), QFile::encodeName(filePath).constData()) != 0)
+        throw std::runtime_error(QStringLiteral("Could not lay out %1: %2")
+                                     .arg(filePath, QString::fromLocal8Bit(strerror(errno)))
+                                     .toStdString());
+    const int dir = ::open(QFile::encodeName(QFileInfo(filePath).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
 static std::vector<LayoutStep> &programFolderLayoutSteps()

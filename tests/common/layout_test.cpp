@@ -5,7 +5,10 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
 
+#include "common/Db.h"
 #include "common/ProgramFolder.h"
 #include "common/Settings.h"
 #include "common/globals.h"
@@ -91,6 +94,79 @@ TEST_F(LayoutTest, SettingsFileIsOwnerOnlyAndHoldsTheSecrets)
     EXPECT_EQ(QFileInfo(Settings::filePath()).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
     Settings::reset();
     EXPECT_EQ(Settings::text("Services/MakerServiceBase"), "http://127.0.0.1:9");
+}
+
+// Everything a database file holds, in a fixed order: its schema and the
+// rows of every table.
+QStringList fileContents(const QString &file)
+{
+    Db db(QStringLiteral("layout-contents"));
+    db.open(file);
+    QStringList out;
+    QSqlQuery objects = db.query(QStringLiteral("SELECT type, name, coalesce(sql, '') FROM sqlite_master "
+                                                "WHERE name NOT LIKE 'sqlite_%' ORDER BY type, name"));
+    QStringList tables;
+    while (objects.next()) {
+        out << objects.value(0).toString() + QLatin1Char(' ') + objects.value(1).toString() + QLatin1Char(' ') +
+                   objects.value(2).toString();
+        if (objects.value(0).toString() == QLatin1String("table"))
+            tables << objects.value(1).toString();
+    }
+    objects.finish();
+    for (const QString &t : tables) {
+        QSqlQuery rows = db.query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1").arg(t));
+        while (rows.next()) {
+            QStringList cells;
+            for (int i = 0; i < rows.record().count(); ++i)
+                cells << rows.value(i).toString();
+            out << t + QLatin1Char(':') + cells.join(QLatin1Char('|'));
+        }
+    }
+    out << QStringLiteral("user_version %1").arg(db.scalar(QStringLiteral("PRAGMA user_version")).toLongLong());
+    db.close();
+    return out;
+}
+
+// A new file is a copy of the database its schema script lays out, made when
+// the program was built: the same schema, seed rows and version as the
+// script run on the spot (the way a file that exists already gets it).
+TEST(FreshLayoutTest, NewFilesHoldWhatTheirScriptsLayOut)
+{
+    QTemporaryDir dir;
+    for (const char *kind : {"catalog", "company", "package", "label", "sms", "whatsapp"}) {
+        SCOPED_TRACE(kind);
+        const QString copied = dir.filePath(QStringLiteral("copied-%1.mdb").arg(kind));
+        ProgramFolder::CreateDatabaseFile(copied, QString::fromLatin1(kind));
+        const QString scripted = dir.filePath(QStringLiteral("scripted-%1.mdb").arg(kind));
+        ASSERT_TRUE(ProgramFolder::MakeOwnerOnlyFile(scripted));
+        ProgramFolder::CreateDatabaseFile(scripted, QString::fromLatin1(kind));
+        EXPECT_EQ(fileContents(copied), fileContents(scripted));
+        EXPECT_EQ(QFileInfo(copied).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                  QFile::Permissions());
+        EXPECT_FALSE(QFileInfo::exists(copied + QStringLiteral(".layout")));
+    }
+}
+
+// A first start killed while it laid out a file leaves only the working
+// copy, never a half-made file under the real name; the next start makes the
+// file whole and removes what the killed one left.
+TEST(FreshLayoutTest, AKilledLayoutLeavesNothingThatPassesForTheFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Zedodurov12.mdb"));
+    for (const char *left : {".layout", ".layout-wal", ".layout-journal"}) {
+        QFile f(file + QLatin1String(left));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half a database");
+    }
+    ProgramFolder::CreateDatabaseFile(file, QStringLiteral("catalog"));
+    for (const char *left : {".layout", ".layout-wal", ".layout-journal"})
+        EXPECT_FALSE(QFileInfo::exists(file + QLatin1String(left))) << left;
+    Db db(QStringLiteral("layout-after-kill"));
+    db.open(file);
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    EXPECT_GT(db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")).toInt(), 0);
+    db.close();
 }
 
 }  // namespace
