@@ -744,7 +744,7 @@ QString frmGSTR3B::GetExportToCompuTax()
 
 QString frmGSTR3B::GetGenrateJSON()
 {
-    const QString path = static_cast<EfileFrame *>(fraEfile)->WriteJson(dtpFromDate->date(), dtpToDate->date());
+    const QString path = static_cast<EfileFrame *>(fraEfile)->WriteJson(dtpFromDate->date(), dtpToDate->date(), Gstr3b::JsonReturn::Gstr3b);
     stackFrames();
     return path;
 }
