@@ -233,6 +233,9 @@ void frmGSTR3B::buildPopups()
         pl->addWidget(cmdExcel[i]);
         connect(cmdExcel[i], &QPushButton::clicked, this, [this, i] { cmdExcel_Click(i); });
     }
+    cmdPrintClose = button(fraPrint, QStringLiteral("Close  [Esc]"), QStringLiteral("cmdPrintClose"));
+    pl->addWidget(cmdPrintClose);
+    connect(cmdPrintClose, &QPushButton::clicked, this, [this] { fraPrint->hide(); });
     fraPrint->hide();
 
     // Filing status.
@@ -448,6 +451,8 @@ void frmGSTR3B::cmdOK1_Click()
         ::ShowError(e);
         return;
     }
+    // A new statement is never covered by the formats of the one before.
+    fraPrint->hide();
     fra1->hide();
     stackFrames();
     txtFromDate1->setText(FormatDMY(from));
@@ -523,7 +528,7 @@ void frmGSTR3B::placeFrames()
         f->setGeometry(x, y, w, h);
     };
     // Positions of the pop-ups in the window, as the statement view has them.
-    place(fraPrint, 648, 64, 347, 249);
+    place(fraPrint, 648, 64, 347, 290);
     place(fraStatus, 192, 144, 601, 369);
     place(fraEfile, 320, 168, 409, 313);
 }
@@ -641,6 +646,10 @@ void frmGSTR3B::cmdPrint_Click()
 
 void frmGSTR3B::cmdExcel_Click(int index)
 {
+    // A format chosen closes the panel: what it writes (its questions, its
+    // message, the e-filing panel, the preview) is not covered by it, and the
+    // statement is seen again.
+    fraPrint->hide();
     switch (index) {
     case 0: GetExportToExcel(); break;
     case 1: GetExportToSmartGSTExcel(); break;

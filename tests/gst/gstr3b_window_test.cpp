@@ -314,6 +314,8 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     Clock::setNow(QDateTime(QDate(2024, 7, 5), QTime(10, 0)));
     UrlOpener::History().clear();
     w->cmdExcel[0]->click();
+    // A format written closes the panel: it never stays over the statement.
+    EXPECT_TRUE(w->fraPrint->isHidden());
     const QString gov = folder + "/GSTR3B_" + kGstin + "_Test_Tailors_Jun-2024.xlsx";
     EXPECT_TRUE(QFileInfo::exists(gov));
     // The quarter is headed by its first month; the name keeps its last.
@@ -325,6 +327,7 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     EXPECT_EQ(UrlOpener::History().back(), folder);
     // The SmartGST workbook has a name of its own: the government one stays.
     const QByteArray govBytes = bytes(gov);
+    w->cmdPrint->click();
     w->cmdExcel[1]->click();
     EXPECT_TRUE(QFileInfo::exists(folder + "/GSTR3B_SmartGST_" + kGstin + "_Test_Tailors_Jun-2024.xlsx"));
     EXPECT_EQ(XlsxReader(folder + "/GSTR3B_SmartGST_" + kGstin + "_Test_Tailors_Jun-2024.xlsx", QStringLiteral("Index"))
@@ -332,15 +335,19 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
               QStringLiteral("04"));
     EXPECT_EQ(bytes(gov), govBytes);
     EXPECT_EQ(UrlOpener::History().size(), 2u);
+    w->cmdPrint->click();
     w->cmdExcel[2]->click();
     EXPECT_TRUE(QFileInfo::exists(folder + "/GSTR3B_Computax_" + kGstin + "_Test_Tailors_Jun-2024.xlsx"));
     EXPECT_EQ(XlsxReader(folder + "/GSTR3B_Computax_" + kGstin + "_Test_Tailors_Jun-2024.xlsx",
                          QStringLiteral("3.1 Supplies Liable to Tax"))
                   .text(4, 6),
               QStringLiteral("April"));
-    EXPECT_FALSE(w->fraPrint->isHidden());  // the panel stays open
+    // Closed after each format: the panel once stayed open over the
+    // statement (and the next period's) with no way named to close it.
+    EXPECT_TRUE(w->fraPrint->isHidden());
     // The JSON file and the e-filing panel.
     MsgBox::ScriptAnswer(MsgBox::vbYes);
+    w->cmdPrint->click();
     w->cmdExcel[3]->click();
     const QString json = home() + "/JSON/GSTR3B_01-04-2024_" + kGstin + ".json";
     const QChar cr(13);
@@ -355,12 +362,12 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     SaveWindowPng(w, QStringLiteral("gstr3b_efiling"));
     w->cmdeFileGuide[2]->click();
     EXPECT_EQ(UrlOpener::History().back(), json);
+    w->cmdPrint->click();
     w->cmdExcel[4]->click();
     EXPECT_TRUE(Windows::Find(QStringLiteral("frmPrint1")));
     key(w->L1, Qt::Key_Escape);
     EXPECT_TRUE(w->fraEfile->isHidden());
-    // F3 while the panel is closed.
-    key(w->L1, Qt::Key_Escape);
+    // F3 while the panel is closed (the print out closed it).
     EXPECT_TRUE(w->fraPrint->isHidden());
     // F3 exports the statement: a file of its own, the government one kept.
     MsgBox::History().clear();
@@ -389,6 +396,39 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     key(w->L1, Qt::Key_Escape);
     key(w->txtFromDate, Qt::Key_Escape);
     EXPECT_FALSE(Windows::Find(QStringLiteral("frmGSTR3B")));
+}
+
+// The formats panel closes by its Close button, by Esc, when a format is
+// written, and before the next period's statement is shown: it is never left
+// over a statement.
+TEST_F(Gstr3bWindowTest, TheFormatsPanelClosesAndNeverCoversTheNextStatement)
+{
+    everyKind(QDate(2024, 6, 12));
+    frmGSTR3B *w = open();
+    ASSERT_TRUE(w);
+    w->resize(1024, 768);
+    w->cmdMonth[2]->click();  // June
+    w->cmdOK1->click();
+    w->cmdPrint->click();
+    ASSERT_FALSE(w->fraPrint->isHidden());
+    EXPECT_FALSE(w->cmdPrintClose->isHidden());
+    SaveWindowPng(w, QStringLiteral("gstr3b_formats_close"));
+    w->cmdPrintClose->click();
+    EXPECT_TRUE(w->fraPrint->isHidden());
+    w->cmdPrint->click();
+    key(w->cmdExcel[0], Qt::Key_Escape);
+    EXPECT_TRUE(w->fraPrint->isHidden());
+    EXPECT_TRUE(w->fra1->isHidden());  // only the panel closed
+    // Left open, then the next period: its statement is not covered.
+    w->cmdPrint->click();
+    ASSERT_FALSE(w->fraPrint->isHidden());
+    key(w->L1, Qt::Key_F1);
+    ASSERT_FALSE(w->fra1->isHidden());
+    w->cmdMonth[3]->click();  // July
+    w->cmdOK1->click();
+    EXPECT_TRUE(w->fra1->isHidden());
+    EXPECT_TRUE(w->fraPrint->isHidden());
+    SaveWindowPng(w, QStringLiteral("gstr3b_next_statement_uncovered"));
 }
 
 // "Export to Excel" (F3) and "Excel File For Govt Format" are two formats
