@@ -20,7 +20,6 @@
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
-#include "common/Settings.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -365,9 +364,11 @@ void frmGSTR3B::buildPeriodPanel()
     root->addLayout(boxes);
 
     auto *links = new QVBoxLayout;
-    links->addWidget(label(fra1, QStringLiteral("Excel File Download From"), "Label8"), 0, Qt::AlignCenter);
-    lblLink = label(fra1, Settings::text(QStringLiteral("GstReturns/TemplateLink")), "lblLink");
+    QLabel *downloadFrom = label(fra1, QStringLiteral("Excel File Download From"), "Label8");
+    links->addWidget(downloadFrom, 0, Qt::AlignCenter);
+    lblLink = label(fra1, QString(), "lblLink");
     links->addWidget(lblLink, 0, Qt::AlignCenter);
+    ReturnWidgets::ShowTemplateLink(downloadFrom, lblLink);
     // The real folder the workbooks go to, not a Windows-style hint.
     links->addWidget(label(fra1, ReturnFiles::FolderLine(ProgramFolder::root(), gCompanyNameText, gFYCode), "Label6"), 0,
                      Qt::AlignCenter);

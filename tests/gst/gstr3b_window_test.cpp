@@ -26,6 +26,7 @@
 #include "common/WindowRegistry.h"
 #include "common/XlsxReader.h"
 #include "gst/Gstr3bExport.h"
+#include "gst/frmGSTExcelWorkbook.h"
 #include "gst/frmGSTR3B.h"
 #include "gst/frmGSTR3BAnnual.h"
 #include "gst/ReturnFiles.h"
@@ -396,6 +397,42 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     key(w->L1, Qt::Key_Escape);
     key(w->txtFromDate, Qt::Key_Escape);
     EXPECT_FALSE(Windows::Find(QStringLiteral("frmGSTR3B")));
+}
+
+// "Excel File Download From" is followed by the address the templates come
+// from, or, with none set, left out with it: a caption is never followed by
+// nothing. The real folder the workbooks go to is always named.
+TEST_F(Gstr3bWindowTest, TheDownloadLineIsShownOnlyWithAnAddress)
+{
+    for (const QString &address : {QString(), QStringLiteral("https://tutorial.gst.gov.in/offlineutilities/")}) {
+        Settings::setValue(QStringLiteral("GstReturns/TemplateLink"), address);
+        frmGSTR3B *w = open();
+        ASSERT_TRUE(w);
+        auto *gstr1 = Windows::Show<frmGSTExcelWorkbook>();
+        ASSERT_TRUE(gstr1);
+        for (QWidget *window : {static_cast<QWidget *>(w), static_cast<QWidget *>(gstr1)}) {
+            const std::string at = window->objectName().toStdString() + " " + address.toStdString();
+            QLabel *caption = nullptr;
+            for (QLabel *l : window->findChildren<QLabel *>())
+                if (l->text() == QLatin1String("Excel File Download From"))
+                    caption = l;
+            ASSERT_TRUE(caption) << at;
+            auto *link = window->findChild<QLabel *>(QStringLiteral("lblLink"));
+            ASSERT_TRUE(link) << at;
+            EXPECT_EQ(caption->isVisibleTo(window), !address.isEmpty()) << at;
+            EXPECT_EQ(link->isVisibleTo(window), !address.isEmpty()) << at;
+            EXPECT_EQ(link->text(), address) << at;
+            auto *folder = window->findChild<QLabel *>(QStringLiteral("Label6"));
+            ASSERT_TRUE(folder) << at;
+            EXPECT_TRUE(folder->isVisibleTo(window)) << at;
+            EXPECT_TRUE(folder->text().contains(QDir::toNativeSeparators(home()))) << folder->text().toStdString();
+        }
+        SaveWindowPng(w, address.isEmpty() ? QStringLiteral("gstr3b_no_download_line") : QStringLiteral("gstr3b_download_line"));
+        SaveWindowPng(gstr1, address.isEmpty() ? QStringLiteral("gstr1_no_download_line")
+                                               : QStringLiteral("gstr1_download_line"));
+        Windows::CloseAll();
+    }
+    Settings::setValue(QStringLiteral("GstReturns/TemplateLink"), QString());
 }
 
 // The formats panel closes by its Close button, by Esc, when a format is
