@@ -75,6 +75,18 @@ protected:
         Clock::setNow(QDateTime());
         Gstr3bBooks::TearDown();
     }
+    // June's statement of every kind of voucher, at 1024x768.
+    frmGSTR3B *juneStatement()
+    {
+        everyKind(QDate(2024, 6, 12));
+        frmGSTR3B *w = open();
+        if (!w)
+            return nullptr;
+        w->resize(1024, 768);
+        w->cmdMonth[2]->click();  // June
+        w->cmdOK1->click();
+        return w;
+    }
     frmGSTR3B *open()
     {
         const MenuTable::Entry *e = MenuTable::Find(QStringLiteral("mnuGST(1)"));
@@ -440,12 +452,8 @@ TEST_F(Gstr3bWindowTest, TheDownloadLineIsShownOnlyWithAnAddress)
 // over a statement.
 TEST_F(Gstr3bWindowTest, TheFormatsPanelClosesAndNeverCoversTheNextStatement)
 {
-    everyKind(QDate(2024, 6, 12));
-    frmGSTR3B *w = open();
+    frmGSTR3B *w = juneStatement();
     ASSERT_TRUE(w);
-    w->resize(1024, 768);
-    w->cmdMonth[2]->click();  // June
-    w->cmdOK1->click();
     w->cmdPrint->click();
     ASSERT_FALSE(w->fraPrint->isHidden());
     EXPECT_FALSE(w->cmdPrintClose->isHidden());
@@ -473,12 +481,8 @@ TEST_F(Gstr3bWindowTest, TheFormatsPanelClosesAndNeverCoversTheNextStatement)
 // statement's workbook holds the tables as the window shows them.
 TEST_F(Gstr3bWindowTest, ExportToExcelAndTheGovernmentFormatEachWriteTheirOwnFile)
 {
-    everyKind(QDate(2024, 6, 12));
-    frmGSTR3B *w = open();
+    frmGSTR3B *w = juneStatement();
     ASSERT_TRUE(w);
-    w->resize(1024, 768);
-    w->cmdMonth[2]->click();  // June
-    w->cmdOK1->click();
     MsgBox::History().clear();
     key(w->L1, Qt::Key_F3);
     w->cmdPrint->click();
