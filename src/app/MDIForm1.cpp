@@ -30,6 +30,7 @@
 #include "common/Settings.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "ui/controls/button/FormTab.h"
 #include "ui/controls/button/lvButtons_H.h"
 #include "ui/controls/menus/modMenus.h"
 
@@ -46,13 +47,7 @@ QString windowName(QWidget *w)
 // centred.
 lvButtons_H *newTab(QWidget *strip, int index)
 {
-    auto *b = new lvButtons_H(QStringLiteral("cmdOpenForms(%1)").arg(index), strip);
-    b->setCaptionAlign(2);
-    b->setBackColor(0xFFFFFF);
-    b->setGradientMode(0);
-    b->setShowFocusRect(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
+    return FormTab::Make(QStringLiteral("cmdOpenForms(%1)").arg(index), strip);
 }
 
 }  // namespace
@@ -447,11 +442,11 @@ void MDIForm1::RefreshFormTabs()
             cmdOpenForms << b;
         }
         lvButtons_H *tab = cmdOpenForms[n];
-        // A tab draws access keys; a title draws its text as it stands, so
-        // each "&" of the title is doubled ("PROFIT & LOSS", not "PROFIT _LOSS").
-        const QString caption = QString(w->windowTitle()).replace(QLatin1Char('&'), QStringLiteral("&&"));
-        if (tab->Caption() != caption)
+        const QString caption = FormTab::Caption(w->windowTitle());
+        if (tab->Caption() != caption) {
             tab->setCaption(caption);
+            tab->setProperty("needWidth", FormTab::Width(w->windowTitle()));
+        }
         cmdOpenForms[0]->setVisible(n == 0 ? true : cmdOpenForms[0]->isVisible());
         tab->show();
         if (n <= 100)
@@ -470,10 +465,16 @@ void MDIForm1::RefreshFormTabs()
     const int strip = qMax(0, bgTab->width() - reserve);
     lblVideos->setGeometry(bgTab->width() - reserve + 4, 2, reserve - 8, 22);
     if (n > 0) {
-        const int w = TabWidth(strip, n, TabMaxWidth);
+        // Each tab as wide as its title needs while the strip has room for
+        // all of them; once it has not, all alike, narrower as more open.
+        int wanted = 0;
+        for (int i = 0; i < n; ++i)
+            wanted += std::max(TabMaxWidth, cmdOpenForms[i]->property("needWidth").toInt());
+        const int even = TabWidth(strip, n, TabMaxWidth);
         int x = 0;
         for (int i = 0; i < n; ++i) {
-            cmdOpenForms[i]->setGeometry(x, 1, w, 24);
+            const int w = wanted <= strip ? std::max(TabMaxWidth, cmdOpenForms[i]->property("needWidth").toInt()) : even;
+            cmdOpenForms[i]->setGeometry(x, 1, w, FormTab::kHeight);
             x += w;
         }
     }
@@ -493,23 +494,8 @@ void MDIForm1::RefreshFormTabs()
 void MDIForm1::HighlightFormTab(int k)
 {
     // The active tab: Calibri 12 bold on cyan; the others plain on white.
-    for (int i = 0; i < cmdOpenForms.size(); ++i) {
-        lvButtons_H *b = cmdOpenForms[i];
-        b->setCaptionAlign(2);
-        if (i == k) {
-            QFont f(QStringLiteral("Calibri"));
-            f.setPointSize(12);
-            f.setBold(true);
-            b->setFont(f);
-            b->setBackColor(0xFFFF00);
-            b->setFontStyle(2);
-        } else {
-            b->setFontStyle(0);
-            b->setBackColor(0xFFFFFF);
-            b->setGradientMode(0);
-        }
-        b->setProperty("activeTab", i == k);
-    }
+    for (int i = 0; i < cmdOpenForms.size(); ++i)
+        FormTab::SetActive(cmdOpenForms[i], i == k);
 }
 
 void MDIForm1::ClickTab(int k)

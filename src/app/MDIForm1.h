@@ -10,6 +10,8 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QMainWindow>
 
+#include "ui/controls/button/FormTab.h"
+
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -85,7 +87,7 @@ public:
     QTimer *timerFormTab = nullptr;
 
     // Widest tab, in pixels (2340 twips).
-    static constexpr int TabMaxWidth = 156;
+    static constexpr int TabMaxWidth = FormTab::kMaxWidth;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

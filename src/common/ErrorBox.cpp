@@ -5,6 +5,8 @@
 #include "common/modFormat.h"
 #include "common/modWeb.h"
 
+#include <QtCore/QRegularExpression>
+
 QString ErrorBoxText(const std::exception &e)
 {
     int number = 0;
@@ -24,7 +26,26 @@ QString ErrorBoxText(const std::exception &e)
 
 QString ErrorText(int number, const QString &description)
 {
+    if (number == 0)
+        return description;
     return QStringLiteral("Error %1\n %2").arg(number).arg(description);
+}
+
+QString InfoText(const std::exception &e)
+{
+    const auto *db = dynamic_cast<const DbError *>(&e);
+    const int number = db ? db->number() : 0;
+    const QString text = db ? db->text() : QString::fromUtf8(e.what());
+    if (number == 0)
+        return text;
+    return QStringLiteral("Info No.: %1\n%2").arg(number).arg(text);
+}
+
+QString WithoutNumberZero(const QString &text)
+{
+    static const QRegularExpression zero(QStringLiteral("^(?:Error 0|Info No\\.: ?0)(?:\\r\\n|\\r|\\n) ?"));
+    const QRegularExpressionMatch m = zero.match(text);
+    return m.hasMatch() ? text.mid(m.capturedLength()) : text;
 }
 
 int WebFailureStyle(bool cancelled)

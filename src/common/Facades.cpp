@@ -79,8 +79,9 @@ static int defaultAnswer(int style)
     return set[std::min<size_t>(which, set.size() - 1)];
 }
 
-int Show(const QString &text, int style, const QString &title)
+int Show(const QString &shownText, int style, const QString &title)
 {
+    const QString text = WithoutNumberZero(shownText);
     const QString caption = title.isNull() ? QStringLiteral("Garnavo") : title;
     if (g_testMode) {
         int answer = defaultAnswer(style);

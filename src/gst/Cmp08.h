@@ -11,7 +11,8 @@
 // Also here: the statement as fixed-width lines for the GSTR-3B print layout,
 // and the statement's workbook in the GSTR-3B table layout (sheets "Index",
 // "3.1", "4", "5" and "Form-3B") from Gstr3bFigures. The portal JSON file is
-// the GSTR-3B writer's, unchanged. Database failures throw DbError, workbook
+// the GSTR-3B writer's layout, under a name of its own and without input tax
+// credit (Gstr3b::JsonReturn::Cmp08). Database failures throw DbError, workbook
 // failures std::runtime_error.
 
 #include <QtCore/QDate>

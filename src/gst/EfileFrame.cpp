@@ -115,11 +115,11 @@ void EfileFrame::cmdeFileGuide_Click(int index)
         UrlOpener::Open(QFileInfo(file).absoluteFilePath());
 }
 
-QString EfileFrame::WriteJson(const QDate &from, const QDate &to)
+QString EfileFrame::WriteJson(const QDate &from, const QDate &to, Gstr3b::JsonReturn r)
 {
     QString path;
     try {
-        path = Gstr3b::WriteJsonFile(gCompanyDb, ProgramFolder::root(), gCompanyGSTIN, from, to);
+        path = Gstr3b::WriteJsonFile(gCompanyDb, ProgramFolder::root(), gCompanyGSTIN, from, to, r);
     } catch (const std::exception &e) {
         PortalCheck::ShowFailure(e);
         return {};

@@ -12,6 +12,9 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace Gstr3b {
+enum class JsonReturn;
+}
 
 class EfileFrame : public QFrame {
     Q_OBJECT
@@ -28,9 +31,9 @@ public:
     void ShowFile(const QString &path, const QString &gstin);
     void cmdeFileGuide_Click(int index);
 
-    // Writes the GSTR-3B portal file of the open company for the period (the
-    // return's own refusals and failures come as messages), asks whether to
-    // open it and, on Yes, shows it here. Gives the file written (empty when
-    // none was).
-    QString WriteJson(const QDate &from, const QDate &to);
+    // Writes the return's portal file (GSTR-3B or CMP-08, in the GSTR-3B
+    // layout) of the open company for the period (the return's own refusals
+    // and failures come as messages), asks whether to open it and, on Yes,
+    // shows it here. Gives the file written (empty when none was).
+    QString WriteJson(const QDate &from, const QDate &to, Gstr3b::JsonReturn r);
 };

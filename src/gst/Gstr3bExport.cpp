@@ -514,17 +514,25 @@ QString JsonRefusal(const Figures &f, const QDate &to, const InterStateSupplies 
     return {};
 }
 
-QString JsonFileName(const QDate &from, const QString &gstin)
+Figures FiledFigures(Figures f, JsonReturn r)
 {
-    return QStringLiteral("GSTR3B_") + from.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char('_') +
-           SafeNamePart(gstin) + QStringLiteral(".json");
+    if (r == JsonReturn::Cmp08)
+        f.itcReverseCharge = f.itcAllOther = f.itcAllKinds = Sums{};
+    return f;
+}
+
+QString JsonFileName(const QDate &from, const QString &gstin, JsonReturn r)
+{
+    return QString::fromLatin1(r == JsonReturn::Cmp08 ? "CMP08_" : "GSTR3B_") +
+           from.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char('_') + SafeNamePart(gstin) + QStringLiteral(".json");
 }
 
 QString WriteJsonFile(const Db &db, const QString &programFolder, const QString &gstin, const QDate &from,
-                      const QDate &to)
+                      const QDate &to, JsonReturn r)
 {
-    PortalCheck::Require(QStringLiteral("GSTR-3B file"), db, from, to, gstin, PortalCheck::Supplies::All);
-    const Figures f = Gstr3bFigures(db, from, to);
+    PortalCheck::Require(r == JsonReturn::Cmp08 ? QStringLiteral("CMP-08 file") : QStringLiteral("GSTR-3B file"), db,
+                         from, to, gstin, PortalCheck::Supplies::All);
+    const Figures f = FiledFigures(Gstr3bFigures(db, from, to), r);
     const InterStateSupplies interState = InterStateSuppliesOf(db, from, to);
     const QString refusal = JsonRefusal(f, to, interState);
     if (!refusal.isEmpty())
@@ -532,7 +540,7 @@ QString WriteJsonFile(const Db &db, const QString &programFolder, const QString 
     const QString folder = QDir(programFolder).filePath(QStringLiteral("JSON"));
     if (!MakeFolder(folder))
         throw std::runtime_error(QStringLiteral("The folder %1 could not be made.").arg(folder).toStdString());
-    const QString path = QDir(folder).filePath(JsonFileName(from, gstin));
+    const QString path = QDir(folder).filePath(JsonFileName(from, gstin, r));
     WriteFileWhole(path, Gstr3bJsonText(f, gstin, from, to, interState));
     return path;
 }

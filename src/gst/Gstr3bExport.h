@@ -47,14 +47,21 @@ QByteArray Gstr3bJsonText(const Figures &f, const QString &gstin, const QDate &f
 // Why the portal would refuse the period's file for its figures (empty when
 // it would not).
 QString JsonRefusal(const Figures &f, const QDate &to, const InterStateSupplies &interState = {});
-// "GSTR3B_<dd-MM-yyyy of the first day>_<GSTIN>.json".
-QString JsonFileName(const QDate &from, const QString &gstin);
+// The returns filed in this layout: GSTR-3B itself and the composition
+// dealer's CMP-08. A composition dealer takes no input tax credit, so the
+// CMP-08 file carries none, whatever the period's purchases.
+enum class JsonReturn { Gstr3b, Cmp08 };
+// The figures as the return's file carries them.
+Figures FiledFigures(Figures f, JsonReturn r);
+// "GSTR3B_<dd-MM-yyyy of the first day>_<GSTIN>.json", "CMP08_..." for the
+// CMP-08 file: the two returns of a period never replace each other's file.
+QString JsonFileName(const QDate &from, const QString &gstin, JsonReturn r = JsonReturn::Gstr3b);
 // Takes the period's figures and table 3.2 from the books, writes the file
 // into <programFolder>/JSON (made when missing) and gives its full path.
 // Throws PortalCheck::Refused naming what to mend when the portal would
 // refuse the file (nothing is written), else on a failure to write.
 QString WriteJsonFile(const Db &db, const QString &programFolder, const QString &gstin, const QDate &from,
-                      const QDate &to);
+                      const QDate &to, JsonReturn r = JsonReturn::Gstr3b);
 // The question shown after the file is written.
 QString JsonWrittenQuestion(const QString &programFolder, const QString &fileName);
 

@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QPushButton>
 
+#include "common/Settings.h"
 #include "common/modWindowHelpers.h"
 
 namespace ReturnWidgets {
@@ -40,6 +41,14 @@ ClickLabel::ClickLabel(const QString &text, QWidget *parent, std::function<void(
 void ClickLabel::mousePressEvent(QMouseEvent *)
 {
     m_onClick();
+}
+
+void ShowTemplateLink(QLabel *caption, QLabel *link)
+{
+    const QString address = Settings::text(QStringLiteral("GstReturns/TemplateLink")).trimmed();
+    link->setText(address);
+    caption->setVisible(!address.isEmpty());
+    link->setVisible(!address.isEmpty());
 }
 
 }  // namespace ReturnWidgets

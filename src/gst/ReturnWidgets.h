@@ -16,6 +16,11 @@ QWidget *HeaderBand(QWidget *parent);
 // (white, black text).
 void ColourTab(QPushButton *button, bool selected);
 
+// The "Excel File Download From" line and the address below it, from the
+// installation's setting: with no address set, both are left out, so the
+// caption is never followed by nothing.
+void ShowTemplateLink(QLabel *caption, QLabel *link);
+
 class ClickLabel : public QLabel {
 public:
     ClickLabel(const QString &text, QWidget *parent, std::function<void()> onClick);

@@ -14,7 +14,6 @@
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
-#include "common/Settings.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -89,9 +88,10 @@ frmGSTExcelWorkbook::frmGSTExcelWorkbook()
     auto *l5 = new QLabel(QStringLiteral("Excel File Download From"), this);
     l5->setObjectName(QStringLiteral("Label5"));
     whiteLabel(l5);
-    lblLink = new QLabel(Settings::text(QStringLiteral("GstReturns/TemplateLink")), this);
+    lblLink = new QLabel(this);
     lblLink->setObjectName(QStringLiteral("lblLink"));
     whiteLabel(lblLink);
+    ReturnWidgets::ShowTemplateLink(l5, lblLink);
     // The real folder the workbooks go to, not a Windows-style hint.
     auto *l6 = new QLabel(ReturnFiles::FolderLine(ProgramFolder::root(), gCompanyNameText, gFYCode), this);
     l6->setObjectName(QStringLiteral("Label6"));

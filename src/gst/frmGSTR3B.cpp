@@ -20,7 +20,6 @@
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
-#include "common/Settings.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -233,6 +232,9 @@ void frmGSTR3B::buildPopups()
         pl->addWidget(cmdExcel[i]);
         connect(cmdExcel[i], &QPushButton::clicked, this, [this, i] { cmdExcel_Click(i); });
     }
+    cmdPrintClose = button(fraPrint, QStringLiteral("Close  [Esc]"), QStringLiteral("cmdPrintClose"));
+    pl->addWidget(cmdPrintClose);
+    connect(cmdPrintClose, &QPushButton::clicked, this, [this] { fraPrint->hide(); });
     fraPrint->hide();
 
     // Filing status.
@@ -362,9 +364,11 @@ void frmGSTR3B::buildPeriodPanel()
     root->addLayout(boxes);
 
     auto *links = new QVBoxLayout;
-    links->addWidget(label(fra1, QStringLiteral("Excel File Download From"), "Label8"), 0, Qt::AlignCenter);
-    lblLink = label(fra1, Settings::text(QStringLiteral("GstReturns/TemplateLink")), "lblLink");
+    QLabel *downloadFrom = label(fra1, QStringLiteral("Excel File Download From"), "Label8");
+    links->addWidget(downloadFrom, 0, Qt::AlignCenter);
+    lblLink = label(fra1, QString(), "lblLink");
     links->addWidget(lblLink, 0, Qt::AlignCenter);
+    ReturnWidgets::ShowTemplateLink(downloadFrom, lblLink);
     // The real folder the workbooks go to, not a Windows-style hint.
     links->addWidget(label(fra1, ReturnFiles::FolderLine(ProgramFolder::root(), gCompanyNameText, gFYCode), "Label6"), 0,
                      Qt::AlignCenter);
@@ -448,6 +452,8 @@ void frmGSTR3B::cmdOK1_Click()
         ::ShowError(e);
         return;
     }
+    // A new statement is never covered by the formats of the one before.
+    fraPrint->hide();
     fra1->hide();
     stackFrames();
     txtFromDate1->setText(FormatDMY(from));
@@ -523,7 +529,7 @@ void frmGSTR3B::placeFrames()
         f->setGeometry(x, y, w, h);
     };
     // Positions of the pop-ups in the window, as the statement view has them.
-    place(fraPrint, 648, 64, 347, 249);
+    place(fraPrint, 648, 64, 347, 290);
     place(fraStatus, 192, 144, 601, 369);
     place(fraEfile, 320, 168, 409, 313);
 }
@@ -641,6 +647,10 @@ void frmGSTR3B::cmdPrint_Click()
 
 void frmGSTR3B::cmdExcel_Click(int index)
 {
+    // A format chosen closes the panel: what it writes (its questions, its
+    // message, the e-filing panel, the preview) is not covered by it, and the
+    // statement is seen again.
+    fraPrint->hide();
     switch (index) {
     case 0: GetExportToExcel(); break;
     case 1: GetExportToSmartGSTExcel(); break;
@@ -744,7 +754,7 @@ QString frmGSTR3B::GetExportToCompuTax()
 
 QString frmGSTR3B::GetGenrateJSON()
 {
-    const QString path = static_cast<EfileFrame *>(fraEfile)->WriteJson(dtpFromDate->date(), dtpToDate->date());
+    const QString path = static_cast<EfileFrame *>(fraEfile)->WriteJson(dtpFromDate->date(), dtpToDate->date(), Gstr3b::JsonReturn::Gstr3b);
     stackFrames();
     return path;
 }

@@ -54,6 +54,7 @@ public:
     QFrame *fraPrint;
     QLabel *lblHeader2;
     QPushButton *cmdExcel[5];
+    QPushButton *cmdPrintClose;  // closes the formats panel, as Esc does
 
     // Filing status.
     QFrame *fraStatus;

@@ -218,7 +218,7 @@ QString frmGSTR8Comp::GetExportToExcel()
 
 QString frmGSTR8Comp::GetGenrateJSON()
 {
-    return fraEfile->WriteJson(dtpFromDate->date(), dtpToDate->date());
+    return fraEfile->WriteJson(dtpFromDate->date(), dtpToDate->date(), Gstr3b::JsonReturn::Cmp08);
 }
 
 bool frmGSTR8Comp::eventFilter(QObject *watched, QEvent *event)

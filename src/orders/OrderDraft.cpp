@@ -122,7 +122,11 @@ QString draftTaxWhy(const OrderDraft &d, const LineRow &row)
     const auto paise = [](const QString &text) { return Val(Format2(Val(text))); };
     const double sgst = paise(row[kSGSTAmt]), cgst = paise(row[kCGSTAmt]), igst = paise(row[kIGSTAmt]);
     const bool local = d.region == QLatin1String("Local");
-    if (Val(Format2(sgst + cgst + igst)) != paise(row[kTax]) || (local ? igst != 0 : sgst != 0 || cgst != 0))
+    const double parts = Val(Format2(sgst + cgst + igst));
+    if (parts != paise(row[kTax]))
+        return QStringLiteral("its tax is %1 but its parts SGST %2 + CGST %3 + IGST %4 add up to %5")
+            .arg(Format2(paise(row[kTax])), Format2(sgst), Format2(cgst), Format2(igst), Format2(parts));
+    if (local ? igst != 0 : sgst != 0 || cgst != 0)
         return QStringLiteral("its tax %1 is split as SGST %2 + CGST %3 + IGST %4 where the place of supply (%5) "
                               "takes it as %6")
             .arg(Format2(paise(row[kTax])), Format2(sgst), Format2(cgst), Format2(igst), d.region,
@@ -213,6 +217,25 @@ bool RetaxLines(OrderDraft &d)
     if (changed) {
         TotQtyAmt(d);
         Totalcharges(d);
+    }
+    return changed;
+}
+
+bool ResplitStoredTax(OrderDraft &d)
+{
+    if (!SeriesTakesTypedTax(d.taxationType) || !draftPlaced(d.region))
+        return false;
+    const auto paise = [](const QString &text) { return Val(Format2(Val(text))); };
+    bool changed = false;
+    for (LineRow &row : d.lines) {
+        const double tax = paise(row[kTax]);
+        if (Val(Format2(paise(row[kSGSTAmt]) + paise(row[kCGSTAmt]) + paise(row[kIGSTAmt]))) == tax)
+            continue;
+        const DraftSplit s = draftSplitTyped(d.region, tax, Num(row[kSGSTPct]), Num(row[kCGSTPct]));
+        row[kSGSTAmt] = draftPlain(s.sgst);
+        row[kCGSTAmt] = draftPlain(s.cgst);
+        row[kIGSTAmt] = draftPlain(s.igst);
+        changed = true;
     }
     return changed;
 }

@@ -188,6 +188,12 @@ void CalculateTax(OrderDraft &d, const Db *db = nullptr);
 // With no place of supply yet the lines stay as they are; under a series
 // taking typed tax each line keeps its tax, split over the new place.
 bool RetaxLines(OrderDraft &d);
+// A stored order under a series taking typed tax whose line holds parts that
+// do not add up to its tax (an earlier release worked the parts out from the
+// rates and kept the typed tax beside them): the parts are split afresh from
+// that tax and the order's own place of supply, as a typed tax is split.
+// Lines whose parts add up keep them. Gives whether a line changed.
+bool ResplitStoredTax(OrderDraft &d);
 // Empty when every line's tax follows its rate, value and the order's place
 // of supply, else the refusal naming the first line that does not. A series
 // taking typed tax binds only its split: all SGST and CGST for a Local

@@ -311,6 +311,10 @@ std::optional<OrderDraft> ReadOrderForEdit(const Db &db, qint64 voucherId, const
         GetBalance(d, db);
     }
     d.lines.swap(stored);
+    // Under the order's own place of supply, parts of an earlier release
+    // that do not add up to a line's typed tax are split afresh, so the
+    // order shows and saves a split it can be filed by.
+    ResplitStoredTax(d);
     step("Totals");
     TotQtyAmt(d);
     Totalcharges(d);  // in update mode the cash received stays as stored

@@ -24,6 +24,7 @@
 
 #include "common/modWindowHelpers.h"
 #include "common/Db.h"
+#include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
 #include "common/Settings.h"
@@ -559,9 +560,7 @@ QString frmPrintBill::templatePath() const
 
 void frmPrintBill::showInfoError(const std::exception &e)
 {
-    const auto *db = dynamic_cast<const DbError *>(&e);
-    MsgBox::Show(QStringLiteral("Info No.: %1\n%2").arg(db ? db->number() : 0).arg(db ? db->text() : QString::fromStdString(e.what())),
-                 MsgBox::vbInformation, QString());
+    MsgBox::Show(InfoText(e), MsgBox::vbInformation, QString());
 }
 
 void frmPrintBill::GetGenerateUPIQrCode()

@@ -345,19 +345,25 @@ qint64 NextVchNo(const Db &db, const QString &kind)
     return VoucherStore::NextVchNo(db, kind);
 }
 
+bool CarriesSuppliersNumber(const QString &kind)
+{
+    return kind.compare(kPurchase, Qt::CaseInsensitive) == 0 || kind.compare(kStockReceive, Qt::CaseInsensitive) == 0;
+}
+
 std::optional<QString> DuplicateBillMessage(const Db &db, const QString &billNo, const QString &kind,
                                             const QString &party, qint64 exceptVoucherId)
 {
-    // A return's or a note's number is the shop's own, one run of the kind's
-    // series: the one reader of the numbers the series has used, the deleted
-    // documents' among them, decides.
-    if (kind.compare(kPurchase, Qt::CaseInsensitive) != 0) {
+    // A number of the shop's own (a return's, a note's) is one run of the
+    // kind's series: the one reader of the numbers the series has used, the
+    // deleted documents' among them, decides.
+    if (!CarriesSuppliersNumber(kind)) {
         const QString refusal = VoucherNumberingStore::BillNoRefusal(db, kind, billNo, exceptVoucherId);
         if (refusal.isEmpty())
             return std::nullopt;
         return refusal;
     }
-    // A purchase's number is the supplier's: taken once per supplier.
+    // A supplier's number is the supplier's own: two suppliers may both send
+    // bill 1, so it is taken once per supplier within its kind.
     QSqlQuery q = db.query(QStringLiteral("SELECT EntryDate, PartyName, TotalAmount FROM Voucher WHERE PurchaseBillNo = ? "
                                           "COLLATE NOCASE AND TransactionType = ? COLLATE NOCASE AND SubType = 'Target' "
                                           "COLLATE NOCASE AND PartyName = ? COLLATE NOCASE AND VoucherID <> ? "

@@ -109,12 +109,16 @@ std::optional<ChargeHead> ChargeHeadNamed(const Db &db, const QString &name);
 
 // The next VchNo of the kind (its highest plus one, 1 for none).
 qint64 NextVchNo(const Db &db, const QString &kind);
-// A purchase's supplier bill number taken by another purchase of the party,
-// or a number of another kind (a return's or a note's, the shop's own) the
-// kind's series holds or a deleted document of another kind held
+// Whether the kind's bill number is the supplier's (a purchase's, a stock
+// receipt's), not one of the shop's own series.
+bool CarriesSuppliersNumber(const QString &kind);
+// A supplier's bill number taken by another bill of the kind and the same
+// supplier, or a number of another kind (a return's or a note's, the shop's
+// own) the kind's series holds or a deleted document of another kind held
 // (VoucherNumberingStore::BillNoRefusal): the message ("Same Bill No. has
 // been already issued to" ...), or none. exceptVoucherId leaves out the
-// bill's own row; a stored bill saved again with its number passes.
+// bill's own row; a stored bill saved again with its number passes. The
+// save's check under the write lock and the window's early one both ask here.
 std::optional<QString> DuplicateBillMessage(const Db &db, const QString &billNo, const QString &kind,
                                             const QString &party, qint64 exceptVoucherId);
 inline const QString kDuplicateTitle = QStringLiteral("Duplicate Bill No. Not Allowed");

@@ -150,9 +150,21 @@ void StageRegister(const Db &catalog, const Db &company, const std::vector<Regis
     ReportPrintPipeline::Stage(catalog, &company, staged, h);
 }
 
+void SetRowCleared(StatementRow &row, const QDate &date)
+{
+    row.clearedOn = date.isValid() ? date : QDate();
+    row.cleared = date.isValid() ? FormatDMY(date) : QString();
+}
+
+bool WaitingAt(const StatementRow &row, const QDate &to)
+{
+    return !row.clearedOn.isValid() || row.clearedOn > to;
+}
+
 Statement LoadStatement(const Db &db, const StatementQuery &q)
 {
     Statement s;
+    s.to = q.to;
     Balance::Variant before;
     before.opening = Balance::Opening::BySide;
     before.books = Balance::Books::Full;
@@ -162,76 +174,79 @@ Statement LoadStatement(const Db &db, const StatementQuery &q)
     atEnd.bound = Balance::Bound::OnOrBefore;
     s.booksAtEnd = Balance::OfAccount(db, q.bankId, atEnd, q.to).value_or(0);
     double running = s.opening;
-    double unlistedWaiting = 0;
-    // What the bank has not cleared by the period's end includes the lines
-    // before the period still waiting: a cheque issued in April and not yet
-    // paid is missing from May's bank statement as much as from April's.
-    // A line waits while its voucher has no clearing date (as the list reads
-    // it); lines with a date in the stored form are cleared, the rest are
-    // read here. A line without a voucher can never be given a date, so it
-    // is not waiting for the bank.
-    {
-        QVariantList params{q.bankId};
-        const QString before = Balance::DaysCondition(QDate(), q.from.addDays(-1), &params, QStringLiteral("l"));
-        DbRowReader w(db,
-                      QStringLiteral("SELECT l.Amount, l.DC = 'D', v.OD2 FROM Ledger l "
-                                     "JOIN Voucher v ON v.VoucherID = l.VoucherID WHERE l.AccountID = ? AND %1 AND "
-                                     "(v.OD2 IS NULL OR v.OD2 NOT GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*')")
-                          .arg(before),
-                      params);
-        double waiting = 0;
-        while (w.next()) {
-            if (!w.isNull(2) && DbValue::fromStoredDate(w.text(2)).isValid())
-                continue;
-            const double amount = w.number(0);
-            waiting += w.whole(1) == 1 ? amount : -amount;
-        }
-        s.waitingBefore = Round15(waiting);
-    }
-    // Every line of the period is read, also those the search leaves out:
-    // the bank's figure counts them. The bank's lines come by the covering
-    // index on (AccountID, EntryDate); each joins its voucher for the cheque
-    // and the clearing date. The period's days are the balance service's,
-    // so the lines and the two balances agree.
-    QVariantList params{q.bankId};
-    const QString period = Balance::DaysCondition(q.from, q.to, &params, QStringLiteral("l"));
-    DbRowReader r(db,
-                  QStringLiteral("SELECT l.VoucherID, l.EntryDate, l.TranType, l.OT5, v.ChequeNo, v.ChequeDate, l.OM6, "
-                                 "l.Amount, l.DC = 'D', v.OD2 FROM Ledger l "
-                                 "LEFT JOIN Voucher v ON v.VoucherID = l.VoucherID "
-                                 "WHERE l.AccountID = ? AND %1 "
-                                 "ORDER BY l.EntryDate, l.rowid")
-                      .arg(period),
-                  params);
-    while (r.next()) {
+    double depositsWaiting = 0, withdrawalsWaiting = 0;
+    // The bank's lines come by the covering index on (AccountID, EntryDate);
+    // each joins its voucher for the cheque and the clearing date. The days
+    // are the balance service's, so the lines and the two balances agree.
+    const QString columns = QStringLiteral(
+        "SELECT l.VoucherID, l.EntryDate, l.TranType, l.OT5, v.ChequeNo, v.ChequeDate, l.OM6, l.Amount, l.DC = 'D', "
+        "v.OD2 FROM Ledger l ");
+    // Reads one line; false when the search or the check boxes leave it out
+    // of the list (a waiting line then still counts in its box).
+    const auto take = [&](DbRowReader &r, bool broughtForward) {
         const double amount = r.number(7);
-        const double net = r.whole(8) == 1 ? amount : -amount;
-        const QDate cleared = r.isNull(9) ? QDate() : DbValue::fromStoredDate(r.text(9));
+        const bool deposit = r.whole(8) == 1;
+        StatementRow row;
+        SetRowCleared(row, r.isNull(9) ? QDate() : DbValue::fromStoredDate(r.text(9)));
+        const bool waiting = WaitingAt(row, q.to);
+        if (broughtForward && !waiting)
+            return;
         const QString chequeNo = r.text(4);
         // The search: cheque numbers beginning with the text, without regard to case.
         const bool found = q.search.isEmpty() || chequeNo.startsWith(q.search, Qt::CaseInsensitive);
-        if (found)
-            running += net;
-        if (!found || (cleared.isValid() ? !q.showCleared : !q.showUncleared)) {
-            if (!cleared.isValid())
-                unlistedWaiting += net;
-            continue;
+        if (found && !broughtForward)
+            running += deposit ? amount : -amount;
+        if (!found || (waiting ? !q.showUncleared : !q.showCleared)) {
+            if (waiting)
+                (deposit ? depositsWaiting : withdrawalsWaiting) += amount;
+            return;
         }
-        StatementRow row;
         row.voucherId = r.whole(0);
         row.entryDate = DbValue::fromStoredDate(r.text(1));
+        row.broughtForward = broughtForward;
         row.date = FormatDMY(row.entryDate);
         row.type = GetShortVchType(r.text(2));
         row.party = r.text(3);
         row.chequeNo = chequeNo;
         row.chequeDate = r.text(5);
         row.remarks = r.text(6);
-        (r.whole(8) == 1 ? row.deposit : row.withdrawal) = Format2(amount);
-        row.cleared = cleared.isValid() ? FormatDMY(cleared) : QString();
+        (deposit ? row.deposit : row.withdrawal) = Format2(amount);
         s.rows.push_back(std::move(row));
+    };
+    // The lines before the period that still wait at its end: a cheque
+    // issued in April and not paid by the end of May is missing from May's
+    // bank statement as much as from April's. Lines with a clearing date in
+    // the stored form up to the period's end are cleared; the rest are read
+    // (an older form of the date is told apart here). A line without a
+    // voucher can never be given a date, so it is not waiting for the bank.
+    {
+        QVariantList params{q.bankId};
+        const QString earlier = Balance::DaysCondition(QDate(), q.from.addDays(-1), &params, QStringLiteral("l"));
+        params << DbValue::toIsoDate(q.to.addDays(1));
+        DbRowReader r(db,
+                      columns + QStringLiteral("JOIN Voucher v ON v.VoucherID = l.VoucherID WHERE l.AccountID = ? AND %1 "
+                                               "AND (v.OD2 IS NULL OR v.OD2 >= ? OR "
+                                               "v.OD2 NOT GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*') "
+                                               "ORDER BY l.EntryDate, l.rowid")
+                          .arg(earlier),
+                      params);
+        while (r.next())
+            take(r, true);
     }
+    // Every line of the period is read, also those the search leaves out:
+    // the boxes count them.
+    QVariantList params{q.bankId};
+    const QString period = Balance::DaysCondition(q.from, q.to, &params, QStringLiteral("l"));
+    DbRowReader r(db,
+                  columns + QStringLiteral("LEFT JOIN Voucher v ON v.VoucherID = l.VoucherID "
+                                           "WHERE l.AccountID = ? AND %1 ORDER BY l.EntryDate, l.rowid")
+                                .arg(period),
+                  params);
+    while (r.next())
+        take(r, false);
     s.closing = Round15(running);
-    s.unlistedWaiting = Round15(unlistedWaiting);
+    s.unlistedDepositsWaiting = Round15(depositsWaiting);
+    s.unlistedWithdrawalsWaiting = Round15(withdrawalsWaiting);
     return s;
 }
 
@@ -241,20 +256,25 @@ StatementTotals TotalStatement(const Statement &statement)
     StatementTotals t;
     using bank_register::cellPaise;
     using bank_register::paiseText;
-    qint64 v1 = 0, v2 = 0, x2 = 0, x3 = 0;
-    bool waiting = false;
+    const auto paise = [](double v) { return qint64(std::llround(v * 100.0)); };
+    qint64 v1 = 0, v2 = 0;
+    qint64 x2 = paise(statement.unlistedDepositsWaiting), x3 = paise(statement.unlistedWithdrawalsWaiting);
+    bool period = false, waiting = x2 != 0 || x3 != 0;
     for (const StatementRow &r : rows) {
         const qint64 in = cellPaise(r.deposit), out = cellPaise(r.withdrawal);
-        v1 += in;
-        v2 += out;
-        if (r.cleared.isEmpty()) {
+        if (!r.broughtForward) {
+            v1 += in;
+            v2 += out;
+            period = true;
+        }
+        if (WaitingAt(r, statement.to)) {
             x2 += in;
             x3 += out;
             waiting = true;
         }
     }
     // A box shows "0" until a row adds to it, then its sum as "0.00".
-    if (!rows.empty()) {
+    if (period) {
         t.deposit = paiseText(v1);
         t.withdrawal = paiseText(v2);
     }
@@ -262,12 +282,9 @@ StatementTotals TotalStatement(const Statement &statement)
         t.depositsWaiting = paiseText(x2);
         t.withdrawalsWaiting = paiseText(x3);
     }
-    t.net = paiseText(v1 - v2);
-    // Every line to the period's end is in the books' balance, listed or
-    // not; those the bank has not cleared come out again, whatever their date.
-    const qint64 books = std::llround(statement.booksAtEnd * 100.0);
-    const qint64 unlisted = std::llround((statement.unlistedWaiting + statement.waitingBefore) * 100.0);
-    t.bankStatement = paiseText(books - unlisted - x2 + x3);
+    const qint64 books = paise(statement.booksAtEnd);
+    t.booksOnDate = paiseText(books);
+    t.bankStatement = paiseText(books - x2 + x3);
     return t;
 }
 

@@ -52,50 +52,68 @@ void StageRegister(const Db &catalog, const Db &company, const std::vector<Regis
 
 // ---- Reconciliation ----
 
+// The statement is one bank's position on the period's end date: a line is
+// cleared at that date when its voucher carries a clearing date on or before
+// it, and waits for the bank otherwise (no date, or a date after the end),
+// whatever the line's own date. So the books' balance on the date, plus the
+// cheques issued and less the deposits still waiting then, is the bank's.
+
 struct StatementRow {
     qint64 voucherId = 0;
     QDate entryDate;
+    QDate clearedOn;  // the voucher's clearing date; invalid while it has none
+    // A line before the period, listed because it still waited at its end.
+    bool broughtForward = false;
     QString date, type, party, chequeNo, chequeDate, remarks, deposit, withdrawal, cleared;
 };
+// Sets (or with an invalid date removes) a listed row's clearing date, its
+// date and its "Clear Dt." text together.
+void SetRowCleared(StatementRow &row, const QDate &date);
 
 struct StatementQuery {
     qint64 bankId = 0;
     QDate from, to;
     QString search;  // cheque numbers beginning with it
+    // "Clear Entries": lines cleared at the period's end; "Un-Clear Entries":
+    // lines waiting then.
     bool showCleared = true, showUncleared = true;
 };
 
 struct Statement {
+    QDate to;            // the period's end: the date the boxes are balances on
     double opening = 0;  // before the from-date
     double closing = 0;  // opening plus every line of the period found
     // The books' balance at the end of the period, whatever the search: the
     // opening, every line before the period and every line of it.
     double booksAtEnd = 0;
-    // The net (deposits less withdrawals) of the period's lines that wait for
-    // clearance but are not listed (the search or the two check boxes left
-    // them out): the bank's figure leaves them out as it does the listed ones.
-    double unlistedWaiting = 0;
-    // The net of the lines before the period that still wait for clearance:
-    // the bank has not cleared them by the period's end either.
-    double waitingBefore = 0;
-    std::vector<StatementRow> rows;  // the lines listed
+    // The deposits and the withdrawals of lines to the period's end that
+    // wait for clearance then but are not listed (the search or the two check
+    // boxes left them out): the waiting boxes count them all the same, so the
+    // boxes are the statement on the date whatever the list shows.
+    double unlistedDepositsWaiting = 0, unlistedWithdrawalsWaiting = 0;
+    // The lines listed: first the lines before the period still waiting at
+    // its end, then the period's.
+    std::vector<StatementRow> rows;
 };
 // Throws DbError.
 Statement LoadStatement(const Db &db, const StatementQuery &q);
 
+// Whether a row waits for the bank at the statement's date.
+bool WaitingAt(const StatementRow &row, const QDate &to);
+
 struct StatementTotals {
+    // The period's listed lines: the opening plus the deposits less the
+    // withdrawals is the balance of the period's end.
     QString deposit = QStringLiteral("0"), withdrawal = QStringLiteral("0");
-    QString net = QStringLiteral("0.00");
+    // "Balance on Date as per our books": the books' balance on the period's end.
+    QString booksOnDate = QStringLiteral("0.00");
+    // Every deposit and every cheque issued still waiting at the period's
+    // end, of the period or before it, listed or not.
     QString depositsWaiting = QStringLiteral("0"), withdrawalsWaiting = QStringLiteral("0");
-    // What the bank's own statement should show at the end of the period:
-    // the books' balance then (the opening and every line before the period
-    // included) less the deposits the bank has not cleared yet, plus the
-    // cheques issued it has not paid yet, of the period or before it.
+    // "Balance as per bank statement": the books' balance on the date, less
+    // the deposits waiting, plus the cheques issued waiting.
     QString bankStatement = QStringLiteral("0.00");
 };
-// The totals of the listed rows; the bank statement's figure starts from the
-// books' balance at the end of the period and leaves out every line still
-// waiting for clearance then, listed or not, of the period or before it.
 StatementTotals TotalStatement(const Statement &statement);
 
 // A clearing date typed in a row: a typed year is kept; a day and month

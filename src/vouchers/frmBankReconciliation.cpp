@@ -223,7 +223,7 @@ void frmBankReconciliation::TotSum()
     const BankEntries::StatementTotals t = BankEntries::TotalStatement(m_statement);
     txtV1->setText(t.deposit);
     txtV2->setText(t.withdrawal);
-    txtX1->setText(t.net);
+    txtX1->setText(t.booksOnDate);
     txtX2->setText(t.depositsWaiting);
     txtX3->setText(t.withdrawalsWaiting);
     txtX4->setText(t.bankStatement);
@@ -276,7 +276,7 @@ void frmBankReconciliation::StoreClearingDate()
         return;
     }
     dtpOD2->setDate(date.isValid() ? date : dtpOD2->date());
-    row.cleared = date.isValid() ? FormatDMY(date) : QString();
+    BankEntries::SetRowCleared(row, date);
     showRow(index);
     txtOD2->hide();
     if (index + 1 >= Lv1->topLevelItemCount()) {

@@ -23,6 +23,7 @@
 #include "common/ListPlace.h"
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
+#include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/VoucherOpeners.h"
 #include "common/VoucherStore.h"
@@ -1249,7 +1250,7 @@ void frmQuickPayment::cmdPreview_Click()
         fraPrint->hide();
         ReportPrintPipeline::Show(h);
     } catch (const std::exception &e) {
-        MsgBox::Show(QStringLiteral("Info No.: 0\n") + QString::fromUtf8(e.what()), MsgBox::vbInformation, QString());
+        MsgBox::Show(InfoText(e), MsgBox::vbInformation, QString());
     }
 }
 

@@ -28,6 +28,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 #include <optional>
@@ -144,7 +146,7 @@ protected:
 QStringList AllFaults(QWidget *window, QMdiArea *area, bool entryScreen)
 {
     return LayoutFaults(window, area) + ScrollFaults(window, entryScreen) + CaptionFaults(window) +
-           ReachFaults(window) + HiddenColumnFaults(window) + AmpersandFaults(window);
+           TabCaptionFaults(window) + ReachFaults(window) + HiddenColumnFaults(window) + AmpersandFaults(window);
 }
 
 TEST_P(WindowLayoutTest, FitsTheMdiArea)
@@ -742,6 +744,57 @@ TEST_F(RealWindowFitTest, PurchaseTypeButtonsAreWithinReachOnBothScreens)
         }
     }
     gScreenSize.clear();
+}
+
+// A window's own tab in the main window's strip shows its title whole while
+// the strip has room ("Restore My Data" was cut to "Restore My"), on both
+// screens, alone and beside other windows; a tab of a window's own tab bar
+// narrower than its caption is a fault, a whole one is not.
+TEST_F(RealWindowFitTest, TabCaptionsShowWhole)
+{
+    for (const QSize screen : {QSize(1366, 768), QSize(1024, 768)}) {
+        SCOPED_TRACE(screen.width());
+        std::unique_ptr<MDIForm1> main = OpenMainWindow(screen);
+        QMainWindow *previousMain = gMainWindow;
+        gMainWindow = main.get();
+        settle();
+        for (const char *name : {"frmRestore", "frmBankReconciliation", "frmPayment"}) {
+            QWidget *w = Windows::Show(QString::fromLatin1(name));
+            ASSERT_NE(w, nullptr) << name;
+            settle();
+            main->RefreshFormTabs();
+            const QStringList faults = TabCaptionFaults(w);
+            EXPECT_TRUE(faults.isEmpty()) << name << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+        }
+        // Each tab as wide as its title needs, beside one another.
+        int right = 0;
+        for (int i = 0; i < main->VisibleTabCount(); ++i) {
+            EXPECT_EQ(main->cmdOpenForms[i]->x(), right) << i;
+            right += main->cmdOpenForms[i]->width();
+        }
+        SaveWindowPng(main.get(), QStringLiteral("layout_form_tabs_%1").arg(screen.width()));
+        gMainWindow = previousMain;
+        Windows::CloseAll();
+        settle();
+        main.reset();
+    }
+
+    QWidget probe;
+    probe.resize(400, 200);
+    auto *tabs = new QTabWidget(&probe);
+    tabs->setObjectName(QStringLiteral("tabs"));
+    tabs->setGeometry(0, 0, 400, 200);
+    tabs->tabBar()->setElideMode(Qt::ElideRight);
+    tabs->addTab(new QWidget, QStringLiteral("Restore My Data"));
+    tabs->addTab(new QWidget, QStringLiteral("Backups"));
+    probe.show();
+    settle();
+    EXPECT_TRUE(CaptionFaults(&probe).join(QLatin1Char('\n')).isEmpty()) << CaptionFaults(&probe).join(QLatin1Char('\n')).toStdString();
+    tabs->setGeometry(0, 0, 90, 200);
+    tabs->tabBar()->setUsesScrollButtons(false);
+    settle();
+    const QString cut = CaptionFaults(&probe).join(QLatin1Char('\n'));
+    EXPECT_TRUE(cut.contains(QLatin1String("the tab \"Restore My Data\""))) << cut.toStdString();
 }
 
 // The trial balance's key columns ("AccountID", in the grouped view also

@@ -747,7 +747,8 @@ void WorkingDay::bankAndAddressBook()
     settle();
     EXPECT_EQ(rec->txtOpBal->text(), QStringLiteral("50000.00 Dr."));
     EXPECT_EQ(rec->txtBalance->text(), QStringLiteral("50000.00 Dr."));
-    EXPECT_EQ(rec->txtX1->text(), QStringLiteral("0.00"));
+    // The books' balance on the date, the opening included: nothing waits.
+    EXPECT_EQ(rec->txtX1->text(), QStringLiteral("50000.00"));
     EXPECT_EQ(rec->txtX4->text(), QStringLiteral("50000.00"));
     picture(rec, QStringLiteral("bank_reconciliation"));
     Windows::Close(rec);

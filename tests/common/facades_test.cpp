@@ -6,7 +6,11 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
+#include <functional>
+#include <stdexcept>
 
+#include "common/Db.h"
+#include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
 #include "common/WindowRegistry.h"
@@ -24,6 +28,35 @@ TEST(MsgBoxTest, ScriptedAnswersAndDefaults)
     EXPECT_EQ(MsgBox::History()[0].text, "Save?");
     ShowError(3022, "The changes were not successful.");
     EXPECT_EQ(MsgBox::LastText(), "Error 3022\n The changes were not successful.");
+}
+
+// A message has no number 0: a failure without a number is its text alone,
+// whichever way it reaches the box.
+TEST(MsgBoxTest, NoMessageIsHeadedByTheNumberZero)
+{
+    Facades::resetForTest();
+    const struct {
+        std::function<void()> show;
+        const char *shown;
+    } cases[] = {
+        {[] { ShowError(0, "No printer is installed."); }, "No printer is installed."},
+        {[] { ShowError(std::runtime_error("disk full")); }, "disk full"},
+        {[] { ShowInfoError(std::runtime_error("disk full")); }, "disk full"},
+        {[] { MsgBox::Show(InfoText(std::runtime_error("No printer is installed.")), MsgBox::vbInformation); },
+         "No printer is installed."},
+        {[] { MsgBox::Show(InfoText(DbError(3021, "No current record.")), MsgBox::vbInformation); },
+         "Info No.: 3021\nNo current record."},
+        {[] { MsgBox::Show("Info No.: 0\nNo printer is installed.", MsgBox::vbInformation); }, "No printer is installed."},
+        {[] { MsgBox::Show("Error 0\r Not found", MsgBox::vbInformation); }, "Not found"},
+        {[] { MsgBox::Show("Error 0\r\nNot found"); }, "Not found"},
+        {[] { ShowError(3022, "Not saved."); }, "Error 3022\n Not saved."},
+        {[] { MsgBox::Show("Error 05\n kept as written"); }, "Error 05\n kept as written"},
+        {[] { MsgBox::Show("Error 0 of 3 lines"); }, "Error 0 of 3 lines"},
+    };
+    for (const auto &c : cases) {
+        c.show();
+        EXPECT_EQ(MsgBox::LastText(), QString::fromLatin1(c.shown));
+    }
 }
 
 TEST(UrlOpenerTest, OnlyWebLinksAndExistingFolders)

@@ -266,9 +266,13 @@ TEST_F(CompanyWindowsTest, GstinLookUpFillsTheDetailsFromTheProvider)
     EXPECT_TRUE(w->txtCompanyName->text().isEmpty());
 
     // The provider fails: the standard error message, the frame stays open.
+    // A failure without a number is its text alone, with no "Error 0" above.
     w->txtSearch->setText(QStringLiteral("09AAPFU0939F1ZV"));
+    MsgBox::History().clear();
     enter();
-    EXPECT_TRUE(MsgBox::History().back().text.startsWith(QStringLiteral("Error ")));
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_FALSE(MsgBox::History().back().text.startsWith(QStringLiteral("Error 0"))) << MsgBox::LastText().toStdString();
+    EXPECT_FALSE(MsgBox::History().back().text.trimmed().isEmpty());
     EXPECT_FALSE(w->fraGST->isHidden());
 
     w->txtSearch->setText(QStringLiteral("27AAPFU0939F1ZV"));

@@ -5,10 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 
 #include "GstFixture.h"
 #include "common/XlsxReader.h"
 #include "gst/Cmp08.h"
+#include "gst/Gstr3bExport.h"
 
 namespace cmp08_test {
 
@@ -103,6 +109,52 @@ TEST_F(Cmp08Test, PrintLinesCarryEveryRowInColumns)
     // The amounts stand in the same columns on every line.
     EXPECT_EQ(lines[5].text.size(), taxable.size());
     EXPECT_EQ(lines[3].text.size(), taxable.size());
+}
+
+// The CMP-08 portal file keeps the GSTR-3B layout and its supplies, claims
+// no input tax credit whatever the purchases, and has a name of its own.
+TEST_F(Cmp08Test, PortalFileClaimsNoCreditUnderItsOwnName)
+{
+    const auto read = [](const QString &path) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        return QJsonDocument::fromJson(f.readAll()).object();
+    };
+    row("Sale", "", "Taxable", "Local", 1, 1000, 0, 5, 5);
+    const struct {
+        const char *purchase;
+        const char *taxation;
+        const char *region;
+        double taxable, igst, cgst;
+    } cases[] = {
+        {"", "", "", 0, 0, 0},                                    // no purchase: nothing to claim either way
+        {"Purchase", "Taxable", "Central", 600, 30, 0},           // credit of a registered supplier's bill
+        {"Purchase", "Unregistered Dealer", "Local", 500, 0, 12.5},  // reverse charge
+        {"Debit Note", "Taxable", "Local", -100, 0, -2.5},        // a note against a purchase
+    };
+    for (const auto &c : cases) {
+        if (*c.purchase)
+            row(c.purchase, "", c.taxation, c.region, 5, c.taxable, c.igst, c.cgst, c.cgst);
+        const QString cmp = Gstr3b::WriteJsonFile(gCompanyDb, home(), gCompanyGSTIN, kFrom, kTo, Gstr3b::JsonReturn::Cmp08);
+        const QString gstr3b = Gstr3b::WriteJsonFile(gCompanyDb, home(), gCompanyGSTIN, kFrom, kTo);
+        EXPECT_EQ(QFileInfo(cmp).fileName(), "CMP08_01-04-2024_" + gCompanyGSTIN + ".json");
+        EXPECT_EQ(QFileInfo(gstr3b).fileName(), "GSTR3B_01-04-2024_" + gCompanyGSTIN + ".json");
+        const QJsonObject filed = read(cmp), full = read(gstr3b);
+        EXPECT_EQ(filed.keys(), full.keys()) << c.purchase;
+        EXPECT_EQ(filed.value("sup_details"), full.value("sup_details")) << c.purchase;
+        const QJsonObject itc = filed.value("itc_elg").toObject();
+        EXPECT_EQ(itc.keys(), full.value("itc_elg").toObject().keys());
+        EXPECT_EQ(itc.value("itc_avl").toArray().size(), 5);
+        const QByteArray none = QJsonDocument(QJsonObject{{"iamt", 0}, {"camt", 0}, {"samt", 0}, {"csamt", 0}})
+                                    .toJson(QJsonDocument::Compact);
+        EXPECT_EQ(QJsonDocument(itc.value("itc_net").toObject()).toJson(QJsonDocument::Compact), none) << c.purchase;
+        for (const QJsonValue &v : itc.value("itc_avl").toArray())
+            for (const char *amount : {"iamt", "camt", "samt", "csamt"})
+                EXPECT_EQ(v.toObject().value(amount).toDouble(), 0) << c.purchase << " " << amount;
+    }
+    // The last purchases left credit in the GSTR-3B file.
+    const QJsonObject full = read(home() + "/JSON/GSTR3B_01-04-2024_" + gCompanyGSTIN + ".json");
+    EXPECT_NE(full.value("itc_elg").toObject().value("itc_net").toObject().value("iamt").toDouble(), 0);
 }
 
 TEST_F(Cmp08Test, WorkbookCellsReadBack)

@@ -23,6 +23,7 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/XlsxReader.h"
+#include "common/modFormat.h"
 #include "gst/EfileFrame.h"
 #include "gst/Gstr3bExport.h"
 #include "gst/frmGSTR3B.h"
@@ -214,7 +215,8 @@ TEST_F(CompositionWindowsTest, Cmp08ThroughTheMenu)
     EXPECT_EQ(MsgBox::LastText(), ReturnFiles::WrittenText(book));
     EXPECT_EQ(XlsxReader(book, "Index").text(6, 2), QStringLiteral("Apr"));
     // J alone and Ctrl+Shift+J do nothing; Shift+J writes, and No leaves the frame.
-    const QString json = home() + "/JSON/GSTR3B_01-04-2024_" + kGstin + ".json";
+    // A file of its own: a GSTR-3B file of the period never replaces it.
+    const QString json = home() + "/JSON/CMP08_01-04-2024_" + kGstin + ".json";
     MsgBox::History().clear();
     key(w->txtFromDate, Qt::Key_J, Qt::NoModifier, QStringLiteral("j"));
     key(w->Grid, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier);
@@ -226,13 +228,18 @@ TEST_F(CompositionWindowsTest, Cmp08ThroughTheMenu)
     EXPECT_TRUE(w->fraEfile->isHidden());
     const QByteArray cmpFile = bytes(json);
     EXPECT_EQ(portal_layout::KeepReturnFile(json, QStringLiteral("cmp08.json")).join(QLatin1Char('\n')).toStdString(), "");
-    // The reverse-charge credit sits between the other credit and the net.
+    // A composition dealer takes no input tax credit: the file keeps the
+    // layout's credit rows, every amount of them 0, whatever the purchases
+    // (the books hold credit of 135 + 54 CGST on the purchase side).
     const QJsonObject itc = QJsonDocument::fromJson(cmpFile).object().value("itc_elg").toObject();
-    double oth = 0;
-    for (const QJsonValue &v : itc.value("itc_avl").toArray())
-        if (v.toObject().value("ty").toString() == QLatin1String("OTH"))
-            oth = v.toObject().value("camt").toDouble();
-    EXPECT_DOUBLE_EQ(itc.value("itc_net").toObject().value("camt").toDouble() - oth, 135 + 54);
+    ASSERT_EQ(itc.value("itc_avl").toArray().size(), 5);
+    for (const char *part : {"itc_avl", "itc_rev", "itc_inelg"})
+        for (const QJsonValue &v : itc.value(part).toArray())
+            for (const char *amount : {"iamt", "camt", "samt", "csamt"})
+                EXPECT_EQ(v.toObject().value(amount).toDouble(), 0) << part << " " << amount;
+    for (const char *amount : {"iamt", "camt", "samt", "csamt"})
+        EXPECT_EQ(itc.value("itc_net").toObject().value(amount).toDouble(), 0) << amount;
+    EXPECT_GT(Gstr3b::Gstr3bFigures(gCompanyDb, kFrom, kTo).itcAllKinds.cgst, 0);
 
     // OK twice: seven rows once.
     w->cmdOK->click();
@@ -268,13 +275,24 @@ TEST_F(CompositionWindowsTest, Cmp08ThroughTheMenu)
     w->fraEfile->cmdeFileGuide[2]->click();
     EXPECT_EQ(UrlOpener::History().back(), json);
 
-    // The GSTR-3B window writes the same bytes for the same period.
+    // The GSTR-3B window writes its own file for the same period, with the
+    // credit the books hold: the two files were once the same bytes under
+    // one name, so a later GSTR-3B file replaced the CMP-08 file and the
+    // composition dealer's file claimed credit it cannot take. The outward
+    // and inward supplies are the same figures in both.
     auto *g = qobject_cast<frmGSTR3B *>(openMenu("mnuGST(1)"));
     ASSERT_TRUE(g);
     g->cmdMonth[12]->click();  // Qtr-1
     MsgBox::ScriptAnswer(MsgBox::vbNo);
-    ASSERT_EQ(g->GetGenrateJSON(), json);
+    const QString gstr3b = g->GetGenrateJSON();
+    EXPECT_EQ(gstr3b, home() + "/JSON/GSTR3B_01-04-2024_" + kGstin + ".json");
     EXPECT_EQ(bytes(json), cmpFile);
+    const QJsonObject filed3b = QJsonDocument::fromJson(bytes(gstr3b)).object();
+    const QJsonObject filedCmp = QJsonDocument::fromJson(cmpFile).object();
+    EXPECT_EQ(filed3b.value("sup_details"), filedCmp.value("sup_details"));
+    EXPECT_EQ(filed3b.value("inward_sup"), filedCmp.value("inward_sup"));
+    EXPECT_DOUBLE_EQ(filed3b.value("itc_elg").toObject().value("itc_net").toObject().value("camt").toDouble(),
+                     Round2(Gstr3b::Gstr3bFigures(gCompanyDb, kFrom, kTo).itcAllKinds.cgst));
     Windows::Close(g);
 
     // A failing query keeps the earlier file.
@@ -310,7 +328,7 @@ TEST_F(CompositionWindowsTest, Cmp08PrintBeforeAnyOkAndAnEmptyPeriod)
     // An all-zero file.
     MsgBox::ScriptAnswer(MsgBox::vbNo);
     const QString path = w->GetGenrateJSON();
-    EXPECT_EQ(QFileInfo(path).fileName(), "GSTR3B_01-01-2025_" + kGstin + ".json");
+    EXPECT_EQ(QFileInfo(path).fileName(), "CMP08_01-01-2025_" + kGstin + ".json");
     EXPECT_EQ(portal_layout::KeepReturnFile(path, QStringLiteral("cmp08_empty.json")).join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_EQ(bytes(path), Gstr3b::Gstr3bJsonText(Gstr3b::Figures(), kGstin, QDate(2025, 1, 1), QDate(2025, 3, 31)));
 }

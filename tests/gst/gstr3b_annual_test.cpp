@@ -209,8 +209,13 @@ TEST_F(Gstr3bAnnualTest, WindowWorkbookAndFilingStatus)
     QFile block(home() + "/Temp");
     ASSERT_TRUE(block.open(QIODevice::WriteOnly));
     block.close();
+    MsgBox::History().clear();
     EXPECT_TRUE(w->GetGenerateExcelFile().isEmpty());
-    EXPECT_TRUE(MsgBox::LastText().startsWith(QStringLiteral("Error ")));
+    // The failure's own words: no "Error 0" above them (a message has no
+    // number 0).
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_FALSE(MsgBox::LastText().startsWith(QStringLiteral("Error 0"))) << MsgBox::LastText().toStdString();
+    EXPECT_FALSE(MsgBox::LastText().trimmed().isEmpty());
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(w, &esc);
     EXPECT_FALSE(Windows::Find(QStringLiteral("frmGSTR3BAnnual")));

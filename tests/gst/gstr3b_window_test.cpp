@@ -26,6 +26,7 @@
 #include "common/WindowRegistry.h"
 #include "common/XlsxReader.h"
 #include "gst/Gstr3bExport.h"
+#include "gst/frmGSTExcelWorkbook.h"
 #include "gst/frmGSTR3B.h"
 #include "gst/frmGSTR3BAnnual.h"
 #include "gst/ReturnFiles.h"
@@ -73,6 +74,18 @@ protected:
         Windows::CloseAll();
         Clock::setNow(QDateTime());
         Gstr3bBooks::TearDown();
+    }
+    // June's statement of every kind of voucher, at 1024x768.
+    frmGSTR3B *juneStatement()
+    {
+        everyKind(QDate(2024, 6, 12));
+        frmGSTR3B *w = open();
+        if (!w)
+            return nullptr;
+        w->resize(1024, 768);
+        w->cmdMonth[2]->click();  // June
+        w->cmdOK1->click();
+        return w;
     }
     frmGSTR3B *open()
     {
@@ -314,6 +327,8 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     Clock::setNow(QDateTime(QDate(2024, 7, 5), QTime(10, 0)));
     UrlOpener::History().clear();
     w->cmdExcel[0]->click();
+    // A format written closes the panel: it never stays over the statement.
+    EXPECT_TRUE(w->fraPrint->isHidden());
     const QString gov = folder + "/GSTR3B_" + kGstin + "_Test_Tailors_Jun-2024.xlsx";
     EXPECT_TRUE(QFileInfo::exists(gov));
     // The quarter is headed by its first month; the name keeps its last.
@@ -325,6 +340,7 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     EXPECT_EQ(UrlOpener::History().back(), folder);
     // The SmartGST workbook has a name of its own: the government one stays.
     const QByteArray govBytes = bytes(gov);
+    w->cmdPrint->click();
     w->cmdExcel[1]->click();
     EXPECT_TRUE(QFileInfo::exists(folder + "/GSTR3B_SmartGST_" + kGstin + "_Test_Tailors_Jun-2024.xlsx"));
     EXPECT_EQ(XlsxReader(folder + "/GSTR3B_SmartGST_" + kGstin + "_Test_Tailors_Jun-2024.xlsx", QStringLiteral("Index"))
@@ -332,15 +348,19 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
               QStringLiteral("04"));
     EXPECT_EQ(bytes(gov), govBytes);
     EXPECT_EQ(UrlOpener::History().size(), 2u);
+    w->cmdPrint->click();
     w->cmdExcel[2]->click();
     EXPECT_TRUE(QFileInfo::exists(folder + "/GSTR3B_Computax_" + kGstin + "_Test_Tailors_Jun-2024.xlsx"));
     EXPECT_EQ(XlsxReader(folder + "/GSTR3B_Computax_" + kGstin + "_Test_Tailors_Jun-2024.xlsx",
                          QStringLiteral("3.1 Supplies Liable to Tax"))
                   .text(4, 6),
               QStringLiteral("April"));
-    EXPECT_FALSE(w->fraPrint->isHidden());  // the panel stays open
+    // Closed after each format: the panel once stayed open over the
+    // statement (and the next period's) with no way named to close it.
+    EXPECT_TRUE(w->fraPrint->isHidden());
     // The JSON file and the e-filing panel.
     MsgBox::ScriptAnswer(MsgBox::vbYes);
+    w->cmdPrint->click();
     w->cmdExcel[3]->click();
     const QString json = home() + "/JSON/GSTR3B_01-04-2024_" + kGstin + ".json";
     const QChar cr(13);
@@ -355,12 +375,12 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     SaveWindowPng(w, QStringLiteral("gstr3b_efiling"));
     w->cmdeFileGuide[2]->click();
     EXPECT_EQ(UrlOpener::History().back(), json);
+    w->cmdPrint->click();
     w->cmdExcel[4]->click();
     EXPECT_TRUE(Windows::Find(QStringLiteral("frmPrint1")));
     key(w->L1, Qt::Key_Escape);
     EXPECT_TRUE(w->fraEfile->isHidden());
-    // F3 while the panel is closed.
-    key(w->L1, Qt::Key_Escape);
+    // F3 while the panel is closed (the print out closed it).
     EXPECT_TRUE(w->fraPrint->isHidden());
     // F3 exports the statement: a file of its own, the government one kept.
     MsgBox::History().clear();
@@ -391,17 +411,78 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     EXPECT_FALSE(Windows::Find(QStringLiteral("frmGSTR3B")));
 }
 
+// "Excel File Download From" is followed by the address the templates come
+// from, or, with none set, left out with it: a caption is never followed by
+// nothing. The real folder the workbooks go to is always named.
+TEST_F(Gstr3bWindowTest, TheDownloadLineIsShownOnlyWithAnAddress)
+{
+    for (const QString &address : {QString(), QStringLiteral("https://tutorial.gst.gov.in/offlineutilities/")}) {
+        Settings::setValue(QStringLiteral("GstReturns/TemplateLink"), address);
+        frmGSTR3B *w = open();
+        ASSERT_TRUE(w);
+        auto *gstr1 = Windows::Show<frmGSTExcelWorkbook>();
+        ASSERT_TRUE(gstr1);
+        for (QWidget *window : {static_cast<QWidget *>(w), static_cast<QWidget *>(gstr1)}) {
+            const std::string at = window->objectName().toStdString() + " " + address.toStdString();
+            QLabel *caption = nullptr;
+            for (QLabel *l : window->findChildren<QLabel *>())
+                if (l->text() == QLatin1String("Excel File Download From"))
+                    caption = l;
+            ASSERT_TRUE(caption) << at;
+            auto *link = window->findChild<QLabel *>(QStringLiteral("lblLink"));
+            ASSERT_TRUE(link) << at;
+            EXPECT_EQ(caption->isVisibleTo(window), !address.isEmpty()) << at;
+            EXPECT_EQ(link->isVisibleTo(window), !address.isEmpty()) << at;
+            EXPECT_EQ(link->text(), address) << at;
+            auto *folder = window->findChild<QLabel *>(QStringLiteral("Label6"));
+            ASSERT_TRUE(folder) << at;
+            EXPECT_TRUE(folder->isVisibleTo(window)) << at;
+            EXPECT_TRUE(folder->text().contains(QDir::toNativeSeparators(home()))) << folder->text().toStdString();
+        }
+        SaveWindowPng(w, address.isEmpty() ? QStringLiteral("gstr3b_no_download_line") : QStringLiteral("gstr3b_download_line"));
+        SaveWindowPng(gstr1, address.isEmpty() ? QStringLiteral("gstr1_no_download_line")
+                                               : QStringLiteral("gstr1_download_line"));
+        Windows::CloseAll();
+    }
+    Settings::setValue(QStringLiteral("GstReturns/TemplateLink"), QString());
+}
+
+// The formats panel closes by its Close button, by Esc, when a format is
+// written, and before the next period's statement is shown: it is never left
+// over a statement.
+TEST_F(Gstr3bWindowTest, TheFormatsPanelClosesAndNeverCoversTheNextStatement)
+{
+    frmGSTR3B *w = juneStatement();
+    ASSERT_TRUE(w);
+    w->cmdPrint->click();
+    ASSERT_FALSE(w->fraPrint->isHidden());
+    EXPECT_FALSE(w->cmdPrintClose->isHidden());
+    SaveWindowPng(w, QStringLiteral("gstr3b_formats_close"));
+    w->cmdPrintClose->click();
+    EXPECT_TRUE(w->fraPrint->isHidden());
+    w->cmdPrint->click();
+    key(w->cmdExcel[0], Qt::Key_Escape);
+    EXPECT_TRUE(w->fraPrint->isHidden());
+    EXPECT_TRUE(w->fra1->isHidden());  // only the panel closed
+    // Left open, then the next period: its statement is not covered.
+    w->cmdPrint->click();
+    ASSERT_FALSE(w->fraPrint->isHidden());
+    key(w->L1, Qt::Key_F1);
+    ASSERT_FALSE(w->fra1->isHidden());
+    w->cmdMonth[3]->click();  // July
+    w->cmdOK1->click();
+    EXPECT_TRUE(w->fra1->isHidden());
+    EXPECT_TRUE(w->fraPrint->isHidden());
+    SaveWindowPng(w, QStringLiteral("gstr3b_next_statement_uncovered"));
+}
+
 // "Export to Excel" (F3) and "Excel File For Govt Format" are two formats
 // with two names: the second never asks to replace the first. The
 // statement's workbook holds the tables as the window shows them.
 TEST_F(Gstr3bWindowTest, ExportToExcelAndTheGovernmentFormatEachWriteTheirOwnFile)
 {
-    everyKind(QDate(2024, 6, 12));
-    frmGSTR3B *w = open();
+    frmGSTR3B *w = juneStatement();
     ASSERT_TRUE(w);
-    w->resize(1024, 768);
-    w->cmdMonth[2]->click();  // June
-    w->cmdOK1->click();
     MsgBox::History().clear();
     key(w->L1, Qt::Key_F3);
     w->cmdPrint->click();

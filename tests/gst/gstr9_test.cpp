@@ -236,8 +236,13 @@ TEST_F(Gstr9Test, WindowTabsOkAndExport)
     QFile block(home() + "/gst returns");
     ASSERT_TRUE(block.open(QIODevice::WriteOnly));
     block.close();
+    MsgBox::History().clear();
     EXPECT_TRUE(w->cmdExport_Click().isEmpty());
-    EXPECT_TRUE(MsgBox::LastText().startsWith("Error "));
+    // The failure's own words, with no "Error 0" above them (a message has no
+    // number 0).
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_FALSE(MsgBox::LastText().startsWith("Error 0")) << MsgBox::LastText().toStdString();
+    EXPECT_FALSE(MsgBox::LastText().trimmed().isEmpty());
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(w, &esc);
     EXPECT_FALSE(Windows::Find("frmGSTR9"));

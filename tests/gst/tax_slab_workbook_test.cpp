@@ -211,7 +211,8 @@ TEST_F(TaxSlabTest, FailureWhileThePurchaseSheetIsWrittenLeavesNothing)
     });
     EXPECT_TRUE(path.isEmpty());
     ASSERT_EQ(MsgBox::History().size(), 1u);
-    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Error 0\n disk full"));
+    // A failure without a number is its text alone: a message has no number 0.
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("disk full"));
     EXPECT_TRUE(UrlOpener::History().empty());
     EXPECT_TRUE(QDir(ProgramFolder::path(QStringLiteral("Temp"))).entryList(QDir::Files).isEmpty());
 }

@@ -145,7 +145,9 @@ TEST_F(BackupWindows, AFailedBackupStampsNothingAndTheBarStays)
             throw BackupError(QStringLiteral("The archive cannot be read back: injected"));
     });
     EXPECT_TRUE(w->GetDataBackup().isEmpty());
-    EXPECT_TRUE(MsgBox::LastText().startsWith(QStringLiteral("Error ")));
+    // The failure's own words: a failure without a number has no "Error 0"
+    // above it (a message has no number 0).
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("The archive cannot be read back: injected"));
     EXPECT_EQ(stamp(), QString());
     EXPECT_TRUE(QDir(backupFolder()).entryList(QDir::Files).isEmpty());
     // A picked folder without its final "/" receives the next archive.

@@ -314,6 +314,62 @@ TEST_F(OrderLineRules, ATypedTaxMovesWithThePartyAndAMisfiledOneIsRefused)
                               "IGST 0.00 where the place of supply (Central) takes it as IGST.");
 }
 
+// An order saved under "Tax Manual" by an earlier release holds its typed tax
+// with parts worked out from the rates, which do not add up to it. Reopened,
+// its parts are split afresh from the typed tax and the order's own place of
+// supply, shown so, and saved so; a line whose parts add up keeps them. A line
+// given parts that contradict its tax is still refused, saying what does not
+// add up.
+TEST_F(OrderLineRules, AnOldTaxManualOrderSavesAgainWithItsTaxSplitAfresh)
+{
+    const struct {
+        const char *party;
+        const char *storedSgst, *storedCgst, *storedIgst;  // as the earlier release stored them
+        const char *sgst, *cgst, *igst;                    // reopened and saved
+    } cases[] = {
+        {"D Kumar", "2.5", "2.5", "0", "2.75", "2.75", "0"},
+        {"C Mehta", "0", "0", "5", "0", "0", "5.5"},
+        {"D Kumar", "2.75", "2.75", "0", "2.75", "2.75", "0"},  // parts that add up are kept
+        {"D Kumar", "3", "2.5", "0", "3", "2.5", "0"},          // kept too: another split of the same tax
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.party) + " " + c.storedSgst + "/" + c.storedCgst + "/" + c.storedIgst);
+        OrderDraft d = begin(QString::fromLatin1(c.party), QStringLiteral("Manual"));
+        draftLine(d, "Collar", "1");
+        d.entry.taxAmt = QStringLiteral("5.50");
+        OnTaxAmtChanged(d, &db());
+        ASSERT_EQ(AddValue(d, db()), QString());
+        const qint64 id = saved(d);
+        ASSERT_GT(id, 0);
+        db().exec("UPDATE Inventory SET SGSTAmount = ?, CGSTAmount = ?, IGSTAmount = ? WHERE VoucherID = ?",
+                  {Num(c.storedSgst), Num(c.storedCgst), Num(c.storedIgst), id});
+        OrderDraft o = reopen(id);
+        ASSERT_EQ(o.lines.size(), 1u);
+        EXPECT_EQ(Num(o.lines[0][kTax]), 5.5);
+        EXPECT_EQ(o.lines[0][kSGSTAmt] + "/" + o.lines[0][kCGSTAmt] + "/" + o.lines[0][kIGSTAmt],
+                  QString::fromLatin1(c.sgst) + "/" + c.cgst + "/" + c.igst);
+        o.lines[0][kStatus] = QStringLiteral("Delivered");
+        o.vehicleNo = "DL1";
+        EXPECT_TRUE(save(o).done) << MsgBox::LastText().toStdString();
+        EXPECT_EQ(storedLine(id).section(QLatin1Char('/'), 5, 8),
+                  QStringLiteral("5.5/") + c.sgst + "/" + c.cgst + "/" + c.igst);
+        EXPECT_DOUBLE_EQ(postedTax(id), 5.5);
+    }
+    // A line whose parts contradict its tax is refused, naming the sum.
+    OrderDraft d = begin("D Kumar", "Manual");
+    draftLine(d, "Collar", "1");
+    d.entry.taxAmt = QStringLiteral("5.50");
+    OnTaxAmtChanged(d, &db());
+    ASSERT_EQ(AddValue(d, db()), QString());
+    d.lines[0][kSGSTAmt] = "2.5";
+    d.lines[0][kCGSTAmt] = "2.5";
+    EXPECT_EQ(LineRefusal(d), "Line 1 (Collar, Tax 5 %) can't be saved: its tax is 5.50 but its parts SGST 2.50 + "
+                              "CGST 2.50 + IGST 0.00 add up to 5.00.");
+    const qint64 before = value("SELECT count(*) FROM Voucher").toLongLong();
+    EXPECT_FALSE(save(d).done);
+    EXPECT_EQ(value("SELECT count(*) FROM Voucher").toLongLong(), before);
+}
+
 // An order of a party whose state code changes afterwards: reopened, it keeps
 // the place of supply it was made with and saves again with only the vehicle
 // number changed; choosing another party moves the place, choosing its own

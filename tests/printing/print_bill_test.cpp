@@ -196,9 +196,13 @@ TEST_F(PrintBillTest, OpensWithTheOptionsTheFormatsByNameAndTheirTemplate)
     EXPECT_EQ(u->PrintMode(), QStringLiteral("U"));
     EXPECT_TRUE(u->chkOriginalCopy->isChecked() && u->chkDuplicatecopy->isChecked());
     EXPECT_FALSE(u->chkTransporterCopy->isChecked() || u->chkBlankCopy->isChecked());
-    // Preview without a format: the "Info No.: " message.
+    // Preview without a format: the failure's own words, with no "Info No.: 0"
+    // above them (a message has no number 0).
+    MsgBox::History().clear();
     u->cmdPreview->click();
-    EXPECT_TRUE(MsgBox::LastText().startsWith(QStringLiteral("Info No.: 0\n")));
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_FALSE(MsgBox::LastText().startsWith(QStringLiteral("Info No."))) << MsgBox::LastText().toStdString();
+    EXPECT_FALSE(MsgBox::LastText().isEmpty());
 }
 
 TEST_F(PrintBillTest, PreviewWritesTheFirstTickedCaptionAndShowsTheSectionPicture)

@@ -199,7 +199,8 @@ TEST_F(PrintPreviewTest, PrintWithoutAPrinterSaysSoAndHiddenPrintStaysHidden)
     EXPECT_FALSE(w->cmdPrint->isVisibleTo(w));
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         w->cmdPrint_Click();
-        EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Error 0\n No printer is installed. Add a printer, or save the report as a PDF file."));
+        // No "Error 0" above it: a message has no number 0.
+        EXPECT_EQ(MsgBox::LastText(), QStringLiteral("No printer is installed. Add a printer, or save the report as a PDF file."));
     }
     Windows::Close(w);
     // A fresh window has all its buttons.

@@ -190,26 +190,42 @@ TEST_F(PurchaseBooksTest, DuplicateSupplierBillNumber)
     EXPECT_FALSE(DuplicateBillMessage(gCompanyDb, QStringLiteral("A1"), kPurchase, QStringLiteral("Mehta Mills"), 4));
 }
 
-// A stock receipt's number is the shop's own: the one reader of the numbers
-// its series has used decides, whichever party holds it, so a number another
-// party's receipt holds is refused (a purchase's supplier number is taken
-// once per supplier only). The receipt saved again with its own number, and
-// a deleted receipt's number issued anew, pass.
-TEST_F(PurchaseBooksTest, AStockReceiptNumberIsCheckedAgainstItsWholeSeries)
+// A stock receipt's bill number is the supplier's, as a purchase's is: it
+// is taken once per supplier within its kind, so another supplier's receipt
+// of the same number passes (two suppliers may both send bill 1; the check
+// across suppliers refused it). Only the shop's own numbers (a return's, a
+// note's) go to the series reader. The receipt saved again with its own
+// number, and a deleted receipt's number typed again, pass.
+TEST_F(PurchaseBooksTest, AStockReceiptNumberIsTakenOncePerSupplier)
 {
     addVoucher(4, kStockReceive, QStringLiteral("30"), QStringLiteral("SR-1"), QStringLiteral("Mehta Mills"),
                QStringLiteral("2025-05-02"));
     gCompanyDb.exec(QStringLiteral("INSERT INTO DeletedVoucher (VoucherID, TransactionType, EntryDate, PurchaseBillNo) "
                                    "VALUES (5, 'Stock Receive', '2025-05-03', 'SR-2')"));
-    const auto taken = DuplicateBillMessage(gCompanyDb, QStringLiteral("sr-1"), kStockReceive, QStringLiteral("Rao Textiles"), 0);
+    EXPECT_FALSE(DuplicateBillMessage(gCompanyDb, QStringLiteral("sr-1"), kStockReceive, QStringLiteral("Rao Textiles"), 0));
+    const auto taken = DuplicateBillMessage(gCompanyDb, QStringLiteral("sr-1"), kStockReceive, QStringLiteral("MEHTA MILLS"), 0);
     ASSERT_TRUE(taken);
     EXPECT_EQ(*taken, QStringLiteral("Same Bill No. has been already issued to\rDt.= 02-05-25\rParty Name :- Mehta "
                                      "Mills\rBill Amt. : 1180"));
-    EXPECT_EQ(taken, std::optional<QString>(VoucherNumberingStore::BillNoRefusal(gCompanyDb, kStockReceive,
-                                                                                 QStringLiteral("sr-1"))));
     EXPECT_FALSE(DuplicateBillMessage(gCompanyDb, QStringLiteral("SR-1"), kStockReceive, QStringLiteral("Mehta Mills"), 4));
     EXPECT_FALSE(DuplicateBillMessage(gCompanyDb, QStringLiteral("SR-2"), kStockReceive, QStringLiteral("Mehta Mills"), 0));
-    EXPECT_FALSE(DuplicateBillMessage(gCompanyDb, QStringLiteral("SR-1"), kPurchase, QStringLiteral("Rao Textiles"), 0));
+    EXPECT_FALSE(DuplicateBillMessage(gCompanyDb, QStringLiteral("SR-1"), kPurchase, QStringLiteral("Mehta Mills"), 0));
+    // Which kinds carry the supplier's number, and which the shop's own.
+    const struct {
+        const char *kind;
+        bool suppliers;
+    } kinds[] = {{"Purchase", true}, {"Stock Receive", true}, {"stock receive", true},
+                 {"Purchase Return", false}, {"Debit Note", false}};
+    for (const auto &k : kinds)
+        EXPECT_EQ(CarriesSuppliersNumber(QString::fromLatin1(k.kind)), k.suppliers) << k.kind;
+    // A kind of the shop's own numbers: the series reader decides, across parties.
+    addVoucher(6, QStringLiteral("Purchase Return"), QStringLiteral("1"), QStringLiteral("PR-1"), QStringLiteral("Mehta Mills"));
+    EXPECT_EQ(DuplicateBillMessage(gCompanyDb, QStringLiteral("PR-1"), QStringLiteral("Purchase Return"),
+                                   QStringLiteral("Rao Textiles"), 0),
+              std::optional<QString>(VoucherNumberingStore::BillNoRefusal(gCompanyDb, QStringLiteral("Purchase Return"),
+                                                                          QStringLiteral("PR-1"))));
+    EXPECT_TRUE(DuplicateBillMessage(gCompanyDb, QStringLiteral("PR-1"), QStringLiteral("Purchase Return"),
+                                     QStringLiteral("Rao Textiles"), 0));
 }
 
 TEST(PurchaseDates, DueAndBillDateCompletion)

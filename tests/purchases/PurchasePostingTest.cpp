@@ -617,6 +617,43 @@ TEST_F(PurchasePostingTest, StockReceiveDiffersOnlyByKind)
     EXPECT_EQ(value("SELECT VchNo FROM Voucher WHERE VoucherID = ?", {b}).toInt(), 1);
 }
 
+// A supplier's bill number is the supplier's: another supplier's bill of
+// the same number is saved, the same supplier's refused, for a purchase and a
+// stock receipt alike; the window's early check says what the save under the
+// write lock decides.
+TEST_F(PurchasePostingTest, ASuppliersNumberIsTakenOncePerSupplier)
+{
+    for (const QString &kind : {kPurchase, kStockReceive}) {
+        PurchaseDraft first = bill(QStringLiteral("Credit"), QStringLiteral("ABC Traders"), {line("11", 1, 100, 0, 0, 5)});
+        first.kind = kind;
+        first.billNo = kind + QStringLiteral("-1");
+        ASSERT_TRUE(save(first).saved) << kind.toStdString();
+        const struct {
+            const char *supplier;
+            bool saved;
+        } cases[] = {{"Local Weaves", true}, {"ABC Traders", false}, {"abc traders", false}};
+        for (const auto &c : cases) {
+            const bool local = QLatin1String(c.supplier) == QLatin1String("Local Weaves");
+            PurchaseDraft d = bill(QStringLiteral("Credit"), QString::fromLatin1(c.supplier),
+                                   {local ? line("11", 1, 100, 2.5, 2.5, 0) : line("11", 1, 100, 0, 0, 5)});
+            if (d.accountName == QLatin1String("abc traders"))
+                d.accountId = QStringLiteral("57");
+            d.kind = kind;
+            d.billNo = kind.toLower() + QStringLiteral("-1");  // without regard to case
+            const bool early = DuplicateBillMessage(gCompanyDb, d.billNo, kind, d.accountName, 0).has_value();
+            const PurchaseSaveOutcome out = save(d);
+            EXPECT_EQ(out.saved, c.saved) << kind.toStdString() << " " << c.supplier << " " << out.refusal.toStdString();
+            EXPECT_EQ(early, !c.saved) << kind.toStdString() << " " << c.supplier;
+            if (!c.saved) {
+                EXPECT_EQ(out.title, kDuplicateTitle);
+                EXPECT_TRUE(out.refusal.contains(QStringLiteral("Party Name :- ABC Traders"))) << out.refusal.toStdString();
+            }
+        }
+        // Saved again with its own number, the first bill passes.
+        EXPECT_TRUE(save(first, true).saved) << kind.toStdString();
+    }
+}
+
 TEST_F(PurchasePostingTest, GeneratedBillsBalanceAndKeepStoredBalancesAndVatTrue)
 {
     QRandomGenerator rng(2026);

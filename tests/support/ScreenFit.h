@@ -16,7 +16,7 @@ namespace ScreenFit {
 inline QStringList Faults(QWidget *window, QMdiArea *area, bool entryScreen)
 {
     return WindowLayoutCheck::LayoutFaults(window, area) + WindowLayoutCheck::ScrollFaults(window, entryScreen) +
-           WindowLayoutCheck::CaptionFaults(window);
+           WindowLayoutCheck::CaptionFaults(window) + WindowLayoutCheck::TabCaptionFaults(window);
 }
 
 inline QString SizeText(const QSize &size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }

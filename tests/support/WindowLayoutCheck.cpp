@@ -1,7 +1,9 @@
 #include "support/WindowLayoutCheck.h"
 
 #include "common/AppKeys.h"
+#include "common/globals.h"
 #include "ui/controls/button/ButtonMath.h"
+#include "ui/controls/button/FormTab.h"
 #include "ui/controls/button/lvButtons_H.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -11,6 +13,8 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QComboBox>
@@ -334,6 +338,56 @@ QRect textRect(const QWidget *w)
 
 // Captions shown cut: a label, button or group box too small for its text,
 // a list heading narrower than its caption.
+namespace {
+
+// A tab bar's captions cut: a tab narrower than its text and its padding
+// (the bar elides or clips it), or a tab lying beyond the bar's end.
+QStringList tabCuts(const QTabBar *bar)
+{
+    QStringList cuts;
+    const QFontMetrics fm(bar->font());
+    const int pad = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+    for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->isTabVisible(i) || bar->tabText(i).trimmed().isEmpty())
+            continue;
+        const QRect r = bar->tabRect(i);
+        int need = fm.horizontalAdvance(shownText(bar->tabText(i))) + pad;
+        if (!bar->tabIcon(i).isNull())
+            need += bar->iconSize().width() + 4;
+        if (need > r.width() + kSlack)
+            cuts << QStringLiteral("\"%1\" needs %2 px in %3").arg(bar->tabText(i)).arg(need).arg(r.width());
+        else if (r.right() > bar->width() + kSlack || r.left() < -kSlack)
+            cuts << QStringLiteral("\"%1\" lies beyond the bar's end").arg(bar->tabText(i));
+    }
+    return cuts;
+}
+
+}  // namespace
+
+QStringList TabCaptionFaults(QWidget *window)
+{
+    QStringList faults;
+    if (window->windowTitle().trimmed().isEmpty())
+        return faults;
+    // The window's tab in the main window's strip, when it has one; else a
+    // tab as the strip lays out a window's tab while it has room.
+    const QString caption = FormTab::Caption(window->windowTitle());
+    lvButtons_H *tab = nullptr;
+    if (gMainWindow)
+        for (lvButtons_H *b : gMainWindow->findChildren<lvButtons_H *>())
+            if (b->objectName().startsWith(QLatin1String("cmdOpenForms(")) && b->isVisible() && b->Caption() == caption)
+                tab = b;
+    // Measured in the active look, the larger font, as the tab shows while
+    // its window is in front.
+    lvButtons_H probe(QStringLiteral("probe"), nullptr);
+    FormTab::SetActive(&probe, true);
+    probe.setCaption(caption);
+    probe.resize(tab ? tab->width() : FormTab::Width(window->windowTitle()), FormTab::kHeight);
+    if (const QString cut = buttonCut(&probe); !cut.isEmpty())
+        faults << QStringLiteral("its tab \"%1\" in the main window is cut: %2").arg(window->windowTitle(), cut);
+    return faults;
+}
+
 QStringList CaptionFaults(QWidget *window)
 {
     QStringList faults;
@@ -362,6 +416,9 @@ QStringList CaptionFaults(QWidget *window)
                                   .arg(need)
                                   .arg(grid->ColumnWidthPx(c));
             }
+        } else if (auto *bar = qobject_cast<QTabBar *>(w)) {
+            for (const QString &c : tabCuts(bar))
+                faults << QStringLiteral("%1: the tab %2").arg(describe(w, window), c);
         } else if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
             QHeaderView *header = nullptr;
             if (auto *tree = qobject_cast<QTreeView *>(view); tree && !tree->isHeaderHidden())

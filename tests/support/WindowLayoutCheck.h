@@ -8,7 +8,8 @@
 // entry screen that scrolls at all, a list whose last column is cut off
 // behind a sideways scroll bar); and captions shown cut (a label, button
 // or group box smaller than its text, a list heading narrower than its
-// caption); controls out of the user's reach (a button, box or list that
+// caption, a tab narrower than its caption, the window's own tab in the main
+// window's strip); controls out of the user's reach (a button, box or list that
 // lies where neither the window nor any scroll area holding it can bring it
 // into sight, or that is squeezed to less than half its height); columns meant hidden that show; and ampersands shown wrong (a
 // doubled "&" drawn twice, or a lone one that underlines a blank). Each fault
@@ -25,6 +26,10 @@ namespace WindowLayoutCheck {
 QStringList LayoutFaults(QWidget *window, QMdiArea *area);
 QStringList ScrollFaults(QWidget *window, bool entryScreen);
 QStringList CaptionFaults(QWidget *window);
+// The window's own tab in the main window's strip shows its title whole (the
+// real tab when the main window lists it, else a tab as the strip lays one
+// out while it has room).
+QStringList TabCaptionFaults(QWidget *window);
 QStringList ReachFaults(QWidget *window);
 QStringList HiddenColumnFaults(QWidget *window);
 QStringList AmpersandFaults(QWidget *window);

@@ -10,6 +10,7 @@
 #include "support/TestEnv.h"
 
 #include <QtSql/QSqlQuery>
+#include <random>
 
 namespace BankEntries {
 
@@ -146,7 +147,10 @@ TEST_F(BankRegisterTest, StatementBalancesFiltersAndSearch)
     StatementTotals t = TotalStatement(s);
     EXPECT_EQ(t.deposit, QStringLiteral("40.00"));
     EXPECT_EQ(t.withdrawal, QStringLiteral("1520.75"));
-    EXPECT_EQ(t.net, QStringLiteral("-1480.75"));
+    // "Balance on Date as per our books" is the books' balance on the
+    // period's end, the opening of -400 included, not the period's deposits
+    // less its withdrawals: with it the boxes add up to the bank's figure.
+    EXPECT_EQ(t.booksOnDate, QStringLiteral("-1880.75"));
     EXPECT_EQ(t.depositsWaiting, QStringLiteral("40.00"));
     EXPECT_EQ(t.withdrawalsWaiting, QStringLiteral("1505.75"));
     // The bank has cleared only the cheque of 15.00 so far: its statement
@@ -166,8 +170,13 @@ TEST_F(BankRegisterTest, StatementBalancesFiltersAndSearch)
     s = LoadStatement(gCompanyDb, q);
     ASSERT_EQ(s.rows.size(), 1u);
     t = TotalStatement(s);
-    EXPECT_EQ(t.depositsWaiting, QStringLiteral("0"));
-    EXPECT_EQ(t.withdrawalsWaiting, QStringLiteral("0"));
+    // The waiting boxes are the statement on the date, not of the rows the
+    // check boxes show: the hidden lines still wait for the bank and are
+    // counted, so the boxes add up to the bank's figure on the screen
+    // (-1,880.75 + 1,505.75 - 40 = -415), as they did before any box was
+    // unticked.
+    EXPECT_EQ(t.depositsWaiting, QStringLiteral("40.00"));
+    EXPECT_EQ(t.withdrawalsWaiting, QStringLiteral("1505.75"));
     EXPECT_EQ(t.bankStatement, QStringLiteral("-415.00"));  // hidden lines still wait for the bank
 
     q.showUncleared = true;
@@ -183,11 +192,27 @@ TEST_F(BankRegisterTest, StatementBalancesFiltersAndSearch)
     empty.from = QDate(2025, 7, 1);
     empty.to = QDate(2025, 7, 31);
     s = LoadStatement(gCompanyDb, empty);
-    EXPECT_TRUE(s.rows.empty());
+    // No line of July, but June's cheque received still waits at July's end:
+    // it is listed (and counted) as brought forward, the period's totals
+    // stay those of no line, and the books' balance is the bank's 150.
+    ASSERT_EQ(s.rows.size(), 1u);
+    EXPECT_TRUE(s.rows[0].broughtForward);
+    EXPECT_EQ(s.rows[0].voucherId, 3);
     EXPECT_DOUBLE_EQ(s.closing, s.opening);
     t = TotalStatement(s);
     EXPECT_EQ(t.deposit, QStringLiteral("0"));
-    EXPECT_EQ(t.net, QStringLiteral("0.00"));
+    EXPECT_EQ(t.booksOnDate, QStringLiteral("150.00"));
+    EXPECT_EQ(t.depositsWaiting, QStringLiteral("150.00"));
+    EXPECT_EQ(t.bankStatement, QStringLiteral("0.00"));
+    empty.from = QDate(2025, 8, 1);  // an account with no line at all to the end
+    empty.to = QDate(2025, 8, 31);
+    gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET OD2 = '2025-07-02' WHERE VoucherID = 3"));
+    s = LoadStatement(gCompanyDb, empty);
+    EXPECT_TRUE(s.rows.empty());
+    t = TotalStatement(s);
+    EXPECT_EQ(t.depositsWaiting, QStringLiteral("0"));
+    EXPECT_EQ(t.booksOnDate, QStringLiteral("150.00"));
+    EXPECT_EQ(t.bankStatement, QStringLiteral("150.00"));
     EXPECT_EQ(FormatDrCr(0), QStringLiteral("0.00 Cr."));
 }
 
@@ -318,6 +343,169 @@ TEST_F(BankRegisterTest, ALineWithATimeOnTheLastDayIsOfThePeriod)
     r.bankId = 5005;
     r.kindChoice = AllEntries();
     EXPECT_EQ(LoadRegister(gCompanyDb, r).size(), 1u);
+}
+
+// The boxes are balances on the period's end: a cheque the bank pays after
+// the period waits at its end, and the lines waiting then are listed and
+// counted whatever their date. The bank opens with the books at 10,000; a
+// deposit of 1,600 is cleared in May; cheques of 3,000 (20-04, never paid),
+// 250 (28-04, paid 04-06) and 120 (30-05, paid 03-06) are issued; deposits of
+// 700 (29-05, cleared 02-06) and 55 (31-05) wait. Nothing but the 1,600 has
+// reached the bank by 31-05: it holds 11,600, whether June's clearing dates
+// are typed or not and whether the statement starts in May or in April.
+TEST_F(BankRegisterTest, BoxesAreTheBalancesOnThePeriodsEnd)
+{
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OpBal, DC, OpBal1) VALUES "
+        "(5006, 'Bank of Baroda', 12, 10000, 'D', 10000)"));
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Voucher (VoucherID, EntryDate, TransactionType, ChequeNo, OD2) VALUES "
+        "(51, '2025-04-20', 'Chq Issd', '901', NULL), (52, '2025-04-28', 'Chq Issd', '902', NULL), "
+        "(53, '2025-05-10', 'Deposit', '', '2025-05-10'), (54, '2025-05-29', 'Chq Recd', '77', NULL), "
+        "(55, '2025-05-30', 'Chq Issd', '903', NULL), (56, '2025-05-31', 'Chq Recd', '78', NULL)"));
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Ledger (VoucherID, EntryDate, AccountID, AccountName, TranType, OT5, Amount, DC, Amount1, ON5) VALUES "
+        "(51, '2025-04-20', 5006, 'Bank of Baroda', 'Chq Issd', 'Mohan', 3000, 'C', -3000, 0), "
+        "(52, '2025-04-28', 5006, 'Bank of Baroda', 'Chq Issd', 'Gopal', 250, 'C', -250, 0), "
+        "(53, '2025-05-10', 5006, 'Bank of Baroda', 'Deposit', 'Cash', 1600, 'D', 1600, 0), "
+        "(54, '2025-05-29', 5006, 'Bank of Baroda', 'Chq Recd', 'Ravi', 700, 'D', 700, 0), "
+        "(55, '2025-05-30', 5006, 'Bank of Baroda', 'Chq Issd', 'Sita', 120, 'C', -120, 0), "
+        "(56, '2025-05-31', 5006, 'Bank of Baroda', 'Chq Recd', 'Anil', 55, 'D', 55, 0)"));
+    const struct {
+        QDate from;
+        bool juneTyped;
+    } cases[] = {{QDate(2025, 5, 1), false}, {QDate(2025, 4, 1), false}, {QDate(2025, 5, 1), true}, {QDate(2025, 4, 1), true}};
+    for (const auto &c : cases) {
+        gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET OD2 = NULL WHERE VoucherID IN (52, 54, 55)"));
+        if (c.juneTyped)
+            gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET OD2 = CASE VoucherID WHEN 52 THEN '2025-06-04' "
+                                           "WHEN 54 THEN '2025-06-02' ELSE '2025-06-03' END WHERE VoucherID IN (52, 54, 55)"));
+        StatementQuery q;
+        q.bankId = 5006;
+        q.from = c.from;
+        q.to = QDate(2025, 5, 31);
+        const Statement s = LoadStatement(gCompanyDb, q);
+        const std::string at = c.from.toString(Qt::ISODate).toStdString() + (c.juneTyped ? " June typed" : "");
+        // Every line waiting on 31-05 is listed, April's too, and the
+        // cleared deposit of May beside them.
+        std::vector<qint64> listed;
+        for (const StatementRow &r : s.rows)
+            listed.push_back(r.voucherId);
+        EXPECT_EQ(listed, (std::vector<qint64>{51, 52, 53, 54, 55, 56})) << at;
+        const StatementTotals t = TotalStatement(s);
+        EXPECT_EQ(t.booksOnDate, QStringLiteral("8985.00")) << at;
+        EXPECT_EQ(t.withdrawalsWaiting, QStringLiteral("3370.00")) << at;
+        EXPECT_EQ(t.depositsWaiting, QStringLiteral("755.00")) << at;
+        EXPECT_EQ(t.bankStatement, QStringLiteral("11600.00")) << at;
+    }
+    // A clearing date on the end day itself clears the line at the end.
+    gCompanyDb.exec(QStringLiteral("UPDATE Voucher SET OD2 = '2025-05-31' WHERE VoucherID = 56"));
+    StatementQuery q;
+    q.bankId = 5006;
+    q.from = QDate(2025, 5, 1);
+    q.to = QDate(2025, 5, 31);
+    EXPECT_EQ(TotalStatement(LoadStatement(gCompanyDb, q)).bankStatement, QStringLiteral("11655.00"));
+    // In June every clearing has come: the bank agrees with the books but
+    // for the cheque of 3,000, still listed from April.
+    q.from = QDate(2025, 6, 1);
+    q.to = QDate(2025, 6, 30);
+    const Statement june = LoadStatement(gCompanyDb, q);
+    ASSERT_EQ(june.rows.size(), 1u);
+    EXPECT_EQ(june.rows[0].voucherId, 51);
+    EXPECT_TRUE(june.rows[0].broughtForward);
+    const StatementTotals t = TotalStatement(june);
+    EXPECT_EQ(t.withdrawal, QStringLiteral("0"));  // the period's own lines: none
+    EXPECT_EQ(t.withdrawalsWaiting, QStringLiteral("3000.00"));
+    EXPECT_EQ(t.bankStatement, QStringLiteral("11985.00"));
+}
+
+// On generated books the boxes always add up (books + issued waiting -
+// deposited waiting = bank), the bank's figure is the opening and every line
+// the bank cleared by the period's end, and neither moves with the search or
+// the check boxes; unfiltered, the listed waiting lines are the waiting boxes.
+TEST_F(BankRegisterTest, BoxesAddUpOnGeneratedStatements)
+{
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Account (AccountID, AccountName, AccountsGroupID, OpBal, DC, OpBal1) VALUES "
+        "(5007, 'Indian Bank', 12, 2500, 'D', 2500)"));
+    std::mt19937 rng(9407);
+    const QDate first(2025, 4, 1);
+    struct Line {
+        QDate date;
+        QDate cleared;  // invalid: waiting
+        qint64 paise;   // positive: a deposit
+    };
+    std::vector<Line> lines;
+    DbTransaction tx(gCompanyDb);
+    for (int id = 1; id <= 160; ++id) {
+        Line l;
+        l.date = first.addDays(int(rng() % 240));
+        l.paise = qint64(rng() % 900000 + 1) * ((rng() % 2) ? 1 : -1);
+        const unsigned k = rng() % 4;
+        if (k > 0)
+            l.cleared = l.date.addDays(int(rng() % 60));
+        // Clearing dates come in the stored form and in the older one.
+        const QVariant od2 = !l.cleared.isValid() ? QVariant()
+                             : (k == 3)           ? QVariant(l.cleared.toString(QStringLiteral("dd-MM-yyyy")))
+                                                  : QVariant(DbValue::toIsoDate(l.cleared));
+        const QString chq = QString::number(100 + rng() % 30);
+        gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, EntryDate, TransactionType, ChequeNo, OD2) "
+                                       "VALUES (?, ?, 'Chq Issd', ?, ?)"),
+                        {1000 + id, DbValue::toIsoDate(l.date), chq, od2});
+        gCompanyDb.exec(QStringLiteral("INSERT INTO Ledger (VoucherID, EntryDate, AccountID, AccountName, TranType, OT5, "
+                                       "Amount, DC, Amount1, ON5) VALUES (?, ?, 5007, 'Indian Bank', 'Chq Issd', 'P', ?, ?, ?, 0)"),
+                        {1000 + id, DbValue::toIsoDate(l.date), double(std::llabs(l.paise)) / 100.0,
+                         l.paise > 0 ? QStringLiteral("D") : QStringLiteral("C"), double(l.paise) / 100.0});
+        lines.push_back(l);
+    }
+    tx.commit();
+    for (int period = 0; period < 40; ++period) {
+        StatementQuery q;
+        q.bankId = 5007;
+        q.from = first.addDays(int(rng() % 250));
+        q.to = q.from.addDays(int(rng() % 70));
+        qint64 books = 250000, bank = 250000, waitingIn = 0, waitingOut = 0;
+        for (const Line &l : lines) {
+            if (l.date > q.to)
+                continue;
+            books += l.paise;
+            if (l.cleared.isValid() && l.cleared <= q.to)
+                bank += l.paise;
+            else
+                (l.paise > 0 ? waitingIn : waitingOut) += std::llabs(l.paise);
+        }
+        const auto text = [](qint64 p) { return Format2(double(p) / 100.0); };
+        const std::string at = (q.from.toString(Qt::ISODate) + QLatin1Char(' ') + q.to.toString(Qt::ISODate)).toStdString();
+        const struct {
+            bool cleared, uncleared;
+            const char *search;
+        } views[] = {{true, true, ""}, {false, true, ""}, {true, false, ""}, {true, true, "11"}, {false, false, ""}};
+        for (const auto &v : views) {
+            q.showCleared = v.cleared;
+            q.showUncleared = v.uncleared;
+            q.search = QString::fromLatin1(v.search);
+            const Statement s = LoadStatement(gCompanyDb, q);
+            const StatementTotals t = TotalStatement(s);
+            EXPECT_EQ(t.booksOnDate, text(books)) << at;
+            EXPECT_EQ(t.bankStatement, text(bank)) << at << " " << v.cleared << v.uncleared << v.search;
+            EXPECT_EQ(Val(t.bankStatement), Round15(Val(t.booksOnDate) + Val(t.withdrawalsWaiting) - Val(t.depositsWaiting)))
+                << at;
+            if (waitingIn != 0)
+                EXPECT_EQ(t.depositsWaiting, text(waitingIn)) << at;
+            if (waitingOut != 0)
+                EXPECT_EQ(t.withdrawalsWaiting, text(waitingOut)) << at;
+            if (v.cleared && v.uncleared && !*v.search) {
+                qint64 listedIn = 0, listedOut = 0;
+                for (const StatementRow &r : s.rows)
+                    if (WaitingAt(r, q.to)) {
+                        listedIn += std::llround(Val(r.deposit) * 100);
+                        listedOut += std::llround(Val(r.withdrawal) * 100);
+                    }
+                EXPECT_EQ(listedIn, waitingIn) << at;
+                EXPECT_EQ(listedOut, waitingOut) << at;
+            }
+        }
+    }
 }
 
 TEST_F(BankRegisterTest, ClearingDates)

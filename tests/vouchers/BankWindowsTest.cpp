@@ -265,8 +265,11 @@ TEST_F(BankWindowsTest, ChequeBookRegisterAndReconciliation)
     EXPECT_EQ(rec->txtBalance->text(), QStringLiteral("300.00 Dr."));
     EXPECT_EQ(rec->txtX3->text(), QStringLiteral("700.00"));
     // The bank has not paid the cheque yet: its statement still shows the
-    // opening of 1,000 without it.
-    EXPECT_EQ(rec->txtX1->text(), QStringLiteral("-700.00"));
+    // opening of 1,000 without it. "Balance on Date as per our books" is the
+    // books' balance on the period's end (the opening of 1,000 less the
+    // cheque), not the period's deposits less withdrawals (-700): only so do
+    // the boxes add up, 300 + 700 waiting = 1,000 at the bank.
+    EXPECT_EQ(rec->txtX1->text(), QStringLiteral("300.00"));
     EXPECT_EQ(rec->txtX4->text(), QStringLiteral("1000.00"));
     rec->Lv1->setCurrentItem(rec->Lv1->topLevelItem(0));
     enter(rec->Lv1);
@@ -276,8 +279,17 @@ TEST_F(BankWindowsTest, ChequeBookRegisterAndReconciliation)
     rec->txtOD2->setText(QStringLiteral("20.6"));
     enter(rec->txtOD2);
     EXPECT_EQ(rec->Lv1->topLevelItem(0)->text(9), QStringLiteral("20-06-2025"));
+    // The statement is of the cheque's own day, and the bank paid it later:
+    // at the period's end it still waited, so the boxes stay as they were.
+    ASSERT_LT(rec->period->dtpToDate->date(), QDate(2025, 6, 20));
+    EXPECT_EQ(rec->txtX3->text(), QStringLiteral("700.00"));
+    EXPECT_EQ(rec->txtX4->text(), QStringLiteral("1000.00"));
+    // To the end of June: paid, the bank agrees with the books.
+    rec->period->dtpToDate->setDate(QDate(2025, 6, 30));
+    rec->period->txtToDate->setText(QStringLiteral("30-06-2025"));
+    rec->period->cmdOK->click();
     EXPECT_EQ(rec->txtX3->text(), QStringLiteral("0"));
-    EXPECT_EQ(rec->txtX4->text(), QStringLiteral("300.00"));  // paid: the bank agrees with the books
+    EXPECT_EQ(rec->txtX4->text(), QStringLiteral("300.00"));
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT OD2 FROM Voucher")).toString(), QStringLiteral("2025-06-20"));
     SaveWindowPng(rec, QStringLiteral("bank_reconciliation"));
 
@@ -461,9 +473,34 @@ TEST_F(BankWindowsTest, ReconciliationCountsChequesWaitingFromBeforeThePeriod)
         rec->period->txtFromDate->setText(from.toString(QStringLiteral("dd-MM-yyyy")));
         rec->period->txtToDate->setText(QStringLiteral("31-05-2025"));
         rec->period->cmdOK->click();
-        EXPECT_EQ(rec->txtBalance->text(), QStringLiteral("900.00 Dr.")) << from.toString().toStdString();
-        EXPECT_EQ(rec->txtX4->text(), QStringLiteral("1200.00")) << from.toString().toStdString();
+        const std::string at = from.toString().toStdString();
+        EXPECT_EQ(rec->txtBalance->text(), QStringLiteral("900.00 Dr.")) << at;
+        // April's cheque still waits on 31-05: it is listed and counted, so
+        // the boxes add up on the screen, 900 + 300 = 1,200.
+        ASSERT_EQ(rec->Lv1->topLevelItemCount(), 2) << at;
+        EXPECT_EQ(rec->Lv1->topLevelItem(0)->text(1), QStringLiteral("20-04-2025")) << at;
+        EXPECT_EQ(rec->txtX1->text(), QStringLiteral("900.00")) << at;
+        EXPECT_EQ(rec->txtX3->text(), QStringLiteral("300.00")) << at;
+        EXPECT_EQ(rec->txtX2->text(), QStringLiteral("0.00")) << at;
+        EXPECT_EQ(rec->txtX4->text(), QStringLiteral("1200.00")) << at;
     }
+    // Paid on 05-06, after the period: on 31-05 the bank had not paid it.
+    rec->Lv1->setCurrentItem(rec->Lv1->topLevelItem(0));
+    enter(rec->Lv1);
+    rec->txtOD2->setText(QStringLiteral("05-06-2025"));
+    enter(rec->txtOD2);
+    EXPECT_EQ(rec->Lv1->topLevelItem(0)->text(9), QStringLiteral("05-06-2025"));
+    EXPECT_EQ(rec->txtX3->text(), QStringLiteral("300.00"));
+    EXPECT_EQ(rec->txtX4->text(), QStringLiteral("1200.00"));
+    rec->period->cmdOK->click();
+    EXPECT_EQ(rec->txtX4->text(), QStringLiteral("1200.00"));
+    // Paid on 31-05: the bank agrees with the books.
+    rec->Lv1->setCurrentItem(rec->Lv1->topLevelItem(0));
+    enter(rec->Lv1);
+    rec->txtOD2->setText(QStringLiteral("31-05-2025"));
+    enter(rec->txtOD2);
+    EXPECT_EQ(rec->txtX3->text(), QStringLiteral("0"));
+    EXPECT_EQ(rec->txtX4->text(), QStringLiteral("900.00"));
     SaveWindowPng(rec, QStringLiteral("bank_reconciliation_waiting_from_april"));
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+// The tab of an open window in the main window's strip: an lvButtons_H that
+// shows the window's title, the active one in Calibri 12 bold on cyan. A tab
+// is never narrower than its title needs while the strip has room: the main
+// window lays its tabs out by Width, and the layout test checks each
+// window's tab by the same measure.
+
+#include <QtCore/QString>
+
+class QWidget;
+class lvButtons_H;
+
+namespace FormTab {
+
+// The width of a tab whose title is short, and of every tab once the strip
+// is full; the height of every tab.
+constexpr int kMaxWidth = 156;
+constexpr int kHeight = 24;
+
+lvButtons_H *Make(const QString &objectName, QWidget *strip);
+// The active look (the larger font) or the plain one.
+void SetActive(lvButtons_H *tab, bool active);
+// The tab's caption of a window title: a tab draws access keys, a title its
+// text as it stands, so each "&" is doubled ("PROFIT & LOSS").
+QString Caption(const QString &windowTitle);
+// The width a tab needs to show the title whole on one line in the active
+// look: at least kMaxWidth.
+int Width(const QString &windowTitle);
+
+}  // namespace FormTab
