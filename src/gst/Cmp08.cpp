@@ -190,9 +190,12 @@ void WriteWorkbook(const QString &path, const Gstr3b::Figures &f, const QString 
         wb.addSheet(QStringLiteral("4"));
         wb.text(1, 1, QStringLiteral("4. Eligible ITC"), &bold);
         captions(wb, 2, {"Details", "Integrated Tax", "Central Tax", "State/UT Tax", "Cess"});
-        four(wb, 6, "(3) Inward supplies liable to reverse charge (other than 1 & 2 above)", f.itcReverseCharge);
-        four(wb, 8, "(5) All other ITC", f.itcAllOther);
-        four(wb, 12, "(C) Net ITC Available", f.itcAllKinds);
+        // A composition dealer takes no input tax credit: the sheet shows
+        // what the return's file carries.
+        const Gstr3b::Figures filed = Gstr3b::FiledFigures(f, Gstr3b::JsonReturn::Cmp08);
+        four(wb, 6, "(3) Inward supplies liable to reverse charge (other than 1 & 2 above)", filed.itcReverseCharge);
+        four(wb, 8, "(5) All other ITC", filed.itcAllOther);
+        four(wb, 12, "(C) Net ITC Available", filed.itcAllKinds);
         wb.fitColumns();
 
         wb.addSheet(QStringLiteral("5"));

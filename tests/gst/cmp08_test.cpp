@@ -197,10 +197,11 @@ TEST_F(Cmp08Test, WorkbookCellsReadBack)
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 5; ++c)
             EXPECT_DOUBLE_EQ(t31.number(3 + r, 2 + c), sheet31[r][c]) << "3.1 row " << 3 + r << " col " << 2 + c;
-    // Sheet 4: the reverse charge of any kind in row 6 (the debit note
-    // included), the other credit in row 8, all of it in row 12.
+    // Sheet 4 keeps its rows 6, 8 and 12, all 0.00 though the books hold
+    // credit of every kind (the debit note's included): a composition dealer
+    // takes no input tax credit, and the sheet shows what the file carries.
     const XlsxReader t4(path, "4");
-    const double sheet4[3][4] = {{0, 11.25, 11.25, 7}, {30, 0, 0, 8}, {30, 11.25, 11.25, 15}};
+    const double sheet4[3][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
     const int rows4[3] = {6, 8, 12};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c)

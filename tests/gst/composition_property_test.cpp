@@ -80,7 +80,11 @@ TEST_F(CompositionPropertyTest, StatementWorkbookAndJsonAgree)
         const QString book = QDir(home()).filePath("cmp08.xlsx");
         Cmp08::WriteWorkbook(book, f, "27ABCDE1234F1Z5", "Test Tailors", from);
         const XlsxReader t31(book, "3.1");
-        const QJsonObject json = QJsonDocument::fromJson(Gstr3b::Gstr3bJsonText(f, "27ABCDE1234F1Z5", from, to)).object();
+        // The CMP-08 file's figures: the return's, without input tax credit.
+        const QJsonObject json =
+            QJsonDocument::fromJson(Gstr3b::Gstr3bJsonText(Gstr3b::FiledFigures(f, Gstr3b::JsonReturn::Cmp08),
+                                                           "27ABCDE1234F1Z5", from, to))
+                .object();
         const QJsonObject sup = json.value("sup_details").toObject();
         const struct {
             int row;
