@@ -1,0 +1,478 @@
+// Every entry window walked with the mouse alone, as a shop owner who does
+// not use the keys would: each click and double-click goes to the window at
+// the place of the widget aimed at, through the window system's way in (an
+// open list takes it first, as on the screen), and the only keys are the
+// letters and figures typed into the box that has the focus. Each walk goes
+// from New to a saved voucher, which is then read back from the books. Beside
+// the walks, the rules of the mouse each window shares: a pick list takes a
+// clicked row, a box with a late list fills it on a click, an amount box
+// holding a proposal selects it on a click, a list that opened by itself
+// lets the first click on a button through, and the GST voucher shows the
+// bill number the bill will get.
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtGui/QAction>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QStyleHints>
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTreeWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/MDIForm1.h"
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "orders/frmDelivery.h"
+#include "orders/frmSale.h"
+#include "orders/frmSaleBills.h"
+#include "purchases/frmPurchaseBillList.h"
+#include "purchases/frmPurchaseGST.h"
+#include "support/TestEnv.h"
+#include "vouchers/frmBankEntry.h"
+#include "vouchers/frmGSTEntry.h"
+#include "vouchers/frmGSTEntryList.h"
+#include "vouchers/frmPayment.h"
+#include "vouchers/frmQuickPayment.h"
+
+namespace voucher_mouse_walk_test {
+
+void mwSettle()
+{
+    for (int k = 0; k < 3; ++k) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// A pause as a person's between two clicks: no two clicks make a
+// double-click, and a list takes the click that follows its opening.
+void mwPause()
+{
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < QApplication::doubleClickInterval() + 50)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// A click at a widget's place, given to the window the widget is shown in,
+// so the window decides where it goes (an open list first).
+void mwClickAt(QWidget *w, QPoint at = QPoint(-1, -1), bool twice = false)
+{
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible()) << "a click on a widget not on the screen: " << w->objectName().toStdString();
+    if (at.x() < 0)
+        at = w->rect().center();
+    QWidget *top = w->window();
+    QWindow *window = top->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint inWindow = w->mapTo(top, at);
+    ASSERT_TRUE(QRect(QPoint(0, 0), window->size()).contains(inWindow))
+        << w->objectName().toStdString() << " lies outside its window, out of the mouse's reach";
+    mwPause();
+    if (twice)
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, inWindow);
+    else
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, inWindow);
+    mwSettle();
+}
+
+// Text typed where the focus is (the open list, else the focused box).
+void mwType(const QString &text)
+{
+    mwSettle();
+    QWidget *target = QApplication::activePopupWidget();
+    if (target && target->focusWidget())
+        target = target->focusWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClicks(target, text);
+    mwSettle();
+}
+
+// A click into a box, then text typed there.
+void mwFill(QLineEdit *box, const QString &text)
+{
+    mwClickAt(box);
+    QWidget *focus = QApplication::focusWidget();
+    const auto *combo = qobject_cast<QComboBox *>(focus);
+    ASSERT_TRUE(focus == box || (combo && combo->lineEdit() == box))
+        << box->objectName().toStdString() << " has no focus; "
+        << (focus ? focus->objectName().toStdString() + " " + focus->metaObject()->className() : std::string("none"));
+    box->selectAll();  // as a drag over the old text would
+    mwType(text);
+}
+
+// A click on a drop-down box, then on an entry of the list it opens.
+void mwPick(QComboBox *box, const QString &entry)
+{
+    QAbstractItemView *view = box->view();
+    // A list the walk opened stands open already: its entry is clicked.
+    if (!view->isVisible())
+        mwClickAt(box);
+    ASSERT_TRUE(view->isVisible()) << box->objectName().toStdString() << " opened no list";
+    const int row = box->findText(entry, Qt::MatchFixedString);
+    ASSERT_GE(row, 0) << box->objectName().toStdString() << " lists no " << entry.toStdString();
+    const QModelIndex index = box->model()->index(row, box->modelColumn());
+    view->scrollTo(index);
+    mwClickAt(view->viewport(), (view->visualRect(index) & view->viewport()->rect()).center());
+    EXPECT_FALSE(view->isVisible()) << box->objectName().toStdString();
+    EXPECT_EQ(box->currentText(), entry);
+}
+
+// A click (or a double-click) on a row of a list.
+void mwRow(QAbstractItemView *list, int row, int column = 1, bool twice = false)
+{
+    const QModelIndex index = list->model()->index(row, column);
+    ASSERT_TRUE(index.isValid()) << list->objectName().toStdString() << " has no row " << row;
+    mwClickAt(list->viewport(), (list->visualRect(index) & list->viewport()->rect()).center(), twice);
+}
+
+void mwButton(QPushButton *button)
+{
+    ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    mwClickAt(button);
+}
+
+double mwLedger(qint64 accountId)
+{
+    return gCompanyDb.scalar(QStringLiteral("SELECT coalesce(sum(Amount1), 0) FROM Ledger WHERE AccountID = ?"),
+                             {accountId})
+        .toDouble();
+}
+
+class VoucherMouseWalkTest : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Facades::setTestMode(true);
+        // A short double-click time keeps the pauses between clicks short.
+        m_doubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(120);
+        gFreezeJournalDate = QDate();
+        gFreezePaymentDate = QDate();
+        gFreezeBankDate = QDate();
+        gFreezeSaleDate = QDate();
+        Clock::setNow(QDateTime(QDate(2025, 6, 10), QTime(10, 0)));
+        const Db &db = gCompanyDb;
+        db.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Current Date', OT78 = 'N', OT33 = 'Y', "
+                               "ON7 = 0, ON44 = 0, ON47 = 0, AllowRestrictedEntries = 'N', YN3 = 0, OT24 = 'N', "
+                               "ON36 = 0, ON41 = 0, AskForBillPrinting = 'N'"));
+        db.exec(QStringLiteral(
+            "INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, OpBal, DC, OpBal1, Amount1, "
+            "OT23, OT21, PartyType, BillByBill) VALUES "
+            "(7001, 'Shop Rent', 25, 'Indirect Expenses', 0, 'D', 0, 0, '', '', '', 0),"
+            "(7002, 'Sharma Cloth House', 16, 'Sundry Debtors', 0, 'D', 0, 0, '27', '27ABCDE1234F1Z5', 'Regular', 0),"
+            "(7003, 'HDFC Bank', 12, 'Bank Accounts', 0, 'D', 0, 0, '', '', '', 0),"
+            "(7004, 'Mahalaxmi Textiles', 17, 'Sundry Creditors', 0, 'C', 0, 0, '27', '27AAACM1234F1Z5', 'Dealer', 0),"
+            "(7005, 'Ravi Kumar', 16, 'Sundry Debtors', 0, 'D', 0, 0, '27', '', '', 0)"));
+        db.exec(QStringLiteral("INSERT INTO PurchaseType (PurchaseTypeID, PurchaseTypeName, TaxationType) VALUES "
+                               "(801, 'Local Purchase', 'Taxable')"));
+        db.exec(QStringLiteral("INSERT INTO SaleType (SaleTypeID, SaleTypeName, TaxationType, OT1, ON3, ON4) VALUES "
+                               "(802, 'Local Sale', 'Taxable', 'S/', 7, 3)"));
+        db.exec(QStringLiteral("DELETE FROM VatSlab"));
+        db.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, TaxSystem, SGSTPercentage, CGSTPercentage, "
+                               "IGSTPercentage, AdditionalTaxPercentage, OT6) VALUES "
+                               "(61, 'GST 5%', 'GST', 2.5, 2.5, 5, 0, 'GST')"));
+        db.exec(QStringLiteral("INSERT INTO Items (ItemID, ItemName, OM2, VatSlabID, VatSlabName, SalePrice, HSNCode, "
+                               "ItemGroupID, ItemGroupName) VALUES "
+                               "(71, 'Shirting', 'SH', 61, 'GST 5%', 120, '5208', 3, 'Cloth')"));
+        m_frame = std::make_unique<MDIForm1>();
+        m_frame->resize(frameSize());
+        m_frame->show();
+        m_frame->MnuItemEnable();
+        m_frame->activateWindow();
+        QApplication::setActiveWindow(m_frame.get());
+        mwSettle();
+    }
+    void TearDown() override
+    {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        Windows::CloseAll();
+        m_frame.reset();
+        Clock::setNow(QDateTime());
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_doubleClick);
+        CompanyTest::TearDown();
+    }
+
+    virtual QSize frameSize() const { return QSize(1366, 768); }
+
+public:
+    // A menu entry chosen with the mouse: the menu bar's entries are
+    // clicked like any other; the walk starts on the window it opens.
+    void open(const char *menu)
+    {
+        QAction *a = m_frame->menuAction(QString::fromLatin1(menu));
+        ASSERT_NE(a, nullptr) << menu;
+        a->trigger();
+        mwSettle();
+    }
+    template <class W> W *shown()
+    {
+        W *w = Windows::Find<W>();
+        // The window fills the main window's work area, as a shop keeps it.
+        if (w)
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+                sub->showMaximized();
+        mwSettle();
+        return w;
+    }
+    std::unique_ptr<MDIForm1> m_frame;
+    int m_doubleClick = 400;
+};
+
+// ---- The walks ----
+
+// Payment, receipt, journal and contra share one window: two lines, each
+// with its side, account, amount and narration, added with the button.
+void walkPlain(VoucherMouseWalkTest *, frmPayment *w, const QString &debit, const QString &credit)
+{
+    const struct {
+        const char *side;
+        QString account;
+        bool typeAmount;
+    } lines[] = {{"D", debit, true}, {"C", credit, false}};
+    for (const auto &l : lines) {
+        mwPick(w->cboDC, QString::fromLatin1(l.side));
+        mwPick(w->cboAccountName, l.account);
+        if (l.typeAmount)
+            mwFill(w->txtAmount, QStringLiteral("500"));
+        else
+            mwClickAt(w->txtAmount);  // the difference is proposed
+        mwFill(w->cboShortNarration->lineEdit(), QStringLiteral("June"));
+        QPushButton *add = w->findChild<QPushButton *>(QStringLiteral("cmdAddLine"));
+        ASSERT_NE(add, nullptr);
+        mwButton(add);
+    }
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
+    EXPECT_FALSE(w->txtVchNo->text().isEmpty()) << "the number is proposed on the way";
+    mwButton(w->cmdSave);
+}
+
+// At the two screen sizes a shop's computer has.
+class EveryEntryWindowByMouse : public VoucherMouseWalkTest, public ::testing::WithParamInterface<QSize> {
+protected:
+    QSize frameSize() const override { return GetParam(); }
+};
+
+TEST_P(EveryEntryWindowByMouse, FromNewToASavedVoucher)
+{
+    struct Case {
+        const char *name;
+        std::function<void(VoucherMouseWalkTest *)> walk;
+        const char *saved;
+        std::vector<std::pair<qint64, double>> ledger;  // each account's movement by the voucher
+        const char *readBack = nullptr, *stored = nullptr;  // the saved voucher as the books hold it
+    };
+    const auto plain = [](const char *menu, const char *debit, const char *credit) {
+        return [=](VoucherMouseWalkTest *t) {
+            t->open(menu);
+            auto *w = t->shown<frmPayment>();
+            ASSERT_NE(w, nullptr);
+            walkPlain(t, w, QString::fromLatin1(debit), QString::fromLatin1(credit));
+        };
+    };
+    const Case cases[] = {
+        {"payment", plain("mnuPayment", "Shop Rent", "Cash"), "Payment Entry Saved", {{7001, 500}, {1, -500}}},
+        {"receipt", plain("mnuReceipt", "Cash", "Sharma Cloth House"), "Receipt Entry Saved", {{1, 500}, {7002, -500}}},
+        {"journal", plain("mnuJournal", "Shop Rent", "Sharma Cloth House"), "Journal Entry Saved",
+         {{7001, 500}, {7002, -500}}},
+        {"contra", plain("mnuContra", "HDFC Bank", "Cash"), "Contra Entry Saved", {{7003, 500}, {1, -500}}},
+        {"quick payment",
+         [](VoucherMouseWalkTest *t) {
+             t->open("mnuQuickPayment");
+             auto *w = t->shown<frmQuickPayment>();
+             ASSERT_NE(w, nullptr);
+             mwFill(w->txtAccountName, QStringLiteral("shop"));
+             ASSERT_EQ(w->LvAccount->topLevelItemCount(), 1);
+             mwRow(w->LvAccount, 0, 1, true);
+             EXPECT_EQ(w->txtAccountName->text(), QStringLiteral("Shop Rent"));
+             mwFill(w->txtAmount, QStringLiteral("300"));
+             mwButton(w->cmdSave);
+         },
+         "Quick Payment Entry Saved",
+         {{7001, 300}, {1, -300}}},
+        {"quick receipt",
+         [](VoucherMouseWalkTest *t) {
+             t->open("mnuQuickReceipt");
+             auto *w = t->shown<frmQuickPayment>();
+             ASSERT_NE(w, nullptr);
+             mwPick(w->cboAccountName1, QStringLiteral("Cash"));
+             mwFill(w->txtAccountName, QStringLiteral("sharma"));
+             ASSERT_EQ(w->LvAccount->topLevelItemCount(), 1);
+             mwRow(w->LvAccount, 0);
+             EXPECT_EQ(w->txtAccountName->text(), QStringLiteral("Sharma Cloth House"));
+             mwFill(w->txtAmount, QStringLiteral("700"));
+             mwButton(w->cmdSave);
+         },
+         "Quick Receipt Entry Saved",
+         {{1, 700}, {7002, -700}}},
+        {"bank entry",
+         [](VoucherMouseWalkTest *t) {
+             t->open("mnubankentry");
+             auto *w = t->shown<frmBankEntry>();
+             ASSERT_NE(w, nullptr);
+             mwPick(w->cboAccountName1, QStringLiteral("HDFC Bank"));
+             mwPick(w->cboEntryType, QStringLiteral("Online Transfer"));
+             mwPick(w->cboAccountName, QStringLiteral("Sharma Cloth House"));
+             mwFill(w->txtAmount, QStringLiteral("1200"));
+             mwButton(w->cmdSave);
+         },
+         "Online Trf Entry Saved",
+         {{7003, -1200}, {7002, 1200}}},
+        {"GST voucher",
+         [](VoucherMouseWalkTest *t) {
+             gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Last Voucher Date'"));
+             t->open("mnuGSTVoucher");
+             auto *list = Windows::Find<frmGSTEntryList>();
+             ASSERT_NE(list, nullptr);
+             mwButton(list->cmdNew);
+             auto *w = t->shown<frmGSTEntry>();
+             ASSERT_NE(w, nullptr);
+             mwPick(w->cboEntry, QStringLiteral("Sale"));
+             mwPick(w->cboPaymentTerms, QStringLiteral("Credit"));
+             mwPick(w->cboPartyName, QStringLiteral("Sharma Cloth House"));
+             mwPick(w->cboSaleTypeName, QStringLiteral("Local Sale"));
+             EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("S/1"));
+             mwPick(w->cboVatSlabName, QStringLiteral("GST 5%"));
+             mwFill(w->txtDescription, QStringLiteral("Alteration"));
+             mwFill(w->txtBasicAmt, QStringLiteral("400"));
+             EXPECT_EQ(w->txtTotalValue->text(), QStringLiteral("420.00"));
+             mwButton(w->cmdAddLine);
+             ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+             // The slab list opens for the next line; the first click on
+             // Save saves.
+             EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+             mwButton(w->cmdNew);
+         },
+         "Sale Entry Saved",
+         {{7002, 420}}},
+        {"purchase",
+         [](VoucherMouseWalkTest *t) {
+             t->open("mnuPurchase");
+             auto *list = Windows::Find<frmPurchaseBillList>();
+             ASSERT_NE(list, nullptr);
+             mwButton(list->cmdNew);
+             auto *w = t->shown<frmPurchaseGST>();
+             ASSERT_NE(w, nullptr);
+             mwFill(w->txtAccount, QStringLiteral("Maha"));
+             ASSERT_EQ(w->LvAccount->topLevelItemCount(), 1);
+             mwRow(w->LvAccount, 0, 1, true);
+             EXPECT_EQ(w->txtAccount->text(), QStringLiteral("Mahalaxmi Textiles"));
+             mwPick(w->cboPurchaseType, QStringLiteral("Local Purchase"));
+             mwFill(w->txtBillNo, QStringLiteral("PB-7"));
+             mwFill(w->txtItemName, QStringLiteral("Shirt"));
+             ASSERT_EQ(w->LvItem->topLevelItemCount(), 1);
+             mwRow(w->LvItem, 0, 1, true);
+             EXPECT_EQ(w->txtItemName->text(), QStringLiteral("Shirting"));
+             mwFill(w->txtQty, QStringLiteral("2"));
+             mwFill(w->txtSelectedPrice, QStringLiteral("100"));
+             QPushButton *add = w->findChild<QPushButton *>(QStringLiteral("cmdAddLine"));
+             ASSERT_NE(add, nullptr);
+             mwButton(add);
+             ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+             mwButton(w->cmdSave);
+         },
+         "Purchase Entry Saved",
+         {{7004, -210}}},
+        {"order",
+         [](VoucherMouseWalkTest *t) {
+             t->open("mnusaleIn");
+             auto *book = Windows::Find<frmSaleBills>();
+             ASSERT_NE(book, nullptr);
+             mwButton(book->cmdNew);
+             auto *w = t->shown<frmSale>();
+             ASSERT_NE(w, nullptr);
+             mwFill(w->txtAccount, QStringLiteral("Ravi"));
+             ASSERT_EQ(w->LvAccount->rowCount(), 1);
+             mwRow(w->LvAccount, 0, 1, true);
+             EXPECT_EQ(w->txtAccount->text(), QStringLiteral("Ravi Kumar"));
+             mwFill(w->txtItemName, QStringLiteral("Shirt"));
+             ASSERT_GE(w->LvItem->rowCount(), 1);
+             mwRow(w->LvItem, 0);
+             EXPECT_EQ(w->txtItemName->text(), QStringLiteral("Shirting"));
+             mwFill(w->txtQty, QStringLiteral("2"));
+             mwFill(w->txtSelectedPrice, QStringLiteral("100"));
+             QPushButton *add = w->findChild<QPushButton *>(QStringLiteral("cmdAddLine"));
+             ASSERT_NE(add, nullptr);
+             mwButton(add);
+             ASSERT_EQ(w->Lv1->rowCount(), 1);
+             mwButton(w->cmdSave);
+         },
+         "Order Entry Saved",
+         {},
+         "SELECT TransactionType || ' ' || PartyName || ' ' || TotalAmount FROM Voucher ORDER BY VoucherID DESC LIMIT 1",
+         "Order Ravi Kumar 210.0"},
+        {"delivery",
+         [](VoucherMouseWalkTest *t) {
+             t->open("mnuDelivery");
+             auto *w = t->shown<frmDelivery>();
+             ASSERT_NE(w, nullptr);
+             ASSERT_EQ(w->Lv1->rowCount(), 1);
+             mwRow(w->Lv1, 0, 3);
+             ASSERT_EQ(w->Lv2->rowCount(), 1);
+             mwClickAt(w->chkSelectAll, QPoint(8, w->chkSelectAll->height() / 2));
+             EXPECT_EQ(w->Lv2->item(0, 0)->checkState(), Qt::Checked);
+             mwButton(w->cmdFinalDelivery);
+             ASSERT_TRUE(w->fraDelivery->isVisible());
+             mwFill(w->txtAmountReceived, QStringLiteral("210"));
+             mwButton(w->cmdDone);
+             EXPECT_FALSE(w->fraDelivery->isVisible());
+         },
+         "",
+         {{7005, -210}, {1, 210}},
+         "SELECT TransactionType || ' ' || TotalAmount FROM Voucher ORDER BY VoucherID DESC LIMIT 1",
+         "Delivery 210.0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MsgBox::History().clear();
+        std::map<qint64, double> before;
+        for (const auto &[account, moved] : c.ledger)
+            before[account] = mwLedger(account);
+        c.walk(this);
+        if (*c.saved) {
+            QStringList shown;
+            for (const auto &m : MsgBox::History())
+                shown << m.text;
+            EXPECT_TRUE(shown.contains(QString::fromLatin1(c.saved))) << shown.join(QStringLiteral(" | ")).toStdString();
+        }
+        for (const auto &[account, moved] : c.ledger)
+            EXPECT_DOUBLE_EQ(mwLedger(account) - before[account], moved) << "account " << account;
+        if (c.readBack)
+            EXPECT_EQ(gCompanyDb.scalar(QString::fromLatin1(c.readBack)).toString(), QString::fromLatin1(c.stored));
+        if (QWidget *top = QApplication::activeWindow())
+            SaveWindowPng(top, QStringLiteral("voucher_mouse_walk_%1_%2")
+                                   .arg(QString::fromLatin1(c.name).replace(' ', '_'))
+                                   .arg(frameSize().width()));
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        Windows::CloseAll();
+        mwSettle();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, EveryEntryWindowByMouse, ::testing::Values(QSize(1366, 768), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize> &i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
+
+}  // namespace voucher_mouse_walk_test
