@@ -124,7 +124,9 @@ frmPayment::frmPayment()
     // The mouse finds the list the Enter in Dr./Cr. fills, and the number
     // the Enter walk proposes on its way.
     PickList::FillOnOpen(cboAccountName, [this] {
-        if (cmdSave->text() == QLatin1String("&Save") && txtVchNo->text().trimmed().isEmpty())
+        // A number typed over the proposal stays.
+        const QString shown = txtVchNo->text().trimmed();
+        if (cmdSave->text() == QLatin1String("&Save") && (shown.isEmpty() || shown == m_draft.proposedVchNo))
             GetVchNo();
         cboLoadAccount();
     });

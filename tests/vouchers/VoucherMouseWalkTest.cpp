@@ -267,6 +267,126 @@ void walkPlain(VoucherMouseWalkTest *, frmPayment *w, const QString &debit, cons
     mwButton(w->cmdSave);
 }
 
+// ---- The rules each window shares ----
+
+// The account box of a payment and of a journal, clicked before anything
+// else: its list opens with the accounts of the side shown, the letters
+// typed pick in it, and the voucher's number is proposed on the way. A
+// click into Amount selects the figure the box holds, so 200 typed is 200.
+TEST_F(VoucherMouseWalkTest, APlainVouchersAccountBoxOpensItsListOnTheFirstClick)
+{
+    const struct {
+        const char *menu;
+        bool onArrow;
+    } cases[] = {{"mnuPayment", false}, {"mnuJournal", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.menu);
+        open(c.menu);
+        auto *w = shown<frmPayment>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->txtVchNo->text().isEmpty());
+        QComboBox *box = w->cboAccountName;
+        mwClickAt(box, c.onArrow ? QPoint(box->width() - 6, box->height() / 2) : box->rect().center());
+        ASSERT_TRUE(box->view()->isVisible()) << "a click opens the list";
+        EXPECT_GT(box->count(), 0);
+        EXPECT_EQ(w->txtVchNo->text(), QStringLiteral("1"));
+        mwType(QStringLiteral("Shop"));
+        EXPECT_EQ(box->view()->currentIndex().data().toString(), QStringLiteral("Shop Rent"));
+        mwClickAt(box->view()->viewport(),
+                  (box->view()->visualRect(box->view()->currentIndex()) & box->view()->viewport()->rect()).center());
+        EXPECT_EQ(box->currentText(), QStringLiteral("Shop Rent"));
+        mwClickAt(w->txtAmount);
+        ASSERT_EQ(w->txtAmount->text(), QStringLiteral("0"));
+        mwType(QStringLiteral("200"));
+        EXPECT_EQ(w->txtAmount->text(), QStringLiteral("200"));
+        SaveWindowPng(w, QStringLiteral("voucher_mouse_account_list_%1").arg(QLatin1String(c.menu)));
+        w->txtAmount->clear();  // leaves the window without a question
+        Windows::CloseAll();
+        mwSettle();
+    }
+}
+
+// The party and item lists of the purchase window take a clicked row, with
+// one click or two, as they take Enter.
+TEST_F(VoucherMouseWalkTest, APickListTakesAClickedRow)
+{
+    for (const bool twice : {false, true}) {
+        SCOPED_TRACE(twice ? "double-click" : "click");
+        open("mnuPurchase");
+        auto *list = Windows::Find<frmPurchaseBillList>();
+        ASSERT_NE(list, nullptr);
+        mwButton(list->cmdNew);
+        auto *w = shown<frmPurchaseGST>();
+        ASSERT_NE(w, nullptr);
+        mwFill(w->txtAccount, QStringLiteral("Maha"));
+        ASSERT_EQ(w->LvAccount->topLevelItemCount(), 1);
+        mwRow(w->LvAccount, 0, 1, twice);
+        EXPECT_EQ(w->txtAccount->text(), QStringLiteral("Mahalaxmi Textiles"));
+        EXPECT_FALSE(w->fraAccount->isVisible());
+        mwFill(w->txtItemName, QStringLiteral("Shi"));
+        ASSERT_EQ(w->LvItem->topLevelItemCount(), 1);
+        mwRow(w->LvItem, 0, 1, twice);
+        EXPECT_EQ(w->txtItemName->text(), QStringLiteral("Shirting"));
+        EXPECT_EQ(QApplication::focusWidget(), w->txtQty);
+        Windows::CloseAll();
+        mwSettle();
+    }
+}
+
+// The GST voucher's Bill No. shows the number the bill will get: once the
+// series is picked, and again when the form is readied for the next bill
+// after a save, the print question answered No. What it shows is what the
+// next save gives, unless another counter took that number meanwhile: then
+// the save gives a free one and the box shows the bill after it.
+TEST_F(VoucherMouseWalkTest, TheGstVoucherShowsTheBillNumberTheBillWillGet)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Last Voucher Date', AskForBillPrinting = 'Y'"));
+    open("mnuGSTVoucher");
+    auto *list = Windows::Find<frmGSTEntryList>();
+    ASSERT_NE(list, nullptr);
+    mwButton(list->cmdNew);
+    auto *w = shown<frmGSTEntry>();
+    ASSERT_NE(w, nullptr);
+    mwPick(w->cboEntry, QStringLiteral("Sale"));
+    mwPick(w->cboPaymentTerms, QStringLiteral("Credit"));
+    mwPick(w->cboPartyName, QStringLiteral("Sharma Cloth House"));
+    mwPick(w->cboSaleTypeName, QStringLiteral("Local Sale"));
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("S/1"));
+    const auto lastBill = [] {
+        return gCompanyDb.scalar(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE SubType = 'GST Entry' "
+                                                "ORDER BY VoucherID DESC LIMIT 1"))
+            .toString();
+    };
+    const auto bill = [w](const char *amount) {
+        mwPick(w->cboVatSlabName, QStringLiteral("GST 5%"));
+        mwFill(w->txtDescription, QStringLiteral("Alteration"));
+        mwFill(w->txtBasicAmt, QString::fromLatin1(amount));
+        mwButton(w->cmdAddLine);
+        MsgBox::ScriptAnswer(MsgBox::vbOK);
+        MsgBox::ScriptAnswer(MsgBox::vbNo);  // no print
+        mwButton(w->cmdNew);
+    };
+    bill("100");
+    EXPECT_EQ(lastBill(), QStringLiteral("S/1"));
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Do You Want to Print"));
+    // The form keeps the party and the series, and shows the next number.
+    EXPECT_EQ(w->cboSaleTypeName->currentText(), QStringLiteral("Local Sale"));
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("S/2"));
+    bill("200");
+    EXPECT_EQ(lastBill(), QStringLiteral("S/2"));
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("S/3"));
+    // Another counter saves S/3 first.
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, SubType, VchNo, PurchaseBillNo, "
+                                   "EntryDate, PartyName, TotalAmount) VALUES "
+                                   "(900, 'Sale', 'GST Entry', 3, 'S/3', '2025-04-01', 'Counter Two', 10)"));
+    bill("300");
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher WHERE PurchaseBillNo = 'S/3'")).toInt(), 1);
+    const QString third = gCompanyDb.scalar(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE TotalAmount = 315")).toString();
+    EXPECT_EQ(third, QStringLiteral("S/4"));
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("S/5"));
+    SaveWindowPng(w, QStringLiteral("voucher_mouse_gst_next_bill_no"));
+}
+
 // At the two screen sizes a shop's computer has.
 class EveryEntryWindowByMouse : public VoucherMouseWalkTest, public ::testing::WithParamInterface<QSize> {
 protected:
