@@ -42,6 +42,7 @@
 #include "purchases/frmPurchaseBillList.h"
 #include "purchases/frmPurchaseGST.h"
 #include "support/TestEnv.h"
+#include "vouchers/VoucherWalkBooks.h"
 #include "vouchers/frmBankEntry.h"
 #include "vouchers/frmGSTEntry.h"
 #include "vouchers/frmGSTEntryList.h"
@@ -166,31 +167,15 @@ protected:
         // A short double-click time keeps the pauses between clicks short.
         m_doubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
         QGuiApplication::styleHints()->setMouseDoubleClickInterval(120);
-        gFreezeJournalDate = QDate();
-        gFreezePaymentDate = QDate();
-        gFreezeBankDate = QDate();
-        gFreezeSaleDate = QDate();
-        Clock::setNow(QDateTime(QDate(2025, 6, 10), QTime(10, 0)));
+        SeedVoucherWalkBooks();
         const Db &db = gCompanyDb;
-        db.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Current Date', OT78 = 'N', OT33 = 'Y', "
-                               "ON7 = 0, ON44 = 0, ON47 = 0, AllowRestrictedEntries = 'N', YN3 = 0, OT24 = 'N', "
-                               "ON36 = 0, ON41 = 0, AskForBillPrinting = 'N'"));
+        // A supplier and a customer of the shop's state, and a cloth.
         db.exec(QStringLiteral(
             "INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, OpBal, DC, OpBal1, Amount1, "
             "OT23, OT21, PartyType, BillByBill) VALUES "
-            "(7001, 'Shop Rent', 25, 'Indirect Expenses', 0, 'D', 0, 0, '', '', '', 0),"
-            "(7002, 'Sharma Cloth House', 16, 'Sundry Debtors', 0, 'D', 0, 0, '27', '27ABCDE1234F1Z5', 'Regular', 0),"
-            "(7003, 'HDFC Bank', 12, 'Bank Accounts', 0, 'D', 0, 0, '', '', '', 0),"
             "(7004, 'Mahalaxmi Textiles', 17, 'Sundry Creditors', 0, 'C', 0, 0, '27', '27AAACM1234F1Z5', 'Dealer', 0),"
             "(7005, 'Ravi Kumar', 16, 'Sundry Debtors', 0, 'D', 0, 0, '27', '', '', 0)"));
-        db.exec(QStringLiteral("INSERT INTO PurchaseType (PurchaseTypeID, PurchaseTypeName, TaxationType) VALUES "
-                               "(801, 'Local Purchase', 'Taxable')"));
-        db.exec(QStringLiteral("INSERT INTO SaleType (SaleTypeID, SaleTypeName, TaxationType, OT1, ON3, ON4) VALUES "
-                               "(802, 'Local Sale', 'Taxable', 'S/', 7, 3)"));
-        db.exec(QStringLiteral("DELETE FROM VatSlab"));
-        db.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, TaxSystem, SGSTPercentage, CGSTPercentage, "
-                               "IGSTPercentage, AdditionalTaxPercentage, OT6) VALUES "
-                               "(61, 'GST 5%', 'GST', 2.5, 2.5, 5, 0, 'GST')"));
+        db.exec(QStringLiteral("UPDATE VatSlab SET TaxSystem = 'GST'"));
         db.exec(QStringLiteral("INSERT INTO Items (ItemID, ItemName, OM2, VatSlabID, VatSlabName, SalePrice, HSNCode, "
                                "ItemGroupID, ItemGroupName) VALUES "
                                "(71, 'Shirting', 'SH', 61, 'GST 5%', 120, '5208', 3, 'Cloth')"));
@@ -410,39 +395,31 @@ TEST_P(EveryEntryWindowByMouse, FromNewToASavedVoucher)
             walkPlain(t, w, QString::fromLatin1(debit), QString::fromLatin1(credit));
         };
     };
+    // A quick voucher: the party picked from the list its typed letters
+    // leave, with a click or a double-click, then the amount.
+    const auto quick = [](const char *menu, const char *typed, const char *party, const char *amount, bool twice) {
+        return [=](VoucherMouseWalkTest *t) {
+            t->open(menu);
+            auto *w = t->shown<frmQuickPayment>();
+            ASSERT_NE(w, nullptr);
+            mwPick(w->cboAccountName1, QStringLiteral("Cash"));
+            mwFill(w->txtAccountName, QString::fromLatin1(typed));
+            ASSERT_EQ(w->LvAccount->topLevelItemCount(), 1);
+            mwRow(w->LvAccount, 0, 1, twice);
+            EXPECT_EQ(w->txtAccountName->text(), QString::fromLatin1(party));
+            mwFill(w->txtAmount, QString::fromLatin1(amount));
+            mwButton(w->cmdSave);
+        };
+    };
     const Case cases[] = {
         {"payment", plain("mnuPayment", "Shop Rent", "Cash"), "Payment Entry Saved", {{7001, 500}, {1, -500}}},
         {"receipt", plain("mnuReceipt", "Cash", "Sharma Cloth House"), "Receipt Entry Saved", {{1, 500}, {7002, -500}}},
         {"journal", plain("mnuJournal", "Shop Rent", "Sharma Cloth House"), "Journal Entry Saved",
          {{7001, 500}, {7002, -500}}},
         {"contra", plain("mnuContra", "HDFC Bank", "Cash"), "Contra Entry Saved", {{7003, 500}, {1, -500}}},
-        {"quick payment",
-         [](VoucherMouseWalkTest *t) {
-             t->open("mnuQuickPayment");
-             auto *w = t->shown<frmQuickPayment>();
-             ASSERT_NE(w, nullptr);
-             mwFill(w->txtAccountName, QStringLiteral("shop"));
-             ASSERT_EQ(w->LvAccount->topLevelItemCount(), 1);
-             mwRow(w->LvAccount, 0, 1, true);
-             EXPECT_EQ(w->txtAccountName->text(), QStringLiteral("Shop Rent"));
-             mwFill(w->txtAmount, QStringLiteral("300"));
-             mwButton(w->cmdSave);
-         },
-         "Quick Payment Entry Saved",
+        {"quick payment", quick("mnuQuickPayment", "shop", "Shop Rent", "300", true), "Quick Payment Entry Saved",
          {{7001, 300}, {1, -300}}},
-        {"quick receipt",
-         [](VoucherMouseWalkTest *t) {
-             t->open("mnuQuickReceipt");
-             auto *w = t->shown<frmQuickPayment>();
-             ASSERT_NE(w, nullptr);
-             mwPick(w->cboAccountName1, QStringLiteral("Cash"));
-             mwFill(w->txtAccountName, QStringLiteral("sharma"));
-             ASSERT_EQ(w->LvAccount->topLevelItemCount(), 1);
-             mwRow(w->LvAccount, 0);
-             EXPECT_EQ(w->txtAccountName->text(), QStringLiteral("Sharma Cloth House"));
-             mwFill(w->txtAmount, QStringLiteral("700"));
-             mwButton(w->cmdSave);
-         },
+        {"quick receipt", quick("mnuQuickReceipt", "sharma", "Sharma Cloth House", "700", false),
          "Quick Receipt Entry Saved",
          {{1, 700}, {7002, -700}}},
         {"bank entry",
