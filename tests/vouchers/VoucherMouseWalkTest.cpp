@@ -252,6 +252,37 @@ void walkPlain(VoucherMouseWalkTest *, frmPayment *w, const QString &debit, cons
     mwButton(w->cmdSave);
 }
 
+// A bill of the order or the purchase window: New on its book, the party and
+// the item taken from their lists (with two clicks or one), two pieces at
+// 100, the line added with its button, then Save.
+template <class Book, class W>
+void walkBill(VoucherMouseWalkTest *t, const char *menu, const char *typedParty, const char *party, bool twice,
+              const std::function<void(W *)> &header)
+{
+    t->open(menu);
+    auto *book = Windows::Find<Book>();
+    ASSERT_NE(book, nullptr);
+    mwButton(book->cmdNew);
+    auto *w = t->shown<W>();
+    ASSERT_NE(w, nullptr);
+    mwFill(w->txtAccount, QString::fromLatin1(typedParty));
+    ASSERT_EQ(w->LvAccount->model()->rowCount(), 1);
+    mwRow(w->LvAccount, 0, 1, twice);
+    EXPECT_EQ(w->txtAccount->text(), QString::fromLatin1(party));
+    header(w);
+    mwFill(w->txtItemName, QStringLiteral("Shirt"));
+    ASSERT_EQ(w->LvItem->model()->rowCount(), 1);
+    mwRow(w->LvItem, 0, 1, twice);
+    EXPECT_EQ(w->txtItemName->text(), QStringLiteral("Shirting"));
+    mwFill(w->txtQty, QStringLiteral("2"));
+    mwFill(w->txtSelectedPrice, QStringLiteral("100"));
+    QPushButton *add = w->template findChild<QPushButton *>(QStringLiteral("cmdAddLine"));
+    ASSERT_NE(add, nullptr);
+    mwButton(add);
+    ASSERT_EQ(w->Lv1->model()->rowCount(), 1);
+    mwButton(w->cmdSave);
+}
+
 // ---- The rules each window shares ----
 
 // The account box of a payment and of a journal, clicked before anything
@@ -464,55 +495,17 @@ TEST_P(EveryEntryWindowByMouse, FromNewToASavedVoucher)
          {{7002, 420}}},
         {"purchase",
          [](VoucherMouseWalkTest *t) {
-             t->open("mnuPurchase");
-             auto *list = Windows::Find<frmPurchaseBillList>();
-             ASSERT_NE(list, nullptr);
-             mwButton(list->cmdNew);
-             auto *w = t->shown<frmPurchaseGST>();
-             ASSERT_NE(w, nullptr);
-             mwFill(w->txtAccount, QStringLiteral("Maha"));
-             ASSERT_EQ(w->LvAccount->topLevelItemCount(), 1);
-             mwRow(w->LvAccount, 0, 1, true);
-             EXPECT_EQ(w->txtAccount->text(), QStringLiteral("Mahalaxmi Textiles"));
-             mwPick(w->cboPurchaseType, QStringLiteral("Local Purchase"));
-             mwFill(w->txtBillNo, QStringLiteral("PB-7"));
-             mwFill(w->txtItemName, QStringLiteral("Shirt"));
-             ASSERT_EQ(w->LvItem->topLevelItemCount(), 1);
-             mwRow(w->LvItem, 0, 1, true);
-             EXPECT_EQ(w->txtItemName->text(), QStringLiteral("Shirting"));
-             mwFill(w->txtQty, QStringLiteral("2"));
-             mwFill(w->txtSelectedPrice, QStringLiteral("100"));
-             QPushButton *add = w->findChild<QPushButton *>(QStringLiteral("cmdAddLine"));
-             ASSERT_NE(add, nullptr);
-             mwButton(add);
-             ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
-             mwButton(w->cmdSave);
+             walkBill<frmPurchaseBillList, frmPurchaseGST>(t, "mnuPurchase", "Maha", "Mahalaxmi Textiles", true,
+                                                           [](frmPurchaseGST *w) {
+                                                               mwPick(w->cboPurchaseType, QStringLiteral("Local Purchase"));
+                                                               mwFill(w->txtBillNo, QStringLiteral("PB-7"));
+                                                           });
          },
          "Purchase Entry Saved",
          {{7004, -210}}},
         {"order",
          [](VoucherMouseWalkTest *t) {
-             t->open("mnusaleIn");
-             auto *book = Windows::Find<frmSaleBills>();
-             ASSERT_NE(book, nullptr);
-             mwButton(book->cmdNew);
-             auto *w = t->shown<frmSale>();
-             ASSERT_NE(w, nullptr);
-             mwFill(w->txtAccount, QStringLiteral("Ravi"));
-             ASSERT_EQ(w->LvAccount->rowCount(), 1);
-             mwRow(w->LvAccount, 0, 1, true);
-             EXPECT_EQ(w->txtAccount->text(), QStringLiteral("Ravi Kumar"));
-             mwFill(w->txtItemName, QStringLiteral("Shirt"));
-             ASSERT_GE(w->LvItem->rowCount(), 1);
-             mwRow(w->LvItem, 0);
-             EXPECT_EQ(w->txtItemName->text(), QStringLiteral("Shirting"));
-             mwFill(w->txtQty, QStringLiteral("2"));
-             mwFill(w->txtSelectedPrice, QStringLiteral("100"));
-             QPushButton *add = w->findChild<QPushButton *>(QStringLiteral("cmdAddLine"));
-             ASSERT_NE(add, nullptr);
-             mwButton(add);
-             ASSERT_EQ(w->Lv1->rowCount(), 1);
-             mwButton(w->cmdSave);
+             walkBill<frmSaleBills, frmSale>(t, "mnusaleIn", "Ravi", "Ravi Kumar", false, [](frmSale *) {});
          },
          "Order Entry Saved",
          {},
@@ -554,8 +547,9 @@ TEST_P(EveryEntryWindowByMouse, FromNewToASavedVoucher)
         }
         for (const auto &[account, moved] : c.ledger)
             EXPECT_DOUBLE_EQ(mwLedger(account) - before[account], moved) << "account " << account;
-        if (c.readBack)
+        if (c.readBack) {
             EXPECT_EQ(gCompanyDb.scalar(QString::fromLatin1(c.readBack)).toString(), QString::fromLatin1(c.stored));
+        }
         if (QWidget *top = QApplication::activeWindow())
             SaveWindowPng(top, QStringLiteral("voucher_mouse_walk_%1_%2")
                                    .arg(QString::fromLatin1(c.name).replace(' ', '_'))
