@@ -30,6 +30,8 @@ void SelectAllText(QWidget *textBox);
 // Enter in the box, Shift+Tab takes it and steps back; Esc closes the list
 // only. A width factor above 1 opens the list that many times as wide as the
 // box. A screen whose box opens only at times says when through mayOpen.
+// A click beside the open list closes it and does what it was aimed at (a
+// button is pressed by that first click).
 void DropListOnFocus(QComboBox *box, double widthFactor = 1.0, std::function<bool()> mayOpen = {});
 // Esc while a drop-down list of a window is open closes that list and
 // nothing else. True when a list was open (the caller then stops).

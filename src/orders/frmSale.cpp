@@ -33,6 +33,8 @@
 #include "masters/ModVoucherUpdate.h"
 #include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/numberbox/ProposedNumber.h"
+#include "ui/controls/picklist/PickList.h"
+#include "ui/controls/picklist/EntryLine.h"
 
 GARNAVO_REGISTER_WINDOW(frmSale)
 
@@ -317,6 +319,7 @@ frmSale::frmSale()
     QList<int> lineWidths = {0, 500, 3300, 2000, 1000, 1400, 1500, 800, 1000, 700, 1150, 1500};
     while (lineWidths.size() < Orders::kLineColumns)
         lineWidths << 0;
+    hi->addWidget(EntryLine::AddButton(fraItems, txtSubtotal), 1, itemBoxes.size());
     Lv1 = list(fraItems, "Lv1", lineHeaders, lineWidths);
     hi->addWidget(Lv1, 2, 0, 1, itemBoxes.size());
     root->addWidget(fraItems, 1);
@@ -791,14 +794,8 @@ frmSale::frmSale()
         show();
         cboBillSundryName->setFocus();
     });
-    connect(LvAccount, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        txtAccount->setText(frm_sale::cell(LvAccount, row, 1));
-        PickParty();
-    });
-    connect(LvItem, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        txtItemName->setText(frm_sale::cell(LvItem, row, 1));
-        PickItem();
-    });
+    PickList::TakeOnClick(LvAccount);
+    PickList::TakeOnClick(LvItem);
     resize(1000, 700);
     txtDate->setFocus();
 }

@@ -37,6 +37,8 @@
 #include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/numberbox/ProposedNumber.h"
 #include "ui/controls/period/PeriodPanel.h"
+#include "ui/controls/picklist/PickList.h"
+#include "ui/controls/picklist/EntryLine.h"
 
 GARNAVO_REGISTER_WINDOW(frmPurchaseGST)
 
@@ -287,6 +289,7 @@ frmPurchaseGST::frmPurchaseGST()
         b.second->setAlignment(Qt::AlignRight);
         itemRow->addWidget(purchaseWindowCaptioned(fraItems, b.first, b.second));
     }
+    itemRow->addWidget(EntryLine::AddButton(fraItems, txtSubtotal), 0, Qt::AlignBottom);
     it->addLayout(itemRow);
 
     fraNetRate = new QFrame(fraItems);
@@ -554,6 +557,8 @@ frmPurchaseGST::frmPurchaseGST()
             [this](QTreeWidgetItem *item) { TakeLineBack(Lv1->indexOfTopLevelItem(item)); });
     connect(Lv2, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { TakeChargeBack(Lv2->indexOfTopLevelItem(item)); });
+    PickList::TakeOnClick(LvAccount);
+    PickList::TakeOnClick(LvItem);
     connect(LvAccount, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         if (!item)
             return;

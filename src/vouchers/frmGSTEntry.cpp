@@ -1093,6 +1093,9 @@ void frmGSTEntry::SaveRecord()
     m_draft.voucherId = QString::number(out.voucherId);
     m_draft.vchNo = QString::number(out.vchNo);
     m_draft.billNo = out.billNo;
+    // The number the save gave the bill (another counter may have taken the
+    // one proposed) stays in the box while the messages ask about it.
+    gstEntrySetText(txtPurchaseBillNo, m_draft.billNo);
     const bool ask = m_draft.askForBillPrinting == QLatin1String("Y");
     if (ask) {
         try {
@@ -1106,12 +1109,18 @@ void frmGSTEntry::SaveRecord()
     leaveUpdateMode();
     if (ask && ::MsgBox::Show(QStringLiteral("Do You Want to Print"), ::MsgBox::vbYesNo | ::MsgBox::vbQuestion) ==
                    ::MsgBox::vbYes) {
-        Clean();
-        txtDate->setFocus();
+        readyForNextBill();
         openBillDialog();
         return;
     }
+    readyForNextBill();
+}
+
+void frmGSTEntry::readyForNextBill()
+{
+    // The party and the series stay: the next bill's number is shown at once.
     Clean();
+    proposeBillNo();
     txtDate->setFocus();
 }
 
@@ -1138,9 +1147,8 @@ void frmGSTEntry::DeleteRecord()
         return;
     }
     ::MsgBox::Show(m_draft.entryKind + QStringLiteral(" Entry Delete"), ::MsgBox::vbInformation);
-    Clean();
     leaveUpdateMode();
-    txtDate->setFocus();
+    readyForNextBill();
 }
 
 void frmGSTEntry::GetUserPositionModify()

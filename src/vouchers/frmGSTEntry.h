@@ -105,6 +105,7 @@ private:
     void openBillDialog();
     void leaveUpdateMode();
     void proposeBillNo();
+    void readyForNextBill();
     void setChargeLocks(bool valueBoxesLocked);
     // The voucher takes what the party, series and slab boxes show, where it
     // has not yet looked it up.

@@ -31,7 +31,9 @@
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/period/PeriodPanel.h"
+#include "ui/controls/picklist/PickList.h"
 #include "ui/grid/LynxGrid.h"
+#include "ui/controls/picklist/EntryLine.h"
 
 GARNAVO_REGISTER_WINDOW(frmPayment)
 
@@ -119,6 +121,15 @@ frmPayment::frmPayment()
     cboAccountName->setObjectName(QStringLiteral("cboAccountName"));
     cboAccountName->setMinimumWidth(220);
     DropListOnFocus(cboAccountName);
+    // The mouse finds the list the Enter in Dr./Cr. fills, and the number
+    // the Enter walk proposes on its way.
+    PickList::FillOnOpen(cboAccountName, [this] {
+        // A number typed over the proposal stays.
+        const QString shown = txtVchNo->text().trimmed();
+        if (cmdSave->text() == QLatin1String("&Save") && (shown.isEmpty() || shown == m_draft.proposedVchNo))
+            GetVchNo();
+        cboLoadAccount();
+    });
     txtAmount = new QLineEdit(trans);
     txtAmount->setObjectName(QStringLiteral("txtAmount"));
     txtAmount->setAlignment(Qt::AlignRight);
@@ -135,6 +146,7 @@ frmPayment::frmPayment()
     entry->addWidget(cboAccountName, 1, 1);
     entry->addWidget(txtAmount, 1, 2);
     entry->addWidget(cboShortNarration, 1, 3);
+    entry->addWidget(EntryLine::AddButton(trans, cboShortNarration), 1, 4);
     entry->setColumnStretch(1, 3);
     entry->setColumnStretch(3, 2);
     tl->addLayout(entry);

@@ -40,6 +40,7 @@
 #include "vouchers/QuickVoucherImport.h"
 #include "vouchers/QuickVoucherPrint.h"
 #include "vouchers/QuickVoucherSms.h"
+#include "ui/controls/picklist/PickList.h"
 
 GARNAVO_REGISTER_WINDOW(frmQuickPayment)
 
@@ -276,7 +277,7 @@ void frmQuickPayment::buildFrames(QVBoxLayout *root)
         if (i >= 0 && i < int(m_parties.size()))
             ShowParty(m_parties[size_t(i)]);
     });
-    connect(LvAccount, &QTreeWidget::itemDoubleClicked, this, &frmQuickPayment::ChooseParty);
+    PickList::TakeOnClick(LvAccount);
     root->addWidget(fraAccount);
 
     // Cheque and agent.

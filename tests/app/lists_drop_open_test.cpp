@@ -9,6 +9,9 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
+#include <QtWidgets/QPushButton>
 
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -150,6 +153,56 @@ TEST(DropListOnFocus, EachKeyThatLeavesTheListTakesTheEntry)
         if (c.stepsBack)
             EXPECT_TRUE(before->hasFocus());
     }
+}
+
+// A click as the window system hands it over: to the window, which gives it
+// to an open list first.
+void clickThroughWindow(QWidget *w, QPoint at = QPoint(-1, -1))
+{
+    if (at.x() < 0)
+        at = w->rect().center();
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(w->window(), at));
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+// A list that opened as the walk came to its box: the first click beside it
+// closes it and does what it was aimed at (a button is pressed once, a box
+// gets the focus), while a click on the list's own entry still picks it.
+TEST(DropListOnFocus, TheFirstClickBesideTheOpenListDoesWhatItAimsAt)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto *before = new QLineEdit(&window);
+    before->setGeometry(10, 10, 100, 24);
+    auto *box = new QComboBox(&window);
+    box->setGeometry(10, 40, 120, 24);
+    box->addItems({QStringLiteral("GST 5%"), QStringLiteral("GST 12%")});
+    auto *other = new QLineEdit(&window);
+    other->setGeometry(10, 150, 100, 24);
+    auto *save = new QPushButton(QStringLiteral("Save"), &window);
+    save->setGeometry(180, 150, 80, 30);
+    int saves = 0;
+    QObject::connect(save, &QPushButton::clicked, [&saves] { ++saves; });
+    DropListOnFocus(box);
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    focusBox(box);
+    ASSERT_TRUE(box->view()->isVisible());
+    clickThroughWindow(save);
+    EXPECT_FALSE(box->view()->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(saves, 1) << "the first click on the button presses it";
+    clickThroughWindow(save);
+    EXPECT_EQ(saves, 2);
+
+    focusBox(box);
+    ASSERT_TRUE(box->view()->isVisible());
+    clickThroughWindow(other);
+    EXPECT_FALSE(box->view()->isVisible());
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_EQ(saves, 2);
 }
 
 class ListsDropOpenTest : public CompanyTest {

@@ -7,6 +7,8 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 
@@ -122,6 +124,67 @@ TEST_F(AmountBoxTest, PastedTextThatIsNoAmountIsRefused)
     QApplication::clipboard()->setText(QStringLiteral("2500.75"));
     box.paste();
     EXPECT_EQ(box.text(), QStringLiteral("2500.75"));
+}
+
+// A click that brings the focus into the box: a zero, or a figure the screen
+// proposed (written and selected as the focus came), is selected once the
+// click has placed its caret, so the figures typed replace it; a figure the
+// user typed before is left as clicked, the caret where the click put it.
+TEST_F(AmountBoxTest, AClickIntoAProposedOrZeroFigureSelectsIt)
+{
+    const struct {
+        const char *what, *held;
+        bool proposedOnFocus, selected;
+    } cases[] = {
+        {"zero held", "0", false, true},
+        {"zero proposed", "0", true, true},
+        {"difference proposed", "500", true, true},
+        {"a typed figure", "45", false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(300, 100);
+        auto *first = new QLineEdit(&window);
+        first->setGeometry(10, 10, 120, 24);
+        auto *box = new QLineEdit(&window);
+        box->setGeometry(10, 50, 120, 24);
+        box->setText(QString::fromLatin1(c.held));
+        // A screen's own focus handler proposes its figure first, as the
+        // voucher screens do.
+        struct Propose : QObject {
+            QLineEdit *box;
+            bool on;
+            QString figure;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (on && e->type() == QEvent::FocusIn) {
+                    box->setText(figure);
+                    box->selectAll();
+                }
+                return false;
+            }
+        } propose;
+        propose.box = box;
+        propose.on = c.proposedOnFocus;
+        propose.figure = QString::fromLatin1(c.held);
+        box->installEventFilter(&propose);
+        AmountBox::Attach(box, QStringLiteral("Amount"));
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        first->setFocus();
+        QApplication::processEvents();
+        // The click lands at the box's left, before the figure.
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, box->geometry().topLeft() + QPoint(3, 12));
+        QApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->hasSelectedText(), c.selected);
+        type(box, QStringLiteral("200"));
+        // Typed at the caret the click placed before the figure.
+        EXPECT_EQ(box->text(), c.selected ? QStringLiteral("200") : QStringLiteral("200") + QLatin1String(c.held));
+        box->removeEventFilter(&propose);
+    }
 }
 
 }  // namespace amount_box_test

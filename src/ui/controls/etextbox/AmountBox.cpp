@@ -4,11 +4,13 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <algorithm>
+#include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QValidator>
 #include <QtWidgets/QLineEdit>
 
 #include "common/Facades.h"
+#include "ui/controls/numberbox/ProposedNumber.h"
 
 namespace AmountBox {
 
@@ -94,6 +96,36 @@ private:
     mutable bool m_pending = false;
 };
 
+// The click that brings the focus: the screen has written and selected its
+// proposal while the focus came; the press that follows would place the
+// caret inside it.
+class ClickSelect : public QObject {
+public:
+    explicit ClickSelect(QLineEdit *box) : QObject(box), m_box(box) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_box)
+            return false;
+        if (event->type() == QEvent::FocusIn)
+            m_focusByClick = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+        else if (event->type() == QEvent::MouseButtonPress && m_focusByClick) {
+            m_focusByClick = false;
+            const QString t = m_box->text();
+            const bool proposed = !t.isEmpty() && m_box->selectedText() == t;
+            const bool zero = AmountText::IsAmount(t) && AmountText::Value(t) == 0;
+            if (proposed || zero)
+                ProposedNumber::SelectAfterClick(m_box);
+        }
+        return false;
+    }
+
+private:
+    QLineEdit *m_box;
+    bool m_focusByClick = false;
+};
+
 }  // namespace amount_box
 
 void Attach(QLineEdit *box, const QString &field, AmountText::Sign sign)
@@ -102,6 +134,7 @@ void Attach(QLineEdit *box, const QString &field, AmountText::Sign sign)
         return;
     box->setProperty(amount_box::kAttached, true);
     box->installEventFilter(new amount_box::KeyGuard(box, field, sign));
+    box->installEventFilter(new amount_box::ClickSelect(box));
     box->setValidator(new amount_box::Validator(box, field, sign));
 }
 

@@ -3,7 +3,10 @@
 // keeps its text an amount (AmountText). A typed character that would not
 // is refused with a message naming the field; pasted or dropped text that
 // is no amount is refused the same way. Text a screen writes into the box
-// (an entry read back) is left as written: the save checks it.
+// (an entry read back) is left as written: the save checks it. A click
+// that brings the focus into a box holding a figure the screen proposed (its
+// whole text selected as the focus came) or a zero leaves that figure
+// selected, so typing replaces it as it does after Tab or Enter.
 //
 //   AmountBox::Attach(txtAmount, QStringLiteral("Amount"), AmountText::Sign::NotNegative);
 

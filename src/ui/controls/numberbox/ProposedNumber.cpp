@@ -28,13 +28,8 @@ protected:
         m_box->selectAll();
         // A click places its caret after the focus has come: select again
         // once it has.
-        if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason) {
-            QPointer<QLineEdit> box = m_box;
-            QTimer::singleShot(0, m_box, [box] {
-                if (box && box->hasFocus())
-                    box->selectAll();
-            });
-        }
+        if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+            SelectAfterClick(m_box);
         return false;
     }
 
@@ -44,6 +39,15 @@ private:
 };
 
 }  // namespace
+
+void SelectAfterClick(QLineEdit *box)
+{
+    QPointer<QLineEdit> held = box;
+    QTimer::singleShot(0, box, [held] {
+        if (held && held->hasFocus())
+            held->selectAll();
+    });
+}
 
 void ProposeOnFocus(QLineEdit *box, std::function<void()> propose)
 {

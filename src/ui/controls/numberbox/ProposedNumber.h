@@ -17,4 +17,8 @@ namespace ProposedNumber {
 // focus after this one.
 void ProposeOnFocus(QLineEdit *box, std::function<void()> propose);
 
+// Selects the box's whole text again once the click being handled has
+// placed its caret (the amount boxes use it for a proposed or zero figure).
+void SelectAfterClick(QLineEdit *box);
+
 }  // namespace ProposedNumber

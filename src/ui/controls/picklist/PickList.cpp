@@ -1,0 +1,122 @@
+#include "ui/controls/picklist/PickList.h"
+
+#include <QtCore/QPersistentModelIndex>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+
+namespace PickList {
+
+namespace pick_list {
+
+// Watches the list's viewport: the row pressed and let go on is taken once
+// the release has been handled by the list; the second click of a
+// double-click takes nothing more.
+class TakeOnClickFilter : public QObject {
+public:
+    explicit TakeOnClickFilter(QAbstractItemView *list) : QObject(list), m_list(list)
+    {
+        list->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto *m = static_cast<QMouseEvent *>(event);
+            m_pressed = m->button() == Qt::LeftButton ? QPersistentModelIndex(m_list->indexAt(m->position().toPoint()))
+                                                      : QPersistentModelIndex();
+            return false;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto *m = static_cast<QMouseEvent *>(event);
+            const QModelIndex at = m_list->indexAt(m->position().toPoint());
+            const bool take = m->button() == Qt::LeftButton && at.isValid() && m_pressed.isValid() &&
+                              at.row() == m_pressed.row() && (at.flags() & Qt::ItemIsEnabled);
+            m_pressed = QPersistentModelIndex();
+            if (take) {
+                QPointer<QAbstractItemView> list = m_list;
+                const QPersistentModelIndex row(at);
+                QTimer::singleShot(0, m_list, [list, row] {
+                    if (!list || !row.isValid() || !list->isVisible())
+                        return;
+                    list->setCurrentIndex(row);
+                    list->setFocus(Qt::MouseFocusReason);
+                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(list, &enter);
+                    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+                    if (list)
+                        QApplication::sendEvent(list, &up);
+                });
+            }
+            return false;
+        }
+        case QEvent::MouseButtonDblClick:
+            // The first click of the pair took the row already.
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QAbstractItemView *m_list;
+    QPersistentModelIndex m_pressed;
+};
+
+class FillOnOpenFilter : public QObject {
+public:
+    FillOnOpenFilter(QComboBox *box, std::function<void()> fill) : QObject(box), m_box(box), m_fill(std::move(fill))
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        bool opens = false;
+        if (event->type() == QEvent::MouseButtonPress)
+            opens = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && !m_box->view()->isVisible();
+        else if (event->type() == QEvent::KeyPress) {
+            const auto *k = static_cast<QKeyEvent *>(event);
+            opens = k->key() == Qt::Key_F4 ||
+                    ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) && (k->modifiers() & Qt::AltModifier));
+        }
+        if (opens && m_box->isEnabled())
+            refill();
+        return false;
+    }
+
+private:
+    void refill()
+    {
+        const QString shown = m_box->currentText();
+        m_fill();
+        const int kept = shown.isEmpty() ? -1 : m_box->findText(shown, Qt::MatchFixedString);
+        if (kept >= 0)
+            m_box->setCurrentIndex(kept);
+    }
+    QComboBox *m_box;
+    std::function<void()> m_fill;
+};
+
+}  // namespace pick_list
+
+void TakeOnClick(QAbstractItemView *list)
+{
+    if (list)
+        new pick_list::TakeOnClickFilter(list);
+}
+
+void FillOnOpen(QComboBox *box, std::function<void()> fill)
+{
+    if (box && fill)
+        new pick_list::FillOnOpenFilter(box, std::move(fill));
+}
+
+}  // namespace PickList

@@ -1,0 +1,569 @@
+// Every entry window walked with the mouse alone, as a shop owner who does
+// not use the keys would: each click and double-click goes to the window at
+// the place of the widget aimed at, through the window system's way in (an
+// open list takes it first, as on the screen), and the only keys are the
+// letters and figures typed into the box that has the focus. Each walk goes
+// from New to a saved voucher, which is then read back from the books. Beside
+// the walks, the rules of the mouse each window shares: a pick list takes a
+// clicked row, a box with a late list fills it on a click, an amount box
+// holding a proposal selects it on a click, a list that opened by itself
+// lets the first click on a button through, and the GST voucher shows the
+// bill number the bill will get.
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtGui/QAction>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QStyleHints>
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTreeWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/MDIForm1.h"
+#include "common/Db.h"
+#include "common/Facades.h"
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "orders/frmDelivery.h"
+#include "orders/frmSale.h"
+#include "orders/frmSaleBills.h"
+#include "purchases/frmPurchaseBillList.h"
+#include "purchases/frmPurchaseGST.h"
+#include "support/TestEnv.h"
+#include "vouchers/VoucherWalkBooks.h"
+#include "vouchers/frmBankEntry.h"
+#include "vouchers/frmGSTEntry.h"
+#include "vouchers/frmGSTEntryList.h"
+#include "vouchers/frmPayment.h"
+#include "vouchers/frmQuickPayment.h"
+
+namespace voucher_mouse_walk_test {
+
+void mwSettle()
+{
+    for (int k = 0; k < 3; ++k) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// A pause as a person's between two clicks: no two clicks make a
+// double-click, and a list takes the click that follows its opening.
+void mwPause()
+{
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < QApplication::doubleClickInterval() + 50)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// A click at a widget's place, given to the window the widget is shown in,
+// so the window decides where it goes (an open list first).
+void mwClickAt(QWidget *w, QPoint at = QPoint(-1, -1), bool twice = false)
+{
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible()) << "a click on a widget not on the screen: " << w->objectName().toStdString();
+    if (at.x() < 0)
+        at = w->rect().center();
+    QWidget *top = w->window();
+    QWindow *window = top->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint inWindow = w->mapTo(top, at);
+    ASSERT_TRUE(QRect(QPoint(0, 0), window->size()).contains(inWindow))
+        << w->objectName().toStdString() << " lies outside its window, out of the mouse's reach";
+    mwPause();
+    if (twice)
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, inWindow);
+    else
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, inWindow);
+    mwSettle();
+}
+
+// Text typed where the focus is (the open list, else the focused box).
+void mwType(const QString &text)
+{
+    mwSettle();
+    QWidget *target = QApplication::activePopupWidget();
+    if (target && target->focusWidget())
+        target = target->focusWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClicks(target, text);
+    mwSettle();
+}
+
+// A click into a box, then text typed there.
+void mwFill(QLineEdit *box, const QString &text)
+{
+    mwClickAt(box);
+    QWidget *focus = QApplication::focusWidget();
+    const auto *combo = qobject_cast<QComboBox *>(focus);
+    ASSERT_TRUE(focus == box || (combo && combo->lineEdit() == box))
+        << box->objectName().toStdString() << " has no focus; "
+        << (focus ? focus->objectName().toStdString() + " " + focus->metaObject()->className() : std::string("none"));
+    box->selectAll();  // as a drag over the old text would
+    mwType(text);
+}
+
+// A click on a drop-down box, then on an entry of the list it opens.
+void mwPick(QComboBox *box, const QString &entry)
+{
+    QAbstractItemView *view = box->view();
+    // A list the walk opened stands open already: its entry is clicked.
+    if (!view->isVisible())
+        mwClickAt(box);
+    ASSERT_TRUE(view->isVisible()) << box->objectName().toStdString() << " opened no list";
+    const int row = box->findText(entry, Qt::MatchFixedString);
+    ASSERT_GE(row, 0) << box->objectName().toStdString() << " lists no " << entry.toStdString();
+    const QModelIndex index = box->model()->index(row, box->modelColumn());
+    view->scrollTo(index);
+    mwClickAt(view->viewport(), (view->visualRect(index) & view->viewport()->rect()).center());
+    EXPECT_FALSE(view->isVisible()) << box->objectName().toStdString();
+    EXPECT_EQ(box->currentText(), entry);
+}
+
+// A click (or a double-click) on a row of a list.
+void mwRow(QAbstractItemView *list, int row, int column = 1, bool twice = false)
+{
+    const QModelIndex index = list->model()->index(row, column);
+    ASSERT_TRUE(index.isValid()) << list->objectName().toStdString() << " has no row " << row;
+    mwClickAt(list->viewport(), (list->visualRect(index) & list->viewport()->rect()).center(), twice);
+}
+
+void mwButton(QPushButton *button)
+{
+    ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    mwClickAt(button);
+}
+
+double mwLedger(qint64 accountId)
+{
+    return gCompanyDb.scalar(QStringLiteral("SELECT coalesce(sum(Amount1), 0) FROM Ledger WHERE AccountID = ?"),
+                             {accountId})
+        .toDouble();
+}
+
+class VoucherMouseWalkTest : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Facades::setTestMode(true);
+        // A short double-click time keeps the pauses between clicks short.
+        m_doubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(120);
+        SeedVoucherWalkBooks();
+        const Db &db = gCompanyDb;
+        // A supplier and a customer of the shop's state, and a cloth.
+        db.exec(QStringLiteral(
+            "INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, OpBal, DC, OpBal1, Amount1, "
+            "OT23, OT21, PartyType, BillByBill) VALUES "
+            "(7004, 'Mahalaxmi Textiles', 17, 'Sundry Creditors', 0, 'C', 0, 0, '27', '27AAACM1234F1Z5', 'Dealer', 0),"
+            "(7005, 'Ravi Kumar', 16, 'Sundry Debtors', 0, 'D', 0, 0, '27', '', '', 0)"));
+        db.exec(QStringLiteral("UPDATE VatSlab SET TaxSystem = 'GST'"));
+        db.exec(QStringLiteral("INSERT INTO Items (ItemID, ItemName, OM2, VatSlabID, VatSlabName, SalePrice, HSNCode, "
+                               "ItemGroupID, ItemGroupName) VALUES "
+                               "(71, 'Shirting', 'SH', 61, 'GST 5%', 120, '5208', 3, 'Cloth')"));
+        m_frame = std::make_unique<MDIForm1>();
+        m_frame->resize(frameSize());
+        m_frame->show();
+        m_frame->MnuItemEnable();
+        m_frame->activateWindow();
+        QApplication::setActiveWindow(m_frame.get());
+        mwSettle();
+    }
+    void TearDown() override
+    {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        Windows::CloseAll();
+        m_frame.reset();
+        Clock::setNow(QDateTime());
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_doubleClick);
+        CompanyTest::TearDown();
+    }
+
+    virtual QSize frameSize() const { return QSize(1366, 768); }
+
+public:
+    // A menu entry chosen with the mouse: the menu bar's entries are
+    // clicked like any other; the walk starts on the window it opens.
+    void open(const char *menu)
+    {
+        QAction *a = m_frame->menuAction(QString::fromLatin1(menu));
+        ASSERT_NE(a, nullptr) << menu;
+        a->trigger();
+        mwSettle();
+    }
+    template <class W> W *shown()
+    {
+        W *w = Windows::Find<W>();
+        // The window fills the main window's work area, as a shop keeps it.
+        if (w)
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+                sub->showMaximized();
+        mwSettle();
+        return w;
+    }
+    std::unique_ptr<MDIForm1> m_frame;
+    int m_doubleClick = 400;
+};
+
+// ---- The walks ----
+
+// Payment, receipt, journal and contra share one window: two lines, each
+// with its side, account, amount and narration, added with the button.
+void walkPlain(VoucherMouseWalkTest *, frmPayment *w, const QString &debit, const QString &credit)
+{
+    const struct {
+        const char *side;
+        QString account;
+        bool typeAmount;
+    } lines[] = {{"D", debit, true}, {"C", credit, false}};
+    for (const auto &l : lines) {
+        mwPick(w->cboDC, QString::fromLatin1(l.side));
+        mwPick(w->cboAccountName, l.account);
+        if (l.typeAmount)
+            mwFill(w->txtAmount, QStringLiteral("500"));
+        else
+            mwClickAt(w->txtAmount);  // the difference is proposed
+        mwFill(w->cboShortNarration->lineEdit(), QStringLiteral("June"));
+        QPushButton *add = w->findChild<QPushButton *>(QStringLiteral("cmdAddLine"));
+        ASSERT_NE(add, nullptr);
+        mwButton(add);
+    }
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
+    EXPECT_FALSE(w->txtVchNo->text().isEmpty()) << "the number is proposed on the way";
+    mwButton(w->cmdSave);
+}
+
+// A bill of the order or the purchase window: New on its book, the party and
+// the item taken from their lists (with two clicks or one), two pieces at
+// 100, the line added with its button, then Save.
+template <class Book, class W>
+void walkBill(VoucherMouseWalkTest *t, const char *menu, const char *typedParty, const char *party, bool twice,
+              const std::function<void(W *)> &header)
+{
+    t->open(menu);
+    auto *book = Windows::Find<Book>();
+    ASSERT_NE(book, nullptr);
+    mwButton(book->cmdNew);
+    auto *w = t->shown<W>();
+    ASSERT_NE(w, nullptr);
+    mwFill(w->txtAccount, QString::fromLatin1(typedParty));
+    ASSERT_EQ(w->LvAccount->model()->rowCount(), 1);
+    mwRow(w->LvAccount, 0, 1, twice);
+    EXPECT_EQ(w->txtAccount->text(), QString::fromLatin1(party));
+    header(w);
+    mwFill(w->txtItemName, QStringLiteral("Shirt"));
+    ASSERT_EQ(w->LvItem->model()->rowCount(), 1);
+    mwRow(w->LvItem, 0, 1, twice);
+    EXPECT_EQ(w->txtItemName->text(), QStringLiteral("Shirting"));
+    mwFill(w->txtQty, QStringLiteral("2"));
+    mwFill(w->txtSelectedPrice, QStringLiteral("100"));
+    QPushButton *add = w->template findChild<QPushButton *>(QStringLiteral("cmdAddLine"));
+    ASSERT_NE(add, nullptr);
+    mwButton(add);
+    ASSERT_EQ(w->Lv1->model()->rowCount(), 1);
+    mwButton(w->cmdSave);
+}
+
+// ---- The rules each window shares ----
+
+// The account box of a payment and of a journal, clicked before anything
+// else: its list opens with the accounts of the side shown, the letters
+// typed pick in it, and the voucher's number is proposed on the way. A
+// click into Amount selects the figure the box holds, so 200 typed is 200.
+TEST_F(VoucherMouseWalkTest, APlainVouchersAccountBoxOpensItsListOnTheFirstClick)
+{
+    const struct {
+        const char *menu;
+        bool onArrow;
+    } cases[] = {{"mnuPayment", false}, {"mnuJournal", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.menu);
+        open(c.menu);
+        auto *w = shown<frmPayment>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->txtVchNo->text().isEmpty());
+        QComboBox *box = w->cboAccountName;
+        mwClickAt(box, c.onArrow ? QPoint(box->width() - 6, box->height() / 2) : box->rect().center());
+        ASSERT_TRUE(box->view()->isVisible()) << "a click opens the list";
+        EXPECT_GT(box->count(), 0);
+        EXPECT_EQ(w->txtVchNo->text(), QStringLiteral("1"));
+        mwType(QStringLiteral("Shop"));
+        EXPECT_EQ(box->view()->currentIndex().data().toString(), QStringLiteral("Shop Rent"));
+        mwClickAt(box->view()->viewport(),
+                  (box->view()->visualRect(box->view()->currentIndex()) & box->view()->viewport()->rect()).center());
+        EXPECT_EQ(box->currentText(), QStringLiteral("Shop Rent"));
+        mwClickAt(w->txtAmount);
+        ASSERT_EQ(w->txtAmount->text(), QStringLiteral("0"));
+        mwType(QStringLiteral("200"));
+        EXPECT_EQ(w->txtAmount->text(), QStringLiteral("200"));
+        SaveWindowPng(w, QStringLiteral("voucher_mouse_account_list_%1").arg(QLatin1String(c.menu)));
+        w->txtAmount->clear();  // leaves the window without a question
+        Windows::CloseAll();
+        mwSettle();
+    }
+}
+
+// The party and item lists of the purchase window take a clicked row, with
+// one click or two, as they take Enter.
+TEST_F(VoucherMouseWalkTest, APickListTakesAClickedRow)
+{
+    for (const bool twice : {false, true}) {
+        SCOPED_TRACE(twice ? "double-click" : "click");
+        open("mnuPurchase");
+        auto *list = Windows::Find<frmPurchaseBillList>();
+        ASSERT_NE(list, nullptr);
+        mwButton(list->cmdNew);
+        auto *w = shown<frmPurchaseGST>();
+        ASSERT_NE(w, nullptr);
+        mwFill(w->txtAccount, QStringLiteral("Maha"));
+        ASSERT_EQ(w->LvAccount->topLevelItemCount(), 1);
+        mwRow(w->LvAccount, 0, 1, twice);
+        EXPECT_EQ(w->txtAccount->text(), QStringLiteral("Mahalaxmi Textiles"));
+        EXPECT_FALSE(w->fraAccount->isVisible());
+        mwFill(w->txtItemName, QStringLiteral("Shi"));
+        ASSERT_EQ(w->LvItem->topLevelItemCount(), 1);
+        mwRow(w->LvItem, 0, 1, twice);
+        EXPECT_EQ(w->txtItemName->text(), QStringLiteral("Shirting"));
+        EXPECT_EQ(QApplication::focusWidget(), w->txtQty);
+        Windows::CloseAll();
+        mwSettle();
+    }
+}
+
+// The GST voucher's Bill No. shows the number the bill will get: once the
+// series is picked, and again when the form is readied for the next bill
+// after a save, the print question answered No. What it shows is what the
+// next save gives, unless another counter took that number meanwhile: then
+// the save gives a free one and the box shows the bill after it.
+TEST_F(VoucherMouseWalkTest, TheGstVoucherShowsTheBillNumberTheBillWillGet)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Last Voucher Date', AskForBillPrinting = 'Y'"));
+    open("mnuGSTVoucher");
+    auto *list = Windows::Find<frmGSTEntryList>();
+    ASSERT_NE(list, nullptr);
+    mwButton(list->cmdNew);
+    auto *w = shown<frmGSTEntry>();
+    ASSERT_NE(w, nullptr);
+    mwPick(w->cboEntry, QStringLiteral("Sale"));
+    mwPick(w->cboPaymentTerms, QStringLiteral("Credit"));
+    mwPick(w->cboPartyName, QStringLiteral("Sharma Cloth House"));
+    mwPick(w->cboSaleTypeName, QStringLiteral("Local Sale"));
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("S/1"));
+    const auto lastBill = [] {
+        return gCompanyDb.scalar(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE SubType = 'GST Entry' "
+                                                "ORDER BY VoucherID DESC LIMIT 1"))
+            .toString();
+    };
+    const auto bill = [w](const char *amount) {
+        mwPick(w->cboVatSlabName, QStringLiteral("GST 5%"));
+        mwFill(w->txtDescription, QStringLiteral("Alteration"));
+        mwFill(w->txtBasicAmt, QString::fromLatin1(amount));
+        mwButton(w->cmdAddLine);
+        MsgBox::ScriptAnswer(MsgBox::vbOK);
+        MsgBox::ScriptAnswer(MsgBox::vbNo);  // no print
+        mwButton(w->cmdNew);
+    };
+    bill("100");
+    EXPECT_EQ(lastBill(), QStringLiteral("S/1"));
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Do You Want to Print"));
+    // The form keeps the party and the series, and shows the next number.
+    EXPECT_EQ(w->cboSaleTypeName->currentText(), QStringLiteral("Local Sale"));
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("S/2"));
+    bill("200");
+    EXPECT_EQ(lastBill(), QStringLiteral("S/2"));
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("S/3"));
+    // Another counter saves S/3 first.
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, SubType, VchNo, PurchaseBillNo, "
+                                   "EntryDate, PartyName, TotalAmount) VALUES "
+                                   "(900, 'Sale', 'GST Entry', 3, 'S/3', '2025-04-01', 'Counter Two', 10)"));
+    bill("300");
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Voucher WHERE PurchaseBillNo = 'S/3'")).toInt(), 1);
+    const QString third = gCompanyDb.scalar(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE TotalAmount = 315")).toString();
+    EXPECT_EQ(third, QStringLiteral("S/4"));
+    EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("S/5"));
+    SaveWindowPng(w, QStringLiteral("voucher_mouse_gst_next_bill_no"));
+}
+
+// At the two screen sizes a shop's computer has.
+class EveryEntryWindowByMouse : public VoucherMouseWalkTest, public ::testing::WithParamInterface<QSize> {
+protected:
+    QSize frameSize() const override { return GetParam(); }
+};
+
+TEST_P(EveryEntryWindowByMouse, FromNewToASavedVoucher)
+{
+    struct Case {
+        const char *name;
+        std::function<void(VoucherMouseWalkTest *)> walk;
+        const char *saved;
+        std::vector<std::pair<qint64, double>> ledger;  // each account's movement by the voucher
+        const char *readBack = nullptr, *stored = nullptr;  // the saved voucher as the books hold it
+    };
+    const auto plain = [](const char *menu, const char *debit, const char *credit) {
+        return [=](VoucherMouseWalkTest *t) {
+            t->open(menu);
+            auto *w = t->shown<frmPayment>();
+            ASSERT_NE(w, nullptr);
+            walkPlain(t, w, QString::fromLatin1(debit), QString::fromLatin1(credit));
+        };
+    };
+    // A quick voucher: the party picked from the list its typed letters
+    // leave, with a click or a double-click, then the amount.
+    const auto quick = [](const char *menu, const char *typed, const char *party, const char *amount, bool twice) {
+        return [=](VoucherMouseWalkTest *t) {
+            t->open(menu);
+            auto *w = t->shown<frmQuickPayment>();
+            ASSERT_NE(w, nullptr);
+            mwPick(w->cboAccountName1, QStringLiteral("Cash"));
+            mwFill(w->txtAccountName, QString::fromLatin1(typed));
+            ASSERT_EQ(w->LvAccount->topLevelItemCount(), 1);
+            mwRow(w->LvAccount, 0, 1, twice);
+            EXPECT_EQ(w->txtAccountName->text(), QString::fromLatin1(party));
+            mwFill(w->txtAmount, QString::fromLatin1(amount));
+            mwButton(w->cmdSave);
+        };
+    };
+    const Case cases[] = {
+        {"payment", plain("mnuPayment", "Shop Rent", "Cash"), "Payment Entry Saved", {{7001, 500}, {1, -500}}},
+        {"receipt", plain("mnuReceipt", "Cash", "Sharma Cloth House"), "Receipt Entry Saved", {{1, 500}, {7002, -500}}},
+        {"journal", plain("mnuJournal", "Shop Rent", "Sharma Cloth House"), "Journal Entry Saved",
+         {{7001, 500}, {7002, -500}}},
+        {"contra", plain("mnuContra", "HDFC Bank", "Cash"), "Contra Entry Saved", {{7003, 500}, {1, -500}}},
+        {"quick payment", quick("mnuQuickPayment", "shop", "Shop Rent", "300", true), "Quick Payment Entry Saved",
+         {{7001, 300}, {1, -300}}},
+        {"quick receipt", quick("mnuQuickReceipt", "sharma", "Sharma Cloth House", "700", false),
+         "Quick Receipt Entry Saved",
+         {{1, 700}, {7002, -700}}},
+        {"bank entry",
+         [](VoucherMouseWalkTest *t) {
+             t->open("mnubankentry");
+             auto *w = t->shown<frmBankEntry>();
+             ASSERT_NE(w, nullptr);
+             mwPick(w->cboAccountName1, QStringLiteral("HDFC Bank"));
+             mwPick(w->cboEntryType, QStringLiteral("Online Transfer"));
+             mwPick(w->cboAccountName, QStringLiteral("Sharma Cloth House"));
+             mwFill(w->txtAmount, QStringLiteral("1200"));
+             mwButton(w->cmdSave);
+         },
+         "Online Trf Entry Saved",
+         {{7003, -1200}, {7002, 1200}}},
+        {"GST voucher",
+         [](VoucherMouseWalkTest *t) {
+             gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Last Voucher Date'"));
+             t->open("mnuGSTVoucher");
+             auto *list = Windows::Find<frmGSTEntryList>();
+             ASSERT_NE(list, nullptr);
+             mwButton(list->cmdNew);
+             auto *w = t->shown<frmGSTEntry>();
+             ASSERT_NE(w, nullptr);
+             mwPick(w->cboEntry, QStringLiteral("Sale"));
+             mwPick(w->cboPaymentTerms, QStringLiteral("Credit"));
+             mwPick(w->cboPartyName, QStringLiteral("Sharma Cloth House"));
+             mwPick(w->cboSaleTypeName, QStringLiteral("Local Sale"));
+             EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("S/1"));
+             mwPick(w->cboVatSlabName, QStringLiteral("GST 5%"));
+             mwFill(w->txtDescription, QStringLiteral("Alteration"));
+             mwFill(w->txtBasicAmt, QStringLiteral("400"));
+             EXPECT_EQ(w->txtTotalValue->text(), QStringLiteral("420.00"));
+             mwButton(w->cmdAddLine);
+             ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+             // The slab list opens for the next line; the first click on
+             // Save saves.
+             EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+             mwButton(w->cmdNew);
+         },
+         "Sale Entry Saved",
+         {{7002, 420}}},
+        {"purchase",
+         [](VoucherMouseWalkTest *t) {
+             walkBill<frmPurchaseBillList, frmPurchaseGST>(t, "mnuPurchase", "Maha", "Mahalaxmi Textiles", true,
+                                                           [](frmPurchaseGST *w) {
+                                                               mwPick(w->cboPurchaseType, QStringLiteral("Local Purchase"));
+                                                               mwFill(w->txtBillNo, QStringLiteral("PB-7"));
+                                                           });
+         },
+         "Purchase Entry Saved",
+         {{7004, -210}}},
+        {"order",
+         [](VoucherMouseWalkTest *t) {
+             walkBill<frmSaleBills, frmSale>(t, "mnusaleIn", "Ravi", "Ravi Kumar", false, [](frmSale *) {});
+         },
+         "Order Entry Saved",
+         {},
+         "SELECT TransactionType || ' ' || PartyName || ' ' || TotalAmount FROM Voucher ORDER BY VoucherID DESC LIMIT 1",
+         "Order Ravi Kumar 210.0"},
+        {"delivery",
+         [](VoucherMouseWalkTest *t) {
+             t->open("mnuDelivery");
+             auto *w = t->shown<frmDelivery>();
+             ASSERT_NE(w, nullptr);
+             ASSERT_EQ(w->Lv1->rowCount(), 1);
+             mwRow(w->Lv1, 0, 3);
+             ASSERT_EQ(w->Lv2->rowCount(), 1);
+             mwClickAt(w->chkSelectAll, QPoint(8, w->chkSelectAll->height() / 2));
+             EXPECT_EQ(w->Lv2->item(0, 0)->checkState(), Qt::Checked);
+             mwButton(w->cmdFinalDelivery);
+             ASSERT_TRUE(w->fraDelivery->isVisible());
+             mwFill(w->txtAmountReceived, QStringLiteral("210"));
+             mwButton(w->cmdDone);
+             EXPECT_FALSE(w->fraDelivery->isVisible());
+         },
+         "",
+         {{7005, -210}, {1, 210}},
+         "SELECT TransactionType || ' ' || TotalAmount FROM Voucher ORDER BY VoucherID DESC LIMIT 1",
+         "Delivery 210.0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MsgBox::History().clear();
+        std::map<qint64, double> before;
+        for (const auto &[account, moved] : c.ledger)
+            before[account] = mwLedger(account);
+        c.walk(this);
+        if (*c.saved) {
+            QStringList shown;
+            for (const auto &m : MsgBox::History())
+                shown << m.text;
+            EXPECT_TRUE(shown.contains(QString::fromLatin1(c.saved))) << shown.join(QStringLiteral(" | ")).toStdString();
+        }
+        for (const auto &[account, moved] : c.ledger)
+            EXPECT_DOUBLE_EQ(mwLedger(account) - before[account], moved) << "account " << account;
+        if (c.readBack) {
+            EXPECT_EQ(gCompanyDb.scalar(QString::fromLatin1(c.readBack)).toString(), QString::fromLatin1(c.stored));
+        }
+        if (QWidget *top = QApplication::activeWindow())
+            SaveWindowPng(top, QStringLiteral("voucher_mouse_walk_%1_%2")
+                                   .arg(QString::fromLatin1(c.name).replace(' ', '_'))
+                                   .arg(frameSize().width()));
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        Windows::CloseAll();
+        mwSettle();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, EveryEntryWindowByMouse, ::testing::Values(QSize(1366, 768), QSize(1024, 768)),
+                         [](const ::testing::TestParamInfo<QSize> &i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
+
+}  // namespace voucher_mouse_walk_test
