@@ -44,6 +44,7 @@
 #include "common/WindowRegistry.h"
 #include "support/TestEnv.h"
 #include "support/WindowLayoutCheck.h"
+#include "ui/controls/button/lvButtons_H.h"
 #include "ui/grid/LynxGrid.h"
 
 namespace window_layout_test {
