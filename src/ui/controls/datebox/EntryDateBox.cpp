@@ -1,0 +1,158 @@
+#include "ui/controls/datebox/EntryDateBox.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QLocale>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QFocusEvent>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+#include "common/Facades.h"
+#include "common/modDates.h"
+
+namespace EntryDateBox {
+
+namespace entry_date_box {
+
+const char *const kAttached = "garnavoEntryDateBox";
+
+class Guard : public QObject {
+public:
+    Guard(QLineEdit *box, Rules rules) : QObject(box), m_box(box), m_rules(std::move(rules))
+    {
+        box->installEventFilter(this);
+        // The weekday follows every full date the box shows, written by the
+        // screen or typed.
+        if (m_rules.weekday)
+            connect(box, &QLineEdit::textChanged, this, [this](const QString &text) {
+                const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd-MM-yyyy"));
+                if (d.isValid())
+                    showWeekday(d);
+            });
+    }
+
+    // always: Enter checks the date even when it is the one held.
+    bool take(bool always)
+    {
+        const QString text = m_box->text().trimmed();
+        const QDate held = m_rules.held ? m_rules.held() : QDate();
+        if (!always && (held.isValid() ? text == FormatDMY(held) : text.isEmpty()))
+            return true;
+        // A text refused a moment ago is not answered twice: leaving the box
+        // by a click on Save both leaves the box and saves.
+        if (m_refusedNow && m_refusedText == text) {
+            back();
+            return false;
+        }
+        const Reading r = m_rules.read ? m_rules.read(text) : Reading::Refused();
+        if (!r.refusal.isEmpty()) {
+            MsgBox::Show(r.refusal, MsgBox::vbInformation);
+            refused(text);
+            return false;
+        }
+        if (r.date.isValid() && m_rules.allow && !m_rules.allow(r.date)) {
+            refused(text);
+            return false;
+        }
+        if (m_rules.hold)
+            m_rules.hold(r.date);
+        m_box->setText(r.boxText.isEmpty() ? FormatDMY(r.date) : r.boxText);
+        if (r.date.isValid())
+            showWeekday(r.date);
+        return true;
+    }
+
+    void showWeekday(const QDate &d)
+    {
+        if (m_rules.weekday)
+            m_rules.weekday->setText(WeekdayText(d));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_box || m_box->isReadOnly())
+            return false;
+        if (event->type() == QEvent::KeyPress) {
+            auto *k = static_cast<QKeyEvent *>(event);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !take(true))
+                return true;  // the screen never moves on from a refused date
+        } else if (event->type() == QEvent::FocusOut) {
+            // A message box or a pop-up taking the focus is no leaving of the
+            // box; neither is a window that is closing.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && m_box->isVisible() &&
+                m_box->window()->isVisible())
+                take(false);
+        }
+        return false;
+    }
+
+private:
+    void back()
+    {
+        m_box->setFocus();
+        m_box->selectAll();
+    }
+    void refused(const QString &text)
+    {
+        m_refusedText = text;
+        m_refusedNow = true;
+        QPointer<Guard> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self)
+                self->m_refusedNow = false;
+        });
+        back();
+    }
+
+    QLineEdit *m_box;
+    Rules m_rules;
+    QString m_refusedText;
+    bool m_refusedNow = false;
+};
+
+Guard *guardOf(const QLineEdit *box)
+{
+    return box ? static_cast<Guard *>(box->property(kAttached).value<QObject *>()) : nullptr;
+}
+
+}  // namespace entry_date_box
+
+void Attach(QLineEdit *box, Rules rules)
+{
+    if (!box || IsAttached(box))
+        return;
+    auto *g = new entry_date_box::Guard(box, std::move(rules));
+    box->setProperty(entry_date_box::kAttached, QVariant::fromValue<QObject *>(g));
+}
+
+bool IsAttached(const QLineEdit *box)
+{
+    return entry_date_box::guardOf(box) != nullptr;
+}
+
+bool Take(QLineEdit *box)
+{
+    entry_date_box::Guard *g = entry_date_box::guardOf(box);
+    return !g || box->isReadOnly() || g->take(false);
+}
+
+void Show(QLineEdit *box, const QDate &date)
+{
+    if (!box)
+        return;
+    box->setText(date.isValid() ? FormatDMY(date) : QString());
+    if (entry_date_box::Guard *g = entry_date_box::guardOf(box); g && date.isValid())
+        g->showWeekday(date);
+}
+
+QString WeekdayText(const QDate &date)
+{
+    return QLatin1Char('(') + QLocale(QLocale::English).dayName(date.dayOfWeek(), QLocale::ShortFormat) +
+           QLatin1Char(')');
+}
+
+}  // namespace EntryDateBox
