@@ -992,9 +992,11 @@ bool frmBankEntry::eventFilter(QObject *o, QEvent *event)
             showDay();
             return true;
         }
-        if ((o == txtDate || o == txtChequeDt) && !k->text().isEmpty() && k->key() != Qt::Key_Escape &&
+        // Only digits and date separators get into a date box; Tab and the
+        // other control keys keep their work.
+        if ((o == txtDate || o == txtChequeDt) && !k->text().isEmpty() && k->text().at(0).isPrint() &&
             !PeriodDates::KeyAllowed(k->text().at(0).toUpper()))
-            return true;  // only digits and date separators get into a date box
+            return true;
     } else if (event->type() == QEvent::FocusIn) {
         if (o == txtDate || o == txtChequeDt) {
             SelectAllText(static_cast<QWidget *>(o));

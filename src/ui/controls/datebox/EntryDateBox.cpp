@@ -106,6 +106,13 @@ private:
                 self->m_refusedNow = false;
         });
         back();
+        // A picker beside the box may have written its own date into the box
+        // as the focus passed it (or went to the message): the box keeps the
+        // text refused, for the user to put right.
+        if (m_box->text().trimmed() != text) {
+            m_box->setText(text);
+            m_box->selectAll();
+        }
     }
 
     QLineEdit *m_box;
