@@ -28,6 +28,7 @@
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "gst/Gstr1Sections.h"
 #include "orders/frmSale.h"
 #include "purchases/frmPurchaseGST.h"
 #include "support/TestEnv.h"
@@ -409,6 +410,37 @@ TEST_F(EntryDates, ATextThatIsNoDateIsRefusedWhereItWasTypedAndNothingIsSaved)
             EXPECT_EQ(box->text(), QStringLiteral("31-13-2025"));
             EXPECT_EQ(lastVoucherId(), before);
         }
+}
+
+// Two invoices typed as June's over May's proposed date, one left by Tab and
+// one by a click: the quarter's GSTR-1 lists both with their June dates, and
+// May's lists none.
+TEST_F(EntryDates, TheQuartersGstr1FilesAJuneInvoiceTypedThatWayAsJunes)
+{
+    const EntryWindow gst = entryWindows().front();
+    int serial = 0;
+    for (const Leave how : {Leave::Tab, Leave::Click}) {
+        Windows::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QWidget *w = gst.open();
+        ASSERT_NE(w, nullptr);
+        activate(w);
+        gst.fill(w, ++serial);
+        if (HasFatalFailure())
+            return;
+        typeDate(gst.date(w), QStringLiteral("2%1-06-2025").arg(serial));
+        leave(how, gst.date(w), gst.elsewhere(w));
+        gst.save(w)->click();
+    }
+    const Gstr1Sections::Rows quarter = Gstr1Sections::B2bload(gCompanyDb, QDate(2025, 4, 1), QDate(2025, 6, 30), true, true);
+    ASSERT_EQ(quarter.size(), 2);
+    QStringList dates;
+    for (const QStringList &row : quarter)
+        dates << row.at(Gstr1Sections::B2bDate);
+    dates.sort();
+    EXPECT_EQ(dates, (QStringList{QStringLiteral("21-Jun-2025"), QStringLiteral("22-Jun-2025")}));
+    EXPECT_TRUE(Gstr1Sections::B2bload(gCompanyDb, QDate(2025, 5, 1), QDate(2025, 5, 31), true, true).isEmpty());
+    EXPECT_EQ(Gstr1Sections::B2bload(gCompanyDb, QDate(2025, 6, 1), QDate(2025, 6, 30), true, true).size(), 2);
 }
 
 }  // namespace entry_dates_test
