@@ -179,4 +179,19 @@ TEST_F(EntryDateBoxTest, AnUntouchedBoxIsLeftAndSavedWithoutAQuestionAndEnterChe
     EXPECT_EQ(EntryDateBox::WeekdayText(QDate(2026, 6, 20)), QStringLiteral("(Sat)"));
 }
 
+TEST_F(EntryDateBoxTest, AClickIntoTheBoxLetsTheDateTypedReplaceTheOneShown)
+{
+    for (const bool hadFocus : {false, true}) {
+        SCOPED_TRACE(hadFocus ? "the box had the focus" : "the focus was elsewhere");
+        EntryDateBox::Show(screen.box, QDate(2025, 5, 10));
+        (hadFocus ? screen.box : screen.next)->setFocus();
+        QTest::mouseClick(screen.box, Qt::LeftButton, Qt::NoModifier, QPoint(4, screen.box->height() / 2));
+        QApplication::processEvents();
+        QTest::keyClicks(screen.box, QStringLiteral("20-06-2025"));
+        EXPECT_EQ(screen.box->text(), QStringLiteral("20-06-2025"));
+        QTest::keyClick(screen.box, Qt::Key_Tab);
+        EXPECT_EQ(screen.held, QDate(2025, 6, 20));
+    }
+}
+
 }  // namespace entry_date_box_test

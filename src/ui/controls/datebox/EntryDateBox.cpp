@@ -79,7 +79,27 @@ protected:
             auto *k = static_cast<QKeyEvent *>(event);
             if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !take(true))
                 return true;  // the screen never moves on from a refused date
+            // A character typed into a full box without a selection (a click
+            // into the box that had the focus already) starts a new date in
+            // its place instead of going into the middle of the old one.
+            const QString typed = k->text();
+            if (!typed.isEmpty() && typed.at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                !m_box->hasSelectedText() && m_box->text().size() >= kFullDate)
+                m_box->selectAll();
+        } else if (event->type() == QEvent::FocusIn) {
+            // The date is selected as the box takes the focus, so that what
+            // is typed replaces it; a click places its caret after the focus
+            // has come, so the date is selected again once it has.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::PopupFocusReason)
+                m_box->selectAll();
+            m_selectAfterClick = reason == Qt::MouseFocusReason;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            if (m_selectAfterClick && !m_box->hasSelectedText())
+                m_box->selectAll();
+            m_selectAfterClick = false;
         } else if (event->type() == QEvent::FocusOut) {
+            m_selectAfterClick = false;
             // A message box or a pop-up taking the focus is no leaving of the
             // box; neither is a window that is closing.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -95,6 +115,12 @@ private:
     {
         m_box->setFocus();
         m_box->selectAll();
+        // The message's window may hand the focus back only later.
+        QPointer<QLineEdit> box(m_box);
+        QTimer::singleShot(0, this, [box] {
+            if (box && box->hasFocus())
+                box->selectAll();
+        });
     }
     void refused(const QString &text)
     {
@@ -115,8 +141,10 @@ private:
         }
     }
 
+    static constexpr int kFullDate = 10;  // "dd-MM-yyyy"
     QLineEdit *m_box;
     Rules m_rules;
+    bool m_selectAfterClick = false;
     QString m_refusedText;
     bool m_refusedNow = false;
 };

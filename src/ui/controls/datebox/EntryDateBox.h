@@ -10,7 +10,9 @@
 // selected. The screen's save calls Take first, so a Save pressed straight
 // from the box (by a key that moves no focus) saves the date on the screen
 // or nothing. The weekday label beside the box, when there is one, follows
-// the date the box shows.
+// the date the box shows. The box selects its date as it takes the focus
+// (after a click too), so that a date typed replaces the one shown; a
+// character typed into a full box without a selection starts a new date.
 //
 //   EntryDateBox::Attach(txtDate, {read, allow, held, hold, lblDay});
 //   ...
