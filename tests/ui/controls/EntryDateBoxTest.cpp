@@ -194,4 +194,18 @@ TEST_F(EntryDateBoxTest, AClickIntoTheBoxLetsTheDateTypedReplaceTheOneShown)
     }
 }
 
+// A window that closes or gives the focus up takes the focus out of the box
+// to nowhere: that is no leaving of the box, and no message stands in the way.
+TEST_F(EntryDateBoxTest, AClosingWindowAsksNothingOfATextLeftInTheBox)
+{
+    typeOver(QStringLiteral("31-13-2025"));
+    screen.box->clearFocus();
+    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    typeOver(QStringLiteral("31-13-2025"));
+    screen.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    EXPECT_EQ(screen.held, QDate(2025, 5, 10));
+}
+
 }  // namespace entry_date_box_test

@@ -5,7 +5,10 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QFocusEvent>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -101,11 +104,24 @@ protected:
         } else if (event->type() == QEvent::FocusOut) {
             m_selectAfterClick = false;
             // A message box or a pop-up taking the focus is no leaving of the
-            // box; neither is a window that is closing.
+            // box; neither is a window that is closing or giving up the focus
+            // (the focus then goes nowhere). The widget the focus goes to is
+            // the focus widget already.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && m_box->isVisible() &&
-                m_box->window()->isVisible())
-                take(false);
+            QWidget *next = QApplication::focusWidget();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && next && next != m_box &&
+                m_box->isVisible() && m_box->window()->isVisible()) {
+                QPointer<QAbstractButton> clicked = qobject_cast<QAbstractButton *>(next);
+                if (!take(false) && reason == Qt::MouseFocusReason && clicked) {
+                    // The button pressed to leave the box gets its press after
+                    // the refusal, and its release went to the message: it is
+                    // let up again rather than left drawn down.
+                    QTimer::singleShot(0, this, [clicked] {
+                        if (clicked && clicked->isDown() && !(QGuiApplication::mouseButtons() & Qt::LeftButton))
+                            clicked->setDown(false);
+                    });
+                }
+            }
         }
         return false;
     }
