@@ -5,12 +5,14 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QFocusEvent>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <algorithm>
 
 #include "common/Facades.h"
 #include "common/modDates.h"
@@ -28,6 +30,16 @@ public:
         box->installEventFilter(this);
         // The weekday follows every full date the box shows, written by the
         // screen or typed.
+        // The label keeps the width of its widest day, so that the boxes
+        // beside it do not move as the day changes.
+        if (m_rules.weekday) {
+            const QFontMetrics fm(m_rules.weekday->font());
+            int widest = 0;
+            for (int day = 1; day <= 7; ++day)
+                widest = std::max(widest, fm.horizontalAdvance(WeekdayText(QDate(2024, 1, day))));
+            m_rules.weekday->setMinimumWidth(widest + m_rules.weekday->contentsMargins().left() +
+                                             m_rules.weekday->contentsMargins().right() + 2);
+        }
         if (m_rules.weekday)
             connect(box, &QLineEdit::textChanged, this, [this](const QString &text) {
                 const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd-MM-yyyy"));
