@@ -31,6 +31,7 @@
 #include "gst/Gstr1Sections.h"
 #include "orders/frmSale.h"
 #include "purchases/frmPurchaseGST.h"
+#include "support/MainWindowTest.h"
 #include "support/TestEnv.h"
 #include "vouchers/frmBankEntry.h"
 #include "vouchers/frmGSTEntry.h"
@@ -261,14 +262,12 @@ std::vector<EntryWindow> entryWindows()
     return all;
 }
 
-class EntryDates : public CompanyTest {
+// The company's masters, and the main window open over them: the entry
+// windows open inside it as a shop meets them.
+class EntryDates : public MainWindowTest {
 protected:
-    void SetUp() override
+    void BeforeMainWindow() override
     {
-        CompanyTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        Facades::setTestMode(true);
         gFreezeSaleDate = gFreezePaymentDate = gFreezeBankDate = gFreezeJournalDate = QDate();
         const Db &db = gCompanyDb;
         db.exec(QStringLiteral("DELETE FROM FinancialYear"));
@@ -303,11 +302,18 @@ protected:
         gCompanyCountry = QStringLiteral("India");
         Clock::setNow(QDateTime(QDate(2025, 5, 10), QTime(10, 0)));
     }
-    void TearDown() override
+    // The window opened afresh, active, with a voucher entered in it but for
+    // its date.
+    static QWidget *openAndFill(const EntryWindow &e, int serial)
     {
         Windows::CloseAll();
-        Clock::setNow(QDateTime());
-        CompanyTest::TearDown();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QWidget *w = e.open();
+        if (!w)
+            return nullptr;
+        activate(w);
+        e.fill(w, serial);
+        return w;
     }
     static qint64 lastVoucherId()
     {
@@ -346,19 +352,15 @@ TEST_F(EntryDates, TheDateSavedIsTheDateTheBoxShowsHoweverTheBoxWasLeft)
     for (const EntryWindow &e : entryWindows())
         for (const Leave how : {Leave::Enter, Leave::Tab, Leave::Click, Leave::SaveFromBox}) {
             SCOPED_TRACE(std::string(e.name) + ", left by " + wayName(how));
-            Windows::CloseAll();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             MsgBox::History().clear();
-            QWidget *w = e.open();
+            QWidget *w = openAndFill(e, ++serial);
             ASSERT_NE(w, nullptr);
-            activate(w);
+            if (HasFatalFailure())
+                return;
             QLineEdit *box = e.date(w);
             EXPECT_EQ(box->text(), QStringLiteral("10-05-2025"));  // the proposed date
             if (QLabel *day = e.weekday(w))
                 EXPECT_EQ(day->text(), QStringLiteral("(Sat)"));
-            e.fill(w, ++serial);
-            if (HasFatalFailure())
-                return;
             const qint64 before = lastVoucherId();
             typeDate(box, QStringLiteral("20-06-2025"));
             leave(how, box, e.elsewhere(w));
@@ -369,8 +371,9 @@ TEST_F(EntryDates, TheDateSavedIsTheDateTheBoxShowsHoweverTheBoxWasLeft)
             EXPECT_EQ(box->text(), QStringLiteral("20-06-2025"));
             if (QLabel *day = e.weekday(w); day && how != Leave::SaveFromBox)
                 EXPECT_EQ(day->text(), QStringLiteral("(Fri)"));
-            if (how == Leave::Click && serial <= 4)
-                SaveWindowPng(w, QStringLiteral("entry_date_left_by_click_") + QString::number(serial));
+            if (how == Leave::Click)
+                SaveWindowPng(w, QStringLiteral("entry_date_left_by_click_") +
+                                     QString::fromLatin1(e.name).replace(QLatin1Char(' '), QLatin1Char('_')));
             e.save(w)->click();
             QCoreApplication::processEvents();
             ASSERT_GT(lastVoucherId(), before) << "not saved: " << MsgBox::LastText().toStdString();
@@ -388,12 +391,8 @@ TEST_F(EntryDates, ATextThatIsNoDateIsRefusedWhereItWasTypedAndNothingIsSaved)
     for (const EntryWindow &e : entryWindows())
         for (const Leave how : {Leave::Tab, Leave::Click, Leave::SaveFromBox}) {
             SCOPED_TRACE(std::string(e.name) + ", left by " + wayName(how));
-            Windows::CloseAll();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QWidget *w = e.open();
+            QWidget *w = openAndFill(e, ++serial);
             ASSERT_NE(w, nullptr);
-            activate(w);
-            e.fill(w, ++serial);
             if (HasFatalFailure())
                 return;
             QLineEdit *box = e.date(w);
@@ -420,12 +419,8 @@ TEST_F(EntryDates, TheQuartersGstr1FilesAJuneInvoiceTypedThatWayAsJunes)
     const EntryWindow gst = entryWindows().front();
     int serial = 0;
     for (const Leave how : {Leave::Tab, Leave::Click}) {
-        Windows::CloseAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QWidget *w = gst.open();
+        QWidget *w = openAndFill(gst, ++serial);
         ASSERT_NE(w, nullptr);
-        activate(w);
-        gst.fill(w, ++serial);
         if (HasFatalFailure())
             return;
         typeDate(gst.date(w), QStringLiteral("2%1-06-2025").arg(serial));

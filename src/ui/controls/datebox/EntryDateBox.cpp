@@ -28,24 +28,23 @@ public:
     Guard(QLineEdit *box, Rules rules) : QObject(box), m_box(box), m_rules(std::move(rules))
     {
         box->installEventFilter(this);
-        // The weekday follows every full date the box shows, written by the
-        // screen or typed.
+        if (!m_rules.weekday)
+            return;
         // The label keeps the width of its widest day, so that the boxes
         // beside it do not move as the day changes.
-        if (m_rules.weekday) {
-            const QFontMetrics fm(m_rules.weekday->font());
-            int widest = 0;
-            for (int day = 1; day <= 7; ++day)
-                widest = std::max(widest, fm.horizontalAdvance(WeekdayText(QDate(2024, 1, day))));
-            m_rules.weekday->setMinimumWidth(widest + m_rules.weekday->contentsMargins().left() +
-                                             m_rules.weekday->contentsMargins().right() + 2);
-        }
-        if (m_rules.weekday)
-            connect(box, &QLineEdit::textChanged, this, [this](const QString &text) {
-                const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd-MM-yyyy"));
-                if (d.isValid())
-                    showWeekday(d);
-            });
+        const QFontMetrics fm(m_rules.weekday->font());
+        int widest = 0;
+        for (int day = 1; day <= 7; ++day)
+            widest = std::max(widest, fm.horizontalAdvance(WeekdayText(QDate(2024, 1, day))));
+        const QMargins m = m_rules.weekday->contentsMargins();
+        m_rules.weekday->setMinimumWidth(widest + m.left() + m.right() + 2);
+        // The weekday follows every full date the box shows, written by the
+        // screen or typed.
+        connect(box, &QLineEdit::textChanged, this, [this](const QString &text) {
+            const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd-MM-yyyy"));
+            if (d.isValid())
+                showWeekday(d);
+        });
     }
 
     // always: Enter checks the date even when it is the one held.
