@@ -638,14 +638,13 @@ void frmAccounts::cmdAdd_Click()
         return;
     }
     MsgBox::Show(QStringLiteral("New Account has been Added."), MsgBox::vbInformation, QString());
-    // Ready for the next account at once: what is typed now is saved by the
-    // same button, not lost to a "New" step.
+    // The button reads "New" from the save on, so a click on it readies the
+    // form and never saves an empty one.
     Clean();
     txtAccountID->clear();
     txtTag->clear();
     cmdDelete->setEnabled(false);
-    cmdAdd->setText(kSave);
-    focusTo(txtAccountName);
+    cmdAdd->setFocus();
 }
 
 bool frmAccounts::GetSaveRecord()

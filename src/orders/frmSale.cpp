@@ -31,6 +31,7 @@
 #include "company/UserRights.h"
 #include "masters/MasterHandBack.h"
 #include "masters/ModVoucherUpdate.h"
+#include "ui/controls/datebox/EntryDateBox.h"
 #include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/numberbox/ProposedNumber.h"
 #include "ui/controls/picklist/PickList.h"
@@ -685,6 +686,20 @@ frmSale::frmSale()
              {txteWalletAmt, QStringLiteral("eWallet Amt")},
              {txtChequeAmt, QStringLiteral("Cheque Amt")}})
         AmountBox::Attach(amountBox, field);
+    EntryDateBox::Attach(txtDate, {[this](const QString &typed) {
+                                       Orders::OrderDraft probe;
+                                       probe.date = m_draft.date;
+                                       probe.date.text = typed;
+                                       const QString refusal = Orders::CompleteOrderDate(probe, Clock::today());
+                                       return refusal.isEmpty()
+                                                  ? EntryDateBox::Reading{probe.date.value, probe.date.text, {}}
+                                                  : EntryDateBox::Reading::Refused(refusal);
+                                   },
+                                   {}, [this] { return m_draft.date.value; },
+                                   [this](const QDate &d) {
+                                       m_draft.date.set(d);
+                                       m_draft.date.text = FormatDMY(d);
+                                   }});
     for (QLabel *l : {lblLastRecord, lblClose2, lblClose3, lblClosePhoto}) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
@@ -1287,12 +1302,9 @@ bool frmSale::enterIn(QObject *watched)
     gather();
     try {
         if (watched == txtDate) {
-            const QString refusal = Orders::CompleteOrderDate(m_draft, Clock::today());
-            show();
-            if (!refusal.isEmpty()) {
-                message(refusal, MsgBox::vbInformation);
+            // The date box has taken or refused its date before.
+            if (!EntryDateBox::Take(txtDate))
                 return true;
-            }
             return focus(cboSaleTypeName);
         }
         if (watched == cboSaleTypeName) {

@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "orders/OrderPosting.h"
 #include "orders/frmSale.h"
+#include "ui/controls/datebox/EntryDateBox.h"
 
 #include <QtCore/QMetaMethod>
 #include <QtWidgets/QGroupBox>
@@ -61,6 +62,9 @@ void OpenPrintDialog(qint64 voucherId, const QString &email)
 
 void SaveRecord(frmSale *w)
 {
+    // The date on the screen, however its box was left.
+    if (!EntryDateBox::Take(w->txtDate))
+        return;
     Orders::OrderDraft d = w->Draft();
     const Orders::PostingOutcome out = Orders::SaveOrder(d, gCompanyDb);
     if (!out.done) {

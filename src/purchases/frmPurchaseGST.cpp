@@ -34,6 +34,7 @@
 #include "masters/ModVoucherUpdate.h"
 #include "purchases/PurchaseBillList.h"
 #include "purchases/PurchaseLookups.h"
+#include "ui/controls/datebox/EntryDateBox.h"
 #include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/numberbox/ProposedNumber.h"
 #include "ui/controls/period/PeriodPanel.h"
@@ -595,6 +596,26 @@ frmPurchaseGST::frmPurchaseGST()
              {txtOnValue, QStringLiteral("On Value"), Sign::Any},
              {txtAmount, QStringLiteral("Charge Amount"), Sign::Any}})
         AmountBox::Attach(amountBox, field, sign);
+    EntryDateBox::Attach(txtDate, {[this](const QString &typed) {
+                                       const Purchases::DateEntry d = Purchases::CompleteBillDate(
+                                           typed, dtpDate->minimumDate(), dtpDate->maximumDate(), dtpDate->date(),
+                                           Clock::today(), gFYStartYear.toInt(), gFYEndYear.toInt());
+                                       // The date the completed text shows, which the picker may not hold.
+                                       return d.valid ? EntryDateBox::Reading{ParseUserDate(d.text), d.text, {}}
+                                                      : EntryDateBox::Reading::Refused();
+                                   },
+                                   [this](const QDate &d) {
+                                       return IsDateInFinancialYear(d) && d >= dtpDate->minimumDate() &&
+                                              d <= dtpDate->maximumDate();
+                                   },
+                                   // No date yet while nothing was proposed: an empty box may be left.
+                                   [this] { return m_draft.date; },
+                                   [this](const QDate &d) {
+                                       dtpDate->setDate(d);
+                                       m_draft.date = d;
+                                       m_draft.dateText = FormatDMY(d);
+                                   },
+                                   lblDate});
     // The bill number is proposed as its box takes the focus, selected so
     // that a supplier's number typed replaces it.
     ProposedNumber::ProposeOnFocus(txtBillNo, [this] {
@@ -1198,6 +1219,9 @@ void frmPurchaseGST::DeleteRecord()
 
 void frmPurchaseGST::SaveRecord()
 {
+    // The date on the screen, however its box was left.
+    if (!EntryDateBox::Take(txtDate))
+        return;
     readHeader();
     const bool update = cmdSave->text() != kPurchaseSave;
     if (!UserRights::RequireAction(UserRights::kPurchase, update ? UserRights::Right::Modify : UserRights::Right::Add))
@@ -1277,20 +1301,9 @@ void frmPurchaseGST::keyPressEvent(QKeyEvent *event)
 bool frmPurchaseGST::enterKey(QWidget *w)
 {
     if (w == txtDate) {
-        const Purchases::DateEntry d = Purchases::CompleteBillDate(txtDate->text(), dtpDate->minimumDate(), dtpDate->maximumDate(),
-                                             dtpDate->date(), Clock::today(), gFYStartYear.toInt(),
-                                             gFYEndYear.toInt());
-        if (!d.valid) {
-            MsgBox::Show(QStringLiteral("Date not valid!!!"), MsgBox::vbInformation);
-            return true;
-        }
-        dtpDate->setDate(d.date);
-        m_draft.date = dtpDate->date();
-        txtDate->setText(d.text);
-        m_draft.dateText = d.text;
-        lblDate->setText(QStringLiteral("(") + QLocale(QLocale::English).dayName(m_draft.date.dayOfWeek(), QLocale::ShortFormat) +
-                         QStringLiteral(")"));
-        cboTerms->setFocus();
+        // The date box has taken or refused its date before.
+        if (EntryDateBox::Take(txtDate))
+            cboTerms->setFocus();
     } else if (w == cboTerms) {
         AccountLoad();
         txtAccount->setFocus();

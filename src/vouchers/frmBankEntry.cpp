@@ -17,6 +17,7 @@
 #include "masters/MasterHandBack.h"
 #include "masters/ModVoucherUpdate.h"
 #include "printing/ReportPrintPipeline.h"
+#include "ui/controls/datebox/EntryDateBox.h"
 #include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "vouchers/QuickVoucherPrint.h"
@@ -316,6 +317,16 @@ frmBankEntry::frmBankEntry()
     // never reaches it.
     AmountBox::Attach(txtAmount, QStringLiteral("Amount"), AmountText::Sign::NotNegative);
     AmountBox::Attach(txtDiscountAmount, QStringLiteral("Expenses"), AmountText::Sign::NotNegative);
+    EntryDateBox::Attach(txtDate, {[this](const QString &typed) {
+                                       const BankEntries::TypedDate t = BankEntries::CompleteEntryDate(
+                                           typed, Clock::today(), dtpDate->minimumDate(), dtpDate->maximumDate(),
+                                           dtpDate->date());
+                                       return t.valid ? EntryDateBox::Reading{t.date, t.boxText, {}}
+                                                      : EntryDateBox::Reading::Refused();
+                                   },
+                                   [](const QDate &d) { return IsDateInFinancialYear(d) && CheckBankFreeze(d); },
+                                   [this] { return dtpDate->date(); }, [this](const QDate &d) { dtpDate->setDate(d); },
+                                   lblDay});
 
     connect(txtAmount, &QLineEdit::textChanged, this, [this] { sumAmounts(); });
     connect(txtDiscountAmount, &QLineEdit::textChanged, this, [this] { sumAmounts(); });
@@ -627,8 +638,7 @@ void frmBankEntry::datepicker()
 
 void frmBankEntry::showDay()
 {
-    lblDay->setText(QLatin1Char('(') + QLocale(QLocale::English).toString(dtpDate->date(), QStringLiteral("ddd")) +
-                    QLatin1Char(')'));
+    lblDay->setText(EntryDateBox::WeekdayText(dtpDate->date()));
 }
 
 void frmBankEntry::sumAmounts()
@@ -660,6 +670,9 @@ BankEntries::BankEntryDraft frmBankEntry::draft() const
 
 void frmBankEntry::SaveEntry()
 {
+    // The date on the screen, however its box was left.
+    if (!EntryDateBox::Take(txtDate))
+        return;
     const bool update = isUpdate();
     if (!UserRights::RequireAction(UserRights::kAccountVoucher, update ? UserRights::Right::Modify : UserRights::Right::Add))
         return;
@@ -864,27 +877,8 @@ void frmBankEntry::OpenChequeBookDialog()
 
 void frmBankEntry::typedEntryDate()
 {
-    const BankEntries::TypedDate t = BankEntries::CompleteEntryDate(txtDate->text(), Clock::today(), dtpDate->minimumDate(), dtpDate->maximumDate(),
-                                          dtpDate->date());
-    if (!t.valid) {
-        MsgBox::Show(QStringLiteral("Date not valid!!!"), MsgBox::vbInformation);
-        txtDate->setFocus();
-        return;
-    }
-    if (t.date.isValid() && t.date >= dtpDate->minimumDate() && t.date <= dtpDate->maximumDate())
-        dtpDate->setDate(t.date);
-    txtDate->setText(t.boxText);
-    showDay();
-    if (!IsDateInFinancialYear(dtpDate->date())) {
-        txtDate->setFocus();
-        return;
-    }
-    if (!CheckBankFreeze(dtpDate->date())) {
-        SelectAllText(txtDate);
-        txtDate->setFocus();
-        return;
-    }
-    cboAccountName1->setFocus();
+    if (EntryDateBox::Take(txtDate))
+        cboAccountName1->setFocus();
 }
 
 void frmBankEntry::typedChequeDate()
@@ -998,9 +992,11 @@ bool frmBankEntry::eventFilter(QObject *o, QEvent *event)
             showDay();
             return true;
         }
-        if ((o == txtDate || o == txtChequeDt) && !k->text().isEmpty() && k->key() != Qt::Key_Escape &&
+        // Only digits and date separators get into a date box; Tab and the
+        // other control keys keep their work.
+        if ((o == txtDate || o == txtChequeDt) && !k->text().isEmpty() && k->text().at(0).isPrint() &&
             !PeriodDates::KeyAllowed(k->text().at(0).toUpper()))
-            return true;  // only digits and date separators get into a date box
+            return true;
     } else if (event->type() == QEvent::FocusIn) {
         if (o == txtDate || o == txtChequeDt) {
             SelectAllText(static_cast<QWidget *>(o));

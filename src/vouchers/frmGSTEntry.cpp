@@ -14,6 +14,7 @@
 #include "masters/MasterHandBack.h"
 #include "masters/ModVoucherUpdate.h"
 #include "masters/VoucherNumberingStore.h"
+#include "ui/controls/datebox/EntryDateBox.h"
 #include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "vouchers/GstVoucherFields.h"
@@ -515,6 +516,19 @@ frmGSTEntry::frmGSTEntry()
              {txtOnValue, QStringLiteral("On Value")},
              {txtAmount, QStringLiteral("Charge Amount")}})
         AmountBox::Attach(amountBox, field);
+    EntryDateBox::Attach(
+        txtDate, {[this](const QString &typed) {
+                      const PeriodDates::Completion c =
+                          PeriodDates::Complete(typed, false, dtpDate->minimumDate(), dtpDate->maximumDate(),
+                                                dtpDate->date(), gFYStart.year(), gFYEnd.year());
+                      return c.valid ? EntryDateBox::Reading{c.pickerDate, c.boxText, {}} : EntryDateBox::Reading::Refused();
+                  },
+                  [](const QDate &d) { return CheckSaleFreeze(d); }, [this] { return dtpDate->date(); },
+                  [this](const QDate &d) {
+                      dtpDate->setDate(d);
+                      m_draft.date = d;
+                  },
+                  lblDay});
     for (QWidget *w : watched)
         focusColour(w, false);
     // The pick lists open as soon as the keyboard walk reaches them; the kind
@@ -637,8 +651,10 @@ void frmGSTEntry::proposeDate()
         dtpDate->setDate(*d);
         m_draft.date = *d;
         txtDate->setText(FormatDMY(*d));
-        lblDay->setText(QStringLiteral("(") + QLocale(QLocale::English).dayName(d->dayOfWeek(), QLocale::ShortFormat) +
-                        QStringLiteral(")"));
+        lblDay->setText(EntryDateBox::WeekdayText(*d));
+    } else if (txtDate->text().isEmpty()) {
+        // No proposal: the box shows the picker's date, the one a save takes.
+        EntryDateBox::Show(txtDate, dtpDate->date());
     }
 }
 
@@ -1071,6 +1087,9 @@ void frmGSTEntry::leaveUpdateMode()
 
 void frmGSTEntry::SaveRecord()
 {
+    // The date on the screen, however its box was left.
+    if (!EntryDateBox::Take(txtDate))
+        return;
     readHeader();
     const bool update = m_draft.updating;
     if (!UserRights::RequireAction(UserRights::kGSTVoucher, update ? UserRights::Right::Modify : UserRights::Right::Add))
@@ -1456,19 +1475,9 @@ bool frmGSTEntry::masterKey(QWidget *w, int key)
 bool frmGSTEntry::enterKey(QWidget *w)
 {
     if (w == txtDate) {
-        const PeriodDates::Completion c =
-            PeriodDates::Complete(txtDate->text(), false, dtpDate->minimumDate(), dtpDate->maximumDate(),
-                                  dtpDate->date(), gFYStart.year(), gFYEnd.year());
-        if (!c.valid) {
-            ::MsgBox::Show(QStringLiteral("Date not valid!!!"), ::MsgBox::vbCritical);
-            return true;
-        }
-        dtpDate->setDate(c.pickerDate);
-        txtDate->setText(c.boxText);
-        m_draft.date = c.pickerDate;
-        if (!CheckSaleFreeze(c.pickerDate))
-            return true;
-        cboEntry->setFocus();
+        // The date box has taken or refused its date before.
+        if (EntryDateBox::Take(txtDate))
+            cboEntry->setFocus();
     } else if (w == cboEntry) {
         if (!m_draft.lines.empty())
             gstEntrySelect(cboEntry, m_draft.entryKind);

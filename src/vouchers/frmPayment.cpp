@@ -29,6 +29,7 @@
 #include "common/modWindowHelpers.h"
 #include "company/UserRights.h"
 #include "printing/ReportPrintPipeline.h"
+#include "ui/controls/datebox/EntryDateBox.h"
 #include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/controls/picklist/PickList.h"
@@ -318,6 +319,16 @@ frmPayment::frmPayment()
         w->installEventFilter(this);
     // After the window's own filter, so that a refused key never reaches it.
     AmountBox::Attach(txtAmount, QStringLiteral("Amount"));
+    EntryDateBox::Attach(txtDate, {[this](const QString &typed) {
+                                       const PeriodDates::Completion c = PeriodDates::Complete(
+                                           EntryDatePolicy::WithCurrentMonth(typed, Clock::today()), false,
+                                           dtpDate->minimumDate(), dtpDate->maximumDate(), dtpDate->date(),
+                                           int(Val(gFYStartYear)), int(Val(gFYEndYear)));
+                                       return c.valid ? EntryDateBox::Reading{c.pickerDate, {}, {}}
+                                                      : EntryDateBox::Reading::Refused();
+                                   },
+                                   [](const QDate &d) { return IsDateInFinancialYear(d) && CheckJournalFreeze(d); },
+                                   [this] { return dtpDate->date(); }, [this](const QDate &d) { dtpDate->setDate(d); }});
     for (QWidget *w : {static_cast<QWidget *>(txtDate), static_cast<QWidget *>(txtVchNo),
                        static_cast<QWidget *>(cboAccountName), static_cast<QWidget *>(txtAmount),
                        static_cast<QWidget *>(cboShortNarration), static_cast<QWidget *>(txtLongNarration)})
@@ -383,23 +394,8 @@ void frmPayment::datepicker()
 
 bool frmPayment::CommitTypedDate()
 {
-    const QString typed = EntryDatePolicy::WithCurrentMonth(txtDate->text(), Clock::today());
-    const PeriodDates::Completion c =
-        PeriodDates::Complete(typed, false, dtpDate->minimumDate(), dtpDate->maximumDate(), dtpDate->date(),
-                              int(Val(gFYStartYear)), int(Val(gFYEndYear)));
-    if (!c.valid) {
-        MsgBox::Show(QStringLiteral("Date not valid!!!"), MsgBox::vbInformation);
-        txtDate->setFocus();
+    if (!EntryDateBox::Take(txtDate))
         return false;
-    }
-    if (c.pickerDate.isValid())
-        dtpDate->setDate(c.pickerDate);
-    // The box always shows the date the picker holds: that is the one saved.
-    txtDate->setText(FormatDMY(dtpDate->date()));
-    if (!IsDateInFinancialYear(dtpDate->date()) || !CheckJournalFreeze(dtpDate->date())) {
-        txtDate->setFocus();
-        return false;
-    }
     txtVchNo->setFocus();
     return true;
 }
@@ -617,6 +613,9 @@ void frmPayment::clearScreen()
 
 void frmPayment::Save()
 {
+    // The date on the screen, however its box was left.
+    if (!EntryDateBox::Take(txtDate))
+        return;
     if (fraAttachements->isVisible())
         CloseAttachments();
     readList();

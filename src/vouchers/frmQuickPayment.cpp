@@ -36,6 +36,7 @@
 #include "masters/MasterHandBack.h"
 #include "masters/ModVoucherUpdate.h"
 #include "printing/ReportPrintPipeline.h"
+#include "ui/controls/datebox/EntryDateBox.h"
 #include "ui/controls/etextbox/AmountBox.h"
 #include "vouchers/QuickVoucherImport.h"
 #include "vouchers/QuickVoucherPrint.h"
@@ -132,6 +133,9 @@ frmQuickPayment::frmQuickPayment()
     } catch (const std::exception &) {
         // No proposal: the picker keeps its date.
     }
+    // The box shows the date a save takes, proposed or not.
+    if (txtDate->text().isEmpty())
+        EntryDateBox::Show(txtDate, dtpDate->date());
     LvLoadAccount();
     GetPartyBalance1();
     // Every opener writes the kind after the load, and the kind chooses the
@@ -209,6 +213,17 @@ void frmQuickPayment::buildHeader(QVBoxLayout *root)
     for (QWidget *w : {static_cast<QWidget *>(txtDate), static_cast<QWidget *>(dtpDate),
                        static_cast<QWidget *>(cboAccountName1), static_cast<QWidget *>(cboAccountsGroupName)})
         w->installEventFilter(this);
+    EntryDateBox::Attach(txtDate, {[this](const QString &typed) { return ReadTypedDate(typed); },
+                                   [this](const QDate &d) {
+                                       return IsDateInFinancialYear(d) && d >= dtpDate->minimumDate() &&
+                                              d <= dtpDate->maximumDate() && CheckPaymentFreeze(d);
+                                   },
+                                   [this] { return dtpDate->date(); },
+                                   [this](const QDate &d) {
+                                       setDate(d);
+                                       Lv1Load();
+                                   },
+                                   lblDay});
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
 }
 
@@ -597,9 +612,9 @@ void frmQuickPayment::setDate(const QDate &date)
     txtDate->setText(FormatDMY(date));
 }
 
-bool frmQuickPayment::CompleteDate()
+EntryDateBox::Reading frmQuickPayment::ReadTypedDate(const QString &typed) const
 {
-    QString t = txtDate->text().trimmed();
+    QString t = typed.trimmed();
     t.replace(QLatin1Char('.'), QLatin1Char('-'));
     if (!t.isEmpty() && t.size() <= 2)
         t += QLatin1Char('-') + Clock::today().toString(QStringLiteral("MM"));
@@ -611,37 +626,16 @@ bool frmQuickPayment::CompleteDate()
     } else {
         d = ParseUserDate(t);
     }
-    if (!d.isValid()) {
-        MsgBox::Show(QStringLiteral("Date not valid!!!"), MsgBox::vbInformation);
-        txtDate->setFocus();
-        return false;
-    }
-    if (d < dtpDate->minimumDate() || d > dtpDate->maximumDate()) {
-        // The picker holds the date that is saved: the box shows it again, so
-        // the two never differ unseen.
-        txtDate->setText(FormatDMY(dtpDate->date()));
-        IsDateInFinancialYear(d);
-        txtDate->setFocus();
-        SelectAllText(txtDate);
-        return false;
-    }
-    setDate(d);
-    lblDay->setText(QStringLiteral("(") + QLocale(QLocale::English).toString(d, QStringLiteral("ddd")) +
-                    QStringLiteral(")"));
-    if (!IsDateInFinancialYear(d)) {
-        txtDate->setFocus();
-        return false;
-    }
-    if (!CheckPaymentFreeze(d)) {
-        SelectAllText(txtDate);
-        return false;
-    }
-    cboAccountName1->setFocus();
-    Lv1Load();
-    return true;
+    return d.isValid() ? EntryDateBox::Reading{d, {}, {}} : EntryDateBox::Reading::Refused();
 }
 
-// ---- Accounts ----
+bool frmQuickPayment::CompleteDate()
+{
+    if (!EntryDateBox::Take(txtDate))
+        return false;
+    cboAccountName1->setFocus();
+    return true;
+}
 
 void frmQuickPayment::GETAccount1ID()
 {
@@ -985,6 +979,9 @@ void frmQuickPayment::cmdSave_Click()
     const bool updating = cmdSave->text() == kQpUpdate;
     if (!UserRights::RequireAction(UserRights::kAccountVoucher,
                                    updating ? UserRights::Right::Modify : UserRights::Right::Add))
+        return;
+    // The date on the screen, however its box was left.
+    if (!EntryDateBox::Take(txtDate))
         return;
     Draft d = CurrentDraft();
     if (!CheckPaymentFreeze(d.date)) {

@@ -15,6 +15,7 @@
 #include <QtWidgets/QWidget>
 #include <vector>
 
+#include "ui/controls/datebox/EntryDateBox.h"
 #include "vouchers/QuickVoucherDraft.h"
 
 class QCheckBox;
@@ -103,8 +104,11 @@ public Q_SLOTS:
     void Clean();
     void OpenSelectedVoucher();
     void DeleteSelectedVoucher();
-    // The date box's Enter: completion and checks; false when refused.
+    // The date box's Enter: the box takes or refuses its date; false when refused.
     bool CompleteDate();
+    // The completion of a typed date: a day alone takes this month, a day
+    // and month the year of the financial year that holds them.
+    EntryDateBox::Reading ReadTypedDate(const QString &typed) const;
     void ChooseParty();
     // The receipt number box's proposal for a new voucher.
     void ProposeVchNo();

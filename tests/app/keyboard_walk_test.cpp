@@ -171,9 +171,10 @@ TEST_F(KeyboardWalk, PeriodBoxesTakeATypedDateOrRefuseIt)
     SaveWindowPng(w, QStringLiteral("keyboard_walk_gstr1_period"));
 }
 
-// Alt with a letter that no control claims types nothing: after a save the
-// account master's button reads "&Save" again, and Alt+N used to type an "n"
-// into the new name.
+// Alt with a letter that no control claims types nothing: once the account
+// master's button, which reads "&New" after a save, has readied the next
+// account it reads "&Save" again, and Alt+N used to type an "n" into the
+// new name.
 TEST_F(KeyboardWalk, AltWithAnUnclaimedLetterTypesNothing)
 {
     auto *w = Windows::Show<frmAccounts>();
@@ -184,8 +185,12 @@ TEST_F(KeyboardWalk, AltWithAnUnclaimedLetterTypesNothing)
     w->cboAccountsGroupName->setCurrentText(QStringLiteral("Sales Account"));
     click(w->cmdAdd);
     ASSERT_EQ(MsgBox::LastText(), QStringLiteral("New Account has been Added."));
-    ASSERT_EQ(QApplication::focusWidget(), w->txtAccountName);
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdAdd);
+    EXPECT_EQ(w->cmdAdd->text(), QStringLiteral("&New"));
     EXPECT_TRUE(w->txtAccountName->text().isEmpty());
+    click(w->cmdAdd);
+    EXPECT_EQ(w->cmdAdd->text(), QStringLiteral("&Save"));
+    ASSERT_EQ(QApplication::focusWidget(), w->txtAccountName);
     press(Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(w->txtAccountName->text(), QString());
     // Plain and capital letters still type.

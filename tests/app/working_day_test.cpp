@@ -231,6 +231,9 @@ void WorkingDay::masters()
     } accounts[] = {{"Ravi Kumar", "SUNDRY DEBTORS"}, {"Meena Shah", "SUNDRY DEBTORS"}, {"Mehta Mills", "SUNDRY CREDITORS"}};
     for (const auto &acc : accounts) {
         SCOPED_TRACE(acc.name);
+        // After a save the button reads "&New": a click readies the next account.
+        if (a->cmdAdd->text() == QLatin1String("&New"))
+            a->cmdAdd->click();
         EXPECT_EQ(a->cmdAdd->text(), QStringLiteral("&Save"));
         a->txtAccountName->setText(QString::fromLatin1(acc.name));
         leave(a->txtAccountName);

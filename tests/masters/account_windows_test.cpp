@@ -16,6 +16,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
+#include <QtTest/QTest>
 
 #include "common/Facades.h"
 #include "common/Settings.h"
@@ -122,8 +123,9 @@ TEST_F(AccountWindowsTest, AccountMasterSavedReopenedRenamedAndDeleted)
     SaveWindowPng(w, QStringLiteral("frmAccounts"));
     w->cmdAdd->click();
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("New Account has been Added."));
-    // Ready for the next account: the button saves what is typed next.
-    EXPECT_EQ(w->cmdAdd->text(), QStringLiteral("&Save"));
+    // After the save the button reads "New" (a click readies the next
+    // account, see ANewClickAfterASaveOnlyReadiesTheForm).
+    EXPECT_EQ(w->cmdAdd->text(), QStringLiteral("&New"));
     EXPECT_TRUE(w->txtAccountName->text().isEmpty());
     EXPECT_TRUE(w->txtAccountID->text().isEmpty());
     EXPECT_EQ(w->cboState->currentText(), QStringLiteral("Maharashtra"));
@@ -131,8 +133,10 @@ TEST_F(AccountWindowsTest, AccountMasterSavedReopenedRenamedAndDeleted)
     ASSERT_GT(id, 0);
     EXPECT_EQ(value(QStringLiteral("SELECT OpBal1 FROM Account WHERE AccountID = ?"), {id}).toDouble(), -1500);
     EXPECT_EQ(value(QStringLiteral("SELECT Birthday FROM Account WHERE AccountID = ?"), {id}).toString(), QStringLiteral("1980-08-15"));
-    // A second account typed straight after is saved by the next press, the
-    // first one left as it was.
+    // A second account after New is saved by the next press, the first one
+    // left as it was.
+    w->cmdAdd->click();
+    EXPECT_EQ(w->cmdAdd->text(), QStringLiteral("&Save"));
     w->txtAccountName->setText(QStringLiteral("Second Party"));
     leave(w->txtAccountName);
     w->cboAccountsGroupName->setCurrentText(QStringLiteral("SUPPLIERS"));
@@ -177,6 +181,39 @@ TEST_F(AccountWindowsTest, AccountMasterSavedReopenedRenamedAndDeleted)
     EXPECT_TRUE(w->txtAccountName->isReadOnly());
     w->cmdDelete->click();
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("This is pre-defined master and you can not delete if"));
+}
+
+// The button reads "New" from the save on: the click that follows readies the
+// form and saves nothing, so the name typed after it is whole.
+TEST_F(AccountWindowsTest, ANewClickAfterASaveOnlyReadiesTheForm)
+{
+    frmAccounts *w = openMaster();
+    w->show();
+    w->txtAccountName->setText(QStringLiteral("Mahalaxmi Stores"));
+    leave(w->txtAccountName);
+    w->cboAccountsGroupName->setCurrentText(QStringLiteral("CUSTOMERS"));
+    leave(w->cboAccountsGroupName);
+    w->cboState->setEditText(QStringLiteral("Goa"));
+    QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("New Account has been Added."));
+    EXPECT_EQ(w->cmdAdd->text(), QStringLiteral("&New"));
+    EXPECT_EQ(w->focusWidget(), w->cmdAdd);
+
+    MsgBox::History().clear();
+    QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
+    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();  // no "Fill Up Account Name"
+    EXPECT_EQ(w->cmdAdd->text(), QStringLiteral("&Save"));
+    ASSERT_EQ(w->focusWidget(), w->txtAccountName);
+    QTest::keyClicks(w->focusWidget(), QStringLiteral("Anil Shah"));
+    EXPECT_EQ(w->txtAccountName->text(), QStringLiteral("Anil Shah"));
+    w->cboAccountsGroupName->setCurrentText(QStringLiteral("CUSTOMERS"));
+    leave(w->cboAccountsGroupName);
+    w->cboState->setEditText(QStringLiteral("Goa"));
+    QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("New Account has been Added."));
+    SaveWindowPng(w, QStringLiteral("frmAccounts_after_new"));
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Account WHERE AccountName IN ('Anil Shah', 'Mahalaxmi Stores')")).toInt(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Account WHERE AccountName = 'Shah'")).toInt(), 0);
 }
 
 TEST_F(AccountWindowsTest, DuplicateNameIsRefusedOnEnterAndOnSave)

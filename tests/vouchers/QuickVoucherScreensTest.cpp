@@ -337,11 +337,15 @@ TEST_F(QuickVoucherScreensTest, QuickPaymentWindowFromEntryToDelete)
     EXPECT_TRUE(w->CompleteDate());
     EXPECT_EQ(w->txtDate->text().toStdString(), "05-06-2025");
     EXPECT_EQ(w->lblDay->text().toStdString(), "(Thu)");
-    // A date outside the year: the box shows the picker's date again.
+    // A date outside the year is refused where it was typed: the box keeps
+    // it for the user to put right, and the date held stays.
     w->txtDate->setText(QStringLiteral("15-06-2024"));
     EXPECT_FALSE(w->CompleteDate());
-    EXPECT_EQ(w->txtDate->text().toStdString(), "05-06-2025");
+    EXPECT_EQ(w->txtDate->text().toStdString(), "15-06-2024");
+    EXPECT_EQ(w->dtpDate->date(), QDate(2025, 6, 5));
     EXPECT_NE(MsgBox::LastText().indexOf(QStringLiteral("Finanical Year")), -1);
+    w->txtDate->setText(QStringLiteral("5"));
+    EXPECT_TRUE(w->CompleteDate());
 
     w->cboAccountName1->setCurrentText(QStringLiteral("Cash"));
     qvsKey(w->cboAccountName1, Qt::Key_Return);
@@ -458,17 +462,22 @@ TEST_F(QuickVoucherScreensTest, TypedDatesComplete)
     // The year runs from 01-04-2025 to 31-03-2026; today is 05-06-2025.
     const Case cases[] = {{"5", "05-06-2025", true},        {"15.2", "15-02-2026", true},
                           {"15-06", "15-06-2025", true},    {"1/4/2025", "01-04-2025", true},
-                          {"31-13", "31-13", false},        {"15-06-2024", "01-04-2025", false}};
+                          {"31-13", "31-13", false},        {"15-06-2024", "15-06-2024", false}};
     for (const Case &c : cases) {
         w->txtDate->setText(QString::fromLatin1(c.typed));
         EXPECT_EQ(w->CompleteDate(), c.accepted) << c.typed;
         EXPECT_EQ(w->txtDate->text().toStdString(), c.shown) << c.typed;
+        QCoreApplication::processEvents();
     }
-    // A date on or before the freeze date is refused after it is shown.
+    // A refused date stays in the box where it was typed, for the user to
+    // put right; the date held (and saved) is the last one taken.
+    EXPECT_EQ(w->dtpDate->date(), QDate(2025, 4, 1));
+    // A date on or before the freeze date is refused the same way: the date
+    // held is not moved to it.
     gFreezePaymentDate = QDate(2025, 6, 30);
     w->txtDate->setText(QStringLiteral("20-06"));
     EXPECT_FALSE(w->CompleteDate());
-    EXPECT_EQ(w->dtpDate->date(), QDate(2025, 6, 20));
+    EXPECT_EQ(w->dtpDate->date(), QDate(2025, 4, 1));
     gFreezePaymentDate = QDate();
 }
 
