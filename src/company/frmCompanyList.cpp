@@ -287,6 +287,10 @@ void frmCompanyList::FindFilesAPI()
     m_shown.clear();
     m_scanPos = 0;
     m_detailRow = -1;
+    // The detail panel showed a row of the list read before.
+    txtSearch->clear();
+    for (QLabel *l : {lblBankName, lblState, lblGSTNo, lblITPAN, lblGSTReturnStatus, lblLastEntry, lblAdvocateName})
+        l->clear();
     Lv1->Clear();
     Lv1->setRedraw(true);
     const QString root = CompanyPaths::ResolveDataFolder(txtPath->text());
@@ -516,7 +520,8 @@ void frmCompanyList::PrepareRestore()
         // picks the company's own.
         m_restoreFolder = companyName.isEmpty() ? ProgramFolder::path(QStringLiteral("Backup"))
                                                 : ProgramFolder::CompanyBackupFolder(companyName, d.fyCode);
-        m_restoreCaption = QStringLiteral("Restore Co. Name : ") + (companyName.isEmpty() ? r->companyName : companyName) +
+        m_restoreCaption = QStringLiteral("Restore Co. Name : ") +
+                           (companyName.isEmpty() ? r->companyName + QStringLiteral(" (the books can't be read)") : companyName) +
                            QStringLiteral("  F.Y : ") + yearText;
         if (Windows::IsRegistered(QStringLiteral("frmRestore"))) {
             QWidget *w = Windows::Show(QStringLiteral("frmRestore"));

@@ -418,10 +418,15 @@ Outcome Restore(const QString &archivePath, const QString &companyFolder, const 
             }
         }
         out.keptAside = aside;
-        // What SQLite keeps beside the file belongs to the old books.
+        // What SQLite keeps beside the file belongs to the old books. With
+        // the lock held, their log is folded in and empty, and the shared
+        // memory no one's: both go. Beside books the engine can't read they
+        // are kept with them.
         for (const char *suffix : kCompanions) {
             const QString from = target + QLatin1String(suffix);
             if (!QFileInfo::exists(from))
+                continue;
+            if (lock.held() && QString::fromLatin1(suffix) != QLatin1String("-journal") && QFile::remove(from))
                 continue;
             const QString to = aside + QLatin1String(suffix);
             if (!QFile::rename(from, to)) {
