@@ -113,7 +113,11 @@ int RemoveRestoreLeftovers(const QString &folder, const QString &dbFileName, qin
     return removed;
 }
 
-bool HasCompanyDatabase(const QString &folder)
+namespace {
+// Whether the folder holds the company file, and (with leftovers given)
+// whether a name of the folder may be a restore's leftover: read in the one
+// pass over its names.
+bool holdsCompanyFile(const QString &folder, bool *leftovers)
 {
     // Exact name, letter case included, even where the file system ignores
     // case: the folder's names are compared, not merely the path opened. A
@@ -131,11 +135,23 @@ bool HasCompanyDatabase(const QString &folder)
     while (const dirent *e = ::readdir(dir)) {
         if (name == e->d_name) {
             found = true;
-            break;
+            if (!leftovers || *leftovers)
+                break;
+        } else if (leftovers && e->d_name[0] == '.' && (e->d_name[1] == name.at(0) || e->d_name[1] == '.') &&
+                   e->d_name[2] != 0) {
+            *leftovers = true;
+            if (found)
+                break;
         }
     }
     ::closedir(dir);
     return found;
+}
+}  // namespace
+
+bool HasCompanyDatabase(const QString &folder)
+{
+    return holdsCompanyFile(folder, nullptr);
 }
 
 bool IsPendingYear(const QString &folder)
@@ -338,10 +354,12 @@ QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *
     sqlite3 *handle = nullptr;
     QList<CompanyListRow> rows;
     for (const QString &f : folders) {
-        if (!HasCompanyDatabase(f) || IsPendingYear(f))
+        bool leftovers = false;
+        if (!holdsCompanyFile(f, &leftovers) || IsPendingYear(f))
             continue;
         const QString file = CompanyPaths::CompanyFile(f);
-        RemoveRestoreLeftovers(f, QLatin1String(CompanyPaths::kCompanyFileName), kRestoreLeftoverAgeSeconds);
+        if (leftovers)
+            RemoveRestoreLeftovers(f, QLatin1String(CompanyPaths::kCompanyFileName), kRestoreLeftoverAgeSeconds);
         const QString key = QFileInfo(file).absoluteFilePath();
         // Taken before the read: a write after it changes what was taken.
         const CompanyListCache::FileState state = CompanyListCache::Stat(key);
