@@ -545,6 +545,10 @@ void frmCompanyList::ShowStatusPanel()
     const CompanyListRow *r = selectedRow();
     if (!r)
         return;
+    if (!r->unreadable.isEmpty()) {
+        MsgBox::Show(unreadableText(*r), MsgBox::vbExclamation, CompanyMessages::NoTitle());
+        return;
+    }
     lblCompanyName->setText(r->companyName);
     lblDbPath->setText(r->folder);
     cboAdvocateName->clear();
@@ -596,6 +600,10 @@ void frmCompanyList::HandOverToYearChange()
         const CompanyListRow *r = selectedRow();
         if (!r || r->folder != txtSearch->text())
             throw DbError(91, QStringLiteral("Object variable or With block variable not set"));
+        if (!r->unreadable.isEmpty()) {
+            MsgBox::Show(unreadableText(*r), MsgBox::vbExclamation, CompanyMessages::NoTitle());
+            return;
+        }
         QDate start, end;
         CompanyScan::ReadFinancialYear(r->folder, &start, &end);
         auto *w = Windows::Show<frmChangeFinancialYear>();

@@ -562,6 +562,14 @@ TEST_F(CompanyListTest, ADamagedCompanyFileIsListedAndRestoredThroughF6)
         ASSERT_GE(row, 0) << names(w->Lv1).join(QLatin1Char('|')).toStdString();
         w->SelectRow(row);
         EXPECT_TRUE(w->lblLastEntry->text().contains(QStringLiteral("F6 restores them"))) << w->lblLastEntry->text().toStdString();
+        // Its other keys say what is wrong and where, as Enter does.
+        for (int key : {Qt::Key_Return, Qt::Key_F7, Qt::Key_F8}) {
+            MsgBox::History().clear();
+            press(w->Lv1, key);
+            ASSERT_EQ(MsgBox::History().size(), 1u) << key;
+            EXPECT_TRUE(MsgBox::History().back().text.contains(folder)) << MsgBox::History().back().text.toStdString();
+        }
+        EXPECT_FALSE(w->fraCompanyAnother->isVisible());
         press(w->Lv1, Qt::Key_F6);
         auto *restore = Windows::Find<frmRestore>();
         ASSERT_NE(restore, nullptr);
