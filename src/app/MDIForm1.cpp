@@ -355,6 +355,11 @@ void MDIForm1::ReturnToCompanyList()
     for (QWidget *w : Windows::Loaded())
         if (windowName(w) != QLatin1String("frmCompanyList"))
             Windows::Close(w);
+    // The company is left: no connection of this program keeps its file
+    // (or its previous year's) open, so it can be restored, copied or
+    // changed from the company list.
+    gCompanyDb.close();
+    gPrevYearDb.close();
     if (Windows::IsRegistered(QStringLiteral("frmCompanyList")))
         Windows::Show(QStringLiteral("frmCompanyList"));
 }

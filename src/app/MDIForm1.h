@@ -37,7 +37,7 @@ public:
     Q_INVOKABLE void MnuItemEnable();
     // Leaves the company for the company list without a backup: caption
     // reset, side bar hidden, menus disabled, every child window but the
-    // company list closed, the company list shown.
+    // company list closed, the company's file closed, the company list shown.
     Q_INVOKABLE void ReturnToCompanyList();
     // After the log-out of a company: the backup window (or straight back to the company list),
     // then the look for no open company.

@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
@@ -11,6 +12,7 @@
 #include <QtSql/QSqlRecord>
 #include <QtSql/QSqlResult>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <vector>
 
 #include "common/SaveNotice.h"
@@ -154,7 +156,64 @@ void switchOffMemoryCount()
 }
 }  // namespace
 
+Db::FileId Db::idOf(const QString &path)
+{
+    FileId id;
+    struct stat st {};
+    if (!path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+        id.known = true;
+        id.dev = quint64(st.st_dev);
+        id.ino = quint64(st.st_ino);
+    }
+    return id;
+}
+
+QString Db::logPath() const
+{
+    // The engine's name for it: beside the file its path leads to.
+    sqlite3 *h = isOpen() ? handle() : nullptr;
+    const char *main = h ? sqlite3_db_filename(h, "main") : nullptr;
+    return main && *main ? QString::fromUtf8(sqlite3_filename_wal(main)) : QString();
+}
+
+bool Db::fileStillAtPath() const
+{
+    return !m_file.known || idOf(m_path) == m_file;
+}
+
+void Db::refuseWriteIfReplaced() const
+{
+    if (fileStillAtPath())
+        return;
+    throw DbError(kReplacedFileError,
+                  QStringLiteral("The books were restored or replaced since they were opened here: %1 is no longer the "
+                                 "file this program has open, so nothing was saved. Close the company and open it again.")
+                      .arg(m_path));
+}
+
 void Db::open(const QString &path, bool create, bool readOnly)
+{
+    // A file replaced while it was being opened (a restore renaming the
+    // backup's copy into place) leaves the connection on the file that went:
+    // it is opened again, on the file the name holds now.
+    for (int attempt = 0;; ++attempt) {
+        const FileId before = idOf(path);
+        openOnce(path, create, readOnly);
+        const FileId after = idOf(path);
+        if (!before.known || before == after || attempt >= 2) {
+            m_file = after;
+            m_log = idOf(logPath());
+            return;
+        }
+        // The engine, finding its file moved, neither folds the log at the
+        // file's name into it nor deletes that log on closing: the log is
+        // the new file's.
+        m_file = m_log = FileId();
+        close();
+    }
+}
+
+void Db::openOnce(const QString &path, bool create, bool readOnly)
 {
     switchOffMemoryCount();
     close();
@@ -225,6 +284,16 @@ void Db::close()
     m_statements.reset();
     if (m_name.isEmpty() || !QSqlDatabase::contains(m_name))
         return;
+    // A file replaced under the connection: the engine, finding its file
+    // moved, neither folds its log into it nor deletes the log on closing.
+    // A log at the file's name that is still this connection's holds this
+    // file's last saves, which the file now at the name would take as its
+    // own: they are folded into this connection's file, and the log emptied.
+    if (m_file.known && !fileStillAtPath() && m_log.known && idOf(logPath()) == m_log) {
+        if (sqlite3 *h = isOpen() ? handle() : nullptr)
+            sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+    m_file = m_log = FileId();
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (db.isOpen())
@@ -495,12 +564,14 @@ DbTransaction::DbTransaction(const Db &db) : m_db(db)
     if (outermost)
         changesAtBegin()[db.connectionName()] = sqlite3_total_changes(h);
     try {
-        if (outermost && !db.isReadOnly())
+        if (outermost && !db.isReadOnly()) {
+            db.refuseWriteIfReplaced();
             beginWrite(h);
-        else if (outermost)
+        } else if (outermost) {
             m_db.exec(QStringLiteral("BEGIN"));
-        else
+        } else {
             m_db.exec(QStringLiteral("SAVEPOINT ") + m_savepoint);
+        }
     } catch (...) {
         --depth;
         throw;

@@ -50,6 +50,14 @@ public:
     void setBusyTimeoutMs(int ms) { m_busyTimeoutMs = ms; }
     void close();
     bool isOpen() const;
+    // Whether the file at the connection's path (links followed) is still
+    // the file it opened: a restore, or another tool, may have put another
+    // file in its place, which a write of this connection would never reach.
+    bool fileStillAtPath() const;
+    // Refuses (DbError kReplacedFileError) a write on a connection whose
+    // file was replaced under it; one look at the path.
+    void refuseWriteIfReplaced() const;
+    static constexpr int kReplacedFileError = 1032;
     bool isReadOnly() const { return m_readOnly; }
     QString path() const { return m_path; }
     QString connectionName() const { return m_name; }
@@ -96,6 +104,17 @@ private:
     QString m_path;
     bool m_readOnly = false;
     int m_busyTimeoutMs = -1;
+    // The device and inode of the file opened and of its write-ahead log, as
+    // they were when it opened (known = false: not a file, not looked at).
+    struct FileId {
+        bool known = false;
+        quint64 dev = 0, ino = 0;
+        bool operator==(const FileId &o) const { return known == o.known && dev == o.dev && ino == o.ino; }
+    };
+    static FileId idOf(const QString &path);
+    QString logPath() const;
+    void openOnce(const QString &path, bool create, bool readOnly);
+    FileId m_file, m_log;
 };
 
 // The busy timeout in milliseconds that open() gives every connection.

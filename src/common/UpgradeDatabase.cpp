@@ -106,6 +106,11 @@ void EnsureLedgerTotals(const Db &db)
     }
 }
 
+QStringList TablesTheUpgradeAdds()
+{
+    return {QStringLiteral("DeletedVoucher"), QStringLiteral("LedgerMonthTotal")};
+}
+
 void UpgradeDatabase(Db &companyDb)
 {
     tryExec(gCatalogDb, "ALTER TABLE Printing ADD COLUMN P1 BLOB");

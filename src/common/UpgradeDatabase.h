@@ -5,9 +5,15 @@
 // ignored. Works on the given company database and on the catalogue and
 // package databases that start-up opened.
 
+#include <QtCore/QStringList>
+
 class Db;
 
 void UpgradeDatabase(Db &companyDb);
+
+// The tables of the company layout that the upgrade adds to a company file
+// made before they were part of it.
+QStringList TablesTheUpgradeAdds();
 
 // Makes the ledger's month sums and the view and triggers that keep them (the
 // company layout's section) in a file that has not got all of them as the

@@ -56,6 +56,17 @@ void informError(const DbError &e)
 {
     CompanyMessages::InformError(e);
 }
+
+// The list's name for a folder whose company file can't be read.
+QString unreadableName(const CompanyListRow &r)
+{
+    return r.companyName + QStringLiteral(" - the books can't be read (") + r.unreadable + QStringLiteral(")");
+}
+
+QString unreadableText(const CompanyListRow &r)
+{
+    return QStringLiteral("The books in %1 can't be read (%2). F6 restores them from a backup.").arg(r.folder, r.unreadable);
+}
 }  // namespace
 
 frmCompanyList::frmCompanyList(QWidget *parent) : QWidget(parent)
@@ -276,6 +287,10 @@ void frmCompanyList::FindFilesAPI()
     m_shown.clear();
     m_scanPos = 0;
     m_detailRow = -1;
+    // The detail panel showed a row of the list read before.
+    txtSearch->clear();
+    for (QLabel *l : {lblBankName, lblState, lblGSTNo, lblITPAN, lblGSTReturnStatus, lblLastEntry, lblAdvocateName})
+        l->clear();
     Lv1->Clear();
     Lv1->setRedraw(true);
     const QString root = CompanyPaths::ResolveDataFolder(txtPath->text());
@@ -291,7 +306,11 @@ void frmCompanyList::ScanPending()
     Timer2->stop();
     QStringList errors;
     if (m_scanPos < m_folders.size()) {
-        m_rows << CompanyScan::ReadCompanyFiles(m_folders.mid(m_scanPos), &errors);
+        // A file that can't be read keeps a row of its folder, which tells
+        // what is wrong and from which F6 restores it.
+        QList<CompanyListRow> unreadable;
+        m_rows << CompanyScan::ReadCompanyFiles(m_folders.mid(m_scanPos), &errors, nullptr, &unreadable);
+        m_rows << unreadable;
         m_scanPos = m_folders.size();
     }
     refill();
@@ -328,8 +347,9 @@ void frmCompanyList::refill()
             sortKey = r.companyName;
         else if (sortOrder == QLatin1String("Year"))
             sortKey = r.sortYear;
-        const QString cells[12] = {r.companyName, r.dbFile, r.folder, r.city, r.yearText, r.gstin,
-                                   r.pan,         r.state,  r.stateCode, r.bank, r.gstStatusText(), sortKey};
+        const QString name = r.unreadable.isEmpty() ? r.companyName : unreadableName(r);
+        const QString cells[12] = {name,  r.dbFile, r.folder,    r.city, r.yearText,       r.gstin,
+                                   r.pan, r.state,  r.stateCode, r.bank, r.gstStatusText(), sortKey};
         const int row = Lv1->AddItem();
         for (int c = 0; c < 12; ++c)
             if (!cells[c].isEmpty())
@@ -371,6 +391,12 @@ void frmCompanyList::showDetail()
         return;
     m_detailRow = selectedIndex();
     txtSearch->setText(r->folder);
+    if (!r->unreadable.isEmpty()) {
+        for (QLabel *l : {lblBankName, lblState, lblGSTNo, lblITPAN, lblGSTReturnStatus, lblAdvocateName})
+            l->clear();
+        lblLastEntry->setText(unreadableText(*r));
+        return;
+    }
     lblBankName->setText(QStringLiteral("Bank Details :   ") + r->bank);
     lblState->setText(QStringLiteral("State :   ") + r->state + QStringLiteral(" (") + r->stateCode +
                       QStringLiteral(")"));
@@ -398,6 +424,10 @@ bool frmCompanyList::GetLoadCompany()
     }
     if (!r)
         return false;
+    if (!r->unreadable.isEmpty()) {
+        MsgBox::Show(unreadableText(*r), MsgBox::vbExclamation, CompanyMessages::NoTitle());
+        return false;
+    }
     try {
         OpenCompany::OpenCompanyFolder(r->folder);
     } catch (const DbError &e) {
@@ -465,19 +495,40 @@ void frmCompanyList::PrepareRestore()
     if (!r)
         return;
     try {
-        const CompanyDetail d = CompanyScan::ReadCompanyDetail(r->folder);
+        CompanyDetail d = CompanyScan::ReadCompanyDetail(r->folder);
+        QString companyName = r->companyName, yearText = r->yearText;
+        if (!r->unreadable.isEmpty()) {
+            // Books that can't be read can't say whose they are: the
+            // catalogue says, else the backup chosen does.
+            CompanyPaths::CatalogueCompany c;
+            if (CompanyPaths::FindCatalogueCompany(r->folder, &c)) {
+                companyName = c.name;
+                d.fyCode = CompanyScan::YearCode(c.start, c.end);
+                d.yearRead = !d.fyCode.isEmpty();
+                yearText = c.start.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" To ") +
+                           c.end.toString(QStringLiteral("dd-MM-yyyy"));
+            } else {
+                companyName.clear();
+                yearText = QStringLiteral("not known");
+            }
+        }
         if (d.yearRead)
             gFYCode = d.fyCode;
         // The folder the backup of the company writes into (a company name
-        // never steers the path: it is reduced to a plain name).
-        m_restoreFolder = ProgramFolder::CompanyBackupFolder(r->companyName, d.fyCode);
-        m_restoreCaption = QStringLiteral("Restore Co. Name : ") + r->companyName + QStringLiteral("  F.Y : ") + r->yearText;
+        // never steers the path: it is reduced to a plain name); for a
+        // company not known, the program's backup folder, where the user
+        // picks the company's own.
+        m_restoreFolder = companyName.isEmpty() ? ProgramFolder::path(QStringLiteral("Backup"))
+                                                : ProgramFolder::CompanyBackupFolder(companyName, d.fyCode);
+        m_restoreCaption = QStringLiteral("Restore Co. Name : ") +
+                           (companyName.isEmpty() ? r->companyName + QStringLiteral(" (the books can't be read)") : companyName) +
+                           QStringLiteral("  F.Y : ") + yearText;
         if (Windows::IsRegistered(QStringLiteral("frmRestore"))) {
             QWidget *w = Windows::Show(QStringLiteral("frmRestore"));
             Windows::SetControlText(w, QStringLiteral("txtSelectedPath"), r->folder);
             Windows::SetControlText(w, QStringLiteral("lblCompany"), m_restoreCaption);
             Windows::SetControlText(w, QStringLiteral("txtPath"), m_restoreFolder);
-            Windows::SetControlText(w, QStringLiteral("txtCompanyName"), r->companyName);
+            Windows::SetControlText(w, QStringLiteral("txtCompanyName"), companyName);
             Windows::SetControlText(w, QStringLiteral("txtFYCode"), d.fyCode);
             Windows::SetControlText(w, QStringLiteral("txtGSTNo"), r->gstin);
             Windows::Call(w, "GetLoadAllCompany");
@@ -494,6 +545,10 @@ void frmCompanyList::ShowStatusPanel()
     const CompanyListRow *r = selectedRow();
     if (!r)
         return;
+    if (!r->unreadable.isEmpty()) {
+        MsgBox::Show(unreadableText(*r), MsgBox::vbExclamation, CompanyMessages::NoTitle());
+        return;
+    }
     lblCompanyName->setText(r->companyName);
     lblDbPath->setText(r->folder);
     cboAdvocateName->clear();
@@ -545,6 +600,10 @@ void frmCompanyList::HandOverToYearChange()
         const CompanyListRow *r = selectedRow();
         if (!r || r->folder != txtSearch->text())
             throw DbError(91, QStringLiteral("Object variable or With block variable not set"));
+        if (!r->unreadable.isEmpty()) {
+            MsgBox::Show(unreadableText(*r), MsgBox::vbExclamation, CompanyMessages::NoTitle());
+            return;
+        }
         QDate start, end;
         CompanyScan::ReadFinancialYear(r->folder, &start, &end);
         auto *w = Windows::Show<frmChangeFinancialYear>();

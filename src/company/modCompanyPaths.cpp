@@ -133,4 +133,21 @@ bool SameFolder(const QString &a, const QString &b)
     return ra == rb;
 }
 
+bool FindCatalogueCompany(const QString &folder, CatalogueCompany *found)
+{
+    try {
+        QSqlQuery q = gCatalogDb.query(QStringLiteral("SELECT CompanyName, path, StartDate, EndDate FROM Company ORDER BY CompanyID DESC"));
+        while (q.next()) {
+            if (!SameFolder(q.value(1).toString(), folder))
+                continue;
+            found->name = q.value(0).toString();
+            found->start = DbValue::fromStoredDate(q.value(2));
+            found->end = DbValue::fromStoredDate(q.value(3));
+            return !found->name.trimmed().isEmpty();
+        }
+    } catch (const DbError &) {
+    }
+    return false;
+}
+
 }  // namespace CompanyPaths

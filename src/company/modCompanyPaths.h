@@ -4,6 +4,7 @@
 // named and found: "Data" means the program folder's Data folder, a company
 // and each of its years live in "Data <number>" directly in the data folder.
 
+#include <QtCore/QDate>
 #include <QtCore/QString>
 
 namespace CompanyPaths {
@@ -45,6 +46,15 @@ QString CompanyFolder(const QString &dataFolder, qint64 id);
 qint64 NextFreeCompanyId(const QString &dataFolder);
 // True when the two paths name the same folder (after resolving).
 bool SameFolder(const QString &a, const QString &b);
+
+// The company the catalogue registered for a folder (its Company row whose
+// path is the folder): for a company file that cannot say so itself. False
+// when none is found or the catalogue can't be read.
+struct CatalogueCompany {
+    QString name;
+    QDate start, end;
+};
+bool FindCatalogueCompany(const QString &folder, CatalogueCompany *found);
 
 inline constexpr const char *kCompanyFileName = "Razidudiru12.mdb";
 // The company file of a company folder.

@@ -1,6 +1,7 @@
 #include "company/modCompanyScan.h"
 
 #include <QtCore/QAtomicInteger>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -11,6 +12,7 @@
 #include <dirent.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/Db.h"
 #include "common/modFormat.h"
@@ -60,7 +62,62 @@ QStringList WalkFolders(const QString &root, QString *error)
     return folders;
 }
 
-bool HasCompanyDatabase(const QString &folder)
+QString RestoreCopyName(const QString &dbFileName)
+{
+    return QLatin1Char('.') + dbFileName + QStringLiteral(".restoring");
+}
+
+bool IsRestoreLeftover(const QString &fileName, const QString &dbFileName)
+{
+    const QString copy = RestoreCopyName(dbFileName);
+    if (fileName == copy)
+        return true;
+    for (const char *suffix : {"-wal", "-shm", "-journal"})
+        if (fileName == copy + QLatin1String(suffix))
+            return true;
+    // The unpacking's temporary: "." + the copy's name + "." + six characters.
+    const QString temp = QLatin1Char('.') + copy + QLatin1Char('.');
+    return fileName.size() == temp.size() + 6 && fileName.startsWith(temp);
+}
+
+int RemoveRestoreLeftovers(const QString &folder, const QString &dbFileName, qint64 minAgeSeconds)
+{
+    int removed = 0;
+    const QByteArray prefix = QFile::encodeName(RestoreCopyName(dbFileName)).left(2);
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return 0;
+    QStringList found;
+    while (const dirent *e = ::readdir(dir)) {
+        // Every leftover's name begins with "." and the copy's first letter,
+        // or with "..": the folder's other names are not looked at further.
+        if (e->d_name[0] != '.' || (e->d_name[1] != prefix.at(1) && e->d_name[1] != '.'))
+            continue;
+        const QString name = QFile::decodeName(e->d_name);
+        if (IsRestoreLeftover(name, dbFileName))
+            found << name;
+    }
+    ::closedir(dir);
+    const QDir at(folder);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const QString &name : std::as_const(found)) {
+        const QByteArray path = QFile::encodeName(at.filePath(name));
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (minAgeSeconds > 0 && now - qint64(st.st_mtim.tv_sec) < minAgeSeconds)
+            continue;
+        if (::unlink(path.constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+namespace {
+// Whether the folder holds the company file, and (with leftovers given)
+// whether a name of the folder may be a restore's leftover: read in the one
+// pass over its names.
+bool holdsCompanyFile(const QString &folder, bool *leftovers)
 {
     // Exact name, letter case included, even where the file system ignores
     // case: the folder's names are compared, not merely the path opened. A
@@ -78,11 +135,23 @@ bool HasCompanyDatabase(const QString &folder)
     while (const dirent *e = ::readdir(dir)) {
         if (name == e->d_name) {
             found = true;
-            break;
+            if (!leftovers || *leftovers)
+                break;
+        } else if (leftovers && e->d_name[0] == '.' && (e->d_name[1] == name.at(0) || e->d_name[1] == '.') &&
+                   e->d_name[2] != 0) {
+            *leftovers = true;
+            if (found)
+                break;
         }
     }
     ::closedir(dir);
     return found;
+}
+}  // namespace
+
+bool HasCompanyDatabase(const QString &folder)
+{
+    return holdsCompanyFile(folder, nullptr);
 }
 
 bool IsPendingYear(const QString &folder)
@@ -273,7 +342,8 @@ QList<CompanyListRow> readFile(sqlite3 *scan, const QString &file)
 
 }  // namespace
 
-QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *errors, ReadCounts *counts)
+QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *errors, ReadCounts *counts,
+                                       QList<CompanyListRow> *unreadable)
 {
     CompanyListCache::Session cache;
     // One read-only connection attaches each file in turn: a connection of
@@ -284,9 +354,12 @@ QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *
     sqlite3 *handle = nullptr;
     QList<CompanyListRow> rows;
     for (const QString &f : folders) {
-        if (!HasCompanyDatabase(f) || IsPendingYear(f))
+        bool leftovers = false;
+        if (!holdsCompanyFile(f, &leftovers) || IsPendingYear(f))
             continue;
         const QString file = CompanyPaths::CompanyFile(f);
+        if (leftovers)
+            RemoveRestoreLeftovers(f, QLatin1String(CompanyPaths::kCompanyFileName), kRestoreLeftoverAgeSeconds);
         const QString key = QFileInfo(file).absoluteFilePath();
         // Taken before the read: a write after it changes what was taken.
         const CompanyListCache::FileState state = CompanyListCache::Stat(key);
@@ -311,8 +384,21 @@ QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *
                     ++counts->read;
             } catch (const DbError &e) {
                 cache.forget(key);
-                if (errors)
+                if (unreadable) {
+                    CompanyListRow r;
+                    r.companyName = QFileInfo(f).fileName();
+                    r.dbFile = file;
+                    r.folder = QDir::cleanPath(f);
+                    // The engine's words, without the statement that met them.
+                    QString why = e.text();
+                    const qsizetype cut = why.indexOf(QStringLiteral(" ("));
+                    if (cut > 0)
+                        why.truncate(cut);
+                    r.unreadable = why;
+                    *unreadable << r;
+                } else if (errors) {
                     *errors << ErrorBoxText(e);
+                }
                 continue;
             }
         }

@@ -26,6 +26,10 @@ struct CompanyListRow {
     double hiddenId = 0;  // BEDRate (empty counts as 0)
     QDate startDate, endDate;
     QString sortYear;  // "yyyy" of the first day
+    // A company file that could not be read (damaged, not a database): what
+    // is wrong with it. Its row names the folder (companyName is the
+    // folder's name) and nothing else; empty for a file that was read.
+    QString unreadable;
     // The GST status column: "GST Return :  " ... "AUDIT :  " ..., or empty.
     QString gstStatusText() const;
     QString startText() const;  // first day as "dd-MM-yyyy"
@@ -50,11 +54,28 @@ struct ReadCounts {
     int kept = 0;
 };
 // Reads the company files of the folders (those holding one, pending years
-// left out), in the folders' order; a file that cannot be read adds no row
-// and one line to *errors. A file unchanged since an earlier pass gives the
-// rows that pass read.
+// left out), in the folders' order; a file that cannot be read adds one line
+// to *errors or, with unreadable given, a row there instead (see
+// CompanyListRow::unreadable). A file unchanged since an earlier pass
+// gives the rows that pass read. What a restore that was killed left beside
+// a company file (kRestoreLeftoverAgeSeconds old) is removed on the way.
 QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *errors = nullptr,
-                                       ReadCounts *counts = nullptr);
+                                       ReadCounts *counts = nullptr, QList<CompanyListRow> *unreadable = nullptr);
+
+// The hidden copy a restore unpacks beside a company file of that name
+// (".Razidudiru12.mdb.restoring"), renamed over the file when it is whole.
+QString RestoreCopyName(const QString &dbFileName);
+// Whether a file of the folder is what a restore of the company file leaves
+// while it runs: its copy, the copy's log, shared memory or journal, and the
+// temporary the copy is unpacked under ("..Razidudiru12.mdb.restoring.XXXXXX").
+bool IsRestoreLeftover(const QString &fileName, const QString &dbFileName);
+// Removes from the folder what restores of the company file left there, the
+// files at least minAgeSeconds old (0: all). Gives the number removed.
+int RemoveRestoreLeftovers(const QString &folder, const QString &dbFileName, qint64 minAgeSeconds);
+// How old a restore's leftovers must be before the list removes them: a
+// restore running elsewhere leaves its copy untouched for no longer than
+// its check of the copy takes.
+inline constexpr qint64 kRestoreLeftoverAgeSeconds = 15 * 60;
 // Scans every walked folder; unreadable databases are reported through
 // *errors (one line each) and skipped.
 QList<CompanyListRow> ScanDataFolder(const QString &root, QStringList *errors = nullptr);

@@ -17,6 +17,8 @@
 #include <unistd.h>
 
 #include "common/Db.h"
+#include "common/ProgramFolder.h"
+#include "common/UpgradeDatabase.h"
 #include "company/modCompanyPaths.h"
 #include "company/modCompanyScan.h"
 
@@ -80,40 +82,65 @@ void inspectArchive(const QString &path, qint64 cap)
         throw BackupError(QStringLiteral("The archive holds no copy of the books, so nothing was restored: ") + path);
 }
 
-struct Sqlite {
-    sqlite3 *c = nullptr;
-    ~Sqlite()
-    {
-        if (c)
-            sqlite3_close(c);
-    }
-};
+const QString kInUse = QStringLiteral("The books are in use by another counter or program: close the company there "
+                                      "first. Nothing was restored: ");
 
-// Brings the company file's write-ahead log into the file and makes sure no
-// other connection has the books open. A file SQLite can't read at all (the
-// damage a restore is for) has nothing to fold in and is replaced as it is.
-void quietFile(const QString &file)
-{
-    Sqlite s;
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &s.c, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        return;
-    sqlite3_busy_timeout(s.c, 1500);
-    const int rc = sqlite3_exec(s.c, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-    const int code = rc & 0xff;
-    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-        throw BackupError(QStringLiteral("The books are in use by another counter or program: close them there first. "
-                                         "Nothing was restored: ") +
-                          file);
-    if (rc != SQLITE_OK)
-        return;
-    sqlite3_exec(s.c, "COMMIT", nullptr, nullptr, nullptr);
-    int log = 0, done = 0;
-    const int ck = sqlite3_wal_checkpoint_v2(s.c, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &log, &done);
-    if ((ck & 0xff) == SQLITE_BUSY)
-        throw BackupError(QStringLiteral("The books are in use by another counter or program: close them there first. "
-                                         "Nothing was restored: ") +
-                          file);
-}
+// Keeps every other connection out of a company file for as long as it is
+// held: the engine's own exclusive lock on the file. The engine cannot take
+// it while any other connection -- of this program, of another program, of
+// another counter on the shared folder -- has the file open, since each holds
+// a shared lock on the file for as long as it has it open in the log's mode;
+// and while it is held, no connection can begin to read the file. The file's
+// write-ahead log is folded in when it is taken.
+class BooksLock {
+public:
+    ~BooksLock()
+    {
+        if (m_c)
+            sqlite3_close(m_c);
+    }
+    // Takes the lock on the file. A file the engine can't read at all (the
+    // damage a restore is for) has no log to fold in and no reader: nothing
+    // is held then. Throws BackupError when the file is in use.
+    void take(const QString &file)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &m_c, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            release();
+            return;
+        }
+        // Closed once the backup's copy has the file's name: the log the
+        // name then leads to is no longer this file's, and must stay.
+        int keep = 1;
+        sqlite3_file_control(m_c, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
+        sqlite3_busy_timeout(m_c, 1500);
+        sqlite3_exec(m_c, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+        const int rc = sqlite3_exec(m_c, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        const int code = rc & 0xff;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+            throw BackupError(kInUse + file);
+        if (rc != SQLITE_OK) {
+            release();
+            return;
+        }
+        sqlite3_exec(m_c, "COMMIT", nullptr, nullptr, nullptr);
+        int log = 0, done = 0;
+        const int ck = sqlite3_wal_checkpoint_v2(m_c, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &log, &done);
+        if ((ck & 0xff) == SQLITE_BUSY)
+            throw BackupError(kInUse + file);
+        if (ck != SQLITE_OK)
+            throw BackupError(QStringLiteral("The books' log could not be written into them (%1), so nothing was restored: %2")
+                                  .arg(QString::fromUtf8(sqlite3_errmsg(m_c)), file));
+    }
+    bool held() const { return m_c != nullptr; }
+
+private:
+    void release()
+    {
+        sqlite3_close(m_c);
+        m_c = nullptr;
+    }
+    sqlite3 *m_c = nullptr;
+};
 
 // A name in the folder that no file has yet.
 QString freeName(const QString &folder, const QString &stem)
@@ -136,9 +163,62 @@ void syncFolder(const QString &folder)
 
 const char *const kCompanions[] = {"-wal", "-shm", "-journal"};
 
+void removeWithCompanions(const QString &file)
+{
+    QFile::remove(file);
+    for (const char *suffix : kCompanions)
+        QFile::remove(file + QLatin1String(suffix));
+}
+
+// The copies a restore kept aside of the company file in its folder, newest
+// first (their names carry the moment: "<name>_before_restore_<yyyyMMdd_HHmmss>").
+QStringList keptAsideCopies(const QString &folder, const QString &baseName)
+{
+    const QString stem = baseName + QStringLiteral("_before_restore_");
+    QStringList out;
+    for (const QFileInfo &f : QDir(folder).entryInfoList({stem + QStringLiteral("*.mdb")}, QDir::Files | QDir::NoSymLinks))
+        if (stampOf(f.completeBaseName()).isValid())
+            out << f.absoluteFilePath();
+    std::sort(out.begin(), out.end(), [](const QString &x, const QString &y) {
+        const QString a = QFileInfo(x).completeBaseName(), b = QFileInfo(y).completeBaseName();
+        const QDateTime ta = stampOf(a), tb = stampOf(b);
+        if (ta != tb)
+            return ta > tb;
+        return a.size() != b.size() ? a.size() > b.size() : a > b;  // "-2" after the first of its second
+    });
+    return out;
+}
+
+// The company file a folder's name leads to: the file itself, or where its
+// link leads (the link stays as it is).
+QString realCompanyFile(const QString &named)
+{
+    const QFileInfo f(named);
+    if (!f.isSymLink())
+        return named;
+    const QString real = f.canonicalFilePath();
+    return real.isEmpty() ? QDir::cleanPath(f.symLinkTarget()) : real;
+}
+
+// The tables every company's books hold: those the company layout makes,
+// less those the upgrade adds to files made before them.
+const QStringList &booksTables()
+{
+    static const QStringList tables = [] {
+        Db layout(QStringLiteral("backup-restore-layout"));
+        layout.open(QStringLiteral(":memory:"), true);
+        layout.execScript(ProgramFolder::SchemaScript(QStringLiteral("company")));
+        QStringList out = layout.tables();
+        for (const QString &t : TablesTheUpgradeAdds())
+            out.removeAll(t);
+        return out;
+    }();
+    return tables;
+}
+
 }  // namespace backup_restore_detail
 
-QList<BackupFile> ListBackups(const QString &folder)
+QList<BackupFile> ListBackups(const QString &folder, bool nested)
 {
     using namespace backup_restore_detail;
     QList<BackupFile> out;
@@ -156,6 +236,12 @@ QList<BackupFile> ListBackups(const QString &folder)
             b.madeAt = f.lastModified();
         b.size = f.size();
         out << b;
+    }
+    // The program's Backup folder holds a folder of backups per company and
+    // year: for a company whose books can't say which it is, those of all.
+    if (out.isEmpty() && !nested) {
+        for (const QFileInfo &sub : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name))
+            out << ListBackups(sub.absoluteFilePath(), true);
     }
     std::stable_sort(out.begin(), out.end(), [](const BackupFile &x, const BackupFile &y) { return x.madeAt > y.madeAt; });
     return out;
@@ -175,12 +261,20 @@ CompanyIdentity ReadIdentity(const QString &dbFile)
     static QAtomicInteger<int> serial;
     CompanyIdentity id;
     Db db(QStringLiteral("backup-restore-identity-%1").arg(serial.fetchAndAddRelaxed(1)));
-    const QString notBooks = QStringLiteral("The file is not a company's books: ") + dbFile;
+    const QString notBooks = QStringLiteral("The file is not a copy of the books: ") + dbFile;
     try {
         db.open(dbFile, false, true);
         QSqlQuery check = db.query(QStringLiteral("PRAGMA quick_check"));
         if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
             throw BackupError(QStringLiteral("The copy of the books is damaged: ") + dbFile);
+        check.finish();
+        // Two rows of the right name and year are not books.
+        QStringList have = db.tables();
+        for (QString &t : have)
+            t = t.toLower();
+        for (const QString &t : backup_restore_detail::booksTables())
+            if (!have.contains(t.toLower()))
+                throw BackupError(notBooks);
         QSqlQuery c = db.query(QStringLiteral("SELECT * FROM Company ORDER BY rowid LIMIT 1"));
         if (!c.next())
             throw BackupError(notBooks);
@@ -195,11 +289,32 @@ CompanyIdentity ReadIdentity(const QString &dbFile)
         if (fy.next())
             id.yearCode = CompanyScan::YearCode(DbValue::fromStoredDate(fy.value(0)), DbValue::fromStoredDate(fy.value(1)));
     } catch (const DbError &) {
-        throw BackupError(notBooks);
+        throw BackupError(QStringLiteral("The file is damaged or is not a database: ") + dbFile);
     }
     if (id.name.trimmed().isEmpty())
         throw BackupError(notBooks);
     return id;
+}
+
+CompanyIdentity ArchiveIdentity(const QString &archive)
+{
+    using namespace backup_restore_detail;
+    const qint64 cap = BackupArchive::DefaultMaxExtractBytes();
+    inspectArchive(archive, cap);
+    const QString work = ProgramFolder::WorkFolder(QStringLiteral("Restore"));
+    if (work.isEmpty())
+        throw BackupError(QStringLiteral("No working folder could be made to read the backup: ") + archive);
+    const QString copy = work + QStringLiteral("/identity.mdb");
+    struct Remove {
+        QString path;
+        ~Remove() { removeWithCompanions(path); }
+    } remove{copy};
+    try {
+        BackupArchive::ExtractFirstEntry(archive, copy, cap);
+        return ReadIdentity(copy);
+    } catch (const BackupError &) {
+        throw BackupError(QStringLiteral("The backup is damaged or is not a copy of the books: ") + archive);
+    }
 }
 
 bool SameCompany(const CompanyIdentity &copy, const CompanyIdentity &company)
@@ -218,13 +333,21 @@ Outcome Restore(const QString &archivePath, const QString &companyFolder, const 
     Outcome out;
     out.archive = QFileInfo(archivePath).absoluteFilePath();
     const QString folder = QDir::cleanPath(QFileInfo(companyFolder).absoluteFilePath());
-    const QString target = CompanyPaths::CompanyFile(folder);
-    out.restored = target;
     if (!QFileInfo(folder).isDir())
         throw BackupError(QStringLiteral("The company's folder is not there, so nothing was restored: ") + folder);
+    // A company file that is a link is restored where the link leads: the
+    // copy, the kept-aside books and the rename all beside the real file.
+    const QString target = realCompanyFile(CompanyPaths::CompanyFile(folder));
+    const QString realFolder = QFileInfo(target).absolutePath();
+    const QString dbName = QFileInfo(target).fileName();
+    out.restored = target;
+    if (!QFileInfo(realFolder).isDir())
+        throw BackupError(QStringLiteral("The folder of the company's books is not there, so nothing was restored: ") +
+                          realFolder);
     if (!QFileInfo::exists(out.archive))
         throw BackupError(QStringLiteral("The backup is not there: ") + out.archive);
-    if (!openFile.isEmpty() && QFileInfo(openFile).absoluteFilePath() == QFileInfo(target).absoluteFilePath())
+    if (!openFile.isEmpty() && (QFileInfo(openFile).absoluteFilePath() == QFileInfo(target).absoluteFilePath() ||
+                                realCompanyFile(QFileInfo(openFile).absoluteFilePath()) == target))
         throw BackupError(QStringLiteral("These books are open in this program: leave the company first. "
                                          "Nothing was restored: ") +
                           target);
@@ -232,17 +355,26 @@ Outcome Restore(const QString &archivePath, const QString &companyFolder, const 
     const qint64 cap = BackupArchive::DefaultMaxExtractBytes();
     inspectArchive(out.archive, cap);
 
+    // Held from here until the backup's copy has the file's name: no other
+    // connection has the books open meanwhile, nor can begin to.
+    BooksLock lock;
+    const bool hadFile = QFileInfo::exists(target);
+    if (hadFile)
+        lock.take(target);
+    // What an earlier restore that was killed left here goes first. With the
+    // lock held, no other restore of these books is running.
+    CompanyScan::RemoveRestoreLeftovers(realFolder, dbName, 0);
+
     // The copy is unpacked beside the company file, so the last step is a
     // rename on one file system.
-    const QString copy = QDir(folder).filePath(QStringLiteral(".") + QLatin1String(CompanyPaths::kCompanyFileName) +
-                                               QStringLiteral(".restoring"));
+    const QString copy = QDir(realFolder).filePath(CompanyScan::RestoreCopyName(dbName));
     struct CopyGuard {
         QString path;
         bool keep = false;
         ~CopyGuard()
         {
             if (!keep)
-                QFile::remove(path);
+                removeWithCompanions(path);
         }
     } guard{copy};
     try {
@@ -254,22 +386,28 @@ Outcome Restore(const QString &archivePath, const QString &companyFolder, const 
     CompanyIdentity found;
     try {
         found = ReadIdentity(copy);
-    } catch (const BackupError &) {
-        throw BackupError(QStringLiteral("The backup is damaged or is not a copy of the books, so nothing was restored: ") +
+    } catch (const BackupError &e) {
+        const bool notBooks = e.text().contains(QStringLiteral("is not a copy of the books"));
+        throw BackupError((notBooks ? QStringLiteral("The backup is not a copy of the books, so nothing was restored: ")
+                                    : QStringLiteral("The backup is damaged or is not a copy of the books, so nothing was "
+                                                     "restored: ")) +
                           out.archive);
     }
+    // Reading the copy may have made its log and shared memory: the copy is
+    // whole without them.
+    for (const char *suffix : kCompanions)
+        QFile::remove(copy + QLatin1String(suffix));
     if (!SameCompany(found, expected))
         throw BackupError(QStringLiteral("The backup holds the books of %1 (F.Y code %2), not of %3 (F.Y code %4), "
                                          "so nothing was restored: %5")
                               .arg(found.name, found.yearCode.isEmpty() ? QStringLiteral("none") : found.yearCode,
                                    expected.name, expected.yearCode, out.archive));
 
-    const bool hadFile = QFileInfo::exists(target);
     QStringList movedCompanions;
+    const QString baseName = QFileInfo(target).completeBaseName();
     if (hadFile) {
-        quietFile(target);
-        const QString aside = freeName(folder, QFileInfo(target).completeBaseName() + QStringLiteral("_before_restore_") +
-                                                   at.toString(QStringLiteral("yyyyMMdd_HHmmss")));
+        const QString aside = freeName(realFolder, baseName + QStringLiteral("_before_restore_") +
+                                                       at.toString(QStringLiteral("yyyyMMdd_HHmmss")));
         // A second name for the same file: the company file stays whole
         // under its own name until the rename below replaces it.
         if (::link(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) != 0) {
@@ -280,10 +418,15 @@ Outcome Restore(const QString &archivePath, const QString &companyFolder, const 
             }
         }
         out.keptAside = aside;
-        // What SQLite keeps beside the file belongs to the old books.
+        // What SQLite keeps beside the file belongs to the old books. With
+        // the lock held, their log is folded in and empty, and the shared
+        // memory no one's: both go. Beside books the engine can't read they
+        // are kept with them.
         for (const char *suffix : kCompanions) {
             const QString from = target + QLatin1String(suffix);
             if (!QFileInfo::exists(from))
+                continue;
+            if (lock.held() && QString::fromLatin1(suffix) != QLatin1String("-journal") && QFile::remove(from))
                 continue;
             const QString to = aside + QLatin1String(suffix);
             if (!QFile::rename(from, to)) {
@@ -306,7 +449,11 @@ Outcome Restore(const QString &archivePath, const QString &companyFolder, const 
     }
     guard.keep = true;
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-    syncFolder(folder);
+    syncFolder(realFolder);
+    // Kept-aside copies are bounded: the newest few stay.
+    const QStringList asides = keptAsideCopies(realFolder, baseName);
+    for (qsizetype i = kKeptAsideCopies; i < asides.size(); ++i)
+        removeWithCompanions(asides.at(i));
     return out;
 }
 

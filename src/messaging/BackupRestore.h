@@ -6,15 +6,19 @@
 //   1. the archive is looked at: one plain entry, a bare file name, within
 //      the size bound (BackupArchive::DefaultMaxExtractBytes);
 //   2. its copy is extracted beside the company file under a hidden name;
-//   3. the copy must open as an SQLite file that passes its own check and
-//      be the books of the same company and year;
+//   3. the copy must open as an SQLite file that passes its own check, hold
+//      the tables of the company layout and be the books of the same
+//      company and year;
 //   4. the current company file is kept aside under a dated name in its
-//      folder (its write-ahead log folded in first; books in use elsewhere
-//      are refused);
-//   5. the copy is renamed over the company file, in one step.
-// Any refusal or failure throws BackupError naming the files, and leaves the
-// company file as it was and no copy behind. The restore window and the
-// tests call these functions.
+//      folder (its write-ahead log folded in first; books open elsewhere are
+//      refused, and none can open them until step 5 is done);
+//   5. the copy is renamed over the company file, in one step; of the
+//      copies kept aside, the newest kKeptAsideCopies stay.
+// A company file that is a link is restored where the link leads. Any
+// refusal or failure throws BackupError naming the files, and leaves the
+// company file as it was and no copy behind; what a killed restore left is
+// removed by the next. The restore window and the tests call these
+// functions.
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
@@ -31,8 +35,10 @@ struct BackupFile {
     qint64 size = 0;   // bytes
 };
 // The backups in a folder, newest first: its plain "*.zip" files (no links,
-// no folders, no half-written ".part" files). A missing folder gives none.
-QList<BackupFile> ListBackups(const QString &folder);
+// no folders, no half-written ".part" files). A folder without any gives
+// those of the folders in it (not nested): the program's Backup folder
+// holds one per company and year. A missing folder gives none.
+QList<BackupFile> ListBackups(const QString &folder, bool nested = false);
 // "1.4 MB", "820 KB", "512 bytes".
 QString SizeText(qint64 bytes);
 
@@ -43,8 +49,13 @@ struct CompanyIdentity {
     QString yearCode;  // its first FinancialYear row, "2526"
 };
 // Reads a company file read-only; throws BackupError when the file does not
-// open as an SQLite file, fails SQLite's quick check, or holds no company.
+// open as an SQLite file, fails SQLite's quick check, lacks a table of the
+// company layout ("is not a copy of the books") or holds no company.
 CompanyIdentity ReadIdentity(const QString &dbFile);
+// What the copy in a backup archive says it is (unpacked into the working
+// folder and removed again): for books that can't say which company they
+// are. Throws BackupError.
+CompanyIdentity ArchiveIdentity(const QString &archive);
 // Whether the copy is the books of the company: the same year, and the same
 // name (letter case and outer blanks aside) or, for a company renamed
 // since, the same GSTIN.
@@ -55,10 +66,17 @@ struct Outcome {
     QString restored;    // the company file now holding the backup's books
     QString keptAside;   // where the books it held before are; empty when there was no file
 };
+// How many copies of the books restores keep aside in the company's
+// folder: after a restore, older ones are removed.
+inline constexpr int kKeptAsideCopies = 3;
+
 // Restores the archive as the company file of companyFolder, for the
 // company expected. openFile is the company file this program has open
-// (empty for none): the books open here are not replaced under it. at names
-// the file kept aside. Throws BackupError.
+// (empty for none): the books open here are not replaced under it. The
+// books are refused while any other connection has them open (another
+// window's, another program's, another counter's), and none can open them
+// until the copy is in place. A company file that is a link is restored
+// where it leads. at names the file kept aside. Throws BackupError.
 Outcome Restore(const QString &archive, const QString &companyFolder, const CompanyIdentity &expected,
                 const QString &openFile, const QDateTime &at);
 

@@ -153,21 +153,23 @@ void frmAutoBackup::LeaveWithoutBackup()
 
 void frmAutoBackup::leave(bool startSynchroniser)
 {
-    // The main window closes every window of the company (this one too) and
-    // shows the company list; the company file stays open for the hand-off.
+    // The synchroniser is handed the company while its file is open here:
+    // leaving closes it.
+    if (startSynchroniser) {
+        try {
+            CloudLink::StartOnClose(gCompanyDb, gDbInfoDb, gCompanyPath);
+        } catch (const DbError &) {
+            // The company is left all the same; the next run rewrites the row.
+        } catch (const std::exception &e) {
+            MsgBox::Show(QString::fromUtf8(e.what()), MsgBox::vbInformation, QLatin1String(""));
+        }
+    }
+    // The main window closes every window of the company (this one too),
+    // closes the company's file and shows the company list.
     if (gMainWindow)
         QMetaObject::invokeMethod(gMainWindow, "ReturnToCompanyList");
     else
         Windows::Close(this);
-    if (!startSynchroniser)
-        return;
-    try {
-        CloudLink::StartOnClose(gCompanyDb, gDbInfoDb, gCompanyPath);
-    } catch (const DbError &) {
-        // The company is left all the same; the next run rewrites the row.
-    } catch (const std::exception &e) {
-        MsgBox::Show(QString::fromUtf8(e.what()), MsgBox::vbInformation, QLatin1String(""));
-    }
 }
 
 void frmAutoBackup::escapePressed()

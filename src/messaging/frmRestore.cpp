@@ -131,17 +131,24 @@ bool frmRestore::RestoreSelected()
     const QString target = CompanyPaths::CompanyFile(folder);
     BackupRestore::CompanyIdentity expected = expectedCompany();
     if (expected.name.isEmpty()) {
+        // Books that can't say which company they are (damaged) take the
+        // company of the backup chosen, which the question names.
         try {
             expected = BackupRestore::ReadIdentity(target);
-        } catch (const BackupError &e) {
-            MsgBox::Show(e.text() + QStringLiteral("\nThe company to restore is not known, so nothing was restored."),
-                         MsgBox::vbExclamation, kRestoreTitle);
-            return false;
+        } catch (const BackupError &) {
+            try {
+                expected = BackupRestore::ArchiveIdentity(b.path);
+            } catch (const BackupError &e) {
+                MsgBox::Show(e.text() + QStringLiteral("\nThe company to restore is not known, so nothing was restored."),
+                             MsgBox::vbExclamation, kRestoreTitle);
+                return false;
+            }
         }
     }
-    const QString question = QStringLiteral("Restore the books of %1 from the backup of %2?\n\nBackup: %3\nInto: %4\n\n"
+    const QString year = expected.yearCode.isEmpty() ? QString() : QStringLiteral(" (F.Y code %1)").arg(expected.yearCode);
+    const QString question = QStringLiteral("Restore the books of %1%2 from the backup of %3?\n\nBackup: %4\nInto: %5\n\n"
                                             "The books there now are kept aside in the same folder first.")
-                                 .arg(expected.name, b.madeAt.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")), b.path, target);
+                                 .arg(expected.name, year, b.madeAt.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")), b.path, target);
     if (MsgBox::Show(question, MsgBox::vbQuestion | MsgBox::vbYesNo, kRestoreTitle) != MsgBox::vbYes)
         return false;
     BackupRestore::Outcome out;

@@ -8,6 +8,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "CompanyFixtures.h"
@@ -19,6 +21,8 @@
 #include "company/frmCompanyList.h"
 #include "company/modCompanyPaths.h"
 #include "company/modCompanyScan.h"
+#include "messaging/BackupArchive.h"
+#include "messaging/frmRestore.h"
 #include "support/TestEnv.h"
 #include "support/WindowLayoutCheck.h"
 #include "ui/controls/button/lvButtons_H.h"
@@ -262,9 +266,19 @@ TEST_F(CompanyListTest, OpeningACompanySetsTheGlobalsAndAFailureKeepsThem)
     // With a company open, a file that fails leaves that company open and
     // its globals as they were.
     gCompanyName = QStringLiteral("Open Me");
+    const auto before = MsgBox::History().size();
     w = showList();
-    ASSERT_EQ(w->Lv1->Rows(), 1);  // the damaged file is reported, not listed
-    EXPECT_TRUE(MsgBox::History().back().text.startsWith(QStringLiteral("Error ")));
+    // The damaged file is listed by its folder with what is wrong (it was
+    // reported in a box naming neither, and left out), and opens nothing.
+    ASSERT_EQ(w->Lv1->Rows(), 2);
+    EXPECT_EQ(MsgBox::History().size(), before);
+    const int damaged = rowOf(w->Lv1, QStringLiteral("Data 2 - the books can't be read (file is not a database)"));
+    ASSERT_GE(damaged, 0) << names(w->Lv1).join(QLatin1Char('|')).toStdString();
+    w->SelectRow(damaged);
+    EXPECT_FALSE(w->GetLoadCompany());
+    EXPECT_TRUE(MsgBox::History().back().text.contains(QDir::cleanPath(data(QStringLiteral("Data 2")))))
+        << MsgBox::History().back().text.toStdString();
+    EXPECT_EQ(gCompanyName, QStringLiteral("Open Me"));
     QFile::remove(data(QStringLiteral("Data 2/Razidudiru12.mdb")));
     MakeCompanyFile(data(QStringLiteral("Data 2")), g);
     w->GetLoadAllCompany();
@@ -502,6 +516,97 @@ TEST_F(CompanyListTest, FolderKeysAndTheRestoreNeedARow)
     EXPECT_EQ(Windows::ControlText(restore, QStringLiteral("txtFYCode")), QStringLiteral("2425"));
     EXPECT_EQ(Windows::ControlText(restore, QStringLiteral("lblCompany")), w->restoreCaption());
     Windows::Close(restore);
+}
+
+// A company file that is not a database keeps a row of its folder, and F6
+// there restores it from the company's backups: the company and year the
+// catalogue registered for the folder, or, when it registered none, those
+// of the backup chosen among all the program's backups.
+TEST_F(CompanyListTest, ADamagedCompanyFileIsListedAndRestoredThroughF6)
+{
+    Firm f;
+    f.name = QStringLiteral("Sai Tailors");
+    const QString folder = QDir::cleanPath(data(QStringLiteral("Data 3")));
+    const QString file = MakeCompanyFile(folder, f);
+    Exec(folder, QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, EntryDate) VALUES (41, 'Sale', '2024-06-05')"));
+    BackupArchive::Make(file, BackupArchive::BaseName(f.name, QStringLiteral("2425"), QDateTime(QDate(2024, 6, 5), QTime(18, 0))),
+                        ProgramFolder::CompanyBackupFolder(f.name, QStringLiteral("2425")));
+    // Another company's backup in the program's Backup folder.
+    Firm other;
+    other.name = QStringLiteral("Om Fashions");
+    const QString otherFile = MakeCompanyFile(data(QStringLiteral("Data 4")), other);
+    BackupArchive::Make(otherFile, BackupArchive::BaseName(other.name, QStringLiteral("2425"), QDateTime(QDate(2024, 6, 6), QTime(9, 0))),
+                        ProgramFolder::CompanyBackupFolder(other.name, QStringLiteral("2425")));
+    const struct {
+        const char *name;
+        bool registered;
+        int backups;  // offered
+    } cases[] = {{"registered in the catalogue", true, 1}, {"registered nowhere", false, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        gCatalogDb.exec(QStringLiteral("DELETE FROM Company"));
+        if (c.registered)
+            gCatalogDb.exec(QStringLiteral("INSERT INTO Company (CompanyID, CompanyName, path, StartDate, EndDate) "
+                                           "VALUES (3, 'Sai Tailors', 'Data/Data 3', '2024-04-01', '2025-03-31')"));
+        {
+            QFile damage(file);
+            ASSERT_TRUE(damage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            damage.write(QByteArray(8192, 'x'));
+        }
+        QFile::remove(file + QStringLiteral("-wal"));
+        QFile::remove(file + QStringLiteral("-shm"));
+        MsgBox::History().clear();
+        auto *w = showList();
+        EXPECT_TRUE(MsgBox::History().empty());
+        const int row = rowOf(w->Lv1, QStringLiteral("Data 3 - the books can't be read (file is not a database)"));
+        ASSERT_GE(row, 0) << names(w->Lv1).join(QLatin1Char('|')).toStdString();
+        w->SelectRow(row);
+        EXPECT_TRUE(w->lblLastEntry->text().contains(QStringLiteral("F6 restores them"))) << w->lblLastEntry->text().toStdString();
+        // Its other keys say what is wrong and where, as Enter does.
+        for (int key : {Qt::Key_Return, Qt::Key_F7, Qt::Key_F8}) {
+            MsgBox::History().clear();
+            press(w->Lv1, key);
+            ASSERT_EQ(MsgBox::History().size(), 1u) << key;
+            EXPECT_TRUE(MsgBox::History().back().text.contains(folder)) << MsgBox::History().back().text.toStdString();
+        }
+        EXPECT_FALSE(w->fraCompanyAnother->isVisible());
+        press(w->Lv1, Qt::Key_F6);
+        auto *restore = Windows::Find<frmRestore>();
+        ASSERT_NE(restore, nullptr);
+        EXPECT_EQ(restore->Lv1->topLevelItemCount(), c.backups);
+        if (c.registered) {
+            EXPECT_EQ(w->restoreCaption(), QStringLiteral("Restore Co. Name : Sai Tailors  F.Y : 01-04-2024 To 31-03-2025"));
+        }
+        SaveWindowPng(restore, QStringLiteral("frmRestore_damaged_%1").arg(c.registered ? QStringLiteral("registered") : QStringLiteral("unknown")));
+        const QStringList faults = WindowLayoutCheck::CaptionFaults(restore) + WindowLayoutCheck::ReachFaults(restore);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+        // The other company's backup (newest) is no restore of these books
+        // when the catalogue names them; with nothing to say whose they are,
+        // the question names the backup's company, and No changes nothing.
+        if (!c.registered) {
+            restore->Lv1->setCurrentItem(restore->Lv1->topLevelItem(0));
+            MsgBox::ScriptAnswer(MsgBox::vbNo);
+            EXPECT_FALSE(restore->RestoreSelected());
+            EXPECT_TRUE(MsgBox::History().back().text.contains(QStringLiteral("Restore the books of Om Fashions (F.Y code 2425)")))
+                << MsgBox::History().back().text.toStdString();
+        }
+        for (int i = 0; i < restore->Lv1->topLevelItemCount(); ++i)
+            if (restore->Lv1->topLevelItem(i)->text(2).startsWith(QStringLiteral("Sai_Tailors")))
+                restore->Lv1->setCurrentItem(restore->Lv1->topLevelItem(i));
+        MsgBox::History().clear();
+        MsgBox::ScriptAnswer(MsgBox::vbYes);
+        restore->cmdRestore->click();
+        ASSERT_EQ(MsgBox::History().size(), 2u);
+        EXPECT_TRUE(MsgBox::History().front().text.contains(QStringLiteral("Restore the books of Sai Tailors (F.Y code 2425)")))
+            << MsgBox::History().front().text.toStdString();
+        EXPECT_TRUE(MsgBox::History().back().text.startsWith(QStringLiteral("The books are restored"))) << MsgBox::History().back().text.toStdString();
+        EXPECT_EQ(Scalar(folder, QStringLiteral("SELECT group_concat(VoucherID) FROM Voucher")).toString(), QStringLiteral("41"));
+        // The list reads the restored books again.
+        w->ScanPending();
+        EXPECT_GE(rowOf(w->Lv1, QStringLiteral("Sai Tailors")), 0) << names(w->Lv1).join(QLatin1Char('|')).toStdString();
+        Windows::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(CompanyListTest, SortOrderKeepsItsOwnColumnApartFromTheBillPrint)

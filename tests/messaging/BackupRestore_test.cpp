@@ -6,11 +6,15 @@
 // restore window listing, asking and telling every path.
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -19,6 +23,8 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <sys/time.h>
+#include <ctime>
 
 #include "common/Db.h"
 #include "common/Facades.h"
@@ -47,6 +53,46 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
+}
+
+// An archive of the entries as given, written as by hand (no check of them).
+void writeZip(const QString &path, const QList<QPair<QByteArray, QByteArray>> &entries)
+{
+    archive *a = archive_write_new();
+    archive_write_set_format_zip(a);
+    ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(path).constData()), ARCHIVE_OK);
+    for (const auto &[entryName, data] : entries) {
+        archive_entry *e = archive_entry_new();
+        archive_entry_set_pathname(e, entryName.constData());
+        archive_entry_set_size(e, data.size());
+        archive_entry_set_filetype(e, AE_IFREG);
+        archive_entry_set_perm(e, 0600);
+        archive_write_header(a, e);
+        archive_write_data(a, data.constData(), size_t(data.size()));
+        archive_entry_free(e);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+}
+
+qint64 monotonicNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// The diary lines of a company file ("save-<n>"), as numbers.
+QSet<int> savesIn(const QString &file)
+{
+    static int serial = 0;
+    QSet<int> out;
+    Db db(QStringLiteral("restore-test-saves-%1").arg(++serial));
+    db.open(file, false, true);
+    QSqlQuery q = db.query(QStringLiteral("SELECT Diary FROM Diary WHERE Diary LIKE 'save-%'"));
+    while (q.next())
+        out.insert(q.value(0).toString().mid(5).toInt());
+    return out;
 }
 
 // Every table of a company file, row by row.
@@ -207,27 +253,26 @@ TEST_F(BackupRestoreTest, DamagedOrForeignBackupsAreRefusedWithNothingChanged)
     writeBytes(dir + QStringLiteral("/cut.zip"), zip.left(zip.size() / 2));
     writeBytes(dir + QStringLiteral("/text.zip"), "not an archive");
     // An archive of two files, and one whose entry is no company file.
-    const auto writeZip = [&](const QString &path, const QList<QPair<QByteArray, QByteArray>> &entries) {
-        archive *a = archive_write_new();
-        archive_write_set_format_zip(a);
-        ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(path).constData()), ARCHIVE_OK);
-        for (const auto &[entryName, data] : entries) {
-            archive_entry *e = archive_entry_new();
-            archive_entry_set_pathname(e, entryName.constData());
-            archive_entry_set_size(e, data.size());
-            archive_entry_set_filetype(e, AE_IFREG);
-            archive_entry_set_perm(e, 0600);
-            archive_write_header(a, e);
-            archive_write_data(a, data.constData(), size_t(data.size()));
-            archive_entry_free(e);
-        }
-        archive_write_close(a);
-        archive_write_free(a);
-    };
     const QByteArray books = bytesOf(file);
     writeZip(dir + QStringLiteral("/two.zip"), {{"a.mdb", books}, {"b.mdb", books}});
     writeZip(dir + QStringLiteral("/plain.zip"), {{"Sai.mdb", QByteArray("SQLite format 3") + char(0) + QByteArray(600, 'z')}});
     writeZip(dir + QStringLiteral("/climb.zip"), {{"../Razidudiru12.mdb", books}});
+    // A file holding only a Company and a FinancialYear row of the right
+    // name and year is no copy of the books.
+    {
+        const QString small = home() + QStringLiteral("/two-rows.mdb");
+        Db db(QStringLiteral("restore-test-two-rows"));
+        db.open(small, true);
+        db.execScript(QStringLiteral("CREATE TABLE Company (CompanyName TEXT, DutyType TEXT); "
+                                     "CREATE TABLE FinancialYear (StartDate TEXT, EndDate TEXT); "
+                                     "INSERT INTO Company VALUES ('Sai Tailors', '27AAAAA0000A1Z5'); "
+                                     "INSERT INTO FinancialYear VALUES ('2025-04-01', '2026-03-31');"));
+        db.close();
+        writeZip(dir + QStringLiteral("/notbooks.zip"), {{"Sai.mdb", bytesOf(small)}});
+    }
+    // Another year's books zipped by hand from a company file, in the log's
+    // form: reading the copy makes its log and shared memory.
+    writeZip(dir + QStringLiteral("/walform.zip"), {{"Sai.mdb", bytesOf(CompanyPaths::CompanyFile(otherFolder))}});
 
     const std::string before = booksOf(file);
     const QByteArray beforeBytes = bytesOf(file);
@@ -241,6 +286,8 @@ TEST_F(BackupRestoreTest, DamagedOrForeignBackupsAreRefusedWithNothingChanged)
         {"two.zip", "more than one file"},
         {"plain.zip", "damaged or is not a copy of the books"},
         {"climb.zip", "does not hold a company file"},
+        {"notbooks.zip", "is not a copy of the books"},
+        {"walform.zip", "F.Y code 2425"},
         {nullptr, "not of Sai Tailors"},  // the other company's
         {"", "F.Y code 2425"},           // the other year's
     };
@@ -259,6 +306,9 @@ TEST_F(BackupRestoreTest, DamagedOrForeignBackupsAreRefusedWithNothingChanged)
         EXPECT_EQ(bytesOf(file), beforeBytes);
         EXPECT_TRUE(hiddenLeftovers().isEmpty()) << hiddenLeftovers().join(QLatin1Char(',')).toStdString();
         EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*_before_restore_*")}, QDir::Files).isEmpty());
+        // Nothing but the books (and what this test's own reads of them leave).
+        for (const QString &f : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+            EXPECT_TRUE(f.startsWith(QStringLiteral("Razidudiru12.mdb"))) << f.toStdString();
     }
     EXPECT_EQ(booksOf(file), before);
 
@@ -336,6 +386,291 @@ TEST_F(BackupRestoreTest, TheRestoreWindowListsAsksAndRestores)
     EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
     EXPECT_FALSE(w->cmdRestore->isEnabled());
     EXPECT_TRUE(w->lblCount->text().contains(home() + QStringLiteral("/none")));
+}
+
+// The other counter of the two-program test below: this test program started
+// again for this test alone. It saves a diary line every few milliseconds
+// into the company file GARNAVO_SAVER_FILE through the program's own writer
+// until the file GARNAVO_SAVER_STOP exists, and writes each outcome to
+// GARNAVO_SAVER_LOG as it is told it: "<n> saved <began> <ended>" (the
+// machine's monotonic clock, ns) or "<n> refused <text>". With
+// GARNAVO_SAVER_REOPEN=1 it opens the file afresh for each save.
+TEST(RestoreSaver, DISABLED_SavesUntilStopped)
+{
+    const QString file = qEnvironmentVariable("GARNAVO_SAVER_FILE");
+    const QString stop = qEnvironmentVariable("GARNAVO_SAVER_STOP");
+    QFile log(qEnvironmentVariable("GARNAVO_SAVER_LOG"));
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
+    const bool reopen = qEnvironmentVariableIntValue("GARNAVO_SAVER_REOPEN") == 1;
+    Db db(QStringLiteral("restore-saver"));
+    for (int n = 1; !QFileInfo::exists(stop) && n < 100000; ++n) {
+        const qint64 began = monotonicNs();
+        try {
+            if (!db.isOpen())
+                db.open(file);
+            DbTransaction t(db);
+            db.exec(QStringLiteral("INSERT INTO Diary (Date, Diary) VALUES ('2025-06-05', ?)"), {QStringLiteral("save-%1").arg(n)});
+            t.commit();
+            log.write(QStringLiteral("%1 saved %2 %3\n").arg(n).arg(began).arg(monotonicNs()).toUtf8());
+        } catch (const DbError &e) {
+            log.write(QStringLiteral("%1 refused %2\n").arg(n).arg(e.text().simplified()).toUtf8());
+        }
+        if (reopen)
+            db.close();
+        QThread::msleep(3);
+    }
+}
+
+// Two programs: one keeps the company open and saves every few
+// milliseconds while the other restores; then one that opens the company
+// for each save. A restore is refused while the books are open elsewhere,
+// and a save the other program was told is saved is never missing: it is in
+// the books, or in the copy a restore kept aside when it took the books
+// after that save; every save begun after the last restore is in the books.
+TEST_F(BackupRestoreTest, ASecondProgramSavingMeanwhileLosesNothing)
+{
+    const QString archive = backup(file, QStringLiteral("Sai Tailors"), QDateTime(QDate(2025, 6, 5), QTime(9, 0)));
+    gCompanyDb.close();
+    struct Save {
+        int n;
+        qint64 began, ended;
+    };
+    const auto run = [&](bool reopen, const std::function<void(const std::function<QList<Save>()> &)> &restoreMeanwhile) {
+        const QString log = home() + QStringLiteral("/saver-%1.log").arg(reopen);
+        const QString stop = home() + QStringLiteral("/saver-%1.stop").arg(reopen);
+        QProcess saver;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GARNAVO_SAVER_FILE"), file);
+        env.insert(QStringLiteral("GARNAVO_SAVER_LOG"), log);
+        env.insert(QStringLiteral("GARNAVO_SAVER_STOP"), stop);
+        env.insert(QStringLiteral("GARNAVO_SAVER_REOPEN"), reopen ? QStringLiteral("1") : QStringLiteral("0"));
+        saver.setProcessEnvironment(env);
+        saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        saver.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=RestoreSaver.*")});
+        EXPECT_TRUE(saver.waitForStarted());
+        const auto saves = [&] {
+            QList<Save> out;
+            for (const QByteArray &line : bytesOf(log).split('\n')) {
+                const QList<QByteArray> f = line.split(' ');
+                if (f.size() == 4 && f[1] == "saved")
+                    out << Save{f[0].toInt(), f[2].toLongLong(), f[3].toLongLong()};
+            }
+            return out;
+        };
+        for (int i = 0; i < 500 && saves().size() < 10; ++i)
+            QThread::msleep(10);
+        EXPECT_GE(saves().size(), 10) << "the other program saves";
+        restoreMeanwhile(saves);
+        writeBytes(stop, "stop");
+        EXPECT_TRUE(saver.waitForFinished(20000));
+        return saves();
+    };
+
+    // Open all along: every restore refused, every save in the books.
+    const QList<Save> kept = run(false, [&](const auto &) {
+        for (int i = 0; i < 5; ++i) {
+            try {
+                BackupRestore::Restore(archive, folder, company, QString(), QDateTime(QDate(2025, 6, 7), QTime(10, 0, i)));
+                ADD_FAILURE() << "restored under the other program";
+            } catch (const BackupError &e) {
+                EXPECT_TRUE(e.text().contains(QStringLiteral("in use by another counter or program"))) << e.text().toStdString();
+            }
+            QThread::msleep(30);
+        }
+    });
+    const QSet<int> inBooks = savesIn(file);
+    for (const Save &s : kept)
+        EXPECT_TRUE(inBooks.contains(s.n)) << "save " << s.n << " reported saved, not in the books";
+    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*_before_restore_*")}, QDir::Files).isEmpty());
+
+    // Opened for each save: restores go through between the saves.
+    struct Done {
+        qint64 began, ended;
+        QString aside;
+    };
+    QList<Done> restores;
+    const QList<Save> each = run(true, [&](const auto &saves) {
+        for (int i = 0; i < 200 && restores.size() < BackupRestore::kKeptAsideCopies; ++i) {
+            const qint64 began = monotonicNs();
+            try {
+                const auto out = BackupRestore::Restore(archive, folder, company, QString(),
+                                                        QDateTime(QDate(2025, 6, 8), QTime(10, 0, i % 60)).addSecs(60 * (i / 60)));
+                restores << Done{began, monotonicNs(), out.keptAside};
+            } catch (const BackupError &e) {
+                EXPECT_TRUE(e.text().contains(QStringLiteral("in use by another counter or program"))) << e.text().toStdString();
+            }
+            QThread::msleep(15);
+        }
+        // Saves begun after the last restore.
+        const int before = saves().size();
+        for (int i = 0; i < 300 && saves().size() < before + 5; ++i)
+            QThread::msleep(10);
+    });
+    ASSERT_FALSE(restores.isEmpty());
+    const QSet<int> books = savesIn(file);
+    for (const Save &s : each) {
+        // The first restore that took the books after the save ended holds
+        // it in its kept-aside copy; without one, the books hold it.
+        const Done *took = nullptr;
+        for (const Done &r : restores)
+            if (r.began > s.ended) {
+                took = &r;
+                break;
+            }
+        const bool during = std::any_of(restores.begin(), restores.end(), [&](const Done &r) { return s.ended >= r.began && s.began <= r.ended; });
+        if (during) {
+            bool somewhere = books.contains(s.n);
+            for (const Done &r : restores)
+                somewhere = somewhere || savesIn(r.aside).contains(s.n);
+            EXPECT_TRUE(somewhere) << "save " << s.n << " reported saved, found nowhere";
+        } else if (took) {
+            EXPECT_TRUE(savesIn(took->aside).contains(s.n)) << "save " << s.n << " not in the books the restore took";
+        } else {
+            EXPECT_TRUE(books.contains(s.n)) << "save " << s.n << " after the last restore, not in the books";
+        }
+    }
+    EXPECT_GT(std::count_if(each.begin(), each.end(), [&](const Save &s) { return s.began > restores.last().ended; }), 0);
+}
+
+// A writer whose company file was replaced under it -- another file renamed
+// over it, or its link led elsewhere -- refuses its next save and writes
+// nothing; opened again, it saves into the file there.
+TEST_F(BackupRestoreTest, AWriterWhoseFileWasReplacedIsRefused)
+{
+    const QString realFolder = home() + QStringLiteral("/elsewhere");
+    QDir().mkpath(realFolder);
+    const struct {
+        const char *name;
+        bool throughLink;
+    } cases[] = {{"another file renamed over it", false}, {"its link led to another file", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString opened = file;
+        if (c.throughLink) {
+            gCompanyDb.close();
+            QFile::remove(realFolder + QStringLiteral("/a.mdb"));
+            ASSERT_TRUE(QFile::copy(file, realFolder + QStringLiteral("/a.mdb")));
+            ASSERT_TRUE(QFile::copy(file, realFolder + QStringLiteral("/b.mdb")) || QFileInfo::exists(realFolder + QStringLiteral("/b.mdb")));
+            opened = home() + QStringLiteral("/link.mdb");
+            QFile::remove(opened);
+            ASSERT_TRUE(QFile::link(realFolder + QStringLiteral("/a.mdb"), opened));
+            gCompanyDb.open(opened);
+        }
+        {
+            DbTransaction t(gCompanyDb);
+            gCompanyDb.exec("INSERT INTO Diary (Date, Diary) VALUES ('2025-06-05', 'save-1')");
+            t.commit();
+        }
+        // Another tool puts other books in its place.
+        const QString other = c.throughLink ? realFolder + QStringLiteral("/b.mdb") : folder + QStringLiteral("/other.mdb");
+        if (!c.throughLink)
+            ASSERT_TRUE(QFile::copy(CompanyPaths::CompanyFile(folder), other));
+        const QSet<int> before = savesIn(other);
+        if (c.throughLink) {
+            QFile::remove(opened);
+            ASSERT_TRUE(QFile::link(other, opened));
+        } else {
+            ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()), 0);
+        }
+        try {
+            DbTransaction t(gCompanyDb);
+            gCompanyDb.exec("INSERT INTO Diary (Date, Diary) VALUES ('2025-06-05', 'save-2')");
+            t.commit();
+            ADD_FAILURE() << "saved into the file that went";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.number(), Db::kReplacedFileError);
+            EXPECT_TRUE(e.text().contains(QStringLiteral("restored or replaced"))) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(QStringLiteral("Close the company and open it again"))) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(opened)) << e.text().toStdString();
+        }
+        gCompanyDb.close();
+        EXPECT_EQ(savesIn(opened), before);
+        gCompanyDb.open(opened);
+        {
+            DbTransaction t(gCompanyDb);
+            gCompanyDb.exec("INSERT INTO Diary (Date, Diary) VALUES ('2025-06-05', 'save-3')");
+            t.commit();
+        }
+        EXPECT_TRUE(savesIn(opened).contains(3));
+        gCompanyDb.close();
+        gCompanyDb.open(file);
+    }
+}
+
+// The company file is a link to the books elsewhere: they are restored
+// there, the link stays the link, and the books it held are kept aside
+// beside them.
+TEST_F(BackupRestoreTest, BooksReachedThroughALinkAreRestoredWhereItLeads)
+{
+    gCompanyDb.exec("INSERT INTO Voucher (VoucherID, TransactionType, EntryDate) VALUES (41, 'Sale', '2025-06-05')");
+    const QString archive = backup(file, QStringLiteral("Sai Tailors"), QDateTime(QDate(2025, 6, 5), QTime(18, 0)));
+    gCompanyDb.exec("DELETE FROM Voucher");
+    gCompanyDb.close();
+    const QString realFolder = home() + QStringLiteral("/shared books");
+    QDir().mkpath(realFolder);
+    const QString real = realFolder + QStringLiteral("/Razidudiru12.mdb");
+    ASSERT_TRUE(QFile::rename(file, real));
+    ASSERT_TRUE(QFile::link(real, file));
+
+    const BackupRestore::Outcome out = BackupRestore::Restore(archive, folder, company, QString(), QDateTime(QDate(2025, 6, 7), QTime(10, 30, 5)));
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
+    EXPECT_EQ(QFileInfo(file).symLinkTarget(), real);
+    EXPECT_EQ(out.restored, real);
+    EXPECT_EQ(out.keptAside, realFolder + QStringLiteral("/Razidudiru12_before_restore_20250607_103005.mdb"));
+    EXPECT_FALSE(QFileInfo(out.keptAside).isSymLink());
+    EXPECT_TRUE(savesIn(out.keptAside).isEmpty());
+    Db books(QStringLiteral("restore-test-linked"));
+    books.open(file, false, true);
+    EXPECT_EQ(books.scalar("SELECT group_concat(VoucherID) FROM Voucher").toString(), QStringLiteral("41"));
+    Db before(QStringLiteral("restore-test-linked-before"));
+    before.open(out.keptAside, false, true);
+    EXPECT_EQ(before.scalar("SELECT count(*) FROM Voucher").toInt(), 0);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("Razidudiru12.mdb")});
+    // Books that are open here through the link are open here.
+    gCompanyDb.open(real);
+    EXPECT_THROW(BackupRestore::Restore(archive, folder, company, gCompanyDb.path(), QDateTime::currentDateTime()), BackupError);
+    gCompanyDb.close();
+}
+
+// Ten restores in a row keep the last three copies aside; what a killed
+// restore left (the hidden copy, its log, the unpacking's temporary) goes
+// with the next restore, and with the company list's read once it is old.
+TEST_F(BackupRestoreTest, KeptAsideCopiesAreBoundedAndLeftoversRemoved)
+{
+    const QString archive = backup(file, QStringLiteral("Sai Tailors"), QDateTime(QDate(2025, 6, 5), QTime(9, 0)));
+    gCompanyDb.close();
+    const QStringList leftovers{QStringLiteral(".Razidudiru12.mdb.restoring"), QStringLiteral(".Razidudiru12.mdb.restoring-wal"),
+                                QStringLiteral(".Razidudiru12.mdb.restoring-shm"), QStringLiteral("..Razidudiru12.mdb.restoring.Ab3dQz")};
+    const auto leave = [&](qint64 ageSeconds) {
+        for (const QString &l : leftovers) {
+            writeBytes(QDir(folder).filePath(l), QByteArray(4096, 'x'));
+            const timeval old[2] = {{time(nullptr) - ageSeconds, 0}, {time(nullptr) - ageSeconds, 0}};
+            ::utimes(QFile::encodeName(QDir(folder).filePath(l)).constData(), old);
+        }
+    };
+    writeBytes(QDir(folder).filePath(QStringLiteral(".Razidudiru12.mdb.notes")), "kept");  // not a restore's
+    leave(0);
+    QStringList told;
+    for (int i = 0; i < 10; ++i) {
+        const auto out = BackupRestore::Restore(archive, folder, company, QString(), QDateTime(QDate(2025, 6, 7), QTime(10, i)));
+        told << QFileInfo(out.keptAside).fileName();
+        EXPECT_TRUE(QFileInfo::exists(out.keptAside));
+        if (i == 0)
+            EXPECT_EQ(hiddenLeftovers(), QStringList{QStringLiteral(".Razidudiru12.mdb.notes")});
+    }
+    QStringList asides = QDir(folder).entryList({QStringLiteral("Razidudiru12_before_restore_*")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(asides, told.mid(7));
+
+    // The list's read leaves a fresh leftover (a restore may be running
+    // elsewhere) and removes one older than a restore's check takes.
+    leave(0);
+    CompanyScan::ReadCompanyFiles({folder});
+    EXPECT_EQ(hiddenLeftovers().size(), leftovers.size() + 1);
+    leave(CompanyScan::kRestoreLeftoverAgeSeconds + 60);
+    CompanyScan::ReadCompanyFiles({folder});
+    EXPECT_EQ(hiddenLeftovers(), QStringList{QStringLiteral(".Razidudiru12.mdb.notes")});
 }
 
 }  // namespace backup_restore_test

@@ -25,7 +25,10 @@
 #include "common/SmtpMailSender.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "company/frmCompanyList.h"
+#include "company/modOpenCompany.h"
 #include "messaging/BackupArchive.h"
+#include "messaging/frmRestore.h"
 #include "messaging/CloudLink.h"
 #include "messaging/frmAllCompanyBackup.h"
 #include "messaging/frmAutoBackup.h"
@@ -35,6 +38,7 @@
 #include "messaging/frmMobileApp.h"
 #include "messaging/frmWhatsapp.h"
 #include "support/TestEnv.h"
+#include "ui/grid/LynxGrid.h"
 
 namespace backup_windows_test {
 
@@ -117,6 +121,66 @@ TEST_F(BackupWindows, CloseCompanyThenCloseWithBackupReturnsToTheCompanyList)
     EXPECT_NE(Windows::Find(QStringLiteral("frmCompanyList")), nullptr);
     ASSERT_EQ(Companions::History().size(), 1u);
     EXPECT_EQ(gDbInfoDb.scalar("SELECT T21 || '|' || M3 FROM Printing3").toString(), QStringLiteral("42|") + gCompanyPath);
+}
+
+// Logged in, the company left by Masters > Close Company (with its backup and
+// without), F6 in the company list restores the company's backup in the same
+// program: leaving closed every connection to the company's file.
+TEST_F(BackupWindows, F6AfterCloseCompanyRestoresInTheSameProgram)
+{
+    const QString folder = gCompanyPath;
+    const QString file = gCompanyDb.path();
+    gCompanyDb.exec("INSERT INTO Voucher (VoucherID, TransactionType, EntryDate) VALUES (41, 'Sale', '2025-06-05')");
+    BackupArchive::Make(file, BackupArchive::BaseName(QStringLiteral("Test Tailors"), QStringLiteral("2526"), QDateTime(QDate(2025, 6, 4), QTime(18, 0))),
+                        backupFolder());
+    const struct {
+        const char *name;
+        bool withBackup;
+    } cases[] = {{"without its backup", false}, {"with its backup", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!gCompanyDb.isOpen()) {
+            OpenCompany::OpenCompanyFolder(folder);
+            main->MnuItemEnable();
+        }
+        gCompanyDb.exec("DELETE FROM Voucher");
+        ASSERT_TRUE(main->RunMenuCommand("mnuCloseCompany"));
+        settle();
+        auto *leave = Windows::Find<frmAutoBackup>();
+        ASSERT_NE(leave, nullptr);
+        if (c.withBackup)
+            leave->cmdClose->click();
+        else
+            leave->LeaveWithoutBackup();
+        settle();
+        EXPECT_FALSE(gCompanyDb.isOpen());
+        auto *list = Windows::Find<frmCompanyList>();
+        ASSERT_NE(list, nullptr);
+        list->ScanPending();
+        ASSERT_EQ(list->Lv1->Rows(), 1);
+        list->SelectRow(0);
+        QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+        QApplication::sendEvent(list->Lv1, &f6);
+        settle();
+        auto *restore = Windows::Find<frmRestore>();
+        ASSERT_NE(restore, nullptr);
+        ASSERT_GE(restore->Lv1->topLevelItemCount(), 1);
+        // The oldest backup: the one with the voucher.
+        restore->Lv1->setCurrentItem(restore->Lv1->topLevelItem(restore->Lv1->topLevelItemCount() - 1));
+        SaveWindowPng(restore, QStringLiteral("frmRestore_after_close_company"));
+        MsgBox::History().clear();
+        MsgBox::ScriptAnswer(MsgBox::vbYes);
+        restore->cmdRestore->click();
+        ASSERT_EQ(MsgBox::History().size(), 2u);
+        EXPECT_TRUE(MsgBox::History().back().text.startsWith(QStringLiteral("The books are restored")))
+            << MsgBox::History().back().text.toStdString();
+        Db restored(QStringLiteral("backup-windows-restored"));
+        restored.open(file, false, true);
+        EXPECT_EQ(restored.scalar("SELECT group_concat(VoucherID) FROM Voucher").toString(), QStringLiteral("41"));
+        restored.close();
+        Windows::Close(restore);
+        settle();
+    }
 }
 
 TEST_F(BackupWindows, XLeavesWithoutArchiveStampOrOpenWindows)
