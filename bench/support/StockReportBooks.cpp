@@ -108,6 +108,7 @@ StockReportBooksSummary AddStockReportBooks(Db &db, const StockReportBooksPlan &
         s.busiestItem = busiest.value(0).toLongLong();
         s.busiestItemLines = busiest.value(1).toLongLong();
     }
+    busiest.finish();
     db.exec(QStringLiteral("ANALYZE"));
     return s;
 }

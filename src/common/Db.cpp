@@ -7,6 +7,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtSql/QSqlDriver>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlRecord>
@@ -355,12 +356,198 @@ DbError openReadError(sqlite3_stmt *read)
                                       .arg(statementText(read)));
 }
 
-sqlite3_stmt *statementOf(const QSqlQuery &q)
+// The engine's statement of a result of the SQLite driver.
+sqlite3_stmt *statementIn(const QSqlResult *r)
 {
-    const QVariant v = q.result() ? q.result()->handle() : QVariant();
+    const QVariant v = r ? r->handle() : QVariant();
     if (v.isValid() && qstrcmp(v.typeName(), "sqlite3_stmt*") == 0)
         return *static_cast<sqlite3_stmt *const *>(v.constData());
     return nullptr;
+}
+
+sqlite3_stmt *statementOf(const QSqlQuery &q)
+{
+    return statementIn(q.result());
+}
+
+// The result of every query made by Db::query: the driver's own result,
+// which does the work, and a mark set when a write of the connection ended
+// the read before it was read to the end. A read so ended throws at its next
+// step instead of starting again from its first row, which the engine would
+// do. Run again (exec), it reads anew.
+class EndableResult : public QSqlResult {
+public:
+    EndableResult(const QSqlDriver *driver, QSqlResult *inner) : QSqlResult(driver), m_inner(inner)
+    {
+        live().insert(this);
+    }
+    ~EndableResult() override
+    {
+        live().remove(this);
+        delete m_inner;
+    }
+    EndableResult(const EndableResult &) = delete;
+    EndableResult &operator=(const EndableResult &) = delete;
+
+    QVariant handle() const override { return m_inner->handle(); }
+    // The read of this statement, if a live result of Db::query holds it.
+    static EndableResult *holding(sqlite3_stmt *st)
+    {
+        for (EndableResult *r : std::as_const(live()))
+            if (statementIn(r->m_inner) == st)
+                return r;
+        return nullptr;
+    }
+    void end(const QString &sql) { m_endedRead = sql; }
+
+protected:
+    // The driver's result is reached through the access every result has to
+    // its own kind (the members are protected in QSqlResult).
+    struct Inner : QSqlResult {
+        static QVariant of_data(QSqlResult *r, int i) { return (r->*&Inner::data)(i); }
+        static bool of_isNull(QSqlResult *r, int i) { return (r->*&Inner::isNull)(i); }
+        static bool of_reset(QSqlResult *r, const QString &q) { return (r->*&Inner::reset)(q); }
+        static bool of_fetch(QSqlResult *r, int i) { return (r->*&Inner::fetch)(i); }
+        static bool of_fetchNext(QSqlResult *r) { return (r->*&Inner::fetchNext)(); }
+        static bool of_fetchPrevious(QSqlResult *r) { return (r->*&Inner::fetchPrevious)(); }
+        static bool of_fetchFirst(QSqlResult *r) { return (r->*&Inner::fetchFirst)(); }
+        static bool of_fetchLast(QSqlResult *r) { return (r->*&Inner::fetchLast)(); }
+        static int of_size(QSqlResult *r) { return (r->*&Inner::size)(); }
+        static int of_numRowsAffected(QSqlResult *r) { return (r->*&Inner::numRowsAffected)(); }
+        static QSqlRecord of_record(const QSqlResult *r) { return (r->*&Inner::record)(); }
+        static QVariant of_lastInsertId(const QSqlResult *r) { return (r->*&Inner::lastInsertId)(); }
+        static bool of_exec(QSqlResult *r) { return (r->*&Inner::exec)(); }
+        static bool of_savePrepare(QSqlResult *r, const QString &q) { return (r->*&Inner::savePrepare)(q); }
+        static bool of_prepare(QSqlResult *r, const QString &q) { return (r->*&Inner::prepare)(q); }
+        static void of_bindValue(QSqlResult *r, int pos, const QVariant &v, QSql::ParamType t)
+        {
+            void (QSqlResult::*f)(int, const QVariant &, QSql::ParamType) = &Inner::bindValue;
+            (r->*f)(pos, v, t);
+        }
+        static void of_bindName(QSqlResult *r, const QString &name, const QVariant &v, QSql::ParamType t)
+        {
+            void (QSqlResult::*f)(const QString &, const QVariant &, QSql::ParamType) = &Inner::bindValue;
+            (r->*f)(name, v, t);
+        }
+        static void of_resetBindCount(QSqlResult *r) { (r->*&Inner::resetBindCount)(); }
+        static void of_setForwardOnly(QSqlResult *r, bool on) { (r->*&Inner::setForwardOnly)(on); }
+        static void of_setPolicy(QSqlResult *r, QSql::NumericalPrecisionPolicy p)
+        {
+            (r->*&Inner::setNumericalPrecisionPolicy)(p);
+        }
+        static void of_detachFromResultSet(QSqlResult *r) { (r->*&Inner::detachFromResultSet)(); }
+        static bool of_nextResult(QSqlResult *r) { return (r->*&Inner::nextResult)(); }
+        static bool of_execBatch(QSqlResult *r, bool arrayBind) { return (r->*&Inner::execBatch)(arrayBind); }
+        static void of_setActive(QSqlResult *r, bool on) { (r->*&Inner::setActive)(on); }
+        static void of_setAt(QSqlResult *r, int at) { (r->*&Inner::setAt)(at); }
+        static void of_setLastError(QSqlResult *r, const QSqlError &e) { (r->*&Inner::setLastError)(e); }
+        static int of_at(const QSqlResult *r) { return (r->*&Inner::at)(); }
+        static bool of_isActive(const QSqlResult *r) { return (r->*&Inner::isActive)(); }
+        static bool of_isSelect(const QSqlResult *r) { return (r->*&Inner::isSelect)(); }
+        static QSqlError of_lastError(const QSqlResult *r) { return (r->*&Inner::lastError)(); }
+    };
+
+    QVariant data(int i) override { return Inner::of_data(m_inner, i); }
+    bool isNull(int i) override { return Inner::of_isNull(m_inner, i); }
+    bool reset(const QString &sql) override
+    {
+        m_endedRead.clear();
+        Inner::of_setLastError(m_inner, QSqlError());
+        return ran(Inner::of_reset(m_inner, sql));
+    }
+    bool savePrepare(const QString &sql) override
+    {
+        m_endedRead.clear();
+        QSqlResult::setQuery(sql);
+        return ran(Inner::of_savePrepare(m_inner, sql));
+    }
+    bool prepare(const QString &sql) override { return ran(Inner::of_prepare(m_inner, sql)); }
+    bool exec() override
+    {
+        m_endedRead.clear();
+        Inner::of_resetBindCount(m_inner);
+        Inner::of_setLastError(m_inner, QSqlError());
+        return ran(Inner::of_exec(m_inner));
+    }
+    void bindValue(int pos, const QVariant &v, QSql::ParamType t) override { Inner::of_bindValue(m_inner, pos, v, t); }
+    void bindValue(const QString &name, const QVariant &v, QSql::ParamType t) override
+    {
+        Inner::of_bindName(m_inner, name, v, t);
+    }
+    bool fetch(int i) override { return stepped(Inner::of_fetch(steppable(), i)); }
+    bool fetchNext() override { return stepped(Inner::of_fetchNext(steppable())); }
+    bool fetchPrevious() override { return stepped(Inner::of_fetchPrevious(steppable())); }
+    bool fetchFirst() override { return stepped(Inner::of_fetchFirst(steppable())); }
+    bool fetchLast() override { return stepped(Inner::of_fetchLast(steppable())); }
+    int size() override { return Inner::of_size(m_inner); }
+    int numRowsAffected() override { return Inner::of_numRowsAffected(m_inner); }
+    QSqlRecord record() const override { return Inner::of_record(m_inner); }
+    QVariant lastInsertId() const override { return Inner::of_lastInsertId(m_inner); }
+    void setForwardOnly(bool on) override
+    {
+        QSqlResult::setForwardOnly(on);
+        Inner::of_setForwardOnly(m_inner, on);
+    }
+    void setNumericalPrecisionPolicy(QSql::NumericalPrecisionPolicy p) override
+    {
+        QSqlResult::setNumericalPrecisionPolicy(p);
+        Inner::of_setPolicy(m_inner, p);
+    }
+    // QSqlQuery::finish: the driver's result lets its statement go.
+    void detachFromResultSet() override
+    {
+        Inner::of_setLastError(m_inner, QSqlError());
+        Inner::of_setAt(m_inner, QSql::BeforeFirstRow);
+        Inner::of_detachFromResultSet(m_inner);
+        Inner::of_setActive(m_inner, false);
+    }
+    bool nextResult() override { return ran(Inner::of_nextResult(m_inner)); }
+    bool execBatch(bool arrayBind) override { return ran(Inner::of_execBatch(m_inner, arrayBind)); }
+
+private:
+    static QSet<EndableResult *> &live()
+    {
+        static thread_local QSet<EndableResult *> results;
+        return results;
+    }
+    // The driver's result, for a step of a read that no write has ended.
+    QSqlResult *steppable() const
+    {
+        if (!m_endedRead.isEmpty())
+            throw DbError(SQLITE_ABORT, QStringLiteral("A read was ended by a write of its connection before it was read "
+                                                       "to the end, and would start again from its first row: %1")
+                                            .arg(m_endedRead));
+        return m_inner;
+    }
+    bool ran(bool ok)
+    {
+        QSqlResult::setActive(Inner::of_isActive(m_inner));
+        QSqlResult::setSelect(Inner::of_isSelect(m_inner));
+        QSqlResult::setAt(Inner::of_at(m_inner));
+        QSqlResult::setLastError(Inner::of_lastError(m_inner));
+        return ok;
+    }
+    bool stepped(bool ok)
+    {
+        QSqlResult::setAt(Inner::of_at(m_inner));
+        if (!ok)
+            QSqlResult::setLastError(Inner::of_lastError(m_inner));
+        return ok;
+    }
+    QSqlResult *m_inner;
+    QString m_endedRead;
+};
+
+// Ends a read still open on the connection so that a write can wait for the
+// lock: its statement is reset, and a read of Db::query is marked so that its
+// next step fails.
+void endRead(sqlite3_stmt *st)
+{
+    const QString sql = statementText(st);
+    qWarning("A write waited for the lock by ending a read still open: %s", qPrintable(sql));
+    if (EndableResult *r = EndableResult::holding(st))
+        r->end(sql);
+    sqlite3_reset(st);
 }
 
 // Runs a prepared query. A write outside any transaction is a transaction
@@ -385,10 +572,8 @@ bool runPrepared(QSqlQuery &q)
     const std::vector<sqlite3_stmt *> open = readsInProgress(h, own);
     if (open.empty())
         return false;
-    for (sqlite3_stmt *st : open) {
-        qWarning("A write waited for the lock by ending a read still open: %s", qPrintable(statementText(st)));
-        sqlite3_reset(st);
-    }
+    for (sqlite3_stmt *st : open)
+        endRead(st);
     return q.exec();
 }
 
@@ -410,7 +595,8 @@ void bindAll(QSqlQuery &q, const QVariantList &params)
 
 QSqlQuery Db::query(const QString &sql, const QVariantList &params) const
 {
-    QSqlQuery q(database());
+    const QSqlDatabase db = database();
+    QSqlQuery q(new EndableResult(db.driver(), db.driver()->createResult()));
     q.setForwardOnly(true);
     if (!q.prepare(sql))
         throw errorFrom(q.lastError(), sql);
@@ -541,6 +727,11 @@ void DbTransaction::SetOpenReadsRefused(bool on)
     g_refuseOpenReads = on;
 }
 
+bool DbTransaction::OpenReadsRefused()
+{
+    return g_refuseOpenReads;
+}
+
 QStringList DbTransaction::OpenReads(const Db &db)
 {
     QStringList out;
@@ -593,12 +784,9 @@ void DbTransaction::beginWrite(sqlite3 *h)
     // Refused at once, without the busy wait, because of the open read (or
     // because another counter committed since that read began): the reads
     // end here, and the write waits for the lock as any other.
-    // A read ended here starts again from its first row if its caller steps
-    // it once more: said on the error stream, so such a caller can be found.
-    for (sqlite3_stmt *st : readsInProgress(h)) {
-        qWarning("A write waited for the lock by ending a read still open: %s", qPrintable(statementText(st)));
-        sqlite3_reset(st);
-    }
+    // A read of Db::query so ended fails at its next step, loudly.
+    for (sqlite3_stmt *st : readsInProgress(h))
+        endRead(st);
     m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
 }
 

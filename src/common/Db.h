@@ -65,7 +65,8 @@ public:
     sqlite3 *handle() const;
 
     // Runs one statement with positional (?) parameters, returning the
-    // positioned-before-first query. Throws DbError on failure.
+    // positioned-before-first query. Throws DbError on failure, and at a step
+    // of a read that a write of the connection ended (see DbTransaction).
     QSqlQuery query(const QString &sql, const QVariantList &params = {}) const;
     // Runs a statement that returns no rows; gives the number of rows changed.
     qint64 exec(const QString &sql, const QVariantList &params = {}) const;
@@ -134,9 +135,11 @@ int DbBusyTimeoutMs();
 // and SQLite gives such a connection no busy wait: the write would be
 // refused as busy at once while another counter writes. The outermost begin
 // therefore ends every read still open on the connection when the lock is
-// not free, and then waits like every other writer; a query so ended must
-// not be read further. A test may refuse such a begin outright
-// (SetOpenReadsRefused), to show that a writer leaves no read open.
+// not free, and then waits like every other writer. The engine would give
+// an ended read its rows again from the first; a query of Db::query so ended
+// throws a DbError at its next step instead (run again with exec(), it reads
+// anew). A test may refuse such a begin outright (SetOpenReadsRefused, on in
+// every test program), to show that a writer leaves no read open.
 class DbTransaction {
 public:
     explicit DbTransaction(const Db &db);
@@ -148,6 +151,7 @@ public:
     // With on, an outermost begin on a connection with a read still open
     // throws a DbError naming the read (for tests; off in the program).
     static void SetOpenReadsRefused(bool on);
+    static bool OpenReadsRefused();
     // The statements of the connection still in the middle of a read, as
     // their SQL text.
     static QStringList OpenReads(const Db &db);

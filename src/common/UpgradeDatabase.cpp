@@ -154,6 +154,8 @@ void UpgradeDatabase(Db &companyDb)
                        "SaleTypeID INTEGER, VchNo INTEGER, PurchaseBillNo TEXT COLLATE NOCASE, EntryDate TEXT COLLATE NOCASE, "
                        "DeletedOn TEXT COLLATE NOCASE, UserName TEXT COLLATE NOCASE)");
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixDeletedVoucherKindDate ON DeletedVoucher(TransactionType, EntryDate)");
+    // Every save of a bill number asks whether a deleted voucher held it.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixDeletedVoucherBillNo ON DeletedVoucher(PurchaseBillNo, TransactionType)");
     // The SMS owner switch and the diary's start-up switch each have a column
     // of their own, apart from the GST round-off (YN3) and the first serial
     // number's title (OT40).

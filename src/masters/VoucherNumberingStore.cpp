@@ -96,12 +96,19 @@ std::optional<UsedBill> UsedBillNo(const Db &db, const QString &kind, const QStr
 {
     if (billNo.trimmed().isEmpty())
         return std::nullopt;
+    // Read on every save, so it stays on the bill-number index however the
+    // books look. Where most vouchers hold no bill number (payments,
+    // journals), the engine's statistics count them all as one number and
+    // take the index to match most of the table; it would then walk every
+    // voucher in id order for the first of the series. A number names
+    // almost no voucher (likelihood), and the order by "+VoucherID" is never
+    // answered by that walk.
     QVariantList params{billNo, exceptVoucherId};
     QSqlQuery q = db.query(QStringLiteral("SELECT VoucherID, TransactionType, EntryDate, coalesce(nullif(PartyName, ''), AccountName), "
                                           "TotalAmount FROM Voucher "
-                                          "WHERE PurchaseBillNo = ? COLLATE NOCASE AND VoucherID <> ? AND ") +
+                                          "WHERE likelihood(PurchaseBillNo = ? COLLATE NOCASE, 0.001) AND VoucherID <> ? AND ") +
                                voucherNumberingSeriesFilter(QStringLiteral("TransactionType"), kind, params) +
-                               QStringLiteral(" ORDER BY VoucherID LIMIT 1"),
+                               QStringLiteral(" ORDER BY +VoucherID LIMIT 1"),
                            params);
     if (q.next())
         return voucherNumberingUsedFrom(q, false);
@@ -111,9 +118,9 @@ std::optional<UsedBill> UsedBillNo(const Db &db, const QString &kind, const QStr
         return std::nullopt;
     QVariantList logParams{billNo};
     QSqlQuery d = db.query(QStringLiteral("SELECT VoucherID, TransactionType, EntryDate, NULL, NULL FROM DeletedVoucher "
-                                          "WHERE PurchaseBillNo = ? COLLATE NOCASE AND ") +
+                                          "WHERE likelihood(PurchaseBillNo = ? COLLATE NOCASE, 0.001) AND ") +
                                voucherNumberingSeriesFilter(QStringLiteral("TransactionType"), kind, logParams) +
-                               QStringLiteral(" ORDER BY rowid LIMIT 1"),
+                               QStringLiteral(" ORDER BY +rowid LIMIT 1"),
                            logParams);
     if (d.next())
         return voucherNumberingUsedFrom(d, true);

@@ -73,6 +73,7 @@ TEST_F(ColorThemePickerWindow, PicksSavesAndAppliesTheTheme)
     EXPECT_EQ(q.value(3).toInt(), 1);
     EXPECT_EQ(q.value(4).toInt(), 1);
     const QVariant foreBefore = q.value(5);
+    q.finish();
     EXPECT_EQ(main.PicSideBar->palette().color(main.PicSideBar->backgroundRole()), QColor(r.toInt(), g.toInt(), b.toInt()));
 
     // The font colour leaves the background columns alone.
@@ -84,6 +85,7 @@ TEST_F(ColorThemePickerWindow, PicksSavesAndAppliesTheTheme)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), r);
     EXPECT_EQ(q.value(1).toString() + q.value(2).toString() + q.value(3).toString(), QStringLiteral("255255255"));
+    q.finish();
 
     // The default theme writes only the flag.
     w->chkDefault->setChecked(true);
@@ -92,6 +94,7 @@ TEST_F(ColorThemePickerWindow, PicksSavesAndAppliesTheTheme)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
     EXPECT_EQ(q.value(1).toString(), r);
+    q.finish();
     SaveWindowPng(&main, "frmColorPicker_main");
     (void)foreBefore;
 }

@@ -129,6 +129,7 @@ TEST_F(YoutubeVideoTest, RefreshReplacesTheListFromTheService)
     EXPECT_EQ(q.value(1).toString(), QString());  // no Description in the answer
     EXPECT_FALSE(q.value(1).isNull());
     EXPECT_EQ(q.value(2).toString(), QStringLiteral("2025-05-20"));
+    q.finish();
     SaveWindowPng(w, "frmYoutubeVideo_refreshed");
 
     // "null": the dealer has no videos now.

@@ -87,6 +87,7 @@ TEST_F(DbTest, TransactionThatThrowsLeavesNoRow)
 TEST_F(DbTest, AWriteBegunWithAReadStillOpenWaitsForTheOtherCounter)
 {
     db.exec("INSERT INTO Party (ID, Name, Amount) VALUES (1, 'a', 0), (2, 'b', 0), (3, 'c', 0)");
+    const bool strict = DbTransaction::OpenReadsRefused();
     const struct {
         const char *what;
         std::function<void()> write;
@@ -140,7 +141,65 @@ TEST_F(DbTest, AWriteBegunWithAReadStillOpenWaitsForTheOtherCounter)
         db.exec("UPDATE Party SET Amount = 0 WHERE ID = 3");
         t.commit();
     }
+    DbTransaction::SetOpenReadsRefused(strict);
+}
+
+// A read the write ended is reset by the engine, which would give its rows
+// again from the first: a loop that goes on stepping it would see 1 2 1 2 3
+// 4 5. Its next step fails instead, naming the read, whichever way the write
+// began; run again, it reads anew. A read the write did not have to end (the
+// lock was free) reads on.
+TEST_F(DbTest, AReadEndedByAWriteFailsAtItsNextStep)
+{
+    for (int id = 1; id <= 5; ++id)
+        db.exec("INSERT INTO Party (ID, Name, Amount) VALUES (?, 'p', 0)", {id});
+    const bool strict = DbTransaction::OpenReadsRefused();
     DbTransaction::SetOpenReadsRefused(false);
+    const struct {
+        const char *what;
+        std::function<void()> write;
+    } writes[] = {
+        {"a transaction",
+         [&] {
+             DbTransaction t(db);
+             db.exec("UPDATE Party SET Amount = Amount + 1 WHERE ID = 1");
+             t.commit();
+         }},
+        {"a statement of its own", [&] { db.exec("UPDATE Party SET Amount = Amount + 1 WHERE ID = 1"); }},
+    };
+    auto rest = [](QSqlQuery &q) {
+        QStringList ids;
+        while (q.next())
+            ids << q.value(0).toString();
+        return ids.join(' ').toStdString();
+    };
+    for (const auto &w : writes) {
+        SCOPED_TRACE(w.what);
+        QSqlQuery open = db.query("SELECT ID FROM Party ORDER BY ID");
+        ASSERT_TRUE(open.next());
+        ASSERT_TRUE(open.next());
+        {
+            SecondCounter other(dir.filePath("t.db"), "UPDATE Party SET Amount = Amount + 10 WHERE ID = 2", 300);
+            w.write();
+            EXPECT_EQ(other.finish(), QString());
+        }
+        try {
+            open.next();
+            ADD_FAILURE() << "the ended read went on with row " << open.value(0).toString().toStdString();
+        } catch (const DbError &e) {
+            EXPECT_TRUE(e.text().contains(QStringLiteral("SELECT ID FROM Party ORDER BY ID"))) << e.text().toStdString();
+        }
+        ASSERT_TRUE(open.exec());
+        EXPECT_EQ(rest(open), "1 2 3 4 5");
+        // With the lock free, the write needs no read ended.
+        QSqlQuery kept = db.query("SELECT ID FROM Party ORDER BY ID");
+        ASSERT_TRUE(kept.next());
+        ASSERT_TRUE(kept.next());
+        w.write();
+        EXPECT_EQ(rest(kept), "3 4 5");
+    }
+    EXPECT_EQ(db.scalar("SELECT Amount FROM Party WHERE ID = 1").toDouble(), 4);
+    DbTransaction::SetOpenReadsRefused(strict);
 }
 
 TEST_F(DbTest, DatesSortByDateAndSumOverNoRowsIsZero)

@@ -401,6 +401,7 @@ TEST_F(TrialPrints, StagingRowsOfTheThreePrints)
         EXPECT_EQ(q.value(7).toString(), "Test Tailors");
         EXPECT_EQ(q.value(8).toString(), "24AAAAA0000A1Z5");
     }
+    q.finish();
 
     const Loaded summary = Summary(gCompanyDb, request(Mode::Summary, false));
     EXPECT_EQ(StageSummary(gCatalogDb, gCompanyDb, summary.list, QDate(2025, 5, 1), QDate(2025, 6, 30)), 2);
@@ -411,6 +412,7 @@ TEST_F(TrialPrints, StagingRowsOfTheThreePrints)
     EXPECT_EQ(s.value(3).toDouble(), 0.0);  // an empty "Op. Credit" cell
     EXPECT_EQ(s.value(4).toDouble(), 250.0);
     EXPECT_EQ(s.value(6).toString(), "TRIAL BALANCE SUMMARY FROM 01-05-2025 To 30-06-2025");
+    s.finish();
 
     line(2, QDate(2025, 5, 5), 100);  // Beta closes at zero
     const Loaded consolidated = Consolidated(gCompanyDb, request(Mode::Consolidated, false, false));
@@ -423,6 +425,7 @@ TEST_F(TrialPrints, StagingRowsOfTheThreePrints)
     ASSERT_TRUE(c.next());
     EXPECT_EQ(c.value(4).toString(), "0.00");
     EXPECT_EQ(c.value(5).toString(), "TRIAL BALANCE SUMMARY FROM 01-05-2025 To 30-06-2025");
+    c.finish();
 
     // An empty view empties the table and writes nothing.
     EXPECT_EQ(StageGrouped(gCatalogDb, gCompanyDb, {}, "0", "0", QDate(2025, 6, 30)), 0);

@@ -297,6 +297,7 @@ TEST_F(ItemMastersTest, SlabSaveRenameAndGuard)
     EXPECT_EQ(q.value(7).toString(), QString());
     EXPECT_EQ(q.value(8).toString(), QStringLiteral("Inclusive"));
     EXPECT_EQ(q.value(9).toString(), QStringLiteral("GST"));
+    q.finish();
     EXPECT_EQ(column("SELECT VatSlabName FROM Items ORDER BY ItemID"), QStringList({"GST 18", "GST 12"}));
     EXPECT_EQ(column("SELECT TaxSlabName FROM VAT ORDER BY TaxSlabID DESC"), QStringList({"GST 18", "GST 12"}));
     EXPECT_EQ(column("SELECT TaxAccountName FROM Inventory ORDER BY TaxAccountID DESC"), QStringList({"GST 18", "GST 12"}));

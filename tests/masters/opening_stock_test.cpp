@@ -100,6 +100,7 @@ TEST_F(OpeningStockTest, SaveChecksCellsThenWritesBatchesAndItemSums)
     EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 290);  // 250 + 0 + 40
     EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 1.25);
     EXPECT_DOUBLE_EQ(q.value(4).toDouble(), 1.25);
+    q.finish();
     // An item with one batch of three listed still sums all three.
     QList<OpeningStock::EditorRow> one = OpeningStock::LoadEditorRows(gCompanyDb, "Shirt");
     one = {one[2]};

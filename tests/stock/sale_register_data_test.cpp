@@ -247,6 +247,7 @@ TEST_F(SaleRegisterData, PrintStagesLinesWithPartyOnEveryLineAndTotalsOnTheFirst
         for (int c = 22; c <= 26; ++c)
             EXPECT_TRUE(q.value(c).isNull() || q.value(c).toString().isEmpty()) << n << " " << c;
     }
+    q.finish();
 
     // A deleted party leaves the party's columns empty; a failing print
     // leaves Printing as it was.

@@ -64,6 +64,7 @@ inline void AddLine(const Db &db, qint64 voucherId, qint64 transactionId, qint64
         c << Cells{{"TransactionType", v.value(0)}, {"EntryDate", v.value(1)}, {"VchNo", v.value(2)},
                    {"AccountID", v.value(3)},       {"AccountName", v.value(4)}, {"PartyID", v.value(3)},
                    {"PartyName", v.value(4)}};
+    v.finish();  // its read ends before the line is written
     Insert(db, "Inventory", c + more);
 }
 

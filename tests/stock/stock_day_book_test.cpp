@@ -127,6 +127,7 @@ TEST_F(StockDayBookTest, DayBookPrintStagesTheShownCells)
     QStringList staged;
     for (int c = 0; c < 13; ++c)
         staged << q.value(c).toString();
+    q.finish();
     EXPECT_EQ(staged, (QStringList{"Purchase", "01-05-2025", "Mill Co", "Shirt", "", "5", "2.5", "1", "12.35", "61.70",
                                    "STOCK DAY BOOK", "From : 01-05-2025 To : 31-05-2025", "2"}));
     StockDayBook::Stage(gCatalogDb, gCompanyDb, {}, "STOCK DAY BOOK", kFrom, kTo);

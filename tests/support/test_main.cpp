@@ -15,11 +15,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GarnavoTests"));
     Facades::setTestMode(true);
-    // GARNAVO_REFUSE_OPEN_READS=1 refuses every write begun with a read of
-    // its connection still open (test code holding a query open included):
-    // a run that finds the writers doing it.
-    if (qEnvironmentVariableIntValue("GARNAVO_REFUSE_OPEN_READS") == 1)
-        DbTransaction::SetOpenReadsRefused(true);
+    // Every write begun with a read of its connection still open (test code
+    // holding a query open included) is refused: no writer may leave one.
+    // GARNAVO_REFUSE_OPEN_READS=0 runs a program as the program runs, where
+    // such a read is ended instead.
+    DbTransaction::SetOpenReadsRefused(qEnvironmentVariable("GARNAVO_REFUSE_OPEN_READS") != QLatin1String("0"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

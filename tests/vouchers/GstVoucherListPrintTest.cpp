@@ -146,6 +146,7 @@ TEST_F(GstVoucherPrintTest, ThreeLinesWithChargesAndRoundOff)
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("\r50.00\r10.00\r0.40"));
     EXPECT_EQ(q.value(2).toString(), QStringLiteral("Retail"));
     EXPECT_EQ(q.value(3).toString(), QStringLiteral("03-Jun-25"));
+    q.finish();
     {
         // The shipped "GST Voucher A4" format prints the staged bill on one page.
         const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QStringLiteral("Reports/GST Voucher A4.rpt")));
@@ -169,6 +170,7 @@ TEST_F(GstVoucherPrintTest, ThreeLinesWithChargesAndRoundOff)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("\r(-) Round Off"));
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("\r-0.40"));
+    q.finish();
 
     // An unknown party stops the print with nothing staged beyond the old rows.
     d.partyName = QStringLiteral("Nobody");

@@ -381,6 +381,7 @@ TEST_F(GstVoucherSaveTest, NarrationsAndReference)
     EXPECT_EQ(r.value(6).toString(), QStringLiteral("2025-06-10"));
     EXPECT_EQ(r.value(8).toString(), QStringLiteral("Bill No.1432"));
     EXPECT_EQ(r.value(9).toString(), QStringLiteral("1432"));
+    r.finish();
 
     // A sale left without a bill number gets its series' next one, and the
     // other kinds' party narrations.
@@ -439,6 +440,8 @@ TEST_F(GstVoucherSaveTest, VoucherAndVatRows)
     EXPECT_EQ(h.value(7).toString(), QStringLiteral("Winter"));
     EXPECT_EQ(h.value(8).toString(), QStringLiteral("GST"));
     EXPECT_EQ(h.value(9).toString(), QStringLiteral("Admin"));
+    h.finish();
+    v.finish();
 
     // Type columns by kind: header for Sale, Purchase and Exp. Voucher only;
     // rows for Sale and Credit Note (sale types), Purchase, Debit Note and
@@ -702,6 +705,7 @@ TEST_F(GstVoucherSaveTest, GeneratedVouchersBalance)
         ASSERT_TRUE(s.next());
         for (int k = 0; k < 6; k += 2)
             EXPECT_NEAR(s.value(k).toDouble(), sign * s.value(k + 1).toDouble(), 0.005) << k;
+        s.finish();
         if (pick(6) == 0) {
             const qint64 gone = ids[static_cast<size_t>(pick(static_cast<int>(ids.size())))];
             DeleteGstVoucher(gCompanyDb, gone, context());

@@ -1611,6 +1611,9 @@ CREATE INDEX IF NOT EXISTS ixTran1Voucher ON Tran1(VoucherID);
 CREATE INDEX IF NOT EXISTS ixVoucherMasterVoucher ON VoucherMaster(VoucherID);
 CREATE INDEX IF NOT EXISTS ixTimeLineVoucher ON TimeLine(VoucherID);
 CREATE INDEX IF NOT EXISTS ixDeletedVoucherKindDate ON DeletedVoucher(TransactionType, EntryDate);
+-- Every save of a bill number asks whether a deleted voucher of its series
+-- held it.
+CREATE INDEX IF NOT EXISTS ixDeletedVoucherBillNo ON DeletedVoucher(PurchaseBillNo, TransactionType);
 
 -- A voucher type's delete guard and the rewrite of its name copies find the
 -- vouchers of one type; a charge head's delete guards its saved charges.
