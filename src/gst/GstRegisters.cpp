@@ -14,6 +14,7 @@
 #include "common/XlsxReader.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "gst/GstKinds.h"
 #include "gst/GstSelfAudit.h"
 
@@ -69,12 +70,13 @@ QString rupeesOfPaise(qint64 paise)
     return FormatIndianAmount(double(paise) / 100.0);
 }
 
-// "?, ?" period bounds and the kinds test for a query.
+// The period's days and the kinds test for a query.
 QString periodAndKinds(const QString &dateColumn, const QString &kindColumn, const QDate &from, const QDate &to,
                        const QStringList &kinds, QVariantList &params)
 {
-    params << DbValue::isoDate(from) << DbValue::isoDate(to);
-    return dateColumn + QStringLiteral(" BETWEEN ? AND ? AND ") + GstKinds::InFilter(kindColumn, kinds, params);
+    const Balance::DaySpan days = Balance::DaysOf(dateColumn, from, to);
+    params << days.values;
+    return days.condition + QStringLiteral(" AND ") + GstKinds::InFilter(kindColumn, kinds, params);
 }
 
 Columns columns(const QStringList &headings, const QList<int> &widths, const QString &alignment)
@@ -582,15 +584,15 @@ Rows DateWiseLoad(const Db &db, const QDate &from, const QDate &to, const QStrin
         QVariantList p;
         const QString vouchers = periodAndKinds(QStringLiteral("EntryDate"), QStringLiteral("TransactionType"), from, to,
                                                 VoucherKinds(rowKinds), p);
-        p << DbValue::isoDate(from) << DbValue::isoDate(to);
+        const Balance::DaySpan taxDays = Balance::DaysOf(QStringLiteral("t.EntryDate"), from, to);
+        p << taxDays.values;
         const QString classes = classTest(pairs, p);
         // Each voucher of the period tests its own tax rows (an index on the
         // voucher and class), instead of listing every tax row of the period.
         QSqlQuery q = db.query(QStringLiteral("SELECT EntryDate, coalesce(sum(TotalAmount), 0) FROM Voucher WHERE ") +
                                    vouchers +
-                                   QStringLiteral(" AND EXISTS (SELECT 1 FROM VAT t WHERE t.VoucherID = Voucher.VoucherID "
-                                                  "AND t.EntryDate BETWEEN ? AND ? AND ") +
-                                   classes + QStringLiteral(") GROUP BY EntryDate"),
+                                   QStringLiteral(" AND EXISTS (SELECT 1 FROM VAT t WHERE t.VoucherID = Voucher.VoucherID AND ") +
+                                   taxDays.condition + QStringLiteral(" AND ") + classes + QStringLiteral(") GROUP BY EntryDate"),
                                p);
         while (q.next())
             billTotal[dayText(q.value(0))] += q.value(1).toDouble();

@@ -10,6 +10,7 @@
 #include "common/XlsxBook.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "gst/GstKinds.h"
 #include "gst/Gstr1Sections.h"
 
@@ -80,9 +81,10 @@ QStringList HsnHeadings()
 HsnResult HSNCodeload(const Db &db, const QDate &from, const QDate &to)
 {
     using namespace hsn_detail;
-    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
+    QVariantList params = days.values;
     const QString kindTest = GstKinds::InFilter(QStringLiteral("TransactionType"), outwardKinds(), params);
-    const QString listed = QStringLiteral("FROM VAT WHERE EntryDate BETWEEN ? AND ? AND ") + kindTest;
+    const QString listed = QStringLiteral("FROM VAT WHERE ") + days.condition + QStringLiteral(" AND ") + kindTest;
     QSqlQuery q = db.query(QStringLiteral("SELECT HSNCode, coalesce(sum(TaxableAmt), 0), coalesce(sum(IGSTAmount), 0), "
                                           "coalesce(sum(SGSTAmount), 0), coalesce(sum(CGSTAmount), 0), "
                                           "coalesce(sum(AdditionalTaxAmount), 0), coalesce(sum(SpecialCessAmt), 0) ") +
@@ -136,9 +138,10 @@ HsnResult HSNCodeload(const Db &db, const QDate &from, const QDate &to)
 QList<HsnFilingRow> HsnFilingLoad(const Db &db, const QDate &from, const QDate &to)
 {
     using namespace hsn_detail;
-    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
+    QVariantList params = days.values;
     const QString kindTest = GstKinds::InFilter(QStringLiteral("TransactionType"), outwardKinds(), params);
-    const QString listed = QStringLiteral("FROM VAT WHERE EntryDate BETWEEN ? AND ? AND ") + kindTest;
+    const QString listed = QStringLiteral("FROM VAT WHERE ") + days.condition + QStringLiteral(" AND ") + kindTest;
     const QString half = QStringLiteral("CASE WHEN InputTaxCredit = 'Y' THEN 1 ELSE 0 END");
     QList<HsnFilingRow> rows;
     QSqlQuery q = db.query(QStringLiteral("SELECT ") + half +
@@ -211,10 +214,11 @@ QList<HsnFilingRow> HsnFilingLoad(const Db &db, const QDate &from, const QDate &
 QHash<QString, QStringList> BillsOfCodes(const Db &db, const QDate &from, const QDate &to)
 {
     using namespace hsn_detail;
-    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
+    QVariantList params = days.values;
     const QString kindTest = GstKinds::InFilter(QStringLiteral("TransactionType"), outwardKinds(), params);
-    QSqlQuery q = db.query(QStringLiteral("SELECT HSNCode, PurchaseBillNo, min(EntryDate) FROM VAT "
-                                          "WHERE EntryDate BETWEEN ? AND ? AND ") +
+    QSqlQuery q = db.query(QStringLiteral("SELECT HSNCode, PurchaseBillNo, min(EntryDate) FROM VAT WHERE ") +
+                               days.condition + QStringLiteral(" AND ") +
                                kindTest + QStringLiteral(" GROUP BY HSNCode, PurchaseBillNo ORDER BY 3, 2"),
                            params);
     QHash<QString, QStringList> bills;
@@ -283,7 +287,8 @@ QStringList DateWiseHeadings()
 
 Rows DateWiseLoad(const Db &db, const QDate &from, const QDate &to, const QString &kinds)
 {
-    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
+    QVariantList params = days.values;
     // The kind is tested on the entries of the date-first index ("+" keeps
     // the planner off the kind-first indexes): its order is the grouping's,
     // so the rows come out grouped without a sort.
@@ -292,8 +297,8 @@ Rows DateWiseLoad(const Db &db, const QDate &from, const QDate &to, const QStrin
         db,
         QStringLiteral("SELECT EntryDate, HSNCode, IGSTPercentage, coalesce(sum(TaxableAmt), 0), "
                        "coalesce(sum(IGSTAmount), 0), coalesce(sum(SGSTAmount), 0), coalesce(sum(CGSTAmount), 0), "
-                       "coalesce(sum(AdditionalTaxAmount), 0) FROM VAT WHERE EntryDate BETWEEN ? AND ? AND ") +
-            kindTest +
+                       "coalesce(sum(AdditionalTaxAmount), 0) FROM VAT WHERE ") +
+            days.condition + QStringLiteral(" AND ") + kindTest +
             QStringLiteral(" GROUP BY EntryDate, HSNCode, IGSTPercentage ORDER BY EntryDate, HSNCode, IGSTPercentage"),
         params);
     Rows rows;
@@ -345,9 +350,10 @@ QStringList QtyRegisterHeadings()
 
 Rows SimpleLoad(const Db &db, const QDate &from, const QDate &to, const QString &kinds)
 {
-    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
+    QVariantList params = days.values;
     const QString kindTest = GstKinds::InFilter(QStringLiteral("TransactionType"), kinds, params);
-    const QString listed = QStringLiteral(" WHERE EntryDate BETWEEN ? AND ? AND ") + kindTest;
+    const QString listed = QStringLiteral(" WHERE ") + days.condition + QStringLiteral(" AND ") + kindTest;
     // The pieces of each voucher's item lines by code, in one query.
     QHash<QString, double> pieces;
     QSqlQuery p = db.query(QStringLiteral("SELECT n.VoucherID, n.HSNCode, coalesce(sum(n.Qty), 0) FROM Inventory n "
@@ -356,15 +362,15 @@ Rows SimpleLoad(const Db &db, const QDate &from, const QDate &to, const QString 
                            params);
     while (p.next())
         pieces[p.value(0).toString() + QLatin1Char('|') + CodeKey(p.value(1))] += p.value(2).toDouble();
-    QVariantList rowParams{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan rowDays = Balance::DaysOf(QStringLiteral("v.EntryDate"), from, to);
+    QVariantList rowParams = rowDays.values;
     const QString rowKinds = GstKinds::InFilter(QStringLiteral("v.TransactionType"), kinds, rowParams);
     QSqlQuery q = db.query(
         QStringLiteral("SELECT v.VoucherID, v.EntryDate, v.PurchaseBillNo, v.PartyName, a.OT21, v.HSNCode, v.ON9, "
                        "v.TaxableAmt, v.IGSTPercentage, v.SGSTAmount, v.CGSTAmount, v.IGSTAmount, "
                        "coalesce(v.AdditionalTaxAmount, 0) + coalesce(v.SpecialCessAmt, 0) "
-                       "FROM VAT v LEFT JOIN Account a ON a.AccountID = v.PartyID "
-                       "WHERE v.EntryDate BETWEEN ? AND ? AND ") +
-            rowKinds + QStringLiteral(" ORDER BY v.EntryDate, v.VchNo, v.VoucherID, v.rowid"),
+                       "FROM VAT v LEFT JOIN Account a ON a.AccountID = v.PartyID WHERE ") +
+            rowDays.condition + QStringLiteral(" AND ") + rowKinds + QStringLiteral(" ORDER BY v.EntryDate, v.VchNo, v.VoucherID, v.rowid"),
         rowParams);
     auto text = [](const QVariant &v) { return v.isNull() ? QString() : v.toString(); };
     auto num = [](const QVariant &v) { return v.isNull() ? 0.0 : v.toDouble(); };
