@@ -3,7 +3,9 @@
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtSql/QSqlQuery>
+#include <algorithm>
 #include <bit>
+#include <vector>
 
 #include "common/Db.h"
 #include "common/DbRowReader.h"
@@ -311,11 +313,34 @@ Rows DateWiseLoad(const Db &db, const QDate &from, const QDate &to, const QStrin
     QHash<quint64, QString> rateTexts;
     const QString zero = Format2(0.0);
     const auto amount = [&zero](double v) { return v == 0 ? zero : Format2(v); };
+    // A day's groups, written when the next day starts. A day whose rows are
+    // stored in more than one form (bare, and with a time) comes as groups of
+    // each form: they are the day's, by code and rate.
+    struct Group {
+        QString code, rate;
+        double rateValue, taxable, igst, sgst, cgst, cess;
+    };
+    std::vector<Group> groups;
+    bool again = false;  // a further stored form of the day
+    const auto writeDay = [&] {
+        for (const Group &g : groups)
+            rows.append({dayText, g.code, QString(), amount(g.taxable), g.rate, amount(g.igst), amount(g.sgst),
+                         amount(g.cgst), amount(g.cess), amount(g.taxable + g.igst + g.sgst + g.cgst + g.cess)});
+        groups.clear();
+    };
+    bool started = false;
     while (r.next()) {
         const QByteArrayView day = r.utf8(0);
-        if (rows.isEmpty() || day != storedDay) {
+        if (!started || day != storedDay) {
             storedDay = day.toByteArray();
-            dayText = FormatDMY(DbValue::fromStoredDate(r.isNull(0) ? QVariant() : QVariant(QString::fromUtf8(day))));
+            const QString text =
+                FormatDMY(DbValue::fromStoredDate(r.isNull(0) ? QVariant() : QVariant(QString::fromUtf8(day))));
+            again = started && text == dayText;
+            if (!again) {
+                writeDay();
+                dayText = text;
+            }
+            started = true;
         }
         QString code = QStringLiteral("0");
         if (!r.isNull(1)) {
@@ -329,11 +354,27 @@ Rows DateWiseLoad(const Db &db, const QDate &from, const QDate &to, const QStrin
         auto rateText = rateTexts.constFind(std::bit_cast<quint64>(rate));
         if (rateText == rateTexts.constEnd())
             rateText = rateTexts.insert(std::bit_cast<quint64>(rate), PlainNumber(rate));
-        const double taxable = r.number(3), igst = r.number(4), sgst = r.number(5), cgst = r.number(6),
-                     cess = r.number(7);
-        rows.append({dayText, code, QString(), amount(taxable), rateText.value(), amount(igst), amount(sgst),
-                     amount(cgst), amount(cess), amount(taxable + igst + sgst + cgst + cess)});
+        const Group g{code, rateText.value(), rate, r.number(3), r.number(4), r.number(5), r.number(6), r.number(7)};
+        if (!again) {
+            groups.push_back(g);
+            continue;
+        }
+        // In the statement's order: the code without case, then the rate.
+        const auto at = std::find_if(groups.begin(), groups.end(), [&g](const Group &o) {
+            const int c = o.code.compare(g.code, Qt::CaseInsensitive);
+            return c > 0 || (c == 0 && o.rateValue >= g.rateValue);
+        });
+        if (at != groups.end() && at->code.compare(g.code, Qt::CaseInsensitive) == 0 && at->rateValue == g.rateValue) {
+            at->taxable += g.taxable;
+            at->igst += g.igst;
+            at->sgst += g.sgst;
+            at->cgst += g.cgst;
+            at->cess += g.cess;
+        } else {
+            groups.insert(at, g);
+        }
     }
+    writeDay();
     return rows;
 }
 

@@ -13,6 +13,7 @@
 #include "books/ContinueLedgerData.h"
 #include "books/DayBookData.h"
 #include "books/DayBookDetailedData.h"
+#include "books/OtherChargeReportData.h"
 #include "common/Db.h"
 #include "common/globals.h"
 #include "company/MaintenanceTools.h"
@@ -35,6 +36,7 @@
 #include "purchases/PurchaseBillList.h"
 #include "support/BooksGenerator.h"
 #include "support/GstReturnBooks.h"
+#include "support/StatementLog.h"
 #include "vouchers/GstVoucherList.h"
 #include "vouchers/PlainVoucherRegister.h"
 #include "vouchers/QuickVoucherRegister.h"
@@ -122,6 +124,7 @@ const QList<Case> &Cases()
         {"HSN summary", kGstSale,
          [](const Db &db, const QDate &f, const QDate &t) {
              return Cells(HsnSummaries::HSNCodeload(db, f, t).rows) +
+                    Cells(HsnSummaries::DateWiseLoad(db, f, t, QStringLiteral("'Sale'"))) +
                     Cells(HsnSummaries::SimpleLoad(db, f, t, QStringLiteral("'Sale'")));
          }},
         {"GSTR-2 B2B and HSN", kGstPurchase,
@@ -161,7 +164,8 @@ const QList<Case> &Cases()
         {"GST sale register", kGstSale,
          [](const Db &db, const QDate &f, const QDate &t) {
              return Cells(GstRegisters::SimpleLoad(db, f, t, QStringLiteral("'Sale'"), true).rows) +
-                    Cells(GstRegisters::ExpandLoad(db, f, t, QStringLiteral("'Sale'"), true).rows);
+                    Cells(GstRegisters::ExpandLoad(db, f, t, QStringLiteral("'Sale'"), true).rows) +
+                    Cells(GstRegisters::DateWiseLoad(db, f, t, QStringLiteral("'Sale'"), {}));
          }},
         {"GST self audit", kGstSale,
          [](const Db &db, const QDate &f, const QDate &t) {
@@ -248,6 +252,23 @@ const QList<Case> &Cases()
                  out += QStringLiteral("%1 %2 %3;").arg(r.kind, r.subType).arg(r.count);
              return out;
          }},
+        {"other-charge report", kPlainSale,
+         [](const Db &db, const QDate &f, const QDate &t) {
+             QString out;
+             for (const OtherChargeReport::Row &r : OtherChargeReport::Load(db, QStringLiteral("Freight"), f, t))
+                 out += QStringLiteral("%1 %2;").arg(r.voucherId).arg(r.amount, 0, 'f', 2);
+             return out;
+         },
+         "INSERT INTO BillSundryTransaction (VoucherID, BillSundryName, BillSundryType, OnValue, Amount) "
+         "VALUES (?, 'Freight', 'Additive', 0, 40)"},
+        {"unbalanced vouchers", kPlainSale,
+         [](const Db &db, const QDate &f, const QDate &t) {
+             QString out;
+             for (const RewriteBooks::MismatchRow &r : RewriteBooks::Mismatches(db, f, t))
+                 out += QStringLiteral("%1 %2 %3;").arg(r.voucherId).arg(r.lines).arg(r.diff, 0, 'f', 2);
+             return out;
+         },
+         "UPDATE Ledger SET Amount1 = Amount1 + 1 WHERE rowid = (SELECT min(rowid) FROM Ledger WHERE VoucherID = ?)"},
         {"order book", kOrder,
          [](const Db &db, const QDate &f, const QDate &t) {
              Orders::OrderBookFilter q;
@@ -314,6 +335,57 @@ TEST_F(PeriodDays, ATimedVoucherIsReadOnItsDayByEveryReader)
         Place(id, QStringLiteral("2025-05-01 09:30:00"));
         EXPECT_EQ(read(april, aprilEnd), aprilWithout) << "a voucher timed on the day after is not of the period";
         EXPECT_EQ(read(may, mayEnd), mayWith) << "but of the next";
+    }
+}
+
+// The statement with each period's days written as the closed range it
+// replaces ("column BETWEEN first AND last").
+QString AsBetween(QString sql)
+{
+    static const QRegularExpression days(
+        QStringLiteral("([\\w.+]+) >= '(\\d{4}-\\d\\d-\\d\\d)' AND \\1 < '(\\d{4}-\\d\\d-\\d\\d)'"));
+    for (QRegularExpressionMatch m = days.match(sql); m.hasMatch(); m = days.match(sql)) {
+        const QDate last = QDate::fromString(m.captured(3), Qt::ISODate).addDays(-1);
+        sql.replace(m.capturedStart(), m.capturedLength(),
+                    QStringLiteral("%1 BETWEEN '%2' AND '%3'").arg(m.captured(1), m.captured(2), last.toString(Qt::ISODate)));
+    }
+    return sql;
+}
+
+// The steps of a plan that read a table or an index (a sort it no longer
+// needs is no worse).
+std::string Reads(const QStringList &plan)
+{
+    QStringList reads;
+    for (const QString &step : plan)
+        if (step.startsWith(QLatin1String("SEARCH")) || step.startsWith(QLatin1String("SCAN")))
+            reads << step;
+    return reads.join(QLatin1Char('\n')).toStdString();
+}
+
+// The days read as "before the next day" keep every statement on the index
+// the closed range took: the plan reads the same tables through the same
+// indexes.
+TEST_F(PeriodDays, TheDaysKeepTheStatementsOnTheirIndexes)
+{
+    gCompanyDb.exec(QStringLiteral("ANALYZE"));
+    for (const Case &c : Cases()) {
+        SCOPED_TRACE(c.name);
+        QStringList statements;
+        {
+            StatementLog log(gCompanyDb);
+            c.read(gCompanyDb, QDate(2025, 4, 1), QDate(2025, 6, 30));
+            statements = log.take();
+        }
+        int compared = 0;
+        for (const QString &sql : statements) {
+            const QString between = AsBetween(sql);
+            if (between == sql)
+                continue;
+            ++compared;
+            EXPECT_EQ(Reads(QueryPlan(gCompanyDb, sql)), Reads(QueryPlan(gCompanyDb, between))) << sql.toStdString();
+        }
+        EXPECT_GT(compared, 0) << "the reader reads no period";
     }
 }
 
