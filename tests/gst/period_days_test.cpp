@@ -30,6 +30,7 @@
 #include "gst/Gstr4.h"
 #include "gst/Gstr9.h"
 #include "gst/HsnSummaries.h"
+#include "masters/AccountGroups.h"
 #include "orders/OrderBookData.h"
 #include "orders/OrderSummaryData.h"
 #include "printing/DesignedRegister.h"
@@ -269,6 +270,16 @@ const QList<Case> &Cases()
              return out;
          },
          "UPDATE Ledger SET Amount1 = Amount1 + 1 WHERE rowid = (SELECT min(rowid) FROM Ledger WHERE VoucherID = ?)"},
+        {"group balances on the last day", kPlainSale,
+         [](const Db &db, const QDate &, const QDate &t) {
+             QString out;
+             QSqlQuery groups = db.query(QStringLiteral("SELECT DISTINCT AccountsGroupName FROM Account"));
+             while (groups.next())
+                 for (const AccountGroups::AccountBalanceRow &r :
+                      AccountGroups::GroupLedgerBalances(db, groups.value(0).toString(), t))
+                     out += QStringLiteral("%1 %2;").arg(r.accountId).arg(r.balance, 0, 'f', 2);
+             return out;
+         }},
         {"order book", kOrder,
          [](const Db &db, const QDate &f, const QDate &t) {
              Orders::OrderBookFilter q;
@@ -339,15 +350,25 @@ TEST_F(PeriodDays, ATimedVoucherIsReadOnItsDayByEveryReader)
 }
 
 // The statement with each period's days written as the closed range it
-// replaces ("column BETWEEN first AND last").
+// replaces ("column BETWEEN first AND last"), or a statement of the days up
+// to one as "column <= last".
 QString AsBetween(QString sql)
 {
     static const QRegularExpression days(
         QStringLiteral("([\\w.+]+) >= '(\\d{4}-\\d\\d-\\d\\d)' AND \\1 < '(\\d{4}-\\d\\d-\\d\\d)'"));
+    static const QRegularExpression upTo(QStringLiteral("([\\w.+]+) < '(\\d{4}-\\d\\d-\\d\\d)'"));
+    const QString given = sql;
     for (QRegularExpressionMatch m = days.match(sql); m.hasMatch(); m = days.match(sql)) {
         const QDate last = QDate::fromString(m.captured(3), Qt::ISODate).addDays(-1);
         sql.replace(m.capturedStart(), m.capturedLength(),
                     QStringLiteral("%1 BETWEEN '%2' AND '%3'").arg(m.captured(1), m.captured(2), last.toString(Qt::ISODate)));
+    }
+    if (sql != given)
+        return sql;
+    for (QRegularExpressionMatch m = upTo.match(sql); m.hasMatch(); m = upTo.match(sql)) {
+        const QDate last = QDate::fromString(m.captured(2), Qt::ISODate).addDays(-1);
+        sql.replace(m.capturedStart(), m.capturedLength(),
+                    QStringLiteral("%1 <= '%2'").arg(m.captured(1), last.toString(Qt::ISODate)));
     }
     return sql;
 }
