@@ -177,14 +177,16 @@ QHash<qint64, double> OpeningsAt(const Db &db, const QDate &from)
 
 QList<Posting> PeriodPostings(const Db &db, const QList<qint64> &accountIds, const QDate &from, const QDate &to)
 {
-    static const QByteArray columns =
-        "SELECT AccountID, EntryDate, VoucherID, TranType, AccountName, OT5, OM6, DC, coalesce(Amount, 0), "
-        "coalesce(unit, 0), coalesce(Weight, 0), rowid FROM Ledger WHERE +EntryDate BETWEEN ?1 AND ?2 ";
     // "+": the date index is no way in. Through it every line would cost a
     // look-up of its row; the table is read in its own order instead (or
     // through the account index when accounts are named).
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("+EntryDate"), from, to);
+    const QByteArray columns =
+        "SELECT AccountID, EntryDate, VoucherID, TranType, AccountName, OT5, OM6, DC, coalesce(Amount, 0), "
+        "coalesce(unit, 0), coalesce(Weight, 0), rowid FROM Ledger WHERE " +
+        days.condition.toLatin1() + ' ';
     QList<Posting> out;
-    const QString f = DbValue::toIsoDate(from), t = DbValue::toIsoDate(to);
+    const QString f = days.values.at(0).toString(), t = days.values.at(1).toString();
     if (accountIds.isEmpty()) {
         ContinueLedgerDataParts::PostingStatement st(db.handle(), columns);
         st.bindText(1, f);
@@ -243,11 +245,13 @@ QString ItemDetailLine(const QString &item, double qty, double altQty, const QSt
 QHash<qint64, QString> ItemDetails(const Db &db, const QDate &from, const QDate &to)
 {
     QHash<qint64, QString> out;
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
     QSqlQuery q = db.query(
         QStringLiteral("SELECT VoucherID, ItemName, coalesce(Qty, 0), coalesce(AltQty, 0), Per, coalesce(SelectedPrice, 0), "
                        "coalesce(SubTotal, 0) FROM Inventory WHERE VoucherID IN "
-                       "(SELECT VoucherID FROM Ledger WHERE EntryDate BETWEEN ? AND ?) ORDER BY VoucherID, rowid"),
-        {DbValue::isoDate(from), DbValue::isoDate(to)});
+                       "(SELECT VoucherID FROM Ledger WHERE %1) ORDER BY VoucherID, rowid")
+            .arg(days.condition),
+        days.values);
     while (q.next()) {
         QString &text = out[q.value(0).toLongLong()];
         // Each line goes in front of the ones before it.

@@ -6,6 +6,7 @@
 #include "common/Db.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "printing/ReportPrintPipeline.h"
 
 namespace DayBook {
@@ -34,9 +35,11 @@ std::vector<Line> Load(const Db &db, const Query &query)
     const bool wholeTable = query.from.isValid() && query.to.isValid() && query.from.daysTo(query.to) > 62;
     QString sql = QStringLiteral(
         "SELECT l.VoucherID, l.EntryDate, l.TranType, l.AccountName, l.OM6, l.DC, l.Amount, l.rowid FROM Ledger l");
-    sql += wholeTable ? QStringLiteral(" NOT INDEXED WHERE l.EntryDate BETWEEN ? AND ?")
-                      : QStringLiteral(" WHERE l.rowid IN (SELECT rowid FROM Ledger WHERE EntryDate BETWEEN ? AND ?)");
-    QVariantList params{query.from, query.to};
+    const Balance::DaySpan days =
+        Balance::DaysOf(wholeTable ? QStringLiteral("l.EntryDate") : QStringLiteral("EntryDate"), query.from, query.to);
+    sql += wholeTable ? QStringLiteral(" NOT INDEXED WHERE ") + days.condition
+                      : QStringLiteral(" WHERE l.rowid IN (SELECT rowid FROM Ledger WHERE %1)").arg(days.condition);
+    QVariantList params = days.values;
     if (query.view == QLatin1String("DAY BOOK"))
         sql += QStringLiteral(" AND coalesce(l.TranType, '') NOT IN ") + QLatin1String(DayBookDataParts::kMyBookKinds);
     else if (query.view == QLatin1String("MY DAY BOOK"))

@@ -94,15 +94,21 @@ int WidthTwips(int column)
 std::vector<Row> Build(const Db &db, const QDate &from, const QDate &to, const Options &options)
 {
     using namespace DayBookDetailedParts;
-    const QVariantList period{from, to};
+    // Every read below takes the period's lines by their day, whatever time
+    // a line was stored with.
+    const Balance::DaySpan within = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
+    const QVariantList &period = within.values;
 
-    // The days with postings.
+    // The days with postings: a day once, however its lines' dates are stored.
     std::vector<QDate> days;
     {
-        DayBookSql::Reader r(db, QStringLiteral("SELECT DISTINCT EntryDate FROM Ledger WHERE EntryDate BETWEEN ? AND ? ORDER BY 1"),
+        DayBookSql::Reader r(db, QStringLiteral("SELECT DISTINCT EntryDate FROM Ledger WHERE %1 ORDER BY 1").arg(within.condition),
                              period);
-        while (r.next())
-            days.push_back(r.date(0));
+        while (r.next()) {
+            const QDate day = r.date(0);
+            if (days.empty() || days.back() != day)
+                days.push_back(day);
+        }
     }
     std::vector<Row> rows;
     if (days.empty())
@@ -118,10 +124,11 @@ std::vector<Row> Build(const Db &db, const QDate &from, const QDate &to, const O
     QHash<QDate, double> cashMoved;
     {
         DayBookSql::Reader r(db, QStringLiteral("SELECT EntryDate, coalesce(sum(Amount1), 0) FROM Ledger WHERE AccountID = 1 "
-                                                "AND EntryDate BETWEEN ? AND ? GROUP BY EntryDate"),
+                                                "AND %1 GROUP BY EntryDate")
+                                     .arg(within.condition),
                              period);
         while (r.next())
-            cashMoved.insert(r.date(0), r.number(1));
+            cashMoved[r.date(0)] += r.number(1);
     }
 
     // The accounts of each voucher's lines in stored order, for the first
@@ -129,8 +136,9 @@ std::vector<Row> Build(const Db &db, const QDate &from, const QDate &to, const O
     QHash<qint64, std::vector<qint64>> voucherAccounts;
     {
         DayBookSql::Reader r(db, QStringLiteral("SELECT VoucherID, coalesce(AccountID, 0) FROM Ledger WHERE VoucherID IN "
-                                                "(SELECT VoucherID FROM Ledger WHERE EntryDate BETWEEN ? AND ?) "
-                                                "ORDER BY VoucherID, rowid"),
+                                                "(SELECT VoucherID FROM Ledger WHERE %1) "
+                                                "ORDER BY VoucherID, rowid")
+                                     .arg(within.condition),
                              period);
         while (r.next())
             voucherAccounts[r.int64(0)].push_back(r.int64(1));
@@ -149,8 +157,9 @@ std::vector<Row> Build(const Db &db, const QDate &from, const QDate &to, const O
     QHash<qint64, Items> items;
     if (options.itemDetails) {
         DayBookSql::Reader r(db, QStringLiteral("SELECT VoucherID, ItemName, Qty, SelectedPrice, BasicAmount FROM Inventory "
-                                                "WHERE VoucherID IN (SELECT VoucherID FROM Ledger WHERE EntryDate BETWEEN ? "
-                                                "AND ? AND TranType IN ('Sale', 'Purchase')) ORDER BY VoucherID, rowid"),
+                                                "WHERE VoucherID IN (SELECT VoucherID FROM Ledger WHERE %1 "
+                                                "AND TranType IN ('Sale', 'Purchase')) ORDER BY VoucherID, rowid")
+                                     .arg(within.condition),
                              period);
         while (r.next()) {
             Items &it = items[r.int64(0)];
@@ -165,8 +174,9 @@ std::vector<Row> Build(const Db &db, const QDate &from, const QDate &to, const O
     QHash<QDate, std::pair<double, double>> salePurchase;
     if (options.dailySummary) {
         DayBookSql::Reader r(db, QStringLiteral("SELECT EntryDate, TransactionType, coalesce(sum(TotalAmount), 0) FROM Voucher "
-                                                "WHERE EntryDate BETWEEN ? AND ? AND TransactionType IN ('Sale', 'Purchase') "
-                                                "GROUP BY EntryDate, TransactionType"),
+                                                "WHERE %1 AND TransactionType IN ('Sale', 'Purchase') "
+                                                "GROUP BY EntryDate, TransactionType")
+                                     .arg(within.condition),
                              period);
         while (r.next()) {
             auto &sp = salePurchase[r.date(0)];
@@ -179,8 +189,9 @@ std::vector<Row> Build(const Db &db, const QDate &from, const QDate &to, const O
     QMap<QDate, std::vector<Entry>> entries;
     {
         DayBookSql::Reader r(db, QStringLiteral("SELECT EntryDate, AccountID, AccountName, TranType, VoucherID, Amount, DC, OM6 "
-                                                "FROM Ledger WHERE EntryDate BETWEEN ? AND ? AND AccountID <> 1 AND DC IN ('C', 'D') "
-                                                "ORDER BY EntryDate, DC, TranType, VoucherID, Amount DESC"),
+                                                "FROM Ledger WHERE %1 AND AccountID <> 1 AND DC IN ('C', 'D') "
+                                                "ORDER BY EntryDate, DC, TranType, VoucherID, Amount DESC")
+                                     .arg(within.condition),
                              period);
         while (r.next()) {
             Entry e;

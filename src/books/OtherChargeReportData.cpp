@@ -4,6 +4,7 @@
 #include "common/Db.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "printing/ReportPrintPipeline.h"
 
 namespace OtherChargeReport {
@@ -20,13 +21,16 @@ QStringList Heads(const Db &db)
 std::vector<Row> Load(const Db &db, const QString &head, const QDate &from, const QDate &to)
 {
     std::vector<Row> rows;
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), from, to);
+    QVariantList params{head};
+    params << days.values;
     // The text columns compare without regard to case; "=" takes the name whole.
     DayBookSql::Reader r(db, QStringLiteral(
         "SELECT b.VoucherID, v.EntryDate, v.TransactionType, v.PurchaseBillNo, v.TotalAmount, v.PartyName, b.OnValue, "
         "b.Percentage, b.BillSundryType, b.Amount FROM BillSundryTransaction b JOIN Voucher v ON v.VoucherID = b.VoucherID "
-        "WHERE coalesce(b.BillSundryName, '') = ? COLLATE NOCASE AND v.EntryDate BETWEEN ? AND ? "
-        "ORDER BY v.EntryDate, b.VoucherID, b.rowid"),
-                         {head, from, to});
+        "WHERE coalesce(b.BillSundryName, '') = ? COLLATE NOCASE AND %1 "
+        "ORDER BY v.EntryDate, b.VoucherID, b.rowid").arg(days.condition),
+                         params);
     while (r.next()) {
         Row row;
         row.voucherId = r.int64(0);

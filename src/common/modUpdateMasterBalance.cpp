@@ -847,19 +847,32 @@ QString BooksCondition(Books books, const QString &alias)
     return QStringLiteral("1 = 1");
 }
 
+namespace {
+// A day is whole: a line is on or before a day when it is before the next
+// one, whatever time it was stored with.
+QString onOrAfter(const QString &column) { return column + QStringLiteral(" >= ?"); }
+QString onOrBefore(const QString &column) { return column + QStringLiteral(" < ?"); }
+QVariant dayAfter(const QDate &to) { return DbValue::isoDate(to.isValid() ? to.addDays(1) : to); }
+}  // namespace
+
 QString DaysCondition(const QDate &from, const QDate &to, QVariantList *params, const QString &alias)
 {
     const QString date = alias.isEmpty() ? QStringLiteral("EntryDate") : alias + QStringLiteral(".EntryDate");
     QStringList parts;
     if (from.isValid()) {
-        parts << date + QStringLiteral(" >= ?");
+        parts << onOrAfter(date);
         *params << DbValue::toIsoDate(from);
     }
     if (to.isValid()) {
-        parts << date + QStringLiteral(" < ?");
-        *params << DbValue::toIsoDate(to.addDays(1));
+        parts << onOrBefore(date);
+        *params << dayAfter(to);
     }
     return parts.isEmpty() ? QStringLiteral("1 = 1") : parts.join(QStringLiteral(" AND "));
+}
+
+DaySpan DaysOf(const QString &column, const QDate &from, const QDate &to)
+{
+    return {onOrAfter(column) + QStringLiteral(" AND ") + onOrBefore(column), {DbValue::isoDate(from), dayAfter(to)}};
 }
 
 }  // namespace Balance

@@ -91,6 +91,18 @@ std::optional<qint64> AccountIdFromText(const QString &text);
 QString BooksCondition(Books books, const QString &alias = {});
 QString DaysCondition(const QDate &from, const QDate &to, QVariantList *params, const QString &alias = {});
 
+// The same days over any stored date column (a voucher's, a line's, an
+// order's due date, a return's invoice date), for statements that bind their
+// values in their own order: "column >= ? AND column < ?" and its two values,
+// from and the day after to. Both ends are closed: an invalid date binds NULL
+// and the condition then holds for no row. A column bare of a function keeps
+// the statement on the column's index, as BETWEEN did.
+struct DaySpan {
+    QString condition;
+    QVariantList values;
+};
+DaySpan DaysOf(const QString &column, const QDate &from, const QDate &to);
+
 }  // namespace Balance
 
 // Rewrites Account.Amount1 of every account of the open company as its

@@ -6,18 +6,21 @@
 #include "common/VoucherStore.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 
 namespace RewriteBooks {
 
 QList<CountRow> CountByKind(const Db &db, const QDate &from, const QDate &to)
 {
     // Empty and missing sub-kinds are one group; the empty one sorts first.
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
     QSqlQuery q = db.query(QStringLiteral(
                                "SELECT TransactionType, coalesce(SubType, '') AS st, count(*) FROM Voucher "
-                               "WHERE EntryDate BETWEEN ? AND ? "
+                               "WHERE %1 "
                                "AND coalesce(TransactionType, '') NOT IN ('Clear Sale Challan', 'Clear Purchase Challan') "
-                               "GROUP BY TransactionType, st ORDER BY TransactionType, st"),
-                           {DbValue::isoDate(from), DbValue::isoDate(to)});
+                               "GROUP BY TransactionType, st ORDER BY TransactionType, st")
+                               .arg(days.condition),
+                           days.values);
     QList<CountRow> out;
     while (q.next())
         out.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong()});
@@ -26,13 +29,16 @@ QList<CountRow> CountByKind(const Db &db, const QDate &from, const QDate &to)
 
 QList<MismatchRow> Mismatches(const Db &db, const QDate &from, const QDate &to)
 {
+    const Balance::DaySpan lines = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
+    const Balance::DaySpan vouchers = Balance::DaysOf(QStringLiteral("v.EntryDate"), from, to);
     QSqlQuery q = db.query(QStringLiteral(
                                "SELECT v.VoucherID, v.TransactionType, v.EntryDate, s.n, s.total FROM Voucher v "
                                "JOIN (SELECT VoucherID, count(*) AS n, coalesce(sum(Amount1), 0) AS total FROM Ledger "
-                               "      WHERE EntryDate BETWEEN ? AND ? GROUP BY VoucherID) s ON s.VoucherID = v.VoucherID "
-                               "WHERE v.EntryDate BETWEEN ? AND ? AND abs(s.total) >= 0.005 "
-                               "ORDER BY v.EntryDate, v.VoucherID"),
-                           {DbValue::isoDate(from), DbValue::isoDate(to), DbValue::isoDate(from), DbValue::isoDate(to)});
+                               "      WHERE %1 GROUP BY VoucherID) s ON s.VoucherID = v.VoucherID "
+                               "WHERE %2 AND abs(s.total) >= 0.005 "
+                               "ORDER BY v.EntryDate, v.VoucherID")
+                               .arg(lines.condition, vouchers.condition),
+                           lines.values + vouchers.values);
     QList<MismatchRow> out;
     while (q.next()) {
         const double diff = Round2(q.value(4).toDouble());
@@ -206,6 +212,7 @@ QList<Row> VoucherRun(const Db &db, const QDate &from, const QDate &to)
     QList<Row> out;
     out.append(heading(QStringLiteral("Checking All Voucher"), Run::Vouchers));
     out.append(heading(QStringLiteral("Checking ID Integrity"), Run::Vouchers));
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("t.EntryDate"), from, to);
     for (const OrphanCheck &c : kOrphanChecks) {
         const QString table = QString::fromLatin1(c.table);
         // Orphan ids come from the table's VoucherID index (one probe of
@@ -215,11 +222,11 @@ QList<Row> VoucherRun(const Db &db, const QDate &from, const QDate &to)
         const QString sql =
             QStringLiteral("SELECT %1 FROM %2 t WHERE t.VoucherID IN (SELECT d.VoucherID FROM "
                            "(SELECT DISTINCT VoucherID FROM %2) d WHERE NOT EXISTS "
-                           "(SELECT 1 FROM Voucher v WHERE v.VoucherID = d.VoucherID)) AND t.EntryDate BETWEEN ? AND ? "
-                           "UNION ALL SELECT %1 FROM %2 t WHERE t.VoucherID IS NULL AND t.EntryDate BETWEEN ? AND ? "
+                           "(SELECT 1 FROM Voucher v WHERE v.VoucherID = d.VoucherID)) AND %3 "
+                           "UNION ALL SELECT %1 FROM %2 t WHERE t.VoucherID IS NULL AND %3 "
                            "ORDER BY 1")
-                .arg(columns, table);
-        QSqlQuery q = db.query(sql, {DbValue::isoDate(from), DbValue::isoDate(to), DbValue::isoDate(from), DbValue::isoDate(to)});
+                .arg(columns, table, days.condition);
+        QSqlQuery q = db.query(sql, days.values + days.values);
         QList<Row> found;
         while (q.next()) {
             const QString head = QStringLiteral("     VoucherID = ") + accountIdText(q.value(0)) + QStringLiteral(" Date : ") +

@@ -5,6 +5,7 @@
 
 #include "common/Db.h"
 #include "common/Settings.h"
+#include "common/modUpdateMasterBalance.h"
 #include "company/UserRights.h"
 
 namespace TimelineData {
@@ -14,8 +15,9 @@ namespace {
 // The WHERE clause of the timeline's actions and its parameters.
 QString whereOf(const Filters &f, QVariantList &params)
 {
-    QString where = QStringLiteral("EntryDate >= ? AND EntryDate <= ?");
-    params << DbValue::toIsoDate(f.from) << DbValue::toIsoDate(f.to);
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), f.from, f.to);
+    QString where = days.condition;
+    params << days.values;
     auto equal = [&](const QString &column, const QString &text) {
         if (text.isEmpty())
             return;

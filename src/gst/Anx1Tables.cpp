@@ -6,6 +6,7 @@
 
 #include "common/Db.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "gst/GstKinds.h"
 #include "gst/Gstr1Sections.h"
 #include "gst/PlaceOfSupply.h"
@@ -75,7 +76,8 @@ QList<int> B2bWidths()
 
 Rows B2bLoad(const Db &db, const QDate &from, const QDate &to)
 {
-    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), from, to);
+    QVariantList params = days.values;
     // The party is joined, not looked up row by row: a party whose account
     // is gone shows empty party cells instead of stopping the list.
     QString sql = QStringLiteral(
@@ -83,7 +85,7 @@ Rows B2bLoad(const Db &db, const QDate &from, const QDate &to)
         "v.PurchaseBillNo, v.HSNCode, v.TransactionType, sum(v.TaxableAmt), sum(v.IGSTAmount), sum(v.CGSTAmount), "
         "sum(v.SGSTAmount), sum(v.AdditionalTaxAmount), sum(v.SpecialCessAmt), a.OT21, a.AccountName, a.OT23 "
         "FROM VAT v LEFT JOIN Account a ON a.AccountID = v.AccountID "
-        "WHERE v.EntryDate BETWEEN ? AND ? AND v.TaxSystem = 'GST' AND v.InputTaxCredit = 'Y' AND ");
+        "WHERE ") + days.condition + QStringLiteral(" AND v.TaxSystem = 'GST' AND v.InputTaxCredit = 'Y' AND ");
     sql += GstKinds::InFilter(QStringLiteral("v.TransactionType"), SaleSideKinds(), params);
     // Grouped with the date and voucher first, so the groups come out in the
     // list's order without a second sort.
@@ -200,11 +202,13 @@ Rows B2cLoad(const Db &db, const QDate &from, const QDate &to)
         "SELECT v.StateCode, v.IGSTPercentage, sum(v.TaxableAmt), sum(v.IGSTAmount), sum(v.CGSTAmount), "
         "sum(v.SGSTAmount), sum(v.AdditionalTaxAmount), sum(v.SpecialCessAmt) FROM VAT v WHERE ");
     sql += GstKinds::InFilter(QStringLiteral("v.TransactionType"), SaleSideKinds(), params);
-    sql += QStringLiteral(" AND v.EntryDate BETWEEN ? AND ? AND v.InputTaxCredit = 'N' AND v.IGSTPercentage <> 0 "
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), from, to);
+    sql += QStringLiteral(" AND ") + days.condition +
+           QStringLiteral(" AND v.InputTaxCredit = 'N' AND v.IGSTPercentage <> 0 "
                           "GROUP BY v.StateCode, v.IGSTPercentage, v.SGSTPercentage, v.CGSTPercentage, "
                           "v.AdditionalTaxPercentage ORDER BY v.StateCode, v.IGSTPercentage, v.SGSTPercentage, "
                           "v.CGSTPercentage, v.AdditionalTaxPercentage");
-    params << DbValue::isoDate(from) << DbValue::isoDate(to);
+    params << days.values;
     QSqlQuery q = db.query(sql, params);
     Rows rows;
     while (q.next()) {

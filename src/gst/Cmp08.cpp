@@ -6,6 +6,7 @@
 #include "common/Db.h"
 #include "common/XlsxBook.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "gst/Gstr3bExport.h"
 #include "gst/Gstr4.h"
 #include "gst/ReturnFiles.h"
@@ -65,20 +66,22 @@ QList<StatementRow> Statement(const Db &db, const QDate &from, const QDate &to)
     // The period's index entries of the kinds the statement reads, grouped by
     // what decides a row; of the purchases only the unregistered dealers'
     // count, so the others are left out before grouping.
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
     QSqlQuery q = db.query(
         QStringLiteral("SELECT TransactionType, coalesce(ZeroTaxType,''), coalesce(TaxationType,''), "
                        "coalesce(Region,''), coalesce(IGSTPercentage,0), coalesce(sum(TaxableAmt),0), "
                        "coalesce(sum(IGSTAmount),0), coalesce(sum(CGSTAmount),0), coalesce(sum(SGSTAmount),0), "
                        "coalesce(sum(AdditionalTaxAmount),0) FROM VAT "
                        "WHERE TransactionType IN ('Sale', 'Sale Return', 'Credit Note', 'CREDIT-NOTE') "
-                       "AND EntryDate BETWEEN ? AND ? GROUP BY 1, 2, 3, 4, 5 "
+                       "AND %1 GROUP BY 1, 2, 3, 4, 5 "
                        "UNION ALL "
                        "SELECT TransactionType, '', coalesce(TaxationType,''), coalesce(Region,''), "
                        "coalesce(IGSTPercentage,0), coalesce(sum(TaxableAmt),0), coalesce(sum(IGSTAmount),0), "
                        "coalesce(sum(CGSTAmount),0), coalesce(sum(SGSTAmount),0), coalesce(sum(AdditionalTaxAmount),0) "
-                       "FROM VAT WHERE TransactionType IN ('Purchase', 'Exp. Voucher') AND EntryDate BETWEEN ? AND ? "
-                       "AND TaxationType = 'Unregistered Dealer' GROUP BY 1, 3, 4, 5"),
-        {DbValue::isoDate(from), DbValue::isoDate(to), DbValue::isoDate(from), DbValue::isoDate(to)});
+                       "FROM VAT WHERE TransactionType IN ('Purchase', 'Exp. Voucher') AND %1 "
+                       "AND TaxationType = 'Unregistered Dealer' GROUP BY 1, 3, 4, 5")
+            .arg(days.condition),
+        days.values + days.values);
     while (q.next()) {
         const QString kind = q.value(0).toString();
         const QString zeroTax = q.value(1).toString();

@@ -1,10 +1,12 @@
 #include "gst/GstRegisters.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QMap>
 #include <QtSql/QSqlQuery>
 #include <sqlite3.h>
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 #include <tuple>
 
@@ -14,6 +16,7 @@
 #include "common/XlsxReader.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "gst/GstKinds.h"
 #include "gst/GstSelfAudit.h"
 
@@ -69,12 +72,13 @@ QString rupeesOfPaise(qint64 paise)
     return FormatIndianAmount(double(paise) / 100.0);
 }
 
-// "?, ?" period bounds and the kinds test for a query.
+// The period's days and the kinds test for a query.
 QString periodAndKinds(const QString &dateColumn, const QString &kindColumn, const QDate &from, const QDate &to,
                        const QStringList &kinds, QVariantList &params)
 {
-    params << DbValue::isoDate(from) << DbValue::isoDate(to);
-    return dateColumn + QStringLiteral(" BETWEEN ? AND ? AND ") + GstKinds::InFilter(kindColumn, kinds, params);
+    const Balance::DaySpan days = Balance::DaysOf(dateColumn, from, to);
+    params << days.values;
+    return days.condition + QStringLiteral(" AND ") + GstKinds::InFilter(kindColumn, kinds, params);
 }
 
 Columns columns(const QStringList &headings, const QList<int> &widths, const QString &alignment)
@@ -564,33 +568,51 @@ Rows DateWiseLoad(const Db &db, const QDate &from, const QDate &to, const QStrin
     QString where = periodAndKinds(QStringLiteral("EntryDate"), QStringLiteral("TransactionType"), from, to, rowKinds, params);
     where += QStringLiteral(" AND ") + classTest(pairs, params);
 
-    // Each day's bill range, over all its rates.
-    QHash<QString, QString> range;
+    // Each day's bill range, over all its rates. A day's rows stored in more
+    // than one form (bare, and with a time) come as a group a form: the
+    // range is the lowest and highest of them all.
+    QHash<QString, QPair<QVariant, QVariant>> range;
     {
         QSqlQuery q = db.query(QStringLiteral("SELECT EntryDate, min(PurchaseBillNo), max(PurchaseBillNo) FROM VAT WHERE ") +
                                    where + QStringLiteral(" GROUP BY EntryDate"),
                                params);
+        const auto below = [](const QVariant &a, const QVariant &b) {
+            return !a.isNull() && (b.isNull() || a.toString().compare(b.toString(), Qt::CaseInsensitive) < 0);
+        };
         while (q.next()) {
-            const QString low = q.value(1).isNull() ? QStringLiteral("0") : q.value(1).toString();
-            const QString high = q.value(2).isNull() ? QStringLiteral("0") : q.value(2).toString();
-            range.insert(dayText(q.value(0)), low + QStringLiteral(" To ") + high);
+            const QString day = dayText(q.value(0));
+            const auto known = range.constFind(day);
+            if (known == range.cend()) {
+                range.insert(day, {q.value(1), q.value(2)});
+                continue;
+            }
+            const QPair<QVariant, QVariant> was = *known;
+            range.insert(day, {below(q.value(1), was.first) ? q.value(1) : was.first,
+                               below(was.second, q.value(2)) || was.second.isNull() ? q.value(2) : was.second});
         }
     }
+    const auto rangeText = [&range](const QString &day) {
+        const auto known = range.constFind(day);
+        if (known == range.cend())
+            return QStringLiteral("0 To 0");
+        const auto shown = [](const QVariant &v) { return v.isNull() ? QStringLiteral("0") : v.toString(); };
+        return shown(known->first) + QStringLiteral(" To ") + shown(known->second);
+    };
     // Each day's bills of a listed class, every bill once.
     QHash<QString, double> billTotal;
     {
         QVariantList p;
         const QString vouchers = periodAndKinds(QStringLiteral("EntryDate"), QStringLiteral("TransactionType"), from, to,
                                                 VoucherKinds(rowKinds), p);
-        p << DbValue::isoDate(from) << DbValue::isoDate(to);
+        const Balance::DaySpan taxDays = Balance::DaysOf(QStringLiteral("t.EntryDate"), from, to);
+        p << taxDays.values;
         const QString classes = classTest(pairs, p);
         // Each voucher of the period tests its own tax rows (an index on the
         // voucher and class), instead of listing every tax row of the period.
         QSqlQuery q = db.query(QStringLiteral("SELECT EntryDate, coalesce(sum(TotalAmount), 0) FROM Voucher WHERE ") +
                                    vouchers +
-                                   QStringLiteral(" AND EXISTS (SELECT 1 FROM VAT t WHERE t.VoucherID = Voucher.VoucherID "
-                                                  "AND t.EntryDate BETWEEN ? AND ? AND ") +
-                                   classes + QStringLiteral(") GROUP BY EntryDate"),
+                                   QStringLiteral(" AND EXISTS (SELECT 1 FROM VAT t WHERE t.VoucherID = Voucher.VoucherID AND ") +
+                                   taxDays.condition + QStringLiteral(" AND ") + classes + QStringLiteral(") GROUP BY EntryDate"),
                                p);
         while (q.next())
             billTotal[dayText(q.value(0))] += q.value(1).toDouble();
@@ -602,24 +624,37 @@ Rows DateWiseLoad(const Db &db, const QDate &from, const QDate &to, const QStrin
                                           "coalesce(sum(SpecialCessAmt), 0) FROM VAT WHERE ") +
                                where + QStringLiteral(" GROUP BY EntryDate, 2 ORDER BY EntryDate, 2"),
                            params);
+    // A day's rows by rate, the day's groups of each stored form together.
     Rows rows;
-    QString previous;
-    bool first = true;
-    while (q.next()) {
-        const QString day = dayText(q.value(0));
-        QStringList line{day};
-        if (first || day != previous) {
+    std::optional<QString> day;
+    QMap<double, std::array<double, 5>> rates;
+    const auto writeDay = [&] {
+        bool first = true;
+        for (auto it = rates.cbegin(); it != rates.cend(); ++it) {
+            QStringList line{*day};
+            if (first)
+                line << *day << rangeText(*day) << Format2(billTotal.value(*day));
+            else
+                line << QString() << QString() << QString();
             first = false;
-            previous = day;
-            line << day << range.value(day, QStringLiteral("0 To 0")) << Format2(billTotal.value(day));
-        } else {
-            line << QString() << QString() << QString();
+            line << RateText(it.key()) + QStringLiteral(" %");
+            for (double v : it.value())
+                line << amountText(v);
+            rows.append(line);
         }
-        line << RateText(q.value(1).toDouble()) + QStringLiteral(" %");
-        for (int c = 2; c <= 6; ++c)
-            line << amountText(q.value(c).toDouble());
-        rows.append(line);
+        rates.clear();
+    };
+    while (q.next()) {
+        const QString stored = dayText(q.value(0));
+        if (day && *day != stored)
+            writeDay();
+        day = stored;
+        std::array<double, 5> &sums = rates[q.value(1).toDouble()];
+        for (int c = 0; c < 5; ++c)
+            sums[size_t(c)] += q.value(c + 2).toDouble();
     }
+    if (day)
+        writeDay();
     return rows;
 }
 

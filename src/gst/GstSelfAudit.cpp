@@ -4,6 +4,7 @@
 
 #include "common/Db.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "gst/GstKinds.h"
 
 namespace GstSelfAudit {
@@ -35,14 +36,16 @@ QList<Line> Load(const Db &db, Side side, const QDate &from, const QDate &to, co
         return lines;
     QVariantList params;
     const QString kinds = GstKinds::InFilter(QStringLiteral("v.TransactionType"), Kinds(side), params);
-    params << DbValue::isoDate(from) << DbValue::isoDate(to);
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), from, to);
+    params << days.values;
     // Every row of a voucher carries the bill's whole total: it is taken once.
     const QString sql = QStringLiteral(
         "SELECT v.PurchaseBillNo, v.VoucherID, v.EntryDate, v.AccountName, v.StateCode, v.GSTIN, v.Region, "
         "v.InputTaxCredit, v.TaxationType, sum(v.TaxableAmt), sum(v.IGSTAmount), sum(v.CGSTAmount), "
         "sum(v.SGSTAmount), max(v.TotalAmount) FROM VAT v WHERE ") +
                         kinds +
-                        QStringLiteral(" AND v.EntryDate BETWEEN ? AND ? GROUP BY v.PurchaseBillNo, v.AccountName, "
+                        QStringLiteral(" AND ") + days.condition +
+                        QStringLiteral(" GROUP BY v.PurchaseBillNo, v.AccountName, "
                                        "v.EntryDate, v.StateCode, v.GSTIN, v.Region, v.InputTaxCredit, v.TaxationType, "
                                        "v.VoucherID ORDER BY v.PurchaseBillNo, v.EntryDate");
     QSqlQuery q = db.query(sql, params);

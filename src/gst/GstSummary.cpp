@@ -8,6 +8,7 @@
 
 #include "common/Db.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "gst/GstKinds.h"
 
 namespace GstSummary {
@@ -100,14 +101,16 @@ Result Compute(const Db &company, const QDate &from, const QDate &to)
     SummarySection localPurchase, centralPurchase, localSale, centralSale, localRcm, centralRcm;
     SummarySums purchaseB2b, purchaseB2c, purchaseTotal, saleB2b, saleB2c, saleTotal, rcmTotal;
 
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
     QSqlQuery q = company.query(
         QStringLiteral("SELECT TransactionType, Region, TaxationType, TaxSystem, InputTaxCredit, SGSTPercentage, CGSTPercentage, "
                        "IGSTPercentage, TaxSlabID, TaxSlabName, TaxCategory, sum(TaxableAmt), sum(IGSTAmount), sum(CGSTAmount), "
                        "sum(SGSTAmount), sum(AdditionalTaxAmount), sum(SpecialCessAmt) FROM VAT "
-                       "WHERE EntryDate BETWEEN ? AND ? "
+                       "WHERE %1 "
                        "GROUP BY TransactionType, Region, TaxationType, TaxSystem, InputTaxCredit, SGSTPercentage, CGSTPercentage, "
-                       "IGSTPercentage, TaxSlabID, TaxSlabName, TaxCategory"),
-        {DbValue::toIsoDate(from), DbValue::toIsoDate(to)});
+                       "IGSTPercentage, TaxSlabID, TaxSlabName, TaxCategory")
+            .arg(days.condition),
+        days.values);
     const QStringList purchaseKinds = GstKinds::Parse(GstKinds::kPurchaseList);
     const QStringList saleKinds = GstKinds::Parse(GstKinds::kSaleList);
     while (q.next()) {

@@ -4,6 +4,7 @@
 
 #include "common/Db.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "gst/GstKinds.h"
 #include "gst/Gstr1Sections.h"
 #include "gst/PlaceOfSupply.h"
@@ -32,15 +33,18 @@ const char *const kNoteSelect =
     "coalesce(v.AdditionalTaxAmount, 0) + coalesce(v.SpecialCessAmt, 0), v.IGSTAmount, v.CGSTAmount, v.SGSTAmount, "
     "v.TaxationType "
     "FROM VAT v LEFT JOIN Voucher h ON h.VoucherID = v.VoucherID LEFT JOIN Account a ON a.AccountID = v.AccountID "
-    "WHERE v.TaxSystem = 'GST' AND v.InputTaxCredit = ? AND v.EntryDate BETWEEN ? AND ? AND ";
+    "WHERE v.TaxSystem = 'GST' AND v.InputTaxCredit = ? AND ";
 
 QSqlQuery noteQuery(const Db &db, const char *registered, const QDate &from, const QDate &to)
 {
-    QVariantList params{QString::fromLatin1(registered), DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), from, to);
+    QVariantList params{QString::fromLatin1(registered)};
+    params << days.values;
     const QString kinds = GstKinds::InFilter(
         QStringLiteral("v.TransactionType"),
         QStringList{"Credit-Note", "Credit.Note", "Sale Return", "Credit Note"}, params);
-    return db.query(QString::fromLatin1(kNoteSelect) + kinds + QStringLiteral(" ORDER BY v.EntryDate, v.VchNo, v.rowid"),
+    return db.query(QString::fromLatin1(kNoteSelect) + days.condition + QStringLiteral(" AND ") + kinds +
+                        QStringLiteral(" ORDER BY v.EntryDate, v.VchNo, v.rowid"),
                     params);
 }
 
@@ -176,15 +180,15 @@ Rows Lvwload(const Db &db, const QDate &from, const QDate &to, NoteKind kind)
     // Letter case is not compared, so "Credit-Note" stands for "CREDIT-NOTE" too.
     const QStringList kinds = kind == NoteKind::Debit ? QStringList{"Debit-Note", "Debit Note"}
                                                       : QStringList{"Credit-Note", "Credit Note"};
-    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), from, to);
+    QVariantList params = days.values;
     const QString kindTest = GstKinds::InFilter(QStringLiteral("v.TransactionType"), kinds, params);
     QSqlQuery q = db.query(
         QStringLiteral("SELECT v.VoucherID, v.PurchaseBillNo, v.EntryDate, h.OriginalInvoiceNo, h.OriginalInvoiceDate, "
                        "v.TotalAmount, v.IGSTPercentage, v.IGSTAmount, v.CGSTPercentage, v.CGSTAmount, "
                        "v.SGSTPercentage, v.SGSTAmount, v.AdditionalTaxPercentage, v.AdditionalTaxAmount, v.TaxableAmt "
-                       "FROM VAT v LEFT JOIN Voucher h ON h.VoucherID = v.VoucherID "
-                       "WHERE v.EntryDate BETWEEN ? AND ? AND ") +
-            kindTest + QStringLiteral(" ORDER BY v.EntryDate, v.VoucherID, v.rowid"),
+                       "FROM VAT v LEFT JOIN Voucher h ON h.VoucherID = v.VoucherID WHERE ") +
+            days.condition + QStringLiteral(" AND ") + kindTest + QStringLiteral(" ORDER BY v.EntryDate, v.VoucherID, v.rowid"),
         params);
     Rows rows;
     while (q.next()) {

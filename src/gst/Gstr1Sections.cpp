@@ -11,17 +11,13 @@
 
 #include "common/Db.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "gst/GstKinds.h"
 #include "gst/PlaceOfSupply.h"
 
 namespace Gstr1Sections {
 
 namespace gstr1_detail {
-
-QVariant iso(const QDate &d)
-{
-    return DbValue::isoDate(d);
-}
 
 QString text(const QVariant &v)
 {
@@ -89,6 +85,7 @@ Rows B2bload(const Db &db, const QDate &from, const QDate &to, bool zeroRate, bo
     // leaves the texts its tax rows carry (GSTIN, name), else empty ones.
     // The place of supply is the bill's, else the party's state. The return's
     // file reads these rows as they stand.
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), from, to);
     QString sql = QStringLiteral(
         "SELECT v.EntryDate, v.VoucherID, v.IGSTPercentage, v.CGSTPercentage, v.SGSTPercentage, v.TotalAmount, "
         "v.PurchaseBillNo, v.TaxationType, sum(v.TaxableAmt), sum(v.IGSTAmount), sum(v.CGSTAmount), "
@@ -96,7 +93,7 @@ Rows B2bload(const Db &db, const QDate &from, const QDate &to, bool zeroRate, bo
         "coalesce(nullif(trim(a.OT21), ''), trim(max(v.GSTIN))), coalesce(a.AccountName, max(v.PartyName)), "
         "coalesce(nullif(trim(v.StateCode), ''), a.OT23), v.AccountID "
         "FROM VAT v LEFT JOIN Account a ON a.AccountID = v.AccountID "
-        "WHERE v.EntryDate BETWEEN ? AND ? AND v.TransactionType = 'Sale' AND v.TaxSystem = 'GST' "
+        "WHERE ") + days.condition + QStringLiteral(" AND v.TransactionType = 'Sale' AND v.TaxSystem = 'GST' "
         "AND v.InputTaxCredit = 'Y'");
     if (!zeroRate)
         sql += QStringLiteral(" AND coalesce(v.IGSTPercentage, 0) <> 0");
@@ -108,7 +105,7 @@ Rows B2bload(const Db &db, const QDate &from, const QDate &to, bool zeroRate, bo
         "v.AdditionalTaxPercentage, v.TotalAmount, v.PurchaseBillNo, v.TaxationType, v.StateCode "
         // A bill's rates in the order its lines were entered.
         "ORDER BY v.EntryDate, v.VoucherID, min(v.rowid)");
-    QSqlQuery q = db.query(sql, {iso(from), iso(to)});
+    QSqlQuery q = db.query(sql, days.values);
     Rows rows;
     while (q.next()) {
         QStringList r;
@@ -207,20 +204,22 @@ const QStringList &b2csKinds()
 {
     return GstKinds::OutwardKinds();
 }
-// The inter-state invoices of unregistered parties above the limit of their date.
+// The inter-state invoices of unregistered parties above the limit of their
+// date: 2,50,000 through the last day of July 2024, 1,00,000 after it.
 const char *const kB2clTest = "(v.Region = 'Central' AND v.TransactionType = 'Sale' AND "
-                              "coalesce(v.TotalAmount, 0) > CASE WHEN v.EntryDate <= '2024-07-31' THEN 250000 "
+                              "coalesce(v.TotalAmount, 0) > CASE WHEN v.EntryDate < '2024-08-01' THEN 250000 "
                               "ELSE 100000 END)";
 }  // namespace gstr1_detail
 
 Rows B2csload(const Db &db, const QDate &from, const QDate &to, const QString &companyStateCode,
               const B2csOptions &options)
 {
-    QVariantList params{iso(from), iso(to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), from, to);
+    QVariantList params = days.values;
     QString sql = QStringLiteral(
         "SELECT v.StateCode, v.IGSTPercentage, v.SGSTPercentage, v.CGSTPercentage, v.AdditionalTaxPercentage, "
         "sum(v.TaxableAmt), sum(v.IGSTAmount), sum(v.SGSTAmount), sum(v.CGSTAmount), sum(v.AdditionalTaxAmount), "
-        "sum(v.SpecialCessAmt) FROM VAT v WHERE v.EntryDate BETWEEN ? AND ? AND ");
+        "sum(v.SpecialCessAmt) FROM VAT v WHERE ") + days.condition + QStringLiteral(" AND ");
     sql += GstKinds::InFilter(QStringLiteral("v.TransactionType"), b2csKinds(), params);
     sql += QStringLiteral(" AND v.InputTaxCredit = 'N'");
     if (!options.zeroRate)
@@ -324,16 +323,17 @@ QStringList B2clHeadings()
 
 B2clResult B2clload(const Db &db, const QDate &from, const QDate &to)
 {
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), from, to);
     const QString sql = QStringLiteral(
         "SELECT v.VoucherID, v.PurchaseBillNo, v.EntryDate, v.TotalAmount, v.StateCode, v.IGSTPercentage, "
         "sum(v.TaxableAmt), sum(v.IGSTAmount), sum(v.CGSTAmount), sum(v.SGSTAmount), "
         "sum(coalesce(v.AdditionalTaxAmount, 0) + coalesce(v.SpecialCessAmt, 0)) "
-        "FROM VAT v WHERE v.EntryDate BETWEEN ? AND ? AND v.InputTaxCredit = 'N' AND ") +
+        "FROM VAT v WHERE ") + days.condition + QStringLiteral(" AND v.InputTaxCredit = 'N' AND ") +
                         QString::fromLatin1(kB2clTest) +
                         QStringLiteral(" GROUP BY v.VoucherID, v.PurchaseBillNo, v.EntryDate, v.TotalAmount, "
                                        "v.StateCode, v.IGSTPercentage ORDER BY v.EntryDate, v.VoucherID, "
                                        "min(v.rowid)");
-    QSqlQuery q = db.query(sql, {iso(from), iso(to)});
+    QSqlQuery q = db.query(sql, days.values);
     B2clResult res;
     double bills = 0, taxable = 0, igst = 0, tax = 0, additional = 0;
     QSet<qint64> counted;
@@ -414,9 +414,11 @@ CancelledDocs cancelledDocs(const Db &db, const QStringList &kinds, const QVaria
         sql += QStringLiteral(" AND d.SaleTypeID = ?");
         params << series;
     }
-    sql += QStringLiteral(" AND d.EntryDate BETWEEN ? AND ? AND coalesce(d.PurchaseBillNo, '') <> '' "
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("d.EntryDate"), from, to);
+    sql += QStringLiteral(" AND ") + days.condition +
+           QStringLiteral(" AND coalesce(d.PurchaseBillNo, '') <> '' "
                           "AND NOT EXISTS (SELECT 1 FROM Voucher v WHERE v.PurchaseBillNo = d.PurchaseBillNo AND ");
-    params << iso(from) << iso(to);
+    params << days.values;
     sql += GstKinds::InFilter(QStringLiteral("v.TransactionType"), kinds, params);
     // Issued anew only within the deleted bill's own series: another series
     // numbered without a prefix holds the same numbers as bills of its own.
@@ -449,8 +451,9 @@ void docsRow(const Db &db, Rows &rows, const QString &nature, const QString &kin
         where += QStringLiteral(" AND SaleTypeID = ?");
         params << series;
     }
-    where += QStringLiteral(" AND EntryDate BETWEEN ? AND ?");
-    params << iso(from) << iso(to);
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
+    where += QStringLiteral(" AND ") + days.condition;
+    params << days.values;
     QSqlQuery q = db.query(QStringLiteral("SELECT min(VchNo), max(VchNo), "
                                           "coalesce(sum(CASE WHEN coalesce(PurchaseBillNo, '') <> '' THEN 1 ELSE 0 END), 0) "
                                           "FROM Voucher WHERE ") + where,
@@ -538,12 +541,14 @@ QStringList NilHeadings()
 
 Rows l1Load(const Db &db, const QDate &from, const QDate &to)
 {
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
     QSqlQuery q = db.query(
         QStringLiteral("SELECT Region, InputTaxCredit, ZeroTaxType, sum(TaxableAmt) FROM VAT "
-                       "WHERE TransactionType = 'Sale' AND coalesce(IGSTPercentage, 0) = 0 AND EntryDate BETWEEN ? AND ? "
+                       "WHERE TransactionType = 'Sale' AND coalesce(IGSTPercentage, 0) = 0 AND %1 "
                        "AND ZeroTaxType IN ('Nil Rated', 'Exempt', 'Non GST') AND Region IN ('Central', 'Local') "
-                       "AND InputTaxCredit IN ('Y', 'N') GROUP BY 1, 2, 3"),
-        {iso(from), iso(to)});
+                       "AND InputTaxCredit IN ('Y', 'N') GROUP BY 1, 2, 3")
+            .arg(days.condition),
+        days.values);
     QHash<QString, double> sums;  // "Central|Y|Nil Rated"
     while (q.next())
         sums[(text(q.value(0)) + QLatin1Char('|') + text(q.value(1)) + QLatin1Char('|') + text(q.value(2))).toLower()] +=
@@ -579,12 +584,14 @@ QStringList ExportHeadings()
 
 Rows LoadAllExportInvoice(const Db &db, const QDate &from, const QDate &to)
 {
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), from, to);
     QSqlQuery q = db.query(
         QStringLiteral("SELECT v.VoucherID, v.PurchaseBillNo, v.EntryDate, v.TotalAmount, v.IGSTPercentage, "
-                       "v.TaxableAmt FROM VAT v WHERE v.TransactionType = 'Sale' AND v.EntryDate BETWEEN ? AND ? "
+                       "v.TaxableAmt FROM VAT v WHERE v.TransactionType = 'Sale' AND %1 "
                        "AND v.SaleTypeID IN (SELECT SaleTypeID FROM SaleType WHERE Region = 'Central' "
-                       "AND TypeOfCentralTransaction = 'Export') ORDER BY v.EntryDate, v.VoucherID, v.rowid"),
-        {iso(from), iso(to)});
+                       "AND TypeOfCentralTransaction = 'Export') ORDER BY v.EntryDate, v.VoucherID, v.rowid")
+            .arg(days.condition),
+        days.values);
     Rows rows;
     while (q.next()) {
         const QString date = LongDate(DbValue::fromStoredDate(q.value(2)));

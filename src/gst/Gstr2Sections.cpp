@@ -6,6 +6,7 @@
 
 #include "common/Db.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "gst/GstKinds.h"
 #include "gst/Gstr1Sections.h"
 #include "gst/HsnSummaries.h"
@@ -120,7 +121,8 @@ Result B2bLoad(const Db &db, const Period &period)
     QVariantList params;
     const QString kinds =
         GstKinds::InFilter(QStringLiteral("TransactionType"), QStringList{"Purchase", "Exp. Voucher"}, params);
-    params << DbValue::isoDate(period.from) << DbValue::isoDate(period.to) << QStringLiteral("Y");
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), period.from, period.to);
+    params << days.values << QStringLiteral("Y");
     const QString region = regionTest(period, QStringLiteral("Region"), params);
     // One row per voucher, rate and tax category: a voucher's date, party,
     // bill number and total are the same on all its rows.
@@ -128,7 +130,7 @@ Result B2bLoad(const Db &db, const Period &period)
         QStringLiteral("SELECT VoucherID, GSTIN, PurchaseBillNo, EntryDate, StateCode, IGSTPercentage, "
                        "coalesce(sum(TaxableAmt), 0), coalesce(sum(IGSTAmount), 0), coalesce(sum(CGSTAmount), 0), "
                        "coalesce(sum(SGSTAmount), 0), coalesce(sum(AdditionalTaxAmount), 0) FROM VAT WHERE ") +
-            kinds + QStringLiteral(" AND EntryDate BETWEEN ? AND ? AND InputTaxCredit = ?") + region +
+            kinds + QStringLiteral(" AND ") + days.condition + QStringLiteral(" AND InputTaxCredit = ?") + region +
             QStringLiteral(" GROUP BY EntryDate, VoucherID, InputTaxCredit, StateCode, TaxCategory, IGSTPercentage, "
                            "GSTIN, PurchaseBillNo, TotalAmount "
                            "ORDER BY EntryDate, VoucherID, IGSTPercentage, TaxCategory"),
@@ -161,14 +163,15 @@ Columns UnregisteredColumns()
 
 Result UnregisteredLoad(const Db &db, const Period &period)
 {
-    QVariantList params{QStringLiteral("Purchase"), DbValue::isoDate(period.from), DbValue::isoDate(period.to),
-                        QStringLiteral("N")};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), period.from, period.to);
+    QVariantList params{QStringLiteral("Purchase")};
+    params << days.values << QStringLiteral("N");
     const QString region = regionTest(period, QStringLiteral("Region"), params);
     QSqlQuery q = db.query(
         QStringLiteral("SELECT VoucherID, PartyName, PurchaseBillNo, EntryDate, TotalAmount, StateCode, IGSTPercentage, "
                        "TaxableAmt, IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount FROM VAT "
-                       "WHERE TransactionType = ? AND EntryDate BETWEEN ? AND ? AND InputTaxCredit = ?") +
-            region + QStringLiteral(" ORDER BY EntryDate, VoucherID, rowid"),
+                       "WHERE TransactionType = ? AND ") +
+            days.condition + QStringLiteral(" AND InputTaxCredit = ?") + region + QStringLiteral(" ORDER BY EntryDate, VoucherID, rowid"),
         params);
     Result res;
     while (q.next()) {
@@ -248,7 +251,8 @@ Result NotesLoad(const Db &db, const Period &period, Supplier supplier)
     QVariantList params{supplier == Supplier::Registered ? QStringLiteral("Y") : QStringLiteral("N")};
     const QString kinds =
         GstKinds::InFilter(QStringLiteral("v.TransactionType"), QStringList{"Debit Note", "Purchase Return"}, params);
-    params << DbValue::isoDate(period.from) << DbValue::isoDate(period.to);
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), period.from, period.to);
+    params << days.values;
     // The original invoice comes from the note's own Voucher row (joined: a
     // tax row without one lists with empty original-invoice cells).
     QSqlQuery q = db.query(
@@ -256,7 +260,8 @@ Result NotesLoad(const Db &db, const Period &period, Supplier supplier)
                        "h.OriginalInvoiceDate, v.TotalAmount, v.IGSTPercentage, v.TaxableAmt, v.IGSTAmount, "
                        "v.CGSTAmount, v.SGSTAmount, v.AdditionalTaxAmount "
                        "FROM VAT v LEFT JOIN Voucher h ON h.VoucherID = v.VoucherID WHERE v.InputTaxCredit = ? AND ") +
-            kinds + QStringLiteral(" AND v.EntryDate BETWEEN ? AND ? ORDER BY v.EntryDate, v.VoucherID, v.rowid"),
+            kinds + QStringLiteral(" AND ") + days.condition +
+            QStringLiteral(" ORDER BY v.EntryDate, v.VoucherID, v.rowid"),
         params);
     Result res;
     while (q.next()) {
@@ -323,10 +328,11 @@ Rows NilLoad(const Db &db, const Period &period)
             params << QString::fromLatin1(l.region) << QString::fromLatin1(l.credit) << QString::fromLatin1(kind);
         }
     }
-    params << QStringLiteral("Purchase") << 0 << DbValue::isoDate(period.from) << DbValue::isoDate(period.to);
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), period.from, period.to);
+    params << QStringLiteral("Purchase") << 0 << days.values;
     QSqlQuery q = db.query(QStringLiteral("SELECT ") + cells.join(QStringLiteral(", ")) +
-                               QStringLiteral(" FROM VAT WHERE TransactionType = ? AND TaxPercentage = ? "
-                                              "AND EntryDate BETWEEN ? AND ?"),
+                               QStringLiteral(" FROM VAT WHERE TransactionType = ? AND TaxPercentage = ? AND ") +
+                               days.condition,
                            params);
     const bool has = q.next();
     Rows rows;
@@ -358,8 +364,9 @@ Result HsnLoad(const Db &db, const Period &period)
 {
     QVariantList params;
     const QString kinds = GstKinds::InFilter(QStringLiteral("TransactionType"), GstKinds::InwardKinds(), params);
-    params << DbValue::isoDate(period.from) << DbValue::isoDate(period.to);
-    const QString where = QStringLiteral(" WHERE ") + kinds + QStringLiteral(" AND EntryDate BETWEEN ? AND ?");
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), period.from, period.to);
+    params << days.values;
+    const QString where = QStringLiteral(" WHERE ") + kinds + QStringLiteral(" AND ") + days.condition;
     // A missing and an empty code are one group; codes group without case.
     QSqlQuery q = db.query(QStringLiteral("SELECT min(coalesce(HSNCode, '')), coalesce(sum(TaxableAmt), 0), "
                                           "coalesce(sum(IGSTAmount), 0), coalesce(sum(CGSTAmount), 0), "

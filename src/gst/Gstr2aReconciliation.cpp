@@ -5,6 +5,7 @@
 
 #include "common/Db.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 
 namespace Gstr2aRecon {
 
@@ -17,7 +18,7 @@ const char *const kPurchaseRows =
     "SELECT v.VoucherID, v.GSTIN, v.PurchaseBillNo, v.EntryDate, v.TotalAmount, v.IGSTPercentage, v.TaxableAmt, "
     "v.IGSTAmount, v.CGSTAmount, v.SGSTAmount, v.AdditionalTaxAmount, v.StateCode "
     "FROM VAT v LEFT JOIN Account a ON a.AccountID = v.PartyID LEFT JOIN Voucher h ON h.VoucherID = v.VoucherID "
-    "WHERE v.TransactionType = 'Purchase' AND v.EntryDate BETWEEN ? AND ? AND v.InputTaxCredit = 'Y' "
+    "WHERE v.TransactionType = 'Purchase' AND %2 AND v.InputTaxCredit = 'Y' "
     "AND v.IGSTPercentage <> 0 AND %1 EXISTS (SELECT 1 FROM GSTR2A g WHERE g.GSTIN = coalesce(a.OT21, '') "
     "AND g.inum = coalesce(h.PurchaseBillNo, '')) "
     "ORDER BY v.EntryDate, v.rowid";
@@ -28,7 +29,7 @@ const char *const kPurchaseRows =
 // GSTIN or number also meets a Null one, which only the second test sees.
 const char *const kPortalRows =
     "SELECT 0, g.GSTIN, g.inum, g.idt, g.val, g.rt, g.txval, g.iamt, g.camt, g.samt, g.csamt, g.pos "
-    "FROM GSTR2A g WHERE g.title = 'b2b' AND g.idt BETWEEN ? AND ? "
+    "FROM GSTR2A g WHERE g.title = 'b2b' AND %1 "
     "AND NOT EXISTS (SELECT 1 FROM Account a JOIN Voucher h ON h.PartyID = a.AccountID "
     "WHERE a.OT21 = g.GSTIN AND h.PurchaseBillNo = g.inum) "
     "AND NOT ((coalesce(g.GSTIN, '') = '' OR coalesce(g.inum, '') = '') AND EXISTS (SELECT 1 FROM Account a "
@@ -50,9 +51,11 @@ QList<Row> Load(const Db &db, List list, const QDate &from, const QDate &to)
     if (!from.isValid() || !to.isValid() || from > to)
         return rows;
     const bool portal = list == List::PortalOnly;
-    const QString sql = portal ? QString::fromLatin1(kPortalRows)
-                               : QString::fromLatin1(kPurchaseRows).arg(list == List::Matched ? QString() : QStringLiteral("NOT"));
-    QSqlQuery q = db.query(sql, {DbValue::isoDate(from), DbValue::isoDate(to)});
+    const Balance::DaySpan days = Balance::DaysOf(portal ? QStringLiteral("g.idt") : QStringLiteral("v.EntryDate"), from, to);
+    const QString sql = portal ? QString::fromLatin1(kPortalRows).arg(days.condition)
+                               : QString::fromLatin1(kPurchaseRows)
+                                     .arg(list == List::Matched ? QString() : QStringLiteral("NOT"), days.condition);
+    QSqlQuery q = db.query(sql, days.values);
     while (q.next()) {
         Row r;
         r.voucherId = q.value(0).toLongLong();

@@ -3,6 +3,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/modUpdateMasterBalance.h"
 
 namespace Gstr3b {
 
@@ -122,14 +123,15 @@ Figures Gstr3bFigures(const Db &db, const QDate &from, const QDate &to)
     QString marks;
     for (qsizetype i = 0; i < kinds.size(); ++i)
         marks += i ? QStringLiteral(",?") : QStringLiteral("?");
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
     QVariantList params = kinds;
-    params << DbValue::isoDate(from) << DbValue::isoDate(to);
+    params << days.values;
     QSqlQuery q = db.query(
         QStringLiteral("SELECT TransactionType, coalesce(ZeroTaxType,''), coalesce(TaxationType,''), coalesce(Region,''), "
                        "coalesce(sum(TaxableAmt),0), coalesce(sum(IGSTAmount),0), coalesce(sum(CGSTAmount),0), "
                        "coalesce(sum(SGSTAmount),0), coalesce(sum(AdditionalTaxAmount),0), coalesce(sum(SpecialCessAmt),0) "
-                       "FROM VAT WHERE TransactionType IN (%1) AND EntryDate BETWEEN ? AND ? GROUP BY 1, 2, 3, 4")
-            .arg(marks),
+                       "FROM VAT WHERE TransactionType IN (%1) AND %2 GROUP BY 1, 2, 3, 4")
+            .arg(marks, days.condition),
         params);
     while (q.next()) {
         VatGroup g;

@@ -8,6 +8,7 @@
 #include "common/ProgramFolder.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "gst/GstKinds.h"
 #include "printing/ReportPrintPipeline.h"
 
@@ -153,13 +154,14 @@ QList<PlaceSums> Table32Groups(const Db &db, const QDate &from, const QDate &to,
                                        : QStringLiteral("InputTaxCredit = 'N' AND coalesce(PartyID, 0) NOT IN ") + dealers;
     QVariantList params;
     const QString kinds = GstKinds::InFilter(QStringLiteral("TransactionType"), SaleKinds(), params);
-    params << DbValue::isoDate(from) << DbValue::isoDate(to);
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
+    params << days.values;
     QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(StateCode,'') AS Code, TransactionType, "
                                           "coalesce(ZeroTaxType,''), coalesce(sum(TaxableAmt),0), "
                                           "coalesce(sum(IGSTAmount),0) FROM VAT WHERE %1 "
-                                          "AND EntryDate BETWEEN ? AND ? AND Region = 'Central' AND %2 "
+                                          "AND %3 AND Region = 'Central' AND %2 "
                                           "GROUP BY 1, 2, 3 ORDER BY 1")
-                               .arg(kinds, filter),
+                               .arg(kinds, filter, days.condition),
                            params);
     QList<PlaceSums> groups;
     while (q.next()) {

@@ -9,6 +9,7 @@
 #include "common/XlsxBook.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "gst/Gstr3bExport.h"
 #include "printing/ReportPrintPipeline.h"
 
@@ -99,13 +100,15 @@ QString PlaceOfSupply(const QVariant &stateCode)
 Page InwardPage(const Db &db, const QDate &from, const QDate &to)
 {
     using namespace Gstr4Parts;
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), from, to);
     QSqlQuery q = db.query(
         QStringLiteral("SELECT v.VoucherID, a.OT21, v.PurchaseBillNo, v.EntryDate, v.TotalAmount, v.IGSTPercentage, "
                        "v.TaxableAmt, v.IGSTAmount, v.CGSTAmount, v.SGSTAmount, v.AdditionalTaxAmount, v.StateCode "
                        "FROM VAT v LEFT JOIN Account a ON a.AccountID = v.AccountID "
-                       "WHERE v.TransactionType IN ('Purchase', 'Exp. Voucher') AND v.EntryDate BETWEEN ? AND ? "
-                       "ORDER BY v.Date, v.VchNo, v.EntryDate, v.VoucherID, v.rowid"),
-        {DbValue::isoDate(from), DbValue::isoDate(to)});
+                       "WHERE v.TransactionType IN ('Purchase', 'Exp. Voucher') AND %1 "
+                       "ORDER BY v.Date, v.VchNo, v.EntryDate, v.VoucherID, v.rowid")
+            .arg(days.condition),
+        days.values);
     Page p;
     double bills = 0, taxable = 0, igst = 0, cgst = 0, sgst = 0, cess = 0;
     QSet<QString> counted;
@@ -147,15 +150,16 @@ Page InwardPage(const Db &db, const QDate &from, const QDate &to)
 Page NotesPage(const Db &db, const QDate &from, const QDate &to)
 {
     using namespace Gstr4Parts;
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), from, to);
     QSqlQuery q = db.query(
         QStringLiteral("SELECT v.VoucherID, a.OT21, h.OriginalInvoiceNo, h.OriginalInvoiceDate, v.VchNo, v.EntryDate, "
                        "v.IGSTPercentage, v.TaxableAmt, v.IGSTAmount, v.CGSTAmount, v.SGSTAmount, v.AdditionalTaxAmount, "
                        "v.StateCode FROM VAT v LEFT JOIN Account a ON a.AccountID = v.AccountID "
                        "LEFT JOIN Voucher h ON h.VoucherID = v.VoucherID "
-                       "WHERE v.TransactionType IN (%1) AND v.EntryDate BETWEEN ? AND ? AND v.TaxSystem = 'GST' "
+                       "WHERE v.TransactionType IN (%1) AND %2 AND v.TaxSystem = 'GST' "
                        "ORDER BY v.VoucherID, v.VchNo, v.rowid")
-            .arg(QLatin1String(kNoteKinds)),
-        {DbValue::isoDate(from), DbValue::isoDate(to)});
+            .arg(QLatin1String(kNoteKinds), days.condition),
+        days.values);
     Page p;
     double taxable = 0, igst = 0, cgst = 0, sgst = 0, cess = 0;
     while (q.next()) {
@@ -195,11 +199,13 @@ Page NotesPage(const Db &db, const QDate &from, const QDate &to)
 Rows TaxRows(const Db &db, const QDate &from, const QDate &to)
 {
     using namespace Gstr4Parts;
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
     QSqlQuery q = db.query(QStringLiteral("SELECT IGSTPercentage, coalesce(sum(TaxableAmt),0), coalesce(sum(CGSTAmount),0), "
                                           "coalesce(sum(SGSTAmount),0) FROM VAT WHERE TransactionType = 'Sale' "
-                                          "AND EntryDate BETWEEN ? AND ? AND TaxSystem = 'GST' "
-                                          "GROUP BY IGSTPercentage ORDER BY IGSTPercentage"),
-                           {DbValue::isoDate(from), DbValue::isoDate(to)});
+                                          "AND %1 AND TaxSystem = 'GST' "
+                                          "GROUP BY IGSTPercentage ORDER BY IGSTPercentage")
+                               .arg(days.condition),
+                           days.values);
     Rows out;
     while (q.next())
         out.append({{asStored(q.value(0)), fixed(q.value(1)), fixed(q.value(2)), fixed(q.value(3))}, false});
@@ -209,14 +215,16 @@ Rows TaxRows(const Db &db, const QDate &from, const QDate &to)
 Page PartyPage(const Db &db, const QDate &from, const QDate &to)
 {
     using namespace Gstr4Parts;
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), from, to);
     QSqlQuery q = db.query(
         QStringLiteral("SELECT a.OT21, a.AccountName, v.IGSTPercentage, coalesce(sum(v.TaxableAmt),0), "
                        "coalesce(sum(v.IGSTAmount),0), coalesce(sum(v.CGSTAmount),0), coalesce(sum(v.SGSTAmount),0), "
                        "coalesce(sum(v.AdditionalTaxAmount),0) + coalesce(sum(v.SpecialCessAmt),0) "
                        "FROM VAT v JOIN Account a ON a.AccountID = v.PartyID "
-                       "WHERE v.TransactionType IN ('Purchase', 'Exp. Voucher') AND v.EntryDate BETWEEN ? AND ? "
-                       "GROUP BY a.AccountID, v.IGSTPercentage ORDER BY a.AccountName, a.AccountID, v.IGSTPercentage"),
-        {DbValue::isoDate(from), DbValue::isoDate(to)});
+                       "WHERE v.TransactionType IN ('Purchase', 'Exp. Voucher') AND %1 "
+                       "GROUP BY a.AccountID, v.IGSTPercentage ORDER BY a.AccountName, a.AccountID, v.IGSTPercentage")
+            .arg(days.condition),
+        days.values);
     Page p;
     double value = 0, taxable = 0, igst = 0, cgst = 0, sgst = 0, cess = 0;
     while (q.next()) {

@@ -8,6 +8,7 @@
 #include "common/ProgramFolder.h"
 #include "common/XlsxBook.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "gst/Gstr3bExport.h"
 #include "gst/Gstr3bStatement.h"
 
@@ -39,14 +40,15 @@ QString rateKey(const QString &code, double rate)
 Rows Table4(const Db &db, const QDate &from, const QDate &to)
 {
     using namespace Gstr9Parts;
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
     QSqlQuery q = db.query(QStringLiteral("SELECT upper(InputTaxCredit), coalesce(sum(TaxableAmt),0), "
                                           "coalesce(sum(CGSTAmount),0), coalesce(sum(SGSTAmount),0), "
                                           "coalesce(sum(IGSTAmount),0), coalesce(sum(AdditionalTaxAmount),0) + "
                                           "coalesce(sum(SpecialCessAmt),0) FROM VAT WHERE TransactionType IN (%1) "
-                                          "AND EntryDate BETWEEN ? AND ? AND upper(InputTaxCredit) IN ('N','Y') "
+                                          "AND %2 AND upper(InputTaxCredit) IN ('N','Y') "
                                           "GROUP BY 1")
-                               .arg(QLatin1String(kSaleKinds)),
-                           {DbValue::isoDate(from), DbValue::isoDate(to)});
+                               .arg(QLatin1String(kSaleKinds), days.condition),
+                           days.values);
     QHash<QString, QStringList> figures;
     while (q.next()) {
         QStringList f;
@@ -149,13 +151,14 @@ Rows HsnTable(const Db &db, Hsn table, const QDate &from, const QDate &to)
 {
     using namespace Gstr9Parts;
     const QString kinds = QLatin1String(table == Hsn::Outward ? kOutwardKinds : kInwardKinds);
-    const QVariantList period{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
+    const QVariantList &period = days.values;
     QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(HSNCode,'') AS Code, coalesce(IGSTPercentage,0) AS Rate, "
                                           "coalesce(sum(TaxableAmt),0), coalesce(sum(IGSTAmount),0), "
                                           "coalesce(sum(CGSTAmount),0), coalesce(sum(SGSTAmount),0), "
                                           "coalesce(sum(AdditionalTaxAmount),0) FROM VAT WHERE TransactionType IN (%1) "
-                                          "AND EntryDate BETWEEN ? AND ? GROUP BY Code, Rate ORDER BY Code, Rate")
-                               .arg(kinds),
+                                          "AND %2 GROUP BY Code, Rate ORDER BY Code, Rate")
+                               .arg(kinds, days.condition),
                            period);
     struct Group {
         QString code;
@@ -178,9 +181,9 @@ Rows HsnTable(const Db &db, Hsn table, const QDate &from, const QDate &to)
     QHash<QString, double> quantities;
     QSqlQuery n = db.query(QStringLiteral("SELECT coalesce(HSNCode,'') AS Code, coalesce(IGSTPercentage,0) AS Rate, "
                                           "coalesce(sum(Qty),0) FROM Inventory WHERE VoucherID IN (SELECT VoucherID "
-                                          "FROM VAT WHERE TransactionType IN (%1) AND EntryDate BETWEEN ? AND ?) "
+                                          "FROM VAT WHERE TransactionType IN (%1) AND %2) "
                                           "GROUP BY Code, Rate")
-                               .arg(kinds),
+                               .arg(kinds, days.condition),
                            period);
     while (n.next())
         quantities.insert(rateKey(n.value(0).toString().toUpper(), n.value(1).toDouble()), n.value(2).toDouble());

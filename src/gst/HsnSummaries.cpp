@@ -3,13 +3,16 @@
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtSql/QSqlQuery>
+#include <algorithm>
 #include <bit>
+#include <vector>
 
 #include "common/Db.h"
 #include "common/DbRowReader.h"
 #include "common/XlsxBook.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "gst/GstKinds.h"
 #include "gst/Gstr1Sections.h"
 
@@ -80,9 +83,10 @@ QStringList HsnHeadings()
 HsnResult HSNCodeload(const Db &db, const QDate &from, const QDate &to)
 {
     using namespace hsn_detail;
-    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
+    QVariantList params = days.values;
     const QString kindTest = GstKinds::InFilter(QStringLiteral("TransactionType"), outwardKinds(), params);
-    const QString listed = QStringLiteral("FROM VAT WHERE EntryDate BETWEEN ? AND ? AND ") + kindTest;
+    const QString listed = QStringLiteral("FROM VAT WHERE ") + days.condition + QStringLiteral(" AND ") + kindTest;
     QSqlQuery q = db.query(QStringLiteral("SELECT HSNCode, coalesce(sum(TaxableAmt), 0), coalesce(sum(IGSTAmount), 0), "
                                           "coalesce(sum(SGSTAmount), 0), coalesce(sum(CGSTAmount), 0), "
                                           "coalesce(sum(AdditionalTaxAmount), 0), coalesce(sum(SpecialCessAmt), 0) ") +
@@ -136,9 +140,10 @@ HsnResult HSNCodeload(const Db &db, const QDate &from, const QDate &to)
 QList<HsnFilingRow> HsnFilingLoad(const Db &db, const QDate &from, const QDate &to)
 {
     using namespace hsn_detail;
-    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
+    QVariantList params = days.values;
     const QString kindTest = GstKinds::InFilter(QStringLiteral("TransactionType"), outwardKinds(), params);
-    const QString listed = QStringLiteral("FROM VAT WHERE EntryDate BETWEEN ? AND ? AND ") + kindTest;
+    const QString listed = QStringLiteral("FROM VAT WHERE ") + days.condition + QStringLiteral(" AND ") + kindTest;
     const QString half = QStringLiteral("CASE WHEN InputTaxCredit = 'Y' THEN 1 ELSE 0 END");
     QList<HsnFilingRow> rows;
     QSqlQuery q = db.query(QStringLiteral("SELECT ") + half +
@@ -211,10 +216,11 @@ QList<HsnFilingRow> HsnFilingLoad(const Db &db, const QDate &from, const QDate &
 QHash<QString, QStringList> BillsOfCodes(const Db &db, const QDate &from, const QDate &to)
 {
     using namespace hsn_detail;
-    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
+    QVariantList params = days.values;
     const QString kindTest = GstKinds::InFilter(QStringLiteral("TransactionType"), outwardKinds(), params);
-    QSqlQuery q = db.query(QStringLiteral("SELECT HSNCode, PurchaseBillNo, min(EntryDate) FROM VAT "
-                                          "WHERE EntryDate BETWEEN ? AND ? AND ") +
+    QSqlQuery q = db.query(QStringLiteral("SELECT HSNCode, PurchaseBillNo, min(EntryDate) FROM VAT WHERE ") +
+                               days.condition + QStringLiteral(" AND ") +
                                kindTest + QStringLiteral(" GROUP BY HSNCode, PurchaseBillNo ORDER BY 3, 2"),
                            params);
     QHash<QString, QStringList> bills;
@@ -283,7 +289,8 @@ QStringList DateWiseHeadings()
 
 Rows DateWiseLoad(const Db &db, const QDate &from, const QDate &to, const QString &kinds)
 {
-    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
+    QVariantList params = days.values;
     // The kind is tested on the entries of the date-first index ("+" keeps
     // the planner off the kind-first indexes): its order is the grouping's,
     // so the rows come out grouped without a sort.
@@ -292,8 +299,8 @@ Rows DateWiseLoad(const Db &db, const QDate &from, const QDate &to, const QStrin
         db,
         QStringLiteral("SELECT EntryDate, HSNCode, IGSTPercentage, coalesce(sum(TaxableAmt), 0), "
                        "coalesce(sum(IGSTAmount), 0), coalesce(sum(SGSTAmount), 0), coalesce(sum(CGSTAmount), 0), "
-                       "coalesce(sum(AdditionalTaxAmount), 0) FROM VAT WHERE EntryDate BETWEEN ? AND ? AND ") +
-            kindTest +
+                       "coalesce(sum(AdditionalTaxAmount), 0) FROM VAT WHERE ") +
+            days.condition + QStringLiteral(" AND ") + kindTest +
             QStringLiteral(" GROUP BY EntryDate, HSNCode, IGSTPercentage ORDER BY EntryDate, HSNCode, IGSTPercentage"),
         params);
     Rows rows;
@@ -306,11 +313,34 @@ Rows DateWiseLoad(const Db &db, const QDate &from, const QDate &to, const QStrin
     QHash<quint64, QString> rateTexts;
     const QString zero = Format2(0.0);
     const auto amount = [&zero](double v) { return v == 0 ? zero : Format2(v); };
+    // A day's groups, written when the next day starts. A day whose rows are
+    // stored in more than one form (bare, and with a time) comes as groups of
+    // each form: they are the day's, by code and rate.
+    struct Group {
+        QString code, rate;
+        double rateValue, taxable, igst, sgst, cgst, cess;
+    };
+    std::vector<Group> groups;
+    bool again = false;  // a further stored form of the day
+    const auto writeDay = [&] {
+        for (const Group &g : groups)
+            rows.append({dayText, g.code, QString(), amount(g.taxable), g.rate, amount(g.igst), amount(g.sgst),
+                         amount(g.cgst), amount(g.cess), amount(g.taxable + g.igst + g.sgst + g.cgst + g.cess)});
+        groups.clear();
+    };
+    bool started = false;
     while (r.next()) {
         const QByteArrayView day = r.utf8(0);
-        if (rows.isEmpty() || day != storedDay) {
+        if (!started || day != storedDay) {
             storedDay = day.toByteArray();
-            dayText = FormatDMY(DbValue::fromStoredDate(r.isNull(0) ? QVariant() : QVariant(QString::fromUtf8(day))));
+            const QString text =
+                FormatDMY(DbValue::fromStoredDate(r.isNull(0) ? QVariant() : QVariant(QString::fromUtf8(day))));
+            again = started && text == dayText;
+            if (!again) {
+                writeDay();
+                dayText = text;
+            }
+            started = true;
         }
         QString code = QStringLiteral("0");
         if (!r.isNull(1)) {
@@ -324,11 +354,27 @@ Rows DateWiseLoad(const Db &db, const QDate &from, const QDate &to, const QStrin
         auto rateText = rateTexts.constFind(std::bit_cast<quint64>(rate));
         if (rateText == rateTexts.constEnd())
             rateText = rateTexts.insert(std::bit_cast<quint64>(rate), PlainNumber(rate));
-        const double taxable = r.number(3), igst = r.number(4), sgst = r.number(5), cgst = r.number(6),
-                     cess = r.number(7);
-        rows.append({dayText, code, QString(), amount(taxable), rateText.value(), amount(igst), amount(sgst),
-                     amount(cgst), amount(cess), amount(taxable + igst + sgst + cgst + cess)});
+        const Group g{code, rateText.value(), rate, r.number(3), r.number(4), r.number(5), r.number(6), r.number(7)};
+        if (!again) {
+            groups.push_back(g);
+            continue;
+        }
+        // In the statement's order: the code without case, then the rate.
+        const auto at = std::find_if(groups.begin(), groups.end(), [&g](const Group &o) {
+            const int c = o.code.compare(g.code, Qt::CaseInsensitive);
+            return c > 0 || (c == 0 && o.rateValue >= g.rateValue);
+        });
+        if (at != groups.end() && at->code.compare(g.code, Qt::CaseInsensitive) == 0 && at->rateValue == g.rateValue) {
+            at->taxable += g.taxable;
+            at->igst += g.igst;
+            at->sgst += g.sgst;
+            at->cgst += g.cgst;
+            at->cess += g.cess;
+        } else {
+            groups.insert(at, g);
+        }
     }
+    writeDay();
     return rows;
 }
 
@@ -345,9 +391,10 @@ QStringList QtyRegisterHeadings()
 
 Rows SimpleLoad(const Db &db, const QDate &from, const QDate &to, const QString &kinds)
 {
-    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
+    QVariantList params = days.values;
     const QString kindTest = GstKinds::InFilter(QStringLiteral("TransactionType"), kinds, params);
-    const QString listed = QStringLiteral(" WHERE EntryDate BETWEEN ? AND ? AND ") + kindTest;
+    const QString listed = QStringLiteral(" WHERE ") + days.condition + QStringLiteral(" AND ") + kindTest;
     // The pieces of each voucher's item lines by code, in one query.
     QHash<QString, double> pieces;
     QSqlQuery p = db.query(QStringLiteral("SELECT n.VoucherID, n.HSNCode, coalesce(sum(n.Qty), 0) FROM Inventory n "
@@ -356,15 +403,15 @@ Rows SimpleLoad(const Db &db, const QDate &from, const QDate &to, const QString 
                            params);
     while (p.next())
         pieces[p.value(0).toString() + QLatin1Char('|') + CodeKey(p.value(1))] += p.value(2).toDouble();
-    QVariantList rowParams{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan rowDays = Balance::DaysOf(QStringLiteral("v.EntryDate"), from, to);
+    QVariantList rowParams = rowDays.values;
     const QString rowKinds = GstKinds::InFilter(QStringLiteral("v.TransactionType"), kinds, rowParams);
     QSqlQuery q = db.query(
         QStringLiteral("SELECT v.VoucherID, v.EntryDate, v.PurchaseBillNo, v.PartyName, a.OT21, v.HSNCode, v.ON9, "
                        "v.TaxableAmt, v.IGSTPercentage, v.SGSTAmount, v.CGSTAmount, v.IGSTAmount, "
                        "coalesce(v.AdditionalTaxAmount, 0) + coalesce(v.SpecialCessAmt, 0) "
-                       "FROM VAT v LEFT JOIN Account a ON a.AccountID = v.PartyID "
-                       "WHERE v.EntryDate BETWEEN ? AND ? AND ") +
-            rowKinds + QStringLiteral(" ORDER BY v.EntryDate, v.VchNo, v.VoucherID, v.rowid"),
+                       "FROM VAT v LEFT JOIN Account a ON a.AccountID = v.PartyID WHERE ") +
+            rowDays.condition + QStringLiteral(" AND ") + rowKinds + QStringLiteral(" ORDER BY v.EntryDate, v.VchNo, v.VoucherID, v.rowid"),
         rowParams);
     auto text = [](const QVariant &v) { return v.isNull() ? QString() : v.toString(); };
     auto num = [](const QVariant &v) { return v.isNull() ? 0.0 : v.toDouble(); };

@@ -8,6 +8,7 @@
 #include "common/Gstin.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "gst/GstKinds.h"
 
 namespace PortalCheck {
@@ -72,7 +73,8 @@ QStringList RateProblems(const Db &db, const QDate &from, const QDate &to, Suppl
     QString allowed;
     for (double r : Rates())
         allowed += (allowed.isEmpty() ? QString() : QStringLiteral(",")) + QString::number(hundredths(r));
-    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
+    QVariantList params = days.values;
     QString kinds;
     if (supplies != Supplies::All)
         kinds = QStringLiteral(" AND ") +
@@ -80,10 +82,10 @@ QStringList RateProblems(const Db &db, const QDate &from, const QDate &to, Suppl
                                    supplies == Supplies::Outward ? GstKinds::OutwardKinds() : GstKinds::InwardKinds(),
                                    params);
     QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(IGSTPercentage,0), TransactionType, PurchaseBillNo, VchNo, "
-                                          "EntryDate FROM VAT WHERE EntryDate BETWEEN ? AND ? AND "
+                                          "EntryDate FROM VAT WHERE %3 AND "
                                           "CAST(round(coalesce(IGSTPercentage,0) * 100) AS INTEGER) NOT IN (%1)%2 "
                                           "ORDER BY 1, EntryDate, VoucherID, rowid")
-                               .arg(allowed, kinds),
+                               .arg(allowed, kinds, days.condition),
                            params);
     QStringList out;
     qint64 rate = 0;

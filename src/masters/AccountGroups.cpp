@@ -216,13 +216,17 @@ QList<AccountBalanceRow> GroupAccountsWithBalances(const Db &db, qint64 groupId,
 QList<AccountBalanceRow> GroupLedgerBalances(const Db &db, const QString &groupName, const QDate &upTo)
 {
     QList<AccountBalanceRow> rows;
+    QVariantList params;
+    const QString upToDay = Balance::DaysCondition(QDate(), upTo, &params, QStringLiteral("l"));
+    params << groupName;
     QSqlQuery q = db.query(
         QStringLiteral("SELECT a.AccountID, coalesce(a.AccountName,''), "
                        "CASE WHEN a.DC = 'D' COLLATE BINARY THEN coalesce(a.OpBal,0) ELSE -coalesce(a.OpBal,0) END + "
                        "coalesce((SELECT sum(CASE WHEN l.DC = 'D' COLLATE BINARY THEN l.Amount ELSE -l.Amount END) "
-                       "FROM Ledger l WHERE l.AccountID = a.AccountID AND l.EntryDate <= ?),0) "
-                       "FROM Account a WHERE a.AccountsGroupName = ? ORDER BY a.AccountName, a.AccountID"),
-        {DbValue::toIsoDate(upTo), groupName});
+                       "FROM Ledger l WHERE l.AccountID = a.AccountID AND %1),0) "
+                       "FROM Account a WHERE a.AccountsGroupName = ? ORDER BY a.AccountName, a.AccountID")
+            .arg(upToDay),
+        params);
     while (q.next()) {
         const double b = q.value(2).toDouble();
         if (Format2(b) == QLatin1String("0.00") || Format2(b) == QLatin1String("-0.00"))

@@ -8,6 +8,7 @@
 #include "common/Db.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "printing/ReportPrintPipeline.h"
 
 namespace MeasurementRegister {
@@ -41,8 +42,9 @@ const QStringList &SearchModes()
 
 QList<Line> Load(const Db &db, const QDate &from, const QDate &to, const std::array<Search, 3> &searches)
 {
-    QString where = QStringLiteral("t.TransactionType = 'Order' AND t.EntryDate >= ? AND t.EntryDate <= ?");
-    QVariantList params{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("t.EntryDate"), from, to);
+    QString where = QStringLiteral("t.TransactionType = 'Order' AND ") + days.condition;
+    QVariantList params = days.values;
     for (const Search &s : searches) {
         const QString c = measurement_register_data::condition(s.mode);
         if (s.text.isEmpty() || c.isEmpty())

@@ -110,8 +110,10 @@ QList<OrderBookRow> LoadOrderBook(const Db &db, const OrderBookFilter &f)
         "WHERE v.TransactionType = 'Order' AND v.SubType = 'Target'");
     sql += filterCondition(1, f.choice1, f.text1, params);
     sql += filterCondition(2, f.choice2, f.text2, params);
-    sql += f.byDueDate ? QStringLiteral(" AND v.DueDate BETWEEN ? AND ?") : QStringLiteral(" AND v.EntryDate BETWEEN ? AND ?");
-    params << DbValue::toIsoDate(f.from) << DbValue::toIsoDate(f.to);
+    const Balance::DaySpan days =
+        Balance::DaysOf(f.byDueDate ? QStringLiteral("v.DueDate") : QStringLiteral("v.EntryDate"), f.from, f.to);
+    sql += QStringLiteral(" AND ") + days.condition;
+    params << days.values;
     sql += QStringLiteral(" ORDER BY v.EntryDate, v.VchNo");
     QSqlQuery q = db.query(sql, params);
     QList<OrderBookRow> rows;

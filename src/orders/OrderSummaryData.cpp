@@ -4,19 +4,22 @@
 
 #include "common/Db.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 
 namespace OrderSummary {
 
 QList<ItemRow> LoadItems(const Db &db, const QDate &from, const QDate &to)
 {
-    const QVariant f = DbValue::isoDate(from), t = DbValue::isoDate(to);
+    const Balance::DaySpan booked = Balance::DaysOf(QStringLiteral("n.EntryDate"), from, to);
+    const Balance::DaySpan moved = Balance::DaysOf(QStringLiteral("m.EntryDate"), from, to);
     QSqlQuery q = db.query(
         QStringLiteral("SELECT it.ItemID, coalesce(it.ItemName, ''), "
                        "(SELECT coalesce(sum(n.Qty), 0) FROM Inventory n WHERE n.ItemId = it.ItemID "
-                       "AND n.EntryDate >= ? AND n.EntryDate <= ? AND n.TransactionType = 'Order' AND n.SaltName = 'O') "
+                       "AND %1 AND n.TransactionType = 'Order' AND n.SaltName = 'O') "
                        "FROM Items it WHERE it.SrNo = 'Y' AND EXISTS (SELECT 1 FROM Inventory m WHERE m.ItemId = it.ItemID "
-                       "AND m.EntryDate >= ? AND m.EntryDate <= ?) ORDER BY it.ItemName, it.ItemID"),
-        {f, t, f, t});
+                       "AND %2) ORDER BY it.ItemName, it.ItemID")
+            .arg(booked.condition, moved.condition),
+        booked.values + moved.values);
     QList<ItemRow> out;
     while (q.next()) {
         const QString opening, booked = PlainNumber(Round15(q.value(2).toDouble())), delivered;
@@ -41,10 +44,12 @@ std::array<QString, 4> Totals(const QList<ItemRow> &rows)
 
 QList<QStringList> LoadBookings(const Db &db, const QDate &from, const QDate &to)
 {
-    const QVariantList period{DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
+    const QVariantList &period = days.values;
     QSqlQuery lines = db.query(QStringLiteral("SELECT count(VoucherID), coalesce(sum(Qty), 0) FROM Inventory "
-                                              "WHERE EntryDate >= ? AND EntryDate <= ? AND TransactionType = 'Order' "
-                                              "AND SaltName = 'O'"),
+                                              "WHERE %1 AND TransactionType = 'Order' "
+                                              "AND SaltName = 'O'")
+                                   .arg(days.condition),
                                period);
     QString count = QStringLiteral("0"), qty = QStringLiteral("0");
     if (lines.next()) {
@@ -52,8 +57,9 @@ QList<QStringList> LoadBookings(const Db &db, const QDate &from, const QDate &to
         qty = PlainNumber(Round15(lines.value(1).toDouble()));
     }
     const double advance =
-        db.scalar(QStringLiteral("SELECT coalesce(sum(CommittedAmt), 0) FROM Voucher WHERE EntryDate >= ? AND EntryDate <= ? "
-                                 "AND TransactionType = 'Order'"),
+        db.scalar(QStringLiteral("SELECT coalesce(sum(CommittedAmt), 0) FROM Voucher WHERE %1 "
+                                 "AND TransactionType = 'Order'")
+                      .arg(days.condition),
                   period)
             .toDouble();
     const QStringList rule{QString(41, QLatin1Char('-')), QString(20, QLatin1Char('-'))};

@@ -55,11 +55,13 @@ Loaded LoadStatement(const Db &db, qint64 accountId, const QDate &from, const QD
         throw std::runtime_error("The account of the statement is not in the books.");
     s.opening = *open;
 
-    const QVariantList period{accountId, DbValue::isoDate(from), DbValue::isoDate(to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
+    const QVariantList period = QVariantList{accountId} + days.values;
     QSqlQuery v = db.query(QStringLiteral("SELECT VoucherID, EntryDate, coalesce(PurchaseBillNo, ''), TotalQty, BasicAmount, "
                                           "MarginDiscountAmount, TotalAmount, CommittedAmt, ON12 FROM Voucher "
-                                          "WHERE AccountID = ? AND EntryDate >= ? AND EntryDate <= ? "
-                                          "ORDER BY EntryDate, VoucherID"),
+                                          "WHERE AccountID = ? AND %1 "
+                                          "ORDER BY EntryDate, VoucherID")
+                               .arg(days.condition),
                            period);
     while (v.next()) {
         Row r;
@@ -70,8 +72,9 @@ Loaded LoadStatement(const Db &db, qint64 accountId, const QDate &from, const QD
         s.vouchers << r;
     }
     QSqlQuery l = db.query(QStringLiteral("SELECT VoucherID, EntryDate, coalesce(OM6, ''), Amount FROM Ledger "
-                                          "WHERE AccountID = ? AND EntryDate >= ? AND EntryDate <= ? "
-                                          "AND DC = 'C' ORDER BY EntryDate, VoucherID"),
+                                          "WHERE AccountID = ? AND %1 "
+                                          "AND DC = 'C' ORDER BY EntryDate, VoucherID")
+                               .arg(days.condition),
                            period);
     while (l.next()) {
         Row r;

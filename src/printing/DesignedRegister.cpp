@@ -7,6 +7,7 @@
 #include "common/ItemBatches.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 
 namespace DesignedRegister {
 
@@ -340,9 +341,9 @@ QList<RegisterRow> LoadRows(const Db &companyDb, const QList<RegisterColumn> &de
         wanted << FieldOf(c.caption);
     const DesignedRegisterPlan plan(wanted, 1);
 
-    QString where = QStringLiteral(" WHERE L.TransactionType = 'Sale' AND L.SubType = 'Target' "
-                                   "AND L.EntryDate BETWEEN ? AND ?");
-    QVariantList params{DbValue::toIsoDate(sel.from), DbValue::toIsoDate(sel.to)};
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("L.EntryDate"), sel.from, sel.to);
+    QString where = QStringLiteral(" WHERE L.TransactionType = 'Sale' AND L.SubType = 'Target' AND ") + days.condition;
+    QVariantList params = days.values;
     bool voucherForSearch = false;
     for (int line = 0; line < 3; ++line) {
         const Search &s = sel.searches.at(std::size_t(line));
@@ -381,12 +382,14 @@ std::array<QString, 10> TotQtyAmt(const Db &companyDb, const QDate &from, const 
     boxes.fill(QStringLiteral("0"));
     boxes[0] = QString::number(bills);
     boxes[1] = QString::number(rows);
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
     QSqlQuery q = companyDb.query(
         QStringLiteral("SELECT coalesce(sum(Qty),0), coalesce(sum(AltQty),0), coalesce(sum(Free),0), "
                        "coalesce(sum(BasicAmount),0), coalesce(sum(DiscountAmt),0), coalesce(sum(TaxableAmt),0), "
                        "coalesce(sum(TaxAmount),0), coalesce(sum(SubTotal),0) FROM Inventory "
-                       "WHERE TransactionType = 'Sale' AND SubType = 'Target' AND EntryDate BETWEEN ? AND ?"),
-        {DbValue::toIsoDate(from), DbValue::toIsoDate(to)});
+                       "WHERE TransactionType = 'Sale' AND SubType = 'Target' AND ") +
+            days.condition,
+        days.values);
     if (!q.next())
         return boxes;
     boxes[2] = PlainNumber(q.value(0).toDouble());
@@ -424,10 +427,12 @@ QString GetFiledNameValue(const Db &companyDb, const QString &fieldName, qint64 
 QList<ItemChoice> ItemsOfPeriod(const Db &companyDb, const QDate &from, const QDate &to)
 {
     QList<ItemChoice> out;
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("N.EntryDate"), from, to);
     QSqlQuery q = companyDb.query(
         QStringLiteral("SELECT I.ItemID, I.ItemName FROM Items I WHERE EXISTS (SELECT 1 FROM Inventory N "
-                       "WHERE N.ItemId = I.ItemID AND N.EntryDate BETWEEN ? AND ?) ORDER BY I.ItemName, I.ItemID"),
-        {DbValue::toIsoDate(from), DbValue::toIsoDate(to)});
+                       "WHERE N.ItemId = I.ItemID AND %1) ORDER BY I.ItemName, I.ItemID")
+            .arg(days.condition),
+        days.values);
     while (q.next())
         out.append({q.value(0).toLongLong(), q.value(1).isNull() ? QString() : q.value(1).toString()});
     return out;

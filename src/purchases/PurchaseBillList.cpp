@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "purchases/PurchaseLookups.h"
 
 #include <QtCore/QDateTime>
@@ -116,9 +117,11 @@ QList<BillListRow> LoadBillList(const Db &db, const BillListQuery &query)
     using namespace purchasebilllist;
     QString sql = QStringLiteral("SELECT v.EntryDate, v.VoucherID, v.PurchaseBillNo, v.PaymentTerms, v.PartyName, v.FarmerName, "
                                  "v.Address, v.ContactNo1, v.City, v.LongNarration, v.BillSundryAmount, v.TotalAmount "
-                                 "FROM Voucher v WHERE v.TransactionType = ? AND v.SubType = 'Target' "
-                                 "AND v.EntryDate >= ? AND v.EntryDate <= ?");
-    QVariantList args{query.kind, DbValue::isoDate(query.from), DbValue::isoDate(query.to)};
+                                 "FROM Voucher v WHERE v.TransactionType = ? AND v.SubType = 'Target' AND ");
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), query.from, query.to);
+    sql += days.condition;
+    QVariantList args{query.kind};
+    args << days.values;
     // The terms filter follows the columns: a bill is a cash bill when its
     // terms say "Cash", a credit bill otherwise (other or missing terms too).
     if (query.cashBills != query.creditBills)
@@ -436,12 +439,14 @@ qint64 WriteInvoiceSheet(const Db &db, const QString &path, const QList<qint64> 
                                       "IGSTAmount", "AdditionalTaxPercentage", "AdditionalTaxAmount"};
 
     qint64 row = 1;
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), from, to);
     for (const qint64 id : voucherIds) {
         QSqlQuery bill = db.query(QStringLiteral("SELECT v.*, pt.PurchaseTypeName AS PurchaseTypeNameOfBill FROM Voucher v "
                                                  "LEFT JOIN PurchaseType pt ON pt.PurchaseTypeID = v.PurchaseTypeID "
-                                                 "WHERE v.VoucherID = ? AND v.EntryDate >= ? AND v.EntryDate <= ? "
-                                                 "AND v.TransactionType = ? ORDER BY v.VoucherID"),
-                                  {id, DbValue::isoDate(from), DbValue::isoDate(to), kind});
+                                                 "WHERE v.VoucherID = ? AND %1 "
+                                                 "AND v.TransactionType = ? ORDER BY v.VoucherID")
+                                      .arg(days.condition),
+                                  QVariantList{id} + days.values + QVariantList{kind});
         if (!bill.next())
             continue;
         const QSqlRecord b = bill.record();

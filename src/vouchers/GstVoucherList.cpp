@@ -3,6 +3,7 @@
 
 #include "common/Db.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 
 #include <QtSql/QSqlQuery>
 
@@ -86,8 +87,10 @@ std::vector<ListRow> LoadList(const Db &db, const ListQuery &query)
     QString sql = QStringLiteral(
         "SELECT v.VoucherID, v.EntryDate, v.TransactionType, v.PaymentTerms, v.PartyName, v.PurchaseBillNo, "
         "v.BasicAmount, v.VatAmount, v.BillSundryAmount, v.TotalAmount FROM Voucher v "
-        "WHERE v.SubType = 'GST Entry' AND v.EntryDate >= ? AND v.EntryDate <= ?");
-    QVariantList params{DbValue::isoDate(query.from), DbValue::isoDate(query.to)};
+        "WHERE v.SubType = 'GST Entry' AND ");
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), query.from, query.to);
+    sql += days.condition;
+    QVariantList params = days.values;
     if (!query.kind.isEmpty() && query.kind != ListKindChoices().first()) {
         sql += QStringLiteral(" AND v.TransactionType = ?");
         params << query.kind;

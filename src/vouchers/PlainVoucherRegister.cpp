@@ -3,6 +3,7 @@
 #include "common/Db.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "printing/ReportPrintPipeline.h"
 #include "vouchers/PlainVoucherDraft.h"
 
@@ -101,10 +102,12 @@ std::vector<RegisterRow> ReadRegister(const Db &db, const QString &heading, cons
     const auto *k = plain_voucher_register::findKind(heading);
     if (!k)
         return rows;
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
     QString sql = QStringLiteral(
         "SELECT VoucherID, EntryDate, TranType, AccountName, DC, Amount, OM6 FROM Ledger "
-        "WHERE TranType = ? AND EntryDate >= ? AND EntryDate <= ?");
-    QVariantList params{QString::fromLatin1(k->kind), DbValue::toIsoDate(from), DbValue::toIsoDate(to)};
+        "WHERE TranType = ? AND ") + days.condition;
+    QVariantList params{QString::fromLatin1(k->kind)};
+    params << days.values;
     if (k->plainOnly)
         sql += QStringLiteral(" AND coalesce(SubType, '') = ''");
     if (!search.text.isEmpty()) {
@@ -154,8 +157,7 @@ std::vector<RegisterRow> ReadRegister(const Db &db, const QString &heading, cons
     };
     // The period's lines of the kind, counted on the index alone, size the
     // list at once (an upper bound when a search row narrows it).
-    rows.reserve(size_t(db.scalar(QStringLiteral("SELECT count(*) FROM Ledger WHERE TranType = ? AND EntryDate >= ? "
-                                                 "AND EntryDate <= ?"),
+    rows.reserve(size_t(db.scalar(QStringLiteral("SELECT count(*) FROM Ledger WHERE TranType = ? AND ") + days.condition,
                                   {params[0], params[1], params[2]})
                             .toLongLong()));
     bool first = true;

@@ -4,6 +4,7 @@
 
 #include "common/Db.h"
 #include "common/modFormat.h"
+#include "common/modUpdateMasterBalance.h"
 #include "printing/ReportPrintPipeline.h"
 
 namespace QuickRegister {
@@ -65,8 +66,11 @@ std::vector<Row> Load(const Db &db, const Query &qy)
         "coalesce(v.ChequeNo, ''), coalesce(v.ChequeDate, ''), coalesce(v.BankName, ''), v.TotalAmount, "
         "v.BillSundryAmount, v.BasicAmount, coalesce(v.LongNarration, ''), coalesce(v.BrokerName, ''), "
         "coalesce(v.PartyID, 0) FROM Voucher v LEFT JOIN Account a ON a.AccountID = v.PartyID "
-        "WHERE v.TransactionType = ? AND v.EntryDate >= ? AND v.EntryDate <= ?");
-    QVariantList params{qy.kind, DbValue::isoDate(qy.from), DbValue::isoDate(qy.to)};
+        "WHERE v.TransactionType = ? AND ");
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("v.EntryDate"), qy.from, qy.to);
+    sql += days.condition;
+    QVariantList params{qy.kind};
+    params << days.values;
     quickRegisterCondition(sql, params, QStringLiteral("coalesce(v.AccountName, '')"), qy.paymentMode);
     quickRegisterCondition(sql, params, QStringLiteral("coalesce(v.PartyName, '')"), qy.party);
     quickRegisterCondition(sql, params, QStringLiteral("coalesce(a.AccountsGroupName, '')"), qy.group);
