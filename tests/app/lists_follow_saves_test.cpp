@@ -113,8 +113,9 @@ QString shows(QWidget *w, const QStringList &detail = {})
     return out.join(QLatin1Char('\n'));
 }
 
-// A list as the user opens it: its menu command, then its OK where it has
-// one (the name of the button that fills it).
+// A list as the user opens it: its menu command (none: shown as its menu
+// window shows it), then its OK where it has one (the name of the button
+// that fills it).
 struct ListWindow {
     const char *menu;
     const char *window;
@@ -156,6 +157,29 @@ const ListWindow kLists[] = {
     {"mnuStock(9)", "frmStockValuation", "cmdOK"},
     {"mnuGST(4)", "frmGSTSummary", "cmdOK"},
     {"mnuGST(12)", "frmGSTR4", "cmdOK"},
+    {"mnuFinal(2)", "frmTradingAccount", "cmdOK"},
+    {"mnuFinal(4)", "frmDepriciation", "cmdOK"},
+    {"mnuFinal(5)", "frmItemTrading", "cmdOK"},
+    {"mnuAutoCollectionReport", "frmCollectionRegisterAuto", "cmdOK"},
+    {"mnuAB(12)", "frmContinueLedger", "cmdGo"},
+    {"mnuTryDateRegister", "frmTryDateRegister", "cmdOK"},
+    {"mnuMeasurementRegister", "frmMeasurementRegister", "cmdOK"},
+    {"mnuSA(1)", "frmSaleGroupWise", "cmdOK"},
+    {"mnuSA(7)", "frmDateWiseItemSale", "cmdOK"},
+    {"mnuStock(3)", "frmItemWiseStock", "cmdOK"},
+    {"mnuStock(7)", "frmDayBookStock", "cmdOK"},
+    {"mnuStock(14)", "frmStockRequiredAsOrder", "cmdOK"},
+    {"mnuGST(1)", "frmGSTR3B", "cmdOK1"},
+    {"mnuGST(2)", "frmGSTR3BAnnual", "cmdShow"},
+    {"mnuGST(14)", "frmGSTR8Comp", "cmdOK"},
+    {"mnuGST(16)", "frmGSTR9", "cmdOK"},
+    {"mnuOther(1)", "frmMissingSaleBillNo", "cmdOK"},
+    {"mnuOther(2)", "frmMissingRectNo", "cmdOK"},
+    // The GST return sections, opened from their return's menu window.
+    {nullptr, "frmGSTR1", "cmdOK"},
+    {nullptr, "frmGSTR2", "cmdOK"},
+    {nullptr, "frmGSTRegister", "cmdOK"},
+    {nullptr, "frmGSTHSNSummary", "cmdOK"},
 };
 
 class ListsFollowSaves : public MainWindowTest {
@@ -203,7 +227,7 @@ protected:
 
     QWidget *openList(const ListWindow &l)
     {
-        if (!main->RunMenuCommand(QString::fromLatin1(l.menu)))
+        if (l.menu ? !main->RunMenuCommand(QString::fromLatin1(l.menu)) : !Windows::Show(QString::fromLatin1(l.window)))
             return nullptr;
         settle();
         QWidget *w = Windows::Find(QString::fromLatin1(l.window));
@@ -257,9 +281,10 @@ protected:
         stored.sort();
         EXPECT_EQ(listed.join(QLatin1Char(' ')).toStdString(), stored.join(QLatin1Char(' ')).toStdString())
             << "the GST voucher list holds the books' GST vouchers";
-        EXPECT_EQ(w->t4->text(), Format2(value(QStringLiteral("SELECT coalesce(sum(TotalAmount), 0) FROM Voucher "
-                                                              "WHERE SubType = 'GST Entry'"))
-                                             .toDouble()));
+        EXPECT_EQ(w->t4->text().toStdString(),
+                  Format2(value(QStringLiteral("SELECT coalesce(sum(TotalAmount), 0) FROM Voucher WHERE SubType = 'GST Entry'"))
+                              .toDouble())
+                      .toStdString());
     }
     void checkPurchaseList()
     {
@@ -286,10 +311,11 @@ protected:
             for (const QStringList &l : Purchases::BillLines(gCompanyDb, w->Lv1->currentItem()->text(1).toLongLong()))
                 storedLines << l.join(QLatin1Char('|'));
         EXPECT_EQ(lines.join(QLatin1Char('\n')).toStdString(), storedLines.join(QLatin1Char('\n')).toStdString());
-        EXPECT_EQ(w->txtNetAmount->text(),
+        EXPECT_EQ(w->txtNetAmount->text().toStdString(),
                   Format2(value(QStringLiteral("SELECT coalesce(sum(TotalAmount), 0) FROM Voucher WHERE "
                                                "TransactionType = 'Purchase'"))
-                              .toDouble()));
+                              .toDouble())
+                      .toStdString());
     }
 
     // ---- The entry windows, as the user drives them ----
