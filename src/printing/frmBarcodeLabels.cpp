@@ -23,7 +23,6 @@
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
-#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
@@ -270,7 +269,6 @@ frmDailyPurchase1::frmDailyPurchase1()
 
     // Wiring.
     connect(cmdOK, &QPushButton::clicked, this, &frmDailyPurchase1::cmdOK_Click);
-    SaveNotice::Follow(this, cmdOK);
     connect(cmdSearch1, &QPushButton::clicked, this, &frmDailyPurchase1::cmdSearch1_Click);
     connect(cmdContinue, &QPushButton::clicked, this, &frmDailyPurchase1::cmdContinue_Click);
     connect(cmdMyPrint, &QPushButton::clicked, this, &frmDailyPurchase1::cmdMyPrint_Click);

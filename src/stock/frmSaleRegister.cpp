@@ -172,7 +172,8 @@ frmSaleRegister::frmSaleRegister(QWidget *parent) : QWidget(parent)
         ItemIdList.clear();
         Lv1Load();
     });
-    SaveNotice::Follow(this, cmdOK);
+    // Read again for the accounts chosen in the search frame too.
+    SaveNotice::Follow(this, [this] { Lv1Load(); }, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmSaleRegister::cmdPrint_Click);
     connect(cmdSendtoExcel, &QPushButton::clicked, this, &frmSaleRegister::cmdSendtoExcel_Click);
     connect(cmdDesign, &QPushButton::clicked, this, &frmSaleRegister::cmdDesign_Click);
