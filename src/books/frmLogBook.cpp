@@ -25,7 +25,6 @@
 #include "books/LogBookPrints.h"
 #include "common/Db.h"
 #include "common/Facades.h"
-#include "common/SaveNotice.h"
 #include "common/VoucherOpeners.h"
 #include "common/modFormat.h"
 #include "company/UserRights.h"
@@ -467,7 +466,6 @@ frmLogBook::frmLogBook()
     cboAccountName->lineEdit()->installEventFilter(this);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmLogBook::cmdOK_Click);
-    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmLogBook::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(viewButtons, &QButtonGroup::buttonClicked, this, [this] { GetButtonValue(); });

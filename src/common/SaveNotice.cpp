@@ -9,9 +9,12 @@
 #include <QtCore/QEvent>
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
@@ -23,6 +26,22 @@ namespace {
 
 bool g_pending = false;
 bool g_delivering = false;
+int g_commitLevel = 0;  // the event loop level the saving code ran at
+
+// A handler that shows a message ("Entry Saved") or waits for an answer runs
+// an event loop of its own: the notice waits until that handler is done, so
+// that no list reloads under it (a loader waiting for the web is not entered
+// twice).
+void deliverOnceHandled()
+{
+    if (!g_pending)
+        return;
+    if (QThread::currentThread()->loopLevel() > g_commitLevel) {
+        QTimer::singleShot(50, QCoreApplication::instance(), [] { deliverOnceHandled(); });
+        return;
+    }
+    DeliverPending();
+}
 
 struct Delivering {
     bool was = g_delivering;
@@ -69,7 +88,11 @@ public:
         : QObject(window), m_window(window), m_reload(std::move(reload)), m_shownBy(shownBy)
     {
         if (shownBy)
-            connect(shownBy, &QAbstractButton::clicked, this, [this] { m_pressed = true; });
+            // Connected after the window's own OK: runs once the list is loaded.
+            connect(shownBy, &QAbstractButton::clicked, this, [this] {
+                m_pressed = true;
+                m_asked = asked();
+            });
     }
 
     static Follower *of(QWidget *window)
@@ -93,7 +116,7 @@ public:
 
     void notice()
     {
-        if (!armed())
+        if (!armed() || changedSinceLoad())
             return;
         if (!onScreen(m_window)) {
             m_stale = true;
@@ -119,6 +142,27 @@ protected:
     }
 
 private:
+    // What the boxes of a window loaded by its OK ask for. A box the user has
+    // changed and not yet confirmed with OK is not the list's period or
+    // filter: such a window is not read again (its OK reads the books anyway).
+    QString asked() const
+    {
+        QStringList out;
+        for (QWidget *c : m_window->findChildren<QWidget *>()) {
+            if (c->window() != m_window->window())
+                continue;
+            if (auto *e = qobject_cast<QLineEdit *>(c)) {
+                if (!e->isReadOnly())
+                    out << e->text();
+            } else if (auto *b = qobject_cast<QComboBox *>(c)) {
+                out << b->currentText();
+            } else if (auto *a = qobject_cast<QAbstractButton *>(c); a && a->isCheckable()) {
+                out << QString::number(a->isChecked());
+            }
+        }
+        return out.join(QChar(0x1f));
+    }
+    bool changedSinceLoad() const { return m_shownBy && m_pressed && asked() != m_asked; }
     bool armed() const
     {
         if (!m_shownBy || m_pressed)
@@ -130,6 +174,13 @@ private:
     }
     void run()
     {
+        if (m_running)
+            return;  // a loader that lets events through is not entered again
+        m_running = true;
+        struct Done {
+            bool &running;
+            ~Done() { running = false; }
+        } done{m_running};
         m_stale = false;
         if (m_member) {
             m_reload();
@@ -137,6 +188,8 @@ private:
         }
         const MsgBox::Quiet quiet;
         ListPlace::ReloadWindow(m_window, m_reload);
+        if (m_shownBy)
+            m_asked = asked();
     }
     void watch()
     {
@@ -154,9 +207,11 @@ private:
     std::function<void()> m_reload;
     QPointer<QAbstractButton> m_shownBy;
     bool m_pressed = false;
+    QString m_asked;  // asked() after the last load
     bool m_member = false;
     bool m_stale = false;
     bool m_watching = false;
+    bool m_running = false;
 };
 
 }  // namespace
@@ -187,9 +242,10 @@ void Committed(const Db &db)
     if (!app)
         return;  // no windows to tell
     g_pending = true;
+    g_commitLevel = QThread::currentThread()->loopLevel();
     // Posted, not sent: the saving screen finishes its handler (and any
     // further writes of the same press) before anything reloads.
-    QTimer::singleShot(0, app, [] { DeliverPending(); });
+    QTimer::singleShot(0, app, [] { deliverOnceHandled(); });
 }
 
 bool Pending()

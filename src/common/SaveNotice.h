@@ -29,8 +29,9 @@ inline constexpr const char *kFollowMember = "FollowSaves";
 // keeps its current row, ticks and scroll (see ListPlace), and the reload
 // shows no message. With `shownBy` (the window's OK), the window follows
 // once that button has been pressed or a list in it has rows, so that a list
-// never asked for is not read on every save. Called once, in the
-// constructor.
+// never asked for is not read on every save; and not while a box has been
+// changed since that OK loaded it (the period or filter typed is not yet the
+// list's: the next OK reads the books). Called once, in the constructor.
 void Follow(QWidget *window, std::function<void()> reload, QAbstractButton *shownBy = nullptr);
 // The same where the window's OK is its loader: a notice presses it again.
 void Follow(QWidget *window, QAbstractButton *ok);

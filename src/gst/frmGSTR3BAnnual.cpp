@@ -13,7 +13,6 @@
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
-#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
@@ -87,7 +86,6 @@ frmGSTR3BAnnual::frmGSTR3BAnnual()
 
     connect(cmdGenerateJSON, &QPushButton::clicked, this, &frmGSTR3BAnnual::GetGenerateExcelFile);
     connect(cmdShow, &QPushButton::clicked, this, &frmGSTR3BAnnual::cmdShow_Click);
-    SaveNotice::Follow(this, cmdShow);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     resize(900, 480);
 }

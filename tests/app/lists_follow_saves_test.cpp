@@ -137,7 +137,6 @@ const ListWindow kLists[] = {
     {"mnudaybook", "frmDayBook", "cmdOK"},
     {"mnudaybookcashbook", "frmDayBookDetailed", "cmdOK"},
     {"mnuLedger", "frmLedgerList", nullptr},
-    {"mnuLogBook", "frmLogBook", "cmdOK"},
     {"mnuCashBankBook", "frmCashBankBook", "cmdOK"},
     {"mnucashbooksummary", "frmCashBookSummary", "cmdOK"},
     {"mnuMonthlySummary", "frmMonthlySummary", "cmdOK"},
@@ -170,7 +169,6 @@ const ListWindow kLists[] = {
     {"mnuStock(7)", "frmDayBookStock", "cmdOK"},
     {"mnuStock(14)", "frmStockRequiredAsOrder", "cmdOK"},
     {"mnuGST(1)", "frmGSTR3B", "cmdOK1"},
-    {"mnuGST(2)", "frmGSTR3BAnnual", "cmdShow"},
     {"mnuGST(14)", "frmGSTR8Comp", "cmdOK"},
     {"mnuGST(16)", "frmGSTR9", "cmdOK"},
     {"mnuOther(1)", "frmMissingSaleBillNo", "cmdOK"},
@@ -320,9 +318,37 @@ protected:
 
     // ---- The entry windows, as the user drives them ----
 
-    qint64 lastId(const QString &where)
+    static qint64 lastId(const QString &where)
     {
         return value(QStringLiteral("SELECT max(VoucherID) FROM Voucher WHERE ") + where).toLongLong();
+    }
+    // An entry window as its menu command opens it.
+    template <class W>
+    W *byMenu(const char *menu)
+    {
+        if (!main->RunMenuCommand(QString::fromLatin1(menu)))
+            return nullptr;
+        settle();
+        return Windows::Find<W>();
+    }
+    // A press of Save that must add one voucher of the kind.
+    static void savesOne(const QString &where, const std::function<void()> &press)
+    {
+        const QString count = QStringLiteral("SELECT count(*) FROM Voucher WHERE ") + where;
+        const int before = value(count).toInt();
+        press();
+        ASSERT_EQ(value(count).toInt(), before + 1) << MsgBox::LastText().toStdString();
+    }
+    static void deleted(qint64 id)
+    {
+        deleted(id);
+    }
+    // The row of a voucher made current, as a click on it does.
+    static void chooseRow(QTreeWidget *list, int idColumn, qint64 id)
+    {
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(idColumn) == QString::number(id))
+                list->setCurrentItem(list->topLevelItem(i));
     }
 
     frmGSTEntry *gstWindow()
@@ -351,10 +377,9 @@ protected:
         enter(w->txtWeight);
         enter(w->txtTotalValue);
         ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
-        const int before = value(QStringLiteral("SELECT count(*) FROM Voucher WHERE SubType = 'GST Entry'")).toInt();
-        w->cmdNew->click();
-        ASSERT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher WHERE SubType = 'GST Entry'")).toInt(), before + 1)
-            << MsgBox::LastText().toStdString();
+        savesOne(QStringLiteral("SubType = 'GST Entry'"), [&] {
+            w->cmdNew->click();
+        });
     }
     // Reopened from the GST voucher list, as the user does it.
     frmGSTEntry *gstReopenFromList(qint64 id)
@@ -362,9 +387,7 @@ protected:
         auto *list = Windows::Find<frmGSTEntryList>();
         if (!list)
             return nullptr;
-        for (int i = 0; i < list->Lv1->topLevelItemCount(); ++i)
-            if (list->Lv1->topLevelItem(i)->text(0) == QString::number(id))
-                list->Lv1->setCurrentItem(list->Lv1->topLevelItem(i));
+        chooseRow(list->Lv1, 0, id);
         list->OpenSelectedRecord();
         settle();
         frmGSTEntry *w = Windows::Find<frmGSTEntry>();
@@ -389,8 +412,7 @@ protected:
         MsgBox::ScriptAnswer(MsgBox::vbYes);
         MsgBox::ScriptAnswer(MsgBox::vbOK);
         w->cmdDelete->click();
-        ASSERT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher WHERE VoucherID = ?"), {id}).toInt(), 0)
-            << MsgBox::LastText().toStdString();
+        deleted(id);
     }
 
     frmPurchaseGST *purchaseWindow()
@@ -428,11 +450,9 @@ protected:
         enter(w->txtBillNo);
         purchaseLine(w, QStringLiteral("5"));
         ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
-        const int before = value(QStringLiteral("SELECT count(*) FROM Voucher WHERE TransactionType = 'Purchase'")).toInt();
-        w->cmdSave->click();
-        ASSERT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher WHERE TransactionType = 'Purchase'")).toInt(),
-                  before + 1)
-            << MsgBox::LastText().toStdString();
+        savesOne(QStringLiteral("TransactionType = 'Purchase'"), [&] {
+            w->cmdSave->click();
+        });
     }
     // Reopened from the purchase bills list, as the user does it.
     frmPurchaseGST *purchaseReopenFromList(qint64 id)
@@ -440,9 +460,7 @@ protected:
         auto *list = Windows::Find<frmPurchaseBillList>();
         if (!list)
             return nullptr;
-        for (int i = 0; i < list->Lv1->topLevelItemCount(); ++i)
-            if (list->Lv1->topLevelItem(i)->text(1) == QString::number(id))
-                list->Lv1->setCurrentItem(list->Lv1->topLevelItem(i));
+        chooseRow(list->Lv1, 1, id);
         list->OpenSelectedRecord();
         settle();
         frmPurchaseGST *w = Windows::Find<frmPurchaseGST>();
@@ -470,18 +488,11 @@ protected:
         ASSERT_NE(w, nullptr);
         MsgBox::ScriptAnswer(MsgBox::vbYes);
         w->cmdDelete->click();
-        ASSERT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher WHERE VoucherID = ?"), {id}).toInt(), 0)
-            << MsgBox::LastText().toStdString();
+        deleted(id);
     }
 
     // The payment form in one of its kinds: two lines, debit and credit.
-    frmPayment *paymentWindow(const char *menu)
-    {
-        if (!main->RunMenuCommand(QString::fromLatin1(menu)))
-            return nullptr;
-        settle();
-        return Windows::Find<frmPayment>();
-    }
+    frmPayment *paymentWindow(const char *menu) { return byMenu<frmPayment>(menu); }
     static void paymentLine(frmPayment *w, const char *dc, const QString &account, const QString &amount)
     {
         w->cboDC->setCurrentText(QString::fromLatin1(dc));
@@ -502,10 +513,9 @@ protected:
         paymentLine(w, "C", QString::fromLatin1(k.credit), QStringLiteral("100"));
         ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
         const QString where = QStringLiteral("TransactionType = '%1'").arg(QLatin1String(k.kind));
-        const int before = value(QStringLiteral("SELECT count(*) FROM Voucher WHERE ") + where).toInt();
-        w->cmdSave->click();
-        ASSERT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher WHERE ") + where).toInt(), before + 1)
-            << MsgBox::LastText().toStdString();
+        savesOne(where, [&] {
+            w->cmdSave->click();
+        });
     }
     void plainUpdate(const PlainKind &k)
     {
@@ -531,17 +541,10 @@ protected:
         ASSERT_NE(w, nullptr);
         MsgBox::ScriptAnswer(MsgBox::vbYes);
         w->cmDelete->click();
-        ASSERT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher WHERE VoucherID = ?"), {id}).toInt(), 0)
-            << MsgBox::LastText().toStdString();
+        deleted(id);
     }
 
-    frmBankEntry *bankWindow()
-    {
-        if (!main->RunMenuCommand(QStringLiteral("mnubankentry")))
-            return nullptr;
-        settle();
-        return Windows::Find<frmBankEntry>();
-    }
+    frmBankEntry *bankWindow() { return byMenu<frmBankEntry>("mnubankentry"); }
     void bankSave()
     {
         frmBankEntry *w = bankWindow();
@@ -553,9 +556,7 @@ protected:
         enter(w->cboAccountName);
         enter(w->cboAccountName1);
         w->txtAmount->setText(QStringLiteral("400"));
-        const int before = value(QStringLiteral("SELECT count(*) FROM Voucher")).toInt();
-        w->cmdSave->click();
-        ASSERT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher")).toInt(), before + 1) << MsgBox::LastText().toStdString();
+        savesOne(QStringLiteral("1 = 1"), [&] { w->cmdSave->click(); });
     }
     qint64 bankId() { return lastId(QStringLiteral("TransactionType = 'Online Trf'")); }
     void bankUpdate()
@@ -578,17 +579,10 @@ protected:
         ASSERT_TRUE(VoucherOpeners::OpenVoucherForEdit(gCompanyDb, id));
         MsgBox::ScriptAnswer(MsgBox::vbYes);
         w->cmdDelete->click();
-        ASSERT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher WHERE VoucherID = ?"), {id}).toInt(), 0)
-            << MsgBox::LastText().toStdString();
+        deleted(id);
     }
 
-    frmQuickPayment *quickWindow(const char *menu)
-    {
-        if (!main->RunMenuCommand(QString::fromLatin1(menu)))
-            return nullptr;
-        settle();
-        return Windows::Find<frmQuickPayment>();
-    }
+    frmQuickPayment *quickWindow(const char *menu) { return byMenu<frmQuickPayment>(menu); }
     void quickSave(const char *menu, const char *kind)
     {
         frmQuickPayment *w = quickWindow(menu);
@@ -607,10 +601,9 @@ protected:
         if (w->fraRef->isVisibleTo(w))
             w->cmdContinue_Click();
         const QString where = QStringLiteral("TransactionType = '%1'").arg(QLatin1String(kind));
-        const int before = value(QStringLiteral("SELECT count(*) FROM Voucher WHERE ") + where).toInt();
-        w->cmdSave_Click();
-        ASSERT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher WHERE ") + where).toInt(), before + 1)
-            << MsgBox::LastText().toStdString();
+        savesOne(where, [&] {
+            w->cmdSave_Click();
+        });
     }
     void quickUpdate(const char *menu, const char *kind)
     {
@@ -618,9 +611,7 @@ protected:
         frmQuickPayment *w = quickWindow(menu);
         ASSERT_NE(w, nullptr);
         ASSERT_GE(w->Lv1->topLevelItemCount(), 1);
-        for (int i = 0; i < w->Lv1->topLevelItemCount(); ++i)
-            if (w->Lv1->topLevelItem(i)->text(0) == QString::number(id))
-                w->Lv1->setCurrentItem(w->Lv1->topLevelItem(i));
+        chooseRow(w->Lv1, 0, id);
         w->OpenSelectedVoucher();
         ASSERT_EQ(w->cmdSave->text(), QStringLiteral("&Update"));
         w->txtAmount->setText(QStringLiteral("350"));
@@ -641,8 +632,7 @@ protected:
                 0, w->Lv1->topLevelItem(i)->text(0) == QString::number(id) ? Qt::Checked : Qt::Unchecked);
         MsgBox::ScriptAnswer(MsgBox::vbYes);
         w->cmdDelete_Click();
-        ASSERT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher WHERE VoucherID = ?"), {id}).toInt(), 0)
-            << MsgBox::LastText().toStdString();
+        deleted(id);
     }
 
     frmSale *orderWindow() { return qobject_cast<frmSale *>(Windows::Show(QStringLiteral("frmSale"))); }
@@ -662,12 +652,11 @@ protected:
         enter(w->txtAccount);
         orderLine(w, QStringLiteral("1"));
         ASSERT_EQ(w->Lv1->rowCount(), 1);
-        const int before = value(QStringLiteral("SELECT count(*) FROM Voucher WHERE TransactionType = 'Order'")).toInt();
-        MsgBox::ScriptAnswer(MsgBox::vbOK);
-        MsgBox::ScriptAnswer(MsgBox::vbNo);
-        w->cmdSave->click();
-        ASSERT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher WHERE TransactionType = 'Order'")).toInt(), before + 1)
-            << MsgBox::LastText().toStdString();
+        savesOne(QStringLiteral("TransactionType = 'Order'"), [&] {
+            MsgBox::ScriptAnswer(MsgBox::vbOK);
+            MsgBox::ScriptAnswer(MsgBox::vbNo);
+            w->cmdSave->click();
+        });
     }
     qint64 orderId() { return lastId(QStringLiteral("TransactionType = 'Order'")); }
     void orderUpdate()
@@ -697,8 +686,7 @@ protected:
         MsgBox::ScriptAnswer(MsgBox::vbYes);
         MsgBox::ScriptAnswer(MsgBox::vbOK);
         w->cmdDelete->click();
-        ASSERT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher WHERE VoucherID = ?"), {id}).toInt(), 0)
-            << MsgBox::LastText().toStdString();
+        deleted(id);
     }
     // The pending orders' window delivers the last order's lines.
     void deliver()

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
@@ -274,6 +277,51 @@ TEST_F(SaveNoticeTest, AListFollowsOnceItsOkHasFilledItKeepingItsPlace)
     EXPECT_EQ(w->list->topLevelItemCount(), 0);
     EXPECT_TRUE(MsgBox::History().empty());
     delete typing;
+}
+
+TEST_F(SaveNoticeTest, ANoticeWaitsForTheHandlerThatShowsAMessage)
+{
+    auto *w = Windows::Show<SaveNoticeFollower>();
+    ASSERT_NE(w, nullptr);
+    QCoreApplication::processEvents();
+    w->calls = 0;
+    // The saving handler saves, then shows "Entry Saved" (an event loop of
+    // its own) before it returns.
+    write(gCompanyDb, QStringLiteral("INSERT INTO Unit (UnitName) VALUES ('m')"));
+    QEventLoop box;
+    int callsWhileShown = -1;
+    QTimer::singleShot(200, &box, [&] {
+        callsWhileShown = w->calls;
+        box.quit();
+    });
+    box.exec();
+    EXPECT_EQ(callsWhileShown, 0) << "nothing reloads under the message";
+    QElapsedTimer t;
+    t.start();
+    while (w->calls == 0 && t.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(w->calls, 1) << "once the handler is done";
+}
+
+TEST_F(SaveNoticeTest, AListWhoseBoxWasChangedAfterItsOkIsNotReadForIt)
+{
+    gCompanyDb.exec(QStringLiteral("DELETE FROM Unit"));
+    auto *w = Windows::Show<SaveNoticeList>();
+    ASSERT_NE(w, nullptr);
+    auto *box = new QLineEdit(w);  // a period or search box of the list
+    w->layout()->addWidget(box);
+    w->ok->click();
+    QCoreApplication::processEvents();
+    const int loads = w->loads;
+    box->setText(QStringLiteral("typed, OK not pressed"));
+    write(gCompanyDb, QStringLiteral("INSERT INTO Unit (UnitID, UnitName) VALUES (1, 'u1')"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->loads, loads) << "the typed box is not yet the list's filter";
+    w->ok->click();
+    EXPECT_EQ(w->list->topLevelItemCount(), 1);
+    write(gCompanyDb, QStringLiteral("INSERT INTO Unit (UnitID, UnitName) VALUES (2, 'u2')"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->list->topLevelItemCount(), 2) << "confirmed by OK, it follows again";
 }
 
 }  // namespace
