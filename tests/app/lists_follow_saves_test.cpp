@@ -341,7 +341,8 @@ protected:
     }
     static void deleted(qint64 id)
     {
-        deleted(id);
+        ASSERT_EQ(value(QStringLiteral("SELECT count(*) FROM Voucher WHERE VoucherID = ?"), {id}).toInt(), 0)
+            << MsgBox::LastText().toStdString();
     }
     // The row of a voucher made current, as a click on it does.
     static void chooseRow(QTreeWidget *list, int idColumn, qint64 id)
