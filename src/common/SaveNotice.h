@@ -2,7 +2,9 @@
 // One notice after every save. A write transaction on the open company's
 // books that changed rows (a voucher or a master saved, updated or deleted,
 // by whichever screen or function) is noted when its outermost commit lands.
-// Once the event that made it has been handled, every loaded window that has
+// Once the event that made it has been handled (a handler that shows a
+// message or waits for an answer, in an event loop of its own, is done
+// first), every loaded window that has
 // an invokable member FollowSaves() gets it called, once for all the saves of
 // that event. Lists and balance lines that show stored figures reload there,
 // so what a screen shows follows every save made in the program, not only
@@ -37,7 +39,8 @@ void Follow(QWidget *window, std::function<void()> reload, QAbstractButton *show
 void Follow(QWidget *window, QAbstractButton *ok);
 
 // Notes a commit on a database (DbTransaction calls it when its outermost
-// commit changed rows). Only the open company's books count.
+// commit changed rows, Db when a write outside any transaction did). Only
+// the open company's books count.
 void Committed(const Db &db);
 
 // Whether a notice waits for delivery.
