@@ -17,6 +17,7 @@
 #include "books/MissingBillNumbers.h"
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
@@ -97,6 +98,7 @@ MissingBillNoForm::MissingBillNoForm(Series series) : m_series(series)
     root->addLayout(count);
 
     connect(cmdOK, &QPushButton::clicked, this, &MissingBillNoForm::cmdOK_Click);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     if (sale) {
         cboAllSaleType();

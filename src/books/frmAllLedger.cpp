@@ -13,6 +13,7 @@
 
 #include "books/AllLedgerData.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
@@ -83,6 +84,7 @@ frmAllLedger::frmAllLedger(QWidget *parent) : QWidget(parent)
     grid->setColumnStretch(2, 1);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAllLedger::cmdOK_Click);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmAllLedger::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     cboAccountName->installEventFilter(this);

@@ -11,6 +11,7 @@
 #include "books/CapitalLedgerData.h"
 #include "books/ContinueLedgerPeriod.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
@@ -81,6 +82,7 @@ frmCapitalLedger::frmCapitalLedger(QWidget *parent) : QWidget(parent)
     grid->setRowStretch(2, 1);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmCapitalLedger::Lv1Load);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmCapitalLedger::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
 

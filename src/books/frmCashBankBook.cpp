@@ -16,6 +16,7 @@
 #include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -88,6 +89,7 @@ frmCashBankBook::frmCashBankBook()
                                   {QStringLiteral("Balance"), txtBalance}}));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmCashBankBook::LoadBook);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmCashBankBook::PrintBook);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(Lv1, &QTableView::doubleClicked, this, [this] { OpenSelectedRecord(); });

@@ -12,6 +12,7 @@
 #include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -90,6 +91,7 @@ frmCashBookSummary::frmCashBookSummary()
                                   {QStringLiteral("Closing Balance"), t4}}));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmCashBookSummary::BuildSummary);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmCashBookSummary::PrintSummary);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     period->setUp();

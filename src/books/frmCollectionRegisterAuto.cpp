@@ -17,6 +17,7 @@
 #include "books/CollectionAuto.h"
 #include "books/DayBookWindowParts.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
@@ -143,6 +144,7 @@ frmCollectionRegisterAuto::frmCollectionRegisterAuto()
     Picture1->hide();
 
     connect(cmdOK, &QPushButton::clicked, this, &frmCollectionRegisterAuto::cmdOK_Click);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmCollectionRegisterAuto::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(cmdCity, &QPushButton::clicked, this, &frmCollectionRegisterAuto::cmdCity_Click);

@@ -16,6 +16,7 @@
 
 #include "books/ContinueLedgerPeriod.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
@@ -73,6 +74,7 @@ frmContinueLedger::frmContinueLedger(QWidget *parent) : QWidget(parent)
     grid->setRowStretch(2, 1);
 
     connect(cmdGo, &QPushButton::clicked, this, &frmContinueLedger::cmdGo_Click);
+    SaveNotice::Follow(this, cmdGo);
     connect(chkSelectAll, &QCheckBox::clicked, this, &frmContinueLedger::chkSelectAll_Click);
     connect(chkRemove, &QCheckBox::clicked, this, &frmContinueLedger::chkRemove_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmContinueLedger::cmdPrint_Click);

@@ -14,6 +14,7 @@
 #include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -98,6 +99,7 @@ frmDayBook::frmDayBook()
     root->addLayout(Totals(this, {{QStringLiteral("Total Dr."), txtV1}, {QStringLiteral("Total Cr."), txtV2}}));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmDayBook::GetSimpleSearch);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmDayBook::PrintList);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(Lv1, &QTableView::doubleClicked, this, [this] { OpenSelectedRecord(); });

@@ -16,6 +16,7 @@
 #include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -149,6 +150,7 @@ frmDayBookDetailed::frmDayBookDetailed()
     m_layers->setCurrentWidget(fraDetails);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmDayBookDetailed::cmdOK_Click);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(cmdClose1, &QPushButton::clicked, this, [this] {
         ShowOptions();

@@ -15,6 +15,7 @@
 
 #include "books/ContinueLedgerPeriod.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
@@ -90,6 +91,7 @@ frmGroupLedger::frmGroupLedger(QWidget *parent) : QWidget(parent)
     grid->setColumnStretch(2, 1);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmGroupLedger::Lv1Load);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmGroupLedger::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
 

@@ -24,6 +24,7 @@
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
+#include "common/SaveNotice.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -266,6 +267,7 @@ frmLedger::frmLedger()
     datepickaa();
 
     connect(cmdOK2, &QPushButton::clicked, this, &frmLedger::load);
+    SaveNotice::Follow(this, cmdOK2);
     connect(cmdPrint, &QPushButton::clicked, this, &frmLedger::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(period, &PeriodPanel::accepted, this, &frmLedger::cmdOK1_Click);

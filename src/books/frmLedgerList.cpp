@@ -19,6 +19,7 @@
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
@@ -231,6 +232,7 @@ frmLedgerList::frmLedgerList()
     });
     for (QLineEdit *b : searchBoxes())
         connect(b, &QLineEdit::textChanged, this, &frmLedgerList::LoadAllAccount);
+    SaveNotice::Follow(this, [this] { LoadAllAccount(); });
     connect(period, &PeriodPanel::accepted, this, &frmLedgerList::cmdOK1_Click);
     connect(cmdClose1, &QPushButton::clicked, fraDateRange, &QWidget::hide);
     connect(Lv1, &QAbstractItemView::doubleClicked, this, &frmLedgerList::ChooseAccount);

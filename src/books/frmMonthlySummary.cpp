@@ -15,6 +15,7 @@
 
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
@@ -97,6 +98,7 @@ frmMonthlySummary::frmMonthlySummary()
     root->addLayout(bottom);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmMonthlySummary::MonthLoad);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmMonthlySummary::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     cboSearch->installEventFilter(this);

@@ -14,6 +14,7 @@
 #include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -74,6 +75,7 @@ frmOtherChargeReport::frmOtherChargeReport()
                                   {QStringLiteral("Total Amount"), txtV6}}));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmOtherChargeReport::Lv1Load);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmOtherChargeReport::PrintList);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(Lv1, &QTableView::doubleClicked, this, [this] { OpenSelectedRecord(); });

@@ -21,6 +21,7 @@
 #include "books/frmLogBook.h"
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/SmsQueue.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -357,6 +358,7 @@ frmOutstanding::frmOutstanding()
     GridReceivableAlphabetical->setColVisible(5, bool(Windows::FactoryOf(QStringLiteral("frmWhatsapp"))));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmOutstanding::cmdOK_Click);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmOutstanding::cmdPrint_Click);
     connect(cmdSlips, &QPushButton::clicked, this, &frmOutstanding::cmdSlips_Click);
     connect(cmdSMS, &QPushButton::clicked, this, &frmOutstanding::cmdSMS_Click);

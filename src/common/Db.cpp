@@ -555,8 +555,11 @@ void endRead(sqlite3_stmt *st)
 // one does (see DbTransaction): refused where a test asks it, and where the
 // open read made the engine refuse it at once, run again once the reads
 // are ended, with the busy wait.
-bool runPrepared(QSqlQuery &q)
+// `committed` is set when the statement was such a transaction of its own
+// and changed rows: a save as much as a DbTransaction's commit.
+bool runPrepared(QSqlQuery &q, bool &committed)
 {
+    committed = false;
     sqlite3_stmt *own = statementOf(q);
     sqlite3 *h = own ? sqlite3_db_handle(own) : nullptr;
     const bool writesAlone = h && !sqlite3_stmt_readonly(own) && sqlite3_get_autocommit(h);
@@ -565,7 +568,14 @@ bool runPrepared(QSqlQuery &q)
         if (!open.empty())
             throw openReadError(open.front());
     }
-    if (q.exec())
+    const int changesBefore = writesAlone ? sqlite3_total_changes(h) : 0;
+    const auto ran = [&] {
+        if (!q.exec())
+            return false;
+        committed = writesAlone && sqlite3_get_autocommit(h) && sqlite3_total_changes(h) != changesBefore;
+        return true;
+    };
+    if (ran())
         return true;
     if (!writesAlone || (q.lastError().nativeErrorCode().toInt() & 0xff) != SQLITE_BUSY)
         return false;
@@ -574,7 +584,7 @@ bool runPrepared(QSqlQuery &q)
         return false;
     for (sqlite3_stmt *st : open)
         endRead(st);
-    return q.exec();
+    return ran();
 }
 
 }  // namespace
@@ -601,8 +611,11 @@ QSqlQuery Db::query(const QString &sql, const QVariantList &params) const
     if (!q.prepare(sql))
         throw errorFrom(q.lastError(), sql);
     bindAll(q, params);
-    if (!runPrepared(q))
+    bool committed = false;
+    if (!runPrepared(q, committed))
         throw errorFrom(q.lastError(), sql);
+    if (committed)
+        SaveNotice::Committed(*this);
     return q;
 }
 
@@ -626,13 +639,16 @@ qint64 Db::execKept(const QString &sql, const QVariantList &params) const
     }
     QSqlQuery &q = it.value();
     bindAll(q, params);
-    if (!runPrepared(q)) {
+    bool committed = false;
+    if (!runPrepared(q, committed)) {
         const DbError e = errorFrom(q.lastError(), sql);
         q.finish();
         throw e;
     }
     const qint64 changed = q.numRowsAffected();
     q.finish();
+    if (committed)
+        SaveNotice::Committed(*this);
     return changed;
 }
 

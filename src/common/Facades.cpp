@@ -79,8 +79,29 @@ static int defaultAnswer(int style)
     return set[std::min<size_t>(which, set.size() - 1)];
 }
 
+static int g_quiet = 0;
+
+Quiet::Quiet()
+{
+    ++g_quiet;
+}
+
+Quiet::~Quiet()
+{
+    --g_quiet;
+}
+
 int Show(const QString &shownText, int style, const QString &title)
 {
+    if (g_quiet > 0) {
+        // A question is answered with the button that does nothing.
+        const int buttons = style & 7;
+        if (buttons == vbOKCancel || buttons == vbYesNoCancel || buttons == vbRetryCancel)
+            return vbCancel;
+        if (buttons == vbYesNo)
+            return vbNo;
+        return defaultAnswer(style);
+    }
     const QString text = WithoutNumberZero(shownText);
     const QString caption = title.isNull() ? QStringLiteral("Garnavo") : title;
     if (g_testMode) {

@@ -56,6 +56,18 @@ int Show(const QString &text, int style = vbOKOnly, const QString &title = QStri
 void ScriptAnswer(int answer);
 std::vector<Shown> &History();
 QString LastText();
+
+// While one lives, Show shows nothing and answers a question with Cancel or
+// No (a plain message with OK): a list
+// that reloads itself after a save made elsewhere has no one to tell that
+// the period it shows is empty.
+class Quiet {
+public:
+    Quiet();
+    ~Quiet();
+    Quiet(const Quiet &) = delete;
+    Quiet &operator=(const Quiet &) = delete;
+};
 }  // namespace MsgBox
 
 // Shows "Error " with the engine's number, a line break, a blank and the

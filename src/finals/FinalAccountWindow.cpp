@@ -17,6 +17,7 @@
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
@@ -142,6 +143,7 @@ FinalAccountWindow::FinalAccountWindow(const Kind &kind) : m_kind(kind)
     setTabOrder(period->txtToDate, cmdOK);
 
     connect(period, &PeriodPanel::accepted, this, &FinalAccountWindow::cmdOK_Click);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &FinalAccountWindow::cmdPrint_Click);
     connect(cmdExcel, &QPushButton::clicked, this, [this] { cmdExcel_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });

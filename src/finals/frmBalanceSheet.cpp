@@ -18,6 +18,7 @@
 #include "common/Db.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -150,6 +151,7 @@ frmBalanceSheet::frmBalanceSheet()
     main->addWidget(fraNetProfit);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmBalanceSheet::cmdOK_Click);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmBalanceSheet::cmdPrint_Click);
     connect(cmdExcel, &QPushButton::clicked, this, &frmBalanceSheet::cmdExcel_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });

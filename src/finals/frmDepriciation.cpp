@@ -17,6 +17,7 @@
 #include "common/EntryDatePolicy.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/VoucherStore.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -170,6 +171,7 @@ frmDepriciation::frmDepriciation()
     main->addWidget(FraShortcut);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmDepriciation::cmdOK_Click);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmDepriciation::cmdPrint_Click);
     connect(cmdExcel, &QPushButton::clicked, this, &frmDepriciation::cmdExcel_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });

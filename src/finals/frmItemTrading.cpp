@@ -22,6 +22,7 @@
 #include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -149,6 +150,7 @@ frmItemTrading::frmItemTrading()
     ShowPage(0);
 
     connect(period, &PeriodPanel::accepted, this, &frmItemTrading::cmdOK_Click);
+    SaveNotice::Follow(this, period->cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmItemTrading::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     resize(1100, 680);

@@ -16,6 +16,7 @@
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modTradingAccount.h"
@@ -137,6 +138,7 @@ frmStockValuation::frmStockValuation()
     txtDate->installEventFilter(this);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmStockValuation::cmdOK_Click);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmStockValuation::cmdPrint_Click);
     connect(cmdExcel, &QPushButton::clicked, this, &frmStockValuation::cmdExcel_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });

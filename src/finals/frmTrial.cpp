@@ -19,6 +19,7 @@
 #include "common/Db.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -280,6 +281,7 @@ frmTrial::frmTrial()
     SetListStripes(lvConsolidatedAlphabetical, Picture1, 0xFFFFFFu, 0xEDF3F3u);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmTrial::GetButtonValue);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmTrial::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(GridClosingGrouped, &LynxGrid::DblClick, this, &frmTrial::DrillDown);

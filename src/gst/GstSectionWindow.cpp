@@ -16,6 +16,7 @@
 #include "books/DayBookWindowParts.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
@@ -68,6 +69,7 @@ GstSectionWindow::GstSectionWindow(const Frame &frame)
     dtpFromDate = period->dtpFromDate;
     dtpToDate = period->dtpToDate;
     cmdOK = period->cmdOK;
+    SaveNotice::Follow(this, cmdOK);
     top->addWidget(period);
     m_checks = new QVBoxLayout;
     m_checks->addStretch(1);

@@ -9,6 +9,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/ErrorBox.h"
+#include "common/SaveNotice.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -91,6 +92,7 @@ GstSelfAuditWindow::GstSelfAuditWindow(GstSelfAudit::Side side, const char *obje
     root->addWidget(Grid, 1);
 
     connect(period, &PeriodPanel::accepted, this, &GstSelfAuditWindow::cmdOK_Click);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdExcel, &QPushButton::clicked, this, &GstSelfAuditWindow::cmdExcel_Click);
     connect(Grid, &LynxGrid::DblClick, this, &GstSelfAuditWindow::Grid_DblClick);
     period->setUp();

@@ -16,6 +16,7 @@
 #include "common/Db.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -104,6 +105,7 @@ frmGSTR2AReconciliation::frmGSTR2AReconciliation()
 
     connect(cmdImport, &QPushButton::clicked, this, &frmGSTR2AReconciliation::cmdImport_Click);
     connect(period, &PeriodPanel::accepted, this, &frmGSTR2AReconciliation::cmdOK_Click);
+    SaveNotice::Follow(this, period->cmdOK);
     connect(cmdExcel, &QPushButton::clicked, this, &frmGSTR2AReconciliation::cmdExcel_Click);
     connect(Grid, &LynxGrid::DblClick, this, &frmGSTR2AReconciliation::Grid_DblClick);
     period->setUp();

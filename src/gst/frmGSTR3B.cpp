@@ -20,6 +20,8 @@
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
+#include "common/SaveNotice.h"
+#include "common/Settings.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -386,6 +388,7 @@ void frmGSTR3B::buildPeriodPanel()
     root->addWidget(lbLockBooks, 0, Qt::AlignLeft);
 
     connect(cmdOK1, &QPushButton::clicked, this, &frmGSTR3B::cmdOK1_Click);
+    SaveNotice::Follow(this, cmdOK1);
     connect(cmdClose1, &QPushButton::clicked, this, [this] { Windows::Close(this); });
 }
 

@@ -15,6 +15,7 @@
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
@@ -212,6 +213,7 @@ frmGSTR4::frmGSTR4()
     SetListStripes(Lv4, nullptr, 0xFFFFFFu, 0xF3F3EDu);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTR4::cmdOK_Click);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint1, &QPushButton::clicked, this, &frmGSTR4::GetPrintLedger);
     connect(cmdExcel, &QPushButton::clicked, this, &frmGSTR4::cmdExcel_Click);
     connect(cmdExport1, &QPushButton::clicked, this, &frmGSTR4::cmdExport1_Click);

@@ -13,6 +13,7 @@
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
@@ -122,6 +123,7 @@ frmGSTR8Comp::frmGSTR8Comp()
     fraEfile = new EfileFrame(this);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTR8Comp::Lv1Load);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmGSTR8Comp::GetPrintFile);
     connect(cmdJSON, &QPushButton::clicked, this, &frmGSTR8Comp::GetGenrateJSON);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });

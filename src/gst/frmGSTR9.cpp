@@ -12,6 +12,7 @@
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
@@ -128,6 +129,7 @@ frmGSTR9::frmGSTR9()
         ReturnWidgets::ColourTab(cmdTab[i], i == 0);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTR9::cmdOK_Click);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdExport, &QPushButton::clicked, this, &frmGSTR9::cmdExport_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     period->setUp();

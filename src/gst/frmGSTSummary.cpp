@@ -14,6 +14,7 @@
 
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "gst/GstSummaryOutputs.h"
@@ -147,6 +148,7 @@ frmGSTSummary::frmGSTSummary(QWidget *parent) : QWidget(parent)
     main->addLayout(totals);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTSummary::cmdOK_Click);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(cmdPrint, &QPushButton::clicked, this, &frmGSTSummary::cmdPrint_Click);
     connect(cmdClosePanel, &QPushButton::clicked, fraPrint, &QWidget::hide);

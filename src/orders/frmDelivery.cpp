@@ -15,6 +15,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -195,6 +196,7 @@ frmDelivery::frmDelivery(QWidget *parent) : QWidget(parent)
 
     connect(txtSearch, &QLineEdit::textChanged, this, &frmDelivery::Lv1Load);
     connect(cmdOK, &QPushButton::clicked, this, &frmDelivery::Lv1Load);
+    SaveNotice::Follow(this, [this] { Lv1Load(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(cmdFinalDelivery, &QPushButton::clicked, this, &frmDelivery::cmdFinalDelivery_Click);
     connect(cmdDone, &QPushButton::clicked, this, &frmDelivery::cmdDone_Click);

@@ -15,6 +15,7 @@
 
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
@@ -85,6 +86,7 @@ frmMeasurementRegister::frmMeasurementRegister(QWidget *parent) : QWidget(parent
     cmdSearch1 = search.search;
 
     connect(cmdOK, &QPushButton::clicked, this, &frmMeasurementRegister::Lv1Load);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmMeasurementRegister::cmdPrint_Click);
     connect(cmdDesign, &QPushButton::clicked, this, &frmMeasurementRegister::cmdDesign_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });

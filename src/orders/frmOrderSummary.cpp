@@ -11,6 +11,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -98,6 +99,7 @@ frmOrderSummary::frmOrderSummary(QWidget *parent) : QWidget(parent)
         RegisterWindowHelpers::Stripe(lv1);
         RegisterWindowHelpers::Stripe(Lv2);
     });
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
 
     resize(1100, 560);

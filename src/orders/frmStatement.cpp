@@ -14,6 +14,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "common/ErrorBox.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -131,6 +132,7 @@ frmStatement::frmStatement(QWidget *parent) : QWidget(parent)
     main->addWidget(ProgressBar1);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmStatement::Lv1Load);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmStatement::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     RegisterWindowHelpers::OpenVouchersFrom(Lv1);

@@ -23,6 +23,7 @@
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -223,6 +224,7 @@ frmTryDateRegister::frmTryDateRegister(QWidget *parent) : QWidget(parent)
     fraSMS->hide();
 
     connect(cmdOK, &QPushButton::clicked, this, &frmTryDateRegister::Lv1Load);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmTryDateRegister::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(cmdSMS, &QPushButton::clicked, this, [this] {

@@ -16,6 +16,7 @@
 
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "company/UserRights.h"
@@ -171,6 +172,7 @@ frmSaleGridRegister::frmSaleGridRegister(QWidget *parent) : QWidget(parent)
     fraSelectAccounts->hide();
 
     connect(cmdOK, &QPushButton::clicked, this, &frmSaleGridRegister::cmdOK_Click);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdSearch, &QPushButton::clicked, this, &frmSaleGridRegister::cmdSearch_Click);
     connect(cmdSearch1, &QPushButton::clicked, this, &frmSaleGridRegister::cmdSearch1_Click);
     connect(cmdSelect, &QPushButton::clicked, this, &frmSaleGridRegister::cmdSelect_Click);

@@ -21,6 +21,7 @@
 #include "common/Db.h"
 #include "common/EntryDatePolicy.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/VoucherOpeners.h"
 #include "common/ProgramFolder.h"
 #include "common/WindowRegistry.h"
@@ -272,6 +273,7 @@ frmPurchaseBillList::frmPurchaseBillList()
 
     // Wiring.
     connect(cmdOK, &QPushButton::clicked, this, &frmPurchaseBillList::Lvwload);
+    SaveNotice::Follow(this, [this] { Lvwload(); });
     connect(chkCashBill, &QCheckBox::clicked, this, &frmPurchaseBillList::Lvwload);
     connect(chkCreditBill, &QCheckBox::clicked, this, &frmPurchaseBillList::Lvwload);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
@@ -413,8 +415,10 @@ void frmPurchaseBillList::Totalclosing()
 void frmPurchaseBillList::ShowSelectedItem()
 {
     QTreeWidgetItem *current = Lv1->currentItem();
-    if (!current)
+    if (!current) {
+        Lv2->clear();  // no bill chosen (the list read again without it): no lines of another
         return;
+    }
     try {
         const QList<QStringList> lines = Purchases::BillLines(gCompanyDb, static_cast<qint64>(Val(current->text(1))));
         Lv2->clear();

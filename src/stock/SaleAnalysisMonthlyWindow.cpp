@@ -10,6 +10,7 @@
 #include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/ErrorBox.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "stock/SaleAnalysisMonthly.h"
@@ -52,6 +53,7 @@ SaleAnalysisMonthlyWindow::SaleAnalysisMonthlyWindow(const QString &objectName, 
     root->addWidget(lv1, 1);
     resize(1000, 520);
     connect(cmdOK, &QPushButton::clicked, this, &SaleAnalysisMonthlyWindow::cmdOK_Click);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &SaleAnalysisMonthlyWindow::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
 }

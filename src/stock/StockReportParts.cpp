@@ -9,6 +9,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
 
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/modWindowHelpers.h"
 #include "company/UserRights.h"
@@ -187,6 +188,7 @@ void Wire(QWidget *window, PeriodPanel *period, const std::function<void()> &onO
           const std::function<void()> &onPrint, QPushButton *close)
 {
     QObject::connect(period->cmdOK, &QPushButton::clicked, window, [onOk] { onOk(); });
+    SaveNotice::Follow(window, period->cmdOK);
     QObject::connect(print, &QPushButton::clicked, window, [onPrint] { onPrint(); });
     QObject::connect(close, &QPushButton::clicked, window, [window] { Windows::Close(window); });
     period->setUp();

@@ -15,6 +15,7 @@
 #include "common/Db.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
@@ -86,6 +87,7 @@ frmDailySaleStatement::frmDailySaleStatement()
                                   {QStringLiteral("Total Sales Amt"), txtTotalAmt}}));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmDailySaleStatement::cmdOK_Click);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmDailySaleStatement::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     period->setUp();

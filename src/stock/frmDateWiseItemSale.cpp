@@ -11,6 +11,7 @@
 #include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/ErrorBox.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "stock/SaleAnalysisItems.h"
@@ -58,6 +59,7 @@ frmDateWiseItemSale::frmDateWiseItemSale()
     applyGridSettings();
 
     connect(cmdOK, &QPushButton::clicked, this, &frmDateWiseItemSale::GetGridColHeader);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdExcel, &QPushButton::clicked, this, &frmDateWiseItemSale::cmdExcel_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     period->setUp();

@@ -12,6 +12,7 @@
 
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -112,6 +113,7 @@ frmItemWiseStock::frmItemWiseStock()
     connect(lvwTemp, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *row) { takePickerRow(row); });
     connect(lv1, &QTreeWidget::itemDoubleClicked, this, [this] { OpenSelectedRecord(); });
     connect(cmdOK, &QPushButton::clicked, this, &frmItemWiseStock::cmdOK_Click);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmItemWiseStock::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
 

@@ -12,6 +12,7 @@
 #include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/ErrorBox.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "stock/SaleAnalysisWindowParts.h"
@@ -83,6 +84,7 @@ frmItemsSale::frmItemsSale()
     root->addLayout(Totals(this, {{QStringLiteral("Total Qty"), txt1}, {QStringLiteral("Total Amount"), txt2}}));
 
     connect(cmdOK, &QPushButton::clicked, this, &frmItemsSale::Lvwload);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmItemsSale::cmdPrint_Click);
     connect(cmdGroup, &QPushButton::clicked, this, &frmItemsSale::cmdGroup_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });

@@ -17,6 +17,7 @@
 
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "masters/ItemsUi.h"
@@ -171,6 +172,8 @@ frmSaleRegister::frmSaleRegister(QWidget *parent) : QWidget(parent)
         ItemIdList.clear();
         Lv1Load();
     });
+    // Read again for the accounts chosen in the search frame too.
+    SaveNotice::Follow(this, [this] { Lv1Load(); }, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmSaleRegister::cmdPrint_Click);
     connect(cmdSendtoExcel, &QPushButton::clicked, this, &frmSaleRegister::cmdSendtoExcel_Click);
     connect(cmdDesign, &QPushButton::clicked, this, &frmSaleRegister::cmdDesign_Click);

@@ -15,6 +15,7 @@
 
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "company/UserRights.h"
@@ -168,6 +169,7 @@ frmSaleSummary::frmSaleSummary(QWidget *parent) : QWidget(parent)
     main->addLayout(totals);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmSaleSummary::cmdOK_Click);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmSaleSummary::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this, [this] { Lv1_DblClick(); });

@@ -17,6 +17,7 @@
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
+#include "common/SaveNotice.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modTradingAccount.h"
@@ -135,6 +136,7 @@ frmStockReport::frmStockReport()
     fraSearch->setVisible(false);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmStockReport::cmdOK_Click);
+    SaveNotice::Follow(this, cmdOK);
     connect(cmdOK1, &QPushButton::clicked, this, &frmStockReport::cmdOK1_Click);
     connect(cmdSearch, &QPushButton::clicked, this, &frmStockReport::cmdSearch_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmStockReport::cmdPrint_Click);

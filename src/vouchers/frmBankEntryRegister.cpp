@@ -3,6 +3,7 @@
 #include "common/Db.h"
 #include "common/ErrorBox.h"
 #include "common/Facades.h"
+#include "common/SaveNotice.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -105,6 +106,7 @@ frmBankEntryRegister::frmBankEntryRegister()
         e->installEventFilter(this);
     Lv1->installEventFilter(this);
     connect(period->cmdOK, &QPushButton::clicked, this, &frmBankEntryRegister::Lv1Load);
+    SaveNotice::Follow(this, period->cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmBankEntryRegister::PrintList);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this, [this] { OpenSelectedRecord(); });

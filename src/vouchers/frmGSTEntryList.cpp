@@ -2,6 +2,7 @@
 #include "vouchers/frmGSTEntryList.h"
 
 #include "common/Db.h"
+#include "common/SaveNotice.h"
 #include "common/VoucherOpeners.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
@@ -110,6 +111,7 @@ frmGSTEntryList::frmGSTEntryList()
     period->datepickaa();
     period->maxdaterecord();
     connect(period->cmdOK, &QPushButton::clicked, this, &frmGSTEntryList::Lv1Load);
+    SaveNotice::Follow(this, [this] { Lv1Load(); });
     connect(cmdNew, &QPushButton::clicked, this, &frmGSTEntryList::NewVoucher);
     connect(cmdPrint, &QPushButton::clicked, this, &frmGSTEntryList::PrintList);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });

@@ -203,11 +203,18 @@ TEST_F(TrialWindow, AModeButtonThatIsDownDoesNotReload)
     w->cmdSummary->click();
     settleTrial();
     ASSERT_EQ(w->lv1->topLevelItemCount(), 2);
-    account(3, "Gamma", 10, 5, "D");
+    // The window follows every save, so a row added to the books no longer
+    // tells whether the button read them again: a mark on a shown row does
+    // (a reload makes the rows anew).
+    w->lv1->topLevelItem(0)->setData(0, Qt::UserRole + 99, QStringLiteral("shown"));
     w->cmdSummary->click();
     settleTrial();
     EXPECT_TRUE(w->cmdSummary->isChecked());
-    EXPECT_EQ(w->lv1->topLevelItemCount(), 2);
+    ASSERT_EQ(w->lv1->topLevelItemCount(), 2);
+    EXPECT_EQ(w->lv1->topLevelItem(0)->data(0, Qt::UserRole + 99).toString(), QStringLiteral("shown"));
+    account(3, "Gamma", 10, 5, "D");
+    settleTrial();
+    EXPECT_EQ(w->lv1->topLevelItemCount(), 3) << "the saved account shows without OK";
     w->cmdOK->click();
     EXPECT_EQ(w->lv1->topLevelItemCount(), 3);
 }
