@@ -343,13 +343,13 @@ bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QD
 }
 
 // The sums of every account, filled by the SQL functions below as the engine
-// walks the month rows and the lines of the bound's month, so that no row
+// walks the month rows and the day sums of the bound's month, so that no row
 // crosses into C++ by itself (each column fetched that way costs more than
 // the sum). A slot per account, in ascending AccountID.
 struct AllSums {
     enum : quint8 { Odd = 1, InMonth = 2 };
     std::vector<qint64> paise;  // the whole months counted
-    std::vector<qint64> part;   // the lines of the bound's month read
+    std::vector<qint64> part;   // the bound's month before the bound
     std::vector<quint8> flags;
     // The slot of an account id: a table over the ids' span when they lie
     // close together (as accounts numbered in turn do), else a hash.

@@ -50,9 +50,9 @@ struct Variant {
 
 // The balance of one account, or no value when no account has the id.
 // Throws DbError when the database can't be read.
-// Answered from the account's stored monthly sums of lines and half a month
-// of lines (less the lines of left-out kinds) when it can (exact in paise),
-// else as OfAccountFromLines.
+// Answered from the account's stored sums of its lines by month and by day
+// of the bound's month (less the lines of left-out kinds) when it can (exact
+// in paise), else as OfAccountFromLines.
 std::optional<double> OfAccount(const Db &db, qint64 accountId, const Variant &variant, const QDate &date = {});
 // The same balance summed from the account's lines alone.
 std::optional<double> OfAccountFromLines(const Db &db, qint64 accountId, const Variant &variant, const QDate &date = {});
