@@ -51,7 +51,7 @@ const QMap<QString, QString> &currentLedgerTotals()
             return out;
         Db scratch(QStringLiteral("ledger-totals-layout"));
         scratch.open(QStringLiteral(":memory:"), true);
-        scratch.execScript(QStringLiteral("CREATE TABLE Ledger (AccountID INTEGER, EntryDate TEXT, Amount1 REAL, ON5 REAL);") +
+        scratch.execScript(QStringLiteral("CREATE TABLE Ledger (AccountID INTEGER, EntryDate TEXT, Amount1 REAL, ON5 REAL, DC TEXT, Amount REAL);") +
                            section);
         QSqlQuery q = scratch.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE name <> 'Ledger'"));
         while (q.next())
@@ -65,7 +65,8 @@ const QMap<QString, QString> &currentLedgerTotals()
 const char *const kLedgerTotalsNames =
     "'LedgerTotal', 'LedgerTotalMove', 'trLedgerTotalMove', 'trLedgerTotalInsert', 'trLedgerTotalDelete', "
     "'trLedgerTotalUpdate', 'LedgerMonthTotal', 'LedgerLineMove', 'trLedgerLineMove', 'trLedgerMonthInsert', "
-    "'trLedgerMonthDelete', 'trLedgerMonthUpdate', 'sqlite_autoindex_LedgerMonthTotal_1'";
+    "'trLedgerMonthDelete', 'trLedgerMonthUpdate', 'sqlite_autoindex_LedgerMonthTotal_1', 'LedgerDayTotal', "
+    "'sqlite_autoindex_LedgerDayTotal_1', 'LedgerLineSums', 'trLedgerLineSums'";
 
 }  // namespace
 
@@ -98,7 +99,7 @@ void EnsureLedgerTotals(const Db &db)
             "DROP TRIGGER IF EXISTS trLedgerTotalUpdate; DROP VIEW IF EXISTS LedgerTotalMove; DROP TABLE IF EXISTS LedgerTotal; "
             "DROP TRIGGER IF EXISTS trLedgerMonthInsert; DROP TRIGGER IF EXISTS trLedgerMonthDelete; "
             "DROP TRIGGER IF EXISTS trLedgerMonthUpdate; DROP VIEW IF EXISTS LedgerLineMove; "
-            "DROP TABLE IF EXISTS LedgerMonthTotal;"));
+            "DROP VIEW IF EXISTS LedgerLineSums; DROP TABLE IF EXISTS LedgerMonthTotal; DROP TABLE IF EXISTS LedgerDayTotal;"));
         db.execScript(ledgerTotalsSection());
         tx.commit();
     } catch (...) {

@@ -220,9 +220,9 @@ bool sumsAreKept(const Db &handle)
     const char *file = sqlite3_db_filename(db, "main");
     if (kept.db == db && kept.cookie == cookie && file && kept.file == file)
         return true;
-    Statement q(handle, "SELECT count(*) FROM sqlite_master WHERE name IN ('LedgerMonthTotal', 'trLedgerMonthInsert', "
-                        "'trLedgerMonthDelete', 'trLedgerMonthUpdate')");
-    if (!q.next() || q.int64(0) != 4) {
+    Statement q(handle, "SELECT count(*) FROM sqlite_master WHERE name IN ('LedgerMonthTotal', 'LedgerDayTotal', "
+                        "'trLedgerLineSums', 'trLedgerMonthInsert', 'trLedgerMonthDelete', 'trLedgerMonthUpdate')");
+    if (!q.next() || q.int64(0) != 6) {
         kept.db = nullptr;
         return false;
     }
@@ -256,25 +256,26 @@ double paiseBalance(double opening, qint64 paise)
     return Round15(sum);
 }
 
-// Whether the part of the bound's month read from the lines is the one before
-// the bound (the days from the month's start) rather than the one from it on
-// (the days to the month's end, taken off that month's sums): the fewer days.
-// Either gives the same figure, in whole paise.
-bool readsFromMonthStart(const QDate &bound)
+// The bound's month and day as the stored sums place them: the month
+// yyyymm, and the day DD, so that a line is before the bound exactly when its
+// month is earlier, or it is of the bound's month and its day is below DD.
+struct MonthDay {
+    qint64 month = 0;
+    qint64 day = 0;
+};
+MonthDay monthDayOf(const QDate &bound)
 {
-    return bound.day() - 1 <= bound.daysInMonth() - bound.day() + 1;
+    return {qint64(bound.year()) * 100 + bound.month(), bound.day()};
 }
 
 // The balance from the account's stored monthly sums of lines: for a bound,
-// the sums of the months before the bound's month and the lines of that month
-// before the bound, or (past the middle of the month) the sums up to its
-// month less the lines of the month from the bound on. False when the sums
-// can't answer: the file has not got them (or not every trigger that keeps
-// them), a line of the account is not a whole number of paise or (for a
-// bound) has a date no month places, or the variant leaves out a voucher's
-// lines. Lines of left-out kinds are taken off by their own sum. The figure
-// is exact in paise, where a sum of the lines carries floating-point noise
-// far below a paisa.
+// the sums of the months before the bound's month and the stored sums of
+// that month's days before the bound. False when the sums can't answer: the
+// file has not got them (or not every trigger that keeps them), a line of the
+// account is not a whole number of paise or (for a bound) has a date no month
+// places, or the variant leaves out a voucher's lines. Lines of left-out
+// kinds are taken off by their own sum. The figure is exact in paise, where a
+// sum of the lines carries floating-point noise far below a paisa.
 bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QDate &date, std::optional<double> *out)
 {
     if (v.excludeVoucherId != 0)
@@ -287,23 +288,19 @@ bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QD
     const char *column = v.books == Books::Main ? "MainPaise" : v.books == Books::My ? "MyPaise" : "FullPaise";
     try {
         // "Before the bound" is the lines' filter "EntryDate < bound": the
-        // months before the bound's month, and in that month the dates from
-        // its start ('yyyy-mm') up to the bound. The month ends where the next
-        // month's 'yyyy-mm' would start (after December: 'yyyy-13'). A line
-        // without a date is never before it.
+        // months before the bound's month, and in that month the last day row
+        // before the bound's day. A line without a date is never before it.
         // The values are written so that the planner's statistics can't read
         // them (a value they read makes the kept statement be prepared again
         // whenever it changes, which costs more than the read itself).
-        const bool fromStart = readsFromMonthStart(bound);
         const QString sql =
             bounded
-                ? QStringLiteral("SELECT %1, t.odd, t.irregular, t.paise, s.paise FROM Account a, "
+                ? QStringLiteral("SELECT %1, t.odd, t.irregular, t.paise, (SELECT %2 FROM LedgerDayTotal WHERE AccountID = ?1 + 0 "
+                                 "AND Month = ?2 + 0 AND Day < ?3 + 0 ORDER BY Day DESC LIMIT 1) FROM Account a, "
                                  "(SELECT coalesce(sum(Odd), 0) AS odd, coalesce(sum(CASE WHEN Month = -1 THEN Lines END), 0) "
-                                 "AS irregular, coalesce(sum(CASE WHEN Month BETWEEN 1 AND ?2 THEN %2 END), 0) AS paise "
-                                 "FROM LedgerMonthTotal WHERE AccountID = ?1 + 0) t, "
-                                 "(SELECT coalesce(sum(%3), 0) AS paise FROM Ledger WHERE AccountID = ?1 + 0 "
-                                 "AND EntryDate >= ?3 || '' AND EntryDate < ?4 || '') s WHERE a.AccountID = ?1 + 0")
-                      .arg(openingExpr(v.opening), QLatin1String(column), linePaise(v.books))
+                                 "AS irregular, coalesce(sum(CASE WHEN Month BETWEEN 1 AND ?2 - 1 THEN %2 END), 0) AS paise "
+                                 "FROM LedgerMonthTotal WHERE AccountID = ?1 + 0) t WHERE a.AccountID = ?1 + 0")
+                      .arg(openingExpr(v.opening), QLatin1String(column))
                 : QStringLiteral("SELECT %1, t.odd, 0, t.paise FROM Account a, (SELECT coalesce(sum(Odd), 0) AS odd, "
                                  "coalesce(sum(%2), 0) AS paise FROM LedgerMonthTotal WHERE AccountID = ?1 + 0) t "
                                  "WHERE a.AccountID = ?1 + 0")
@@ -311,14 +308,9 @@ bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QD
         Statement q(db, sql.toUtf8());
         q.bind(1, accountId);
         if (bounded) {
-            const qint64 month = bound.year() * 100 + bound.month();
-            const QByteArray monthStart = QStringLiteral("%1-%2").arg(bound.year()).arg(bound.month(), 2, 10, QLatin1Char('0')).toUtf8();
-            const QByteArray nextMonth =
-                QStringLiteral("%1-%2").arg(bound.year()).arg(bound.month() + 1, 2, 10, QLatin1Char('0')).toUtf8();
-            const QByteArray at = DbValue::toIsoDate(bound).toUtf8();
-            q.bind(2, fromStart ? month - 1 : month);
-            q.bind(3, fromStart ? monthStart : at);
-            q.bind(4, fromStart ? at : nextMonth);
+            const MonthDay at = monthDayOf(bound);
+            q.bind(2, at.month);
+            q.bind(3, at.day);
         }
         // Without the account's row (or with any check failing) the lines
         // are asked as before.
@@ -331,11 +323,8 @@ bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QD
         if (!std::isfinite(opening))
             return false;
         qint64 paise = q.int64(3);
-        if (bounded) {
-            // The paise of whole-paise lines add up exactly as doubles.
-            const qint64 lines = qint64(q.number(4));
-            paise += fromStart ? lines : -lines;
-        }
+        if (bounded && __builtin_add_overflow(paise, q.int64(4), &paise))
+            return false;
         // The left-out kinds' lines taken off: whole paise, as every line of
         // the account is.
         if (!v.excludedKinds.isEmpty()) {
@@ -354,13 +343,13 @@ bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QD
 }
 
 // The sums of every account, filled by the SQL functions below as the engine
-// walks the month rows and the lines of the bound's month, so that no row
+// walks the month rows and the day sums of the bound's month, so that no row
 // crosses into C++ by itself (each column fetched that way costs more than
 // the sum). A slot per account, in ascending AccountID.
 struct AllSums {
     enum : quint8 { Odd = 1, InMonth = 2 };
     std::vector<qint64> paise;  // the whole months counted
-    std::vector<qint64> part;   // the lines of the bound's month read
+    std::vector<qint64> part;   // the bound's month before the bound
     std::vector<quint8> flags;
     // The slot of an account id: a table over the ids' span when they lie
     // close together (as accounts numbered in turn do), else a hash.
@@ -461,8 +450,8 @@ void monthSumsFunction(sqlite3_context *context, int, sqlite3_value **argv) noex
         flags |= AllSums::Odd;
 }
 
-// GarnavoPartWanted(AccountID): whether the account's lines of the
-// bound's month are read (it has some, and its sums answer it).
+// GarnavoPartWanted(AccountID): whether the account's day sums of the
+// bound's month are read (it has lines in that month, and its sums answer it).
 void partWantedFunction(sqlite3_context *context, int, sqlite3_value **argv) noexcept
 {
     const AllSums *sums = allSumsOf(context);
@@ -472,14 +461,10 @@ void partWantedFunction(sqlite3_context *context, int, sqlite3_value **argv) noe
     sqlite3_result_int(context, slot >= 0 && (sums->flags[size_t(slot)] & (AllSums::Odd | AllSums::InMonth)) == AllSums::InMonth);
 }
 
-// GarnavoPartLine(AccountID, Amount1): one line of the bound's month (its
-// amount NULL when its books don't count) added to its account's part. Its
-// paise are taken as the lines' sum in SQL takes them, round(coalesce(Amount1,
-// 0) * 100), step for step: a whole number times 100, or a real times 100.0,
-// rounded half away from zero below 2^52. An amount that is not a number
-// (which the sums would have counted as not whole paise) sends its account
-// to its lines. Gives NULL.
-void partLineFunction(sqlite3_context *context, int, sqlite3_value **argv) noexcept
+// GarnavoPartPaise(AccountID, Paise): the stored sum of the bound's month's
+// days before the bound (NULL when the account has no line on them) added to
+// its account's part. Gives NULL.
+void partPaiseFunction(sqlite3_context *context, int, sqlite3_value **argv) noexcept
 {
     AllSums *sums = allSumsOf(context);
     if (!sums || sqlite3_value_type(argv[0]) != SQLITE_INTEGER)
@@ -487,39 +472,17 @@ void partLineFunction(sqlite3_context *context, int, sqlite3_value **argv) noexc
     const qint32 slot = sums->slotOf(sqlite3_value_int64(argv[0]));
     if (slot < 0)
         return;
-    qint64 paise = 0;
     switch (sqlite3_value_type(argv[1])) {
     case SQLITE_NULL:
         return;
-    case SQLITE_INTEGER: {
-        double r;
-        qint64 product;
-        if (!__builtin_mul_overflow(sqlite3_value_int64(argv[1]), qint64(100), &product))
-            r = double(product);
-        else
-            r = double(sqlite3_value_int64(argv[1])) * 100.0;
-        if (r < -4503599627370496.0 || r > 4503599627370496.0) {
-            sums->flags[size_t(slot)] |= AllSums::Odd;
+    case SQLITE_INTEGER:
+        if (!__builtin_add_overflow(sums->part[size_t(slot)], sqlite3_value_int64(argv[1]), &sums->part[size_t(slot)]))
             return;
-        }
-        paise = qint64(r + (r < 0 ? -0.5 : 0.5));
         break;
-    }
-    case SQLITE_FLOAT: {
-        const double r = sqlite3_value_double(argv[1]) * 100.0;
-        if (!(r >= -4503599627370496.0 && r <= 4503599627370496.0)) {
-            sums->flags[size_t(slot)] |= AllSums::Odd;
-            return;
-        }
-        paise = qint64(r + (r < 0 ? -0.5 : 0.5));
-        break;
-    }
     default:
-        sums->flags[size_t(slot)] |= AllSums::Odd;
-        return;
+        break;
     }
-    if (__builtin_add_overflow(sums->part[size_t(slot)], paise, &sums->part[size_t(slot)]))
-        sums->flags[size_t(slot)] |= AllSums::Odd;
+    sums->flags[size_t(slot)] |= AllSums::Odd;
 }
 
 // A statement that calls the functions above, which are made on the
@@ -539,7 +502,7 @@ sqlite3_stmt *sumsStatement(const Db &db, const QByteArray &sql)
             SQLITE_OK ||
         sqlite3_create_function_v2(h, "GarnavoPartWanted", 1, flags, nullptr, partWantedFunction, nullptr, nullptr, nullptr) !=
             SQLITE_OK ||
-        sqlite3_create_function_v2(h, "GarnavoPartLine", 2, flags, nullptr, partLineFunction, nullptr, nullptr, nullptr) !=
+        sqlite3_create_function_v2(h, "GarnavoPartPaise", 2, flags, nullptr, partPaiseFunction, nullptr, nullptr, nullptr) !=
             SQLITE_OK)
         throw DbError(sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h)));
     return db.cachedStatement(sql);
@@ -547,12 +510,11 @@ sqlite3_stmt *sumsStatement(const Db &db, const QByteArray &sql)
 
 // Every account's balance from the stored monthly sums, the way
 // fromLedgerTotals answers one account: the months before the bound's month
-// plus (or, past the middle of the month, minus) that month's lines. Three
-// passes, none of them a statement per account: the accounts with their
-// openings; the month rows, summed by account as the engine walks the table;
-// and the lines of the part of the bound's month, of the accounts with lines
-// in that month, in one walk of the account and date index (a seek for each
-// such account). Lines of left-out kinds are taken off by their own sum from
+// plus that month's days before the bound. Three passes, none of them a
+// statement per account: the accounts with their openings; the month rows,
+// summed by account as the engine walks the table; and the stored sum of the
+// bound's month's days before the bound, of the accounts with lines in that
+// month (a seek of the day sums each). Lines of left-out kinds are taken off by their own sum from
 // the kinds' index. An account the sums can't answer (a line not a whole
 // number of paise, a date no month places, an opening that is not a number)
 // is summed from its lines. False when the sums can't answer at all: the
@@ -569,23 +531,14 @@ bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QLis
     if (!sumsAreKept(db))
         return false;
     const char *column = v.books == Books::Main ? "MainPaise" : v.books == Books::My ? "MyPaise" : "FullPaise";
-    const bool fromStart = readsFromMonthStart(bound);
+    const MonthDay at = bounded ? monthDayOf(bound) : MonthDay{};
     AllSums sums;
     sums.bounded = bounded;
-    sums.month = bounded ? bound.year() * 100 + bound.month() : 0;
+    sums.month = at.month;
     // The months counted whole: every month when there is no bound; else the
-    // dated months before the bound's month, or up to it past its middle.
+    // dated months before the bound's month.
     sums.firstWhole = bounded ? 1 : std::numeric_limits<qint64>::min();
-    sums.lastWhole = !bounded ? std::numeric_limits<qint64>::max() : fromStart ? sums.month - 1 : sums.month;
-    QByteArray lo, hi;
-    if (bounded) {
-        const QByteArray monthStart = QStringLiteral("%1-%2").arg(bound.year()).arg(bound.month(), 2, 10, QLatin1Char('0')).toUtf8();
-        const QByteArray nextMonth =
-            QStringLiteral("%1-%2").arg(bound.year()).arg(bound.month() + 1, 2, 10, QLatin1Char('0')).toUtf8();
-        const QByteArray at = DbValue::toIsoDate(bound).toUtf8();
-        lo = fromStart ? monthStart : at;
-        hi = fromStart ? at : nextMonth;
-    }
+    sums.lastWhole = !bounded ? std::numeric_limits<qint64>::max() : sums.month - 1;
 
     try {
         // The accounts and their openings, in ascending AccountID.
@@ -620,24 +573,21 @@ bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QLis
             }
         }
 
-        // The part of the bound's month up to (or from) the bound, of the
-        // accounts with lines in that month: one seek of the account and date
-        // index each, in the order of the index. The amount is NULL for a
-        // line of other books.
+        // The part of the bound's month before the bound, of the accounts
+        // with lines in that month: the last of their day rows before the
+        // bound's day, one seek each.
         bool anyInMonth = false;
         for (quint8 f : sums.flags)
             anyInMonth = anyInMonth || (f & (AllSums::Odd | AllSums::InMonth)) == AllSums::InMonth;
         if (bounded && anyInMonth) {
-            const QString amount = v.books == Books::Full ? QStringLiteral("l.Amount1")
-                                                          : QStringLiteral("CASE WHEN %1 THEN l.Amount1 END").arg(BooksCondition(v.books, QStringLiteral("l")));
-            Statement part(db, sumsStatement(db, QStringLiteral("SELECT count(GarnavoPartLine(l.AccountID, %1)) "
-                                                                "FROM Account a NOT INDEXED CROSS JOIN Ledger l "
-                                                                "WHERE GarnavoPartWanted(a.AccountID) AND l.AccountID = a.AccountID "
-                                                                "AND l.EntryDate >= (SELECT ?1 || '') AND l.EntryDate < (SELECT ?2 || '')")
-                                                     .arg(amount)
+            Statement part(db, sumsStatement(db, QStringLiteral("SELECT count(GarnavoPartPaise(a.AccountID, (SELECT d.%1 FROM "
+                                                                "LedgerDayTotal d WHERE d.AccountID = a.AccountID AND d.Month = ?1 + 0 "
+                                                                "AND d.Day < ?2 + 0 ORDER BY d.Day DESC LIMIT 1))) "
+                                                                "FROM Account a WHERE GarnavoPartWanted(a.AccountID)")
+                                                     .arg(QLatin1String(column))
                                                      .toUtf8()));
-            part.bind(1, lo);
-            part.bind(2, hi);
+            part.bind(1, at.month);
+            part.bind(2, at.day);
             const FillingSums filling(&sums);
             while (part.next()) {
             }
@@ -669,7 +619,7 @@ bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QLis
             qint64 paise = sums.paise[i];
             const bool part = (sums.flags[i] & AllSums::InMonth) && bounded;
             if ((sums.flags[i] & AllSums::Odd) || std::isnan(openings[i]) ||
-                (part && __builtin_add_overflow(paise, fromStart ? sums.part[i] : -sums.part[i], &paise))) {
+                (part && __builtin_add_overflow(paise, sums.part[i], &paise))) {
                 fromLines << all.size();
                 all.append({ids[i], 0.0});
                 continue;
@@ -699,6 +649,61 @@ bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QLis
 }
 
 }  // namespace
+
+std::optional<QHash<qint64, Movements>> MovementsFromSums(const Db &db, const QDate &from, const QDate &to)
+{
+    const QDate until = to.addDays(1);
+    for (const QDate &d : {from, until})
+        if (!d.isValid() || d.year() < 1000 || d.year() > 9999)
+            return std::nullopt;
+    if (!sumsAreKept(db))
+        return std::nullopt;
+    const MonthDay first = monthDayOf(from), last = monthDayOf(until);
+    // Each account's months before either bound, and the last of its day
+    // rows before each bound's day in that bound's month (one seek each).
+    static const QByteArray sql = QStringLiteral(
+        "SELECT a.AccountID, %1, m.odd, m.d0, m.c0, m.d1, m.c1, d0.DebitPaise, d0.CreditPaise, d1.DebitPaise, "
+        "d1.CreditPaise FROM Account a "
+        "LEFT JOIN (SELECT AccountID, sum(CASE WHEN Month = -1 THEN Lines ELSE 0 END) + sum(OddSide) "
+        "+ sum(DebitPaise IS NULL OR CreditPaise IS NULL OR OddSide IS NULL) AS odd, "
+        "sum(CASE WHEN Month BETWEEN 1 AND ?1 - 1 THEN DebitPaise ELSE 0 END) AS d0, "
+        "sum(CASE WHEN Month BETWEEN 1 AND ?1 - 1 THEN CreditPaise ELSE 0 END) AS c0, "
+        "sum(CASE WHEN Month BETWEEN 1 AND ?3 - 1 THEN DebitPaise ELSE 0 END) AS d1, "
+        "sum(CASE WHEN Month BETWEEN 1 AND ?3 - 1 THEN CreditPaise ELSE 0 END) AS c1 "
+        "FROM LedgerMonthTotal GROUP BY AccountID) m ON m.AccountID = a.AccountID "
+        "LEFT JOIN LedgerDayTotal d0 ON d0.AccountID = a.AccountID AND d0.Month = ?1 + 0 AND d0.Day = "
+        "(SELECT max(x.Day) FROM LedgerDayTotal x WHERE x.AccountID = a.AccountID AND x.Month = ?1 + 0 AND x.Day < ?2 + 0) "
+        "LEFT JOIN LedgerDayTotal d1 ON d1.AccountID = a.AccountID AND d1.Month = ?3 + 0 AND d1.Day = "
+        "(SELECT max(x.Day) FROM LedgerDayTotal x WHERE x.AccountID = a.AccountID AND x.Month = ?3 + 0 AND x.Day < ?4 + 0)")
+                                      .arg(openingExpr(Opening::BySide))
+                                      .toUtf8();
+    Statement q(db, sql);
+    q.bind(1, first.month);
+    q.bind(2, first.day);
+    q.bind(3, last.month);
+    q.bind(4, last.day);
+    QHash<qint64, Movements> out;
+    while (q.next()) {
+        const int openingType = q.type(1);
+        if (q.type(0) != SQLITE_INTEGER || (openingType != SQLITE_NULL && openingType != SQLITE_INTEGER && openingType != SQLITE_FLOAT) ||
+            (q.type(2) != SQLITE_NULL && q.int64(2) != 0))
+            continue;
+        const double opening = openingType == SQLITE_NULL ? 0.0 : q.number(1);
+        if (!std::isfinite(opening))
+            continue;
+        // The paise before each bound: the whole months and the days.
+        qint64 d0, c0, d1, c1;
+        if (__builtin_add_overflow(q.int64(3), q.int64(7), &d0) || __builtin_add_overflow(q.int64(4), q.int64(8), &c0) ||
+            __builtin_add_overflow(q.int64(5), q.int64(9), &d1) || __builtin_add_overflow(q.int64(6), q.int64(10), &c1))
+            continue;
+        qint64 before, debits, credits;
+        if (__builtin_sub_overflow(d0, c0, &before) || __builtin_sub_overflow(d1, d0, &debits) ||
+            __builtin_sub_overflow(c1, c0, &credits))
+            continue;
+        out.insert(q.int64(0), Movements{paiseBalance(opening, before), paiseBalance(0.0, debits), paiseBalance(0.0, credits)});
+    }
+    return out;
+}
 
 std::optional<double> OfAccount(const Db &db, qint64 accountId, const Variant &variant, const QDate &date)
 {

@@ -50,9 +50,9 @@ struct Variant {
 
 // The balance of one account, or no value when no account has the id.
 // Throws DbError when the database can't be read.
-// Answered from the account's stored monthly sums of lines and half a month
-// of lines (less the lines of left-out kinds) when it can (exact in paise),
-// else as OfAccountFromLines.
+// Answered from the account's stored sums of its lines by month and by day
+// of the bound's month (less the lines of left-out kinds) when it can (exact
+// in paise), else as OfAccountFromLines.
 std::optional<double> OfAccount(const Db &db, qint64 accountId, const Variant &variant, const QDate &date = {});
 // The same balance summed from the account's lines alone.
 std::optional<double> OfAccountFromLines(const Db &db, qint64 accountId, const Variant &variant, const QDate &date = {});
@@ -64,6 +64,25 @@ std::optional<double> OfAccountFromLines(const Db &db, qint64 accountId, const V
 QList<QPair<qint64, double>> OfAllAccounts(const Db &db, const Variant &variant, const QDate &date = {});
 // The same balances from one grouped query over the ledger's lines.
 QList<QPair<qint64, double>> OfAllAccountsFromLines(const Db &db, const Variant &variant, const QDate &date = {});
+
+// An account's period as the trial balance reads it, each line by its side:
+// the opening before the first day (OpBal by its side, plus Amount of the
+// lines whose DC is "D" less Amount of the others), and the Amount of the
+// period's lines whose DC is "D" (debits) and of those whose DC is "C"
+// (credits), each figure rounded to 15 significant digits.
+struct Movements {
+    double opening = 0;
+    double debits = 0;
+    double credits = 0;
+};
+// Every account's movements from..to (whole days) from the stored sums of
+// its lines by month and day, exact in paise. An account whose lines the
+// sums can't take (a side other than exactly "D" or "C", an amount that is
+// not a whole number of paise, a date no month places, an opening that is not
+// a number) is left out: its lines give its figures. No value when the sums
+// can't answer at all (a file without them, a day not of a four-digit year).
+// Throws DbError when the database can't be read.
+std::optional<QHash<qint64, Movements>> MovementsFromSums(const Db &db, const QDate &from, const QDate &to);
 
 // Stores balances in Account.Amount1, all in one transaction. Rows that fail
 // are skipped. Gives the number of accounts written.

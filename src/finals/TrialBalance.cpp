@@ -163,13 +163,22 @@ struct PeriodLine {
 // Every account of the three boxes with its opening before the from day and
 // its debits and credits of the period, in one query: OpBal by its side, the
 // lines before the period by their side, the period's lines with DC "D" and
-// "C" (a line of another side counts in neither).
-QList<PeriodLine> periodLines(const Db &db, const TrialRequest &r)
+// "C" (a line of another side counts in neither). Only the accounts of `ids`
+// when given.
+QList<PeriodLine> periodLinesFromLines(const Db &db, const TrialRequest &r, const QList<qint64> *ids = nullptr)
 {
     QVariantList params{DbValue::toIsoDate(r.from), DbValue::toIsoDate(r.from), DbValue::toIsoDate(r.to.addDays(1))};
     QString where = searchOn(QStringLiteral("a.AccountName"), r.account, &params);
     where += searchOn(QStringLiteral("a.AccountsGroupName"), r.group, &params);
     where += searchOn(QStringLiteral("a.City"), r.city, &params);
+    QString only;
+    if (ids) {
+        QStringList listed;
+        for (qint64 id : *ids)
+            listed << QString::number(id);
+        only = QStringLiteral(" AND l.AccountID IN (%1)").arg(listed.join(QLatin1Char(',')));
+        where += QStringLiteral(" AND a.AccountID IN (%1)").arg(listed.join(QLatin1Char(',')));
+    }
     // Two grouped reads of the side index, each over its own dates: the lines
     // before the period and the period's lines.
     const QString sql = QStringLiteral(
@@ -178,12 +187,12 @@ QList<PeriodLine> periodLines(const Db &db, const TrialRequest &r)
         "coalesce(b.before, 0), coalesce(p.dr, 0), coalesce(p.cr, 0) FROM Account a "
         "LEFT JOIN (SELECT l.AccountID AS AccountID, "
         "total(CASE WHEN l.DC = 'D' COLLATE BINARY THEN l.Amount ELSE -l.Amount END) AS before "
-        "FROM Ledger l WHERE l.EntryDate < ? GROUP BY l.AccountID) b ON b.AccountID = a.AccountID "
+        "FROM Ledger l WHERE l.EntryDate < ?%2 GROUP BY l.AccountID) b ON b.AccountID = a.AccountID "
         "LEFT JOIN (SELECT l.AccountID AS AccountID, total(CASE WHEN l.DC = 'D' THEN l.Amount END) AS dr, "
         "total(CASE WHEN l.DC = 'C' THEN l.Amount END) AS cr FROM Ledger l "
-        "WHERE l.EntryDate >= ? AND l.EntryDate < ? GROUP BY l.AccountID) p ON p.AccountID = a.AccountID "
+        "WHERE l.EntryDate >= ? AND l.EntryDate < ?%2 GROUP BY l.AccountID) p ON p.AccountID = a.AccountID "
         "WHERE 1 = 1%1 ORDER BY a.AccountName, a.AccountID")
-                            .arg(where);
+                            .arg(where, only);
     QSqlQuery q = db.query(sql, params);
     QList<PeriodLine> out;
     while (q.next()) {
@@ -195,6 +204,47 @@ QList<PeriodLine> periodLines(const Db &db, const TrialRequest &r)
         p.debits = Round15(number(q.value(5)));
         p.credits = Round15(number(q.value(6)));
         out << p;
+    }
+    return out;
+}
+
+// The same lines from the balance service's stored sums by month and day,
+// the accounts they can't answer from their lines.
+QList<PeriodLine> periodLines(const Db &db, const TrialRequest &r)
+{
+    const std::optional<QHash<qint64, Balance::Movements>> stored = Balance::MovementsFromSums(db, r.from, r.to);
+    if (!stored)
+        return periodLinesFromLines(db, r);
+    QVariantList params;
+    QString where = searchOn(QStringLiteral("AccountName"), r.account, &params);
+    where += searchOn(QStringLiteral("AccountsGroupName"), r.group, &params);
+    where += searchOn(QStringLiteral("City"), r.city, &params);
+    QSqlQuery q = db.query(QStringLiteral("SELECT AccountID, coalesce(AccountName, ''), coalesce(City, '') FROM Account "
+                                          "WHERE 1 = 1%1 ORDER BY AccountName, AccountID")
+                               .arg(where),
+                           params);
+    QList<PeriodLine> out;
+    QHash<qint64, qsizetype> unanswered;
+    while (q.next()) {
+        PeriodLine p;
+        p.id = q.value(0).toLongLong();
+        p.name = q.value(1).toString();
+        p.city = q.value(2).toString();
+        const auto found = stored->constFind(p.id);
+        if (found != stored->cend()) {
+            p.opening = found->opening;
+            p.debits = found->debits;
+            p.credits = found->credits;
+        } else {
+            unanswered.insert(p.id, out.size());
+        }
+        out << p;
+    }
+    if (!unanswered.isEmpty()) {
+        const QList<qint64> ids = unanswered.keys();
+        for (const PeriodLine &p : periodLinesFromLines(db, r, &ids))
+            if (const auto at = unanswered.constFind(p.id); at != unanswered.cend())
+                out[*at] = p;
     }
     return out;
 }

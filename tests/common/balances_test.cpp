@@ -646,6 +646,55 @@ TEST_F(LedgerTotals, GiveEveryAccountsFiguresOfTheLines)
 }
 
 
+// Every account's balance at every day of a span of months (on or before it
+// and before it, of each books' lines), from the sums of the months and of
+// the days, is its lines' figure to the paisa, and one account's reader's;
+// as the lines are written, moved across days and months, and removed.
+TEST_F(LedgerTotals, GiveEveryDaysFiguresOfTheLines)
+{
+    Db &db = gCompanyDb;
+    generate();
+    db.exec("UPDATE Ledger SET EntryDate = EntryDate || ' 09:15:00' WHERE rowid % 5 = 0");
+    db.exec("INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5) VALUES (1, '2025-10-00', 7, 0), (1, '2025-10', 2, 1), "
+            "(4, '2025-10-31 23:59', -3, 0), (4, '2025-11-01', 5, ''), (5, '2025-10-39', 11, NULL), (5, '2025-10-3', 13, 1)");
+    using namespace Balance;
+    const QList<qint64> ids = accountIds(db);
+    QList<QDate> days;
+    for (QDate d(2025, 9, 27); d <= QDate(2025, 11, 3); d = d.addDays(1))
+        days << d;
+    days << QDate(2025, 3, 31) << QDate(2025, 4, 1) << QDate(2026, 2, 28) << QDate(2026, 3, 1) << QDate(2026, 3, 31);
+    auto compare = [&](const char *what) {
+        int compared = 0;
+        for (Books b : {Books::Main, Books::My, Books::Full})
+            for (Bound bound : {Bound::OnOrBefore, Bound::Before})
+                for (const QDate &day : std::as_const(days)) {
+                    const Variant v{Opening::Signed, b, bound};
+                    const auto all = OfAllAccounts(db, v, day);
+                    const auto lines = OfAllAccountsFromLines(db, v, day);
+                    ASSERT_EQ(all.size(), ids.size());
+                    ASSERT_EQ(lines.size(), ids.size());
+                    for (int i = 0; i < ids.size(); ++i) {
+                        const std::string at =
+                            std::string(what) + " account " + std::to_string(ids[i]) + " " + day.toString(Qt::ISODate).toStdString();
+                        ASSERT_EQ(all[i].first, ids[i]);
+                        EXPECT_NEAR(all[i].second, lines[i].second, 1e-6) << at;
+                        EXPECT_EQ(Format2(all[i].second), Format2(lines[i].second)) << at;
+                        if (i % 7 == 0 || ids[i] <= 6)
+                            EXPECT_EQ(all[i].second, OfAccount(db, ids[i], v, day).value_or(-1)) << at;
+                        ++compared;
+                    }
+                }
+        EXPECT_GT(compared, 5000) << what;
+    };
+    compare("as made");
+    db.exec("UPDATE Ledger SET EntryDate = '2025-10-17' WHERE rowid % 13 = 0");
+    db.exec("UPDATE Ledger SET EntryDate = '2025-09-30 18:00' WHERE rowid % 17 = 0");
+    db.exec("UPDATE Ledger SET Amount1 = Amount1 + 0.25, ON5 = 1 WHERE rowid % 19 = 0");
+    db.exec("DELETE FROM Ledger WHERE rowid % 23 = 0");
+    compare("written again");
+    EXPECT_TRUE(MsgBox::History().empty());
+}
+
 // The figure is the opening plus the lines' paise rounded to 15 digits, as
 // every reader rounds a balance, for every account at once and for one, with
 // the sums or without them: openings that are not whole paise, totals that

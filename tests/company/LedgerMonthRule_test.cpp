@@ -3,7 +3,9 @@
 // triggers of the release before kept (the rule written out in each),
 // value for value, under every write of a line; a file that keeps them by an
 // older text of the triggers is given today's, its sums made anew; a file
-// that keeps today's is left as it is.
+// that keeps today's is left as it is. The sums of each day of a month and
+// the sums by side are the sums of the lines they stand for, under every
+// write, and a file of the release before (without them) has them made.
 #include <QtCore/QRegularExpression>
 #include <QtSql/QSqlQuery>
 #include <gtest/gtest.h>
@@ -136,6 +138,64 @@ QString sums(const Db &db)
     }
     return out;
 }
+
+// The sums as the release before made them: the month rows without the sums
+// by side, and no sums of days.
+const char *const kSectionBefore = R"sql(
+CREATE TABLE IF NOT EXISTS LedgerMonthTotal (
+    AccountID INTEGER,
+    Month INTEGER,
+    Lines INTEGER,
+    Odd INTEGER,
+    FullPaise INTEGER,
+    MainPaise INTEGER,
+    MyPaise INTEGER,
+    UNIQUE (AccountID, Month)
+);
+INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
+SELECT a, m, count(*), sum(1 - w), sum(p), sum(CASE WHEN b IS NULL OR b = 0 OR b = '' THEN p ELSE 0 END),
+       sum(CASE WHEN b = 1 THEN p ELSE 0 END)
+FROM (SELECT a, b, m, w, CASE WHEN w AND r IS NOT NULL THEN r ELSE 0 END AS p FROM (SELECT a, b, r,
+          CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
+               THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
+          CASE WHEN x IS NULL OR (x = x + 0 AND x > -1e11 AND x < 1e11 AND x * 100 - r > -1e-4 AND x * 100 - r < 1e-4)
+               THEN 1 ELSE 0 END AS w
+      FROM (SELECT AccountID AS a, ON5 AS b, EntryDate AS d, CAST(EntryDate AS INTEGER) AS y, Amount1 AS x,
+                   CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r
+            FROM Ledger WHERE AccountID = CAST(AccountID AS INTEGER))))
+GROUP BY a, m;
+CREATE VIEW IF NOT EXISTS LedgerLineMove AS SELECT NULL AS s, NULL AS a, NULL AS d, NULL AS x, NULL AS b WHERE 0;
+CREATE TRIGGER IF NOT EXISTS trLedgerLineMove INSTEAD OF INSERT ON LedgerLineMove
+BEGIN
+    INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
+    SELECT NEW.a, m, NEW.s, NEW.s * (1 - w), p, CASE WHEN NEW.b IS NULL OR NEW.b = 0 OR NEW.b = '' THEN p ELSE 0 END,
+           CASE WHEN NEW.b = 1 THEN p ELSE 0 END
+    FROM (SELECT m, w, CASE WHEN w AND r IS NOT NULL THEN NEW.s * r ELSE 0 END AS p FROM (SELECT r,
+              CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
+                   THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
+              CASE WHEN a IS NULL OR (a = a + 0 AND a > -1e11 AND a < 1e11 AND a * 100 - r > -1e-4 AND a * 100 - r < 1e-4)
+                   THEN 1 ELSE 0 END AS w
+          FROM (SELECT NEW.d AS d, CAST(NEW.d AS INTEGER) AS y, NEW.x AS a,
+                       CAST(NEW.x * 100 + CASE WHEN NEW.x < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r)))
+    WHERE NEW.a = CAST(NEW.a AS INTEGER)
+    ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
+        FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
+        MyPaise = MyPaise + excluded.MyPaise;
+END;
+CREATE TRIGGER IF NOT EXISTS trLedgerMonthInsert AFTER INSERT ON Ledger
+BEGIN
+    INSERT INTO LedgerLineMove VALUES (1, NEW.AccountID, NEW.EntryDate, NEW.Amount1, NEW.ON5);
+END;
+CREATE TRIGGER IF NOT EXISTS trLedgerMonthDelete AFTER DELETE ON Ledger
+BEGIN
+    INSERT INTO LedgerLineMove VALUES (-1, OLD.AccountID, OLD.EntryDate, OLD.Amount1, OLD.ON5);
+END;
+CREATE TRIGGER IF NOT EXISTS trLedgerMonthUpdate AFTER UPDATE OF AccountID, EntryDate, Amount1, ON5 ON Ledger
+BEGIN
+    INSERT INTO LedgerLineMove VALUES (-1, OLD.AccountID, OLD.EntryDate, OLD.Amount1, OLD.ON5);
+    INSERT INTO LedgerLineMove VALUES (1, NEW.AccountID, NEW.EntryDate, NEW.Amount1, NEW.ON5);
+END;
+)sql";
 
 // Values of every kind a line's columns can be given.
 struct Values {
@@ -376,6 +436,135 @@ TEST_F(LedgerMonthRuleTest, AnOlderTextOfTheTriggersIsReplacedAndTheSumsMadeAnew
     for (int i = 0; i < 60; ++i)
         ASSERT_EQ(write(db, v, false), QString());
     EXPECT_EQ(monthsWithLines(db), monthsOfTheLines(db));
+}
+
+// Lines of every side and amount written, changed, moved and removed.
+QString writeWithSides(const Db &db, Values &v)
+{
+    static const QVariantList sides{"D", "C", "d", "c", QVariant(), "", "X", "D ", QByteArray("D")};
+    const int k = v.below(100);
+    QVariantList args;
+    QString sql;
+    if (k < 50) {
+        sql = QStringLiteral("INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5, DC, Amount) VALUES (?, ?, ?, ?, ?, ?)");
+        const QVariant amount = v.amount();
+        args << v.account() << v.date() << amount << v.books() << v.pick(sides) << (v.below(4) ? amount : v.amount());
+    } else if (k < 80) {
+        static const QStringList columns{QStringLiteral("AccountID"), QStringLiteral("EntryDate"), QStringLiteral("Amount1"),
+                                         QStringLiteral("ON5"), QStringLiteral("DC"), QStringLiteral("Amount")};
+        const QString c = columns.at(v.below(int(columns.size())));
+        const int m = 2 + v.below(6);
+        sql = QStringLiteral("UPDATE Ledger SET %1 = ? WHERE rowid % %2 = %3").arg(c).arg(m).arg(v.below(m));
+        args << (c == QLatin1String("DC") ? v.pick(sides) : c == QLatin1String("Amount") ? v.amount() : v.of(c));
+    } else {
+        const int m = 3 + v.below(10);
+        sql = QStringLiteral("DELETE FROM Ledger WHERE rowid % %1 = %2").arg(m).arg(v.below(m));
+    }
+    try {
+        db.exec(sql, args);
+    } catch (const DbError &e) {
+        return e.text();
+    }
+    return {};
+}
+
+// The account and months whose day sums or sums by side differ from a plain
+// sum of their lines: for every day start of each dated month ('yyyy-mm-01'
+// to 'yyyy-mm-32'), the last day row before it against the lines from the
+// month's start up to it. The books' and the sides' sums are checked where
+// the month's lines are whole paise (else the account is read from its
+// lines), the sides' where every line's side and amount can be taken.
+QStringList dayDrift(const Db &db)
+{
+    QStringList out;
+    QSqlQuery months = db.query(QStringLiteral(
+        "SELECT AccountID, Month, Odd, OddSide, DebitPaise, CreditPaise FROM LedgerMonthTotal "
+        "WHERE Month > 0 AND Lines <> 0 AND typeof(AccountID) = 'integer'"));
+    int checked = 0;
+    while (months.next()) {
+        const qint64 account = months.value(0).toLongLong(), month = months.value(1).toLongLong();
+        const bool whole = months.value(2).toLongLong() == 0, sides = months.value(3).toLongLong() == 0;
+        const QString start = QStringLiteral("%1-%2").arg(month / 100).arg(month % 100, 2, 10, QLatin1Char('0'));
+        for (int day = 1; day <= 32; ++day) {
+            const QString bound = start + QStringLiteral("-%1").arg(day, 2, 10, QLatin1Char('0'));
+            const QVariantList at{account, month, day};
+            QSqlQuery stored = db.query(QStringLiteral("SELECT FullPaise, MainPaise, MyPaise, DebitPaise, CreditPaise "
+                                                       "FROM LedgerDayTotal WHERE AccountID = ? AND Month = ? AND Day < ? "
+                                                       "ORDER BY Day DESC LIMIT 1"),
+                                        at);
+            qint64 got[5] = {0, 0, 0, 0, 0};
+            if (stored.next())
+                for (int i = 0; i < 5; ++i)
+                    got[i] = stored.value(i).toLongLong();
+            QSqlQuery lines = db.query(
+                QStringLiteral("SELECT coalesce(sum(round(coalesce(Amount1, 0) * 100)), 0), "
+                               "coalesce(sum(CASE WHEN ON5 IS NULL OR ON5 = 0 OR ON5 = '' THEN round(coalesce(Amount1, 0) * 100) END), 0), "
+                               "coalesce(sum(CASE WHEN ON5 = 1 THEN round(coalesce(Amount1, 0) * 100) END), 0), "
+                               "coalesce(sum(CASE WHEN DC = 'D' COLLATE BINARY THEN round(Amount * 100) END), 0), "
+                               "coalesce(sum(CASE WHEN DC = 'C' COLLATE BINARY THEN round(Amount * 100) END), 0) "
+                               "FROM Ledger WHERE AccountID = ? AND EntryDate >= ? AND EntryDate < ?"),
+                {account, start, bound});
+            lines.next();
+            for (int i = 0; i < 5; ++i) {
+                if ((i < 3 && !whole) || (i >= 3 && !sides))
+                    continue;
+                ++checked;
+                if (got[i] != qint64(lines.value(i).toDouble()))
+                    out << QStringLiteral("%1 %2 column %3: %4, lines %5").arg(account).arg(bound).arg(i).arg(got[i]).arg(lines.value(i).toString());
+            }
+        }
+        // The month's sums by side are its last day's.
+        if (sides) {
+            QSqlQuery last = db.query(QStringLiteral("SELECT DebitPaise, CreditPaise FROM LedgerDayTotal WHERE AccountID = ? "
+                                                     "AND Month = ? ORDER BY Day DESC LIMIT 1"),
+                                      {account, month});
+            if (last.next() && (last.value(0).toLongLong() != months.value(4).toLongLong() ||
+                                last.value(1).toLongLong() != months.value(5).toLongLong()))
+                out << QStringLiteral("%1 %2: the month's sides are not its last day's").arg(account).arg(month);
+        }
+    }
+    if (checked < 100)
+        out << QStringLiteral("only %1 figures checked").arg(checked);
+    return out;
+}
+
+TEST_F(LedgerMonthRuleTest, DaySumsAndSumsBySideAreTheLinesSumsUnderEveryWrite)
+{
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        Db db(QStringLiteral("day-rule"));
+        db.open(QStringLiteral(":memory:"), true);
+        db.execScript(ledgerTable() + ledgerTotalsSection());
+        Values v(seed);
+        for (int step = 0; step < 150; ++step)
+            ASSERT_EQ(writeWithSides(db, v), QString()) << "step " << step;
+        EXPECT_EQ(dayDrift(db), QStringList());
+    }
+}
+
+TEST_F(LedgerMonthRuleTest, AFileOfTheReleaseBeforeHasItsDaySumsMade)
+{
+    const QString made = MakeCompanyFile(home() + QStringLiteral("/Data 2"));
+    Db db(QStringLiteral("day-rule-file"));
+    db.open(made);
+    const QString today = objects(db);
+    ASSERT_TRUE(today.contains(QLatin1String("LedgerDayTotal")));
+    db.execScript(QStringLiteral("DROP VIEW LedgerLineMove; DROP VIEW LedgerLineSums; DROP TABLE LedgerMonthTotal; "
+                                 "DROP TABLE LedgerDayTotal; DROP TRIGGER trLedgerMonthInsert; DROP TRIGGER trLedgerMonthDelete; "
+                                 "DROP TRIGGER trLedgerMonthUpdate;") +
+                  QLatin1String(kSectionBefore));
+    ASSERT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'LedgerDayTotal'")).toInt(), 0);
+    Values v(11);
+    for (int i = 0; i < 120; ++i)
+        ASSERT_EQ(writeWithSides(db, v), QString());
+    EnsureLedgerTotals(db);
+    EXPECT_EQ(objects(db), today);
+    EXPECT_EQ(dayDrift(db), QStringList());
+    EXPECT_EQ(monthsWithLines(db), monthsOfTheLines(db));
+    // The triggers made keep the day sums of the next writes.
+    for (int i = 0; i < 120; ++i)
+        ASSERT_EQ(writeWithSides(db, v), QString());
+    EXPECT_EQ(dayDrift(db), QStringList());
 }
 
 }  // namespace

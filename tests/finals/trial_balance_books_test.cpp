@@ -92,4 +92,59 @@ TEST_F(TrialGeneratedBooks, SummaryAddsUpToItsClosingAndTheConsolidatedView)
     EXPECT_EQ(Format2(Val(consolidated.totals[2])), Format2(Val(consolidated.totals[3])));
 }
 
+// The summary and the consolidated view read from the stored sums by month
+// and day give the figures their lines give, for periods whose ends fall on
+// a month's first or last day, inside a month or in another year, with the
+// boxes filled or not; an account with a line the sums can't take (a side
+// other than "D" or "C", an amount of part of a paisa, a date no month
+// places) is read from its lines.
+TEST_F(TrialGeneratedBooks, PeriodViewsFromTheStoredSumsAreTheLinesFigures)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET ON5 = 1 WHERE rowid % 7 = 0"));
+    gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET EntryDate = EntryDate || ' 10:30:00' WHERE rowid % 11 = 0"));
+    const QList<qint64> odd = {
+        gCompanyDb.scalar(QStringLiteral("SELECT min(AccountID) FROM Ledger WHERE AccountID > 1")).toLongLong(),
+        gCompanyDb.scalar(QStringLiteral("SELECT max(AccountID) FROM Ledger")).toLongLong(),
+        gCompanyDb.scalar(QStringLiteral("SELECT max(AccountID) FROM Ledger WHERE AccountID < (SELECT max(AccountID) FROM Ledger)")).toLongLong()};
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Ledger (AccountID, EntryDate, DC, Amount, Amount1) VALUES "
+                                   "(?, '2025-08-10', 'd', 15, 15), (?, '2025-08-10', 'D', 0.125, 0.125), (?, '2025-8-10', 'C', 4, -4)"),
+                    {odd[0], odd[1], odd[2]});
+    struct Period {
+        QDate from, to;
+    };
+    const Period periods[] = {{QDate(2025, 4, 1), QDate(2026, 3, 31)},   {QDate(2025, 7, 1), QDate(2025, 12, 31)},
+                              {QDate(2025, 7, 15), QDate(2025, 11, 20)}, {QDate(2025, 8, 10), QDate(2025, 8, 10)},
+                              {QDate(2025, 9, 30), QDate(2025, 10, 1)},  {QDate(2025, 12, 31), QDate(2026, 1, 1)},
+                              {QDate(2024, 1, 1), QDate(2027, 6, 30)},   {QDate(2025, 6, 1), QDate(2025, 5, 31)}};
+    const QString boxes[][3] = {{QString(), QString(), QString()}, {QStringLiteral("Party 1"), QString(), QString()},
+                                {QString(), QStringLiteral("S"), QString()}};
+    QList<Loaded> stored;
+    auto load = [&](QList<Loaded> *out) {
+        for (const Period &p : periods)
+            for (const auto &box : boxes)
+                for (Mode mode : {Mode::Summary, Mode::Consolidated}) {
+                    TrialRequest r = request(mode, false, p.from, p.to);
+                    r.account = box[0];
+                    r.group = box[1];
+                    r.city = box[2];
+                    *out << Load(gCompanyDb, r);
+                }
+    };
+    load(&stored);
+    // Without the sums (a file that lost a trigger keeping them) the views
+    // read the lines.
+    gCompanyDb.exec(QStringLiteral("DROP TRIGGER trLedgerLineSums"));
+    QList<Loaded> lines;
+    load(&lines);
+    ASSERT_EQ(stored.size(), lines.size());
+    int rows = 0;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        ASSERT_EQ(stored[i].list.size(), lines[i].list.size()) << i;
+        for (qsizetype j = 0; j < stored[i].list.size(); ++j, ++rows)
+            EXPECT_EQ(stored[i].list[j], lines[i].list[j]) << "view " << i << " row " << j;
+        EXPECT_EQ(stored[i].totals, lines[i].totals) << i;
+    }
+    EXPECT_GT(rows, 1000);
+}
+
 }  // namespace trial_balance_books_test

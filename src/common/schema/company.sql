@@ -1468,20 +1468,23 @@ CREATE INDEX IF NOT EXISTS ixLedgerCashBook ON Ledger(AccountID, EntryDate, Vouc
 
 -- Each account's sums of its ledger lines by month, in whole paise: of both
 -- books, of the main books (ON5 0 or empty) and of the second books (ON5 1),
--- with the count of its lines and of its lines that are not a whole number of
--- paise (those add 0 here; an account that has one is summed from its
--- lines). Month is year * 100 + month for a date of the form yyyy-mm...
--- (the lines from 'yyyy-mm' up to the next month's 'yyyy-mm', in the order
--- the dates compare), 0 for a line without a date and -1 for any other
--- date, whose place in that order no month tells. The triggers keep the
--- sums exact under every write of a line, whoever makes it, inside the
--- writer's own transaction; a balance at a date is then the sums of the
--- months before the date's month and the lines of that month before it (or
--- the sums up to its month less the lines from the date on). Only lines
--- whose account id is a whole number count: no other line matches an account.
--- The triggers call no SQL function and their table has no NOT NULL column:
--- either would make every write of a line keep a statement journal (a copy
--- of each page it changes), which cost more than the sums themselves.
+-- of the amounts by side (Amount of the lines whose DC is exactly "D", and
+-- of those whose DC is exactly "C"), with the count of its lines, of its
+-- lines that are not a whole number of paise (those add 0 here; an account
+-- that has one is summed from its lines) and of its lines whose side or
+-- amount the side sums can't take (a side other than "D" or "C", an amount
+-- not a whole number of paise). Month is year * 100 + month for a date of
+-- the form yyyy-mm... (the lines from 'yyyy-mm' up to the next month's
+-- 'yyyy-mm', in the order the dates compare), 0 for a line without a date
+-- and -1 for any other date, whose place in that order no month tells. The
+-- triggers keep the sums exact under every write of a line, whoever makes
+-- it, inside the writer's own transaction; a balance at a date is then the
+-- sums of the months before the date's month and the day sums of that month
+-- before the date. Only lines whose account id is a whole number count: no
+-- other line matches an account.
+-- The triggers call no SQL function and their tables have no NOT NULL
+-- column: either would make every write of a line keep a statement journal
+-- (a copy of each page it changes), which cost more than the sums themselves.
 -- The section is also run by the upgrade of older files, whose lines it sums.
 -- BEGIN ledger totals
 CREATE TABLE IF NOT EXISTS LedgerMonthTotal (
@@ -1492,62 +1495,110 @@ CREATE TABLE IF NOT EXISTS LedgerMonthTotal (
     FullPaise INTEGER,
     MainPaise INTEGER,
     MyPaise INTEGER,
+    DebitPaise INTEGER,
+    CreditPaise INTEGER,
+    OddSide INTEGER,
     UNIQUE (AccountID, Month)
 );
--- The sums of the lines already in the file (none in a new one). Each line's
--- month is its place among the month starts of its year ('yyyy-02' to
--- 'yyyy-12') that it does not sort before; its paise are its amount times
--- 100 rounded half away from zero, when that is within 1e-4 of a whole number.
-INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
-SELECT a, m, count(*), sum(1 - w), sum(p), sum(CASE WHEN b IS NULL OR b = 0 OR b = '' THEN p ELSE 0 END),
-       sum(CASE WHEN b = 1 THEN p ELSE 0 END)
-FROM (SELECT a, b, m, w, CASE WHEN w AND r IS NOT NULL THEN r ELSE 0 END AS p FROM (SELECT a, b, r,
-          CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
-               THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
-          CASE WHEN x IS NULL OR (x = x + 0 AND x > -1e11 AND x < 1e11 AND x * 100 - r > -1e-4 AND x * 100 - r < 1e-4)
-               THEN 1 ELSE 0 END AS w
-      FROM (SELECT AccountID AS a, ON5 AS b, EntryDate AS d, CAST(EntryDate AS INTEGER) AS y, Amount1 AS x,
-                   CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r
-            FROM Ledger WHERE AccountID = CAST(AccountID AS INTEGER))))
-GROUP BY a, m;
--- The triggers hand each line to the one rule of its month and paise below,
--- as a row inserted into the view LedgerLineMove: s 1 adds the line as it is
--- now, s -1 takes it out as it was (a line changed is taken out and added),
--- with its account a, date d, amount x and books flag b. The rule is written
--- once: whoever opens or attaches a company file reads its whole schema (the
--- company list reads every file), and the rule written out in each trigger
--- took a fifth of that read.
-CREATE VIEW IF NOT EXISTS LedgerLineMove AS SELECT NULL AS s, NULL AS a, NULL AS d, NULL AS x, NULL AS b WHERE 0;
+-- The same sums of a dated month's lines up to a day and every day before it
+-- in the month, for each day of the month the account has lines on: a
+-- balance before the day D of the month is the row of the last day before D.
+-- Day is the line's place among the day starts of its month ('yyyy-mm-01' to
+-- 'yyyy-mm-39') that it does not sort before: 0 for one before the first
+-- day, so that a line is before 'yyyy-mm-DD' exactly when its day is below
+-- DD.
+CREATE TABLE IF NOT EXISTS LedgerDayTotal (
+    AccountID INTEGER,
+    Month INTEGER,
+    Day INTEGER,
+    FullPaise INTEGER,
+    MainPaise INTEGER,
+    MyPaise INTEGER,
+    DebitPaise INTEGER,
+    CreditPaise INTEGER,
+    UNIQUE (AccountID, Month, Day)
+);
+-- The triggers hand each line to the one rule of its month, day and paise
+-- below, as a row inserted into the view LedgerLineMove: s 1 adds the line as
+-- it is now, s -1 takes it out as it was (a line changed is taken out and
+-- added), with its account a, date d, amount x, books flag b, side c and
+-- amount by side v. The rule hands its figures to the view LedgerLineSums,
+-- whose trigger adds them to the sums. The rule is written once: whoever
+-- opens or attaches a company file reads its whole schema (the company list
+-- reads every file), and the rule written out in each trigger took a fifth
+-- of that read. A line's month is its place among the month starts of its
+-- year ('yyyy-02' to 'yyyy-12') that it does not sort before; its paise are
+-- its amount times 100 rounded half away from zero, when that is within 1e-4
+-- of a whole number.
+CREATE VIEW IF NOT EXISTS LedgerLineMove AS
+    SELECT NULL AS s, NULL AS a, NULL AS d, NULL AS x, NULL AS b, NULL AS c, NULL AS v WHERE 0;
+CREATE VIEW IF NOT EXISTS LedgerLineSums AS
+    SELECT NULL AS a, NULL AS m, NULL AS k, NULL AS n, NULL AS o, NULL AS f, NULL AS g, NULL AS h, NULL AS dr,
+           NULL AS cr, NULL AS so WHERE 0;
 CREATE TRIGGER IF NOT EXISTS trLedgerLineMove INSTEAD OF INSERT ON LedgerLineMove
 BEGIN
-    INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise)
-    SELECT NEW.a, m, NEW.s, NEW.s * (1 - w), p, CASE WHEN NEW.b IS NULL OR NEW.b = 0 OR NEW.b = '' THEN p ELSE 0 END,
-           CASE WHEN NEW.b = 1 THEN p ELSE 0 END
-    FROM (SELECT m, w, CASE WHEN w AND r IS NOT NULL THEN NEW.s * r ELSE 0 END AS p FROM (SELECT r,
+    INSERT INTO LedgerLineSums
+    SELECT NEW.a, m, CASE WHEN m > 0 THEN 10 * t + (d >= ym || t || '1') + (d >= ym || t || '2') + (d >= ym || t || '3')
+               + (d >= ym || t || '4') + (d >= ym || t || '5') + (d >= ym || t || '6') + (d >= ym || t || '7')
+               + (d >= ym || t || '8') + (d >= ym || t || '9') END,
+           NEW.s, NEW.s * (1 - w), p, CASE WHEN NEW.b IS NULL OR NEW.b = 0 OR NEW.b = '' THEN p ELSE 0 END,
+           CASE WHEN NEW.b = 1 THEN p ELSE 0 END, dp, cp, NEW.s * (1 - sw)
+    FROM (SELECT d, m, w, sw, p, dp, cp, ym, (d >= ym || '10') + (d >= ym || '20') + (d >= ym || '30') AS t
+          FROM (SELECT d, m, w, sw, CASE WHEN w AND r IS NOT NULL THEN NEW.s * r ELSE 0 END AS p,
+                       CASE WHEN sw AND q IS NOT NULL AND NEW.c = 'D' COLLATE BINARY THEN NEW.s * q ELSE 0 END AS dp,
+                       CASE WHEN sw AND q IS NOT NULL AND NEW.c = 'C' COLLATE BINARY THEN NEW.s * q ELSE 0 END AS cp,
+                       y || '-' || CASE WHEN m % 100 < 10 THEN '0' ELSE '' END || (m % 100) || '-' AS ym
+                FROM (SELECT d, y, r, q,
               CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
                    THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
-              CASE WHEN a IS NULL OR (a = a + 0 AND a > -1e11 AND a < 1e11 AND a * 100 - r > -1e-4 AND a * 100 - r < 1e-4)
-                   THEN 1 ELSE 0 END AS w
-          FROM (SELECT NEW.d AS d, CAST(NEW.d AS INTEGER) AS y, NEW.x AS a,
-                       CAST(NEW.x * 100 + CASE WHEN NEW.x < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r)))
-    WHERE NEW.a = CAST(NEW.a AS INTEGER)
+              CASE WHEN x IS NULL OR (x = x + 0 AND x > -1e11 AND x < 1e11 AND x * 100 - r > -1e-4 AND x * 100 - r < 1e-4)
+                   THEN 1 ELSE 0 END AS w,
+              CASE WHEN v IS NULL OR ((NEW.c = 'D' COLLATE BINARY OR NEW.c = 'C' COLLATE BINARY) AND v = v + 0
+                   AND v > -1e11 AND v < 1e11 AND v * 100 - q > -1e-4 AND v * 100 - q < 1e-4) THEN 1 ELSE 0 END AS sw
+          FROM (SELECT NEW.d AS d, CAST(NEW.d AS INTEGER) AS y, NEW.x AS x, NEW.v AS v,
+                       CAST(NEW.x * 100 + CASE WHEN NEW.x < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r,
+                       CAST(NEW.v * 100 + CASE WHEN NEW.v < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS q)
+                LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0)
+    WHERE NEW.a = CAST(NEW.a AS INTEGER);
+END;
+-- The month's row, and the line's day and every later day of the month the
+-- account has lines on (a day new to the sums starts from the day before it).
+CREATE TRIGGER IF NOT EXISTS trLedgerLineSums INSTEAD OF INSERT ON LedgerLineSums
+BEGIN
+    INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise, DebitPaise, CreditPaise, OddSide)
+    SELECT NEW.a, NEW.m, NEW.n, NEW.o, NEW.f, NEW.g, NEW.h, NEW.dr, NEW.cr, NEW.so WHERE 1
     ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
         FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
-        MyPaise = MyPaise + excluded.MyPaise;
+        MyPaise = MyPaise + excluded.MyPaise, DebitPaise = DebitPaise + excluded.DebitPaise,
+        CreditPaise = CreditPaise + excluded.CreditPaise, OddSide = OddSide + excluded.OddSide;
+    INSERT INTO LedgerDayTotal (AccountID, Month, Day, FullPaise, MainPaise, MyPaise, DebitPaise, CreditPaise)
+    SELECT AccountID, Month, NEW.k, FullPaise, MainPaise, MyPaise, DebitPaise, CreditPaise FROM LedgerDayTotal
+    WHERE NEW.m > 0 AND AccountID = NEW.a AND Month = NEW.m AND Day < NEW.k ORDER BY Day DESC LIMIT 1
+    ON CONFLICT (AccountID, Month, Day) DO NOTHING;
+    INSERT INTO LedgerDayTotal (AccountID, Month, Day, FullPaise, MainPaise, MyPaise, DebitPaise, CreditPaise)
+    SELECT NEW.a, NEW.m, NEW.k, 0, 0, 0, 0, 0 WHERE NEW.m > 0
+    ON CONFLICT (AccountID, Month, Day) DO NOTHING;
+    UPDATE LedgerDayTotal SET FullPaise = FullPaise + NEW.f, MainPaise = MainPaise + NEW.g, MyPaise = MyPaise + NEW.h,
+        DebitPaise = DebitPaise + NEW.dr, CreditPaise = CreditPaise + NEW.cr
+    WHERE NEW.m > 0 AND AccountID = NEW.a AND Month = NEW.m AND Day >= NEW.k;
 END;
 CREATE TRIGGER IF NOT EXISTS trLedgerMonthInsert AFTER INSERT ON Ledger
 BEGIN
-    INSERT INTO LedgerLineMove VALUES (1, NEW.AccountID, NEW.EntryDate, NEW.Amount1, NEW.ON5);
+    INSERT INTO LedgerLineMove VALUES (1, NEW.AccountID, NEW.EntryDate, NEW.Amount1, NEW.ON5, NEW.DC, NEW.Amount);
 END;
 CREATE TRIGGER IF NOT EXISTS trLedgerMonthDelete AFTER DELETE ON Ledger
 BEGIN
-    INSERT INTO LedgerLineMove VALUES (-1, OLD.AccountID, OLD.EntryDate, OLD.Amount1, OLD.ON5);
+    INSERT INTO LedgerLineMove VALUES (-1, OLD.AccountID, OLD.EntryDate, OLD.Amount1, OLD.ON5, OLD.DC, OLD.Amount);
 END;
-CREATE TRIGGER IF NOT EXISTS trLedgerMonthUpdate AFTER UPDATE OF AccountID, EntryDate, Amount1, ON5 ON Ledger
+CREATE TRIGGER IF NOT EXISTS trLedgerMonthUpdate AFTER UPDATE OF AccountID, EntryDate, Amount1, ON5, DC, Amount ON Ledger
 BEGIN
-    INSERT INTO LedgerLineMove VALUES (-1, OLD.AccountID, OLD.EntryDate, OLD.Amount1, OLD.ON5);
-    INSERT INTO LedgerLineMove VALUES (1, NEW.AccountID, NEW.EntryDate, NEW.Amount1, NEW.ON5);
+    INSERT INTO LedgerLineMove VALUES (-1, OLD.AccountID, OLD.EntryDate, OLD.Amount1, OLD.ON5, OLD.DC, OLD.Amount);
+    INSERT INTO LedgerLineMove VALUES (1, NEW.AccountID, NEW.EntryDate, NEW.Amount1, NEW.ON5, NEW.DC, NEW.Amount);
 END;
+-- The sums of the lines already in the file (none in a new one), each line
+-- handed to the rule in the order of the account and date index.
+INSERT INTO LedgerLineMove SELECT 1, AccountID, EntryDate, Amount1, ON5, DC, Amount FROM Ledger
+    ORDER BY AccountID, EntryDate;
 -- END ledger totals
 
 CREATE INDEX IF NOT EXISTS ixVoucherKindDate ON Voucher(TransactionType, EntryDate);
