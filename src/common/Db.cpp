@@ -556,13 +556,17 @@ void endRead(sqlite3_stmt *st)
 // open read made the engine refuse it at once, run again once the reads
 // are ended, with the busy wait.
 // `committed` is set when the statement was such a transaction of its own
-// and changed rows: a save as much as a DbTransaction's commit.
-bool runPrepared(QSqlQuery &q, bool &committed)
+// and changed rows: a save as much as a DbTransaction's commit. Such a
+// write is refused, as a transaction's begin is, when the file at the
+// connection's path is no longer the one it has open.
+bool runPrepared(const Db &db, QSqlQuery &q, bool &committed)
 {
     committed = false;
     sqlite3_stmt *own = statementOf(q);
     sqlite3 *h = own ? sqlite3_db_handle(own) : nullptr;
     const bool writesAlone = h && !sqlite3_stmt_readonly(own) && sqlite3_get_autocommit(h);
+    if (writesAlone)
+        db.refuseWriteIfReplaced();
     if (writesAlone && g_refuseOpenReads) {
         const std::vector<sqlite3_stmt *> open = readsInProgress(h, own);
         if (!open.empty())
@@ -612,7 +616,7 @@ QSqlQuery Db::query(const QString &sql, const QVariantList &params) const
         throw errorFrom(q.lastError(), sql);
     bindAll(q, params);
     bool committed = false;
-    if (!runPrepared(q, committed))
+    if (!runPrepared(*this, q, committed))
         throw errorFrom(q.lastError(), sql);
     if (committed)
         SaveNotice::Committed(*this);
@@ -640,7 +644,7 @@ qint64 Db::execKept(const QString &sql, const QVariantList &params) const
     QSqlQuery &q = it.value();
     bindAll(q, params);
     bool committed = false;
-    if (!runPrepared(q, committed)) {
+    if (!runPrepared(*this, q, committed)) {
         const DbError e = errorFrom(q.lastError(), sql);
         q.finish();
         throw e;

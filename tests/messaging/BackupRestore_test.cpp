@@ -585,6 +585,14 @@ TEST_F(BackupRestoreTest, AWriterWhoseFileWasReplacedIsRefused)
             EXPECT_TRUE(e.text().contains(QStringLiteral("Close the company and open it again"))) << e.text().toStdString();
             EXPECT_TRUE(e.text().contains(opened)) << e.text().toStdString();
         }
+        // A write outside a transaction is a transaction of its own: refused
+        // the same way.
+        try {
+            gCompanyDb.exec("INSERT INTO Diary (Date, Diary) VALUES ('2025-06-05', 'save-2')");
+            ADD_FAILURE() << "wrote alone into the file that went";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.number(), Db::kReplacedFileError);
+        }
         gCompanyDb.close();
         EXPECT_EQ(savesIn(opened), before);
         gCompanyDb.open(opened);
