@@ -37,6 +37,7 @@
 #include "gst/frmGSTR2AReconciliation.h"
 #include "messaging/BackupArchive.h"
 #include "messaging/BackupRestore.h"
+#include "messaging/frmAutoBackup.h"
 #include "messaging/frmRestore.h"
 #include "support/TestEnv.h"
 
@@ -338,6 +339,23 @@ TEST_F(MissingLibraries, AWorkbookImportTellsAndKeepsTheEarlierImport)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(gCompanyDb.scalar("SELECT group_concat(inum) FROM GSTR2A").toString(), QStringLiteral("A-1"));
     SaveWindowPng(w, QStringLiteral("frmGSTR2AReconciliation-") + standIns());
+}
+
+// The backup on leaving a company: the window tells the archive library is
+// missing, no archive is written and the last backup's time stays unset.
+TEST_F(MissingLibraries, TheBackupWindowTellsAndStampsNothing)
+{
+    gCatalogDb.exec("UPDATE Path SET BackupPath = '', OD1 = NULL");
+    auto *w = Windows::Show<frmAutoBackup>();
+    ASSERT_NE(w, nullptr);
+    MsgBox::History().clear();
+    EXPECT_TRUE(w->GetDataBackup().isEmpty());
+    ASSERT_FALSE(MsgBox::History().empty());
+    expectNamesLibrary(MsgBox::History().back().text, GARNAVO_SONAME_ARCHIVE);
+    EXPECT_EQ(gCatalogDb.scalar("SELECT coalesce(OD1, '') FROM Path").toString(), QString());
+    EXPECT_EQ(QDir(backups).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(archive).fileName()});
+    EXPECT_EQ(Windows::Find<frmAutoBackup>(), w);
+    SaveWindowPng(w, QStringLiteral("frmAutoBackup-") + standIns());
 }
 
 // The last guard: a failure that still leaves an event handler is shown,
