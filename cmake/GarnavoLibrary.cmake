@@ -19,6 +19,10 @@ target_include_directories(garnavo_deps INTERFACE
 add_library(garnavo_lazy_libraries INTERFACE)
 target_link_libraries(garnavo_lazy_libraries INTERFACE
   CURL::libcurl PkgConfig::XLSXWRITER PkgConfig::LIBZIP PkgConfig::LIBARCHIVE)
+# The names the core opens them by, read from the libraries found.
+include(${CMAKE_CURRENT_LIST_DIR}/LazyLibraryNames.cmake)
+garnavo_lazy_library_names(${PROJECT_BINARY_DIR}/generated/LazyLibraryNames.h)
+target_include_directories(garnavo_deps INTERFACE ${PROJECT_BINARY_DIR}/generated)
 
 set(GARNAVO_PCH_HEADERS
   <QtCore/QString>
@@ -156,7 +160,7 @@ function(garnavo_test name)
   add_executable(${name} ${_srcs})
   garnavo_rescan_moc_on_new_files(${name} "${_srcs}")
   garnavo_automoc_if_needed(${name} ${_srcs})
-  target_link_libraries(${name} PRIVATE garnavo_test_support garnavo_core GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE garnavo_test_support garnavo_core garnavo_lazy_libraries GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM garnavo_test_support)
   garnavo_test_compile_options(${name})
   # One CTest entry per test program: starting a Qt program costs most of a

@@ -3,6 +3,7 @@
 #include <QtWidgets/QApplication>
 
 #include "app/MDIForm1.h"
+#include "app/ProgramApplication.h"
 #include "app/StartUp.h"
 #include "app/frmSplash.h"
 #include "common/AppKeys.h"
@@ -28,7 +29,7 @@ public:
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    ProgramApplication app(argc, argv);
     QuitWhenShown quitWhenShown;
     if (qgetenv("GARNAVO_QUIT_WHEN_SHOWN") == "1")
         app.installEventFilter(&quitWhenShown);

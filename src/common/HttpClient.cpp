@@ -13,6 +13,7 @@
 
 #include "common/Settings.h"
 #include "common/Facades.h"
+#include "common/LazyLibraries.h"
 #include "common/WebWait.h"
 
 namespace {
@@ -301,7 +302,6 @@ QByteArray Response::header(const QByteArray &name) const
 Response Send(const Request &request)
 {
     using namespace http_client_detail;
-    ensureCurl();
     // Everything from the settings is read here, on the caller's thread: the
     // transfer itself runs on WebWait's worker.
     Limits limits;
@@ -311,8 +311,14 @@ Response Send(const Request &request)
     limits.cap = request.maxReplyBytes > 0 ? request.maxReplyBytes : MaxReplyBytes();
     const QString host = hostOf(request.url);
     Response r;
-    WebWait::Run(QStringLiteral("the web service at %1").arg(host),
-                 [&](WebWait::Control &control) { r = transfer(request, limits, host, control); });
+    try {
+        ensureCurl();
+        WebWait::Run(QStringLiteral("the web service at %1").arg(host),
+                     [&](WebWait::Control &control) { r = transfer(request, limits, host, control); });
+    } catch (const LibraryError &e) {
+        r = Response();
+        r.error = e.text() + QStringLiteral("\nThe web service at %1 was not called.").arg(host);
+    }
     return r;
 }
 
@@ -518,7 +524,6 @@ QByteArray BuildMime(const Message &m, const QByteArray &boundary)
 
 Result Send(const Message &m)
 {
-    ensureCurl();
     Result res;
     for (const Attachment &a : m.attachments) {
         if (!QFileInfo::exists(a.filePath)) {
@@ -529,8 +534,14 @@ Result Send(const Message &m)
     // The message is built here, on the caller's thread; only the transfer
     // runs on WebWait's worker.
     const QByteArray mime = BuildMime(m);
-    WebWait::Run(QStringLiteral("the mail server %1").arg(m.server),
-                 [&](WebWait::Control &control) { res = transfer(m, mime, control); });
+    try {
+        ensureCurl();
+        WebWait::Run(QStringLiteral("the mail server %1").arg(m.server),
+                     [&](WebWait::Control &control) { res = transfer(m, mime, control); });
+    } catch (const LibraryError &e) {
+        res = Result();
+        res.error = e.text() + QStringLiteral("\nNo mail was sent to the mail server %1.").arg(m.server);
+    }
     return res;
 }
 

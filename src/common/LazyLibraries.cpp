@@ -6,13 +6,19 @@
 // Each function the program calls is defined here under the library's own
 // name, with the header's own signature (the compiler checks each against
 // it), and hidden, so the program's calls bind to these and a program that
-// links a library itself still gets the real one. The first call opens the
-// library by its versioned name and looks the function up; a library that
-// can't be opened fails that first call with an exception naming it, which
-// the caller reports like any other failure of the service.
+// links a library itself still gets the real one. The first call of any of a
+// library's functions opens the library by the name the build read from the
+// library it found, and looks up every function the program calls of it: a
+// library is usable whole or not at all, so a call never fails half-way
+// through a piece of work (with a handle made and its free missing). A
+// library that can't be opened, or lacks one of the functions, fails each
+// call with a LibraryError naming it, which each engine turns into its own
+// error.
 //
 // This file is compiled on its own (not in a batch), as it declares the
 // libraries' functions hidden.
+
+#include "common/LazyLibraries.h"
 
 #pragma GCC visibility push(hidden)
 #include <archive.h>
@@ -27,49 +33,83 @@
 
 #include <cstdarg>
 #include <mutex>
-#include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "LazyLibraryNames.h"
+
+LibraryError::LibraryError(const QString &library, const QString &text)
+    : std::runtime_error(text.toStdString()), m_library(library), m_text(text)
+{
+}
 
 namespace {
 
 struct Library {
     const char *soname;
     const char *what;
-    void *handle = nullptr;
+    // Every function of it the program calls, with where its address goes:
+    // listed as this file is initialised, before any call.
+    std::vector<std::pair<const char *, void **>> functions;
     std::once_flag opened;
+    QString failure;  // why it can't be used; empty once it is open whole
+
+    bool list(const char *name, void **address)
+    {
+        functions.emplace_back(name, address);
+        return true;
+    }
+    void open()
+    {
+        void *handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char *why = dlerror();
+            failure = QStringLiteral("The %1 library %2 could not be loaded (%3). Reinstall the program's packages, "
+                                     "then start the program again.")
+                          .arg(QLatin1String(what), QLatin1String(soname),
+                               why ? QString::fromLocal8Bit(why) : QStringLiteral("no reason given"));
+            return;
+        }
+        for (const auto &[name, address] : functions) {
+            *address = dlsym(handle, name);
+            if (!*address) {
+                failure = QStringLiteral("The %1 library %2 has no function %3: it is not the version the program "
+                                         "was built for. Reinstall the program's packages, then start the program "
+                                         "again.")
+                              .arg(QLatin1String(what), QLatin1String(soname), QLatin1String(name));
+                for (const auto &f : functions)
+                    *f.second = nullptr;
+                dlclose(handle);
+                return;
+            }
+        }
+    }
+    // Opens the library at the first call; throws while it can't be used.
+    void use()
+    {
+        std::call_once(opened, [this] { open(); });
+        if (!failure.isEmpty())
+            throw LibraryError(QLatin1String(soname), failure);
+    }
 };
 
-Library Curl{"libcurl.so.4", "web"};
-Library Archive{"libarchive.so.13", "backup archive"};
-Library Zip{"libzip.so.4", "workbook reading"};
-Library Xlsx{"libxlsxwriter.so.4", "workbook writing"};
-
-void *symbol(Library &lib, const char *name)
-{
-    std::call_once(lib.opened, [&lib] { lib.handle = dlopen(lib.soname, RTLD_NOW | RTLD_LOCAL); });
-    if (!lib.handle)
-        throw std::runtime_error(std::string("The ") + lib.what + " library " + lib.soname +
-                                 " could not be loaded; reinstall the program's packages.");
-    void *f = dlsym(lib.handle, name);
-    if (!f)
-        throw std::runtime_error(std::string("The library ") + lib.soname + " has no function " + name +
-                                 "; reinstall the program's packages.");
-    return f;
-}
-
-template <class F>
-F resolved(Library &lib, const char *name)
-{
-    return reinterpret_cast<F>(symbol(lib, name));
-}
+Library Curl{GARNAVO_SONAME_CURL, "web", {}, {}, {}};
+Library Archive{GARNAVO_SONAME_ARCHIVE, "backup archive", {}, {}, {}};
+Library Zip{GARNAVO_SONAME_ZIP, "workbook reading", {}, {}, {}};
+Library Xlsx{GARNAVO_SONAME_XLSXWRITER, "workbook writing", {}, {}, {}};
 
 }  // namespace
 
-#define GARNAVO_LAZY(lib, ret, name, params, args)                                   \
-    extern "C" ret name params                                                      \
-    {                                                                               \
-        static const auto real = resolved<ret(*) params>(lib, #name);               \
-        return real args;                                                           \
+// Each function's address, listed with its library, and the function.
+#define GARNAVO_LAZY(lib, ret, name, params, args)                                       \
+    namespace {                                                                         \
+    void *name##_address = nullptr;                                                     \
+    [[maybe_unused]] const bool name##_listed = lib.list(#name, &name##_address);       \
+    }                                                                                   \
+    extern "C" ret name params                                                          \
+    {                                                                                   \
+        lib.use();                                                                      \
+        return reinterpret_cast<ret(*) params>(name##_address) args;                    \
     }
 
 GARNAVO_LAZY(Curl, void, curl_easy_cleanup, (CURL *curl), (curl))
@@ -144,22 +184,29 @@ GARNAVO_LAZY(Xlsx, lxw_error, worksheet_write_string, (lxw_worksheet *worksheet,
 // The two variadic calls take one value after the option: a long, a pointer
 // or a curl_off_t, which the x86-64 and AArch64 calling conventions pass
 // alike, in the next integer register; it is passed on as it came.
+namespace {
+void *curl_easy_setopt_address = nullptr;
+[[maybe_unused]] const bool curl_easy_setopt_listed = Curl.list("curl_easy_setopt", &curl_easy_setopt_address);
+void *curl_easy_getinfo_address = nullptr;
+[[maybe_unused]] const bool curl_easy_getinfo_listed = Curl.list("curl_easy_getinfo", &curl_easy_getinfo_address);
+}  // namespace
+
 extern "C" CURLcode curl_easy_setopt(CURL *curl, CURLoption option, ...)
 {
-    static const auto real = resolved<CURLcode (*)(CURL *, CURLoption, ...)>(Curl, "curl_easy_setopt");
+    Curl.use();
     va_list ap;
     va_start(ap, option);
     void *value = va_arg(ap, void *);
     va_end(ap);
-    return real(curl, option, value);
+    return reinterpret_cast<CURLcode (*)(CURL *, CURLoption, ...)>(curl_easy_setopt_address)(curl, option, value);
 }
 
 extern "C" CURLcode curl_easy_getinfo(CURL *curl, CURLINFO info, ...)
 {
-    static const auto real = resolved<CURLcode (*)(CURL *, CURLINFO, ...)>(Curl, "curl_easy_getinfo");
+    Curl.use();
     va_list ap;
     va_start(ap, info);
     void *out = va_arg(ap, void *);
     va_end(ap);
-    return real(curl, info, out);
+    return reinterpret_cast<CURLcode (*)(CURL *, CURLINFO, ...)>(curl_easy_getinfo_address)(curl, info, out);
 }

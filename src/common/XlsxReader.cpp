@@ -11,6 +11,7 @@
 #include <zip.h>
 
 #include "common/BoundedXmlReader.h"
+#include "common/LazyLibraries.h"
 #include "common/Settings.h"
 
 #include "common/modDates.h"
@@ -363,7 +364,7 @@ void XlsxReader::handOnRows(const RowVisitor &visit)
 }
 
 void XlsxReader::load(const QString &path, const QString &sheetName, qint64 maxPartBytes, const RowVisitor &visit)
-{
+try {
     using namespace XlsxReaderParts;
     const qint64 cap = maxPartBytes > 0 ? maxPartBytes : DefaultMaxPartBytes();
     QFile probe(path);
@@ -486,6 +487,8 @@ void XlsxReader::load(const QString &path, const QString &sheetName, qint64 maxP
     m_lastRow = std::max(m_lastRow, dimensionRow);
     if (visit && !m_rows.isEmpty())
         handOnRows(visit);
+} catch (const LibraryError &e) {
+    throw XlsxError(e.text() + QStringLiteral("\nThe workbook was not read: ") + path);
 }
 
 qint64 XlsxReader::cellKey(int row, int column)

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "common/Db.h"
+#include "common/LazyLibraries.h"
 #include "common/ProgramFolder.h"
 #include "common/Settings.h"
 
@@ -317,7 +318,7 @@ qint64 DefaultMaxExtractBytes()
 }
 
 void ExtractFirstEntry(const QString &archivePath, const QString &toFile, qint64 maxBytes)
-{
+try {
     using backup_archive_detail::archiveError;
     const qint64 cap = maxBytes > 0 ? maxBytes : DefaultMaxExtractBytes();
     archive *a = archive_read_new();
@@ -373,6 +374,8 @@ void ExtractFirstEntry(const QString &archivePath, const QString &toFile, qint64
     if (::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
         throw BackupError(QStringLiteral("The copy cannot be written: %1 (%2)").arg(toFile, QString::fromLocal8Bit(std::strerror(errno))));
     out.setAutoRemove(false);
+} catch (const LibraryError &e) {
+    throw BackupError(e.text() + QStringLiteral("\nNothing was unpacked: ") + archivePath);
 }
 
 }  // namespace BackupArchive

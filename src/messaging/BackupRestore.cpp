@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "common/Db.h"
+#include "common/LazyLibraries.h"
 #include "common/ProgramFolder.h"
 #include "common/UpgradeDatabase.h"
 #include "company/modCompanyPaths.h"
@@ -297,7 +298,7 @@ CompanyIdentity ReadIdentity(const QString &dbFile)
 }
 
 CompanyIdentity ArchiveIdentity(const QString &archive)
-{
+try {
     using namespace backup_restore_detail;
     const qint64 cap = BackupArchive::DefaultMaxExtractBytes();
     inspectArchive(archive, cap);
@@ -315,6 +316,8 @@ CompanyIdentity ArchiveIdentity(const QString &archive)
     } catch (const BackupError &) {
         throw BackupError(QStringLiteral("The backup is damaged or is not a copy of the books: ") + archive);
     }
+} catch (const LibraryError &e) {
+    throw BackupError(e.text() + QStringLiteral("\nThe backup could not be read: ") + archive);
 }
 
 bool SameCompany(const CompanyIdentity &copy, const CompanyIdentity &company)
@@ -328,7 +331,7 @@ bool SameCompany(const CompanyIdentity &copy, const CompanyIdentity &company)
 
 Outcome Restore(const QString &archivePath, const QString &companyFolder, const CompanyIdentity &expected,
                 const QString &openFile, const QDateTime &at)
-{
+try {
     using namespace backup_restore_detail;
     Outcome out;
     out.archive = QFileInfo(archivePath).absoluteFilePath();
@@ -455,6 +458,8 @@ Outcome Restore(const QString &archivePath, const QString &companyFolder, const 
     for (qsizetype i = kKeptAsideCopies; i < asides.size(); ++i)
         removeWithCompanions(asides.at(i));
     return out;
+} catch (const LibraryError &e) {
+    throw BackupError(e.text() + QStringLiteral("\nNothing was restored: ") + archivePath);
 }
 
 }  // namespace BackupRestore

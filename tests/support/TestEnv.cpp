@@ -15,7 +15,6 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include "common/Db.h"
 #include "common/Facades.h"
@@ -361,22 +360,4 @@ void LocalHttpServer::run()
         ::send(c, out.constData(), static_cast<size_t>(out.size()), MSG_NOSIGNAL);
         ::close(c);
     }
-}
-
-QByteArray ZipEntry(const QString &archive, const char *name)
-{
-    int err = 0;
-    zip_t *z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
-    if (!z)
-        return {};
-    QByteArray out;
-    if (zip_file_t *f = zip_fopen(z, name, 0)) {
-        char buf[65536];
-        zip_int64_t n;
-        while ((n = zip_fread(f, buf, sizeof buf)) > 0)
-            out.append(buf, static_cast<qsizetype>(n));
-        zip_fclose(f);
-    }
-    zip_close(z);
-    return out;
 }
