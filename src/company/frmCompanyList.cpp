@@ -24,6 +24,7 @@
 #include "company/modCompanyPaths.h"
 #include "company/modOpenCompany.h"
 #include "company/modYearChange.h"
+#include "company/UpgradeProgressWindow.h"
 #include "ui/controls/button/lvButtons_H.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -429,7 +430,12 @@ bool frmCompanyList::GetLoadCompany()
         return false;
     }
     try {
-        OpenCompany::OpenCompanyFolder(r->folder);
+        // The first open of an older file brings it up to date, which on
+        // large books takes a while: a window names the company and shows
+        // how far it is.
+        const QString folder = r->folder;
+        UpgradeProgressWindow progress(r->companyName, this);
+        OpenCompany::OpenCompanyFolder(folder, progress.reporter());
     } catch (const DbError &e) {
         informError(e);
         return false;

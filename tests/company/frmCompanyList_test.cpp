@@ -8,6 +8,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@
 #include "company/modCompanyScan.h"
 #include "messaging/BackupArchive.h"
 #include "messaging/frmRestore.h"
+#include "company/UpgradeProgressWindow.h"
+#include "support/OldLayouts.h"
 #include "support/TestEnv.h"
 #include "support/WindowLayoutCheck.h"
 #include "ui/controls/button/lvButtons_H.h"
@@ -296,6 +299,81 @@ TEST_F(CompanyListTest, OpeningACompanySetsTheGlobalsAndAFailureKeepsThem)
     EXPECT_EQ(gCompanyPath, QDir::cleanPath(data(QStringLiteral("Data 1"))));
     EXPECT_EQ(gCompanyName, QStringLiteral("Open Me"));
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT CompanyName FROM Company")).toString(), QStringLiteral("Open Me"));
+}
+
+// The first opening of a file an earlier release made brings it up to date:
+// a window names the company, tells the step and shows the bar going up to
+// the end while the ledger's lines are summed, and goes when the company is
+// open. A file already up to date opens without it.
+TEST_F(CompanyListTest, AnOlderFileIsBroughtUpToDateWithItsProgressShown)
+{
+    QList<OldLayout> layouts = OldCompanyLayouts();
+    ASSERT_FALSE(layouts.isEmpty());
+    const QString oldFolder = data(QStringLiteral("Data 5"));
+    QDir().mkpath(oldFolder);
+    MakeOldCompanyFile(layouts.last(), CompanyPaths::CompanyFile(oldFolder), QStringLiteral("Old Tailors"), QString(), 3000);
+    Firm current;
+    current.name = QStringLiteral("New Tailors");
+    MakeCompanyFile(data(QStringLiteral("Data 1")), current);
+
+    struct Seen {
+        bool visible;
+        QString company, step;
+        int value, maximum;
+    };
+    QList<Seen> seen;
+    bool pictured = false;
+    UpgradeProgressWindow::SetUpdatedHookForTests([&](UpgradeProgressWindow &p) {
+        seen.append({p.window()->isVisible(), p.window()->findChild<QLabel *>(QStringLiteral("lblCompany"))->text(),
+                     p.stepLabel()->text(), p.bar()->value(), p.bar()->maximum()});
+        if (!pictured && p.bar()->maximum() > 0 && p.bar()->value() > 0) {
+            pictured = true;
+            SaveWindowPng(p.window(), QStringLiteral("frmUpgradeProgress"));
+            const QStringList faults = WindowLayoutCheck::CaptionFaults(p.window()) + WindowLayoutCheck::ReachFaults(p.window());
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+        }
+    });
+    struct Restore {
+        ~Restore()
+        {
+            UpgradeProgressWindow::SetUpdatedHookForTests(nullptr);
+            UpgradeProgressWindow::SetShowAfterForTests(-1);
+        }
+    } restore;
+
+    // Up to date: no window.
+    auto *w = showList();
+    w->SelectRow(rowOf(w->Lv1, QStringLiteral("New Tailors")));
+    ASSERT_TRUE(w->GetLoadCompany());
+    EXPECT_TRUE(seen.isEmpty());
+    gCompanyDb.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    UpgradeProgressWindow::SetShowAfterForTests(0);
+    w = showList();
+    w->SelectRow(rowOf(w->Lv1, QStringLiteral("Old Tailors")));
+    ASSERT_TRUE(w->GetLoadCompany());
+    EXPECT_EQ(gCompanyPath, QDir::cleanPath(oldFolder));
+    EXPECT_TRUE(gCompanyDb.tableExists(QStringLiteral("LedgerDayTotal")));
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_TRUE(pictured);
+    int summed = 0, last = -1;
+    for (const Seen &s : seen) {
+        EXPECT_TRUE(s.visible);
+        EXPECT_TRUE(s.company.contains(QStringLiteral("Old Tailors"))) << s.company.toStdString();
+        if (s.step.startsWith(QStringLiteral("Summing the ledger's lines"))) {
+            ++summed;
+            EXPECT_EQ(s.maximum, 1000);
+            EXPECT_GE(s.value, last);
+            last = s.value;
+        }
+    }
+    EXPECT_GE(summed, 2);
+    EXPECT_EQ(last, 1000);
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::none_of(tops.cbegin(), tops.cend(), [](QWidget *t) {
+        return t->objectName() == QLatin1String("frmUpgradeProgress") && t->isVisible();
+    }));
 }
 
 TEST_F(CompanyListTest, DoubleClickingARowOpensThatCompany)
