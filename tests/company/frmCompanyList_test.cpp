@@ -12,6 +12,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
 #include <gtest/gtest.h>
+#include <QtCore/QElapsedTimer>
+#include <sqlite3.h>
 
 #include "CompanyFixtures.h"
 #include "common/Facades.h"
@@ -374,6 +376,77 @@ TEST_F(CompanyListTest, AnOlderFileIsBroughtUpToDateWithItsProgressShown)
     EXPECT_TRUE(std::none_of(tops.cbegin(), tops.cend(), [](QWidget *t) {
         return t->objectName() == QLatin1String("frmUpgradeProgress") && t->isVisible();
     }));
+}
+
+// Holds a company file to itself, as a restore does while it runs: no other
+// connection can read it meanwhile.
+class HeldBooks {
+public:
+    explicit HeldBooks(const QString &file)
+    {
+        EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &m_c, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        sqlite3_exec(m_c, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+        EXPECT_EQ(sqlite3_exec(m_c, "BEGIN EXCLUSIVE; UPDATE Company SET City = 'Nashik'; COMMIT", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    ~HeldBooks() { sqlite3_close(m_c); }
+    HeldBooks(const HeldBooks &) = delete;
+    HeldBooks &operator=(const HeldBooks &) = delete;
+
+private:
+    sqlite3 *m_c = nullptr;
+};
+
+// Books a restore (or another program) holds while the list reads them are
+// whole books: the list does not wait long for them, keeps the row it read
+// of them before or says they are busy, and offers no restore of them.
+TEST_F(CompanyListTest, BusyBooksKeepTheirRowAndOfferNoRestore)
+{
+    Firm known;
+    known.name = QStringLiteral("Kept Firm");
+    MakeCompanyFile(data(QStringLiteral("Data 1")), known);
+    showList();
+    Windows::CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Firm fresh;
+    fresh.name = QStringLiteral("Never Read");
+    MakeCompanyFile(data(QStringLiteral("Data 2")), fresh);
+    const QString busyFolder = QDir::cleanPath(data(QStringLiteral("Data 2")));
+    {
+        // The known books change under the hold, so their kept rows are old.
+        HeldBooks a(data(QStringLiteral("Data 1/Razidudiru12.mdb")));
+        HeldBooks b(data(QStringLiteral("Data 2/Razidudiru12.mdb")));
+        MsgBox::History().clear();
+        QElapsedTimer took;
+        took.start();
+        auto *w = showList();
+        EXPECT_LT(took.elapsed(), 5000) << "the list waits out the busy books";
+        EXPECT_TRUE(MsgBox::History().empty());
+        EXPECT_GE(rowOf(w->Lv1, QStringLiteral("Kept Firm")), 0) << names(w->Lv1).join(QLatin1Char('|')).toStdString();
+        const int busy = rowOf(w->Lv1, QStringLiteral("Data 2 - the books are busy, try again"));
+        ASSERT_GE(busy, 0) << names(w->Lv1).join(QLatin1Char('|')).toStdString();
+        w->SelectRow(busy);
+        EXPECT_TRUE(w->lblLastEntry->text().contains(QStringLiteral("busy"))) << w->lblLastEntry->text().toStdString();
+        EXPECT_FALSE(w->lblLastEntry->text().contains(QStringLiteral("F6"))) << w->lblLastEntry->text().toStdString();
+        SaveWindowPng(w, QStringLiteral("frmCompanyList_busy"));
+        for (int key : {Qt::Key_Return, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8}) {
+            MsgBox::History().clear();
+            press(w->Lv1, key);
+            ASSERT_EQ(MsgBox::History().size(), 1u) << key;
+            const QString told = MsgBox::History().back().text;
+            EXPECT_TRUE(told.contains(QStringLiteral("busy")) && told.contains(busyFolder)) << told.toStdString();
+            EXPECT_FALSE(told.contains(QStringLiteral("restore them"))) << told.toStdString();
+        }
+        EXPECT_EQ(Windows::Find<frmRestore>(), nullptr);
+        EXPECT_FALSE(w->fraCompanyAnother->isVisible());
+    }
+    // Let go, they are read again.
+    auto *w = Windows::Find<frmCompanyList>();
+    ASSERT_NE(w, nullptr);
+    w->GetLoadAllCompany();
+    w->ScanPending();
+    EXPECT_GE(rowOf(w->Lv1, QStringLiteral("Never Read")), 0) << names(w->Lv1).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rowOf(w->Lv1, QStringLiteral("Data 2 - the books are busy, try again")), -1);
 }
 
 TEST_F(CompanyListTest, DoubleClickingARowOpensThatCompany)
