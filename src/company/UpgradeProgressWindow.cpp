@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QVBoxLayout>
@@ -56,7 +57,10 @@ QWidget *UpgradeProgressWindow::window() const
 
 void UpgradeProgressWindow::make()
 {
-    m_window = new QWidget(m_parent ? m_parent->window() : nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A dialog, so that it shows centred over the window that opens the
+    // company; it has no close button: the upgrade can't be left halfway.
+    auto *dialog = new QDialog(m_parent ? m_parent->window() : nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    m_window = dialog;
     m_window->setObjectName(QStringLiteral("frmUpgradeProgress"));
     m_window->setWindowTitle(QStringLiteral("Bringing the books up to date"));
     m_window->setWindowModality(Qt::ApplicationModal);
