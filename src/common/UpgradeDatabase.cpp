@@ -80,10 +80,12 @@ QString ledgerTotalsObjects(const QString &section)
 constexpr qint64 kLinesPerShare = 10000;
 
 // The lines already in the file handed to the rule as the layout's section
-// hands them -- in the order of the account and date index -- an account at
-// a time and at most a share of its lines at once, each share told to
-// progress. Only lines of an account id that is a whole number reach the
-// sums (the rule leaves out the rest), so only those are handed.
+// hands them -- in the order of the account and date index -- a share at a
+// time, each share told to progress: the accounts of few lines together, an
+// account of more lines than a share in shares of its own. Only lines of an
+// account id that is a whole number reach the sums (the rule leaves out the
+// rest), so only those are counted. The two statements are prepared once:
+// preparing a write into the rule compiles its triggers.
 void fillLedgerTotals(const Db &db, const UpgradeProgress &progress)
 {
     const QString step = QStringLiteral("Summing the ledger's lines");
@@ -99,16 +101,33 @@ void fillLedgerTotals(const Db &db, const UpgradeProgress &progress)
     }
     if (progress)
         progress(step, 0, total);
-    const QString share = QStringLiteral("INSERT INTO LedgerLineMove SELECT 1, AccountID, EntryDate, Amount1, ON5, DC, Amount "
-                                         "FROM Ledger WHERE AccountID = ? ORDER BY EntryDate LIMIT ? OFFSET ?");
+    const QString select = QStringLiteral("INSERT INTO LedgerLineMove SELECT 1, AccountID, EntryDate, Amount1, ON5, DC, Amount "
+                                          "FROM Ledger WHERE ");
+    const QString accountsBetween = select + QStringLiteral("AccountID >= ? AND AccountID <= ? ORDER BY AccountID, EntryDate");
+    const QString accountShare = select + QStringLiteral("AccountID = ? ORDER BY EntryDate LIMIT ? OFFSET ?");
     qint64 done = 0;
-    for (const auto &[account, lines] : std::as_const(accounts)) {
-        for (qint64 from = 0; from < lines; from += kLinesPerShare) {
-            db.exec(share, {account, kLinesPerShare, from});
-            done += std::min(kLinesPerShare, lines - from);
-            if (progress)
-                progress(step, done, total);
+    const auto told = [&](qint64 lines) {
+        done += lines;
+        if (progress)
+            progress(step, done, total);
+    };
+    for (qsizetype i = 0; i < accounts.size();) {
+        const auto [first, lines] = accounts.at(i);
+        if (lines > kLinesPerShare) {
+            for (qint64 from = 0; from < lines; from += kLinesPerShare) {
+                db.execKept(accountShare, {first, kLinesPerShare, from});
+                told(std::min(kLinesPerShare, lines - from));
+            }
+            ++i;
+            continue;
         }
+        qint64 share = 0;
+        qsizetype j = i;
+        while (j < accounts.size() && accounts.at(j).second <= kLinesPerShare && share + accounts.at(j).second <= kLinesPerShare)
+            share += accounts.at(j++).second;
+        db.execKept(accountsBetween, {first, accounts.at(j - 1).first});
+        told(share);
+        i = j;
     }
 }
 
