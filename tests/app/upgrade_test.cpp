@@ -4,7 +4,6 @@
 
 #include <QtCore/QSet>
 
-#include "common/ProgramFolder.h"
 #include "common/UpgradeDatabase.h"
 #include "common/globals.h"
 #include "support/OldLayouts.h"
@@ -73,13 +72,7 @@ TEST_F(UpgradeDatabaseTest, RunsAgainHarmlesslyAndSkipsUnsetHandles)
 // with the lines, the lines summed a share at a time with each share told.
 TEST_F(UpgradeDatabaseTest, EveryEarlierReleasesFileIsBroughtUpToDate)
 {
-    QStringList today;
-    {
-        Db layout(QStringLiteral("upgrade-test-today"));
-        layout.open(QStringLiteral(":memory:"), true);
-        layout.execScript(ProgramFolder::SchemaScript(QStringLiteral("company")));
-        today = TablesOf(layout);
-    }
+    const QStringList today = CompanyLayoutTables();
     const QSet<QString> added(TablesTheUpgradeAdds().cbegin(), TablesTheUpgradeAdds().cend());
     for (const QString &t : added)
         EXPECT_TRUE(today.contains(t)) << t.toStdString() << " is named as added but is not in the layout";

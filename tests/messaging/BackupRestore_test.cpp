@@ -691,13 +691,7 @@ TEST_F(BackupRestoreTest, KeptAsideCopiesAreBoundedAndLeftoversRemoved)
 TEST_F(BackupRestoreTest, BackupsMadeByEveryEarlierReleaseRestoreAndAreUpgraded)
 {
     gCompanyDb.close();
-    QStringList today;
-    {
-        Db layout(QStringLiteral("restore-test-today"));
-        layout.open(QStringLiteral(":memory:"), true);
-        layout.execScript(ProgramFolder::SchemaScript(QStringLiteral("company")));
-        today = TablesOf(layout);
-    }
+    const QStringList today = CompanyLayoutTables();
     int n = 0;
     for (const OldLayout &layout : OldCompanyLayouts()) {
         SCOPED_TRACE(layout.name.toStdString());

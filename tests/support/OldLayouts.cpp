@@ -7,6 +7,7 @@
 #include <QtSql/QSqlQuery>
 
 #include "common/Db.h"
+#include "common/ProgramFolder.h"
 
 QList<OldLayout> OldCompanyLayouts()
 {
@@ -61,6 +62,14 @@ QStringList TablesOf(const Db &db)
     while (q.next())
         out << q.value(0).toString();
     return out;
+}
+
+QStringList CompanyLayoutTables()
+{
+    Db layout(QStringLiteral("company-layout-tables"));
+    layout.open(QStringLiteral(":memory:"), true);
+    layout.execScript(ProgramFolder::SchemaScript(QStringLiteral("company")));
+    return TablesOf(layout);
 }
 
 QStringList LedgerSumsMismatches(const Db &db)

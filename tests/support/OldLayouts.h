@@ -26,6 +26,8 @@ void MakeOldCompanyFile(const OldLayout &layout, const QString &file, const QStr
 
 // The tables of a database, as named in it, in order of name.
 QStringList TablesOf(const Db &db);
+// The tables of today's company layout, as TablesOf names them.
+QStringList CompanyLayoutTables();
 
 // Where the ledger's stored sums of a company file differ from its lines:
 // each account's month (its lines, amount and sums by side) and the running
