@@ -489,7 +489,9 @@ CompanyDetail ReadCompanyDetail(const QString &folder)
             d.fyCode = YearCode(DbValue::fromStoredDate(fy.value(0)), DbValue::fromStoredDate(fy.value(1)));
             d.yearRead = !d.fyCode.isEmpty();
         }
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        if (e.busy())
+            return d;  // books held elsewhere: the rest would wait as long
     }
     try {
         QSqlQuery v = db.query(
@@ -501,7 +503,9 @@ CompanyDetail ReadCompanyDetail(const QString &folder)
                            QString::number(v.value(1).toDouble(), 'f', 2);
         }
         d.voucherRead = true;
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        if (e.busy())
+            return d;  // books held elsewhere: the rest would wait as long
     }
     try {
         QSqlQuery c = db.query(QStringLiteral("SELECT Add16 FROM Company LIMIT 1"));
