@@ -54,8 +54,8 @@ void InstallCompanions()
     const QString bill = at("Print Bill.exe");
     for (const auto &[built, installed] : {std::pair{QStringLiteral("/AutoUp.exe"), updater}, std::pair{QStringLiteral("/Print Bill.exe"), bill}}) {
         const QString from = QCoreApplication::applicationDirPath() + built;
-        if (!QFileInfo::exists(installed) && QFileInfo::exists(from) && QFile::copy(from, installed))
-            QFile::setPermissions(installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!QFileInfo::exists(installed) && QFileInfo::exists(from))
+            ProgramFolder::CopyWholeFile(from, installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 }
 
@@ -68,9 +68,9 @@ Result Main()
         gSmsDb.open(at("SMS.mdb"));
     ignoringErrors([] { ProgramFolder::MakeOwnerOnlyDir(at("Customize")); });
     ignoringErrors([] {
-        if (!QFileInfo::exists(at("Customize/Query Manager.mdb")) &&
-            QFile::copy(at("DB/Razidudiru12_Backup.mdb"), at("Customize/Query Manager.mdb")))
-            QFile::setPermissions(at("Customize/Query Manager.mdb"), QFile::ReadOwner | QFile::WriteOwner);
+        if (!QFileInfo::exists(at("Customize/Query Manager.mdb")))
+            ProgramFolder::CopyWholeFile(at("DB/Razidudiru12_Backup.mdb"), at("Customize/Query Manager.mdb"),
+                                         QFile::ReadOwner | QFile::WriteOwner);
     });
     ignoringErrors([] {
         if (QFileInfo::exists(at("Customize/Query Manager.mdb")))
@@ -82,8 +82,8 @@ Result Main()
     });
     SetSystemDateFormat();
     ignoringErrors([] {
-        if (!QFileInfo::exists(at("DBInfo.mdb")) && QFile::copy(at("Zedodurov12.mdb"), at("DBInfo.mdb")))
-            QFile::setPermissions(at("DBInfo.mdb"), QFile::ReadOwner | QFile::WriteOwner);
+        if (!QFileInfo::exists(at("DBInfo.mdb")))
+            ProgramFolder::CopyWholeFile(at("Zedodurov12.mdb"), at("DBInfo.mdb"), QFile::ReadOwner | QFile::WriteOwner);
     });
     // SQLite files carry no password of their own: the file's owner-only
     // permissions protect it, so the password step has nothing to change.

@@ -66,6 +66,35 @@ QString SchemaScript(const QString &kind)
     return QString::fromUtf8(f.readAll());
 }
 
+namespace {
+
+// The name a file of the program folder is written under until it is whole.
+QString workingName(const QString &filePath)
+{
+    return filePath + QStringLiteral(".layout");
+}
+
+// The working file on the disk, renamed over the file's name, and the
+// rename on the disk: false (errno set) when a step fails.
+bool putInPlace(const QString &work, const QString &filePath)
+{
+    const QByteArray name = QFile::encodeName(work);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!synced || ::rename(name.constData(), QFile::encodeName(filePath).constData()) != 0)
+        return false;
+    const int dir = ::open(QFile::encodeName(QFileInfo(filePath).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+}  // namespace
+
 void CreateDatabaseFile(const QString &filePath, const QString &kind)
 {
     MakeOwnerOnlyDir(QFileInfo(filePath).absolutePath());
@@ -84,7 +113,7 @@ void CreateDatabaseFile(const QString &filePath, const QString &kind)
     // nothing that passes for the file (the next start makes it again). It
     // is a copy of the script's database made when the program was built,
     // where there is one, which spares a first start the script.
-    const QString work = filePath + QStringLiteral(".layout");
+    const QString work = workingName(filePath);
     for (const char *suffix : {"", "-wal", "-shm", "-journal"})
         QFile::remove(work + QLatin1String(suffix));
     // Owner-only from the first byte.
@@ -104,20 +133,36 @@ void CreateDatabaseFile(const QString &filePath, const QString &kind)
         db.execScript(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);"));
         db.close();
     }
-    const QByteArray name = QFile::encodeName(work);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    if (!synced || ::rename(name.constData(), QFile::encodeName(filePath).constData()) != 0)
+    if (!putInPlace(work, filePath))
         throw std::runtime_error(QStringLiteral("Could not lay out %1: %2")
                                      .arg(filePath, QString::fromLocal8Bit(strerror(errno)))
                                      .toStdString());
-    const int dir = ::open(QFile::encodeName(QFileInfo(filePath).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+}
+
+bool WriteWholeFile(const QString &filePath, const QByteArray &bytes, QFileDevice::Permissions permissions)
+{
+    const QString work = workingName(filePath);
+    QFile::remove(work);
+    if (!MakeOwnerOnlyFile(work))
+        return false;
+    QFile out(work);
+    const bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size() && out.flush();
+    out.close();
+    if (!written || !QFile::setPermissions(work, permissions) || !putInPlace(work, filePath)) {
+        const int why = errno;
+        QFile::remove(work);
+        errno = why;
+        return false;
     }
+    return true;
+}
+
+bool CopyWholeFile(const QString &from, const QString &to, QFileDevice::Permissions permissions)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    return WriteWholeFile(to, in.readAll(), permissions);
 }
 
 static std::vector<LayoutStep> &programFolderLayoutSteps()
@@ -197,10 +242,7 @@ bool InstallCompanion(const QString &builtDir, const QString &program, const QSt
     if (QFileInfo::exists(installed))
         return true;
     const QString built = builtDir + QLatin1Char('/') + program;
-    if (!QFileInfo::exists(built) || !QFile::copy(built, installed))
-        return false;
-    QFile::setPermissions(installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return true;
+    return QFileInfo::exists(built) && CopyWholeFile(built, installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 namespace program_folder_work {

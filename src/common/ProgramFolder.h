@@ -4,6 +4,8 @@
 // template, the report layouts and the working folders; the executable lives
 // elsewhere.
 
+#include <QtCore/QByteArray>
+#include <QtCore/QFileDevice>
 #include <QtCore/QString>
 
 namespace ProgramFolder {
@@ -31,6 +33,15 @@ bool AddLayoutStep(LayoutStep step);
 QString SchemaScript(const QString &kind);
 // Creates (or completes) an SQLite database file from a schema kind.
 void CreateDatabaseFile(const QString &filePath, const QString &kind);
+
+// Puts a file of the program folder in place whole: written under a working
+// name beside it ("<name>.layout", owner-only from its first byte), on the
+// disk, then renamed over the name, so that a start killed meanwhile leaves
+// nothing at the name, or what was there, and never a part of the file.
+// False (errno set, nothing at the name changed) when it can't be written.
+bool WriteWholeFile(const QString &filePath, const QByteArray &bytes, QFileDevice::Permissions permissions);
+// The same with the bytes of another file.
+bool CopyWholeFile(const QString &from, const QString &to, QFileDevice::Permissions permissions);
 
 // Reduces outside text (a name from a service, a company name) to a bare file
 // name that cannot leave its folder: no separators, no "..", no control

@@ -5,7 +5,10 @@
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
 
+#include <QtCore/QList>
 #include <QtCore/QMap>
+#include <QtCore/QPair>
+#include <algorithm>
 #include <QtSql/QSqlQuery>
 
 namespace {
@@ -61,6 +64,73 @@ const QMap<QString, QString> &currentLedgerTotals()
     return objects;
 }
 
+// The layout's section without its last statement, which sums the lines
+// already in a file at once: the upgrade sums them a share at a time
+// (fillLedgerTotals). The whole section when it has no such statement.
+const QLatin1String kLinesSummedMark("-- The sums of the lines already in the file");
+
+QString ledgerTotalsObjects(const QString &section)
+{
+    const qsizetype mark = section.indexOf(kLinesSummedMark);
+    return mark < 0 ? section : section.left(mark);
+}
+
+// How many lines a share of the summing hands to the rule: small enough for
+// the window waiting on the upgrade to be painted a few times a second.
+constexpr qint64 kLinesPerShare = 10000;
+
+// The lines already in the file handed to the rule as the layout's section
+// hands them -- in the order of the account and date index -- a share at a
+// time, each share told to progress: the accounts of few lines together, an
+// account of more lines than a share in shares of its own. Only lines of an
+// account id that is a whole number reach the sums (the rule leaves out the
+// rest), so only those are counted. The two statements are prepared once:
+// preparing a write into the rule compiles its triggers.
+void fillLedgerTotals(const Db &db, const UpgradeProgress &progress)
+{
+    const QString step = QStringLiteral("Summing the ledger's lines");
+    QList<QPair<qint64, qint64>> accounts;  // id, lines
+    qint64 total = 0;
+    {
+        QSqlQuery q = db.query(QStringLiteral("SELECT AccountID, count(*) FROM Ledger WHERE typeof(AccountID) = 'integer' "
+                                              "GROUP BY AccountID ORDER BY AccountID"));
+        while (q.next()) {
+            accounts.append({q.value(0).toLongLong(), q.value(1).toLongLong()});
+            total += accounts.constLast().second;
+        }
+    }
+    if (progress)
+        progress(step, 0, total);
+    const QString select = QStringLiteral("INSERT INTO LedgerLineMove SELECT 1, AccountID, EntryDate, Amount1, ON5, DC, Amount "
+                                          "FROM Ledger WHERE ");
+    const QString accountsBetween = select + QStringLiteral("AccountID >= ? AND AccountID <= ? ORDER BY AccountID, EntryDate");
+    const QString accountShare = select + QStringLiteral("AccountID = ? ORDER BY EntryDate LIMIT ? OFFSET ?");
+    qint64 done = 0;
+    const auto told = [&](qint64 lines) {
+        done += lines;
+        if (progress)
+            progress(step, done, total);
+    };
+    for (qsizetype i = 0; i < accounts.size();) {
+        const auto [first, lines] = accounts.at(i);
+        if (lines > kLinesPerShare) {
+            for (qint64 from = 0; from < lines; from += kLinesPerShare) {
+                db.execKept(accountShare, {first, kLinesPerShare, from});
+                told(std::min(kLinesPerShare, lines - from));
+            }
+            ++i;
+            continue;
+        }
+        qint64 share = 0;
+        qsizetype j = i;
+        while (j < accounts.size() && accounts.at(j).second <= kLinesPerShare && share + accounts.at(j).second <= kLinesPerShare)
+            share += accounts.at(j++).second;
+        db.execKept(accountsBetween, {first, accounts.at(j - 1).first});
+        told(share);
+        i = j;
+    }
+}
+
 // Every name the month sums have had, and the per-account sums before them.
 const char *const kLedgerTotalsNames =
     "'LedgerTotal', 'LedgerTotalMove', 'trLedgerTotalMove', 'trLedgerTotalInsert', 'trLedgerTotalDelete', "
@@ -70,7 +140,7 @@ const char *const kLedgerTotalsNames =
 
 }  // namespace
 
-void EnsureLedgerTotals(const Db &db)
+void EnsureLedgerTotals(const Db &db, const UpgradeProgress &progress)
 {
     if (!db.isOpen())
         return;
@@ -100,20 +170,36 @@ void EnsureLedgerTotals(const Db &db)
             "DROP TRIGGER IF EXISTS trLedgerMonthInsert; DROP TRIGGER IF EXISTS trLedgerMonthDelete; "
             "DROP TRIGGER IF EXISTS trLedgerMonthUpdate; DROP VIEW IF EXISTS LedgerLineMove; "
             "DROP VIEW IF EXISTS LedgerLineSums; DROP TABLE IF EXISTS LedgerMonthTotal; DROP TABLE IF EXISTS LedgerDayTotal;"));
-        db.execScript(ledgerTotalsSection());
+        const QString section = ledgerTotalsSection();
+        const QString objects = ledgerTotalsObjects(section);
+        db.execScript(objects);
+        if (objects.size() < section.size())
+            fillLedgerTotals(db, progress);
         tx.commit();
     } catch (...) {
         // A file that can't take them is read from its lines.
     }
 }
 
-QStringList TablesTheUpgradeAdds()
+const QStringList &TablesTheUpgradeAdds()
 {
-    return {QStringLiteral("DeletedVoucher"), QStringLiteral("LedgerMonthTotal")};
+    static const QStringList tables{QStringLiteral("DeletedVoucher"), QStringLiteral("LedgerMonthTotal"),
+                                    QStringLiteral("LedgerDayTotal")};
+    return tables;
 }
 
-void UpgradeDatabase(Db &companyDb)
+void UpgradeDatabase(Db &companyDb, const UpgradeProgress &progress)
 {
+    // The layout's statements are quick on a file that has what they make,
+    // and each may take a while on large books that lack it: the bar runs
+    // without a length until the lines are summed.
+    const QString layoutStep = QStringLiteral("Bringing the layout up to date");
+    qint64 statements = 0;
+    const auto tryExec = [&](const Db &db, const char *sql) {
+        if (progress)
+            progress(layoutStep, ++statements, 0);
+        ::tryExec(db, sql);
+    };
     tryExec(gCatalogDb, "ALTER TABLE Printing ADD COLUMN P1 BLOB");
     tryExec(gCatalogDb, "ALTER TABLE Path ADD COLUMN CompanySortOrder TEXT COLLATE NOCASE");
     tryExec(companyDb, "DROP TABLE Warning");
@@ -203,6 +289,8 @@ void UpgradeDatabase(Db &companyDb)
     // The old one goes only once the new one stands.
     if (companyDb.isOpen()) {
         try {
+            if (progress)
+                progress(layoutStep, ++statements, 0);
             companyDb.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ixInventoryKindDateItem ON Inventory(TransactionType, "
                                           "EntryDate, ItemId, Qty, Free, AltQty, BasicAmount, DiscountAmt, SubTotal)"));
             companyDb.exec(QStringLiteral("DROP INDEX IF EXISTS ixInventoryKindDate"));
@@ -228,6 +316,8 @@ void UpgradeDatabase(Db &companyDb)
     // kind-and-date index of VAT (same prefix) once it stands.
     if (companyDb.isOpen()) {
         try {
+            if (progress)
+                progress(layoutStep, ++statements, 0);
             companyDb.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ixVatReturns ON VAT(TransactionType, EntryDate, "
                                           "InputTaxCredit, Region, ZeroTaxType, TaxationType, IGSTPercentage, TaxableAmt, "
                                           "IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount, SpecialCessAmt)"));
@@ -268,9 +358,11 @@ void UpgradeDatabase(Db &companyDb)
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerCashBook ON Ledger(AccountID, EntryDate, VoucherID, ON5, "
                        "TranType, OT5, OM6, DC, Amount) WHERE AccountID = 1");
     // The ledger's sums per account, which balances at a date start from.
-    EnsureLedgerTotals(companyDb);
+    EnsureLedgerTotals(companyDb, progress);
     // Books saved while items were made without a batch: each such item gets
     // its own, so that its bought and sold stock is valued.
+    if (progress)
+        progress(QStringLiteral("Giving every item a batch"), 0, 0);
     try {
         ItemBatches::MakeMissing(companyDb);
     } catch (...) {

@@ -5,19 +5,34 @@
 // ignored. Works on the given company database and on the catalogue and
 // package databases that start-up opened.
 
+#include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QtGlobal>
+#include <functional>
 
 class Db;
 
-void UpgradeDatabase(Db &companyDb);
+// What the upgrade tells of its way while it runs: the step under way (its
+// title, as the user reads it) and how far it is, done of total (total 0
+// while not known). It is told at each step's start and often within a long
+// one, so that the window waiting on it stays alive; it never touches the
+// company file. A step that a later release adds reports through it the
+// same way.
+using UpgradeProgress = std::function<void(const QString &step, qint64 done, qint64 total)>;
+
+void UpgradeDatabase(Db &companyDb, const UpgradeProgress &progress = {});
 
 // The tables of the company layout that the upgrade adds to a company file
-// made before they were part of it.
-QStringList TablesTheUpgradeAdds();
+// made before they were part of it: the one list of them. Every other table
+// of the layout is in every company file any release has made, which is what
+// makes a copy a copy of the books (a backup's check); a table the upgrade
+// adds is named here, or the upgrade test of the older layouts fails.
+const QStringList &TablesTheUpgradeAdds();
 
 // Makes the ledger's month sums and the view and triggers that keep them (the
 // company layout's section) in a file that has not got all of them as the
 // layout of today makes them, text for text (an older text of a trigger, the
 // per-account sums of an earlier layout, a part of these), filled from its
-// lines, in one transaction. Nothing changes when it fails.
-void EnsureLedgerTotals(const Db &db);
+// lines, in one transaction. Nothing changes when it fails. The lines are
+// summed account by account, a share at a time, each share told to progress.
+void EnsureLedgerTotals(const Db &db, const UpgradeProgress &progress = {});

@@ -260,6 +260,13 @@ bool Session::find(const QString &file, const FileState &state, QList<CompanyLis
     return unpackRows(it->rows, rows);
 }
 
+bool Session::lastRead(const QString &file, QList<CompanyListRow> *rows)
+{
+    m_seen.insert(file);
+    const auto it = m_entries.constFind(file);
+    return it != m_entries.cend() && unpackRows(it->rows, rows);
+}
+
 void Session::store(const QString &file, const FileState &state, const QList<CompanyListRow> &rows)
 {
     m_seen.insert(file);

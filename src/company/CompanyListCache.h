@@ -55,6 +55,9 @@ public:
     bool find(const QString &file, const FileState &state, QList<CompanyListRow> *rows);
     // Keeps rows just read from the file, under the state taken before.
     void store(const QString &file, const FileState &state, const QList<CompanyListRow> &rows);
+    // The rows last read from the file, whatever has changed since: for a
+    // file that can't be read just now (busy), not for one that is damaged.
+    bool lastRead(const QString &file, QList<CompanyListRow> *rows);
     // The file could not be read: its entry goes.
     void forget(const QString &file);
     // Writes what changed, and drops entries of files that no longer exist.

@@ -132,8 +132,9 @@ std::vector<LoginRow> Logins(const Db &db, const QDate &from, const QDate &to, c
     std::vector<LoginRow> rows;
     if (!from.isValid() || !to.isValid() || from > to)
         return rows;
-    const QString start = DbValue::toIsoDate(from) + QStringLiteral(" 00:00:00");
-    const QString end = DbValue::toIsoDate(to.addDays(1)) + QStringLiteral(" 00:00:00");
+    // A login is of the days it was made on: one at midnight starts the
+    // next day, and is not of the day before as well.
+    const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("L.LoginDateTime"), from, to);
     QHash<qint64, double> sales;
     auto saleOf = [&](qint64 userId) {
         auto it = sales.constFind(userId);
@@ -161,9 +162,9 @@ std::vector<LoginRow> Logins(const Db &db, const QDate &from, const QDate &to, c
     const QString select = QStringLiteral(
         "SELECT L.LoginNo, coalesce(L.UserID,0), L.LoginDateTime, L.LogOut,"
         " coalesce((SELECT UserName FROM Users U WHERE U.UserID = L.UserID),'') FROM Login L"
-        " WHERE L.LoginDateTime >= ? AND L.LoginDateTime <= ?");
+        " WHERE ") + days.condition;
     if (userPattern.isEmpty()) {
-        QSqlQuery q = db.query(select + QStringLiteral(" ORDER BY L.LoginDateTime, L.LoginNo"), {start, end});
+        QSqlQuery q = db.query(select + QStringLiteral(" ORDER BY L.LoginDateTime, L.LoginNo"), days.values);
         add(q);
         return rows;
     }
@@ -175,7 +176,7 @@ std::vector<LoginRow> Logins(const Db &db, const QDate &from, const QDate &to, c
         ids.push_back(users.value(0).toLongLong());
     for (qint64 id : ids) {
         QSqlQuery q = db.query(select + QStringLiteral(" AND L.UserID = ? ORDER BY L.LoginDateTime, L.LoginNo"),
-                               {start, end, id});
+                               days.values + QVariantList{id});
         add(q);
     }
     return rows;

@@ -24,6 +24,7 @@
 #include "company/modCompanyPaths.h"
 #include "company/modOpenCompany.h"
 #include "company/modYearChange.h"
+#include "company/UpgradeProgressWindow.h"
 #include "ui/controls/button/lvButtons_H.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -66,6 +67,36 @@ QString unreadableName(const CompanyListRow &r)
 QString unreadableText(const CompanyListRow &r)
 {
     return QStringLiteral("The books in %1 can't be read (%2). F6 restores them from a backup.").arg(r.folder, r.unreadable);
+}
+
+// The list's name for a folder whose company file was busy when it was read
+// (a restore or another program holding it), and what its keys say: the
+// books are whole, so nothing offers to restore them.
+QString busyName(const CompanyListRow &r)
+{
+    return r.companyName + QStringLiteral(" - the books are busy, try again");
+}
+
+QString busyText(const CompanyListRow &r)
+{
+    return QStringLiteral("The books in %1 are busy: a restore or another program has them to itself just now. "
+                          "Try again in a moment.")
+        .arg(r.folder);
+}
+
+// A row that can't be opened says why, once, for every key that would use
+// its books; true when it did.
+bool toldWhyNot(const CompanyListRow &r)
+{
+    if (r.busy) {
+        MsgBox::Show(busyText(r), MsgBox::vbExclamation, CompanyMessages::NoTitle());
+        return true;
+    }
+    if (!r.unreadable.isEmpty()) {
+        MsgBox::Show(unreadableText(r), MsgBox::vbExclamation, CompanyMessages::NoTitle());
+        return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -347,7 +378,7 @@ void frmCompanyList::refill()
             sortKey = r.companyName;
         else if (sortOrder == QLatin1String("Year"))
             sortKey = r.sortYear;
-        const QString name = r.unreadable.isEmpty() ? r.companyName : unreadableName(r);
+        const QString name = r.busy ? busyName(r) : r.unreadable.isEmpty() ? r.companyName : unreadableName(r);
         const QString cells[12] = {name,  r.dbFile, r.folder,    r.city, r.yearText,       r.gstin,
                                    r.pan, r.state,  r.stateCode, r.bank, r.gstStatusText(), sortKey};
         const int row = Lv1->AddItem();
@@ -391,10 +422,10 @@ void frmCompanyList::showDetail()
         return;
     m_detailRow = selectedIndex();
     txtSearch->setText(r->folder);
-    if (!r->unreadable.isEmpty()) {
+    if (r->busy || !r->unreadable.isEmpty()) {
         for (QLabel *l : {lblBankName, lblState, lblGSTNo, lblITPAN, lblGSTReturnStatus, lblAdvocateName})
             l->clear();
-        lblLastEntry->setText(unreadableText(*r));
+        lblLastEntry->setText(r->busy ? busyText(*r) : unreadableText(*r));
         return;
     }
     lblBankName->setText(QStringLiteral("Bank Details :   ") + r->bank);
@@ -422,14 +453,15 @@ bool frmCompanyList::GetLoadCompany()
         SelectRow(0);
         r = selectedRow();
     }
-    if (!r)
+    if (!r || toldWhyNot(*r))
         return false;
-    if (!r->unreadable.isEmpty()) {
-        MsgBox::Show(unreadableText(*r), MsgBox::vbExclamation, CompanyMessages::NoTitle());
-        return false;
-    }
     try {
-        OpenCompany::OpenCompanyFolder(r->folder);
+        // The first open of an older file brings it up to date, which on
+        // large books takes a while: a window names the company and shows
+        // how far it is.
+        const QString folder = r->folder;
+        UpgradeProgressWindow progress(r->companyName, this);
+        OpenCompany::OpenCompanyFolder(folder, progress.reporter());
     } catch (const DbError &e) {
         informError(e);
         return false;
@@ -494,6 +526,10 @@ void frmCompanyList::PrepareRestore()
     const CompanyListRow *r = selectedRow();
     if (!r)
         return;
+    if (r->busy) {
+        toldWhyNot(*r);
+        return;
+    }
     try {
         CompanyDetail d = CompanyScan::ReadCompanyDetail(r->folder);
         QString companyName = r->companyName, yearText = r->yearText;
@@ -543,12 +579,8 @@ void frmCompanyList::PrepareRestore()
 void frmCompanyList::ShowStatusPanel()
 {
     const CompanyListRow *r = selectedRow();
-    if (!r)
+    if (!r || toldWhyNot(*r))
         return;
-    if (!r->unreadable.isEmpty()) {
-        MsgBox::Show(unreadableText(*r), MsgBox::vbExclamation, CompanyMessages::NoTitle());
-        return;
-    }
     lblCompanyName->setText(r->companyName);
     lblDbPath->setText(r->folder);
     cboAdvocateName->clear();
@@ -600,10 +632,8 @@ void frmCompanyList::HandOverToYearChange()
         const CompanyListRow *r = selectedRow();
         if (!r || r->folder != txtSearch->text())
             throw DbError(91, QStringLiteral("Object variable or With block variable not set"));
-        if (!r->unreadable.isEmpty()) {
-            MsgBox::Show(unreadableText(*r), MsgBox::vbExclamation, CompanyMessages::NoTitle());
+        if (toldWhyNot(*r))
             return;
-        }
         QDate start, end;
         CompanyScan::ReadFinancialYear(r->folder, &start, &end);
         auto *w = Windows::Show<frmChangeFinancialYear>();

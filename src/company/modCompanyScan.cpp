@@ -370,6 +370,7 @@ QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *
         } else {
             try {
                 if (!handle) {
+                    scan.setBusyTimeoutMs(kScanBusyWaitMs);
                     scan.open(QStringLiteral(":memory:"), true, true);
                     // A file read for a few rows is read page by page: a
                     // memory map of each would cost more to set up and undo.
@@ -383,6 +384,24 @@ QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *
                 if (counts)
                     ++counts->read;
             } catch (const DbError &e) {
+                // Busy books are whole books that another connection holds
+                // just now: they keep the rows last read of them, or say so.
+                if (e.busy()) {
+                    if (cache.lastRead(key, &found)) {
+                        completeRows(found, f, file);
+                        rows << found;
+                    } else if (unreadable) {
+                        CompanyListRow r;
+                        r.companyName = QFileInfo(f).fileName();
+                        r.dbFile = file;
+                        r.folder = QDir::cleanPath(f);
+                        r.busy = true;
+                        *unreadable << r;
+                    } else if (errors) {
+                        *errors << ErrorBoxText(e);
+                    }
+                    continue;
+                }
                 cache.forget(key);
                 if (unreadable) {
                     CompanyListRow r;
@@ -458,6 +477,7 @@ CompanyDetail ReadCompanyDetail(const QString &folder)
     CompanyDetail d;
     static QAtomicInteger<int> serial;
     Db db(QStringLiteral("company-detail-%1").arg(serial.fetchAndAddRelaxed(1)));
+    db.setBusyTimeoutMs(kScanBusyWaitMs);
     try {
         db.open(CompanyPaths::CompanyFile(folder), false, true);
     } catch (const DbError &) {
@@ -469,7 +489,9 @@ CompanyDetail ReadCompanyDetail(const QString &folder)
             d.fyCode = YearCode(DbValue::fromStoredDate(fy.value(0)), DbValue::fromStoredDate(fy.value(1)));
             d.yearRead = !d.fyCode.isEmpty();
         }
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        if (e.busy())
+            return d;  // books held elsewhere: the rest would wait as long
     }
     try {
         QSqlQuery v = db.query(
@@ -481,7 +503,9 @@ CompanyDetail ReadCompanyDetail(const QString &folder)
                            QString::number(v.value(1).toDouble(), 'f', 2);
         }
         d.voucherRead = true;
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        if (e.busy())
+            return d;  // books held elsewhere: the rest would wait as long
     }
     try {
         QSqlQuery c = db.query(QStringLiteral("SELECT Add16 FROM Company LIMIT 1"));

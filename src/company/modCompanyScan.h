@@ -30,6 +30,10 @@ struct CompanyListRow {
     // is wrong with it. Its row names the folder (companyName is the
     // folder's name) and nothing else; empty for a file that was read.
     QString unreadable;
+    // A company file that was busy when the list read it (a restore, or
+    // another program holding it to itself) and had not been read before:
+    // its row names the folder and nothing else, and offers no restore.
+    bool busy = false;
     // The GST status column: "GST Return :  " ... "AUDIT :  " ..., or empty.
     QString gstStatusText() const;
     QString startText() const;  // first day as "dd-MM-yyyy"
@@ -57,10 +61,19 @@ struct ReadCounts {
 // left out), in the folders' order; a file that cannot be read adds one line
 // to *errors or, with unreadable given, a row there instead (see
 // CompanyListRow::unreadable). A file unchanged since an earlier pass
-// gives the rows that pass read. What a restore that was killed left beside
-// a company file (kRestoreLeftoverAgeSeconds old) is removed on the way.
+// gives the rows that pass read. A file busy just now (held by a restore or
+// another program) is waited for no longer than kScanBusyWaitMs, and gives
+// the rows last read from it or, never read, a busy row (see
+// CompanyListRow::busy): it is no damaged file. What a restore that was
+// killed left beside a company file (kRestoreLeftoverAgeSeconds old) is
+// removed on the way.
 QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *errors = nullptr,
                                        ReadCounts *counts = nullptr, QList<CompanyListRow> *unreadable = nullptr);
+
+// How long the list waits for a company file that another connection holds
+// to itself before it lists it as busy, and the detail panel before it
+// leaves a part out.
+inline constexpr int kScanBusyWaitMs = 1000;
 
 // The hidden copy a restore unpacks beside a company file of that name
 // (".Razidudiru12.mdb.restoring"), renamed over the file when it is whole.

@@ -11,13 +11,13 @@
 
 namespace OpenCompany {
 
-void RunSchemaUpgrade(Db &db)
+void RunSchemaUpgrade(Db &db, const UpgradeProgress &progress)
 {
     // Best effort: the upgrade ignores its own errors, so it never fails an opening.
-    UpgradeDatabase(db);
+    UpgradeDatabase(db, progress);
 }
 
-void OpenCompanyFolder(const QString &folder)
+void OpenCompanyFolder(const QString &folder, const UpgradeProgress &progress)
 {
     const QString clean = QDir::cleanPath(folder);
     const QString file = CompanyPaths::CompanyFile(clean);
@@ -35,7 +35,7 @@ void OpenCompanyFolder(const QString &folder)
     ClearCompanyState();
     gCompanyDb.open(file);
     gCompanyPath = clean;
-    RunSchemaUpgrade(gCompanyDb);
+    RunSchemaUpgrade(gCompanyDb, progress);
 }
 
 }  // namespace OpenCompany

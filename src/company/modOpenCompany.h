@@ -5,16 +5,19 @@
 
 #include <QtCore/QString>
 
+#include "common/UpgradeDatabase.h"
+
 class Db;
 
 namespace OpenCompany {
 
 // Opens "Razidudiru12.mdb" in the folder as the open company. Throws DbError
 // (nothing changed) when the file is missing, damaged or not a company file.
-void OpenCompanyFolder(const QString &folder);
+// The upgrade of an older file tells its way to progress.
+void OpenCompanyFolder(const QString &folder, const UpgradeProgress &progress = {});
 
 // The schema upgrade of a company file, run on every opened company and on a
 // new year's file.
-void RunSchemaUpgrade(Db &db);
+void RunSchemaUpgrade(Db &db, const UpgradeProgress &progress = {});
 
 }  // namespace OpenCompany

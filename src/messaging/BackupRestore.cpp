@@ -201,8 +201,9 @@ QString realCompanyFile(const QString &named)
     return real.isEmpty() ? QDir::cleanPath(f.symLinkTarget()) : real;
 }
 
-// The tables every company's books hold: those the company layout makes,
-// less those the upgrade adds to files made before them.
+// The tables every company's books hold, whichever release made them: those
+// the company layout makes, less those the upgrade adds to files made before
+// them (which the next opening adds to a restored older file).
 const QStringList &booksTables()
 {
     static const QStringList tables = [] {
@@ -453,10 +454,20 @@ try {
     guard.keep = true;
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     syncFolder(realFolder);
-    // Kept-aside copies are bounded: the newest few stay.
-    const QStringList asides = keptAsideCopies(realFolder, baseName);
-    for (qsizetype i = kKeptAsideCopies; i < asides.size(); ++i)
-        removeWithCompanions(asides.at(i));
+    // Kept-aside copies are bounded: the one just made stays whatever its
+    // name says (this counter's clock may be behind the names of the others,
+    // set back or behind another counter's on a shared folder), and the
+    // newest of the others by their names fill the rest.
+    const QString justMade = QFileInfo(out.keptAside).absoluteFilePath();
+    qsizetype kept = out.keptAside.isEmpty() ? 0 : 1;
+    for (const QString &aside : keptAsideCopies(realFolder, baseName)) {
+        if (!out.keptAside.isEmpty() && QFileInfo(aside).absoluteFilePath() == justMade)
+            continue;
+        if (kept < kKeptAsideCopies)
+            ++kept;
+        else
+            removeWithCompanions(aside);
+    }
     return out;
 } catch (const LibraryError &e) {
     throw BackupError(e.text() + QStringLiteral("\nNothing was restored: ") + archivePath);

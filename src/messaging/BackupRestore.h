@@ -7,13 +7,15 @@
 //      the size bound (BackupArchive::DefaultMaxExtractBytes);
 //   2. its copy is extracted beside the company file under a hidden name;
 //   3. the copy must open as an SQLite file that passes its own check, hold
-//      the tables of the company layout and be the books of the same
-//      company and year;
+//      the tables every release's company file has had (those the upgrade
+//      adds come with the next opening, as for any older file) and be the
+//      books of the same company and year;
 //   4. the current company file is kept aside under a dated name in its
 //      folder (its write-ahead log folded in first; books open elsewhere are
 //      refused, and none can open them until step 5 is done);
 //   5. the copy is renamed over the company file, in one step; of the
-//      copies kept aside, the newest kKeptAsideCopies stay.
+//      copies kept aside, the one just made and the newest others, up to
+//      kKeptAsideCopies, stay.
 // A company file that is a link is restored where the link leads. Any
 // refusal or failure throws BackupError naming the files, and leaves the
 // company file as it was and no copy behind; what a killed restore left is
@@ -49,8 +51,9 @@ struct CompanyIdentity {
     QString yearCode;  // its first FinancialYear row, "2526"
 };
 // Reads a company file read-only; throws BackupError when the file does not
-// open as an SQLite file, fails SQLite's quick check, lacks a table of the
-// company layout ("is not a copy of the books") or holds no company.
+// open as an SQLite file, fails SQLite's quick check, lacks a table that
+// every release's company file has had ("is not a copy of the books") or
+// holds no company.
 CompanyIdentity ReadIdentity(const QString &dbFile);
 // What the copy in a backup archive says it is (unpacked into the working
 // folder and removed again): for books that can't say which company they

@@ -11,6 +11,11 @@
 
 namespace ReportLayouts {
 
+namespace {
+// A file this large is no layout of the program's, and is left as it is.
+constexpr qint64 kMaxLayoutBytes = 16 * 1024 * 1024;
+}  // namespace
+
 QStringList ShippedNames()
 {
     return QDir(QStringLiteral(":/reports")).entryList(QDir::Files, QDir::Name);
@@ -22,15 +27,35 @@ void InstallShipped()
     ProgramFolder::MakeOwnerOnlyDir(dir);
     for (const QString &name : ShippedNames()) {
         const QString target = dir + QLatin1Char('/') + name;
-        if (QFileInfo::exists(target))
-            continue;  // laid out before, perhaps edited since
         QFile src(QStringLiteral(":/reports/") + name);
-        QFile out(target);
-        if (!src.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (!src.open(QIODevice::ReadOnly))
             continue;
-        out.write(src.readAll());
-        out.close();
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+        const QByteArray shipped = src.readAll();
+        if (QFileInfo::exists(target)) {
+            // Laid out before, perhaps edited since: kept while it reads as
+            // a layout. One that is empty or can't be read (a start killed
+            // while it wrote it, by an earlier release) is laid out again,
+            // a damaged one kept aside beside it first.
+            QFile have(target);
+            if (!have.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray bytes = have.read(kMaxLayoutBytes + 1);
+            have.close();
+            if (bytes == shipped || bytes.size() > kMaxLayoutBytes)
+                continue;
+            if (!bytes.isEmpty()) {
+                try {
+                    Report::ParseLayout(bytes, target);
+                    continue;
+                } catch (const ReportError &) {
+                }
+                const QString aside = target + QStringLiteral(".unreadable");
+                QFile::remove(aside);
+                if (!QFile::rename(target, aside))
+                    continue;
+            }
+        }
+        ProgramFolder::WriteWholeFile(target, shipped, QFile::ReadOwner | QFile::WriteOwner);
     }
 }
 

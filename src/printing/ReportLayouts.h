@@ -1,7 +1,8 @@
 #pragma once
 // The report layouts of the program folder's Reports/: the layouts the
-// program ships (Qt resources) are laid out there on first start, and a file
-// the user has edited is never overwritten. Every layout name a caller or a
+// program ships (Qt resources) are laid out there on first start, each under
+// a working name until it is whole, and a file the user has edited is never
+// overwritten while it reads as a layout. Every layout name a caller or a
 // bill format hands over resolves to a file in Reports/.
 
 #include <QtCore/QString>
@@ -11,7 +12,9 @@ namespace ReportLayouts {
 
 // File names of the shipped layouts ("DayBook.rpt", ...).
 QStringList ShippedNames();
-// Copies each shipped layout into Reports/ unless a file of that name exists.
+// Lays out each shipped layout in Reports/ where no file of its name is, or
+// where the file there is empty or can't be read as a layout (that one is
+// kept aside as "<name>.unreadable" first).
 void InstallShipped();
 // The layout file for a name, a format path ("Report/Labels.rpt",
 // "Report\Labels.rpt") or a full path: always the file of that name in

@@ -36,7 +36,13 @@
 #include "company/modCompanyScan.h"
 #include "company/modCreateCompany.h"
 #include "messaging/BackupArchive.h"
+#include "printing/ReportLayouts.h"
 #include "support/TestEnv.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QThread>
+#include <QtSql/QSqlQuery>
+#include <csignal>
 
 #include <QtCore/QDirIterator>
 #include <sys/stat.h>
@@ -114,6 +120,87 @@ TEST_F(StartUpTest, FreshFolderMakesItsFilesOpensEveryHandleAndNeedsTheUpdater)
     EXPECT_EQ(StartUp::Main(), StartUp::Result::Ready);
     EXPECT_TRUE(MsgBox::History().empty());
     EXPECT_EQ(gDbInfoDb.scalar("SELECT count(*) FROM Path WHERE OT2 = 'kept@example.in'").toInt(), 1);
+}
+
+// The first start of another program, for the test below: lays out the
+// program folder GARNAVO_LAYOUT_HOME as a first start does, and ends.
+TEST(FirstStartChild, DISABLED_LaysOutTheProgramFolder)
+{
+    const QByteArray home = qgetenv("GARNAVO_LAYOUT_HOME");
+    ASSERT_FALSE(home.isEmpty());
+    qputenv("GARNAVO_HOME", home);
+    Settings::reset();
+    ProgramFolder::EnsureLayout();
+    StartUp::InstallCompanions();
+    StartUp::Main();
+}
+
+// First starts killed at moments spread over their laying out: what a kill
+// leaves under a file's own name is whole -- each report layout the shipped
+// one, each database passing its check -- and the next start lays out the
+// rest, leaving no working copy behind.
+TEST_F(StartUpTest, AFirstStartKilledAtAnyMomentLeavesOnlyWholeFiles)
+{
+    const auto layOut = [&](const QString &folder, int killAfterMs) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GARNAVO_LAYOUT_HOME"), folder);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_also_run_disabled_tests"),
+                                                              QStringLiteral("--gtest_filter=FirstStartChild.*")});
+        EXPECT_TRUE(child.waitForStarted());
+        QElapsedTimer took;
+        took.start();
+        if (killAfterMs >= 0 && !child.waitForFinished(killAfterMs))
+            ::kill(pid_t(child.processId()), SIGKILL);
+        EXPECT_TRUE(child.waitForFinished(60000));
+        return took.elapsed();
+    };
+    const QByteArray layoutAt = qgetenv("GARNAVO_HOME");
+    const qint64 whole = layOut(home() + QStringLiteral("/whole"), -1);
+    ASSERT_GT(whole, 0);
+    QHash<QString, QByteArray> shipped;
+    for (const QString &name : ReportLayouts::ShippedNames()) {
+        QFile f(QStringLiteral(":/reports/") + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        shipped.insert(name, f.readAll());
+    }
+    const int kills = 10;
+    for (int i = 0; i < kills; ++i) {
+        const QString folder = home() + QStringLiteral("/killed-%1").arg(i);
+        const int at = int(whole * (i + 1) / (kills + 1));
+        SCOPED_TRACE(at);
+        layOut(folder, at);
+        for (auto it = shipped.cbegin(); it != shipped.cend(); ++it) {
+            QFile f(folder + QStringLiteral("/Reports/") + it.key());
+            if (f.open(QIODevice::ReadOnly))
+                EXPECT_EQ(f.readAll(), it.value()) << it.key().toStdString() << " is not whole";
+        }
+        QDirIterator files(folder, {QStringLiteral("*.mdb")}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            Db db(QStringLiteral("killed-start-check"));
+            try {
+                db.open(file, false, true);
+                EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok")) << file.toStdString();
+            } catch (const DbError &e) {
+                ADD_FAILURE() << file.toStdString() << ": " << e.text().toStdString();
+            }
+        }
+        // The next start.
+        qputenv("GARNAVO_HOME", folder.toUtf8());
+        Settings::reset();
+        ProgramFolder::EnsureLayout();
+        for (auto it = shipped.cbegin(); it != shipped.cend(); ++it) {
+            QFile f(folder + QStringLiteral("/Reports/") + it.key());
+            EXPECT_TRUE(f.open(QIODevice::ReadOnly) && f.readAll() == it.value()) << it.key().toStdString();
+        }
+        QDirIterator work(folder, {QStringLiteral("*.layout")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        EXPECT_FALSE(work.hasNext()) << work.next().toStdString();
+        qputenv("GARNAVO_HOME", layoutAt);
+        Settings::reset();
+    }
 }
 
 // A program folder filled by the program itself, whatever the umask: the

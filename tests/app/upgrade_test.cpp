@@ -2,8 +2,11 @@
 
 #include <QtSql/QSqlQuery>
 
+#include <QtCore/QSet>
+
 #include "common/UpgradeDatabase.h"
 #include "common/globals.h"
+#include "support/OldLayouts.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -60,6 +63,75 @@ TEST_F(UpgradeDatabaseTest, RunsAgainHarmlesslyAndSkipsUnsetHandles)
     EXPECT_NO_THROW(UpgradeDatabase(gCompanyDb));
     Db closed(QStringLiteral("never-opened"));
     EXPECT_NO_THROW(UpgradeDatabase(closed));
+}
+
+// The company file of every earlier release, as its layout's script made
+// it: the upgrade brings it to today's layout, every table it adds is one
+// the list of added tables names (so a backup's check asks no copy for it),
+// every other table is in the oldest file too, and the ledger's sums agree
+// with the lines, the lines summed a share at a time with each share told.
+TEST_F(UpgradeDatabaseTest, EveryEarlierReleasesFileIsBroughtUpToDate)
+{
+    const QStringList today = CompanyLayoutTables();
+    const QSet<QString> added(TablesTheUpgradeAdds().cbegin(), TablesTheUpgradeAdds().cend());
+    for (const QString &t : added)
+        EXPECT_TRUE(today.contains(t)) << t.toStdString() << " is named as added but is not in the layout";
+    const QList<OldLayout> layouts = OldCompanyLayouts();
+    ASSERT_GE(layouts.size(), 5);
+    for (const OldLayout &layout : layouts) {
+        SCOPED_TRACE(layout.name.toStdString());
+        // The oldest has few lines; one has accounts of more lines than a share.
+        const int lines = layout.name.endsWith(QLatin1String("ee8b10e")) ? 11000 : 40;
+        const QString file = home() + QStringLiteral("/%1.mdb").arg(layout.name);
+        MakeOldCompanyFile(layout, file, QStringLiteral("Old Tailors"), QString(), lines);
+        Db db(QStringLiteral("upgrade-test-old"));
+        db.open(file);
+        const QStringList before = TablesOf(db);
+        for (const QString &t : today)
+            if (!added.contains(t))
+                EXPECT_TRUE(before.contains(t)) << t.toStdString() << " is not in this release's file: the upgrade adds it, "
+                                                                      "and the list of added tables must name it";
+        struct Told {
+            QString step;
+            qint64 done, total;
+        };
+        QList<Told> told;
+        UpgradeDatabase(db, [&](const QString &step, qint64 done, qint64 total) { told.append({step, done, total}); });
+        const QStringList after = TablesOf(db);
+        EXPECT_EQ(after, today);
+        for (const QString &t : after)
+            if (!before.contains(t))
+                EXPECT_TRUE(added.contains(t)) << "the upgrade adds " << t.toStdString()
+                                               << ", which the list of added tables does not name";
+        const QStringList wrong = LedgerSumsMismatches(db);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(db.scalar("SELECT sum(Lines) FROM LedgerMonthTotal").toLongLong(), 6 * lines);
+
+        // What was told: the layout's statements, then the sums from none
+        // to all of the lines, never going back, then the items' batches.
+        QList<Told> sums;
+        for (const Told &t : told)
+            if (t.step == QLatin1String("Summing the ledger's lines"))
+                sums << t;
+        ASSERT_GE(sums.size(), 2);
+        EXPECT_EQ(sums.first().done, 0);
+        EXPECT_EQ(sums.last().done, 6 * lines);
+        for (qsizetype i = 1; i < sums.size(); ++i) {
+            EXPECT_EQ(sums[i].total, 6 * lines);
+            EXPECT_GE(sums[i].done, sums[i - 1].done);
+        }
+        if (lines > 10000)
+            EXPECT_GE(sums.size(), 1 + 6 * 2) << "each account's lines in two shares";
+        ASSERT_FALSE(told.isEmpty());
+        EXPECT_EQ(told.first().step, QStringLiteral("Bringing the layout up to date"));
+        EXPECT_EQ(told.last().step, QStringLiteral("Giving every item a batch"));
+
+        // Opened again, it is up to date: the sums are not made again.
+        told.clear();
+        UpgradeDatabase(db, [&](const QString &step, qint64 done, qint64 total) { told.append({step, done, total}); });
+        EXPECT_TRUE(std::none_of(told.begin(), told.end(), [](const Told &t) { return t.step.startsWith(QLatin1String("Summing")); }));
+        db.close();
+    }
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(TimelineTest, LoginSummaryOfAPeriod)
     AddUser(4, QStringLiteral("Mehul"), QStringLiteral("Cashier"));
     AddLogin(3, 4, QDateTime(kDay, QTime(9, 30)));
     AddLogin(4, 3, QDateTime(kDay, QTime(23, 59)));
-    AddLogin(5, 2, QDateTime(kDay.addDays(1), QTime(0, 0)));  // midnight after the to-date: listed
+    AddLogin(5, 2, QDateTime(kDay.addDays(1), QTime(0, 0)));  // midnight after the to-date: the next day's
     AddLogin(6, 2, QDateTime(kDay.addDays(1), QTime(0, 0, 1)));
     AddLogin(7, 99, QDateTime(kDay, QTime(11, 0)));  // a user since removed
     gCompanyDb.exec(QStringLiteral("INSERT INTO Inventory (TransactionType, SubType, UserID, BasicAmount)"
@@ -134,7 +134,7 @@ TEST_F(TimelineTest, LoginSummaryOfAPeriod)
     QList<qint64> order;
     for (const auto &r : rows)
         order << r.loginNo;
-    EXPECT_EQ(order, (QList<qint64>{1, 3, 2, 7, 4, 5}));
+    EXPECT_EQ(order, (QList<qint64>{1, 3, 2, 7, 4}));
     EXPECT_EQ(rows[2].userName, QStringLiteral("Meena"));
     EXPECT_DOUBLE_EQ(rows[2].sale, 150.5);
     EXPECT_DOUBLE_EQ(rows[0].sale, 0);
@@ -155,6 +155,11 @@ TEST_F(TimelineTest, LoginSummaryOfAPeriod)
         ASSERT_EQ(found.size(), 1u) << pattern.toStdString();
         EXPECT_EQ(found[0].loginNo, 8);
     }
+    // A login at midnight is of one day only: the day it starts.
+    order.clear();
+    for (const auto &r : Logins(gCompanyDb, kDay.addDays(1), kDay.addDays(1), QString()))
+        order << r.loginNo;
+    EXPECT_EQ(order, (QList<qint64>{5, 6}));
     // A from-date after the to-date gives nothing.
     EXPECT_TRUE(Logins(gCompanyDb, kDay.addDays(1), kDay, QString()).empty());
 }

@@ -8,9 +8,12 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
 #include <gtest/gtest.h>
+#include <QtCore/QElapsedTimer>
+#include <sqlite3.h>
 
 #include "CompanyFixtures.h"
 #include "common/Facades.h"
@@ -23,6 +26,8 @@
 #include "company/modCompanyScan.h"
 #include "messaging/BackupArchive.h"
 #include "messaging/frmRestore.h"
+#include "company/UpgradeProgressWindow.h"
+#include "support/OldLayouts.h"
 #include "support/TestEnv.h"
 #include "support/WindowLayoutCheck.h"
 #include "ui/controls/button/lvButtons_H.h"
@@ -296,6 +301,152 @@ TEST_F(CompanyListTest, OpeningACompanySetsTheGlobalsAndAFailureKeepsThem)
     EXPECT_EQ(gCompanyPath, QDir::cleanPath(data(QStringLiteral("Data 1"))));
     EXPECT_EQ(gCompanyName, QStringLiteral("Open Me"));
     EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT CompanyName FROM Company")).toString(), QStringLiteral("Open Me"));
+}
+
+// The first opening of a file an earlier release made brings it up to date:
+// a window names the company, tells the step and shows the bar going up to
+// the end while the ledger's lines are summed, and goes when the company is
+// open. A file already up to date opens without it.
+TEST_F(CompanyListTest, AnOlderFileIsBroughtUpToDateWithItsProgressShown)
+{
+    QList<OldLayout> layouts = OldCompanyLayouts();
+    ASSERT_FALSE(layouts.isEmpty());
+    const QString oldFolder = data(QStringLiteral("Data 5"));
+    QDir().mkpath(oldFolder);
+    MakeOldCompanyFile(layouts.last(), CompanyPaths::CompanyFile(oldFolder), QStringLiteral("Old Tailors"), QString(), 3000);
+    Firm current;
+    current.name = QStringLiteral("New Tailors");
+    MakeCompanyFile(data(QStringLiteral("Data 1")), current);
+
+    struct Seen {
+        bool visible;
+        QString company, step;
+        int value, maximum;
+    };
+    QList<Seen> seen;
+    bool pictured = false;
+    UpgradeProgressWindow::SetUpdatedHookForTests([&](UpgradeProgressWindow &p) {
+        seen.append({p.window()->isVisible(), p.window()->findChild<QLabel *>(QStringLiteral("lblCompany"))->text(),
+                     p.stepLabel()->text(), p.bar()->value(), p.bar()->maximum()});
+        if (!pictured && p.bar()->maximum() > 0 && p.bar()->value() > 0) {
+            pictured = true;
+            SaveWindowPng(p.window(), QStringLiteral("frmUpgradeProgress"));
+            const QStringList faults = WindowLayoutCheck::CaptionFaults(p.window()) + WindowLayoutCheck::ReachFaults(p.window());
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n")).toStdString();
+        }
+    });
+    struct Restore {
+        ~Restore()
+        {
+            UpgradeProgressWindow::SetUpdatedHookForTests(nullptr);
+            UpgradeProgressWindow::SetShowAfterForTests(-1);
+        }
+    } restore;
+
+    // Up to date: no window.
+    auto *w = showList();
+    w->SelectRow(rowOf(w->Lv1, QStringLiteral("New Tailors")));
+    ASSERT_TRUE(w->GetLoadCompany());
+    EXPECT_TRUE(seen.isEmpty());
+    gCompanyDb.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    UpgradeProgressWindow::SetShowAfterForTests(0);
+    w = showList();
+    w->SelectRow(rowOf(w->Lv1, QStringLiteral("Old Tailors")));
+    ASSERT_TRUE(w->GetLoadCompany());
+    EXPECT_EQ(gCompanyPath, QDir::cleanPath(oldFolder));
+    EXPECT_TRUE(gCompanyDb.tableExists(QStringLiteral("LedgerDayTotal")));
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_TRUE(pictured);
+    int summed = 0, last = -1;
+    for (const Seen &s : seen) {
+        EXPECT_TRUE(s.visible);
+        EXPECT_TRUE(s.company.contains(QStringLiteral("Old Tailors"))) << s.company.toStdString();
+        if (s.step.startsWith(QStringLiteral("Summing the ledger's lines"))) {
+            ++summed;
+            EXPECT_EQ(s.maximum, 1000);
+            EXPECT_GE(s.value, last);
+            last = s.value;
+        }
+    }
+    EXPECT_GE(summed, 2);
+    EXPECT_EQ(last, 1000);
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::none_of(tops.cbegin(), tops.cend(), [](QWidget *t) {
+        return t->objectName() == QLatin1String("frmUpgradeProgress") && t->isVisible();
+    }));
+}
+
+// Holds a company file to itself, as a restore does while it runs: no other
+// connection can read it meanwhile.
+class HeldBooks {
+public:
+    explicit HeldBooks(const QString &file)
+    {
+        EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &m_c, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        sqlite3_exec(m_c, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+        EXPECT_EQ(sqlite3_exec(m_c, "BEGIN EXCLUSIVE; UPDATE Company SET City = 'Nashik'; COMMIT", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    ~HeldBooks() { sqlite3_close(m_c); }
+    HeldBooks(const HeldBooks &) = delete;
+    HeldBooks &operator=(const HeldBooks &) = delete;
+
+private:
+    sqlite3 *m_c = nullptr;
+};
+
+// Books a restore (or another program) holds while the list reads them are
+// whole books: the list does not wait long for them, keeps the row it read
+// of them before or says they are busy, and offers no restore of them.
+TEST_F(CompanyListTest, BusyBooksKeepTheirRowAndOfferNoRestore)
+{
+    Firm known;
+    known.name = QStringLiteral("Kept Firm");
+    MakeCompanyFile(data(QStringLiteral("Data 1")), known);
+    showList();
+    Windows::CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Firm fresh;
+    fresh.name = QStringLiteral("Never Read");
+    MakeCompanyFile(data(QStringLiteral("Data 2")), fresh);
+    const QString busyFolder = QDir::cleanPath(data(QStringLiteral("Data 2")));
+    {
+        // The known books change under the hold, so their kept rows are old.
+        HeldBooks a(data(QStringLiteral("Data 1/Razidudiru12.mdb")));
+        HeldBooks b(data(QStringLiteral("Data 2/Razidudiru12.mdb")));
+        MsgBox::History().clear();
+        QElapsedTimer took;
+        took.start();
+        auto *w = showList();
+        EXPECT_LT(took.elapsed(), 5000) << "the list waits out the busy books";
+        EXPECT_TRUE(MsgBox::History().empty());
+        EXPECT_GE(rowOf(w->Lv1, QStringLiteral("Kept Firm")), 0) << names(w->Lv1).join(QLatin1Char('|')).toStdString();
+        const int busy = rowOf(w->Lv1, QStringLiteral("Data 2 - the books are busy, try again"));
+        ASSERT_GE(busy, 0) << names(w->Lv1).join(QLatin1Char('|')).toStdString();
+        w->SelectRow(busy);
+        EXPECT_TRUE(w->lblLastEntry->text().contains(QStringLiteral("busy"))) << w->lblLastEntry->text().toStdString();
+        EXPECT_FALSE(w->lblLastEntry->text().contains(QStringLiteral("F6"))) << w->lblLastEntry->text().toStdString();
+        SaveWindowPng(w, QStringLiteral("frmCompanyList_busy"));
+        for (int key : {Qt::Key_Return, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8}) {
+            MsgBox::History().clear();
+            press(w->Lv1, key);
+            ASSERT_EQ(MsgBox::History().size(), 1u) << key;
+            const QString told = MsgBox::History().back().text;
+            EXPECT_TRUE(told.contains(QStringLiteral("busy")) && told.contains(busyFolder)) << told.toStdString();
+            EXPECT_FALSE(told.contains(QStringLiteral("restore them"))) << told.toStdString();
+        }
+        EXPECT_EQ(Windows::Find<frmRestore>(), nullptr);
+        EXPECT_FALSE(w->fraCompanyAnother->isVisible());
+    }
+    // Let go, they are read again.
+    auto *w = Windows::Find<frmCompanyList>();
+    ASSERT_NE(w, nullptr);
+    w->GetLoadAllCompany();
+    w->ScanPending();
+    EXPECT_GE(rowOf(w->Lv1, QStringLiteral("Never Read")), 0) << names(w->Lv1).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rowOf(w->Lv1, QStringLiteral("Data 2 - the books are busy, try again")), -1);
 }
 
 TEST_F(CompanyListTest, DoubleClickingARowOpensThatCompany)

@@ -33,9 +33,11 @@
 #include "common/globals.h"
 #include "company/modCompanyPaths.h"
 #include "company/modCompanyScan.h"
+#include "company/modOpenCompany.h"
 #include "messaging/BackupArchive.h"
 #include "messaging/BackupRestore.h"
 #include "messaging/frmRestore.h"
+#include "support/OldLayouts.h"
 #include "support/TestEnv.h"
 
 namespace backup_restore_test {
@@ -679,6 +681,102 @@ TEST_F(BackupRestoreTest, KeptAsideCopiesAreBoundedAndLeftoversRemoved)
     leave(CompanyScan::kRestoreLeftoverAgeSeconds + 60);
     CompanyScan::ReadCompanyFiles({folder});
     EXPECT_EQ(hiddenLeftovers(), QStringList{QStringLiteral(".Razidudiru12.mdb.notes")});
+}
+
+// The backup of a company file made by each earlier release -- zipped as the
+// backup writes it, as every backup of a company not opened since the
+// update is -- is the books: the restore takes it (as F6 on a damaged
+// company's row reads whose books it holds), and the next opening brings it
+// up to date with its ledger's sums made from its lines.
+TEST_F(BackupRestoreTest, BackupsMadeByEveryEarlierReleaseRestoreAndAreUpgraded)
+{
+    gCompanyDb.close();
+    const QStringList today = CompanyLayoutTables();
+    int n = 0;
+    for (const OldLayout &layout : OldCompanyLayouts()) {
+        SCOPED_TRACE(layout.name.toStdString());
+        const QString old = home() + QStringLiteral("/old-%1/Razidudiru12.mdb").arg(layout.name);
+        QDir().mkpath(QFileInfo(old).absolutePath());
+        MakeOldCompanyFile(layout, old, QStringLiteral("Sai Tailors"), QStringLiteral("27AAAAA0000A1Z5"));
+        const QString archive = backup(old, QStringLiteral("Sai Tailors"), QDateTime(QDate(2025, 6, 5), QTime(9, ++n)));
+        const std::string books = booksOf(old);
+        try {
+            EXPECT_EQ(BackupRestore::ArchiveIdentity(archive).name, QStringLiteral("Sai Tailors"));
+            const BackupRestore::Outcome out =
+                BackupRestore::Restore(archive, folder, company, QString(), QDateTime(QDate(2025, 6, 7), QTime(10, n)));
+            EXPECT_EQ(out.restored, file);
+        } catch (const BackupError &e) {
+            ADD_FAILURE() << e.text().toStdString();
+            continue;
+        }
+        EXPECT_EQ(booksOf(file), books);
+        OpenCompany::OpenCompanyFolder(folder);
+        EXPECT_EQ(TablesOf(gCompanyDb), today);
+        const QStringList wrong = LedgerSumsMismatches(gCompanyDb);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(gCompanyDb.scalar("SELECT sum(Lines) FROM LedgerMonthTotal").toInt(), 6 * 40);
+        gCompanyDb.close();
+    }
+    EXPECT_GE(n, 5);
+}
+
+// A restore on a counter whose clock reads earlier than the names of the
+// copies kept aside before (set back, or behind the clock of the counter
+// that made them on a shared folder) keeps the copy it has just made -- the
+// only copy of the books as they stood -- and the newest others up to the
+// bound; a clock ahead of them keeps the newest as ever.
+TEST_F(BackupRestoreTest, TheCopyJustKeptAsideStaysWhateverTheClockSays)
+{
+    const QString archive = backup(file, QStringLiteral("Sai Tailors"), QDateTime(QDate(2025, 6, 5), QTime(9, 0)));
+    gCompanyDb.close();
+    const auto restoreAt = [&](const QDateTime &at, const QString &marker) {
+        // The books as they stand before the restore carry a mark of their own.
+        {
+            Db db(QStringLiteral("restore-test-mark"));
+            db.open(file);
+            db.exec(QStringLiteral("INSERT INTO Diary (Date, Diary) VALUES ('2025-06-05', ?)"), {marker});
+        }
+        return BackupRestore::Restore(archive, folder, company, QString(), at);
+    };
+    const auto asides = [&] {
+        return QDir(folder).entryList({QStringLiteral("Razidudiru12_before_restore_*.mdb")}, QDir::Files, QDir::Name);
+    };
+    // Three copies named by a clock a year ahead.
+    for (int i = 0; i < 3; ++i)
+        restoreAt(QDateTime(QDate(2026, 6, 7), QTime(10, i)), QStringLiteral("ahead-%1").arg(i));
+    ASSERT_EQ(asides().size(), 3);
+
+    const struct {
+        const char *name;
+        QDateTime at;
+        QStringList stay;  // besides the copy just made
+    } cases[] = {
+        {"a clock set back", QDateTime(QDate(2025, 6, 7), QTime(10, 0)),
+         {"Razidudiru12_before_restore_20260607_100100.mdb", "Razidudiru12_before_restore_20260607_100200.mdb"}},
+        {"set back further", QDateTime(QDate(2025, 1, 2), QTime(8, 0)),
+         {"Razidudiru12_before_restore_20260607_100100.mdb", "Razidudiru12_before_restore_20260607_100200.mdb"}},
+        {"a clock ahead of them all", QDateTime(QDate(2027, 1, 1), QTime(9, 0)),
+         {"Razidudiru12_before_restore_20260607_100100.mdb", "Razidudiru12_before_restore_20260607_100200.mdb"}},
+    };
+    int i = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString marker = QStringLiteral("before-%1").arg(++i);
+        const BackupRestore::Outcome out = restoreAt(c.at, marker);
+        ASSERT_TRUE(QFileInfo::exists(out.keptAside)) << out.keptAside.toStdString();
+        EXPECT_EQ(QFileInfo(out.keptAside).fileName(),
+                  QStringLiteral("Razidudiru12_before_restore_%1.mdb").arg(c.at.toString(QStringLiteral("yyyyMMdd_HHmmss"))));
+        // The copy holds the books as they stood before this restore.
+        {
+            Db kept(QStringLiteral("restore-test-kept-%1").arg(i));
+            kept.open(out.keptAside, false, true);
+            EXPECT_EQ(kept.scalar(QStringLiteral("SELECT count(*) FROM Diary WHERE Diary = ?"), {marker}).toInt(), 1);
+        }
+        QStringList expected = c.stay;
+        expected << QFileInfo(out.keptAside).fileName();
+        expected.sort();
+        EXPECT_EQ(asides().join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
+    }
 }
 
 }  // namespace backup_restore_test

@@ -144,6 +144,52 @@ TEST_F(ReportFolderTest, ShippedLayoutsAreLaidOutAndAnEditedOneIsKept)
     EXPECT_TRUE(QFileInfo::exists(ProgramFolder::path(QStringLiteral("Reports/Trial Balance.rpt"))));
 }
 
+// What a start killed while it laid out a layout left -- the layout empty
+// under its name, half of it, or its working copy beside a missing one --
+// is laid out again by the next start, whole; a damaged one is kept aside
+// first, and one that reads as a layout is kept as it is.
+TEST_F(ReportFolderTest, AnEmptyOrDamagedLayoutIsLaidOutAgainWhole)
+{
+    const auto at = [](const char *name) { return ProgramFolder::path(QStringLiteral("Reports/") + QLatin1String(name)); };
+    const auto bytes = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto write = [](const QString &path, const QByteArray &b) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+    };
+    const QByteArray monthly = bytes(QStringLiteral(":/reports/AccountMonthlySummary.rpt"));
+    const QByteArray day = bytes(QStringLiteral(":/reports/DayBook.rpt"));
+    const QByteArray trial = bytes(QStringLiteral(":/reports/Trial Balance.rpt"));
+    ASSERT_FALSE(monthly.isEmpty());
+    write(at("AccountMonthlySummary.rpt"), QByteArray());
+    write(at("DayBook.rpt"), day.left(day.size() / 2));
+    QFile::remove(at("Trial Balance.rpt"));
+    write(at("Trial Balance.rpt") + QStringLiteral(".layout"), trial.left(40));
+    const QByteArray edited = wrapLayout("<band kind=\"detail\" height=\"5\"><text>edited</text></band>");
+    write(at("Journal.rpt"), edited);
+
+    ProgramFolder::EnsureLayout();
+
+    EXPECT_EQ(bytes(at("AccountMonthlySummary.rpt")), monthly);
+    EXPECT_FALSE(QFileInfo::exists(at("AccountMonthlySummary.rpt") + QStringLiteral(".unreadable")));
+    EXPECT_EQ(bytes(at("DayBook.rpt")), day);
+    EXPECT_EQ(bytes(at("DayBook.rpt") + QStringLiteral(".unreadable")), day.left(day.size() / 2));
+    EXPECT_EQ(bytes(at("Trial Balance.rpt")), trial);
+    EXPECT_EQ(bytes(at("Journal.rpt")), edited);
+    for (const char *name : {"AccountMonthlySummary.rpt", "DayBook.rpt", "Trial Balance.rpt"}) {
+        EXPECT_NO_THROW(Report::LoadLayout(at(name))) << name;
+        EXPECT_EQ(QFileInfo(at(name)).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions()) << name;
+    }
+    // No working copy is left, and the next start changes nothing more.
+    EXPECT_TRUE(QDir(ProgramFolder::path(QStringLiteral("Reports"))).entryList({QStringLiteral("*.layout")}, QDir::Files).isEmpty());
+    ProgramFolder::EnsureLayout();
+    EXPECT_EQ(bytes(at("DayBook.rpt") + QStringLiteral(".unreadable")), day.left(day.size() / 2));
+    EXPECT_EQ(bytes(at("Journal.rpt")), edited);
+}
+
 TEST_F(ReportFolderTest, LayoutNamesResolveInsideReports)
 {
     const QString reports = ProgramFolder::path(QStringLiteral("Reports")) + QLatin1Char('/');

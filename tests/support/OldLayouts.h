@@ -1,0 +1,35 @@
+#pragma once
+// The company files earlier releases made, for the tests that open, restore
+// and upgrade yesterday's books: the company layout's script as each release
+// had it, taken from the history into tests/support/old_layouts (named by the
+// day and commit of the release), and a file made by one with a shop's rows.
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+class Db;
+
+struct OldLayout {
+    QString name;    // "20261219_1748_8d09195"
+    QString script;  // the layout's whole text
+};
+// Every layout kept, oldest first.
+QList<OldLayout> OldCompanyLayouts();
+
+// Makes a company file by the layout's script, as the release made it, with
+// the company's row, the year 1-Apr-2025 to 31-Mar-2026 and, for each of the
+// accounts 1 to 6, linesPerAccount ledger lines over the year's days (their
+// amounts in paise, some of them on one day), saved and closed.
+void MakeOldCompanyFile(const OldLayout &layout, const QString &file, const QString &companyName,
+                        const QString &gstin, int linesPerAccount = 40);
+
+// The tables of a database, as named in it, in order of name.
+QStringList TablesOf(const Db &db);
+// The tables of today's company layout, as TablesOf names them.
+QStringList CompanyLayoutTables();
+
+// Where the ledger's stored sums of a company file differ from its lines:
+// each account's month (its lines, amount and sums by side) and the running
+// sums at each day of the month; empty when they agree.
+QStringList LedgerSumsMismatches(const Db &db);
