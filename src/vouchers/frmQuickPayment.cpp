@@ -141,6 +141,12 @@ frmQuickPayment::frmQuickPayment()
     // Every opener writes the kind after the load, and the kind chooses the
     // books the balances are read in: the balance lines follow it.
     connect(txtTranType, &QLineEdit::textChanged, this, &frmQuickPayment::refreshBalances);
+    // The kind chooses the numbering too: the number is shown as soon as it
+    // is known, not only when the box is entered.
+    connect(txtTranType, &QLineEdit::textChanged, this, [this] {
+        GetVchNumber();
+        readyVchNo();
+    });
     GetVchNumber();
     UserRights::GetUserPositionAdd(UserRights::kAccountVoucher, cmdSave);
     for (QComboBox *c : {cboAccountName1, cboAccountsGroupName, cboBankName, cboBrokerName, cboShortNarration})
@@ -776,6 +782,13 @@ void frmQuickPayment::ProposeVchNo()
     }
 }
 
+void frmQuickPayment::readyVchNo()
+{
+    const QString shown = txtVchNo->text().trimmed();
+    if (shown.isEmpty() || shown == m_proposedVchNo)
+        ProposeVchNo();
+}
+
 bool frmQuickPayment::alreadyrecno()
 {
     if (cmdSave->text() != kQpSave || m_numberingMode != QLatin1String("Automatic"))
@@ -1055,6 +1068,7 @@ void frmQuickPayment::Clean()
     LvRef->clear();
     GridTotAmt();
     setUpdateMode(false);
+    readyVchNo();
     txtDate->setFocus();
 }
 
