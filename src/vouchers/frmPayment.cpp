@@ -313,6 +313,12 @@ frmPayment::frmPayment()
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { TakeLineBack(Lv1->indexOfTopLevelItem(item)); });
     connect(dtpDate, &QDateEdit::editingFinished, this, [this] { txtDate->setText(FormatDMY(dtpDate->date())); });
+    // The balance on show is the account's on the entry date, however the
+    // date came (typed and left, picked, a voucher reopened).
+    connect(dtpDate, &QDateEdit::dateChanged, this, [this] {
+        if (!lblBalance->text().isEmpty() && !cboAccountName->currentText().trimmed().isEmpty())
+            GetPartyBalance();
+    });
     connect(txtTranType, &QLineEdit::textChanged, this, &frmPayment::kindChanged);
 
     for (QWidget *w : findChildren<QWidget *>())
@@ -443,7 +449,7 @@ void frmPayment::cboLoadAccount()
 void frmPayment::GetPartyBalance()
 {
     try {
-        const auto b = PlainVouchers::PartyBalance(gCompanyDb, cboAccountName->currentText());
+        const auto b = PlainVouchers::PartyBalance(gCompanyDb, cboAccountName->currentText(), dtpDate->date());
         lblBalance->setText(PlainVouchers::BalanceLabel(b.value_or(0)));
     } catch (const std::exception &e) {
         ShowError(e);

@@ -219,6 +219,9 @@ void frmQuickPayment::buildHeader(QVBoxLayout *root)
     for (QWidget *w : {static_cast<QWidget *>(txtDate), static_cast<QWidget *>(dtpDate),
                        static_cast<QWidget *>(cboAccountName1), static_cast<QWidget *>(cboAccountsGroupName)})
         w->installEventFilter(this);
+    // The balances beside the boxes are the accounts' on the entry date,
+    // however the date came (typed and left, picked, a voucher reopened).
+    connect(dtpDate, &QDateEdit::dateChanged, this, &frmQuickPayment::refreshBalances);
     EntryDateBox::Attach(txtDate, {[this](const QString &typed) { return ReadTypedDate(typed); },
                                    [this](const QDate &d) {
                                        return IsDateInFinancialYear(d) && d >= dtpDate->minimumDate() &&
