@@ -325,6 +325,7 @@ frmPayment::frmPayment()
         w->installEventFilter(this);
     // After the window's own filter, so that a refused key never reaches it.
     AmountBox::Attach(txtAmount, QStringLiteral("Amount"));
+    connect(txtAmount, &QLineEdit::textEdited, this, [this](const QString &t) { m_typedAmount = t; });
     EntryDateBox::Attach(txtDate, {[this](const QString &typed) {
                                        const PeriodDates::Completion c = PeriodDates::Complete(
                                            EntryDatePolicy::WithCurrentMonth(typed, Clock::today()), false,
@@ -973,7 +974,12 @@ void frmPayment::focusIn(QWidget *w)
         if (cmdSave->text() == QLatin1String("&Save"))
             GetVchNo();
     } else if (w == txtAmount) {
-        txtAmount->setText(PlainVouchers::ProposedAmount(m_draft));
+        // The balancing amount is proposed each time the box is entered,
+        // but never over an amount the user typed there and left as typed:
+        // a focus given back to the box (a click on Add Line, the window
+        // brought to the front) keeps what it shows.
+        if (m_typedAmount.isEmpty() || txtAmount->text() != m_typedAmount)
+            txtAmount->setText(PlainVouchers::ProposedAmount(m_draft));
         SelectAllText(txtAmount);
         PlainVoucherUi::BoxColour(w, frm_payment::kFocus);
     } else if (w == cboAccountName || w == cboShortNarration || w == txtLongNarration) {

@@ -227,7 +227,9 @@ public:
 // ---- The walks ----
 
 // Payment, receipt, journal and contra share one window: two lines, each
-// with its side, account, amount and narration, added with the button.
+// with its side, account, amount and narration, added with the button. The
+// first line's amount is typed last, straight before the click on Add Line:
+// the line takes the amount the box shows.
 void walkPlain(VoucherMouseWalkTest *, frmPayment *w, const QString &debit, const QString &credit)
 {
     const struct {
@@ -238,14 +240,20 @@ void walkPlain(VoucherMouseWalkTest *, frmPayment *w, const QString &debit, cons
     for (const auto &l : lines) {
         mwPick(w->cboDC, QString::fromLatin1(l.side));
         mwPick(w->cboAccountName, l.account);
-        if (l.typeAmount)
-            mwFill(w->txtAmount, QStringLiteral("500"));
-        else
+        if (l.typeAmount) {
+            mwFill(w->cboShortNarration->lineEdit(), QStringLiteral("June"));
+            mwClickAt(w->txtAmount);
+            mwType(QStringLiteral("500"));
+            ASSERT_EQ(w->txtAmount->text(), QStringLiteral("500"));
+        } else {
             mwClickAt(w->txtAmount);  // the difference is proposed
-        mwFill(w->cboShortNarration->lineEdit(), QStringLiteral("June"));
+            mwFill(w->cboShortNarration->lineEdit(), QStringLiteral("June"));
+        }
         QPushButton *add = w->findChild<QPushButton *>(QStringLiteral("cmdAddLine"));
         ASSERT_NE(add, nullptr);
         mwButton(add);
+        EXPECT_EQ(MsgBox::LastText(), QString()) << "the line was refused";
+        MsgBox::History().clear();
     }
     ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
     EXPECT_FALSE(w->txtVchNo->text().isEmpty()) << "the number is proposed on the way";
