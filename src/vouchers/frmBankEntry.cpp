@@ -315,8 +315,8 @@ frmBankEntry::frmBankEntry()
         cboShortNarration->lineEdit()->installEventFilter(this);
     // Made amount boxes after the window's own filter, so that a refused key
     // never reaches it.
-    AmountBox::Attach(txtAmount, QStringLiteral("Amount"), AmountText::Sign::NotNegative);
-    AmountBox::Attach(txtDiscountAmount, QStringLiteral("Expenses"), AmountText::Sign::NotNegative);
+    AmountBox::Attach(txtAmount, QStringLiteral("Amount"), AmountText::Sign::NotNegative, AmountBox::kPaise);
+    AmountBox::Attach(txtDiscountAmount, QStringLiteral("Expenses"), AmountText::Sign::NotNegative, AmountBox::kPaise);
     // The balances on show are the accounts' on the entry date, however the
     // date came (typed and left, picked, an entry reopened).
     connect(dtpDate, &QDateEdit::dateChanged, this, &frmBankEntry::showBalances);

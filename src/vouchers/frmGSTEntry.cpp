@@ -515,7 +515,8 @@ frmGSTEntry::frmGSTEntry()
              {txtWeight, QStringLiteral("Weight")},
              {txtOnValue, QStringLiteral("On Value")},
              {txtAmount, QStringLiteral("Charge Amount")}})
-        AmountBox::Attach(amountBox, field);
+        // Every box but the weight holds money: paise at most.
+        AmountBox::Attach(amountBox, field, AmountText::Sign::Any, amountBox == txtWeight ? -1 : AmountBox::kPaise);
     // The party's balance on show is its balance on the bill's date, however
     // the date came (typed and left, picked, a bill reopened).
     connect(dtpDate, &QDateEdit::dateChanged, this, [this] {

@@ -324,7 +324,7 @@ frmPayment::frmPayment()
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
     // After the window's own filter, so that a refused key never reaches it.
-    AmountBox::Attach(txtAmount, QStringLiteral("Amount"));
+    AmountBox::Attach(txtAmount, QStringLiteral("Amount"), AmountText::Sign::Any, AmountBox::kPaise);
     connect(txtAmount, &QLineEdit::textEdited, this, [this](const QString &t) { m_typedAmount = t; });
     EntryDateBox::Attach(txtDate, {[this](const QString &typed) {
                                        const PeriodDates::Completion c = PeriodDates::Complete(

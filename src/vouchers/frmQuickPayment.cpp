@@ -262,8 +262,8 @@ void frmQuickPayment::buildEntry(QVBoxLayout *root)
             fields[k]->installEventFilter(this);
     }
     // After the window's own filter, so that a refused key never reaches it.
-    AmountBox::Attach(txtAmount, QStringLiteral("Total Amount"), AmountText::Sign::NotNegative);
-    AmountBox::Attach(txtDiscountAmount, QStringLiteral("Discount Amt."), AmountText::Sign::NotNegative);
+    AmountBox::Attach(txtAmount, QStringLiteral("Total Amount"), AmountText::Sign::NotNegative, AmountBox::kPaise);
+    AmountBox::Attach(txtDiscountAmount, QStringLiteral("Discount Amt."), AmountText::Sign::NotNegative, AmountBox::kPaise);
     g->addWidget(lblBalance, 2, 1);
     g->setColumnStretch(1, 3);
     g->setColumnStretch(4, 2);

@@ -7,14 +7,17 @@
 // the walks, the rules of the mouse each window shares: a pick list takes a
 // clicked row, a box with a late list fills it on a click, an amount box
 // holding a proposal selects it on a click, a list that opened by itself
-// lets the first click on a button through, and the GST voucher shows the
-// bill number the bill will get.
+// lets the first click on a button through, the GST voucher shows the bill
+// number the bill will get, a line taken back from a saved bill takes the
+// figure typed over its loaded one, and the quick vouchers show and store
+// the number of every voucher.
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QAction>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QStyleHints>
 #include <QtGui/QWindow>
+#include <QtSql/QSqlQuery>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
@@ -409,6 +412,108 @@ TEST_F(VoucherMouseWalkTest, TheGstVoucherShowsTheBillNumberTheBillWillGet)
     EXPECT_EQ(third, QStringLiteral("S/4"));
     EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("S/5"));
     SaveWindowPng(w, QStringLiteral("voucher_mouse_gst_next_bill_no"));
+}
+
+// A saved bill reopened from the GST voucher list, its line taken back by a
+// double-click: the figure loaded from the bill counts as proposed, so one
+// click into Taxable Amt selects it and the figures typed replace it; the
+// tax is worked from the amount the box shows, and the line and the bill
+// are saved with it.
+TEST_F(VoucherMouseWalkTest, AReopenedGstLineTakesTheFigureItsBoxShows)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Last Voucher Date'"));
+    open("mnuGSTVoucher");
+    auto *list = Windows::Find<frmGSTEntryList>();
+    ASSERT_NE(list, nullptr);
+    mwButton(list->cmdNew);
+    auto *w = shown<frmGSTEntry>();
+    ASSERT_NE(w, nullptr);
+    mwPick(w->cboEntry, QStringLiteral("Sale"));
+    mwPick(w->cboPaymentTerms, QStringLiteral("Credit"));
+    mwPick(w->cboPartyName, QStringLiteral("Sharma Cloth House"));
+    mwPick(w->cboSaleTypeName, QStringLiteral("Local Sale"));
+    mwPick(w->cboVatSlabName, QStringLiteral("GST 5%"));
+    mwFill(w->txtDescription, QStringLiteral("Alteration"));
+    mwFill(w->txtHSNCode, QStringLiteral("998821"));
+    mwFill(w->txtBasicAmt, QStringLiteral("1000"));
+    mwButton(w->cmdAddLine);
+    MsgBox::ScriptAnswer(MsgBox::vbOK);
+    mwButton(w->cmdNew);
+    const auto stored = [] {
+        return gCompanyDb.scalar(QStringLiteral("SELECT TotalAmount FROM Voucher WHERE SubType = 'GST Entry'")).toDouble();
+    };
+    ASSERT_DOUBLE_EQ(stored(), 1050);
+    Windows::CloseAll();
+    mwSettle();
+
+    open("mnuGSTVoucher");
+    list = shown<frmGSTEntryList>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Lv1->topLevelItemCount(), 1);
+    mwRow(list->Lv1, 0, 1, true);
+    w = shown<frmGSTEntry>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    mwRow(w->Lv1, 0, 4, true);
+    ASSERT_EQ(w->txtBasicAmt->text(), QStringLiteral("1000.00"));
+    ASSERT_EQ(w->txtTaxAmt->text(), QStringLiteral("50.00"));
+    // One click at the end of the figure, nothing dragged over.
+    mwClickAt(w->txtBasicAmt, QPoint(w->txtBasicAmt->width() - 4, w->txtBasicAmt->height() / 2));
+    mwType(QStringLiteral("1200"));
+    EXPECT_EQ(w->txtBasicAmt->text(), QStringLiteral("1200"));
+    mwClickAt(w->txtTaxAmt);
+    EXPECT_EQ(w->txtTaxAmt->text(), QStringLiteral("60.00"));
+    MsgBox::History().clear();
+    mwButton(w->cmdAddLine);
+    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    const QTreeWidgetItem *line = w->Lv1->topLevelItem(0);
+    EXPECT_EQ(QStringList({line->text(4), line->text(14), line->text(18)}),
+              QStringList({"1200.00", "60.00", "1260.00"}));
+    SaveWindowPng(w, QStringLiteral("voucher_mouse_gst_reopened_line"));
+    MsgBox::ScriptAnswer(MsgBox::vbOK);
+    mwButton(w->cmdNew);
+    EXPECT_DOUBLE_EQ(stored(), 1260) << MsgBox::LastText().toStdString();
+}
+
+// The quick payment and the quick receipt show the number each voucher will
+// get as the form is readied, and store it: the first and the second saved
+// with the box untouched are 1 and 2, and no number is refused as taken.
+TEST_F(VoucherMouseWalkTest, TheQuickVouchersNumberEveryVoucher)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE VoucherNumbering SET Payment = 'Automatic', Receipt = 'Automatic'"));
+    ASSERT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM VoucherNumbering")).toInt(), 1);
+    const struct {
+        const char *menu, *kind, *typed, *party;
+    } cases[] = {{"mnuQuickPayment", "Quick Payment", "shop", "Shop Rent"},
+                 {"mnuQuickReceipt", "Quick Receipt", "sharma", "Sharma Cloth House"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        open(c.menu);
+        auto *w = shown<frmQuickPayment>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->txtVchNo->text(), QStringLiteral("1")) << "the number shown as the form is readied";
+        mwPick(w->cboAccountName1, QStringLiteral("Cash"));
+        for (const char *amount : {"300", "400"}) {
+            MsgBox::History().clear();
+            mwFill(w->txtAccountName, QString::fromLatin1(c.typed));
+            ASSERT_EQ(w->LvAccount->topLevelItemCount(), 1);
+            mwRow(w->LvAccount, 0, 1, false);
+            mwFill(w->txtAmount, QString::fromLatin1(amount));
+            mwButton(w->cmdSave);
+            EXPECT_EQ(MsgBox::LastText(), QString::fromLatin1(c.kind) + QStringLiteral(" Entry Saved"));
+        }
+        QStringList numbers;
+        QSqlQuery q = gCompanyDb.query(
+            QStringLiteral("SELECT VchNo FROM Voucher WHERE TransactionType = ? ORDER BY VoucherID"), {QString::fromLatin1(c.kind)});
+        while (q.next())
+            numbers << q.value(0).toString();
+        EXPECT_EQ(numbers, (QStringList{"1", "2"}));
+        EXPECT_EQ(w->txtVchNo->text(), QStringLiteral("3"));
+        SaveWindowPng(w, QStringLiteral("voucher_mouse_quick_numbers_%1").arg(QLatin1String(c.menu)));
+        Windows::CloseAll();
+        mwSettle();
+    }
 }
 
 // At the two screen sizes a shop's computer has.
