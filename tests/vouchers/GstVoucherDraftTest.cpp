@@ -37,6 +37,18 @@ void typeLine(GstVoucherDraft &d, const char *taxable, const char *description =
     d.entry.unit = QString::fromLatin1(unit);
 }
 
+const SlabRecord kGst5{5, QStringLiteral("GST 5%"), 2.5, 2.5, 5, 0, QStringLiteral("GST")};
+
+// A local sale at 5 %, its line's taxable amount typed and taxed.
+GstVoucherDraft localSaleAt5(const char *taxable)
+{
+    GstVoucherDraft d = localSale();
+    ApplySlab(d, kGst5);
+    d.entry.slabName = kGst5.name;
+    typeLine(d, taxable);
+    return d;
+}
+
 GstCharge chargeRow(const char *type, const char *amount)
 {
     GstCharge c;
@@ -196,7 +208,7 @@ TEST(GstVoucherLines, TakenBackLineIsRewrittenInPlace)
 // slab's rates and the amounts they give, whichever way the slab changed.
 TEST(GstVoucherLines, AChangedSlabRecomputesTheAmounts)
 {
-    const SlabRecord gst5{5, QStringLiteral("GST 5%"), 2.5, 2.5, 5, 0, QStringLiteral("GST")};
+    const SlabRecord &gst5 = kGst5;
     const SlabRecord gst12{12, QStringLiteral("GST 12%"), 6, 6, 12, 0, QStringLiteral("GST")};
     enum How { Mouse, Keys, SameSlab };
     const struct {
@@ -213,10 +225,7 @@ TEST(GstVoucherLines, AChangedSlabRecomputesTheAmounts)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        GstVoucherDraft d = localSale();
-        ApplySlab(d, gst5);
-        d.entry.slabName = gst5.name;
-        typeLine(d, "1000");
+        GstVoucherDraft d = localSaleAt5("1000");
         ASSERT_EQ(d.entry.sgstAmt, QStringLiteral("25.00"));
         if (c.takenBack) {
             ASSERT_EQ(AddLine(d, gst5, qint64(4)), QString());
@@ -249,7 +258,7 @@ TEST(GstVoucherLines, AChangedSlabRecomputesTheAmounts)
 // amount beyond paise is refused, never cut to the figure the line stores.
 TEST(GstVoucherLines, ALineIsTakenAtItsTaxableAmount)
 {
-    const SlabRecord gst5{5, QStringLiteral("GST 5%"), 2.5, 2.5, 5, 0, QStringLiteral("GST")};
+    const SlabRecord &gst5 = kGst5;
     const struct {
         const char *what, *taxable;
         bool takenBack;
@@ -265,10 +274,7 @@ TEST(GstVoucherLines, ALineIsTakenAtItsTaxableAmount)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        GstVoucherDraft d = localSale();
-        ApplySlab(d, gst5);
-        d.entry.slabName = gst5.name;
-        typeLine(d, "1000");
+        GstVoucherDraft d = localSaleAt5("1000");
         if (c.takenBack) {
             ASSERT_EQ(AddLine(d, gst5, qint64(4)), QString());
             TakeLineBack(d, 0, gst5);

@@ -213,6 +213,22 @@ public:
         a->trigger();
         mwSettle();
     }
+    // A new bill of the GST voucher, opened from its list by New: a credit
+    // sale to the customer under the shop's sale series.
+    void newSaleBill(frmGSTEntry **bill)
+    {
+        open("mnuGSTVoucher");
+        auto *list = Windows::Find<frmGSTEntryList>();
+        ASSERT_NE(list, nullptr);
+        mwButton(list->cmdNew);
+        auto *w = shown<frmGSTEntry>();
+        ASSERT_NE(w, nullptr);
+        mwPick(w->cboEntry, QStringLiteral("Sale"));
+        mwPick(w->cboPaymentTerms, QStringLiteral("Credit"));
+        mwPick(w->cboPartyName, QStringLiteral("Sharma Cloth House"));
+        mwPick(w->cboSaleTypeName, QStringLiteral("Local Sale"));
+        *bill = w;
+    }
     template <class W> W *shown()
     {
         W *w = Windows::Find<W>();
@@ -368,16 +384,9 @@ TEST_F(VoucherMouseWalkTest, APickListTakesAClickedRow)
 TEST_F(VoucherMouseWalkTest, TheGstVoucherShowsTheBillNumberTheBillWillGet)
 {
     gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Last Voucher Date', AskForBillPrinting = 'Y'"));
-    open("mnuGSTVoucher");
-    auto *list = Windows::Find<frmGSTEntryList>();
-    ASSERT_NE(list, nullptr);
-    mwButton(list->cmdNew);
-    auto *w = shown<frmGSTEntry>();
+    frmGSTEntry *w = nullptr;
+    newSaleBill(&w);
     ASSERT_NE(w, nullptr);
-    mwPick(w->cboEntry, QStringLiteral("Sale"));
-    mwPick(w->cboPaymentTerms, QStringLiteral("Credit"));
-    mwPick(w->cboPartyName, QStringLiteral("Sharma Cloth House"));
-    mwPick(w->cboSaleTypeName, QStringLiteral("Local Sale"));
     EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("S/1"));
     const auto lastBill = [] {
         return gCompanyDb.scalar(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE SubType = 'GST Entry' "
@@ -422,16 +431,9 @@ TEST_F(VoucherMouseWalkTest, TheGstVoucherShowsTheBillNumberTheBillWillGet)
 TEST_F(VoucherMouseWalkTest, AReopenedGstLineTakesTheFigureItsBoxShows)
 {
     gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Last Voucher Date'"));
-    open("mnuGSTVoucher");
-    auto *list = Windows::Find<frmGSTEntryList>();
-    ASSERT_NE(list, nullptr);
-    mwButton(list->cmdNew);
-    auto *w = shown<frmGSTEntry>();
+    frmGSTEntry *w = nullptr;
+    newSaleBill(&w);
     ASSERT_NE(w, nullptr);
-    mwPick(w->cboEntry, QStringLiteral("Sale"));
-    mwPick(w->cboPaymentTerms, QStringLiteral("Credit"));
-    mwPick(w->cboPartyName, QStringLiteral("Sharma Cloth House"));
-    mwPick(w->cboSaleTypeName, QStringLiteral("Local Sale"));
     mwPick(w->cboVatSlabName, QStringLiteral("GST 5%"));
     mwFill(w->txtDescription, QStringLiteral("Alteration"));
     mwFill(w->txtHSNCode, QStringLiteral("998821"));
@@ -447,7 +449,7 @@ TEST_F(VoucherMouseWalkTest, AReopenedGstLineTakesTheFigureItsBoxShows)
     mwSettle();
 
     open("mnuGSTVoucher");
-    list = shown<frmGSTEntryList>();
+    auto *list = shown<frmGSTEntryList>();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->Lv1->topLevelItemCount(), 1);
     mwRow(list->Lv1, 0, 1, true);
