@@ -44,6 +44,21 @@ bool MayBecomeAmount(const QString &text, Sign sign)
            || t == QLatin1String("+.");
 }
 
+int Places(const QString &text)
+{
+    const QString t = text.trimmed();
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : int(t.size() - point - 1);
+}
+
+QString TooManyPlacesMessage(const QString &field, const QString &text, int places)
+{
+    return QStringLiteral("%1: \"%2\" has more than %3 figures after the point. Type the amount in rupees and paise, "
+                          "such as 1200.50.")
+        .arg(field, text.trimmed())
+        .arg(places);
+}
+
 QString NotAnAmountMessage(const QString &field, const QString &text)
 {
     return QStringLiteral("%1: \"%2\" is not an amount. Type it in figures, such as 1200.50.").arg(field, text.trimmed());
@@ -57,8 +72,11 @@ QString BelowZeroMessage(const QString &field)
 QString Refusal(std::initializer_list<Field> fields)
 {
     for (const Field &f : fields) {
-        if (IsAmount(f.text, f.sign))
+        if (IsAmount(f.text, f.sign)) {
+            if (f.places >= 0 && Places(f.text) > f.places)
+                return TooManyPlacesMessage(f.name, f.text, f.places);
             continue;
+        }
         return IsAmount(f.text) ? BelowZeroMessage(f.name) : NotAnAmountMessage(f.name, f.text);
     }
     return {};

@@ -28,9 +28,15 @@ double Value(const QString &text);
 // beginning ("-", ".", "-.").
 bool MayBecomeAmount(const QString &text, Sign sign = Sign::Any);
 
+// The figures after the point of a text (0 for none).
+int Places(const QString &text);
+
 // The refusal shown by a box and by a save, naming the field.
 QString NotAnAmountMessage(const QString &field, const QString &text);
 QString BelowZeroMessage(const QString &field);
+// An amount of money has paise at most: "1000.001200" is refused, never
+// taken as the 1000.00 it would be stored as.
+QString TooManyPlacesMessage(const QString &field, const QString &text, int places);
 
 // A box of a save as its check sees it: the field's caption, its text and
 // the sign its amount may take.
@@ -38,9 +44,11 @@ struct Field {
     QString name;
     QString text;
     Sign sign = Sign::Any;
+    int places = -1;  // the figures after the point it may have; -1: any
 };
 // The refusal of the first field whose text is no amount (or is below zero
-// where its sign forbids it), naming the field; empty when every text is an
+// where its sign forbids it, or has more figures after the point than it
+// may), naming the field; empty when every text is an
 // amount. The check every save runs before it reads its boxes as numbers.
 QString Refusal(std::initializer_list<Field> fields);
 

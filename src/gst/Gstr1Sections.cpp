@@ -386,26 +386,29 @@ QStringList DocsHeadings()
 
 namespace gstr1_detail {
 
-// One row of the table: the documents of the kinds (and series, when one
-// is given) dated in the period. A document without a bill number is ranged
-// but not counted; documents without running numbers count as they stand.
+// The rows of the table for the documents of the kinds (and series, when
+// one is given) dated in the period: one row per unbroken run of their
+// running numbers, so a range never spans a number the series did not
+// issue in the period (another series' bill, a note numbered with the same
+// prefix, a bill of another month, a typed jump). A document without a bill
+// number holds its place in its run but is not counted; documents without
+// running numbers count as they stand, in one run.
 //
 // The cancelled documents are the bills of the kinds (and series) dated in
 // the period that were issued and then deleted: the log the delete writes
 // (DeletedVoucher), each bill number once. A deleted number that a standing
 // document of the kinds (and of the same series) holds again was issued
-// anew, not cancelled. A number no bill ever held (a typed jump, a series
-// started past 1, a number of another run) is no document at all.
-// Cancelled documents count in the total and widen the range to their
+// anew, not cancelled. A number no bill ever held is no document at all.
+// Cancelled documents count in the total of their run and widen it to their
 // numbers, so a cancelled first or last bill of the period is reported too.
-struct CancelledDocs {
-    qint64 count = 0;
-    qint64 lowestNo = 0, highestNo = 0;  // running numbers above 0
-    QString lowestBill, highestBill;
+struct IssuedDoc {
+    qint64 no = 0;  // the running number, 0 for none
+    QString bill;   // empty: no bill number, not counted
+    bool cancelled = false;
 };
 
-CancelledDocs cancelledDocs(const Db &db, const QStringList &kinds, const QVariant &series, const QDate &from,
-                            const QDate &to)
+void cancelledDocs(const Db &db, const QStringList &kinds, const QVariant &series, const QDate &from, const QDate &to,
+                   std::vector<IssuedDoc> &docs)
 {
     QVariantList params;
     QString sql = QStringLiteral("SELECT d.PurchaseBillNo, max(coalesce(d.VchNo, 0)) FROM DeletedVoucher d WHERE ") +
@@ -426,20 +429,8 @@ CancelledDocs cancelledDocs(const Db &db, const QStringList &kinds, const QVaria
         sql += QStringLiteral(" AND v.SaleTypeID = d.SaleTypeID");
     sql += QStringLiteral(") GROUP BY d.PurchaseBillNo ORDER BY 2, 1");
     QSqlQuery q = db.query(sql, params);
-    CancelledDocs c;
-    while (q.next()) {
-        ++c.count;
-        const qint64 no = q.value(1).toLongLong();
-        if (no <= 0)
-            continue;
-        if (c.lowestNo == 0) {
-            c.lowestNo = no;
-            c.lowestBill = text(q.value(0));
-        }
-        c.highestNo = no;
-        c.highestBill = text(q.value(0));
-    }
-    return c;
+    while (q.next())
+        docs.push_back({std::max<qint64>(q.value(1).toLongLong(), 0), text(q.value(0)), true});
 }
 
 void docsRow(const Db &db, Rows &rows, const QString &nature, const QString &kind, const QStringList &kinds,
@@ -454,35 +445,37 @@ void docsRow(const Db &db, Rows &rows, const QString &nature, const QString &kin
     const Balance::DaySpan days = Balance::DaysOf(QStringLiteral("EntryDate"), from, to);
     where += QStringLiteral(" AND ") + days.condition;
     params << days.values;
-    QSqlQuery q = db.query(QStringLiteral("SELECT min(VchNo), max(VchNo), "
-                                          "coalesce(sum(CASE WHEN coalesce(PurchaseBillNo, '') <> '' THEN 1 ELSE 0 END), 0) "
-                                          "FROM Voucher WHERE ") + where,
+    std::vector<IssuedDoc> docs;
+    QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(VchNo, 0), coalesce(PurchaseBillNo, '') FROM Voucher WHERE ") +
+                               where + QStringLiteral(" ORDER BY 1, VoucherID"),
                            params);
-    q.next();
-    const QVariant first = q.value(0), last = q.value(1);
-    const qint64 documents = q.value(2).toLongLong();
-    const CancelledDocs cancelled = cancelledDocs(db, kinds, series, from, to);
-    const qint64 total = documents + cancelled.count;
-    auto billOf = [&](const QVariant &no) {
-        QVariantList p = params;
-        p << no;
-        return text(db.scalar(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE ") + where +
-                                  QStringLiteral(" AND VchNo = ? ORDER BY VoucherID LIMIT 1"),
-                              p));
-    };
-    QString from1 = first.isNull() ? QString() : billOf(first);
-    QString to1 = (last.isNull() || last.toLongLong() == 0) ? QString() : billOf(last);
-    if (cancelled.lowestNo > 0) {
-        // Unnumbered documents keep the start of the range they head.
-        if (first.isNull() || (first.toLongLong() > 0 && cancelled.lowestNo < first.toLongLong()))
-            from1 = cancelled.lowestBill;
-        if (cancelled.highestNo > last.toLongLong())
-            to1 = cancelled.highestBill;
+    while (q.next())
+        docs.push_back({std::max<qint64>(q.value(0).toLongLong(), 0), text(q.value(1)), false});
+    cancelledDocs(db, kinds, series, from, to, docs);
+    // By number; of one number the standing documents before the cancelled.
+    std::stable_sort(docs.begin(), docs.end(), [](const IssuedDoc &a, const IssuedDoc &b) {
+        return a.no != b.no ? a.no < b.no : (!a.cancelled && b.cancelled);
+    });
+    for (size_t i = 0; i < docs.size();) {
+        size_t end = i + 1;
+        while (end < docs.size() && docs[end].no <= docs[end - 1].no + 1)
+            ++end;
+        QString first, last;
+        qint64 total = 0, cancelled = 0;
+        for (size_t k = i; k < end; ++k) {
+            if (docs[k].bill.isEmpty())
+                continue;
+            if (first.isEmpty())
+                first = docs[k].bill;
+            last = docs[k].bill;
+            ++total;
+            if (docs[k].cancelled)
+                ++cancelled;
+        }
+        if (total > 0)
+            rows.append({nature, first, last, QString::number(total), QString::number(cancelled), kind});
+        i = end;
     }
-    if (from1.isEmpty() && to1.isEmpty())
-        return;
-    rows.append({nature, from1, to1, QString::number(total), total != 0 ? QString::number(cancelled.count) : QString(),
-                 kind});
 }
 
 }  // namespace gstr1_detail

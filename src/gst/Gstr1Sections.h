@@ -104,9 +104,10 @@ QStringList B2clCsvHeadings();
 Rows B2clCsvRows(const Rows &rows);
 
 // ---- Documents issued ----
-// Per series and kind, the first and last bill number, the total and the
-// cancelled documents: the bills of the period that were deleted (the log
-// the delete writes), never a number no bill held.
+// Per series and kind, one row for each unbroken run of the period's own
+// running numbers: its first and last bill number, the total and the
+// cancelled documents (the bills of the run that were deleted, as the
+// delete logged them), never a number no bill of the series held.
 enum DocsCol { DocsNature, DocsFrom, DocsTo, DocsTotal, DocsCancelled, DocsKind, DocsColumnCount };
 QStringList DocsHeadings();
 Rows LISTOFDOCS(const Db &db, const QDate &from, const QDate &to);

@@ -214,8 +214,8 @@ frmDelivery::frmDelivery(QWidget *parent) : QWidget(parent)
             Lv2->item(r, 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     });
     // Enter moves through the panel's boxes to Save.
-    AmountBox::Attach(txtAmountReceived, QStringLiteral("Amount Received"), AmountText::Sign::NotNegative);
-    AmountBox::Attach(txtDiscount, QStringLiteral("Discount"), AmountText::Sign::NotNegative);
+    AmountBox::Attach(txtAmountReceived, QStringLiteral("Amount Received"), AmountText::Sign::NotNegative, AmountBox::kPaise);
+    AmountBox::Attach(txtDiscount, QStringLiteral("Discount"), AmountText::Sign::NotNegative, AmountBox::kPaise);
     const QList<QWidget *> chain{txtDeliveredTo, txtRemarks, txtMobile, txtAmountReceived, txtDiscount, cmdDone};
     for (int i = 0; i + 1 < chain.size(); ++i) {
         QWidget *next = chain[i + 1];

@@ -559,13 +559,13 @@ double BankBalance(const Db &db, qint64 bankId, const QDate &date)
     return Balance::OfAccount(db, bankId, v, date).value_or(0);
 }
 
-double PartyBalance(const Db &db, qint64 partyId)
+double PartyBalance(const Db &db, qint64 partyId, const QDate &onOrBefore)
 {
     Balance::Variant v;
     v.opening = Balance::Opening::BySide;
     v.books = Balance::Books::Full;
-    v.bound = Balance::Bound::None;
-    return Balance::OfAccount(db, partyId, v).value_or(0);
+    v.bound = onOrBefore.isValid() ? Balance::Bound::OnOrBefore : Balance::Bound::None;
+    return Balance::OfAccount(db, partyId, v, onOrBefore).value_or(0);
 }
 
 void StageCheques(const Db &catalog, const Db &company, const std::vector<TickedRow> &rows, const QDate &date)

@@ -173,10 +173,11 @@ struct DayRow {
 std::vector<DayRow> DayList(const Db &db, qint64 bankId, const QString &code, const QDate &date);
 // "(Bal = 1250.50 Cr.)".
 QString BalanceText(double balance);
-// The bank as on the entry date (signed opening, both books); the party over
-// all its lines (opening by side, both books).
+// The bank as on the entry date (signed opening, both books); the party as
+// on the entry date too (opening by side, both books), over all its lines
+// when no date is given.
 double BankBalance(const Db &db, qint64 bankId, const QDate &date);
-double PartyBalance(const Db &db, qint64 partyId);
+double PartyBalance(const Db &db, qint64 partyId, const QDate &onOrBefore = {});
 
 // ---- Cheques and bank vouchers ----
 

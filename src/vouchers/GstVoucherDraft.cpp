@@ -46,10 +46,12 @@ GstLineTax::Boxes gstDraftBoxes(const LineEntry &e)
     return b;
 }
 
+// The rates and the taxable amount (as the line takes it) the amounts were
+// worked from.
 QString gstDraftRateKey(const LineEntry &e)
 {
     const GstLineTax::Rates r = gstDraftRates(e);
-    return QStringLiteral("%1/%2/%3/%4").arg(r.sgst).arg(r.cgst).arg(r.igst).arg(r.cess);
+    return QStringLiteral("%1/%2/%3/%4@%5").arg(r.sgst).arg(r.cgst).arg(r.igst).arg(r.cess).arg(Format2(Val(e.taxableAmt)));
 }
 
 }  // namespace
@@ -384,15 +386,18 @@ QString AddLine(GstVoucherDraft &d, const std::optional<SlabRecord> &slab, const
         return QStringLiteral("GST Tax System is not specified for the selected item\rTax Slab = ") + d.slabTaxSystem +
                QStringLiteral(" System = VAT\rKindly configure your Tax Slab under GST system");
     // A box's text that is no amount is refused, never read as the number it
-    // begins with ("1,250" as 1).
-    const QString notAmount = AmountText::Refusal({{QStringLiteral("Taxable Amt"), e.taxableAmt},
-                                                   {QStringLiteral("Tax Amt"), e.taxAmt},
-                                                   {QStringLiteral("Net Value"), e.totalValue},
-                                                   {QStringLiteral("SGST Amt."), e.sgstAmt},
-                                                   {QStringLiteral("CGST Amt."), e.cgstAmt},
-                                                   {QStringLiteral("IGST Amt."), e.igstAmt},
-                                                   {QStringLiteral("Cess"), e.cessAmt},
-                                                   {QStringLiteral("Spl. Cess"), e.specialCessAmt},
+    // begins with ("1,250" as 1), and money with more than paise is refused,
+    // never cut to the figure it would be stored as.
+    using AmountText::Sign;
+    const int paise = 2;
+    const QString notAmount = AmountText::Refusal({{QStringLiteral("Taxable Amt"), e.taxableAmt, Sign::Any, paise},
+                                                   {QStringLiteral("Tax Amt"), e.taxAmt, Sign::Any, paise},
+                                                   {QStringLiteral("Net Value"), e.totalValue, Sign::Any, paise},
+                                                   {QStringLiteral("SGST Amt."), e.sgstAmt, Sign::Any, paise},
+                                                   {QStringLiteral("CGST Amt."), e.cgstAmt, Sign::Any, paise},
+                                                   {QStringLiteral("IGST Amt."), e.igstAmt, Sign::Any, paise},
+                                                   {QStringLiteral("Cess"), e.cessAmt, Sign::Any, paise},
+                                                   {QStringLiteral("Spl. Cess"), e.specialCessAmt, Sign::Any, paise},
                                                    {QStringLiteral("Weight"), e.weight}});
     if (!notAmount.isEmpty())
         return notAmount;
@@ -403,9 +408,9 @@ QString AddLine(GstVoucherDraft &d, const std::optional<SlabRecord> &slab, const
     if (d.voucherTaxationType.trimmed().isEmpty() && slab &&
         (slab->sgst != 0 || slab->cgst != 0 || slab->igst != 0 || slab->cess != 0))
         return kGstLineNeedsType;
-    // The amounts follow the rates the line is taken at: a slab changed
-    // after they were computed (picked by mouse, by keys, or on a line taken
-    // back) recomputes them from the taxable amount.
+    // The amounts follow the rates and the taxable amount the line is taken
+    // at: a slab or a taxable amount changed after they were computed (picked
+    // by mouse, by keys, or on a line taken back) recomputes them.
     auto recomputeAtNewRates = [&d, &e] {
         // Amounts typed by hand under "Tax Manual" stay as typed.
         if (e.taxedAt != gstDraftRateKey(e) && d.voucherTaxationType != QLatin1String("Tax Manual") &&

@@ -102,8 +102,9 @@ struct LineEntry {
     QString unit, weight;
     bool updating = false;  // a line taken back is being changed
     int updatingRow = -1;   // the row it was taken from
-    // The rates the amounts in the boxes were computed at: a line whose
-    // slab changed since is recomputed before it is taken.
+    // The rates and the taxable amount the amounts in the boxes were computed
+    // at: a line whose slab or taxable amount changed since is recomputed
+    // before it is taken.
     QString taxedAt;
 };
 

@@ -89,12 +89,13 @@ bool KeepsOwnPlaceOfSupply(const GstVoucherDraft &d, qint64 partyId)
            !d.storedPlace.region.isEmpty();
 }
 
-double GetPartyBalance(const Db &db, qint64 accountId)
+double GetPartyBalance(const Db &db, qint64 accountId, const QDate &onOrBefore)
 {
     Balance::Variant v;
     v.opening = Balance::Opening::BySide;
     v.books = Balance::Books::Full;
-    return Balance::OfAccount(db, accountId, v).value_or(0.0);
+    v.bound = onOrBefore.isValid() ? Balance::Bound::OnOrBefore : Balance::Bound::None;
+    return Balance::OfAccount(db, accountId, v, onOrBefore).value_or(0.0);
 }
 
 QString BalanceLabel(double balance)

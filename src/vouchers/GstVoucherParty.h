@@ -36,8 +36,10 @@ std::optional<PartyRecord> LookupParty(const Db &db, const QString &name);
 void ApplyParty(GstVoucherDraft &d, const std::optional<PartyRecord> &party, const QString &companyStateCode);
 bool KeepsOwnPlaceOfSupply(const GstVoucherDraft &d, qint64 partyId);
 
-// The party's balance over both books, debit positive, opening included.
-double GetPartyBalance(const Db &db, qint64 accountId);
+// The party's balance over both books, debit positive, opening included:
+// the lines dated on or before the entry date, every line when no date is
+// given.
+double GetPartyBalance(const Db &db, qint64 accountId, const QDate &onOrBefore = {});
 // "(Bal = 600.00 Dr.)"; zero shows as Cr.
 QString BalanceLabel(double balance);
 

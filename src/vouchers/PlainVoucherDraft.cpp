@@ -105,7 +105,7 @@ QStringList AccountList(const Db &db, const QString &heading, const QString &sid
     return sql ? TextColumn(db, QString::fromLatin1(sql)) : QStringList();
 }
 
-std::optional<double> PartyBalance(const Db &db, const QString &accountName)
+std::optional<double> PartyBalance(const Db &db, const QString &accountName, const QDate &onOrBefore)
 {
     const auto acc = VoucherStore::ReadAccountByName(db, accountName);
     if (!acc)
@@ -113,8 +113,8 @@ std::optional<double> PartyBalance(const Db &db, const QString &accountName)
     Balance::Variant v;
     v.opening = Balance::Opening::BySide;
     v.books = Balance::Books::Full;
-    v.bound = Balance::Bound::None;
-    return Balance::OfAccount(db, acc->id, v);
+    v.bound = onOrBefore.isValid() ? Balance::Bound::OnOrBefore : Balance::Bound::None;
+    return Balance::OfAccount(db, acc->id, v, onOrBefore);
 }
 
 QString BalanceLabel(double balance)

@@ -47,8 +47,9 @@ QStringList TextColumn(const Db &db, const QString &sql, const QVariantList &par
 // other heading or side gives an empty list. Throws DbError.
 QStringList AccountList(const Db &db, const QString &heading, const QString &side);
 // The balance of an account as the label shows it: the opening by its side
-// plus every line of both books. No value when no account has the name.
-std::optional<double> PartyBalance(const Db &db, const QString &accountName);
+// plus the lines of both books dated on or before the entry date (every line
+// when no date is given). No value when no account has the name.
+std::optional<double> PartyBalance(const Db &db, const QString &accountName, const QDate &onOrBefore = {});
 // "(Bal = 500.00 Cr.)": a balance above 0 is "Dr.", anything else "Cr.".
 QString BalanceLabel(double balance);
 // The standard narrations of the heading's kind, in the table's order.

@@ -681,6 +681,35 @@ const QStringList &QuickTableSet()
     return set;
 }
 
+namespace quick_voucher_draft {
+
+// The number a new voucher is stored with, decided by its writer under the
+// write lock. The kinds numbered by the program ("Automatic", "Daily") never
+// go without one: a number left to the program (the box empty or showing
+// the proposal) is the next free one now. The mode is the one the window
+// read; an imported voucher, which brings none, takes the books'. False
+// when refuseTaken and a typed number of an "Automatic" kind is held by
+// another voucher.
+bool numberUnderLock(const Db &db, Draft &d, bool refuseTaken)
+{
+    QString mode = d.numberingMode;
+    if (mode.isEmpty()) {
+        const QString column = NumberingColumn(d.kind);
+        if (!column.isEmpty())
+            mode = VoucherStore::NumberingMode(db, column);
+    }
+    const bool counted = mode == QLatin1String("Automatic") || mode == QLatin1String("Daily");
+    const bool left = d.vchNoText.trimmed().isEmpty() || VoucherStore::LeftToProgram(d.vchNoText, d.proposedVchNo);
+    if (counted && left) {
+        if (const auto n = ProposedVchNo(db, d.kind, mode, d.date))
+            d.vchNoText = QString::number(*n);
+        return true;
+    }
+    return !(refuseTaken && mode == QLatin1String("Automatic") && VchNoTaken(db, d.kind, d.vchNoText));
+}
+
+}  // namespace quick_voucher_draft
+
 qint64 SaveVoucher(const Db &db, const Draft &shown, QString *storedVchNo)
 {
     // Refusals come before the transaction, so nothing is begun for them.
@@ -688,17 +717,10 @@ qint64 SaveVoucher(const Db &db, const Draft &shown, QString *storedVchNo)
     VoucherStore::VoucherWriter w(db);
     Draft draft = shown;
     // Under the write lock: a proposed number another counter took meanwhile
-    // moves on; a typed one already taken is refused.
-    if (!draft.updating) {
-        const bool counted = draft.numberingMode == QLatin1String("Automatic") ||
-                             draft.numberingMode == QLatin1String("Daily");
-        if (counted && VoucherStore::LeftToProgram(draft.vchNoText, draft.proposedVchNo)) {
-            if (const auto n = ProposedVchNo(db, draft.kind, draft.numberingMode, draft.date))
-                draft.vchNoText = QString::number(*n);
-        } else if (draft.numberingMode == QLatin1String("Automatic") && VchNoTaken(db, draft.kind, draft.vchNoText)) {
-            throw VoucherError(QStringLiteral("Reciept No. Already Exits"), QString(), QStringLiteral("txtVchNo"));
-        }
-    }
+    // moves on, an empty box takes the next; a typed one already taken is
+    // refused.
+    if (!draft.updating && !draft.numberingMode.isEmpty() && !quick_voucher_draft::numberUnderLock(db, draft, true))
+        throw VoucherError(QStringLiteral("Reciept No. Already Exits"), QString(), QStringLiteral("txtVchNo"));
     qint64 id = 0;
     if (draft.updating) {
         if (!StoredDate(db, draft.voucherId))
@@ -722,6 +744,7 @@ std::vector<qint64> SaveNewVouchers(const Db &db, const std::vector<Draft> &draf
     for (Draft d : drafts) {
         d.updating = false;
         VoucherStore::VoucherWriter w(db);
+        quick_voucher_draft::numberUnderLock(db, d, false);
         const qint64 id = w.takeNewId();
         quickWrite(db, w, d, id);
         w.commit();

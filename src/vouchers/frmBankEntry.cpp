@@ -315,8 +315,11 @@ frmBankEntry::frmBankEntry()
         cboShortNarration->lineEdit()->installEventFilter(this);
     // Made amount boxes after the window's own filter, so that a refused key
     // never reaches it.
-    AmountBox::Attach(txtAmount, QStringLiteral("Amount"), AmountText::Sign::NotNegative);
-    AmountBox::Attach(txtDiscountAmount, QStringLiteral("Expenses"), AmountText::Sign::NotNegative);
+    AmountBox::Attach(txtAmount, QStringLiteral("Amount"), AmountText::Sign::NotNegative, AmountBox::kPaise);
+    AmountBox::Attach(txtDiscountAmount, QStringLiteral("Expenses"), AmountText::Sign::NotNegative, AmountBox::kPaise);
+    // The balances on show are the accounts' on the entry date, however the
+    // date came (typed and left, picked, an entry reopened).
+    connect(dtpDate, &QDateEdit::dateChanged, this, &frmBankEntry::showBalances);
     EntryDateBox::Attach(txtDate, {[this](const QString &typed) {
                                        const BankEntries::TypedDate t = BankEntries::CompleteEntryDate(
                                            typed, Clock::today(), dtpDate->minimumDate(), dtpDate->maximumDate(),
@@ -606,7 +609,7 @@ void frmBankEntry::GetPartyBalance()
     lblBalance->setText(QStringLiteral("0"));
     try {
         const auto id = BankEntries::AccountIdByName(gCompanyDb, cboAccountName->currentText());
-        lblBalance->setText(BankEntries::BalanceText(id ? BankEntries::PartyBalance(gCompanyDb, *id) : 0));
+        lblBalance->setText(BankEntries::BalanceText(id ? BankEntries::PartyBalance(gCompanyDb, *id, dtpDate->date()) : 0));
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -710,6 +713,11 @@ void frmBankEntry::SaveEntry()
 void frmBankEntry::FollowSaves()
 {
     ListPlace::Reload(Lv1, [this] { Lvwload(); });
+    showBalances();
+}
+
+void frmBankEntry::showBalances()
+{
     // Only the balances on show: one not yet asked for stays empty.
     if (!lblBalance1->text().isEmpty())
         GetPartyBalance1();

@@ -44,6 +44,8 @@ public:
     Q_INVOKABLE void LoadLvwColoumHeader();
     Q_INVOKABLE void GetPartyBalance();
     Q_INVOKABLE void GetPartyBalance1();
+    // The balances on show read again (after a save, on another date).
+    void showBalances();
     Q_INVOKABLE void datepickaa();
     Q_INVOKABLE void datepicker();
     Q_INVOKABLE void LoadBankEntryForEdit();

@@ -515,7 +515,14 @@ frmGSTEntry::frmGSTEntry()
              {txtWeight, QStringLiteral("Weight")},
              {txtOnValue, QStringLiteral("On Value")},
              {txtAmount, QStringLiteral("Charge Amount")}})
-        AmountBox::Attach(amountBox, field);
+        // Every box but the weight holds money: paise at most.
+        AmountBox::Attach(amountBox, field, AmountText::Sign::Any, amountBox == txtWeight ? -1 : AmountBox::kPaise);
+    // The party's balance on show is its balance on the bill's date, however
+    // the date came (typed and left, picked, a bill reopened).
+    connect(dtpDate, &QDateEdit::dateChanged, this, [this] {
+        if (!m_filling && !lblOpBalParty->text().isEmpty())
+            GetPartyBalance();
+    });
     EntryDateBox::Attach(
         txtDate, {[this](const QString &typed) {
                       const PeriodDates::Completion c =
@@ -764,7 +771,7 @@ void frmGSTEntry::GetPartyBalance()
     if (m_draft.accountId.isEmpty())
         return;
     try {
-        lblOpBalParty->setText(BalanceLabel(GstVouchers::GetPartyBalance(gCompanyDb, m_draft.accountId.toLongLong())));
+        lblOpBalParty->setText(BalanceLabel(GstVouchers::GetPartyBalance(gCompanyDb, m_draft.accountId.toLongLong(), dtpDate->date())));
     } catch (const DbError &e) {
         ::ShowError(e);
     }

@@ -313,12 +313,19 @@ frmPayment::frmPayment()
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { TakeLineBack(Lv1->indexOfTopLevelItem(item)); });
     connect(dtpDate, &QDateEdit::editingFinished, this, [this] { txtDate->setText(FormatDMY(dtpDate->date())); });
+    // The balance on show is the account's on the entry date, however the
+    // date came (typed and left, picked, a voucher reopened).
+    connect(dtpDate, &QDateEdit::dateChanged, this, [this] {
+        if (!lblBalance->text().isEmpty() && !cboAccountName->currentText().trimmed().isEmpty())
+            GetPartyBalance();
+    });
     connect(txtTranType, &QLineEdit::textChanged, this, &frmPayment::kindChanged);
 
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
     // After the window's own filter, so that a refused key never reaches it.
-    AmountBox::Attach(txtAmount, QStringLiteral("Amount"));
+    AmountBox::Attach(txtAmount, QStringLiteral("Amount"), AmountText::Sign::Any, AmountBox::kPaise);
+    connect(txtAmount, &QLineEdit::textEdited, this, [this](const QString &t) { m_typedAmount = t; });
     EntryDateBox::Attach(txtDate, {[this](const QString &typed) {
                                        const PeriodDates::Completion c = PeriodDates::Complete(
                                            EntryDatePolicy::WithCurrentMonth(typed, Clock::today()), false,
@@ -443,7 +450,7 @@ void frmPayment::cboLoadAccount()
 void frmPayment::GetPartyBalance()
 {
     try {
-        const auto b = PlainVouchers::PartyBalance(gCompanyDb, cboAccountName->currentText());
+        const auto b = PlainVouchers::PartyBalance(gCompanyDb, cboAccountName->currentText(), dtpDate->date());
         lblBalance->setText(PlainVouchers::BalanceLabel(b.value_or(0)));
     } catch (const std::exception &e) {
         ShowError(e);
@@ -967,7 +974,12 @@ void frmPayment::focusIn(QWidget *w)
         if (cmdSave->text() == QLatin1String("&Save"))
             GetVchNo();
     } else if (w == txtAmount) {
-        txtAmount->setText(PlainVouchers::ProposedAmount(m_draft));
+        // The balancing amount is proposed each time the box is entered,
+        // but never over an amount the user typed there and left as typed:
+        // a focus given back to the box (a click on Add Line, the window
+        // brought to the front) keeps what it shows.
+        if (m_typedAmount.isEmpty() || txtAmount->text() != m_typedAmount)
+            txtAmount->setText(PlainVouchers::ProposedAmount(m_draft));
         SelectAllText(txtAmount);
         PlainVoucherUi::BoxColour(w, frm_payment::kFocus);
     } else if (w == cboAccountName || w == cboShortNarration || w == txtLongNarration) {

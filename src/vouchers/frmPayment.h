@@ -101,6 +101,8 @@ private:
 
     PlainVouchers::Draft m_draft;
     QString m_numberingMode;
+    // The amount last typed into txtAmount by the user, kept over a proposal.
+    QString m_typedAmount;
     bool m_dateProposed = false;
     // The account of a line taken back for change: the refilled account
     // list keeps it chosen until the line is added again.

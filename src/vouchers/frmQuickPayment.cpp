@@ -141,6 +141,12 @@ frmQuickPayment::frmQuickPayment()
     // Every opener writes the kind after the load, and the kind chooses the
     // books the balances are read in: the balance lines follow it.
     connect(txtTranType, &QLineEdit::textChanged, this, &frmQuickPayment::refreshBalances);
+    // The kind chooses the numbering too: the number is shown as soon as it
+    // is known, not only when the box is entered.
+    connect(txtTranType, &QLineEdit::textChanged, this, [this] {
+        GetVchNumber();
+        readyVchNo();
+    });
     GetVchNumber();
     UserRights::GetUserPositionAdd(UserRights::kAccountVoucher, cmdSave);
     for (QComboBox *c : {cboAccountName1, cboAccountsGroupName, cboBankName, cboBrokerName, cboShortNarration})
@@ -213,6 +219,9 @@ void frmQuickPayment::buildHeader(QVBoxLayout *root)
     for (QWidget *w : {static_cast<QWidget *>(txtDate), static_cast<QWidget *>(dtpDate),
                        static_cast<QWidget *>(cboAccountName1), static_cast<QWidget *>(cboAccountsGroupName)})
         w->installEventFilter(this);
+    // The balances beside the boxes are the accounts' on the entry date,
+    // however the date came (typed and left, picked, a voucher reopened).
+    connect(dtpDate, &QDateEdit::dateChanged, this, &frmQuickPayment::refreshBalances);
     EntryDateBox::Attach(txtDate, {[this](const QString &typed) { return ReadTypedDate(typed); },
                                    [this](const QDate &d) {
                                        return IsDateInFinancialYear(d) && d >= dtpDate->minimumDate() &&
@@ -253,8 +262,8 @@ void frmQuickPayment::buildEntry(QVBoxLayout *root)
             fields[k]->installEventFilter(this);
     }
     // After the window's own filter, so that a refused key never reaches it.
-    AmountBox::Attach(txtAmount, QStringLiteral("Total Amount"), AmountText::Sign::NotNegative);
-    AmountBox::Attach(txtDiscountAmount, QStringLiteral("Discount Amt."), AmountText::Sign::NotNegative);
+    AmountBox::Attach(txtAmount, QStringLiteral("Total Amount"), AmountText::Sign::NotNegative, AmountBox::kPaise);
+    AmountBox::Attach(txtDiscountAmount, QStringLiteral("Discount Amt."), AmountText::Sign::NotNegative, AmountBox::kPaise);
     g->addWidget(lblBalance, 2, 1);
     g->setColumnStretch(1, 3);
     g->setColumnStretch(4, 2);
@@ -776,6 +785,13 @@ void frmQuickPayment::ProposeVchNo()
     }
 }
 
+void frmQuickPayment::readyVchNo()
+{
+    const QString shown = txtVchNo->text().trimmed();
+    if (shown.isEmpty() || shown == m_proposedVchNo)
+        ProposeVchNo();
+}
+
 bool frmQuickPayment::alreadyrecno()
 {
     if (cmdSave->text() != kQpSave || m_numberingMode != QLatin1String("Automatic"))
@@ -1055,6 +1071,7 @@ void frmQuickPayment::Clean()
     LvRef->clear();
     GridTotAmt();
     setUpdateMode(false);
+    readyVchNo();
     txtDate->setFocus();
 }
 

@@ -112,6 +112,8 @@ public Q_SLOTS:
     void ChooseParty();
     // The receipt number box's proposal for a new voucher.
     void ProposeVchNo();
+    // The number a new voucher will get, shown as the form is readied.
+    void readyVchNo();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

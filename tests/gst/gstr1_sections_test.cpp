@@ -205,7 +205,9 @@ TEST_F(SectionsTest, B2clListsInterStateInvoicesAboveTheLimitOfTheirDate)
 
 // Cancelled documents are the bills issued and then deleted (the delete logs
 // them); a number no bill ever held is no document. Cancelled bills count in
-// the total and widen the range, at its start and end too.
+// the total of their run and widen it, at its start and end too. A range is
+// an unbroken run of running numbers: a number the series did not issue in
+// the period (a typed jump, a bill of another month) ends it.
 TEST_F(SectionsTest, DocumentsIssuedCountOnlyDeletedBillsAsCancelled)
 {
     Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 1}, {"SaleTypeName", "Retail"}});
@@ -218,26 +220,32 @@ TEST_F(SectionsTest, DocumentsIssuedCountOnlyDeletedBillsAsCancelled)
     const struct {
         const char *what;
         std::vector<Doc> documents;  // saved in this order, a deleted one deleted at once
-        const char *from, *to, *total, *cancelled;
+        Rows ranges;                 // from, to, total and cancelled of each row
     } cases[] = {
-        {"no gap", {{1, "R-1"}, {2, "R-2"}, {3, "R-3"}}, "R-1", "R-3", "3", "0"},
-        {"one bill deleted", {{1, "R-1"}, {2, "R-2", true}, {3, "R-3"}}, "R-1", "R-3", "3", "1"},
-        {"a typed jump is no cancellation", {{1, "R-1"}, {2, "R-2"}, {5, "R-5"}}, "R-1", "R-5", "3", "0"},
-        {"a series started past 1", {{4, "R-4"}, {5, "R-5"}, {8, "R-8", true}}, "R-4", "R-8", "3", "1"},
-        {"a jump and a deleted bill", {{1, "R-1"}, {2, "R-2", true}, {3, "R-3"}, {9, "R-9"}}, "R-1", "R-9", "4", "1"},
-        {"the first bill deleted", {{1, "R-1", true}, {2, "R-2"}, {3, "R-3"}}, "R-1", "R-3", "3", "1"},
-        {"the last bill deleted", {{1, "R-1"}, {2, "R-2"}, {3, "R-3", true}}, "R-1", "R-3", "3", "1"},
-        {"the month's only bill deleted", {{1, "R-1", true}}, "R-1", "R-1", "1", "1"},
-        {"a bill deleted and its number issued again", {{1, "R-1"}, {2, "R-2", true}, {2, "R-2"}}, "R-1", "R-2", "2",
-         "0"},
-        {"a deleted bill of another month", {{1, "R-1"}, {2, "R-2", true, "2024-05-02"}, {3, "R-3"}}, "R-1", "R-3", "2",
-         "0"},
-        {"a deleted document without a bill number", {{1, "R-1"}, {2, QVariant(), true}, {3, "R-3"}}, "R-1", "R-3", "2",
-         "0"},
-        {"a document without a bill number holds its number", {{1, "R-1"}, {2, QVariant()}, {3, "R-3"}}, "R-1", "R-3",
-         "2", "0"},
-        {"two documents of one number", {{1, "R-1"}, {1, "R-1A"}, {2, "R-2"}}, "R-1", "R-2", "3", "0"},
-        {"unnumbered documents count as they stand", {{0, "R-A"}, {0, "R-B"}}, "R-A", "", "2", "0"},
+        {"no gap", {{1, "R-1"}, {2, "R-2"}, {3, "R-3"}}, {{"R-1", "R-3", "3", "0"}}},
+        {"one bill deleted", {{1, "R-1"}, {2, "R-2", true}, {3, "R-3"}}, {{"R-1", "R-3", "3", "1"}}},
+        {"a typed jump is no cancellation, and ends the run",
+         {{1, "R-1"}, {2, "R-2"}, {5, "R-5"}},
+         {{"R-1", "R-2", "2", "0"}, {"R-5", "R-5", "1", "0"}}},
+        {"a series started past 1", {{4, "R-4"}, {5, "R-5"}, {6, "R-6", true}}, {{"R-4", "R-6", "3", "1"}}},
+        {"a jump and a deleted bill",
+         {{1, "R-1"}, {2, "R-2", true}, {3, "R-3"}, {9, "R-9"}},
+         {{"R-1", "R-3", "3", "1"}, {"R-9", "R-9", "1", "0"}}},
+        {"a deleted bill past a jump", {{1, "R-1"}, {8, "R-8", true}}, {{"R-1", "R-1", "1", "0"}, {"R-8", "R-8", "1", "1"}}},
+        {"the first bill deleted", {{1, "R-1", true}, {2, "R-2"}, {3, "R-3"}}, {{"R-1", "R-3", "3", "1"}}},
+        {"the last bill deleted", {{1, "R-1"}, {2, "R-2"}, {3, "R-3", true}}, {{"R-1", "R-3", "3", "1"}}},
+        {"the month's only bill deleted", {{1, "R-1", true}}, {{"R-1", "R-1", "1", "1"}}},
+        {"a bill deleted and its number issued again",
+         {{1, "R-1"}, {2, "R-2", true}, {2, "R-2"}},
+         {{"R-1", "R-2", "2", "0"}}},
+        {"a bill of another month ends the run",
+         {{1, "R-1"}, {2, "R-2", true, "2024-05-02"}, {3, "R-3"}},
+         {{"R-1", "R-1", "1", "0"}, {"R-3", "R-3", "1", "0"}}},
+        {"a document without a bill number holds its number",
+         {{1, "R-1"}, {2, QVariant()}, {3, "R-3"}},
+         {{"R-1", "R-3", "2", "0"}}},
+        {"two documents of one number", {{1, "R-1"}, {1, "R-1A"}, {2, "R-2"}}, {{"R-1", "R-2", "3", "0"}}},
+        {"unnumbered documents count as they stand", {{0, "R-A"}, {0, "R-B"}}, {{"R-A", "R-B", "2", "0"}}},
     };
     for (const auto &c : cases) {
         gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
@@ -249,15 +257,16 @@ TEST_F(SectionsTest, DocumentsIssuedCountOnlyDeletedBillsAsCancelled)
             if (d.deleted)
                 VoucherStore::DeleteVoucher(gCompanyDb, id, {QStringLiteral("Voucher")});
         }
-        const Rows rows = LISTOFDOCS(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30));
-        ASSERT_EQ(rows.size(), 1) << c.what;
-        EXPECT_EQ(rows[0].mid(DocsFrom, 4), (QStringList{c.from, c.to, c.total, c.cancelled})) << c.what;
+        Rows ranges;
+        for (const QStringList &r : LISTOFDOCS(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30)))
+            ranges.append(r.mid(DocsFrom, 4));
+        EXPECT_EQ(ranges, c.ranges) << c.what;
     }
 }
 
 // Two series of bills: numbered in one run or per series, a number between
-// two of one series' bills is never a cancelled bill by itself; a deleted
-// bill counts in its own series' row.
+// two of one series' bills is never a cancelled bill by itself, and it ends
+// that series' range; a deleted bill counts in its own series' run.
 TEST_F(SectionsTest, DocumentsIssuedChargeADeletedBillToItsOwnSeries)
 {
     Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 1}, {"SaleTypeName", "Retail"}});
@@ -269,13 +278,32 @@ TEST_F(SectionsTest, DocumentsIssuedChargeADeletedBillToItsOwnSeries)
     const struct {
         const char *what, *mode;
         std::vector<Bill> bills;
-        QStringList retail, tailoring;  // total and cancelled of each series' row
+        Rows ranges;  // from, to, total and cancelled of each row, retail's first
     } cases[] = {
-        {"one run, no gap", "Automatic", {{1, 1}, {2, 2}, {3, 1}, {4, 2}, {5, 1}}, {"3", "0"}, {"2", "0"}},
-        {"one run, tailoring 4 deleted", "Automatic", {{1, 1}, {2, 2}, {3, 1}, {4, 2, true}, {5, 2}, {6, 1}},
-         {"3", "0"}, {"3", "1"}},
-        {"per series, a jump in each", "TypeWise", {{1, 1}, {3, 1}, {1, 2}, {2, 2}, {4, 2}}, {"2", "0"}, {"3", "0"}},
-        {"per series, retail 2 deleted", "TypeWise", {{1, 1}, {2, 1, true}, {3, 1}, {1, 2}}, {"3", "1"}, {"1", "0"}},
+        {"one run, no gap",
+         "Automatic",
+         {{1, 1}, {2, 2}, {3, 1}, {4, 2}, {5, 1}},
+         {{"B1-1", "B1-1", "1", "0"},
+          {"B1-3", "B1-3", "1", "0"},
+          {"B1-5", "B1-5", "1", "0"},
+          {"B2-2", "B2-2", "1", "0"},
+          {"B2-4", "B2-4", "1", "0"}}},
+        {"one run, tailoring 4 deleted",
+         "Automatic",
+         {{1, 1}, {2, 2}, {3, 1}, {4, 2, true}, {5, 2}, {6, 1}},
+         {{"B1-1", "B1-1", "1", "0"},
+          {"B1-3", "B1-3", "1", "0"},
+          {"B1-6", "B1-6", "1", "0"},
+          {"B2-2", "B2-2", "1", "0"},
+          {"B2-4", "B2-5", "2", "1"}}},
+        {"per series, a jump in each",
+         "TypeWise",
+         {{1, 1}, {3, 1}, {1, 2}, {2, 2}, {4, 2}},
+         {{"B1-1", "B1-1", "1", "0"}, {"B1-3", "B1-3", "1", "0"}, {"B2-1", "B2-2", "2", "0"}, {"B2-4", "B2-4", "1", "0"}}},
+        {"per series, retail 2 deleted",
+         "TypeWise",
+         {{1, 1}, {2, 1, true}, {3, 1}, {1, 2}},
+         {{"B1-1", "B1-3", "3", "1"}, {"B2-1", "B2-1", "1", "0"}}},
     };
     for (const auto &c : cases) {
         gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
@@ -288,11 +316,49 @@ TEST_F(SectionsTest, DocumentsIssuedChargeADeletedBillToItsOwnSeries)
             if (b.deleted)
                 VoucherStore::DeleteVoucher(gCompanyDb, id, {QStringLiteral("Voucher")});
         }
-        const Rows rows = LISTOFDOCS(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30));
-        ASSERT_EQ(rows.size(), 2) << c.what;
-        EXPECT_EQ(rows[0].mid(DocsTotal, 2), c.retail) << c.what;
-        EXPECT_EQ(rows[1].mid(DocsTotal, 2), c.tailoring) << c.what;
+        Rows ranges;
+        for (const QStringList &r : LISTOFDOCS(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30)))
+            ranges.append(r.mid(DocsFrom, 4));
+        EXPECT_EQ(ranges, c.ranges) << c.what;
     }
+}
+
+// A month of one series whose bill numbers jumped past numbers of the same
+// prefix held elsewhere (another series' bill, two credit notes, a bill of
+// the month before), as the GST voucher's free-number rule leaves them: the
+// series' ranges are its own runs, the cancelled bill inside its run.
+TEST_F(SectionsTest, DocumentsIssuedRangesHoldOnlyTheSeriesOwnNumbers)
+{
+    Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 1}, {"SaleTypeName", "GST Sale"}});
+    Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 2}, {"SaleTypeName", "Job Work"}});
+    gCompanyDb.exec(QStringLiteral("UPDATE VoucherNumbering SET Sale = 'TypeWise'"));
+    qint64 id = 0;
+    const auto doc = [&](const char *kind, qint64 series, qint64 no, const char *date, const QString &bill) {
+        voucher({{"VoucherID", ++id}, {"TransactionType", kind}, {"SaleTypeID", series}, {"VchNo", no},
+                 {"EntryDate", date}, {"PurchaseBillNo", bill}});
+        return id;
+    };
+    for (qint64 n = 1; n <= 6; ++n) {
+        const qint64 v = doc("Sale", 1, n, "2024-04-05", QStringLiteral("ST-%1").arg(n));
+        if (n == 4)
+            VoucherStore::DeleteVoucher(gCompanyDb, v, {QStringLiteral("Voucher")});
+    }
+    doc("Sale", 1, 10, "2024-03-28", QStringLiteral("ST-10"));  // the month before
+    doc("Sale", 2, 9, "2024-04-12", QStringLiteral("ST-9"));    // another series, same prefix
+    doc("Credit Note", 0, 7, "2024-04-14", QStringLiteral("ST-7"));
+    doc("Credit Note", 0, 8, "2024-04-15", QStringLiteral("ST-8"));
+    doc("Sale", 1, 11, "2024-04-20", QStringLiteral("ST-11"));
+    const Rows rows = LISTOFDOCS(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30));
+    const Rows expected{
+        {"Invoices for outward supply", "ST-1", "ST-6", "6", "1", "1"},
+        {"Invoices for outward supply", "ST-11", "ST-11", "1", "0", "1"},
+        {"Invoices for outward supply", "ST-9", "ST-9", "1", "0", "1"},
+        {"Credit Note", "ST-7", "ST-8", "2", "0", "8"},
+    };
+    EXPECT_EQ(rows, expected);
+    // The file and the sheet are written from the same rows.
+    EXPECT_EQ(DocsCsvRows(rows)[1], (QStringList{"Invoices for outward supply", "ST-11", "ST-11", "1", "0"}));
+    EXPECT_EQ(DocsSheetRows(rows)[0], (QVariantList{"Invoices for outward supply", "ST-1", "ST-6", 6.0, 1.0}));
 }
 
 // Numbered by sale type without prefixes, two series hold the same bill

@@ -396,8 +396,8 @@ TEST_F(MonthEndFigures, HsnHalvesAddUpToTheSupplies)
 
 // Documents issued: the month's bills with the deleted one, reported as
 // cancelled; the two numbers the last bill skipped are no documents, so
-// neither issued nor cancelled. The two kinds of credit notes each have
-// their own range.
+// neither issued nor cancelled, and the last bill is a range of its own. The
+// two kinds of credit notes each have their own range.
 TEST_F(MonthEndFigures, DocumentsIssuedCountTheDeletedBillAloneAsCancelled)
 {
     using namespace Gstr1Sections;
@@ -405,7 +405,8 @@ TEST_F(MonthEndFigures, DocumentsIssuedCountTheDeletedBillAloneAsCancelled)
     for (const QStringList &r : LISTOFDOCS(db(), kFrom, kTo))
         rows << r.mid(0, DocsColumnCount).join(QLatin1Char('|'));
     EXPECT_EQ(rows.join(QLatin1Char('\n')).toStdString(),
-              "Invoices for outward supply|ST-1|ST-11|9|1|1\n"
+              "Invoices for outward supply|ST-1|ST-8|8|1|1\n"
+              "Invoices for outward supply|ST-11|ST-11|1|0|1\n"
               "Credit Note|CN-0525|CN-0525|1|0|8\n"
               "Credit Note|SR-0525|SR-0525|1|0|8");
     const QJsonArray det =
@@ -421,7 +422,7 @@ TEST_F(MonthEndFigures, DocumentsIssuedCountTheDeletedBillAloneAsCancelled)
                          .arg(o.value(QStringLiteral("cancel")).toInt())
                          .arg(o.value(QStringLiteral("net_issue")).toInt());
         }
-    EXPECT_EQ(filed.join(QLatin1Char(' ')).toStdString(), "1:ST-1-ST-11 9-1=8 5:CN-0525-CN-0525 1-0=1 5:SR-0525-SR-0525 1-0=1");
+    EXPECT_EQ(filed.join(QLatin1Char(' ')).toStdString(), "1:ST-1-ST-8 8-1=7 1:ST-11-ST-11 1-0=1 5:CN-0525-CN-0525 1-0=1 5:SR-0525-SR-0525 1-0=1");
 }
 
 }  // namespace month_end
@@ -590,8 +591,10 @@ TEST_F(MonthEndFigures, Gstr1WorkbookFilesTheFiguresOfTheJsonFile)
     EXPECT_DOUBLE_EQ(hsn, 190000 + e.nilRated + e.exempt);
 
     const XlsxReader docs(path, QStringLiteral("docs"));
-    EXPECT_EQ(docs.cell(5, 2).text + QLatin1Char('-') + docs.cell(5, 3).text, QStringLiteral("ST-1-ST-11"));
-    EXPECT_DOUBLE_EQ(docs.cell(5, 4).number, e.orderNumbers);
+    // The bills' two runs: the number typed past ends the first.
+    EXPECT_EQ(docs.cell(5, 2).text + QLatin1Char('-') + docs.cell(5, 3).text, QStringLiteral("ST-1-ST-8"));
+    EXPECT_EQ(docs.cell(6, 2).text + QLatin1Char('-') + docs.cell(6, 3).text, QStringLiteral("ST-11-ST-11"));
+    EXPECT_DOUBLE_EQ(docs.cell(5, 4).number + docs.cell(6, 4).number, e.orderNumbers);
     EXPECT_DOUBLE_EQ(docs.cell(5, 5).number, e.cancelled);
 }
 
@@ -642,7 +645,7 @@ TEST_F(MonthEndTest, AQuartersReturnsAreTheSumOfItsMonths)
                         .arg(o.value(QStringLiteral("cancel")).toInt())
                         .arg(o.value(QStringLiteral("net_issue")).toInt());
         }
-    EXPECT_EQ(docs.join(QLatin1Char(' ')).toStdString(), "ST-1-ST-33 27-3=24 CN-0425-CN-0625 3-0=3 SR-0425-SR-0625 3-0=3");
+    EXPECT_EQ(docs.join(QLatin1Char(' ')).toStdString(), "ST-1-ST-8 8-1=7 ST-11-ST-19 9-1=8 ST-22-ST-30 9-1=8 ST-33-ST-33 1-0=1 CN-0425-CN-0625 3-0=3 SR-0425-SR-0625 3-0=3");
     double hsn = 0;
     for (const HsnSummaries::HsnFilingRow &r : HsnSummaries::HsnFilingLoad(gCompanyDb, from, to))
         hsn += r.taxable;

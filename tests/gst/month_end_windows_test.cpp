@@ -422,18 +422,22 @@ TEST_P(MonthEndWindowsTest, Gstr1SectionWindowsShowTheBooks)
     looksRight(hsn, QStringLiteral("hsn"));
 
     // Documents issued: the month's bills with the deleted one as cancelled,
-    // the numbers the last bill skipped in neither count.
+    // the numbers the last bill skipped in neither count and ending the
+    // first run.
     auto *docs = section<frmGSTDocIssued>(menu, 12);
     ASSERT_NE(docs, nullptr);
     int bills = -1;
-    for (int r = 0; r < docs->rows().size(); ++r)
+    for (int r = 0; r + 1 < docs->rows().size(); ++r)
         if (docs->cell(r, Gstr1Sections::DocsFrom) == QLatin1String("ST-1")) {
             bills = r;
-            EXPECT_EQ(docs->cell(r, Gstr1Sections::DocsTo), QStringLiteral("ST-11"));
-            EXPECT_EQ(Amount(docs->cell(r, Gstr1Sections::DocsTotal)), hand.orderNumbers);
+            EXPECT_EQ(docs->cell(r, Gstr1Sections::DocsTo), QStringLiteral("ST-8"));
+            EXPECT_EQ(docs->cell(r + 1, Gstr1Sections::DocsFrom), QStringLiteral("ST-11"));
+            EXPECT_EQ(docs->cell(r + 1, Gstr1Sections::DocsTo), QStringLiteral("ST-11"));
+            EXPECT_EQ(Amount(docs->cell(r, Gstr1Sections::DocsTotal)) + Amount(docs->cell(r + 1, Gstr1Sections::DocsTotal)),
+                      hand.orderNumbers);
             EXPECT_EQ(Amount(docs->cell(r, Gstr1Sections::DocsCancelled)), hand.cancelled);
         }
-    EXPECT_GE(bills, 0) << "no row of the bills ST-1 to ST-11";
+    EXPECT_GE(bills, 0) << "no rows of the bills ST-1 to ST-8 and ST-11";
     looksRight(docs, QStringLiteral("docs"));
 
     // Nil rated and exempt: the four rows add up to the books.
@@ -490,12 +494,15 @@ TEST_P(MonthEndWindowsTest, Gstr1JsonAndWorkbookFromTheirWindows)
     for (const char *part : {"b2b", "b2cl", "b2cs", "cdnr", "hsn", "nil", "doc_issue"})
         EXPECT_TRUE(doc.contains(QLatin1String(part))) << part;
     // The file's documents issued are the window's: the deleted bill alone cancelled.
-    const QJsonObject bills = doc.value(QStringLiteral("doc_issue")).toObject().value(QStringLiteral("doc_det")).toArray()
-                                  .at(0).toObject().value(QStringLiteral("docs")).toArray().at(0).toObject();
+    const QJsonArray runs = doc.value(QStringLiteral("doc_issue")).toObject().value(QStringLiteral("doc_det")).toArray()
+                                .at(0).toObject().value(QStringLiteral("docs")).toArray();
+    const QJsonObject bills = runs.at(0).toObject(), last = runs.at(1).toObject();
     const month_end::MonthFigures hand = month_end::ExpectedMonth();
     EXPECT_EQ(bills.value(QStringLiteral("from")).toString() + QLatin1Char('-') + bills.value(QStringLiteral("to")).toString(),
-              QStringLiteral("ST-1-ST-11"));
-    EXPECT_EQ(bills.value(QStringLiteral("totnum")).toInt(), hand.orderNumbers);
+              QStringLiteral("ST-1-ST-8"));
+    EXPECT_EQ(last.value(QStringLiteral("from")).toString() + QLatin1Char('-') + last.value(QStringLiteral("to")).toString(),
+              QStringLiteral("ST-11-ST-11"));
+    EXPECT_EQ(bills.value(QStringLiteral("totnum")).toInt() + last.value(QStringLiteral("totnum")).toInt(), hand.orderNumbers);
     EXPECT_EQ(bills.value(QStringLiteral("cancel")).toInt(), hand.cancelled);
     // The notice stands under the period; "&Close" closes the window.
     EXPECT_TRUE(json->Label2->isVisible());

@@ -2,7 +2,8 @@
 // screens: the payment form's line after its own Save and Update, the GST
 // voucher's party balance after its save, and the quick payment's cash
 // balance on opening (in the books of its kind) and after a payment saved
-// from another screen. Pictures of each at both screen sizes.
+// from another screen; and every balance beside a voucher's account on the
+// date typed into its date box. Pictures of each at both screen sizes.
 #include "vouchers/frmBankEntry.h"
 #include "vouchers/frmBankReconciliation.h"
 #include "vouchers/frmGSTEntry.h"
@@ -10,6 +11,8 @@
 #include "vouchers/frmQuickPayment.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
+#include <functional>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -240,6 +243,149 @@ TEST_P(BalancesFollowSaves, BankEntryBalanceAfterAPaymentElsewhere)
     picture("bank_reconciliation_after_payment");
     Windows::Show(QStringLiteral("frmBankEntry"));
     picture("bank_entry_after_payment");
+}
+
+// Every balance shown beside a voucher's account is the account's on the
+// date the date box holds: a date typed and left reads them again, both
+// accounts of a window alike. The books: cash 1,000 opening, 500 in on
+// 02-05 (and 70 in the second books on 03-05); rent 100 on 15-06; the
+// customer 300 on 15-06; the bank 1,000 opening and 200 in on 12-06.
+TEST_P(BalancesFollowSaves, EveryBalanceBesideAnAccountFollowsTheTypedDate)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, OpBal, "
+                                   "DC, OpBal1, Amount1) VALUES (5001, 'HDFC Bank', 12, 'Bank Accounts', 1000, 'D', 1000, 1000)"));
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Ledger (VoucherID, TranType, EntryDate, AccountID, AccountName, Amount, DC, Amount1, ON5) VALUES "
+        "(803, 'Journal', '2025-06-15', 101, 'Rent', 100, 'D', 100, 0), "
+        "(804, 'Journal', '2025-06-15', 9001, 'Aarav Textiles', 300, 'D', 300, 0), "
+        "(805, 'Receipt', '2025-06-12', 5001, 'HDFC Bank', 200, 'D', 200, 0)"));
+    const auto figure = [](double b) {
+        return b > 0 ? QStringLiteral("%1 Dr.)").arg(b, 0, 'f', 2) : QStringLiteral("%1 Cr.)").arg(-b, 0, 'f', 2);
+    };
+    struct Shown {
+        QLabel *label;
+        double today, onTyped;  // the balance on 20-06 and on the date typed
+    };
+    struct Case {
+        const char *window;
+        const char *typed;
+        std::function<QWidget *(MDIForm1 *)> open;  // opens the window and picks its accounts
+        std::function<QLineEdit *(QWidget *)> dateBox;
+        std::function<std::vector<Shown>(QWidget *)> shown;
+    };
+    const auto plain = [this](const char *menu, const char *dc, const char *account) {
+        return [=](MDIForm1 *f) -> QWidget * {
+            if (!f->RunMenuCommand(QString::fromLatin1(menu)))
+                return nullptr;
+            settle();
+            auto *w = Windows::Find<frmPayment>();
+            if (!w)
+                return nullptr;
+            w->cboDC->setCurrentText(QString::fromLatin1(dc));
+            enter(w->cboDC);
+            w->cboAccountName->setCurrentText(QString::fromLatin1(account));
+            enter(w->cboAccountName);
+            EXPECT_EQ(w->cboAccountName->currentText(), QString::fromLatin1(account));
+            return w;
+        };
+    };
+    const auto plainDate = [](QWidget *w) { return static_cast<frmPayment *>(w)->txtDate; };
+    const auto plainShown = [](double today, double onTyped) {
+        return [=](QWidget *w) { return std::vector<Shown>{{static_cast<frmPayment *>(w)->lblBalance, today, onTyped}}; };
+    };
+    const auto quick = [](const char *menu) {
+        return [=](MDIForm1 *f) -> QWidget * {
+            if (!f->RunMenuCommand(QString::fromLatin1(menu)))
+                return nullptr;
+            settle();
+            auto *w = Windows::Find<frmQuickPayment>();
+            if (!w)
+                return nullptr;
+            w->txtAccountName->setText(QStringLiteral("Aarav Textiles"));
+            enter(w->txtAccountName);
+            return w;
+        };
+    };
+    const auto quickDate = [](QWidget *w) { return static_cast<frmQuickPayment *>(w)->txtDate; };
+    const Case cases[] = {
+        {"payment", "01-05-2025", plain("mnuPayment", "D", "Rent"), plainDate, plainShown(100, 0)},
+        {"receipt", "01-05-2025", plain("mnuReceipt", "C", "Aarav Textiles"), plainDate, plainShown(300, 0)},
+        {"journal", "01-06-2025", plain("mnuJournal", "D", "Rent"), plainDate, plainShown(100, 0)},
+        {"contra", "02-05-2025", plain("mnuContra", "D", "Cash"), plainDate, plainShown(1570, 1500)},
+        // The quick vouchers read the main books.
+        {"quick payment", "01-05-2025", quick("mnuQuickPayment"), quickDate,
+         [](QWidget *w) {
+             auto *q = static_cast<frmQuickPayment *>(w);
+             return std::vector<Shown>{{q->lblBalance1, 1500, 1000}, {q->lblBalance, 300, 0}};
+         }},
+        {"quick receipt", "01-05-2025", quick("mnuQuickReceipt"), quickDate,
+         [](QWidget *w) {
+             auto *q = static_cast<frmQuickPayment *>(w);
+             return std::vector<Shown>{{q->lblBalance1, 1500, 1000}, {q->lblBalance, 300, 0}};
+         }},
+        {"bank entry", "13-06-2025",
+         [](MDIForm1 *f) -> QWidget * {
+             if (!f->RunMenuCommand(QStringLiteral("mnubankentry")))
+                 return nullptr;
+             settle();
+             auto *w = Windows::Find<frmBankEntry>();
+             if (!w)
+                 return nullptr;
+             enter(w->cboAccountName1);
+             w->cboAccountName->setCurrentText(QStringLiteral("Aarav Textiles"));
+             enter(w->cboAccountName);
+             EXPECT_EQ(w->cboAccountName->currentText(), QStringLiteral("Aarav Textiles"));
+             return w;
+         },
+         [](QWidget *w) { return static_cast<frmBankEntry *>(w)->txtDate; },
+         [](QWidget *w) {
+             auto *b = static_cast<frmBankEntry *>(w);
+             return std::vector<Shown>{{b->lblBalance1, 1200, 1200}, {b->lblBalance, 300, 0}};
+         }},
+        {"GST voucher", "14-06-2025",
+         [](MDIForm1 *) -> QWidget * {
+             auto *w = qobject_cast<frmGSTEntry *>(Windows::Show(QStringLiteral("frmGSTEntry")));
+             if (!w)
+                 return nullptr;
+             enter(w->cboEntry);
+             enter(w->cboPaymentTerms);
+             w->cboPartyName->setCurrentText(QStringLiteral("Aarav Textiles"));
+             enter(w->cboPartyName);
+             return w;
+         },
+         [](QWidget *w) { return static_cast<frmGSTEntry *>(w)->txtDate; },
+         [](QWidget *w) { return std::vector<Shown>{{static_cast<frmGSTEntry *>(w)->lblOpBalParty, 300, 0}}; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        QWidget *w = c.open(frame.get());
+        ASSERT_NE(w, nullptr);
+        settle();
+        for (const Shown &s : c.shown(w))
+            EXPECT_TRUE(s.label->text().endsWith(figure(s.today))) << "on opening: " << s.label->text().toStdString();
+        // The date typed into its box and the box left for another.
+        QLineEdit *date = c.dateBox(w);
+        date->setFocus();
+        settle();
+        date->selectAll();
+        QTest::keyClicks(date, QString::fromLatin1(c.typed));
+        QWidget *next = date->nextInFocusChain();
+        while (next && (!next->isVisible() || !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus) ||
+                        next == date || date->isAncestorOf(next)))
+            next = next->nextInFocusChain();
+        ASSERT_NE(next, nullptr);
+        next->setFocus(Qt::MouseFocusReason);
+        settle();
+        EXPECT_EQ(date->text(), QString::fromLatin1(c.typed));
+        for (const Shown &s : c.shown(w))
+            EXPECT_TRUE(s.label->text().endsWith(figure(s.onTyped)))
+                << "on " << c.typed << ": " << s.label->text().toStdString();
+        picture((QStringLiteral("typed_date_") + QString::fromLatin1(c.window).replace(QLatin1Char(' '), QLatin1Char('_')))
+                    .toLatin1()
+                    .constData());
+        Windows::CloseAll();
+        settle();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreens, BalancesFollowSaves, ::testing::Values(QSize(1366, 768), QSize(1024, 768)),

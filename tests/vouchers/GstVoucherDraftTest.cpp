@@ -37,6 +37,18 @@ void typeLine(GstVoucherDraft &d, const char *taxable, const char *description =
     d.entry.unit = QString::fromLatin1(unit);
 }
 
+const SlabRecord kGst5{5, QStringLiteral("GST 5%"), 2.5, 2.5, 5, 0, QStringLiteral("GST")};
+
+// A local sale at 5 %, its line's taxable amount typed and taxed.
+GstVoucherDraft localSaleAt5(const char *taxable)
+{
+    GstVoucherDraft d = localSale();
+    ApplySlab(d, kGst5);
+    d.entry.slabName = kGst5.name;
+    typeLine(d, taxable);
+    return d;
+}
+
 GstCharge chargeRow(const char *type, const char *amount)
 {
     GstCharge c;
@@ -196,7 +208,7 @@ TEST(GstVoucherLines, TakenBackLineIsRewrittenInPlace)
 // slab's rates and the amounts they give, whichever way the slab changed.
 TEST(GstVoucherLines, AChangedSlabRecomputesTheAmounts)
 {
-    const SlabRecord gst5{5, QStringLiteral("GST 5%"), 2.5, 2.5, 5, 0, QStringLiteral("GST")};
+    const SlabRecord &gst5 = kGst5;
     const SlabRecord gst12{12, QStringLiteral("GST 12%"), 6, 6, 12, 0, QStringLiteral("GST")};
     enum How { Mouse, Keys, SameSlab };
     const struct {
@@ -213,10 +225,7 @@ TEST(GstVoucherLines, AChangedSlabRecomputesTheAmounts)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        GstVoucherDraft d = localSale();
-        ApplySlab(d, gst5);
-        d.entry.slabName = gst5.name;
-        typeLine(d, "1000");
+        GstVoucherDraft d = localSaleAt5("1000");
         ASSERT_EQ(d.entry.sgstAmt, QStringLiteral("25.00"));
         if (c.takenBack) {
             ASSERT_EQ(AddLine(d, gst5, qint64(4)), QString());
@@ -240,6 +249,49 @@ TEST(GstVoucherLines, AChangedSlabRecomputesTheAmounts)
         EXPECT_EQ(l.netAmt, QString::fromLatin1(c.net));
         EXPECT_EQ(l.taxableAmt, QStringLiteral("1000.00"));
         EXPECT_EQ(d.totals.subTotal, QString::fromLatin1(c.net));
+    }
+}
+
+// A line is taken at the taxable amount it holds: its tax is worked again
+// from that amount, however the amount came into the entry (a line taken
+// back and given another amount before its tax was worked), and a taxable
+// amount beyond paise is refused, never cut to the figure the line stores.
+TEST(GstVoucherLines, ALineIsTakenAtItsTaxableAmount)
+{
+    const SlabRecord &gst5 = kGst5;
+    const struct {
+        const char *what, *taxable;
+        bool takenBack;
+        const char *refusal, *tax, *net;  // refusal empty: the line is taken
+    } cases[] = {
+        {"a new line", "1200", false, "", "60.00", "1260.00"},
+        {"a line taken back", "1200", true, "", "60.00", "1260.00"},
+        {"a line taken back, paise", "1200.50", true, "", "60.02", "1260.52"},
+        {"figures typed after the loaded amount", "1000.001200", true,
+         "Taxable Amt: \"1000.001200\" has more than 2 figures after the point. Type the amount in rupees and paise, "
+         "such as 1200.50.",
+         "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        GstVoucherDraft d = localSaleAt5("1000");
+        if (c.takenBack) {
+            ASSERT_EQ(AddLine(d, gst5, qint64(4)), QString());
+            TakeLineBack(d, 0, gst5);
+            ASSERT_EQ(d.entry.taxAmt, QStringLiteral("50.00"));
+        }
+        // The amount written in, its tax not worked yet.
+        d.entry.taxableAmt = QString::fromLatin1(c.taxable);
+        EXPECT_EQ(AddLine(d, gst5, qint64(4)), QString::fromLatin1(c.refusal));
+        if (*c.refusal) {
+            if (c.takenBack)
+                EXPECT_EQ(d.lines[0].taxableAmt, QStringLiteral("1000.00")) << "the line stays as it was";
+            continue;
+        }
+        ASSERT_EQ(d.lines.size(), 1u);
+        EXPECT_EQ(d.lines[0].taxableAmt, QString::number(Val(QString::fromLatin1(c.taxable)), 'f', 2));
+        EXPECT_EQ(d.lines[0].taxAmt, QString::fromLatin1(c.tax));
+        EXPECT_EQ(d.lines[0].netAmt, QString::fromLatin1(c.net));
     }
 }
 

@@ -493,6 +493,59 @@ TEST_F(QuickVoucherTest, NumberingAndTheDayList)
     EXPECT_FALSE(HasVoucherOn(gCompanyDb, kQuickReceipt, QDate(2025, 6, 7)));
 }
 
+// The number a new voucher is stored with is decided in the save, under the
+// write lock: a kind numbered by the program
+// never goes without its number (an empty box takes the next), a number
+// typed stays, and an "Automatic" number taken already is refused. The
+// import, whose vouchers bring no mode, numbers them in the books' mode.
+TEST_F(QuickVoucherTest, AProgramNumberedKindIsNeverSavedWithoutItsNumber)
+{
+    const struct {
+        const char *mode;
+        std::vector<const char *> boxes;  // the box of each voucher saved in turn
+        std::vector<qint64> stored;       // VchNo of each; -1: refused
+    } cases[] = {
+        {"Automatic", {"", ""}, {1, 2}},
+        {"Automatic", {"", "5", ""}, {1, 5, 6}},
+        {"Automatic", {"3", "3"}, {3, -1}},
+        {"Daily", {"", ""}, {1, 2}},
+        {"Manual", {"", "4"}, {0, 4}},
+        {"Not Required", {""}, {0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM VoucherNumbering"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO VoucherNumbering (Receipt) VALUES (?)"), {QString::fromLatin1(c.mode)});
+        for (size_t k = 0; k < c.boxes.size(); ++k) {
+            Draft d = receipt(100);
+            d.vchNoText = QString::fromLatin1(c.boxes[k]);
+            d.numberingMode = QString::fromLatin1(c.mode);  // as the window read it
+            if (c.stored[k] < 0) {
+                EXPECT_THROW(SaveVoucher(gCompanyDb, d), VoucherStore::VoucherError) << k;
+                continue;
+            }
+            QString storedText;
+            const qint64 id = SaveVoucher(gCompanyDb, d, &storedText);
+            EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT VchNo FROM Voucher WHERE VoucherID = ?"), {id}).toLongLong(),
+                      c.stored[k])
+                << k;
+            if (c.stored[k] > 0)
+                EXPECT_EQ(storedText, QString::number(c.stored[k]));
+        }
+    }
+    gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
+    gCompanyDb.exec(QStringLiteral("DELETE FROM VoucherNumbering"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO VoucherNumbering (Receipt) VALUES ('Automatic')"));
+    std::vector<Draft> imported{receipt(10), receipt(20)};
+    imported[0].vchNoText.clear();
+    imported[1].vchNoText.clear();
+    QStringList numbers;
+    for (qint64 id : SaveNewVouchers(gCompanyDb, imported))
+        numbers << gCompanyDb.scalar(QStringLiteral("SELECT VchNo FROM Voucher WHERE VoucherID = ?"), {id}).toString();
+    EXPECT_EQ(numbers, (QStringList{"1", "2"}));
+}
+
 TEST_F(QuickVoucherTest, DayTotals)
 {
     struct Case {

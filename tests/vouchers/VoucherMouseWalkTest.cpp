@@ -7,14 +7,17 @@
 // the walks, the rules of the mouse each window shares: a pick list takes a
 // clicked row, a box with a late list fills it on a click, an amount box
 // holding a proposal selects it on a click, a list that opened by itself
-// lets the first click on a button through, and the GST voucher shows the
-// bill number the bill will get.
+// lets the first click on a button through, the GST voucher shows the bill
+// number the bill will get, a line taken back from a saved bill takes the
+// figure typed over its loaded one, and the quick vouchers show and store
+// the number of every voucher.
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QAction>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QStyleHints>
 #include <QtGui/QWindow>
+#include <QtSql/QSqlQuery>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
@@ -210,6 +213,22 @@ public:
         a->trigger();
         mwSettle();
     }
+    // A new bill of the GST voucher, opened from its list by New: a credit
+    // sale to the customer under the shop's sale series.
+    void newSaleBill(frmGSTEntry **bill)
+    {
+        open("mnuGSTVoucher");
+        auto *list = Windows::Find<frmGSTEntryList>();
+        ASSERT_NE(list, nullptr);
+        mwButton(list->cmdNew);
+        auto *w = shown<frmGSTEntry>();
+        ASSERT_NE(w, nullptr);
+        mwPick(w->cboEntry, QStringLiteral("Sale"));
+        mwPick(w->cboPaymentTerms, QStringLiteral("Credit"));
+        mwPick(w->cboPartyName, QStringLiteral("Sharma Cloth House"));
+        mwPick(w->cboSaleTypeName, QStringLiteral("Local Sale"));
+        *bill = w;
+    }
     template <class W> W *shown()
     {
         W *w = Windows::Find<W>();
@@ -227,7 +246,9 @@ public:
 // ---- The walks ----
 
 // Payment, receipt, journal and contra share one window: two lines, each
-// with its side, account, amount and narration, added with the button.
+// with its side, account, amount and narration, added with the button. The
+// first line's amount is typed last, straight before the click on Add Line:
+// the line takes the amount the box shows.
 void walkPlain(VoucherMouseWalkTest *, frmPayment *w, const QString &debit, const QString &credit)
 {
     const struct {
@@ -238,14 +259,20 @@ void walkPlain(VoucherMouseWalkTest *, frmPayment *w, const QString &debit, cons
     for (const auto &l : lines) {
         mwPick(w->cboDC, QString::fromLatin1(l.side));
         mwPick(w->cboAccountName, l.account);
-        if (l.typeAmount)
-            mwFill(w->txtAmount, QStringLiteral("500"));
-        else
+        if (l.typeAmount) {
+            mwFill(w->cboShortNarration->lineEdit(), QStringLiteral("June"));
+            mwClickAt(w->txtAmount);
+            mwType(QStringLiteral("500"));
+            ASSERT_EQ(w->txtAmount->text(), QStringLiteral("500"));
+        } else {
             mwClickAt(w->txtAmount);  // the difference is proposed
-        mwFill(w->cboShortNarration->lineEdit(), QStringLiteral("June"));
+            mwFill(w->cboShortNarration->lineEdit(), QStringLiteral("June"));
+        }
         QPushButton *add = w->findChild<QPushButton *>(QStringLiteral("cmdAddLine"));
         ASSERT_NE(add, nullptr);
         mwButton(add);
+        EXPECT_EQ(MsgBox::LastText(), QString()) << "the line was refused";
+        MsgBox::History().clear();
     }
     ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
     EXPECT_FALSE(w->txtVchNo->text().isEmpty()) << "the number is proposed on the way";
@@ -357,16 +384,9 @@ TEST_F(VoucherMouseWalkTest, APickListTakesAClickedRow)
 TEST_F(VoucherMouseWalkTest, TheGstVoucherShowsTheBillNumberTheBillWillGet)
 {
     gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Last Voucher Date', AskForBillPrinting = 'Y'"));
-    open("mnuGSTVoucher");
-    auto *list = Windows::Find<frmGSTEntryList>();
-    ASSERT_NE(list, nullptr);
-    mwButton(list->cmdNew);
-    auto *w = shown<frmGSTEntry>();
+    frmGSTEntry *w = nullptr;
+    newSaleBill(&w);
     ASSERT_NE(w, nullptr);
-    mwPick(w->cboEntry, QStringLiteral("Sale"));
-    mwPick(w->cboPaymentTerms, QStringLiteral("Credit"));
-    mwPick(w->cboPartyName, QStringLiteral("Sharma Cloth House"));
-    mwPick(w->cboSaleTypeName, QStringLiteral("Local Sale"));
     EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("S/1"));
     const auto lastBill = [] {
         return gCompanyDb.scalar(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE SubType = 'GST Entry' "
@@ -401,6 +421,101 @@ TEST_F(VoucherMouseWalkTest, TheGstVoucherShowsTheBillNumberTheBillWillGet)
     EXPECT_EQ(third, QStringLiteral("S/4"));
     EXPECT_EQ(w->txtPurchaseBillNo->text(), QStringLiteral("S/5"));
     SaveWindowPng(w, QStringLiteral("voucher_mouse_gst_next_bill_no"));
+}
+
+// A saved bill reopened from the GST voucher list, its line taken back by a
+// double-click: the figure loaded from the bill counts as proposed, so one
+// click into Taxable Amt selects it and the figures typed replace it; the
+// tax is worked from the amount the box shows, and the line and the bill
+// are saved with it.
+TEST_F(VoucherMouseWalkTest, AReopenedGstLineTakesTheFigureItsBoxShows)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE Options SET OT15 = 'Show Last Voucher Date'"));
+    frmGSTEntry *w = nullptr;
+    newSaleBill(&w);
+    ASSERT_NE(w, nullptr);
+    mwPick(w->cboVatSlabName, QStringLiteral("GST 5%"));
+    mwFill(w->txtDescription, QStringLiteral("Alteration"));
+    mwFill(w->txtHSNCode, QStringLiteral("998821"));
+    mwFill(w->txtBasicAmt, QStringLiteral("1000"));
+    mwButton(w->cmdAddLine);
+    MsgBox::ScriptAnswer(MsgBox::vbOK);
+    mwButton(w->cmdNew);
+    const auto stored = [] {
+        return gCompanyDb.scalar(QStringLiteral("SELECT TotalAmount FROM Voucher WHERE SubType = 'GST Entry'")).toDouble();
+    };
+    ASSERT_DOUBLE_EQ(stored(), 1050);
+    Windows::CloseAll();
+    mwSettle();
+
+    open("mnuGSTVoucher");
+    auto *list = shown<frmGSTEntryList>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Lv1->topLevelItemCount(), 1);
+    mwRow(list->Lv1, 0, 1, true);
+    w = shown<frmGSTEntry>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    mwRow(w->Lv1, 0, 4, true);
+    ASSERT_EQ(w->txtBasicAmt->text(), QStringLiteral("1000.00"));
+    ASSERT_EQ(w->txtTaxAmt->text(), QStringLiteral("50.00"));
+    // One click at the end of the figure, nothing dragged over.
+    mwClickAt(w->txtBasicAmt, QPoint(w->txtBasicAmt->width() - 4, w->txtBasicAmt->height() / 2));
+    mwType(QStringLiteral("1200"));
+    EXPECT_EQ(w->txtBasicAmt->text(), QStringLiteral("1200"));
+    mwClickAt(w->txtTaxAmt);
+    EXPECT_EQ(w->txtTaxAmt->text(), QStringLiteral("60.00"));
+    MsgBox::History().clear();
+    mwButton(w->cmdAddLine);
+    EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::LastText().toStdString();
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    const QTreeWidgetItem *line = w->Lv1->topLevelItem(0);
+    EXPECT_EQ(QStringList({line->text(4), line->text(14), line->text(18)}),
+              QStringList({"1200.00", "60.00", "1260.00"}));
+    SaveWindowPng(w, QStringLiteral("voucher_mouse_gst_reopened_line"));
+    MsgBox::ScriptAnswer(MsgBox::vbOK);
+    mwButton(w->cmdNew);
+    EXPECT_DOUBLE_EQ(stored(), 1260) << MsgBox::LastText().toStdString();
+}
+
+// The quick payment and the quick receipt show the number each voucher will
+// get as the form is readied, and store it: the first and the second saved
+// with the box untouched are 1 and 2, and no number is refused as taken.
+TEST_F(VoucherMouseWalkTest, TheQuickVouchersNumberEveryVoucher)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE VoucherNumbering SET Payment = 'Automatic', Receipt = 'Automatic'"));
+    ASSERT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM VoucherNumbering")).toInt(), 1);
+    const struct {
+        const char *menu, *kind, *typed, *party;
+    } cases[] = {{"mnuQuickPayment", "Quick Payment", "shop", "Shop Rent"},
+                 {"mnuQuickReceipt", "Quick Receipt", "sharma", "Sharma Cloth House"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        open(c.menu);
+        auto *w = shown<frmQuickPayment>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->txtVchNo->text(), QStringLiteral("1")) << "the number shown as the form is readied";
+        mwPick(w->cboAccountName1, QStringLiteral("Cash"));
+        for (const char *amount : {"300", "400"}) {
+            MsgBox::History().clear();
+            mwFill(w->txtAccountName, QString::fromLatin1(c.typed));
+            ASSERT_EQ(w->LvAccount->topLevelItemCount(), 1);
+            mwRow(w->LvAccount, 0, 1, false);
+            mwFill(w->txtAmount, QString::fromLatin1(amount));
+            mwButton(w->cmdSave);
+            EXPECT_EQ(MsgBox::LastText(), QString::fromLatin1(c.kind) + QStringLiteral(" Entry Saved"));
+        }
+        QStringList numbers;
+        QSqlQuery q = gCompanyDb.query(
+            QStringLiteral("SELECT VchNo FROM Voucher WHERE TransactionType = ? ORDER BY VoucherID"), {QString::fromLatin1(c.kind)});
+        while (q.next())
+            numbers << q.value(0).toString();
+        EXPECT_EQ(numbers, (QStringList{"1", "2"}));
+        EXPECT_EQ(w->txtVchNo->text(), QStringLiteral("3"));
+        SaveWindowPng(w, QStringLiteral("voucher_mouse_quick_numbers_%1").arg(QLatin1String(c.menu)));
+        Windows::CloseAll();
+        mwSettle();
+    }
 }
 
 // At the two screen sizes a shop's computer has.

@@ -108,6 +108,49 @@ TEST_F(AmountBoxTest, LettersAreRefusedWithAMessageAndAmountsTypedAsUsual)
     EXPECT_EQ(box.text(), QStringLiteral("UTR778899"));
 }
 
+// A box of money takes paise at most: a third figure after the point, typed
+// or pasted, is refused where it is typed, never cut when the figure is
+// taken; a box of any figures (a weight) takes them all. A save's check
+// refuses such a text the same way.
+TEST_F(AmountBoxTest, AMoneyBoxRefusesAFigureBeyondThePaise)
+{
+    QLineEdit money;
+    AmountBox::Attach(&money, QStringLiteral("Taxable Amt"), Sign::Any, AmountBox::kPaise);
+    type(&money, QStringLiteral("1000.00"));
+    EXPECT_TRUE(MsgBox::History().empty());
+    type(&money, QStringLiteral("1200"));
+    EXPECT_EQ(money.text(), QStringLiteral("1000.00"));
+    ASSERT_EQ(MsgBox::History().size(), 4u);
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Taxable Amt: \"1000.000\" has more than 2 figures after the point. "
+                                                 "Type the amount in rupees and paise, such as 1200.50."));
+    money.setCursorPosition(4);
+    type(&money, QStringLiteral("5"));
+    EXPECT_EQ(money.text(), QStringLiteral("10005.00"));
+
+    money.show();
+    money.setFocus();
+    QApplication::setActiveWindow(&money);
+    money.clear();
+    QApplication::clipboard()->setText(QStringLiteral("12.345"));
+    money.paste();
+    EXPECT_EQ(money.text(), QString());
+    QApplication::clipboard()->setText(QStringLiteral("12.34"));
+    money.paste();
+    EXPECT_EQ(money.text(), QStringLiteral("12.34"));
+
+    QLineEdit weight;
+    AmountBox::Attach(&weight, QStringLiteral("Weight"));
+    type(&weight, QStringLiteral("1.2345"));
+    EXPECT_EQ(weight.text(), QStringLiteral("1.2345"));
+
+    using AmountText::Refusal;
+    EXPECT_EQ(Refusal({{QStringLiteral("Taxable Amt"), QStringLiteral("1000.001200"), Sign::Any, 2}}),
+              AmountText::TooManyPlacesMessage(QStringLiteral("Taxable Amt"), QStringLiteral("1000.001200"), 2));
+    EXPECT_EQ(Refusal({{QStringLiteral("Taxable Amt"), QStringLiteral("1000.50"), Sign::Any, 2},
+                       {QStringLiteral("Weight"), QStringLiteral("0.125")}}),
+              QString());
+}
+
 TEST_F(AmountBoxTest, PastedTextThatIsNoAmountIsRefused)
 {
     QLineEdit box;
@@ -127,19 +170,21 @@ TEST_F(AmountBoxTest, PastedTextThatIsNoAmountIsRefused)
 }
 
 // A click that brings the focus into the box: a zero, or a figure the screen
-// proposed (written and selected as the focus came), is selected once the
-// click has placed its caret, so the figures typed replace it; a figure the
-// user typed before is left as clicked, the caret where the click put it.
+// wrote (proposed as the focus came, worked out, or read back from a saved
+// entry), is selected once the click has placed its caret, so the figures
+// typed replace it; a figure the user typed before is left as clicked, the
+// caret where the click put it.
 TEST_F(AmountBoxTest, AClickIntoAProposedOrZeroFigureSelectsIt)
 {
     const struct {
         const char *what, *held;
-        bool proposedOnFocus, selected;
+        bool proposedOnFocus, typedByUser, selected;
     } cases[] = {
-        {"zero held", "0", false, true},
-        {"zero proposed", "0", true, true},
-        {"difference proposed", "500", true, true},
-        {"a typed figure", "45", false, false},
+        {"zero held", "0", false, false, true},
+        {"zero proposed", "0", true, false, true},
+        {"difference proposed", "500", true, false, true},
+        {"a figure read back from a saved entry", "1000.00", false, false, true},
+        {"a typed figure", "45", false, true, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,7 +194,8 @@ TEST_F(AmountBoxTest, AClickIntoAProposedOrZeroFigureSelectsIt)
         first->setGeometry(10, 10, 120, 24);
         auto *box = new QLineEdit(&window);
         box->setGeometry(10, 50, 120, 24);
-        box->setText(QString::fromLatin1(c.held));
+        if (!c.typedByUser)
+            box->setText(QString::fromLatin1(c.held));
         // A screen's own focus handler proposes its figure first, as the
         // voucher screens do.
         struct Propose : QObject {
@@ -170,6 +216,8 @@ TEST_F(AmountBoxTest, AClickIntoAProposedOrZeroFigureSelectsIt)
         propose.figure = QString::fromLatin1(c.held);
         box->installEventFilter(&propose);
         AmountBox::Attach(box, QStringLiteral("Amount"));
+        if (c.typedByUser)
+            type(box, QString::fromLatin1(c.held));
         window.show();
         window.activateWindow();
         QApplication::setActiveWindow(&window);

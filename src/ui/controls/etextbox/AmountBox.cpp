@@ -18,10 +18,21 @@ namespace amount_box {
 
 const char *const kAttached = "garnavoAmountBox";
 
-void refuse(const QString &field, const QString &text, AmountText::Sign sign)
+// Whether a text being typed may still become an amount the box takes.
+bool mayBecome(const QString &text, AmountText::Sign sign, int places)
 {
+    return AmountText::MayBecomeAmount(text, sign) && (places < 0 || AmountText::Places(text) <= places);
+}
+
+// text: what the box would hold; typed: what was typed into it.
+void refuse(const QString &field, const QString &text, const QString &typed, AmountText::Sign sign, int places)
+{
+    if (AmountText::MayBecomeAmount(text, sign) && places >= 0) {
+        MsgBox::Show(AmountText::TooManyPlacesMessage(field, text, places), MsgBox::vbInformation);
+        return;
+    }
     const bool belowZero = sign == AmountText::Sign::NotNegative && AmountText::MayBecomeAmount(text, AmountText::Sign::Any);
-    MsgBox::Show(belowZero ? AmountText::BelowZeroMessage(field) : AmountText::NotAnAmountMessage(field, text),
+    MsgBox::Show(belowZero ? AmountText::BelowZeroMessage(field) : AmountText::NotAnAmountMessage(field, typed),
                  MsgBox::vbInformation);
 }
 
@@ -29,8 +40,8 @@ void refuse(const QString &field, const QString &text, AmountText::Sign sign)
 // once with the text the key would have made.
 class KeyGuard : public QObject {
 public:
-    KeyGuard(QLineEdit *box, const QString &field, AmountText::Sign sign)
-        : QObject(box), m_box(box), m_field(field), m_sign(sign)
+    KeyGuard(QLineEdit *box, const QString &field, AmountText::Sign sign, int places)
+        : QObject(box), m_box(box), m_field(field), m_sign(sign), m_places(places)
     {
     }
 
@@ -50,9 +61,9 @@ protected:
             t.remove(at, m_box->selectedText().size());
         }
         t.insert(std::clamp(at, 0, int(t.size())), typed);
-        if (AmountText::MayBecomeAmount(t, m_sign))
+        if (mayBecome(t, m_sign, m_places))
             return false;
-        refuse(m_field, typed, m_sign);
+        refuse(m_field, t, typed, m_sign, m_places);
         return true;
     }
 
@@ -60,6 +71,7 @@ private:
     QPointer<QLineEdit> m_box;
     QString m_field;
     AmountText::Sign m_sign;
+    int m_places;
 };
 
 // Everything else the user does to the box (paste, drop, undo) passes the
@@ -67,23 +79,25 @@ private:
 // (the box without the focus) is validated too but never refused here.
 class Validator : public QValidator {
 public:
-    Validator(QLineEdit *box, const QString &field, AmountText::Sign sign)
-        : QValidator(box), m_box(box), m_field(field), m_sign(sign)
+    Validator(QLineEdit *box, const QString &field, AmountText::Sign sign, int places)
+        : QValidator(box), m_box(box), m_field(field), m_sign(sign), m_places(places)
     {
     }
     State validate(QString &input, int &) const override
     {
-        if (AmountText::IsAmount(input, m_sign))
+        const bool placesOk = m_places < 0 || AmountText::Places(input) <= m_places;
+        if (AmountText::IsAmount(input, m_sign) && placesOk)
             return Acceptable;
-        if (AmountText::MayBecomeAmount(input, m_sign))
+        if (mayBecome(input, m_sign, m_places))
             return Intermediate;
         if (m_box && m_box->hasFocus() && !m_pending) {
             m_pending = true;
             const QString field = m_field, text = input;
             const AmountText::Sign sign = m_sign;
-            QTimer::singleShot(0, this, [this, field, text, sign] {
+            const int places = m_places;
+            QTimer::singleShot(0, this, [this, field, text, sign, places] {
                 m_pending = false;
-                refuse(field, text, sign);
+                refuse(field, text, text, sign, places);
             });
         }
         return Invalid;
@@ -93,15 +107,21 @@ private:
     QPointer<QLineEdit> m_box;
     QString m_field;
     AmountText::Sign m_sign;
+    int m_places;
     mutable bool m_pending = false;
 };
 
 // The click that brings the focus: the screen has written and selected its
-// proposal while the focus came; the press that follows would place the
-// caret inside it.
+// proposal while the focus came, or holds a figure it wrote before (worked
+// out, read back from a saved entry); the press that follows would place
+// the caret inside it. What the user typed last is known by its edits; any
+// other text is the screen's.
 class ClickSelect : public QObject {
 public:
-    explicit ClickSelect(QLineEdit *box) : QObject(box), m_box(box) {}
+    explicit ClickSelect(QLineEdit *box) : QObject(box), m_box(box)
+    {
+        connect(box, &QLineEdit::textEdited, this, [this](const QString &t) { m_typed = t; });
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -113,7 +133,7 @@ protected:
         else if (event->type() == QEvent::MouseButtonPress && m_focusByClick) {
             m_focusByClick = false;
             const QString t = m_box->text();
-            const bool proposed = !t.isEmpty() && m_box->selectedText() == t;
+            const bool proposed = !t.isEmpty() && (m_box->selectedText() == t || t != m_typed);
             const bool zero = AmountText::IsAmount(t) && AmountText::Value(t) == 0;
             if (proposed || zero)
                 ProposedNumber::SelectAfterClick(m_box);
@@ -123,19 +143,20 @@ protected:
 
 private:
     QLineEdit *m_box;
+    QString m_typed;
     bool m_focusByClick = false;
 };
 
 }  // namespace amount_box
 
-void Attach(QLineEdit *box, const QString &field, AmountText::Sign sign)
+void Attach(QLineEdit *box, const QString &field, AmountText::Sign sign, int places)
 {
     if (!box || IsAttached(box))
         return;
     box->setProperty(amount_box::kAttached, true);
-    box->installEventFilter(new amount_box::KeyGuard(box, field, sign));
+    box->installEventFilter(new amount_box::KeyGuard(box, field, sign, places));
     box->installEventFilter(new amount_box::ClickSelect(box));
-    box->setValidator(new amount_box::Validator(box, field, sign));
+    box->setValidator(new amount_box::Validator(box, field, sign, places));
 }
 
 bool IsAttached(const QLineEdit *box)

@@ -1,14 +1,17 @@
 #pragma once
 // The amount box of the entry screens: a line edit that takes only what
-// keeps its text an amount (AmountText). A typed character that would not
-// is refused with a message naming the field; pasted or dropped text that
-// is no amount is refused the same way. Text a screen writes into the box
-// (an entry read back) is left as written: the save checks it. A click
-// that brings the focus into a box holding a figure the screen proposed (its
-// whole text selected as the focus came) or a zero leaves that figure
-// selected, so typing replaces it as it does after Tab or Enter.
+// keeps its text an amount (AmountText), with no more figures after the
+// point than the box allows (paise for money). A typed character that would
+// not is refused with a message naming the field; pasted or dropped text
+// that is no such amount is refused the same way. Text a screen writes into
+// the box (an entry read back) is left as written: the save checks it. A
+// click that brings the focus into a box holding a figure the screen wrote
+// (proposed, worked out or read back from a saved entry: anything but what
+// the user typed there) or a zero leaves that figure selected, so typing
+// replaces it as it does after Tab or Enter; a figure the user typed keeps
+// the caret where the click put it.
 //
-//   AmountBox::Attach(txtAmount, QStringLiteral("Amount"), AmountText::Sign::NotNegative);
+//   AmountBox::Attach(txtAmount, QStringLiteral("Amount"), AmountText::Sign::NotNegative, AmountBox::kPaise);
 
 #include <QtCore/QString>
 
@@ -18,7 +21,11 @@ class QLineEdit;
 
 namespace AmountBox {
 
-void Attach(QLineEdit *box, const QString &field, AmountText::Sign sign = AmountText::Sign::Any);
+// The figures after the point an amount of money may have.
+inline constexpr int kPaise = 2;
+
+// places: the figures after the point the box takes; -1 for any.
+void Attach(QLineEdit *box, const QString &field, AmountText::Sign sign = AmountText::Sign::Any, int places = -1);
 // Whether the box was made an amount box.
 bool IsAttached(const QLineEdit *box);
 
