@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QMap>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractItemView>
@@ -776,6 +777,169 @@ TEST_F(ListsFollowSaves, EveryOpenListShowsTheBooksAfterEverySaveUpdateAndDelete
     for (const ListWindow &l : kLists)
         if (QWidget *w = Windows::Find(QString::fromLatin1(l.window)))
             SaveWindowPng(w, QStringLiteral("lists_follow_saves_%1").arg(QLatin1String(l.window)));
+}
+
+
+// What the user changed in a list left open (ticks of its rows, the row
+// picked, the boxes of the list's own form) is still there after a save in
+// another window has read every list again.
+namespace {
+
+QList<QAbstractItemView *> listsOf(QWidget *w)
+{
+    QList<QAbstractItemView *> out;
+    for (QAbstractItemView *v : w->findChildren<QAbstractItemView *>())
+        if (v->window() == w->window() && v->model() && !qobject_cast<QHeaderView *>(v) &&
+            !qobject_cast<QComboBox *>(v->parentWidget()))
+            out << v;
+    return out;
+}
+
+QString rowText(const QAbstractItemModel *m, int r)
+{
+    QStringList cells;
+    for (int c = 0; c < m->columnCount(); ++c)
+        cells << m->index(r, c).data().toString();
+    return cells.join(QLatin1Char('|'));
+}
+
+bool tickable(const QAbstractItemModel *m, int r)
+{
+    // A row that shows a tick box (a tree's rows may be ticked without one).
+    return (m->flags(m->index(r, 0)) & Qt::ItemIsUserCheckable) && m->index(r, 0).data(Qt::CheckStateRole).isValid();
+}
+
+// The ticks of each list by the row's text, and the boxes the user types in.
+struct Kept {
+    QMap<QString, QMap<QString, bool>> ticks;  // list -> row -> ticked
+    QStringList boxes;
+};
+
+Kept keptOf(QWidget *w)
+{
+    Kept k;
+    for (QAbstractItemView *v : listsOf(w)) {
+        const QAbstractItemModel *m = v->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (tickable(m, r))
+                k.ticks[v->objectName()][rowText(m, r)] = m->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    }
+    for (QLineEdit *e : w->findChildren<QLineEdit *>())
+        if (e->window() == w->window() && e->isVisibleTo(w) && !e->isReadOnly() && !e->objectName().isEmpty() &&
+            !qobject_cast<QComboBox *>(e->parentWidget()))
+            k.boxes << e->objectName() + QLatin1Char('=') + e->text();
+    for (QComboBox *b : w->findChildren<QComboBox *>())
+        if (b->window() == w->window() && b->isVisibleTo(w))
+            k.boxes << b->objectName() + QLatin1Char('=') + b->currentText();
+    return k;
+}
+
+}  // namespace
+
+TEST_F(ListsFollowSaves, WhatTheUserChangedInAnOpenListStaysThroughASaveElsewhere)
+{
+    // An order of three lines, a purchase and a GST voucher: lists with rows
+    // to tick and pick.
+    openEveryList();
+    if (HasFatalFailure())
+        return;
+    frmSale *order = orderWindow();
+    ASSERT_NE(order, nullptr);
+    settle();
+    order->txtAccount->setText(QStringLiteral("Aarav Textiles"));
+    enter(order->txtAccount);
+    for (int i = 0; i < 3; ++i)
+        orderLine(order, QStringLiteral("1"));
+    ASSERT_EQ(order->Lv1->rowCount(), 3);
+    savesOne(QStringLiteral("TransactionType = 'Order'"), [&] {
+        MsgBox::ScriptAnswer(MsgBox::vbOK);
+        MsgBox::ScriptAnswer(MsgBox::vbNo);
+        order->cmdSave->click();
+    });
+    purchaseSave();
+    gstSave();
+    if (HasFatalFailure())
+        return;
+    const qint64 orderId = this->orderId();
+    settle();
+
+    // Every tickable list: every other row's tick turned over, both ways.
+    for (const ListWindow &l : kLists) {
+        QWidget *w = Windows::Find(QString::fromLatin1(l.window));
+        ASSERT_NE(w, nullptr) << l.window;
+        if (qobject_cast<frmDelivery *>(w))
+            continue;
+        for (QAbstractItemView *v : listsOf(w)) {
+            QAbstractItemModel *m = v->model();
+            for (int r = 0; r < m->rowCount(); r += 2)
+                if (tickable(m, r))
+                    m->setData(m->index(r, 0),
+                               m->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked,
+                               Qt::CheckStateRole);
+        }
+    }
+    // The pending orders: the order picked, its second line held back, the
+    // delivery panel typed in.
+    auto *delivery = Windows::Find<frmDelivery>();
+    ASSERT_NE(delivery, nullptr);
+    int row = -1;
+    for (int r = 0; r < delivery->Lv1->rowCount(); ++r)
+        if (delivery->Lv1->item(r, 0)->text() == QString::number(orderId))
+            row = r;
+    ASSERT_GE(row, 0);
+    delivery->Lv1->setCurrentCell(row, 1);
+    ASSERT_EQ(delivery->Lv2->rowCount(), 3);
+    delivery->Lv2->item(1, 0)->setCheckState(Qt::Unchecked);
+    delivery->cmdFinalDelivery->click();
+    settle();
+    ASSERT_TRUE(delivery->fraDelivery->isVisible());
+    delivery->txtDeliveredTo->setText(QStringLiteral("Ravi"));
+    delivery->txtRemarks->setText(QStringLiteral("Blue bag"));
+    delivery->txtMobile->setText(QStringLiteral("9876543210"));
+
+    QMap<QString, Kept> before;
+    for (const ListWindow &l : kLists)
+        before[QString::fromLatin1(l.window)] = keptOf(Windows::Find(QString::fromLatin1(l.window)));
+
+    // A payment saved in its own window: every list is read again.
+    plainSave(PlainKind{"mnuPayment", "Payment", "Rent", "Cash"});
+    if (HasFatalFailure())
+        return;
+    settle();
+
+    for (const ListWindow &l : kLists) {
+        const QString name = QString::fromLatin1(l.window);
+        QWidget *w = Windows::Find(name);
+        ASSERT_NE(w, nullptr) << l.window << " stays open";
+        const Kept was = before.value(name), now = keptOf(w);
+        for (auto list = was.ticks.cbegin(); list != was.ticks.cend(); ++list)
+            for (auto tick = list->cbegin(); tick != list->cend(); ++tick) {
+                const auto after = now.ticks.value(list.key());
+                ASSERT_TRUE(after.contains(tick.key())) << l.window << " " << list.key().toStdString() << " still lists "
+                                                        << tick.key().toStdString();
+                EXPECT_EQ(after.value(tick.key()), tick.value())
+                    << l.window << " " << list.key().toStdString() << " keeps the tick of " << tick.key().toStdString();
+            }
+        EXPECT_EQ(now.boxes.join(QLatin1Char('\n')).toStdString(), was.boxes.join(QLatin1Char('\n')).toStdString())
+            << l.window << " keeps what was typed";
+    }
+    EXPECT_EQ(delivery->Lv1->currentRow(), row) << "the picked order stays picked";
+    EXPECT_TRUE(delivery->fraDelivery->isVisible());
+    EXPECT_EQ(delivery->txtDeliveredTo->text(), QStringLiteral("Ravi"));
+
+    // Done delivers what the user left ticked, to whom they typed.
+    SaveWindowPng(delivery, QStringLiteral("lists_follow_saves_delivery_kept"));
+    delivery->cmdDone->click();
+    settle();
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(OT39 = 'Delivered', ',') FROM (SELECT OT39 FROM Inventory "
+                                   "WHERE VoucherID = ? AND SaltName = 'O' ORDER BY TransactionID)"),
+                    {orderId})
+                  .toString(),
+              QStringLiteral("1,0,1"))
+        << MsgBox::LastText().toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT OT1 || '/' || LongNarration FROM Voucher WHERE TransactionType = 'Delivery'"))
+                  .toString(),
+              QStringLiteral("Ravi/Blue bag"));
 }
 
 }  // namespace lists_follow_saves_test
