@@ -529,7 +529,7 @@ frmPurchaseGST::frmPurchaseGST()
     connect(cmdItemsEntry, &QPushButton::clicked, this, &frmPurchaseGST::ShowItems);
     connect(cmdCharges, &QPushButton::clicked, this, &frmPurchaseGST::ShowCharges);
     connect(cmdAdd, &QPushButton::clicked, this, &frmPurchaseGST::AddCharge);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
+    connect(cmdClose, &QPushButton::clicked, this, &frmPurchaseGST::closeEntry);
     connect(cmdDelete, &QPushButton::clicked, this, &frmPurchaseGST::DeleteRecord);
     connect(cmdSave, &QPushButton::clicked, this, &frmPurchaseGST::SaveRecord);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPurchaseGST::PrintRecord);
@@ -1281,7 +1281,15 @@ void frmPurchaseGST::escape()
         fraVoucherAdditional->hide();
         return;
     }
-    if (txtAccount->text().isEmpty() && txtBillNo->text().isEmpty() && m_draft.lines.isEmpty()) {
+    closeEntry();
+}
+
+void frmPurchaseGST::closeEntry()
+{
+    // Close asks as Esc does: a bill entered, or a line being typed, is
+    // dropped only after Yes.
+    if (txtAccount->text().isEmpty() && txtBillNo->text().isEmpty() && m_draft.lines.isEmpty() &&
+        txtItemName->text().trimmed().isEmpty()) {
         Windows::Close(this);
         return;
     }
