@@ -461,6 +461,9 @@ bool frmCompanyList::GetLoadCompany()
         return false;
     }
     Windows::Close(this);
+    // A restore offered from the list is done with once a company is open.
+    if (QWidget *restore = Windows::Find(QStringLiteral("frmRestore")))
+        Windows::Close(restore);
     if (Windows::IsRegistered(QStringLiteral("frmLogin")))
         Windows::Show(QStringLiteral("frmLogin"));
     return true;

@@ -6,6 +6,7 @@
 
 #include <tuple>
 #include <QtCore/QLocale>
+#include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
@@ -513,6 +514,7 @@ frmPurchaseGST::frmPurchaseGST()
     connect(txtItemName, &QLineEdit::textEdited, this, [this] {
         if (!txtItemName->text().isEmpty())
             fraItems->show();
+        fraLvTemp->show();
         LoadItem();
     });
     // The basic amount follows the quantity as it follows the price.
@@ -1261,6 +1263,7 @@ void frmPurchaseGST::SaveRecord()
     cmdSave->setText(kPurchaseSave);
     CleanBox();
     fraCharges->hide();
+    fraLvTemp->hide();  // the emptied bill's lines in view
     txtDate->setFocus();
 }
 
@@ -1454,7 +1457,13 @@ bool frmPurchaseGST::eventFilter(QObject *watched, QEvent *event)
             fraLvTemp->hide();
         } else if (w == txtItemName) {
             fraAccount->hide();
-            fraLvTemp->show();
+            // The pick list opens where the user comes to the box (a click,
+            // Tab) or types in it; the focus put back here after a line is
+            // added or a bill saved leaves the lines in view.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                reason == Qt::ShortcutFocusReason)
+                fraLvTemp->show();
         } else if (w == txtQty) {
             fraLvTemp->hide();
         }

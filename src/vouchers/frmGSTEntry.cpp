@@ -1019,7 +1019,12 @@ void frmGSTEntry::Clean()
     m_draft.charges.clear();
     Lv1->clear();
     Lv2->clear();
+    // The emptied voucher's figures (0.00), not a panel of bare captions.
     m_draft.totals = Totals{};
+    Totals &t = m_draft.totals;
+    for (QString *shown : {&t.taxableAmt, &t.vatAmount, &t.subTotal, &t.subAmount1, &t.taxOnCharges, &t.roundOff,
+                           &t.totalAmount})
+        *shown = Format2(0);
     showTotals();
     for (QLineEdit *e : txtTransport)
         e->clear();

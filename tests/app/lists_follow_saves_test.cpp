@@ -17,10 +17,13 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
 
@@ -31,7 +34,9 @@
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "common/modDates.h"
 #include "common/modFormat.h"
+#include "gst/frmGSTR3B.h"
 #include "orders/frmDelivery.h"
 #include "orders/frmSale.h"
 #include "purchases/PurchaseBillList.h"
@@ -940,6 +945,105 @@ TEST_F(ListsFollowSaves, WhatTheUserChangedInAnOpenListStaysThroughASaveElsewher
     EXPECT_EQ(value(QStringLiteral("SELECT OT1 || '/' || LongNarration FROM Voucher WHERE TransactionType = 'Delivery'"))
                   .toString(),
               QStringLiteral("Ravi/Blue bag"));
+}
+
+
+// Smaller faults of the entry windows found walking a day, on the same
+// books: the GST voucher emptied after a save shows its totals as 0.00; the
+// purchase item pick list opens where the user comes to the item box, not
+// over the lines each time a line is added or the bill saved; a new GSTR-3B
+// statement is read from its top.
+TEST_F(ListsFollowSaves, EmptiedGstVoucherShowsZeroTotals)
+{
+    ASSERT_NE(openList({"mnuGSTVoucher", "frmGSTEntryList", nullptr}), nullptr);
+    gstSave();
+    if (HasFatalFailure())
+        return;
+    frmGSTEntry *w = Windows::Find<frmGSTEntry>();
+    ASSERT_NE(w, nullptr);
+    for (QLabel *l : {w->lblTaxableAmt, w->lblVatAmount, w->lblSubTotal, w->lblSubAmount1, w->lblTaxOnCharges,
+                      w->lblRoundOff, w->lblTotalAmount})
+        EXPECT_EQ(l->text(), QStringLiteral("0.00")) << l->objectName().toStdString();
+    settle();
+    gstUpdate();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(w->lblTotalAmount->text(), QStringLiteral("0.00")) << "after an update";
+}
+
+TEST_F(ListsFollowSaves, PurchasePickListOpensWhereTheUserComesToTheItemBox)
+{
+    frmPurchaseGST *w = purchaseWindow();
+    ASSERT_NE(w, nullptr);
+    settle();
+    focusIn(w->txtAccount);
+    type(w->txtAccount, QStringLiteral("mehta mills"));
+    enter(w->txtAccount);
+    w->cboPurchaseType->setCurrentText(QStringLiteral("GST Purchase"));
+    enter(w->cboPurchaseType);
+    focusIn(w->txtBillNo);
+    w->txtBillNo->setText(QStringLiteral("MT-102"));
+    enter(w->txtBillNo);
+    // Tab into the item box opens the list; typing keeps it open.
+    focusIn(w->txtItemName);
+    EXPECT_TRUE(w->fraLvTemp->isVisibleTo(w));
+    purchaseLine(w, QStringLiteral("2"));
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1) << MsgBox::LastText().toStdString();
+    // The line added puts the focus back in the item box: the lines stay in view.
+    QFocusEvent back(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(w->txtItemName, &back);
+    EXPECT_FALSE(w->fraLvTemp->isVisibleTo(w)) << "after a line";
+    SaveWindowPng(w, QStringLiteral("lists_follow_saves_purchase_after_line"));
+    // A click in the box opens it; typing in it does too.
+    QFocusEvent click(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(w->txtItemName, &click);
+    EXPECT_TRUE(w->fraLvTemp->isVisibleTo(w)) << "a click in the item box";
+    w->fraLvTemp->hide();
+    key(w->txtItemName, 0, QStringLiteral("s"));
+    EXPECT_TRUE(w->fraLvTemp->isVisibleTo(w)) << "typing in the item box";
+    w->txtItemName->clear();
+    savesOne(QStringLiteral("TransactionType = 'Purchase'"), [&] { w->cmdSave->click(); });
+    settle();
+    QApplication::sendEvent(w->txtItemName, &back);
+    QFocusEvent returned(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(w->txtItemName, &returned);
+    EXPECT_FALSE(w->fraLvTemp->isVisibleTo(w)) << "on the emptied bill";
+}
+
+TEST_F(ListsFollowSaves, ANewGstr3bStatementOpensAtItsTop)
+{
+    QWidget *opened = openList({"mnuGST(1)", "frmGSTR3B", "cmdOK1"});
+    auto *w = qobject_cast<frmGSTR3B *>(opened);
+    ASSERT_NE(w, nullptr);
+    w->resize(900, 500);
+    settle();
+    QScrollBar *bar = w->L1->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the statement is longer than its list";
+    bar->setValue(bar->maximum());
+    w->cmdOK1->click();
+    settle();
+    EXPECT_EQ(bar->value(), 0);
+}
+
+
+// A new year opened before its first day: no day of it is proposed, and the
+// purchase bills list shows in its boxes the days its pickers hold (the
+// period the list reads), not empty boxes.
+TEST_F(ListsFollowSaves, PurchaseBillsOfANewYearShowTheirPeriodInTheBoxes)
+{
+    gCompanyDb.exec(QStringLiteral("DELETE FROM FinancialYear"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO FinancialYear (StartDate, EndDate) VALUES ('2027-04-01', '2028-03-31')"));
+    gFYStart = QDate(2027, 4, 1);
+    gFYEnd = QDate(2028, 3, 31);
+    gFYStartYear = QStringLiteral("2027");
+    gFYEndYear = QStringLiteral("2028");
+    Clock::setNow(QDateTime(QDate(2026, 12, 29), QTime(10, 0)));
+    auto *w = qobject_cast<frmPurchaseBillList *>(openList({"mnuPurchase", "frmPurchaseBillList", nullptr}));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->dtpFromDate->date(), QDate(2027, 4, 1));
+    EXPECT_EQ(w->txtFromDate->text(), FormatDMY(w->dtpFromDate->date()));
+    EXPECT_EQ(w->txtToDate->text(), FormatDMY(w->dtpToDate->date()));
+    SaveWindowPng(w, QStringLiteral("lists_follow_saves_purchase_bills_new_year"));
 }
 
 }  // namespace lists_follow_saves_test

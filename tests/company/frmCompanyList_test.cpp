@@ -688,6 +688,15 @@ TEST_F(CompanyListTest, ACompanyFileDamagedWhileListedIsReadAgainWhenItsRowIsUse
             EXPECT_TRUE(MsgBox::History().back().text.startsWith(QStringLiteral("The books are restored")))
                 << MsgBox::History().back().text.toStdString();
             EXPECT_EQ(Scalar(folder, QStringLiteral("SELECT group_concat(VoucherID) FROM Voucher")).toString(), QStringLiteral("41"));
+            // The restored company opened: the restore is done with.
+            w->GetLoadAllCompany();
+            w->ScanPending();
+            w->SelectRow(rowOf(w->Lv1, QStringLiteral("Sai Tailors")));
+            EXPECT_TRUE(w->GetLoadCompany()) << MsgBox::LastText().toStdString();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(Windows::Find<frmRestore>(), nullptr) << "no Restore My Data left open";
+            gCompanyDb.close();  // left, for the next restore
+            gCompanyPath.clear();
         }
         qInstallMessageHandler(was);
         EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
