@@ -442,10 +442,9 @@ protected:
         enter(w->txtSelectedPrice);
         enter(w->txtSubtotal);
     }
-    void purchaseSave()
+    // The supplier, the purchase type and the bill number, as typed.
+    static void purchaseHeader(frmPurchaseGST *w, const QString &billNo)
     {
-        frmPurchaseGST *w = purchaseWindow();
-        ASSERT_NE(w, nullptr);
         focusIn(w->txtAccount);
         type(w->txtAccount, QStringLiteral("mehta mills"));
         enter(w->txtAccount);
@@ -453,8 +452,16 @@ protected:
         w->cboPurchaseType->setCurrentText(QStringLiteral("GST Purchase"));
         enter(w->cboPurchaseType);
         focusIn(w->txtBillNo);
-        w->txtBillNo->setText(QStringLiteral("MT-101"));
+        w->txtBillNo->setText(billNo);
         enter(w->txtBillNo);
+    }
+    void purchaseSave()
+    {
+        frmPurchaseGST *w = purchaseWindow();
+        ASSERT_NE(w, nullptr);
+        purchaseHeader(w, QStringLiteral("MT-101"));
+        if (HasFatalFailure())
+            return;
         purchaseLine(w, QStringLiteral("5"));
         ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
         savesOne(QStringLiteral("TransactionType = 'Purchase'"), [&] {
@@ -976,14 +983,9 @@ TEST_F(ListsFollowSaves, PurchasePickListOpensWhereTheUserComesToTheItemBox)
     frmPurchaseGST *w = purchaseWindow();
     ASSERT_NE(w, nullptr);
     settle();
-    focusIn(w->txtAccount);
-    type(w->txtAccount, QStringLiteral("mehta mills"));
-    enter(w->txtAccount);
-    w->cboPurchaseType->setCurrentText(QStringLiteral("GST Purchase"));
-    enter(w->cboPurchaseType);
-    focusIn(w->txtBillNo);
-    w->txtBillNo->setText(QStringLiteral("MT-102"));
-    enter(w->txtBillNo);
+    purchaseHeader(w, QStringLiteral("MT-102"));
+    if (HasFatalFailure())
+        return;
     // Tab into the item box opens the list; typing keeps it open.
     focusIn(w->txtItemName);
     EXPECT_TRUE(w->fraLvTemp->isVisibleTo(w));

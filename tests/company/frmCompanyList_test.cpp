@@ -44,6 +44,27 @@ protected:
         w->ScanPending();
         return w;
     }
+    // The firm's books in Data 3 with one sale, and a backup of them in the
+    // company's backup folder of 2024-25. Gives the company file.
+    QString booksWithABackup(const Firm &f) const
+    {
+        const QString folder = QDir::cleanPath(data(QStringLiteral("Data 3")));
+        const QString file = MakeCompanyFile(folder, f);
+        Exec(folder, QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, EntryDate) VALUES (41, 'Sale', '2024-06-05')"));
+        BackupArchive::Make(file, BackupArchive::BaseName(f.name, QStringLiteral("2425"), QDateTime(QDate(2024, 6, 5), QTime(18, 0))),
+                            ProgramFolder::CompanyBackupFolder(f.name, QStringLiteral("2425")));
+        return file;
+    }
+    // The company file written over with what is no database, its log gone.
+    static void damage(const QString &file)
+    {
+        QFile damage(file);
+        ASSERT_TRUE(damage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damage.write(QByteArray(8192, 'x'));
+        damage.close();
+        QFile::remove(file + QStringLiteral("-wal"));
+        QFile::remove(file + QStringLiteral("-shm"));
+    }
 };
 
 int rowOf(const LynxGrid *lv, const QString &name)
@@ -528,10 +549,7 @@ TEST_F(CompanyListTest, ADamagedCompanyFileIsListedAndRestoredThroughF6)
     Firm f;
     f.name = QStringLiteral("Sai Tailors");
     const QString folder = QDir::cleanPath(data(QStringLiteral("Data 3")));
-    const QString file = MakeCompanyFile(folder, f);
-    Exec(folder, QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, EntryDate) VALUES (41, 'Sale', '2024-06-05')"));
-    BackupArchive::Make(file, BackupArchive::BaseName(f.name, QStringLiteral("2425"), QDateTime(QDate(2024, 6, 5), QTime(18, 0))),
-                        ProgramFolder::CompanyBackupFolder(f.name, QStringLiteral("2425")));
+    const QString file = booksWithABackup(f);
     // Another company's backup in the program's Backup folder.
     Firm other;
     other.name = QStringLiteral("Om Fashions");
@@ -549,13 +567,9 @@ TEST_F(CompanyListTest, ADamagedCompanyFileIsListedAndRestoredThroughF6)
         if (c.registered)
             gCatalogDb.exec(QStringLiteral("INSERT INTO Company (CompanyID, CompanyName, path, StartDate, EndDate) "
                                            "VALUES (3, 'Sai Tailors', 'Data/Data 3', '2024-04-01', '2025-03-31')"));
-        {
-            QFile damage(file);
-            ASSERT_TRUE(damage.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            damage.write(QByteArray(8192, 'x'));
-        }
-        QFile::remove(file + QStringLiteral("-wal"));
-        QFile::remove(file + QStringLiteral("-shm"));
+        damage(file);
+        if (HasFatalFailure())
+            return;
         MsgBox::History().clear();
         auto *w = showList();
         EXPECT_TRUE(MsgBox::History().empty());
@@ -630,11 +644,8 @@ TEST_F(CompanyListTest, ACompanyFileDamagedWhileListedIsReadAgainWhenItsRowIsUse
     Firm f;
     f.name = QStringLiteral("Sai Tailors");
     const QString folder = QDir::cleanPath(data(QStringLiteral("Data 3")));
-    const QString file = MakeCompanyFile(folder, f);
-    Exec(folder, QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, EntryDate) VALUES (41, 'Sale', '2024-06-05')"));
+    const QString file = booksWithABackup(f);
     const QString backups = ProgramFolder::CompanyBackupFolder(f.name, QStringLiteral("2425"));
-    BackupArchive::Make(file, BackupArchive::BaseName(f.name, QStringLiteral("2425"), QDateTime(QDate(2024, 6, 5), QTime(18, 0))),
-                        backups);
     const QString damagedName = QStringLiteral("Data 3 - the books can't be read (file is not a database)");
     for (const bool registered : {true, false}) {
         SCOPED_TRACE(registered ? "registered in the catalogue" : "registered nowhere");
@@ -651,13 +662,8 @@ TEST_F(CompanyListTest, ACompanyFileDamagedWhileListedIsReadAgainWhenItsRowIsUse
             // Listed while whole, damaged afterwards.
             w->SelectRow(rowOf(w->Lv1, QStringLiteral("Sai Tailors")));
             ASSERT_GE(w->selectedIndex(), 0) << names(w->Lv1).join(QLatin1Char('|')).toStdString();
-            {
-                QFile damage(file);
-                ASSERT_TRUE(damage.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                damage.write(QByteArray(8192, 'x'));
-            }
-            QFile::remove(file + QStringLiteral("-wal"));
-            QFile::remove(file + QStringLiteral("-shm"));
+            damage(file);
+            ASSERT_FALSE(HasFatalFailure());
             MsgBox::History().clear();
             press(w->Lv1, key);
             EXPECT_EQ(w->rowText(w->selectedIndex(), 0), damagedName);
