@@ -1048,4 +1048,33 @@ TEST_F(ListsFollowSaves, PurchaseBillsOfANewYearShowTheirPeriodInTheBoxes)
     SaveWindowPng(w, QStringLiteral("lists_follow_saves_purchase_bills_new_year"));
 }
 
+
+// The order picked in the pending orders window deleted in the order window:
+// none of its lines is left there to deliver, and Done has nothing to post.
+TEST_F(ListsFollowSaves, APickedOrderDeletedElsewhereLeavesNoLinesToDeliver)
+{
+    ASSERT_NE(openList({"mnuDelivery", "frmDelivery", nullptr}), nullptr);
+    orderSave();
+    if (HasFatalFailure())
+        return;
+    settle();
+    auto *w = Windows::Find<frmDelivery>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Lv1->rowCount(), 1);
+    w->Lv1->setCurrentCell(0, 1);
+    ASSERT_EQ(w->Lv2->rowCount(), 1);
+    w->cmdFinalDelivery->click();
+    settle();
+    ASSERT_TRUE(w->fraDelivery->isVisible());
+    orderDelete();
+    if (HasFatalFailure())
+        return;
+    settle();
+    EXPECT_EQ(w->Lv1->rowCount(), 0);
+    EXPECT_EQ(w->Lv2->rowCount(), 0);
+    EXPECT_TRUE(w->txtOrderID->text().isEmpty());
+    EXPECT_FALSE(w->fraDelivery->isVisible());
+    EXPECT_EQ(w->lblCount->text(), QStringLiteral("Count : 0"));
+}
+
 }  // namespace lists_follow_saves_test
