@@ -447,10 +447,10 @@ void MDIForm1::RefreshFormTabs()
             cmdOpenForms << b;
         }
         lvButtons_H *tab = cmdOpenForms[n];
-        const QString caption = FormTab::Caption(w->windowTitle());
-        if (tab->Caption() != caption) {
-            tab->setCaption(caption);
+        if (tab->property("title").toString() != w->windowTitle() || tab->Caption().isEmpty()) {
+            tab->setProperty("title", w->windowTitle());
             tab->setProperty("needWidth", FormTab::Width(w->windowTitle()));
+            tab->setToolTip(w->windowTitle());
         }
         cmdOpenForms[0]->setVisible(n == 0 ? true : cmdOpenForms[0]->isVisible());
         tab->show();
@@ -480,6 +480,18 @@ void MDIForm1::RefreshFormTabs()
         for (int i = 0; i < n; ++i) {
             const int w = wanted <= strip ? std::max(TabMaxWidth, cmdOpenForms[i]->property("needWidth").toInt()) : even;
             cmdOpenForms[i]->setGeometry(x, 1, w, FormTab::kHeight);
+            // A tab narrower than its title shows it smaller or shortened,
+            // never clipped.
+            lvButtons_H *tab = cmdOpenForms[i];
+            const QString title = tab->property("title").toString();
+            const bool compact = FormTab::Compact(title, w);
+            if (tab->property("compactTab").toBool() != compact) {
+                tab->setProperty("compactTab", compact);
+                FormTab::SetActive(tab, tab->property("activeTab").toBool());
+            }
+            const QString caption = FormTab::FittedCaption(title, w);
+            if (tab->Caption() != caption)
+                tab->setCaption(caption);
             x += w;
         }
     }

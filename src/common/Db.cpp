@@ -222,17 +222,23 @@ void Db::openOnce(const QString &path, bool create, bool readOnly)
         m_name = QStringLiteral("db-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
     if (!create && !QFileInfo::exists(path))
         throw DbError(3024, QStringLiteral("Could not find file '%1'.").arg(path));
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-    db.setDatabaseName(path);
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs >= 0 ? m_busyTimeoutMs : DbBusyTimeoutMs());
-    if (readOnly)
-        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
-    db.setConnectOptions(options);
-    if (!db.open()) {
-        DbError err = errorFrom(db.lastError(), path);
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_name);
-        throw err;
+    {
+        // The handle is let go before anything below may close the
+        // connection: a connection removed while a handle to it lives is
+        // left in use (a file that turns out not to be a database).
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        QString options =
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs >= 0 ? m_busyTimeoutMs : DbBusyTimeoutMs());
+        if (readOnly)
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(options);
+        if (!db.open()) {
+            DbError err = errorFrom(db.lastError(), path);
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_name);
+            throw err;
+        }
     }
     m_path = path;
     m_readOnly = readOnly;

@@ -1,12 +1,13 @@
 #pragma once
 // Reloading a list in place, as a list does after a save made elsewhere: the
-// rows come again from the database, and the rows the user had ticked and
-// the one that was current stay so, each found again by the key text of its
-// row (rows no longer listed drop out, new ones come unticked), and the list
-// stays scrolled where it was. The key is the first column, or a column
-// headed "ID" or "Voucher ID" where the list has one (a date or a name in the
-// first column is shared by many rows); among rows of the same key the one
-// nearest the old place is taken.
+// rows come again from the database, and each row's tick as the user left
+// it (ticked or unticked, whatever the loader proposes) and the row that was
+// current stay so, each found again by the key text of its row (rows no
+// longer listed drop out, new ones come as the loader made them), and the
+// list stays scrolled where it was. The key is a column headed "ID",
+// "Voucher ID" or "Transaction ID" whose texts tell every row apart, else the
+// first column (a date or a name there is shared by many rows); among rows of
+// the same key the one nearest the old place is current again.
 
 #include <functional>
 

@@ -369,24 +369,52 @@ void frmCompanyList::refill()
         m_shown << r;
     }
     CompanyScan::SortRows(m_shown, cboSortBy->currentText());
-    const QString sortOrder = cboSortBy->currentText();
     Lv1->Clear();  // also turns Redraw off until the list is filled
     m_detailRow = -1;
-    for (const CompanyListRow &r : std::as_const(m_shown)) {
-        QString sortKey;
-        if (sortOrder == QLatin1String("CompanyName"))
-            sortKey = r.companyName;
-        else if (sortOrder == QLatin1String("Year"))
-            sortKey = r.sortYear;
-        const QString name = r.busy ? busyName(r) : r.unreadable.isEmpty() ? r.companyName : unreadableName(r);
-        const QString cells[12] = {name,  r.dbFile, r.folder,    r.city, r.yearText,       r.gstin,
-                                   r.pan, r.state,  r.stateCode, r.bank, r.gstStatusText(), sortKey};
-        const int row = Lv1->AddItem();
-        for (int c = 0; c < 12; ++c)
-            if (!cells[c].isEmpty())
-                Lv1->setCellText(row, c, cells[c]);
-    }
+    for (const CompanyListRow &r : std::as_const(m_shown))
+        showCells(Lv1->AddItem(), r);
     Lv1->setRedraw(true);
+}
+
+void frmCompanyList::showCells(int row, const CompanyListRow &r)
+{
+    const QString sortOrder = cboSortBy->currentText();
+    QString sortKey;
+    if (sortOrder == QLatin1String("CompanyName"))
+        sortKey = r.companyName;
+    else if (sortOrder == QLatin1String("Year"))
+        sortKey = r.sortYear;
+    const QString name = r.busy ? busyName(r) : r.unreadable.isEmpty() ? r.companyName : unreadableName(r);
+    const QString cells[12] = {name,  r.dbFile, r.folder,    r.city, r.yearText,       r.gstin,
+                               r.pan, r.state,  r.stateCode, r.bank, r.gstStatusText(), sortKey};
+    for (int c = 0; c < 12; ++c)
+        Lv1->setCellText(row, c, cells[c]);
+}
+
+const CompanyListRow *frmCompanyList::readSelectedAgain()
+{
+    const int i = selectedIndex();
+    if (i < 0 || i >= m_shown.size())
+        return nullptr;
+    // A file damaged, restored or replaced since the list read it: its row
+    // says what the file is now (a file that is gone keeps its row, and
+    // opening it says so).
+    QList<CompanyListRow> unreadable;
+    QList<CompanyListRow> read = CompanyScan::ReadCompanyFiles({m_shown.at(i).folder}, nullptr, nullptr, &unreadable);
+    read << unreadable;
+    if (read.isEmpty())
+        return &m_shown.at(i);
+    const CompanyListRow now = read.constFirst();
+    for (CompanyListRow &r : m_rows)
+        if (r.folder == now.folder)
+            r = now;
+    m_shown[i] = now;
+    showCells(i, now);
+    if (m_detailRow == i) {
+        m_detailRow = -1;
+        showDetail();
+    }
+    return &m_shown.at(i);
 }
 
 int frmCompanyList::selectedIndex() const
@@ -448,11 +476,9 @@ bool frmCompanyList::GetLoadCompany()
     if (Lv1->Rows() == 0)
         return false;
     QCoreApplication::processEvents();
-    const CompanyListRow *r = selectedRow();
-    if (!r) {
+    if (!selectedRow())
         SelectRow(0);
-        r = selectedRow();
-    }
+    const CompanyListRow *r = readSelectedAgain();
     if (!r || toldWhyNot(*r))
         return false;
     try {
@@ -467,6 +493,9 @@ bool frmCompanyList::GetLoadCompany()
         return false;
     }
     Windows::Close(this);
+    // A restore offered from the list is done with once a company is open.
+    if (QWidget *restore = Windows::Find(QStringLiteral("frmRestore")))
+        Windows::Close(restore);
     if (Windows::IsRegistered(QStringLiteral("frmLogin")))
         Windows::Show(QStringLiteral("frmLogin"));
     return true;
@@ -523,7 +552,10 @@ void frmCompanyList::ShowAllCompanyBackup()
 
 void frmCompanyList::PrepareRestore()
 {
-    const CompanyListRow *r = selectedRow();
+    if (!selectedRow())
+        return;
+    const CompanyListRow listed = *selectedRow();
+    const CompanyListRow *r = readSelectedAgain();
     if (!r)
         return;
     if (r->busy) {
@@ -543,6 +575,13 @@ void frmCompanyList::PrepareRestore()
                 d.yearRead = !d.fyCode.isEmpty();
                 yearText = c.start.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" To ") +
                            c.end.toString(QStringLiteral("dd-MM-yyyy"));
+            } else if (listed.unreadable.isEmpty() && listed.folder == r->folder) {
+                // Damaged since the list read it: whose books they were,
+                // and of which year, the list still knows.
+                companyName = listed.companyName;
+                d.fyCode = CompanyScan::YearCode(listed.startDate, listed.endDate);
+                d.yearRead = !d.fyCode.isEmpty();
+                yearText = listed.yearText;
             } else {
                 companyName.clear();
                 yearText = QStringLiteral("not known");
@@ -578,7 +617,7 @@ void frmCompanyList::PrepareRestore()
 
 void frmCompanyList::ShowStatusPanel()
 {
-    const CompanyListRow *r = selectedRow();
+    const CompanyListRow *r = readSelectedAgain();
     if (!r || toldWhyNot(*r))
         return;
     lblCompanyName->setText(r->companyName);
@@ -629,7 +668,7 @@ void frmCompanyList::HandOverToYearChange()
         return;
     }
     try {
-        const CompanyListRow *r = selectedRow();
+        const CompanyListRow *r = selectedRow() ? readSelectedAgain() : nullptr;
         if (!r || r->folder != txtSearch->text())
             throw DbError(91, QStringLiteral("Object variable or With block variable not set"));
         if (toldWhyNot(*r))

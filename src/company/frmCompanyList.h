@@ -90,6 +90,10 @@ protected:
 
 private:
     void refill();
+    void showCells(int row, const CompanyListRow &r);
+    // The selected row read again from its company file (when the key
+    // that opens, restores or hands it over is pressed); nullptr without one.
+    const CompanyListRow *readSelectedAgain();
     void showDetail();
     // The keys the window takes whatever control has the focus; false when
     // the key is not one of them.

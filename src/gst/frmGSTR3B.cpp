@@ -12,6 +12,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -467,6 +468,10 @@ void frmGSTR3B::cmdOK1_Click()
     m_generatedFrom = from;
     m_generatedTo = to;
     showLines();
+    // A new statement is read from its first line. (Read again after a save
+    // elsewhere, the list is put back where the user was.)
+    L1->scrollToTop();
+    L1->horizontalScrollBar()->setValue(0);
     L1->setFocus();
 }
 

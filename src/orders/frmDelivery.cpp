@@ -196,7 +196,9 @@ frmDelivery::frmDelivery(QWidget *parent) : QWidget(parent)
 
     connect(txtSearch, &QLineEdit::textChanged, this, &frmDelivery::Lv1Load);
     connect(cmdOK, &QPushButton::clicked, this, &frmDelivery::Lv1Load);
-    SaveNotice::Follow(this, [this] { Lv1Load(); });
+    // The picked order's lines keep their ticks through the reload (ListPlace)
+    // and the panel keeps what was typed in it.
+    SaveNotice::Follow(this, [this] { followSaves(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(cmdFinalDelivery, &QPushButton::clicked, this, &frmDelivery::cmdFinalDelivery_Click);
     connect(cmdDone, &QPushButton::clicked, this, &frmDelivery::cmdDone_Click);
@@ -242,6 +244,26 @@ void frmDelivery::Lv1Load()
     } catch (const std::exception &e) {
         ShowError(e);
     }
+}
+
+void frmDelivery::followSaves()
+{
+    Lv1Load();
+    const QString picked = txtOrderID->text();
+    if (picked.isEmpty())
+        return;
+    for (int r = 0; r < Lv1->rowCount(); ++r)
+        if (Lv1->item(r, 0) && Lv1->item(r, 0)->text() == picked) {
+            if (fraDelivery->isVisible())
+                GetOrderDetails();  // the balances beside what is being typed
+            return;
+        }
+    // Delivered or deleted meanwhile: none of its lines is left to deliver.
+    Lv2->setRowCount(0);
+    txtOrderID->clear();
+    txtAccountID->clear();
+    updateCounts();
+    fraDelivery->hide();
 }
 
 void frmDelivery::Lv2Load(qint64 orderId)

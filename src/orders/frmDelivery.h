@@ -62,5 +62,6 @@ protected:
 
 private:
     void placePanel();
+    void followSaves();
     void updateCounts();
 };

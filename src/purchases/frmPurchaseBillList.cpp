@@ -341,17 +341,17 @@ void frmPurchaseBillList::applyProposedPeriod()
 {
     // Both dates take what the entry screens would propose for a purchase.
     try {
-        const auto d = EntryDatePolicy::ProposedDate(gCompanyDb, Purchases::kPurchase, dtpFromDate->minimumDate(),
-                                                     dtpFromDate->maximumDate(), Clock::today());
-        if (!d)
-            return;
-        for (QDateEdit *p : {dtpFromDate, dtpToDate})
-            if (*d >= p->minimumDate() && *d <= p->maximumDate())
-                p->setDate(*d);
-        txtFromDate->setText(FormatDMY(dtpFromDate->date()));
-        txtToDate->setText(FormatDMY(dtpToDate->date()));
+        if (const auto d = EntryDatePolicy::ProposedDate(gCompanyDb, Purchases::kPurchase, dtpFromDate->minimumDate(),
+                                                         dtpFromDate->maximumDate(), Clock::today()))
+            for (QDateEdit *p : {dtpFromDate, dtpToDate})
+                if (*d >= p->minimumDate() && *d <= p->maximumDate())
+                    p->setDate(*d);
     } catch (const std::exception &) {
     }
+    // Nothing proposed (a new year with no purchase yet and today outside
+    // it): the boxes show the days the pickers hold, which the list reads.
+    txtFromDate->setText(FormatDMY(dtpFromDate->date()));
+    txtToDate->setText(FormatDMY(dtpToDate->date()));
 }
 
 Purchases::BillListQuery frmPurchaseBillList::listQuery() const

@@ -6,6 +6,7 @@
 
 #include <tuple>
 #include <QtCore/QLocale>
+#include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
@@ -513,6 +514,7 @@ frmPurchaseGST::frmPurchaseGST()
     connect(txtItemName, &QLineEdit::textEdited, this, [this] {
         if (!txtItemName->text().isEmpty())
             fraItems->show();
+        fraLvTemp->show();
         LoadItem();
     });
     // The basic amount follows the quantity as it follows the price.
@@ -529,7 +531,7 @@ frmPurchaseGST::frmPurchaseGST()
     connect(cmdItemsEntry, &QPushButton::clicked, this, &frmPurchaseGST::ShowItems);
     connect(cmdCharges, &QPushButton::clicked, this, &frmPurchaseGST::ShowCharges);
     connect(cmdAdd, &QPushButton::clicked, this, &frmPurchaseGST::AddCharge);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
+    connect(cmdClose, &QPushButton::clicked, this, &frmPurchaseGST::closeEntry);
     connect(cmdDelete, &QPushButton::clicked, this, &frmPurchaseGST::DeleteRecord);
     connect(cmdSave, &QPushButton::clicked, this, &frmPurchaseGST::SaveRecord);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPurchaseGST::PrintRecord);
@@ -1261,6 +1263,7 @@ void frmPurchaseGST::SaveRecord()
     cmdSave->setText(kPurchaseSave);
     CleanBox();
     fraCharges->hide();
+    fraLvTemp->hide();  // the emptied bill's lines in view
     txtDate->setFocus();
 }
 
@@ -1281,7 +1284,15 @@ void frmPurchaseGST::escape()
         fraVoucherAdditional->hide();
         return;
     }
-    if (txtAccount->text().isEmpty() && txtBillNo->text().isEmpty() && m_draft.lines.isEmpty()) {
+    closeEntry();
+}
+
+void frmPurchaseGST::closeEntry()
+{
+    // Close asks as Esc does: a bill entered, or a line being typed, is
+    // dropped only after Yes.
+    if (txtAccount->text().isEmpty() && txtBillNo->text().isEmpty() && m_draft.lines.isEmpty() &&
+        txtItemName->text().trimmed().isEmpty()) {
         Windows::Close(this);
         return;
     }
@@ -1446,7 +1457,13 @@ bool frmPurchaseGST::eventFilter(QObject *watched, QEvent *event)
             fraLvTemp->hide();
         } else if (w == txtItemName) {
             fraAccount->hide();
-            fraLvTemp->show();
+            // The pick list opens where the user comes to the box (a click,
+            // Tab) or types in it; the focus put back here after a line is
+            // added or a bill saved leaves the lines in view.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                reason == Qt::ShortcutFocusReason)
+                fraLvTemp->show();
         } else if (w == txtQty) {
             fraLvTemp->hide();
         }

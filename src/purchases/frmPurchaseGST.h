@@ -121,6 +121,7 @@ private:
     void showLines();
     void showCharges();
     void escape();
+    void closeEntry();
     bool enterKey(QWidget *w);
     void readHeader();
     int m_additionalCount = 0;

@@ -339,7 +339,11 @@ frmBankEntry::frmBankEntry()
     connect(cmdPreview, &QPushButton::clicked, this, &frmBankEntry::Preview);
     connect(cmdPrint1, &QPushButton::clicked, this, &frmBankEntry::PrintDirect);
     connect(cmdClose1, &QPushButton::clicked, fraPrint, &QWidget::hide);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] {
+        // As Esc: an amount entered is dropped only after Yes.
+        if (txtAmount->text().trimmed().isEmpty() || AskCancelEntry())
+            Windows::Close(this);
+    });
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this, [this] { OpenSelectedRecord(); });
     connect(cmdEdit[0], &QPushButton::clicked, this, [] {
         MasterHandBack::Open(QStringLiteral("frmAccounts"), QStringLiteral("BANKENTRYBANK"),

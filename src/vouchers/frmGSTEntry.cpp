@@ -19,6 +19,7 @@
 #include "ui/controls/period/PeriodPanel.h"
 #include "vouchers/GstVoucherFields.h"
 #include "vouchers/GstVoucherLoad.h"
+#include "common/AmountText.h"
 #include "vouchers/GstVoucherSave.h"
 #include "vouchers/GstVoucherParty.h"
 #include "vouchers/GstVoucherPrint.h"
@@ -617,7 +618,14 @@ frmGSTEntry::frmGSTEntry()
         ModVoucherUpdate::LoadAccountForEdit();
     });
     connect(cmdDelete, &QPushButton::clicked, this, &frmGSTEntry::DeleteRecord);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
+    // Close drops a voucher with a line, or a line being typed, only after
+    // the question Esc asks.
+    connect(cmdClose, &QPushButton::clicked, this, [this] {
+        if ((Lv1->topLevelItemCount() == 0 && AmountText::Value(txtBasicAmt->text()) == 0 &&
+             txtDescription->text().trimmed().isEmpty()) ||
+            AskCancelEntry())
+            Windows::Close(this);
+    });
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { TakeLineBack(Lv1->indexOfTopLevelItem(item)); });
     connect(Lv2, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
@@ -1018,7 +1026,12 @@ void frmGSTEntry::Clean()
     m_draft.charges.clear();
     Lv1->clear();
     Lv2->clear();
+    // The emptied voucher's figures (0.00), not a panel of bare captions.
     m_draft.totals = Totals{};
+    Totals &t = m_draft.totals;
+    for (QString *shown : {&t.taxableAmt, &t.vatAmount, &t.subTotal, &t.subAmount1, &t.taxOnCharges, &t.roundOff,
+                           &t.totalAmount})
+        *shown = Format2(0);
     showTotals();
     for (QLineEdit *e : txtTransport)
         e->clear();

@@ -298,7 +298,7 @@ frmPayment::frmPayment()
         if (fraImport->isVisible())
             fraImport->hide();
         else
-            Windows::Close(this);
+            closeEntry();
     });
     connect(cmdEdit6, &QPushButton::clicked, this, [this] {
         frm_payment::buttonCaptions(Grid2, Grid2->AddItem());
@@ -904,11 +904,14 @@ void frmPayment::escape()
         CloseAttachments();
         return;
     }
-    if (Lv1->topLevelItemCount() == 0) {
-        Windows::Close(this);
-        return;
-    }
-    if (AskCancelEntry())
+    closeEntry();
+}
+
+void frmPayment::closeEntry()
+{
+    // Lines entered, or an amount typed for the next, are dropped only
+    // after Yes, whether Esc or Close closes.
+    if ((Lv1->topLevelItemCount() == 0 && AmountText::Value(txtAmount->text()) == 0) || AskCancelEntry())
         Windows::Close(this);
 }
 

@@ -82,6 +82,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void closeEntry();
     bool windowKey(QKeyEvent *e);
     bool enterKey(QWidget *w);
     void focusIn(QWidget *w);

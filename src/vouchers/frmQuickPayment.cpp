@@ -233,7 +233,11 @@ void frmQuickPayment::buildHeader(QVBoxLayout *root)
                                        Lv1Load();
                                    },
                                    lblDay});
-    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] {
+        // As Esc: an amount entered is dropped only after Yes.
+        if (txtAmount->text().trimmed().isEmpty() || AskCancelEntry())
+            Windows::Close(this);
+    });
 }
 
 void frmQuickPayment::buildEntry(QVBoxLayout *root)

@@ -11,15 +11,19 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QMap>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
 
@@ -30,7 +34,9 @@
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "common/modDates.h"
 #include "common/modFormat.h"
+#include "gst/frmGSTR3B.h"
 #include "orders/frmDelivery.h"
 #include "orders/frmSale.h"
 #include "purchases/PurchaseBillList.h"
@@ -436,10 +442,9 @@ protected:
         enter(w->txtSelectedPrice);
         enter(w->txtSubtotal);
     }
-    void purchaseSave()
+    // The supplier, the purchase type and the bill number, as typed.
+    static void purchaseHeader(frmPurchaseGST *w, const QString &billNo)
     {
-        frmPurchaseGST *w = purchaseWindow();
-        ASSERT_NE(w, nullptr);
         focusIn(w->txtAccount);
         type(w->txtAccount, QStringLiteral("mehta mills"));
         enter(w->txtAccount);
@@ -447,8 +452,16 @@ protected:
         w->cboPurchaseType->setCurrentText(QStringLiteral("GST Purchase"));
         enter(w->cboPurchaseType);
         focusIn(w->txtBillNo);
-        w->txtBillNo->setText(QStringLiteral("MT-101"));
+        w->txtBillNo->setText(billNo);
         enter(w->txtBillNo);
+    }
+    void purchaseSave()
+    {
+        frmPurchaseGST *w = purchaseWindow();
+        ASSERT_NE(w, nullptr);
+        purchaseHeader(w, QStringLiteral("MT-101"));
+        if (HasFatalFailure())
+            return;
         purchaseLine(w, QStringLiteral("5"));
         ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
         savesOne(QStringLiteral("TransactionType = 'Purchase'"), [&] {
@@ -776,6 +789,292 @@ TEST_F(ListsFollowSaves, EveryOpenListShowsTheBooksAfterEverySaveUpdateAndDelete
     for (const ListWindow &l : kLists)
         if (QWidget *w = Windows::Find(QString::fromLatin1(l.window)))
             SaveWindowPng(w, QStringLiteral("lists_follow_saves_%1").arg(QLatin1String(l.window)));
+}
+
+
+// What the user changed in a list left open (ticks of its rows, the row
+// picked, the boxes of the list's own form) is still there after a save in
+// another window has read every list again.
+namespace {
+
+QList<QAbstractItemView *> listsOf(QWidget *w)
+{
+    QList<QAbstractItemView *> out;
+    for (QAbstractItemView *v : w->findChildren<QAbstractItemView *>())
+        if (v->window() == w->window() && v->model() && !qobject_cast<QHeaderView *>(v) &&
+            !qobject_cast<QComboBox *>(v->parentWidget()))
+            out << v;
+    return out;
+}
+
+QString rowText(const QAbstractItemModel *m, int r)
+{
+    QStringList cells;
+    for (int c = 0; c < m->columnCount(); ++c)
+        cells << m->index(r, c).data().toString();
+    return cells.join(QLatin1Char('|'));
+}
+
+bool tickable(const QAbstractItemModel *m, int r)
+{
+    // A row that shows a tick box (a tree's rows may be ticked without one).
+    return (m->flags(m->index(r, 0)) & Qt::ItemIsUserCheckable) && m->index(r, 0).data(Qt::CheckStateRole).isValid();
+}
+
+// The ticks of each list by the row's text, and the boxes the user types in.
+struct Kept {
+    QMap<QString, QMap<QString, bool>> ticks;  // list -> row -> ticked
+    QStringList boxes;
+};
+
+Kept keptOf(QWidget *w)
+{
+    Kept k;
+    for (QAbstractItemView *v : listsOf(w)) {
+        const QAbstractItemModel *m = v->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (tickable(m, r))
+                k.ticks[v->objectName()][rowText(m, r)] = m->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    }
+    for (QLineEdit *e : w->findChildren<QLineEdit *>())
+        if (e->window() == w->window() && e->isVisibleTo(w) && !e->isReadOnly() && !e->objectName().isEmpty() &&
+            !qobject_cast<QComboBox *>(e->parentWidget()))
+            k.boxes << e->objectName() + QLatin1Char('=') + e->text();
+    for (QComboBox *b : w->findChildren<QComboBox *>())
+        if (b->window() == w->window() && b->isVisibleTo(w))
+            k.boxes << b->objectName() + QLatin1Char('=') + b->currentText();
+    return k;
+}
+
+}  // namespace
+
+TEST_F(ListsFollowSaves, WhatTheUserChangedInAnOpenListStaysThroughASaveElsewhere)
+{
+    // An order of three lines, a purchase and a GST voucher: lists with rows
+    // to tick and pick.
+    openEveryList();
+    if (HasFatalFailure())
+        return;
+    frmSale *order = orderWindow();
+    ASSERT_NE(order, nullptr);
+    settle();
+    order->txtAccount->setText(QStringLiteral("Aarav Textiles"));
+    enter(order->txtAccount);
+    for (int i = 0; i < 3; ++i)
+        orderLine(order, QStringLiteral("1"));
+    ASSERT_EQ(order->Lv1->rowCount(), 3);
+    savesOne(QStringLiteral("TransactionType = 'Order'"), [&] {
+        MsgBox::ScriptAnswer(MsgBox::vbOK);
+        MsgBox::ScriptAnswer(MsgBox::vbNo);
+        order->cmdSave->click();
+    });
+    purchaseSave();
+    gstSave();
+    if (HasFatalFailure())
+        return;
+    const qint64 orderId = this->orderId();
+    settle();
+
+    // Every tickable list: every other row's tick turned over, both ways.
+    for (const ListWindow &l : kLists) {
+        QWidget *w = Windows::Find(QString::fromLatin1(l.window));
+        ASSERT_NE(w, nullptr) << l.window;
+        if (qobject_cast<frmDelivery *>(w))
+            continue;
+        for (QAbstractItemView *v : listsOf(w)) {
+            QAbstractItemModel *m = v->model();
+            for (int r = 0; r < m->rowCount(); r += 2)
+                if (tickable(m, r))
+                    m->setData(m->index(r, 0),
+                               m->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked,
+                               Qt::CheckStateRole);
+        }
+    }
+    // The pending orders: the order picked, its second line held back, the
+    // delivery panel typed in.
+    auto *delivery = Windows::Find<frmDelivery>();
+    ASSERT_NE(delivery, nullptr);
+    int row = -1;
+    for (int r = 0; r < delivery->Lv1->rowCount(); ++r)
+        if (delivery->Lv1->item(r, 0)->text() == QString::number(orderId))
+            row = r;
+    ASSERT_GE(row, 0);
+    delivery->Lv1->setCurrentCell(row, 1);
+    ASSERT_EQ(delivery->Lv2->rowCount(), 3);
+    delivery->Lv2->item(1, 0)->setCheckState(Qt::Unchecked);
+    delivery->cmdFinalDelivery->click();
+    settle();
+    ASSERT_TRUE(delivery->fraDelivery->isVisible());
+    delivery->txtDeliveredTo->setText(QStringLiteral("Ravi"));
+    delivery->txtRemarks->setText(QStringLiteral("Blue bag"));
+    delivery->txtMobile->setText(QStringLiteral("9876543210"));
+
+    QMap<QString, Kept> before;
+    for (const ListWindow &l : kLists)
+        before[QString::fromLatin1(l.window)] = keptOf(Windows::Find(QString::fromLatin1(l.window)));
+
+    // A payment saved in its own window: every list is read again.
+    plainSave(PlainKind{"mnuPayment", "Payment", "Rent", "Cash"});
+    if (HasFatalFailure())
+        return;
+    settle();
+
+    for (const ListWindow &l : kLists) {
+        const QString name = QString::fromLatin1(l.window);
+        QWidget *w = Windows::Find(name);
+        ASSERT_NE(w, nullptr) << l.window << " stays open";
+        const Kept was = before.value(name), now = keptOf(w);
+        for (auto list = was.ticks.cbegin(); list != was.ticks.cend(); ++list)
+            for (auto tick = list->cbegin(); tick != list->cend(); ++tick) {
+                const auto after = now.ticks.value(list.key());
+                ASSERT_TRUE(after.contains(tick.key())) << l.window << " " << list.key().toStdString() << " still lists "
+                                                        << tick.key().toStdString();
+                EXPECT_EQ(after.value(tick.key()), tick.value())
+                    << l.window << " " << list.key().toStdString() << " keeps the tick of " << tick.key().toStdString();
+            }
+        EXPECT_EQ(now.boxes.join(QLatin1Char('\n')).toStdString(), was.boxes.join(QLatin1Char('\n')).toStdString())
+            << l.window << " keeps what was typed";
+    }
+    EXPECT_EQ(delivery->Lv1->currentRow(), row) << "the picked order stays picked";
+    EXPECT_TRUE(delivery->fraDelivery->isVisible());
+    EXPECT_EQ(delivery->txtDeliveredTo->text(), QStringLiteral("Ravi"));
+
+    // Done delivers what the user left ticked, to whom they typed.
+    SaveWindowPng(delivery, QStringLiteral("lists_follow_saves_delivery_kept"));
+    delivery->cmdDone->click();
+    settle();
+    EXPECT_EQ(value(QStringLiteral("SELECT group_concat(OT39 = 'Delivered', ',') FROM (SELECT OT39 FROM Inventory "
+                                   "WHERE VoucherID = ? AND SaltName = 'O' ORDER BY TransactionID)"),
+                    {orderId})
+                  .toString(),
+              QStringLiteral("1,0,1"))
+        << MsgBox::LastText().toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT OT1 || '/' || LongNarration FROM Voucher WHERE TransactionType = 'Delivery'"))
+                  .toString(),
+              QStringLiteral("Ravi/Blue bag"));
+}
+
+
+// Smaller faults of the entry windows found walking a day, on the same
+// books: the GST voucher emptied after a save shows its totals as 0.00; the
+// purchase item pick list opens where the user comes to the item box, not
+// over the lines each time a line is added or the bill saved; a new GSTR-3B
+// statement is read from its top.
+TEST_F(ListsFollowSaves, EmptiedGstVoucherShowsZeroTotals)
+{
+    ASSERT_NE(openList({"mnuGSTVoucher", "frmGSTEntryList", nullptr}), nullptr);
+    gstSave();
+    if (HasFatalFailure())
+        return;
+    frmGSTEntry *w = Windows::Find<frmGSTEntry>();
+    ASSERT_NE(w, nullptr);
+    for (QLabel *l : {w->lblTaxableAmt, w->lblVatAmount, w->lblSubTotal, w->lblSubAmount1, w->lblTaxOnCharges,
+                      w->lblRoundOff, w->lblTotalAmount})
+        EXPECT_EQ(l->text(), QStringLiteral("0.00")) << l->objectName().toStdString();
+    settle();
+    gstUpdate();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(w->lblTotalAmount->text(), QStringLiteral("0.00")) << "after an update";
+}
+
+TEST_F(ListsFollowSaves, PurchasePickListOpensWhereTheUserComesToTheItemBox)
+{
+    frmPurchaseGST *w = purchaseWindow();
+    ASSERT_NE(w, nullptr);
+    settle();
+    purchaseHeader(w, QStringLiteral("MT-102"));
+    if (HasFatalFailure())
+        return;
+    // Tab into the item box opens the list; typing keeps it open.
+    focusIn(w->txtItemName);
+    EXPECT_TRUE(w->fraLvTemp->isVisibleTo(w));
+    purchaseLine(w, QStringLiteral("2"));
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1) << MsgBox::LastText().toStdString();
+    // The line added puts the focus back in the item box: the lines stay in view.
+    QFocusEvent back(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(w->txtItemName, &back);
+    EXPECT_FALSE(w->fraLvTemp->isVisibleTo(w)) << "after a line";
+    SaveWindowPng(w, QStringLiteral("lists_follow_saves_purchase_after_line"));
+    // A click in the box opens it; typing in it does too.
+    QFocusEvent click(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(w->txtItemName, &click);
+    EXPECT_TRUE(w->fraLvTemp->isVisibleTo(w)) << "a click in the item box";
+    w->fraLvTemp->hide();
+    key(w->txtItemName, 0, QStringLiteral("s"));
+    EXPECT_TRUE(w->fraLvTemp->isVisibleTo(w)) << "typing in the item box";
+    w->txtItemName->clear();
+    savesOne(QStringLiteral("TransactionType = 'Purchase'"), [&] { w->cmdSave->click(); });
+    settle();
+    QApplication::sendEvent(w->txtItemName, &back);
+    QFocusEvent returned(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(w->txtItemName, &returned);
+    EXPECT_FALSE(w->fraLvTemp->isVisibleTo(w)) << "on the emptied bill";
+}
+
+TEST_F(ListsFollowSaves, ANewGstr3bStatementOpensAtItsTop)
+{
+    QWidget *opened = openList({"mnuGST(1)", "frmGSTR3B", "cmdOK1"});
+    auto *w = qobject_cast<frmGSTR3B *>(opened);
+    ASSERT_NE(w, nullptr);
+    w->resize(900, 500);
+    settle();
+    QScrollBar *bar = w->L1->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the statement is longer than its list";
+    bar->setValue(bar->maximum());
+    w->cmdOK1->click();
+    settle();
+    EXPECT_EQ(bar->value(), 0);
+}
+
+
+// A new year opened before its first day: no day of it is proposed, and the
+// purchase bills list shows in its boxes the days its pickers hold (the
+// period the list reads), not empty boxes.
+TEST_F(ListsFollowSaves, PurchaseBillsOfANewYearShowTheirPeriodInTheBoxes)
+{
+    gCompanyDb.exec(QStringLiteral("DELETE FROM FinancialYear"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO FinancialYear (StartDate, EndDate) VALUES ('2027-04-01', '2028-03-31')"));
+    gFYStart = QDate(2027, 4, 1);
+    gFYEnd = QDate(2028, 3, 31);
+    gFYStartYear = QStringLiteral("2027");
+    gFYEndYear = QStringLiteral("2028");
+    Clock::setNow(QDateTime(QDate(2026, 12, 29), QTime(10, 0)));
+    auto *w = qobject_cast<frmPurchaseBillList *>(openList({"mnuPurchase", "frmPurchaseBillList", nullptr}));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->dtpFromDate->date(), QDate(2027, 4, 1));
+    EXPECT_EQ(w->txtFromDate->text(), FormatDMY(w->dtpFromDate->date()));
+    EXPECT_EQ(w->txtToDate->text(), FormatDMY(w->dtpToDate->date()));
+    SaveWindowPng(w, QStringLiteral("lists_follow_saves_purchase_bills_new_year"));
+}
+
+
+// The order picked in the pending orders window deleted in the order window:
+// none of its lines is left there to deliver, and Done has nothing to post.
+TEST_F(ListsFollowSaves, APickedOrderDeletedElsewhereLeavesNoLinesToDeliver)
+{
+    ASSERT_NE(openList({"mnuDelivery", "frmDelivery", nullptr}), nullptr);
+    orderSave();
+    if (HasFatalFailure())
+        return;
+    settle();
+    auto *w = Windows::Find<frmDelivery>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Lv1->rowCount(), 1);
+    w->Lv1->setCurrentCell(0, 1);
+    ASSERT_EQ(w->Lv2->rowCount(), 1);
+    w->cmdFinalDelivery->click();
+    settle();
+    ASSERT_TRUE(w->fraDelivery->isVisible());
+    orderDelete();
+    if (HasFatalFailure())
+        return;
+    settle();
+    EXPECT_EQ(w->Lv1->rowCount(), 0);
+    EXPECT_EQ(w->Lv2->rowCount(), 0);
+    EXPECT_TRUE(w->txtOrderID->text().isEmpty());
+    EXPECT_FALSE(w->fraDelivery->isVisible());
+    EXPECT_EQ(w->lblCount->text(), QStringLiteral("Count : 0"));
 }
 
 }  // namespace lists_follow_saves_test

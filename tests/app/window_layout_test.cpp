@@ -36,6 +36,8 @@
 #include <ostream>
 #include <vector>
 
+#include <QtGui/QFontMetrics>
+
 #include "app/MDIForm1.h"
 #include "app/frmCalender.h"
 #include "finals/frmTrial.h"
@@ -745,6 +747,56 @@ TEST_F(RealWindowFitTest, PurchaseTypeButtonsAreWithinReachOnBothScreens)
         }
     }
     gScreenSize.clear();
+}
+
+// With many windows open the strip's tabs grow narrow: each shows its title
+// whole or shortened within the tab, never clipped at its edges, and no two
+// tabs read alike (the voucher list and the voucher, the reconciliation and
+// the bank entry), on both screens.
+TEST_F(RealWindowFitTest, TabsOfManyOpenWindowsAreToldApart)
+{
+    const char *menus[] = {"mnuGSTVoucher", "mnuPurchase", "mnuDelivery", "mnuPayment", "mnubankentry",
+                           "mnuQuickPayment", "mnuAB(13)", "mnuLedger", "mnudaybook", "mnuSaleRegister",
+                           "mnutrailbalnce", "mnuoutstadinh"};
+    const char *windows[] = {"frmGSTEntry", "frmPurchaseGST", "frmBankReconciliation"};
+    for (const QSize screen : {QSize(1366, 768), QSize(1024, 768)}) {
+        SCOPED_TRACE(screen.width());
+        std::unique_ptr<MDIForm1> main = OpenMainWindow(screen);
+        QMainWindow *previousMain = gMainWindow;
+        gMainWindow = main.get();
+        settle();
+        for (const char *m : menus)
+            EXPECT_TRUE(main->RunMenuCommand(QString::fromLatin1(m))) << m;
+        for (const char *w : windows)
+            EXPECT_NE(Windows::Show(QString::fromLatin1(w)), nullptr) << w;
+        settle();
+        main->RefreshFormTabs();
+        ASSERT_GE(main->VisibleTabCount(), 12);
+        QStringList shown;
+        for (int i = 0; i < main->VisibleTabCount(); ++i) {
+            lvButtons_H *tab = main->cmdOpenForms[i];
+            const QString title = tab->toolTip();
+            const QString caption = QString(tab->Caption()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+            shown << caption;
+            const QFontMetrics fm(tab->CaptionFont());
+            EXPECT_LE(fm.horizontalAdvance(caption) + 8, tab->width()) << "the tab of " << title.toStdString()
+                                                                        << " shows " << caption.toStdString();
+            if (caption != title) {
+                EXPECT_TRUE(caption.contains(QChar(0x2026))) << title.toStdString() << " shown as " << caption.toStdString();
+                EXPECT_TRUE(title.startsWith(caption.section(QChar(0x2026), 0, 0)) &&
+                            title.endsWith(caption.section(QChar(0x2026), 1)))
+                    << title.toStdString() << " shown as " << caption.toStdString();
+            }
+        }
+        for (int i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(shown.count(shown[i]), 1) << "two tabs read " << shown[i].toStdString() << ": "
+                                                << shown.join(QStringLiteral(" | ")).toStdString();
+        SaveWindowPng(main.get(), QStringLiteral("layout_many_tabs_%1").arg(screen.width()));
+        gMainWindow = previousMain;
+        Windows::CloseAll();
+        settle();
+        main.reset();
+    }
 }
 
 // A window's own tab in the main window's strip shows its title whole while

@@ -49,6 +49,27 @@ protected:
         w->ScanPending();
         return w;
     }
+    // The firm's books in Data 3 with one sale, and a backup of them in the
+    // company's backup folder of 2024-25. Gives the company file.
+    QString booksWithABackup(const Firm &f) const
+    {
+        const QString folder = QDir::cleanPath(data(QStringLiteral("Data 3")));
+        const QString file = MakeCompanyFile(folder, f);
+        Exec(folder, QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, EntryDate) VALUES (41, 'Sale', '2024-06-05')"));
+        BackupArchive::Make(file, BackupArchive::BaseName(f.name, QStringLiteral("2425"), QDateTime(QDate(2024, 6, 5), QTime(18, 0))),
+                            ProgramFolder::CompanyBackupFolder(f.name, QStringLiteral("2425")));
+        return file;
+    }
+    // The company file written over with what is no database, its log gone.
+    static void damage(const QString &file)
+    {
+        QFile damage(file);
+        ASSERT_TRUE(damage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damage.write(QByteArray(8192, 'x'));
+        damage.close();
+        QFile::remove(file + QStringLiteral("-wal"));
+        QFile::remove(file + QStringLiteral("-shm"));
+    }
 };
 
 int rowOf(const LynxGrid *lv, const QString &name)
@@ -257,7 +278,8 @@ TEST_F(CompanyListTest, OpeningACompanySetsTheGlobalsAndAFailureKeepsThem)
     EXPECT_FALSE(w->GetLoadCompany());
     EXPECT_EQ(gCompanyPath, QStringLiteral("previous"));
     ASSERT_FALSE(MsgBox::History().empty());
-    EXPECT_TRUE(MsgBox::History().back().text.startsWith(QStringLiteral("Error ")));
+    EXPECT_TRUE(MsgBox::History().back().text.contains(QStringLiteral("can't be read (file is not a database)")))
+        << MsgBox::History().back().text.toStdString();
     EXPECT_NE(Windows::Find<frmCompanyList>(), nullptr);
 
     w->SelectRow(rowOf(w->Lv1, QStringLiteral("Open Me")));
@@ -678,10 +700,7 @@ TEST_F(CompanyListTest, ADamagedCompanyFileIsListedAndRestoredThroughF6)
     Firm f;
     f.name = QStringLiteral("Sai Tailors");
     const QString folder = QDir::cleanPath(data(QStringLiteral("Data 3")));
-    const QString file = MakeCompanyFile(folder, f);
-    Exec(folder, QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, EntryDate) VALUES (41, 'Sale', '2024-06-05')"));
-    BackupArchive::Make(file, BackupArchive::BaseName(f.name, QStringLiteral("2425"), QDateTime(QDate(2024, 6, 5), QTime(18, 0))),
-                        ProgramFolder::CompanyBackupFolder(f.name, QStringLiteral("2425")));
+    const QString file = booksWithABackup(f);
     // Another company's backup in the program's Backup folder.
     Firm other;
     other.name = QStringLiteral("Om Fashions");
@@ -699,13 +718,9 @@ TEST_F(CompanyListTest, ADamagedCompanyFileIsListedAndRestoredThroughF6)
         if (c.registered)
             gCatalogDb.exec(QStringLiteral("INSERT INTO Company (CompanyID, CompanyName, path, StartDate, EndDate) "
                                            "VALUES (3, 'Sai Tailors', 'Data/Data 3', '2024-04-01', '2025-03-31')"));
-        {
-            QFile damage(file);
-            ASSERT_TRUE(damage.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            damage.write(QByteArray(8192, 'x'));
-        }
-        QFile::remove(file + QStringLiteral("-wal"));
-        QFile::remove(file + QStringLiteral("-shm"));
+        damage(file);
+        if (HasFatalFailure())
+            return;
         MsgBox::History().clear();
         auto *w = showList();
         EXPECT_TRUE(MsgBox::History().empty());
@@ -755,6 +770,93 @@ TEST_F(CompanyListTest, ADamagedCompanyFileIsListedAndRestoredThroughF6)
         // The list reads the restored books again.
         w->ScanPending();
         EXPECT_GE(rowOf(w->Lv1, QStringLiteral("Sai Tailors")), 0) << names(w->Lv1).join(QLatin1Char('|')).toStdString();
+        Windows::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A company file damaged while the program runs: the row the list read
+// before is read again when it is opened or F6, F7 or F8 is pressed on it,
+// and says what is wrong; F6 finds the company's backups of its year, from
+// the catalogue or, where the catalogue has none, from what the list had
+// read; and nothing the probe of the file opened is left behind.
+namespace {
+QStringList g_warnings;
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    // The offscreen platform's own notes aside.
+    if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith(QStringLiteral("This plugin does not support")))
+        g_warnings << text;
+}
+}  // namespace
+
+TEST_F(CompanyListTest, ACompanyFileDamagedWhileListedIsReadAgainWhenItsRowIsUsed)
+{
+    Firm f;
+    f.name = QStringLiteral("Sai Tailors");
+    const QString folder = QDir::cleanPath(data(QStringLiteral("Data 3")));
+    const QString file = booksWithABackup(f);
+    const QString backups = ProgramFolder::CompanyBackupFolder(f.name, QStringLiteral("2425"));
+    const QString damagedName = QStringLiteral("Data 3 - the books can't be read (file is not a database)");
+    for (const bool registered : {true, false}) {
+        SCOPED_TRACE(registered ? "registered in the catalogue" : "registered nowhere");
+        gCatalogDb.exec(QStringLiteral("DELETE FROM Company"));
+        if (registered)
+            gCatalogDb.exec(QStringLiteral("INSERT INTO Company (CompanyID, CompanyName, path, StartDate, EndDate) "
+                                           "VALUES (3, 'Sai Tailors', 'Data/Data 3', '2024-04-01', '2025-03-31')"));
+        auto *w = showList();
+        ASSERT_GE(rowOf(w->Lv1, QStringLiteral("Sai Tailors")), 0) << names(w->Lv1).join(QLatin1Char('|')).toStdString();
+        g_warnings.clear();
+        const QtMessageHandler was = qInstallMessageHandler(keepWarning);
+        for (int key : {Qt::Key_Return, Qt::Key_F7, Qt::Key_F8, Qt::Key_F6}) {
+            SCOPED_TRACE(key);
+            // Listed while whole, damaged afterwards.
+            w->SelectRow(rowOf(w->Lv1, QStringLiteral("Sai Tailors")));
+            ASSERT_GE(w->selectedIndex(), 0) << names(w->Lv1).join(QLatin1Char('|')).toStdString();
+            damage(file);
+            ASSERT_FALSE(HasFatalFailure());
+            MsgBox::History().clear();
+            press(w->Lv1, key);
+            EXPECT_EQ(w->rowText(w->selectedIndex(), 0), damagedName);
+            if (key != Qt::Key_F6) {
+                ASSERT_EQ(MsgBox::History().size(), 1u);
+                EXPECT_EQ(MsgBox::History().back().text.toStdString(),
+                          QStringLiteral("The books in %1 can't be read (file is not a database). F6 restores them from a backup.")
+                              .arg(folder)
+                              .toStdString());
+                EXPECT_FALSE(w->fraCompanyAnother->isVisible());
+                // Made whole again (as a restore on another counter does).
+                QFile::remove(file);
+                MakeCompanyFile(folder, f);
+                w->GetLoadAllCompany();
+                w->ScanPending();
+                continue;
+            }
+            EXPECT_EQ(w->restoreBackupFolder().toStdString(), backups.toStdString());
+            EXPECT_EQ(w->restoreCaption(), QStringLiteral("Restore Co. Name : Sai Tailors  F.Y : 01-04-2024 To 31-03-2025"));
+            auto *restore = Windows::Find<frmRestore>();
+            ASSERT_NE(restore, nullptr);
+            ASSERT_EQ(restore->Lv1->topLevelItemCount(), 1);
+            restore->Lv1->setCurrentItem(restore->Lv1->topLevelItem(0));
+            MsgBox::History().clear();
+            MsgBox::ScriptAnswer(MsgBox::vbYes);
+            restore->cmdRestore->click();
+            ASSERT_FALSE(MsgBox::History().empty());
+            EXPECT_TRUE(MsgBox::History().back().text.startsWith(QStringLiteral("The books are restored")))
+                << MsgBox::History().back().text.toStdString();
+            EXPECT_EQ(Scalar(folder, QStringLiteral("SELECT group_concat(VoucherID) FROM Voucher")).toString(), QStringLiteral("41"));
+            // The restored company opened: the restore is done with.
+            w->GetLoadAllCompany();
+            w->ScanPending();
+            w->SelectRow(rowOf(w->Lv1, QStringLiteral("Sai Tailors")));
+            EXPECT_TRUE(w->GetLoadCompany()) << MsgBox::LastText().toStdString();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(Windows::Find<frmRestore>(), nullptr) << "no Restore My Data left open";
+            gCompanyDb.close();  // left, for the next restore
+            gCompanyPath.clear();
+        }
+        qInstallMessageHandler(was);
+        EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
         Windows::CloseAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

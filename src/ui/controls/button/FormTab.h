@@ -26,5 +26,13 @@ QString Caption(const QString &windowTitle);
 // The width a tab needs to show the title whole on one line in the active
 // look: at least kMaxWidth.
 int Width(const QString &windowTitle);
+// A tab narrower than its title needs is compact: its caption is drawn in
+// kCompactPointSize (set the tab's "compactTab" property before SetActive),
+// the title whole where that fits, else cut in its middle ("GST VOU…LIST"),
+// so that its start and its end still tell it from the tabs beside it; it
+// is never clipped at its edges.
+constexpr int kCompactPointSize = 8;
+bool Compact(const QString &windowTitle, int tabWidth);
+QString FittedCaption(const QString &windowTitle, int tabWidth);
 
 }  // namespace FormTab
