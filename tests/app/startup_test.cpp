@@ -154,7 +154,9 @@ TEST_F(StartUpTest, AFirstStartKilledAtAnyMomentLeavesOnlyWholeFiles)
         took.start();
         if (killAfterMs >= 0 && !child.waitForFinished(killAfterMs))
             ::kill(pid_t(child.processId()), SIGKILL);
-        EXPECT_TRUE(child.waitForFinished(60000));
+        // A start that ended before its kill is already finished, and a
+        // second wait on it reports false.
+        EXPECT_TRUE(child.state() == QProcess::NotRunning || child.waitForFinished(60000));
         return took.elapsed();
     };
     const QByteArray layoutAt = qgetenv("GARNAVO_HOME");
