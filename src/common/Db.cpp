@@ -333,11 +333,11 @@ void Db::afterSave() const
 // here while no connection changed the books (the engine's count of the
 // changes it saw is the same), so another tool wrote over it in place. The
 // pages this connection holds are not that file's: nothing is written.
-void Db::refuseWriteIfOverwritten() const
+void Db::refuseWriteIfOverwritten(bool failedToBegin) const
 {
-    if (!m_written.known)
+    if (!m_written.known || !isOpen())
         return;
-    if (dataVersionOf(handle()) != m_written.dataVersion)
+    if (!failedToBegin && dataVersionOf(handle()) != m_written.dataVersion)
         return;
     const FileStamp f = stampOf(m_path);
     if (f.known && f.size == m_written.size && f.mtimeNs == m_written.mtimeNs)
@@ -1011,7 +1011,15 @@ DbTransaction::DbTransaction(const Db &db) : m_db(db)
     try {
         if (outermost && !db.isReadOnly()) {
             db.refuseWriteIfReplaced();
-            beginWrite(h);
+            try {
+                beginWrite(h);
+            } catch (const DbError &e) {
+                // A file cut and written anew under the connection may read
+                // as damaged before any change is counted.
+                if (!e.busy())
+                    db.refuseWriteIfOverwritten(true);
+                throw;
+            }
             db.refuseWriteIfOverwritten();
         } else if (outermost) {
             m_db.exec(QStringLiteral("BEGIN"));

@@ -138,7 +138,7 @@ private:
     void chooseJournal();
     void afterSave() const;
     void letGo() const;
-    void refuseWriteIfOverwritten() const;
+    void refuseWriteIfOverwritten(bool failedToBegin = false) const;
     friend class DbTransaction;
     [[noreturn]] void throwReplaced() const;
     QString m_name;
