@@ -205,10 +205,10 @@ void Db::refuseWriteIfReplaced() const
 }
 
 namespace {
-// The file's size and change times, as a stat reads them through links.
+// The file's size and time of change, as a stat reads them through links.
 struct FileStamp {
     bool known = false;
-    qint64 size = 0, mtimeNs = 0, ctimeNs = 0;
+    qint64 size = 0, mtimeNs = 0;
 };
 FileStamp stampOf(const QString &path)
 {
@@ -218,7 +218,6 @@ FileStamp stampOf(const QString &path)
         f.known = true;
         f.size = qint64(st.st_size);
         f.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-        f.ctimeNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     }
     return f;
 }
@@ -325,7 +324,6 @@ void Db::afterSave() const
     m_written.known = f.known && !m_logHoldsSaves;
     m_written.size = f.size;
     m_written.mtimeNs = f.mtimeNs;
-    m_written.ctimeNs = f.ctimeNs;
     m_written.dataVersion = dataVersionOf(h);
 }
 
@@ -457,7 +455,10 @@ void Db::chooseJournal()
     // used, and the mark left beside the file makes the computer holding the
     // folder (which sees it as a local disk) use it too.
     const bool network = SharedByComputers(FileSystemTypeOf(m_path));
-    const QString mark = SharedFolderMark(m_path);
+    // Beside the file itself, where every counter finds it, however its
+    // path reaches the file.
+    const QString real = QFileInfo(m_path).canonicalFilePath();
+    const QString mark = SharedFolderMark(real.isEmpty() ? m_path : real);
     const bool marked = QFileInfo::exists(mark);
     if (network && !marked && !m_readOnly) {
         QSaveFile f(mark);

@@ -157,12 +157,12 @@ private:
     void openOnce(const QString &path, bool create, bool readOnly);
     FileId m_file, m_log;
     JournalMode m_journal = JournalMode::Wal;
-    // The file as the last save here left it (size and change time) and the
+    // The file as the last save here left it (size and time of change) and the
     // engine's count of changes it saw then: a file changed since while no
     // connection changed the books was written over by another tool.
     struct Written {
         bool known = false;
-        qint64 size = 0, mtimeNs = 0, ctimeNs = 0;
+        qint64 size = 0, mtimeNs = 0;
         unsigned dataVersion = 0;
     };
     mutable Written m_written;
