@@ -175,12 +175,14 @@ BENCHMARK(BM_TenLineJournalUpdatedRollback)->Unit(benchmark::kMillisecond);
 // they can, each on its own connection in the engine's own terms (the
 // lock, ten lines through the ledger's triggers, the commit, and in the log's
 // mode the fold into the file after it): the time of a save and the time a
-// save waited for the other's lock. Arg 0: the log; 1: the rollback journal.
+// save waited for the other's lock. Arg 0: the log; 1: the rollback journal;
+// 2: the log left unfolded between saves, as the books were kept before.
 void BM_TwoCountersSaving(benchmark::State &state)
 {
     books();
     const QString path = gCompanyDb.path();
     const bool rollback = state.range(0) == 1;
+    const bool fold = state.range(0) == 0;
     gCompanyDb.close();
     const int savesEach = 40;
     double waitMs = 0, saveMs = 0, worstWaitMs = 0;
@@ -213,7 +215,7 @@ void BM_TwoCountersSaving(benchmark::State &state)
                 }
                 if (sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
                     throw std::runtime_error(sqlite3_errmsg(h));
-                if (!rollback) {
+                if (fold) {
                     sqlite3_busy_timeout(h, 0);
                     sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
                     sqlite3_busy_timeout(h, 10000);
@@ -223,7 +225,7 @@ void BM_TwoCountersSaving(benchmark::State &state)
                 std::lock_guard<std::mutex> lock(m);
                 waitMs += wait;
                 worstWaitMs = std::max(worstWaitMs, wait);
-                saveMs += std::chrono::duration<double, std::milli>(t2 - t0).count();
+                saveMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
                 ++saves;
             }
             (void)who;
@@ -245,7 +247,7 @@ void BM_TwoCountersSaving(benchmark::State &state)
     state.counters["worst_wait_ms"] = worstWaitMs;
     gCompanyDb.open(path);
 }
-BENCHMARK(BM_TwoCountersSaving)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_TwoCountersSaving)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_NumberProposal(benchmark::State &state)
 {
