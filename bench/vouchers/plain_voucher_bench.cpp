@@ -81,9 +81,8 @@ qint64 saveNew()
     return qint64(Val(d.voucherId));
 }
 
-void BM_TenLineJournalSaved(benchmark::State &state)
+void saveEach(benchmark::State &state)
 {
-    books();
     for (auto _ : state) {
         const qint64 id = saveNew();
         state.PauseTiming();
@@ -91,17 +90,28 @@ void BM_TenLineJournalSaved(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_TenLineJournalSaved)->Unit(benchmark::kMillisecond);
 
-void BM_TenLineJournalUpdated(benchmark::State &state)
+void updateEach(benchmark::State &state)
 {
-    books();
     const qint64 id = saveNew();
     for (auto _ : state) {
         PlainVouchers::Draft d = *PlainVouchers::ReadVoucher(gCompanyDb, id);
         PlainVouchers::SaveVoucher(gCompanyDb, d);
     }
     PlainVouchers::DeleteVoucher(gCompanyDb, id);
+}
+
+void BM_TenLineJournalSaved(benchmark::State &state)
+{
+    books();
+    saveEach(state);
+}
+BENCHMARK(BM_TenLineJournalSaved)->Unit(benchmark::kMillisecond);
+
+void BM_TenLineJournalUpdated(benchmark::State &state)
+{
+    books();
+    updateEach(state);
 }
 BENCHMARK(BM_TenLineJournalUpdated)->Unit(benchmark::kMillisecond);
 
@@ -149,12 +159,7 @@ void BM_TenLineJournalSavedRollback(benchmark::State &state)
 {
     books();
     RollbackBooks rollback;
-    for (auto _ : state) {
-        const qint64 id = saveNew();
-        state.PauseTiming();
-        PlainVouchers::DeleteVoucher(gCompanyDb, id);
-        state.ResumeTiming();
-    }
+    saveEach(state);
 }
 BENCHMARK(BM_TenLineJournalSavedRollback)->Unit(benchmark::kMillisecond);
 
@@ -162,12 +167,7 @@ void BM_TenLineJournalUpdatedRollback(benchmark::State &state)
 {
     books();
     RollbackBooks rollback;
-    const qint64 id = saveNew();
-    for (auto _ : state) {
-        PlainVouchers::Draft d = *PlainVouchers::ReadVoucher(gCompanyDb, id);
-        PlainVouchers::SaveVoucher(gCompanyDb, d);
-    }
-    PlainVouchers::DeleteVoucher(gCompanyDb, id);
+    updateEach(state);
 }
 BENCHMARK(BM_TenLineJournalUpdatedRollback)->Unit(benchmark::kMillisecond);
 
