@@ -6,7 +6,13 @@
 #include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <sqlite3.h>
+#include <thread>
 #include <QtSql/QSqlQuery>
 #include <memory>
 
@@ -75,9 +81,8 @@ qint64 saveNew()
     return qint64(Val(d.voucherId));
 }
 
-void BM_TenLineJournalSaved(benchmark::State &state)
+void saveEach(benchmark::State &state)
 {
-    books();
     for (auto _ : state) {
         const qint64 id = saveNew();
         state.PauseTiming();
@@ -85,17 +90,28 @@ void BM_TenLineJournalSaved(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_TenLineJournalSaved)->Unit(benchmark::kMillisecond);
 
-void BM_TenLineJournalUpdated(benchmark::State &state)
+void updateEach(benchmark::State &state)
 {
-    books();
     const qint64 id = saveNew();
     for (auto _ : state) {
         PlainVouchers::Draft d = *PlainVouchers::ReadVoucher(gCompanyDb, id);
         PlainVouchers::SaveVoucher(gCompanyDb, d);
     }
     PlainVouchers::DeleteVoucher(gCompanyDb, id);
+}
+
+void BM_TenLineJournalSaved(benchmark::State &state)
+{
+    books();
+    saveEach(state);
+}
+BENCHMARK(BM_TenLineJournalSaved)->Unit(benchmark::kMillisecond);
+
+void BM_TenLineJournalUpdated(benchmark::State &state)
+{
+    books();
+    updateEach(state);
 }
 BENCHMARK(BM_TenLineJournalUpdated)->Unit(benchmark::kMillisecond);
 
@@ -110,6 +126,128 @@ void BM_TenLineJournalDeleted(benchmark::State &state)
     }
 }
 BENCHMARK(BM_TenLineJournalDeleted)->Unit(benchmark::kMillisecond);
+
+// The same saves with the books kept by the rollback journal, as on a
+// folder other computers open: the company file is opened again as if on a
+// network file system, and again as it was afterwards.
+quint64 networkFileSystem(const QString &)
+{
+    return 0x6969;
+}
+
+struct RollbackBooks {
+    RollbackBooks()
+    {
+        path = gCompanyDb.path();
+        gCompanyDb.close();
+        Db::SetFileSystemTypeReader(&networkFileSystem);
+        gCompanyDb.open(path);
+        if (gCompanyDb.journalMode() != Db::JournalMode::Rollback)
+            throw std::runtime_error("the books are not kept by the rollback journal");
+    }
+    ~RollbackBooks()
+    {
+        gCompanyDb.close();
+        Db::SetFileSystemTypeReader(nullptr);
+        QFile::remove(Db::SharedFolderMark(path));
+        gCompanyDb.open(path);
+    }
+    QString path;
+};
+
+void BM_TenLineJournalSavedRollback(benchmark::State &state)
+{
+    books();
+    RollbackBooks rollback;
+    saveEach(state);
+}
+BENCHMARK(BM_TenLineJournalSavedRollback)->Unit(benchmark::kMillisecond);
+
+void BM_TenLineJournalUpdatedRollback(benchmark::State &state)
+{
+    books();
+    RollbackBooks rollback;
+    updateEach(state);
+}
+BENCHMARK(BM_TenLineJournalUpdatedRollback)->Unit(benchmark::kMillisecond);
+
+// Two counters saving ten-line journals into the books at once, as fast as
+// they can, each on its own connection in the engine's own terms (the
+// lock, ten lines through the ledger's triggers, the commit, and in the log's
+// mode the fold into the file after it): the time of a save and the time a
+// save waited for the other's lock. Arg 0: the log; 1: the rollback journal;
+// 2: the log left unfolded between saves, as the books were kept before.
+void BM_TwoCountersSaving(benchmark::State &state)
+{
+    books();
+    const QString path = gCompanyDb.path();
+    const bool rollback = state.range(0) == 1;
+    const bool fold = state.range(0) == 0;
+    gCompanyDb.close();
+    const int savesEach = 40;
+    double waitMs = 0, saveMs = 0, worstWaitMs = 0;
+    int saves = 0;
+    for (auto _ : state) {
+        std::atomic<int> nextId{0};
+        std::mutex m;
+        auto counter = [&](int who) {
+            sqlite3 *h = nullptr;
+            sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_busy_timeout(h, 10000);
+            sqlite3_exec(h, rollback ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+            sqlite3_exec(h, "PRAGMA synchronous=FULL; PRAGMA mmap_size=0", nullptr, nullptr, nullptr);
+            for (int i = 0; i < savesEach; ++i) {
+                const auto t0 = std::chrono::steady_clock::now();
+                if (sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+                    throw std::runtime_error(sqlite3_errmsg(h));
+                const auto t1 = std::chrono::steady_clock::now();
+                const int id = 900000000 + nextId++;
+                for (int line = 0; line < 10; ++line) {
+                    const QByteArray sql = QStringLiteral("INSERT INTO Ledger (VoucherID, AccountID, EntryDate, Amount1, DC) "
+                                                          "VALUES (%1, %2, '2025-09-01', %3, '%4')")
+                                               .arg(id)
+                                               .arg(line == 9 ? 1 : 2 + line)
+                                               .arg(line == 9 ? -999.99 : 111.11)
+                                               .arg(line == 9 ? QLatin1Char('C') : QLatin1Char('D'))
+                                               .toUtf8();
+                    if (sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                        throw std::runtime_error(sqlite3_errmsg(h));
+                }
+                if (sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+                    throw std::runtime_error(sqlite3_errmsg(h));
+                if (fold) {
+                    sqlite3_busy_timeout(h, 0);
+                    sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+                    sqlite3_busy_timeout(h, 10000);
+                }
+                const auto t2 = std::chrono::steady_clock::now();
+                const double wait = std::chrono::duration<double, std::milli>(t1 - t0).count();
+                std::lock_guard<std::mutex> lock(m);
+                waitMs += wait;
+                worstWaitMs = std::max(worstWaitMs, wait);
+                saveMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+                ++saves;
+            }
+            (void)who;
+            sqlite3_close(h);
+        };
+        std::thread a(counter, 0), b(counter, 1);
+        a.join();
+        b.join();
+        state.PauseTiming();
+        sqlite3 *h = nullptr;
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(h, "DELETE FROM Ledger WHERE VoucherID >= 900000000", nullptr, nullptr, nullptr);
+        sqlite3_exec(h, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+        state.ResumeTiming();
+    }
+    state.counters["save_ms"] = saves ? saveMs / saves : 0;
+    state.counters["wait_ms"] = saves ? waitMs / saves : 0;
+    state.counters["worst_wait_ms"] = worstWaitMs;
+    gCompanyDb.open(path);
+}
+BENCHMARK(BM_TwoCountersSaving)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_NumberProposal(benchmark::State &state)
 {

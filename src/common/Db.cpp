@@ -7,13 +7,17 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSaveFile>
 #include <QtCore/QSet>
 #include <QtSql/QSqlDriver>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlRecord>
 #include <QtSql/QSqlResult>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
 #include <vector>
 
 #include "common/SaveNotice.h"
@@ -182,14 +186,172 @@ bool Db::fileStillAtPath() const
     return !m_file.known || idOf(m_path) == m_file;
 }
 
-void Db::refuseWriteIfReplaced() const
+void Db::throwReplaced() const
 {
-    if (fileStillAtPath())
-        return;
     throw DbError(kReplacedFileError,
                   QStringLiteral("The books were restored or replaced since they were opened here: %1 is no longer the "
                                  "file this program has open, so nothing was saved. Close the company and open it again.")
-                      .arg(m_path));
+                      .arg(m_replaced.isEmpty() ? m_path : m_replaced));
+}
+
+void Db::refuseWriteIfReplaced() const
+{
+    if (!m_replaced.isEmpty())
+        throwReplaced();
+    if (fileStillAtPath())
+        return;
+    letGo();
+    throwReplaced();
+}
+
+namespace {
+// The file's size and time of change, as a stat reads them through links.
+struct FileStamp {
+    bool known = false;
+    qint64 size = 0, mtimeNs = 0;
+};
+FileStamp stampOf(const QString &path)
+{
+    FileStamp f;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        f.known = true;
+        f.size = qint64(st.st_size);
+        f.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    }
+    return f;
+}
+
+unsigned dataVersionOf(sqlite3 *h)
+{
+    unsigned v = 0;
+    sqlite3_file_control(h, "main", SQLITE_FCNTL_DATA_VERSION, &v);
+    return v;
+}
+
+// The byte of the file whose shared lock says "open here". It lies in the
+// page the engine keeps free for its own locks, beyond the bytes it locks.
+constexpr off_t kOpenMarkByte = 0x40000000 + 0x300;
+
+int openMarkLock(int fd, short type, int cmd)
+{
+    struct flock l {};
+    l.l_type = type;
+    l.l_whence = SEEK_SET;
+    l.l_start = kOpenMarkByte;
+    l.l_len = 1;
+    const int rc = ::fcntl(fd, cmd, &l);
+    return rc == 0 && cmd == F_OFD_GETLK ? (l.l_type == F_UNLCK ? 0 : 1) : rc;
+}
+
+quint64 statfsType(const QString &path)
+{
+    struct statfs fs {};
+    if (::statfs(QFile::encodeName(path).constData(), &fs) != 0)
+        return 0;
+    return quint64(static_cast<unsigned long>(fs.f_type)) & 0xffffffffULL;
+}
+
+Db::FileSystemTypeReader g_fileSystemType = &statfsType;
+}  // namespace
+
+quint64 Db::FileSystemTypeOf(const QString &path)
+{
+    return g_fileSystemType(path);
+}
+
+void Db::SetFileSystemTypeReader(FileSystemTypeReader reader)
+{
+    g_fileSystemType = reader ? reader : &statfsType;
+}
+
+bool Db::SharedByComputers(quint64 type)
+{
+    switch (type & 0xffffffffULL) {
+    case 0x6969:      // NFS
+    case 0x517b:      // SMB (smbfs)
+    case 0xff534d42:  // CIFS
+    case 0xfe534d42:  // SMB2/3
+    case 0x65735546:  // FUSE (sshfs and other user-space file systems)
+    case 0x01021997:  // 9P (v9fs)
+    case 0x564c:      // NCP
+    case 0x73757245:  // Coda
+    case 0x5346414f:  // AFS
+    case 0x6b414653:  // kAFS
+    case 0x00c36400:  // Ceph
+    case 0x01161970:  // GFS2
+    case 0x7461636f:  // OCFS2
+    case 0x0bd00bd0:  // Lustre
+    case 0x47504653:  // GPFS
+    case 0x19830326:  // FhGFS / BeeGFS
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString Db::SharedFolderMark(const QString &path)
+{
+    return path + QStringLiteral("-shared");
+}
+
+bool Db::OpenElsewhere(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = openMarkLock(fd, F_WRLCK, F_OFD_GETLK) == 1;
+    ::close(fd);
+    return held;
+}
+
+// After a save of this connection: the log is folded into the file (and
+// emptied, when no other counter is reading from it at this moment; else
+// the next save does it), so that a file another tool puts at the name finds
+// no pages of this one beside it. Never waits for another counter.
+void Db::afterSave() const
+{
+    sqlite3 *h = isOpen() ? handle() : nullptr;
+    if (!h)
+        return;
+    if (m_journal == JournalMode::Wal) {
+        sqlite3_busy_timeout(h, 0);
+        const int rc = sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_busy_timeout(h, m_busyUsed);
+        m_logHoldsSaves = rc != SQLITE_OK;
+    }
+    const FileStamp f = stampOf(m_path);
+    m_written.known = f.known && !m_logHoldsSaves;
+    m_written.size = f.size;
+    m_written.mtimeNs = f.mtimeNs;
+    m_written.dataVersion = dataVersionOf(h);
+}
+
+// Inside a write's lock: the file changed size or time since the last save
+// here while no connection changed the books (the engine's count of the
+// changes it saw is the same), so another tool wrote over it in place. The
+// pages this connection holds are not that file's: nothing is written.
+void Db::refuseWriteIfOverwritten(bool failedToBegin) const
+{
+    if (!m_written.known || !isOpen())
+        return;
+    if (!failedToBegin && dataVersionOf(handle()) != m_written.dataVersion)
+        return;
+    const FileStamp f = stampOf(m_path);
+    if (f.known && f.size == m_written.size && f.mtimeNs == m_written.mtimeNs)
+        return;
+    letGo();
+    throwReplaced();
+}
+
+// The connection lets its file go: its last saves still only in its log
+// are folded into its own file first (see close()).
+void Db::letGo() const
+{
+    const QString path = m_path;
+    qWarning("The books at %s were replaced while open here; they are let go", qPrintable(path));
+    const_cast<Db *>(this)->close();
+    m_replaced = path;
 }
 
 void Db::open(const QString &path, bool create, bool readOnly)
@@ -204,6 +366,8 @@ void Db::open(const QString &path, bool create, bool readOnly)
         if (!before.known || before == after || attempt >= 2) {
             m_file = after;
             m_log = idOf(logPath());
+            if (!readOnly)
+                afterSave();
             return;
         }
         // The engine, finding its file moved, neither folds the log at the
@@ -228,8 +392,8 @@ void Db::openOnce(const QString &path, bool create, bool readOnly)
         // left in use (a file that turns out not to be a database).
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(path);
-        QString options =
-            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs >= 0 ? m_busyTimeoutMs : DbBusyTimeoutMs());
+        m_busyUsed = m_busyTimeoutMs >= 0 ? m_busyTimeoutMs : DbBusyTimeoutMs();
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyUsed);
         if (readOnly)
             options += QStringLiteral(";QSQLITE_OPEN_READONLY");
         db.setConnectOptions(options);
@@ -244,6 +408,10 @@ void Db::openOnce(const QString &path, bool create, bool readOnly)
     m_readOnly = readOnly;
     try {
         configure();
+        chooseJournal();
+        m_openMark = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (m_openMark >= 0)
+            openMarkLock(m_openMark, F_RDLCK, F_OFD_SETLK);
         if (!readOnly) {
             // A file that is not a database fails here rather than later.
             scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
@@ -264,17 +432,16 @@ void Db::configure()
                                    plainNumberFunction, nullptr, nullptr, nullptr);
     }
     QSqlQuery q(database());
-    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     // FULL keeps a saved voucher through a power cut. The test programs turn
     // it down through the environment, as durability is not what they test.
     static const QByteArray sync = qgetenv("GARNAVO_SQLITE_SYNCHRONOUS");
     q.exec(QStringLiteral("PRAGMA synchronous=") +
            (sync == "OFF" || sync == "NORMAL" ? QString::fromLatin1(sync) : QStringLiteral("FULL")));
     q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
-    // Books and statements read a year of lines scattered over the file:
-    // reading the pages through a memory map spares a copy and a system call
-    // per page (a bank's 100,000-line statement reads in a third of the time).
-    q.exec(QStringLiteral("PRAGMA mmap_size=1073741824"));
+    // No memory map of the file: a file another tool cuts and writes anew in
+    // place (a copy over it) would end the program at its next read of a page
+    // past the new end, where a read of the file gives the engine an error.
+    q.exec(QStringLiteral("PRAGMA mmap_size=0"));
     // Temporary tables keep the engine's default place: held in memory, the
     // temporary tree of a grouped read (a party's months) took half as long
     // again, and the ledger's triggers keep no statement journal that would
@@ -286,20 +453,73 @@ void Db::configure()
     q.exec(QStringLiteral("PRAGMA cache_size=-32768"));
 }
 
+void Db::chooseJournal()
+{
+    // One rule for every counter of a folder: on a network folder the log's
+    // index can't be shared by the computers, so the rollback journal is
+    // used, and the mark left beside the file makes the computer holding the
+    // folder (which sees it as a local disk) use it too.
+    const bool network = SharedByComputers(FileSystemTypeOf(m_path));
+    // Beside the file itself, where every counter finds it, however its
+    // path reaches the file.
+    const QString real = QFileInfo(m_path).canonicalFilePath();
+    const QString mark = SharedFolderMark(real.isEmpty() ? m_path : real);
+    const bool marked = QFileInfo::exists(mark);
+    if (network && !marked && !m_readOnly) {
+        QSaveFile f(mark);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write("Opened from more than one computer: every counter keeps these books with the rollback journal.\n");
+            f.commit();
+        }
+    }
+    QSqlQuery q(database());
+    if (!network && !marked) {
+        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        m_journal = JournalMode::Wal;
+        return;
+    }
+    const bool changed = q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) && q.next() &&
+                         q.value(0).toString().compare(QStringLiteral("delete"), Qt::CaseInsensitive) == 0;
+    q.finish();
+    if (changed) {
+        m_journal = JournalMode::Rollback;
+        return;
+    }
+    // Still in the log's mode: another counter has the file open that way
+    // (on the computer holding the folder, opened before the mark was left).
+    // That is safe on one computer only.
+    m_journal = JournalMode::Wal;
+    if (network && !m_readOnly)
+        throw DbError(kSharedFolderError,
+                      QStringLiteral("%1 is open on another computer in a way that two computers can't share: close the "
+                                     "company on every other computer and open it again here.")
+                          .arg(m_path));
+}
+
 void Db::close()
 {
     m_statements.reset();
-    if (m_name.isEmpty() || !QSqlDatabase::contains(m_name))
+    m_replaced.clear();
+    m_written = Written();
+    if (m_openMark >= 0) {
+        ::close(m_openMark);
+        m_openMark = -1;
+    }
+    if (m_name.isEmpty() || !QSqlDatabase::contains(m_name)) {
+        m_logHoldsSaves = false;
         return;
+    }
     // A file replaced under the connection: the engine, finding its file
     // moved, neither folds its log into it nor deletes the log on closing.
-    // A log at the file's name that is still this connection's holds this
-    // file's last saves, which the file now at the name would take as its
-    // own: they are folded into this connection's file, and the log emptied.
-    if (m_file.known && !fileStillAtPath() && m_log.known && idOf(logPath()) == m_log) {
+    // A log at the file's name that is still this connection's and holds
+    // saves of this file not yet in it, which the file now at the name would
+    // take as its own: they are folded into this connection's file, and the
+    // log emptied.
+    if (m_logHoldsSaves && m_file.known && !fileStillAtPath() && m_log.known && idOf(logPath()) == m_log) {
         if (sqlite3 *h = isOpen() ? handle() : nullptr)
             sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     }
+    m_logHoldsSaves = false;
     m_file = m_log = FileId();
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -319,8 +539,11 @@ bool Db::isOpen() const
 
 QSqlDatabase Db::database() const
 {
-    if (!isOpen())
+    if (!isOpen()) {
+        if (!m_replaced.isEmpty())
+            throwReplaced();
         throw DbError(3420, QStringLiteral("Object invalid or no longer set."));
+    }
     return QSqlDatabase::database(m_name, false);
 }
 
@@ -624,8 +847,10 @@ QSqlQuery Db::query(const QString &sql, const QVariantList &params) const
     bool committed = false;
     if (!runPrepared(*this, q, committed))
         throw errorFrom(q.lastError(), sql);
-    if (committed)
+    if (committed) {
+        afterSave();
         SaveNotice::Committed(*this);
+    }
     return q;
 }
 
@@ -657,8 +882,10 @@ qint64 Db::execKept(const QString &sql, const QVariantList &params) const
     }
     const qint64 changed = q.numRowsAffected();
     q.finish();
-    if (committed)
+    if (committed) {
+        afterSave();
         SaveNotice::Committed(*this);
+    }
     return changed;
 }
 
@@ -681,6 +908,10 @@ void Db::execScript(const QString &script) const
     sqlite3 *h = handle();
     if (!h)
         throw DbError(-1, QStringLiteral("No SQLite handle"));
+    // A script writes as any statement does: never into a file that went.
+    if (!m_readOnly)
+        refuseWriteIfReplaced();
+    const int changesBefore = sqlite3_total_changes(h);
     char *err = nullptr;
     const QByteArray utf8 = script.toUtf8();
     if (sqlite3_exec(h, utf8.constData(), nullptr, nullptr, &err) != SQLITE_OK) {
@@ -689,6 +920,8 @@ void Db::execScript(const QString &script) const
         sqlite3_free(err);
         throw DbError(code, text);
     }
+    if (!m_readOnly && sqlite3_get_autocommit(h) && sqlite3_total_changes(h) != changesBefore)
+        afterSave();
 }
 
 static QString quoteIdent(const QString &name)
@@ -780,17 +1013,30 @@ DbTransaction::DbTransaction(const Db &db) : m_db(db)
         m_savepoint = QStringLiteral("sp%1").arg(depth);
     if (outermost)
         changesAtBegin()[db.connectionName()] = sqlite3_total_changes(h);
+    const QString name = db.connectionName();
     try {
         if (outermost && !db.isReadOnly()) {
             db.refuseWriteIfReplaced();
-            beginWrite(h);
+            try {
+                beginWrite(h);
+            } catch (const DbError &e) {
+                // A file cut and written anew under the connection may read
+                // as damaged before any change is counted.
+                if (!e.busy())
+                    db.refuseWriteIfOverwritten(true);
+                throw;
+            }
+            db.refuseWriteIfOverwritten();
         } else if (outermost) {
             m_db.exec(QStringLiteral("BEGIN"));
         } else {
             m_db.exec(QStringLiteral("SAVEPOINT ") + m_savepoint);
         }
     } catch (...) {
-        --depth;
+        // A connection that let its replaced file go keeps no count.
+        const auto it = savepointDepth().find(name);
+        if (it != savepointDepth().end())
+            --*it;
         throw;
     }
 }
@@ -843,7 +1089,10 @@ void DbTransaction::commit()
     if (m_savepoint.isEmpty()) {
         sqlite3 *h = m_db.handle();
         const auto began = changesAtBegin().constFind(m_db.connectionName());
-        if (h && began != changesAtBegin().constEnd() && sqlite3_total_changes(h) != *began)
+        const bool changed = h && began != changesAtBegin().constEnd() && sqlite3_total_changes(h) != *began;
+        if (changed)
+            m_db.afterSave();
+        if (changed)
             SaveNotice::Committed(m_db);
     }
 }

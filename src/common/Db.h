@@ -56,8 +56,42 @@ public:
     bool fileStillAtPath() const;
     // Refuses (DbError kReplacedFileError) a write on a connection whose
     // file was replaced under it; one look at the path.
+    // A connection that finds its file replaced lets the file and its log go
+    // at once (its own last saves folded in first): from then on every use
+    // of it fails with the same error, until it is closed or opened again.
+    // A file overwritten in place (the same file cut and written anew by a
+    // copy) is refused the same way.
     void refuseWriteIfReplaced() const;
     static constexpr int kReplacedFileError = 1032;
+
+    // How the engine keeps a transaction's pages until they are in the file.
+    // Wal: a log beside the file whose index lives in memory the processes
+    // of one computer share, folded into the file after each save so that
+    // between saves it holds nothing the file lacks. Rollback: the engine's
+    // rollback journal, gone after each save; the books of a folder that
+    // other computers may open (a network file system) are kept this way by
+    // every counter, and so are those of a folder marked so beside the file
+    // (SharedFolderMark), whichever computer opens them.
+    enum class JournalMode { Wal, Rollback };
+    JournalMode journalMode() const { return m_journal; }
+    // The file system type (statfs's magic number) of the folder holding a
+    // file; 0 when it can't be read. A test may put another answer in place.
+    static quint64 FileSystemTypeOf(const QString &path);
+    using FileSystemTypeReader = quint64 (*)(const QString &path);
+    static void SetFileSystemTypeReader(FileSystemTypeReader reader);
+    // Whether a folder on a file system of this type may be opened by more
+    // than one computer at once (network and cluster file systems).
+    static bool SharedByComputers(quint64 fileSystemType);
+    // The mark a counter on a network folder leaves beside the company file:
+    // every counter of the folder, the computer holding it included, then
+    // keeps the books with the rollback journal.
+    static QString SharedFolderMark(const QString &path);
+    // Whether another connection (of any program or computer that honours
+    // the books' open mark) has the file open; used before the file is put
+    // aside. The mark is a shared lock every connection holds on a byte of
+    // the file beyond the engine's own.
+    static bool OpenElsewhere(const QString &path);
+    static constexpr int kSharedFolderError = 1033;
     bool isReadOnly() const { return m_readOnly; }
     QString path() const { return m_path; }
     QString connectionName() const { return m_name; }
@@ -101,6 +135,12 @@ private:
     struct StatementCache;
     mutable std::shared_ptr<StatementCache> m_statements;
     void configure();
+    void chooseJournal();
+    void afterSave() const;
+    void letGo() const;
+    void refuseWriteIfOverwritten(bool failedToBegin = false) const;
+    friend class DbTransaction;
+    [[noreturn]] void throwReplaced() const;
     QString m_name;
     QString m_path;
     bool m_readOnly = false;
@@ -116,6 +156,20 @@ private:
     QString logPath() const;
     void openOnce(const QString &path, bool create, bool readOnly);
     FileId m_file, m_log;
+    JournalMode m_journal = JournalMode::Wal;
+    // The file as the last save here left it (size and time of change) and the
+    // engine's count of changes it saw then: a file changed since while no
+    // connection changed the books was written over by another tool.
+    struct Written {
+        bool known = false;
+        qint64 size = 0, mtimeNs = 0;
+        unsigned dataVersion = 0;
+    };
+    mutable Written m_written;
+    mutable bool m_logHoldsSaves = false;  // a save's pages not yet folded in
+    mutable QString m_replaced;            // the path of a file let go as replaced
+    int m_openMark = -1;                   // the descriptor holding the open mark
+    int m_busyUsed = 0;                    // the busy timeout the connection was given, ms
 };
 
 // The busy timeout in milliseconds that open() gives every connection.

@@ -105,6 +105,10 @@ public:
     // is held then. Throws BackupError when the file is in use.
     void take(const QString &file)
     {
+        // In the rollback journal's mode an idle connection holds no lock
+        // of the engine's; every connection holds the books' open mark.
+        if (Db::OpenElsewhere(file))
+            throw BackupError(kInUse + file);
         if (sqlite3_open_v2(QFile::encodeName(file).constData(), &m_c, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
             release();
             return;

@@ -526,9 +526,15 @@ TEST_F(CompanyListCacheTest, AFileReachedThroughALinkShowsItsLoggedName)
     EXPECT_EQ(names(scan(&kept)), QStringList{QStringLiteral("Linked Tailors")});
     ASSERT_EQ(kept.kept, 1);
 
-    // The other counter renames the company and keeps its books open: the
-    // change is in the log beside the real file, the file itself untouched.
+    // The other counter renames the company and keeps its books open while
+    // a third is in the middle of a read (so the save can't be folded into
+    // the file yet): the change is in the log beside the real file, the file
+    // itself untouched.
     const QByteArray before = FileBytes(real);
+    Db reading(QStringLiteral("reading-counter"));
+    reading.open(link, false, true);
+    reading.exec(QStringLiteral("BEGIN"));
+    reading.scalar(QStringLiteral("SELECT count(*) FROM Company"));
     Db other(QStringLiteral("other-counter"));
     other.open(link);
     other.exec(QStringLiteral("UPDATE Company SET CompanyName = 'Renamed Tailors'"));
@@ -538,6 +544,7 @@ TEST_F(CompanyListCacheTest, AFileReachedThroughALinkShowsItsLoggedName)
     CompanyScan::ReadCounts renamed;
     EXPECT_EQ(names(scan(&renamed)), QStringList{QStringLiteral("Renamed Tailors")});
     EXPECT_EQ(renamed.read, 1);
+    reading.exec(QStringLiteral("COMMIT"));
     other.close();
 }
 

@@ -6,6 +6,8 @@
 // restore window listing, asking and telling every path.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
@@ -397,6 +399,11 @@ TEST_F(BackupRestoreTest, TheRestoreWindowListsAsksAndRestores)
 // GARNAVO_SAVER_LOG as it is told it: "<n> saved <began> <ended>" (the
 // machine's monotonic clock, ns) or "<n> refused <text>". With
 // GARNAVO_SAVER_REOPEN=1 it opens the file afresh for each save.
+quint64 networkFileSystem(const QString &)
+{
+    return 0x6969;  // NFS
+}
+
 TEST(RestoreSaver, DISABLED_SavesUntilStopped)
 {
     const QString file = qEnvironmentVariable("GARNAVO_SAVER_FILE");
@@ -405,6 +412,8 @@ TEST(RestoreSaver, DISABLED_SavesUntilStopped)
     ASSERT_FALSE(file.isEmpty());
     ASSERT_TRUE(log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
     const bool reopen = qEnvironmentVariableIntValue("GARNAVO_SAVER_REOPEN") == 1;
+    if (qEnvironmentVariableIsSet("GARNAVO_SAVER_NETWORK"))
+        Db::SetFileSystemTypeReader(&networkFileSystem);
     Db db(QStringLiteral("restore-saver"));
     for (int n = 1; !QFileInfo::exists(stop) && n < 100000; ++n) {
         const qint64 began = monotonicNs();
@@ -777,6 +786,83 @@ TEST_F(BackupRestoreTest, TheCopyJustKeptAsideStaysWhateverTheClockSays)
         expected.sort();
         EXPECT_EQ(asides().join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
     }
+
+// On a folder other computers open, the books are kept with the rollback
+// journal, where a counter that has them open holds no lock of the engine's
+// between its saves: a restore is still refused while another program has
+// them open (saving or idle, here or in another process), and goes through
+// once it has closed or died.
+TEST_F(BackupRestoreTest, OnANetworkFolderARestoreIsRefusedWhileTheBooksAreOpenElsewhere)
+{
+    const QString archive = backup(file, QStringLiteral("Sai Tailors"), QDateTime(QDate(2025, 6, 5), QTime(9, 0)));
+    gCompanyDb.close();
+    Db::SetFileSystemTypeReader(&networkFileSystem);
+    const QString log = home() + QStringLiteral("/network-saver.log");
+    const QString stop = home() + QStringLiteral("/network-saver.stop");
+    const auto savesLogged = [&] {
+        QSet<int> out;
+        for (const QByteArray &line : bytesOf(log).split('\n')) {
+            const QList<QByteArray> f = line.split(' ');
+            if (f.size() == 4 && f[1] == "saved")
+                out << f[0].toInt();
+        }
+        return out;
+    };
+    const auto startSaver = [&](QProcess &saver) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GARNAVO_SAVER_FILE"), file);
+        env.insert(QStringLiteral("GARNAVO_SAVER_LOG"), log);
+        env.insert(QStringLiteral("GARNAVO_SAVER_STOP"), stop);
+        env.insert(QStringLiteral("GARNAVO_SAVER_NETWORK"), QStringLiteral("1"));
+        saver.setProcessEnvironment(env);
+        saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        saver.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=RestoreSaver.*")});
+        EXPECT_TRUE(saver.waitForStarted());
+        const int before = savesLogged().size();
+        for (int i = 0; i < 500 && savesLogged().size() < before + 10; ++i)
+            QThread::msleep(10);
+        EXPECT_GE(savesLogged().size(), before + 10) << "the other program saves";
+    };
+    const auto expectRefused = [&](const char *while_) {
+        try {
+            BackupRestore::Restore(archive, folder, company, QString(), QDateTime(QDate(2025, 6, 7), QTime(10, 0)));
+            ADD_FAILURE() << "restored while " << while_;
+        } catch (const BackupError &e) {
+            EXPECT_TRUE(e.text().contains(QStringLiteral("in use by another counter or program"))) << e.text().toStdString();
+        }
+    };
+    {
+        QProcess saver;
+        startSaver(saver);
+        for (int i = 0; i < 5; ++i) {
+            expectRefused("another program saves");
+            QThread::msleep(20);
+        }
+        writeBytes(stop, "stop");
+        EXPECT_TRUE(saver.waitForFinished(20000));
+        QFile::remove(stop);
+    }
+    EXPECT_TRUE(QFileInfo::exists(Db::SharedFolderMark(file)));
+    const QSet<int> inBooks = savesIn(file);
+    for (int n : savesLogged())
+        EXPECT_TRUE(inBooks.contains(n)) << "save " << n << " reported saved, not in the books";
+    {
+        Db idle(QStringLiteral("restore-network-idle"));
+        idle.open(file);
+        EXPECT_EQ(idle.journalMode(), Db::JournalMode::Rollback);
+        expectRefused("the books are open and idle here");
+    }
+    {
+        QProcess saver;
+        startSaver(saver);
+        ::kill(pid_t(saver.processId()), SIGKILL);
+        saver.waitForFinished(10000);
+    }
+    const auto out = BackupRestore::Restore(archive, folder, company, QString(), QDateTime(QDate(2025, 6, 7), QTime(11, 0)));
+    EXPECT_TRUE(QFileInfo::exists(out.keptAside));
+    EXPECT_TRUE(savesIn(file).isEmpty());
+    Db::SetFileSystemTypeReader(nullptr);
 }
 
 }  // namespace backup_restore_test

@@ -32,6 +32,7 @@
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QThread>
 #include <QtSql/QSqlQuery>
+#include <csignal>
 #include <iostream>
 #include <map>
 #include <random>
@@ -45,6 +46,23 @@ const char *const kTimeoutVar = "GARNAVO_TWO_WRITERS_TIMEOUT";
 const char *const kGoVar = "GARNAVO_TWO_WRITERS_GO";  // the writers start once this file exists
 const char *const kTypedVar = "GARNAVO_TWO_WRITERS_TYPED";  // orders only, bill numbers typed by hand
 const char *const kDeleteVar = "GARNAVO_TWO_WRITERS_DELETE";  // GST bills to delete, by id, comma-separated
+const char *const kNetworkVar = "GARNAVO_TWO_WRITERS_NETWORK";  // the file is on a network folder
+
+quint64 NetworkFileSystem(const QString &)
+{
+    return 0x6969;  // NFS
+}
+
+// A writer on a folder other computers open keeps the books with the
+// rollback journal.
+void OpenAsTheCounterDoes(const QString &file)
+{
+    if (qEnvironmentVariableIsSet(kNetworkVar))
+        Db::SetFileSystemTypeReader(&NetworkFileSystem);
+    gCompanyDb.open(file);
+    if (qEnvironmentVariableIsSet(kNetworkVar))
+        ASSERT_EQ(gCompanyDb.journalMode(), Db::JournalMode::Rollback);
+}
 
 // The masters every writer needs, made once in the shared file.
 void MakeMasters(const Db &db)
@@ -274,7 +292,9 @@ TEST_F(TwoWritersChild, Writes)
         GTEST_SKIP() << "started by the two-writer tests only";
     if (qEnvironmentVariableIsSet(kTimeoutVar))
         Settings::setValue(QStringLiteral("Database/BusyTimeoutSeconds"), qEnvironmentVariable(kTimeoutVar));
-    gCompanyDb.open(file);
+    OpenAsTheCounterDoes(file);
+    if (HasFatalFailure())
+        return;
     // No save leaves a read of its connection open when its write begins
     // (such a write would be refused as busy at once by the other counter).
     DbTransaction::SetOpenReadsRefused(true);
@@ -310,7 +330,9 @@ TEST_F(TwoWritersChild, DeletesGstBills)
     const QString file = qEnvironmentVariable(kFileVar);
     if (file.isEmpty())
         GTEST_SKIP() << "started by the two-writer tests only";
-    gCompanyDb.open(file);
+    OpenAsTheCounterDoes(file);
+    if (HasFatalFailure())
+        return;
     // The delete leaves no read of its own open when its write begins.
     DbTransaction::SetOpenReadsRefused(true);
     std::cout << "ready" << std::endl;
@@ -388,6 +410,8 @@ protected:
         if (!deletes.isEmpty())
             env.insert(QString::fromLatin1(kDeleteVar), deletes);
         env.insert(QString::fromLatin1(kFileVar), m_file);
+        if (m_network)
+            env.insert(QString::fromLatin1(kNetworkVar), QStringLiteral("1"));
         env.insert(QString::fromLatin1(kRoundsVar), QString::number(rounds));
         if (!timeout.isEmpty())
             env.insert(QString::fromLatin1(kTimeoutVar), timeout);
@@ -408,8 +432,12 @@ protected:
     {
         EXPECT_TRUE(p.waitForFinished(300000));
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return outcomesIn(p.readAllStandardOutput());
+    }
+    static std::vector<Outcome> outcomesIn(const QByteArray &said)
+    {
         std::vector<Outcome> out;
-        for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        for (const QByteArray &line : said.split('\n')) {
             const QList<QByteArray> parts = line.split(' ');
             if (parts.size() >= 3 && (parts[0] == "saved" || parts[0] == "refused" || parts[0] == "deleted"))
                 out.push_back({parts[0].toStdString(), parts[1].toStdString(), line.mid(parts[0].size() + parts[1].size() + 2).toStdString()});
@@ -428,81 +456,168 @@ protected:
             EXPECT_NEAR(stored, balance, 0.005) << "account " << id;
         }
     }
+    // Every save lands under a number no other voucher of its kind holds, or
+    // is refused with the busy message; none vanishes; the books balance.
+    void everySaveLandsUnderItsOwnNumberOrIsRefused(int rounds)
+    {
+        auto writers = startWriters(2, rounds);
+        std::vector<Outcome> all = finish(*writers[0]);
+        const std::vector<Outcome> second = finish(*writers[1]);
+        all.insert(all.end(), second.begin(), second.end());
+        ASSERT_EQ(all.size(), static_cast<size_t>(2 * rounds * 4));
+
+        std::set<qint64> savedIds;
+        std::map<std::string, int> savedOf;
+        for (const Outcome &o : all) {
+            if (o.verdict == "saved") {
+                savedIds.insert(std::stoll(o.rest));
+                ++savedOf[o.kind];
+            } else {
+                // A refusal may only be the busy message: nothing else can stop
+                // these saves.
+                EXPECT_EQ(o.rest, DbError::busyText().toStdString()) << o.kind;
+            }
+        }
+        // Nothing was lost: each reported save is in the books, and nothing more.
+        const qint64 stored = gCompanyDb.scalar("SELECT count(*) FROM Voucher").toLongLong();
+        EXPECT_EQ(stored, static_cast<qint64>(savedIds.size()));
+        for (qint64 id : savedIds)
+            EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE VoucherID = ?", {id}).toInt(), 1) << id;
+        const struct {
+            const char *kind, *type;
+        } kinds[] = {{"order", "Order"}, {"purchase", "Purchase"}, {"gst", "Sale"}, {"journal", "Journal"}};
+        for (const auto &k : kinds) {
+            const qint64 n = gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE TransactionType = ?", {k.type}).toLongLong();
+            EXPECT_EQ(n, savedOf[k.kind]) << k.kind;
+            // No two vouchers of a kind share a number or a bill number.
+            EXPECT_EQ(gCompanyDb.scalar("SELECT count(DISTINCT VchNo) FROM Voucher WHERE TransactionType = ?", {k.type}).toLongLong(), n)
+                << k.kind;
+            if (std::string(k.kind) != "journal")
+                EXPECT_EQ(gCompanyDb.scalar("SELECT count(DISTINCT PurchaseBillNo) FROM Voucher WHERE TransactionType = ?", {k.type})
+                              .toLongLong(),
+                          n)
+                    << k.kind;
+        }
+        // No save holds the lock for anything near the ten seconds a writer
+        // waits, so with both counters busy every save lands.
+        EXPECT_EQ(savedIds.size(), all.size());
+        expectBooksTrue();
+    }
+    // A bill number typed on both counters lands once; the other is refused.
+    void aBillNumberTypedOnBothCountersLandsOnce(int rounds)
+    {
+        auto writers = startWriters(2, rounds, {}, true);
+        std::vector<Outcome> all = finish(*writers[0]);
+        const std::vector<Outcome> second = finish(*writers[1]);
+        all.insert(all.end(), second.begin(), second.end());
+        ASSERT_EQ(all.size(), static_cast<size_t>(2 * rounds));
+        int saved = 0;
+        for (const Outcome &o : all) {
+            if (o.verdict == "saved")
+                ++saved;
+            else
+                EXPECT_EQ(o.rest.rfind("Same Bill No. has been already issued to", 0), 0u) << o.rest;
+        }
+        EXPECT_EQ(saved, rounds);
+        for (int i = 1; i <= rounds; ++i)
+            EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE PurchaseBillNo = ?", {QStringLiteral("T%1").arg(i)}).toInt(), 1)
+                << i;
+        EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher").toLongLong(), rounds);
+        EXPECT_EQ(gCompanyDb.scalar("SELECT count(DISTINCT VchNo) FROM Voucher").toLongLong(), rounds);
+        expectBooksTrue();
+    }
+    // One of two writers killed in the middle of its saves: the books stay
+    // whole, every save either reported is in them once under its own
+    // number, and the other goes on saving.
+    void aWriterKilledMidSaveLeavesTheBooksWhole()
+    {
+        auto writers = startWriters(2, 60);
+        QByteArray said;
+        while (outcomesIn(said).size() < 15 && writers[0]->state() == QProcess::Running) {
+            writers[0]->waitForReadyRead(100);
+            said += writers[0]->readAllStandardOutput();
+        }
+        ::kill(pid_t(writers[0]->processId()), SIGKILL);
+        writers[0]->waitForFinished(10000);
+        said += writers[0]->readAllStandardOutput();
+        std::vector<Outcome> all = outcomesIn(said);
+        const std::vector<Outcome> survivor = finish(*writers[1]);
+        EXPECT_EQ(survivor.size(), 60u * 4);
+        all.insert(all.end(), survivor.begin(), survivor.end());
+        EXPECT_EQ(gCompanyDb.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+        std::set<qint64> savedIds;
+        for (const Outcome &o : all)
+            if (o.verdict == "saved")
+                savedIds.insert(std::stoll(o.rest));
+            else
+                EXPECT_EQ(o.rest, DbError::busyText().toStdString()) << o.kind;
+        for (qint64 id : savedIds)
+            EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE VoucherID = ?", {id}).toInt(), 1) << id;
+        // A save the killed writer had begun and not reported is either whole
+        // in the books or not there at all.
+        EXPECT_LE(gCompanyDb.scalar("SELECT count(*) FROM Voucher").toLongLong(), qint64(savedIds.size()) + 1);
+        for (const char *type : {"Order", "Purchase", "Sale", "Journal"})
+            EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) - count(DISTINCT VchNo) FROM Voucher WHERE TransactionType = ?", {QString::fromLatin1(type)})
+                          .toLongLong(),
+                      0)
+                << type;
+        expectBooksTrue();
+    }
     QString m_file;
+    bool m_network = false;
+};
+
+// The same counters on a folder other computers open: the books are kept
+// with the rollback journal by every one of them.
+class TwoWritersOnANetworkFolder : public TwoWriters {
+protected:
+    void SetUp() override
+    {
+        TwoWriters::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_network = true;
+        gCompanyDb.close();
+        Db::SetFileSystemTypeReader(&NetworkFileSystem);
+        gCompanyDb.open(m_file);
+        ASSERT_EQ(gCompanyDb.journalMode(), Db::JournalMode::Rollback);
+    }
+    void TearDown() override
+    {
+        Db::SetFileSystemTypeReader(nullptr);
+        TwoWriters::TearDown();
+    }
 };
 
 TEST_F(TwoWriters, EverySaveLandsUnderItsOwnNumberOrIsRefused)
 {
-    const int rounds = 40;
-    auto writers = startWriters(2, rounds);
-    std::vector<Outcome> all = finish(*writers[0]);
-    const std::vector<Outcome> second = finish(*writers[1]);
-    all.insert(all.end(), second.begin(), second.end());
-    ASSERT_EQ(all.size(), static_cast<size_t>(2 * rounds * 4));
-
-    std::set<qint64> savedIds;
-    std::map<std::string, int> savedOf;
-    for (const Outcome &o : all) {
-        if (o.verdict == "saved") {
-            savedIds.insert(std::stoll(o.rest));
-            ++savedOf[o.kind];
-        } else {
-            // A refusal may only be the busy message: nothing else can stop
-            // these saves.
-            EXPECT_EQ(o.rest, DbError::busyText().toStdString()) << o.kind;
-        }
-    }
-    // Nothing was lost: each reported save is in the books, and nothing more.
-    const qint64 stored = gCompanyDb.scalar("SELECT count(*) FROM Voucher").toLongLong();
-    EXPECT_EQ(stored, static_cast<qint64>(savedIds.size()));
-    for (qint64 id : savedIds)
-        EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE VoucherID = ?", {id}).toInt(), 1) << id;
-    const struct {
-        const char *kind, *type;
-    } kinds[] = {{"order", "Order"}, {"purchase", "Purchase"}, {"gst", "Sale"}, {"journal", "Journal"}};
-    for (const auto &k : kinds) {
-        const qint64 n = gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE TransactionType = ?", {k.type}).toLongLong();
-        EXPECT_EQ(n, savedOf[k.kind]) << k.kind;
-        // No two vouchers of a kind share a number or a bill number.
-        EXPECT_EQ(gCompanyDb.scalar("SELECT count(DISTINCT VchNo) FROM Voucher WHERE TransactionType = ?", {k.type}).toLongLong(), n)
-            << k.kind;
-        if (std::string(k.kind) != "journal")
-            EXPECT_EQ(gCompanyDb.scalar("SELECT count(DISTINCT PurchaseBillNo) FROM Voucher WHERE TransactionType = ?", {k.type})
-                          .toLongLong(),
-                      n)
-                << k.kind;
-    }
-    // No save holds the lock for anything near the ten seconds a writer
-    // waits, so with both counters busy every save lands.
-    EXPECT_EQ(savedIds.size(), all.size());
-    expectBooksTrue();
+    everySaveLandsUnderItsOwnNumberOrIsRefused(40);
 }
 
-// Both counters type the same bill number on an order at the same moment:
-// one stores it, the other is refused with the duplicate message and writes
-// nothing.
+TEST_F(TwoWritersOnANetworkFolder, EverySaveLandsUnderItsOwnNumberOrIsRefused)
+{
+    everySaveLandsUnderItsOwnNumberOrIsRefused(40);
+    EXPECT_FALSE(QFile::exists(m_file + QStringLiteral("-wal")));
+}
+
 TEST_F(TwoWriters, ABillNumberTypedOnBothCountersLandsOnce)
 {
-    const int rounds = 30;
-    auto writers = startWriters(2, rounds, {}, true);
-    std::vector<Outcome> all = finish(*writers[0]);
-    const std::vector<Outcome> second = finish(*writers[1]);
-    all.insert(all.end(), second.begin(), second.end());
-    ASSERT_EQ(all.size(), static_cast<size_t>(2 * rounds));
-    int saved = 0;
-    for (const Outcome &o : all) {
-        if (o.verdict == "saved")
-            ++saved;
-        else
-            EXPECT_EQ(o.rest.rfind("Same Bill No. has been already issued to", 0), 0u) << o.rest;
-    }
-    EXPECT_EQ(saved, rounds);
-    for (int i = 1; i <= rounds; ++i)
-        EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE PurchaseBillNo = ?", {QStringLiteral("T%1").arg(i)}).toInt(), 1)
-            << i;
-    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher").toLongLong(), rounds);
-    EXPECT_EQ(gCompanyDb.scalar("SELECT count(DISTINCT VchNo) FROM Voucher").toLongLong(), rounds);
-    expectBooksTrue();
+    aBillNumberTypedOnBothCountersLandsOnce(30);
+}
+
+TEST_F(TwoWritersOnANetworkFolder, ABillNumberTypedOnBothCountersLandsOnce)
+{
+    aBillNumberTypedOnBothCountersLandsOnce(30);
+}
+
+TEST_F(TwoWriters, AWriterKilledMidSaveLeavesTheBooksWhole)
+{
+    aWriterKilledMidSaveLeavesTheBooksWhole();
+}
+
+TEST_F(TwoWritersOnANetworkFolder, AWriterKilledMidSaveLeavesTheBooksWhole)
+{
+    aWriterKilledMidSaveLeavesTheBooksWhole();
 }
 
 TEST_F(TwoWriters, AWriterWaitsForTheOtherThenGivesUpWithThePlainMessage)
