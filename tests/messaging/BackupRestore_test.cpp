@@ -786,6 +786,7 @@ TEST_F(BackupRestoreTest, TheCopyJustKeptAsideStaysWhateverTheClockSays)
         expected.sort();
         EXPECT_EQ(asides().join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
     }
+}
 
 // On a folder other computers open, the books are kept with the rollback
 // journal, where a counter that has them open holds no lock of the engine's
