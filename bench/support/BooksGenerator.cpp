@@ -257,17 +257,12 @@ QString keptBooksPath(const BooksPlan &plan)
     const QString dir = qEnvironmentVariable("GARNAVO_BENCH_BOOKS_DIR");
     if (dir.isEmpty())
         return {};
-    return QStringLiteral("%1/books-%2-%3-%4-%5-%6-%7-%8-%9.mdb")
-        .arg(dir)
-        .arg(plan.vouchers)
-        .arg(plan.parties)
-        .arg(plan.expenseAccounts)
-        .arg(plan.items)
-        .arg(plan.batchesPerItem)
-        .arg(plan.orders)
-        .arg(plan.yearStart.toString(Qt::ISODate))
-        .arg(plan.myBooksShare)
-        .arg(plan.seed);
+    const QStringList key{QString::number(plan.vouchers),        QString::number(plan.parties),
+                          QString::number(plan.expenseAccounts), QString::number(plan.items),
+                          QString::number(plan.batchesPerItem),  QString::number(plan.orders),
+                          plan.yearStart.toString(Qt::ISODate), QString::number(plan.myBooksShare),
+                          QString::number(plan.seed)};
+    return dir + QStringLiteral("/books-") + key.join(QLatin1Char('-')) + QStringLiteral(".mdb");
 }
 }  // namespace
 

@@ -35,14 +35,18 @@ bool searched(const Query &q)
 
 // The statement of the lines of a stretch of days (two parameters, the
 // first day and the day after the last, then the search boxes'), in table
-// order: the days' lines are found through an index of the date (or, for
-// the second books' kinds, of the kind and date) and read as the table
-// keeps them, not one random page per line.
-QString linesSql(const Query &query, QVariantList *boxes)
+// order. A long stretch reads most of the ledger: one pass over the table
+// is several times quicker then than a look-up per line through the date
+// index. A shorter one finds its lines through the index of the date (or,
+// for the second books' kinds, of the kind and date) and reads them as the
+// table keeps them, not one random page per line.
+QString linesSql(const Query &query, bool longStretch, QVariantList *boxes)
 {
     QString sql = QStringLiteral(
         "SELECT l.VoucherID, l.EntryDate, l.TranType, l.AccountName, l.OM6, l.DC, l.Amount, l.rowid FROM Ledger l");
-    if (query.view == QLatin1String("MY DAY BOOK"))
+    if (longStretch && query.view != QLatin1String("MY DAY BOOK"))
+        sql += QStringLiteral(" NOT INDEXED WHERE l.EntryDate >= ?1 AND l.EntryDate < ?2");
+    else if (query.view == QLatin1String("MY DAY BOOK"))
         sql += QStringLiteral(" WHERE l.rowid IN (SELECT rowid FROM Ledger WHERE TranType IN %1 AND EntryDate >= ?1 AND "
                               "EntryDate < ?2) AND l.TranType IN %1")
                    .arg(QLatin1String(kMyBookKinds));
@@ -81,12 +85,15 @@ Pager::Pager(const Db &db, const Query &query) : m_db(db), m_query(query)
 bool Pager::fetch(std::vector<Line> *out, size_t atLeast)
 {
     const size_t start = out->size();
-    QVariantList boxes;
-    const QString sql = DayBookDataParts::linesSql(m_query, &boxes);
+    // Every line asked for: the rest of the period is one stretch.
+    if (atLeast == std::numeric_limits<size_t>::max() && m_next.isValid())
+        m_span = std::max<qint64>(m_span, m_next.daysTo(m_query.to) + 1);
     while (m_next.isValid() && out->size() - start < std::max<size_t>(atLeast, 1)) {
         const QDate last = std::min(m_query.to, m_next.addDays(m_span - 1));
         const size_t before = out->size();
         {
+            QVariantList boxes;
+            const QString sql = DayBookDataParts::linesSql(m_query, m_next.daysTo(last) > 62, &boxes);
             QVariantList params{DbValue::toIsoDate(m_next), DbValue::toIsoDate(last.addDays(1))};
             params += boxes;
             DayBookSql::Reader r(m_db, sql, params);

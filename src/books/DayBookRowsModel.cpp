@@ -65,11 +65,17 @@ bool DayBookRowsModel::canFetchMore(const QModelIndex &parent) const
 
 void DayBookRowsModel::fetchMore(const QModelIndex &parent)
 {
-    if (parent.isValid() || !m_more)
+    if (!parent.isValid())
+        more(false);
+}
+
+void DayBookRowsModel::more(bool all)
+{
+    if (!m_more)
         return;
     // The loader has appended its rows before they are announced: the view
     // asks for none beyond the count until the insertion ends.
-    const int added = m_more();
+    const int added = m_more(all);
     if (added <= 0) {
         m_more = {};
         return;
@@ -81,8 +87,8 @@ void DayBookRowsModel::fetchMore(const QModelIndex &parent)
 
 void DayBookRowsModel::fetchAll()
 {
-    while (canFetchMore(QModelIndex()))
-        fetchMore(QModelIndex());
+    while (m_more)
+        more(true);
 }
 
 QString DayBookRowsModel::text(int row, int column) const

@@ -24,8 +24,9 @@ public:
     void setColumns(const QStringList &headings);
     // Renames a column's heading.
     void setHeading(int column, const QString &text);
-    // Appends rows to the loader's and gives how many; 0 once there are no more.
-    using FetchMore = std::function<int()>;
+    // Appends rows to the loader's (all that are left, or some) and gives
+    // how many; 0 once there are no more.
+    using FetchMore = std::function<int(bool all)>;
 
     // Replaces the rows. With more, the rows beyond rowCount are asked for
     // as the view comes to the last of them (a scroll, End, a search of the
@@ -41,6 +42,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     bool canFetchMore(const QModelIndex &parent) const override;
     void fetchMore(const QModelIndex &parent) override;
+
+private:
+    void more(bool all);
+
+public:
 
 private:
     QStringList m_headings;

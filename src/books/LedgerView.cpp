@@ -375,6 +375,9 @@ bool Pager::fetch(QList<Line> *out, qsizetype atLeast)
     const QString filter = booksFilter(m_request.view);
     RunningSum b{m_cents, m_finer};
     QHash<QString, QString> shortTypes;
+    // Every line asked for: the rest of the period is one stretch.
+    if (atLeast == std::numeric_limits<qsizetype>::max() && m_next.isValid())
+        m_span = std::max<qint64>(m_span, m_next.daysTo(m_request.to) + 1);
     while (m_next.isValid() && m_postings - postingsBefore < std::max<qsizetype>(atLeast, 1)) {
         const QDate last = std::min(m_request.to, m_next.addDays(m_span - 1));
         const QByteArray from = DbValue::toIsoDate(m_next).toLatin1();

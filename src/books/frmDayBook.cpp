@@ -9,6 +9,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
+#include <limits>
 
 #include "books/DayBookRowsModel.h"
 #include "books/DayBookWindowParts.h"
@@ -123,13 +124,18 @@ void frmDayBook::GetSimpleSearch()
     ProgressBar1->setValue(0);
     // The totals come from the ledger's sums and the list reads its lines a
     // few screens at a time, so a year of lines opens as quickly as a day.
+    const bool sameList = m_pager && q.from == m_loaded.from && q.to == m_loaded.to && q.view == m_loaded.view &&
+                          q.account == m_loaded.account && q.kind == m_loaded.kind && q.narration == m_loaded.narration &&
+                          q.amount == m_loaded.amount;
     std::vector<DayBook::Line> lines;
     std::unique_ptr<DayBook::Pager> pager;
     DayBook::Totals totals;
     try {
         totals = DayBook::Total(gCompanyDb, q);
         pager = std::make_unique<DayBook::Pager>(gCompanyDb, q);
-        pager->fetch(&lines, frmDayBookParts::kScreens);
+        // The same list again (after a save elsewhere) reads as far as the
+        // user had read, so it stays where it was; another starts at its top.
+        pager->fetch(&lines, sameList ? std::max(frmDayBookParts::kScreens, m_lines.size()) : frmDayBookParts::kScreens);
     } catch (const std::exception &e) {
         ProgressBar1->setVisible(false);
         ::ShowError(e);
@@ -141,12 +147,12 @@ void frmDayBook::GetSimpleSearch()
     m_totals = totals;
     model->reset(
         int(m_lines.size()), [this](int row, int column) { return DayBook::ColumnText(m_lines[size_t(row)], column); }, {},
-        {}, [this]() -> int {
+        {}, [this](bool all) -> int {
             if (!m_pager || m_pager->atEnd())
                 return 0;
             const size_t before = m_lines.size();
             try {
-                m_pager->fetch(&m_lines, frmDayBookParts::kScreens);
+                m_pager->fetch(&m_lines, all ? std::numeric_limits<size_t>::max() : frmDayBookParts::kScreens);
             } catch (const std::exception &e) {
                 // The lines read stay listed; the rest waits for a reload.
                 m_lines.resize(before);
@@ -156,6 +162,8 @@ void frmDayBook::GetSimpleSearch()
             }
             return int(m_lines.size() - before);
         });
+    if (!sameList)
+        Lv1->scrollToTop();
     txtV1->setText(m_totals.debit);
     txtV2->setText(m_totals.credit);
     ProgressBar1->setVisible(false);
@@ -207,6 +215,12 @@ bool frmDayBook::eventFilter(QObject *watched, QEvent *event)
     if (watched == Lv1 && DayBookWindowParts::IsEnter(event)) {
         OpenSelectedRecord();
         return true;
+    }
+    // To the period's last line: the rest is read first.
+    if (watched == Lv1 && event->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(event);
+        if (k->key() == Qt::Key_End && (k->modifiers() & Qt::ControlModifier))
+            model->fetchAll();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -21,6 +21,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QVBoxLayout>
+#include <limits>
 #include <memory>
 
 #include "common/Db.h"
@@ -61,13 +62,13 @@ public:
     // through the view's own fetching: a tree view fetches at every layout,
     // which would read the whole period at once.
     bool hasMore() const { return pager && !pager->atEnd(); }
-    void more()
+    void more(bool all = false)
     {
         if (!hasMore())
             return;
         QList<LedgerView::Line> more;
         try {
-            pager->fetch(&more, kScreens);
+            pager->fetch(&more, all ? std::numeric_limits<qsizetype>::max() : kScreens);
         } catch (const std::exception &e) {
             // The lines read stay listed; the rest waits for a reload.
             pager.reset();
@@ -83,7 +84,7 @@ public:
     void fetchAll()
     {
         while (hasMore())
-            more();
+            more(true);
     }
     // The postings read at a time: some screens of the list, whole days.
     static constexpr qsizetype kScreens = 200;
@@ -312,7 +313,8 @@ frmLedger::frmLedger()
     connect(Lv1, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &index) { openLine(index.isValid() ? index.row() : -1); });
     connect(Lv1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        if (value >= Lv1->verticalScrollBar()->maximum())
+        // A list of a first screen (or one not laid out yet) has no range.
+        if (Lv1->verticalScrollBar()->maximum() > 0 && value >= Lv1->verticalScrollBar()->maximum())
             m_model->more();
     });
     connect(Lv1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -422,6 +424,8 @@ void frmLedger::load()
     req.itemDetails = chkItemDetail->isChecked();
     // The opening, totals and closing are summed on the ledger's index; the
     // list reads its first screens, and more as it is scrolled.
+    const bool sameLedger = m_model->pager && req.accountId == m_loaded.accountId && req.from == m_loaded.from &&
+                            req.to == m_loaded.to && req.view == m_loaded.view && req.itemDetails == m_loaded.itemDetails;
     Summary summary;
     QList<Line> lines;
     std::unique_ptr<Pager> pager;
@@ -429,12 +433,18 @@ void frmLedger::load()
         summary = Summarize(gCompanyDb, req);
         lines << summary.opening;
         pager = std::make_unique<Pager>(gCompanyDb, req, summary.openingValue);
-        pager->fetch(&lines, frmLedgerLinesModel::kScreens);
+        // The same ledger again (after a save elsewhere) reads as far as the
+        // user had read, so it stays where it was; another starts at its top.
+        pager->fetch(&lines, sameLedger ? std::max<qsizetype>(frmLedgerLinesModel::kScreens, m_model->lines.size())
+                                        : frmLedgerLinesModel::kScreens);
     } catch (const std::exception &e) {
         ShowError(e);
         return;
     }
     m_model->reset(lines, std::move(pager));
+    m_loaded = req;
+    if (!sameLedger)
+        Lv1->scrollToTop();
     m_totals = summary.totals;
     ProgressBar1->setMaximum(std::max(1, summary.postings));
     ProgressBar1->setValue(std::max(1, summary.postings));
@@ -654,6 +664,9 @@ bool frmLedger::eventFilter(QObject *watched, QEvent *event)
                 CopyJournal();
                 return true;
             }
+            // To the period's last line: the rest is read first.
+            if (k->key() == Qt::Key_End)
+                m_model->fetchAll();
         }
     }
     return QWidget::eventFilter(watched, event);

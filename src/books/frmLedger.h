@@ -98,6 +98,7 @@ private:
     LedgerPrint::Shown m_shown;
     LedgerView::Totals m_totals;
     int m_lineCount = 0;  // the list's lines over the whole period
+    LedgerView::Request m_loaded;  // what the list was last loaded for
     QString m_lastWorkbook;
 };
 

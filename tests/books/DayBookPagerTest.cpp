@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
@@ -256,12 +257,26 @@ TEST_F(DayBookPager, WindowReadsAsItIsScrolledAndPrintsTheWholePeriod)
     QApplication::processEvents();
     EXPECT_GT(w->model->rowCount(), first);
 
+    // Ctrl+End goes to the period's last line.
+    w->Lv1->setCurrentIndex(w->model->index(0, 4));
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(w->Lv1, &end);
+    ASSERT_EQ(size_t(w->model->rowCount()), want.size());
+    EXPECT_EQ(w->Lv1->currentIndex().row(), w->model->rowCount() - 1);
     w->FetchAll();
     ASSERT_EQ(size_t(w->model->rowCount()), want.size());
     EXPECT_EQ(shown(w->lines()), shown(want));
     EXPECT_EQ(w->model->text(w->model->rowCount() - 1, 4), want.back().accountName);
 
-    // A reload starts again from the period's first lines.
+    // The same list loaded again (as after a save elsewhere) reads as far
+    // as it had been read; another period starts at its first lines.
+    w->cmdOK->click();
+    EXPECT_EQ(size_t(w->model->rowCount()), want.size());
+    w->period->dtpToDate->setDate(q.to.addDays(-1));
+    w->cmdOK->click();
+    EXPECT_LT(w->model->rowCount(), first + 50);
+    EXPECT_EQ(w->Lv1->verticalScrollBar()->value(), 0);
+    w->period->dtpToDate->setDate(q.to);
     w->cmdOK->click();
     EXPECT_EQ(w->model->rowCount(), first);
 
