@@ -82,6 +82,50 @@ Pager::Pager(const Db &db, const Query &query) : m_db(db), m_query(query)
         m_next = query.from;
 }
 
+size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
+{
+    const size_t before = out->size();
+    {
+        QVariantList boxes;
+        const QString sql = DayBookDataParts::linesSql(m_query, m_next.daysTo(last) > 62, &boxes);
+        QVariantList params{DbValue::toIsoDate(m_next), DbValue::toIsoDate(last.addDays(1))};
+        params += boxes;
+        DayBookSql::Reader r(m_db, sql, params);
+        while (r.next()) {
+            Line &l = out->emplace_back();
+            l.voucherId = r.int64(0);
+            l.date = r.date(1);
+            l.tranType = r.shared(2);
+            l.accountName = r.shared(3);
+            if (!r.isNull(4))
+                l.narration = r.text(4);
+            const std::string_view dc = r.raw(5);
+            l.side = dc.empty() ? 0 : ushort(QChar::toUpper(uint(uchar(dc.front()))));
+            l.debit = dc == "D";
+            l.amount = r.number(6);
+            l.stored = r.int64(7);
+        }
+    }
+    // The order of the list is made here, not by the engine's sorter.
+    std::sort(out->begin() + qsizetype(before), out->end(), [](const Line &a, const Line &b) {
+        if (a.date != b.date)
+            return a.date < b.date;
+        if (a.voucherId != b.voucherId)
+            return a.voucherId < b.voucherId;
+        if (a.side != b.side)
+            return a.side < b.side;
+        return a.stored < b.stored;
+    });
+    for (size_t i = before; i < out->size(); ++i) {
+        Line &l = (*out)[i];
+        l.firstOfVoucher = !m_any || l.voucherId != m_lastVoucher;
+        m_lastVoucher = l.voucherId;
+        m_any = true;
+    }
+    m_next = last < m_query.to ? last.addDays(1) : QDate();
+    return out->size() - before;
+}
+
 bool Pager::fetch(std::vector<Line> *out, size_t atLeast)
 {
     const size_t start = out->size();
@@ -89,51 +133,19 @@ bool Pager::fetch(std::vector<Line> *out, size_t atLeast)
     if (atLeast == std::numeric_limits<size_t>::max() && m_next.isValid())
         m_span = std::max<qint64>(m_span, m_next.daysTo(m_query.to) + 1);
     while (m_next.isValid() && out->size() - start < std::max<size_t>(atLeast, 1)) {
-        const QDate last = std::min(m_query.to, m_next.addDays(m_span - 1));
-        const size_t before = out->size();
-        {
-            QVariantList boxes;
-            const QString sql = DayBookDataParts::linesSql(m_query, m_next.daysTo(last) > 62, &boxes);
-            QVariantList params{DbValue::toIsoDate(m_next), DbValue::toIsoDate(last.addDays(1))};
-            params += boxes;
-            DayBookSql::Reader r(m_db, sql, params);
-            while (r.next()) {
-                Line &l = out->emplace_back();
-                l.voucherId = r.int64(0);
-                l.date = r.date(1);
-                l.tranType = r.shared(2);
-                l.accountName = r.shared(3);
-                if (!r.isNull(4))
-                    l.narration = r.text(4);
-                const std::string_view dc = r.raw(5);
-                l.side = dc.empty() ? 0 : ushort(QChar::toUpper(uint(uchar(dc.front()))));
-                l.debit = dc == "D";
-                l.amount = r.number(6);
-                l.stored = r.int64(7);
-            }
-        }
-        // The order of the list is made here, not by the engine's sorter.
-        std::sort(out->begin() + qsizetype(before), out->end(), [](const Line &a, const Line &b) {
-            if (a.date != b.date)
-                return a.date < b.date;
-            if (a.voucherId != b.voucherId)
-                return a.voucherId < b.voucherId;
-            if (a.side != b.side)
-                return a.side < b.side;
-            return a.stored < b.stored;
-        });
-        for (size_t i = before; i < out->size(); ++i) {
-            Line &l = (*out)[i];
-            l.firstOfVoucher = !m_any || l.voucherId != m_lastVoucher;
-            m_lastVoucher = l.voucherId;
-            m_any = true;
-        }
+        const size_t read = readStretch(out, std::min(m_query.to, m_next.addDays(m_span - 1)));
         // Few lines in the stretch: the next one takes twice the days.
-        if (out->size() - before < std::max<size_t>(atLeast, 1) && m_span < 4096)
+        if (read < std::max<size_t>(atLeast, 1) && m_span < 4096)
             m_span *= 2;
-        m_next = last < m_query.to ? last.addDays(1) : QDate();
     }
     return out->size() > start;
+}
+
+bool Pager::fetchBefore(std::vector<Line> *out, const QDate &day)
+{
+    if (!m_next.isValid() || !day.isValid() || day <= m_next)
+        return false;
+    return readStretch(out, std::min(m_query.to, day.addDays(-1))) > 0;
 }
 
 std::vector<Line> Load(const Db &db, const Query &query)

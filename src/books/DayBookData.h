@@ -51,9 +51,15 @@ public:
     // `atLeast` lines have been added or the period is read; false when
     // nothing was left.
     bool fetch(std::vector<Line> *out, size_t atLeast);
+    // Appends the lines of every day before the day not read yet, in one
+    // stretch (a list read again as far as it had been read).
+    bool fetchBefore(std::vector<Line> *out, const QDate &day);
     bool atEnd() const { return !m_next.isValid(); }
+    // The first day not read yet; invalid once the period is read.
+    QDate nextDay() const { return m_next; }
 
 private:
+    size_t readStretch(std::vector<Line> *out, const QDate &last);
     const Db &m_db;
     Query m_query;
     QDate m_next;              // the first day not yet read; invalid at the end

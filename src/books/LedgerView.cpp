@@ -369,6 +369,22 @@ QString Pager::balanceText() const
 
 bool Pager::fetch(QList<Line> *out, qsizetype atLeast)
 {
+    return fetchUpTo(out, atLeast, QDate());
+}
+
+bool Pager::fetchBefore(QList<Line> *out, const QDate &day)
+{
+    if (!m_next.isValid() || !day.isValid() || day <= m_next)
+        return false;
+    const qint64 span = m_span;
+    m_span = m_next.daysTo(day);
+    const bool read = fetchUpTo(out, std::numeric_limits<qsizetype>::max() - 1, day);
+    m_span = span;
+    return read;
+}
+
+bool Pager::fetchUpTo(QList<Line> *out, qsizetype atLeast, const QDate &stop)
+{
     using namespace LedgerViewParts;
     const qsizetype start = out->size();
     const int postingsBefore = m_postings;
@@ -378,8 +394,11 @@ bool Pager::fetch(QList<Line> *out, qsizetype atLeast)
     // Every line asked for: the rest of the period is one stretch.
     if (atLeast == std::numeric_limits<qsizetype>::max() && m_next.isValid())
         m_span = std::max<qint64>(m_span, m_next.daysTo(m_request.to) + 1);
-    while (m_next.isValid() && m_postings - postingsBefore < std::max<qsizetype>(atLeast, 1)) {
-        const QDate last = std::min(m_request.to, m_next.addDays(m_span - 1));
+    while (m_next.isValid() && (!stop.isValid() || m_next < stop) &&
+           m_postings - postingsBefore < std::max<qsizetype>(atLeast, 1)) {
+        QDate last = std::min(m_request.to, m_next.addDays(m_span - 1));
+        if (stop.isValid())
+            last = std::min(last, stop.addDays(-1));
         const QByteArray from = DbValue::toIsoDate(m_next).toLatin1();
         // Dates are ISO text: the day after the stretch's end bounds it, so
         // a stored time of day still counts on its day.
@@ -476,53 +495,40 @@ Summary Summarize(const Db &db, const Request &request)
     sum.add(s.opening);
     RunningSum b;
     b.add(s.openingValue);
-    // The postings' sums on the statement index. They are the list's when
-    // every amount is a whole number of paise (as the list's "0.00" cells
-    // read back) and every quantity a whole number; else the lines are summed.
-    LedgerRows q(db, QStringLiteral(
-                         "SELECT count(*), "
-                         "coalesce(sum(DC = 'D' COLLATE BINARY), 0), "
-                         "coalesce(sum(CASE WHEN DC = 'D' COLLATE BINARY THEN CAST(round(Amount * 100) AS INTEGER) END), 0), "
-                         "coalesce(sum(CASE WHEN DC = 'D' COLLATE BINARY THEN 0 ELSE CAST(round(Amount * 100) AS INTEGER) END), 0), "
-                         "coalesce(sum(unit), 0), coalesce(sum(Weight), 0), "
-                         "coalesce(sum(Amount IS NULL OR typeof(Amount) NOT IN ('integer', 'real') OR NOT abs(Amount) < 1e11 "
-                         "OR abs(Amount * 100 - round(Amount * 100)) >= 1e-6 "
-                         "OR (unit IS NOT NULL AND (typeof(unit) NOT IN ('integer', 'real') OR NOT abs(unit) < 1e9 "
-                         "OR unit <> CAST(unit AS INTEGER))) "
-                         "OR (Weight IS NOT NULL AND (typeof(Weight) NOT IN ('integer', 'real') OR NOT abs(Weight) < 1e9 "
-                         "OR Weight <> CAST(Weight AS INTEGER)))), 0) "
-                         "FROM Ledger WHERE AccountID = ? AND EntryDate >= ? AND EntryDate < ?%1")
+    // The postings' figures read from the statement index alone, each as
+    // its list line would show and total it, without making the lines.
+    LedgerRows q(db, QStringLiteral("SELECT DC, Amount, unit, Weight FROM Ledger WHERE AccountID = ? AND EntryDate >= ? "
+                                    "AND EntryDate < ?%1")
                          .arg(booksFilter(request.view)));
     q.bind(1, request.accountId);
     q.bind(2, DbValue::toIsoDate(request.from).toLatin1());
     q.bind(3, DbValue::toIsoDate(request.to.addDays(1)).toLatin1());
-    if (q.next() && q.integer(6) == 0) {
-        const qint64 postings = q.integer(0), debits = q.integer(1);
-        sum.debitCount += int(debits);
-        sum.creditCount += int(postings - debits);
-        sum.debitCents += q.integer(2);
-        sum.creditCents += q.integer(3);
-        // Whole quantities, each cell their plain figure.
-        sum.unit = Round15(sum.unit + double(q.integer(4)));
-        sum.weight = Round15(sum.weight + double(q.integer(5)));
-        b.cents += q.integer(2) - q.integer(3);
-        s.postings = int(postings);
-        s.totals = sum.totals();
-        s.closing = b.value();
-        s.balance = b.text();
-    } else {
-        Pager pager(db, request, s.openingValue);
-        QList<Line> stretch;
-        while (pager.fetch(&stretch, 4096)) {
-            for (const Line &l : std::as_const(stretch))
-                sum.add(l);
-            stretch.clear();
+    auto quantity = [&](int column, double *total) {
+        if (q.isNull(column))
+            return;  // the cell reads "0"
+        const QString cell = PlainNumber(q.number(column));
+        if (cell != QLatin1String("0"))
+            *total = Round15(*total + Val(cell));
+    };
+    while (q.next()) {
+        const bool debit = q.isD(0);
+        const double amount = q.number(1);
+        if (const std::optional<qint64> c = wholeCents(amount)) {
+            (debit ? sum.debitCents : sum.creditCents) += *c;
+            ++(debit ? sum.debitCount : sum.creditCount);
+        } else {
+            Line l;
+            (debit ? l.cells[Debit] : l.cells[Credit]) = amountText(amount);
+            sum.add(l);
         }
-        s.postings = pager.postings();
-        s.totals = sum.totals();
-        s.closing = pager.balance();
-        s.balance = pager.balanceText();
+        b.add(debit ? amount : -amount);
+        quantity(2, &sum.unit);
+        quantity(3, &sum.weight);
+        ++s.postings;
     }
+    s.totals = sum.totals();
+    s.closing = b.value();
+    s.balance = b.text();
     s.lines = 1 + s.postings;
     if (request.itemDetails) {
         // Each posting is followed by its voucher's item lines.

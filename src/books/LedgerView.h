@@ -81,10 +81,10 @@ struct Result {
 Result Load(const Db &db, const Request &request);
 
 // What Load gives but the lines after the opening: the opening line, the
-// totals, the closing and the number of postings, summed on the ledger's
-// statement index without reading the rows (or over the rows, a stretch at
-// a time, where the index's sums could differ from the list's by a
-// fraction: an amount finer than a paisa, a quantity that is not whole).
+// totals, the closing and the number of postings, read from the ledger's
+// statement index alone (side, amount and quantities, each taken as its
+// list cell would show and total it) without reading the rows or making
+// their texts.
 struct Summary {
     Line opening;
     double openingValue = 0;
@@ -108,7 +108,12 @@ public:
     // `atLeast` postings have been added or the period is read; false when
     // nothing was left.
     bool fetch(QList<Line> *out, qsizetype atLeast);
+    // Appends the lines of every day before the day not read yet (a list
+    // read again as far as it had been read).
+    bool fetchBefore(QList<Line> *out, const QDate &day);
     bool atEnd() const { return !m_next.isValid(); }
+    // The first day not read yet; invalid once the period is read.
+    QDate nextDay() const { return m_next; }
     // The running balance after the last posting read, as a number and as
     // its balance text.
     double balance() const;
@@ -116,6 +121,7 @@ public:
     int postings() const { return m_postings; }
 
 private:
+    bool fetchUpTo(QList<Line> *out, qsizetype atLeast, const QDate &stop);
     const Db &m_db;
     Request m_request;
     QDate m_next;       // the first day not yet read; invalid at the end

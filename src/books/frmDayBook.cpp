@@ -135,7 +135,12 @@ void frmDayBook::GetSimpleSearch()
         pager = std::make_unique<DayBook::Pager>(gCompanyDb, q);
         // The same list again (after a save elsewhere) reads as far as the
         // user had read, so it stays where it was; another starts at its top.
-        pager->fetch(&lines, sameList ? std::max(frmDayBookParts::kScreens, m_lines.size()) : frmDayBookParts::kScreens);
+        if (sameList && !m_pager->atEnd())
+            pager->fetchBefore(&lines, m_pager->nextDay());
+        if (sameList && m_pager->atEnd())
+            pager->fetch(&lines, std::numeric_limits<size_t>::max());
+        if (lines.size() < frmDayBookParts::kScreens)
+            pager->fetch(&lines, frmDayBookParts::kScreens - lines.size());
     } catch (const std::exception &e) {
         ProgressBar1->setVisible(false);
         ::ShowError(e);

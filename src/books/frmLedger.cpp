@@ -435,8 +435,12 @@ void frmLedger::load()
         pager = std::make_unique<Pager>(gCompanyDb, req, summary.openingValue);
         // The same ledger again (after a save elsewhere) reads as far as the
         // user had read, so it stays where it was; another starts at its top.
-        pager->fetch(&lines, sameLedger ? std::max<qsizetype>(frmLedgerLinesModel::kScreens, m_model->lines.size())
-                                        : frmLedgerLinesModel::kScreens);
+        if (sameLedger && !m_model->pager->atEnd())
+            pager->fetchBefore(&lines, m_model->pager->nextDay());
+        if (sameLedger && m_model->pager->atEnd())
+            pager->fetch(&lines, std::numeric_limits<qsizetype>::max());
+        if (pager->postings() < frmLedgerLinesModel::kScreens)
+            pager->fetch(&lines, frmLedgerLinesModel::kScreens - pager->postings());
     } catch (const std::exception &e) {
         ShowError(e);
         return;

@@ -255,7 +255,12 @@ TEST_F(DayBookPager, WindowReadsAsItIsScrolledAndPrintsTheWholePeriod)
     QApplication::processEvents();
     w->Lv1->verticalScrollBar()->setValue(w->Lv1->verticalScrollBar()->maximum());
     QApplication::processEvents();
-    EXPECT_GT(w->model->rowCount(), first);
+    const int scrolled = w->model->rowCount();
+    EXPECT_GT(scrolled, first);
+    for (int i = 0; i < 3; ++i) {
+        w->cmdOK->click();
+        EXPECT_EQ(w->model->rowCount(), scrolled);
+    }
 
     // Ctrl+End goes to the period's last line.
     w->Lv1->setCurrentIndex(w->model->index(0, 4));

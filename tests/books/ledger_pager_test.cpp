@@ -444,7 +444,14 @@ TEST_F(LedgerPager, WindowReadsItsFirstScreensAndPrintsEveryLine)
 
     w->Lv1->scrollToBottom();
     QApplication::processEvents();
-    EXPECT_GT(w->LineCount(), first);
+    const int scrolled = w->LineCount();
+    EXPECT_GT(scrolled, first);
+    // Loaded again (as after a save elsewhere), it reads as far as it had
+    // been read, however often.
+    for (int i = 0; i < 3; ++i) {
+        w->load();
+        EXPECT_EQ(w->LineCount(), scrolled);
+    }
 
     // End goes to the period's last line.
     QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
