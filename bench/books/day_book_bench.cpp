@@ -175,16 +175,24 @@ void BM_MissingSaleBills100k(benchmark::State &state)
 }
 BENCHMARK(BM_MissingSaleBills100k)->Unit(benchmark::kMillisecond);
 
-// The process's peak resident memory so far, in MiB (VmHWM).
-double peakMiB()
+// A figure of the process's memory in MiB from /proc/self/status: VmHWM the
+// peak resident so far (the company file's mapped pages included), RssAnon
+// the memory the process holds itself now.
+double statusMiB(const char *field)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray name = QByteArray(field) + ':';
     for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+double peakMiB()
+{
+    return statusMiB("VmHWM");
 }
 
 void yearIsOpen()
@@ -214,6 +222,7 @@ void BM_DayBookWindowYear(benchmark::State &state)
         benchmark::DoNotOptimize(w->grab());
     }
     state.counters["rows_shown"] = double(w->model->rowCount());
+    state.counters["anon_MiB"] = statusMiB("RssAnon");
     state.counters["peak_MiB"] = peakMiB();
     state.counters["peak_before_MiB"] = before;
     delete w;
@@ -228,16 +237,19 @@ void BM_CashLedgerWindowYear(benchmark::State &state)
     yearIsOpen();
     const double before = peakMiB();
     int lines = 0;
+    double anon = 0;
     for (auto _ : state) {
         QWidget *w = LedgerWindow::OpenLedger(1, kYearStart, kYearEnd, QStringLiteral("N.A"), QStringLiteral("LEDGER"));
         benchmark::DoNotOptimize(w->grab());
         lines = static_cast<frmLedger *>(w)->LineCount();
         state.PauseTiming();
+        anon = statusMiB("RssAnon");
         Windows::CloseAll();
         QApplication::processEvents();
         state.ResumeTiming();
     }
     state.counters["list_lines"] = lines;
+    state.counters["anon_MiB"] = anon;
     state.counters["peak_MiB"] = peakMiB();
     state.counters["peak_before_MiB"] = before;
 }

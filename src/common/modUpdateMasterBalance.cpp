@@ -751,6 +751,22 @@ std::optional<SidePaise> SidesFromSums(const Db &db, const QDate &from, const QD
                                "(SELECT max(x.Day) FROM LedgerDayTotal x WHERE x.AccountID = t.AccountID AND x.Month = t.Month "
                                "AND x.Day < ?2 + 0) WHERE t.Month = ?1 + 0"));
         auto dayPart = [&](const MonthDay &at, qint64 *d, qint64 *c) {
+            // A bound on the first of a month has before it, of that month,
+            // only lines of a day below 01: mostly none, which one seek of
+            // the date index tells without reading the month's day rows.
+            if (at.day == 1) {
+                const QByteArray month = QStringLiteral("%1-%2")
+                                             .arg(at.month / 100, 4, 10, QLatin1Char('0'))
+                                             .arg(at.month % 100, 2, 10, QLatin1Char('0'))
+                                             .toLatin1();
+                Statement none(db, QByteArrayLiteral("SELECT EXISTS (SELECT 1 FROM Ledger WHERE EntryDate >= ?1 AND "
+                                                     "EntryDate < ?1 || '-01')"));
+                none.bind(1, month);
+                if (none.next() && none.int64(0) == 0) {
+                    *d = *c = 0;
+                    return true;
+                }
+            }
             days.bind(1, at.month);
             days.bind(2, at.day);
             const bool ok = days.next() && days.type(0) == SQLITE_INTEGER && days.type(1) == SQLITE_INTEGER;

@@ -112,6 +112,10 @@ protected:
         gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET TranType = 'simple receipt' WHERE VoucherID % 19 = 0"));
         gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET EntryDate = EntryDate || ' 10:30:00' WHERE VoucherID % 7 = 0"));
         gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET EntryDate = '2025-06-30 18:00:00' WHERE VoucherID % 29 = 0"));
+        // A day below a month's first, which the month's sums hold and a
+        // period from the first leaves out.
+        gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET EntryDate = '2025-04-00' WHERE VoucherID = (SELECT min(VoucherID) "
+                                       "FROM Ledger WHERE EntryDate >= '2025-04-05')"));
     }
 };
 
