@@ -514,14 +514,16 @@ Summary Summarize(const Db &db, const Request &request)
         const bool debit = q.isD(0);
         const double amount = q.number(1);
         if (const std::optional<qint64> c = wholeCents(amount)) {
+            // The cell and the running balance take the same whole cents.
             (debit ? sum.debitCents : sum.creditCents) += *c;
             ++(debit ? sum.debitCount : sum.creditCount);
+            b.cents += debit ? *c : -*c;
         } else {
             Line l;
             (debit ? l.cells[Debit] : l.cells[Credit]) = amountText(amount);
             sum.add(l);
+            b.add(debit ? amount : -amount);
         }
-        b.add(debit ? amount : -amount);
         quantity(2, &sum.unit);
         quantity(3, &sum.weight);
         ++s.postings;
