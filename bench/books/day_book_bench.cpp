@@ -20,6 +20,7 @@
 #include "books/DayBookRowsModel.h"
 #include "books/MissingBillNumbers.h"
 #include "books/frmDayBook.h"
+#include "books/LedgerView.h"
 #include "books/frmLedger.h"
 #include "common/WindowRegistry.h"
 #include "ui/controls/period/PeriodPanel.h"
@@ -254,6 +255,22 @@ void BM_CashLedgerWindowYear(benchmark::State &state)
     state.counters["peak_before_MiB"] = before;
 }
 BENCHMARK(BM_CashLedgerWindowYear)->Unit(benchmark::kMillisecond);
+
+// Every line of the cash account's year read as the list shows them (a
+// scroll to the end, the print, the workbook).
+void BM_CashLedgerYearRows(benchmark::State &state)
+{
+    books();
+    qint64 lines = 0;
+    for (auto _ : state) {
+        const LedgerView::Result r =
+            LedgerView::Load(gCompanyDb, LedgerView::Request{1, kYearStart, kYearEnd, LedgerView::View::Main, false});
+        lines = r.lines.size();
+        benchmark::DoNotOptimize(r.balance);
+    }
+    state.counters["list_lines"] = double(lines);
+}
+BENCHMARK(BM_CashLedgerYearRows)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
