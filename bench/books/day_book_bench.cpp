@@ -6,13 +6,24 @@
 #include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 #include <memory>
 
 #include "books/CashBookData.h"
 #include "books/DayBookData.h"
 #include "books/DayBookDetailedData.h"
+#include "books/DayBookRowsModel.h"
 #include "books/MissingBillNumbers.h"
+#include "books/frmDayBook.h"
+#include "books/LedgerView.h"
+#include "books/frmLedger.h"
+#include "common/WindowRegistry.h"
+#include "ui/controls/period/PeriodPanel.h"
 #include "common/Db.h"
 #include "common/globals.h"
 #include "support/BooksGenerator.h"
@@ -77,6 +88,26 @@ void BM_DayBookYear(benchmark::State &state)
     reloadDayBook(state, kYearStart, kYearEnd);
 }
 BENCHMARK(BM_DayBookYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What the DAY BOOK window reads to show the year: its totals and the
+// first screens of lines.
+void BM_DayBookYearFirstScreen(benchmark::State &state)
+{
+    books();
+    size_t lines = 0;
+    for (auto _ : state) {
+        DayBook::Query q;
+        q.from = kYearStart;
+        q.to = kYearEnd;
+        benchmark::DoNotOptimize(DayBook::Total(gCompanyDb, q));
+        DayBook::Pager pager(gCompanyDb, q);
+        std::vector<DayBook::Line> rows;
+        pager.fetch(&rows, 200);
+        lines = rows.size();
+    }
+    state.counters["lines"] = double(lines);
+}
+BENCHMARK(BM_DayBookYearFirstScreen)->Unit(benchmark::kMillisecond);
 
 // A keystroke in the account box over a month: every line's voucher is
 // tested for a line of a matching account.
@@ -145,9 +176,104 @@ void BM_MissingSaleBills100k(benchmark::State &state)
 }
 BENCHMARK(BM_MissingSaleBills100k)->Unit(benchmark::kMillisecond);
 
+// A figure of the process's memory in MiB from /proc/self/status: VmHWM the
+// peak resident so far (the company file's mapped pages included), RssAnon
+// the memory the process holds itself now.
+double statusMiB(const char *field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray name = QByteArray(field) + ':';
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+double peakMiB()
+{
+    return statusMiB("VmHWM");
+}
+
+void yearIsOpen()
+{
+    gFYStart = kYearStart;
+    gFYEnd = kYearEnd;
+    gFYStartYear = QStringLiteral("2025");
+    gFYEndYear = QStringLiteral("2026");
+    gUserPosition = QStringLiteral("SUPER USER");
+}
+
+// The DAY BOOK window over the year, from OK to its first screen painted
+// with its totals.
+void BM_DayBookWindowYear(benchmark::State &state)
+{
+    books();
+    yearIsOpen();
+    auto *w = new frmDayBook;
+    w->resize(1000, 600);
+    w->show();
+    w->period->dtpFromDate->setDate(kYearStart);
+    w->period->dtpToDate->setDate(kYearEnd);
+    QApplication::processEvents();
+    const double before = peakMiB();
+    for (auto _ : state) {
+        w->cmdOK->click();
+        benchmark::DoNotOptimize(w->grab());
+    }
+    state.counters["rows_shown"] = double(w->model->rowCount());
+    state.counters["anon_MiB"] = statusMiB("RssAnon");
+    state.counters["peak_MiB"] = peakMiB();
+    state.counters["peak_before_MiB"] = before;
+    delete w;
+}
+BENCHMARK(BM_DayBookWindowYear)->Unit(benchmark::kMillisecond);
+
+// The cash account's LEDGER window over the year (a line of most
+// vouchers), opened to its first screen painted.
+void BM_CashLedgerWindowYear(benchmark::State &state)
+{
+    books();
+    yearIsOpen();
+    const double before = peakMiB();
+    int lines = 0;
+    double anon = 0;
+    for (auto _ : state) {
+        QWidget *w = LedgerWindow::OpenLedger(1, kYearStart, kYearEnd, QStringLiteral("N.A"), QStringLiteral("LEDGER"));
+        benchmark::DoNotOptimize(w->grab());
+        lines = static_cast<frmLedger *>(w)->LineCount();
+        state.PauseTiming();
+        anon = statusMiB("RssAnon");
+        Windows::CloseAll();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["list_lines"] = lines;
+    state.counters["anon_MiB"] = anon;
+    state.counters["peak_MiB"] = peakMiB();
+    state.counters["peak_before_MiB"] = before;
+}
+BENCHMARK(BM_CashLedgerWindowYear)->Unit(benchmark::kMillisecond);
+
+// Every line of the cash account's year read as the list shows them (a
+// scroll to the end, the print, the workbook).
+void BM_CashLedgerYearRows(benchmark::State &state)
+{
+    books();
+    qint64 lines = 0;
+    for (auto _ : state) {
+        const LedgerView::Result r =
+            LedgerView::Load(gCompanyDb, LedgerView::Request{1, kYearStart, kYearEnd, LedgerView::View::Main, false});
+        lines = r.lines.size();
+        benchmark::DoNotOptimize(r.balance);
+    }
+    state.counters["list_lines"] = double(lines);
+}
+BENCHMARK(BM_CashLedgerYearRows)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
-const BenchFile kBenchFile(BenchApp::Core, [] { gCompanyDb.close(); });
+const BenchFile kBenchFile(BenchApp::Gui, [] { gCompanyDb.close(); });
 
 }  // namespace day_book_bench

@@ -65,6 +65,25 @@ void BM_LedgerLoad(benchmark::State &state)
 }
 BENCHMARK(BM_LedgerLoad)->Arg(0)->Arg(1)->ArgNames({"items"})->Unit(benchmark::kMillisecond);
 
+// What the LEDGER window reads to show the busy party's year: the opening,
+// the totals and the closing, and the first screens of lines.
+void BM_LedgerFirstScreen(benchmark::State &state)
+{
+    Books &b = books();
+    const LedgerView::Request req = yearOf(b.books.busyAccountId, state.range(0) != 0);
+    qint64 lines = 0;
+    for (auto _ : state) {
+        const LedgerView::Summary s = LedgerView::Summarize(gCompanyDb, req);
+        LedgerView::Pager pager(gCompanyDb, req, s.openingValue);
+        QList<LedgerView::Line> first{s.opening};
+        pager.fetch(&first, 200);
+        lines = first.size();
+        benchmark::DoNotOptimize(s.balance);
+    }
+    state.counters["list_lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_LedgerFirstScreen)->Arg(0)->Arg(1)->ArgNames({"items"})->Unit(benchmark::kMillisecond);
+
 // The period's rows read alone, without making the list's texts.
 void BM_LedgerQueryOnly(benchmark::State &state)
 {

@@ -1,5 +1,8 @@
 #include "support/BooksGenerator.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
@@ -245,11 +248,68 @@ void openBenchCompanyFile(const QString &folder, const QString &name, Db &db)
 }
 }  // namespace
 
+namespace {
+// The kept copy of a plan's books in GARNAVO_BENCH_BOOKS_DIR (empty when it
+// is not set): books of three million lines take minutes to make, and the
+// runs that compare two builds read the same books.
+QString keptBooksPath(const BooksPlan &plan)
+{
+    const QString dir = qEnvironmentVariable("GARNAVO_BENCH_BOOKS_DIR");
+    if (dir.isEmpty())
+        return {};
+    const QStringList key{QString::number(plan.vouchers),        QString::number(plan.parties),
+                          QString::number(plan.expenseAccounts), QString::number(plan.items),
+                          QString::number(plan.batchesPerItem),  QString::number(plan.orders),
+                          plan.yearStart.toString(Qt::ISODate), QString::number(plan.myBooksShare),
+                          QString::number(plan.seed)};
+    return dir + QStringLiteral("/books-") + key.join(QLatin1Char('-')) + QStringLiteral(".mdb");
+}
+}  // namespace
+
 BooksSummary OpenGeneratedCompany(const QString &folder, const BooksPlan &plan)
 {
+    const QString kept = keptBooksPath(plan);
+    const QString file = folder + QStringLiteral("/Razidudiru12.mdb");
+    if (!kept.isEmpty() && QFile::exists(kept) && QFile::exists(kept + QStringLiteral(".summary"))) {
+        qputenv("GARNAVO_HOME", folder.toUtf8());
+        QFile::remove(file);
+        if (QFile::copy(kept, file)) {
+            QFile in(kept + QStringLiteral(".summary"));
+            if (in.open(QIODevice::ReadOnly)) {
+                const QList<QByteArray> v = in.readAll().trimmed().split(' ');
+                if (v.size() == 8) {
+                    gCompanyDb.open(file);
+                    BooksSummary s;
+                    qint64 *fields[8] = {&s.accounts,  &s.vouchers, &s.ledgerLines,  &s.inventoryLines,
+                                         &s.vatRows,   &s.orders,   &s.firstPartyId, &s.lastPartyId};
+                    for (int i = 0; i < 8; ++i)
+                        *fields[i] = v[i].toLongLong();
+                    return s;
+                }
+            }
+        }
+    }
     openBenchCompanyFile(folder, QStringLiteral("Razidudiru12.mdb"), gCompanyDb);
     const BooksSummary s = GenerateBooks(gCompanyDb, plan);
     gCompanyDb.exec(QStringLiteral("ANALYZE"));
+    if (!kept.isEmpty()) {
+        gCompanyDb.scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        QDir().mkpath(QFileInfo(kept).absolutePath());
+        const QString part = kept + QStringLiteral(".part");
+        QFile::remove(part);
+        QFile out(kept + QStringLiteral(".summary"));
+        if (QFile::copy(file, part) && QFile::rename(part, kept) && out.open(QIODevice::WriteOnly))
+            out.write(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                          .arg(s.accounts)
+                          .arg(s.vouchers)
+                          .arg(s.ledgerLines)
+                          .arg(s.inventoryLines)
+                          .arg(s.vatRows)
+                          .arg(s.orders)
+                          .arg(s.firstPartyId)
+                          .arg(s.lastPartyId)
+                          .toUtf8());
+    }
     return s;
 }
 

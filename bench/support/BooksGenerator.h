@@ -55,6 +55,8 @@ qint64 GenerateGstVouchers(Db &db, const BooksSummary &books, qint64 count, int 
 BooksPlan MillionLinePlan();
 // Makes the company file Razidudiru12.mdb in the folder (the benchmark's
 // program folder), opens it as gCompanyDb, adds the books and analyses them.
+// With GARNAVO_BENCH_BOOKS_DIR set, the books made are kept there by their
+// plan and a later run copies them instead of making them again.
 BooksSummary OpenGeneratedCompany(const QString &folder, const BooksPlan &plan);
 // Points the program folder at the temporary folder, makes an empty company
 // database there from the template ("company.mdb") and opens it on db.

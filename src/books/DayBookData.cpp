@@ -1,6 +1,8 @@
 #include "books/DayBookData.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "books/DayBookSql.h"
 #include "common/Db.h"
@@ -25,31 +27,39 @@ QString NextViewTitle(const QString &title)
     return QStringLiteral("DAY BOOK");
 }
 
-std::vector<Line> Load(const Db &db, const Query &query)
+namespace DayBookDataParts {
+bool searched(const Query &q)
 {
-    // A long period reads most of the ledger: one pass over the table is
-    // several times quicker then than a look-up per line through the date
-    // index. A shorter one finds its lines through the index and reads them
-    // in table order, not one random page per line. The order of the list
-    // is made here, not by the engine's sorter.
-    const bool wholeTable = query.from.isValid() && query.to.isValid() && query.from.daysTo(query.to) > 62;
+    return !q.account.isEmpty() || !q.kind.isEmpty() || !q.narration.isEmpty() || !q.amount.isEmpty();
+}
+
+// The statement of the lines of a stretch of days (two parameters, the
+// first day and the day after the last, then the search boxes'), in table
+// order. A long stretch reads most of the ledger: one pass over the table
+// is several times quicker then than a look-up per line through the date
+// index. A shorter one finds its lines through the index of the date (or,
+// for the second books' kinds, of the kind and date) and reads them as the
+// table keeps them, not one random page per line.
+QString linesSql(const Query &query, bool longStretch, QVariantList *boxes)
+{
     QString sql = QStringLiteral(
         "SELECT l.VoucherID, l.EntryDate, l.TranType, l.AccountName, l.OM6, l.DC, l.Amount, l.rowid FROM Ledger l");
-    const Balance::DaySpan days =
-        Balance::DaysOf(wholeTable ? QStringLiteral("l.EntryDate") : QStringLiteral("EntryDate"), query.from, query.to);
-    sql += wholeTable ? QStringLiteral(" NOT INDEXED WHERE ") + days.condition
-                      : QStringLiteral(" WHERE l.rowid IN (SELECT rowid FROM Ledger WHERE %1)").arg(days.condition);
-    QVariantList params = days.values;
-    if (query.view == QLatin1String("DAY BOOK"))
-        sql += QStringLiteral(" AND coalesce(l.TranType, '') NOT IN ") + QLatin1String(DayBookDataParts::kMyBookKinds);
+    if (longStretch && query.view != QLatin1String("MY DAY BOOK"))
+        sql += QStringLiteral(" NOT INDEXED WHERE l.EntryDate >= ?1 AND l.EntryDate < ?2");
     else if (query.view == QLatin1String("MY DAY BOOK"))
-        sql += QStringLiteral(" AND l.TranType IN ") + QLatin1String(DayBookDataParts::kMyBookKinds);
+        sql += QStringLiteral(" WHERE l.rowid IN (SELECT rowid FROM Ledger WHERE TranType IN %1 AND EntryDate >= ?1 AND "
+                              "EntryDate < ?2) AND l.TranType IN %1")
+                   .arg(QLatin1String(kMyBookKinds));
+    else
+        sql += QStringLiteral(" WHERE l.rowid IN (SELECT rowid FROM Ledger WHERE EntryDate >= ?1 AND EntryDate < ?2)");
+    if (query.view == QLatin1String("DAY BOOK"))
+        sql += QStringLiteral(" AND coalesce(l.TranType, '') NOT IN ") + QLatin1String(kMyBookKinds);
     QStringList match;
     auto box = [&](const QString &text, const char *column) {
         if (text.isEmpty())
             return;
         match << QStringLiteral("ACCESSLIKE(?, %1)").arg(QLatin1String(column));
-        params << text + QLatin1Char('*');
+        *boxes << text + QLatin1Char('*');
     };
     box(query.account, "s.AccountName");
     box(query.kind, "s.TranType");
@@ -58,24 +68,46 @@ std::vector<Line> Load(const Db &db, const Query &query)
     if (!match.isEmpty())
         sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM Ledger s WHERE s.VoucherID = l.VoucherID AND ") +
                match.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+    return sql;
+}
 
-    std::vector<Line> lines;
-    DayBookSql::Reader r(db, sql, params);
-    while (r.next()) {
-        Line &l = lines.emplace_back();
-        l.voucherId = r.int64(0);
-        l.date = r.date(1);
-        l.tranType = r.shared(2);
-        l.accountName = r.shared(3);
-        if (!r.isNull(4))
-            l.narration = r.text(4);
-        const std::string_view dc = r.raw(5);
-        l.side = dc.empty() ? 0 : ushort(QChar::toUpper(uint(uchar(dc.front()))));
-        l.debit = dc == "D";
-        l.amount = r.number(6);
-        l.stored = r.int64(7);
+// The lines of a day stretch held at most at once by a reader that only
+// sums or prints them.
+constexpr size_t kStretch = 4096;
+}  // namespace DayBookDataParts
+
+Pager::Pager(const Db &db, const Query &query) : m_db(db), m_query(query)
+{
+    if (query.from.isValid() && query.to.isValid() && query.from <= query.to)
+        m_next = query.from;
+}
+
+size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
+{
+    const size_t before = out->size();
+    {
+        QVariantList boxes;
+        const QString sql = DayBookDataParts::linesSql(m_query, m_next.daysTo(last) > 62, &boxes);
+        QVariantList params{DbValue::toIsoDate(m_next), DbValue::toIsoDate(last.addDays(1))};
+        params += boxes;
+        DayBookSql::Reader r(m_db, sql, params);
+        while (r.next()) {
+            Line &l = out->emplace_back();
+            l.voucherId = r.int64(0);
+            l.date = r.date(1);
+            l.tranType = r.shared(2);
+            l.accountName = r.shared(3);
+            if (!r.isNull(4))
+                l.narration = r.text(4);
+            const std::string_view dc = r.raw(5);
+            l.side = dc.empty() ? 0 : ushort(QChar::toUpper(uint(uchar(dc.front()))));
+            l.debit = dc == "D";
+            l.amount = r.number(6);
+            l.stored = r.int64(7);
+        }
     }
-    std::sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) {
+    // The order of the list is made here, not by the engine's sorter.
+    std::sort(out->begin() + qsizetype(before), out->end(), [](const Line &a, const Line &b) {
         if (a.date != b.date)
             return a.date < b.date;
         if (a.voucherId != b.voucherId)
@@ -84,8 +116,43 @@ std::vector<Line> Load(const Db &db, const Query &query)
             return a.side < b.side;
         return a.stored < b.stored;
     });
-    for (size_t i = 0; i < lines.size(); ++i)
-        lines[i].firstOfVoucher = i == 0 || lines[i].voucherId != lines[i - 1].voucherId;
+    for (size_t i = before; i < out->size(); ++i) {
+        Line &l = (*out)[i];
+        l.firstOfVoucher = !m_any || l.voucherId != m_lastVoucher;
+        m_lastVoucher = l.voucherId;
+        m_any = true;
+    }
+    m_next = last < m_query.to ? last.addDays(1) : QDate();
+    return out->size() - before;
+}
+
+bool Pager::fetch(std::vector<Line> *out, size_t atLeast)
+{
+    const size_t start = out->size();
+    // Every line asked for: the rest of the period is one stretch.
+    if (atLeast == std::numeric_limits<size_t>::max() && m_next.isValid())
+        m_span = std::max<qint64>(m_span, m_next.daysTo(m_query.to) + 1);
+    while (m_next.isValid() && out->size() - start < std::max<size_t>(atLeast, 1)) {
+        const size_t read = readStretch(out, std::min(m_query.to, m_next.addDays(m_span - 1)));
+        // Few lines in the stretch: the next one takes twice the days.
+        if (read < std::max<size_t>(atLeast, 1) && m_span < 4096)
+            m_span *= 2;
+    }
+    return out->size() > start;
+}
+
+bool Pager::fetchBefore(std::vector<Line> *out, const QDate &day)
+{
+    if (!m_next.isValid() || !day.isValid() || day <= m_next)
+        return false;
+    return readStretch(out, std::min(m_query.to, day.addDays(-1))) > 0;
+}
+
+std::vector<Line> Load(const Db &db, const Query &query)
+{
+    std::vector<Line> lines;
+    Pager pager(db, query);
+    pager.fetch(&lines, std::numeric_limits<size_t>::max());
     return lines;
 }
 
@@ -104,36 +171,109 @@ QString ColumnText(const Line &line, int column)
     }
 }
 
-Totals Total(const std::vector<Line> &lines)
+namespace DayBookDataParts {
+Totals totalsOf(qint64 debit, qint64 credit)
 {
-    qint64 debit = 0, credit = 0;
-    for (const Line &l : lines)
-        (l.debit ? debit : credit) += DayBookSql::Paise(l.amount);
     Totals t;
     t.debit = FormatIndianAmount(double(debit) / 100.0);
     t.credit = FormatIndianAmount(double(credit) / 100.0);
     return t;
 }
+}  // namespace DayBookDataParts
 
-void StagePrint(const Db &catalog, const Db &company, const std::vector<Line> &lines, const Totals &totals,
-                const QString &title, const QDate &from, const QDate &to)
+Totals Total(const std::vector<Line> &lines)
 {
-    QList<ReportPrintPipeline::StageRow> rows;
-    rows.reserve(qsizetype(lines.size()));
-    for (const Line &l : lines) {
-        ReportPrintPipeline::StageRow row;
-        row.values = {{QStringLiteral("t1"), ColumnText(l, 1)}, {QStringLiteral("t2"), ColumnText(l, 2)},
-                      {QStringLiteral("t3"), l.accountName},    {QStringLiteral("t4"), ColumnText(l, 6)},
-                      {QStringLiteral("T5"), ColumnText(l, 7)}, {QStringLiteral("T6"), l.narration}};
-        rows << row;
+    qint64 debit = 0, credit = 0;
+    for (const Line &l : lines)
+        (l.debit ? debit : credit) += DayBookSql::Paise(l.amount);
+    return DayBookDataParts::totalsOf(debit, credit);
+}
+
+Totals Total(const Db &db, const Query &query)
+{
+    using namespace DayBookDataParts;
+    if (!searched(query) && query.view != QLatin1String("MY DAY BOOK")) {
+        // Every line of the days from the stored sums; the day book proper
+        // then takes off the second books' kinds, read through the kind's
+        // index (the same test of the kind as the list's).
+        if (const std::optional<Balance::SidePaise> all = Balance::SidesFromSums(db, query.from, query.to)) {
+            qint64 debit = all->debit, credit = all->credit;
+            if (query.view == QLatin1String("DAY BOOK")) {
+                DayBookSql::Reader r(db,
+                                     QStringLiteral("SELECT DC, Amount FROM Ledger WHERE TranType IN %1 AND "
+                                                    "coalesce(TranType, '') IN %1 AND EntryDate >= ? AND EntryDate < ?")
+                                         .arg(QLatin1String(kMyBookKinds)),
+                                     {DbValue::toIsoDate(query.from), DbValue::toIsoDate(query.to.addDays(1))});
+                while (r.next())
+                    (r.raw(0) == "D" ? debit : credit) -= DayBookSql::Paise(r.number(1));
+            }
+            return totalsOf(debit, credit);
+        }
     }
+    qint64 debit = 0, credit = 0;
+    Pager pager(db, query);
+    std::vector<Line> stretch;
+    while (pager.fetch(&stretch, kStretch)) {
+        for (const Line &l : stretch)
+            (l.debit ? debit : credit) += DayBookSql::Paise(l.amount);
+        stretch.clear();
+    }
+    return totalsOf(debit, credit);
+}
+
+namespace DayBookDataParts {
+void printRow(const Line &l, ReportPrintPipeline::StageRow *row)
+{
+    row->values = {{QStringLiteral("t1"), ColumnText(l, 1)}, {QStringLiteral("t2"), ColumnText(l, 2)},
+                   {QStringLiteral("t3"), l.accountName},    {QStringLiteral("t4"), ColumnText(l, 6)},
+                   {QStringLiteral("T5"), ColumnText(l, 7)}, {QStringLiteral("T6"), l.narration}};
+}
+
+ReportPrintPipeline::StageHeader printHeader(const Totals &totals, const QString &title, const QDate &from, const QDate &to)
+{
     ReportPrintPipeline::StageHeader h;
     h.heading = title;
     h.period = FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to);
     h.companyColumns = ReportPrintPipeline::StandardCompanyHeader();
     h.companyColumns.last() = QStringLiteral("DutyType");
     h.extra = {{QStringLiteral("T11"), totals.debit}, {QStringLiteral("T12"), totals.credit}};
-    ReportPrintPipeline::Stage(catalog, &company, rows, h);
+    return h;
+}
+}  // namespace DayBookDataParts
+
+void StagePrint(const Db &catalog, const Db &company, const std::vector<Line> &lines, const Totals &totals,
+                const QString &title, const QDate &from, const QDate &to)
+{
+    size_t at = 0;
+    ReportPrintPipeline::Stage(
+        catalog, &company,
+        [&](ReportPrintPipeline::StageRow &row) {
+            if (at >= lines.size())
+                return false;
+            DayBookDataParts::printRow(lines[at++], &row);
+            return true;
+        },
+        DayBookDataParts::printHeader(totals, title, from, to));
+}
+
+void StagePrint(const Db &catalog, const Db &company, const Query &query, const Totals &totals, const QString &title)
+{
+    Pager pager(company, query);
+    std::vector<Line> stretch;
+    size_t at = 0;
+    ReportPrintPipeline::Stage(
+        catalog, &company,
+        [&](ReportPrintPipeline::StageRow &row) {
+            if (at >= stretch.size()) {
+                stretch.clear();
+                at = 0;
+                if (!pager.fetch(&stretch, DayBookDataParts::kStretch))
+                    return false;
+            }
+            DayBookDataParts::printRow(stretch[at++], &row);
+            return true;
+        },
+        DayBookDataParts::printHeader(totals, title, query.from, query.to));
 }
 
 }  // namespace DayBook

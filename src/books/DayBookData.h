@@ -39,7 +39,36 @@ struct Line {
     qint64 stored = 0;
 };
 
-// Throws DbError.
+// Reads a query's lines in the list's order a stretch of days at a time, so
+// a window shows the first of a year's lines without reading the rest and
+// a print walks them without holding them all. The lines of a stretch are
+// ordered as Load orders them, voucher by voucher. Keeps the database and
+// the query; throws DbError.
+class Pager {
+public:
+    Pager(const Db &db, const Query &query);
+    // Appends the lines of the following days, whole days, until at least
+    // `atLeast` lines have been added or the period is read; false when
+    // nothing was left.
+    bool fetch(std::vector<Line> *out, size_t atLeast);
+    // Appends the lines of every day before the day not read yet, in one
+    // stretch (a list read again as far as it had been read).
+    bool fetchBefore(std::vector<Line> *out, const QDate &day);
+    bool atEnd() const { return !m_next.isValid(); }
+    // The first day not read yet; invalid once the period is read.
+    QDate nextDay() const { return m_next; }
+
+private:
+    size_t readStretch(std::vector<Line> *out, const QDate &last);
+    const Db &m_db;
+    Query m_query;
+    QDate m_next;              // the first day not yet read; invalid at the end
+    qint64 m_span = 1;         // days read at a time, doubled while they hold few lines
+    qint64 m_lastVoucher = 0;  // the voucher of the line read last
+    bool m_any = false;
+};
+
+// Every line of the period, in order. Throws DbError.
 std::vector<Line> Load(const Db &db, const Query &query);
 
 // The list's column texts: 0 id, 1 date, 2 short kind, 3 id (first line of a
@@ -52,11 +81,19 @@ struct Totals {
 };
 // Sums of the two-decimal amounts the list shows.
 Totals Total(const std::vector<Line> &lines);
+// The same sums over every line the query lists, without reading them where
+// the ledger's stored sums by month and day give them exactly (the books
+// without search boxes); else summed over the lines, a stretch at a time.
+// Throws DbError.
+Totals Total(const Db &db, const Query &query);
 
 // Stages the print rows (t1..T6 the list's columns, T11/T12 the totals, T16
 // the title, T17 the period, c1..c7 the company with its GSTIN). Throws
 // DbError or ReportError.
 void StagePrint(const Db &catalog, const Db &company, const std::vector<Line> &lines, const Totals &totals,
                 const QString &title, const QDate &from, const QDate &to);
+// The same print of every line the query lists, read a stretch at a time
+// as the rows are written.
+void StagePrint(const Db &catalog, const Db &company, const Query &query, const Totals &totals, const QString &title);
 
 }  // namespace DayBook

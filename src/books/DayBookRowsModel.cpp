@@ -35,6 +35,7 @@ void DayBookRowsModel::setColumns(const QStringList &headings)
     m_text = {};
     m_foreground = {};
     m_background = {};
+    m_more = {};
     endResetModel();
 }
 
@@ -46,14 +47,48 @@ void DayBookRowsModel::setHeading(int column, const QString &text)
     Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
 }
 
-void DayBookRowsModel::reset(int rowCount, CellText text, CellColour foreground, CellColour background)
+void DayBookRowsModel::reset(int rowCount, CellText text, CellColour foreground, CellColour background, FetchMore more)
 {
     beginResetModel();
     m_rows = rowCount;
     m_text = std::move(text);
     m_foreground = std::move(foreground);
     m_background = std::move(background);
+    m_more = std::move(more);
     endResetModel();
+}
+
+bool DayBookRowsModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && bool(m_more);
+}
+
+void DayBookRowsModel::fetchMore(const QModelIndex &parent)
+{
+    if (!parent.isValid())
+        more(false);
+}
+
+void DayBookRowsModel::more(bool all)
+{
+    if (!m_more)
+        return;
+    // The loader has appended its rows before they are announced: the view
+    // asks for none beyond the count until the insertion ends.
+    const int added = m_more(all);
+    if (added <= 0) {
+        m_more = {};
+        return;
+    }
+    beginInsertRows(QModelIndex(), m_rows, m_rows + added - 1);
+    m_rows += added;
+    endInsertRows();
+}
+
+void DayBookRowsModel::fetchAll()
+{
+    while (m_more)
+        more(true);
 }
 
 QString DayBookRowsModel::text(int row, int column) const

@@ -24,14 +24,29 @@ public:
     void setColumns(const QStringList &headings);
     // Renames a column's heading.
     void setHeading(int column, const QString &text);
-    // Replaces the rows.
-    void reset(int rowCount, CellText text, CellColour foreground = {}, CellColour background = {});
+    // Appends rows to the loader's (all that are left, or some) and gives
+    // how many; 0 once there are no more.
+    using FetchMore = std::function<int(bool all)>;
+
+    // Replaces the rows. With more, the rows beyond rowCount are asked for
+    // as the view comes to the last of them (a scroll, End, a search of the
+    // list).
+    void reset(int rowCount, CellText text, CellColour foreground = {}, CellColour background = {}, FetchMore more = {});
+    // Asks for rows until there are none left.
+    void fetchAll();
     QString text(int row, int column) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+
+private:
+    void more(bool all);
+
+public:
 
 private:
     QStringList m_headings;
@@ -39,6 +54,7 @@ private:
     int m_rows = 0;
     CellText m_text;
     CellColour m_foreground, m_background;
+    FetchMore m_more;
 };
 
 // A list view in report form for a book: whole-row selection, no editing,

@@ -2,6 +2,7 @@
 
 #include <QtCore/QHash>
 #include <cmath>
+#include <limits>
 #include <sqlite3.h>
 
 #include "common/Db.h"
@@ -273,10 +274,12 @@ QString ItemText(const QString &itemName, double qty, double altQty, const QStri
            QStringLiteral(" = ") + Format2(subtotal);
 }
 
-Result Load(const Db &db, const Request &request)
+namespace LedgerViewParts {
+
+// The opening of the period and its line. Throws DbError 3021 when no
+// account has the id.
+Line openingLine(const Db &db, const Request &request, double *value)
 {
-    using namespace LedgerViewParts;
-    Result r;
     // The opening: the main view counts the earlier main-books lines only,
     // so that its closing balance is the one the final accounts use.
     const Balance::Variant openingVariant{Balance::Opening::BySide,
@@ -285,111 +288,39 @@ Result Load(const Db &db, const Request &request)
     const std::optional<double> opening = Balance::OfAccount(db, request.accountId, openingVariant, request.from);
     if (!opening)
         throw DbError(3021, QStringLiteral("No current record."));
-    RunningSum b;
-    b.add(*opening);
-    const double openingValue = *opening;
-
+    *value = *opening;
     Line open;
     open.kind = LineKind::Opening;
     open.cells[Date] = FormatDMY(request.from);
     open.cells[Name] = QStringLiteral("Opening Balance");
-    if (openingValue > 0) {
-        open.cells[Debit] = Format2(openingValue);
-        open.cells[RunningBalance] = Format2(openingValue) + QStringLiteral(" Dr.");
+    if (*opening > 0) {
+        open.cells[Debit] = Format2(*opening);
+        open.cells[RunningBalance] = Format2(*opening) + QStringLiteral(" Dr.");
     } else {
-        open.cells[Credit] = Format2(-openingValue);
-        open.cells[RunningBalance] = Format2(-openingValue) + QStringLiteral(" Cr.");
+        open.cells[Credit] = Format2(-*opening);
+        open.cells[RunningBalance] = Format2(-*opening) + QStringLiteral(" Cr.");
     }
-    r.lines << open;
-
-    const QString filter = booksFilter(request.view);
-    const QByteArray from = DbValue::toIsoDate(request.from).toLatin1();
-    // Dates are ISO text: the day after the period's end bounds it, so a
-    // stored time of day still counts on its day.
-    const QByteArray dayAfter = DbValue::toIsoDate(request.to.addDays(1)).toLatin1();
-    auto bindPeriod = [&](LedgerRows &q) {
-        q.bind(1, request.accountId);
-        q.bind(2, from);
-        q.bind(3, dayAfter);
-    };
-
-    // Item lines of the period's vouchers, read at once and handed out by voucher.
-    QHash<qint64, QStringList> items;
-    if (request.itemDetails) {
-        LedgerRows iq(db, QStringLiteral("SELECT VoucherID, ItemName, Qty, AltQty, Per, SelectedPrice, SubTotal FROM Inventory "
-                                         "WHERE VoucherID IN (SELECT VoucherID FROM Ledger WHERE AccountID = ? AND "
-                                         "EntryDate >= ? AND EntryDate < ?%1) ORDER BY VoucherID, rowid")
-                              .arg(filter));
-        bindPeriod(iq);
-        while (iq.next())
-            items[iq.integer(0)] << ItemText(iq.text(1), iq.number(2), iq.number(3), iq.text(4), iq.number(5), iq.number(6));
-    }
-
-    // The period's lines are read straight from the engine: a busy account
-    // has tens of thousands of them.
-    LedgerRows q(db, QStringLiteral("SELECT VoucherID, EntryDate, TranType, OT5, OM6, unit, Weight, Amount, DC "
-                                    "FROM Ledger WHERE AccountID = ? AND EntryDate >= ? AND EntryDate < ?%1 "
-                                    "ORDER BY EntryDate, VoucherID, rowid")
-                         .arg(filter));
-    bindPeriod(q);
-    QHash<QString, QString> shortTypes;
-    while (q.next()) {
-        Line l;
-        l.kind = LineKind::Posting;
-        l.voucherId = q.integer(0);
-        l.cells[Id] = QString::number(l.voucherId);
-        l.cells[Date] = dateText(q.text(1));
-        const QString kind = q.text(2);
-        auto st = shortTypes.constFind(kind);
-        if (st == shortTypes.constEnd())
-            st = shortTypes.insert(kind, GetShortVchType(kind));
-        l.cells[Type] = *st;
-        l.cells[Name] = q.text(3);
-        l.cells[Particulars] = q.text(4);
-        l.cells[Unit] = q.isNull(5) ? QStringLiteral("0") : PlainNumber(q.number(5));
-        l.cells[Weight] = q.isNull(6) ? QStringLiteral("0") : PlainNumber(q.number(6));
-        const double amount = q.number(7);
-        // The side is exactly "D"; anything else is a credit.
-        const bool debit = q.isD(8);
-        (debit ? l.cells[Debit] : l.cells[Credit]) = amountText(amount);
-        b.add(debit ? amount : -amount);
-        l.cells[RunningBalance] = b.text();
-        r.lines << l;
-        ++r.postings;
-        const auto it = items.constFind(l.voucherId);
-        if (it != items.constEnd()) {
-            for (const QString &text : *it) {
-                Line item;
-                item.kind = LineKind::Item;
-                item.voucherId = l.voucherId;
-                item.cells[Id] = l.cells[Id];
-                item.cells[Particulars] = text;
-                r.lines << item;
-            }
-        }
-    }
-    r.totals = TotAmt(r.lines);
-    r.closing = b.value();
-    r.balance = b.text();
-    return r;
+    return open;
 }
 
-Totals TotAmt(const QList<Line> &lines)
-{
-    using LedgerViewParts::cents;
+// The sums TotAmt makes of the lines, line by line.
+struct TotalsSum {
     double unit = 0, weight = 0;
     qint64 debitCents = 0, creditCents = 0;
     double debitOther = 0, creditOther = 0;  // cells not in the "0.00" form
-    Totals t;
-    auto add = [](const QString &cell, qint64 *whole, double *other) {
+    int debitCount = 0, creditCount = 0;
+
+    static void add(const QString &cell, qint64 *whole, double *other)
+    {
         if (cell.isEmpty())
             return;
         if (const std::optional<qint64> c = cents(cell))
             *whole += *c;
         else
             *other = Round15(*other + Val(cell));
-    };
-    for (const Line &l : lines) {
+    }
+    void add(const Line &l)
+    {
         if (!l.cells[Unit].isEmpty() && l.cells[Unit] != QLatin1String("0"))
             unit = Round15(unit + Val(l.cells[Unit]));
         if (!l.cells[Weight].isEmpty() && l.cells[Weight] != QLatin1String("0"))
@@ -397,15 +328,231 @@ Totals TotAmt(const QList<Line> &lines)
         add(l.cells[Debit], &debitCents, &debitOther);
         add(l.cells[Credit], &creditCents, &creditOther);
         if (!l.cells[Debit].isEmpty())
-            ++t.debitCount;
+            ++debitCount;
         if (!l.cells[Credit].isEmpty())
-            ++t.creditCount;
+            ++creditCount;
     }
-    t.unit = PlainNumber(unit);
-    t.weight = PlainNumber(weight);
-    t.debit = Format2(Round15(static_cast<double>(debitCents) / 100.0 + debitOther));
-    t.credit = Format2(Round15(static_cast<double>(creditCents) / 100.0 + creditOther));
-    return t;
+    Totals totals() const
+    {
+        Totals t;
+        t.debitCount = debitCount;
+        t.creditCount = creditCount;
+        t.unit = PlainNumber(unit);
+        t.weight = PlainNumber(weight);
+        t.debit = Format2(Round15(static_cast<double>(debitCents) / 100.0 + debitOther));
+        t.credit = Format2(Round15(static_cast<double>(creditCents) / 100.0 + creditOther));
+        return t;
+    }
+};
+
+}  // namespace LedgerViewParts
+
+Pager::Pager(const Db &db, const Request &request, double opening) : m_db(db), m_request(request)
+{
+    LedgerViewParts::RunningSum b;
+    b.add(opening);
+    m_cents = b.cents;
+    m_finer = b.finer;
+    if (request.from.isValid() && request.to.isValid() && request.from <= request.to)
+        m_next = request.from;
+}
+
+double Pager::balance() const
+{
+    return LedgerViewParts::RunningSum{m_cents, m_finer}.value();
+}
+
+QString Pager::balanceText() const
+{
+    return LedgerViewParts::RunningSum{m_cents, m_finer}.text();
+}
+
+bool Pager::fetch(QList<Line> *out, qsizetype atLeast)
+{
+    return fetchUpTo(out, atLeast, QDate());
+}
+
+bool Pager::fetchBefore(QList<Line> *out, const QDate &day)
+{
+    if (!m_next.isValid() || !day.isValid() || day <= m_next)
+        return false;
+    const qint64 span = m_span;
+    m_span = m_next.daysTo(day);
+    const bool read = fetchUpTo(out, std::numeric_limits<qsizetype>::max() - 1, day);
+    m_span = span;
+    return read;
+}
+
+bool Pager::fetchUpTo(QList<Line> *out, qsizetype atLeast, const QDate &stop)
+{
+    using namespace LedgerViewParts;
+    const qsizetype start = out->size();
+    const int postingsBefore = m_postings;
+    const QString filter = booksFilter(m_request.view);
+    RunningSum b{m_cents, m_finer};
+    QHash<QString, QString> shortTypes;
+    // Every line asked for: the rest of the period is one stretch.
+    if (atLeast == std::numeric_limits<qsizetype>::max() && m_next.isValid())
+        m_span = std::max<qint64>(m_span, m_next.daysTo(m_request.to) + 1);
+    while (m_next.isValid() && (!stop.isValid() || m_next < stop) &&
+           m_postings - postingsBefore < std::max<qsizetype>(atLeast, 1)) {
+        QDate last = std::min(m_request.to, m_next.addDays(m_span - 1));
+        if (stop.isValid())
+            last = std::min(last, stop.addDays(-1));
+        const QByteArray from = DbValue::toIsoDate(m_next).toLatin1();
+        // Dates are ISO text: the day after the stretch's end bounds it, so
+        // a stored time of day still counts on its day.
+        const QByteArray dayAfter = DbValue::toIsoDate(last.addDays(1)).toLatin1();
+        auto bindPeriod = [&](LedgerRows &q) {
+            q.bind(1, m_request.accountId);
+            q.bind(2, from);
+            q.bind(3, dayAfter);
+        };
+        // Item lines of the stretch's vouchers, read at once and handed out by voucher.
+        QHash<qint64, QStringList> items;
+        if (m_request.itemDetails) {
+            LedgerRows iq(m_db, QStringLiteral("SELECT VoucherID, ItemName, Qty, AltQty, Per, SelectedPrice, SubTotal FROM "
+                                               "Inventory WHERE VoucherID IN (SELECT VoucherID FROM Ledger WHERE AccountID = ? "
+                                               "AND EntryDate >= ? AND EntryDate < ?%1) ORDER BY VoucherID, rowid")
+                                    .arg(filter));
+            bindPeriod(iq);
+            while (iq.next())
+                items[iq.integer(0)] << ItemText(iq.text(1), iq.number(2), iq.number(3), iq.text(4), iq.number(5), iq.number(6));
+        }
+        // The stretch's lines are read straight from the engine, in the
+        // statement index's order: a busy account has tens of thousands.
+        LedgerRows q(m_db, QStringLiteral("SELECT VoucherID, EntryDate, TranType, OT5, OM6, unit, Weight, Amount, DC "
+                                          "FROM Ledger WHERE AccountID = ? AND EntryDate >= ? AND EntryDate < ?%1 "
+                                          "ORDER BY EntryDate, VoucherID, rowid")
+                               .arg(filter));
+        bindPeriod(q);
+        const int stretchStart = m_postings;
+        while (q.next()) {
+            Line l;
+            l.kind = LineKind::Posting;
+            l.voucherId = q.integer(0);
+            l.cells[Id] = QString::number(l.voucherId);
+            l.cells[Date] = dateText(q.text(1));
+            const QString kind = q.text(2);
+            auto st = shortTypes.constFind(kind);
+            if (st == shortTypes.constEnd())
+                st = shortTypes.insert(kind, GetShortVchType(kind));
+            l.cells[Type] = *st;
+            l.cells[Name] = q.text(3);
+            l.cells[Particulars] = q.text(4);
+            l.cells[Unit] = q.isNull(5) ? QStringLiteral("0") : PlainNumber(q.number(5));
+            l.cells[Weight] = q.isNull(6) ? QStringLiteral("0") : PlainNumber(q.number(6));
+            const double amount = q.number(7);
+            // The side is exactly "D"; anything else is a credit.
+            const bool debit = q.isD(8);
+            (debit ? l.cells[Debit] : l.cells[Credit]) = amountText(amount);
+            b.add(debit ? amount : -amount);
+            l.cells[RunningBalance] = b.text();
+            *out << l;
+            ++m_postings;
+            const auto it = items.constFind(l.voucherId);
+            if (it != items.constEnd()) {
+                for (const QString &text : *it) {
+                    Line item;
+                    item.kind = LineKind::Item;
+                    item.voucherId = l.voucherId;
+                    item.cells[Id] = l.cells[Id];
+                    item.cells[Particulars] = text;
+                    *out << item;
+                }
+            }
+        }
+        // Few postings in the stretch: the next one takes twice the days.
+        if (m_postings - stretchStart < std::max<qsizetype>(atLeast, 1) && m_span < 4096)
+            m_span *= 2;
+        m_next = last < m_request.to ? last.addDays(1) : QDate();
+    }
+    m_cents = b.cents;
+    m_finer = b.finer;
+    return out->size() > start;
+}
+
+Result Load(const Db &db, const Request &request)
+{
+    Result r;
+    double opening = 0;
+    r.lines << LedgerViewParts::openingLine(db, request, &opening);
+    Pager pager(db, request, opening);
+    pager.fetch(&r.lines, std::numeric_limits<qsizetype>::max());
+    r.postings = pager.postings();
+    r.totals = TotAmt(r.lines);
+    r.closing = pager.balance();
+    r.balance = pager.balanceText();
+    return r;
+}
+
+Summary Summarize(const Db &db, const Request &request)
+{
+    using namespace LedgerViewParts;
+    Summary s;
+    s.opening = openingLine(db, request, &s.openingValue);
+    TotalsSum sum;
+    sum.add(s.opening);
+    RunningSum b;
+    b.add(s.openingValue);
+    // The postings' figures read from the statement index alone, each as
+    // its list line would show and total it, without making the lines.
+    LedgerRows q(db, QStringLiteral("SELECT DC, Amount, unit, Weight FROM Ledger WHERE AccountID = ? AND EntryDate >= ? "
+                                    "AND EntryDate < ?%1")
+                         .arg(booksFilter(request.view)));
+    q.bind(1, request.accountId);
+    q.bind(2, DbValue::toIsoDate(request.from).toLatin1());
+    q.bind(3, DbValue::toIsoDate(request.to.addDays(1)).toLatin1());
+    auto quantity = [&](int column, double *total) {
+        if (q.isNull(column))
+            return;  // the cell reads "0"
+        const QString cell = PlainNumber(q.number(column));
+        if (cell != QLatin1String("0"))
+            *total = Round15(*total + Val(cell));
+    };
+    while (q.next()) {
+        const bool debit = q.isD(0);
+        const double amount = q.number(1);
+        if (const std::optional<qint64> c = wholeCents(amount)) {
+            // The cell and the running balance take the same whole cents.
+            (debit ? sum.debitCents : sum.creditCents) += *c;
+            ++(debit ? sum.debitCount : sum.creditCount);
+            b.cents += debit ? *c : -*c;
+        } else {
+            Line l;
+            (debit ? l.cells[Debit] : l.cells[Credit]) = amountText(amount);
+            sum.add(l);
+            b.add(debit ? amount : -amount);
+        }
+        quantity(2, &sum.unit);
+        quantity(3, &sum.weight);
+        ++s.postings;
+    }
+    s.totals = sum.totals();
+    s.closing = b.value();
+    s.balance = b.text();
+    s.lines = 1 + s.postings;
+    if (request.itemDetails) {
+        // Each posting is followed by its voucher's item lines.
+        LedgerRows items(db, QStringLiteral("SELECT coalesce(sum((SELECT count(*) FROM Inventory i WHERE i.VoucherID = "
+                                            "l.VoucherID)), 0) FROM Ledger l WHERE AccountID = ? AND EntryDate >= ? "
+                                            "AND EntryDate < ?%1")
+                                 .arg(booksFilter(request.view)));
+        items.bind(1, request.accountId);
+        items.bind(2, DbValue::toIsoDate(request.from).toLatin1());
+        items.bind(3, DbValue::toIsoDate(request.to.addDays(1)).toLatin1());
+        if (items.next())
+            s.lines += int(items.integer(0));
+    }
+    return s;
+}
+
+Totals TotAmt(const QList<Line> &lines)
+{
+    LedgerViewParts::TotalsSum sum;
+    for (const Line &l : lines)
+        sum.add(l);
+    return sum.totals();
 }
 
 QStringList Headings(Columns columns, const Totals &totals)

@@ -80,6 +80,57 @@ struct Result {
 // Throws DbError, number 3021 when no account has the id.
 Result Load(const Db &db, const Request &request);
 
+// What Load gives but the lines after the opening: the opening line, the
+// totals, the closing and the number of postings, read from the ledger's
+// statement index alone (side, amount and quantities, each taken as its
+// list cell would show and total it) without reading the rows or making
+// their texts.
+struct Summary {
+    Line opening;
+    double openingValue = 0;
+    Totals totals;
+    double closing = 0;
+    QString balance;
+    int postings = 0;
+    int lines = 0;  // the list's lines: the opening, the postings and their item lines
+};
+// Throws DbError, number 3021 when no account has the id.
+Summary Summarize(const Db &db, const Request &request);
+
+// Reads the lines after the opening in the list's order, a stretch of days
+// at a time, each posting with its running balance from the opening on and
+// its item lines: a window shows the first of a busy year without reading
+// the rest. Keeps the database; throws DbError.
+class Pager {
+public:
+    Pager(const Db &db, const Request &request, double opening);
+    // Appends the lines of the following whole days until at least
+    // `atLeast` postings have been added or the period is read; false when
+    // nothing was left.
+    bool fetch(QList<Line> *out, qsizetype atLeast);
+    // Appends the lines of every day before the day not read yet (a list
+    // read again as far as it had been read).
+    bool fetchBefore(QList<Line> *out, const QDate &day);
+    bool atEnd() const { return !m_next.isValid(); }
+    // The first day not read yet; invalid once the period is read.
+    QDate nextDay() const { return m_next; }
+    // The running balance after the last posting read, as a number and as
+    // its balance text.
+    double balance() const;
+    QString balanceText() const;
+    int postings() const { return m_postings; }
+
+private:
+    bool fetchUpTo(QList<Line> *out, qsizetype atLeast, const QDate &stop);
+    const Db &m_db;
+    Request m_request;
+    QDate m_next;       // the first day not yet read; invalid at the end
+    qint64 m_span = 1;  // days read at a time, doubled while they hold few postings
+    qint64 m_cents = 0; // the running balance: whole cents, and anything finer
+    double m_finer = 0;
+    int m_postings = 0;
+};
+
 // The totals of the lines: sums of the Unit, Weight, Debit and Credit
 // cells (opening and item lines included) and the number of lines with a
 // Debit or a Credit cell.

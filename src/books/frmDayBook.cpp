@@ -9,6 +9,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QVBoxLayout>
+#include <limits>
 
 #include "books/DayBookRowsModel.h"
 #include "books/DayBookWindowParts.h"
@@ -30,6 +31,8 @@ QLineEdit *searchBox(QWidget *parent, const char *name)
     e->setObjectName(QString::fromLatin1(name));
     return e;
 }
+// The lines read at a time: some screens of the list, whole days.
+constexpr size_t kScreens = 200;
 }  // namespace frmDayBookParts
 
 frmDayBook::frmDayBook()
@@ -119,18 +122,68 @@ void frmDayBook::GetSimpleSearch()
     q.amount = txtSearch3->text();
     ProgressBar1->setVisible(true);
     ProgressBar1->setValue(0);
+    // The totals come from the ledger's sums and the list reads its lines a
+    // few screens at a time, so a year of lines opens as quickly as a day.
+    const bool sameList = m_pager && q.from == m_loaded.from && q.to == m_loaded.to && q.view == m_loaded.view &&
+                          q.account == m_loaded.account && q.kind == m_loaded.kind && q.narration == m_loaded.narration &&
+                          q.amount == m_loaded.amount;
+    std::vector<DayBook::Line> lines;
+    std::unique_ptr<DayBook::Pager> pager;
+    DayBook::Totals totals;
     try {
-        m_lines = DayBook::Load(gCompanyDb, q);
+        totals = DayBook::Total(gCompanyDb, q);
+        pager = std::make_unique<DayBook::Pager>(gCompanyDb, q);
+        // The same list again (after a save elsewhere) reads as far as the
+        // user had read, so it stays where it was; another starts at its top.
+        if (sameList && !m_pager->atEnd())
+            pager->fetchBefore(&lines, m_pager->nextDay());
+        if (sameList && m_pager->atEnd())
+            pager->fetch(&lines, std::numeric_limits<size_t>::max());
+        if (lines.size() < frmDayBookParts::kScreens)
+            pager->fetch(&lines, frmDayBookParts::kScreens - lines.size());
     } catch (const std::exception &e) {
+        ProgressBar1->setVisible(false);
         ::ShowError(e);
         return;
     }
+    m_lines = std::move(lines);
+    m_pager = std::move(pager);
     m_loaded = q;
-    m_totals = DayBook::Total(m_lines);
-    model->reset(int(m_lines.size()), [this](int row, int column) { return DayBook::ColumnText(m_lines[size_t(row)], column); });
+    m_totals = totals;
+    model->reset(
+        int(m_lines.size()), [this](int row, int column) { return DayBook::ColumnText(m_lines[size_t(row)], column); }, {},
+        {}, [this](bool all) -> int {
+            if (!m_pager || m_pager->atEnd())
+                return 0;
+            const size_t before = m_lines.size();
+            try {
+                m_pager->fetch(&m_lines, all ? std::numeric_limits<size_t>::max() : frmDayBookParts::kScreens);
+            } catch (const std::exception &e) {
+                // The lines read stay listed; the rest waits for a reload.
+                m_lines.resize(before);
+                m_pager.reset();
+                ::ShowError(e);
+                return 0;
+            }
+            return int(m_lines.size() - before);
+        });
+    if (!sameList)
+        Lv1->scrollToTop();
     txtV1->setText(m_totals.debit);
     txtV2->setText(m_totals.credit);
     ProgressBar1->setVisible(false);
+}
+
+frmDayBook::~frmDayBook()
+{
+    // The list lets go of the lines and their reader before they go: the
+    // view still lays itself out as the window is taken down.
+    model->reset(0, {});
+}
+
+void frmDayBook::FetchAll()
+{
+    model->fetchAll();
 }
 
 void frmDayBook::BookViewToggle()
@@ -153,10 +206,12 @@ void frmDayBook::PrintList()
         // The print is headed with the view and period the list was loaded for.
         DayBook::Query shown = m_loaded;
         if (!shown.from.isValid()) {  // nothing loaded yet: an empty list of the panel's period
-            shown.from = period->fromDate();
-            shown.to = period->toDate();
+            DayBook::StagePrint(gCatalogDb, gCompanyDb, {}, m_totals, shown.view, period->fromDate(), period->toDate());
+            return;
         }
-        DayBook::StagePrint(gCatalogDb, gCompanyDb, m_lines, m_totals, shown.view, shown.from, shown.to);
+        // Every line of the loaded period, read again a stretch at a time
+        // as the rows are written.
+        DayBook::StagePrint(gCatalogDb, gCompanyDb, shown, m_totals, shown.view);
     });
 }
 
@@ -165,6 +220,12 @@ bool frmDayBook::eventFilter(QObject *watched, QEvent *event)
     if (watched == Lv1 && DayBookWindowParts::IsEnter(event)) {
         OpenSelectedRecord();
         return true;
+    }
+    // To the period's last line: the rest is read first.
+    if (watched == Lv1 && event->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(event);
+        if (k->key() == Qt::Key_End && (k->modifiers() & Qt::ControlModifier))
+            model->fetchAll();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 
 #include <QtCore/QDate>
 #include <QtWidgets/QWidget>
+#include <memory>
 #include <vector>
 
 #include "books/DayBookData.h"
@@ -21,6 +22,7 @@ class frmDayBook : public QWidget {
     Q_OBJECT
 public:
     frmDayBook();
+    ~frmDayBook() override;
 
     Q_INVOKABLE void GetSimpleSearch();
     Q_INVOKABLE void BookViewToggle();
@@ -36,7 +38,10 @@ public:
     DayBookRowsModel *model;
     QProgressBar *ProgressBar1;
 
+    // The lines read so far: the first screens, more as the list is scrolled.
     const std::vector<DayBook::Line> &lines() const { return m_lines; }
+    // Reads the rest of the period's lines into the list.
+    void FetchAll();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -44,6 +49,7 @@ protected:
 
 private:
     std::vector<DayBook::Line> m_lines;
+    std::unique_ptr<DayBook::Pager> m_pager;  // the rest of the loaded period's lines
     DayBook::Query m_loaded;
     DayBook::Totals m_totals;
 };

@@ -18,8 +18,11 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QVBoxLayout>
+#include <limits>
+#include <memory>
 
 #include "common/Db.h"
 #include "common/Facades.h"
@@ -38,19 +41,53 @@
 
 GARNAVO_REGISTER_WINDOW(frmLedger)
 
-// The ledger lines as the list shows them; 50,000 lines fill it at once.
+// The ledger lines as the list shows them: the first screens of a period,
+// more as the list is scrolled to its end.
 class frmLedgerLinesModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
     QList<LedgerView::Line> lines;
     QStringList headings = LedgerView::BaseHeadings(LedgerView::Columns::NA);
+    // The rest of the period's lines; none once read.
+    std::unique_ptr<LedgerView::Pager> pager;
 
-    void reset(QList<LedgerView::Line> fresh)
+    void reset(QList<LedgerView::Line> fresh, std::unique_ptr<LedgerView::Pager> rest = {})
     {
         beginResetModel();
         lines = std::move(fresh);
+        pager = std::move(rest);
         endResetModel();
     }
+    // Asked for by the window when the list is scrolled to its end, not
+    // through the view's own fetching: a tree view fetches at every layout,
+    // which would read the whole period at once.
+    bool hasMore() const { return pager && !pager->atEnd(); }
+    void more(bool all = false)
+    {
+        if (!hasMore())
+            return;
+        QList<LedgerView::Line> more;
+        try {
+            pager->fetch(&more, all ? std::numeric_limits<qsizetype>::max() : kScreens);
+        } catch (const std::exception &e) {
+            // The lines read stay listed; the rest waits for a reload.
+            pager.reset();
+            ShowError(e);
+            return;
+        }
+        if (more.isEmpty())
+            return;
+        beginInsertRows(QModelIndex(), int(lines.size()), int(lines.size() + more.size() - 1));
+        lines += more;
+        endInsertRows();
+    }
+    void fetchAll()
+    {
+        while (hasMore())
+            more(true);
+    }
+    // The postings read at a time: some screens of the list, whole days.
+    static constexpr qsizetype kScreens = 200;
     void setHeadings(const QStringList &h)
     {
         headings = h;
@@ -275,6 +312,11 @@ frmLedger::frmLedger()
     connect(cmdClose1, &QPushButton::clicked, fraDateRange, &QWidget::hide);
     connect(Lv1, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &index) { openLine(index.isValid() ? index.row() : -1); });
+    connect(Lv1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        // A list of a first screen (or one not laid out yet) has no range.
+        if (Lv1->verticalScrollBar()->maximum() > 0 && value >= Lv1->verticalScrollBar()->maximum())
+            m_model->more();
+    });
     connect(Lv1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { showLineDetails(current.isValid() ? current.row() : -1); });
 
@@ -314,6 +356,25 @@ void frmLedger::applyHeadings(const QStringList &headings)
         if (w > 0)
             Lv1->setColumnWidth(c, std::max(w / 15, fm.horizontalAdvance(QString::fromLatin1(kSamples[c])) + 12));
     }
+}
+
+frmLedger::~frmLedger()
+{
+    // The list lets go of its reader before the window's parts go: the view
+    // still lays itself out as the window is taken down.
+    m_model->reset({});
+}
+
+const LedgerPrint::Shown &frmLedger::Shown()
+{
+    m_model->fetchAll();
+    m_shown.lines = m_model->lines;
+    return m_shown;
+}
+
+void frmLedger::FetchAll()
+{
+    m_model->fetchAll();
 }
 
 int frmLedger::LineCount() const
@@ -361,35 +422,57 @@ void frmLedger::load()
     req.to = dtpToDate->date();
     req.view = ViewOf(txtTranType->text());
     req.itemDetails = chkItemDetail->isChecked();
-    Result r;
+    // The opening, totals and closing are summed on the ledger's index; the
+    // list reads its first screens, and more as it is scrolled.
+    const bool sameLedger = m_model->pager && req.accountId == m_loaded.accountId && req.from == m_loaded.from &&
+                            req.to == m_loaded.to && req.view == m_loaded.view && req.itemDetails == m_loaded.itemDetails;
+    Summary summary;
+    QList<Line> lines;
+    std::unique_ptr<Pager> pager;
     try {
-        r = Load(gCompanyDb, req);
+        summary = Summarize(gCompanyDb, req);
+        lines << summary.opening;
+        pager = std::make_unique<Pager>(gCompanyDb, req, summary.openingValue);
+        // The same ledger again (after a save elsewhere) reads as far as the
+        // user had read, so it stays where it was; another starts at its top.
+        if (sameLedger && !m_model->pager->atEnd())
+            pager->fetchBefore(&lines, m_model->pager->nextDay());
+        if (sameLedger && m_model->pager->atEnd())
+            pager->fetch(&lines, std::numeric_limits<qsizetype>::max());
+        if (pager->postings() < frmLedgerLinesModel::kScreens)
+            pager->fetch(&lines, frmLedgerLinesModel::kScreens - pager->postings());
     } catch (const std::exception &e) {
         ShowError(e);
         return;
     }
-    m_model->reset(r.lines);
-    ProgressBar1->setMaximum(std::max(1, r.postings));
-    ProgressBar1->setValue(std::max(1, r.postings));
+    m_model->reset(lines, std::move(pager));
+    m_loaded = req;
+    if (!sameLedger)
+        Lv1->scrollToTop();
+    m_totals = summary.totals;
+    ProgressBar1->setMaximum(std::max(1, summary.postings));
+    ProgressBar1->setValue(std::max(1, summary.postings));
     ProgressBar1->hide();
     TotAmt();
-    lblBalance->setText(r.balance);
+    lblBalance->setText(summary.balance);
     m_shown.accountId = req.accountId;
     m_shown.accountName = txtAccountName->text();
     m_shown.header = lblHeader->text();
     m_shown.dateText = lblDate->text();
     m_shown.from = req.from;
     m_shown.to = req.to;
-    m_shown.lines = r.lines;
-    m_shown.balance = r.balance;
+    m_shown.lines.clear();
+    m_shown.balance = summary.balance;
     SelectLine(0);
-    lblTotalEntires->setText(EntriesText(1, LineCount()));
+    m_lineCount = summary.lines;
+    lblTotalEntires->setText(EntriesText(1, m_lineCount));
     Lv1->setFocus();
 }
 
 void frmLedger::TotAmt()
 {
-    const LedgerView::Totals t = LedgerView::TotAmt(m_model->lines);
+    // The whole period's, whether or not its lines are all read yet.
+    const LedgerView::Totals t = m_totals;
     lblTotalDebit->setText(t.debit);
     lblTotalCredit->setText(t.credit);
     lblUnit->setText(t.unit);
@@ -411,7 +494,8 @@ void frmLedger::showLineDetails(int row)
         return;
     lblNarration->setText(LineText(row, LedgerView::Particulars));
     lblOppositeAccountName->setText(LineText(row, LedgerView::Name));
-    lblTotalEntires->setText(LedgerView::EntriesText(row + 1, LineCount()));
+    // Of every line of the period, read or not yet.
+    lblTotalEntires->setText(LedgerView::EntriesText(row + 1, std::max(m_lineCount, LineCount())));
 }
 
 void frmLedger::cmdOK1_Click()
@@ -424,7 +508,7 @@ void frmLedger::cmdOK1_Click()
 void frmLedger::cmdPrint_Click()
 {
     try {
-        LedgerPrint::StagePrint(gCatalogDb, gCompanyDb, m_shown);
+        LedgerPrint::StagePrint(gCatalogDb, gCompanyDb, Shown());
         ReportPrintPipeline::HandOver h;
         h.layout = QStringLiteral("Ledger.rpt");
         h.orderByN1 = true;
@@ -441,7 +525,7 @@ void frmLedger::Lv1ExportToExcel()
         ProgramFolder::MakeOwnerOnlyDir(dir);
         const QString path = dir + QStringLiteral("/Ledger ") +
                              Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + QStringLiteral(".xlsx");
-        LedgerPrint::WriteWorkbook(path, gCompanyName, m_shown);
+        LedgerPrint::WriteWorkbook(path, gCompanyName, Shown());
         m_lastWorkbook = path;
         UrlOpener::Open(path);
     } catch (const std::exception &e) {
@@ -584,6 +668,9 @@ bool frmLedger::eventFilter(QObject *watched, QEvent *event)
                 CopyJournal();
                 return true;
             }
+            // To the period's last line: the rest is read first.
+            if (k->key() == Qt::Key_End)
+                m_model->fetchAll();
         }
     }
     return QWidget::eventFilter(watched, event);

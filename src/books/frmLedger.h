@@ -30,6 +30,7 @@ class frmLedger : public QWidget {
     Q_OBJECT
 public:
     frmLedger();
+    ~frmLedger() override;
 
     // Top frame.
     QLabel *lblHeader, *lblGroupName, *lblDate, *lblAccountName;
@@ -60,8 +61,11 @@ public:
     QString HeadingText(int column) const;
     void SelectLine(int row);
     int CurrentLine() const;
-    // What the last load showed, with the headings it was loaded under.
-    const LedgerPrint::Shown &Shown() const { return m_shown; }
+    // What the last load showed, with the headings it was loaded under:
+    // every line of its period (the rest read now).
+    const LedgerPrint::Shown &Shown();
+    // Reads the rest of the period's lines into the list.
+    void FetchAll();
     // The path of the last workbook written (Alt+E).
     QString LastWorkbook() const { return m_lastWorkbook; }
 
@@ -92,6 +96,9 @@ private:
     frmLedgerLinesModel *m_model = nullptr;
     LedgerView::Columns m_columns = LedgerView::Columns::NA;
     LedgerPrint::Shown m_shown;
+    LedgerView::Totals m_totals;
+    int m_lineCount = 0;  // the list's lines over the whole period
+    LedgerView::Request m_loaded;  // what the list was last loaded for
     QString m_lastWorkbook;
 };
 

@@ -354,6 +354,9 @@ void UpgradeDatabase(Db &companyDb, const UpgradeProgress &progress)
     // the accounts of a GSTIN.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixVoucherPartyBillNo ON Voucher(PartyID, PurchaseBillNo)");
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixAccountGstin ON Account(OT21)");
+    // An account's statement: its totals from the index alone, its lines in order.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerStatement ON Ledger(AccountID, EntryDate, VoucherID, ON5, DC, "
+                       "Amount, unit, Weight)");
     // The cash account's book read from an index alone.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerCashBook ON Ledger(AccountID, EntryDate, VoucherID, ON5, "
                        "TranType, OT5, OM6, DC, Amount) WHERE AccountID = 1");

@@ -705,6 +705,89 @@ std::optional<QHash<qint64, Movements>> MovementsFromSums(const Db &db, const QD
     return out;
 }
 
+std::optional<SidePaise> SidesFromSums(const Db &db, const QDate &from, const QDate &to)
+{
+    const QDate until = to.addDays(1);
+    for (const QDate &d : {from, until})
+        if (!d.isValid() || d.year() < 1000 || d.year() > 9999)
+            return std::nullopt;
+    if (from >= until)
+        return SidePaise{};
+    if (!sumsAreKept(db))
+        return std::nullopt;
+    const MonthDay first = monthDayOf(from), last = monthDayOf(until);
+    try {
+        // The sums leave out a line whose account is not a whole number; one
+        // without an account or with a text for it is found on the account
+        // index.
+        {
+            Statement q(db, QByteArrayLiteral("SELECT EXISTS (SELECT 1 FROM Ledger WHERE AccountID IS NULL) "
+                                              "OR EXISTS (SELECT 1 FROM Ledger WHERE AccountID >= '')"));
+            if (!q.next() || q.int64(0) != 0)
+                return std::nullopt;
+        }
+        // The whole months from the first bound's month up to the last
+        // bound's, and what no side or month can place anywhere in them.
+        qint64 debit = 0, credit = 0;
+        {
+            Statement q(db, QByteArrayLiteral(
+                                "SELECT coalesce(sum(CASE WHEN Month >= ?1 AND Month < ?2 THEN DebitPaise END), 0), "
+                                "coalesce(sum(CASE WHEN Month >= ?1 AND Month < ?2 THEN CreditPaise END), 0), "
+                                "coalesce(sum(CASE WHEN Month = -1 THEN Lines WHEN Month BETWEEN ?1 AND ?2 THEN "
+                                "OddSide + (DebitPaise IS NULL OR CreditPaise IS NULL OR OddSide IS NULL) ELSE 0 END), 0) "
+                                "FROM LedgerMonthTotal"));
+            q.bind(1, first.month);
+            q.bind(2, last.month);
+            if (!q.next() || q.type(0) != SQLITE_INTEGER || q.type(1) != SQLITE_INTEGER || q.int64(2) != 0)
+                return std::nullopt;
+            debit = q.int64(0);
+            credit = q.int64(1);
+        }
+        // In each bound's month, every account's last day row before the
+        // bound's day: added at the last bound, taken off at the first.
+        Statement days(db, QByteArrayLiteral(
+                               "SELECT coalesce(sum(d.DebitPaise), 0), coalesce(sum(d.CreditPaise), 0) FROM LedgerMonthTotal t "
+                               "JOIN LedgerDayTotal d ON d.AccountID = t.AccountID AND d.Month = t.Month AND d.Day = "
+                               "(SELECT max(x.Day) FROM LedgerDayTotal x WHERE x.AccountID = t.AccountID AND x.Month = t.Month "
+                               "AND x.Day < ?2 + 0) WHERE t.Month = ?1 + 0"));
+        auto dayPart = [&](const MonthDay &at, qint64 *d, qint64 *c) {
+            // A bound on the first of a month has before it, of that month,
+            // only lines of a day below 01: mostly none, which one seek of
+            // the date index tells without reading the month's day rows.
+            if (at.day == 1) {
+                const QByteArray month = QStringLiteral("%1-%2")
+                                             .arg(at.month / 100, 4, 10, QLatin1Char('0'))
+                                             .arg(at.month % 100, 2, 10, QLatin1Char('0'))
+                                             .toLatin1();
+                Statement none(db, QByteArrayLiteral("SELECT EXISTS (SELECT 1 FROM Ledger WHERE EntryDate >= ?1 AND "
+                                                     "EntryDate < ?1 || '-01')"));
+                none.bind(1, month);
+                if (none.next() && none.int64(0) == 0) {
+                    *d = *c = 0;
+                    return true;
+                }
+            }
+            days.bind(1, at.month);
+            days.bind(2, at.day);
+            const bool ok = days.next() && days.type(0) == SQLITE_INTEGER && days.type(1) == SQLITE_INTEGER;
+            *d = ok ? days.int64(0) : 0;
+            *c = ok ? days.int64(1) : 0;
+            sqlite3_reset(days.handle());
+            return ok;
+        };
+        qint64 d0, c0, d1, c1;
+        if (!dayPart(first, &d0, &c0) || !dayPart(last, &d1, &c1))
+            return std::nullopt;
+        SidePaise out;
+        if (__builtin_add_overflow(debit, d1, &out.debit) || __builtin_sub_overflow(out.debit, d0, &out.debit) ||
+            __builtin_add_overflow(credit, c1, &out.credit) || __builtin_sub_overflow(out.credit, c0, &out.credit))
+            return std::nullopt;
+        return out;
+    } catch (const DbError &) {
+        return std::nullopt;  // a sum beyond the engine's integers; the lines give the figures
+    }
+}
+
 std::optional<double> OfAccount(const Db &db, qint64 accountId, const Variant &variant, const QDate &date)
 {
     std::optional<double> stored;

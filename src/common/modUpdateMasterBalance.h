@@ -84,6 +84,19 @@ struct Movements {
 // Throws DbError when the database can't be read.
 std::optional<QHash<qint64, Movements>> MovementsFromSums(const Db &db, const QDate &from, const QDate &to);
 
+// The paise of every line of the days from..to, whichever its account, by
+// side: the lines whose DC is exactly "D" and those whose DC is exactly "C",
+// from the stored sums by month and day. No value when the sums can't answer
+// exactly: a file without them, a day not of a four-digit year, a line of the
+// period's months of another side or not a whole number of paise, a line no
+// month places or one without a whole-number account (the sums leave it
+// out). Throws DbError when the database can't be read.
+struct SidePaise {
+    qint64 debit = 0;
+    qint64 credit = 0;
+};
+std::optional<SidePaise> SidesFromSums(const Db &db, const QDate &from, const QDate &to);
+
 // Stores balances in Account.Amount1, all in one transaction. Rows that fail
 // are skipped. Gives the number of accounts written.
 int StoreAmount1(const Db &db, const QList<QPair<qint64, double>> &balances);

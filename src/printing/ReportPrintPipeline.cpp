@@ -108,6 +108,20 @@ QStringList CompanyHeaderValues(const Db &company, const QStringList &columns)
 
 void Stage(const Db &catalog, const Db *company, const QList<StageRow> &rows, const StageHeader &header)
 {
+    qsizetype at = 0;
+    Stage(
+        catalog, company,
+        [&](StageRow &row) {
+            if (at >= rows.size())
+                return false;
+            row = rows.at(at++);
+            return true;
+        },
+        header);
+}
+
+void Stage(const Db &catalog, const Db *company, const std::function<bool(StageRow &)> &next, const StageHeader &header)
+{
     QHash<QString, QString> present;  // lower case -> the table's spelling
     for (const QString &c : catalog.columns(QStringLiteral("Printing")))
         present.insert(c.toLower(), c);
@@ -147,7 +161,8 @@ void Stage(const Db &catalog, const Db *company, const QList<StageRow> &rows, co
     std::vector<QVariant> cells;
     std::vector<int> rowPos, sharedPos;  // where each cell goes in the statement
     int n1Pos = -1;                      // the position, unless the row gives N1
-    for (const StageRow &r : rows) {
+    StageRow r;
+    while (next(r)) {
         ++position;
         QStringList names;
         names.reserve(r.values.size());

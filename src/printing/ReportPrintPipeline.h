@@ -10,6 +10,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
+#include <functional>
 
 #include "printing/ReportEngine.h"
 
@@ -40,6 +41,11 @@ QStringList CompanyHeaderValues(const Db &company, const QStringList &columns);
 // lacks is a ReportError and leaves the table as it was. company may be null
 // when the header has no company columns. Throws DbError / ReportError.
 void Stage(const Db &catalog, const Db *company, const QList<StageRow> &rows, const StageHeader &header);
+// The same, the rows handed over one at a time: next fills the row and gives
+// true, or gives false after the last, so a long report is written without
+// all its rows held at once. Whatever next throws ends the staging with
+// nothing written.
+void Stage(const Db &catalog, const Db *company, const std::function<bool(StageRow &)> &next, const StageHeader &header);
 
 struct HandOver {
     QString layout;          // name or path of the layout (resolved in Reports/)

@@ -1460,6 +1460,11 @@ CREATE INDEX IF NOT EXISTS ixLedgerGroupCopies ON Ledger(AccountsGroupID, UnderG
 -- of the kinds its alphabetical closing view leaves out.
 CREATE INDEX IF NOT EXISTS ixLedgerAccountDateSide ON Ledger(AccountID, EntryDate, DC, Amount);
 CREATE INDEX IF NOT EXISTS ixLedgerKindAccount ON Ledger(TranType, AccountID, EntryDate, Amount1);
+-- An account's statement: its lines of a period in date and voucher order,
+-- with the books flag, the side, the amount and the quantities the ledger
+-- totals, so that a busy account's totals are summed from the index alone and
+-- its list reads a stretch of days without sorting the period.
+CREATE INDEX IF NOT EXISTS ixLedgerStatement ON Ledger(AccountID, EntryDate, VoucherID, ON5, DC, Amount, unit, Weight);
 -- The cash account's book: its lines of a period with what the book shows,
 -- in date order, from the index alone (the cash account carries a line of
 -- most vouchers, so reading its rows would read most of the table).

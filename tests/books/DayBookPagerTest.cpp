@@ -1,0 +1,298 @@
+// The day book read a stretch of days at a time, its totals from the stored
+// sums and its print written as it reads, against the whole period read at
+// once and sorted, over generated books with days stored with a time, lines
+// of the second books' kinds (one in another case) and a line of an odd side.
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTableView>
+#include <algorithm>
+
+#include "books/DayBookData.h"
+#include "books/DayBookRowsModel.h"
+#include "books/DayBookSql.h"
+#include "books/frmDayBook.h"
+#include "common/Db.h"
+#include "common/globals.h"
+#include "common/modUpdateMasterBalance.h"
+#include "support/BooksGenerator.h"
+#include "support/TestEnv.h"
+#include "ui/controls/period/PeriodPanel.h"
+
+namespace DayBookPagerTest {
+
+const char *const kMyBookKinds = "('Stock Issue', 'Stock Receive', 'Simple Payment', 'Simple Receipt')";
+
+// The period's lines read in one statement and put in the list's order
+// afterwards, as the day book read them before it read by stretches.
+std::vector<DayBook::Line> wholePeriod(const Db &db, const DayBook::Query &query)
+{
+    QString sql = QStringLiteral(
+        "SELECT l.VoucherID, l.EntryDate, l.TranType, l.AccountName, l.OM6, l.DC, l.Amount, l.rowid FROM Ledger l "
+        "NOT INDEXED WHERE l.EntryDate >= ? AND l.EntryDate < ?");
+    QVariantList params{DbValue::toIsoDate(query.from), DbValue::toIsoDate(query.to.addDays(1))};
+    if (query.view == QLatin1String("DAY BOOK"))
+        sql += QStringLiteral(" AND coalesce(l.TranType, '') NOT IN ") + QLatin1String(kMyBookKinds);
+    else if (query.view == QLatin1String("MY DAY BOOK"))
+        sql += QStringLiteral(" AND l.TranType IN ") + QLatin1String(kMyBookKinds);
+    QStringList match;
+    auto box = [&](const QString &text, const char *column) {
+        if (text.isEmpty())
+            return;
+        match << QStringLiteral("ACCESSLIKE(?, %1)").arg(QLatin1String(column));
+        params << text + QLatin1Char('*');
+    };
+    box(query.account, "s.AccountName");
+    box(query.kind, "s.TranType");
+    box(query.narration, "s.OM6");
+    box(query.amount, "PLAINNUMBER(s.Amount)");
+    if (!match.isEmpty())
+        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM Ledger s WHERE s.VoucherID = l.VoucherID AND ") +
+               match.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+    std::vector<DayBook::Line> lines;
+    DayBookSql::Reader r(db, sql, params);
+    while (r.next()) {
+        DayBook::Line &l = lines.emplace_back();
+        l.voucherId = r.int64(0);
+        l.date = r.date(1);
+        l.tranType = r.text(2);
+        l.accountName = r.text(3);
+        if (!r.isNull(4))
+            l.narration = r.text(4);
+        const std::string_view dc = r.raw(5);
+        l.side = dc.empty() ? 0 : ushort(QChar::toUpper(uint(uchar(dc.front()))));
+        l.debit = dc == "D";
+        l.amount = r.number(6);
+        l.stored = r.int64(7);
+    }
+    std::sort(lines.begin(), lines.end(), [](const DayBook::Line &a, const DayBook::Line &b) {
+        return std::tie(a.date, a.voucherId, a.side, a.stored) < std::tie(b.date, b.voucherId, b.side, b.stored);
+    });
+    for (size_t i = 0; i < lines.size(); ++i)
+        lines[i].firstOfVoucher = i == 0 || lines[i].voucherId != lines[i - 1].voucherId;
+    return lines;
+}
+
+// Every column the list shows, with the line's place in its voucher.
+QStringList shown(const std::vector<DayBook::Line> &lines)
+{
+    QStringList out;
+    for (const DayBook::Line &l : lines) {
+        QStringList cells;
+        for (int c = 0; c < DayBook::kColumns; ++c)
+            cells << DayBook::ColumnText(l, c);
+        out << cells.join(QLatin1Char('|')) + QStringLiteral("|%1|%2").arg(l.stored).arg(l.firstOfVoucher);
+    }
+    return out;
+}
+
+class DayBookPager : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        BooksPlan plan;
+        plan.parties = 40;
+        plan.expenseAccounts = 5;
+        plan.items = 4;
+        plan.batchesPerItem = 1;
+        plan.vouchers = 2500;
+        plan.myBooksShare = 0.2;
+        GenerateBooks(gCompanyDb, plan);
+        // Vouchers of the second books' kinds, one kind written in another
+        // case, and days stored with a time of day (one on a month's last day).
+        gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET TranType = 'Simple Payment' WHERE VoucherID % 13 = 0"));
+        gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET TranType = 'Stock Issue' WHERE VoucherID % 17 = 0"));
+        gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET TranType = 'simple receipt' WHERE VoucherID % 19 = 0"));
+        gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET EntryDate = EntryDate || ' 10:30:00' WHERE VoucherID % 7 = 0"));
+        gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET EntryDate = '2025-06-30 18:00:00' WHERE VoucherID % 29 = 0"));
+        // A day below a month's first, which the month's sums hold and a
+        // period from the first leaves out.
+        gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET EntryDate = '2025-04-00' WHERE VoucherID = (SELECT min(VoucherID) "
+                                       "FROM Ledger WHERE EntryDate >= '2025-04-05')"));
+    }
+};
+
+struct Case {
+    const char *name;
+    QDate from, to;
+    const char *view;
+    const char *account = "", *kind = "", *amount = "";
+};
+
+const Case kCases[] = {
+    {"year", {2025, 4, 1}, {2026, 3, 31}, "DAY BOOK"},
+    {"year of the second books", {2025, 4, 1}, {2026, 3, 31}, "MY DAY BOOK"},
+    {"year of both", {2025, 4, 1}, {2026, 3, 31}, "FULL DAY BOOK"},
+    {"a month", {2025, 6, 1}, {2025, 6, 30}, "DAY BOOK"},
+    {"parts of three months", {2025, 6, 10}, {2025, 8, 17}, "FULL DAY BOOK"},
+    {"a day with times", {2025, 6, 30}, {2025, 6, 30}, "DAY BOOK"},
+    {"an account searched", {2025, 4, 1}, {2026, 3, 31}, "DAY BOOK", "party 1"},
+    {"a kind and an amount", {2025, 5, 1}, {2025, 9, 30}, "FULL DAY BOOK", "", "sa", "1"},
+    {"before the books", {2024, 4, 1}, {2024, 4, 30}, "DAY BOOK"},
+    {"backwards", {2025, 6, 30}, {2025, 6, 1}, "DAY BOOK"},
+};
+
+DayBook::Query queryOf(const Case &c)
+{
+    DayBook::Query q;
+    q.from = c.from;
+    q.to = c.to;
+    q.view = QString::fromLatin1(c.view);
+    q.account = QString::fromLatin1(c.account);
+    q.kind = QString::fromLatin1(c.kind);
+    q.amount = QString::fromLatin1(c.amount);
+    return q;
+}
+
+TEST_F(DayBookPager, StretchesTotalsAndPrintAreThoseOfThePeriodReadAtOnce)
+{
+    // Once with the sums as kept, once with a line of an odd side, which the
+    // sums can't place (its figures then come from the lines).
+    for (const bool oddSide : {false, true}) {
+        if (oddSide)
+            gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET DC = 'd' WHERE rowid = (SELECT min(rowid) FROM Ledger "
+                                           "WHERE EntryDate >= '2025-06-01' AND DC = 'D')"));
+        for (const Case &c : kCases) {
+            SCOPED_TRACE(std::string(c.name) + (oddSide ? " (odd side)" : ""));
+            const DayBook::Query q = queryOf(c);
+            const std::vector<DayBook::Line> want = wholePeriod(gCompanyDb, q);
+            if (c.from < c.to && c.from.year() == 2025)
+                EXPECT_GT(want.size(), 0u);
+            const QStringList wantShown = shown(want);
+            EXPECT_EQ(shown(DayBook::Load(gCompanyDb, q)), wantShown);
+
+            // A few lines at a time, the stretches joined, and whole days each.
+            DayBook::Pager pager(gCompanyDb, q);
+            std::vector<DayBook::Line> joined;
+            int fetches = 0;
+            while (true) {
+                const size_t before = joined.size();
+                if (!pager.fetch(&joined, 50))
+                    break;
+                ++fetches;
+                if (!pager.atEnd())
+                    EXPECT_NE(joined.back().date, want[joined.size()].date);
+                EXPECT_GT(joined.size(), before);
+            }
+            EXPECT_TRUE(pager.atEnd());
+            EXPECT_FALSE(pager.fetch(&joined, 50));
+            EXPECT_EQ(shown(joined), wantShown);
+            if (want.size() > 500)
+                EXPECT_GT(fetches, 3);
+
+            const DayBook::Totals total = DayBook::Total(gCompanyDb, q), wantTotal = DayBook::Total(want);
+            EXPECT_EQ(total.debit, wantTotal.debit);
+            EXPECT_EQ(total.credit, wantTotal.credit);
+
+            // The print read by stretches writes the rows the whole list writes.
+            if (!q.account.isEmpty() || q.view == QLatin1String("MY DAY BOOK") || c.from > c.to) {
+                DayBook::StagePrint(gCatalogDb, gCompanyDb, q, total, q.view);
+                const std::string streamed = QueryRows(gCatalogDb, QStringLiteral("SELECT * FROM Printing ORDER BY N1"));
+                DayBook::StagePrint(gCatalogDb, gCompanyDb, want, wantTotal, q.view, q.from, q.to);
+                EXPECT_EQ(streamed, QueryRows(gCatalogDb, QStringLiteral("SELECT * FROM Printing ORDER BY N1")));
+                EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing")).toLongLong(), qint64(want.size()));
+            }
+        }
+    }
+}
+
+// The sums answer the totals of the books without a search; the totals stay
+// the lines' when the sums can't answer (a line without a whole-number
+// account, a file without the sums).
+TEST_F(DayBookPager, TotalsFromTheSumsOrTheLines)
+{
+    const DayBook::Query q = queryOf(kCases[0]);
+    const DayBook::Totals want = DayBook::Total(wholePeriod(gCompanyDb, q));
+    ASSERT_TRUE(Balance::SidesFromSums(gCompanyDb, q.from, q.to).has_value());
+    const char *const breaks[] = {
+        "INSERT INTO Ledger (VoucherID, EntryDate, AccountID, AccountName, DC, Amount, Amount1, TranType) "
+        "VALUES (900001, '2025-07-01', NULL, 'Nobody', 'D', 12.5, 12.5, 'Journal')",
+        "UPDATE Ledger SET AccountID = 'x' WHERE VoucherID = 900001",
+        "DROP TRIGGER trLedgerMonthUpdate",
+    };
+    DayBook::Totals shifted = want;
+    for (const char *sql : breaks) {
+        SCOPED_TRACE(sql);
+        gCompanyDb.exec(QString::fromLatin1(sql));
+        EXPECT_FALSE(Balance::SidesFromSums(gCompanyDb, q.from, q.to).has_value());
+        const DayBook::Totals wantNow = DayBook::Total(wholePeriod(gCompanyDb, q));
+        const DayBook::Totals got = DayBook::Total(gCompanyDb, q);
+        EXPECT_EQ(got.debit, wantNow.debit);
+        EXPECT_EQ(got.credit, wantNow.credit);
+        shifted = got;
+    }
+    EXPECT_NE(shifted.debit, want.debit);  // the added line counts
+}
+
+// The window reads its first screens only, more as the list is scrolled to
+// its end, and its totals and print are the whole period's.
+TEST_F(DayBookPager, WindowReadsAsItIsScrolledAndPrintsTheWholePeriod)
+{
+    gFYStart = QDate(2025, 4, 1);
+    gFYEnd = QDate(2026, 3, 31);
+    const DayBook::Query q = queryOf(kCases[0]);
+    const std::vector<DayBook::Line> want = wholePeriod(gCompanyDb, q);
+    const DayBook::Totals wantTotal = DayBook::Total(want);
+
+    auto *w = new frmDayBook;
+    w->show();
+    w->period->dtpFromDate->setDate(q.from);
+    w->period->dtpToDate->setDate(q.to);
+    w->cmdOK->click();
+    QApplication::processEvents();
+    const int first = w->model->rowCount();
+    EXPECT_GT(first, 0);
+    EXPECT_LT(size_t(first), want.size() / 4);
+    EXPECT_EQ(w->txtV1->text(), wantTotal.debit);
+    EXPECT_EQ(w->txtV2->text(), wantTotal.credit);
+    SaveWindowPng(w, "frmDayBook_year");
+
+    // Scrolled to the end of what is read: the view asks for more.
+    w->Lv1->scrollToBottom();
+    QApplication::processEvents();
+    w->Lv1->verticalScrollBar()->setValue(w->Lv1->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    const int scrolled = w->model->rowCount();
+    EXPECT_GT(scrolled, first);
+    for (int i = 0; i < 3; ++i) {
+        w->cmdOK->click();
+        EXPECT_EQ(w->model->rowCount(), scrolled);
+    }
+
+    // Ctrl+End goes to the period's last line.
+    w->Lv1->setCurrentIndex(w->model->index(0, 4));
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(w->Lv1, &end);
+    ASSERT_EQ(size_t(w->model->rowCount()), want.size());
+    EXPECT_EQ(w->Lv1->currentIndex().row(), w->model->rowCount() - 1);
+    w->FetchAll();
+    ASSERT_EQ(size_t(w->model->rowCount()), want.size());
+    EXPECT_EQ(shown(w->lines()), shown(want));
+    EXPECT_EQ(w->model->text(w->model->rowCount() - 1, 4), want.back().accountName);
+
+    // The same list loaded again (as after a save elsewhere) reads as far
+    // as it had been read; another period starts at its first lines.
+    w->cmdOK->click();
+    EXPECT_EQ(size_t(w->model->rowCount()), want.size());
+    w->period->dtpToDate->setDate(q.to.addDays(-1));
+    w->cmdOK->click();
+    EXPECT_LT(w->model->rowCount(), first + 50);
+    EXPECT_EQ(w->Lv1->verticalScrollBar()->value(), 0);
+    w->period->dtpToDate->setDate(q.to);
+    w->cmdOK->click();
+    EXPECT_EQ(w->model->rowCount(), first);
+
+    DayBook::StagePrint(gCatalogDb, gCompanyDb, q, wantTotal, q.view);
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing")).toLongLong(), qint64(want.size()));
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT T11 FROM Printing LIMIT 1")).toString(), wantTotal.debit);
+    delete w;
+}
+
+}  // namespace DayBookPagerTest
