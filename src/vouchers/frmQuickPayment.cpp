@@ -223,7 +223,7 @@ void frmQuickPayment::buildHeader(QVBoxLayout *root)
                                        setDate(d);
                                        Lv1Load();
                                    },
-                                   lblDay});
+                                   lblDay, dtpDate});
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
 }
 
