@@ -1,0 +1,158 @@
+// Every registered window, opened as the user first meets it in the MDI
+// area of the two screens, and the form its New button brings: the keys and
+// clicks do what they show. No underlined letter is claimed twice, each
+// reaches its own control; no box holds its hint as text; every drop-down
+// list takes the row clicked. The windows come from the registry, as the
+// layout test takes them, so a window is checked the day it lands.
+#include <gtest/gtest.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <ostream>
+#include <vector>
+
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "support/TestEnv.h"
+#include "support/WindowLayoutCheck.h"
+
+namespace window_keys_test {
+
+using namespace WindowLayoutCheck;
+
+void settle()
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 50)
+        QApplication::processEvents();
+}
+
+struct Case {
+    QString name;
+    QSize size;
+    QString sizeText() const { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
+};
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name.toStdString() << " at " << c.sizeText().toStdString();
+}
+
+std::vector<Case> AllCases()
+{
+    QStringList names = Windows::RegisteredNames();
+    names.sort();
+    std::vector<Case> cases;
+    for (const QString &name : names)
+        for (const QSize &size : {QSize(1024, 721), QSize(1194, 721)})
+            cases.push_back({name, size});
+    return cases;
+}
+
+class AreaHost : public QMainWindow {
+public:
+    explicit AreaHost(const QSize &areaSize)
+    {
+        resize(areaSize.width() < 1100 ? 1024 : 1366, 768);
+        auto *centre = new QWidget(this);
+        setCentralWidget(centre);
+        area = new QMdiArea(centre);
+        area->setGeometry(QRect(QPoint(0, 0), areaSize));
+    }
+    QMdiArea *area = nullptr;
+};
+
+class WindowKeysTest : public CompanyTest, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        // A drop-down list ignores a release that comes within a double
+        // click's time of its opening; the test's clicks come at once.
+        doubleClick = QApplication::doubleClickInterval();
+        QApplication::setDoubleClickInterval(1);
+        host = std::make_unique<AreaHost>(GetParam().size);
+        host->show();
+        QApplication::setActiveWindow(host.get());
+        previousMain = gMainWindow;
+        gMainWindow = host.get();
+        Windows::SetMdiArea(host->area);
+    }
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        QApplication::processEvents();
+        Windows::SetMdiArea(nullptr);
+        gMainWindow = previousMain;
+        host.reset();
+        QApplication::setDoubleClickInterval(doubleClick);
+        CompanyTest::TearDown();
+    }
+    // The window in front of the area.
+    QWidget *front() const
+    {
+        QMdiSubWindow *sub = host->area->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+    std::unique_ptr<AreaHost> host;
+    QMainWindow *previousMain = nullptr;
+    int doubleClick = 0;
+};
+
+QStringList KeyFaults(QWidget *window)
+{
+    QPointer<QWidget> alive(window);
+    QStringList faults = HintTextFaults(window) + AccessKeyFaults(window);
+    if (alive)
+        faults += ListClickFaults(window);
+    return faults;
+}
+
+// The window's New button, where it has one.
+QAbstractButton *newButton(QWidget *window)
+{
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->isEnabled() && MnemonicShownText(b->text()).trimmed().compare(QLatin1String("New"), Qt::CaseInsensitive) == 0)
+            return b;
+    return nullptr;
+}
+
+TEST_P(WindowKeysTest, KeysAndClicksDoWhatTheyShow)
+{
+    const Case &c = GetParam();
+    const std::string where = c.name.toStdString() + " at " + c.sizeText().toStdString();
+    QWidget *window = nullptr;
+    try {
+        window = Windows::Show(c.name);
+    } catch (const std::exception &e) {
+        FAIL() << where << " cannot be opened bare: " << e.what();
+    }
+    ASSERT_NE(window, nullptr) << where;
+    settle();
+    QPointer<QWidget> alive(window);
+    // The New button is found first: the checks press other controls.
+    QPointer<QAbstractButton> makeNew = newButton(window);
+    const QStringList faults = KeyFaults(window);
+    EXPECT_TRUE(faults.isEmpty()) << where << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    if (!alive || !makeNew || !makeNew->isVisible() || !makeNew->isEnabled())
+        return;
+    makeNew->click();
+    settle();
+    QWidget *form = front();
+    ASSERT_NE(form, nullptr) << where << ", New";
+    const QStringList formFaults = KeyFaults(form);
+    EXPECT_TRUE(formFaults.isEmpty()) << where << ", after New (" << form->objectName().toStdString() << "):\n  "
+                                      << formFaults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AllWindows, WindowKeysTest, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<Case> &info) {
+                             return (info.param.name + QLatin1Char('_') + info.param.sizeText()).toStdString();
+                         });
+
+}  // namespace window_keys_test
