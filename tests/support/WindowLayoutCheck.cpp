@@ -730,7 +730,11 @@ QStringList AccessKeyFaults(QWidget *window)
         QStringList who;
         for (const Claim &c : *it)
             who << QStringLiteral("\"%1\"").arg(c.caption);
-        faults << QStringLiteral("%1 is claimed by %2").arg(keyName(it.key()), who.join(QStringLiteral(", ")));
+        QString used;
+        for (auto k = byKey.cbegin(); k != byKey.cend(); ++k)
+            used += QKeySequence(k.key()).toString();
+        faults << QStringLiteral("%1 is claimed by %2 (the window's letters: %3)")
+                      .arg(keyName(it.key()), who.join(QStringLiteral(", ")), used);
     }
     // A label's letter moves to its box: the box must be there to take it.
     for (const Claim &c : claims)
