@@ -972,7 +972,9 @@ void frmPayment::focusIn(QWidget *w)
         PlainVoucherUi::BoxColour(w, frm_payment::kFocus);
     } else if (w == txtVchNo) {
         PlainVoucherUi::BoxColour(w, frm_payment::kFocus);
-        if (cmdSave->text() == QLatin1String("&Save"))
+        // Not as the focus passes the box while the window is hidden (a
+        // maximise hides it for a moment): only the walk arriving proposes.
+        if (cmdSave->text() == QLatin1String("&Save") && txtVchNo->isVisible())
             GetVchNo();
     } else if (w == txtAmount) {
         txtAmount->setText(PlainVouchers::ProposedAmount(m_draft));

@@ -19,53 +19,13 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "support/TestEnv.h"
+#include "support/WindowCases.h"
 #include "support/WindowLayoutCheck.h"
 
 namespace window_keys_test {
 
 using namespace WindowLayoutCheck;
-
-void settle()
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 50)
-        QApplication::processEvents();
-}
-
-struct Case {
-    QString name;
-    QSize size;
-    QString sizeText() const { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
-};
-void PrintTo(const Case &c, std::ostream *os)
-{
-    *os << c.name.toStdString() << " at " << c.sizeText().toStdString();
-}
-
-std::vector<Case> AllCases()
-{
-    QStringList names = Windows::RegisteredNames();
-    names.sort();
-    std::vector<Case> cases;
-    for (const QString &name : names)
-        for (const QSize &size : {QSize(1024, 721), QSize(1194, 721)})
-            cases.push_back({name, size});
-    return cases;
-}
-
-class AreaHost : public QMainWindow {
-public:
-    explicit AreaHost(const QSize &areaSize)
-    {
-        resize(areaSize.width() < 1100 ? 1024 : 1366, 768);
-        auto *centre = new QWidget(this);
-        setCentralWidget(centre);
-        area = new QMdiArea(centre);
-        area->setGeometry(QRect(QPoint(0, 0), areaSize));
-    }
-    QMdiArea *area = nullptr;
-};
+using namespace WindowCases;
 
 class WindowKeysTest : public CompanyTest, public ::testing::WithParamInterface<Case> {
 protected:

@@ -243,6 +243,15 @@ TEST_F(OrderBookWindows, TheDeliveryRefusesATextThatIsNoAmount)
 }
 
 
+// The order's lines due again and no delivery in the books, no window open.
+void undeliver()
+{
+    Windows::CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gCompanyDb.exec("DELETE FROM Voucher WHERE TransactionType = 'Delivery'");
+    gCompanyDb.exec("UPDATE Inventory SET OT39 = 'Due' WHERE VoucherID = 101");
+}
+
 // The delivery panel of the first pending order, opened in an active frame.
 frmDelivery *deliveryPanel(MDIForm1 &frame)
 {
@@ -271,10 +280,7 @@ TEST_F(OrderBookWindows, TheDeliveryTakesTheDateTypedInItsBox)
     enum Leave { ByTab, ByEnter, BySave };
     for (const Leave how : {ByTab, ByEnter, BySave}) {
         SCOPED_TRACE(int(how));
-        Windows::CloseAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        gCompanyDb.exec("DELETE FROM Voucher WHERE TransactionType = 'Delivery'");
-        gCompanyDb.exec("UPDATE Inventory SET OT39 = 'Due' WHERE VoucherID = 101");
+        undeliver();
         MDIForm1 frame;
         frmDelivery *w = deliveryPanel(frame);
         ASSERT_NE(w, nullptr);
@@ -298,10 +304,7 @@ TEST_F(OrderBookWindows, TheDeliveryTakesTheDateTypedInItsBox)
         SaveWindowPng(w, QStringLiteral("frmDelivery_typed_date_%1").arg(int(how)));
     }
 
-    Windows::CloseAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    gCompanyDb.exec("DELETE FROM Voucher WHERE TransactionType = 'Delivery'");
-    gCompanyDb.exec("UPDATE Inventory SET OT39 = 'Due' WHERE VoucherID = 101");
+    undeliver();
     MDIForm1 frame;
     frmDelivery *w = deliveryPanel(frame);
     ASSERT_NE(w, nullptr);
