@@ -27,31 +27,21 @@ namespace window_keys_test {
 using namespace WindowLayoutCheck;
 using namespace WindowCases;
 
-class WindowKeysTest : public CompanyTest, public ::testing::WithParamInterface<Case> {
+class WindowKeysTest : public SweepTest {
 protected:
     void SetUp() override
     {
-        CompanyTest::SetUp();
+        SweepTest::SetUp();
+        QApplication::setActiveWindow(host.get());
         // A drop-down list ignores a release that comes within a double
         // click's time of its opening; the test's clicks come at once.
         doubleClick = QApplication::doubleClickInterval();
         QApplication::setDoubleClickInterval(1);
-        host = std::make_unique<AreaHost>(GetParam().size);
-        host->show();
-        QApplication::setActiveWindow(host.get());
-        previousMain = gMainWindow;
-        gMainWindow = host.get();
-        Windows::SetMdiArea(host->area);
     }
     void TearDown() override
     {
-        Windows::CloseAll();
-        QApplication::processEvents();
-        Windows::SetMdiArea(nullptr);
-        gMainWindow = previousMain;
-        host.reset();
         QApplication::setDoubleClickInterval(doubleClick);
-        CompanyTest::TearDown();
+        SweepTest::TearDown();
     }
     // The window in front of the area.
     QWidget *front() const
@@ -59,8 +49,6 @@ protected:
         QMdiSubWindow *sub = host->area->activeSubWindow();
         return sub ? sub->widget() : nullptr;
     }
-    std::unique_ptr<AreaHost> host;
-    QMainWindow *previousMain = nullptr;
     int doubleClick = 0;
 };
 
@@ -86,13 +74,9 @@ TEST_P(WindowKeysTest, KeysAndClicksDoWhatTheyShow)
 {
     const Case &c = GetParam();
     const std::string where = c.name.toStdString() + " at " + c.sizeText().toStdString();
-    QWidget *window = nullptr;
-    try {
-        window = Windows::Show(c.name);
-    } catch (const std::exception &e) {
-        FAIL() << where << " cannot be opened bare: " << e.what();
-    }
-    ASSERT_NE(window, nullptr) << where;
+    std::string failure;
+    QWidget *window = openBare(failure);
+    ASSERT_NE(window, nullptr) << where << " " << failure;
     settle();
     QPointer<QWidget> alive(window);
     // The New button is found first: the checks press other controls.

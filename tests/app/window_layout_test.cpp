@@ -63,31 +63,7 @@ const QStringList kEntryScreens = {QStringLiteral("frmSale"),       QStringLiter
                                    QStringLiteral("frmGSTEntry"),   QStringLiteral("frmPayment"),
                                    QStringLiteral("frmQuickPayment"), QStringLiteral("frmBankEntry")};
 
-class WindowLayoutTest : public CompanyTest, public ::testing::WithParamInterface<Case> {
-protected:
-    void SetUp() override
-    {
-        CompanyTest::SetUp();
-        host = std::make_unique<AreaHost>(GetParam().size);
-        host->show();
-        area = host->area;
-        previousMain = gMainWindow;
-        gMainWindow = host.get();
-        Windows::SetMdiArea(area);
-    }
-    void TearDown() override
-    {
-        Windows::CloseAll();
-        QApplication::processEvents();
-        Windows::SetMdiArea(nullptr);
-        gMainWindow = previousMain;
-        host.reset();
-        CompanyTest::TearDown();
-    }
-    std::unique_ptr<AreaHost> host;
-    QMdiArea *area = nullptr;
-    QMainWindow *previousMain = nullptr;
-};
+class WindowLayoutTest : public SweepTest {};
 
 // Every fault of a window as it stands.
 QStringList AllFaults(QWidget *window, QMdiArea *area, bool entryScreen)
@@ -102,13 +78,9 @@ TEST_P(WindowLayoutTest, FitsTheMdiArea)
     const std::string where = c.name.toStdString() + " at " + c.sizeText().toStdString();
     if (kCannotOpenBare.contains(c.name))
         GTEST_SKIP() << c.name.toStdString() << " needs a caller's context to open";
-    QWidget *window = nullptr;
-    try {
-        window = Windows::Show(c.name);
-    } catch (const std::exception &e) {
-        FAIL() << where << " cannot be opened bare: " << e.what();
-    }
-    ASSERT_NE(window, nullptr) << where;
+    std::string failure;
+    QWidget *window = openBare(failure);
+    ASSERT_NE(window, nullptr) << where << " " << failure;
     settle();
     SaveWindowPng(area, QStringLiteral("layout_%1_%2").arg(c.name, c.sizeText()));
     const QStringList faults = AllFaults(window, area, kEntryScreens.contains(c.name));

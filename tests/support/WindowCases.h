@@ -9,10 +9,15 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiArea>
+#include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "support/TestEnv.h"
 
 namespace WindowCases {
 
@@ -71,6 +76,46 @@ public:
         area->setGeometry(QRect(QPoint(0, 0), areaSize));
     }
     QMdiArea *area = nullptr;
+};
+
+// A sweep's fixture: a company's books and, around the MDI area of the
+// case's size, the main window the windows read.
+class SweepTest : public CompanyTest, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        host = std::make_unique<AreaHost>(GetParam().size);
+        host->show();
+        area = host->area;
+        previousMain = gMainWindow;
+        gMainWindow = host.get();
+        Windows::SetMdiArea(area);
+    }
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        QApplication::processEvents();
+        Windows::SetMdiArea(nullptr);
+        gMainWindow = previousMain;
+        host.reset();
+        CompanyTest::TearDown();
+    }
+    // The case's window opened bare; null, with what failed in failure.
+    QWidget *openBare(std::string &failure) const
+    {
+        try {
+            if (QWidget *w = Windows::Show(GetParam().name))
+                return w;
+            failure = "opens nothing";
+        } catch (const std::exception &e) {
+            failure = std::string("cannot be opened bare: ") + e.what();
+        }
+        return nullptr;
+    }
+    std::unique_ptr<AreaHost> host;
+    QMdiArea *area = nullptr;
+    QMainWindow *previousMain = nullptr;
 };
 
 }  // namespace WindowCases
