@@ -37,10 +37,14 @@ frmLogin::frmLogin()
     title->setStyleSheet(QStringLiteral("font-size:20pt;font-weight:bold;"));
     title->setAlignment(Qt::AlignCenter);
     v->addWidget(title);
-    txtUserName = new QLineEdit(QStringLiteral("Enter User Name"), this);
+    // The hints are placeholders: what the user types is the whole name.
+    txtUserName = new QLineEdit(this);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
-    txtPassword = new QLineEdit(QStringLiteral("Enter Password"), this);
+    txtUserName->setPlaceholderText(QStringLiteral("Enter User Name"));
+    txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setPlaceholderText(QStringLiteral("Enter Password"));
+    txtPassword->setEchoMode(QLineEdit::Password);
     cmdLogin = new QPushButton(QStringLiteral("&LOGIN"), this);
     cmdLogin->setObjectName(QStringLiteral("cmdLogin"));
     lblLastLogin = new QLabel(this);
@@ -58,8 +62,6 @@ frmLogin::frmLogin()
     v->addWidget(lblLastLogin);
     v->addWidget(lblH2);
     connect(cmdLogin, &QPushButton::clicked, this, [this] { cmdLogin_Click(); });
-    connect(txtPassword, &QLineEdit::textEdited, this, [this] { txtPassword->setEchoMode(QLineEdit::Password); });
-    connect(txtPassword, &QLineEdit::textChanged, this, [this] { txtPassword->setEchoMode(QLineEdit::Password); });
     connect(txtUserName, &QLineEdit::returnPressed, this, [this] { txtPassword->setFocus(); });
     connect(txtPassword, &QLineEdit::returnPressed, this, [this] { cmdLogin->setFocus(); });
     resize(420, 320);

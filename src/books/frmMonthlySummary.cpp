@@ -102,6 +102,8 @@ frmMonthlySummary::frmMonthlySummary()
     connect(cmdPrint, &QPushButton::clicked, this, &frmMonthlySummary::cmdPrint_Click);
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     cboSearch->installEventFilter(this);
+    // The list drops as the walk comes to the box, and takes the row clicked.
+    DropListOnFocus(cboSearch);
     Lv1->installEventFilter(this);
     LaodAllAccount();
 }
@@ -210,8 +212,6 @@ bool frmMonthlySummary::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (watched == cboSearch && event->type() == QEvent::FocusIn && isVisible())
-        cboSearch->showPopup();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -216,7 +216,7 @@ frmOutstanding::frmOutstanding()
     chkGroups->setObjectName(QStringLiteral("chkGroups"));
     left->addWidget(chkGroups, row++, 0, 1, 2);
     cmdReceivable = fo::viewButton(this, "cmdReceivable", QStringLiteral("&Receivable"));
-    cmdPayable = fo::viewButton(this, "cmdPayable", QStringLiteral("&Payble"));
+    cmdPayable = fo::viewButton(this, "cmdPayable", QStringLiteral("Pa&yble"));
     cmdStandard = fo::viewButton(this, "cmdStandard", QStringLiteral("Standard Reg."));
     auto *viewGroup = new QButtonGroup(this);
     viewGroup->setExclusive(true);

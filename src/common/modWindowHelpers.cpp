@@ -17,6 +17,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtGui/QKeySequence>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QWidget>
@@ -286,6 +288,14 @@ protected:
                 m_box->hidePopup();
                 return true;
             }
+            // An access key closes the list and presses what it shows, as
+            // it does while the list is closed.
+            const bool letter = (k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) || (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9);
+            if (letter && (k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier)) {
+                m_box->hidePopup();
+                PressAccessKey(m_box, k->key());
+                return true;
+            }
             const bool back = k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier));
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab || back) {
                 const QModelIndex picked = m_view->currentIndex();
@@ -355,6 +365,35 @@ private:
 };
 
 }  // namespace window_helpers_drop
+
+bool PressAccessKey(QWidget *from, int key)
+{
+    if (!from)
+        return false;
+    // The window the control is in: an MDI child's own widget, or the top.
+    QWidget *scope = from->window();
+    for (QWidget *p = from; p; p = p->parentWidget())
+        if (p->parentWidget() && qobject_cast<QMdiSubWindow *>(p->parentWidget())) {
+            scope = p;
+            break;
+        }
+    const QKeySequence wanted(int(Qt::AltModifier) | key);
+    for (QWidget *w : scope->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !w->isEnabled() || w->isWindow())
+            continue;
+        if (auto *b = qobject_cast<QAbstractButton *>(w); b && QKeySequence::mnemonic(b->text()) == wanted) {
+            b->setFocus(Qt::ShortcutFocusReason);
+            b->click();
+            return true;
+        }
+        if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy() && l->buddy()->isEnabled() &&
+                                                  QKeySequence::mnemonic(l->text()) == wanted) {
+            l->buddy()->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
 
 void DropListOnFocus(QComboBox *box, double widthFactor, std::function<bool()> mayOpen)
 {

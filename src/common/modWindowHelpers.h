@@ -33,6 +33,11 @@ void SelectAllText(QWidget *textBox);
 // A click beside the open list closes it and does what it was aimed at (a
 // button is pressed by that first click).
 void DropListOnFocus(QComboBox *box, double widthFactor = 1.0, std::function<bool()> mayOpen = {});
+// Alt and a letter where the shortcuts cannot reach (a list opened over the
+// window holds the keys): presses the shown button of the window that
+// underlines the letter, or moves to the box of a label that does. True
+// when one did.
+bool PressAccessKey(QWidget *from, int key);
 // Esc while a drop-down list of a window is open closes that list and
 // nothing else. True when a list was open (the caller then stops).
 bool CloseOpenPickList();

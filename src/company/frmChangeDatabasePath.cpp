@@ -36,7 +36,7 @@ frmChangeDatabasePath::frmChangeDatabasePath(QWidget *parent) : QWidget(parent)
     txtBackupPath = new QLineEdit(this);
     txtBackupPath->setObjectName(QStringLiteral("txtBackupPath"));
     txtBackupPath->setReadOnly(true);
-    cmdChange1 = new QPushButton(QStringLiteral("&Select New Path"), this);
+    cmdChange1 = new QPushButton(QStringLiteral("Select New &Path"), this);
     cmdChange1->setObjectName(QStringLiteral("cmdChange1"));
     cmdApply = new QPushButton(QStringLiteral("&Apply"), this);
     cmdApply->setObjectName(QStringLiteral("cmdApply"));

@@ -252,7 +252,7 @@ frmCompanyList::frmCompanyList(QWidget *parent) : QWidget(parent)
                                       "[F6 - Restore My Data]  [F8 - Change Financial Year]  [F7 - Other Settings]"));
     outer->addWidget(keys);
     auto *buttons = new QHBoxLayout;
-    cmdNew = button(this, QStringLiteral("cmdNew"), QStringLiteral("F3 - &Create A New Company"));
+    cmdNew = button(this, QStringLiteral("cmdNew"), QStringLiteral("F3 - Create A &New Company"));
     cmdclose = button(this, QStringLiteral("cmdclose"), QStringLiteral("&Close"));
     buttons->addWidget(cmdNew);
     buttons->addStretch(1);

@@ -1,5 +1,6 @@
 #include "company/frmCreateCompany.h"
 
+#include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtSql/QSqlQuery>
 #include <QtWidgets/QComboBox>
@@ -235,6 +236,8 @@ frmCreateCompany::frmCreateCompany(QWidget *parent) : QWidget(parent)
 
     connect(cmdNew, &QAbstractButton::clicked, this, [this] { CreateCompany(); });
     connect(cmdClose, &QAbstractButton::clicked, this, &frmCreateCompany::CloseToList);
+    // A state clicked in the list is chosen with its code, as one typed and left is.
+    connect(cboState, &QComboBox::activated, this, [this] { StateLeft(); });
     connect(lblAuto, &QLabel::linkActivated, this, [this] {
         fraGST->show();
         txtSearch->setFocus();
@@ -397,8 +400,11 @@ bool frmCreateCompany::eventFilter(QObject *watched, QEvent *event)
             CountryLeft();
         return QWidget::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::FocusIn && watched == cboState) {
-        // The list is filled afresh each time, never holding more than its entries.
+    if (event->type() == QEvent::FocusIn && watched == cboState &&
+        static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+        // The list is filled afresh each time, never holding more than its
+        // entries; not as the focus comes back from the list itself, whose
+        // clicked row is taken only after it closes.
         const QString text = cboState->currentText();
         cboState->clear();
         cboState->addItems(CompanyDetails::CreationStateList());

@@ -36,8 +36,8 @@ GARNAVO_REGISTER_WINDOW(frmItemTrading)
 namespace {
 const char *const kItemTradingTabNames[6] = {"cmdHome", "cmdOpStock", "cmdPurchase", "cmdSales", "cmdClStock",
                                              "cmdProfitability"};
-const char *const kItemTradingTabCaptions[6] = {"&Home", "&Op. Stock", "&Purchase", "&Sales", "&Cl. Stock",
-                                                "&Profitabilty"};
+const char *const kItemTradingTabCaptions[6] = {"&Home", "Op. S&tock", "P&urchase", "&Sales", "&Cl. Stock",
+                                                "P&rofitabilty"};
 const char *const kItemTradingChartTitles[6] = {"", "Opening Stock Analysis", "Purchase Comparison",
                                                 "Sales Comparision", "Closing Stock Comparison", "Profitability Analysis"};
 // A chart shows at most this many items of its list, in the list's order.

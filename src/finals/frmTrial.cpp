@@ -169,10 +169,10 @@ frmTrial::frmTrial()
     chkGroups->setChecked(true);
     filters->addWidget(chkHideZero);
     filters->addWidget(chkGroups);
-    cmdClosingTrial = ft::modeButton(this, "cmdClosingTrial", "&Closing Trial");
-    cmdOpeningTrial = ft::modeButton(this, "cmdOpeningTrial", "&Opening Trial");
+    cmdClosingTrial = ft::modeButton(this, "cmdClosingTrial", "C&losing Trial");
+    cmdOpeningTrial = ft::modeButton(this, "cmdOpeningTrial", "Op&ening Trial");
     cmdSummary = ft::modeButton(this, "cmdSummary", "&Summary");
-    cmdConsolidated = ft::modeButton(this, "cmdConsolidated", "&Consolidated");
+    cmdConsolidated = ft::modeButton(this, "cmdConsolidated", "Co&nsolidated");
     auto *modes = new QButtonGroup(this);
     modes->setExclusive(true);
     for (QPushButton *b : {cmdClosingTrial, cmdOpeningTrial, cmdSummary, cmdConsolidated}) {

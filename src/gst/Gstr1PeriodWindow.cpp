@@ -23,8 +23,8 @@ struct ButtonText {
 };
 const ButtonText kButtons[16] = {
     {"cmdApr", "&Apr", "&Apr"},       {"cmdMay", "Ma&y", "May"},        {"cmdJun", "J&un", "Jun"},
-    {"cmdJul", "&Jul", "Jul"},        {"cmdAug", "Au&g", "Aug"},        {"cmdSep", "&Sep", "Sep"},
-    {"cmdQct", "O&ct", "Oct"},        {"cmdNov", "No&v", "Nov"},        {"cmdDec", "D&ec", "Dec"},
+    {"cmdJul", "&Jul", "Jul"},        {"cmdAug", "Aug", "Aug"},        {"cmdSep", "&Sep", "Sep"},
+    {"cmdQct", "Oc&t", "Oct"},        {"cmdNov", "No&v", "Nov"},        {"cmdDec", "D&ec", "Dec"},
     {"cmdJan", "Ja&n", "Jan"},        {"cmdFeb", "&Feb", "Feb"},        {"cmdMar", "Ma&r", "Mar"},
     {"cmdQtr1", "Qtr-&1", "Qtr-1"},   {"cmdQtr2", "Qtr-&2", "Qtr-2"},   {"cmdQtr3", "Qtr-&3", "Qtr-3"},
     {"cmdQtr4", "Qtr-&4", "Qtr-4"},

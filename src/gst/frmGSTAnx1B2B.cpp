@@ -30,7 +30,7 @@ frmGSTAnx1B2B::frmGSTAnx1B2B()
     v.enterInPickers = false;
     period->setVariant(v);
 
-    cmdcsv = addButton("cmdcsv", QStringLiteral("&CSV"));
+    cmdcsv = addButton("cmdcsv", QStringLiteral("C&SV"));
     cmdxlsx = addButton("cmdxlsx", QStringLiteral("Excel"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
     ProgressBar1 = new QProgressBar(this);

@@ -17,7 +17,7 @@ frmGSTCDNR::frmGSTCDNR()
                         {0, 1500, 2500, 1400, 1400, 1400, 1400, 1800, 1500, 1500, 1200, 1500, 1000, 1000, 0, 0, 0, 0},
                         QStringLiteral("lllllllllrrrrrrrrl"), {}, QString()})
 {
-    cmdExcel = addButton("cmdExcel", QStringLiteral("&CSV Format"));
+    cmdExcel = addButton("cmdExcel", QStringLiteral("C&SV Format"));
     cmdExport = addButton("cmdExport", QStringLiteral("xlsx Format"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTCDNR::ListOfCDNR);

@@ -16,7 +16,7 @@ frmGSTDocIssued::frmGSTDocIssued()
                         {}, QString()})
 {
     Label1->hide();
-    cmdExcel = addButton("cmdExcel", QStringLiteral("&CSV Format"));
+    cmdExcel = addButton("cmdExcel", QStringLiteral("C&SV Format"));
     cmdExport = addButton("cmdExport", QStringLiteral("xlsx Format"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTDocIssued::LISTOFDOCS);

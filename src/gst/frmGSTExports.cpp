@@ -18,7 +18,7 @@ frmGSTExports::frmGSTExports()
                         {}, QString()})
 {
     Label1->hide();
-    cmdExcel = addButton("cmdExcel", QStringLiteral("&CSV Format"));
+    cmdExcel = addButton("cmdExcel", QStringLiteral("C&SV Format"));
     cmdExport = addButton("cmdExport", QStringLiteral("xlsx Format"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTExports::LoadAllExportInvoice);

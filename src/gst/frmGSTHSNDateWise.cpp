@@ -20,7 +20,7 @@ frmGSTHSNDateWise::frmGSTHSNDateWise()
                          QStringLiteral("Total Additional Tax"), QStringLiteral("Total Tax Amount")},
                         QString()})
 {
-    cmdcsv = addButton("cmdcsv", QStringLiteral("&CSV Format"));
+    cmdcsv = addButton("cmdcsv", QStringLiteral("C&SV Format"));
     cmdclose = addButton("cmdclose", QStringLiteral("&Close"));
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTHSNDateWise::HSNCodeload);
     connect(cmdcsv, &QPushButton::clicked, this,

@@ -22,7 +22,7 @@ frmGSTR1::frmGSTR1()
                          QStringLiteral("Total Additional Tax"), QStringLiteral("Total Tax Amount")},
                         QStringLiteral("Show Zero Rated")})
 {
-    cmdcsv = addButton("cmdcsv", QStringLiteral("&CSV"));
+    cmdcsv = addButton("cmdcsv", QStringLiteral("C&SV"));
     cmdxlsx = addButton("cmdxlsx", QStringLiteral("Excel"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTR1::B2bload);

@@ -31,7 +31,7 @@ frmGSTR1A::frmGSTR1A()
                         GstSectionWindow::FiveTotalLabels(),
                         QString()})
 {
-    cmdExcel = addButton("cmdExcel", QStringLiteral("&CSV Format"));
+    cmdExcel = addButton("cmdExcel", QStringLiteral("C&SV Format"));
     cmdxlsx = addButton("cmdxlsx", QStringLiteral("xlsx Format"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTR1A::B2clload);

@@ -21,7 +21,7 @@ frmGSTR1B::frmGSTR1B()
                          QStringLiteral("Total Tax Amount")},
                         QStringLiteral("Consider Zero Rated")})
 {
-    cmdcsv = addButton("cmdcsv", QStringLiteral("&CSV Format"));
+    cmdcsv = addButton("cmdcsv", QStringLiteral("C&SV Format"));
     cmdxlsx = addButton("cmdxlsx", QStringLiteral("xlsx Format"));
     cmdclose = addButton("cmdclose", QStringLiteral("&Close"));
     connect(cmdOK, &QPushButton::clicked, this, [this] {

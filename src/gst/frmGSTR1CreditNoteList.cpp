@@ -25,7 +25,7 @@ frmGSTR1CreditNoteList::frmGSTR1CreditNoteList()
                         QString()})
 {
     lblHeader->setObjectName(QStringLiteral("Label3"));
-    cmdcsv = addButton("cmdcsv", QStringLiteral("&CSV Format"));
+    cmdcsv = addButton("cmdcsv", QStringLiteral("C&SV Format"));
     cmdxlsx = addButton("cmdxlsx", QStringLiteral("xlsx Format"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTR1CreditNoteList::Lvwload);

@@ -15,7 +15,7 @@ frmGSTR1NillRated::frmGSTR1NillRated()
                         QStringLiteral("Nill Rated,Exmp. And Non-GST Outward"), NilHeadings(), {6500, 2800, 2800, 2800},
                         QStringLiteral("lrrr"), {}, QString()})
 {
-    cmdPrint = addButton("cmdPrint", QStringLiteral("&CSV"));
+    cmdPrint = addButton("cmdPrint", QStringLiteral("C&SV"));
     cmdJSON = addButton("cmdJSON", QStringLiteral("&XLSX"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTR1NillRated::l1Load);

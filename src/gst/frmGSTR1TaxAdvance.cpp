@@ -15,7 +15,7 @@ frmGSTR1TaxAdvance::frmGSTR1TaxAdvance()
                         GstSectionWindow::FiveTotalLabels(),
                         QString()})
 {
-    cmdExcel = addButton("cmdExcel", QStringLiteral("&CSV Format"));
+    cmdExcel = addButton("cmdExcel", QStringLiteral("C&SV Format"));
     cmdxlsx = addButton("cmdxlsx", QStringLiteral("xlsx Format"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
     cmdExcel->setEnabled(false);

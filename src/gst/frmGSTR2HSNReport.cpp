@@ -13,7 +13,7 @@ frmGSTR2HSNReport::frmGSTR2HSNReport()
     : Gstr2Window({"frmGSTR2HSNReport", QStringLiteral("HSN REPORT"), QStringLiteral("HSN REPORT"),
                    QStringLiteral("HSN Code Wise GST Purchase Register"), Gstr2Sections::HsnColumns(), Gstr2Sections::HsnTotalLabels()})
 {
-    cmdcsv = addButton("cmdcsv", QStringLiteral("&CSV Format"));
+    cmdcsv = addButton("cmdcsv", QStringLiteral("C&SV Format"));
     cmdclose = addButton("cmdclose", QStringLiteral("&Close"));
     // The whole summary is one grouped query, so the bar only shows while
     // the rows are being placed.

@@ -92,7 +92,7 @@ struct PeriodButton {
 };
 const PeriodButton kPeriodButtons[16] = {
     {"cmdApr", "&Apr", 4, 4},    {"cmdMay", "Ma&y", 5, 5},      {"cmdJun", "J&un", 6, 6},      {"cmdJul", "&Jul", 7, 7},
-    {"cmdAug", "Au&g", 8, 8},    {"cmdSep", "&Sep", 9, 9},      {"cmdQct", "O&ct", 10, 10},    {"cmdNov", "No&v", 11, 11},
+    {"cmdAug", "Aug", 8, 8},    {"cmdSep", "&Sep", 9, 9},      {"cmdQct", "Oc&t", 10, 10},    {"cmdNov", "No&v", 11, 11},
     {"cmdDec", "D&ec", 12, 12},  {"cmdJan", "Ja&n", 1, 1},      {"cmdFeb", "&Feb", 2, 2},      {"cmdMar", "Ma&r", 3, 3},
     {"cmdQtr1", "Qtr-&1", 4, 6}, {"cmdQtr2", "Qtr-&2", 7, 9},   {"cmdQtr3", "Qtr-&3", 10, 12}, {"cmdQtr4", "Qtr-&4", 1, 3},
 };
@@ -162,8 +162,8 @@ void frmGSTR3B::buildStatementView()
     for (PeriodPicker *p : {dtpFromDate1, dtpToDate1})
         p->setFocusPolicy(Qt::NoFocus);
     bar->addStretch(1);
-    cmdPrint = button(Frame8, QStringLiteral("&Generate 3B Files Format's"), QStringLiteral("cmdPrint"));
-    cmdClose = button(Frame8, QStringLiteral("&Close"), QStringLiteral("cmdClose"));
+    cmdPrint = button(Frame8, QStringLiteral("Generate 3B F&iles Format's"), QStringLiteral("cmdPrint"));
+    cmdClose = button(Frame8, QStringLiteral("Cl&ose"), QStringLiteral("cmdClose"));
     bar->addWidget(cmdPrint);
     bar->addWidget(cmdClose);
     root->addWidget(Frame8);

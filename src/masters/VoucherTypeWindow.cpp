@@ -324,7 +324,7 @@ VoucherTypeWindow::VoucherTypeWindow(VoucherTypes::TypeKind kind) : m_kind(kind)
     outer->addWidget(hidden);
 
     cmdNew = MasterWindowParts::Button(this, "cmdNew", kVtwSave);
-    cmdDelete = MasterWindowParts::Button(this, "cmdDelete", QStringLiteral("De&lete"));
+    cmdDelete = MasterWindowParts::Button(this, "cmdDelete", QStringLiteral("&Delete"));
     cmdList = MasterWindowParts::Button(this, "cmdList", QStringLiteral("&List"));
     cmdClose = MasterWindowParts::Button(this, "cmdClose", QStringLiteral("&Close"));
     outer->addLayout(MasterWindowParts::ButtonRow({cmdNew, cmdDelete, cmdList, cmdClose}));

@@ -19,8 +19,8 @@ QList<OptionValue> vtMakeSaleTaxation()
         {"optExempt", "E&xempt", "Exempt"},
         {"optAdvanceTax", "Tax Paid against Advance Receipts", "Advance Tax"},
         {"optTaxFree", "Composition Sale", "Tax Free"},
-        {"optLowerRate", "Taxable at &Lower Rate", "Lower Rate"},
-        {"optDontShow", "Dont &Show In Tax  Reports", "Dont Show"},
+        {"optLowerRate", "Taxable at Lo&wer Rate", "Lower Rate"},
+        {"optDontShow", "Dont Show In Tax  &Reports", "Dont Show"},
         {"optConsignment", "Consignment Out", "Consignment"},
         {"optRCM", "From &Unregistered Dealers (RCM)", "RCM"},
     };
@@ -40,8 +40,8 @@ QList<OptionValue> vtMakePurchaseTaxation()
         {"optUnregisteredDealer", "From &Unregistered Dealers (RCM)", "Unregistered Dealer", "URD Purchases Attracts Reverse Charge "},
         {"optCapitalGoods", "Ca&pital Goods Purchase", "Capital Goods"},
         {"optTaxFree", "Tax &Free", "Tax Free"},
-        {"optTaxPaid", "Tax Pai&d", "Advance Tax"},
-        {"optDontShow", "Dont Show &In Tax  Reports", "Dont Show"},
+        {"optTaxPaid", "Tax P&aid", "Advance Tax"},
+        {"optDontShow", "Dont Sho&w In Tax  Reports", "Dont Show"},
         {"optLowerRate", "Taxable at Lower Rate", "Lower Rate", "Tax will be considered at Lower rate"},
         {"optConsignment", "Consignment Stock In", "Consignment", "Stock received for sale on behalf of Principle Co."},
     };

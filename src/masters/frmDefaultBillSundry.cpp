@@ -73,7 +73,7 @@ frmDefaultBillSundry::frmDefaultBillSundry()
     auto button = [this](const char *name, const char *caption) {
         return MasterWindowParts::Button(this, name, QString::fromLatin1(caption));
     };
-    cmdChargesDetail = button("cmdChargesDetail", "&Charges Details");
+    cmdChargesDetail = button("cmdChargesDetail", "C&harges Details");
     cmdListofSettings = button("cmdListofSettings", "&List of Settings");
     cmdNew = button("cmdNew", "&New");
     cmdDelete = button("cmdDelete", "&Delete");

@@ -84,7 +84,7 @@ frmItems::frmItems()
     bar->addWidget(lblHeader, 1);
     cmdSave = new QPushButton(kItemsSave, this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdDelete = new QPushButton(QStringLiteral("De&lete"), this);
+    cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     cmdList = new QPushButton(QStringLiteral("&List"), this);
     cmdList->setObjectName(QStringLiteral("cmdList"));

@@ -23,7 +23,10 @@
 #include "common/modWindowHelpers.h"
 #include "orders/DeliveryPosting.h"
 #include "orders/OrderBookData.h"
+#include "common/EntryDatePolicy.h"
+#include "ui/controls/datebox/EntryDateBox.h"
 #include "ui/controls/etextbox/AmountBox.h"
+#include "ui/controls/period/PeriodPanel.h"
 
 GARNAVO_REGISTER_WINDOW(frmDelivery)
 
@@ -144,6 +147,10 @@ frmDelivery::frmDelivery(QWidget *parent) : QWidget(parent)
     auto caption = [&](const char *text, int row, int col) {
         pl->addWidget(new QLabel(QString::fromLatin1(text), fraDelivery), row, col);
     };
+    // The typed date box of the entry windows, with the calendar beside it.
+    txtDate = box(fraDelivery, "txtDate");
+    txtDate->setMaxLength(10);
+    txtDate->setFixedWidth(100);
     dtpDate = new QDateEdit(fraDelivery);
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
     dtpDate->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
@@ -162,7 +169,12 @@ frmDelivery::frmDelivery(QWidget *parent) : QWidget(parent)
     cmdDone = new QPushButton(QStringLiteral("&Save"), fraDelivery);
     cmdDone->setObjectName(QStringLiteral("cmdDone"));
     caption("Date of Delivery", 1, 0);
-    pl->addWidget(dtpDate, 1, 1);
+    auto *dateRow = new QHBoxLayout;
+    dateRow->setContentsMargins(0, 0, 0, 0);
+    dateRow->addWidget(txtDate);
+    dateRow->addWidget(dtpDate);
+    dateRow->addStretch(1);
+    pl->addLayout(dateRow, 1, 1);
     caption("Order No.", 2, 0);
     pl->addWidget(lblBillNo, 2, 1);
     caption("Ledger Bal.", 3, 0);
@@ -218,6 +230,20 @@ frmDelivery::frmDelivery(QWidget *parent) : QWidget(parent)
     // Enter moves through the panel's boxes to Save.
     AmountBox::Attach(txtAmountReceived, QStringLiteral("Amount Received"), AmountText::Sign::NotNegative, AmountBox::kPaise);
     AmountBox::Attach(txtDiscount, QStringLiteral("Discount"), AmountText::Sign::NotNegative, AmountBox::kPaise);
+    EntryDateBox::Attach(txtDate, {[this](const QString &typed) {
+                                       const PeriodDates::Completion c = PeriodDates::Complete(
+                                           EntryDatePolicy::WithCurrentMonth(typed, Clock::today()), false,
+                                           dtpDate->minimumDate(), dtpDate->maximumDate(), dtpDate->date(),
+                                           gFYStart.year(), gFYEnd.year());
+                                       return c.valid ? EntryDateBox::Reading{c.pickerDate, {}, {}}
+                                                      : EntryDateBox::Reading::Refused();
+                                   },
+                                   [](const QDate &d) { return IsDateInFinancialYear(d) && CheckSaleFreeze(d); },
+                                   [this] { return dtpDate->date(); }, [this](const QDate &d) { dtpDate->setDate(d); },
+                                   nullptr, dtpDate});
+    // A date chosen on the calendar is the date the box shows.
+    connect(dtpDate, &QDateEdit::dateChanged, this, [this](const QDate &d) { EntryDateBox::Show(txtDate, d); });
+    connect(txtDate, &QLineEdit::returnPressed, this, [this] { txtDeliveredTo->setFocus(); });
     const QList<QWidget *> chain{txtDeliveredTo, txtRemarks, txtMobile, txtAmountReceived, txtDiscount, cmdDone};
     for (int i = 0; i + 1 < chain.size(); ++i) {
         QWidget *next = chain[i + 1];
@@ -229,6 +255,7 @@ frmDelivery::frmDelivery(QWidget *parent) : QWidget(parent)
     dtpDate->setDateRange(gFYStart.isValid() ? gFYStart : QDate(1900, 1, 1),
                           gFYEnd.isValid() ? gFYEnd : QDate(9999, 12, 31));
     dtpDate->setDate(Orders::ProposedDeliveryDate(Clock::today(), gFYStart, gFYEnd));
+    EntryDateBox::Show(txtDate, dtpDate->date());
 }
 
 void frmDelivery::Lv1Load()
@@ -347,10 +374,15 @@ Orders::DeliveryDraft frmDelivery::Draft() const
 
 void frmDelivery::cmdDone_Click()
 {
+    if (!EntryDateBox::Take(txtDate))
+        return;
     try {
         const Orders::DeliveryOutcome out = Orders::PostDelivery(Draft(), gCompanyDb);
         if (!out.done) {
-            if (QWidget *w = findChild<QWidget *>(out.focus))
+            // The date is put right in its typed box.
+            if (out.focus == QLatin1String("dtpDate"))
+                txtDate->setFocus();
+            else if (QWidget *w = findChild<QWidget *>(out.focus))
                 w->setFocus();
             return;
         }

@@ -39,6 +39,7 @@ public:
     QFrame *fraDelivery = nullptr;
     QLabel *lblClose = nullptr, *lblBillNo = nullptr, *lblLedgerBal = nullptr, *lblOrderBal = nullptr;
     QList<QLabel *> lblOrderDetails;
+    QLineEdit *txtDate = nullptr;
     QDateEdit *dtpDate = nullptr;
     QLineEdit *txtDeliveredTo = nullptr, *txtRemarks = nullptr, *txtMobile = nullptr, *txtAmountReceived = nullptr,
               *txtDiscount = nullptr;

@@ -113,7 +113,7 @@ frmPrintBill::frmPrintBill()
     chkOriginalCopy = new QCheckBox(QStringLiteral("&Original Copy"), fraCopies);
     chkTransporterCopy = new QCheckBox(QStringLiteral("&Transporter Copy"), fraCopies);
     chkDuplicatecopy = new QCheckBox(QStringLiteral("&Duplicate Copy"), fraCopies);
-    chkBlankCopy = new QCheckBox(QStringLiteral("&Blank Copy"), fraCopies);
+    chkBlankCopy = new QCheckBox(QStringLiteral("B&lank Copy"), fraCopies);
     chkOriginalCopy->setObjectName(QStringLiteral("chkOriginalCopy"));
     chkTransporterCopy->setObjectName(QStringLiteral("chkTransporterCopy"));
     chkDuplicatecopy->setObjectName(QStringLiteral("chkDuplicatecopy"));
@@ -152,7 +152,7 @@ frmPrintBill::frmPrintBill()
     cmdPrint = new QPushButton(QStringLiteral("&Print"), fraFormat);
     cmdPreview = new QPushButton(QStringLiteral("Pre&view"), fraFormat);
     cmdEmail = new QPushButton(QStringLiteral("&Email"), fraFormat);
-    cmdExcel = new QPushButton(QStringLiteral("&Excel"), fraFormat);
+    cmdExcel = new QPushButton(QStringLiteral("E&xcel"), fraFormat);
     cmdEdit0 = new QPushButton(fraFormat);
     cmdEdit1 = new QPushButton(fraFormat);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));

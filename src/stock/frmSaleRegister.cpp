@@ -82,7 +82,7 @@ frmSaleRegister::frmSaleRegister(QWidget *parent) : QWidget(parent)
     button(cmdPrint, "cmdPrint", "&Print");
     button(cmdSendtoExcel, "cmdSendtoExcel", "&Excel");
     button(cmdSearch, "cmdSearch", "&Search");
-    button(cmdSelect, "cmdSelect", "&Choose");
+    button(cmdSelect, "cmdSelect", "C&hoose");
     button(cmdDesign, "cmdDesign", "&Design");
     button(cmdClose, "cmdClose", "&Close");
     top->addLayout(buttons);

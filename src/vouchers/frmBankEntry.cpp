@@ -329,7 +329,7 @@ frmBankEntry::frmBankEntry()
                                    },
                                    [](const QDate &d) { return IsDateInFinancialYear(d) && CheckBankFreeze(d); },
                                    [this] { return dtpDate->date(); }, [this](const QDate &d) { dtpDate->setDate(d); },
-                                   lblDay});
+                                   lblDay, dtpDate});
 
     connect(txtAmount, &QLineEdit::textChanged, this, [this] { sumAmounts(); });
     connect(txtDiscountAmount, &QLineEdit::textChanged, this, [this] { sumAmounts(); });

@@ -63,7 +63,7 @@ frmBankReconciliation::frmBankReconciliation()
     auto *filters = new QHBoxLayout;
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    chkClear = new QCheckBox(QStringLiteral("&Clear Entries"), this);
+    chkClear = new QCheckBox(QStringLiteral("C&lear Entries"), this);
     chkClear->setObjectName(QStringLiteral("chkClear"));
     chkUnClear = new QCheckBox(QStringLiteral("&Un-Clear Entries"), this);
     chkUnClear->setObjectName(QStringLiteral("chkUnClear"));

@@ -320,6 +320,9 @@ frmPayment::frmPayment()
             GetPartyBalance();
     });
     connect(txtTranType, &QLineEdit::textChanged, this, &frmPayment::kindChanged);
+    // The account box follows the side, however the side changes (a click,
+    // a key, the side the totals propose after a line).
+    connect(cboDC, &QComboBox::currentTextChanged, this, [this] { cboLoadAccount(); });
 
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
@@ -335,7 +338,8 @@ frmPayment::frmPayment()
                                                       : EntryDateBox::Reading::Refused();
                                    },
                                    [](const QDate &d) { return IsDateInFinancialYear(d) && CheckJournalFreeze(d); },
-                                   [this] { return dtpDate->date(); }, [this](const QDate &d) { dtpDate->setDate(d); }});
+                                   [this] { return dtpDate->date(); }, [this](const QDate &d) { dtpDate->setDate(d); },
+                                   nullptr, dtpDate});
     for (QWidget *w : {static_cast<QWidget *>(txtDate), static_cast<QWidget *>(txtVchNo),
                        static_cast<QWidget *>(cboAccountName), static_cast<QWidget *>(txtAmount),
                        static_cast<QWidget *>(cboShortNarration), static_cast<QWidget *>(txtLongNarration)})
@@ -438,8 +442,12 @@ void frmPayment::cboLoadAccount()
     } catch (const std::exception &e) {
         ShowError(e);
     }
-    if (cboAccountName->count() > 0)
-        cboAccountName->setCurrentIndex(0);
+    // The proposal is the side's first account the voucher lets on it: an
+    // account the lines hold on the other side is never proposed.
+    QStringList names;
+    for (int i = 0; i < cboAccountName->count(); ++i)
+        names << cboAccountName->itemText(i);
+    cboAccountName->setCurrentIndex(PlainVouchers::ProposedAccountRow(m_draft, names, cboDC->currentText()));
     if (!m_reopenedAccount.isEmpty()) {
         const int kept = cboAccountName->findText(m_reopenedAccount, Qt::MatchFixedString);
         if (kept >= 0)
@@ -878,7 +886,7 @@ bool frmPayment::LoadPaymentForEdit(qint64 voucherId, bool asCopy)
         w->cmdSave->setText(QStringLiteral("&Save"));
         w->cmDelete->setVisible(false);
         w->GetVchNo();
-        w->dtpDate->setFocus();
+        w->txtDate->setFocus();
     } else {
         w->cmdSave->setText(QStringLiteral("&Update"));
         w->cmdSave->setVisible(true);
@@ -974,7 +982,9 @@ void frmPayment::focusIn(QWidget *w)
         PlainVoucherUi::BoxColour(w, frm_payment::kFocus);
     } else if (w == txtVchNo) {
         PlainVoucherUi::BoxColour(w, frm_payment::kFocus);
-        if (cmdSave->text() == QLatin1String("&Save"))
+        // Not as the focus passes the box while the window is hidden (a
+        // maximise hides it for a moment): only the walk arriving proposes.
+        if (cmdSave->text() == QLatin1String("&Save") && txtVchNo->isVisible())
             GetVchNo();
     } else if (w == txtAmount) {
         // The balancing amount is proposed each time the box is entered,

@@ -232,7 +232,7 @@ void frmQuickPayment::buildHeader(QVBoxLayout *root)
                                        setDate(d);
                                        Lv1Load();
                                    },
-                                   lblDay});
+                                   lblDay, dtpDate});
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         // As Esc: an amount entered is dropped only after Yes.
         if (txtAmount->text().trimmed().isEmpty() || AskCancelEntry())

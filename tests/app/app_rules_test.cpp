@@ -300,18 +300,19 @@ TEST_F(EnterOnButtons, AccessKeysTheMenuAlsoClaimsGoToTheWindowInFront)
     Windows::CloseAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // "&Generate 3B Report" and "Au&g" share G on the period panel (with
-    // "&GST Reports" in the menu): the focus goes from one to the other and
-    // never to the statement's "&Generate 3B Files Format's" behind the panel.
+    // "&Generate 3B Report" alone claims G on the period panel (against
+    // "&GST Reports" in the menu): Alt+G generates the statement every time,
+    // and never presses the statement's files button behind the panel.
     auto *gstr3b = qobject_cast<frmGSTR3B *>(Windows::Show(QStringLiteral("frmGSTR3B")));
     ASSERT_TRUE(gstr3b);
+    int generated = 0, files = 0;
+    QObject::connect(gstr3b->cmdOK1, &QAbstractButton::clicked, gstr3b, [&generated] { ++generated; });
+    QObject::connect(gstr3b->cmdPrint, &QAbstractButton::clicked, gstr3b, [&files] { ++files; });
     gstr3b->txtFromDate->setFocus();
-    for (QPushButton *expected : {gstr3b->cmdMonth[4], gstr3b->cmdOK1, gstr3b->cmdMonth[4]}) {
-        altKey(QApplication::focusWidget(), Qt::Key_G);
-        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->text().toStdString();
-        EXPECT_TRUE(noMenuOpen());
-    }
-    EXPECT_FALSE(gstr3b->fra1->isHidden());
+    altKey(QApplication::focusWidget(), Qt::Key_G);
+    EXPECT_EQ(generated, 1);
+    EXPECT_EQ(files, 0);
+    EXPECT_TRUE(noMenuOpen());
     // A key no control of the window claims opens its menu.
     // (The menu bar takes it: offscreen it may only highlight its entry.)
     altKey(QApplication::focusWidget(), Qt::Key_H);

@@ -385,6 +385,34 @@ TEST_F(EntryDates, TheDateSavedIsTheDateTheBoxShowsHoweverTheBoxWasLeft)
         }
 }
 
+// Tab from the date box goes on to the next box of the window, as Enter
+// does, never into the calendar picker beside the box (whose day, month and
+// year parts would keep Tab for themselves); Backtab comes back to the box.
+TEST_F(EntryDates, TabFromTheDateBoxGoesOnToTheNextBoxNotIntoThePicker)
+{
+    int serial = 200;
+    for (const EntryWindow &e : entryWindows()) {
+        SCOPED_TRACE(e.name);
+        QWidget *w = openAndFill(e, ++serial);
+        ASSERT_NE(w, nullptr);
+        if (HasFatalFailure())
+            return;
+        QLineEdit *box = e.date(w);
+        typeDate(box, QStringLiteral("20-06-2025"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QWidget *next = QApplication::focusWidget();
+        ASSERT_NE(next, nullptr);
+        EXPECT_NE(next, box);
+        for (QWidget *p = next; p; p = p->parentWidget())
+            EXPECT_EQ(qobject_cast<QDateTimeEdit *>(p), nullptr) << "Tab went into " << p->objectName().toStdString();
+        EXPECT_TRUE(w->isAncestorOf(next)) << next->objectName().toStdString();
+        EXPECT_EQ(box->text(), QStringLiteral("20-06-2025"));
+        QTest::keyClick(next, Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), box)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    }
+}
+
 TEST_F(EntryDates, ATextThatIsNoDateIsRefusedWhereItWasTypedAndNothingIsSaved)
 {
     int serial = 100;

@@ -7,6 +7,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QWindow>
@@ -108,6 +109,52 @@ TEST(DropListOnFocus, EnterInTheOpenListTakesTheEntryAndGoesOnEscOnlyCloses)
     EXPECT_FALSE(box->view()->isVisible());
     EXPECT_EQ(box->currentText(), QStringLiteral("S - Sale"));
     EXPECT_EQ(counter.enters, 1);
+}
+
+// A list dropped as the walk came to its box holds the keys: Alt and a
+// letter close it and press the window's control that shows the letter
+// (a button, or a label's box), leaving the entry as it was; a letter no
+// control shows only closes the list.
+TEST(DropListOnFocus, AnAccessKeyInTheOpenListPressesWhatItShows)
+{
+    QWidget window;
+    auto *first = new QLineEdit(&window);  // where the walk comes from
+    first->setGeometry(200, 10, 100, 24);
+    auto *box = new QComboBox(&window);
+    box->setGeometry(10, 10, 120, 24);
+    box->addItems({QStringLiteral("Cash"), QStringLiteral("Credit")});
+    auto *ok = new QPushButton(QStringLiteral("&OK"), &window);
+    ok->setGeometry(10, 40, 80, 24);
+    auto *caption = new QLabel(QStringLiteral("&Name"), &window);
+    caption->setGeometry(10, 70, 60, 24);
+    auto *name = new QLineEdit(&window);
+    name->setGeometry(80, 70, 100, 24);
+    caption->setBuddy(name);
+    int presses = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&presses] { ++presses; });
+    DropListOnFocus(box);
+    window.show();
+    const struct {
+        Qt::Key key;
+        int presses;
+        QWidget *focus;
+    } cases[] = {{Qt::Key_O, 1, ok}, {Qt::Key_N, 0, name}, {Qt::Key_Z, 0, box}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        presses = 0;
+        first->setFocus();
+        QApplication::processEvents();
+        focusBox(box);
+        ASSERT_TRUE(box->view()->isVisible());
+        QKeyEvent alt(QEvent::KeyPress, c.key, Qt::AltModifier);
+        QApplication::sendEvent(box->view(), &alt);
+        QApplication::processEvents();
+        EXPECT_FALSE(box->view()->isVisible());
+        EXPECT_EQ(presses, c.presses);
+        EXPECT_EQ(QApplication::focusWidget(), c.focus);
+        EXPECT_EQ(box->currentText(), QStringLiteral("Cash"));
+        box->hidePopup();
+    }
 }
 
 // The keys that leave an open list: each takes the entry under the cursor;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QAction>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -167,6 +168,35 @@ TEST_F(LoginTest, WrongPasswordOrUnknownUserWritesNothing)
     EXPECT_EQ(loginRows(), 0);
     EXPECT_EQ(gLoginNo, 0);
     EXPECT_NE(Windows::Find("frmLogin"), nullptr);
+}
+
+// The boxes open empty with their hints as placeholders: a click and the
+// user's own letters are the whole name, and the password is never shown.
+TEST_F(LoginTest, HintsArePlaceholdersSoTheTypedNameIsTheWholeName)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto *w = qobject_cast<frmLogin *>(Windows::Show(QStringLiteral("frmLogin")));
+    ASSERT_NE(w, nullptr);
+    const struct {
+        QLineEdit *box;
+        const char *hint;
+    } boxes[] = {{w->txtUserName, "Enter User Name"}, {w->txtPassword, "Enter Password"}};
+    for (const auto &b : boxes) {
+        EXPECT_TRUE(b.box->text().isEmpty()) << b.hint;
+        EXPECT_EQ(b.box->placeholderText(), QString::fromLatin1(b.hint));
+    }
+    EXPECT_EQ(w->txtPassword->echoMode(), QLineEdit::Password);
+    w->activateWindow();
+    QTest::mouseClick(w->txtUserName, Qt::LeftButton, Qt::NoModifier, w->txtUserName->rect().center());
+    QApplication::processEvents();
+    QTest::keyClicks(w->txtUserName, QStringLiteral("Ravi"));
+    EXPECT_EQ(w->txtUserName->text(), QStringLiteral("Ravi"));
+    QTest::mouseClick(w->txtPassword, Qt::LeftButton, Qt::NoModifier, w->txtPassword->rect().center());
+    QApplication::processEvents();
+    QTest::keyClicks(w->txtPassword, QStringLiteral("Secret1"));
+    EXPECT_EQ(w->txtPassword->text(), QStringLiteral("Secret1"));
+    MsgBox::History().clear();
+    EXPECT_TRUE(w->cmdLogin_Click());
 }
 
 TEST_F(LoginTest, ApostropheNamesAndLegacyPasswordsAndExactCasePosition)

@@ -45,6 +45,7 @@
 #include "common/globals.h"
 #include "common/WindowRegistry.h"
 #include "support/TestEnv.h"
+#include "support/WindowCases.h"
 #include "support/WindowLayoutCheck.h"
 #include "ui/controls/button/lvButtons_H.h"
 #include "ui/grid/LynxGrid.h"
@@ -52,11 +53,7 @@
 namespace window_layout_test {
 
 using namespace WindowLayoutCheck;
-
-// The MDI areas every window must fit: the main window's on the two screens
-// the shops have, 1024x768 (where the shortcut side bar gives way to any
-// window but the home panel) and 1366x768 (where it stays).
-const QSize kAreaSizes[] = {QSize(1024, 721), QSize(1194, 721)};
+using namespace WindowCases;
 
 // Windows that cannot be opened without a caller's context. Keep it empty
 // where possible: a window that needs context should still open bare (empty).
@@ -68,82 +65,7 @@ const QStringList kEntryScreens = {QStringLiteral("frmSale"),       QStringLiter
                                    QStringLiteral("frmGSTEntry"),   QStringLiteral("frmPayment"),
                                    QStringLiteral("frmQuickPayment"), QStringLiteral("frmBankEntry")};
 
-// Lets deferred first loads (timers of a few milliseconds) run.
-void settle()
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 50)
-        QApplication::processEvents();
-}
-
-QStringList WindowNames()
-{
-    QStringList names = Windows::RegisteredNames();
-    names.sort();
-    return names;
-}
-
-struct Case {
-    QString name;
-    QSize size;
-    QString sizeText() const { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
-};
-void PrintTo(const Case &c, std::ostream *os)
-{
-    *os << c.name.toStdString() << " at " << c.sizeText().toStdString();
-}
-
-std::vector<Case> AllCases()
-{
-    std::vector<Case> cases;
-    for (const QString &name : WindowNames())
-        for (const QSize &size : kAreaSizes)
-            cases.push_back({name, size});
-    return cases;
-}
-
-// The main window around the area, as windows read it (gMainWindow): the
-// screen's size, the area where the main window's bars leave it.
-class AreaHost : public QMainWindow {
-public:
-    explicit AreaHost(const QSize &areaSize)
-    {
-        const bool narrow = areaSize.width() < 1100;
-        resize(narrow ? 1024 : 1366, 768);
-        auto *centre = new QWidget(this);
-        setCentralWidget(centre);
-        area = new QMdiArea(centre);
-        area->setGeometry(QRect(QPoint(0, 0), areaSize));
-    }
-    QMdiArea *area = nullptr;
-};
-
-class WindowLayoutTest : public CompanyTest, public ::testing::WithParamInterface<Case> {
-protected:
-    void SetUp() override
-    {
-        CompanyTest::SetUp();
-        host = std::make_unique<AreaHost>(GetParam().size);
-        host->show();
-        area = host->area;
-        previousMain = gMainWindow;
-        gMainWindow = host.get();
-        Windows::SetMdiArea(area);
-    }
-    void TearDown() override
-    {
-        Windows::CloseAll();
-        QApplication::processEvents();
-        Windows::SetMdiArea(nullptr);
-        gMainWindow = previousMain;
-        host.reset();
-        CompanyTest::TearDown();
-    }
-    std::unique_ptr<AreaHost> host;
-    QMdiArea *area = nullptr;
-    QMainWindow *previousMain = nullptr;
-};
+class WindowLayoutTest : public SweepTest {};
 
 // Every fault of a window as it stands.
 QStringList AllFaults(QWidget *window, QMdiArea *area, bool entryScreen)
@@ -158,13 +80,9 @@ TEST_P(WindowLayoutTest, FitsTheMdiArea)
     const std::string where = c.name.toStdString() + " at " + c.sizeText().toStdString();
     if (kCannotOpenBare.contains(c.name))
         GTEST_SKIP() << c.name.toStdString() << " needs a caller's context to open";
-    QWidget *window = nullptr;
-    try {
-        window = Windows::Show(c.name);
-    } catch (const std::exception &e) {
-        FAIL() << where << " cannot be opened bare: " << e.what();
-    }
-    ASSERT_NE(window, nullptr) << where;
+    std::string failure;
+    QWidget *window = openBare(failure);
+    ASSERT_NE(window, nullptr) << where << " " << failure;
     settle();
     SaveWindowPng(area, QStringLiteral("layout_%1_%2").arg(c.name, c.sizeText()));
     const QStringList faults = AllFaults(window, area, kEntryScreens.contains(c.name));

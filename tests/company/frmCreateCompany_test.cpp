@@ -1,6 +1,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -222,6 +224,43 @@ TEST_F(CompanyWindowsTest, DeletingRemovesOnlyThatCompanyAndNeedsTheWordAndTheSu
     EXPECT_TRUE(QFileInfo::exists(ProgramFolder::path(QStringLiteral("Data/Razidudiru12.mdb"))));
     EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT group_concat(CompanyID) FROM Company")).toString(),
               QStringLiteral("1,3"));
+}
+
+// A state clicked in the State list is chosen, with its code, as a state
+// typed is; the list is whole again when the box is next entered.
+TEST_F(CompanyWindowsTest, AStateClickedInTheListIsChosenWithItsCode)
+{
+    const int doubleClick = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(1);  // the list takes a release at once
+    auto *w = Windows::Show<frmCreateCompany>();
+    ASSERT_NE(w, nullptr);
+    QWidget *top = w->window();
+    top->show();
+    QApplication::setActiveWindow(top);
+    w->txtCompanyName->setFocus();
+    QApplication::processEvents();
+    for (const char *state : {"Maharashtra", "Karnataka"}) {
+        SCOPED_TRACE(state);
+        QTest::mouseClick(w->cboState, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(w->cboState->width() - 6, w->cboState->height() / 2));
+        QApplication::processEvents();
+        QAbstractItemView *view = w->cboState->view();
+        ASSERT_TRUE(view->isVisible());
+        const int row = w->cboState->findText(QString::fromLatin1(state));
+        ASSERT_GE(row, 0);
+        const QModelIndex at = w->cboState->model()->index(row, 0);
+        view->scrollTo(at);
+        QApplication::processEvents();
+        const QPoint centre = view->visualRect(at).intersected(view->viewport()->rect()).center();
+        QTest::qWait(5);
+        QTest::mouseMove(view->viewport(), centre);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QApplication::processEvents();
+        EXPECT_FALSE(view->isVisible());
+        EXPECT_EQ(w->cboState->currentText(), QString::fromLatin1(state));
+        EXPECT_EQ(w->txtStateCode->text(), QString::fromLatin1(state[0] == 'M' ? "27" : "29"));
+    }
+    QApplication::setDoubleClickInterval(doubleClick);
 }
 
 TEST_F(CompanyWindowsTest, GstinLookUpFillsTheDetailsFromTheProvider)

@@ -18,6 +18,7 @@
 #include "ui/grid/LynxGrid.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QFrame>
@@ -239,6 +240,84 @@ TEST_F(OrderBookWindows, TheDeliveryRefusesATextThatIsNoAmount)
     EXPECT_EQ(MsgBox::LastText(), "Order Delivered Sucessfully");
     EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT TotalAmount FROM Voucher WHERE TransactionType = 'Delivery'").toDouble(),
                      500.5);
+}
+
+
+// The order's lines due again and no delivery in the books, no window open.
+void undeliver()
+{
+    Windows::CloseAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gCompanyDb.exec("DELETE FROM Voucher WHERE TransactionType = 'Delivery'");
+    gCompanyDb.exec("UPDATE Inventory SET OT39 = 'Due' WHERE VoucherID = 101");
+}
+
+// The delivery panel of the first pending order, opened in an active frame.
+frmDelivery *deliveryPanel(MDIForm1 &frame)
+{
+    frame.resize(1366, 768);
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    frame.MnuItemEnable();
+    if (!frame.RunMenuCommand("mnuDelivery"))
+        return nullptr;
+    settle();
+    auto *w = Windows::Find<frmDelivery>();
+    if (!w || w->Lv1->rowCount() == 0)
+        return nullptr;
+    w->Lv1->setCurrentCell(0, 1);
+    w->cmdFinalDelivery->click();
+    settle();
+    return w->fraDelivery->isVisible() ? w : nullptr;
+}
+
+// A whole date typed into "Date of Delivery" is the date delivered, however
+// the box is left; Tab goes on to the next box, never into the calendar's
+// parts; a text that is no date is refused where it was typed and nothing
+// is delivered.
+TEST_F(OrderBookWindows, TheDeliveryTakesTheDateTypedInItsBox)
+{
+    enum Leave { ByTab, ByEnter, BySave };
+    for (const Leave how : {ByTab, ByEnter, BySave}) {
+        SCOPED_TRACE(int(how));
+        undeliver();
+        MDIForm1 frame;
+        frmDelivery *w = deliveryPanel(frame);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->txtDate->text(), "01-06-2025");  // the proposed date
+        QTest::mouseClick(w->txtDate, Qt::LeftButton, Qt::NoModifier, w->txtDate->rect().center());
+        QTest::keyClicks(w->txtDate, "20-06-2025");
+        if (how == ByTab) {
+            QTest::keyClick(w->txtDate, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), w->txtDeliveredTo);
+        } else if (how == ByEnter) {
+            QTest::keyClick(w->txtDate, Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), w->txtDeliveredTo);
+        }
+        EXPECT_EQ(w->txtDate->text(), "20-06-2025");
+        MsgBox::History().clear();
+        w->cmdDone->click();
+        settle();
+        EXPECT_EQ(MsgBox::LastText(), "Order Delivered Sucessfully");
+        EXPECT_EQ(gCompanyDb.scalar("SELECT EntryDate FROM Voucher WHERE TransactionType = 'Delivery'").toString().left(10),
+                  "2025-06-20");
+        SaveWindowPng(w, QStringLiteral("frmDelivery_typed_date_%1").arg(int(how)));
+    }
+
+    undeliver();
+    MDIForm1 frame;
+    frmDelivery *w = deliveryPanel(frame);
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->txtDate, Qt::LeftButton, Qt::NoModifier, w->txtDate->rect().center());
+    QTest::keyClicks(w->txtDate, "31-13-2025");
+    MsgBox::History().clear();
+    w->cmdDone->click();
+    settle();
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_EQ(MsgBox::History().front().text, "Date not valid!!!");
+    EXPECT_EQ(QApplication::focusWidget(), w->txtDate);
+    EXPECT_EQ(w->txtDate->text(), "31-13-2025");
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE TransactionType = 'Delivery'").toInt(), 0);
 }
 
 }  // namespace order_book_windows_test

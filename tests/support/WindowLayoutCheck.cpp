@@ -7,7 +7,15 @@
 #include "ui/controls/button/lvButtons_H.h"
 #include "ui/grid/LynxGrid.h"
 
+#include <QtCore/QMap>
+#include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtGui/QKeySequence>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHeaderView>
@@ -605,6 +613,257 @@ QStringList AmpersandFaults(QWidget *window)
         }
         if (!f.isEmpty())
             faults << describe(w, window) + QLatin1Char(' ') + f;
+    }
+    faults.sort();
+    return faults;
+}
+
+}  // namespace WindowLayoutCheck
+
+// --- Keys and clicks --------------------------------------------------------
+
+namespace WindowLayoutCheck {
+
+namespace {
+
+// A control that underlines a letter: the letter's key, the control Alt and
+// the letter reach (the one the shortcut is grabbed by) and the control it
+// presses or moves to.
+struct Claim {
+    int key = 0;
+    QWidget *owner = nullptr;
+    QWidget *target = nullptr;
+    QString caption;
+};
+
+int mnemonicKey(const QString &caption)
+{
+    const QKeySequence seq = QKeySequence::mnemonic(caption);
+    return seq.isEmpty() ? 0 : int(seq[0].key());
+}
+
+QString keyName(int key)
+{
+    return QStringLiteral("Alt+") + QKeySequence(key).toString();
+}
+
+QList<Claim> accessKeyClaims(QWidget *window)
+{
+    QList<Claim> claims;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->isWindow() || !w->isVisible())
+            continue;
+        auto claim = [&](const QString &caption, QWidget *target) {
+            if (const int key = mnemonicKey(caption))
+                claims.push_back({key, w, target, caption});
+        };
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            if (!insideInputControl(w, window))
+                claim(b->text(), b);
+        } else if (auto *l = qobject_cast<QLabel *>(w)) {
+            if (l->buddy())
+                claim(l->text(), l->buddy());
+        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+            claim(g->title(), g);
+        } else if (auto *t = qobject_cast<QTabBar *>(w)) {
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabVisible(i) && t->isTabEnabled(i))
+                    claim(t->tabText(i), t);
+        }
+    }
+    return claims;
+}
+
+// Takes every shortcut event the keys give: who it reaches is recorded,
+// and nothing it would press is run.
+class ShortcutCatcher : public QObject {
+public:
+    ShortcutCatcher() { qApp->installEventFilter(this); }
+    ~ShortcutCatcher() override { qApp->removeEventFilter(this); }
+    QList<QObject *> reached;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        reached << watched;
+        return true;
+    }
+};
+
+// The widget inside the window that the keys start from: the window's own
+// focus, else its first control that takes the focus.
+QWidget *keyStart(QWidget *window)
+{
+    // A list the window dropped as its box took the focus is closed first
+    // (its own keys are another check's).
+    while (QWidget *popup = QApplication::activePopupWidget()) {
+        popup->close();
+        QApplication::processEvents();
+    }
+    QWidget *f = QApplication::focusWidget();
+    if (f && (f == window || window->isAncestorOf(f)))
+        return f;
+    for (QWidget *w : window->findChildren<QWidget *>())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            return w;
+        }
+    window->setFocus(Qt::OtherFocusReason);
+    return window;
+}
+
+}  // namespace
+
+QStringList AccessKeyFaults(QWidget *window)
+{
+    QStringList faults;
+    const QList<Claim> claims = accessKeyClaims(window);
+    QMap<int, QList<Claim>> byKey;
+    for (const Claim &c : claims)
+        byKey[c.key] << c;
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+        if (it->size() < 2)
+            continue;
+        QStringList who;
+        for (const Claim &c : *it)
+            who << QStringLiteral("\"%1\"").arg(c.caption);
+        QString used;
+        for (auto k = byKey.cbegin(); k != byKey.cend(); ++k)
+            used += QKeySequence(k.key()).toString();
+        faults << QStringLiteral("%1 is claimed by %2 (the window's letters: %3)")
+                      .arg(keyName(it.key()), who.join(QStringLiteral(", ")), used);
+    }
+    // A label's letter moves to its box: the box must be there to take it.
+    for (const Claim &c : claims)
+        if (qobject_cast<QLabel *>(c.owner) &&
+            (!c.target->isVisible() || !c.target->isEnabled() || c.target->focusPolicy() == Qt::NoFocus))
+            faults << QStringLiteral("%1 of \"%2\" moves to %3, which cannot take the focus")
+                          .arg(keyName(c.key), c.caption, describe(c.target, window));
+    // A label without a box draws its text as it stands.
+    for (QLabel *l : window->findChildren<QLabel *>()) {
+        if (!l->isVisible() || l->buddy() || l->textFormat() == Qt::RichText ||
+            (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+            continue;
+        const QString t = QString(l->text()).replace(QLatin1String("&&"), QString());
+        for (int i = 0; i + 1 < t.size(); ++i)
+            if (t[i] == QLatin1Char('&') && t[i + 1].isLetterOrNumber()) {
+                faults << describe(l, window) + QStringLiteral(" shows \"%1\" with its \"&\": no box takes its letter")
+                                                    .arg(l->text());
+                break;
+            }
+    }
+
+    // Each letter, pressed as often as it is claimed and once more, reaches
+    // its own control and nothing else.
+    QPointer<QWidget> alive(window);
+    for (auto it = byKey.cbegin(); it != byKey.cend() && alive; ++it) {
+        QSet<QObject *> owners;
+        QStringList captions;
+        for (const Claim &c : *it) {
+            if (c.owner->isEnabled() && c.target->isEnabled())
+                owners << c.owner;
+            captions << QStringLiteral("\"%1\"").arg(c.caption);
+        }
+        if (owners.isEmpty())
+            continue;
+        ShortcutCatcher catcher;
+        for (int press = 0; press <= it->size() && alive; ++press) {
+            QWidget *from = keyStart(window);
+            QTest::keyClick(from, Qt::Key(it.key()), Qt::AltModifier);
+            QApplication::processEvents();
+        }
+        if (!alive)
+            break;
+        const QString what = keyName(it.key()) + QStringLiteral(" (") + captions.join(QStringLiteral(", ")) + QLatin1Char(')');
+        if (catcher.reached.isEmpty()) {
+            faults << what + QStringLiteral(" does nothing");
+            continue;
+        }
+        QSet<QObject *> reached(catcher.reached.cbegin(), catcher.reached.cend());
+        for (QObject *o : reached)
+            if (!owners.contains(o)) {
+                auto *w = qobject_cast<QWidget *>(o);
+                faults << what + QStringLiteral(" goes to ") + (w ? describe(w, window) : QString::fromLatin1(o->metaObject()->className()));
+            }
+        if (owners.size() == 1 && !reached.contains(*owners.cbegin()))
+            faults << what + QStringLiteral(" never reaches its control");
+    }
+    faults.sort();
+    return faults;
+}
+
+QStringList HintTextFaults(QWidget *window)
+{
+    static const QRegularExpression hint(QStringLiteral("^(Enter|Type|Search|Select|Write)\\b.*[A-Za-z]"));
+    QStringList faults;
+    for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
+        if (!e->isVisible() || e->isReadOnly())
+            continue;
+        if (hint.match(e->text()).hasMatch())
+            faults << describe(e, window) + QStringLiteral(" holds the hint \"%1\" as its text").arg(e->text());
+    }
+    faults.sort();
+    return faults;
+}
+
+QStringList ListClickFaults(QWidget *window)
+{
+    QStringList faults;
+    QPointer<QWidget> alive(window);
+    for (QPointer<QComboBox> box : window->findChildren<QComboBox *>()) {
+        if (!alive)
+            break;
+        if (!box || !box->isVisible() || !box->isEnabled() || insideInputControl(box, window) || box->count() < 2)
+            continue;
+        // The list opened as the mouse opens it: a click on its arrow.
+        const QPoint arrow(box->width() - 6, box->height() / 2);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, arrow);
+        QApplication::processEvents();
+        if (!box)
+            continue;
+        QAbstractItemView *view = box->view();
+        if (!view->isVisible()) {
+            faults << describe(box, window) + QStringLiteral(" opens no list on a click");
+            continue;
+        }
+        const int rows = view->model()->rowCount(box->rootModelIndex());
+        int row = -1;
+        for (int r = rows - 1; r >= 0; --r) {
+            const QModelIndex at = view->model()->index(r, box->modelColumn(), box->rootModelIndex());
+            if (r != box->currentIndex() && (at.flags() & Qt::ItemIsEnabled) && (at.flags() & Qt::ItemIsSelectable) &&
+                !at.data().toString().isEmpty()) {
+                row = r;
+                break;
+            }
+        }
+        if (row < 0) {
+            box->hidePopup();
+            continue;
+        }
+        const QModelIndex at = view->model()->index(row, box->modelColumn(), box->rootModelIndex());
+        const QString want = at.data().toString();
+        view->scrollTo(at);
+        QApplication::processEvents();
+        const QPoint centre = view->visualRect(at).intersected(view->viewport()->rect()).center();
+        QTest::qWait(5);  // past the opening's block of a release
+        // The mouse goes onto the row, then clicks it.
+        QTest::mouseMove(view->viewport(), centre);
+        QApplication::processEvents();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QApplication::processEvents();
+        if (!box || !alive)
+            continue;
+        if (view->isVisible()) {
+            box->hidePopup();
+            faults << describe(box, window) + QStringLiteral(": the list stays open after a click on \"%1\"").arg(want);
+        } else if (box->currentText() != want) {
+            faults << describe(box, window) +
+                          QStringLiteral(": a click on \"%1\" leaves \"%2\"").arg(want, box->currentText());
+        }
+        QApplication::processEvents();
     }
     faults.sort();
     return faults;

@@ -33,6 +33,18 @@ QStringList TabCaptionFaults(QWidget *window);
 QStringList ReachFaults(QWidget *window);
 QStringList HiddenColumnFaults(QWidget *window);
 QStringList AmpersandFaults(QWidget *window);
+// The access keys of a window (Alt and the underlined letter of a button,
+// a labelled box, a group or a tab): no letter claimed twice; each pressed
+// reaches its own control and nothing else (the shortcut is caught, so no
+// action runs); a label's letter moves to a box that takes the focus; a
+// label with no box shows no "&" before a letter.
+QStringList AccessKeyFaults(QWidget *window);
+// A box that holds a hint ("Enter User Name") as its text, where a
+// placeholder belongs.
+QStringList HintTextFaults(QWidget *window);
+// Every shown drop-down list opened by a click on its arrow takes the row
+// clicked: the list closes and the box shows that row.
+QStringList ListClickFaults(QWidget *window);
 // The text a caption shows where "&" marks an access key: "&&" is one "&",
 // a lone "&" is not drawn.
 QString MnemonicShownText(const QString &caption);

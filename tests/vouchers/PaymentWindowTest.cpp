@@ -389,6 +389,56 @@ TEST_F(PaymentWindowTest, LettersInTheAmountAreRefusedAndNoLineIsAdded)
     EXPECT_EQ(w->txtTotalDrAmount->text(), QStringLiteral("12.00"));
 }
 
+// After a debit line the side moves to C on its own (or by a click): the
+// account box follows the side, never keeping the account just debited, so
+// the credit line is added as the box shows it. The debit is the first
+// account of its list, the one a list merely refilled would propose again.
+TEST_F(PaymentWindowTest, TheAccountBoxFollowsTheSideSoTheCreditLineIsAdded)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, AccountsGroupName, OpBal, "
+                                   "DC, OpBal1, Amount1) VALUES (130, 'HDFC Bank', 12, 'Bank Accounts', 0, 'D', 0, 0)"));
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    frame.MnuItemEnable();
+    for (const char *menu : {"mnuPayment", "mnuReceipt", "mnuJournal", "mnuContra"}) {
+        SCOPED_TRACE(menu);
+        Windows::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frame.menuAction(QString::fromLatin1(menu))->trigger();
+        QCoreApplication::processEvents();
+        auto *w = Windows::Find<frmPayment>();
+        ASSERT_NE(w, nullptr);
+        MsgBox::History().clear();
+        w->cboDC->setCurrentText(QStringLiteral("D"));
+        enter(w->cboDC);
+        ASSERT_GT(w->cboAccountName->count(), 0);
+        const QString debited = w->cboAccountName->itemText(0);
+        w->cboAccountName->setCurrentIndex(0);
+        enter(w->cboAccountName);
+        w->txtAmount->setText(QStringLiteral("100"));
+        enter(w->cboShortNarration);
+        ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+        EXPECT_EQ(w->cboDC->currentText(), QStringLiteral("C"));
+        EXPECT_NE(w->cboAccountName->currentText(), debited);
+        EXPECT_FALSE(w->cboAccountName->currentText().isEmpty());
+
+        // A click on D and back on C: the box follows both ways.
+        w->cboDC->setCurrentText(QStringLiteral("D"));
+        EXPECT_EQ(w->cboAccountName->findText(w->cboAccountName->currentText()), w->cboAccountName->currentIndex());
+        w->cboDC->setCurrentText(QStringLiteral("C"));
+        EXPECT_NE(w->cboAccountName->currentText(), debited);
+
+        // Straight on to the amount, as the mouse goes: the credit is added.
+        w->txtAmount->setText(QStringLiteral("100"));
+        enter(w->cboShortNarration);
+        EXPECT_EQ(w->Lv1->topLevelItemCount(), 2);
+        for (const auto &m : MsgBox::History())
+            EXPECT_NE(m.text, QStringLiteral("Same account cannot be debited and credited in a single voucher"));
+        EXPECT_EQ(w->txtTotalDrAmount->text(), w->txtTotalCrAmount->text());
+    }
+}
+
 // A whole year's run from 0 to 20 draws some entries of 0.00: they are left
 // out, the message says how many, and every other entry is saved.
 TEST_F(PaymentWindowTest, AutoExpenseRunLeavesOutItsZeroDraws)

@@ -28,6 +28,8 @@ public:
     Guard(QLineEdit *box, Rules rules) : QObject(box), m_box(box), m_rules(std::move(rules))
     {
         box->installEventFilter(this);
+        if (m_rules.picker)
+            m_rules.picker->setFocusPolicy(Qt::ClickFocus);
         if (!m_rules.weekday)
             return;
         // The label keeps the width of its widest day, so that the boxes

@@ -14,7 +14,7 @@
 // (after a click too), so that a date typed replaces the one shown; a
 // character typed into a full box without a selection starts a new date.
 //
-//   EntryDateBox::Attach(txtDate, {read, allow, held, hold, lblDay});
+//   EntryDateBox::Attach(txtDate, {read, allow, held, hold, lblDay, dtpDate});
 //   ...
 //   if (!EntryDateBox::Take(txtDate)) return;   // first thing of the save
 
@@ -52,6 +52,11 @@ struct Rules {
     std::function<void(const QDate &date)> hold;
     // The weekday beside the box, "(Tue)"; may be null.
     QLabel *weekday = nullptr;
+    // The calendar picker beside the box, the mouse's way to a date; may be
+    // null. The keys keep to the box: Tab and Backtab pass the picker by,
+    // so Tab from the box goes on to the next box, never into the
+    // picker's day, month and year.
+    QWidget *picker = nullptr;
 };
 
 // Makes the box a typed date box. Attach after the screen's own event

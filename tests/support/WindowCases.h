@@ -1,0 +1,121 @@
+#pragma once
+// The windows a sweep over the program opens, as the layout test and the
+// keys test take them: every registered window, in the MDI area of each of
+// the two screens the shops have, inside a main window of the screen's size.
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QSize>
+#include <QtCore/QStringList>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMdiArea>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/WindowRegistry.h"
+#include "common/globals.h"
+#include "support/TestEnv.h"
+
+namespace WindowCases {
+
+// The MDI areas every window must fit: the main window's on the two screens
+// the shops have, 1024x768 (where the shortcut side bar gives way to any
+// window but the home panel) and 1366x768 (where it stays).
+inline const QSize kAreaSizes[] = {QSize(1024, 721), QSize(1194, 721)};
+
+// Lets deferred first loads (timers of a few milliseconds) run.
+inline void settle()
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 50)
+        QApplication::processEvents();
+}
+
+inline QStringList WindowNames()
+{
+    QStringList names = Windows::RegisteredNames();
+    names.sort();
+    return names;
+}
+
+struct Case {
+    QString name;
+    QSize size;
+    QString sizeText() const { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
+};
+inline void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name.toStdString() << " at " << c.sizeText().toStdString();
+}
+
+// Every registered window at each area size.
+inline std::vector<Case> AllCases()
+{
+    std::vector<Case> cases;
+    for (const QString &name : WindowNames())
+        for (const QSize &size : kAreaSizes)
+            cases.push_back({name, size});
+    return cases;
+}
+
+// The main window around the area, as windows read it (gMainWindow): the
+// screen's size, the area where the main window's bars leave it.
+class AreaHost : public QMainWindow {
+public:
+    explicit AreaHost(const QSize &areaSize)
+    {
+        const bool narrow = areaSize.width() < 1100;
+        resize(narrow ? 1024 : 1366, 768);
+        auto *centre = new QWidget(this);
+        setCentralWidget(centre);
+        area = new QMdiArea(centre);
+        area->setGeometry(QRect(QPoint(0, 0), areaSize));
+    }
+    QMdiArea *area = nullptr;
+};
+
+// A sweep's fixture: a company's books and, around the MDI area of the
+// case's size, the main window the windows read.
+class SweepTest : public CompanyTest, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        host = std::make_unique<AreaHost>(GetParam().size);
+        host->show();
+        area = host->area;
+        previousMain = gMainWindow;
+        gMainWindow = host.get();
+        Windows::SetMdiArea(area);
+    }
+    void TearDown() override
+    {
+        Windows::CloseAll();
+        QApplication::processEvents();
+        Windows::SetMdiArea(nullptr);
+        gMainWindow = previousMain;
+        host.reset();
+        CompanyTest::TearDown();
+    }
+    // The case's window opened bare; null, with what failed in failure.
+    QWidget *openBare(std::string &failure) const
+    {
+        try {
+            if (QWidget *w = Windows::Show(GetParam().name))
+                return w;
+            failure = "opens nothing";
+        } catch (const std::exception &e) {
+            failure = std::string("cannot be opened bare: ") + e.what();
+        }
+        return nullptr;
+    }
+    std::unique_ptr<AreaHost> host;
+    QMdiArea *area = nullptr;
+    QMainWindow *previousMain = nullptr;
+};
+
+}  // namespace WindowCases
