@@ -26,90 +26,134 @@ void tryExec(const Db &db, const char *sql)
 
 namespace {
 
-// The section of the company layout that makes the ledger's month sums (their
-// table, the view and triggers that keep them) and sums the lines already in
-// a file; empty when the layout has none.
-QString ledgerTotalsSection()
+// Sums kept by triggers: the section of the company layout that makes them
+// (their tables, the views and triggers that keep them) and sums the lines
+// already in a file, the tables of lines it reads (as columns it needs, for a
+// file of memory), every name they have had and how the older ones go.
+struct KeptSums {
+    const char *begin;
+    const char *end;
+    const char *linesTables;
+    const char *names;
+    const char *drops;
+};
+
+const KeptSums kLedgerSums{
+    "-- BEGIN ledger totals", "-- END ledger totals",
+    "CREATE TABLE Ledger (AccountID INTEGER, EntryDate TEXT, Amount1 REAL, ON5 REAL, DC TEXT, Amount REAL);",
+    // Every name the month sums have had, and the per-account sums before them.
+    "'LedgerTotal', 'LedgerTotalMove', 'trLedgerTotalMove', 'trLedgerTotalInsert', 'trLedgerTotalDelete', "
+    "'trLedgerTotalUpdate', 'LedgerMonthTotal', 'LedgerLineMove', 'trLedgerLineMove', 'trLedgerMonthInsert', "
+    "'trLedgerMonthDelete', 'trLedgerMonthUpdate', 'sqlite_autoindex_LedgerMonthTotal_1', 'LedgerDayTotal', "
+    "'sqlite_autoindex_LedgerDayTotal_1', 'LedgerLineSums', 'trLedgerLineSums'",
+    "DROP TRIGGER IF EXISTS trLedgerTotalInsert; DROP TRIGGER IF EXISTS trLedgerTotalDelete; "
+    "DROP TRIGGER IF EXISTS trLedgerTotalUpdate; DROP VIEW IF EXISTS LedgerTotalMove; DROP TABLE IF EXISTS LedgerTotal; "
+    "DROP TRIGGER IF EXISTS trLedgerMonthInsert; DROP TRIGGER IF EXISTS trLedgerMonthDelete; "
+    "DROP TRIGGER IF EXISTS trLedgerMonthUpdate; DROP VIEW IF EXISTS LedgerLineMove; "
+    "DROP VIEW IF EXISTS LedgerLineSums; DROP TABLE IF EXISTS LedgerMonthTotal; DROP TABLE IF EXISTS LedgerDayTotal;"};
+
+const KeptSums kStockSums{
+    "-- BEGIN stock totals", "-- END stock totals",
+    "CREATE TABLE Inventory (BatchID INTEGER, TransactionType TEXT COLLATE NOCASE, RDFRate REAL, TaxableAmt REAL, "
+    "SubTotal REAL, MarketFeesRate REAL, MarketFeesAmt REAL, SupplierID INTEGER, EntryDate TEXT COLLATE NOCASE, "
+    "ItemId INTEGER);",
+    "'StockMonthTotal', 'StockDayTotal', 'sqlite_autoindex_StockMonthTotal_1', 'sqlite_autoindex_StockDayTotal_1', "
+    "'StockLineMove', 'StockLineSums', 'trStockLineMove', 'trStockLineSums', 'trStockMonthInsert', "
+    "'trStockMonthDelete', 'trStockMonthUpdate'",
+    "DROP TRIGGER IF EXISTS trStockMonthInsert; DROP TRIGGER IF EXISTS trStockMonthDelete; "
+    "DROP TRIGGER IF EXISTS trStockMonthUpdate; DROP VIEW IF EXISTS StockLineMove; DROP VIEW IF EXISTS StockLineSums; "
+    "DROP TABLE IF EXISTS StockMonthTotal; DROP TABLE IF EXISTS StockDayTotal;"};
+
+// The layout's section of the sums; empty when the layout has none.
+QString sumsSection(const KeptSums &sums)
 {
     const QString schema = ProgramFolder::SchemaScript(QStringLiteral("company"));
-    const qsizetype from = schema.indexOf(QLatin1String("-- BEGIN ledger totals"));
-    const qsizetype to = schema.indexOf(QLatin1String("-- END ledger totals"));
+    const qsizetype from = schema.indexOf(QLatin1String(sums.begin));
+    const qsizetype to = schema.indexOf(QLatin1String(sums.end));
     if (from < 0 || to < from)
         return {};
     return schema.mid(from, to - from);
 }
 
-// What a file holds of the month sums when it keeps them as the layout of
-// today makes them: each object's name and the text the engine keeps of it,
-// as the section leaves them in a file of memory (made once).
+// What a file holds of the sums when it keeps them as the layout of today
+// makes them: each object's name and the text the engine keeps of it, as the
+// section leaves them in a file of memory (made once for each).
+QMap<QString, QString> currentObjects(const KeptSums &sums)
+{
+    QMap<QString, QString> out;
+    const QString section = sumsSection(sums);
+    if (section.isEmpty())
+        return out;
+    Db scratch(QStringLiteral("kept-sums-layout"));
+    scratch.open(QStringLiteral(":memory:"), true);
+    scratch.execScript(QLatin1String(sums.linesTables) + section);
+    QSqlQuery q = scratch.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE name NOT IN ('Ledger', 'Inventory')"));
+    while (q.next())
+        out.insert(q.value(0).toString(), q.value(1).toString());
+    return out;
+}
+
 const QMap<QString, QString> &currentLedgerTotals()
 {
-    static const QMap<QString, QString> objects = [] {
-        QMap<QString, QString> out;
-        const QString section = ledgerTotalsSection();
-        if (section.isEmpty())
-            return out;
-        Db scratch(QStringLiteral("ledger-totals-layout"));
-        scratch.open(QStringLiteral(":memory:"), true);
-        scratch.execScript(QStringLiteral("CREATE TABLE Ledger (AccountID INTEGER, EntryDate TEXT, Amount1 REAL, ON5 REAL, DC TEXT, Amount REAL);") +
-                           section);
-        QSqlQuery q = scratch.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE name <> 'Ledger'"));
-        while (q.next())
-            out.insert(q.value(0).toString(), q.value(1).toString());
-        return out;
-    }();
+    static const QMap<QString, QString> objects = currentObjects(kLedgerSums);
     return objects;
 }
 
-// Every name the month sums have had, and the per-account sums before them.
-const char *const kLedgerTotalsNames =
-    "'LedgerTotal', 'LedgerTotalMove', 'trLedgerTotalMove', 'trLedgerTotalInsert', 'trLedgerTotalDelete', "
-    "'trLedgerTotalUpdate', 'LedgerMonthTotal', 'LedgerLineMove', 'trLedgerLineMove', 'trLedgerMonthInsert', "
-    "'trLedgerMonthDelete', 'trLedgerMonthUpdate', 'sqlite_autoindex_LedgerMonthTotal_1', 'LedgerDayTotal', "
-    "'sqlite_autoindex_LedgerDayTotal_1', 'LedgerLineSums', 'trLedgerLineSums'";
+const QMap<QString, QString> &currentStockTotals()
+{
+    static const QMap<QString, QString> objects = currentObjects(kStockSums);
+    return objects;
+}
 
-}  // namespace
-
-void EnsureLedgerTotals(const Db &db)
+// Kept as today's layout makes them, text for text, the sums are left as
+// they are. Anything else -- an older text of a trigger, the sums of an
+// earlier layout, a part of these, none at all -- is made anew from the
+// lines, by the section of the layout run as a file made today runs it, in
+// one transaction; a file that can't take them is read from its lines.
+void ensureSums(const Db &db, const KeptSums &sums, const QMap<QString, QString> &want)
 {
     if (!db.isOpen())
         return;
     try {
-        // Kept as today's layout makes them, text for text, the sums are
-        // left as they are. Anything else -- an older text of a trigger (the
-        // rule written out in each), the per-account sums of an earlier
-        // layout, or a part of these -- is made anew from the lines.
-        const QMap<QString, QString> &want = currentLedgerTotals();
         if (want.isEmpty())
             return;
         QMap<QString, QString> have;
         {
             QSqlQuery q = db.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE name IN (%1)")
-                                       .arg(QLatin1String(kLedgerTotalsNames)));
+                                       .arg(QLatin1String(sums.names)));
             while (q.next())
                 have.insert(q.value(0).toString(), q.value(1).toString());
         }
         if (have == want)
             return;
-        // The section of the layout that makes them and sums the lines, run
-        // as a file made today runs it, in place of what the file has.
         DbTransaction tx(db);
-        db.execScript(QStringLiteral(
-            "DROP TRIGGER IF EXISTS trLedgerTotalInsert; DROP TRIGGER IF EXISTS trLedgerTotalDelete; "
-            "DROP TRIGGER IF EXISTS trLedgerTotalUpdate; DROP VIEW IF EXISTS LedgerTotalMove; DROP TABLE IF EXISTS LedgerTotal; "
-            "DROP TRIGGER IF EXISTS trLedgerMonthInsert; DROP TRIGGER IF EXISTS trLedgerMonthDelete; "
-            "DROP TRIGGER IF EXISTS trLedgerMonthUpdate; DROP VIEW IF EXISTS LedgerLineMove; "
-            "DROP VIEW IF EXISTS LedgerLineSums; DROP TABLE IF EXISTS LedgerMonthTotal; DROP TABLE IF EXISTS LedgerDayTotal;"));
-        db.execScript(ledgerTotalsSection());
+        db.execScript(QLatin1String(sums.drops));
+        db.execScript(sumsSection(sums));
         tx.commit();
     } catch (...) {
-        // A file that can't take them is read from its lines.
     }
+}
+
+}  // namespace
+
+void EnsureLedgerTotals(const Db &db)
+{
+    ensureSums(db, kLedgerSums, currentLedgerTotals());
+}
+
+void EnsureStockTotals(const Db &db)
+{
+    ensureSums(db, kStockSums, currentStockTotals());
+}
+
+QStringList StockTotalsTables()
+{
+    return {QStringLiteral("StockMonthTotal"), QStringLiteral("StockDayTotal")};
 }
 
 QStringList TablesTheUpgradeAdds()
 {
-    return {QStringLiteral("DeletedVoucher"), QStringLiteral("LedgerMonthTotal")};
+    return QStringList{QStringLiteral("DeletedVoucher"), QStringLiteral("LedgerMonthTotal")} + StockTotalsTables();
 }
 
 void UpgradeDatabase(Db &companyDb)
@@ -269,6 +313,10 @@ void UpgradeDatabase(Db &companyDb)
                        "TranType, OT5, OM6, DC, Amount) WHERE AccountID = 1");
     // The ledger's sums per account, which balances at a date start from.
     EnsureLedgerTotals(companyDb);
+    // The stock's sums per batch and month, which the valuation at a date
+    // starts from (after the batches below are made, a new item's lines
+    // count for its batch as they are read; the sums keep lines, not batches).
+    EnsureStockTotals(companyDb);
     // Books saved while items were made without a batch: each such item gets
     // its own, so that its bought and sold stock is valued.
     try {

@@ -21,3 +21,12 @@ QStringList TablesTheUpgradeAdds();
 // per-account sums of an earlier layout, a part of these), filled from its
 // lines, in one transaction. Nothing changes when it fails.
 void EnsureLedgerTotals(const Db &db);
+
+// Makes the stock's sums by batch and month (StockMonthTotal, StockDayTotal:
+// the company layout's section, with the views and triggers that keep them)
+// in the same way, filled from the file's stock lines.
+void EnsureStockTotals(const Db &db);
+
+// The tables EnsureStockTotals adds to a company file made before they were
+// part of the layout.
+QStringList StockTotalsTables();

@@ -1,9 +1,13 @@
 #include "common/modTradingAccount.h"
 
+#include <QtCore/QSet>
 #include <QtSql/QSqlQuery>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "common/Db.h"
+#include "common/ItemBatches.h"
 #include "common/StockDateBound.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
@@ -350,27 +354,165 @@ QString GetItemStockValue(qint64 itemId, const QDate &date, const QString &posit
     return GetItemStockValue(gCompanyDb, itemId, date, position, gItemValuationPrice);
 }
 
+namespace modTradingAccount_impl {
+
+// The stock's sums by batch and month are kept (their tables and every
+// trigger that keeps them).
+bool stockSumsKept(const Db &db)
+{
+    return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('StockMonthTotal', 'StockDayTotal', "
+                                    "'trStockLineMove', 'trStockLineSums', 'trStockMonthInsert', 'trStockMonthDelete', "
+                                    "'trStockMonthUpdate')"))
+               .toLongLong() == 7;
+}
+
+// The first day a bound leaves out ("EntryDate < day"), when the stored sums
+// can place it: a bounded day of a four-digit year, whose dates order as the
+// months do.
+std::optional<QDate> sumsBound(const StockDateBound &b)
+{
+    if (!b.isBounded())
+        return std::nullopt;
+    const QDate day = b.beforeDay ? b.date : b.date.addDays(1);
+    if (!day.isValid() || day.year() < 1000 || day.year() > 9999)
+        return std::nullopt;
+    return day;
+}
+
+// The figures the sums hold, in ten-thousandths, in the order of the line
+// sums: four within the position, six through the date.
+using StockSums = std::array<qint64, 10>;
+
+void addStockSums(const StockSums &sums, BatchStockFigures &f)
+{
+    const auto at = [&sums](int i) { return double(sums[size_t(i)]) / 10000.0; };
+    f.movesAll += at(0);
+    f.movesMain += at(1);
+    f.purchaseTaxable += at(2);
+    f.purchaseQtyInPosition += at(3);
+    f.purchaseSubTotal += at(4);
+    f.purchaseQty += at(5);
+    f.returnsTaxable += at(6);
+    f.returnsQty += at(7);
+    f.buyValue += at(8);
+    f.buyQty += at(9);
+}
+
+// Every batch's line sums from the stored sums by batch and month: for each
+// bound, the months before the bound's month and the last day row of that
+// month before the bound's day. Each row counts for the batch the one batch
+// rule gives it; a batch with a line the sums can't take is read from its
+// lines. False when the sums can't answer (the file has not got them, a
+// bound they can't place, a sum beyond their range): the lines are read.
+bool stockFromSums(const Db &db, const StockDateBound &inPosition, const StockDateBound &throughDate,
+                   QHash<qint64, BatchStockFigures> *figures)
+{
+    const std::optional<QDate> first = sumsBound(inPosition), second = sumsBound(throughDate);
+    if (!first || !second)
+        return false;
+    try {
+        if (!stockSumsKept(db))
+            return false;
+        const QString sql = QStringLiteral(
+            "SELECT %1, s.odd, s.q + coalesce(d1.Moved, 0), s.qm + coalesce(d1.MovedMain, 0), "
+            "s.pt + coalesce(d1.BoughtTaxable, 0), s.pq1 + coalesce(d1.BoughtQty, 0), s.ps + coalesce(d2.BoughtSubTotal, 0), "
+            "s.pq2 + coalesce(d2.BoughtQty, 0), s.rt + coalesce(d2.InTaxable, 0), s.rq + coalesce(d2.InQty, 0), "
+            "s.bv + coalesce(d2.BuyValue, 0), s.bq + coalesce(d2.BuyQty, 0) "
+            "FROM (SELECT BatchID, ItemId, sum(Odd) AS odd, "
+            "sum(CASE WHEN Month BETWEEN 1 AND ?1 - 1 THEN Moved ELSE 0 END) AS q, "
+            "sum(CASE WHEN Month BETWEEN 1 AND ?1 - 1 THEN MovedMain ELSE 0 END) AS qm, "
+            "sum(CASE WHEN Month BETWEEN 1 AND ?1 - 1 THEN BoughtTaxable ELSE 0 END) AS pt, "
+            "sum(CASE WHEN Month BETWEEN 1 AND ?1 - 1 THEN BoughtQty ELSE 0 END) AS pq1, "
+            "sum(CASE WHEN Month BETWEEN 1 AND ?3 - 1 THEN BoughtSubTotal ELSE 0 END) AS ps, "
+            "sum(CASE WHEN Month BETWEEN 1 AND ?3 - 1 THEN BoughtQty ELSE 0 END) AS pq2, "
+            "sum(CASE WHEN Month BETWEEN 1 AND ?3 - 1 THEN InTaxable ELSE 0 END) AS rt, "
+            "sum(CASE WHEN Month BETWEEN 1 AND ?3 - 1 THEN InQty ELSE 0 END) AS rq, "
+            "sum(CASE WHEN Month BETWEEN 1 AND ?3 - 1 THEN BuyValue ELSE 0 END) AS bv, "
+            "sum(CASE WHEN Month BETWEEN 1 AND ?3 - 1 THEN BuyQty ELSE 0 END) AS bq "
+            "FROM StockMonthTotal GROUP BY BatchID, ItemId) s "
+            "LEFT JOIN StockDayTotal d1 ON d1.BatchID = s.BatchID AND d1.ItemId = s.ItemId AND d1.Month = ?1 + 0 AND d1.Day = "
+            "(SELECT max(x.Day) FROM StockDayTotal x WHERE x.BatchID = s.BatchID AND x.ItemId = s.ItemId AND x.Month = ?1 + 0 "
+            "AND x.Day < ?2 + 0) "
+            "LEFT JOIN StockDayTotal d2 ON d2.BatchID = s.BatchID AND d2.ItemId = s.ItemId AND d2.Month = ?3 + 0 AND d2.Day = "
+            "(SELECT max(x.Day) FROM StockDayTotal x WHERE x.BatchID = s.BatchID AND x.ItemId = s.ItemId AND x.Month = ?3 + 0 "
+            "AND x.Day < ?4 + 0)")
+                                .arg(ItemBatches::LineBatchSql(QStringLiteral("s")));
+        QSqlQuery q = db.query(sql, {qint64(first->year()) * 100 + first->month(), first->day(),
+                                     qint64(second->year()) * 100 + second->month(), second->day()});
+        QHash<qint64, StockSums> sums;
+        QSet<qint64> fromLines;
+        while (q.next()) {
+            if (q.value(0).isNull())
+                continue;  // lines no batch of the file stands for
+            const qint64 batch = q.value(0).toLongLong();
+            if (!figures->contains(batch) || fromLines.contains(batch))
+                continue;
+            if (q.value(1).toLongLong() != 0) {
+                fromLines.insert(batch);
+                continue;
+            }
+            StockSums &into = sums[batch];
+            for (int i = 0; i < 10; ++i)
+                if (__builtin_add_overflow(into[size_t(i)], q.value(2 + i).toLongLong(), &into[size_t(i)]))
+                    fromLines.insert(batch);
+        }
+        for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+            if (!fromLines.contains(it.key()))
+                addStockSums(it.value(), (*figures)[it.key()]);
+        for (qint64 batch : std::as_const(fromLines))
+            (*figures)[batch] = ReadBatchStockFigures(db, batch, inPosition, throughDate);
+        return true;
+    } catch (const DbError &) {
+        return false;  // a sum beyond the sums' range, a file without them: the lines answer
+    }
+}
+
+}  // namespace modTradingAccount_impl
+
 StockValuation::StockValuation(const Db &db, const QDate &date, const QString &position)
 {
     using namespace modTradingAccount_impl;
-    QHash<qint64, qint64> firstBatch;  // item -> its lowest BatchID
-    {
-        QSqlQuery q = db.query(QLatin1String(kBatchColumns) + QStringLiteral(", ItemID FROM Batch"));
-        while (q.next()) {
-            BatchStockFigures f;
-            readBatchRow(q, f);
-            const qint64 id = q.value(0).toLongLong();
-            m_figures.insert(id, f);
-            if (!q.value(10).isNull()) {
-                const qint64 item = q.value(10).toLongLong();
-                const auto it = firstBatch.find(item);
-                if (it == firstBatch.end() || id < *it)
-                    firstBatch[item] = id;
-            }
-        }
-    }
+    const QHash<qint64, qint64> firstBatch = readBatches(db);
     const StockDateBound inPosition = StockDateBound::ForMode(date, position);
     const StockDateBound throughDate = StockDateBound::OnOrBefore(date);
+    // The stored sums, which every write of a line keeps; without them (or
+    // where they can't answer) the lines themselves.
+    if (stockFromSums(db, inPosition, throughDate, &m_figures))
+        return;
+    readLineSums(db, inPosition, throughDate, firstBatch);
+}
+
+StockValuation::StockValuation(const Db &db, const QDate &date, const QString &position, FromLines)
+{
+    using namespace modTradingAccount_impl;
+    const QHash<qint64, qint64> firstBatch = readBatches(db);
+    readLineSums(db, StockDateBound::ForMode(date, position), StockDateBound::OnOrBefore(date), firstBatch);
+}
+
+QHash<qint64, qint64> StockValuation::readBatches(const Db &db)
+{
+    using namespace modTradingAccount_impl;
+    QHash<qint64, qint64> firstBatch;  // item -> its lowest BatchID
+    QSqlQuery q = db.query(QLatin1String(kBatchColumns) + QStringLiteral(", ItemID FROM Batch"));
+    while (q.next()) {
+        BatchStockFigures f;
+        readBatchRow(q, f);
+        const qint64 id = q.value(0).toLongLong();
+        m_figures.insert(id, f);
+        if (!q.value(10).isNull()) {
+            const qint64 item = q.value(10).toLongLong();
+            const auto it = firstBatch.find(item);
+            if (it == firstBatch.end() || id < *it)
+                firstBatch[item] = id;
+        }
+    }
+    return firstBatch;
+}
+
+void StockValuation::readLineSums(const Db &db, const StockDateBound &inPosition, const StockDateBound &throughDate,
+                                  const QHash<qint64, qint64> &firstBatch)
+{
+    using namespace modTradingAccount_impl;
     // Linked lines by their batch, unlinked ones by their item's first batch.
     {
         QVariantList params;
