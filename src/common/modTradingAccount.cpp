@@ -419,26 +419,31 @@ bool stockFromSums(const Db &db, const StockDateBound &inPosition, const StockDa
             "s.pq2 + coalesce(d2.BoughtQty, 0), s.rt + coalesce(d2.InTaxable, 0), s.rq + coalesce(d2.InQty, 0), "
             "s.bv + coalesce(d2.BuyValue, 0), s.bq + coalesce(d2.BuyQty, 0) "
             "FROM (SELECT BatchID, ItemId, sum(Odd) AS odd, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ?1 - 1 THEN Moved ELSE 0 END) AS q, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ?1 - 1 THEN MovedMain ELSE 0 END) AS qm, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ?1 - 1 THEN BoughtTaxable ELSE 0 END) AS pt, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ?1 - 1 THEN BoughtQty ELSE 0 END) AS pq1, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ?3 - 1 THEN BoughtSubTotal ELSE 0 END) AS ps, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ?3 - 1 THEN BoughtQty ELSE 0 END) AS pq2, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ?3 - 1 THEN InTaxable ELSE 0 END) AS rt, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ?3 - 1 THEN InQty ELSE 0 END) AS rq, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ?3 - 1 THEN BuyValue ELSE 0 END) AS bv, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ?3 - 1 THEN BuyQty ELSE 0 END) AS bq "
+            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN Moved ELSE 0 END) AS q, "
+            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN MovedMain ELSE 0 END) AS qm, "
+            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN BoughtTaxable ELSE 0 END) AS pt, "
+            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN BoughtQty ELSE 0 END) AS pq1, "
+            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN BoughtSubTotal ELSE 0 END) AS ps, "
+            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN BoughtQty ELSE 0 END) AS pq2, "
+            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN InTaxable ELSE 0 END) AS rt, "
+            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN InQty ELSE 0 END) AS rq, "
+            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN BuyValue ELSE 0 END) AS bv, "
+            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN BuyQty ELSE 0 END) AS bq "
             "FROM StockMonthTotal GROUP BY BatchID, ItemId) s "
-            "LEFT JOIN StockDayTotal d1 ON d1.BatchID = s.BatchID AND d1.ItemId = s.ItemId AND d1.Month = ?1 + 0 AND d1.Day = "
-            "(SELECT max(x.Day) FROM StockDayTotal x WHERE x.BatchID = s.BatchID AND x.ItemId = s.ItemId AND x.Month = ?1 + 0 "
-            "AND x.Day < ?2 + 0) "
-            "LEFT JOIN StockDayTotal d2 ON d2.BatchID = s.BatchID AND d2.ItemId = s.ItemId AND d2.Month = ?3 + 0 AND d2.Day = "
-            "(SELECT max(x.Day) FROM StockDayTotal x WHERE x.BatchID = s.BatchID AND x.ItemId = s.ItemId AND x.Month = ?3 + 0 "
-            "AND x.Day < ?4 + 0)")
+            "LEFT JOIN StockDayTotal d1 ON d1.BatchID = s.BatchID AND d1.ItemId = s.ItemId AND d1.Month = ? + 0 AND d1.Day = "
+            "(SELECT max(x.Day) FROM StockDayTotal x WHERE x.BatchID = s.BatchID AND x.ItemId = s.ItemId AND x.Month = ? + 0 "
+            "AND x.Day < ? + 0) "
+            "LEFT JOIN StockDayTotal d2 ON d2.BatchID = s.BatchID AND d2.ItemId = s.ItemId AND d2.Month = ? + 0 AND d2.Day = "
+            "(SELECT max(x.Day) FROM StockDayTotal x WHERE x.BatchID = s.BatchID AND x.ItemId = s.ItemId AND x.Month = ? + 0 "
+            "AND x.Day < ? + 0)")
                                 .arg(ItemBatches::LineBatchSql(QStringLiteral("s")));
-        QSqlQuery q = db.query(sql, {qint64(first->year()) * 100 + first->month(), first->day(),
-                                     qint64(second->year()) * 100 + second->month(), second->day()});
+        // Each bound's month and day, in the order the statement asks them.
+        const qint64 bounds[4] = {qint64(first->year()) * 100 + first->month(), first->day(),
+                                  qint64(second->year()) * 100 + second->month(), second->day()};
+        QVariantList params;
+        for (int i : {0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 0, 0, 1, 2, 2, 3})
+            params << bounds[i];
+        QSqlQuery q = db.query(sql, params);
         QHash<qint64, StockSums> sums;
         QSet<qint64> fromLines;
         while (q.next()) {
