@@ -360,9 +360,9 @@ namespace modTradingAccount_impl {
 // trigger that keeps them).
 bool stockSumsKept(const Db &db)
 {
-    return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('StockMonthTotal', 'StockDayTotal', "
-                                    "'trStockLineMove', 'trStockLineSums', 'trStockMonthInsert', 'trStockMonthDelete', "
-                                    "'trStockMonthUpdate')"))
+    return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('StockBatchTotal', 'StockDayTotal', "
+                                    "'trStockLineMove', 'trStockLineSums', 'trStockLineInsert', 'trStockLineDelete', "
+                                    "'trStockLineUpdate')"))
                .toLongLong() == 7;
 }
 
@@ -398,9 +398,8 @@ void addStockSums(const StockSums &sums, BatchStockFigures &f)
     f.buyQty += at(9);
 }
 
-// Every batch's line sums from the stored sums by batch and month: for each
-// bound, the months before the bound's month and the last day row of that
-// month before the bound's day. Each row counts for the batch the one batch
+// Every batch's line sums from the stored sums by batch and day: for each
+// bound, the sums of the last day before it. Each row counts for the batch the one batch
 // rule gives it; a batch with a line the sums can't take is read from its
 // lines. False when the sums can't answer (the file has not got them, a
 // bound they can't place, a sum beyond their range): the lines are read.
@@ -413,36 +412,27 @@ bool stockFromSums(const Db &db, const StockDateBound &inPosition, const StockDa
     try {
         if (!stockSumsKept(db))
             return false;
-        const QString sql = QStringLiteral(
-            "SELECT %1, s.odd, s.q + coalesce(d1.Moved, 0), s.qm + coalesce(d1.MovedMain, 0), "
-            "s.pt + coalesce(d1.BoughtTaxable, 0), s.pq1 + coalesce(d1.BoughtQty, 0), s.ps + coalesce(d2.BoughtSubTotal, 0), "
-            "s.pq2 + coalesce(d2.BoughtQty, 0), s.rt + coalesce(d2.InTaxable, 0), s.rq + coalesce(d2.InQty, 0), "
-            "s.bv + coalesce(d2.BuyValue, 0), s.bq + coalesce(d2.BuyQty, 0) "
-            "FROM (SELECT BatchID, ItemId, sum(Odd) AS odd, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN Moved ELSE 0 END) AS q, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN MovedMain ELSE 0 END) AS qm, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN BoughtTaxable ELSE 0 END) AS pt, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN BoughtQty ELSE 0 END) AS pq1, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN BoughtSubTotal ELSE 0 END) AS ps, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN BoughtQty ELSE 0 END) AS pq2, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN InTaxable ELSE 0 END) AS rt, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN InQty ELSE 0 END) AS rq, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN BuyValue ELSE 0 END) AS bv, "
-            "sum(CASE WHEN Month BETWEEN 1 AND ? - 1 THEN BuyQty ELSE 0 END) AS bq "
-            "FROM StockMonthTotal GROUP BY BatchID, ItemId) s "
-            "LEFT JOIN StockDayTotal d1 ON d1.BatchID = s.BatchID AND d1.ItemId = s.ItemId AND d1.Month = ? + 0 AND d1.Day = "
-            "(SELECT max(x.Day) FROM StockDayTotal x WHERE x.BatchID = s.BatchID AND x.ItemId = s.ItemId AND x.Month = ? + 0 "
-            "AND x.Day < ? + 0) "
-            "LEFT JOIN StockDayTotal d2 ON d2.BatchID = s.BatchID AND d2.ItemId = s.ItemId AND d2.Month = ? + 0 AND d2.Day = "
-            "(SELECT max(x.Day) FROM StockDayTotal x WHERE x.BatchID = s.BatchID AND x.ItemId = s.ItemId AND x.Month = ? + 0 "
-            "AND x.Day < ? + 0)")
-                                .arg(ItemBatches::LineBatchSql(QStringLiteral("s")));
-        // Each bound's month and day, in the order the statement asks them.
-        const qint64 bounds[4] = {qint64(first->year()) * 100 + first->month(), first->day(),
-                                  qint64(second->year()) * 100 + second->month(), second->day()};
-        QVariantList params;
-        for (int i : {0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 0, 0, 1, 2, 2, 3})
-            params << bounds[i];
+        // The last day row before each bound (a bound's place is its month
+        // * 100 + its day); one seek for both when the bounds are one.
+        const qint64 places[2] = {(qint64(first->year()) * 100 + first->month()) * 100 + first->day(),
+                                  (qint64(second->year()) * 100 + second->month()) * 100 + second->day()};
+        const bool oneBound = places[0] == places[1];
+        // The values are written so that the planner's statistics can't read them.
+        QString sql = QStringLiteral(
+            "SELECT %1, t.Odd, d1.Moved, d1.MovedMain, d1.BoughtTaxable, d1.BoughtQty, d2.BoughtSubTotal, d2.BoughtQty, "
+            "d2.InTaxable, d2.InQty, d2.BuyValue, d2.BuyQty FROM StockBatchTotal t "
+            "LEFT JOIN StockDayTotal d1 ON d1.BatchID = t.BatchID AND d1.ItemId = t.ItemId AND d1.Place = "
+            "(SELECT max(x.Place) FROM StockDayTotal x WHERE x.BatchID = t.BatchID AND x.ItemId = t.ItemId AND x.Place < ? + 0)")
+                          .arg(ItemBatches::LineBatchSql(QStringLiteral("t")));
+        QVariantList params{places[0]};
+        if (oneBound) {
+            sql.replace(QLatin1String("d2."), QLatin1String("d1."));
+        } else {
+            sql += QStringLiteral(
+                " LEFT JOIN StockDayTotal d2 ON d2.BatchID = t.BatchID AND d2.ItemId = t.ItemId AND d2.Place = "
+                "(SELECT max(x.Place) FROM StockDayTotal x WHERE x.BatchID = t.BatchID AND x.ItemId = t.ItemId AND x.Place < ? + 0)");
+            params << places[1];
+        }
         QSqlQuery q = db.query(sql, params);
         QHash<qint64, StockSums> sums;
         QSet<qint64> fromLines;

@@ -1633,55 +1633,45 @@ CREATE INDEX IF NOT EXISTS ixInventoryBatchKinds ON Inventory(BatchID, Transacti
 -- The purchased quantities of the purchase HSN summary, by code.
 CREATE INDEX IF NOT EXISTS ixInventoryHsnKindDate ON Inventory(HSNCode, TransactionType, EntryDate, MarketFeesRate);
 
--- Each batch's sums of its stock lines by month, as the stock valuation reads
--- them, in whole ten-thousandths (of a quantity or a rupee): the movement
--- (RDFRate) of every line and of the main books' lines (SupplierID 0 or
--- empty); of the 'Purchase' lines their TaxableAmt, MarketFeesRate and
--- SubTotal; of the 'Purchase', 'Sale Return' and 'Credit Note' lines their
--- TaxableAmt and RDFRate; of the four purchase kinds ('Purchase', 'Purchase
--- Challan', 'Purchase Return', 'Debit Note') their MarketFeesAmt and
--- MarketFeesRate. The kinds compare as the lines' TransactionType does,
--- without regard to case. A row is kept for each batch id and item id the
--- lines carry as they are stored (an empty batch id as 0, an empty item id as
--- ''), so that the batch a row counts for is the one rule's answer over the
--- row (ItemBatches::LineBatchSql), asked when the sums are read: a batch made
--- or removed later moves the item's unbatched lines as it moves the lines.
--- Month is as the ledger's month sums place a date (year * 100 + month, -1
--- for a date no month places); a line without a date never counts at a date
--- and is not summed. Odd counts the lines whose figures the sums can't take
--- (a figure that is not a whole number of ten-thousandths or beyond a
--- hundred million, a date no month places): a batch with one is valued from
--- its lines. The triggers keep the sums exact under every write of a line,
--- whoever makes it, inside the writer's own transaction, and call no SQL
--- function (a function makes every write keep a statement journal).
+-- Each batch's sums of its stock lines up to each day, as the stock
+-- valuation reads them, in whole ten-thousandths (of a quantity or a rupee):
+-- the movement (RDFRate) of every line and of the main books' lines
+-- (SupplierID 0 or empty); of the 'Purchase' lines their TaxableAmt,
+-- MarketFeesRate and SubTotal; of the 'Purchase', 'Sale Return' and 'Credit
+-- Note' lines their TaxableAmt and RDFRate; of the four purchase kinds
+-- ('Purchase', 'Purchase Challan', 'Purchase Return', 'Debit Note') their
+-- MarketFeesAmt and MarketFeesRate. The kinds compare as the lines'
+-- TransactionType does, without regard to case. The sums are kept for each
+-- batch id and item id the lines carry as they are stored (an empty batch id
+-- as 0, an empty item id as ''), so that the batch they count for is the one
+-- rule's answer over the row (ItemBatches::LineBatchSql), asked when they are
+-- read: a batch made or removed later moves the item's unbatched lines as it
+-- moves the lines themselves.
+-- StockBatchTotal holds the count of the lines of each batch id and item id,
+-- and of those the sums can't take (a figure that is not a whole number of
+-- ten-thousandths or beyond a hundred million, a date no day places): a
+-- batch with one is valued from its lines. StockDayTotal holds, for each day
+-- the lines are on, the sums of every line up to and including that day:
+-- the stock before a date is the row of the last day before it. Place is
+-- month * 100 + day, the month (year * 100 + month) and day as the ledger's
+-- sums place a date, so that a line is before 'yyyy-mm-dd' exactly when its
+-- place is below yyyymm * 100 + dd. A line without a date never counts at a
+-- date and is not summed. The triggers keep the sums exact under every write
+-- of a line, whoever makes it, inside the writer's own transaction, and call
+-- no SQL function (a function makes every write keep a statement journal).
 -- The section is also run by the upgrade of older files, whose lines it sums.
 -- BEGIN stock totals
-CREATE TABLE IF NOT EXISTS StockMonthTotal (
+CREATE TABLE IF NOT EXISTS StockBatchTotal (
     BatchID,
     ItemId,
-    Month INTEGER,
     Lines INTEGER,
     Odd INTEGER,
-    Moved INTEGER,
-    MovedMain INTEGER,
-    BoughtTaxable INTEGER,
-    BoughtQty INTEGER,
-    BoughtSubTotal INTEGER,
-    InTaxable INTEGER,
-    InQty INTEGER,
-    BuyValue INTEGER,
-    BuyQty INTEGER,
-    UNIQUE (BatchID, ItemId, Month)
+    UNIQUE (BatchID, ItemId)
 );
--- The same sums of a dated month's lines up to a day and every day before it
--- in the month, for each day of the month the row's lines are on; Day is the
--- line's place among the day starts of its month as the ledger's day sums
--- place it.
 CREATE TABLE IF NOT EXISTS StockDayTotal (
     BatchID,
     ItemId,
-    Month INTEGER,
-    Day INTEGER,
+    Place INTEGER,
     Moved INTEGER,
     MovedMain INTEGER,
     BoughtTaxable INTEGER,
@@ -1691,7 +1681,7 @@ CREATE TABLE IF NOT EXISTS StockDayTotal (
     InQty INTEGER,
     BuyValue INTEGER,
     BuyQty INTEGER,
-    UNIQUE (BatchID, ItemId, Month, Day)
+    UNIQUE (BatchID, ItemId, Place)
 );
 -- The triggers hand each line to the one rule below, as a row inserted into
 -- the view StockLineMove: s 1 adds the line as it is now, s -1 takes it out
@@ -1703,13 +1693,13 @@ CREATE VIEW IF NOT EXISTS StockLineMove AS
     SELECT NULL AS s, NULL AS b, NULL AS i, NULL AS d, NULL AS k, NULL AS u, NULL AS q, NULL AS t, NULL AS st,
            NULL AS fr, NULL AS fa WHERE 0;
 CREATE VIEW IF NOT EXISTS StockLineSums AS
-    SELECT NULL AS b, NULL AS i, NULL AS m, NULL AS k, NULL AS n, NULL AS o, NULL AS q, NULL AS qm, NULL AS pt,
+    SELECT NULL AS b, NULL AS i, NULL AS p, NULL AS n, NULL AS o, NULL AS q, NULL AS qm, NULL AS pt,
            NULL AS pq, NULL AS ps, NULL AS rt, NULL AS rq, NULL AS bv, NULL AS bq WHERE 0;
 CREATE TRIGGER IF NOT EXISTS trStockLineMove INSTEAD OF INSERT ON StockLineMove
 BEGIN
     INSERT INTO StockLineSums
-    SELECT CASE WHEN NEW.b IS NULL THEN 0 ELSE NEW.b END, CASE WHEN NEW.i IS NULL THEN '' ELSE NEW.i END, m,
-           CASE WHEN m > 0 THEN 10 * t + (d >= ym || t || '1') + (d >= ym || t || '2') + (d >= ym || t || '3')
+    SELECT CASE WHEN NEW.b IS NULL THEN 0 ELSE NEW.b END, CASE WHEN NEW.i IS NULL THEN '' ELSE NEW.i END,
+           CASE WHEN m > 0 THEN 100 * m + 10 * t + (d >= ym || t || '1') + (d >= ym || t || '2') + (d >= ym || t || '3')
                + (d >= ym || t || '4') + (d >= ym || t || '5') + (d >= ym || t || '6') + (d >= ym || t || '7')
                + (d >= ym || t || '8') + (d >= ym || t || '9') END,
            NEW.s, NEW.s * (1 - w), NEW.s * rq, CASE WHEN mb THEN NEW.s * rq ELSE 0 END,
@@ -1748,49 +1738,39 @@ BEGIN
                 LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0)
     WHERE m <> 0;
 END;
--- The month's row, and the line's day and every later day of the month the
--- row has lines on (a day new to the sums starts from the day before it).
--- The figures of a line the sums can't take are left out of them.
+-- The line's count, and the line's day and every later day the row has
+-- lines on (a day new to the sums starts from the day before it). The
+-- figures of a line the sums can't take are left out of them.
 CREATE TRIGGER IF NOT EXISTS trStockLineSums INSTEAD OF INSERT ON StockLineSums
 BEGIN
-    INSERT INTO StockMonthTotal (BatchID, ItemId, Month, Lines, Odd, Moved, MovedMain, BoughtTaxable, BoughtQty,
-                                 BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty)
-    SELECT NEW.b, NEW.i, NEW.m, NEW.n, NEW.o, NEW.q, NEW.qm, NEW.pt, NEW.pq, NEW.ps, NEW.rt, NEW.rq, NEW.bv, NEW.bq WHERE NEW.o = 0
-    ON CONFLICT (BatchID, ItemId, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
-        Moved = Moved + excluded.Moved, MovedMain = MovedMain + excluded.MovedMain,
-        BoughtTaxable = BoughtTaxable + excluded.BoughtTaxable, BoughtQty = BoughtQty + excluded.BoughtQty,
-        BoughtSubTotal = BoughtSubTotal + excluded.BoughtSubTotal, InTaxable = InTaxable + excluded.InTaxable,
-        InQty = InQty + excluded.InQty, BuyValue = BuyValue + excluded.BuyValue, BuyQty = BuyQty + excluded.BuyQty;
-    INSERT INTO StockMonthTotal (BatchID, ItemId, Month, Lines, Odd, Moved, MovedMain, BoughtTaxable, BoughtQty,
-                                 BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty)
-    SELECT NEW.b, NEW.i, NEW.m, NEW.n, NEW.o, 0, 0, 0, 0, 0, 0, 0, 0, 0 WHERE NEW.o <> 0
-    ON CONFLICT (BatchID, ItemId, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd;
-    INSERT INTO StockDayTotal (BatchID, ItemId, Month, Day, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal,
+    INSERT INTO StockBatchTotal (BatchID, ItemId, Lines, Odd) SELECT NEW.b, NEW.i, NEW.n, NEW.o WHERE 1
+    ON CONFLICT (BatchID, ItemId) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd;
+    INSERT INTO StockDayTotal (BatchID, ItemId, Place, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal,
                                InTaxable, InQty, BuyValue, BuyQty)
-    SELECT BatchID, ItemId, Month, NEW.k, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty,
+    SELECT BatchID, ItemId, NEW.p, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty,
            BuyValue, BuyQty FROM StockDayTotal
-    WHERE NEW.o = 0 AND BatchID = NEW.b AND ItemId = NEW.i AND Month = NEW.m AND Day < NEW.k ORDER BY Day DESC LIMIT 1
-    ON CONFLICT (BatchID, ItemId, Month, Day) DO NOTHING;
-    INSERT INTO StockDayTotal (BatchID, ItemId, Month, Day, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal,
+    WHERE NEW.o = 0 AND BatchID = NEW.b AND ItemId = NEW.i AND Place < NEW.p ORDER BY Place DESC LIMIT 1
+    ON CONFLICT (BatchID, ItemId, Place) DO NOTHING;
+    INSERT INTO StockDayTotal (BatchID, ItemId, Place, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal,
                                InTaxable, InQty, BuyValue, BuyQty)
-    SELECT NEW.b, NEW.i, NEW.m, NEW.k, 0, 0, 0, 0, 0, 0, 0, 0, 0 WHERE NEW.o = 0
-    ON CONFLICT (BatchID, ItemId, Month, Day) DO NOTHING;
+    SELECT NEW.b, NEW.i, NEW.p, 0, 0, 0, 0, 0, 0, 0, 0, 0 WHERE NEW.o = 0
+    ON CONFLICT (BatchID, ItemId, Place) DO NOTHING;
     UPDATE StockDayTotal SET Moved = Moved + NEW.q, MovedMain = MovedMain + NEW.qm, BoughtTaxable = BoughtTaxable + NEW.pt,
         BoughtQty = BoughtQty + NEW.pq, BoughtSubTotal = BoughtSubTotal + NEW.ps, InTaxable = InTaxable + NEW.rt,
         InQty = InQty + NEW.rq, BuyValue = BuyValue + NEW.bv, BuyQty = BuyQty + NEW.bq
-    WHERE NEW.o = 0 AND BatchID = NEW.b AND ItemId = NEW.i AND Month = NEW.m AND Day >= NEW.k;
+    WHERE NEW.o = 0 AND BatchID = NEW.b AND ItemId = NEW.i AND Place >= NEW.p;
 END;
-CREATE TRIGGER IF NOT EXISTS trStockMonthInsert AFTER INSERT ON Inventory
+CREATE TRIGGER IF NOT EXISTS trStockLineInsert AFTER INSERT ON Inventory
 BEGIN
     INSERT INTO StockLineMove VALUES (1, NEW.BatchID, NEW.ItemId, NEW.EntryDate, NEW.TransactionType, NEW.SupplierID,
                                       NEW.RDFRate, NEW.TaxableAmt, NEW.SubTotal, NEW.MarketFeesRate, NEW.MarketFeesAmt);
 END;
-CREATE TRIGGER IF NOT EXISTS trStockMonthDelete AFTER DELETE ON Inventory
+CREATE TRIGGER IF NOT EXISTS trStockLineDelete AFTER DELETE ON Inventory
 BEGIN
     INSERT INTO StockLineMove VALUES (-1, OLD.BatchID, OLD.ItemId, OLD.EntryDate, OLD.TransactionType, OLD.SupplierID,
                                       OLD.RDFRate, OLD.TaxableAmt, OLD.SubTotal, OLD.MarketFeesRate, OLD.MarketFeesAmt);
 END;
-CREATE TRIGGER IF NOT EXISTS trStockMonthUpdate AFTER UPDATE OF BatchID, ItemId, EntryDate, TransactionType, SupplierID,
+CREATE TRIGGER IF NOT EXISTS trStockLineUpdate AFTER UPDATE OF BatchID, ItemId, EntryDate, TransactionType, SupplierID,
     RDFRate, TaxableAmt, SubTotal, MarketFeesRate, MarketFeesAmt ON Inventory
 BEGIN
     INSERT INTO StockLineMove VALUES (-1, OLD.BatchID, OLD.ItemId, OLD.EntryDate, OLD.TransactionType, OLD.SupplierID,
@@ -1799,7 +1779,8 @@ BEGIN
                                       NEW.RDFRate, NEW.TaxableAmt, NEW.SubTotal, NEW.MarketFeesRate, NEW.MarketFeesAmt);
 END;
 -- The sums of the lines already in the file (none in a new one), in the
--- order of the item and date index.
+-- order of the item and date index, so that each line lands on the last
+-- day its row has so far.
 INSERT INTO StockLineMove SELECT 1, BatchID, ItemId, EntryDate, TransactionType, SupplierID, RDFRate, TaxableAmt, SubTotal,
     MarketFeesRate, MarketFeesAmt FROM Inventory ORDER BY ItemId, EntryDate;
 -- END stock totals

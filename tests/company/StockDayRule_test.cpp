@@ -1,4 +1,4 @@
-// The stock's sums by batch and month: kept by the one rule the triggers hand
+// The stock's sums by batch and day: kept by the one rule the triggers hand
 // every stock line to, they are the plain sums of the lines they stand for at
 // every date, under random inserts, changes and deletes (lines without a
 // batch, of odd kinds and cases, undated or oddly dated, with figures the sums
@@ -124,19 +124,16 @@ void write(const Db &db, Lines &l)
 }
 
 // Where the stored sums and the lines' plain sums differ before each day
-// start of the dates asked (none when they agree): for every row of the
-// sums whose lines the sums take, each sum of the months before the date's
-// month and of the last of its days before the date's day, against the
-// lines dated before it, in ten-thousandths.
+// start of the dates asked (none when they agree): for every batch id and
+// item id whose lines the sums take, each sum of the last day row before the
+// date against the lines dated before it, in ten-thousandths.
 QStringList drift(const Db &db, const QList<QDate> &days)
 {
     QStringList out;
     QString stored, lines;
     for (const SumColumn &c : kSums) {
-        stored += QStringLiteral(", coalesce((SELECT sum(%1) FROM StockMonthTotal m WHERE m.BatchID = k.BatchID AND "
-                                 "m.ItemId = k.ItemId AND m.Month BETWEEN 1 AND ? - 1), 0) + coalesce((SELECT %1 FROM "
-                                 "StockDayTotal d WHERE d.BatchID = k.BatchID AND d.ItemId = k.ItemId AND d.Month = ? "
-                                 "AND d.Day < ? ORDER BY d.Day DESC LIMIT 1), 0)")
+        stored += QStringLiteral(", coalesce((SELECT %1 FROM StockDayTotal d WHERE d.BatchID = k.BatchID AND "
+                                 "d.ItemId = k.ItemId AND d.Place < ? ORDER BY d.Place DESC LIMIT 1), 0)")
                       .arg(QLatin1String(c.stored));
         lines += QStringLiteral(", CAST(round(coalesce((SELECT sum(%1) FROM Inventory i WHERE "
                                 "CASE WHEN i.BatchID IS NULL THEN 0 ELSE i.BatchID END IS k.BatchID AND "
@@ -150,13 +147,13 @@ QStringList drift(const Db &db, const QList<QDate> &days)
         "CASE WHEN ItemId IS NULL THEN '' ELSE ItemId END AS ItemId FROM Inventory");
     int checked = 0;
     for (const QDate &day : days) {
-        const qint64 month = qint64(day.year()) * 100 + day.month();
+        const qint64 place = (qint64(day.year()) * 100 + day.month()) * 100 + day.day();
         QVariantList params;
         for (int i = 0; i < 9; ++i)
-            params << month << month << day.day();
+            params << place;
         for (int i = 0; i < 9; ++i)
             params << day.toString(Qt::ISODate);
-        QSqlQuery q = db.query(QStringLiteral("SELECT k.BatchID, k.ItemId, coalesce((SELECT sum(Odd) FROM StockMonthTotal o "
+        QSqlQuery q = db.query(QStringLiteral("SELECT k.BatchID, k.ItemId, coalesce((SELECT Odd FROM StockBatchTotal o "
                                               "WHERE o.BatchID = k.BatchID AND o.ItemId = k.ItemId), 0)%1%2 FROM (%3) k")
                                    .arg(stored, lines, keys),
                                params);
@@ -227,7 +224,7 @@ QList<QDate> someDays()
     return days;
 }
 
-class StockMonthRuleTest : public ProgramFolderTest {
+class StockDayRuleTest : public ProgramFolderTest {
 protected:
     // A company file with items 1 to 3 and their batches (item 1 has two).
     QString makeBooks(const QString &folder)
@@ -244,7 +241,7 @@ protected:
     }
 };
 
-TEST_F(StockMonthRuleTest, TheSumsAreTheLinesSumsAtEveryDateUnderEveryWrite)
+TEST_F(StockDayRuleTest, TheSumsAreTheLinesSumsAtEveryDateUnderEveryWrite)
 {
     const QString file = makeBooks(QStringLiteral("Data"));
     Db db(QStringLiteral("stock-rule"));
@@ -259,19 +256,20 @@ TEST_F(StockMonthRuleTest, TheSumsAreTheLinesSumsAtEveryDateUnderEveryWrite)
     }
     // Lines the sums can't take are there, and their batches were valued
     // from the lines above.
-    EXPECT_GT(db.scalar(QStringLiteral("SELECT sum(Odd) FROM StockMonthTotal")).toLongLong(), 0);
+    EXPECT_GT(db.scalar(QStringLiteral("SELECT sum(Odd) FROM StockBatchTotal")).toLongLong(), 0);
     // Every line taken out leaves no sum behind.
     db.exec(QStringLiteral("DELETE FROM Inventory"));
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM StockMonthTotal WHERE Lines <> 0 OR Odd <> 0 OR Moved <> 0 OR "
-                                       "MovedMain <> 0 OR BoughtTaxable <> 0 OR BoughtQty <> 0 OR BoughtSubTotal <> 0 OR "
-                                       "InTaxable <> 0 OR InQty <> 0 OR BuyValue <> 0 OR BuyQty <> 0"))
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM StockBatchTotal WHERE Lines <> 0 OR Odd <> 0")).toLongLong(), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM StockDayTotal WHERE Moved <> 0 OR MovedMain <> 0 OR "
+                                       "BoughtTaxable <> 0 OR BoughtQty <> 0 OR BoughtSubTotal <> 0 OR InTaxable <> 0 OR "
+                                       "InQty <> 0 OR BuyValue <> 0 OR BuyQty <> 0"))
                   .toLongLong(),
               0);
 }
 
 // A writer killed in the middle of its saves leaves the sums equal to the
 // lines that were saved: the triggers write inside its own transaction.
-TEST_F(StockMonthRuleTest, AWriterKilledAtAnyMomentLeavesTheSumsEqualToTheLines)
+TEST_F(StockDayRuleTest, AWriterKilledAtAnyMomentLeavesTheSumsEqualToTheLines)
 {
     const QString file = makeBooks(QStringLiteral("Killed"));
     const QByteArray path = QFile::encodeName(file);
@@ -331,19 +329,19 @@ TEST_F(StockMonthRuleTest, AWriterKilledAtAnyMomentLeavesTheSumsEqualToTheLines)
 // A file of the release before has neither the sums nor their triggers: the
 // upgrade makes them from its lines, as today's layout makes them, and they
 // keep the next writes.
-TEST_F(StockMonthRuleTest, TheUpgradeMakesTheSumsOfAFileOfTheReleaseBefore)
+TEST_F(StockDayRuleTest, TheUpgradeMakesTheSumsOfAFileOfTheReleaseBefore)
 {
     const QString file = makeBooks(QStringLiteral("Before"));
     Db db(QStringLiteral("stock-rule-before"));
     db.open(file);
     const QString objectsSql = QStringLiteral(
         "SELECT group_concat(name || ':' || coalesce(sql, ''), '|') FROM (SELECT name, sql FROM sqlite_master "
-        "WHERE name LIKE '%Stock%Total%' OR name LIKE '%StockLine%' OR name LIKE 'trStock%' ORDER BY name)");
+        "WHERE name LIKE '%Stock%Total%' OR name LIKE '%StockLine%' ORDER BY name)");
     const QString today = db.scalar(objectsSql).toString();
     ASSERT_TRUE(today.contains(QLatin1String("StockDayTotal")));
-    db.execScript(QStringLiteral("DROP TRIGGER trStockMonthInsert; DROP TRIGGER trStockMonthDelete; "
-                                 "DROP TRIGGER trStockMonthUpdate; DROP VIEW StockLineMove; DROP VIEW StockLineSums; "
-                                 "DROP TABLE StockMonthTotal; DROP TABLE StockDayTotal;"));
+    db.execScript(QStringLiteral("DROP TRIGGER trStockLineInsert; DROP TRIGGER trStockLineDelete; "
+                                 "DROP TRIGGER trStockLineUpdate; DROP VIEW StockLineMove; DROP VIEW StockLineSums; "
+                                 "DROP TABLE StockBatchTotal; DROP TABLE StockDayTotal;"));
     Lines l(21);
     for (int i = 0; i < 250; ++i)
         write(db, l);
@@ -360,12 +358,11 @@ TEST_F(StockMonthRuleTest, TheUpgradeMakesTheSumsOfAFileOfTheReleaseBefore)
         write(db, l);
     EXPECT_EQ(drift(db, someDays()), QStringList());
     // A file that keeps today's sums is left as it is.
-    db.exec(QStringLiteral("UPDATE StockMonthTotal SET Lines = Lines WHERE 0"));
     const qint64 rows = db.scalar(QStringLiteral("SELECT count(*) FROM StockDayTotal")).toLongLong();
     EnsureStockTotals(db);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM StockDayTotal")).toLongLong(), rows);
     // The backup's check takes a copy without them for books.
-    EXPECT_TRUE(TablesTheUpgradeAdds().contains(QStringLiteral("StockMonthTotal")));
+    EXPECT_TRUE(TablesTheUpgradeAdds().contains(QStringLiteral("StockBatchTotal")));
     EXPECT_TRUE(TablesTheUpgradeAdds().contains(QStringLiteral("StockDayTotal")));
 }
 
