@@ -358,9 +358,9 @@ TEST_F(StockDayRuleTest, TheUpgradeMakesTheSumsOfAFileOfTheReleaseBefore)
         write(db, l);
     EXPECT_EQ(drift(db, someDays()), QStringList());
     // A file that keeps today's sums is left as it is.
-    const qint64 rows = db.scalar(QStringLiteral("SELECT count(*) FROM StockDayTotal")).toLongLong();
-    EnsureStockTotals(db);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM StockDayTotal")).toLongLong(), rows);
+    const qint64 layout = db.scalar(QStringLiteral("PRAGMA schema_version")).toLongLong();
+    UpgradeDatabase(db);
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA schema_version")).toLongLong(), layout);
     // The backup's check takes a copy without them for books.
     EXPECT_TRUE(TablesTheUpgradeAdds().contains(QStringLiteral("StockBatchTotal")));
     EXPECT_TRUE(TablesTheUpgradeAdds().contains(QStringLiteral("StockDayTotal")));
