@@ -387,38 +387,30 @@ TEST_F(SavePlans, NoWriterOfVouchersReadsTheBooksWhole)
         ASSERT_TRUE(Orders::SaveOrder(u, db).done) << MsgBox::LastText().toStdString();
         ASSERT_TRUE(Orders::DeleteOrder(u, db).done) << MsgBox::LastText().toStdString();
     });
-    record("purchase", [&] {
-        Purchases::PurchaseDraft d = purchase(1);
-        const Purchases::PurchaseSaveOutcome saved = Purchases::SavePurchase(db, d, false, QStringLiteral("07"));
-        ASSERT_TRUE(saved.saved) << saved.refusal.toStdString();
-        Purchases::PurchaseDraft u = purchase(1);
-        u.voucherId = QString::number(saved.voucherId);
-        ASSERT_TRUE(Purchases::SavePurchase(db, u, true, QStringLiteral("07")).saved);
-        Purchases::DeletePurchase(db, saved.voucherId);
-    });
-    // The stock receipt, and a purchase on cash terms.
-    record("stock receipt", [&] {
-        Purchases::PurchaseDraft d = purchase(2);
-        d.kind = Purchases::kStockReceive;
-        d.billTaxationType = QStringLiteral("Taxable");
-        const Purchases::PurchaseSaveOutcome saved = Purchases::SavePurchase(db, d, false, QStringLiteral("07"));
-        ASSERT_TRUE(saved.saved) << saved.refusal.toStdString();
-        Purchases::PurchaseDraft u = d;
-        u.voucherId = QString::number(saved.voucherId);
-        ASSERT_TRUE(Purchases::SavePurchase(db, u, true, QStringLiteral("07")).saved);
-        Purchases::DeletePurchase(db, saved.voucherId);
-    });
-    record("cash purchase", [&] {
-        Purchases::PurchaseDraft d = purchase(3);
-        d.terms = QStringLiteral("Cash");
-        d.dueDateText.clear();
-        const Purchases::PurchaseSaveOutcome saved = Purchases::SavePurchase(db, d, false, QStringLiteral("07"));
-        ASSERT_TRUE(saved.saved) << saved.refusal.toStdString();
-        Purchases::PurchaseDraft u = d;
-        u.voucherId = QString::number(saved.voucherId);
-        ASSERT_TRUE(Purchases::SavePurchase(db, u, true, QStringLiteral("07")).saved);
-        Purchases::DeletePurchase(db, saved.voucherId);
-    });
+    // A purchase on credit, one on cash terms and the stock receipt.
+    struct Bill {
+        const char *path;
+        QString kind, terms, taxation;
+    };
+    int bills = 0;  // each bill its own supplier's number
+    for (const Bill &b : {Bill{"purchase", Purchases::kPurchase, QStringLiteral("Credit"), {}},
+                          Bill{"cash purchase", Purchases::kPurchase, QStringLiteral("Cash"), {}},
+                          Bill{"stock receipt", Purchases::kStockReceive, QStringLiteral("Credit"), QStringLiteral("Taxable")}}) {
+        record(b.path, [&] {
+            Purchases::PurchaseDraft d = purchase(++bills);
+            d.kind = b.kind;
+            d.terms = b.terms;
+            if (b.terms == QLatin1String("Cash"))
+                d.dueDateText.clear();
+            d.billTaxationType = b.taxation;
+            const Purchases::PurchaseSaveOutcome saved = Purchases::SavePurchase(db, d, false, QStringLiteral("07"));
+            ASSERT_TRUE(saved.saved) << b.path << ": " << saved.refusal.toStdString();
+            Purchases::PurchaseDraft u = d;
+            u.voucherId = QString::number(saved.voucherId);
+            ASSERT_TRUE(Purchases::SavePurchase(db, u, true, QStringLiteral("07")).saved) << b.path;
+            Purchases::DeletePurchase(db, saved.voucherId);
+        });
+    }
     // The GST vouchers of the purchase side.
     for (const char *kind : {"Purchase", "Purchase Return", "Debit Note"}) {
         record(kind, [&] {
