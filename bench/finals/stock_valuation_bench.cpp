@@ -111,7 +111,8 @@ void StockSumsMadeByTheUpgrade(benchmark::State &state)
         state.PauseTiming();
         gCompanyDb.execScript(QStringLiteral(
             "DROP TRIGGER trStockLineInsert; DROP TRIGGER trStockLineDelete; DROP TRIGGER trStockLineUpdate; "
-            "DROP VIEW StockLineMove; DROP VIEW StockLineSums; DROP TABLE StockBatchTotal; DROP TABLE StockDayTotal;"));
+            "DROP VIEW StockLineMove; DROP VIEW StockLineSums; DROP TABLE StockBatchTotal; DROP TABLE StockMonthTotal; "
+            "DROP TABLE StockDayTotal;"));
         state.ResumeTiming();
         EnsureStockTotals(gCompanyDb);
     }

@@ -57,12 +57,13 @@ const KeptSums kStockSums{
     "CREATE TABLE Inventory (BatchID INTEGER, TransactionType TEXT COLLATE NOCASE, RDFRate REAL, TaxableAmt REAL, "
     "SubTotal REAL, MarketFeesRate REAL, MarketFeesAmt REAL, SupplierID INTEGER, EntryDate TEXT COLLATE NOCASE, "
     "ItemId INTEGER);",
-    "'StockBatchTotal', 'StockDayTotal', 'sqlite_autoindex_StockBatchTotal_1', 'sqlite_autoindex_StockDayTotal_1', "
+    "'StockBatchTotal', 'StockMonthTotal', 'StockDayTotal', 'sqlite_autoindex_StockBatchTotal_1', "
+    "'sqlite_autoindex_StockMonthTotal_1', 'sqlite_autoindex_StockDayTotal_1', "
     "'StockLineMove', 'StockLineSums', 'trStockLineMove', 'trStockLineSums', 'trStockLineInsert', "
     "'trStockLineDelete', 'trStockLineUpdate'",
     "DROP TRIGGER IF EXISTS trStockLineInsert; DROP TRIGGER IF EXISTS trStockLineDelete; "
     "DROP TRIGGER IF EXISTS trStockLineUpdate; DROP VIEW IF EXISTS StockLineMove; DROP VIEW IF EXISTS StockLineSums; "
-    "DROP TABLE IF EXISTS StockBatchTotal; DROP TABLE IF EXISTS StockDayTotal;"};
+    "DROP TABLE IF EXISTS StockBatchTotal; DROP TABLE IF EXISTS StockMonthTotal; DROP TABLE IF EXISTS StockDayTotal;"};
 
 // The layout's section of the sums; empty when the layout has none.
 QString sumsSection(const KeptSums &sums)
@@ -148,7 +149,7 @@ void EnsureStockTotals(const Db &db)
 
 QStringList StockTotalsTables()
 {
-    return {QStringLiteral("StockBatchTotal"), QStringLiteral("StockDayTotal")};
+    return {QStringLiteral("StockBatchTotal"), QStringLiteral("StockMonthTotal"), QStringLiteral("StockDayTotal")};
 }
 
 QStringList TablesTheUpgradeAdds()
@@ -313,7 +314,7 @@ void UpgradeDatabase(Db &companyDb)
                        "TranType, OT5, OM6, DC, Amount) WHERE AccountID = 1");
     // The ledger's sums per account, which balances at a date start from.
     EnsureLedgerTotals(companyDb);
-    // The stock's sums per batch and day, which the valuation at a date
+    // The stock's sums per batch, month and day, which the valuation at a date
     // reads (the batches made below need none of their own: the sums keep
     // the lines' batch ids, and the batch they count for is asked as they
     // are read).

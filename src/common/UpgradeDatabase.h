@@ -22,7 +22,8 @@ QStringList TablesTheUpgradeAdds();
 // lines, in one transaction. Nothing changes when it fails.
 void EnsureLedgerTotals(const Db &db);
 
-// Makes the stock's sums by batch and day (StockBatchTotal, StockDayTotal:
+// Makes the stock's sums by batch, month and day (StockBatchTotal,
+// StockMonthTotal, StockDayTotal:
 // the company layout's section, with the views and triggers that keep them)
 // in the same way, filled from the file's stock lines.
 void EnsureStockTotals(const Db &db);

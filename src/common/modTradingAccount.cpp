@@ -361,9 +361,9 @@ namespace modTradingAccount_impl {
 bool stockSumsKept(const Db &db)
 {
     return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('StockBatchTotal', 'StockDayTotal', "
-                                    "'trStockLineMove', 'trStockLineSums', 'trStockLineInsert', 'trStockLineDelete', "
-                                    "'trStockLineUpdate')"))
-               .toLongLong() == 7;
+                                    "'StockMonthTotal', 'trStockLineMove', 'trStockLineSums', 'trStockLineInsert', "
+                                    "'trStockLineDelete', 'trStockLineUpdate')"))
+               .toLongLong() == 8;
 }
 
 // The first day a bound leaves out ("EntryDate < day"), when the stored sums
@@ -398,8 +398,9 @@ void addStockSums(const StockSums &sums, BatchStockFigures &f)
     f.buyQty += at(9);
 }
 
-// Every batch's line sums from the stored sums by batch and day: for each
-// bound, the sums of the last day before it. Each row counts for the batch the one batch
+// Every batch's line sums from the stored sums by batch, month and day: for
+// each bound, the sums up to the last month before the bound's month and of
+// the last day of that month before the bound. Each row counts for the batch the one batch
 // rule gives it; a batch with a line the sums can't take is read from its
 // lines. False when the sums can't answer (the file has not got them, a
 // bound they can't place, a sum beyond their range): the lines are read.
@@ -412,26 +413,40 @@ bool stockFromSums(const Db &db, const StockDateBound &inPosition, const StockDa
     try {
         if (!stockSumsKept(db))
             return false;
-        // The last day row before each bound (a bound's place is its month
-        // * 100 + its day); one seek for both when the bounds are one.
-        const qint64 places[2] = {(qint64(first->year()) * 100 + first->month()) * 100 + first->day(),
-                                  (qint64(second->year()) * 100 + second->month()) * 100 + second->day()};
+        // For each bound (its month, and its place: the month * 100 + the
+        // day), the row of the last month before the bound's month and the
+        // row of the last day of that month before the bound; the seeks of
+        // one bound serve both when the bounds are one. The values are
+        // written so that the planner's statistics can't read them.
+        const qint64 months[2] = {qint64(first->year()) * 100 + first->month(),
+                                  qint64(second->year()) * 100 + second->month()};
+        const qint64 places[2] = {months[0] * 100 + first->day(), months[1] * 100 + second->day()};
         const bool oneBound = places[0] == places[1];
-        // The values are written so that the planner's statistics can't read them.
-        QString sql = QStringLiteral(
-            "SELECT %1, t.Odd, d1.Moved, d1.MovedMain, d1.BoughtTaxable, d1.BoughtQty, d2.BoughtSubTotal, d2.BoughtQty, "
-            "d2.InTaxable, d2.InQty, d2.BuyValue, d2.BuyQty FROM StockBatchTotal t "
-            "LEFT JOIN StockDayTotal d1 ON d1.BatchID = t.BatchID AND d1.ItemId = t.ItemId AND d1.Place = "
-            "(SELECT max(x.Place) FROM StockDayTotal x WHERE x.BatchID = t.BatchID AND x.ItemId = t.ItemId AND x.Place < ? + 0)")
-                          .arg(ItemBatches::LineBatchSql(QStringLiteral("t")));
-        QVariantList params{places[0]};
-        if (oneBound) {
-            sql.replace(QLatin1String("d2."), QLatin1String("d1."));
-        } else {
-            sql += QStringLiteral(
-                " LEFT JOIN StockDayTotal d2 ON d2.BatchID = t.BatchID AND d2.ItemId = t.ItemId AND d2.Place = "
-                "(SELECT max(x.Place) FROM StockDayTotal x WHERE x.BatchID = t.BatchID AND x.ItemId = t.ItemId AND x.Place < ? + 0)");
-            params << places[1];
+        const auto rowsOf = [](const QString &n) {
+            return QStringLiteral(
+                       " LEFT JOIN StockMonthTotal m%1 ON m%1.BatchID = t.BatchID AND m%1.ItemId = t.ItemId AND m%1.Month = "
+                       "(SELECT max(x.Month) FROM StockMonthTotal x WHERE x.BatchID = t.BatchID AND x.ItemId = t.ItemId "
+                       "AND x.Month < ? + 0)"
+                       " LEFT JOIN StockDayTotal d%1 ON d%1.BatchID = t.BatchID AND d%1.ItemId = t.ItemId AND d%1.Place = "
+                       "(SELECT max(x.Place) FROM StockDayTotal x WHERE x.BatchID = t.BatchID AND x.ItemId = t.ItemId "
+                       "AND x.Place >= ? * 100 AND x.Place < ? + 0)")
+                .arg(n);
+        };
+        const auto sum = [oneBound](int bound, const char *column) {
+            const QString n = QString::number(oneBound ? 1 : bound);
+            return QStringLiteral("coalesce(m%1.%2, 0) + coalesce(d%1.%2, 0)").arg(n, QLatin1String(column));
+        };
+        QStringList columns{ItemBatches::LineBatchSql(QStringLiteral("t")), QStringLiteral("t.Odd")};
+        for (const char *c : {"Moved", "MovedMain", "BoughtTaxable", "BoughtQty"})
+            columns << sum(1, c);
+        for (const char *c : {"BoughtSubTotal", "BoughtQty", "InTaxable", "InQty", "BuyValue", "BuyQty"})
+            columns << sum(2, c);
+        QString sql = QStringLiteral("SELECT %1 FROM StockBatchTotal t").arg(columns.join(QStringLiteral(", "))) +
+                      rowsOf(QStringLiteral("1"));
+        QVariantList params{months[0], months[0], places[0]};
+        if (!oneBound) {
+            sql += rowsOf(QStringLiteral("2"));
+            params << months[1] << months[1] << places[1];
         }
         QSqlQuery q = db.query(sql, params);
         QHash<qint64, StockSums> sums;

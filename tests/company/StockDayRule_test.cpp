@@ -127,13 +127,15 @@ void write(const Db &db, Lines &l)
 // start of the dates asked (none when they agree): for every batch id and
 // item id whose lines the sums take, each sum of the last day row before the
 // date against the lines dated before it, in ten-thousandths.
-QStringList drift(const Db &db, const QList<QDate> &days)
+QStringList drift(const Db &db, const QList<QDate> &days, int minimum = 50)
 {
     QStringList out;
     QString stored, lines;
     for (const SumColumn &c : kSums) {
-        stored += QStringLiteral(", coalesce((SELECT %1 FROM StockDayTotal d WHERE d.BatchID = k.BatchID AND "
-                                 "d.ItemId = k.ItemId AND d.Place < ? ORDER BY d.Place DESC LIMIT 1), 0)")
+        stored += QStringLiteral(", coalesce((SELECT %1 FROM StockMonthTotal m WHERE m.BatchID = k.BatchID AND "
+                                 "m.ItemId = k.ItemId AND m.Month < ? ORDER BY m.Month DESC LIMIT 1), 0) + "
+                                 "coalesce((SELECT %1 FROM StockDayTotal d WHERE d.BatchID = k.BatchID AND "
+                                 "d.ItemId = k.ItemId AND d.Place >= ? AND d.Place < ? ORDER BY d.Place DESC LIMIT 1), 0)")
                       .arg(QLatin1String(c.stored));
         lines += QStringLiteral(", CAST(round(coalesce((SELECT sum(%1) FROM Inventory i WHERE "
                                 "CASE WHEN i.BatchID IS NULL THEN 0 ELSE i.BatchID END IS k.BatchID AND "
@@ -147,10 +149,10 @@ QStringList drift(const Db &db, const QList<QDate> &days)
         "CASE WHEN ItemId IS NULL THEN '' ELSE ItemId END AS ItemId FROM Inventory");
     int checked = 0;
     for (const QDate &day : days) {
-        const qint64 place = (qint64(day.year()) * 100 + day.month()) * 100 + day.day();
+        const qint64 month = qint64(day.year()) * 100 + day.month();
         QVariantList params;
         for (int i = 0; i < 9; ++i)
-            params << place;
+            params << month << month * 100 << month * 100 + day.day();
         for (int i = 0; i < 9; ++i)
             params << day.toString(Qt::ISODate);
         QSqlQuery q = db.query(QStringLiteral("SELECT k.BatchID, k.ItemId, coalesce((SELECT Odd FROM StockBatchTotal o "
@@ -169,7 +171,7 @@ QStringList drift(const Db &db, const QList<QDate> &days)
             }
         }
     }
-    if (checked < 50)
+    if (checked < minimum)
         out << QStringLiteral("only %1 sums checked").arg(checked);
     return out;
 }
@@ -260,11 +262,14 @@ TEST_F(StockDayRuleTest, TheSumsAreTheLinesSumsAtEveryDateUnderEveryWrite)
     // Every line taken out leaves no sum behind.
     db.exec(QStringLiteral("DELETE FROM Inventory"));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM StockBatchTotal WHERE Lines <> 0 OR Odd <> 0")).toLongLong(), 0);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM StockDayTotal WHERE Moved <> 0 OR MovedMain <> 0 OR "
-                                       "BoughtTaxable <> 0 OR BoughtQty <> 0 OR BoughtSubTotal <> 0 OR InTaxable <> 0 OR "
-                                       "InQty <> 0 OR BuyValue <> 0 OR BuyQty <> 0"))
-                  .toLongLong(),
-              0);
+    for (const char *table : {"StockMonthTotal", "StockDayTotal"})
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Moved <> 0 OR MovedMain <> 0 OR "
+                                           "BoughtTaxable <> 0 OR BoughtQty <> 0 OR BoughtSubTotal <> 0 OR InTaxable <> 0 OR "
+                                           "InQty <> 0 OR BuyValue <> 0 OR BuyQty <> 0")
+                                .arg(QLatin1String(table)))
+                      .toLongLong(),
+                  0)
+            << table;
 }
 
 // A writer killed in the middle of its saves leaves the sums equal to the
@@ -314,16 +319,21 @@ TEST_F(StockDayRuleTest, AWriterKilledAtAnyMomentLeavesTheSumsEqualToTheLines)
                 sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
             }
         }
-        usleep(useconds_t(20000 + pauses() % 150000));
+        usleep(useconds_t(50000 + pauses() % 250000));
         ::kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself: " << status;
+        // A writer killed before its first save leaves nothing to check.
         Db db(QStringLiteral("stock-rule-after-kill"));
         db.open(file);
-        EXPECT_EQ(drift(db, someDays()), QStringList());
+        EXPECT_EQ(drift(db, someDays(), 0), QStringList());
         db.close();
     }
+    Db db(QStringLiteral("stock-rule-killed"));
+    db.open(file);
+    EXPECT_GT(db.scalar(QStringLiteral("SELECT count(*) FROM Inventory")).toLongLong(), 50);
+    EXPECT_EQ(drift(db, someDays()), QStringList());
 }
 
 // A file of the release before has neither the sums nor their triggers: the
@@ -341,7 +351,7 @@ TEST_F(StockDayRuleTest, TheUpgradeMakesTheSumsOfAFileOfTheReleaseBefore)
     ASSERT_TRUE(today.contains(QLatin1String("StockDayTotal")));
     db.execScript(QStringLiteral("DROP TRIGGER trStockLineInsert; DROP TRIGGER trStockLineDelete; "
                                  "DROP TRIGGER trStockLineUpdate; DROP VIEW StockLineMove; DROP VIEW StockLineSums; "
-                                 "DROP TABLE StockBatchTotal; DROP TABLE StockDayTotal;"));
+                                 "DROP TABLE StockBatchTotal; DROP TABLE StockMonthTotal; DROP TABLE StockDayTotal;"));
     Lines l(21);
     for (int i = 0; i < 250; ++i)
         write(db, l);
@@ -363,7 +373,8 @@ TEST_F(StockDayRuleTest, TheUpgradeMakesTheSumsOfAFileOfTheReleaseBefore)
     EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA schema_version")).toLongLong(), layout);
     // The backup's check takes a copy without them for books.
     EXPECT_TRUE(TablesTheUpgradeAdds().contains(QStringLiteral("StockBatchTotal")));
-    EXPECT_TRUE(TablesTheUpgradeAdds().contains(QStringLiteral("StockDayTotal")));
+    for (const QString &table : StockTotalsTables())
+        EXPECT_TRUE(TablesTheUpgradeAdds().contains(table)) << table.toStdString();
 }
 
 }  // namespace

@@ -1650,15 +1650,20 @@ CREATE INDEX IF NOT EXISTS ixInventoryHsnKindDate ON Inventory(HSNCode, Transact
 -- StockBatchTotal holds the count of the lines of each batch id and item id,
 -- and of those the sums can't take (a figure that is not a whole number of
 -- ten-thousandths or beyond a hundred million, a date no day places): a
--- batch with one is valued from its lines. StockDayTotal holds, for each day
--- the lines are on, the sums of every line up to and including that day:
--- the stock before a date is the row of the last day before it. Place is
--- month * 100 + day, the month (year * 100 + month) and day as the ledger's
--- sums place a date, so that a line is before 'yyyy-mm-dd' exactly when its
--- place is below yyyymm * 100 + dd. A line without a date never counts at a
--- date and is not summed. The triggers keep the sums exact under every write
--- of a line, whoever makes it, inside the writer's own transaction, and call
--- no SQL function (a function makes every write keep a statement journal).
+-- batch with one is valued from its lines. StockMonthTotal holds, for each
+-- month the lines are in, the sums of every line up to the end of that
+-- month; StockDayTotal, for each day the lines are on, the sums of that
+-- month's lines up to and including the day. The stock before a date is the
+-- row of the last month before the date's month and the row of the last day
+-- of its month before the date: two seeks, however many lines, and a line
+-- written moves the later days of its month and the later months only.
+-- Month is year * 100 + month and Place is month * 100 + day, as the
+-- ledger's sums place a date, so that a line is before 'yyyy-mm-dd' exactly
+-- when its place is below yyyymm * 100 + dd. A line without a date never
+-- counts at a date and is not summed. The triggers keep the sums exact under
+-- every write of a line, whoever makes it, inside the writer's own
+-- transaction, and call no SQL function (a function makes every write keep a
+-- statement journal).
 -- The section is also run by the upgrade of older files, whose lines it sums.
 -- BEGIN stock totals
 CREATE TABLE IF NOT EXISTS StockBatchTotal (
@@ -1667,6 +1672,21 @@ CREATE TABLE IF NOT EXISTS StockBatchTotal (
     Lines INTEGER,
     Odd INTEGER,
     UNIQUE (BatchID, ItemId)
+);
+CREATE TABLE IF NOT EXISTS StockMonthTotal (
+    BatchID,
+    ItemId,
+    Month INTEGER,
+    Moved INTEGER,
+    MovedMain INTEGER,
+    BoughtTaxable INTEGER,
+    BoughtQty INTEGER,
+    BoughtSubTotal INTEGER,
+    InTaxable INTEGER,
+    InQty INTEGER,
+    BuyValue INTEGER,
+    BuyQty INTEGER,
+    UNIQUE (BatchID, ItemId, Month)
 );
 CREATE TABLE IF NOT EXISTS StockDayTotal (
     BatchID,
@@ -1738,27 +1758,37 @@ BEGIN
                 LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0)
     WHERE m <> 0;
 END;
--- The line's count, and the line's day and every later day the row has
--- lines on (a day new to the sums starts from the day before it). The
--- figures of a line the sums can't take are left out of them.
+-- The line's count; its month and every later month the row has lines in,
+-- and its day and every later day of its month the row has lines on (a
+-- month or day new to the sums starts from the one before it). The figures
+-- of a line the sums can't take are left out of them.
 CREATE TRIGGER IF NOT EXISTS trStockLineSums INSTEAD OF INSERT ON StockLineSums
 BEGIN
     INSERT INTO StockBatchTotal (BatchID, ItemId, Lines, Odd) SELECT NEW.b, NEW.i, NEW.n, NEW.o WHERE 1
     ON CONFLICT (BatchID, ItemId) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd;
-    INSERT INTO StockDayTotal (BatchID, ItemId, Place, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal,
-                               InTaxable, InQty, BuyValue, BuyQty)
-    SELECT BatchID, ItemId, NEW.p, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty,
-           BuyValue, BuyQty FROM StockDayTotal
-    WHERE NEW.o = 0 AND BatchID = NEW.b AND ItemId = NEW.i AND Place < NEW.p ORDER BY Place DESC LIMIT 1
+    INSERT INTO StockMonthTotal (BatchID, ItemId, Month, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty)
+    SELECT BatchID, ItemId, NEW.p / 100, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty FROM StockMonthTotal
+    WHERE NEW.o = 0 AND BatchID = NEW.b AND ItemId = NEW.i AND Month < NEW.p / 100 ORDER BY Month DESC LIMIT 1
+    ON CONFLICT (BatchID, ItemId, Month) DO NOTHING;
+    INSERT INTO StockMonthTotal (BatchID, ItemId, Month, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty)
+    SELECT NEW.b, NEW.i, NEW.p / 100, 0, 0, 0, 0, 0, 0, 0, 0, 0 WHERE NEW.o = 0
+    ON CONFLICT (BatchID, ItemId, Month) DO NOTHING;
+    UPDATE StockMonthTotal SET Moved = Moved + NEW.q, MovedMain = MovedMain + NEW.qm, BoughtTaxable = BoughtTaxable + NEW.pt,
+        BoughtQty = BoughtQty + NEW.pq, BoughtSubTotal = BoughtSubTotal + NEW.ps, InTaxable = InTaxable + NEW.rt,
+        InQty = InQty + NEW.rq, BuyValue = BuyValue + NEW.bv, BuyQty = BuyQty + NEW.bq
+    WHERE NEW.o = 0 AND BatchID = NEW.b AND ItemId = NEW.i AND Month >= NEW.p / 100;
+    INSERT INTO StockDayTotal (BatchID, ItemId, Place, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty)
+    SELECT BatchID, ItemId, NEW.p, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty FROM StockDayTotal
+    WHERE NEW.o = 0 AND BatchID = NEW.b AND ItemId = NEW.i AND Place >= NEW.p / 100 * 100 AND Place < NEW.p
+    ORDER BY Place DESC LIMIT 1
     ON CONFLICT (BatchID, ItemId, Place) DO NOTHING;
-    INSERT INTO StockDayTotal (BatchID, ItemId, Place, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal,
-                               InTaxable, InQty, BuyValue, BuyQty)
+    INSERT INTO StockDayTotal (BatchID, ItemId, Place, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty)
     SELECT NEW.b, NEW.i, NEW.p, 0, 0, 0, 0, 0, 0, 0, 0, 0 WHERE NEW.o = 0
     ON CONFLICT (BatchID, ItemId, Place) DO NOTHING;
     UPDATE StockDayTotal SET Moved = Moved + NEW.q, MovedMain = MovedMain + NEW.qm, BoughtTaxable = BoughtTaxable + NEW.pt,
         BoughtQty = BoughtQty + NEW.pq, BoughtSubTotal = BoughtSubTotal + NEW.ps, InTaxable = InTaxable + NEW.rt,
         InQty = InQty + NEW.rq, BuyValue = BuyValue + NEW.bv, BuyQty = BuyQty + NEW.bq
-    WHERE NEW.o = 0 AND BatchID = NEW.b AND ItemId = NEW.i AND Place >= NEW.p;
+    WHERE NEW.o = 0 AND BatchID = NEW.b AND ItemId = NEW.i AND Place >= NEW.p AND Place < NEW.p / 100 * 100 + 100;
 END;
 CREATE TRIGGER IF NOT EXISTS trStockLineInsert AFTER INSERT ON Inventory
 BEGIN
@@ -1780,7 +1810,7 @@ BEGIN
 END;
 -- The sums of the lines already in the file (none in a new one), in the
 -- order of the item and date index, so that each line lands on the last
--- day its row has so far.
+-- month and day its row has so far.
 INSERT INTO StockLineMove SELECT 1, BatchID, ItemId, EntryDate, TransactionType, SupplierID, RDFRate, TaxableAmt, SubTotal,
     MarketFeesRate, MarketFeesAmt FROM Inventory ORDER BY ItemId, EntryDate;
 -- END stock totals
