@@ -9,6 +9,7 @@
 
 #include "common/Db.h"
 #include "common/globals.h"
+#include "common/UpgradeDatabase.h"
 #include "common/modTradingAccount.h"
 #include "finals/ItemTrading.h"
 #include "finals/StockValuationReport.h"
@@ -99,6 +100,26 @@ void ItemTradingYear(benchmark::State &state)
     state.counters["rows"] = rows;
 }
 BENCHMARK(ItemTradingYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The first open of a file of the release before sums its stock lines once:
+// the sums and their triggers taken out of the generated books, then made by
+// the upgrade from the lines.
+void StockSumsMadeByTheUpgrade(benchmark::State &state)
+{
+    ValuationBooks &b = books();
+    for (auto _ : state) {
+        state.PauseTiming();
+        gCompanyDb.execScript(QStringLiteral(
+            "DROP TRIGGER trStockLineInsert; DROP TRIGGER trStockLineDelete; DROP TRIGGER trStockLineUpdate; "
+            "DROP VIEW StockLineMove; DROP VIEW StockLineSums; DROP TABLE StockBatchTotal; DROP TABLE StockMonthTotal; "
+            "DROP TABLE StockDayTotal;"));
+        state.ResumeTiming();
+        EnsureStockTotals(gCompanyDb);
+    }
+    state.counters["inventory_lines"] = double(b.made.inventoryLines);
+    state.counters["day_rows"] = gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM StockDayTotal")).toDouble();
+}
+BENCHMARK(StockSumsMadeByTheUpgrade)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

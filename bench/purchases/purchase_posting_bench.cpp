@@ -39,6 +39,11 @@ Purchases::PurchaseDraft benchBill(int number, int lines, int charges)
     d.accountId = QStringLiteral("910001");
     d.date = QDate(2025, 4, 1).addDays(number % 360);
     d.billNo = QStringLiteral("P%1").arg(number);
+    // A GST bill's series says how its tax is charged; without one its
+    // taxed lines are refused.
+    d.purchaseTypeId = QStringLiteral("910001");
+    d.purchaseTypeName = QStringLiteral("Bench GST Purchase");
+    d.billTaxationType = QStringLiteral("Taxable");
     if (number % 2)
         d.dueDateText = QStringLiteral("31-03-2026");
     for (int i = 0; i < lines; ++i) {
@@ -77,13 +82,17 @@ Purchases::PurchaseDraft benchBill(int number, int lines, int charges)
 
 int gBillNumber = 0;
 
-qint64 saveNew(int lines = 50, int charges = 5)
+// A new bill saved; 0 (with the refusal on the benchmark) when it was refused.
+qint64 saveNew(benchmark::State *state, int lines = 50, int charges = 5)
 {
     Purchases::PurchaseDraft d = benchBill(++gBillNumber, lines, charges);
     const Purchases::PurchaseSaveOutcome o = Purchases::SavePurchase(gCompanyDb, d, false, QStringLiteral("07"));
-    if (!o.saved)
+    if (o.saved)
+        return o.voucherId;
+    if (!state)
         qFatal("bill not saved: %s", qPrintable(o.refusal));
-    return o.voucherId;
+    state->SkipWithError(o.refusal.toStdString().c_str());
+    return 0;
 }
 
 Books &books()
@@ -98,6 +107,8 @@ Books &books()
                 "(910004, 'Bench Discount', 27, '', '', 0)");
         db.exec("INSERT INTO Items (ItemID, ItemName, HSNCode, PurchaseAccountID, PurchaseAccountName) VALUES "
                 "(910001, 'Bench Cloth', '5208', 5, 'Purchase'), (910002, 'Bench Silk', '5007', NULL, NULL)");
+        db.exec("INSERT INTO PurchaseType (PurchaseTypeID, PurchaseTypeName, TaxationType) VALUES "
+                "(910001, 'Bench GST Purchase', 'Taxable')");
         db.exec("INSERT INTO BillSundry (BillSundryID, BillSundryName, AccountID, AccountName) VALUES "
                 "(910001, 'Bench Freight', 910003, 'Bench Freight'), (910002, 'Bench Discount', 910004, 'Bench Discount')");
         gCompanyStateCode = "07";
@@ -117,7 +128,7 @@ Books &books()
             tx.commit();
         }
         for (int i = 0; i < 1000; ++i)
-            b->sheetBills << saveNew(5, 1);
+            b->sheetBills << saveNew(nullptr, 5, 1);
     }
     return *b;
 }
@@ -126,7 +137,8 @@ void BM_SavePurchase(benchmark::State &state)
 {
     Books &b = books();
     for (auto _ : state)
-        benchmark::DoNotOptimize(saveNew());
+        if (saveNew(&state) == 0)
+            break;
     state.counters["ledger_lines"] = static_cast<double>(b.summary.ledgerLines);
     state.counters["vouchers"] = static_cast<double>(b.summary.vouchers);
 }
@@ -135,13 +147,18 @@ BENCHMARK(BM_SavePurchase)->Unit(benchmark::kMillisecond)->Iterations(30);
 void BM_UpdatePurchase(benchmark::State &state)
 {
     books();
-    const qint64 id = saveNew();
+    const qint64 id = saveNew(&state);
+    if (id == 0)
+        return;
     Purchases::PurchaseDraft d = benchBill(gBillNumber, 50, 5);
     d.voucherId = QString::number(id);
     for (auto _ : state) {
         Purchases::PurchaseDraft u = d;
-        if (!Purchases::SavePurchase(gCompanyDb, u, true, QStringLiteral("07")).saved)
-            qFatal("bill not updated");
+        const Purchases::PurchaseSaveOutcome o = Purchases::SavePurchase(gCompanyDb, u, true, QStringLiteral("07"));
+        if (!o.saved) {
+            state.SkipWithError(o.refusal.toStdString().c_str());
+            break;
+        }
     }
 }
 BENCHMARK(BM_UpdatePurchase)->Unit(benchmark::kMillisecond)->Iterations(30);
@@ -151,8 +168,10 @@ void BM_DeletePurchase(benchmark::State &state)
     books();
     for (auto _ : state) {
         state.PauseTiming();
-        const qint64 id = saveNew();
+        const qint64 id = saveNew(&state);
         state.ResumeTiming();
+        if (id == 0)
+            break;
         Purchases::DeletePurchase(gCompanyDb, id);
     }
 }
@@ -180,7 +199,9 @@ BENCHMARK(BM_LoadYearList)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_ItemPane(benchmark::State &state)
 {
     books();
-    const qint64 id = saveNew();
+    const qint64 id = saveNew(&state);
+    if (id == 0)
+        return;
     for (auto _ : state)
         benchmark::DoNotOptimize(Purchases::BillLines(gCompanyDb, id));
 }
@@ -193,7 +214,7 @@ void BM_BulkDelete500(benchmark::State &state)
         state.PauseTiming();
         QList<qint64> ids;
         for (int i = 0; i < 500; ++i)
-            ids << saveNew(5, 2);
+            ids << saveNew(nullptr, 5, 2);
         state.ResumeTiming();
         const Purchases::BulkDeleteResult r = Purchases::DeletePurchaseBills(gCompanyDb, ids);
         if (r.deleted != 500)

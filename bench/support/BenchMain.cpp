@@ -6,10 +6,37 @@
 
 #include <benchmark/benchmark.h>
 
+#include <iostream>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
+
+// The reporter the flags ask for (console, JSON or CSV), which also notes
+// each benchmark whose operation was refused (SkipWithError): a program with
+// one exits non-zero, so a run or a check that reads only the exit status
+// sees a benchmark that measured nothing.
+class RefusalWatch : public benchmark::BenchmarkReporter {
+public:
+    RefusalWatch() : m_inner(benchmark::CreateDefaultDisplayReporter()) {}
+
+    bool ReportContext(const Context &context) override { return m_inner->ReportContext(context); }
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.error_occurred)
+                m_refused.push_back(run.benchmark_name() + ": " + run.error_message);
+        m_inner->ReportRuns(runs);
+    }
+    void Finalize() override { m_inner->Finalize(); }
+
+    const std::vector<std::string> &refused() const { return m_refused; }
+
+private:
+    std::unique_ptr<benchmark::BenchmarkReporter> m_inner;
+    std::vector<std::string> m_refused;
+};
 
 struct BenchFiles {
     BenchApp kind = BenchApp::Core;
@@ -56,9 +83,12 @@ int RunBenchmarks(int argc, char **argv, BenchApp kind, const std::function<void
     }
     Facades::setTestMode(true);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RefusalWatch reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     if (atEnd)
         atEnd();
     benchmark::Shutdown();
-    return 0;
+    for (const std::string &refusal : reporter.refused())
+        std::cerr << "Refused: " << refusal << '\n';
+    return reporter.refused().empty() ? 0 : 1;
 }

@@ -57,6 +57,14 @@ GstVouchers::GstSaveContext benchContext()
     return c;
 }
 
+// A bill number no voucher of the books holds yet: the save refuses a
+// number its series already issued, so each new voucher takes the next.
+QString freshBillNo()
+{
+    static int last = 0;
+    return QStringLiteral("BENCH/%1").arg(++last);
+}
+
 GstVouchers::GstVoucherDraft thirtyLines()
 {
     using namespace GstVouchers;
@@ -64,7 +72,7 @@ GstVouchers::GstVoucherDraft thirtyLines()
     d.entryKind = QStringLiteral("Sale");
     d.partyName = saveBooks().party;
     d.saleTypeName = QStringLiteral("Bench GST Sale");
-    d.billNo = QStringLiteral("B/1");
+    d.billNo = freshBillNo();
     d.date = QDate(2025, 9, 15);
     for (int i = 0; i < 30; ++i) {
         GstLine l;
@@ -101,9 +109,10 @@ GstVouchers::GstVoucherDraft thirtyLines()
 void BM_SaveThirtyLineVoucher(benchmark::State &state)
 {
     saveBooks();
-    const GstVouchers::GstVoucherDraft d = thirtyLines();
+    GstVouchers::GstVoucherDraft d = thirtyLines();
     const GstVouchers::GstSaveContext ctx = benchContext();
     for (auto _ : state) {
+        d.billNo = freshBillNo();  // a few hundred nanoseconds of a save's milliseconds
         const auto out = GstVouchers::SaveGstVoucher(gCompanyDb, d, ctx);
         if (!out.saved)
             state.SkipWithError(out.refusal.toStdString().c_str());
@@ -117,6 +126,10 @@ void BM_UpdateThirtyLineVoucher(benchmark::State &state)
     GstVouchers::GstVoucherDraft d = thirtyLines();
     const GstVouchers::GstSaveContext ctx = benchContext();
     const auto first = GstVouchers::SaveGstVoucher(gCompanyDb, d, ctx);
+    if (!first.saved) {
+        state.SkipWithError(first.refusal.toStdString().c_str());
+        return;
+    }
     d.updating = true;
     d.voucherId = QString::number(first.voucherId);
     d.vchNo = QString::number(first.vchNo);
@@ -131,12 +144,17 @@ BENCHMARK(BM_UpdateThirtyLineVoucher)->Unit(benchmark::kMillisecond);
 void BM_DeleteThirtyLineVoucher(benchmark::State &state)
 {
     saveBooks();
-    const GstVouchers::GstVoucherDraft d = thirtyLines();
+    GstVouchers::GstVoucherDraft d = thirtyLines();
     const GstVouchers::GstSaveContext ctx = benchContext();
     for (auto _ : state) {
         state.PauseTiming();
+        d.billNo = freshBillNo();
         const auto saved = GstVouchers::SaveGstVoucher(gCompanyDb, d, ctx);
         state.ResumeTiming();
+        if (!saved.saved) {
+            state.SkipWithError(saved.refusal.toStdString().c_str());
+            break;
+        }
         const auto out = GstVouchers::DeleteGstVoucher(gCompanyDb, saved.voucherId, ctx);
         if (!out.deleted)
             state.SkipWithError(out.refusal.toStdString().c_str());
@@ -149,6 +167,10 @@ void BM_ReopenThirtyLineVoucher(benchmark::State &state)
     saveBooks();
     const GstVouchers::GstVoucherDraft d = thirtyLines();
     const auto saved = GstVouchers::SaveGstVoucher(gCompanyDb, d, benchContext());
+    if (!saved.saved) {
+        state.SkipWithError(saved.refusal.toStdString().c_str());
+        return;
+    }
     std::unique_ptr<frmGSTEntry> window;
     if (state.range(0))
         window = std::make_unique<frmGSTEntry>();

@@ -29,93 +29,149 @@ void tryExec(const Db &db, const char *sql)
 
 namespace {
 
-// The section of the company layout that makes the ledger's month sums (their
-// table, the view and triggers that keep them) and sums the lines already in
-// a file; empty when the layout has none.
-QString ledgerTotalsSection()
+// Sums kept by triggers: the section of the company layout that makes them
+// (their tables, the views and triggers that keep them) and sums the lines
+// already in a file, the tables of lines it reads (as columns it needs, for a
+// file of memory), every name they have had and how the older ones go.
+struct KeptSums {
+    const char *begin;
+    const char *end;
+    const char *linesTables;
+    const char *names;
+    const char *drops;
+    // How the upgrade hands the lines already in a file to the rule, a share
+    // at a time: the step as the user reads it, the table of lines and the
+    // column the shares follow, and the statement that hands lines over
+    // (ending in WHERE, ordered as the section orders them).
+    const char *step;
+    const char *linesTable;
+    const char *key;
+    const char *handOver;
+    const char *order;
+};
+
+const KeptSums kLedgerSums{
+    "-- BEGIN ledger totals", "-- END ledger totals",
+    "CREATE TABLE Ledger (AccountID INTEGER, EntryDate TEXT, Amount1 REAL, ON5 REAL, DC TEXT, Amount REAL);",
+    // Every name the month sums have had, and the per-account sums before them.
+    "'LedgerTotal', 'LedgerTotalMove', 'trLedgerTotalMove', 'trLedgerTotalInsert', 'trLedgerTotalDelete', "
+    "'trLedgerTotalUpdate', 'LedgerMonthTotal', 'LedgerLineMove', 'trLedgerLineMove', 'trLedgerMonthInsert', "
+    "'trLedgerMonthDelete', 'trLedgerMonthUpdate', 'sqlite_autoindex_LedgerMonthTotal_1', 'LedgerDayTotal', "
+    "'sqlite_autoindex_LedgerDayTotal_1', 'LedgerLineSums', 'trLedgerLineSums'",
+    "DROP TRIGGER IF EXISTS trLedgerTotalInsert; DROP TRIGGER IF EXISTS trLedgerTotalDelete; "
+    "DROP TRIGGER IF EXISTS trLedgerTotalUpdate; DROP VIEW IF EXISTS LedgerTotalMove; DROP TABLE IF EXISTS LedgerTotal; "
+    "DROP TRIGGER IF EXISTS trLedgerMonthInsert; DROP TRIGGER IF EXISTS trLedgerMonthDelete; "
+    "DROP TRIGGER IF EXISTS trLedgerMonthUpdate; DROP VIEW IF EXISTS LedgerLineMove; "
+    "DROP VIEW IF EXISTS LedgerLineSums; DROP TABLE IF EXISTS LedgerMonthTotal; DROP TABLE IF EXISTS LedgerDayTotal;",
+    "Summing the ledger's lines", "Ledger", "AccountID",
+    "INSERT INTO LedgerLineMove SELECT 1, AccountID, EntryDate, Amount1, ON5, DC, Amount FROM Ledger WHERE ",
+    "AccountID, EntryDate"};
+
+const KeptSums kStockSums{
+    "-- BEGIN stock totals", "-- END stock totals",
+    "CREATE TABLE Inventory (BatchID INTEGER, TransactionType TEXT COLLATE NOCASE, RDFRate REAL, TaxableAmt REAL, "
+    "SubTotal REAL, MarketFeesRate REAL, MarketFeesAmt REAL, SupplierID INTEGER, EntryDate TEXT COLLATE NOCASE, "
+    "ItemId INTEGER);",
+    "'StockBatchTotal', 'StockMonthTotal', 'StockDayTotal', 'sqlite_autoindex_StockBatchTotal_1', "
+    "'sqlite_autoindex_StockMonthTotal_1', 'sqlite_autoindex_StockDayTotal_1', "
+    "'StockLineMove', 'StockLineSums', 'trStockLineMove', 'trStockLineSums', 'trStockLineInsert', "
+    "'trStockLineDelete', 'trStockLineUpdate'",
+    "DROP TRIGGER IF EXISTS trStockLineInsert; DROP TRIGGER IF EXISTS trStockLineDelete; "
+    "DROP TRIGGER IF EXISTS trStockLineUpdate; DROP VIEW IF EXISTS StockLineMove; DROP VIEW IF EXISTS StockLineSums; "
+    "DROP TABLE IF EXISTS StockBatchTotal; DROP TABLE IF EXISTS StockMonthTotal; DROP TABLE IF EXISTS StockDayTotal;",
+    "Summing the stock's lines", "Inventory", "ItemId",
+    "INSERT INTO StockLineMove SELECT 1, BatchID, ItemId, EntryDate, TransactionType, SupplierID, RDFRate, TaxableAmt, "
+    "SubTotal, MarketFeesRate, MarketFeesAmt FROM Inventory WHERE ",
+    "ItemId, EntryDate"};
+
+// The layout's section of the sums; empty when the layout has none.
+QString sumsSection(const KeptSums &sums)
 {
     const QString schema = ProgramFolder::SchemaScript(QStringLiteral("company"));
-    const qsizetype from = schema.indexOf(QLatin1String("-- BEGIN ledger totals"));
-    const qsizetype to = schema.indexOf(QLatin1String("-- END ledger totals"));
+    const qsizetype from = schema.indexOf(QLatin1String(sums.begin));
+    const qsizetype to = schema.indexOf(QLatin1String(sums.end));
     if (from < 0 || to < from)
         return {};
     return schema.mid(from, to - from);
 }
 
-// What a file holds of the month sums when it keeps them as the layout of
-// today makes them: each object's name and the text the engine keeps of it,
-// as the section leaves them in a file of memory (made once).
+// What a file holds of the sums when it keeps them as the layout of today
+// makes them: each object's name and the text the engine keeps of it, as the
+// section leaves them in a file of memory (made once for each).
+QMap<QString, QString> currentObjects(const KeptSums &sums)
+{
+    QMap<QString, QString> out;
+    const QString section = sumsSection(sums);
+    if (section.isEmpty())
+        return out;
+    Db scratch(QStringLiteral("kept-sums-layout"));
+    scratch.open(QStringLiteral(":memory:"), true);
+    scratch.execScript(QLatin1String(sums.linesTables) + section);
+    QSqlQuery q = scratch.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE name NOT IN ('Ledger', 'Inventory')"));
+    while (q.next())
+        out.insert(q.value(0).toString(), q.value(1).toString());
+    return out;
+}
+
 const QMap<QString, QString> &currentLedgerTotals()
 {
-    static const QMap<QString, QString> objects = [] {
-        QMap<QString, QString> out;
-        const QString section = ledgerTotalsSection();
-        if (section.isEmpty())
-            return out;
-        Db scratch(QStringLiteral("ledger-totals-layout"));
-        scratch.open(QStringLiteral(":memory:"), true);
-        scratch.execScript(QStringLiteral("CREATE TABLE Ledger (AccountID INTEGER, EntryDate TEXT, Amount1 REAL, ON5 REAL, DC TEXT, Amount REAL);") +
-                           section);
-        QSqlQuery q = scratch.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE name <> 'Ledger'"));
-        while (q.next())
-            out.insert(q.value(0).toString(), q.value(1).toString());
-        return out;
-    }();
+    static const QMap<QString, QString> objects = currentObjects(kLedgerSums);
+    return objects;
+}
+
+const QMap<QString, QString> &currentStockTotals()
+{
+    static const QMap<QString, QString> objects = currentObjects(kStockSums);
     return objects;
 }
 
 // The layout's section without its last statement, which sums the lines
 // already in a file at once: the upgrade sums them a share at a time
-// (fillLedgerTotals). The whole section when it has no such statement.
+// (fillSums). The whole section when it has no such statement.
 const QLatin1String kLinesSummedMark("-- The sums of the lines already in the file");
-
-QString ledgerTotalsObjects(const QString &section)
-{
-    const qsizetype mark = section.indexOf(kLinesSummedMark);
-    return mark < 0 ? section : section.left(mark);
-}
 
 // How many lines a share of the summing hands to the rule: small enough for
 // the window waiting on the upgrade to be painted a few times a second.
 constexpr qint64 kLinesPerShare = 10000;
 
 // The lines already in the file handed to the rule as the layout's section
-// hands them -- in the order of the account and date index -- a share at a
-// time, each share told to progress: the accounts of few lines together, an
-// account of more lines than a share in shares of its own. Only lines of an
-// account id that is a whole number reach the sums (the rule leaves out the
-// rest), so only those are counted. The two statements are prepared once:
-// preparing a write into the rule compiles its triggers.
-void fillLedgerTotals(const Db &db, const UpgradeProgress &progress)
+// hands them -- in the order of the key and date index -- a share at a time,
+// each share told to progress: the keys of few lines together, a key of more
+// lines than a share in shares of its own, and last the lines whose key is no
+// whole number (which the rule counts or leaves out as it would have). The
+// statements are prepared once: preparing a write into the rule compiles its
+// triggers.
+void fillSums(const Db &db, const KeptSums &sums, const UpgradeProgress &progress)
 {
-    const QString step = QStringLiteral("Summing the ledger's lines");
-    QList<QPair<qint64, qint64>> accounts;  // id, lines
+    const QString step = QLatin1String(sums.step);
+    const QString key = QLatin1String(sums.key);
+    QList<QPair<qint64, qint64>> keys;  // key, lines
     qint64 total = 0;
     {
-        QSqlQuery q = db.query(QStringLiteral("SELECT AccountID, count(*) FROM Ledger WHERE typeof(AccountID) = 'integer' "
-                                              "GROUP BY AccountID ORDER BY AccountID"));
+        QSqlQuery q = db.query(QStringLiteral("SELECT %1, count(*) FROM %2 WHERE typeof(%1) = 'integer' GROUP BY %1 ORDER BY %1")
+                                   .arg(key, QLatin1String(sums.linesTable)));
         while (q.next()) {
-            accounts.append({q.value(0).toLongLong(), q.value(1).toLongLong()});
-            total += accounts.constLast().second;
+            keys.append({q.value(0).toLongLong(), q.value(1).toLongLong()});
+            total += keys.constLast().second;
         }
     }
     if (progress)
         progress(step, 0, total);
-    const QString select = QStringLiteral("INSERT INTO LedgerLineMove SELECT 1, AccountID, EntryDate, Amount1, ON5, DC, Amount "
-                                          "FROM Ledger WHERE ");
-    const QString accountsBetween = select + QStringLiteral("AccountID >= ? AND AccountID <= ? ORDER BY AccountID, EntryDate");
-    const QString accountShare = select + QStringLiteral("AccountID = ? ORDER BY EntryDate LIMIT ? OFFSET ?");
+    const QString select = QLatin1String(sums.handOver);
+    const QString order = QStringLiteral(" ORDER BY ") + QLatin1String(sums.order);
+    const QString keysBetween = select + QStringLiteral("%1 >= ? AND %1 <= ? AND typeof(%1) = 'integer'").arg(key) + order;
+    const QString keyShare = select + QStringLiteral("%1 = ? ORDER BY EntryDate LIMIT ? OFFSET ?").arg(key);
     qint64 done = 0;
     const auto told = [&](qint64 lines) {
         done += lines;
         if (progress)
             progress(step, done, total);
     };
-    for (qsizetype i = 0; i < accounts.size();) {
-        const auto [first, lines] = accounts.at(i);
+    for (qsizetype i = 0; i < keys.size();) {
+        const auto [first, lines] = keys.at(i);
         if (lines > kLinesPerShare) {
             for (qint64 from = 0; from < lines; from += kLinesPerShare) {
-                db.execKept(accountShare, {first, kLinesPerShare, from});
+                db.execKept(keyShare, {first, kLinesPerShare, from});
                 told(std::min(kLinesPerShare, lines - from));
             }
             ++i;
@@ -123,68 +179,74 @@ void fillLedgerTotals(const Db &db, const UpgradeProgress &progress)
         }
         qint64 share = 0;
         qsizetype j = i;
-        while (j < accounts.size() && accounts.at(j).second <= kLinesPerShare && share + accounts.at(j).second <= kLinesPerShare)
-            share += accounts.at(j++).second;
-        db.execKept(accountsBetween, {first, accounts.at(j - 1).first});
+        while (j < keys.size() && keys.at(j).second <= kLinesPerShare && share + keys.at(j).second <= kLinesPerShare)
+            share += keys.at(j++).second;
+        db.execKept(keysBetween, {first, keys.at(j - 1).first});
         told(share);
         i = j;
     }
+    db.exec(select + QStringLiteral("typeof(%1) <> 'integer'").arg(key) + order);
 }
 
-// Every name the month sums have had, and the per-account sums before them.
-const char *const kLedgerTotalsNames =
-    "'LedgerTotal', 'LedgerTotalMove', 'trLedgerTotalMove', 'trLedgerTotalInsert', 'trLedgerTotalDelete', "
-    "'trLedgerTotalUpdate', 'LedgerMonthTotal', 'LedgerLineMove', 'trLedgerLineMove', 'trLedgerMonthInsert', "
-    "'trLedgerMonthDelete', 'trLedgerMonthUpdate', 'sqlite_autoindex_LedgerMonthTotal_1', 'LedgerDayTotal', "
-    "'sqlite_autoindex_LedgerDayTotal_1', 'LedgerLineSums', 'trLedgerLineSums'";
-
-}  // namespace
-
-void EnsureLedgerTotals(const Db &db, const UpgradeProgress &progress)
+// Kept as today's layout makes them, text for text, the sums are left as
+// they are. Anything else -- an older text of a trigger, the sums of an
+// earlier layout, a part of these, none at all -- is made anew from the
+// lines, by the section of the layout run as a file made today runs it (the
+// lines handed over a share at a time), in one transaction; a file that
+// can't take them is read from its lines.
+void ensureSums(const Db &db, const KeptSums &sums, const QMap<QString, QString> &want, const UpgradeProgress &progress)
 {
     if (!db.isOpen())
         return;
     try {
-        // Kept as today's layout makes them, text for text, the sums are
-        // left as they are. Anything else -- an older text of a trigger (the
-        // rule written out in each), the per-account sums of an earlier
-        // layout, or a part of these -- is made anew from the lines.
-        const QMap<QString, QString> &want = currentLedgerTotals();
         if (want.isEmpty())
             return;
         QMap<QString, QString> have;
         {
             QSqlQuery q = db.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE name IN (%1)")
-                                       .arg(QLatin1String(kLedgerTotalsNames)));
+                                       .arg(QLatin1String(sums.names)));
             while (q.next())
                 have.insert(q.value(0).toString(), q.value(1).toString());
         }
         if (have == want)
             return;
-        // The section of the layout that makes them and sums the lines, run
-        // as a file made today runs it, in place of what the file has.
         DbTransaction tx(db);
-        db.execScript(QStringLiteral(
-            "DROP TRIGGER IF EXISTS trLedgerTotalInsert; DROP TRIGGER IF EXISTS trLedgerTotalDelete; "
-            "DROP TRIGGER IF EXISTS trLedgerTotalUpdate; DROP VIEW IF EXISTS LedgerTotalMove; DROP TABLE IF EXISTS LedgerTotal; "
-            "DROP TRIGGER IF EXISTS trLedgerMonthInsert; DROP TRIGGER IF EXISTS trLedgerMonthDelete; "
-            "DROP TRIGGER IF EXISTS trLedgerMonthUpdate; DROP VIEW IF EXISTS LedgerLineMove; "
-            "DROP VIEW IF EXISTS LedgerLineSums; DROP TABLE IF EXISTS LedgerMonthTotal; DROP TABLE IF EXISTS LedgerDayTotal;"));
-        const QString section = ledgerTotalsSection();
-        const QString objects = ledgerTotalsObjects(section);
-        db.execScript(objects);
-        if (objects.size() < section.size())
-            fillLedgerTotals(db, progress);
+        db.execScript(QLatin1String(sums.drops));
+        const QString section = sumsSection(sums);
+        const qsizetype mark = section.indexOf(kLinesSummedMark);
+        if (mark < 0) {
+            db.execScript(section);
+        } else {
+            db.execScript(section.left(mark));
+            fillSums(db, sums, progress);
+        }
         tx.commit();
     } catch (...) {
-        // A file that can't take them is read from its lines.
     }
+}
+
+}  // namespace
+
+void EnsureLedgerTotals(const Db &db, const UpgradeProgress &progress)
+{
+    ensureSums(db, kLedgerSums, currentLedgerTotals(), progress);
+}
+
+void EnsureStockTotals(const Db &db, const UpgradeProgress &progress)
+{
+    ensureSums(db, kStockSums, currentStockTotals(), progress);
+}
+
+QStringList StockTotalsTables()
+{
+    return {QStringLiteral("StockBatchTotal"), QStringLiteral("StockMonthTotal"), QStringLiteral("StockDayTotal")};
 }
 
 const QStringList &TablesTheUpgradeAdds()
 {
-    static const QStringList tables{QStringLiteral("DeletedVoucher"), QStringLiteral("LedgerMonthTotal"),
-                                    QStringLiteral("LedgerDayTotal")};
+    static const QStringList tables =
+        QStringList{QStringLiteral("DeletedVoucher"), QStringLiteral("LedgerMonthTotal"), QStringLiteral("LedgerDayTotal")} +
+        StockTotalsTables();
     return tables;
 }
 
@@ -362,6 +424,11 @@ void UpgradeDatabase(Db &companyDb, const UpgradeProgress &progress)
                        "TranType, OT5, OM6, DC, Amount) WHERE AccountID = 1");
     // The ledger's sums per account, which balances at a date start from.
     EnsureLedgerTotals(companyDb, progress);
+    // The stock's sums per batch, month and day, which the valuation at a date
+    // reads (the batches made below need none of their own: the sums keep
+    // the lines' batch ids, and the batch they count for is asked as they
+    // are read).
+    EnsureStockTotals(companyDb, progress);
     // Books saved while items were made without a batch: each such item gets
     // its own, so that its bought and sold stock is valued.
     if (progress)

@@ -36,3 +36,13 @@ const QStringList &TablesTheUpgradeAdds();
 // lines, in one transaction. Nothing changes when it fails. The lines are
 // summed account by account, a share at a time, each share told to progress.
 void EnsureLedgerTotals(const Db &db, const UpgradeProgress &progress = {});
+
+// Makes the stock's sums by batch, month and day (StockBatchTotal,
+// StockMonthTotal, StockDayTotal: the company layout's section, with the
+// views and triggers that keep them) in the same way, filled from the file's
+// stock lines item by item, a share at a time, each share told to progress.
+void EnsureStockTotals(const Db &db, const UpgradeProgress &progress = {});
+
+// The tables EnsureStockTotals adds to a company file made before they were
+// part of the layout (named in TablesTheUpgradeAdds too).
+QStringList StockTotalsTables();

@@ -1,9 +1,13 @@
 #include "common/modTradingAccount.h"
 
+#include <QtCore/QSet>
 #include <QtSql/QSqlQuery>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "common/Db.h"
+#include "common/ItemBatches.h"
 #include "common/StockDateBound.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
@@ -350,27 +354,175 @@ QString GetItemStockValue(qint64 itemId, const QDate &date, const QString &posit
     return GetItemStockValue(gCompanyDb, itemId, date, position, gItemValuationPrice);
 }
 
+namespace modTradingAccount_impl {
+
+// The stock's sums by batch and month are kept (their tables and every
+// trigger that keeps them).
+bool stockSumsKept(const Db &db)
+{
+    return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('StockBatchTotal', 'StockDayTotal', "
+                                    "'StockMonthTotal', 'trStockLineMove', 'trStockLineSums', 'trStockLineInsert', "
+                                    "'trStockLineDelete', 'trStockLineUpdate')"))
+               .toLongLong() == 8;
+}
+
+// The first day a bound leaves out ("EntryDate < day"), when the stored sums
+// can place it: a bounded day of a four-digit year, whose dates order as the
+// months do.
+std::optional<QDate> sumsBound(const StockDateBound &b)
+{
+    if (!b.isBounded())
+        return std::nullopt;
+    const QDate day = b.beforeDay ? b.date : b.date.addDays(1);
+    if (!day.isValid() || day.year() < 1000 || day.year() > 9999)
+        return std::nullopt;
+    return day;
+}
+
+// The figures the sums hold, in ten-thousandths, in the order of the line
+// sums: four within the position, six through the date.
+using StockSums = std::array<qint64, 10>;
+
+void addStockSums(const StockSums &sums, BatchStockFigures &f)
+{
+    const auto at = [&sums](int i) { return double(sums[size_t(i)]) / 10000.0; };
+    f.movesAll += at(0);
+    f.movesMain += at(1);
+    f.purchaseTaxable += at(2);
+    f.purchaseQtyInPosition += at(3);
+    f.purchaseSubTotal += at(4);
+    f.purchaseQty += at(5);
+    f.returnsTaxable += at(6);
+    f.returnsQty += at(7);
+    f.buyValue += at(8);
+    f.buyQty += at(9);
+}
+
+// Every batch's line sums from the stored sums by batch, month and day: for
+// each bound, the sums up to the last month before the bound's month and of
+// the last day of that month before the bound. Each row counts for the batch the one batch
+// rule gives it; a batch with a line the sums can't take is read from its
+// lines. False when the sums can't answer (the file has not got them, a
+// bound they can't place, a sum beyond their range): the lines are read.
+bool stockFromSums(const Db &db, const StockDateBound &inPosition, const StockDateBound &throughDate,
+                   QHash<qint64, BatchStockFigures> *figures)
+{
+    const std::optional<QDate> first = sumsBound(inPosition), second = sumsBound(throughDate);
+    if (!first || !second)
+        return false;
+    try {
+        if (!stockSumsKept(db))
+            return false;
+        // For each bound (its month, and its place: the month * 100 + the
+        // day), the row of the last month before the bound's month and the
+        // row of the last day of that month before the bound; the seeks of
+        // one bound serve both when the bounds are one. The values are
+        // written so that the planner's statistics can't read them.
+        const qint64 months[2] = {qint64(first->year()) * 100 + first->month(),
+                                  qint64(second->year()) * 100 + second->month()};
+        const qint64 places[2] = {months[0] * 100 + first->day(), months[1] * 100 + second->day()};
+        const bool oneBound = places[0] == places[1];
+        const auto rowsOf = [](const QString &n) {
+            return QStringLiteral(
+                       " LEFT JOIN StockMonthTotal m%1 ON m%1.BatchID = t.BatchID AND m%1.ItemId = t.ItemId AND m%1.Month = "
+                       "(SELECT max(x.Month) FROM StockMonthTotal x WHERE x.BatchID = t.BatchID AND x.ItemId = t.ItemId "
+                       "AND x.Month < ? + 0)"
+                       " LEFT JOIN StockDayTotal d%1 ON d%1.BatchID = t.BatchID AND d%1.ItemId = t.ItemId AND d%1.Place = "
+                       "(SELECT max(x.Place) FROM StockDayTotal x WHERE x.BatchID = t.BatchID AND x.ItemId = t.ItemId "
+                       "AND x.Place >= ? * 100 AND x.Place < ? + 0)")
+                .arg(n);
+        };
+        const auto sum = [oneBound](int bound, const char *column) {
+            const QString n = QString::number(oneBound ? 1 : bound);
+            return QStringLiteral("coalesce(m%1.%2, 0) + coalesce(d%1.%2, 0)").arg(n, QLatin1String(column));
+        };
+        QStringList columns{ItemBatches::LineBatchSql(QStringLiteral("t")), QStringLiteral("t.Odd")};
+        for (const char *c : {"Moved", "MovedMain", "BoughtTaxable", "BoughtQty"})
+            columns << sum(1, c);
+        for (const char *c : {"BoughtSubTotal", "BoughtQty", "InTaxable", "InQty", "BuyValue", "BuyQty"})
+            columns << sum(2, c);
+        QString sql = QStringLiteral("SELECT %1 FROM StockBatchTotal t").arg(columns.join(QStringLiteral(", "))) +
+                      rowsOf(QStringLiteral("1"));
+        QVariantList params{months[0], months[0], places[0]};
+        if (!oneBound) {
+            sql += rowsOf(QStringLiteral("2"));
+            params << months[1] << months[1] << places[1];
+        }
+        QSqlQuery q = db.query(sql, params);
+        QHash<qint64, StockSums> sums;
+        QSet<qint64> fromLines;
+        while (q.next()) {
+            if (q.value(0).isNull())
+                continue;  // lines no batch of the file stands for
+            const qint64 batch = q.value(0).toLongLong();
+            if (!figures->contains(batch) || fromLines.contains(batch))
+                continue;
+            if (q.value(1).toLongLong() != 0) {
+                fromLines.insert(batch);
+                continue;
+            }
+            StockSums &into = sums[batch];
+            for (int i = 0; i < 10; ++i)
+                if (__builtin_add_overflow(into[size_t(i)], q.value(2 + i).toLongLong(), &into[size_t(i)]))
+                    fromLines.insert(batch);
+        }
+        for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+            if (!fromLines.contains(it.key()))
+                addStockSums(it.value(), (*figures)[it.key()]);
+        for (qint64 batch : std::as_const(fromLines))
+            (*figures)[batch] = ReadBatchStockFigures(db, batch, inPosition, throughDate);
+        return true;
+    } catch (const DbError &) {
+        return false;  // a sum beyond the sums' range, a file without them: the lines answer
+    }
+}
+
+}  // namespace modTradingAccount_impl
+
 StockValuation::StockValuation(const Db &db, const QDate &date, const QString &position)
 {
     using namespace modTradingAccount_impl;
-    QHash<qint64, qint64> firstBatch;  // item -> its lowest BatchID
-    {
-        QSqlQuery q = db.query(QLatin1String(kBatchColumns) + QStringLiteral(", ItemID FROM Batch"));
-        while (q.next()) {
-            BatchStockFigures f;
-            readBatchRow(q, f);
-            const qint64 id = q.value(0).toLongLong();
-            m_figures.insert(id, f);
-            if (!q.value(10).isNull()) {
-                const qint64 item = q.value(10).toLongLong();
-                const auto it = firstBatch.find(item);
-                if (it == firstBatch.end() || id < *it)
-                    firstBatch[item] = id;
-            }
-        }
-    }
+    const QHash<qint64, qint64> firstBatch = readBatches(db);
     const StockDateBound inPosition = StockDateBound::ForMode(date, position);
     const StockDateBound throughDate = StockDateBound::OnOrBefore(date);
+    // The stored sums, which every write of a line keeps; without them (or
+    // where they can't answer) the lines themselves.
+    if (stockFromSums(db, inPosition, throughDate, &m_figures))
+        return;
+    readLineSums(db, inPosition, throughDate, firstBatch);
+}
+
+StockValuation::StockValuation(const Db &db, const QDate &date, const QString &position, FromLines)
+{
+    using namespace modTradingAccount_impl;
+    const QHash<qint64, qint64> firstBatch = readBatches(db);
+    readLineSums(db, StockDateBound::ForMode(date, position), StockDateBound::OnOrBefore(date), firstBatch);
+}
+
+QHash<qint64, qint64> StockValuation::readBatches(const Db &db)
+{
+    using namespace modTradingAccount_impl;
+    QHash<qint64, qint64> firstBatch;  // item -> its lowest BatchID
+    QSqlQuery q = db.query(QLatin1String(kBatchColumns) + QStringLiteral(", ItemID FROM Batch"));
+    while (q.next()) {
+        BatchStockFigures f;
+        readBatchRow(q, f);
+        const qint64 id = q.value(0).toLongLong();
+        m_figures.insert(id, f);
+        if (!q.value(10).isNull()) {
+            const qint64 item = q.value(10).toLongLong();
+            const auto it = firstBatch.find(item);
+            if (it == firstBatch.end() || id < *it)
+                firstBatch[item] = id;
+        }
+    }
+    return firstBatch;
+}
+
+void StockValuation::readLineSums(const Db &db, const StockDateBound &inPosition, const StockDateBound &throughDate,
+                                  const QHash<qint64, qint64> &firstBatch)
+{
+    using namespace modTradingAccount_impl;
     // Linked lines by their batch, unlinked ones by their item's first batch.
     {
         QVariantList params;

@@ -103,10 +103,16 @@ QString GetItemStockValue(const Db &db, qint64 itemId, const QDate &date, const 
 QString GetItemStockValue(qint64 itemId, const QDate &date, const QString &position,
                           const QString &unused = QString());
 
-// Every batch of a company file at one date and position, read at once.
+// Every batch of a company file at one date and position, read at once: from
+// the stored sums of the stock by batch and month (equal to the lines' sums,
+// exact where the lines' own sums carry floating-point noise), or from the
+// lines where the sums can't answer.
 class StockValuation {
 public:
     StockValuation(const Db &db, const QDate &date, const QString &position);
+    // The same read from the lines alone, whatever sums the file keeps.
+    struct FromLines {};
+    StockValuation(const Db &db, const QDate &date, const QString &position, FromLines);
     // The batch's figures (a batch that is not in the file: found = false).
     BatchStockFigures figures(qint64 batchId) const;
     // As GetBatchStockValue for that batch.
@@ -115,6 +121,11 @@ public:
     QList<qint64> batchIds() const { return m_figures.keys(); }
 
 private:
+    // Reads every batch row; returns each item's first batch.
+    QHash<qint64, qint64> readBatches(const Db &db);
+    void readLineSums(const Db &db, const StockDateBound &inPosition, const StockDateBound &throughDate,
+                      const QHash<qint64, qint64> &firstBatch);
+
     QHash<qint64, BatchStockFigures> m_figures;
 };
 

@@ -37,12 +37,21 @@ private:
 };
 
 // The steps of the engine's plan for a statement, as EXPLAIN QUERY PLAN
-// writes them.
+// writes them. Parameters the statement leaves unbound are asked as they are
+// (a plan does not depend on their values). Throws DbError when the engine
+// can't prepare it.
 inline QStringList QueryPlan(const Db &db, const QString &sql)
 {
     QStringList plan;
-    QSqlQuery q = db.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
-    while (q.next())
-        plan << q.value(3).toString();
+    const QByteArray text = QByteArrayLiteral("EXPLAIN QUERY PLAN ") + sql.toUtf8();
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db.handle(), text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db.handle()));
+        sqlite3_finalize(statement);
+        throw DbError(1, message + QStringLiteral(" (") + sql + QLatin1Char(')'));
+    }
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        plan << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 3)));
+    sqlite3_finalize(statement);
     return plan;
 }

@@ -86,6 +86,48 @@ QStringList FullScans(const Db &db, const QString &sql, const QSet<QString> &tab
     return out;
 }
 
+// The statements of each trigger of the file, asked on their own: the body
+// between BEGIN and END split at its semicolons, with the trigger's NEW and
+// OLD references as parameters (a plan does not depend on their values,
+// as it does not on a statement's bound ones). A statement a trigger runs
+// is run by every write of its table, so it is held to the writers' rule.
+std::vector<std::pair<QString, QString>> TriggerStatements(const Db &db)
+{
+    std::vector<std::pair<QString, QString>> out;
+    static const QRegularExpression begin(QStringLiteral("\\bBEGIN\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression end(QStringLiteral("\\bEND\\s*;?\\s*$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression row(QStringLiteral("\\b(?:NEW|OLD)\\.\\w+"), QRegularExpression::CaseInsensitiveOption);
+    QSqlQuery q = db.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' ORDER BY name"));
+    while (q.next()) {
+        const QString name = q.value(0).toString();
+        const QString sql = q.value(1).toString();
+        const auto from = begin.match(sql);
+        const auto to = end.match(sql);
+        if (!from.hasMatch() || !to.hasMatch() || to.capturedStart() < from.capturedEnd()) {
+            out.emplace_back(name, QStringLiteral("-- the body of this trigger could not be read: ") + sql);
+            continue;
+        }
+        const QString body = sql.mid(from.capturedEnd(), to.capturedStart() - from.capturedEnd());
+        // Split at the semicolons outside quoted text.
+        QString statement;
+        bool quoted = false;
+        for (const QChar c : body) {
+            if (c == QLatin1Char('\''))
+                quoted = !quoted;
+            if (c == QLatin1Char(';') && !quoted) {
+                if (!statement.trimmed().isEmpty())
+                    out.emplace_back(name, statement.trimmed().replace(row, QStringLiteral("?")));
+                statement.clear();
+            } else {
+                statement += c;
+            }
+        }
+        if (!statement.trimmed().isEmpty())
+            out.emplace_back(name, statement.trimmed().replace(row, QStringLiteral("?")));
+    }
+    return out;
+}
+
 class SavePlans : public CompanyTest {
 protected:
     void SetUp() override
@@ -153,6 +195,16 @@ protected:
                 continue;
             for (const QString &step : FullScans(gCompanyDb, sql, tables))
                 out << QStringLiteral("%1: %2\n    %3").arg(QString::fromLatin1(path), step, sql.left(400));
+        }
+        for (const auto &[trigger, sql] : TriggerStatements(gCompanyDb)) {
+            QStringList steps;
+            try {
+                steps = FullScans(gCompanyDb, sql, tables);
+            } catch (const DbError &e) {
+                steps << QStringLiteral("not planned: ") + QString::fromUtf8(e.what());
+            }
+            for (const QString &step : std::as_const(steps))
+                out << QStringLiteral("trigger %1: %2\n    %3").arg(trigger, step, sql.left(400));
         }
         return out;
     }
@@ -335,15 +387,52 @@ TEST_F(SavePlans, NoWriterOfVouchersReadsTheBooksWhole)
         ASSERT_TRUE(Orders::SaveOrder(u, db).done) << MsgBox::LastText().toStdString();
         ASSERT_TRUE(Orders::DeleteOrder(u, db).done) << MsgBox::LastText().toStdString();
     });
-    record("purchase", [&] {
-        Purchases::PurchaseDraft d = purchase(1);
-        const Purchases::PurchaseSaveOutcome saved = Purchases::SavePurchase(db, d, false, QStringLiteral("07"));
-        ASSERT_TRUE(saved.saved) << saved.refusal.toStdString();
-        Purchases::PurchaseDraft u = purchase(1);
-        u.voucherId = QString::number(saved.voucherId);
-        ASSERT_TRUE(Purchases::SavePurchase(db, u, true, QStringLiteral("07")).saved);
-        Purchases::DeletePurchase(db, saved.voucherId);
-    });
+    // A purchase on credit, one on cash terms and the stock receipt.
+    struct Bill {
+        const char *path;
+        QString kind, terms, taxation;
+    };
+    int bills = 0;  // each bill its own supplier's number
+    for (const Bill &b : {Bill{"purchase", Purchases::kPurchase, QStringLiteral("Credit"), {}},
+                          Bill{"cash purchase", Purchases::kPurchase, QStringLiteral("Cash"), {}},
+                          Bill{"stock receipt", Purchases::kStockReceive, QStringLiteral("Credit"), QStringLiteral("Taxable")}}) {
+        record(b.path, [&] {
+            Purchases::PurchaseDraft d = purchase(++bills);
+            d.kind = b.kind;
+            d.terms = b.terms;
+            if (b.terms == QLatin1String("Cash"))
+                d.dueDateText.clear();
+            d.billTaxationType = b.taxation;
+            const Purchases::PurchaseSaveOutcome saved = Purchases::SavePurchase(db, d, false, QStringLiteral("07"));
+            ASSERT_TRUE(saved.saved) << b.path << ": " << saved.refusal.toStdString();
+            Purchases::PurchaseDraft u = d;
+            u.voucherId = QString::number(saved.voucherId);
+            ASSERT_TRUE(Purchases::SavePurchase(db, u, true, QStringLiteral("07")).saved) << b.path;
+            Purchases::DeletePurchase(db, saved.voucherId);
+        });
+    }
+    // The GST vouchers of the purchase side.
+    for (const char *kind : {"Purchase", "Purchase Return", "Debit Note"}) {
+        record(kind, [&] {
+            GstVouchers::GstVoucherDraft d = gstVoucher();
+            d.entryKind = QString::fromLatin1(kind);
+            d.partyName = QStringLiteral("Plan Supplier");
+            d.saleTypeName = QStringLiteral("Plan GST Local");
+            d.billNo = QStringLiteral("G/PLAN/") + QString::fromLatin1(kind);
+            for (GstVouchers::GstLine &l : d.lines) {
+                l.accountId = QStringLiteral("5");
+                l.accountName = QStringLiteral("Purchase");
+            }
+            const auto saved = GstVouchers::SaveGstVoucher(db, d, gstContext());
+            ASSERT_TRUE(saved.saved) << kind << ": " << saved.refusal.toStdString();
+            d.updating = true;
+            d.voucherId = QString::number(saved.voucherId);
+            d.vchNo = QString::number(saved.vchNo);
+            const auto updated = GstVouchers::SaveGstVoucher(db, d, gstContext());
+            ASSERT_TRUE(updated.saved) << kind << ": " << updated.refusal.toStdString();
+            ASSERT_TRUE(GstVouchers::DeleteGstVoucher(db, saved.voucherId, gstContext()).deleted);
+        });
+    }
     record("GST voucher", [&] {
         GstVouchers::GstVoucherDraft d = gstVoucher();
         const auto saved = GstVouchers::SaveGstVoucher(db, d, gstContext());
@@ -410,6 +499,23 @@ TEST_F(SavePlans, NoWriterOfVouchersReadsTheBooksWhole)
         ASSERT_TRUE(QuickVoucher::DeleteVouchers(db, {id}));
     });
     expectNoScans();
+}
+
+// A statement a trigger runs on every write of its table is planned too: a
+// trigger on the ledger lines whose update walks the vouchers is seen.
+TEST_F(SavePlans, ATriggerThatReadsTheBooksWholeIsSeen)
+{
+    const Db &db = gCompanyDb;
+    db.exec(QStringLiteral("CREATE TRIGGER trPlanProbe AFTER UPDATE OF Amount1 ON Ledger BEGIN "
+                           "UPDATE Voucher SET LongNarration = 'probe; seen' WHERE LongNarration = NEW.AccountName; END"));
+    record("a ledger line's amount", [&] {
+        db.exec(QStringLiteral("UPDATE Ledger SET Amount1 = Amount1 WHERE rowid = (SELECT min(rowid) FROM Ledger)"));
+    });
+    const QStringList found = scans();
+    ASSERT_EQ(found.size(), 1) << found.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(found.first().startsWith(QStringLiteral("trigger trPlanProbe: SCAN Voucher"))) << found.first().toStdString();
+    db.exec(QStringLiteral("DROP TRIGGER trPlanProbe"));
+    EXPECT_EQ(scans(), QStringList());
 }
 
 }  // namespace save_plans_test

@@ -1638,6 +1638,188 @@ CREATE INDEX IF NOT EXISTS ixInventoryBatchKinds ON Inventory(BatchID, Transacti
 -- The purchased quantities of the purchase HSN summary, by code.
 CREATE INDEX IF NOT EXISTS ixInventoryHsnKindDate ON Inventory(HSNCode, TransactionType, EntryDate, MarketFeesRate);
 
+-- Each batch's sums of its stock lines up to each day, as the stock
+-- valuation reads them, in whole ten-thousandths (of a quantity or a rupee):
+-- the movement (RDFRate) of every line and of the main books' lines
+-- (SupplierID 0 or empty); of the 'Purchase' lines their TaxableAmt,
+-- MarketFeesRate and SubTotal; of the 'Purchase', 'Sale Return' and 'Credit
+-- Note' lines their TaxableAmt and RDFRate; of the four purchase kinds
+-- ('Purchase', 'Purchase Challan', 'Purchase Return', 'Debit Note') their
+-- MarketFeesAmt and MarketFeesRate. The kinds compare as the lines'
+-- TransactionType does, without regard to case. The sums are kept for each
+-- batch id and item id the lines carry as they are stored (an empty batch id
+-- as 0, an empty item id as ''), so that the batch they count for is the one
+-- rule's answer over the row (ItemBatches::LineBatchSql), asked when they are
+-- read: a batch made or removed later moves the item's unbatched lines as it
+-- moves the lines themselves.
+-- StockBatchTotal holds the count of the lines of each batch id and item id,
+-- and of those the sums can't take (a figure that is not a whole number of
+-- ten-thousandths or beyond a hundred million, a date no day places): a
+-- batch with one is valued from its lines. StockMonthTotal holds, for each
+-- month the lines are in, the sums of every line up to the end of that
+-- month; StockDayTotal, for each day the lines are on, the sums of that
+-- month's lines up to and including the day. The stock before a date is the
+-- row of the last month before the date's month and the row of the last day
+-- of its month before the date: two seeks, however many lines, and a line
+-- written moves the later days of its month and the later months only.
+-- Month is year * 100 + month and Place is month * 100 + day, as the
+-- ledger's sums place a date, so that a line is before 'yyyy-mm-dd' exactly
+-- when its place is below yyyymm * 100 + dd. A line without a date never
+-- counts at a date and is not summed. The triggers keep the sums exact under
+-- every write of a line, whoever makes it, inside the writer's own
+-- transaction, and call no SQL function (a function makes every write keep a
+-- statement journal).
+-- The section is also run by the upgrade of older files, whose lines it sums.
+-- BEGIN stock totals
+CREATE TABLE IF NOT EXISTS StockBatchTotal (
+    BatchID,
+    ItemId,
+    Lines INTEGER,
+    Odd INTEGER,
+    UNIQUE (BatchID, ItemId)
+);
+CREATE TABLE IF NOT EXISTS StockMonthTotal (
+    BatchID,
+    ItemId,
+    Month INTEGER,
+    Moved INTEGER,
+    MovedMain INTEGER,
+    BoughtTaxable INTEGER,
+    BoughtQty INTEGER,
+    BoughtSubTotal INTEGER,
+    InTaxable INTEGER,
+    InQty INTEGER,
+    BuyValue INTEGER,
+    BuyQty INTEGER,
+    UNIQUE (BatchID, ItemId, Month)
+);
+CREATE TABLE IF NOT EXISTS StockDayTotal (
+    BatchID,
+    ItemId,
+    Place INTEGER,
+    Moved INTEGER,
+    MovedMain INTEGER,
+    BoughtTaxable INTEGER,
+    BoughtQty INTEGER,
+    BoughtSubTotal INTEGER,
+    InTaxable INTEGER,
+    InQty INTEGER,
+    BuyValue INTEGER,
+    BuyQty INTEGER,
+    UNIQUE (BatchID, ItemId, Place)
+);
+-- The triggers hand each line to the one rule below, as a row inserted into
+-- the view StockLineMove: s 1 adds the line as it is now, s -1 takes it out
+-- as it was, with its batch id b, item id i, date d, kind k, supplier u and
+-- its RDFRate q, TaxableAmt t, SubTotal st, MarketFeesRate fr and
+-- MarketFeesAmt fa. The rule hands its figures to the view StockLineSums,
+-- whose trigger adds them to the sums.
+CREATE VIEW IF NOT EXISTS StockLineMove AS
+    SELECT NULL AS s, NULL AS b, NULL AS i, NULL AS d, NULL AS k, NULL AS u, NULL AS q, NULL AS t, NULL AS st,
+           NULL AS fr, NULL AS fa WHERE 0;
+CREATE VIEW IF NOT EXISTS StockLineSums AS
+    SELECT NULL AS b, NULL AS i, NULL AS p, NULL AS n, NULL AS o, NULL AS q, NULL AS qm, NULL AS pt,
+           NULL AS pq, NULL AS ps, NULL AS rt, NULL AS rq, NULL AS bv, NULL AS bq WHERE 0;
+CREATE TRIGGER IF NOT EXISTS trStockLineMove INSTEAD OF INSERT ON StockLineMove
+BEGIN
+    INSERT INTO StockLineSums
+    SELECT CASE WHEN NEW.b IS NULL THEN 0 ELSE NEW.b END, CASE WHEN NEW.i IS NULL THEN '' ELSE NEW.i END,
+           CASE WHEN m > 0 THEN 100 * m + 10 * t + (d >= ym || t || '1') + (d >= ym || t || '2') + (d >= ym || t || '3')
+               + (d >= ym || t || '4') + (d >= ym || t || '5') + (d >= ym || t || '6') + (d >= ym || t || '7')
+               + (d >= ym || t || '8') + (d >= ym || t || '9') END,
+           NEW.s, NEW.s * (1 - w), NEW.s * rq, CASE WHEN mb THEN NEW.s * rq ELSE 0 END,
+           CASE WHEN pur THEN NEW.s * rt ELSE 0 END, CASE WHEN pur THEN NEW.s * rf ELSE 0 END,
+           CASE WHEN pur THEN NEW.s * rs ELSE 0 END, CASE WHEN inw THEN NEW.s * rt ELSE 0 END,
+           CASE WHEN inw THEN NEW.s * rq ELSE 0 END, CASE WHEN buy THEN NEW.s * ra ELSE 0 END,
+           CASE WHEN buy THEN NEW.s * rf ELSE 0 END
+    FROM (SELECT d, m, rq, rt, rs, rf, ra, pur, inw, buy, mb, ym,
+                 CASE WHEN m > 0 AND wq AND (NOT pur OR (wt AND ws AND wf)) AND (NOT inw OR wt) AND (NOT buy OR (wa AND wf))
+                      THEN 1 ELSE 0 END AS w,
+                 (d >= ym || '10') + (d >= ym || '20') + (d >= ym || '30') AS t
+          FROM (SELECT d, m, pur, inw, buy, mb,
+                       CASE WHEN xq IS NULL THEN 0 ELSE rq END AS rq, CASE WHEN xt IS NULL THEN 0 ELSE rt END AS rt,
+                       CASE WHEN xs IS NULL THEN 0 ELSE rs END AS rs, CASE WHEN xf IS NULL THEN 0 ELSE rf END AS rf,
+                       CASE WHEN xa IS NULL THEN 0 ELSE ra END AS ra,
+                       xq IS NULL OR (xq = xq + 0 AND xq > -1e8 AND xq < 1e8 AND xq * 10000 - rq > -1e-3 AND xq * 10000 - rq < 1e-3) AS wq,
+                       xt IS NULL OR (xt = xt + 0 AND xt > -1e8 AND xt < 1e8 AND xt * 10000 - rt > -1e-3 AND xt * 10000 - rt < 1e-3) AS wt,
+                       xs IS NULL OR (xs = xs + 0 AND xs > -1e8 AND xs < 1e8 AND xs * 10000 - rs > -1e-3 AND xs * 10000 - rs < 1e-3) AS ws,
+                       xf IS NULL OR (xf = xf + 0 AND xf > -1e8 AND xf < 1e8 AND xf * 10000 - rf > -1e-3 AND xf * 10000 - rf < 1e-3) AS wf,
+                       xa IS NULL OR (xa = xa + 0 AND xa > -1e8 AND xa < 1e8 AND xa * 10000 - ra > -1e-3 AND xa * 10000 - ra < 1e-3) AS wa,
+                       CASE WHEN m > 0 THEN y || '-' || CASE WHEN m % 100 < 10 THEN '0' ELSE '' END || (m % 100) || '-' END AS ym
+                FROM (SELECT d, y, xq, xt, xs, xf, xa, rq, rt, rs, rf, ra,
+              CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
+                   THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
+              NEW.k = 'Purchase' COLLATE NOCASE AS pur,
+              NEW.k COLLATE NOCASE IN ('Purchase', 'Sale Return', 'Credit Note') AS inw,
+              NEW.k COLLATE NOCASE IN ('Purchase', 'Purchase Challan', 'Purchase Return', 'Debit Note') AS buy,
+              NEW.u IS NULL OR NEW.u = 0 OR NEW.u = '' AS mb
+          FROM (SELECT NEW.d AS d, CAST(NEW.d AS INTEGER) AS y, NEW.q AS xq, NEW.t AS xt, NEW.st AS xs, NEW.fr AS xf,
+                       NEW.fa AS xa,
+                       CAST(NEW.q * 10000 + CASE WHEN NEW.q < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS rq,
+                       CAST(NEW.t * 10000 + CASE WHEN NEW.t < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS rt,
+                       CAST(NEW.st * 10000 + CASE WHEN NEW.st < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS rs,
+                       CAST(NEW.fr * 10000 + CASE WHEN NEW.fr < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS rf,
+                       CAST(NEW.fa * 10000 + CASE WHEN NEW.fa < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS ra)
+                LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0)
+    WHERE m <> 0;
+END;
+-- The line's count; its month and every later month the row has lines in,
+-- and its day and every later day of its month the row has lines on (a
+-- month or day new to the sums starts from the one before it). The figures
+-- of a line the sums can't take are left out of them.
+CREATE TRIGGER IF NOT EXISTS trStockLineSums INSTEAD OF INSERT ON StockLineSums
+BEGIN
+    INSERT INTO StockBatchTotal (BatchID, ItemId, Lines, Odd) SELECT NEW.b, NEW.i, NEW.n, NEW.o WHERE 1
+    ON CONFLICT (BatchID, ItemId) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd;
+    INSERT INTO StockMonthTotal (BatchID, ItemId, Month, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty)
+    SELECT BatchID, ItemId, NEW.p / 100, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty FROM StockMonthTotal
+    WHERE NEW.o = 0 AND BatchID = NEW.b AND ItemId = NEW.i AND Month < NEW.p / 100 ORDER BY Month DESC LIMIT 1
+    ON CONFLICT (BatchID, ItemId, Month) DO NOTHING;
+    INSERT INTO StockMonthTotal (BatchID, ItemId, Month, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty)
+    SELECT NEW.b, NEW.i, NEW.p / 100, 0, 0, 0, 0, 0, 0, 0, 0, 0 WHERE NEW.o = 0
+    ON CONFLICT (BatchID, ItemId, Month) DO NOTHING;
+    UPDATE StockMonthTotal SET Moved = Moved + NEW.q, MovedMain = MovedMain + NEW.qm, BoughtTaxable = BoughtTaxable + NEW.pt,
+        BoughtQty = BoughtQty + NEW.pq, BoughtSubTotal = BoughtSubTotal + NEW.ps, InTaxable = InTaxable + NEW.rt,
+        InQty = InQty + NEW.rq, BuyValue = BuyValue + NEW.bv, BuyQty = BuyQty + NEW.bq
+    WHERE NEW.o = 0 AND BatchID = NEW.b AND ItemId = NEW.i AND Month >= NEW.p / 100;
+    INSERT INTO StockDayTotal (BatchID, ItemId, Place, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty)
+    SELECT BatchID, ItemId, NEW.p, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty FROM StockDayTotal
+    WHERE NEW.o = 0 AND BatchID = NEW.b AND ItemId = NEW.i AND Place >= NEW.p / 100 * 100 AND Place < NEW.p
+    ORDER BY Place DESC LIMIT 1
+    ON CONFLICT (BatchID, ItemId, Place) DO NOTHING;
+    INSERT INTO StockDayTotal (BatchID, ItemId, Place, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty)
+    SELECT NEW.b, NEW.i, NEW.p, 0, 0, 0, 0, 0, 0, 0, 0, 0 WHERE NEW.o = 0
+    ON CONFLICT (BatchID, ItemId, Place) DO NOTHING;
+    UPDATE StockDayTotal SET Moved = Moved + NEW.q, MovedMain = MovedMain + NEW.qm, BoughtTaxable = BoughtTaxable + NEW.pt,
+        BoughtQty = BoughtQty + NEW.pq, BoughtSubTotal = BoughtSubTotal + NEW.ps, InTaxable = InTaxable + NEW.rt,
+        InQty = InQty + NEW.rq, BuyValue = BuyValue + NEW.bv, BuyQty = BuyQty + NEW.bq
+    WHERE NEW.o = 0 AND BatchID = NEW.b AND ItemId = NEW.i AND Place >= NEW.p AND Place < NEW.p / 100 * 100 + 100;
+END;
+CREATE TRIGGER IF NOT EXISTS trStockLineInsert AFTER INSERT ON Inventory
+BEGIN
+    INSERT INTO StockLineMove VALUES (1, NEW.BatchID, NEW.ItemId, NEW.EntryDate, NEW.TransactionType, NEW.SupplierID,
+                                      NEW.RDFRate, NEW.TaxableAmt, NEW.SubTotal, NEW.MarketFeesRate, NEW.MarketFeesAmt);
+END;
+CREATE TRIGGER IF NOT EXISTS trStockLineDelete AFTER DELETE ON Inventory
+BEGIN
+    INSERT INTO StockLineMove VALUES (-1, OLD.BatchID, OLD.ItemId, OLD.EntryDate, OLD.TransactionType, OLD.SupplierID,
+                                      OLD.RDFRate, OLD.TaxableAmt, OLD.SubTotal, OLD.MarketFeesRate, OLD.MarketFeesAmt);
+END;
+CREATE TRIGGER IF NOT EXISTS trStockLineUpdate AFTER UPDATE OF BatchID, ItemId, EntryDate, TransactionType, SupplierID,
+    RDFRate, TaxableAmt, SubTotal, MarketFeesRate, MarketFeesAmt ON Inventory
+BEGIN
+    INSERT INTO StockLineMove VALUES (-1, OLD.BatchID, OLD.ItemId, OLD.EntryDate, OLD.TransactionType, OLD.SupplierID,
+                                      OLD.RDFRate, OLD.TaxableAmt, OLD.SubTotal, OLD.MarketFeesRate, OLD.MarketFeesAmt);
+    INSERT INTO StockLineMove VALUES (1, NEW.BatchID, NEW.ItemId, NEW.EntryDate, NEW.TransactionType, NEW.SupplierID,
+                                      NEW.RDFRate, NEW.TaxableAmt, NEW.SubTotal, NEW.MarketFeesRate, NEW.MarketFeesAmt);
+END;
+-- The sums of the lines already in the file (none in a new one), in the
+-- order of the item and date index, so that each line lands on the last
+-- month and day its row has so far.
+INSERT INTO StockLineMove SELECT 1, BatchID, ItemId, EntryDate, TransactionType, SupplierID, RDFRate, TaxableAmt, SubTotal,
+    MarketFeesRate, MarketFeesAmt FROM Inventory ORDER BY ItemId, EntryDate;
+-- END stock totals
+
 CREATE INDEX IF NOT EXISTS ixVatVoucher ON VAT(VoucherID);
 -- Kind and date, covering the sums of the GST returns (GSTR-3B, GSTR-9, the
 -- annual summary): the period's rows of a kind are read from the index alone.

@@ -1,0 +1,380 @@
+// The stock's sums by batch and day: kept by the one rule the triggers hand
+// every stock line to, they are the plain sums of the lines they stand for at
+// every date, under random inserts, changes and deletes (lines without a
+// batch, of odd kinds and cases, undated or oddly dated, with figures the sums
+// can't take), under a writer killed at any moment, and after the upgrade of a
+// file of the release before (which has none); the valuation read from them
+// is the valuation read from the lines, batch by batch.
+#include <QtCore/QFile>
+#include <QtSql/QSqlQuery>
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <cmath>
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "CompanyFixtures.h"
+#include "common/Db.h"
+#include "common/UpgradeDatabase.h"
+#include "common/modTradingAccount.h"
+#include "support/TestEnv.h"
+
+using namespace CompanyFixtures;
+
+namespace {
+
+// The sums' columns, and what each sums of the lines (by the lines' own
+// columns, the kinds compared as TransactionType compares them).
+struct SumColumn {
+    const char *stored;
+    const char *lines;
+};
+const SumColumn kSums[] = {
+    {"Moved", "RDFRate"},
+    {"MovedMain", "CASE WHEN SupplierID IS NULL OR SupplierID = 0 OR SupplierID = '' THEN RDFRate END"},
+    {"BoughtTaxable", "CASE WHEN TransactionType = 'Purchase' THEN TaxableAmt END"},
+    {"BoughtQty", "CASE WHEN TransactionType = 'Purchase' THEN MarketFeesRate END"},
+    {"BoughtSubTotal", "CASE WHEN TransactionType = 'Purchase' THEN SubTotal END"},
+    {"InTaxable", "CASE WHEN TransactionType IN ('Purchase', 'Sale Return', 'Credit Note') THEN TaxableAmt END"},
+    {"InQty", "CASE WHEN TransactionType IN ('Purchase', 'Sale Return', 'Credit Note') THEN RDFRate END"},
+    {"BuyValue", "CASE WHEN TransactionType IN ('Purchase', 'Purchase Challan', 'Purchase Return', 'Debit Note') "
+                 "THEN MarketFeesAmt END"},
+    {"BuyQty", "CASE WHEN TransactionType IN ('Purchase', 'Purchase Challan', 'Purchase Return', 'Debit Note') "
+               "THEN MarketFeesRate END"},
+};
+
+// Random stock lines: a few batches and items, every kind in two cases,
+// figures mostly in paise and thousandths, now and then one the sums can't
+// take; dates over a year and a bit, with times, undated and malformed.
+struct Lines {
+    explicit Lines(unsigned seed) : rng(seed) {}
+    std::mt19937 rng;
+    int pick(int n) { return int(rng() % unsigned(n)); }
+    QVariant figure()
+    {
+        const int k = pick(200);
+        if (k < 15)
+            return QVariant();
+        if (k == 15)
+            return 1.0 / 3.0;  // not a whole number of ten-thousandths
+        if (k == 16)
+            return pick(2) ? QVariant(QStringLiteral("n/a")) : QVariant(2e9);
+        if (k < 60)
+            return (pick(2000) - 1000) / 1000.0;
+        return (pick(200000) - 50000) / 100.0;
+    }
+    QVariant date()
+    {
+        const int k = pick(200);
+        if (k < 6)
+            return QVariant();
+        if (k == 6)
+            return QStringLiteral("31/12/2025");
+        if (k == 7)
+            return QStringLiteral("2025-13-01");
+        const QDate d = QDate(2025, 3, 20).addDays(pick(400));
+        QString text = d.toString(Qt::ISODate);
+        if (k < 20)
+            text += QStringLiteral(" 23:59:59");
+        return text;
+    }
+    QVariantList line()
+    {
+        static const char *const kinds[] = {"Purchase", "PURCHASE", "Sale", "Sale Return", "credit note", "Purchase Challan",
+                                            "Purchase Return", "debit note", "Order", "Stock Transfer"};
+        static const QVariant batches[] = {QVariant(), 0, QStringLiteral(""), 1, 2, 3, 4, 5, 99};
+        static const QVariant suppliers[] = {QVariant(), 0, QStringLiteral(""), 1, 2};
+        return {batches[pick(9)], QString::fromLatin1(kinds[pick(10)]), figure(), figure(), figure(), figure(), figure(),
+                suppliers[pick(5)], date(), pick(8) ? QVariant(1 + pick(3)) : QVariant()};
+    }
+};
+
+const char *const kInsert = "INSERT INTO Inventory (BatchID, TransactionType, RDFRate, TaxableAmt, SubTotal, MarketFeesRate, "
+                            "MarketFeesAmt, SupplierID, EntryDate, ItemId) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+// One random write of the lines (or, now and then, of the batches the
+// lines without a batch count for).
+void write(const Db &db, Lines &l)
+{
+    const int k = l.pick(20);
+    if (k < 10) {
+        db.exec(QString::fromLatin1(kInsert), l.line());
+    } else if (k < 14) {
+        db.exec(QStringLiteral("DELETE FROM Inventory WHERE rowid = (SELECT rowid FROM Inventory ORDER BY rowid LIMIT 1 OFFSET ?)"),
+                {l.pick(int(db.scalar(QStringLiteral("SELECT count(*) FROM Inventory")).toLongLong()) + 1)});
+    } else if (k < 19) {
+        const QVariantList v = l.line();
+        static const char *const columns[] = {"BatchID", "TransactionType", "RDFRate", "TaxableAmt", "SubTotal",
+                                              "MarketFeesRate", "MarketFeesAmt", "SupplierID", "EntryDate", "ItemId"};
+        const int c = l.pick(10);
+        db.exec(QStringLiteral("UPDATE Inventory SET %1 = ? WHERE rowid = (SELECT rowid FROM Inventory ORDER BY rowid "
+                               "LIMIT 1 OFFSET ?)")
+                    .arg(QLatin1String(columns[c])),
+                {v[c], l.pick(int(db.scalar(QStringLiteral("SELECT count(*) FROM Inventory")).toLongLong()) + 1)});
+    } else if (l.pick(2)) {
+        db.exec(QStringLiteral("INSERT OR IGNORE INTO Batch (BatchID, ItemID, OpStock, OpStockQty, ConversionFactor) "
+                               "VALUES (?, ?, 10, 10, 1)"),
+                {1 + l.pick(5), 1 + l.pick(3)});
+    } else {
+        db.exec(QStringLiteral("DELETE FROM Batch WHERE BatchID = ?"), {1 + l.pick(5)});
+    }
+}
+
+// Where the stored sums and the lines' plain sums differ before each day
+// start of the dates asked (none when they agree): for every batch id and
+// item id whose lines the sums take, each sum of the last day row before the
+// date against the lines dated before it, in ten-thousandths.
+QStringList drift(const Db &db, const QList<QDate> &days, int minimum = 50)
+{
+    QStringList out;
+    QString stored, lines;
+    for (const SumColumn &c : kSums) {
+        stored += QStringLiteral(", coalesce((SELECT %1 FROM StockMonthTotal m WHERE m.BatchID = k.BatchID AND "
+                                 "m.ItemId = k.ItemId AND m.Month < ? ORDER BY m.Month DESC LIMIT 1), 0) + "
+                                 "coalesce((SELECT %1 FROM StockDayTotal d WHERE d.BatchID = k.BatchID AND "
+                                 "d.ItemId = k.ItemId AND d.Place >= ? AND d.Place < ? ORDER BY d.Place DESC LIMIT 1), 0)")
+                      .arg(QLatin1String(c.stored));
+        lines += QStringLiteral(", CAST(round(coalesce((SELECT sum(%1) FROM Inventory i WHERE "
+                                "CASE WHEN i.BatchID IS NULL THEN 0 ELSE i.BatchID END IS k.BatchID AND "
+                                "CASE WHEN i.ItemId IS NULL THEN '' ELSE i.ItemId END IS k.ItemId AND "
+                                "i.EntryDate < ?), 0) * 10000) AS INTEGER)")
+                     .arg(QLatin1String(c.lines));
+    }
+    // Every key the lines have (a key the sums lack reads 0 there).
+    const QString keys = QStringLiteral(
+        "SELECT DISTINCT CASE WHEN BatchID IS NULL THEN 0 ELSE BatchID END AS BatchID, "
+        "CASE WHEN ItemId IS NULL THEN '' ELSE ItemId END AS ItemId FROM Inventory");
+    int checked = 0;
+    for (const QDate &day : days) {
+        const qint64 month = qint64(day.year()) * 100 + day.month();
+        QVariantList params;
+        for (int i = 0; i < 9; ++i)
+            params << month << month * 100 << month * 100 + day.day();
+        for (int i = 0; i < 9; ++i)
+            params << day.toString(Qt::ISODate);
+        QSqlQuery q = db.query(QStringLiteral("SELECT k.BatchID, k.ItemId, coalesce((SELECT Odd FROM StockBatchTotal o "
+                                              "WHERE o.BatchID = k.BatchID AND o.ItemId = k.ItemId), 0)%1%2 FROM (%3) k")
+                                   .arg(stored, lines, keys),
+                               params);
+        while (q.next()) {
+            if (q.value(2).toLongLong() != 0)
+                continue;  // valued from its lines
+            for (int i = 0; i < 9; ++i) {
+                ++checked;
+                if (q.value(3 + i).toLongLong() != q.value(12 + i).toLongLong())
+                    out << QStringLiteral("%1/%2 before %3: %4 %5, lines %6")
+                               .arg(q.value(0).toString(), q.value(1).toString(), day.toString(Qt::ISODate),
+                                    QLatin1String(kSums[i].stored), q.value(3 + i).toString(), q.value(12 + i).toString());
+            }
+        }
+    }
+    if (checked < minimum)
+        out << QStringLiteral("only %1 sums checked").arg(checked);
+    return out;
+}
+
+// Where the valuation read from the sums and the one read from the lines
+// differ, at each date and both positions.
+QStringList valuationDrift(const Db &db, const QList<QDate> &days)
+{
+    QStringList out;
+    for (const QDate &day : days) {
+        for (const QString &position : {QStringLiteral("from"), QStringLiteral("end")}) {
+            const StockValuation sums(db, day, position);
+            const StockValuation lines(db, day, position, StockValuation::FromLines{});
+            if (sums.batchCount() != lines.batchCount())
+                out << QStringLiteral("%1: %2 batches, lines %3").arg(day.toString(Qt::ISODate)).arg(sums.batchCount()).arg(lines.batchCount());
+            for (qint64 id : lines.batchIds()) {
+                const BatchStockFigures a = sums.figures(id), b = lines.figures(id);
+                const double pairs[][2] = {{a.movesAll, b.movesAll},
+                                           {a.movesMain, b.movesMain},
+                                           {a.purchaseTaxable, b.purchaseTaxable},
+                                           {a.purchaseQtyInPosition, b.purchaseQtyInPosition},
+                                           {a.purchaseSubTotal, b.purchaseSubTotal},
+                                           {a.purchaseQty, b.purchaseQty},
+                                           {a.returnsTaxable, b.returnsTaxable},
+                                           {a.returnsQty, b.returnsQty},
+                                           {a.buyValue, b.buyValue},
+                                           {a.buyQty, b.buyQty}};
+                for (int i = 0; i < 10; ++i)
+                    if (std::fabs(pairs[i][0] - pairs[i][1]) > 1e-6 * std::max(1.0, std::fabs(pairs[i][1])))
+                        out << QStringLiteral("batch %1 %2 %3: figure %4 is %5, lines %6")
+                                   .arg(id)
+                                   .arg(position, day.toString(Qt::ISODate))
+                                   .arg(i)
+                                   .arg(pairs[i][0], 0, 'g', 17)
+                                   .arg(pairs[i][1], 0, 'g', 17);
+            }
+        }
+    }
+    return out;
+}
+
+// Day starts over the lines' dates: month edges, the last days of months,
+// and days between.
+QList<QDate> someDays()
+{
+    QList<QDate> days;
+    for (QDate d(2025, 3, 1); d <= QDate(2026, 6, 1); d = d.addDays(11))
+        days << d;
+    for (const QDate &d : {QDate(2025, 4, 1), QDate(2025, 4, 30), QDate(2025, 5, 1), QDate(2025, 5, 31), QDate(2025, 6, 30),
+                           QDate(2025, 7, 1), QDate(2026, 1, 1), QDate(2026, 3, 31), QDate(2030, 1, 1), QDate(2000, 1, 1)})
+        days << d;
+    return days;
+}
+
+class StockDayRuleTest : public ProgramFolderTest {
+protected:
+    // A company file with items 1 to 3 and their batches (item 1 has two).
+    QString makeBooks(const QString &folder)
+    {
+        const QString file = MakeCompanyFile(home() + QLatin1Char('/') + folder);
+        Db db(QStringLiteral("stock-rule-setup"));
+        db.open(file);
+        db.exec(QStringLiteral("DELETE FROM Batch"));
+        db.exec(QStringLiteral("INSERT INTO Batch (BatchID, ItemID, OpStock, OpStockQty, ConversionFactor, OpStockValue, "
+                               "PurchasePrice) VALUES (1, 1, 10, 10, 1, 500, 50), (2, 1, 0, 0, 1, 0, 40), "
+                               "(3, 2, 5, 5, 2, 100, 20), (4, 3, 0, 0, 1, 0, 0)"));
+        db.close();
+        return file;
+    }
+};
+
+TEST_F(StockDayRuleTest, TheSumsAreTheLinesSumsAtEveryDateUnderEveryWrite)
+{
+    const QString file = makeBooks(QStringLiteral("Data"));
+    Db db(QStringLiteral("stock-rule"));
+    db.open(file);
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        Lines l(seed);
+        for (int step = 0; step < 300; ++step)
+            write(db, l);
+        EXPECT_EQ(drift(db, someDays()), QStringList());
+        EXPECT_EQ(valuationDrift(db, someDays()), QStringList());
+    }
+    // Lines the sums can't take are there, and their batches were valued
+    // from the lines above.
+    EXPECT_GT(db.scalar(QStringLiteral("SELECT sum(Odd) FROM StockBatchTotal")).toLongLong(), 0);
+    // Every line taken out leaves no sum behind.
+    db.exec(QStringLiteral("DELETE FROM Inventory"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM StockBatchTotal WHERE Lines <> 0 OR Odd <> 0")).toLongLong(), 0);
+    for (const char *table : {"StockMonthTotal", "StockDayTotal"})
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Moved <> 0 OR MovedMain <> 0 OR "
+                                           "BoughtTaxable <> 0 OR BoughtQty <> 0 OR BoughtSubTotal <> 0 OR InTaxable <> 0 OR "
+                                           "InQty <> 0 OR BuyValue <> 0 OR BuyQty <> 0")
+                                .arg(QLatin1String(table)))
+                      .toLongLong(),
+                  0)
+            << table;
+}
+
+// A writer killed in the middle of its saves leaves the sums equal to the
+// lines that were saved: the triggers write inside its own transaction.
+TEST_F(StockDayRuleTest, AWriterKilledAtAnyMomentLeavesTheSumsEqualToTheLines)
+{
+    const QString file = makeBooks(QStringLiteral("Killed"));
+    const QByteArray path = QFile::encodeName(file);
+    std::mt19937 pauses(7);
+    for (unsigned kill = 1; kill <= 6; ++kill) {
+        SCOPED_TRACE(kill);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The engine alone: saves of a few lines each, for ever.
+            sqlite3 *db = nullptr;
+            if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+                _exit(2);
+            sqlite3_busy_timeout(db, 5000);
+            Lines l(100 + kill);
+            for (;;) {
+                sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+                for (int i = 0; i < 5; ++i) {
+                    sqlite3_stmt *st = nullptr;
+                    sqlite3_prepare_v2(db, kInsert, -1, &st, nullptr);
+                    const QVariantList v = l.line();
+                    for (int c = 0; c < v.size(); ++c) {
+                        const QVariant &x = v[c];
+                        if (x.isNull())
+                            sqlite3_bind_null(st, c + 1);
+                        else if (x.typeId() == QMetaType::QString) {
+                            const QByteArray t = x.toString().toUtf8();
+                            sqlite3_bind_text(st, c + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+                        } else if (x.typeId() == QMetaType::Double)
+                            sqlite3_bind_double(st, c + 1, x.toDouble());
+                        else
+                            sqlite3_bind_int64(st, c + 1, x.toLongLong());
+                    }
+                    sqlite3_step(st);
+                    sqlite3_finalize(st);
+                }
+                sqlite3_exec(db, "DELETE FROM Inventory WHERE rowid IN (SELECT rowid FROM Inventory ORDER BY random() LIMIT 2)",
+                             nullptr, nullptr, nullptr);
+                sqlite3_exec(db, "UPDATE Inventory SET RDFRate = RDFRate + 1.25, EntryDate = '2025-06-15' WHERE rowid = "
+                                 "(SELECT max(rowid) FROM Inventory)",
+                             nullptr, nullptr, nullptr);
+                sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            }
+        }
+        usleep(useconds_t(50000 + pauses() % 250000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself: " << status;
+        // A writer killed before its first save leaves nothing to check.
+        Db db(QStringLiteral("stock-rule-after-kill"));
+        db.open(file);
+        EXPECT_EQ(drift(db, someDays(), 0), QStringList());
+        db.close();
+    }
+    Db db(QStringLiteral("stock-rule-killed"));
+    db.open(file);
+    EXPECT_GT(db.scalar(QStringLiteral("SELECT count(*) FROM Inventory")).toLongLong(), 50);
+    EXPECT_EQ(drift(db, someDays()), QStringList());
+}
+
+// A file of the release before has neither the sums nor their triggers: the
+// upgrade makes them from its lines, as today's layout makes them, and they
+// keep the next writes.
+TEST_F(StockDayRuleTest, TheUpgradeMakesTheSumsOfAFileOfTheReleaseBefore)
+{
+    const QString file = makeBooks(QStringLiteral("Before"));
+    Db db(QStringLiteral("stock-rule-before"));
+    db.open(file);
+    const QString objectsSql = QStringLiteral(
+        "SELECT group_concat(name || ':' || coalesce(sql, ''), '|') FROM (SELECT name, sql FROM sqlite_master "
+        "WHERE name LIKE '%Stock%Total%' OR name LIKE '%StockLine%' ORDER BY name)");
+    const QString today = db.scalar(objectsSql).toString();
+    ASSERT_TRUE(today.contains(QLatin1String("StockDayTotal")));
+    db.execScript(QStringLiteral("DROP TRIGGER trStockLineInsert; DROP TRIGGER trStockLineDelete; "
+                                 "DROP TRIGGER trStockLineUpdate; DROP VIEW StockLineMove; DROP VIEW StockLineSums; "
+                                 "DROP TABLE StockBatchTotal; DROP TABLE StockMonthTotal; DROP TABLE StockDayTotal;"));
+    Lines l(21);
+    for (int i = 0; i < 250; ++i)
+        write(db, l);
+    // Without the sums the valuation reads the lines.
+    const StockValuation before(db, QDate(2025, 9, 30), QStringLiteral("end"));
+    UpgradeDatabase(db);
+    EXPECT_EQ(db.scalar(objectsSql).toString(), today);
+    EXPECT_EQ(drift(db, someDays()), QStringList());
+    EXPECT_EQ(valuationDrift(db, someDays()), QStringList());
+    const StockValuation after(db, QDate(2025, 9, 30), QStringLiteral("end"));
+    for (qint64 id : before.batchIds())
+        EXPECT_NEAR(after.figures(id).movesAll, before.figures(id).movesAll, 1e-6) << id;
+    for (int i = 0; i < 150; ++i)
+        write(db, l);
+    EXPECT_EQ(drift(db, someDays()), QStringList());
+    // A file that keeps today's sums is left as it is.
+    const qint64 layout = db.scalar(QStringLiteral("PRAGMA schema_version")).toLongLong();
+    UpgradeDatabase(db);
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA schema_version")).toLongLong(), layout);
+    // The backup's check takes a copy without them for books.
+    EXPECT_TRUE(TablesTheUpgradeAdds().contains(QStringLiteral("StockBatchTotal")));
+    for (const QString &table : StockTotalsTables())
+        EXPECT_TRUE(TablesTheUpgradeAdds().contains(table)) << table.toStdString();
+}
+
+}  // namespace
