@@ -49,7 +49,7 @@ void CloseAll();
 
 // An entry window names what it holds unsaved. Every way of closing it then
 // passes one question, "Do You Want to Cancel Entry?", asked only while it
-// holds something: its close box and Ctrl+F4, its Close button and Esc
+// holds something: its close box, its Close button and Esc
 // (which call Close), Close Company and leaving the program. No keeps the
 // window with what was typed.
 void GuardEntry(QWidget *window, std::function<bool()> holdsEntry);
