@@ -20,7 +20,18 @@
 
 namespace entry_close_asks_test {
 
-class EntryCloseAsks : public MainWindowTest {};
+class EntryCloseAsks : public MainWindowTest {
+protected:
+    // The window opened by its menu command, or by its name where it has none.
+    QWidget *open(const char *menu, const char *window)
+    {
+        const QString name = QString::fromLatin1(window);
+        if (menu ? !main->RunMenuCommand(QString::fromLatin1(menu)) : !Windows::Show(name))
+            return nullptr;
+        settle();
+        return Windows::Find(name);
+    }
+};
 
 struct EntryWindow {
     const char *menu;    // the menu command that opens it (nullptr: shown by name)
@@ -47,13 +58,7 @@ TEST_F(EntryCloseAsks, CloseWithSomethingEnteredAsksAndNoKeepsIt)
     for (const EntryWindow &e : kEntries) {
         SCOPED_TRACE(e.menu ? e.menu : e.window);
         const QString name = QString::fromLatin1(e.window);
-        auto open = [&]() -> QWidget * {
-            if (e.menu ? !main->RunMenuCommand(QString::fromLatin1(e.menu)) : !Windows::Show(name))
-                return nullptr;
-            settle();
-            return Windows::Find(name);
-        };
-        QWidget *w = open();
+        QWidget *w = open(e.menu, e.window);
         ASSERT_NE(w, nullptr);
         auto *close = w->findChild<QPushButton *>(QStringLiteral("cmdClose"));
         auto *box = w->findChild<QLineEdit *>(QString::fromLatin1(e.box));
@@ -67,7 +72,7 @@ TEST_F(EntryCloseAsks, CloseWithSomethingEnteredAsksAndNoKeepsIt)
         EXPECT_TRUE(MsgBox::History().empty()) << MsgBox::History().back().text.toStdString();
         EXPECT_EQ(Windows::Find(name), nullptr) << "closes at once";
 
-        w = open();
+        w = open(e.menu, e.window);
         ASSERT_NE(w, nullptr);
         close = w->findChild<QPushButton *>(QStringLiteral("cmdClose"));
         box = w->findChild<QLineEdit *>(QString::fromLatin1(e.box));
@@ -108,12 +113,7 @@ TEST_F(EntryCloseAsks, EveryWayOfClosingAsksAndNoKeepsTheEntryAndTheCompany)
         for (const EntryWindow &e : kEntries) {
             SCOPED_TRACE(std::string(way.name) + " of " + (e.menu ? e.menu : e.window));
             const QString name = QString::fromLatin1(e.window);
-            if (e.menu)
-                ASSERT_TRUE(main->RunMenuCommand(QString::fromLatin1(e.menu)));
-            else
-                ASSERT_NE(Windows::Show(name), nullptr);
-            settle();
-            QWidget *w = Windows::Find(name);
+            QWidget *w = open(e.menu, e.window);
             ASSERT_NE(w, nullptr);
             ASSERT_NE(qobject_cast<QMdiSubWindow *>(w->parentWidget()), nullptr);
             auto *box = w->findChild<QLineEdit *>(QString::fromLatin1(e.box));
@@ -169,13 +169,7 @@ TEST_F(EntryCloseAsks, AClickIntoAnAccountBoxHoldingANameSelectsIt)
 {
     for (const AccountBox &a : kAccountBoxes) {
         SCOPED_TRACE(a.menu ? a.menu : a.window);
-        const QString name = QString::fromLatin1(a.window);
-        if (a.menu)
-            ASSERT_TRUE(main->RunMenuCommand(QString::fromLatin1(a.menu)));
-        else
-            ASSERT_NE(Windows::Show(name), nullptr);
-        settle();
-        QWidget *w = Windows::Find(name);
+        QWidget *w = open(a.menu, a.window);
         ASSERT_NE(w, nullptr);
         auto *box = w->findChild<QLineEdit *>(QString::fromLatin1(a.box));
         auto *elsewhere = w->findChild<QLineEdit *>(QString::fromLatin1(a.elsewhere));
