@@ -135,6 +135,7 @@ TEST_F(EntryCloseAsks, EveryWayOfClosingAsksAndNoKeepsTheEntryAndTheCompany)
 
             // Yes lets the close go on; the close box closes just the window.
             if (std::string(way.name) == "its close box") {
+                SaveWindowPng(w, QStringLiteral("entry_kept_by_no_") + QLatin1String(e.menu ? e.menu : e.window));
                 MsgBox::ScriptAnswer(MsgBox::vbYes);
                 way.close(main.get(), w);
                 settle();
@@ -188,6 +189,7 @@ TEST_F(EntryCloseAsks, AClickIntoAnAccountBoxHoldingANameSelectsIt)
         settle();
         ASSERT_TRUE(box->hasFocus());
         EXPECT_EQ(box->selectedText(), QStringLiteral("Cash"));
+        SaveWindowPng(w, QStringLiteral("account_name_selected_by_click_") + QLatin1String(a.menu ? a.menu : a.window));
         Windows::CloseAll();
         settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
