@@ -328,6 +328,9 @@ void MDIForm1::RunCustomReport(const QString &caption)
 
 void MDIForm1::closeCompany()
 {
+    // An entry the user keeps (No) keeps the company open.
+    if (!Windows::CloseEntries())
+        return;
     try {
         LoginLogic::WriteLogOut(gCompanyDb, gLoginNo, Clock::now());
     } catch (...) {
@@ -349,6 +352,9 @@ void MDIForm1::OfferBackupAndLeave()
 
 void MDIForm1::ReturnToCompanyList()
 {
+    // An entry begun while the backup window was open is asked for too.
+    if (!Windows::CloseEntries())
+        return;
     setWindowTitle(LoginLogic::ProgramName());
     PicSideBar->hide();
     MnuItemDisable();
@@ -644,6 +650,12 @@ void MDIForm1::closeEvent(QCloseEvent *event)
 {
     // The program ends only from the company list (or before any company is
     // open); otherwise the user leaves the company through the backup window.
+    // Either way an unsaved entry is asked for first, and No keeps the
+    // program, the company and the entry.
+    if (!Windows::CloseEntries()) {
+        event->ignore();
+        return;
+    }
     if (Windows::Find(QStringLiteral("frmCompanyList")) || !gCompanyDb.isOpen()) {
         Windows::CloseAll();
         event->accept();

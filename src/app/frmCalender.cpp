@@ -327,6 +327,8 @@ void frmCalender::WatchVideo()
 
 void frmCalender::CloseCompany()
 {
+    if (!Windows::CloseEntries())  // No keeps the entry and the company
+        return;
     try {
         LoginLogic::WriteLogOut(gCompanyDb, gLoginNo, Clock::now());
     } catch (...) {

@@ -23,6 +23,7 @@
 #include <QtWidgets/QWidget>
 
 #include "common/modDates.h"
+#include "common/modWindowHelpers.h"
 
 namespace Windows {
 namespace {
@@ -250,6 +251,46 @@ private:
     QWidget *m_window;
 };
 
+// Closing without the question, while CloseAll drops what is left.
+int g_closingWithoutAsking = 0;
+
+const char *const kEntryGuardName = "garnavoEntryGuard";
+
+// Stands between an entry window and its close: a close while the window
+// holds something goes ahead only after Yes. A QMdiSubWindow's close box
+// closes its window first, so the frame stays too when the window does.
+class EntryGuard : public QObject {
+public:
+    EntryGuard(QWidget *window, std::function<bool()> holds) : QObject(window), m_holds(std::move(holds))
+    {
+        setObjectName(QLatin1String(kEntryGuardName));
+    }
+    bool holds() const { return m_holds && m_holds(); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Close || watched != parent() || g_closingWithoutAsking > 0)
+            return false;
+        if (!holds() || AskCancelEntry())
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    std::function<bool()> m_holds;
+};
+
+EntryGuard *guardOf(QWidget *window)
+{
+    if (!window)
+        return nullptr;
+    for (QObject *c : window->children())
+        if (c->objectName() == QLatin1String(kEntryGuardName))
+            if (auto *g = dynamic_cast<EntryGuard *>(c))
+                return g;
+    return nullptr;
+}
+
 }  // namespace
 
 bool Register(const QString &name, Factory factory)
@@ -370,12 +411,46 @@ void Close(const QString &name)
 
 void CloseAll()
 {
+    ++g_closingWithoutAsking;
+    struct Done {
+        ~Done() { --g_closingWithoutAsking; }
+    } done;
     prune();
     const auto all = loaded();
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         Close(it->window);
     // Windows that refused to close stay loaded; the rest are gone.
     prune();
+}
+
+void GuardEntry(QWidget *window, std::function<bool()> holdsEntry)
+{
+    if (!window || guardOf(window))
+        return;
+    window->installEventFilter(new EntryGuard(window, std::move(holdsEntry)));
+}
+
+bool HoldsEntry(QWidget *window)
+{
+    const EntryGuard *g = guardOf(window);
+    return g && g->holds();
+}
+
+bool CloseEntries()
+{
+    prune();
+    const auto all = loaded();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        QWidget *w = it->window;
+        if (!w || !HoldsEntry(w))
+            continue;
+        // The user sees the entry the question is about.
+        Show(it->name);
+        Close(w);
+        if (Find(it->name) == w)
+            return false;
+    }
+    return true;
 }
 
 QList<QWidget *> Loaded()

@@ -43,7 +43,22 @@ QWidget *Show(const QString &name);
 // Closes (unloads) the window; the next access makes a fresh one.
 void Close(const QString &name);
 void Close(QWidget *window);
+// Closes every loaded window without asking: for the windows left once the
+// user has answered for the entries (see CloseEntries), and for tests.
 void CloseAll();
+
+// An entry window names what it holds unsaved. Every way of closing it then
+// passes one question, "Do You Want to Cancel Entry?", asked only while it
+// holds something: its close box, its Close button and Esc
+// (which call Close), Close Company and leaving the program. No keeps the
+// window with what was typed.
+void GuardEntry(QWidget *window, std::function<bool()> holdsEntry);
+// True when a guarded window holds something unsaved.
+bool HoldsEntry(QWidget *window);
+// Asks each loaded window holding an unsaved entry, brought to the front,
+// and closes those answered Yes. False at the first No: that window and the
+// windows not asked yet stay as they are, and the caller stops its closing.
+bool CloseEntries();
 // Loaded windows in the order they were loaded.
 QList<QWidget *> Loaded();
 

@@ -69,8 +69,18 @@ void SetFocusColor(QWidget *textBox, bool hasFocus)
 
 void SelectAllText(QWidget *textBox)
 {
-    if (auto *le = qobject_cast<QLineEdit *>(textBox))
+    if (auto *le = qobject_cast<QLineEdit *>(textBox)) {
         le->selectAll();
+        // The press that brought the focus goes on to the box and puts its
+        // caret where it fell, undoing the selection.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            QPointer<QLineEdit> held = le;
+            QTimer::singleShot(0, le, [held] {
+                if (held && held->hasFocus())
+                    held->selectAll();
+            });
+        }
+    }
     else if (auto *te = qobject_cast<QTextEdit *>(textBox))
         te->selectAll();
     else if (auto *pe = qobject_cast<QPlainTextEdit *>(textBox))

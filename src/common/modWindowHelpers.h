@@ -20,7 +20,9 @@ QColor VbColor(unsigned int bgr);
 // The back colour of a text box: white with the focus, RGB(243, 247, 254)
 // without it.
 void SetFocusColor(QWidget *textBox, bool hasFocus);
-// Selects the whole text of a text box, so typing replaces it.
+// Selects the whole text of a text box, so typing replaces it. Called as a
+// click brings the focus, it selects again once the click has placed its
+// caret, so a name or figure the box held is replaced too.
 void SelectAllText(QWidget *textBox);
 
 // A pick list that opens as soon as the keyboard walk brings the focus to

@@ -727,6 +727,12 @@ frmSale::frmSale()
     });
     connect(cmdAttach, &QPushButton::clicked, this, [this] { fraPhoto->setVisible(fraPhoto->isHidden()); });
     connect(cmdClose, &QPushButton::clicked, this, &frmSale::GetCloseForm);
+    // An order entered is dropped only after Yes, however the window is
+    // closed.
+    Windows::GuardEntry(this, [this] {
+        gather();
+        return Orders::HoldsEntry(m_draft);
+    });
     connect(cmdChoosePhoto, &QPushButton::clicked, this, &frmSale::ChoosePhoto);
     connect(cmdAddPhoto, &QPushButton::clicked, this, &frmSale::AddPhoto);
     connect(cmdCustomer, &QPushButton::clicked, this, [this] {
@@ -1287,10 +1293,7 @@ void frmSale::GetCloseForm()
             return;
         }
     }
-    gather();
-    if (Orders::HoldsEntry(m_draft) && !AskCancelEntry())
-        return;
-    Windows::Close(this);
+    Windows::Close(this);  // asks while something is entered
 }
 
 bool frmSale::enterIn(QObject *watched)

@@ -532,6 +532,12 @@ frmPurchaseGST::frmPurchaseGST()
     connect(cmdCharges, &QPushButton::clicked, this, &frmPurchaseGST::ShowCharges);
     connect(cmdAdd, &QPushButton::clicked, this, &frmPurchaseGST::AddCharge);
     connect(cmdClose, &QPushButton::clicked, this, &frmPurchaseGST::closeEntry);
+    // A bill entered, or a line being typed, is dropped only after Yes,
+    // however the window is closed.
+    Windows::GuardEntry(this, [this] {
+        return !txtAccount->text().isEmpty() || !txtBillNo->text().isEmpty() || !m_draft.lines.isEmpty() ||
+               !txtItemName->text().trimmed().isEmpty();
+    });
     connect(cmdDelete, &QPushButton::clicked, this, &frmPurchaseGST::DeleteRecord);
     connect(cmdSave, &QPushButton::clicked, this, &frmPurchaseGST::SaveRecord);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPurchaseGST::PrintRecord);
@@ -1289,15 +1295,7 @@ void frmPurchaseGST::escape()
 
 void frmPurchaseGST::closeEntry()
 {
-    // Close asks as Esc does: a bill entered, or a line being typed, is
-    // dropped only after Yes.
-    if (txtAccount->text().isEmpty() && txtBillNo->text().isEmpty() && m_draft.lines.isEmpty() &&
-        txtItemName->text().trimmed().isEmpty()) {
-        Windows::Close(this);
-        return;
-    }
-    if (AskCancelEntry())
-        Windows::Close(this);
+    Windows::Close(this);  // asks while something is entered
 }
 
 void frmPurchaseGST::keyPressEvent(QKeyEvent *event)

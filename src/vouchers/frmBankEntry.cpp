@@ -339,11 +339,10 @@ frmBankEntry::frmBankEntry()
     connect(cmdPreview, &QPushButton::clicked, this, &frmBankEntry::Preview);
     connect(cmdPrint1, &QPushButton::clicked, this, &frmBankEntry::PrintDirect);
     connect(cmdClose1, &QPushButton::clicked, fraPrint, &QWidget::hide);
-    connect(cmdClose, &QPushButton::clicked, this, [this] {
-        // As Esc: an amount entered is dropped only after Yes.
-        if (txtAmount->text().trimmed().isEmpty() || AskCancelEntry())
-            Windows::Close(this);
-    });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
+    // An amount entered is dropped only after Yes, however the window is
+    // closed (the list holds saved vouchers only).
+    Windows::GuardEntry(this, [this] { return !txtAmount->text().trimmed().isEmpty(); });
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this, [this] { OpenSelectedRecord(); });
     connect(cmdEdit[0], &QPushButton::clicked, this, [] {
         MasterHandBack::Open(QStringLiteral("frmAccounts"), QStringLiteral("BANKENTRYBANK"),
@@ -1038,7 +1037,7 @@ void frmBankEntry::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape) {
         if (fraPrint->isVisible())
             fraPrint->hide();
-        else if (txtAmount->text().trimmed().isEmpty() || AskCancelEntry())  // the list holds saved vouchers only
+        else
             Windows::Close(this);
         return;
     }

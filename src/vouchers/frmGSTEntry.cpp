@@ -618,13 +618,12 @@ frmGSTEntry::frmGSTEntry()
         ModVoucherUpdate::LoadAccountForEdit();
     });
     connect(cmdDelete, &QPushButton::clicked, this, &frmGSTEntry::DeleteRecord);
-    // Close drops a voucher with a line, or a line being typed, only after
-    // the question Esc asks.
-    connect(cmdClose, &QPushButton::clicked, this, [this] {
-        if ((Lv1->topLevelItemCount() == 0 && AmountText::Value(txtBasicAmt->text()) == 0 &&
-             txtDescription->text().trimmed().isEmpty()) ||
-            AskCancelEntry())
-            Windows::Close(this);
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
+    // A voucher with a line, or a line being typed, is dropped only after
+    // Yes, however the window is closed.
+    Windows::GuardEntry(this, [this] {
+        return Lv1->topLevelItemCount() > 0 || AmountText::Value(txtBasicAmt->text()) != 0 ||
+               !txtDescription->text().trimmed().isEmpty();
     });
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { TakeLineBack(Lv1->indexOfTopLevelItem(item)); });
@@ -1333,7 +1332,9 @@ void frmGSTEntry::keyPressEvent(QKeyEvent *event)
     }
     if (CloseOpenPickList())
         return;
-    if (AskCancelEntry())
+    // Esc asks even on an empty voucher; with something entered the close
+    // itself asks.
+    if (Windows::HoldsEntry(this) || AskCancelEntry())
         Windows::Close(this);
 }
 

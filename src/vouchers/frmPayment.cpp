@@ -310,6 +310,11 @@ frmPayment::frmPayment()
     connect(lblImport, &QLabel::linkActivated, this, [this] { ShowImport(); });
     connect(cmdSelectExcelFile, &QPushButton::clicked, this, &frmPayment::SelectExcelFile);
     connect(cmdClose1, &QPushButton::clicked, fraImport, &QWidget::hide);
+    // Lines entered, or an amount typed for the next, are dropped only after
+    // Yes, however the window is closed.
+    Windows::GuardEntry(this, [this] {
+        return Lv1->topLevelItemCount() > 0 || AmountText::Value(txtAmount->text()) != 0;
+    });
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { TakeLineBack(Lv1->indexOfTopLevelItem(item)); });
     connect(dtpDate, &QDateEdit::editingFinished, this, [this] { txtDate->setText(FormatDMY(dtpDate->date())); });
@@ -917,10 +922,7 @@ void frmPayment::escape()
 
 void frmPayment::closeEntry()
 {
-    // Lines entered, or an amount typed for the next, are dropped only
-    // after Yes, whether Esc or Close closes.
-    if ((Lv1->topLevelItemCount() == 0 && AmountText::Value(txtAmount->text()) == 0) || AskCancelEntry())
-        Windows::Close(this);
+    Windows::Close(this);  // asks while something is entered
 }
 
 bool frmPayment::windowKey(QKeyEvent *e)

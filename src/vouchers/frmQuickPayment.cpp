@@ -233,11 +233,10 @@ void frmQuickPayment::buildHeader(QVBoxLayout *root)
                                        Lv1Load();
                                    },
                                    lblDay, dtpDate});
-    connect(cmdClose, &QPushButton::clicked, this, [this] {
-        // As Esc: an amount entered is dropped only after Yes.
-        if (txtAmount->text().trimmed().isEmpty() || AskCancelEntry())
-            Windows::Close(this);
-    });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
+    // An amount entered is dropped only after Yes, however the window is
+    // closed (the list holds saved vouchers only).
+    Windows::GuardEntry(this, [this] { return !txtAmount->text().trimmed().isEmpty(); });
 }
 
 void frmQuickPayment::buildEntry(QVBoxLayout *root)
@@ -1434,7 +1433,7 @@ void frmQuickPayment::keyPressEvent(QKeyEvent *event)
             fraPrint->hide();
         else if (fraAccount->isVisible())
             fraAccount->hide();
-        else if (txtAmount->text().trimmed().isEmpty() || AskCancelEntry())  // the list holds saved vouchers only
+        else
             Windows::Close(this);
         return;
     }

@@ -269,7 +269,10 @@ TEST_F(GstVoucherSaveWindowTest, ALinesTaxFollowsSeriesAndPartyAndACreditNoteTak
     EXPECT_EQ(::MsgBox::LastText(), GstVouchers::kGstLineNeedsType);
     EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
     SaveWindowPng(w, QStringLiteral("gst_voucher_line_needs_type"));
+    // The refused line's figure is still in its box: the close asks first.
+    ::MsgBox::ScriptAnswer(::MsgBox::vbYes);
     Windows::Close(w);
+    ASSERT_EQ(Windows::Find(QStringLiteral("frmGSTEntry")), nullptr);
 
     // A sale: the line entered under one party, then the party changed to
     // one of another state: the line's tax moves from SGST + CGST to IGST.
