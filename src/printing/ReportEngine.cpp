@@ -334,22 +334,22 @@ public:
     }
 
 private:
+    // The document's index of a font, added when it has none yet.
+    int fontIndex(const FontSpec &s)
+    {
+        for (size_t i = 0; i < doc.fonts.size(); ++i)
+            if (doc.fonts[i] == s)
+                return int(i);
+        doc.fonts.push_back(s);
+        return int(doc.fonts.size()) - 1;
+    }
+
     std::vector<int> fontIndexes(const Band &b)
     {
         std::vector<int> out;
-        for (const ReportObject &o : b.objects) {
-            FontSpec s{o.fontFamily.isEmpty() ? L.fontFamily : o.fontFamily, o.fontSize > 0 ? o.fontSize : L.fontSize, o.bold,
-                       o.italic, o.underline};
-            int idx = -1;
-            for (size_t i = 0; i < doc.fonts.size(); ++i)
-                if (doc.fonts[i] == s)
-                    idx = int(i);
-            if (idx < 0) {
-                doc.fonts.push_back(s);
-                idx = int(doc.fonts.size()) - 1;
-            }
-            out.push_back(idx);
-        }
+        for (const ReportObject &o : b.objects)
+            out.push_back(fontIndex({o.fontFamily.isEmpty() ? L.fontFamily : o.fontFamily,
+                                     o.fontSize > 0 ? o.fontSize : L.fontSize, o.bold, o.italic, o.underline}));
         return out;
     }
 
@@ -360,19 +360,11 @@ private:
         if (measure.width(font, text) <= width)
             return font;
         FontSpec s = doc.fonts[size_t(font)];
-        const double full = s.size;
         int idx = font;
-        for (double size = std::floor(full * width / measure.width(font, text) * 10.0) / 10.0; size >= 1.0; size -= 0.1) {
-            s.size = size;
-            idx = -1;
-            for (size_t i = 0; i < doc.fonts.size(); ++i)
-                if (doc.fonts[i] == s)
-                    idx = int(i);
-            if (idx < 0) {
-                doc.fonts.push_back(s);
-                idx = int(doc.fonts.size()) - 1;
-                measure.ensure(doc);
-            }
+        for (int tenths = int(std::floor(s.size * width / measure.width(font, text) * 10.0)); tenths >= 10; --tenths) {
+            s.size = tenths / 10.0;
+            idx = fontIndex(s);
+            measure.ensure(doc);
             if (measure.width(idx, text) <= width)
                 break;
         }
