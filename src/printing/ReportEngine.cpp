@@ -1,12 +1,14 @@
 #include "printing/ReportEngine.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 #include <QtPrintSupport/QPrinter>
+#include <cmath>
 #include <memory>
 
 #include "common/Db.h"
@@ -181,6 +183,13 @@ struct Measurer {
     double width(int font, const QString &text) const { return metrics[size_t(font)]->horizontalAdvance(text) / kRefDpi * 25.4; }
 };
 
+// A figure: digits with their grouping, sign and paise, a "Dr."/"Cr." after.
+bool isFigure(const QString &text)
+{
+    static const QRegularExpression figure(QStringLiteral("^\\s*[-+(]?[0-9][0-9,]*(\\.[0-9]+)?\\)?(\\s*(Dr|Cr)\\.?)?\\s*$"));
+    return figure.match(text).hasMatch();
+}
+
 QStringList wrapLine(const Measurer &m, int font, const QString &line, double width)
 {
     if (width <= 0 || m.width(font, line) <= width)
@@ -325,23 +334,41 @@ public:
     }
 
 private:
+    // The document's index of a font, added when it has none yet.
+    int fontIndex(const FontSpec &s)
+    {
+        for (size_t i = 0; i < doc.fonts.size(); ++i)
+            if (doc.fonts[i] == s)
+                return int(i);
+        doc.fonts.push_back(s);
+        return int(doc.fonts.size()) - 1;
+    }
+
     std::vector<int> fontIndexes(const Band &b)
     {
         std::vector<int> out;
-        for (const ReportObject &o : b.objects) {
-            FontSpec s{o.fontFamily.isEmpty() ? L.fontFamily : o.fontFamily, o.fontSize > 0 ? o.fontSize : L.fontSize, o.bold,
-                       o.italic, o.underline};
-            int idx = -1;
-            for (size_t i = 0; i < doc.fonts.size(); ++i)
-                if (doc.fonts[i] == s)
-                    idx = int(i);
-            if (idx < 0) {
-                doc.fonts.push_back(s);
-                idx = int(doc.fonts.size()) - 1;
-            }
-            out.push_back(idx);
-        }
+        for (const ReportObject &o : b.objects)
+            out.push_back(fontIndex({o.fontFamily.isEmpty() ? L.fontFamily : o.fontFamily,
+                                     o.fontSize > 0 ? o.fontSize : L.fontSize, o.bold, o.italic, o.underline}));
         return out;
+    }
+
+    // The font a text is printed in so it fits width: the font given, or the
+    // same one in the largest size (by tenths of a point) it fits at.
+    int fittedFont(int font, const QString &text, double width)
+    {
+        if (measure.width(font, text) <= width)
+            return font;
+        FontSpec s = doc.fonts[size_t(font)];
+        int idx = font;
+        for (int tenths = int(std::floor(s.size * width / measure.width(font, text) * 10.0)); tenths >= 10; --tenths) {
+            s.size = tenths / 10.0;
+            idx = fontIndex(s);
+            measure.ensure(doc);
+            if (measure.width(idx, text) <= width)
+                break;
+        }
+        return idx;
     }
 
     double firstDetailHeight() const
@@ -526,6 +553,11 @@ private:
                 for (const QString &line : t.split(QLatin1Char('\n')))
                     lines << (o.wrap ? wrapLine(measure, font, line, o.w) : QStringList{line});
             }
+            // A figure never loses digits to its box: one too wide for it is
+            // printed in the size it fits, the box's font otherwise.
+            int shownFont = font;
+            if (lines.size() == 1 && o.w > 0 && isFigure(lines.front()))
+                shownFont = fittedFont(font, lines.front(), o.w);
             if (!b.canGrow) {
                 const int fit = qMax(1, int(o.h / lineH + 0.01));
                 if (lines.size() > fit)
@@ -536,7 +568,7 @@ private:
             for (int li = 0; li < lines.size(); ++li) {
                 PaintOp t = op;
                 t.kind = PaintOp::Text;
-                t.font = font;
+                t.font = shownFont;
                 t.align = o.align;
                 t.y = float(o.y + li * lineH);
                 t.h = float(qMax(lineH, lines.size() == 1 ? o.h : lineH));
@@ -688,6 +720,15 @@ Document Paginate(const Layout &layout, const ReportData &data, const BandHook &
 {
     ReportEnginePages::Paginator p(layout, data, hook);
     return p.run();
+}
+
+double TextWidthMm(const FontSpec &font, const QString &text)
+{
+    ReportEnginePages::Measurer m;
+    Document doc;
+    doc.fonts.push_back(font);
+    m.ensure(doc);
+    return m.width(0, text);
 }
 
 // ---- painting ------------------------------------------------------------

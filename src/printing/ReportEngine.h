@@ -100,6 +100,10 @@ struct Document {
 
 Document Paginate(const Layout &layout, const ReportData &data, const BandHook &hook = {});
 
+// The width in mm of a text in a font as the renderer measures it when it
+// lays out pages (at printer resolution).
+double TextWidthMm(const FontSpec &font, const QString &text);
+
 // One painted text run, line or box, in mm measured back from the device.
 struct PaintLogEntry {
     QString kind;

@@ -629,6 +629,9 @@ void frmPayment::clearScreen()
     cmdAttach->setText(m_draft.attachCaption);
     cmdSave->setText(QStringLiteral("&Save"));
     cmDelete->setVisible(false);
+    // Readied for a new voucher, the box shows the number it will get, not
+    // the one just saved; the save still decides it under its write lock.
+    GetVchNo();
 }
 
 void frmPayment::Save()

@@ -8,6 +8,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QBuffer>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtGui/QImage>
 #include <QtPrintSupport/QPrinter>
 
@@ -470,4 +471,76 @@ TEST_F(ReportFolderTest, PreviewPrinterAndPdfPaintTheSamePages)
     for (auto it = QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")).globalMatch(QString::fromLatin1(bytes)); it.hasNext(); it.next())
         ++pdfPages;
     EXPECT_EQ(pdfPages, int(doc.pages.size()));
+}
+
+// A figure printed never loses digits to its box: every shipped layout laid
+// out with each amount a crore-sized figure (9999999999.99 where a field or a
+// sum formats the number, "99,99,99,99,999.99" where the staged text is shown
+// as it is) prints each figure whole, as the renderer measures it. A year's
+// day book totals print in the layout's own size.
+TEST(ReportPagination, NoShippedLayoutCutsAFigure)
+{
+    const QString grouped = QStringLiteral("99,99,99,99,999.99");
+    const QStringList names = ReportLayouts::ShippedNames();
+    ASSERT_TRUE(names.contains(QStringLiteral("DayBook.rpt")));
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QFile f(QStringLiteral(":/reports/") + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const Report::Layout l = Report::ParseLayout(f.readAll(), name);
+        // The columns a number format or a sum reads get the number.
+        QSet<QString> numeric;
+        QStringList without;
+        for (const Report::Band &b : l.bands) {
+            if (!b.onlyWithout.isEmpty())
+                without << b.onlyWithout;
+            for (const Report::ReportObject &o : b.objects)
+                if (o.kind == Report::ObjectKind::Sum ||
+                    (o.kind == Report::ObjectKind::Field && o.format != Report::ValueFormat::Text &&
+                     o.format != Report::ValueFormat::Date))
+                    numeric << o.column;
+        }
+        const auto rows = [&](const QString &table, const QStringList &empty) {
+            const QStringList cols = l.columnsOf(table);
+            QVector<QVariant> row;
+            for (const QString &c : cols)
+                row << (empty.contains(c) ? QVariant() : numeric.contains(c) ? QVariant(9999999999.99) : QVariant(grouped));
+            return rowsOf(cols, {row, row});
+        };
+        // Once with every column filled, once more with the columns bands
+        // print only without left empty.
+        std::vector<QStringList> passes{QStringList()};
+        if (!without.isEmpty())
+            passes.push_back(without);
+        for (const QStringList &empty : passes) {
+            Report::ReportData d{rows(QStringLiteral("printing"), empty), rows(QStringLiteral("printing1"), empty)};
+            const Report::Document doc = Report::Paginate(l, d);
+            for (const Report::Page &p : doc.pages)
+                for (const Report::PaintOp &op : p.ops)
+                    if (op.kind == Report::PaintOp::Text &&
+                        (op.text.contains(QLatin1String("99,99")) || op.text.contains(QLatin1String("99999"))))
+                        EXPECT_LE(Report::TextWidthMm(doc.fonts[size_t(op.font)], op.text), op.w + 1e-6)
+                            << op.text.toStdString() << " at x " << op.x << " y " << op.y << ", " << op.w << " mm wide";
+        }
+    }
+
+    // The day book of a year: its totals whole, in the layout's own size.
+    QFile f(QStringLiteral(":/reports/DayBook.rpt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const Report::Layout l = Report::ParseLayout(f.readAll(), QStringLiteral("DayBook.rpt"));
+    const QStringList cols = l.columnsOf(QStringLiteral("printing"));
+    QVector<QVariant> row(cols.size());
+    for (int i = 0; i < cols.size(); ++i)
+        if (cols[i] == QLatin1String("t11") || cols[i] == QLatin1String("t12"))
+            row[i] = QStringLiteral("3,79,31,21,116.61");
+    Report::ReportData d{rowsOf(cols, {row}), {}};
+    const Report::Document doc = Report::Paginate(l, d);
+    int totals = 0;
+    for (const Report::PaintOp &op : doc.pages.back().ops)
+        if (op.kind == Report::PaintOp::Text && op.text == QLatin1String("3,79,31,21,116.61")) {
+            ++totals;
+            EXPECT_EQ(doc.fonts[size_t(op.font)].size, l.fontSize);
+            EXPECT_LE(Report::TextWidthMm(doc.fonts[size_t(op.font)], op.text), op.w + 1e-6);
+        }
+    EXPECT_EQ(totals, 2);
 }

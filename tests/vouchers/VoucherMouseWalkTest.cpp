@@ -248,8 +248,10 @@ public:
 // Payment, receipt, journal and contra share one window: two lines, each
 // with its side, account, amount and narration, added with the button. The
 // first line's amount is typed last, straight before the click on Add Line:
-// the line takes the amount the box shows.
-void walkPlain(VoucherMouseWalkTest *, frmPayment *w, const QString &debit, const QString &credit)
+// the line takes the amount the box shows. beforeSave runs straight before
+// the click on Save.
+void walkPlain(VoucherMouseWalkTest *, frmPayment *w, const QString &debit, const QString &credit,
+               const std::function<void()> &beforeSave = {})
 {
     const struct {
         const char *side;
@@ -276,6 +278,8 @@ void walkPlain(VoucherMouseWalkTest *, frmPayment *w, const QString &debit, cons
     }
     ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
     EXPECT_FALSE(w->txtVchNo->text().isEmpty()) << "the number is proposed on the way";
+    if (beforeSave)
+        beforeSave();
     mwButton(w->cmdSave);
 }
 
@@ -513,6 +517,49 @@ TEST_F(VoucherMouseWalkTest, TheQuickVouchersNumberEveryVoucher)
         EXPECT_EQ(numbers, (QStringList{"1", "2"}));
         EXPECT_EQ(w->txtVchNo->text(), QStringLiteral("3"));
         SaveWindowPng(w, QStringLiteral("voucher_mouse_quick_numbers_%1").arg(QLatin1String(c.menu)));
+        Windows::CloseAll();
+        mwSettle();
+    }
+}
+
+// Payment, receipt, journal and contra show the number the next voucher will
+// get as soon as the form is readied after a save, not the one just saved.
+// Another counter may take that number meanwhile: the save then gives the
+// next free one, and the box shows the number after it.
+TEST_F(VoucherMouseWalkTest, ThePlainVouchersShowTheNumberTheNextVoucherWillGet)
+{
+    const struct {
+        const char *menu, *kind, *debit, *credit;
+    } cases[] = {{"mnuPayment", "Payment", "Shop Rent", "Cash"},
+                 {"mnuReceipt", "Receipt", "Cash", "Sharma Cloth House"},
+                 {"mnuJournal", "Journal", "Shop Rent", "Sharma Cloth House"},
+                 {"mnuContra", "Contra", "HDFC Bank", "Cash"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QString kind = QString::fromLatin1(c.kind);
+        open(c.menu);
+        auto *w = shown<frmPayment>();
+        ASSERT_NE(w, nullptr);
+        MsgBox::History().clear();
+        walkPlain(this, w, QString::fromLatin1(c.debit), QString::fromLatin1(c.credit));
+        ASSERT_EQ(MsgBox::LastText(), kind + QStringLiteral(" Entry Saved"));
+        EXPECT_EQ(w->txtVchNo->text(), QStringLiteral("2")) << "the next number, as soon as the form is readied";
+        MsgBox::History().clear();
+        walkPlain(this, w, QString::fromLatin1(c.debit), QString::fromLatin1(c.credit), [&] {
+            // Another counter saves number 2 first.
+            gCompanyDb.exec(QStringLiteral("INSERT INTO Voucher (VoucherID, TransactionType, VchNo, EntryDate, TotalAmount) "
+                                           "VALUES ((SELECT max(VoucherID) + 1 FROM Voucher), ?, 2, '2025-04-01', 10)"),
+                            {kind});
+        });
+        ASSERT_EQ(MsgBox::LastText(), kind + QStringLiteral(" Entry Saved"));
+        QStringList numbers;
+        QSqlQuery q = gCompanyDb.query(
+            QStringLiteral("SELECT VchNo FROM Voucher WHERE TransactionType = ? ORDER BY VoucherID"), {kind});
+        while (q.next())
+            numbers << q.value(0).toString();
+        EXPECT_EQ(numbers, (QStringList{"1", "2", "3"}));
+        EXPECT_EQ(w->txtVchNo->text(), QStringLiteral("4"));
+        SaveWindowPng(w, QStringLiteral("voucher_mouse_next_number_%1").arg(QLatin1String(c.menu)));
         Windows::CloseAll();
         mwSettle();
     }

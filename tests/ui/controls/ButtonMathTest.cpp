@@ -82,19 +82,19 @@ TEST(ButtonMath, AccessKeyFromCaption)
 {
     struct Case {
         const char *caption;
-        QChar previous;
         QChar key;
     } cases[] = {
-        {"&Save", QChar(), QChar('S')},
-        {"E&xit", QChar(), QChar('x')},
-        {"Save && Close", QChar('Q'), QChar('Q')},   // only a literal ampersand
-        {"&Save && Close", QChar(), QChar('S')},     // a doubled pair after the single one
-        {"Plain", QChar('P'), QChar('P')},           // no ampersand keeps the old key
-        {"Trailing&", QChar('T'), QChar('T')},
-        {"&Upd&ate", QChar(), QChar('a')},           // the last single one wins
+        {"&Save", QChar('S')},
+        {"E&xit", QChar('x')},
+        {"Save && Close", QChar()},         // only a literal ampersand
+        {"&Save && Close", QChar('S')},     // a doubled pair after the single one
+        {"Plain", QChar()},                 // no ampersand: no key
+        {"Trailing&", QChar()},
+        {"&Save Trailing&", QChar('S')},    // a lone one at the end marks nothing
+        {"&Upd&ate", QChar('a')},           // the last single one wins
     };
     for (const Case &c : cases)
-        EXPECT_EQ(AccessKeyFromCaption(QString::fromLatin1(c.caption), c.previous), c.key) << c.caption;
+        EXPECT_EQ(AccessKeyFromCaption(QString::fromLatin1(c.caption)), c.key) << c.caption;
 }
 
 TEST(ButtonMath, DerivedFaceColours)

@@ -9,6 +9,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -99,15 +100,48 @@ TEST_F(ButtonTest, CaptionOfSeveralWordsFitsOneLineAtItsOwnSize)
     }
 }
 
+// The access key is the one the caption shows, whatever it showed before: a
+// caption changed to one without "&", or with another letter, or a text set
+// from outside and not yet painted, leaves no old key pressing the button.
+// The keys are pressed as the keyboard presses them, through the window's
+// shortcuts.
 TEST_F(ButtonTest, AccessKeyFollowsCaption)
 {
     auto *b = new lvButtons_H(QStringLiteral("cmdSave"), host.get());
-    b->setCaption(QStringLiteral("&Save"));
-    EXPECT_EQ(b->AccessKey(), QChar('S'));
-    b->setCaption(QStringLiteral("Save && Close"));
-    EXPECT_EQ(b->AccessKey(), QChar('S'));  // kept
-    b->setCaption(QStringLiteral("&Update && Close"));
-    EXPECT_EQ(b->AccessKey(), QChar('U'));
+    int clicks = 0;
+    QObject::connect(b, &lvButtons_H::Click, [&] { ++clicks; });
+    host->show();
+    QApplication::setActiveWindow(host.get());
+    QApplication::processEvents();
+    const struct {
+        const char *caption;
+        bool fromOutside;  // QAbstractButton::setText, no paint after it
+        QChar key;
+        std::vector<std::pair<Qt::Key, int>> presses;  // Alt with the key, clicks it gives
+    } steps[] = {
+        {"&Save", false, QChar('S'), {{Qt::Key_S, 1}}},
+        {"Save", false, QChar(), {{Qt::Key_S, 0}}},
+        {"&Save", false, QChar('S'), {{Qt::Key_S, 1}}},
+        {"&Close", false, QChar('C'), {{Qt::Key_S, 0}, {Qt::Key_C, 1}}},
+        {"Save && Close", false, QChar(), {{Qt::Key_C, 0}, {Qt::Key_S, 0}}},
+        {"&Update && Close", false, QChar('U'), {{Qt::Key_U, 1}, {Qt::Key_C, 0}}},
+        {"&Print", true, QChar('P'), {{Qt::Key_U, 0}, {Qt::Key_P, 1}}},
+        {"Print", true, QChar(), {{Qt::Key_P, 0}}},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.caption);
+        if (s.fromOutside)
+            static_cast<QAbstractButton *>(b)->setText(QString::fromLatin1(s.caption));
+        else
+            b->setCaption(QString::fromLatin1(s.caption));
+        for (const auto &[k, expected] : s.presses) {
+            clicks = 0;
+            QTest::keyClick(host.get(), k, Qt::AltModifier);
+            QApplication::processEvents();
+            EXPECT_EQ(clicks, expected) << "Alt+" << QKeySequence(k).toString().toStdString();
+        }
+        EXPECT_EQ(b->AccessKey(), s.key);
+    }
 }
 
 TEST_F(ButtonTest, TextSetFromOutsideIsTheCaption)

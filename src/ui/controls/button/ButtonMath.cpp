@@ -118,7 +118,7 @@ GradientBands GradientBandLayout(int size, int screenSize)
 
 int RoundHalfEven(double v) { return int(std::nearbyint(v)); }
 
-QChar AccessKeyFromCaption(const QString &caption, QChar previous)
+QChar AccessKeyFromCaption(const QString &caption)
 {
     int i = caption.size() - 1;
     while (i >= 0) {
@@ -127,13 +127,13 @@ QChar AccessKeyFromCaption(const QString &caption, QChar previous)
                 i -= 2;
                 continue;
             }
+            // A lone "&" at the very end marks nothing.
             if (i + 1 < caption.size())
                 return caption.at(i + 1);
-            return previous;
         }
         --i;
     }
-    return previous;
+    return QChar();
 }
 
 QString CaptionDisplayText(const QString &caption)

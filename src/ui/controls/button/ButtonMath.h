@@ -71,8 +71,9 @@ GradientBands GradientBandLayout(int size, int screenSize);
 int RoundHalfEven(double v);
 
 // Access key of a caption: the character after the last single "&" (a
-// doubled "&&" is a literal ampersand). Gives `previous` when there is none.
-QChar AccessKeyFromCaption(const QString &caption, QChar previous = QChar());
+// doubled "&&" is a literal ampersand). None when the caption shows none: a
+// key the caption no longer shows must not press the button.
+QChar AccessKeyFromCaption(const QString &caption);
 
 // "||" in a caption stands for a line break.
 QString CaptionDisplayText(const QString &caption);

@@ -204,8 +204,9 @@ void lvButtons_H::setCaption(const QString &v)
 
 void lvButtons_H::UpdateAccessKey()
 {
-    const QChar key = AccessKeyFromCaption(m_caption, m_accessKey);
-    if (key == m_accessKey && m_shortcutId != 0)
+    // The key follows the caption: one without "&" releases the old key.
+    const QChar key = AccessKeyFromCaption(m_caption);
+    if (key == m_accessKey && (m_shortcutId != 0) == !key.isNull())
         return;
     m_accessKey = key;
     if (m_shortcutId != 0) {
@@ -1093,10 +1094,19 @@ void lvButtons_H::AccessKeyPressed(int ch)
 bool lvButtons_H::event(QEvent *e)
 {
     if (e->type() == QEvent::Shortcut) {
+        // A text set from outside since the last paint is the caption now.
+        if (text() != m_caption) {
+            m_caption = text();
+            UpdateAccessKey();
+        }
         // The access key (ours, or the one the base class takes from the
-        // text) clicks the button through the button's own steps.
-        if (isEnabled())
-            AccessKeyPressed(m_accessKey.unicode());
+        // text) clicks the button through the button's own steps; a key the
+        // caption no longer shows does nothing.
+        const QKeySequence pressed = static_cast<QShortcutEvent *>(e)->key();
+        const bool shown = (!m_accessKey.isNull() && pressed == QKeySequence::mnemonic(QStringLiteral("&") + m_accessKey)) ||
+                           (!shortcut().isEmpty() && pressed == shortcut());
+        if (isEnabled() && shown)
+            AccessKeyPressed(m_accessKey.isNull() ? 0 : m_accessKey.unicode());
         return true;
     }
     return QAbstractButton::event(e);
