@@ -12,14 +12,19 @@
 QList<OldLayout> OldCompanyLayouts()
 {
     QList<OldLayout> out;
+    // Each earlier release's company.sql (git show <commit>:src/common/schema/company.sql),
+    // kept as qCompress writes it: the length, big-endian, then the zlib
+    // stream, named company_<date>_<time>_<commit>.sql.z.
     const QDir dir(QStringLiteral(GARNAVO_OLD_LAYOUTS));
-    for (const QString &name : dir.entryList({QStringLiteral("company_*.sql")}, QDir::Files, QDir::Name)) {
+    const QString suffix = QStringLiteral(".sql.z");
+    for (const QString &name : dir.entryList({QStringLiteral("company_*") + suffix}, QDir::Files, QDir::Name)) {
         QFile f(dir.filePath(name));
-        if (!f.open(QIODevice::ReadOnly)) {
+        const QByteArray script = f.open(QIODevice::ReadOnly) ? qUncompress(f.readAll()) : QByteArray();
+        if (script.isEmpty()) {
             ADD_FAILURE() << "cannot read " << f.fileName().toStdString();
             continue;
         }
-        out.append({name.mid(8, name.size() - 12), QString::fromUtf8(f.readAll())});
+        out.append({name.mid(8, name.size() - 8 - suffix.size()), QString::fromUtf8(script)});
     }
     if (out.isEmpty())
         ADD_FAILURE() << "no old layouts in " << dir.path().toStdString();
