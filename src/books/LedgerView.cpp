@@ -327,6 +327,11 @@ struct TotalsSum {
             weight = Round15(weight + Val(l.cells[Weight]));
         add(l.cells[Debit], &debitCents, &debitOther);
         add(l.cells[Credit], &creditCents, &creditOther);
+        // A line counts on the side of its amount. An opening of nothing
+        // (shown as 0.00 under Credit so that the totals foot) brings no
+        // amount forward and counts on neither side.
+        if (l.kind == LineKind::Opening && Round15(Val(l.cells[Debit])) == 0 && Round15(Val(l.cells[Credit])) == 0)
+            return;
         if (!l.cells[Debit].isEmpty())
             ++debitCount;
         if (!l.cells[Credit].isEmpty())

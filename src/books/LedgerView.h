@@ -133,7 +133,7 @@ private:
 
 // The totals of the lines: sums of the Unit, Weight, Debit and Credit
 // cells (opening and item lines included) and the number of lines with a
-// Debit or a Credit cell.
+// Debit or a Credit cell (an opening of nothing counts on neither side).
 Totals TotAmt(const QList<Line> &lines);
 // The headings with the counts: "Debit (12)", "Credit (3)".
 QStringList Headings(Columns columns, const Totals &totals);

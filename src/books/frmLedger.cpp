@@ -346,9 +346,10 @@ void frmLedger::applyHeadings(const QStringList &headings)
     m_model->setHeadings(headings);
     const std::array<int, 10> twips = LedgerView::ColumnTwips(m_columns);
     // The list's bold font is wider than the widths were drawn for: a
-    // column is at least as wide as the longest text it usually holds.
-    static const char *const kSamples[] = {"", "00-00-0000", "Chq Recd", "", "", "0000", "0000", "0000000.00",
-                                           "0000000.00", "0000000.00 Dr."};
+    // column is at least as wide as the longest text it usually holds, a
+    // money column a figure of 99 crore with its paise.
+    static const char *const kSamples[] = {"", "00-00-0000", "Chq Recd", "", "", "0000", "0000", "000000000.00",
+                                           "000000000.00", "000000000.00 Dr."};
     const QFontMetrics fm(Lv1->font());
     for (int c = 0; c < 10; ++c) {
         const int w = twips[static_cast<size_t>(c)];

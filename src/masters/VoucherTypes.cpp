@@ -229,6 +229,12 @@ std::optional<qint64> TypeNamed(const Db &db, TypeKind kind, const QString &name
     return v.toLongLong();
 }
 
+std::optional<TypeForm> LoadTypeNamed(const Db &db, TypeKind kind, const QString &name)
+{
+    const std::optional<qint64> id = TypeNamed(db, kind, name);
+    return id ? LoadType(db, kind, *id) : std::nullopt;
+}
+
 SaveResult SaveType(const Db &db, TypeKind kind, const TypeForm &form, bool update)
 {
     const bool sale = kind == TypeKind::Sale;

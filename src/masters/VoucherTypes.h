@@ -103,6 +103,8 @@ TypeForm NewTypeForm(const Db &db, TypeKind kind);
 
 // The type stored under an id, or no value.
 std::optional<TypeForm> LoadType(const Db &db, TypeKind kind, qint64 id);
+// The type bearing this name (as TypeNamed finds it), or no value.
+std::optional<TypeForm> LoadTypeNamed(const Db &db, TypeKind kind, const QString &name);
 // The type bearing this name: the whole name without regard to case, its
 // wildcards plain characters.
 std::optional<qint64> TypeNamed(const Db &db, TypeKind kind, const QString &name, qint64 exceptId = 0);

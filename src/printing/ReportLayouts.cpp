@@ -1,8 +1,10 @@
 #include "printing/ReportLayouts.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
 
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
@@ -14,7 +16,29 @@ namespace ReportLayouts {
 namespace {
 // A file this large is no layout of the program's, and is left as it is.
 constexpr qint64 kMaxLayoutBytes = 16 * 1024 * 1024;
+
+// "<sha256 hex>  <file name>" of each layout as the earlier releases laid it
+// out: the lines of the resource, read once.
+const QSet<QString> &earlierShipped()
+{
+    static const QSet<QString> set = [] {
+        QSet<QString> out;
+        QFile f(QStringLiteral(":/reports-earlier/EarlierLayouts.sha256"));
+        if (f.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : f.readAll().split('\n'))
+                if (!line.trimmed().isEmpty())
+                    out.insert(QString::fromUtf8(line.trimmed()));
+        return out;
+    }();
+    return set;
+}
 }  // namespace
+
+bool LaidOutByAnEarlierRelease(const QString &name, const QByteArray &bytes)
+{
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    return earlierShipped().contains(QString::fromLatin1(digest) + QStringLiteral("  ") + name);
+}
 
 QStringList ShippedNames()
 {
@@ -43,7 +67,9 @@ void InstallShipped()
             have.close();
             if (bytes == shipped || bytes.size() > kMaxLayoutBytes)
                 continue;
-            if (!bytes.isEmpty()) {
+            // As an earlier release laid it out, never edited since: this
+            // release's layout of the name takes its place.
+            if (!bytes.isEmpty() && !LaidOutByAnEarlierRelease(name, bytes)) {
                 try {
                     Report::ParseLayout(bytes, target);
                     continue;

@@ -12,9 +12,15 @@ namespace ReportLayouts {
 
 // File names of the shipped layouts ("DayBook.rpt", ...).
 QStringList ShippedNames();
-// Lays out each shipped layout in Reports/ where no file of its name is, or
-// where the file there is empty or can't be read as a layout (that one is
-// kept aside as "<name>.unreadable" first).
+// Whether the bytes are a layout of that file name exactly as an earlier
+// release shipped it (the digests of every earlier version are a resource
+// of the program: a layout changed in a release adds its old digest there).
+bool LaidOutByAnEarlierRelease(const QString &name, const QByteArray &bytes);
+// Lays out each shipped layout in Reports/ where no file of its name is,
+// where the file there is an earlier release's layout of that name as it
+// shipped it (never edited since), or where it is empty or can't be read as
+// a layout (that one is kept aside as "<name>.unreadable" first). A layout
+// the user edited stays as it is.
 void InstallShipped();
 // The layout file for a name, a format path ("Report/Labels.rpt",
 // "Report\Labels.rpt") or a full path: always the file of that name in

@@ -8,7 +8,9 @@
 #include "common/globals.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
+#include "common/modAmountInWords.h"
 #include "common/modUpdateMasterBalance.h"
+#include "masters/VoucherTypes.h"
 #include "purchases/PurchaseLookups.h"
 
 #include <QtCore/QDateTime>
@@ -286,10 +288,20 @@ qint64 StageBillListPrint(const Db &catalogDb, const Db &companyDb, const QList<
 qint64 StagePurchaseBill(const Db &catalogDb, const Db &companyDb, const PurchaseDraft &bill)
 {
     ReportPrintPipeline::StageHeader head;
-    head.heading = bill.kind.toUpper();
+    const std::optional<VoucherTypes::TypeForm> type =
+        VoucherTypes::LoadTypeNamed(companyDb, VoucherTypes::TypeKind::Purchase, bill.purchaseTypeName);
+    head.heading = type && !type->invoiceHeading.trimmed().isEmpty() ? type->invoiceHeading.trimmed() : bill.kind.toUpper();
     head.period = bill.date.isValid() ? FormatDMY(bill.date) : bill.dateText;
+    head.companyColumns << QStringLiteral("DutyType");
     const PurchaseTotals &t = bill.totals;
-    head.extra = {{QStringLiteral("T18"), bill.accountName},  {QStringLiteral("T19"), bill.billNo},
+    const QVariant supplierGstin = bill.accountId.trimmed().isEmpty()
+                                       ? companyDb.scalar(QStringLiteral("SELECT OT21 FROM Account WHERE AccountName = ? "
+                                                                         "ORDER BY AccountID LIMIT 1"),
+                                                          {bill.accountName})
+                                       : companyDb.scalar(QStringLiteral("SELECT OT21 FROM Account WHERE AccountID = ?"),
+                                                          {Val(bill.accountId)});
+    head.extra = {{QStringLiteral("T23"), supplierGstin.toString()}, {QStringLiteral("M7"), AmountInWords(t.totalAmount)},
+                  {QStringLiteral("T18"), bill.accountName},  {QStringLiteral("T19"), bill.billNo},
                   {QStringLiteral("T20"), bill.vchNo},        {QStringLiteral("T21"), bill.terms},
                   {QStringLiteral("T22"), bill.purchaseTypeName},
                   {QStringLiteral("N10"), Val(t.basicAmount)}, {QStringLiteral("N11"), Val(t.totalSgst)},

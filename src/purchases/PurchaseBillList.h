@@ -87,7 +87,10 @@ qint64 StageBillListPrint(const Db &catalogDb, const Db &companyDb, const QList<
                           const QDate &to);
 // The bill on screen for the bill print dialog: Printing emptied and one row
 // per line (N1 its order) with the bill's header and totals, in one
-// transaction, so the dialog never shows another bill's rows. Gives the rows.
+// transaction, so the dialog never shows another bill's rows. The heading
+// (T16) is the purchase type's Invoice Heading, or the kind's name when it is
+// kept blank; the firm's GSTIN goes in c8 beside the usual header, the
+// supplier's in T23, the bill total in words in M7. Gives the rows.
 qint64 StagePurchaseBill(const Db &catalogDb, const Db &companyDb, const PurchaseDraft &bill);
 // Whether a designed format of the list exists.
 bool HasDesignedListFormat(const Db &catalogDb);

@@ -263,6 +263,14 @@ void TotalSum(GstVoucherDraft &d)
     t.totalAmount = Format2(Val(t.vatAmount) + Val(t.taxableAmt) + Val(t.taxOnCharges) + Val(t.roundOff));
 }
 
+double TotalCess(const GstVoucherDraft &d)
+{
+    double specialCess = 0;
+    for (const GstLine &l : d.lines)
+        specialCess += Val(l.specialCessAmt);
+    return Round2(Val(d.totals.cessAmount) + specialCess);
+}
+
 void Totalcharges(GstVoucherDraft &d)
 {
     Totals &t = d.totals;

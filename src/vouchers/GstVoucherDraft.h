@@ -192,6 +192,9 @@ QString LineTaxRefusal(const GstVoucherDraft &d);
 
 // The line totals, then the charges and the bill total.
 void TotalSum(GstVoucherDraft &d);
+// The bill's cess: the cess total and every line's special cess, which is
+// part of the line's tax and net value (posted and printed with the cess).
+double TotalCess(const GstVoucherDraft &d);
 void Totalcharges(GstVoucherDraft &d);
 
 // Empties the line boxes after a line was added.

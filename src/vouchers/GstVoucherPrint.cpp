@@ -1,12 +1,36 @@
 #include "vouchers/GstVoucherPrint.h"
 
 #include "common/Db.h"
+#include "common/modAmountInWords.h"
 #include "common/modFormat.h"
+#include "masters/VoucherTypes.h"
 #include "vouchers/GstVoucherDraft.h"
 
 #include <QtSql/QSqlQuery>
 
 namespace GstVouchers {
+
+QString BillTitle(const Db &companyDb, const QString &entryKind, const QString &typeName)
+{
+    // A note keeps its own title whatever its series is headed: a sale
+    // series' "TAX INVOICE" is not the title of a credit note.
+    if (entryKind == QLatin1String("Sale Return") || entryKind == QLatin1String("Credit Note"))
+        return QStringLiteral("CREDIT NOTE");
+    if (entryKind == QLatin1String("Purchase Return") || entryKind == QLatin1String("Debit Note"))
+        return QStringLiteral("DEBIT NOTE");
+    const EntryKind *kind = FindEntryKind(entryKind);
+    if (!kind || kind->side == Side::None)
+        return entryKind.toUpper();
+    const bool sale = kind->side == Side::Sales;
+    const std::optional<VoucherTypes::TypeForm> type = VoucherTypes::LoadTypeNamed(
+        companyDb, sale ? VoucherTypes::TypeKind::Sale : VoucherTypes::TypeKind::Purchase, typeName);
+    if (type && !type->invoiceHeading.trimmed().isEmpty())
+        return type->invoiceHeading.trimmed();
+    if (sale)
+        return type && type->inputTaxCredit == QLatin1String("N") ? QStringLiteral("RETAIL INVOICE")
+                                                                   : QStringLiteral("TAX INVOICE");
+    return entryKind == QLatin1String("Exp. Voucher") ? QStringLiteral("EXPENSE VOUCHER") : QStringLiteral("PURCHASE VOUCHER");
+}
 
 void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDraft &d)
 {
@@ -48,12 +72,27 @@ void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDr
         m3 += QLatin1Char('\r') + Format2(roundOff);
     }
     const Totals &t = d.totals;
+    // The taxes of the bill's place of supply: IGST across states, CGST and
+    // SGST within the state. A bill whose party has no place yet is placed
+    // by the taxes its lines carry.
+    bool interState = d.partyRegion == QLatin1String("Central");
+    if (d.partyRegion != QLatin1String("Local") && !interState)
+        interState = Val(t.igstAmount) != 0 && Val(t.sgstAmount) == 0 && Val(t.cgstAmount) == 0;
+    const double cess = TotalCess(d);
+    const QVariant none;
+    const QVariantList byKind{interState ? none : QVariant(Format2(Val(t.sgstAmount))),
+                              interState ? none : QVariant(Format2(Val(t.cgstAmount))),
+                              interState ? QVariant(Format2(Val(t.igstAmount))) : none,
+                              cess != 0 ? QVariant(Format2(cess)) : none};
+    const QString title = BillTitle(companyDb, d.entryKind, d.saleTypeName);
+    const QString words = AmountInWords(t.totalAmount);
     const QString sql = QStringLiteral(
         "INSERT INTO Printing (N1, FromDate, t1, t2, t3, t4, T5, T6, T7, T8, OT21, OT22, OT23, OT39, OT40, T59, T60, "
         "t9, t10, T11, T15, T16, T17, N2, N3, N4, N5, N6, N7, N8, N9, N10, N11, N12, N13, T40, "
-        "T25, T26, T27, T28, T29, T30, M2, M3, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, c12) VALUES (%1)");
+        "T25, T26, T27, T28, T29, T30, M2, M3, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, c12, "
+        "T32, M7, T41, T42, T43, T44) VALUES (%1)");
     QStringList marks;
-    for (int k = 0; k < 56; ++k)
+    for (int k = 0; k < 62; ++k)
         marks << QStringLiteral("?");
     const QString insert = sql.arg(marks.join(QLatin1Char(',')));
 
@@ -73,6 +112,7 @@ void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDr
           << PlainNumber(Val(t.subAmount1)) << PlainNumber(Val(t.taxOnCharges)) << PlainNumber(Val(t.totalAmount));
         p << m2 << m3;
         p << firm << d.saleTypeName;
+        p << title << words << byKind;
         catalogDb.exec(insert, p);
     }
     tx.commit();

@@ -107,12 +107,8 @@ GstPostingInput PostingInputOf(const GstVoucherDraft &d, qint64 voucherId, qint6
     in.sgst = Val(t.sgstAmount);
     in.cgst = Val(t.cgstAmount);
     in.igst = Val(t.igstAmount);
-    // A line's special cess is part of its tax and its net value: it is
-    // posted with the cess so the voucher balances.
-    double specialCess = 0;
-    for (const GstLine &l : d.lines)
-        specialCess += Val(l.specialCessAmt);
-    in.cess = Round2(Val(t.cessAmount) + specialCess);
+    // A line's special cess is posted with the cess so the voucher balances.
+    in.cess = TotalCess(d);
     in.lineRoundOff = Val(t.totalEachItemRoundOff);
     in.billRoundOff = Val(t.roundOff);
     in.qty = Val(t.totQty);

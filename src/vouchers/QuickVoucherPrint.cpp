@@ -115,6 +115,8 @@ QString StageSlips(const Db &catalog, const Db &company, const SlipContext &c, c
         rows << r;
     }
     ReportPrintPipeline::StageHeader h;
+    // The slip names the firm by its GSTIN too (c8), beside the header.
+    h.companyColumns << QStringLiteral("DutyType");
     ReportPrintPipeline::Stage(catalog, &company, rows, h);
     return mobile;
 }

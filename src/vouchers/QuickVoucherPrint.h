@@ -28,7 +28,8 @@ struct SlipSource {
     int listIndex = 0;  // the row's place in the day list, ticked or not
     QuickVoucher::DayRow row;
 };
-// Empties Printing and stages one row per voucher in one transaction;
+// Empties Printing and stages one row per voucher in one transaction, the
+// firm's header in c1 to c7, its GSTIN in c8 and its state code in c12;
 // gives the mobile of the last party staged.
 QString StageSlips(const Db &catalog, const Db &company, const SlipContext &context,
                    const std::vector<SlipSource> &vouchers);

@@ -88,6 +88,39 @@ TEST_F(LedgerPrintTest, StagesOneRowPerLineWithAccountVoucherAndCompany)
     EXPECT_TRUE(texts.contains(QStringLiteral("1120.00 Dr.")));
 }
 
+// Figures of 99 crore with their paise print whole in every money cell
+// and total of the ledger, in the layout's own size (none made smaller to fit).
+TEST_F(LedgerPrintTest, CroreFiguresPrintWholeInTheirCells)
+{
+    account(5020, QStringLiteral("Crore Traders"), 0.0, "D");
+    line(21, 5020, QDate(2025, 5, 2), "D", 999999999.99, 0, "Sale", "Sales");
+    line(22, 5020, QDate(2025, 5, 3), "C", 999999999.99, 0, "Receipt", "Cash");
+    const Result r = Load(gCompanyDb, Request{5020, QDate(2025, 5, 1), QDate(2025, 5, 31), View::Main, false});
+    LedgerPrint::Shown s;
+    s.accountId = 5020;
+    s.accountName = QStringLiteral("Crore Traders");
+    s.dateText = QStringLiteral("01-05-2025 To : 31-05-2025");
+    s.headings = Headings(Columns::NA, r.totals);
+    s.lines = r.lines;
+    s.totals = r.totals;
+    s.balance = r.balance;
+    LedgerPrint::StagePrint(gCatalogDb, gCompanyDb, s);
+    const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QStringLiteral("Reports/Ledger.rpt")));
+    const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
+    ASSERT_EQ(doc.pages.size(), 1u);
+    QStringList figures;
+    for (const Report::PaintOp &op : doc.pages[0].ops) {
+        if (op.kind != Report::PaintOp::Text || !op.text.contains(QLatin1String("999999999.99")))
+            continue;
+        figures << op.text;
+        EXPECT_EQ(doc.fonts[size_t(op.font)].size, layout.fontSize) << op.text.toStdString();
+        EXPECT_LE(Report::TextWidthMm(doc.fonts[size_t(op.font)], op.text), op.w) << op.text.toStdString();
+    }
+    // The two lines' figures and running balance, the two totals.
+    EXPECT_EQ(figures.size(), 5) << figures.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(figures.contains(QStringLiteral("999999999.99 Dr.")));
+}
+
 TEST_F(LedgerPrintTest, WorkbookHoldsTheShownLinesAsText)
 {
     const QString path = home() + QStringLiteral("/ledger.xlsx");

@@ -30,8 +30,9 @@ TEST_F(LedgerViewTest, EmptyPeriodShowsTheOpeningOnItsSide)
     const Case cases[] = {
         {"debit 1500", 1500.0, "D", "1500.00", "", "1500.00 Dr.", "1500.00", "0.00", 1, 0},
         {"credit 250", 250.0, "C", "", "250.00", "250.00 Cr.", "0.00", "250.00", 0, 1},
-        {"zero", 0.0, "D", "", "0.00", "0.00 Cr.", "0.00", "0.00", 0, 1},
-        {"null opening", QVariant(), "D", "", "0.00", "0.00 Cr.", "0.00", "0.00", 0, 1},
+        // An opening of nothing is shown under Credit but counts on neither side.
+        {"zero", 0.0, "D", "", "0.00", "0.00 Cr.", "0.00", "0.00", 0, 0},
+        {"null opening", QVariant(), "D", "", "0.00", "0.00 Cr.", "0.00", "0.00", 0, 0},
         {"lower-case side is credit", 40.0, "d", "", "40.00", "40.00 Cr.", "0.00", "40.00", 0, 1},
     };
     qint64 id = 5100;

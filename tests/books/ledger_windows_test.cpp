@@ -15,6 +15,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTreeView>
 #include <QtWidgets/QTreeWidget>
 
@@ -381,6 +382,46 @@ TEST_P(LedgerFit, TheLedgerWithItsLinesFits)
     ASSERT_GT(ledger->LineCount(), 2);
     QApplication::processEvents();
     SaveWindowPng(main.get(), QStringLiteral("frmLedger_fit_%1").arg(sizeText));
+    const QStringList faults = ScreenFit::Faults(ledger, main->mdiArea(), false);
+    EXPECT_TRUE(faults.isEmpty()) << sizeText.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// Figures of 99 crore with their paise, in every money cell and total of
+// the ledger, show whole, and the ledger still fits the screen.
+TEST_P(LedgerFit, CroreFiguresShowWholeInEveryMoneyCell)
+{
+    const QString sizeText = ScreenFit::SizeText(GetParam());
+    main->resize(GetParam());
+    QApplication::processEvents();
+    account(5020, QStringLiteral("Crore Traders"), 0.0, "D", QString(), QStringLiteral("Both"));
+    // Names and narrations longer than their columns: the list can't show
+    // every text whole, and the figures are not to be what gives way.
+    const QString narration = QStringLiteral("Bill of the wedding party's sherwanis and lehengas, fitted twice");
+    line(21, 5020, QDate(2025, 5, 2), "D", 999999999.99, 0, "Sale", "Sales Account of the Main Showroom", narration);
+    line(22, 5020, QDate(2025, 5, 3), "C", 999999999.99, 0, "Receipt", "Cash Account of the Main Showroom", narration);
+    line(23, 5020, QDate(2025, 5, 4), "D", 10640000.0, 0, "Sale", "Sales Account of the Main Showroom", narration);
+    ASSERT_NE(LedgerWindow::OpenLedger(5020, QDate(2025, 4, 1), QDate(2026, 3, 31), QStringLiteral("Both")), nullptr);
+    auto *ledger = Windows::Find<frmLedger>();
+    ASSERT_NE(ledger, nullptr);
+    ASSERT_EQ(ledger->LineCount(), 4);
+    QApplication::processEvents();
+    SaveWindowPng(main.get(), QStringLiteral("frmLedger_crore_%1").arg(sizeText));
+    EXPECT_EQ(ledger->LineText(1, LedgerView::Debit), QStringLiteral("999999999.99"));
+    EXPECT_EQ(ledger->LineText(1, LedgerView::RunningBalance), QStringLiteral("999999999.99 Dr."));
+    EXPECT_EQ(ledger->LineText(2, LedgerView::Credit), QStringLiteral("999999999.99"));
+    // A cell's text and the view's margins on both sides of it.
+    const QFontMetrics fm(ledger->Lv1->font());
+    const int margins = 2 * (ledger->Lv1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ledger->Lv1) + 1);
+    for (int row = 0; row < ledger->LineCount(); ++row)
+        for (const int c : {LedgerView::Debit, LedgerView::Credit, LedgerView::RunningBalance}) {
+            const QString text = ledger->LineText(row, c);
+            EXPECT_LE(fm.horizontalAdvance(text) + margins, ledger->Lv1->columnWidth(c))
+                << sizeText.toStdString() << " row " << row << " column " << c << ": " << text.toStdString();
+        }
+    for (QLabel *total : {ledger->lblTotalDebit, ledger->lblTotalCredit, ledger->lblBalance})
+        EXPECT_LE(total->fontMetrics().horizontalAdvance(total->text()), total->contentsRect().width())
+            << sizeText.toStdString() << ": " << total->text().toStdString();
+    EXPECT_EQ(ledger->lblTotalDebit->text(), QStringLiteral("1010639999.99"));
     const QStringList faults = ScreenFit::Faults(ledger, main->mdiArea(), false);
     EXPECT_TRUE(faults.isEmpty()) << sizeText.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
 }

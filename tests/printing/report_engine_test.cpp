@@ -19,6 +19,7 @@
 #include "printing/ReportEngine.h"
 #include "printing/ReportLayout.h"
 #include "printing/ReportLayouts.h"
+#include "support/OldLayouts.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -119,7 +120,20 @@ TEST(ReportValueFormat, SharedHelpersGiveEveryFormat)
         EXPECT_EQ(Report::FormatValue(c.value, c.format, c.blankZero), c.out) << c.value.toString().toStdString();
 }
 
-class ReportFolderTest : public ProgramFolderTest {};
+class ReportFolderTest : public ProgramFolderTest {
+protected:
+    static QByteArray bytes(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void write(const QString &path, const QByteArray &b)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+    }
+};
 
 TEST_F(ReportFolderTest, ShippedLayoutsAreLaidOutAndAnEditedOneIsKept)
 {
@@ -152,15 +166,6 @@ TEST_F(ReportFolderTest, ShippedLayoutsAreLaidOutAndAnEditedOneIsKept)
 TEST_F(ReportFolderTest, AnEmptyOrDamagedLayoutIsLaidOutAgainWhole)
 {
     const auto at = [](const char *name) { return ProgramFolder::path(QStringLiteral("Reports/") + QLatin1String(name)); };
-    const auto bytes = [](const QString &path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-    const auto write = [](const QString &path, const QByteArray &b) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(b);
-    };
     const QByteArray monthly = bytes(QStringLiteral(":/reports/AccountMonthlySummary.rpt"));
     const QByteArray day = bytes(QStringLiteral(":/reports/DayBook.rpt"));
     const QByteArray trial = bytes(QStringLiteral(":/reports/Trial Balance.rpt"));
@@ -189,6 +194,36 @@ TEST_F(ReportFolderTest, AnEmptyOrDamagedLayoutIsLaidOutAgainWhole)
     ProgramFolder::EnsureLayout();
     EXPECT_EQ(bytes(at("DayBook.rpt") + QStringLiteral(".unreadable")), day.left(day.size() / 2));
     EXPECT_EQ(bytes(at("Journal.rpt")), edited);
+}
+
+// A shop updating from the release before: the layout that release laid
+// out, never edited since, gives way to this release's; the same layout
+// with one change of the shop's, or under another layout's name, stays.
+TEST_F(ReportFolderTest, AnEarlierReleasesUneditedLayoutIsReplacedAndAnEditedOneKept)
+{
+    const auto at = [](const QString &name) { return ProgramFolder::path(QStringLiteral("Reports/") + name); };
+    const QString gst = QStringLiteral("GST Voucher A4.rpt");
+    const QByteArray before = OldReportLayout(gst);
+    const QByteArray now = bytes(QStringLiteral(":/reports/") + gst);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_NE(before, now);
+    EXPECT_TRUE(ReportLayouts::LaidOutByAnEarlierRelease(gst, before));
+    EXPECT_FALSE(ReportLayouts::LaidOutByAnEarlierRelease(QStringLiteral("Order A4.rpt"), before));
+    EXPECT_FALSE(ReportLayouts::LaidOutByAnEarlierRelease(gst, now));
+
+    QByteArray edited = before;
+    edited.replace("column=\"c7\"", "column=\"c8\"");
+    ASSERT_NE(edited, before);
+    const QString renamed = QStringLiteral("My GST Voucher.rpt");
+    write(at(gst), before);
+    write(at(renamed), before);
+    ProgramFolder::EnsureLayout();
+    EXPECT_EQ(bytes(at(gst)), now);
+    EXPECT_EQ(bytes(at(renamed)), before);
+
+    write(at(gst), edited);
+    ProgramFolder::EnsureLayout();
+    EXPECT_EQ(bytes(at(gst)), edited);
 }
 
 TEST_F(ReportFolderTest, LayoutNamesResolveInsideReports)

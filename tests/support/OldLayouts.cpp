@@ -31,6 +31,15 @@ QList<OldLayout> OldCompanyLayouts()
     return out;
 }
 
+QByteArray OldReportLayout(const QString &fileName)
+{
+    QFile f(QDir(QStringLiteral(GARNAVO_OLD_LAYOUTS)).filePath(QStringLiteral("reports/") + fileName));
+    const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    if (bytes.isEmpty())
+        ADD_FAILURE() << "cannot read " << f.fileName().toStdString();
+    return bytes;
+}
+
 void MakeOldCompanyFile(const OldLayout &layout, const QString &file, const QString &companyName, const QString &gstin,
                         int linesPerAccount)
 {

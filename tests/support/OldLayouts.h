@@ -4,6 +4,7 @@
 // had it, taken from the history into tests/support/old_layouts (named by the
 // day and commit of the release), and a file made by one with a shop's rows.
 
+#include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -16,6 +17,10 @@ struct OldLayout {
 };
 // Every layout kept, oldest first.
 QList<OldLayout> OldCompanyLayouts();
+// A report layout file as the release before laid it out in Reports/
+// (git show <commit>:src/.../<name>, kept in old_layouts/reports); empty,
+// with a test failure, when none of that name is kept.
+QByteArray OldReportLayout(const QString &fileName);
 
 // Makes a company file by the layout's script, as the release made it, with
 // the company's row, the year 1-Apr-2025 to 31-Mar-2026 and, for each of the

@@ -157,7 +157,9 @@ TEST_F(GstVoucherPrintTest, ThreeLinesWithChargesAndRoundOff)
         QStringList texts;
         for (const auto &e : log)
             texts << e.text;
-        for (const char *t : {"aarav textiles", "INV/7", "Retail", "300.00", "(+) Round Off", "640"})
+        // Headed as a tax invoice (the series "Retail" is no sale type here),
+        // the bill total with its paise.
+        for (const char *t : {"aarav textiles", "INV/7", "TAX INVOICE", "300.00", "(+) Round Off", "640.00"})
             EXPECT_TRUE(texts.contains(QString::fromLatin1(t))) << t << " in " << texts.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT path FROM Design WHERE TransactionType = 'GST Voucher'")).toString(),
                   QStringLiteral("GST Voucher A4.rpt"));

@@ -1,0 +1,337 @@
+// Every bill the program ships a layout for, staged by its own print routine
+// for a firm with a GSTIN and printed through the shipped layout: the order
+// bill, the purchase and the stock receipt, the GST voucher of every kind,
+// the quick receipt and payment slips, each for a party of the firm's state
+// and one of another. The printed text holds the firm's GSTIN beside its
+// label (never the VAT number), the bill's title, the taxes of the bill's
+// place of supply with their figures, the total with its paise and the total
+// in words.
+
+#include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QImage>
+#include <functional>
+
+#include "common/Db.h"
+#include "common/globals.h"
+#include "common/modAmountInWords.h"
+#include "printing/OrderBillBuffer.h"
+#include "printing/ReportEngine.h"
+#include "printing/ReportLayout.h"
+#include "printing/ReportLayouts.h"
+#include "purchases/PurchaseBillList.h"
+#include "purchases/PurchaseDraft.h"
+#include "support/TestEnv.h"
+#include "vouchers/GstVoucherDraft.h"
+#include "vouchers/GstVoucherPrint.h"
+#include "vouchers/QuickVoucherPrint.h"
+
+#include <gtest/gtest.h>
+
+namespace bill_prints_test {
+
+const QString kFirmGstin = QStringLiteral("29ABCDE1234F1Z5");
+const QString kFirmVatNo = QStringLiteral("29100200300");
+const QString kLocalGstin = QStringLiteral("29AAACA1111A1Z1");
+const QString kOtherGstin = QStringLiteral("27AAACM2222B1Z2");
+
+struct Party {
+    qint64 id;
+    const char *name;
+    bool otherState;
+};
+const Party kLocal{9101, "Asha Textiles", false};
+const Party kOther{9102, "Mehta Fabrics", true};
+
+// The figures of every bill: a crore-sized line and one with paise.
+const char *const kTaxable = "9001234.50";
+const char *const kHalfTax = "540074.07";
+const char *const kTax = "1080148.14";
+const char *const kTotal = "10081382.64";
+
+// What one printed bill reads.
+struct Printed {
+    Report::PaintLog log;
+    QString text;  // every run, one blank between, blanks folded
+    int pages = 0;
+    bool has(const QString &run) const
+    {
+        for (const auto &e : log)
+            if (e.text.trimmed() == run)
+                return true;
+        return false;
+    }
+    // The runs printed on the line of each run reading label, right of it.
+    QStringList rightOf(const QString &label) const
+    {
+        QStringList out;
+        for (const auto &l : log) {
+            if (l.kind != QLatin1String("T") || l.text.trimmed() != label)
+                continue;
+            const Report::PaintLogEntry *best = nullptr;
+            for (const auto &e : log)
+                if (e.kind == QLatin1String("T") && std::abs(e.y - l.y) < 1.0 && e.x > l.x &&
+                    (!best || e.x < best->x))
+                    best = &e;
+            out << (best ? best->text.trimmed() : QString());
+        }
+        return out;
+    }
+};
+
+QString folded(const QString &s)
+{
+    return s.simplified();
+}
+
+Printed printLayout(const QString &layoutName, const QString &png)
+{
+    const Report::Layout layout = Report::LoadLayout(ReportLayouts::Resolve(layoutName));
+    const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
+    Printed p;
+    p.pages = int(doc.pages.size());
+    QStringList runs;
+    for (int i = 0; i < p.pages; ++i) {
+        Report::PaintLog log;
+        const QImage img = Report::RenderPage(doc, i, 1.0, &log);
+        if (i == 0)
+            img.save(QDir(TestOutputDir()).filePath(png + QStringLiteral(".png")));
+        for (const auto &e : log) {
+            p.log.push_back(e);
+            if (e.kind == QLatin1String("T"))
+                runs << e.text;
+        }
+    }
+    p.text = folded(runs.join(QLatin1Char(' ')));
+    return p;
+}
+
+class BillPrintsTest : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        if (gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Company")).toInt() == 0)
+            gCompanyDb.exec(QStringLiteral("INSERT INTO Company (CompanyName) VALUES ('x')"));
+        gCompanyDb.exec(QStringLiteral("UPDATE Company SET CompanyName = 'Kiran Tailors', Address = 'Shop 4 MG Road', "
+                                       "Address2 = 'Gandhi Nagar', City = 'Bengaluru', phone = '080-2222', "
+                                       "mobile = '9845000000', TINNo = ?, DutyType = ?, ITPAN = 'ABCDE1234F', "
+                                       "email = 'kiran@example.com', SubName = '29'"),
+                        {kFirmVatNo, kFirmGstin});
+        gCompanyDb.exec(QStringLiteral("INSERT INTO Account (AccountID, AccountName, AccountsGroupID, Address, City, "
+                                       "State, OT23, OT21, mobile) VALUES "
+                                       "(?, ?, 16, '12 Residency Road', 'Bengaluru', 'Karnataka', '29', ?, '9000000001'), "
+                                       "(?, ?, 16, '7 Linking Road', 'Mumbai', 'Maharashtra', '27', ?, '9000000002')"),
+                        {kLocal.id, QString::fromLatin1(kLocal.name), kLocalGstin, kOther.id,
+                         QString::fromLatin1(kOther.name), kOtherGstin});
+        gCompanyDb.exec(QStringLiteral("INSERT INTO SaleType (SaleTypeID, SaleTypeName, TaxationType, InputTaxCredit, "
+                                       "Region, OT4) VALUES (901, 'GST Sale', 'Taxable', 'Y', 'Local', 'TAX INVOICE')"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO PurchaseType (PurchaseTypeID, PurchaseTypeName, TaxationType, "
+                                       "InputTaxCredit, Region, OT4) VALUES (902, 'GST Purchase', 'Taxable', 'Y', 'Local', '')"));
+    }
+};
+
+// ---- Each bill staged by its own routine ------------------------------------
+
+void stageOrder(const Party &p)
+{
+    OrderBillBuffer::Order o;
+    o.date = QDate(2025, 12, 26);
+    o.partyName = QString::fromLatin1(p.name);
+    o.accountId = p.id;
+    o.partyHasGstin = true;
+    o.billNo = QStringLiteral("O-12");
+    o.vchNo = QStringLiteral("12");
+    o.totalBasic = QString::fromLatin1(kTaxable);
+    o.totalTaxable = QString::fromLatin1(kTaxable);
+    o.totalTax = QString::fromLatin1(kTax);
+    o.totalSgst = p.otherState ? QStringLiteral("0") : QString::fromLatin1(kHalfTax);
+    o.totalCgst = p.otherState ? QStringLiteral("0") : QString::fromLatin1(kHalfTax);
+    o.totalIgst = p.otherState ? QString::fromLatin1(kTax) : QStringLiteral("0");
+    o.netAmount = QString::fromLatin1(kTotal);
+    o.receipt = QStringLiteral("0");
+    o.balance = QString::fromLatin1(kTotal);
+    OrderBillBuffer::Line l;
+    l.kind = QStringLiteral("S");
+    l.itemName = QStringLiteral("Silk Sarees");
+    l.qty = QStringLiteral("1");
+    l.price = QString::fromLatin1(kTaxable);
+    l.taxRate = QStringLiteral("12");
+    l.taxAmt = QString::fromLatin1(kTax);
+    l.amount = QString::fromLatin1(kTotal);
+    l.taxableAmt = QString::fromLatin1(kTaxable);
+    l.itemId = QStringLiteral("1");
+    l.transactionId = QStringLiteral("1");
+    o.lines = {l};
+    OrderBillBuffer::Stage(gCatalogDb, gCompanyDb, o);
+}
+
+void stagePurchase(const Party &p, const QString &kind)
+{
+    Purchases::PurchaseDraft b;
+    b.kind = kind;
+    b.date = QDate(2025, 12, 26);
+    b.accountName = QString::fromLatin1(p.name);
+    b.accountId = QString::number(p.id);
+    b.purchaseTypeName = QStringLiteral("GST Purchase");
+    b.billNo = QStringLiteral("MF/88");
+    b.vchNo = QStringLiteral("4");
+    Purchases::PurchaseLine l;
+    l.itemName = QStringLiteral("Silk Sarees");
+    l.qty = QStringLiteral("1");
+    l.price = QString::fromLatin1(kTaxable);
+    l.taxableAmt = QString::fromLatin1(kTaxable);
+    l.tax = QString::fromLatin1(kTax);
+    l.amount = QString::fromLatin1(kTotal);
+    b.lines = {l};
+    Purchases::PurchaseTotals &t = b.totals;
+    t.basicAmount = QString::fromLatin1(kTaxable);
+    t.totalSgst = p.otherState ? QStringLiteral("0") : QString::fromLatin1(kHalfTax);
+    t.totalCgst = p.otherState ? QStringLiteral("0") : QString::fromLatin1(kHalfTax);
+    t.totalIgst = p.otherState ? QString::fromLatin1(kTax) : QStringLiteral("0");
+    t.totalAmount = QString::fromLatin1(kTotal);
+    Purchases::StagePurchaseBill(gCatalogDb, gCompanyDb, b);
+}
+
+void stageGstVoucher(const Party &p, const QString &kind)
+{
+    using namespace GstVouchers;
+    GstVoucherDraft d;
+    d.entryKind = kind;
+    d.partyName = QString::fromLatin1(p.name);
+    d.accountId = QString::number(p.id);
+    d.partyRegion = p.otherState ? QStringLiteral("Central") : QStringLiteral("Local");
+    d.date = QDate(2025, 12, 26);
+    d.billNo = QStringLiteral("KT/7");
+    d.saleTypeName = FindEntryKind(kind)->side == Side::Sales ? QStringLiteral("GST Sale") : QStringLiteral("GST Purchase");
+    d.roundBillTotal = QStringLiteral("N");
+    // A crore-sized line and one with paise: 9000000 + 1234.50 at 12 %.
+    const struct {
+        const char *taxable, *half, *tax, *net;
+    } lines[] = {{"9000000.00", "540000.00", "1080000.00", "10080000.00"}, {"1234.50", "74.07", "148.14", "1382.64"}};
+    for (const auto &v : lines) {
+        GstLine l;
+        l.slabName = QStringLiteral("GST 12%");
+        l.description = QStringLiteral("Silk Sarees");
+        l.hsnCode = QStringLiteral("5007");
+        l.taxableAmt = QString::fromLatin1(v.taxable);
+        if (p.otherState) {
+            l.igstRate = QStringLiteral("12");
+            l.igstAmt = QString::fromLatin1(v.tax);
+        } else {
+            l.sgstRate = l.cgstRate = QStringLiteral("6");
+            l.sgstAmt = l.cgstAmt = QString::fromLatin1(v.half);
+        }
+        l.taxRate = QStringLiteral("12");
+        l.taxAmt = QString::fromLatin1(v.tax);
+        l.netAmt = QString::fromLatin1(v.net);
+        d.lines.push_back(l);
+    }
+    TotalSum(d);
+    Totalcharges(d);
+    GetPrintRecord(gCatalogDb, gCompanyDb, d);
+}
+
+void stageSlip(const Party &p, const QString &kind)
+{
+    QuickVoucher::DayRow r;
+    r.voucherId = 77;
+    r.recNo = QStringLiteral("R-5");
+    r.account = QString::fromLatin1(p.name);
+    r.total = QString::fromLatin1(kTotal);
+    r.discount = QStringLiteral("0.00");
+    r.cash = QString::fromLatin1(kTotal);
+    QuickVoucherPrint::StageSlips(gCatalogDb, gCompanyDb, {QDate(2025, 12, 26), kind, QStringLiteral("Cash"), QStringLiteral("ADMIN")},
+                                  {{0, r}});
+}
+
+// ---- The table ----------------------------------------------------------------
+
+struct BillCase {
+    QString name;  // also the picture's name
+    QString layout;
+    std::function<void(const Party &)> stage;
+    QString title;
+    bool taxes;         // a tax bill: its taxes by kind are printed
+    bool splitsTaxes;   // only the kinds of the bill's place of supply are printed
+    bool showsParty;    // the party's GSTIN is printed
+};
+
+std::vector<BillCase> billCases()
+{
+    std::vector<BillCase> cases;
+    for (const char *layout : {"Order A4", "Order A5"})
+        cases.push_back({QString::fromLatin1(layout), QString::fromLatin1(layout) + QStringLiteral(".rpt"), stageOrder,
+                         QStringLiteral("TAX INVOICE"), true, false, true});
+    cases.push_back({QStringLiteral("Purchase A4"), QStringLiteral("Purchase A4.rpt"),
+                     [](const Party &p) { stagePurchase(p, QStringLiteral("Purchase")); }, QStringLiteral("PURCHASE"), true,
+                     false, true});
+    cases.push_back({QStringLiteral("Stock Receive A4"), QStringLiteral("Stock Receive A4.rpt"),
+                     [](const Party &p) { stagePurchase(p, QStringLiteral("Stock Receive")); },
+                     QStringLiteral("STOCK RECEIVE"), true, false, true});
+    const struct {
+        const char *kind, *title;
+    } gstKinds[] = {{"Sale", "TAX INVOICE"},           {"Sale Return", "CREDIT NOTE"},
+                    {"Credit Note", "CREDIT NOTE"},    {"Purchase", "PURCHASE VOUCHER"},
+                    {"Purchase Return", "DEBIT NOTE"}, {"Debit Note", "DEBIT NOTE"},
+                    {"Exp. Voucher", "EXPENSE VOUCHER"}};
+    for (const auto &k : gstKinds) {
+        const QString kind = QString::fromLatin1(k.kind);
+        cases.push_back({QStringLiteral("GST Voucher A4 ") + kind, QStringLiteral("GST Voucher A4.rpt"),
+                         [kind](const Party &p) { stageGstVoucher(p, kind); }, QString::fromLatin1(k.title), true, true,
+                         true});
+    }
+    for (const char *kind : {"Quick Receipt", "Quick Payment"}) {
+        const QString k = QString::fromLatin1(kind);
+        cases.push_back({k + QStringLiteral(" slip"), QuickVoucherPrint::kSlipLayout,
+                         [k](const Party &p) { stageSlip(p, k); },
+                         k.endsWith(QLatin1String("Receipt")) ? QStringLiteral("RECEIPT") : QStringLiteral("PAYMENT"), false,
+                         false, false});
+    }
+    return cases;
+}
+
+TEST_F(BillPrintsTest, EveryBillNamesItsFirmByItsGstinWithItsTitleTaxesAndTotals)
+{
+    const QString words = folded(AmountInWords(QString::fromLatin1(kTotal)));
+    for (const BillCase &c : billCases()) {
+        for (const Party &party : {kLocal, kOther}) {
+            const QString picture = QString(c.name).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('.')) +
+                                    (party.otherState ? QStringLiteral("_interstate") : QStringLiteral("_local"));
+            SCOPED_TRACE(picture.toStdString());
+            c.stage(party);
+            const Printed p = printLayout(c.layout, QStringLiteral("bill_") + picture);
+            EXPECT_EQ(p.pages, 1);
+            // The firm's GSTIN beside the first "GSTIN" label, the VAT number nowhere.
+            QStringList gstin = p.rightOf(QStringLiteral("GSTIN :"));
+            gstin += p.rightOf(QStringLiteral("GSTIN"));
+            EXPECT_EQ(gstin.value(0), kFirmGstin) << p.text.toStdString();
+            EXPECT_FALSE(p.text.contains(kFirmVatNo)) << p.text.toStdString();
+            if (c.showsParty)
+                EXPECT_TRUE(p.text.contains(party.otherState ? kOtherGstin : kLocalGstin)) << p.text.toStdString();
+            EXPECT_TRUE(p.has(c.title)) << p.text.toStdString();
+            // The total with its paise, the total in words.
+            EXPECT_TRUE(p.has(QString::fromLatin1(kTotal))) << p.text.toStdString();
+            EXPECT_TRUE(p.text.contains(words)) << words.toStdString() << " in " << p.text.toStdString();
+            if (!c.taxes)
+                continue;
+            EXPECT_TRUE(p.has(QString::fromLatin1(kTaxable))) << p.text.toStdString();
+            // The taxes of the place of supply with their figures: IGST across
+            // states, CGST and SGST within one.
+            const QStringList charged = party.otherState ? QStringList{QStringLiteral("IGST")}
+                                                         : QStringList{QStringLiteral("CGST"), QStringLiteral("SGST")};
+            const QStringList other = party.otherState ? QStringList{QStringLiteral("CGST"), QStringLiteral("SGST")}
+                                                       : QStringList{QStringLiteral("IGST")};
+            const QString figure = QString::fromLatin1(party.otherState ? kTax : kHalfTax);
+            for (const QString &kind : charged)
+                EXPECT_TRUE(p.rightOf(kind).contains(figure)) << kind.toStdString() << " in " << p.text.toStdString();
+            if (c.splitsTaxes)
+                for (const QString &kind : other)
+                    EXPECT_FALSE(p.text.contains(kind)) << kind.toStdString() << " in " << p.text.toStdString();
+            if (c.splitsTaxes)
+                EXPECT_FALSE(p.has(QStringLiteral("Tax"))) << "one tax column instead of its kinds";
+        }
+    }
+}
+
+}  // namespace bill_prints_test
