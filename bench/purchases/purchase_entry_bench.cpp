@@ -1,8 +1,8 @@
 // The purchase screen's look-ups and sums on books of 20,000 items: a
 // keystroke's refill of the supplier list and of the item list, confirming a
-// supplier with its balance (an account of 50,000 ledger lines), a line
-// recomputed with its two look-ups, and the totals and charges of a 200-line
-// bill.
+// supplier with its balance (an account of 50,000 ledger lines) over every
+// date and on the bill's date, a line recomputed with its two look-ups, and
+// the totals and charges of a 200-line bill.
 #include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
@@ -97,6 +97,22 @@ void BM_ConfirmSupplierWithBalance(benchmark::State &state)
             .toDouble();
 }
 BENCHMARK(BM_ConfirmSupplierWithBalance)->Unit(benchmark::kMillisecond);
+
+// The same with the balance on the bill's date, as the screen shows it: a
+// day inside the month of the supplier's lines, and one after it.
+void BM_ConfirmSupplierWithBalanceOnTheBillsDate(benchmark::State &state)
+{
+    PurchaseBooks &b = books();
+    const QDate days[] = {QDate(2025, 6, 1), QDate(2025, 6, 15), QDate(2025, 9, 30)};
+    int n = 0;
+    for (auto _ : state) {
+        Purchases::PurchaseDraft d;
+        const auto s = Purchases::FindSupplier(gCompanyDb, b.heavySupplier, QStringLiteral("27"));
+        Purchases::ConfirmSupplier(d, *s, true, nullptr);
+        benchmark::DoNotOptimize(Purchases::SupplierBalance(gCompanyDb, b.heavySupplier, QString(), days[n++ % 3]));
+    }
+}
+BENCHMARK(BM_ConfirmSupplierWithBalanceOnTheBillsDate)->Unit(benchmark::kMillisecond);
 
 void BM_LineWithItsTwoLookups(benchmark::State &state)
 {

@@ -418,6 +418,26 @@ void frmOutstanding::ButtonValue()
     case Outstanding::View::None:
         break;  // the list area keeps what it showed
     }
+    showTotal();
+}
+
+void frmOutstanding::showTotal()
+{
+    // A view changed loads nothing: the Total stays the figure of the rows
+    // on show, never one of another list.
+    const bool grouped = chkGroups->checkState() != Qt::Unchecked;
+    const LynxGrid *shown = nullptr;
+    switch (view()) {
+    case Outstanding::View::Receivable:
+        shown = grouped ? GridRecivableGroup : GridReceivableAlphabetical;
+        break;
+    case Outstanding::View::Payable:
+        shown = grouped ? GridPaybleGrouped : GridPaybleAlphabetical;
+        break;
+    case Outstanding::View::None:
+        return;
+    }
+    txtBalance->setText(m_totals.value(shown));
 }
 
 void frmOutstanding::cmdOK_Click()
@@ -482,7 +502,8 @@ void frmOutstanding::fillAlphabetical(LynxGrid *g, const QList<Outstanding::Alph
     QStringList balances;
     for (const Outstanding::AlphaRow &a : rows)
         balances << a.balance;
-    txtBalance->setText(Outstanding::TotalText(balances));
+    m_totals.insert(g, Outstanding::TotalText(balances));
+    showTotal();
 }
 
 void frmOutstanding::LoadReceivable()
@@ -544,6 +565,13 @@ void frmOutstanding::fillGrouped(LynxGrid *g, const QList<Outstanding::GroupedRo
     g->setRedraw(true);
     g->ColForceFit();
     g->Refresh();
+    // The parties' balances under their groups add up as the list does.
+    QStringList balances;
+    for (const Outstanding::GroupedRow &x : rows)
+        if (!x.isGroup)
+            balances << x.balance;
+    m_totals.insert(g, Outstanding::TotalText(balances));
+    showTotal();
 }
 
 void frmOutstanding::LoadReceivableGroup()

@@ -7,6 +7,7 @@
 // are built by Outstanding.h, the reminders by OutstandingReminders.h.
 
 #include <QtCore/QDate>
+#include <QtCore/QHash>
 #include <QtWidgets/QWidget>
 
 #include "books/Outstanding.h"
@@ -102,10 +103,14 @@ private:
     void fillAlphabetical(LynxGrid *grid, const QList<Outstanding::AlphaRow> &rows, bool receivable);
     void fillGrouped(LynxGrid *grid, const QList<Outstanding::GroupedRow> &rows, bool receivable);
     void rebuildSelection();
+    // The Total box shows the total of the list on show.
+    void showTotal();
     void print(bool slips);
 
     GridImageList *m_images = nullptr;
     Outstanding::Selection m_selection;
     // The date each list was loaded for: prints and reminders use it.
     QDate m_receivableAlphaAsOn, m_receivableGroupAsOn, m_payableAlphaAsOn;
+    // Each list's total as its last load left it; a list never loaded has none.
+    QHash<const LynxGrid *, QString> m_totals;
 };

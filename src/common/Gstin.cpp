@@ -39,4 +39,13 @@ bool WellFormed(const QString &gstin)
     return CheckCharacterFits(gstin);
 }
 
+QString StateCodeOf(const QString &gstin)
+{
+    const QString lead = gstin.trimmed().left(2);
+    if (lead.size() == 2 && lead.at(0).isDigit() && lead.at(1).isDigit() && lead.at(0).unicode() < 128 &&
+        lead.at(1).unicode() < 128)
+        return lead;
+    return QString();
+}
+
 }  // namespace Gstin

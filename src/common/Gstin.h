@@ -15,5 +15,9 @@ QChar CheckCharacter(const QString &first14);
 bool CheckCharacterFits(const QString &gstin);
 // The whole form above with its check character.
 bool WellFormed(const QString &gstin);
+// The state code a GSTIN begins with: its first two characters when both
+// are digits ("24" of "24AAACB1234C1Z9"), else empty text. Which state the
+// code names is the state table's to say.
+QString StateCodeOf(const QString &gstin);
 
 }  // namespace Gstin

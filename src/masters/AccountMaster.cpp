@@ -203,6 +203,19 @@ std::optional<QString> StateCodeOf(const Db &db, const QString &stateName)
     return q.value(0).toString();
 }
 
+std::optional<GstinState> StateOfGstin(const Db &db, const QString &gstin)
+{
+    const QString code = Gstin::StateCodeOf(gstin);
+    if (code.isEmpty())
+        return std::nullopt;
+    QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(StateName,''), StateCode FROM State WHERE StateCode = ? "
+                                          "ORDER BY rowid LIMIT 1"),
+                           {code});
+    if (!q.next() || q.value(0).toString().isEmpty())
+        return std::nullopt;
+    return GstinState{q.value(0).toString(), q.value(1).toString()};
+}
+
 QStringList GroupNames(const Db &db)
 {
     QStringList names;

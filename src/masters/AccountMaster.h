@@ -50,6 +50,13 @@ std::optional<GroupOfAccount> FindGroup(const Db &db, const QString &groupName);
 
 // The GST state code of a state name (exact, without regard to case).
 std::optional<QString> StateCodeOf(const Db &db, const QString &stateName);
+// The state a GSTIN is registered in: the state table's row whose code the
+// GSTIN begins with. No value when the GSTIN begins with no code the table
+// holds.
+struct GstinState {
+    QString name, code;
+};
+std::optional<GstinState> StateOfGstin(const Db &db, const QString &gstin);
 
 // The groups offered by the master's group box: all but 2 and 3, by name.
 QStringList GroupNames(const Db &db);

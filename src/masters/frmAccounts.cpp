@@ -391,8 +391,20 @@ void frmAccounts::build()
     connect(txtAdharCardNo, &QLineEdit::textChanged, this,
             [this](const QString &t) { labadharcount->setText(QString::number(t.size())); });
     connect(txtMobile, &QLineEdit::textChanged, this, [this](const QString &t) { labmobcount->setText(QString::number(t.size())); });
-    // Callers preset the group by writing its name; the sections follow it.
-    connect(cboAccountsGroupName, &QComboBox::currentTextChanged, this, [this] { GetGroupSection(); });
+    // The group chosen, however it came (picked by mouse or keys, written by
+    // a caller's preset or the group master's hand-back), decides at once
+    // what the group decides: its id and under group, the side of a new
+    // account's opening balance, the section shown. A saved account loaded
+    // for change writes its group without these (its side stays its own).
+    connect(cboAccountsGroupName, &QComboBox::currentTextChanged, this, [this] {
+        GETGroupID();
+        if (cmdAdd->text() == kSave)
+            GETGroupTag();
+        GetGroupSection();
+    });
+    // A GSTIN typed or pasted proposes its own state at once, so a save
+    // straight after it (Alt+S, the box never left) stores that state.
+    connect(txtGSTNo, &QLineEdit::textEdited, this, [this] { StateFromGstin(); });
 
     // Every entry box reports its focus and keys to the window.
     for (QWidget *w : findChildren<QWidget *>()) {
@@ -527,6 +539,18 @@ void frmAccounts::GetStateCode()
     }
 }
 
+void frmAccounts::StateFromGstin()
+{
+    try {
+        if (const auto s = AccountMaster::StateOfGstin(gCompanyDb, txtGSTNo->text())) {
+            cboState->setStateText(s->name);
+            txtStateCode->setText(s->code);
+        }
+    } catch (...) {
+        // A state table that can't be read leaves the state as it is.
+    }
+}
+
 void frmAccounts::GetGroupSection()
 {
     const QString g = cboAccountsGroupName->currentText();
@@ -637,7 +661,8 @@ void frmAccounts::cmdAdd_Click()
         close();
         return;
     }
-    MsgBox::Show(QStringLiteral("New Account has been Added."), MsgBox::vbInformation, QString());
+    MsgBox::Show(isNew ? QStringLiteral("New Account has been Added.") : QStringLiteral("Account has been Updated."),
+                 MsgBox::vbInformation, QString());
     // The button reads "New" from the save on, so a click on it readies the
     // form and never saves an empty one.
     Clean();
@@ -758,6 +783,7 @@ void frmAccounts::GetGSTNoStatus(const QString &gstin)
     txtCity->setEditText(t.dst);
     cboState->setStateText(t.stcd);
     GetStateCode();
+    StateFromGstin();
     txtPincode->setText(t.pncd);
     txtITPAN->setText(AccountMaster::PanFromGstin(txtGSTNo->text()));
     fraGST->hide();
@@ -910,6 +936,7 @@ void frmAccounts::leaving(QWidget *w)
             txtGSTNo->setText(rule.gstin);
         cboPartyType->setCurrentText(rule.partyType);
         txtITPAN->setText(rule.pan);
+        StateFromGstin();
     } else if (w == txtAdharCardNo) {
         frmadhar->hide();
     } else if (w == txtMobile) {

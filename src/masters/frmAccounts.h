@@ -47,6 +47,9 @@ public Q_SLOTS:
     void GETGroupID();
     void GETGroupTag();
     void GetStateCode();
+    // The state and state code of the GSTIN in its box, as the state table
+    // names its first two digits; a GSTIN of no code the table holds leaves them.
+    void StateFromGstin();
     void GetGroupSection();
     void Clean();
     bool CheckStateCode();

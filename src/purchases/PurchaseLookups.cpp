@@ -203,7 +203,8 @@ std::optional<BillPlace> StoredBillPlace(const Db &db, qint64 voucherId, const Q
     return p;
 }
 
-std::optional<double> SupplierBalance(const Db &db, const QString &name, const QString &voucherIdText)
+std::optional<double> SupplierBalance(const Db &db, const QString &name, const QString &voucherIdText,
+                                      const QDate &onOrBefore)
 {
     const QVariant id =
         db.scalar(QStringLiteral("SELECT AccountID FROM Account WHERE AccountName = ? COLLATE NOCASE ORDER BY AccountID "
@@ -211,9 +212,10 @@ std::optional<double> SupplierBalance(const Db &db, const QString &name, const Q
                   {name});
     if (!id.isValid() || id.isNull())
         return std::nullopt;
-    Balance::Variant v{Balance::Opening::BySide, Balance::Books::Full, Balance::Bound::None};
+    Balance::Variant v{Balance::Opening::BySide, Balance::Books::Full,
+                       onOrBefore.isValid() ? Balance::Bound::OnOrBefore : Balance::Bound::None};
     v.excludeVoucherId = Balance::AccountIdFromText(voucherIdText).value_or(0);
-    return Balance::OfAccount(db, id.toLongLong(), v);
+    return Balance::OfAccount(db, id.toLongLong(), v, onOrBefore);
 }
 
 QString BalanceLine(double balance)

@@ -69,9 +69,12 @@ struct BillPlace {
 };
 std::optional<BillPlace> StoredBillPlace(const Db &db, qint64 voucherId, const QString &companyStateCode);
 
-// The supplier's balance: opening by side plus the ledger lines of both
-// books, the lines of the bill on screen left out. No value for no account.
-std::optional<double> SupplierBalance(const Db &db, const QString &name, const QString &voucherIdText);
+// The supplier's balance on the bill's date: opening by side plus the
+// ledger lines of both books dated on or before the day (every line when the
+// day is not given), the lines of the bill on screen left out. No value for
+// no account.
+std::optional<double> SupplierBalance(const Db &db, const QString &name, const QString &voucherIdText,
+                                      const QDate &onOrBefore = {});
 // "Balance : 300.00 Dr." / "Balance : 0.00 Cr."
 QString BalanceLine(double balance);
 

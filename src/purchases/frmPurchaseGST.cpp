@@ -624,6 +624,12 @@ frmPurchaseGST::frmPurchaseGST()
                                        m_draft.dateText = FormatDMY(d);
                                    },
                                    lblDate});
+    // The supplier's balance on show is its balance on the bill's date,
+    // however the date came (typed and taken, Up or Down, a bill reopened).
+    connect(dtpDate, &QDateEdit::dateChanged, this, [this] {
+        if (!txtAccount->text().trimmed().isEmpty())
+            GetBalance();
+    });
     // The bill number is proposed as its box takes the focus, selected so
     // that a supplier's number typed replaces it.
     ProposedNumber::ProposeOnFocus(txtBillNo, [this] {
@@ -747,7 +753,7 @@ void frmPurchaseGST::GETAccountID()
 void frmPurchaseGST::GetBalance()
 {
     try {
-        if (auto b = Purchases::SupplierBalance(gCompanyDb, txtAccount->text(), m_draft.voucherId))
+        if (auto b = Purchases::SupplierBalance(gCompanyDb, txtAccount->text(), m_draft.voucherId, dtpDate->date()))
             lblPartyBal->setText(Purchases::BalanceLine(*b));
     } catch (const DbError &e) {
         ShowError(e);

@@ -17,6 +17,7 @@
 #include "masters/MasterHandBack.h"
 #include "masters/ModVoucherUpdate.h"
 #include "printing/ReportPrintPipeline.h"
+#include "ui/controls/balanceline/BalanceLine.h"
 #include "ui/controls/datebox/EntryDateBox.h"
 #include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/period/PeriodPanel.h"
@@ -317,9 +318,15 @@ frmBankEntry::frmBankEntry()
     // never reaches it.
     AmountBox::Attach(txtAmount, QStringLiteral("Amount"), AmountText::Sign::NotNegative, AmountBox::kPaise);
     AmountBox::Attach(txtDiscountAmount, QStringLiteral("Expenses"), AmountText::Sign::NotNegative, AmountBox::kPaise);
-    // The balances on show are the accounts' on the entry date, however the
-    // date came (typed and left, picked, an entry reopened).
-    connect(dtpDate, &QDateEdit::dateChanged, this, &frmBankEntry::showBalances);
+    // The balances on show are the accounts' the boxes name, on the entry date.
+    m_bankBalance = new BalanceLine(lblBalance1, cboAccountName1, dtpDate, [](const QString &name, const QDate &day) {
+        const auto id = BankEntries::AccountIdByName(gCompanyDb, name);
+        return BankEntries::BalanceText(id ? BankEntries::BankBalance(gCompanyDb, *id, day) : 0);
+    });
+    m_partyBalance = new BalanceLine(lblBalance, cboAccountName, dtpDate, [](const QString &name, const QDate &day) {
+        const auto id = BankEntries::AccountIdByName(gCompanyDb, name);
+        return BankEntries::BalanceText(id ? BankEntries::PartyBalance(gCompanyDb, *id, day) : 0);
+    });
     EntryDateBox::Attach(txtDate, {[this](const QString &typed) {
                                        const BankEntries::TypedDate t = BankEntries::CompleteEntryDate(
                                            typed, Clock::today(), dtpDate->minimumDate(), dtpDate->maximumDate(),
@@ -609,23 +616,12 @@ void frmBankEntry::Lvwload()
 
 void frmBankEntry::GetPartyBalance()
 {
-    lblBalance->setText(QStringLiteral("0"));
-    try {
-        const auto id = BankEntries::AccountIdByName(gCompanyDb, cboAccountName->currentText());
-        lblBalance->setText(BankEntries::BalanceText(id ? BankEntries::PartyBalance(gCompanyDb, *id, dtpDate->date()) : 0));
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    m_partyBalance->refresh();
 }
 
 void frmBankEntry::GetPartyBalance1()
 {
-    lblBalance1->setText(QStringLiteral("0"));
-    try {
-        lblBalance1->setText(BankEntries::BalanceText(BankEntries::BankBalance(gCompanyDb, qint64(Val(txtAccountID1->text())), dtpDate->date())));
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    m_bankBalance->refresh();
 }
 
 void frmBankEntry::datepickaa()
@@ -716,24 +712,14 @@ void frmBankEntry::SaveEntry()
 void frmBankEntry::FollowSaves()
 {
     ListPlace::Reload(Lv1, [this] { Lvwload(); });
-    showBalances();
-}
-
-void frmBankEntry::showBalances()
-{
-    // Only the balances on show: one not yet asked for stays empty.
-    if (!lblBalance1->text().isEmpty())
-        GetPartyBalance1();
-    if (!lblBalance->text().isEmpty() && !cboAccountName->currentText().isEmpty())
-        GetPartyBalance();
+    refreshBalances();
 }
 
 void frmBankEntry::refreshBalances()
 {
     // The balances beside the boxes count every entry saved or deleted.
     GetPartyBalance1();
-    if (!cboAccountName->currentText().isEmpty())
-        GetPartyBalance();
+    GetPartyBalance();
 }
 
 void frmBankEntry::DeleteEntry()

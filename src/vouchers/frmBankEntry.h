@@ -11,6 +11,7 @@
 
 #include "vouchers/BankEntryDraft.h"
 
+class BalanceLine;
 class QComboBox;
 class QDateEdit;
 class QFrame;
@@ -44,8 +45,6 @@ public:
     Q_INVOKABLE void LoadLvwColoumHeader();
     Q_INVOKABLE void GetPartyBalance();
     Q_INVOKABLE void GetPartyBalance1();
-    // The balances on show read again (after a save, on another date).
-    void showBalances();
     Q_INVOKABLE void datepickaa();
     Q_INVOKABLE void datepicker();
     Q_INVOKABLE void LoadBankEntryForEdit();
@@ -92,4 +91,5 @@ private:
 
     QDate m_storedDate;
     QString m_printToFile;
+    BalanceLine *m_bankBalance = nullptr, *m_partyBalance = nullptr;
 };

@@ -167,8 +167,9 @@ void frmGSTEntryList::OpenSelectedRecord()
 
 void frmGSTEntryList::NewVoucher()
 {
+    // The list stays open behind the voucher, with its period and filters,
+    // and shows the new voucher once it is saved.
     Windows::Show(QStringLiteral("frmGSTEntry"));
-    Windows::Close(this);
 }
 
 void frmGSTEntryList::PrintList()

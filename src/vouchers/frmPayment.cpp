@@ -29,6 +29,7 @@
 #include "common/modWindowHelpers.h"
 #include "company/UserRights.h"
 #include "printing/ReportPrintPipeline.h"
+#include "ui/controls/balanceline/BalanceLine.h"
 #include "ui/controls/datebox/EntryDateBox.h"
 #include "ui/controls/etextbox/AmountBox.h"
 #include "ui/controls/period/PeriodPanel.h"
@@ -125,10 +126,7 @@ frmPayment::frmPayment()
     // The mouse finds the list the Enter in Dr./Cr. fills, and the number
     // the Enter walk proposes on its way.
     PickList::FillOnOpen(cboAccountName, [this] {
-        // A number typed over the proposal stays.
-        const QString shown = txtVchNo->text().trimmed();
-        if (cmdSave->text() == QLatin1String("&Save") && (shown.isEmpty() || shown == m_draft.proposedVchNo))
-            GetVchNo();
+        readyVchNo();
         cboLoadAccount();
     });
     txtAmount = new QLineEdit(trans);
@@ -318,11 +316,9 @@ frmPayment::frmPayment()
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { TakeLineBack(Lv1->indexOfTopLevelItem(item)); });
     connect(dtpDate, &QDateEdit::editingFinished, this, [this] { txtDate->setText(FormatDMY(dtpDate->date())); });
-    // The balance on show is the account's on the entry date, however the
-    // date came (typed and left, picked, a voucher reopened).
-    connect(dtpDate, &QDateEdit::dateChanged, this, [this] {
-        if (!lblBalance->text().isEmpty() && !cboAccountName->currentText().trimmed().isEmpty())
-            GetPartyBalance();
+    // The balance on show is the account's the box names, on the entry date.
+    m_balance = new BalanceLine(lblBalance, cboAccountName, dtpDate, [](const QString &name, const QDate &day) {
+        return PlainVouchers::BalanceLabel(PlainVouchers::PartyBalance(gCompanyDb, name, day).value_or(0));
     });
     connect(txtTranType, &QLineEdit::textChanged, this, &frmPayment::kindChanged);
     // The account box follows the side, however the side changes (a click,
@@ -388,6 +384,28 @@ void frmPayment::kindChanged()
         datepicker();
     }
     loadnarration();
+    // The screen shows the kind it was opened for: a number proposed for
+    // another kind gives way to this kind's next number (an empty box is
+    // proposed on the way, a typed number stays), and the account list
+    // offers this kind's accounts (the account shown stays when the kind
+    // offers it too).
+    if (!txtVchNo->text().trimmed().isEmpty())
+        readyVchNo();
+    if (cboAccountName->count() > 0) {
+        const QString shown = cboAccountName->currentText();
+        cboLoadAccount();
+        const int kept = cboAccountName->findText(shown, Qt::MatchFixedString);
+        if (kept >= 0)
+            cboAccountName->setCurrentIndex(kept);
+    }
+}
+
+void frmPayment::readyVchNo()
+{
+    // A number typed over the proposal stays; a voucher being changed keeps its own.
+    const QString shown = txtVchNo->text().trimmed();
+    if (cmdSave->text() == QLatin1String("&Save") && (shown.isEmpty() || shown == m_draft.proposedVchNo))
+        GetVchNo();
 }
 
 void frmPayment::datepickaa()
@@ -462,21 +480,12 @@ void frmPayment::cboLoadAccount()
 
 void frmPayment::GetPartyBalance()
 {
-    try {
-        const auto b = PlainVouchers::PartyBalance(gCompanyDb, cboAccountName->currentText(), dtpDate->date());
-        lblBalance->setText(PlainVouchers::BalanceLabel(b.value_or(0)));
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    m_balance->refresh();
 }
 
 void frmPayment::FollowSaves()
 {
-    // A balance with no account named beside it would be a stale one.
-    if (cboAccountName->currentText().trimmed().isEmpty())
-        lblBalance->clear();
-    else
-        GetPartyBalance();
+    m_balance->refresh();
 }
 
 void frmPayment::GETAccountID()

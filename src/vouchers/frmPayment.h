@@ -11,6 +11,7 @@
 
 #include "vouchers/PlainVoucherDraft.h"
 
+class BalanceLine;
 class LynxGrid;
 class QComboBox;
 class QDateEdit;
@@ -88,6 +89,8 @@ private:
     void focusIn(QWidget *w);
     void focusOut(QWidget *w);
     void kindChanged();
+    // Proposes the next number unless the box holds one typed or a voucher's own.
+    void readyVchNo();
     void readList();
     void readHeader();
     void showDraft();
@@ -101,6 +104,7 @@ private:
     void escape();
 
     PlainVouchers::Draft m_draft;
+    BalanceLine *m_balance = nullptr;
     QString m_numberingMode;
     // The amount last typed into txtAmount by the user, kept over a proposal.
     QString m_typedAmount;

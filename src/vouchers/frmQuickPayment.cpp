@@ -36,6 +36,7 @@
 #include "masters/MasterHandBack.h"
 #include "masters/ModVoucherUpdate.h"
 #include "printing/ReportPrintPipeline.h"
+#include "ui/controls/balanceline/BalanceLine.h"
 #include "ui/controls/datebox/EntryDateBox.h"
 #include "ui/controls/etextbox/AmountBox.h"
 #include "vouchers/QuickVoucherImport.h"
@@ -137,16 +138,17 @@ frmQuickPayment::frmQuickPayment()
     if (txtDate->text().isEmpty())
         EntryDateBox::Show(txtDate, dtpDate->date());
     LvLoadAccount();
-    GetPartyBalance1();
-    // Every opener writes the kind after the load, and the kind chooses the
-    // books the balances are read in: the balance lines follow it.
-    connect(txtTranType, &QLineEdit::textChanged, this, &frmQuickPayment::refreshBalances);
-    // The kind chooses the numbering too: the number is shown as soon as it
-    // is known, not only when the box is entered.
-    connect(txtTranType, &QLineEdit::textChanged, this, [this] {
-        GetVchNumber();
-        readyVchNo();
+    // The payment mode's balance is the account's the box shows, on the entry
+    // date, in the books of the kind.
+    m_modeBalance = new BalanceLine(lblBalance1, cboAccountName1, dtpDate, [this](const QString &name, const QDate &day) {
+        const auto a = QuickVoucher::FindAccount(gCompanyDb, name);
+        const double b = a ? QuickVoucher::PaymentModeBalance(gCompanyDb, a->id, txtTranType->text(), day) : 0.0;
+        txtAvailable->setText(PlainNumber(b));
+        return QuickVoucher::PaymentModeBalanceLabel(b);
     });
+    // Every opener writes the kind after the load (and one opened over the
+    // other kind writes it again).
+    connect(txtTranType, &QLineEdit::textChanged, this, &frmQuickPayment::kindChanged);
     GetVchNumber();
     UserRights::GetUserPositionAdd(UserRights::kAccountVoucher, cmdSave);
     for (QComboBox *c : {cboAccountName1, cboAccountsGroupName, cboBankName, cboBrokerName, cboShortNarration})
@@ -219,9 +221,13 @@ void frmQuickPayment::buildHeader(QVBoxLayout *root)
     for (QWidget *w : {static_cast<QWidget *>(txtDate), static_cast<QWidget *>(dtpDate),
                        static_cast<QWidget *>(cboAccountName1), static_cast<QWidget *>(cboAccountsGroupName)})
         w->installEventFilter(this);
-    // The balances beside the boxes are the accounts' on the entry date,
-    // however the date came (typed and left, picked, a voucher reopened).
-    connect(dtpDate, &QDateEdit::dateChanged, this, &frmQuickPayment::refreshBalances);
+    // The party's balance is the account's on the entry date, however the
+    // date came (typed and left, picked, a voucher reopened); the payment
+    // mode's line follows the date itself.
+    connect(dtpDate, &QDateEdit::dateChanged, this, [this] {
+        if (!txtAccountName->text().isEmpty())
+            GetPartyBalance();
+    });
     EntryDateBox::Attach(txtDate, {[this](const QString &typed) { return ReadTypedDate(typed); },
                                    [this](const QDate &d) {
                                        return IsDateInFinancialYear(d) && d >= dtpDate->minimumDate() &&
@@ -278,7 +284,10 @@ void frmQuickPayment::buildEntry(QVBoxLayout *root)
     };
     connect(txtAmount, &QLineEdit::textChanged, this, cash);
     connect(txtDiscountAmount, &QLineEdit::textChanged, this, cash);
-    connect(txtAccountName, &QLineEdit::textEdited, this, [this] { LvLoadAccount(); });
+    connect(txtAccountName, &QLineEdit::textEdited, this, [this] {
+        m_partyCarried = false;
+        LvLoadAccount();
+    });
     connect(cmdSave, &QPushButton::clicked, this, &frmQuickPayment::cmdSave_Click);
 }
 
@@ -716,6 +725,7 @@ void frmQuickPayment::ChooseParty()
     if (i < 0 || i >= int(m_parties.size()))
         return;
     const QuickVoucher::PartyRow p = m_parties[size_t(i)];
+    m_partyCarried = false;
     txtAccountID->setText(QString::number(p.id));
     txtAccountName->setText(p.name);
     LvLoadAccount();
@@ -746,15 +756,38 @@ void frmQuickPayment::GetPartyBalance()
 
 void frmQuickPayment::GetPartyBalance1()
 {
-    try {
-        const auto a = QuickVoucher::FindAccount(gCompanyDb, cboAccountName1->currentText());
-        const double b =
-            a ? QuickVoucher::PaymentModeBalance(gCompanyDb, a->id, txtTranType->text(), dtpDate->date()) : 0.0;
-        lblBalance1->setText(QuickVoucher::PaymentModeBalanceLabel(b));
-        txtAvailable->setText(PlainNumber(b));
-    } catch (const std::exception &e) {
-        ShowError(e);
-    }
+    m_modeBalance->refresh();
+}
+
+void frmQuickPayment::kindChanged()
+{
+    // The screen shows the kind it was opened for, however it was opened (a
+    // menu, the side bar, the home panel, a voucher reopened): the kind's
+    // numbering and next number, its vouchers of the day and the balances in
+    // its books. The party the other kind's last voucher left on the form
+    // goes; a party being entered stays.
+    if (cmdSave->text() == kQpSave && m_partyCarried && txtAmount->text().trimmed().isEmpty())
+        dropParty();
+    GetVchNumber();
+    readyVchNo();
+    refreshBalances();
+    Lv1Load();
+}
+
+void frmQuickPayment::dropParty()
+{
+    m_partyCarried = false;
+    txtAccountName->clear();
+    txtAccountID->clear();
+    lblBalance->clear();
+    lblDetails->clear();
+    m_partyMobile.clear();
+    m_partyBillByBill = false;
+    m_bills.clear();
+    m_billsParty = 0;
+    LvRef->clear();
+    GridTotAmt();
+    LvLoadAccount();
 }
 
 void frmQuickPayment::LayOutDayColumns(qint64 group)
@@ -1074,6 +1107,8 @@ void frmQuickPayment::Clean()
     LvRef->clear();
     GridTotAmt();
     setUpdateMode(false);
+    // The party stays for the following voucher of this kind only.
+    m_partyCarried = true;
     readyVchNo();
     txtDate->setFocus();
 }
@@ -1396,6 +1431,9 @@ void frmQuickPayment::ShowVoucher(const Draft &d)
     FillRefList();
     LvLoadAccount();
     fraAccount->hide();
+    m_partyCarried = false;
+    // The balances of the voucher's own accounts.
+    refreshBalances();
     UserRights::GetUserPositionModify(UserRights::kAccountVoucher, cmdSave, cmdDelete, cmdPrint);
     txtDate->setFocus();
     Lv1Load();

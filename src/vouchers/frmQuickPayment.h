@@ -18,6 +18,7 @@
 #include "ui/controls/datebox/EntryDateBox.h"
 #include "vouchers/QuickVoucherDraft.h"
 
+class BalanceLine;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -133,6 +134,9 @@ private:
     bool alreadyrecno();
     void GetPartyBalance();
     void GetPartyBalance1();
+    void kindChanged();
+    // Empties the party boxes and what belongs to the party (bills, details).
+    void dropParty();
     void LayOutDayColumns(qint64 group);
     void FillRefList();
     void GridTotAmt();
@@ -148,6 +152,10 @@ private:
     QString m_proposedVchNo;  // the number ProposeVchNo last put in the box
     int m_negativeCashWarning = 0, m_showGroups = 0, m_smsOnSave = 0;
     QString m_partyMobile;
+    BalanceLine *m_modeBalance = nullptr;
+    // The party on the form is the one a save or a delete left for the
+    // following voucher, not one the user entered.
+    bool m_partyCarried = false;
     bool m_partyBillByBill = false;
     qint64 m_billsParty = 0;  // the party the bill list belongs to
     std::vector<QuickVoucher::BillRow> m_bills;

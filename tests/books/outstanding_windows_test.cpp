@@ -159,6 +159,16 @@ TEST_F(OutstandingWindows, CtrlYViewsSelectionsDrillDownsPrintsAndReminders)
     EXPECT_TRUE(ra->RowChecked(2));
     EXPECT_EQ(w->txtBalance->text(), QStringLiteral("525.00"));
     SaveWindowPng(w, QStringLiteral("outstanding_receivable_alphabetical"));
+    // The Total is the figure of the list on show: another view not yet
+    // loaded shows no total, and the receivables' comes back with them.
+    w->cmdPayable->click();
+    EXPECT_EQ(w->GridPaybleAlphabetical->ItemCount(), 0);
+    EXPECT_EQ(w->txtBalance->text(), QString());
+    w->chkGroups->click();
+    EXPECT_EQ(w->txtBalance->text(), QString());
+    w->chkGroups->click();
+    w->cmdReceivable->click();
+    EXPECT_EQ(w->txtBalance->text(), QStringLiteral("525.00"));
     // The bottom "Select All" marks every row of the list on screen.
     w->chkSelectAll->click();
     EXPECT_EQ(ra->CheckedCount(), 0);
@@ -173,12 +183,13 @@ TEST_F(OutstandingWindows, CtrlYViewsSelectionsDrillDownsPrintsAndReminders)
     ASSERT_EQ(rg->ItemCount(), 6);  // three groups, two with their accounts
     EXPECT_EQ(rg->CellText(0, 4), QStringLiteral("Group"));
     EXPECT_EQ(rg->CellText(1, 4), QStringLiteral("Account"));
-    EXPECT_EQ(w->txtBalance->text(), QStringLiteral("525.00"));  // a grouped load writes no total
+    EXPECT_EQ(w->txtBalance->text(), QStringLiteral("525.00"));  // the parties under their groups
     SaveWindowPng(w, QStringLiteral("outstanding_receivable_grouped"));
     w->cmdPayable->click();
     EXPECT_EQ(w->views->currentWidget(), w->fraPaybleGrouped);
     w->cmdOK->click();
     EXPECT_EQ(w->GridPaybleGrouped->ItemCount(), 4);
+    EXPECT_EQ(w->txtBalance->text(), QStringLiteral("500.00"));
     EXPECT_FALSE(w->GridPaybleGrouped->RowCheckBoxes());
     SaveWindowPng(w, QStringLiteral("outstanding_payable_grouped"));
     w->chkGroups->click();

@@ -196,6 +196,29 @@ TEST_F(AccountMasterTest, FieldRules)
     EXPECT_FALSE(AccountMaster::StateCodeOf(gCompanyDb, QStringLiteral("Maha*")));
 }
 
+// A GSTIN names its state by its first two digits, as the state table holds
+// them; anything else names none, and the form's state is then left alone.
+TEST_F(AccountMasterTest, TheStateOfAGstinIsTheStateOfItsFirstTwoDigits)
+{
+    const struct {
+        const char *gstin, *code;  // the state's code, or none
+    } cases[] = {
+        {"24AAPFU0939F1ZV", "24"}, {"27AAPFU0939F1ZV", "27"}, {" 07AAPFU0939F1ZV", "07"}, {"29", "29"},
+        {"01AAPFU0939F1ZV", "01"}, {"2", nullptr},           {"", nullptr},               {"A4AAPFU0939F1ZV", nullptr},
+        {"00AAPFU0939F1ZV", nullptr}, {"\u0662\u0664AAPFU0939F1ZV", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.gstin);
+        const auto s = AccountMaster::StateOfGstin(gCompanyDb, QString::fromUtf8(c.gstin));
+        ASSERT_EQ(s.has_value(), c.code != nullptr);
+        if (!s)
+            continue;
+        EXPECT_EQ(s->code, QString::fromLatin1(c.code));
+        EXPECT_EQ(AccountMaster::StateCodeOf(gCompanyDb, s->name).value_or(QString()), s->code) << s->name.toStdString();
+    }
+    EXPECT_EQ(AccountMaster::StateOfGstin(gCompanyDb, QStringLiteral("24AAPFU0939F1ZV"))->name, QStringLiteral("Gujarat"));
+}
+
 TEST_F(AccountMasterTest, DuplicateNamesAreExactIgnoringCaseAlsoOnRename)
 {
     const qint64 a = save(partyForm(QStringLiteral("A*B Traders")));

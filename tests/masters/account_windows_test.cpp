@@ -216,6 +216,69 @@ TEST_F(AccountWindowsTest, ANewClickAfterASaveOnlyReadiesTheForm)
     EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Account WHERE AccountName = 'Shah'")).toInt(), 0);
 }
 
+// What the group and the GSTIN decide follows them however they come: a
+// group picked from the list (no leaving needed) sets a new account's side,
+// each pick again; a GSTIN typed proposes the state of its first two
+// digits, and a save straight after the typing stores that state. A saved
+// account keeps its own side when its group changes, and its update says
+// it was updated.
+TEST_F(AccountWindowsTest, TheGroupAndTheGstinDecideTheirBoxesAndAnUpdateSaysSo)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE Options SET BillFooter4 = 'Maharashtra'"));
+    frmAccounts *w = openMaster();
+    w->show();
+    ASSERT_EQ(w->txtStateCode->text(), QStringLiteral("27"));
+    w->txtAccountName->setText(QStringLiteral("Patel Fabrics"));
+    const auto pick = [w](const char *group) {
+        const int i = w->cboAccountsGroupName->findText(QString::fromLatin1(group));
+        ASSERT_GE(i, 0) << group;
+        w->cboAccountsGroupName->setCurrentIndex(i);
+    };
+    const struct {
+        const char *group, *side;
+    } picks[] = {{"SUPPLIERS", "Cr."}, {"Sundry Debtors", "Dr."}, {"Sundry Creditors", "Cr."}, {"Sundry Debtors", "Dr."}};
+    for (const auto &p : picks) {
+        pick(p.group);
+        EXPECT_EQ(w->cboDC->currentText(), QString::fromLatin1(p.side)) << p.group;
+    }
+    EXPECT_EQ(w->txtAccountsGroupID->text(), QStringLiteral("16"));
+
+    const QString gujarat =
+        gCompanyDb.scalar(QStringLiteral("SELECT StateName FROM State WHERE StateCode = '24' ORDER BY rowid LIMIT 1")).toString();
+    ASSERT_FALSE(gujarat.isEmpty());
+    w->txtGSTNo->setFocus();
+    QTest::keyClicks(w->txtGSTNo, QStringLiteral("24AAPFU0939F1ZV"));
+    EXPECT_EQ(w->cboState->currentText(), gujarat);
+    EXPECT_EQ(w->txtStateCode->text(), QStringLiteral("24"));
+    // A GSTIN of no state the table holds leaves the state alone.
+    w->txtGSTNo->selectAll();
+    QTest::keyClicks(w->txtGSTNo, QStringLiteral("AB"));
+    EXPECT_EQ(w->txtStateCode->text(), QStringLiteral("24"));
+    w->txtGSTNo->selectAll();
+    QTest::keyClicks(w->txtGSTNo, QStringLiteral("24AAPFU0939F1ZV"));
+    w->cmdAdd->click();  // as Alt+S does: the GSTIN box never left
+    ASSERT_EQ(MsgBox::LastText(), QStringLiteral("New Account has been Added."));
+    const qint64 id = value(QStringLiteral("SELECT AccountID FROM Account WHERE AccountName = 'Patel Fabrics'")).toLongLong();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT OT23 || ' ' || State || ' ' || DC FROM Account WHERE AccountID = ?"), {id}).toString(),
+              QStringLiteral("24 ") + gujarat + QStringLiteral(" D"));
+
+    // Reopened: the group changed keeps the account's side; the save says
+    // it updated the account.
+    ASSERT_TRUE(w->ShowAccount(id));
+    ASSERT_EQ(w->cmdAdd->text(), QStringLiteral("&Update"));
+    EXPECT_EQ(w->cboDC->currentText(), QStringLiteral("Dr."));
+    EXPECT_EQ(w->txtStateCode->text(), QStringLiteral("24"));
+    pick("Sundry Creditors");
+    EXPECT_EQ(w->cboDC->currentText(), QStringLiteral("Dr."));
+    EXPECT_EQ(w->txtAccountsGroupID->text(), QStringLiteral("17"));
+    w->cmdAdd->click();
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Account has been Updated."));
+    EXPECT_EQ(value(QStringLiteral("SELECT AccountsGroupID || ' ' || DC FROM Account WHERE AccountID = ?"), {id}).toString(),
+              QStringLiteral("17 D"));
+    SaveWindowPng(w, QStringLiteral("frmAccounts_group_and_gstin"));
+}
+
 TEST_F(AccountWindowsTest, DuplicateNameIsRefusedOnEnterAndOnSave)
 {
     frmAccounts *w = openMaster();

@@ -133,6 +133,37 @@ TEST_F(PurchaseBooksTest, BalanceOfBothBooksLeavingOutTheBillOnScreen)
     EXPECT_FALSE(SupplierBalance(gCompanyDb, QStringLiteral("Nobody"), QString()));
 }
 
+// The balance beside the supplier is its balance on the bill's date: lines
+// dated after it don't count, those of the day do, and the bill on screen
+// stays left out. The lines above are of 01-05; these of 28-05 and 31-05.
+TEST_F(PurchaseBooksTest, TheSupplierBalanceIsTheBalanceOnTheBillsDate)
+{
+    addAccount(5001, QStringLiteral("Mehta Mills"), 17, QString(), QString(), 500, QStringLiteral("C"));
+    addLedger(10, 5001, 200);
+    const auto dated = [](qint64 voucher, double amount, const char *date) {
+        gCompanyDb.exec(
+            QStringLiteral("INSERT INTO Ledger (VoucherID, AccountID, Amount1, ON5, EntryDate) VALUES (?, 5001, ?, 0, ?)"),
+            {voucher, amount, QString::fromLatin1(date)});
+    };
+    dated(20, 10000, "2025-05-28");
+    dated(21, -700, "2025-05-31");
+    const struct {
+        QDate day;
+        const char *bill, *shown;
+    } cases[] = {
+        {QDate(2025, 4, 30), "", "Balance : 500.00 Cr."},   {QDate(2025, 5, 1), "", "Balance : 300.00 Cr."},
+        {QDate(2025, 5, 24), "", "Balance : 300.00 Cr."},   {QDate(2025, 5, 28), "", "Balance : 9700.00 Dr."},
+        {QDate(2025, 5, 28), "20", "Balance : 300.00 Cr."}, {QDate(2025, 6, 30), "", "Balance : 9000.00 Dr."},
+        {QDate(), "", "Balance : 9000.00 Dr."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString() + " " + c.bill);
+        const auto b = SupplierBalance(gCompanyDb, QStringLiteral("Mehta Mills"), QString::fromLatin1(c.bill), c.day);
+        ASSERT_TRUE(b);
+        EXPECT_EQ(BalanceLine(*b), QString::fromLatin1(c.shown));
+    }
+}
+
 TEST_F(PurchaseBooksTest, ItemsWithTheirSlab)
 {
     gCompanyDb.exec(QStringLiteral("INSERT INTO VatSlab (VatSlabID, VatSlabName, TaxSystem, SGSTPercentage, CGSTPercentage, "

@@ -405,6 +405,34 @@ TEST_F(PurchaseWindowTest, TransportDetailsAreSavedAndReopened)
     EXPECT_EQ(w->cboFreight->currentText(), QStringLiteral("Paid"));
 }
 
+// The balance beside the supplier is its balance on the bill's date, from
+// the supplier's confirmation on and whenever the date changes: a payment
+// to it dated after the bill is not in it.
+TEST_F(PurchaseWindowTest, TheSupplierBalanceIsTheBalanceOnTheBillsDate)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Ledger (VoucherID, TranType, EntryDate, AccountID, AccountName, Amount, DC, "
+                                   "Amount1, ON5) VALUES (801, 'Payment', '2025-05-28', 5001, 'Mehta Mills', 10000, 'D', "
+                                   "10000, 0)"));
+    frmPurchaseGST *w = open(Purchases::kPurchase);
+    ASSERT_NE(w, nullptr);
+    w->txtDate->setText(QStringLiteral("24-05-2025"));
+    key(w->txtDate, Qt::Key_Return);
+    ASSERT_EQ(w->dtpDate->date(), QDate(2025, 5, 24));
+    focusIn(w->txtAccount);
+    type(w->txtAccount, QStringLiteral("mehta mills"));
+    key(w->txtAccount, Qt::Key_Return);
+    ASSERT_EQ(w->txtAccount->text(), QStringLiteral("Mehta Mills"));
+    EXPECT_EQ(w->lblPartyBal->text(), QStringLiteral("Balance : 300.00 Cr."));
+    for (const auto &[typed, shown] : {std::pair{"28-05-2025", "Balance : 9700.00 Dr."},
+                                       std::pair{"27-05-2025", "Balance : 300.00 Cr."},
+                                       std::pair{"30-06-2025", "Balance : 9700.00 Dr."}}) {
+        w->txtDate->setText(QString::fromLatin1(typed));
+        key(w->txtDate, Qt::Key_Return);
+        EXPECT_EQ(w->lblPartyBal->text(), QString::fromLatin1(shown)) << typed;
+    }
+    SaveWindowPng(w, QStringLiteral("purchase_balance_on_the_bill_date"));
+}
+
 // A day typed alone in the date box takes the month of the program's clock.
 TEST_F(PurchaseWindowTest, ADayTypedAloneTakesTheClocksMonth)
 {

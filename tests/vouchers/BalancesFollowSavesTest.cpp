@@ -206,7 +206,10 @@ TEST_P(BalancesFollowSaves, BankEntryBalanceAfterAPaymentElsewhere)
     auto *bank = Windows::Find<frmBankEntry>();
     ASSERT_NE(bank, nullptr);
     ASSERT_EQ(bank->cboAccountName1->currentText(), QStringLiteral("HDFC Bank"));
-    EXPECT_TRUE(bank->lblBalance->text().isEmpty());
+    // The party line is the balance of the party the box shows, from the opening on.
+    const QString party = bank->cboAccountName->currentText();
+    const QString partyLine = bank->lblBalance->text();
+    EXPECT_EQ(partyLine.isEmpty(), party.isEmpty()) << party.toStdString();
     enter(bank->cboAccountName1);
     EXPECT_TRUE(bank->lblBalance1->text().contains(QStringLiteral("1000.00"))) << bank->lblBalance1->text().toStdString();
     // The bank's reconciliation statement of the month, loaded.
@@ -234,7 +237,8 @@ TEST_P(BalancesFollowSaves, BankEntryBalanceAfterAPaymentElsewhere)
         << MsgBox::LastText().toStdString();
     settle();
     EXPECT_TRUE(bank->lblBalance1->text().contains(QStringLiteral("900.00"))) << bank->lblBalance1->text().toStdString();
-    EXPECT_TRUE(bank->lblBalance->text().isEmpty()) << "no party asked for, no party balance shown";
+    EXPECT_EQ(bank->cboAccountName->currentText(), party);
+    EXPECT_EQ(bank->lblBalance->text(), partyLine) << "the payment moved no party of the bank entry";
     ASSERT_EQ(rec->Lv1->topLevelItemCount(), 1);
     EXPECT_EQ(rec->txtBalance->text(), QStringLiteral("900.00 Dr."));
     EXPECT_EQ(rec->txtX3->text(), QStringLiteral("100.00"));

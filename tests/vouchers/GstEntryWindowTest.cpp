@@ -96,7 +96,7 @@ TEST_F(GstEntryWindowTest, LocalSaleFromTheMainWindow)
 
     list->cmdNew->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(Windows::Find<frmGSTEntryList>(), nullptr);
+    EXPECT_EQ(Windows::Find<frmGSTEntryList>(), list) << "the list stays open behind the new voucher";
     auto *w = Windows::Find<frmGSTEntry>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("GST VOUCHER"));

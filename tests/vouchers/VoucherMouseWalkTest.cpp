@@ -23,6 +23,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -45,6 +46,7 @@
 #include "purchases/frmPurchaseBillList.h"
 #include "purchases/frmPurchaseGST.h"
 #include "support/TestEnv.h"
+#include "vouchers/PlainVoucherDraft.h"
 #include "vouchers/VoucherWalkBooks.h"
 #include "vouchers/frmBankEntry.h"
 #include "vouchers/frmGSTEntry.h"
@@ -223,6 +225,7 @@ public:
         mwButton(list->cmdNew);
         auto *w = shown<frmGSTEntry>();
         ASSERT_NE(w, nullptr);
+        EXPECT_EQ(Windows::Find<frmGSTEntryList>(), list) << "the list stays open behind the new bill";
         mwPick(w->cboEntry, QStringLiteral("Sale"));
         mwPick(w->cboPaymentTerms, QStringLiteral("Credit"));
         mwPick(w->cboPartyName, QStringLiteral("Sharma Cloth House"));
@@ -408,6 +411,9 @@ TEST_F(VoucherMouseWalkTest, TheGstVoucherShowsTheBillNumberTheBillWillGet)
     };
     bill("100");
     EXPECT_EQ(lastBill(), QStringLiteral("S/1"));
+    auto *list = Windows::Find<frmGSTEntryList>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Lv1->topLevelItemCount(), 1) << "the list behind shows the bill saved";
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Do You Want to Print"));
     // The form keeps the party and the series, and shows the next number.
     EXPECT_EQ(w->cboSaleTypeName->currentText(), QStringLiteral("Local Sale"));
@@ -563,6 +569,157 @@ TEST_F(VoucherMouseWalkTest, ThePlainVouchersShowTheNumberTheNextVoucherWillGet)
         Windows::CloseAll();
         mwSettle();
     }
+}
+
+// The balance under an account box is the balance of the account the box
+// shows, on the voucher's date, from the first pick on a freshly opened
+// window: an account picked with the mouse after another shows its own
+// figure, never the one picked before, and a line dated after the voucher's
+// date does not count. The books: cash 1,500 Dr., the bank 2,500 Dr., the
+// customer 1,000 Dr. and rent 400 Dr. on the 10th, rent 900 more on the 20th.
+TEST_F(VoucherMouseWalkTest, TheBalanceUnderAnAccountIsTheAccountPicked)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET OpBal = 1500, DC = 'D', OpBal1 = 1500 WHERE AccountID = 1"));
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET OpBal = 2500, DC = 'D', OpBal1 = 2500 WHERE AccountID = 7003"));
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET OpBal = 1000, DC = 'D', OpBal1 = 1000 WHERE AccountID = 7002"));
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Ledger (VoucherID, TranType, EntryDate, AccountID, AccountName, Amount, DC, Amount1, ON5) VALUES "
+        "(901, 'Journal', '2025-06-02', 7001, 'Shop Rent', 400, 'D', 400, 0), "
+        "(902, 'Journal', '2025-06-20', 7001, 'Shop Rent', 900, 'D', 900, 0)"));
+    struct Case {
+        const char *menu;
+        std::vector<std::pair<const char *, const char *>> picks;  // side, account, in turn
+    };
+    const std::map<QString, QString> figure{{QStringLiteral("Cash"), QStringLiteral("(Bal = 1500.00 Dr.)")},
+                                            {QStringLiteral("HDFC Bank"), QStringLiteral("(Bal = 2500.00 Dr.)")},
+                                            {QStringLiteral("Sharma Cloth House"), QStringLiteral("(Bal = 1000.00 Dr.)")},
+                                            {QStringLiteral("Shop Rent"), QStringLiteral("(Bal = 400.00 Dr.)")}};
+    const Case cases[] = {
+        {"mnuPayment", {{"D", "Shop Rent"}, {"D", "Sharma Cloth House"}, {"C", "HDFC Bank"}, {"C", "Cash"}}},
+        {"mnuReceipt", {{"D", "HDFC Bank"}, {"D", "Cash"}, {"C", "Sharma Cloth House"}, {"C", "Shop Rent"}}},
+        {"mnuJournal", {{"D", "Sharma Cloth House"}, {"D", "Shop Rent"}, {"C", "HDFC Bank"}}},
+        {"mnuContra", {{"D", "HDFC Bank"}, {"D", "Cash"}, {"C", "HDFC Bank"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.menu);
+        open(c.menu);
+        auto *w = shown<frmPayment>();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->dtpDate->date(), QDate(2025, 6, 10));
+        for (const auto &[side, account] : c.picks) {
+            SCOPED_TRACE(account);
+            if (w->cboDC->currentText() != QLatin1String(side))
+                mwPick(w->cboDC, QString::fromLatin1(side));
+            mwPick(w->cboAccountName, QString::fromLatin1(account));
+            EXPECT_EQ(w->lblBalance->text(), figure.at(QString::fromLatin1(account)));
+        }
+        SaveWindowPng(w, QStringLiteral("voucher_mouse_balance_%1").arg(QLatin1String(c.menu)));
+        Windows::CloseAll();
+        mwSettle();
+    }
+
+    // The bank entry: its bank's line shows as the window opens, the party's
+    // as soon as one is picked.
+    open("mnubankentry");
+    auto *b = shown<frmBankEntry>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->cboAccountName1->currentText(), QStringLiteral("HDFC Bank"));
+    EXPECT_EQ(b->lblBalance1->text(), figure.at(QStringLiteral("HDFC Bank")));
+    mwPick(b->cboEntryType, QStringLiteral("Online Transfer"));
+    for (const char *party : {"Sharma Cloth House", "Shop Rent", "Sharma Cloth House"}) {
+        mwPick(b->cboAccountName, QString::fromLatin1(party));
+        EXPECT_EQ(b->lblBalance->text(), figure.at(QString::fromLatin1(party))) << party;
+    }
+    EXPECT_EQ(b->lblBalance1->text(), figure.at(QStringLiteral("HDFC Bank")));
+    SaveWindowPng(b, QStringLiteral("voucher_mouse_balance_bank_entry"));
+}
+
+// The plain voucher window opened from the menu over another kind shows the
+// next number of the kind it now is, never the one proposed for the kind it
+// was; the accounts it offers are the new kind's, the account shown kept
+// when the kind offers it too.
+TEST_F(VoucherMouseWalkTest, APlainVoucherOpenedOverAnotherKindShowsItsOwnNextNumber)
+{
+    gCompanyDb.exec(QStringLiteral(
+        "INSERT INTO Voucher (VoucherID, TransactionType, VchNo, EntryDate, TotalAmount) VALUES "
+        "(901, 'Payment', 5, '2025-06-01', 10), (902, 'Journal', 8, '2025-06-01', 10), "
+        "(903, 'Contra', 2, '2025-06-01', 10)"));
+    open("mnuPayment");
+    auto *w = shown<frmPayment>();
+    ASSERT_NE(w, nullptr);
+    mwPick(w->cboAccountName, QStringLiteral("Sharma Cloth House"));
+    ASSERT_EQ(w->txtVchNo->text(), QStringLiteral("6"));
+    const struct {
+        const char *menu, *heading, *number, *account;
+    } turns[] = {{"mnuJournal", "JOURNAL", "9", "Sharma Cloth House"},
+                 {"mnuContra", "CONTRA", "3", nullptr},
+                 {"mnuReceipt", "RECEIPT", "1", nullptr},
+                 {"mnuPayment", "PAYMENT", "6", nullptr}};
+    for (const auto &t : turns) {
+        SCOPED_TRACE(t.menu);
+        open(t.menu);
+        ASSERT_EQ(shown<frmPayment>(), w);
+        EXPECT_EQ(w->lblHeader->text(), QString::fromLatin1(t.heading));
+        EXPECT_EQ(w->txtVchNo->text(), QString::fromLatin1(t.number));
+        const QString account = w->cboAccountName->currentText();
+        if (t.account)
+            EXPECT_EQ(account, QString::fromLatin1(t.account));
+        EXPECT_GE(w->cboAccountName->findText(account), 0) << "an account the kind offers";
+        const double balance = PlainVouchers::PartyBalance(gCompanyDb, account, w->dtpDate->date()).value_or(0);
+        EXPECT_EQ(w->lblBalance->text(), PlainVouchers::BalanceLabel(balance));
+    }
+    // A number typed over the proposal stays.
+    mwFill(w->txtVchNo, QStringLiteral("77"));
+    open("mnuJournal");
+    EXPECT_EQ(w->txtVchNo->text(), QStringLiteral("77"));
+    SaveWindowPng(w, QStringLiteral("voucher_mouse_kind_turned_number"));
+}
+
+// The quick receipt opened over the quick payment's window is a quick
+// receipt through and through: the day's list is of quick receipts, the
+// party the saved payment left for the next payment goes, and the number
+// is the receipts'. Turned back, the window lists the payment again.
+TEST_F(VoucherMouseWalkTest, AQuickReceiptOpenedOverTheQuickPaymentIsAReceipt)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE VoucherNumbering SET Payment = 'Automatic', Receipt = 'Automatic'"));
+    open("mnuQuickPayment");
+    auto *w = shown<frmQuickPayment>();
+    ASSERT_NE(w, nullptr);
+    mwPick(w->cboAccountName1, QStringLiteral("Cash"));
+    mwFill(w->txtAccountName, QStringLiteral("shop"));
+    ASSERT_EQ(w->LvAccount->topLevelItemCount(), 1);
+    mwRow(w->LvAccount, 0, 1, false);
+    mwFill(w->txtAmount, QStringLiteral("300"));
+    mwButton(w->cmdSave);
+    ASSERT_EQ(MsgBox::LastText(), QStringLiteral("Quick Payment Entry Saved"));
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    ASSERT_EQ(w->txtVchNo->text(), QStringLiteral("2"));
+
+    open("mnuQuickReceipt");
+    ASSERT_EQ(shown<frmQuickPayment>(), w);
+    EXPECT_EQ(w->lblHeader->text(), QStringLiteral("QUICK RECEIPT"));
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 0) << "the day's quick receipts: none";
+    EXPECT_EQ(w->txtAccountName->text(), QString());
+    EXPECT_EQ(w->lblBalance->text(), QString());
+    EXPECT_EQ(w->txtVchNo->text(), QStringLiteral("1"));
+    SaveWindowPng(w, QStringLiteral("voucher_mouse_quick_receipt_over_payment"));
+    // A receipt from the customer saves as one, on its own number.
+    mwFill(w->txtAccountName, QStringLiteral("sharma"));
+    ASSERT_EQ(w->LvAccount->topLevelItemCount(), 1);
+    mwRow(w->LvAccount, 0, 1, false);
+    mwFill(w->txtAmount, QStringLiteral("700"));
+    mwButton(w->cmdSave);
+    ASSERT_EQ(MsgBox::LastText(), QStringLiteral("Quick Receipt Entry Saved"));
+    EXPECT_EQ(gCompanyDb.scalar(QStringLiteral("SELECT VchNo FROM Voucher WHERE TransactionType = 'Quick Receipt'")).toString(),
+              QStringLiteral("1"));
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->Lv1->topLevelItem(0)->text(2), QStringLiteral("Sharma Cloth House"));
+
+    open("mnuQuickPayment");
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 1);
+    EXPECT_EQ(w->Lv1->topLevelItem(0)->text(2), QStringLiteral("Shop Rent"));
+    EXPECT_EQ(w->txtAccountName->text(), QString());
+    EXPECT_EQ(w->txtVchNo->text(), QStringLiteral("2"));
 }
 
 // At the two screen sizes a shop's computer has.
