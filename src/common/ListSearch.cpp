@@ -113,6 +113,10 @@ private:
             m_lastKey = m_clock.elapsed();
             return true;
         }
+        // A modifier pressed alone (Shift before a capital, Caps Lock) is
+        // part of the typing.
+        if (isModifierAlone(k->key()))
+            return false;
         if (!typing) {
             // A key that is no typing (an arrow, Enter, Tab) ends the
             // search and does what it does. Enter or Tab in an open list
@@ -164,6 +168,23 @@ private:
         } else {
             QWidget *w = t.widget();
             QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), NoEntryMessage(m_typed), w);
+        }
+    }
+
+    static bool isModifierAlone(int key)
+    {
+        switch (key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_unknown:
+            return true;
+        default:
+            return false;
         }
     }
 

@@ -155,6 +155,29 @@ TEST_F(ListBoxes, ANameTypedWholeIsTheNameChosenWhateverIsCurrent)
     }
 }
 
+TEST_F(ListBoxes, ShiftPressedForACapitalIsPartOfTheTyping)
+{
+    // A keyboard sends Shift on its own before each capital.
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open list" : "shut box");
+        box->setCurrentIndex(box->findText("Sundry Creditors"));
+        other->setFocus();
+        box->setFocus(Qt::MouseFocusReason);
+        if (open)
+            box->showPopup();
+        QApplication::processEvents();
+        QWidget *target = open ? static_cast<QWidget *>(box->view()) : box;
+        for (const QChar c : QStringLiteral("Sundry Debtors")) {
+            if (c.isUpper())
+                QTest::keyPress(target, Qt::Key_Shift);
+            QTest::keyClick(target, c.toLatin1(), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+            if (c.isUpper())
+                QTest::keyRelease(target, Qt::Key_Shift, Qt::ShiftModifier);
+        }
+        EXPECT_EQ(taken(open), "Sundry Debtors");
+    }
+}
+
 TEST_F(ListBoxes, APrefixThenDownMovesOnFromTheEntryItChose)
 {
     box->setCurrentIndex(box->findText("Bank Accounts"));
