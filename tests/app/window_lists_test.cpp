@@ -38,11 +38,6 @@ protected:
         SweepTest::SetUp();
         QApplication::setActiveWindow(host.get());
     }
-    QWidget *front() const
-    {
-        QMdiSubWindow *sub = host->area->activeSubWindow();
-        return sub ? sub->widget() : nullptr;
-    }
 };
 
 QString nameOf(const QComboBox *box)
@@ -221,41 +216,12 @@ QStringList TypingFaults(QWidget *window)
     return faults;
 }
 
-// The window's New button, where it has one.
-QAbstractButton *newButton(QWidget *window)
-{
-    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
-        if (b->isVisible() && b->isEnabled() &&
-            WindowLayoutCheck::MnemonicShownText(b->text()).trimmed().compare(QLatin1String("New"), Qt::CaseInsensitive) == 0)
-            return b;
-    return nullptr;
-}
-
 TEST_P(WindowListsTest, ANameTypedIsTheNameChosen)
 {
     const Case &c = GetParam();
-    const std::string where = c.name.toStdString();
     // The windows' answers to what a typed choice makes them ask.
     MsgBox::Quiet quiet;
-    std::string failure;
-    QWidget *window = openBare(failure);
-    ASSERT_NE(window, nullptr) << where << " " << failure;
-    settle();
-    QPointer<QWidget> alive(window);
-    QPointer<QAbstractButton> makeNew = newButton(window);
-    SaveWindowPng(window, QStringLiteral("lists_") + c.name);
-    const QStringList faults = TypingFaults(window);
-    EXPECT_TRUE(faults.isEmpty()) << where << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
-    if (!alive || !makeNew || !makeNew->isVisible() || !makeNew->isEnabled())
-        return;
-    makeNew->click();
-    settle();
-    QWidget *form = front();
-    ASSERT_NE(form, nullptr) << where << ", New";
-    SaveWindowPng(form, QStringLiteral("lists_") + c.name + QStringLiteral("_new"));
-    const QStringList formFaults = TypingFaults(form);
-    EXPECT_TRUE(formFaults.isEmpty()) << where << ", after New (" << form->objectName().toStdString() << "):\n  "
-                                      << formFaults.join(QStringLiteral("\n  ")).toStdString();
+    checkWindowAndNewForm(c.name.toStdString(), TypingFaults, QStringLiteral("lists_") + c.name);
 }
 
 // Typing does not depend on the screen: the wider area only.
