@@ -59,6 +59,16 @@ QString TooManyPlacesMessage(const QString &field, const QString &text, int plac
         .arg(places);
 }
 
+QString PlacesNotTakenMessage(const QString &field, const QString &refused, const QString &kept, int places)
+{
+    const QString stays = kept.trimmed().isEmpty() ? QStringLiteral("The box stays empty.")
+                                                   : QStringLiteral("The box keeps %1.").arg(kept.trimmed());
+    return QStringLiteral("%1: \"%2\" is not taken: an amount has at most %3 figures after the point. %4")
+        .arg(field, refused.trimmed())
+        .arg(places)
+        .arg(stays);
+}
+
 QString NotAnAmountMessage(const QString &field, const QString &text)
 {
     return QStringLiteral("%1: \"%2\" is not an amount. Type it in figures, such as 1200.50.").arg(field, text.trimmed());

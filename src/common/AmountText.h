@@ -16,6 +16,9 @@ namespace AmountText {
 
 enum class Sign { Any, NotNegative };
 
+// The figures after the point an amount of money may have.
+inline constexpr int kPaise = 2;
+
 // The value of an amount text (0 for empty text); no value for a text that
 // is no amount, or is below zero where the sign forbids it.
 std::optional<double> Read(const QString &text, Sign sign = Sign::Any);
@@ -37,6 +40,9 @@ QString BelowZeroMessage(const QString &field);
 // An amount of money has paise at most: "1000.001200" is refused, never
 // taken as the 1000.00 it would be stored as.
 QString TooManyPlacesMessage(const QString &field, const QString &text, int places);
+// The refusal a box shows for such a figure typed or pasted into it: the
+// figure refused, and the one the box still holds and shows.
+QString PlacesNotTakenMessage(const QString &field, const QString &refused, const QString &kept, int places);
 
 // A box of a save as its check sees it: the field's caption, its text and
 // the sign its amount may take.

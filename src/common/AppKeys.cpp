@@ -1,5 +1,6 @@
 #include "common/AppKeys.h"
 
+#include "common/ListSearch.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 
@@ -746,6 +747,7 @@ void Install()
     qApp->installEventFilter(new AltKeysNeverType(installed));
     qApp->installEventFilter(new MenuKeysBeforeEditing(installed));
     qApp->installEventFilter(new MainWindowTakesTheKeysBack(installed));
+    ListSearch::Install();
 }
 
 int HeadingTextWidth(const QHeaderView *header, int section)

@@ -19,7 +19,8 @@ namespace AppKeys {
 // (Alt and a letter) that the window in front shares with the main menu or a
 // window behind it goes to the control of the window in front; Alt with a
 // letter that nothing claims is never typed into a box; and a Ctrl key of the
-// main menu opens its window even while the focus is in a text box.
+// main menu opens its window even while the focus is in a text box; and a
+// name typed into a list box chooses that name (ListSearch).
 void Install();
 
 // Refills a list box each time it gets the focus (a master made meanwhile, in

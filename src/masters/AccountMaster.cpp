@@ -122,13 +122,13 @@ const QList<ColumnMap> &AccountColumns()
 const QList<AmountBoxCaption> &AmountBoxes()
 {
     static const QList<AmountBoxCaption> boxes = {
-        {"txtOpBal", "Op. Bal."},
+        {"txtOpBal", "Op. Bal.", AmountText::kPaise},
         {"txtopunit", "Op. Unit"},
         {"txtopweight", "Op Wt."},
         {"txtAnnualDR", "Depriciation %"},
         {"txtHalfYearlyDR", "Profit Sharing (%)"},
-        {"txtCreditLimit", "Credit Limit"},
-        {"txtBillLimit", "Bill Limit"},
+        {"txtCreditLimit", "Credit Limit", AmountText::kPaise},
+        {"txtBillLimit", "Bill Limit", AmountText::kPaise},
         {"txtCreditDaysSale", "Credit Days for Sale"},
         {"txtCreditDaysPurchase", "Credit Days for Purchase"},
     };
@@ -351,11 +351,12 @@ SaveResult SaveAccount(const Db &db, const AccountForm &form, bool isNew)
     }
 
     // A box's text that is no amount is refused, never read as the number it
-    // begins with (an opening of "1,25,000" as 1).
+    // begins with (an opening of "1,25,000" as 1), and money with more than
+    // paise is refused, never stored with a figure no window shows.
     for (const AmountBoxCaption &b : AmountBoxes()) {
         const QString text = form.value(QLatin1String(b.control));
-        if (!AmountText::IsAmount(text)) {
-            r.message = AmountText::NotAnAmountMessage(QLatin1String(b.caption), text);
+        r.message = AmountText::Refusal({{QLatin1String(b.caption), text, AmountText::Sign::Any, b.places}});
+        if (!r.message.isEmpty()) {
             r.focus = QLatin1String(b.control);
             return r;
         }

@@ -107,10 +107,12 @@ struct SaveResult {
 };
 
 // The account's boxes that hold an amount or a count, by their captions: a
-// save refuses a text in them that is no amount.
+// save refuses a text in them that is no amount, or money with more figures
+// after the point than paise.
 struct AmountBoxCaption {
     const char *control;
     const char *caption;
+    int places = -1;  // the figures after the point it takes; -1: any
 };
 const QList<AmountBoxCaption> &AmountBoxes();
 

@@ -65,7 +65,7 @@ DeliveryOutcome PostDelivery(const DeliveryDraft &d, const Db &db, const Deliver
     for (const auto &[field, text, focus] : {std::tuple{QStringLiteral("Amount Received"), d.amountReceived,
                                                         QStringLiteral("txtAmountReceived")},
                                              std::tuple{QStringLiteral("Discount"), d.discount, QStringLiteral("txtDiscount")}}) {
-        const QString notAmount = AmountText::Refusal({{field, text}});
+        const QString notAmount = AmountText::Refusal({{field, text, AmountText::Sign::Any, AmountText::kPaise}});
         if (!notAmount.isEmpty()) {
             refuse(out, notAmount, focus);
             return out;

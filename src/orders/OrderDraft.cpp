@@ -369,11 +369,11 @@ QString AddValue(OrderDraft &d, const Db &db)
     // begins with ("1,250" as 1).
     const QString notAmount = AmountText::Refusal({{QStringLiteral("Qty"), e.qty},
                                                    {QStringLiteral("Price"), e.selectedPrice},
-                                                   {QStringLiteral("Basic Amt"), e.basicAmount},
+                                                   {QStringLiteral("Basic Amt"), e.basicAmount, AmountText::Sign::Any, AmountText::kPaise},
                                                    {QStringLiteral("Dis. [%]"), e.discountRate},
-                                                   {QStringLiteral("Dis Amt."), e.discountAmt},
-                                                   {QStringLiteral("Tax Amt"), e.taxAmt},
-                                                   {QStringLiteral("Amount"), e.subtotal}});
+                                                   {QStringLiteral("Dis Amt."), e.discountAmt, AmountText::Sign::Any, AmountText::kPaise},
+                                                   {QStringLiteral("Tax Amt"), e.taxAmt, AmountText::Sign::Any, AmountText::kPaise},
+                                                   {QStringLiteral("Amount"), e.subtotal, AmountText::Sign::Any, AmountText::kPaise}});
     if (!notAmount.isEmpty())
         return notAmount;
     // Without a series the tax is never computed: a line with a tax rate
@@ -652,9 +652,9 @@ QString AddCharge(OrderDraft &d, const Db &db)
     ChargeEntry &c = d.charge;
     if (c.id.trimmed().isEmpty())
         return QStringLiteral("Pls Select Proper Charges Type");
-    const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), c.onValue},
+    const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), c.onValue, AmountText::Sign::Any, AmountText::kPaise},
                                                    {QStringLiteral("Charge Rate"), c.percentage},
-                                                   {QStringLiteral("Charge Amount"), c.amount}});
+                                                   {QStringLiteral("Charge Amount"), c.amount, AmountText::Sign::Any, AmountText::kPaise}});
     if (!notAmount.isEmpty())
         return notAmount;
     if (Num(c.amount) == 0)

@@ -126,7 +126,7 @@ std::optional<Refusal> checkLookups(const OrderDraft &d, const Db &db, Lookups &
     for (int i = 0; i < 4; ++i) {
         // A text that is no amount is refused, never read as the number it
         // begins with.
-        const QString notAmount = AmountText::Refusal({{QLatin1String(amountCaptions[i]), *amountTexts[i]}});
+        const QString notAmount = AmountText::Refusal({{QLatin1String(amountCaptions[i]), *amountTexts[i], AmountText::Sign::Any, AmountText::kPaise}});
         if (!notAmount.isEmpty())
             return Refusal{notAmount, QLatin1String(amountBoxes[i]), QString()};
         // A negative amount lowers the receipt without a posting of its own,

@@ -685,7 +685,11 @@ frmSale::frmSale()
              {txtCardAmt, QStringLiteral("Card Amt.")},
              {txteWalletAmt, QStringLiteral("eWallet Amt")},
              {txtChequeAmt, QStringLiteral("Cheque Amt")}})
-        AmountBox::Attach(amountBox, field);
+        // The quantity and the prices take any figures; the amounts are
+        // money: paise at most.
+        AmountBox::Attach(amountBox, field, AmountText::Sign::Any,
+                          amountBox == txtQty || amountBox == txtSelectedPrice || amountBox == txtNetRate ? -1
+                                                                                                          : AmountBox::kPaise);
     EntryDateBox::Attach(txtDate, {[this](const QString &typed) {
                                        Orders::OrderDraft probe;
                                        probe.date = m_draft.date;

@@ -393,11 +393,11 @@ std::optional<Refusal> AddValue(PurchaseDraft &draft, LineEntry &entry, const st
     // a discount above the basic amount leaves an amount below zero.
     const QString notAmount = AmountText::Refusal({{QStringLiteral("Qty"), entry.qty},
                                                    {QStringLiteral("Price"), entry.price},
-                                                   {QStringLiteral("Basic Amt"), entry.basicAmount},
+                                                   {QStringLiteral("Basic Amt"), entry.basicAmount, AmountText::Sign::Any, AmountText::kPaise},
                                                    {QStringLiteral("Dis. [%]"), entry.discountRate},
-                                                   {QStringLiteral("Dis Amt."), entry.discountAmt},
-                                                   {QStringLiteral("Tax Amt"), entry.taxAmt},
-                                                   {QStringLiteral("Amount"), entry.subtotal}});
+                                                   {QStringLiteral("Dis Amt."), entry.discountAmt, AmountText::Sign::Any, AmountText::kPaise},
+                                                   {QStringLiteral("Tax Amt"), entry.taxAmt, AmountText::Sign::Any, AmountText::kPaise},
+                                                   {QStringLiteral("Amount"), entry.subtotal, AmountText::Sign::Any, AmountText::kPaise}});
     if (!notAmount.isEmpty())
         return Refusal{notAmount, QString(), 64};
     // Without a confirmed supplier the place of supply is unknown and the
@@ -652,9 +652,9 @@ std::optional<Refusal> AddCharge(PurchaseDraft &draft, ChargeEntry &entry, bool 
 {
     if (entry.billSundryId.isEmpty() || !headStillNamed)
         return Refusal{QStringLiteral("Pls Select Proper Charges Type"), QString(), 16};
-    const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), entry.onValue},
+    const QString notAmount = AmountText::Refusal({{QStringLiteral("On Value"), entry.onValue, AmountText::Sign::Any, AmountText::kPaise},
                                                    {QStringLiteral("Charge Rate"), entry.rate},
-                                                   {QStringLiteral("Charge Amount"), entry.amount}});
+                                                   {QStringLiteral("Charge Amount"), entry.amount, AmountText::Sign::Any, AmountText::kPaise}});
     if (!notAmount.isEmpty())
         return Refusal{notAmount, QString(), 16};
     if (Val(entry.amount) == 0.0)

@@ -603,7 +603,11 @@ frmPurchaseGST::frmPurchaseGST()
              {txtNetRate, QStringLiteral("Net Price"), Sign::Any},
              {txtOnValue, QStringLiteral("On Value"), Sign::Any},
              {txtAmount, QStringLiteral("Charge Amount"), Sign::Any}})
-        AmountBox::Attach(amountBox, field, sign);
+        // The quantity and the prices take any figures; the amounts are
+        // money: paise at most.
+        AmountBox::Attach(amountBox, field, sign,
+                          amountBox == txtQty || amountBox == txtSelectedPrice || amountBox == txtNetRate ? -1
+                                                                                                          : AmountBox::kPaise);
     EntryDateBox::Attach(txtDate, {[this](const QString &typed) {
                                        const Purchases::DateEntry d = Purchases::CompleteBillDate(
                                            typed, dtpDate->minimumDate(), dtpDate->maximumDate(), dtpDate->date(),

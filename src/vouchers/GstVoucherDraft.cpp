@@ -397,7 +397,7 @@ QString AddLine(GstVoucherDraft &d, const std::optional<SlabRecord> &slab, const
     // begins with ("1,250" as 1), and money with more than paise is refused,
     // never cut to the figure it would be stored as.
     using AmountText::Sign;
-    const int paise = 2;
+    const int paise = AmountText::kPaise;
     const QString notAmount = AmountText::Refusal({{QStringLiteral("Taxable Amt"), e.taxableAmt, Sign::Any, paise},
                                                    {QStringLiteral("Tax Amt"), e.taxAmt, Sign::Any, paise},
                                                    {QStringLiteral("Net Value"), e.totalValue, Sign::Any, paise},

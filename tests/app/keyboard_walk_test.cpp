@@ -23,10 +23,12 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QTreeWidget>
 
 #include "app/MDIForm1.h"
 #include "common/Facades.h"
+#include "common/ListSearch.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "company/frmCompany.h"
@@ -527,11 +529,14 @@ TEST_F(KeyboardWalk, ThePaymentModeBoxPicksFromItsList)
     EXPECT_EQ(w->txtAccountID1->text(), QStringLiteral("7100"));
     EXPECT_FALSE(mode->view()->isVisible());
     EXPECT_NE(QApplication::focusWidget(), mode);
-    // What starts no account picks nothing.
+    // What starts no account points at none and says so; the box keeps its
+    // account until a choice is taken.
     mode->setFocus(Qt::TabFocusReason);
     settle();
     keys(QStringLiteral("~"));
-    EXPECT_EQ(pointed(), QStringLiteral("HDFC Bank"));
+    EXPECT_EQ(pointed(), mode->view()->isVisible() ? QString() : QStringLiteral("HDFC Bank"));
+    EXPECT_EQ(QToolTip::text(), ListSearch::NoEntryMessage(QStringLiteral("~")));
+    QToolTip::hideText();
     EXPECT_EQ(mode->currentText(), QStringLiteral("HDFC Bank"));
     if (mode->view()->isVisible())
         mode->hidePopup();

@@ -43,12 +43,6 @@ protected:
         QApplication::setDoubleClickInterval(doubleClick);
         SweepTest::TearDown();
     }
-    // The window in front of the area.
-    QWidget *front() const
-    {
-        QMdiSubWindow *sub = host->area->activeSubWindow();
-        return sub ? sub->widget() : nullptr;
-    }
     int doubleClick = 0;
 };
 
@@ -61,37 +55,10 @@ QStringList KeyFaults(QWidget *window)
     return faults;
 }
 
-// The window's New button, where it has one.
-QAbstractButton *newButton(QWidget *window)
-{
-    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
-        if (b->isVisible() && b->isEnabled() && MnemonicShownText(b->text()).trimmed().compare(QLatin1String("New"), Qt::CaseInsensitive) == 0)
-            return b;
-    return nullptr;
-}
-
 TEST_P(WindowKeysTest, KeysAndClicksDoWhatTheyShow)
 {
     const Case &c = GetParam();
-    const std::string where = c.name.toStdString() + " at " + c.sizeText().toStdString();
-    std::string failure;
-    QWidget *window = openBare(failure);
-    ASSERT_NE(window, nullptr) << where << " " << failure;
-    settle();
-    QPointer<QWidget> alive(window);
-    // The New button is found first: the checks press other controls.
-    QPointer<QAbstractButton> makeNew = newButton(window);
-    const QStringList faults = KeyFaults(window);
-    EXPECT_TRUE(faults.isEmpty()) << where << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
-    if (!alive || !makeNew || !makeNew->isVisible() || !makeNew->isEnabled())
-        return;
-    makeNew->click();
-    settle();
-    QWidget *form = front();
-    ASSERT_NE(form, nullptr) << where << ", New";
-    const QStringList formFaults = KeyFaults(form);
-    EXPECT_TRUE(formFaults.isEmpty()) << where << ", after New (" << form->objectName().toStdString() << "):\n  "
-                                      << formFaults.join(QStringLiteral("\n  ")).toStdString();
+    checkWindowAndNewForm(c.name.toStdString() + " at " + c.sizeText().toStdString(), KeyFaults);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllWindows, WindowKeysTest, ::testing::ValuesIn(AllCases()),

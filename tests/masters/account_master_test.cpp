@@ -4,6 +4,7 @@
 
 #include <QtSql/QSqlRecord>
 
+#include "common/AmountText.h"
 #include "common/globals.h"
 #include "masters/AccountMaster.h"
 #include "support/TestEnv.h"
@@ -126,6 +127,50 @@ TEST_F(AccountMasterTest, OpeningSidesEmptyBoxesAndDates)
     EXPECT_EQ(q.value(8).toLongLong(), 16);
     EXPECT_EQ(q.value(9).toLongLong(), 16);
     EXPECT_EQ(q.value(10).toString(), QStringLiteral("Sundry Debtors"));
+}
+
+// Money takes paise at most: a third figure after the point is refused,
+// naming its box, never stored where no window shows it; paise are stored
+// as typed. A count (the opening units) takes any figures.
+TEST_F(AccountMasterTest, MoneyWithMoreThanPaiseIsRefusedAndPaiseStored)
+{
+    const struct {
+        const char *control, *caption, *text;
+        bool ok;
+    } cases[] = {
+        {"txtOpBal", "Op. Bal.", "50000.123", false},
+        {"txtOpBal", "Op. Bal.", "-50000.001", false},
+        {"txtCreditLimit", "Credit Limit", "1200.505", false},
+        {"txtBillLimit", "Bill Limit", ".125", false},
+        {"txtOpBal", "Op. Bal.", "50000.12", true},
+        {"txtOpBal", "Op. Bal.", "50000.1", true},
+        {"txtCreditLimit", "Credit Limit", "1200.50", true},
+        {"txtopunit", "Op. Unit", "12.125", true},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " " + c.text);
+        const QString name = QStringLiteral("Party %1").arg(++n);
+        AccountMaster::AccountForm f = partyForm(name);
+        f[QLatin1String(c.control)] = QLatin1String(c.text);
+        const AccountMaster::SaveResult r = AccountMaster::SaveAccount(gCompanyDb, f, true);
+        EXPECT_EQ(r.ok, c.ok) << r.message.toStdString();
+        const QVariant stored = value(QStringLiteral("SELECT OpBal FROM Account WHERE AccountName = ?"), {name});
+        if (c.ok) {
+            EXPECT_TRUE(stored.isValid());
+            if (QByteArray(c.control) == "txtOpBal") {
+                EXPECT_DOUBLE_EQ(stored.toDouble(), QString::fromLatin1(c.text).toDouble());
+                EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT OpBal1 FROM Account WHERE AccountName = ?"), {name}).toDouble(),
+                                 QString::fromLatin1(c.text).toDouble());
+                EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT Amount1 FROM Account WHERE AccountName = ?"), {name}).toDouble(),
+                                 QString::fromLatin1(c.text).toDouble());
+            }
+            continue;
+        }
+        EXPECT_FALSE(stored.isValid()) << "nothing is written";
+        EXPECT_EQ(r.message, AmountText::TooManyPlacesMessage(QLatin1String(c.caption), QLatin1String(c.text), 2));
+        EXPECT_EQ(r.focus, QLatin1String(c.control));
+    }
 }
 
 TEST_F(AccountMasterTest, GroupLookupGivesTheUnderGroupByRule)

@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
+#include <QtGui/QClipboard>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -18,6 +19,7 @@
 #include <QtWidgets/QTreeWidget>
 #include <QtTest/QTest>
 
+#include "common/AmountText.h"
 #include "common/Facades.h"
 #include "common/Settings.h"
 #include "common/WebWait.h"
@@ -568,6 +570,58 @@ TEST_F(AccountWindowsTest, AnOpeningThatIsNoAmountIsRefusedNotReadAsItsLeadingNu
     w->cmdAdd->click();
     EXPECT_EQ(MsgBox::LastText(), QStringLiteral("New Account has been Added."));
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT OpBal1 FROM Account WHERE AccountName = 'Shop Rent'")).toDouble(), 125000.5);
+}
+
+// The opening is money: a third figure after the point is refused where it
+// is typed and where it is pasted, with the figure named; the save refuses
+// one put there all the same, so no stored opening holds a figure no window
+// shows. Paise typed are taken and saved as typed.
+TEST_F(AccountWindowsTest, AnOpeningTakesPaiseAtMost)
+{
+    frmAccounts *w = openMaster();
+    w->show();
+    QApplication::setActiveWindow(w);
+    w->txtAccountName->setText(QStringLiteral("Kiran Cloth"));
+    w->cboAccountsGroupName->setCurrentText(QStringLiteral("Indirect Expenses"));
+    leave(w->cboAccountsGroupName);
+    w->txtOpBal->setFocus();
+    MsgBox::History().clear();
+    QTest::keyClicks(w->txtOpBal, QStringLiteral("50000.123"));
+    EXPECT_EQ(w->txtOpBal->text(), QStringLiteral("50000.12"));
+    EXPECT_EQ(MsgBox::LastText().toStdString(), "Op. Bal.: \"50000.123\" is not taken: an amount has at most 2 figures "
+                                                "after the point. The box keeps 50000.12.");
+    SaveWindowPng(w, QStringLiteral("frmAccounts_opening_refuses_a_third_decimal"));
+
+    for (const char *pasted : {"50000.123", "50,000.12"}) {
+        SCOPED_TRACE(pasted);
+        MsgBox::History().clear();
+        w->txtOpBal->selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        w->txtOpBal->paste();
+        QApplication::processEvents();
+        EXPECT_EQ(w->txtOpBal->text(), QStringLiteral("50000.12"));
+        EXPECT_TRUE(MsgBox::LastText().endsWith(QStringLiteral("The box keeps 50000.12.")) ||
+                    MsgBox::LastText().startsWith(QStringLiteral("Op. Bal.: \"50,000.12\" is not an amount")))
+            << MsgBox::LastText().toStdString();
+    }
+    // Put there by other means, the save refuses it with nothing written.
+    w->txtOpBal->setText(QStringLiteral("50000.123"));
+    w->cmdAdd->click();
+    EXPECT_EQ(MsgBox::LastText().toStdString(),
+              AmountText::TooManyPlacesMessage(QStringLiteral("Op. Bal."), QStringLiteral("50000.123"), 2).toStdString());
+    EXPECT_EQ(value(QStringLiteral("SELECT count(*) FROM Account WHERE AccountName = 'Kiran Cloth'")).toInt(), 0);
+
+    w->txtOpBal->clear();
+    w->txtOpBal->setFocus();
+    QTest::keyClicks(w->txtOpBal, QStringLiteral("50000.12"));
+    EXPECT_EQ(w->txtOpBal->text(), QStringLiteral("50000.12"));
+    w->cmdAdd->click();
+    EXPECT_EQ(MsgBox::LastText().toStdString(), "New Account has been Added.");
+    QSqlQuery q = gCompanyDb.query(
+        QStringLiteral("SELECT OpBal, OpBal1, Amount1 FROM Account WHERE AccountName = 'Kiran Cloth'"));
+    ASSERT_TRUE(q.next());
+    for (int c = 0; c < 3; ++c)
+        EXPECT_DOUBLE_EQ(q.value(c).toDouble(), 50000.12) << c;
 }
 
 }  // namespace

@@ -4,12 +4,16 @@
 // the two screens the shops have, inside a main window of the screen's size.
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
 #include <QtCore/QSize>
 #include <QtCore/QStringList>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -18,6 +22,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "support/TestEnv.h"
+#include "support/WindowLayoutCheck.h"
 
 namespace WindowCases {
 
@@ -78,6 +83,16 @@ public:
     QMdiArea *area = nullptr;
 };
 
+// The window's New button, where it has one.
+inline QAbstractButton *NewButtonOf(QWidget *window)
+{
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->isEnabled() &&
+            WindowLayoutCheck::MnemonicShownText(b->text()).trimmed().compare(QLatin1String("New"), Qt::CaseInsensitive) == 0)
+            return b;
+    return nullptr;
+}
+
 // A sweep's fixture: a company's books and, around the MDI area of the
 // case's size, the main window the windows read.
 class SweepTest : public CompanyTest, public ::testing::WithParamInterface<Case> {
@@ -112,6 +127,41 @@ protected:
             failure = std::string("cannot be opened bare: ") + e.what();
         }
         return nullptr;
+    }
+    // The window in front of the area.
+    QWidget *front() const
+    {
+        QMdiSubWindow *sub = host->area->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+    // The case's window opened bare, then the form its New button brings
+    // (where it has one), each checked by faultsOf; with png, a picture of
+    // each is saved under that name.
+    void checkWindowAndNewForm(const std::string &where, const std::function<QStringList(QWidget *)> &faultsOf,
+                               const QString &png = {})
+    {
+        std::string failure;
+        QWidget *window = openBare(failure);
+        ASSERT_NE(window, nullptr) << where << " " << failure;
+        settle();
+        QPointer<QWidget> alive(window);
+        // The New button is found first: the checks press other controls.
+        QPointer<QAbstractButton> makeNew = NewButtonOf(window);
+        if (!png.isEmpty())
+            SaveWindowPng(window, png);
+        const QStringList faults = faultsOf(window);
+        EXPECT_TRUE(faults.isEmpty()) << where << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+        if (!alive || !makeNew || !makeNew->isVisible() || !makeNew->isEnabled())
+            return;
+        makeNew->click();
+        settle();
+        QWidget *form = front();
+        ASSERT_NE(form, nullptr) << where << ", New";
+        if (!png.isEmpty())
+            SaveWindowPng(form, png + QStringLiteral("_new"));
+        const QStringList formFaults = faultsOf(form);
+        EXPECT_TRUE(formFaults.isEmpty()) << where << ", after New (" << form->objectName().toStdString() << "):\n  "
+                                          << formFaults.join(QStringLiteral("\n  ")).toStdString();
     }
     std::unique_ptr<AreaHost> host;
     QMdiArea *area = nullptr;

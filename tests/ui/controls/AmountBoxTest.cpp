@@ -121,8 +121,9 @@ TEST_F(AmountBoxTest, AMoneyBoxRefusesAFigureBeyondThePaise)
     type(&money, QStringLiteral("1200"));
     EXPECT_EQ(money.text(), QStringLiteral("1000.00"));
     ASSERT_EQ(MsgBox::History().size(), 4u);
-    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Taxable Amt: \"1000.000\" has more than 2 figures after the point. "
-                                                 "Type the amount in rupees and paise, such as 1200.50."));
+    // The message names the figure refused and the one the box shows.
+    EXPECT_EQ(MsgBox::LastText(), QStringLiteral("Taxable Amt: \"1000.000\" is not taken: an amount has at most 2 "
+                                                 "figures after the point. The box keeps 1000.00."));
     money.setCursorPosition(4);
     type(&money, QStringLiteral("5"));
     EXPECT_EQ(money.text(), QStringLiteral("10005.00"));
@@ -149,6 +150,45 @@ TEST_F(AmountBoxTest, AMoneyBoxRefusesAFigureBeyondThePaise)
     EXPECT_EQ(Refusal({{QStringLiteral("Taxable Amt"), QStringLiteral("1000.50"), Sign::Any, 2},
                        {QStringLiteral("Weight"), QStringLiteral("0.125")}}),
               QString());
+}
+
+// The message belongs to what the user types or pastes: a figure the screen
+// writes while the box has the focus (a reopened line's) stands without one,
+// for the save to refuse; the same figure pasted is refused with it.
+TEST_F(AmountBoxTest, AFigureTheScreenWritesWhileFocusedIsRefusedByNoMessage)
+{
+    QLineEdit money;
+    AmountBox::Attach(&money, QStringLiteral("Taxable Amt"), Sign::Any, AmountBox::kPaise);
+    money.show();
+    money.setFocus();
+    QApplication::setActiveWindow(&money);
+    ASSERT_TRUE(money.hasFocus());
+    const struct {
+        const char *what, *text;
+        bool pasted, kept, told;
+    } cases[] = {
+        {"the screen writes a third figure", "1000.555", false, true, false},
+        {"the screen writes no amount", "1,000.50", false, true, false},
+        {"the screen writes paise", "1000.55", false, true, false},
+        {"a third figure pasted", "1000.555", true, false, true},
+        {"paise pasted", "1000.55", true, true, false},
+        {"a grouping comma pasted", "50,000.12", true, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        money.clear();
+        MsgBox::History().clear();
+        const QString text = QString::fromLatin1(c.text);
+        if (c.pasted) {
+            QApplication::clipboard()->setText(text);
+            money.paste();
+        } else {
+            money.setText(text);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(money.text(), c.kept ? text : QString());
+        EXPECT_EQ(MsgBox::History().empty(), !c.told);
+    }
 }
 
 TEST_F(AmountBoxTest, PastedTextThatIsNoAmountIsRefused)

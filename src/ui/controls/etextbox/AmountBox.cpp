@@ -24,11 +24,13 @@ bool mayBecome(const QString &text, AmountText::Sign sign, int places)
     return AmountText::MayBecomeAmount(text, sign) && (places < 0 || AmountText::Places(text) <= places);
 }
 
-// text: what the box would hold; typed: what was typed into it.
-void refuse(const QString &field, const QString &text, const QString &typed, AmountText::Sign sign, int places)
+// text: what the box would hold; typed: what was typed into it; kept: what
+// the box holds and shows instead.
+void refuse(const QString &field, const QString &text, const QString &typed, const QString &kept, AmountText::Sign sign,
+            int places)
 {
     if (AmountText::MayBecomeAmount(text, sign) && places >= 0) {
-        MsgBox::Show(AmountText::TooManyPlacesMessage(field, text, places), MsgBox::vbInformation);
+        MsgBox::Show(AmountText::PlacesNotTakenMessage(field, text, kept, places), MsgBox::vbInformation);
         return;
     }
     const bool belowZero = sign == AmountText::Sign::NotNegative && AmountText::MayBecomeAmount(text, AmountText::Sign::Any);
@@ -63,7 +65,7 @@ protected:
         t.insert(std::clamp(at, 0, int(t.size())), typed);
         if (mayBecome(t, m_sign, m_places))
             return false;
-        refuse(m_field, t, typed, m_sign, m_places);
+        refuse(m_field, t, typed, m_box->text(), m_sign, m_places);
         return true;
     }
 
@@ -75,8 +77,11 @@ private:
 };
 
 // Everything else the user does to the box (paste, drop, undo) passes the
-// same rule; the message waits for the edit to end. Text a screen writes
-// (the box without the focus) is validated too but never refused here.
+// same rule; the message waits for the edit to end. Text a screen writes is
+// validated too but never refused here, with the focus or without it: the
+// box takes back an edit of the user's that fails, and keeps what a screen
+// wrote, so a failed text the box still holds once the edit has ended is the
+// screen's, and its save refuses it.
 class Validator : public QValidator {
 public:
     Validator(QLineEdit *box, const QString &field, AmountText::Sign sign, int places)
@@ -97,7 +102,8 @@ public:
             const int places = m_places;
             QTimer::singleShot(0, this, [this, field, text, sign, places] {
                 m_pending = false;
-                refuse(field, text, text, sign, places);
+                if (m_box && m_box->text() != text)
+                    refuse(field, text, text, m_box->text(), sign, places);
             });
         }
         return Invalid;

@@ -4,7 +4,9 @@
 // point than the box allows (paise for money). A typed character that would
 // not is refused with a message naming the field; pasted or dropped text
 // that is no such amount is refused the same way. Text a screen writes into
-// the box (an entry read back) is left as written: the save checks it. A
+// the box (an entry read back) is left as written, with no message, though
+// the box has the focus: the message belongs to what the user types, and
+// the save checks the rest. A
 // click that brings the focus into a box holding a figure the screen wrote
 // (proposed, worked out or read back from a saved entry: anything but what
 // the user typed there) or a zero leaves that figure selected, so typing
@@ -22,7 +24,7 @@ class QLineEdit;
 namespace AmountBox {
 
 // The figures after the point an amount of money may have.
-inline constexpr int kPaise = 2;
+inline constexpr int kPaise = AmountText::kPaise;
 
 // places: the figures after the point the box takes; -1 for any.
 void Attach(QLineEdit *box, const QString &field, AmountText::Sign sign = AmountText::Sign::Any, int places = -1);

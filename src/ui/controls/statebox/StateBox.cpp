@@ -3,6 +3,8 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QLineEdit>
 
+#include "common/ListSearch.h"
+
 StateBox::StateBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
@@ -22,16 +24,18 @@ void StateBox::propose(const QString &typed)
 {
     if (!m_proposing || typed.isEmpty())
         return;
-    for (int i = 0; i < count(); ++i) {
-        const QString name = itemText(i);
-        if (!name.startsWith(typed, Qt::CaseInsensitive) || name.size() == typed.size())
-            continue;
-        QLineEdit *e = lineEdit();
-        const QSignalBlocker b(e);
-        e->setText(name);
-        e->setSelection(int(typed.size()), int(name.size() - typed.size()));
+    QStringList names;
+    for (int i = 0; i < count(); ++i)
+        names << itemText(i);
+    // A name typed whole is proposed nothing more, though a longer name
+    // ("Andhra Pradesh (Old)") begins with it.
+    const int i = ListSearch::Find(names, typed);
+    if (i < 0 || names.at(i).size() == typed.size())
         return;
-    }
+    QLineEdit *e = lineEdit();
+    const QSignalBlocker b(e);
+    e->setText(names.at(i));
+    e->setSelection(int(typed.size()), int(names.at(i).size() - typed.size()));
 }
 
 void StateBox::accept()

@@ -1,7 +1,8 @@
 #pragma once
 // The state box of the address forms: an editable list of state names that
-// completes what is typed in place. The first name that starts with the
-// typed letters (in any case) is shown with its rest selected, so the next
+// completes what is typed in place. The name that starts with the typed
+// letters (in any case) as a list box chooses it (ListSearch: a name typed
+// whole, else the first) is shown with its rest selected, so the next
 // letter replaces the proposal and Backspace or Delete takes it away. Enter,
 // Tab and leaving the box take the proposal whole, in the list's spelling,
 // and the key goes on to the window (Enter to its own handling, Tab to the

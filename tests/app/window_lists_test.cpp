@@ -1,0 +1,239 @@
+// Every registered window, opened as the user first meets it, and the form
+// its New button brings: each entry's whole name typed into each of its
+// list boxes chooses that entry, whatever entry was current, shut or open;
+// the beginning two neighbouring entries share, then Down, chooses the
+// second; a name no entry begins with chooses nothing and says so; and a
+// box that takes typed text keeps a name typed whole, not a
+// longer one that begins with it. The windows come from the registry, as the
+// layout and keys sweeps take them, so a window is checked the day it lands.
+#include <gtest/gtest.h>
+
+#include <QtCore/QPointer>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QToolTip>
+#include <vector>
+
+#include "common/Facades.h"
+#include "common/ListSearch.h"
+#include "common/WindowRegistry.h"
+#include "support/TestEnv.h"
+#include "support/WindowCases.h"
+#include "support/WindowLayoutCheck.h"
+
+namespace window_lists_test {
+
+using namespace WindowCases;
+
+class WindowListsTest : public SweepTest {
+protected:
+    void SetUp() override
+    {
+        SweepTest::SetUp();
+        QApplication::setActiveWindow(host.get());
+    }
+};
+
+QString nameOf(const QComboBox *box)
+{
+    return box->objectName().isEmpty() ? QStringLiteral("a nameless list box") : box->objectName();
+}
+
+// The names a box lists that typing may choose: shown, enabled, not empty.
+std::vector<std::pair<int, QString>> entriesOf(const QComboBox *box)
+{
+    std::vector<std::pair<int, QString>> out;
+    const QAbstractItemModel *m = box->model();
+    for (int r = 0; r < box->count(); ++r) {
+        const QModelIndex at = m->index(r, box->modelColumn(), box->rootModelIndex());
+        const QString text = box->itemText(r);
+        if (!text.trimmed().isEmpty() && (at.flags() & Qt::ItemIsEnabled) && (at.flags() & Qt::ItemIsSelectable))
+            out.emplace_back(r, text);
+    }
+    return out;
+}
+
+QStringList textsOf(const QComboBox *box)
+{
+    QStringList texts;
+    for (int r = 0; r < box->count(); ++r)
+        texts << box->itemText(r);
+    return texts;
+}
+
+bool usable(const QComboBox *box)
+{
+    return box && box->isVisible() && box->isEnabled();
+}
+
+// The box given the focus as a click gives it (no list opens by itself),
+// a search typed before ended by the focus leaving it.
+void focusByClick(QComboBox *box, QWidget *elsewhere)
+{
+    if (elsewhere)
+        elsewhere->setFocus(Qt::OtherFocusReason);
+    else
+        box->clearFocus();
+    box->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+}
+
+// The typed whole names, and the shared beginnings then Down, in a list box
+// that takes no typed text, shut and open.
+QStringList ListBoxFaults(QComboBox *box, QWidget *elsewhere)
+{
+    QStringList faults;
+    const QString where = nameOf(box);
+    const auto entries = entriesOf(box);
+    const QStringList texts = textsOf(box);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!usable(box))
+            break;
+        const auto &[row, name] = entries[i];
+        // The current entry is the one chosen (a search that starts after
+        // it went to the next) and, open, the one before it.
+        box->setCurrentIndex(row);
+        focusByClick(box, elsewhere);
+        if (!usable(box))
+            break;
+        QTest::keyClicks(box, name);
+        if (box && box->currentText() != name)
+            faults << QStringLiteral("%1: \"%2\" typed chooses \"%3\"").arg(where, name, box->currentText());
+        if (!usable(box))
+            break;
+        box->setCurrentIndex(entries[(i + entries.size() - 1) % entries.size()].first);
+        focusByClick(box, elsewhere);
+        if (!usable(box))
+            break;
+        box->showPopup();
+        QApplication::processEvents();
+        QAbstractItemView *view = box->view();
+        if (view->isVisible()) {
+            QTest::keyClicks(view, name);
+            if (view->currentIndex().row() != row)
+                faults << QStringLiteral("%1, its list open: \"%2\" typed stands on \"%3\"")
+                              .arg(where, name, view->currentIndex().data().toString());
+            box->hidePopup();
+            QApplication::processEvents();
+        }
+    }
+    // A name no entry begins with chooses nothing, and the tip says so.
+    if (usable(box) && !entries.empty()) {
+        const QString none = QStringLiteral("~ no such entry");
+        box->setCurrentIndex(entries.front().first);
+        focusByClick(box, elsewhere);
+        if (usable(box)) {
+            QTest::keyClicks(box, none);
+            if (box && box->currentIndex() != -1)
+                faults << QStringLiteral("%1: \"%2\" typed chooses \"%3\"").arg(where, none, box->currentText());
+            else if (box && QToolTip::text() != ListSearch::NoEntryMessage(none))
+                faults << QStringLiteral("%1: \"%2\" typed says nothing").arg(where, none);
+            QToolTip::hideText();
+        }
+    }
+    // A beginning two neighbours share, then Down, chooses the second.
+    for (size_t i = 0; i + 1 < entries.size(); ++i) {
+        if (!usable(box))
+            break;
+        const QString &a = entries[i].second, &b = entries[i + 1].second;
+        if (entries[i + 1].first != entries[i].first + 1)
+            continue;
+        qsizetype n = 0;
+        while (n < a.size() && n < b.size() && a.at(n).toCaseFolded() == b.at(n).toCaseFolded())
+            ++n;
+        const QString shared = a.left(n);
+        if (shared.trimmed().isEmpty() || ListSearch::Find(texts, shared) != entries[i].first)
+            continue;
+        box->setCurrentIndex(entries[i + 1].first);
+        focusByClick(box, elsewhere);
+        if (!usable(box))
+            break;
+        QTest::keyClicks(box, shared);
+        if (!usable(box))
+            break;
+        QTest::keyClick(box, Qt::Key_Down);
+        if (box && box->currentText() != b)
+            faults << QStringLiteral("%1: \"%2\" typed, then Down, chooses \"%3\"").arg(where, shared, box->currentText());
+    }
+    return faults;
+}
+
+// A box that takes typed text keeps a name of its list typed whole once
+// the focus leaves it.
+QStringList TypingBoxFaults(QComboBox *box, QWidget *elsewhere)
+{
+    QStringList faults;
+    const QString where = nameOf(box);
+    for (const auto &[row, name] : entriesOf(box)) {
+        if (!usable(box) || !box->lineEdit() || box->lineEdit()->isReadOnly())
+            break;
+        focusByClick(box, elsewhere);
+        box->lineEdit()->selectAll();
+        QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+        QTest::keyClicks(box->lineEdit(), name);
+        if (!usable(box))
+            break;
+        if (elsewhere)
+            elsewhere->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (box && box->currentText() != name)
+            faults << QStringLiteral("%1: \"%2\" typed is left as \"%3\"").arg(where, name, box->currentText());
+    }
+    return faults;
+}
+
+QStringList TypingFaults(QWidget *window)
+{
+    QStringList faults;
+    QPointer<QWidget> alive(window);
+    // A box to take the focus between names: the window's first shown text
+    // box that is not a list's.
+    QPointer<QWidget> elsewhere;
+    for (QLineEdit *e : window->findChildren<QLineEdit *>())
+        if (e->isVisible() && e->isEnabled() && !qobject_cast<QComboBox *>(e->parentWidget())) {
+            elsewhere = e;
+            break;
+        }
+    const QList<QPointer<QComboBox>> boxes = [window] {
+        QList<QPointer<QComboBox>> out;
+        for (QComboBox *b : window->findChildren<QComboBox *>())
+            out << b;
+        return out;
+    }();
+    for (const QPointer<QComboBox> &box : boxes) {
+        if (!alive)
+            break;
+        if (!usable(box) || box->count() == 0)
+            continue;
+        faults += box->isEditable() ? TypingBoxFaults(box, elsewhere) : ListBoxFaults(box, elsewhere);
+    }
+    return faults;
+}
+
+TEST_P(WindowListsTest, ANameTypedIsTheNameChosen)
+{
+    const Case &c = GetParam();
+    // The windows' answers to what a typed choice makes them ask.
+    MsgBox::Quiet quiet;
+    checkWindowAndNewForm(c.name.toStdString(), TypingFaults, QStringLiteral("lists_") + c.name);
+}
+
+// Typing does not depend on the screen: the wider area only.
+std::vector<Case> OneSizeCases()
+{
+    std::vector<Case> cases;
+    for (const QString &name : WindowNames())
+        cases.push_back({name, kAreaSizes[1]});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllWindows, WindowListsTest, ::testing::ValuesIn(OneSizeCases()),
+                         [](const ::testing::TestParamInfo<Case> &info) { return info.param.name.toStdString(); });
+
+}  // namespace window_lists_test
