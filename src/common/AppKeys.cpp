@@ -258,9 +258,11 @@ private:
         QMainWindow *main = gMainWindow;
         if (!main)
             return false;
+        // The menu bar holds the letters of all its menus, disabled and
+        // hidden ones too.
         if (auto *bar = qobject_cast<QMenuBar *>(main->menuWidget()))
             for (QAction *a : bar->actions())
-                if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == key)
+                if (QKeySequence::mnemonic(a->text()) == key)
                     return true;
         for (QAction *a : main->findChildren<QAction *>())
             if (mainActionBinds(a, key))
@@ -308,6 +310,18 @@ private:
                 out << s;
         return out;
     }
+    // Whether a window behind the one in front underlines the letter too.
+    static bool behindClaims(QWidget *front, const QKeySequence &key)
+    {
+        QMdiArea *area = Windows::MdiArea();
+        if (!area)
+            return false;
+        for (QMdiSubWindow *sub : area->subWindowList())
+            if (sub->widget() && sub->widget() != front && sub->isVisible() && !claimantsIn(sub->widget(), key).isEmpty())
+                return true;
+        return false;
+    }
+
     bool shortcutOverride(QObject *watched, QKeyEvent *k)
     {
         m_pending = QKeySequence();
@@ -325,7 +339,7 @@ private:
         // binds it too, else Qt's own dispatch is left alone.
         const QKeySequence key = sequenceOf(k);
         const bool accessKey = mods == Qt::AltModifier && !(k->modifiers() & Qt::ShiftModifier);
-        if (!accessKey && !mainBinds(key))
+        if (!mainBinds(key) && !(accessKey && behindClaims(front, key)))
             return false;
         const QList<QObject *> claimants = claimantsIn(front, key);
         if (claimants.isEmpty())

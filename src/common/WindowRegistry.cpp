@@ -267,6 +267,9 @@ void focusFirstBox(QWidget *window)
                          qobject_cast<QTextEdit *>(w);
         auto *line = qobject_cast<QLineEdit *>(w);
         if (box && !(line && line->isReadOnly())) {
+            // Not a step of the keyboard walk: a list that opens as the walk
+            // reaches its box stays closed.
+            w->setProperty("openingFocus", true);
             w->setFocus(Qt::OtherFocusReason);
             return;
         }

@@ -291,7 +291,11 @@ protected:
     {
         if (watched == m_box && event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason)
+            // The focus a window opens with is not the walk's.
+            const bool opening = m_box->property("openingFocus").toBool();
+            m_box->setProperty("openingFocus", QVariant());
+            if (!opening && reason != Qt::PopupFocusReason && reason != Qt::MouseFocusReason &&
+                reason != Qt::ActiveWindowFocusReason)
                 QTimer::singleShot(0, m_box, [this] { open(); });
         } else if (watched == m_popup && event->type() == QEvent::MouseButtonPress && m_popup->isVisible()) {
             return passClickOn(static_cast<QMouseEvent *>(event));
