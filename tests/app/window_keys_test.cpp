@@ -235,6 +235,11 @@ TEST_F(KeysInFront, Gstr3bStatementTakesItsKeys)
             settle();
         } else {
             altKey(key);
+            // The button's animated click comes late on a loaded machine.
+            QElapsedTimer waited;
+            waited.start();
+            while (w->fra1->isHidden() && waited.elapsed() < 3000)
+                QTest::qWait(20);
         }
         EXPECT_FALSE(w->fra1->isHidden());
         EXPECT_FALSE(closeMenus());
