@@ -34,6 +34,8 @@
 #include "ui/controls/button/lvButtons_H.h"
 #include "ui/controls/menus/modMenus.h"
 
+#include <algorithm>
+
 namespace {
 
 QString windowName(QWidget *w)
@@ -473,18 +475,31 @@ void MDIForm1::RefreshFormTabs()
     }
     m_tabFormNames = names;
     const int reserve = lblVideos->sizeHint().width() + 8;
-    const int strip = qMax(0, bgTab->width() - reserve);
+    // Each tab as wide as its title needs while the strip has room for all
+    // of them; once it has not, all alike, narrower as more open. Where
+    // even widths would cut a title's first word, each tab first gets what
+    // its first word needs and the rest of the strip is shared alike; the
+    // videos link gives its room to the tabs while they are that crowded.
+    int wanted = 0, longestWord = 0;
+    QStringList titles;
+    for (int i = 0; i < n; ++i) {
+        titles << cmdOpenForms[i]->property("title").toString();
+        wanted += std::max(TabMaxWidth, cmdOpenForms[i]->property("needWidth").toInt());
+        longestWord = std::max(longestWord, FormTab::ShortWidth(titles.last()));
+    }
+    const int withLink = qMax(0, bgTab->width() - reserve);
+    const bool crowded = n > 0 && wanted > withLink && TabWidth(withLink, n, TabMaxWidth) < longestWord;
+    const int strip = crowded ? bgTab->width() : withLink;
+    lblVideos->setVisible(!crowded);
     lblVideos->setGeometry(bgTab->width() - reserve + 4, 2, reserve - 8, 22);
     if (n > 0) {
-        // Each tab as wide as its title needs while the strip has room for
-        // all of them; once it has not, all alike, narrower as more open.
-        int wanted = 0;
-        for (int i = 0; i < n; ++i)
-            wanted += std::max(TabMaxWidth, cmdOpenForms[i]->property("needWidth").toInt());
         const int even = TabWidth(strip, n, TabMaxWidth);
+        const QList<int> byWords = wanted > strip && even < longestWord ? FormTab::WordWidths(titles, strip) : QList<int>();
         int x = 0;
         for (int i = 0; i < n; ++i) {
-            const int w = wanted <= strip ? std::max(TabMaxWidth, cmdOpenForms[i]->property("needWidth").toInt()) : even;
+            int w = wanted <= strip ? std::max(TabMaxWidth, cmdOpenForms[i]->property("needWidth").toInt()) : even;
+            if (!byWords.isEmpty())
+                w = byWords[i];
             cmdOpenForms[i]->setGeometry(x, 1, w, FormTab::kHeight);
             // A tab narrower than its title shows it smaller or shortened,
             // never clipped.

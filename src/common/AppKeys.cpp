@@ -10,13 +10,17 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QShortcut>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTextEdit>
@@ -28,6 +32,7 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QStyleOptionHeader>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolButton>
 #include <algorithm>
 
@@ -154,80 +159,282 @@ public:
     }
 };
 
-// An access key (Alt and a letter) that the window in front shares with the
-// main menu or with a window behind it belongs to the window in front: its
-// button is pressed, or the field its label names takes the focus. Qt alone
-// would hand such a key to each claimant in turn, opening the menu on one
-// press and merely focusing the button on the next. Controls of the window
-// that share a key take the focus in turn, one per press. Keys that no
-// control of the window in front claims stay the menu's.
-class WindowAccessKeysFirst : public QObject {
+// A box of several lines is one stop on the way through a window, as every
+// other box: Tab and Shift+Tab move on and back (they would otherwise type a
+// tab and never leave it), and Ctrl+Enter starts a new line, whatever the
+// window does with Enter alone.
+class MultiLineBoxes : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Shortcut)
+        if (event->type() == QEvent::Polish) {
+            if (auto *p = qobject_cast<QPlainTextEdit *>(watched))
+                p->setTabChangesFocus(true);
+            else if (auto *t = qobject_cast<QTextEdit *>(watched))
+                t->setTabChangesFocus(true);
             return false;
-        auto *se = static_cast<QShortcutEvent *>(event);
-        if (!se->isAmbiguous() || se->key().count() != 1 ||
-            se->key()[0].keyboardModifiers() != Qt::AltModifier)
+        }
+        if (event->type() != QEvent::KeyPress)
             return false;
-        QMdiArea *area = Windows::MdiArea();
-        QMdiSubWindow *front = area ? area->activeSubWindow() : nullptr;
-        QWidget *receiver = widgetOf(watched);
-        if (!front || !receiver || receiver->window() != area->window())
+        auto *k = static_cast<QKeyEvent *>(event);
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) ||
+            (k->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
             return false;
-        const QList<QWidget *> claimants = claimantsIn(front, se->key());
-        if (front->isAncestorOf(receiver) && claimants.size() <= 1) {
-            // The window's one claimant (a button, an action or a shortcut of
-            // the window) takes the key as if nothing else claimed it.
-            QShortcutEvent sole(se->key(), se->shortcutId(), false);
-            QCoreApplication::sendEvent(watched, &sole);
+        if (auto *p = qobject_cast<QPlainTextEdit *>(watched); p && !p->isReadOnly()) {
+            p->insertPlainText(QStringLiteral("\n"));
             return true;
         }
-        if (claimants.isEmpty())
-            return false;  // the menu's key
-        if (claimants.size() == 1) {
-            press(claimants.first());
-        } else {
-            // Several controls of the window share the key: each press
-            // moves the focus to the next of them.
-            const qsizetype at = claimants.indexOf(QApplication::focusWidget());
-            claimants.at((at + 1) % claimants.size())->setFocus(Qt::ShortcutFocusReason);
+        if (auto *t = qobject_cast<QTextEdit *>(watched); t && !t->isReadOnly()) {
+            t->insertPlainText(QStringLiteral("\n"));
+            return true;
         }
-        return true;
+        return false;
+    }
+};
+
+// The keys of the window in front come before the main window's, as a
+// Windows MDI program gives its active child's keys the first word: a key
+// the active window inside the main window claims -- the underlined letter
+// of one of its controls (a button, a labelled box, a group, a tab), or a
+// shortcut or action of its own -- is that window's while it is in front,
+// also where the main window's menu bar or one of its commands binds the
+// same key ("&Print" against the main window's Alt+P, "Cl&ose" against
+// "T&ools"). Qt alone would call such a
+// key ambiguous and hand it to each claimant in turn: a menu command then
+// did nothing ("Ambiguous shortcut overload"), the menu opened on one press
+// and the button only took the focus on the next. Keys the window does not
+// claim stay the main window's. An underlined letter the window shares with
+// a window behind it is the front one's too.
+class ChildKeysFirst : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride)
+            return shortcutOverride(watched, static_cast<QKeyEvent *>(event));
+        if (event->type() == QEvent::KeyPress && !m_pending.isEmpty())
+            return keyPress(static_cast<QKeyEvent *>(event));
+        return false;
     }
 
 private:
+    static QKeySequence sequenceOf(const QKeyEvent *k)
+    {
+        return QKeySequence(QKeyCombination(k->modifiers() & ~Qt::KeypadModifier, Qt::Key(k->key())));
+    }
     static QWidget *widgetOf(QObject *o)
     {
         while (o && !o->isWidgetType())
             o = o->parent();
         return static_cast<QWidget *>(o);
     }
-    // The controls of the window that the key reaches: shown, enabled buttons
-    // and labels that name a field, whose text marks the key's letter.
-    static QList<QWidget *> claimantsIn(QWidget *window, const QKeySequence &key)
+    // The window in front inside the main window, when the key comes from
+    // inside it.
+    static QWidget *frontWindow(QObject *focus)
     {
-        QList<QWidget *> out;
-        for (QWidget *w : window->findChildren<QWidget *>()) {
-            QString text;
-            if (auto *b = qobject_cast<QAbstractButton *>(w))
-                text = b->text();
-            else if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy())
-                text = l->text();
-            if (!text.isEmpty() && w->isVisible() && w->isEnabled() && QKeySequence::mnemonic(text) == key)
-                out << w;
+        QMdiArea *area = Windows::MdiArea();
+        QMdiSubWindow *sub = area ? area->activeSubWindow() : nullptr;
+        QWidget *from = widgetOf(focus);
+        if (!sub || !sub->widget() || !from || !(sub == from || sub->isAncestorOf(from)))
+            return nullptr;
+        return sub->widget();
+    }
+    // Whether an action of the main window (not one of a window inside it)
+    // runs on the key: it is enabled, shown, and so is every menu above it.
+    static bool mainActionBinds(QAction *a, const QKeySequence &key)
+    {
+        if (!a->isEnabled() || !a->isVisible() || !a->shortcuts().contains(key))
+            return false;
+        for (QObject *o = a->parent(); o; o = o->parent()) {
+            if (qobject_cast<QMdiSubWindow *>(o))
+                return false;
+            if (auto *m = qobject_cast<QMenu *>(o); m && (!m->menuAction()->isEnabled() || !m->menuAction()->isVisible()))
+                return false;
         }
+        return true;
+    }
+    static bool mainBinds(const QKeySequence &key)
+    {
+        QMainWindow *main = gMainWindow;
+        if (!main)
+            return false;
+        // The menu bar holds the letters of all its menus, disabled and
+        // hidden ones too.
+        if (auto *bar = qobject_cast<QMenuBar *>(main->menuWidget()))
+            for (QAction *a : bar->actions())
+                if (QKeySequence::mnemonic(a->text()) == key)
+                    return true;
+        for (QAction *a : main->findChildren<QAction *>())
+            if (mainActionBinds(a, key))
+                return true;
+        return false;
+    }
+    // The text whose underlined letter a control shows, where its letter
+    // reaches it.
+    static QString accessText(QWidget *w)
+    {
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            return b->text();
+        if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy())
+            return l->text();
+        if (auto *g = qobject_cast<QGroupBox *>(w))
+            return g->title();
+        return {};
+    }
+    // The controls, shortcuts and actions of the window the key reaches.
+    static QList<QObject *> claimantsIn(QWidget *window, const QKeySequence &key)
+    {
+        QList<QObject *> out;
+        const bool letter = key.count() == 1 && key[0].keyboardModifiers() == Qt::AltModifier;
+        for (QWidget *w : window->findChildren<QWidget *>()) {
+            if (!w->isVisible() || !w->isEnabled())
+                continue;
+            if (letter) {
+                if (auto *t = qobject_cast<QTabBar *>(w)) {
+                    for (int i = 0; i < t->count(); ++i)
+                        if (t->isTabVisible(i) && t->isTabEnabled(i) && QKeySequence::mnemonic(t->tabText(i)) == key) {
+                            out << w;
+                            break;
+                        }
+                } else if (const QString text = accessText(w); !text.isEmpty() && QKeySequence::mnemonic(text) == key) {
+                    out << w;
+                }
+            }
+            for (QAction *a : w->actions())
+                if (a->isEnabled() && a->shortcuts().contains(key))
+                    out << a;
+        }
+        for (QShortcut *s : window->findChildren<QShortcut *>())
+            if (auto *owner = qobject_cast<QWidget *>(s->parent());
+                s->isEnabled() && s->key() == key && owner && owner->isVisible())
+                out << s;
         return out;
     }
-    static void press(QWidget *w)
+    // Whether a window behind the one in front underlines the letter too.
+    static bool behindClaims(QWidget *front, const QKeySequence &key)
     {
-        if (auto *l = qobject_cast<QLabel *>(w))
-            l->buddy()->setFocus(Qt::ShortcutFocusReason);
-        else if (auto *b = qobject_cast<QAbstractButton *>(w))
-            b->animateClick();
+        QMdiArea *area = Windows::MdiArea();
+        if (!area)
+            return false;
+        for (QMdiSubWindow *sub : area->subWindowList())
+            if (sub->widget() && sub->widget() != front && sub->isVisible() && !claimantsIn(sub->widget(), key).isEmpty())
+                return true;
+        return false;
     }
+
+    bool shortcutOverride(QObject *watched, QKeyEvent *k)
+    {
+        m_pending = QKeySequence();
+        m_claimants.clear();
+        // Keys typed as text (a letter, a figure, Enter) are no command's:
+        // they are let by at once, as every key typed into a box comes here.
+        const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (!mods && !(k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35))
+            return false;
+        QWidget *front = frontWindow(watched);
+        if (!front)
+            return false;
+        // An access key is the window's wherever else it is bound (the main
+        // menu, a window behind it); another key only where the main window
+        // binds it too, else Qt's own dispatch is left alone.
+        const QKeySequence key = sequenceOf(k);
+        const bool accessKey = mods == Qt::AltModifier && !(k->modifiers() & Qt::ShiftModifier);
+        if (!mainBinds(key) && !(accessKey && behindClaims(front, key)))
+            return false;
+        const QList<QObject *> claimants = claimantsIn(front, key);
+        if (claimants.isEmpty())
+            return false;
+        // The key goes to the window as a key press, not to the main
+        // window's shortcut.
+        m_pending = key;
+        for (QObject *c : claimants)
+            m_claimants << c;
+        k->accept();
+        return true;
+    }
+
+    bool keyPress(QKeyEvent *k)
+    {
+        const QKeySequence key = m_pending;
+        QList<QPointer<QObject>> claimants;
+        claimants.swap(m_claimants);
+        m_pending = QKeySequence();
+        if (sequenceOf(k) != key)
+            return false;
+        QList<QObject *> live;
+        for (const QPointer<QObject> &c : claimants)
+            if (c)
+                live << c;
+        if (live.isEmpty())
+            return false;
+        if (live.size() == 1) {
+            press(live.first(), key);
+        } else {
+            // Several controls of the window share the key: each press
+            // moves the focus to the next of them, as Qt does for them.
+            // (A label's turn is its box's.)
+            QList<QWidget *> controls;
+            for (QObject *c : live) {
+                if (!c->isWidgetType())
+                    continue;
+                auto *label = qobject_cast<QLabel *>(c);
+                controls << (label && label->buddy() ? label->buddy() : static_cast<QWidget *>(c));
+            }
+            if (!controls.isEmpty()) {
+                const qsizetype at = controls.indexOf(QApplication::focusWidget());
+                controls.at((at + 1) % controls.size())->setFocus(Qt::ShortcutFocusReason);
+            }
+        }
+        k->accept();
+        return true;
+    }
+
+    // Presses the one claimant as its own access key or shortcut would. A
+    // control is offered the key as a shortcut event first: one that takes
+    // it (the program's image button) presses itself through its own steps.
+    static void press(QObject *claimant, const QKeySequence &key)
+    {
+        if (auto *a = qobject_cast<QAction *>(claimant)) {
+            a->trigger();
+            return;
+        }
+        if (auto *s = qobject_cast<QShortcut *>(claimant)) {
+            emit s->activated();
+            return;
+        }
+        auto *w = static_cast<QWidget *>(claimant);
+        QShortcutEvent offered(key, 0, false);
+        if (QCoreApplication::sendEvent(w, &offered))
+            return;
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            QWidget *buddy = l->buddy();
+            if (buddy->focusPolicy() != Qt::NoFocus)
+                buddy->setFocus(Qt::ShortcutFocusReason);
+            if (auto *b = qobject_cast<QAbstractButton *>(buddy))
+                b->animateClick();
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            b->animateClick();
+        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+            if (g->isCheckable())
+                g->setChecked(!g->isChecked());
+            // The group's first control that takes the focus.
+            for (QWidget *c : g->findChildren<QWidget *>())
+                if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) {
+                    c->setFocus(Qt::ShortcutFocusReason);
+                    break;
+                }
+        } else if (auto *t = qobject_cast<QTabBar *>(w)) {
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabVisible(i) && t->isTabEnabled(i) && QKeySequence::mnemonic(t->tabText(i)) == key) {
+                    t->setCurrentIndex(i);
+                    break;
+                }
+        }
+    }
+
+    QKeySequence m_pending;
+    QList<QPointer<QObject>> m_claimants;
 };
 
 // The narrowest a column gets when a list's columns are fitted.
@@ -743,11 +950,14 @@ void Install()
     installed = new EnterPressesButtons(qApp);
     qApp->installEventFilter(installed);
     qApp->installEventFilter(new FitListColumns(installed));
-    qApp->installEventFilter(new WindowAccessKeysFirst(installed));
     qApp->installEventFilter(new AltKeysNeverType(installed));
     qApp->installEventFilter(new MenuKeysBeforeEditing(installed));
     qApp->installEventFilter(new MainWindowTakesTheKeysBack(installed));
     ListSearch::Install();
+    qApp->installEventFilter(new MultiLineBoxes(installed));
+    // Last, so that it is asked first: a key the window in front claims is
+    // its own before any other rule sees it.
+    qApp->installEventFilter(new ChildKeysFirst(installed));
 }
 
 int HeadingTextWidth(const QHeaderView *header, int section)

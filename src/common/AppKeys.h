@@ -15,12 +15,14 @@ namespace AppKeys {
 // shown or resized, so that its last column is in sight without scrolling
 // sideways (unless the columns cannot get that narrow), each column keeping
 // its heading whole where the room allows, the headings wrapping onto two
-// lines when one line cannot hold them all; and an access key
-// (Alt and a letter) that the window in front shares with the main menu or a
-// window behind it goes to the control of the window in front; Alt with a
-// letter that nothing claims is never typed into a box; and a Ctrl key of the
-// main menu opens its window even while the focus is in a text box; and a
-// name typed into a list box chooses that name (ListSearch).
+// lines when one line cannot hold them all; and a key that the window in
+// front inside the main window claims (an underlined letter of its controls,
+// a shortcut or action of its own) is that window's, also where the main
+// window's menus bind it; Alt with a letter that nothing claims is never
+// typed into a box; a Ctrl key of the main menu opens its window even while
+// the focus is in a text box; and in a box of several lines Tab moves on and
+// Ctrl+Enter starts a new line; and a name typed into a list box chooses
+// that name (ListSearch).
 void Install();
 
 // Refills a list box each time it gets the focus (a master made meanwhile, in

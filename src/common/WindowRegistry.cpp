@@ -251,6 +251,31 @@ private:
     QWidget *m_window;
 };
 
+// A window that puts the focus nowhere itself opens with it in its first box
+// in the Tab order, where typing begins: left to the MDI frame, the focus
+// went to the first control made, often a Save or Close button, and typed
+// values went nowhere. A window with no box keeps Qt's choice.
+void focusFirstBox(QWidget *window)
+{
+    if (window->focusWidget())
+        return;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (!window->isAncestorOf(w) || !w->isVisibleTo(window) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        const bool box = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+                         qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
+                         qobject_cast<QTextEdit *>(w);
+        auto *line = qobject_cast<QLineEdit *>(w);
+        if (box && !(line && line->isReadOnly())) {
+            // Not a step of the keyboard walk: a list that opens as the walk
+            // reaches its box stays closed.
+            w->setProperty("openingFocus", true);
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
 // Closing without the question, while CloseAll drops what is left.
 int g_closingWithoutAsking = 0;
 
@@ -360,6 +385,9 @@ QWidget *Get(const QString &name)
         }
         sub->move(0, 0);
     }
+    // Once the window sits in its frame: moving a window into another
+    // parent clears the focus it holds.
+    focusFirstBox(w);
     loaded().append({name, w});
     return w;
 }

@@ -13,6 +13,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
@@ -21,7 +22,9 @@
 #include <QtGui/QKeySequence>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QWidget>
+#include <algorithm>
 #include <stdexcept>
 
 #include "common/Db.h"
@@ -288,7 +291,11 @@ protected:
     {
         if (watched == m_box && event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason)
+            // The focus a window opens with is not the walk's.
+            const bool opening = m_box->property("openingFocus").toBool();
+            m_box->setProperty("openingFocus", QVariant());
+            if (!opening && reason != Qt::PopupFocusReason && reason != Qt::MouseFocusReason &&
+                reason != Qt::ActiveWindowFocusReason)
                 QTimer::singleShot(0, m_box, [this] { open(); });
         } else if (watched == m_popup && event->type() == QEvent::MouseButtonPress && m_popup->isVisible()) {
             return passClickOn(static_cast<QMouseEvent *>(event));
@@ -375,6 +382,83 @@ private:
 };
 
 }  // namespace window_helpers_drop
+
+namespace {
+class OpenLineKeys : public QObject {
+public:
+    OpenLineKeys(QTreeWidget *list, std::function<void(int)> open) : QObject(list), m_list(list), m_open(std::move(open)) {}
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_list || event->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(event);
+        const bool opens = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space ||
+                           k->key() == Qt::Key_F2;
+        if (!opens || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || k->isAutoRepeat())
+            return false;
+        QTreeWidgetItem *item = m_list->currentItem();
+        if (!item)
+            return false;
+        m_open(m_list->indexOfTopLevelItem(item));
+        return true;
+    }
+
+private:
+    QTreeWidget *m_list;
+    std::function<void(int)> m_open;
+};
+}  // namespace
+
+void OpenLineOnKeysAndDoubleClick(QTreeWidget *list, std::function<void(int row)> open)
+{
+    QObject::connect(list, &QTreeWidget::itemDoubleClicked, list,
+                     [list, open](QTreeWidgetItem *item) { open(list->indexOfTopLevelItem(item)); });
+    list->installEventFilter(new OpenLineKeys(list, open));
+}
+
+namespace {
+void layoutOrder(QLayout *layout, QList<QWidget *> &out);
+
+void itemOrder(QLayoutItem *item, QList<QWidget *> &out)
+{
+    if (QLayout *l = item->layout()) {
+        layoutOrder(l, out);
+        return;
+    }
+    QWidget *w = item->widget();
+    if (!w)
+        return;
+    if (w->focusPolicy() & Qt::TabFocus)
+        out << w;
+    if (w->layout() && !qobject_cast<QAbstractItemView *>(w) && !qobject_cast<QComboBox *>(w))
+        layoutOrder(w->layout(), out);
+}
+
+void layoutOrder(QLayout *layout, QList<QWidget *> &out)
+{
+    QList<std::pair<std::pair<int, int>, QLayoutItem *>> items;
+    auto *grid = qobject_cast<QGridLayout *>(layout);
+    for (int i = 0; i < layout->count(); ++i) {
+        int row = 0, column = i, rowSpan = 1, columnSpan = 1;
+        if (grid)
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        items.push_back({{row, column}, layout->itemAt(i)});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &i : items)
+        itemOrder(i.second, out);
+}
+}  // namespace
+
+void TabOrderFollowsLayout(QWidget *window)
+{
+    if (!window->layout())
+        return;
+    QList<QWidget *> order;
+    layoutOrder(window->layout(), order);
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
 
 bool PressAccessKey(QWidget *from, int key)
 {

@@ -11,6 +11,7 @@
 
 class QAbstractItemView;
 class QComboBox;
+class QTreeWidget;
 class QWidget;
 class Db;
 
@@ -40,6 +41,16 @@ void DropListOnFocus(QComboBox *box, double widthFactor = 1.0, std::function<boo
 // underlines the letter, or moves to the box of a label that does. True
 // when one did.
 bool PressAccessKey(QWidget *from, int key);
+// A line of an entry screen's list (a voucher's saved line, a charge) opens
+// for change by the keys as by the mouse: a double click on it, or Enter,
+// the space bar or F2 while it is the list's current line. open gets the
+// line's row.
+void OpenLineOnKeysAndDoubleClick(QTreeWidget *list, std::function<void(int row)> open);
+// Sets the Tab order of a window's controls to the order its layouts lay
+// them out in: a box layout's items in turn, a grid's row by row, each
+// panel's controls where the panel stands. Controls made in another order
+// than they are placed then no longer send Tab to a far box and back.
+void TabOrderFollowsLayout(QWidget *window);
 // Esc while a drop-down list of a window is open closes that list and
 // nothing else. True when a list was open (the caller then stops).
 bool CloseOpenPickList();

@@ -19,15 +19,13 @@
 namespace gstr1_period_window_detail {
 
 struct ButtonText {
-    const char *name, *withKey, *plain;
+    const char *name, *caption;
 };
 const ButtonText kButtons[16] = {
-    {"cmdApr", "&Apr", "&Apr"},       {"cmdMay", "Ma&y", "May"},        {"cmdJun", "J&un", "Jun"},
-    {"cmdJul", "&Jul", "Jul"},        {"cmdAug", "Aug", "Aug"},        {"cmdSep", "&Sep", "Sep"},
-    {"cmdQct", "Oc&t", "Oct"},        {"cmdNov", "No&v", "Nov"},        {"cmdDec", "D&ec", "Dec"},
-    {"cmdJan", "Ja&n", "Jan"},        {"cmdFeb", "&Feb", "Feb"},        {"cmdMar", "Ma&r", "Mar"},
-    {"cmdQtr1", "Qtr-&1", "Qtr-1"},   {"cmdQtr2", "Qtr-&2", "Qtr-2"},   {"cmdQtr3", "Qtr-&3", "Qtr-3"},
-    {"cmdQtr4", "Qtr-&4", "Qtr-4"},
+    {"cmdApr", "&Apr"},     {"cmdMay", "Ma&y"},     {"cmdJun", "J&un"},     {"cmdJul", "&Jul"},
+    {"cmdAug", "Aug"},      {"cmdSep", "&Sep"},     {"cmdQct", "Oc&t"},     {"cmdNov", "No&v"},
+    {"cmdDec", "D&ec"},     {"cmdJan", "Ja&n"},     {"cmdFeb", "&Feb"},     {"cmdMar", "Ma&r"},
+    {"cmdQtr1", "Qtr-&1"},  {"cmdQtr2", "Qtr-&2"},  {"cmdQtr3", "Qtr-&3"},  {"cmdQtr4", "Qtr-&4"},
 };
 
 void fill(QWidget *w, unsigned int bgr)
@@ -48,7 +46,7 @@ void whiteText(QWidget *w)
 }  // namespace gstr1_period_window_detail
 
 Gstr1PeriodWindow::Gstr1PeriodWindow(const QString &name, const QString &caption, const QString &heading,
-                                     bool accessKeys, const QString &generateCaption)
+                                     const QString &generateCaption)
 {
     using namespace gstr1_period_window_detail;
     setObjectName(name);
@@ -78,7 +76,7 @@ Gstr1PeriodWindow::Gstr1PeriodWindow(const QString &name, const QString &caption
     grid->addWidget(select, 0, 0, 1, 4);
     for (int i = 0; i < 16; ++i) {
         const ButtonText &b = kButtons[i];
-        cmdMonth[i] = new QPushButton(QString::fromLatin1(accessKeys ? b.withKey : b.plain), fraMonth);
+        cmdMonth[i] = new QPushButton(QString::fromLatin1(b.caption), fraMonth);
         cmdMonth[i]->setObjectName(QString::fromLatin1(b.name));
         // A column per quarter of the April to March year: its three months
         // above its quarter button.

@@ -33,8 +33,9 @@ public:
     Q_INVOKABLE void SetPeriodButton(int index);
 
 protected:
-    // accessKeys: every period button carries its access key (else "&Apr" alone).
-    Gstr1PeriodWindow(const QString &name, const QString &caption, const QString &heading, bool accessKeys,
+    // Every period button carries its access key (August none: its letters
+    // are the other months' and the action's).
+    Gstr1PeriodWindow(const QString &name, const QString &caption, const QString &heading,
                       const QString &generateCaption);
     // The period set-up of the window's load: the year line, the pickers'
     // bounds and the latest voucher's date.

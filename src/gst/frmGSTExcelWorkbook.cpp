@@ -2,6 +2,7 @@
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -43,7 +44,7 @@ void whiteLabel(QLabel *l)
 
 frmGSTExcelWorkbook::frmGSTExcelWorkbook()
     : Gstr1PeriodWindow(QStringLiteral("frmGSTExcelWorkbook"), QStringLiteral("CREATE GSTR-1 IN EXCEL"),
-                        QStringLiteral("CREATE GSTR-1 IN EXCEL FORMAT"), true,
+                        QStringLiteral("CREATE GSTR-1 IN EXCEL FORMAT"),
                         QStringLiteral("&Generate Excel Work File"))
 {
     using namespace frm_gst_excel_workbook_detail;
@@ -62,7 +63,7 @@ frmGSTExcelWorkbook::frmGSTExcelWorkbook()
     auto *pl = new QVBoxLayout(fraPrint);
     lblHeader2 = new ReturnWidgets::ClickLabel(
         QStringLiteral("Printing Format's") + QString(20, QLatin1Char(' ')) + QStringLiteral("X"), fraPrint,
-        [this] { fraPrint->hide(); });
+        [this] { showFormats(false); });
     lblHeader2->setObjectName(QStringLiteral("lblHeader2"));
     lblHeader2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblHeader2->setAutoFillBackground(true);
@@ -71,9 +72,11 @@ frmGSTExcelWorkbook::frmGSTExcelWorkbook()
     lblHeader2->setPalette(hp);
     whiteLabel(lblHeader2);
     pl->addWidget(lblHeader2);
+    // Letters of their own: while the panel shows, the period buttons it
+    // covers are hidden, and the window's Close and Generate stay in sight.
     const char *captions[5] = {"&Excel File Version 1.8", "Generate File For &Smart - GST Portal",
-                               "Generate File For &Computax Portal", "Generate &Govt Template 1.8",
-                               "&Generate IFF Format"};
+                               "Generate File For Com&putax Portal", "Generate Govt &Template 1.8",
+                               "Generate &IFF Format"};
     for (int i = 0; i < 5; ++i) {
         cmdExcel[i] = new QPushButton(QString::fromLatin1(captions[i]), fraPrint);
         cmdExcel[i]->setObjectName(QStringLiteral("cmdExcel%1").arg(i));
@@ -163,9 +166,24 @@ void frmGSTExcelWorkbook::cmdGenerateJSON_Click()
     QRect at = fraMonth->geometry();
     at.setHeight(std::max(at.height(), fraPrint->sizeHint().height()));
     fraPrint->setGeometry(at);
-    fraPrint->show();
-    fraPrint->raise();
+    showFormats(true);
     cmdExcel[0]->setFocus();
+}
+
+void frmGSTExcelWorkbook::showFormats(bool shown)
+{
+    // The period buttons under the panel are hidden with it shown, so that
+    // their letters (D&ec, &Sep) are not the panel's; their room is kept.
+    QSizePolicy keep = fraMonth->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    fraMonth->setSizePolicy(keep);
+    const bool focusInPanel = fraPrint->isAncestorOf(QApplication::focusWidget());
+    fraMonth->setVisible(!shown);
+    fraPrint->setVisible(shown);
+    if (shown)
+        fraPrint->raise();
+    else if (focusInPanel)
+        cmdGenerateJSON->setFocus();  // back where the panel was asked for
 }
 
 void frmGSTExcelWorkbook::cmdExcel_Click(int index)
@@ -227,7 +245,7 @@ void frmGSTExcelWorkbook::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         if (fraPrint->isVisible())
-            fraPrint->hide();
+            showFormats(false);
         else
             Windows::Close(this);
         return;

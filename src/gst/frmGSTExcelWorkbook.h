@@ -42,5 +42,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Shows or hides the formats panel over the period buttons.
+    void showFormats(bool shown);
     QString run(int set, int button);
 };

@@ -18,7 +18,7 @@ GARNAVO_REGISTER_WINDOW(frmGSTJSON)
 
 frmGSTJSON::frmGSTJSON()
     : Gstr1PeriodWindow(QStringLiteral("frmGSTJSON"), QStringLiteral("GSTR-1"),
-                        QStringLiteral("CREATE GSTR-1 IN JSON FORMAT"), false, QStringLiteral("Generate JSON File"))
+                        QStringLiteral("CREATE GSTR-1 IN JSON FORMAT"), QStringLiteral("&Generate JSON File"))
 {
     lblHeader = lblHeading;
     lblHeader->setObjectName(QStringLiteral("lblHeader"));

@@ -457,7 +457,12 @@ void frmGSTR3B::cmdOK1_Click()
         return;
     }
     // A new statement is never covered by the formats of the one before.
+    // The statement takes the focus before the period panel goes: the
+    // panel's box or button leaving with the focus would leave it nowhere,
+    // and Esc and the window's letters with it.
     fraPrint->hide();
+    L1->setEnabled(true);
+    L1->setFocus();
     fra1->hide();
     stackFrames();
     txtFromDate1->setText(FormatDMY(from));

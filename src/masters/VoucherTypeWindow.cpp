@@ -17,6 +17,7 @@
 
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
+#include "common/modWindowHelpers.h"
 #include "common/globals.h"
 #include "masters/MasterHandBack.h"
 #include "masters/MasterWindowParts.h"
@@ -346,6 +347,7 @@ VoucherTypeWindow::VoucherTypeWindow(VoucherTypes::TypeKind kind) : m_kind(kind)
             w->installEventFilter(this);
 
     ResetEntry();
+    TabOrderFollowsLayout(this);
     resize(900, sale ? 600 : 640);
 }
 

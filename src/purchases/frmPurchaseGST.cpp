@@ -562,10 +562,8 @@ frmPurchaseGST::frmPurchaseGST()
         gOpenRecordName = cboPurchaseType->currentText();
         MasterReopen::Run(QStringLiteral("LoadPurchaseTypeForEdit"));
     });
-    connect(Lv1, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem *item) { TakeLineBack(Lv1->indexOfTopLevelItem(item)); });
-    connect(Lv2, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem *item) { TakeChargeBack(Lv2->indexOfTopLevelItem(item)); });
+    OpenLineOnKeysAndDoubleClick(Lv1, [this](int row) { TakeLineBack(row); });
+    OpenLineOnKeysAndDoubleClick(Lv2, [this](int row) { TakeChargeBack(row); });
     PickList::TakeOnClick(LvAccount);
     PickList::TakeOnClick(LvItem);
     connect(LvAccount, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {

@@ -625,10 +625,9 @@ frmGSTEntry::frmGSTEntry()
         return Lv1->topLevelItemCount() > 0 || AmountText::Value(txtBasicAmt->text()) != 0 ||
                !txtDescription->text().trimmed().isEmpty();
     });
-    connect(Lv1, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem *item) { TakeLineBack(Lv1->indexOfTopLevelItem(item)); });
-    connect(Lv2, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
-        TakeChargeBack(m_draft, Lv2->indexOfTopLevelItem(item));
+    OpenLineOnKeysAndDoubleClick(Lv1, [this](int row) { TakeLineBack(row); });
+    OpenLineOnKeysAndDoubleClick(Lv2, [this](int row) {
+        TakeChargeBack(m_draft, row);
         const ChargeEntry &c = m_draft.charge;
         cboBillSundryName->setEditText(c.name);
         gstEntrySetText(txtOnValue, c.onValue);

@@ -313,8 +313,7 @@ frmPayment::frmPayment()
     Windows::GuardEntry(this, [this] {
         return Lv1->topLevelItemCount() > 0 || AmountText::Value(txtAmount->text()) != 0;
     });
-    connect(Lv1, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem *item) { TakeLineBack(Lv1->indexOfTopLevelItem(item)); });
+    OpenLineOnKeysAndDoubleClick(Lv1, [this](int row) { TakeLineBack(row); });
     connect(dtpDate, &QDateEdit::editingFinished, this, [this] { txtDate->setText(FormatDMY(dtpDate->date())); });
     // The balance on show is the account's the box names, on the entry date.
     m_balance = new BalanceLine(lblBalance, cboAccountName, dtpDate, [](const QString &name, const QDate &day) {

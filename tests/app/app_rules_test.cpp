@@ -10,6 +10,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
@@ -31,11 +32,6 @@
 #include "gst/frmGSTR9.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "support/TestEnv.h"
-
-// Qt's own entry into the shortcut map, as a key pressed on the keyboard
-// reaches it (the one the Qt test library uses).
-bool qt_sendShortcutOverrideEvent(QObject *o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                  const QString &text, bool autorep, ushort count);
 
 namespace app_rules_test {
 
@@ -253,11 +249,12 @@ TEST_F(EnterOnButtons, AListFilledAfterItShowsKeepsItsTextsWhole)
     EXPECT_LE(t->horizontalHeader()->length(), t->viewport()->width());
 }
 
-// Alt and a letter as the keyboard gives it: through the shortcut map, then
-// the 100 ms of a button's animated click.
+// Alt and a letter as the keyboard gives it: through the shortcut map, the
+// key itself where no shortcut took it, then the 100 ms of a button's
+// animated click.
 void altKey(QWidget *focus, Qt::Key key)
 {
-    qt_sendShortcutOverrideEvent(focus, 0, key, Qt::AltModifier, QString(), false, 1);
+    QTest::keyClick(focus, key, Qt::AltModifier);
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < 250)

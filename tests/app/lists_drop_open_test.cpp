@@ -28,6 +28,9 @@ void focusBox(QComboBox *box, Qt::FocusReason reason = Qt::TabFocusReason)
     QWidget *window = box->window();
     window->activateWindow();
     QApplication::setActiveWindow(window);
+    // The walk arrives from elsewhere (a window may open in the box).
+    if (box->hasFocus())
+        box->clearFocus();
     box->setFocus(reason);
     QApplication::processEvents();
 }

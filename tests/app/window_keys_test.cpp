@@ -1,9 +1,13 @@
-// Every registered window, opened as the user first meets it in the MDI
-// area of the two screens, and the form its New button brings: the keys and
-// clicks do what they show. No underlined letter is claimed twice, each
-// reaches its own control; no box holds its hint as text; every drop-down
-// list takes the row clicked. The windows come from the registry, as the
-// layout test takes them, so a window is checked the day it lands.
+// Every registered window, opened as the user first meets it inside the
+// program's own main window on the two screens, and the form its New button
+// brings: the keys and clicks do what they show, together with the main
+// window's shortcuts and menus. No underlined letter is claimed twice, each
+// reaches its own control and never a command or menu of the main window
+// behind it; Tab follows the layout and leaves a box of several lines; no
+// box holds its hint as text; every drop-down list takes the row clicked; a
+// new form opens with the focus in a box. The windows come from the
+// registry, as the layout test takes them, so a window is checked the day
+// it lands.
 #include <gtest/gtest.h>
 
 #include <QtCore/QElapsedTimer>
@@ -13,11 +17,23 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <QtTest/QTest>
+#include <memory>
 #include <ostream>
 #include <vector>
 
+#include "app/MDIForm1.h"
+#include "company/frmCreateCompany.h"
+#include "gst/frmGSTExcelWorkbook.h"
+#include "gst/frmGSTR3B.h"
+#include "masters/frmItems.h"
+#include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "support/MainWindowTest.h"
 #include "support/TestEnv.h"
 #include "support/WindowCases.h"
 #include "support/WindowLayoutCheck.h"
@@ -27,11 +43,18 @@ namespace window_keys_test {
 using namespace WindowLayoutCheck;
 using namespace WindowCases;
 
-class WindowKeysTest : public SweepTest {
+// A company's books and the program's main window, menus enabled, on the
+// screen of the case's area (1024x768 or 1366x768).
+class WindowKeysTest : public CompanyTest, public ::testing::WithParamInterface<Case> {
 protected:
     void SetUp() override
     {
-        SweepTest::SetUp();
+        CompanyTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Facades::setTestMode(true);
+        previousMain = gMainWindow;
+        host = OpenMainWindow(QSize(GetParam().size.width() < 1100 ? 1024 : 1366, 768));
         QApplication::setActiveWindow(host.get());
         // A drop-down list ignores a release that comes within a double
         // click's time of its opening; the test's clicks come at once.
@@ -41,15 +64,25 @@ protected:
     void TearDown() override
     {
         QApplication::setDoubleClickInterval(doubleClick);
-        SweepTest::TearDown();
+        Windows::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        host.reset();
+        gMainWindow = previousMain;
+        CompanyTest::TearDown();
     }
+    std::unique_ptr<MDIForm1> host;
+    QMainWindow *previousMain = nullptr;
     int doubleClick = 0;
 };
 
 QStringList KeyFaults(QWidget *window)
 {
     QPointer<QWidget> alive(window);
-    QStringList faults = HintTextFaults(window) + AccessKeyFaults(window);
+    QStringList faults = HintTextFaults(window);
+    faults += TabOrderFaults(window);
+    faults += AccessKeyFaults(window);
+    if (alive)
+        faults += MultiLineTabFaults(window);
     if (alive)
         faults += ListClickFaults(window);
     return faults;
@@ -58,12 +91,181 @@ QStringList KeyFaults(QWidget *window)
 TEST_P(WindowKeysTest, KeysAndClicksDoWhatTheyShow)
 {
     const Case &c = GetParam();
-    checkWindowAndNewForm(c.name.toStdString() + " at " + c.sizeText().toStdString(), KeyFaults);
+    QPointer<QWidget> first;
+    // The first focus before the keys move it. The door out of a company
+    // opens on its "Close With Backup", where Enter leaves with a backup.
+    CheckWindowAndNewForm(c.name, host->mdiArea(), c.name.toStdString() + " at " + c.sizeText().toStdString(),
+                          [&](QWidget *w) {
+                              const bool bare = !first;
+                              if (bare)
+                                  first = w;
+                              QStringList faults = bare && c.name == QLatin1String("frmAutoBackup")
+                                                       ? QStringList()
+                                                       : FirstFocusFaults(w);
+                              return faults + KeyFaults(w);
+                          });
 }
 
 INSTANTIATE_TEST_SUITE_P(AllWindows, WindowKeysTest, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<Case> &info) {
                              return (info.param.name + QLatin1Char('_') + info.param.sizeText()).toStdString();
                          });
+
+// The window in front and the main window, menus enabled, at 1366x768.
+class KeysInFront : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        QApplication::setActiveWindow(main.get());
+    }
+    // Alt and a letter as the keyboard gives it, then the 100 ms of a
+    // button's animated click.
+    static void altKey(Qt::Key key)
+    {
+        QWidget *from = QApplication::focusWidget();
+        QTest::keyClick(from ? from : QApplication::activeWindow(), key, Qt::AltModifier);
+        QTest::qWait(200);
+    }
+    static bool closeMenus()
+    {
+        bool open = false;
+        while (QWidget *popup = QApplication::activePopupWidget()) {
+            popup->close();
+            open = true;
+        }
+        return open;
+    }
+};
+
+// The window's "&Print" against the main window's Alt+P (the purchase
+// list): the window's button is pressed, no purchase list opens.
+TEST_F(KeysInFront, AltPPressesTheWindowsPrint)
+{
+    for (const char *name : {"frmTrial", "frmDayBook", "frmLedger", "frmItemTrading", "frmGSTEntry",
+                             "frmBankReconciliation", "frmOutstanding"}) {
+        SCOPED_TRACE(name);
+        QWidget *w = Windows::Show(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr);
+        settle();
+        QAbstractButton *print = nullptr;
+        for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+            if (b->isVisible() && QKeySequence::mnemonic(b->text()) == QKeySequence(Qt::ALT | Qt::Key_P))
+                print = b;
+        ASSERT_NE(print, nullptr);
+        print->setEnabled(true);
+        // The press is caught at the button: nothing prints in the test.
+        struct Catch : QObject {
+            QObject *button;
+            int presses = 0;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (o != button || e->type() != QEvent::Shortcut || static_cast<QShortcutEvent *>(e)->isAmbiguous())
+                    return false;
+                ++presses;
+                return true;
+            }
+        } caught;
+        caught.button = print;
+        qApp->installEventFilter(&caught);
+        altKey(Qt::Key_P);
+        qApp->removeEventFilter(&caught);
+        EXPECT_EQ(caught.presses, 1);
+        EXPECT_EQ(Windows::Find(QStringLiteral("frmPurchaseBillList")), nullptr);
+        EXPECT_FALSE(closeMenus());
+        Windows::CloseAll();
+        settle();
+    }
+}
+
+// The GSTR-3B statement: Esc and "Cl&ose" (against the main menu's "T&ools")
+// bring the period panel back; its keys reach the window once the statement
+// is shown.
+TEST_F(KeysInFront, Gstr3bStatementTakesItsKeys)
+{
+    auto *w = Windows::Show<frmGSTR3B>();
+    ASSERT_NE(w, nullptr);
+    settle();
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_O}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        w->cmdOK1->click();
+        settle();
+        ASSERT_TRUE(w->fra1->isHidden());
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && w->isAncestorOf(focus)) << (focus ? focus->objectName().toStdString() : "nothing");
+        if (key == Qt::Key_Escape) {
+            QTest::keyClick(focus, key);
+            settle();
+        } else {
+            altKey(key);
+            // The button's animated click comes late on a loaded machine.
+            QElapsedTimer waited;
+            waited.start();
+            while (w->fra1->isHidden() && waited.elapsed() < 3000)
+                QTest::qWait(20);
+        }
+        EXPECT_FALSE(w->fra1->isHidden());
+        EXPECT_FALSE(closeMenus());
+        SaveWindowPng(w, QStringLiteral("keys_gstr3b_period_again"));
+    }
+}
+
+// The formats panel of the GSTR-1 workbook window claims each of its
+// letters once, with the main window's keys too.
+TEST_F(KeysInFront, Gstr1WorkbookFormatsPanelLettersAreItsOwn)
+{
+    auto *w = Windows::Show<frmGSTExcelWorkbook>();
+    ASSERT_NE(w, nullptr);
+    settle();
+    w->cmdGenerateJSON->click();
+    settle();
+    ASSERT_TRUE(w->fraPrint->isVisible());
+    SaveWindowPng(w, QStringLiteral("keys_gstr1_workbook_formats"));
+    const QStringList faults = WindowLayoutCheck::AccessKeyFaults(w);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    // Esc takes the panel away and the period buttons come back.
+    if (w->fraPrint->isVisible()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+    }
+    EXPECT_FALSE(w->fraPrint->isVisible());
+    EXPECT_TRUE(w->fraMonth->isVisible());
+}
+
+// A box of several lines: Tab moves on and types nothing, Ctrl+Enter starts
+// a new line (Create Company's bank details, before the super user's name).
+TEST_F(KeysInFront, TabLeavesTheBankDetailsAndCtrlEnterBreaksTheLine)
+{
+    auto *w = Windows::Show<frmCreateCompany>();
+    ASSERT_NE(w, nullptr);
+    settle();
+    w->txtStockist->setFocus();
+    QTest::keyClicks(w->txtStockist, QStringLiteral("State Bank"));
+    QTest::keyClick(w->txtStockist, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(w->txtStockist, QStringLiteral("IFSC 1"));
+    EXPECT_EQ(w->txtStockist->toPlainText(), QStringLiteral("State Bank\nIFSC 1"));
+    QTest::keyClick(w->txtStockist, Qt::Key_Tab);
+    EXPECT_EQ(w->txtStockist->toPlainText(), QStringLiteral("State Bank\nIFSC 1"));
+    EXPECT_NE(QApplication::focusWidget(), w->txtStockist);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtStockist);
+    SaveWindowPng(w, QStringLiteral("keys_create_company_bank"));
+}
+
+// F3 in the list of items opens Item Entry with the focus in its first box:
+// what is typed goes into the item's name.
+TEST_F(KeysInFront, ItemEntryFromTheListOpensInItsFirstBox)
+{
+    QWidget *list = Windows::Show(QStringLiteral("frmItemsList"));
+    ASSERT_NE(list, nullptr);
+    settle();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : list, Qt::Key_F3);
+    settle();
+    auto *items = Windows::Find<frmItems>();
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), items->txtItemName)
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    SaveWindowPng(items, QStringLiteral("keys_item_entry_first_box"));
+}
 
 }  // namespace window_keys_test

@@ -81,7 +81,7 @@ TEST_P(WindowLayoutTest, FitsTheMdiArea)
     if (kCannotOpenBare.contains(c.name))
         GTEST_SKIP() << c.name.toStdString() << " needs a caller's context to open";
     std::string failure;
-    QWidget *window = openBare(failure);
+    QWidget *window = OpenBare(GetParam().name, failure);
     ASSERT_NE(window, nullptr) << where << " " << failure;
     settle();
     SaveWindowPng(area, QStringLiteral("layout_%1_%2").arg(c.name, c.sizeText()));
@@ -685,6 +685,21 @@ TEST_F(RealWindowFitTest, TabsOfManyOpenWindowsAreToldApart)
         settle();
         for (const char *m : menus)
             EXPECT_TRUE(main->RunMenuCommand(QString::fromLatin1(m))) << m;
+        // Twelve tabs keep each title's first word readable, and tell
+        // apart the titles that share it.
+        settle();
+        main->RefreshFormTabs();
+        ASSERT_EQ(main->VisibleTabCount(), 12);
+        QStringList twelve;
+        for (int i = 0; i < main->VisibleTabCount(); ++i) {
+            const QString title = main->cmdOpenForms[i]->toolTip();
+            const QString caption = QString(main->cmdOpenForms[i]->Caption()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+            EXPECT_TRUE(caption.startsWith(title.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty)))
+                << title.toStdString() << " shown as " << caption.toStdString();
+            EXPECT_FALSE(twelve.contains(caption)) << caption.toStdString();
+            twelve << caption;
+        }
+        SaveWindowPng(main.get(), QStringLiteral("layout_twelve_tabs_%1").arg(screen.width()));
         for (const char *w : windows)
             EXPECT_NE(Windows::Show(QString::fromLatin1(w)), nullptr) << w;
         settle();

@@ -67,7 +67,7 @@ TEST_F(Gstr1WindowsTest, JsonWindowFromTheMenuWritesAndOpensTheFile)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("GSTR-1"));
     EXPECT_EQ(w->lblFinancial->text(), QStringLiteral("Financial Year : 2024 - 2025"));
     EXPECT_EQ(w->cmdMonth[0]->text(), QStringLiteral("&Apr"));
-    EXPECT_EQ(w->cmdMonth[1]->text(), QStringLiteral("May"));
+    EXPECT_EQ(w->cmdMonth[1]->text(), QStringLiteral("Ma&y"));
     // The latest voucher's date opens as the period.
     EXPECT_EQ(w->txtToDate->text(), QStringLiteral("12-06-2024"));
 

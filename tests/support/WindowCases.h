@@ -93,6 +93,56 @@ inline QAbstractButton *NewButtonOf(QWidget *window)
     return nullptr;
 }
 
+// The named window opened bare; null, with what failed in failure.
+inline QWidget *OpenBare(const QString &name, std::string &failure)
+{
+    try {
+        if (QWidget *w = Windows::Show(name))
+            return w;
+        failure = "opens nothing";
+    } catch (const std::exception &e) {
+        failure = std::string("cannot be opened bare: ") + e.what();
+    }
+    return nullptr;
+}
+
+// The window in front of an area.
+inline QWidget *FrontOf(QMdiArea *area)
+{
+    QMdiSubWindow *sub = area ? area->activeSubWindow() : nullptr;
+    return sub ? sub->widget() : nullptr;
+}
+
+// The named window opened bare, then the form its New button brings (where
+// it has one) in front of area, each checked by faultsOf; with png, a
+// picture of each is saved under that name.
+inline void CheckWindowAndNewForm(const QString &name, QMdiArea *area, const std::string &where,
+                                  const std::function<QStringList(QWidget *)> &faultsOf, const QString &png = {})
+{
+    std::string failure;
+    QWidget *window = OpenBare(name, failure);
+    ASSERT_NE(window, nullptr) << where << " " << failure;
+    settle();
+    QPointer<QWidget> alive(window);
+    // The New button is found first: the checks press other controls.
+    QPointer<QAbstractButton> makeNew = NewButtonOf(window);
+    if (!png.isEmpty())
+        SaveWindowPng(window, png);
+    const QStringList faults = faultsOf(window);
+    EXPECT_TRUE(faults.isEmpty()) << where << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    if (!alive || !makeNew || !makeNew->isVisible() || !makeNew->isEnabled())
+        return;
+    makeNew->click();
+    settle();
+    QWidget *form = FrontOf(area);
+    ASSERT_NE(form, nullptr) << where << ", New";
+    if (!png.isEmpty())
+        SaveWindowPng(form, png + QStringLiteral("_new"));
+    const QStringList formFaults = faultsOf(form);
+    EXPECT_TRUE(formFaults.isEmpty()) << where << ", after New (" << form->objectName().toStdString() << "):\n  "
+                                      << formFaults.join(QStringLiteral("\n  ")).toStdString();
+}
+
 // A sweep's fixture: a company's books and, around the MDI area of the
 // case's size, the main window the windows read.
 class SweepTest : public CompanyTest, public ::testing::WithParamInterface<Case> {
@@ -116,52 +166,10 @@ protected:
         host.reset();
         CompanyTest::TearDown();
     }
-    // The case's window opened bare; null, with what failed in failure.
-    QWidget *openBare(std::string &failure) const
-    {
-        try {
-            if (QWidget *w = Windows::Show(GetParam().name))
-                return w;
-            failure = "opens nothing";
-        } catch (const std::exception &e) {
-            failure = std::string("cannot be opened bare: ") + e.what();
-        }
-        return nullptr;
-    }
-    // The window in front of the area.
-    QWidget *front() const
-    {
-        QMdiSubWindow *sub = host->area->activeSubWindow();
-        return sub ? sub->widget() : nullptr;
-    }
-    // The case's window opened bare, then the form its New button brings
-    // (where it has one), each checked by faultsOf; with png, a picture of
-    // each is saved under that name.
     void checkWindowAndNewForm(const std::string &where, const std::function<QStringList(QWidget *)> &faultsOf,
                                const QString &png = {})
     {
-        std::string failure;
-        QWidget *window = openBare(failure);
-        ASSERT_NE(window, nullptr) << where << " " << failure;
-        settle();
-        QPointer<QWidget> alive(window);
-        // The New button is found first: the checks press other controls.
-        QPointer<QAbstractButton> makeNew = NewButtonOf(window);
-        if (!png.isEmpty())
-            SaveWindowPng(window, png);
-        const QStringList faults = faultsOf(window);
-        EXPECT_TRUE(faults.isEmpty()) << where << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
-        if (!alive || !makeNew || !makeNew->isVisible() || !makeNew->isEnabled())
-            return;
-        makeNew->click();
-        settle();
-        QWidget *form = front();
-        ASSERT_NE(form, nullptr) << where << ", New";
-        if (!png.isEmpty())
-            SaveWindowPng(form, png + QStringLiteral("_new"));
-        const QStringList formFaults = faultsOf(form);
-        EXPECT_TRUE(formFaults.isEmpty()) << where << ", after New (" << form->objectName().toStdString() << "):\n  "
-                                          << formFaults.join(QStringLiteral("\n  ")).toStdString();
+        CheckWindowAndNewForm(GetParam().name, area, where, faultsOf, png);
     }
     std::unique_ptr<AreaHost> host;
     QMdiArea *area = nullptr;

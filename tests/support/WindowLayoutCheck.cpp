@@ -870,3 +870,152 @@ QStringList ListClickFaults(QWidget *window)
 }
 
 }  // namespace WindowLayoutCheck
+
+// --- The way through a window by Tab ------------------------------------------
+
+namespace WindowLayoutCheck {
+
+namespace {
+
+bool isBox(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
+           qobject_cast<const QTextEdit *>(w);
+}
+
+// The shown controls of the window that Tab stops at, in the window's Tab
+// order.
+QList<QWidget *> tabStops(QWidget *window)
+{
+    QList<QWidget *> stops;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (!window->isAncestorOf(w) || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) ||
+            w->focusProxy() || insideInputControl(w, window) || stops.contains(w))
+            continue;
+        stops << w;
+        if (stops.size() > 2000)
+            break;
+    }
+    return stops;
+}
+
+// Where each control comes in reading order among the others: row by row
+// (controls side by side share a row when they overlap in height), or
+// column by column.
+QHash<QWidget *, int> readingOrder(const QList<QWidget *> &controls, QWidget *window, bool byRows)
+{
+    struct At {
+        QWidget *w;
+        QRect r;
+    };
+    QList<At> all;
+    for (QWidget *w : controls)
+        all.push_back({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
+    const auto lineOf = [byRows](const QRect &r) { return byRows ? std::pair(r.top(), r.bottom()) : std::pair(r.left(), r.right()); };
+    const auto along = [byRows](const QRect &r) { return byRows ? r.left() : r.top(); };
+    std::stable_sort(all.begin(), all.end(), [&](const At &a, const At &b) { return lineOf(a.r).first < lineOf(b.r).first; });
+    // Lines: a control joins the line while it overlaps the line's first
+    // control by half its own extent.
+    QList<QList<At>> lines;
+    for (const At &a : all) {
+        if (!lines.isEmpty()) {
+            const auto first = lineOf(lines.last().first().r);
+            const auto mine = lineOf(a.r);
+            const int overlap = std::min(first.second, mine.second) - std::max(first.first, mine.first);
+            if (overlap * 2 >= mine.second - mine.first) {
+                lines.last() << a;
+                continue;
+            }
+        }
+        lines.push_back({a});
+    }
+    QHash<QWidget *, int> order;
+    int n = 0;
+    for (QList<At> &line : lines) {
+        std::stable_sort(line.begin(), line.end(), [&](const At &a, const At &b) { return along(a.r) < along(b.r); });
+        for (const At &a : line)
+            order.insert(a.w, n++);
+    }
+    return order;
+}
+
+}  // namespace
+
+QStringList TabOrderFaults(QWidget *window)
+{
+    QStringList faults;
+    const QList<QWidget *> stops = tabStops(window);
+    // Controls of one panel, taken in their Tab order: a step that jumps
+    // past the next control of the panel to one further on and comes back
+    // next ("to the last box and back") is a detour in both reading orders.
+    QHash<QWidget *, QList<QWidget *>> byPanel;
+    for (QWidget *w : stops)
+        byPanel[w->parentWidget()] << w;
+    for (auto it = byPanel.cbegin(); it != byPanel.cend(); ++it) {
+        const QList<QWidget *> &chain = *it;
+        if (chain.size() < 3)
+            continue;
+        const QHash<QWidget *, int> rows = readingOrder(chain, window, true);
+        const QHash<QWidget *, int> columns = readingOrder(chain, window, false);
+        for (int i = 1; i + 1 < chain.size(); ++i) {
+            QWidget *a = chain[i - 1], *b = chain[i], *c = chain[i + 1];
+            const auto detour = [&](const QHash<QWidget *, int> &at) {
+                return at[a] < at[c] && at[c] < at[b] && at[b] - at[c] >= 2;
+            };
+            if (detour(rows) && detour(columns))
+                faults << QStringLiteral("Tab goes from %1 to %2, far on, and back to %3")
+                              .arg(describe(a, window), describe(b, window), describe(c, window));
+        }
+    }
+    faults.sort();
+    return faults;
+}
+
+QStringList MultiLineTabFaults(QWidget *window)
+{
+    QStringList faults;
+    QPointer<QWidget> alive(window);
+    for (QPointer<QWidget> box : window->findChildren<QWidget *>()) {
+        if (!alive)
+            break;
+        auto *plain = qobject_cast<QPlainTextEdit *>(box.data());
+        auto *rich = qobject_cast<QTextEdit *>(box.data());
+        if ((!plain && !rich) || !box->isVisible() || !box->isEnabled() || !(box->focusPolicy() & Qt::TabFocus))
+            continue;
+        const auto text = [&] { return plain ? plain->toPlainText() : rich->toPlainText(); };
+        box->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (QApplication::focusWidget() != box)
+            continue;
+        const QString before = text();
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+        if (!box || !alive)
+            continue;
+        if (text() != before)
+            faults << describe(box, window) + QStringLiteral(": Tab types into it");
+        if (QApplication::focusWidget() == box)
+            faults << describe(box, window) + QStringLiteral(": Tab does not leave it");
+    }
+    faults.sort();
+    return faults;
+}
+
+QStringList FirstFocusFaults(QWidget *form)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !(focus == form || form->isAncestorOf(focus)))
+        focus = form->focusWidget();
+    // A box, or a list the form opens on, is where the user starts; a
+    // button or nothing is not.
+    if (focus && !qobject_cast<QAbstractButton *>(focus) && focus != form)
+        return {};
+    for (QWidget *w : tabStops(form))
+        if (isBox(w) && !(qobject_cast<QLineEdit *>(w) && static_cast<QLineEdit *>(w)->isReadOnly()))
+            return {QStringLiteral("opens with the focus on %1, not in a box (the first: %2)")
+                        .arg(focus ? describe(focus, form) : QStringLiteral("nothing"), describe(w, form))};
+    return {};
+}
+
+}  // namespace WindowLayoutCheck

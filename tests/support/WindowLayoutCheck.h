@@ -39,6 +39,15 @@ QStringList AmpersandFaults(QWidget *window);
 // action runs); a label's letter moves to a box that takes the focus; a
 // label with no box shows no "&" before a letter.
 QStringList AccessKeyFaults(QWidget *window);
+// The Tab order follows the layout: within a panel, Tab never jumps past
+// the next control to one further on and back.
+QStringList TabOrderFaults(QWidget *window);
+// A box of several lines is left by Tab as any other box: the focus moves
+// on and nothing is typed.
+QStringList MultiLineTabFaults(QWidget *window);
+// A form opens with the focus in a box (or a list) where it has a box, not
+// on a button nor nowhere.
+QStringList FirstFocusFaults(QWidget *form);
 // A box that holds a hint ("Enter User Name") as its text, where a
 // placeholder belongs.
 QStringList HintTextFaults(QWidget *window);

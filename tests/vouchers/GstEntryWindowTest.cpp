@@ -16,9 +16,11 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtTest/QTest>
 #include <QtWidgets/QTreeWidget>
 
 #include "app/MDIForm1.h"
+#include "common/AmountText.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
@@ -287,6 +289,20 @@ TEST_F(GstEntryWindowTest, AChangedSlabRecomputesTheLine)
     EXPECT_EQ(w->cboVatSlabName->currentText(), QStringLiteral("GST 5%"));
     w->cboVatSlabName->setCurrentText(QStringLiteral("GST 18%"));
     enter(w->txtTotalValue);
+    // By keys as by the mouse: Enter, the space bar or F2 on a saved line
+    // takes it back for change, and it is saved again as it was.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_F2}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        ASSERT_EQ(w->Lv1->topLevelItemCount(), 3);
+        w->Lv1->setFocus();
+        w->Lv1->setCurrentItem(w->Lv1->topLevelItem(1));
+        QTest::keyClick(w->Lv1, key);
+        EXPECT_TRUE(w->draft().entry.updating);
+        EXPECT_EQ(w->draft().entry.updatingRow, 1);
+        EXPECT_EQ(w->cboVatSlabName->currentText(), QStringLiteral("GST 18%"));
+        EXPECT_EQ(AmountText::Value(w->txtBasicAmt->text()), 1000);
+        enter(w->txtTotalValue);
+    }
 
     const GstVouchers::GstVoucherDraft &d = w->draft();
     ASSERT_EQ(d.lines.size(), 3u);

@@ -3,6 +3,7 @@
 #include "ui/controls/button/ButtonMath.h"
 #include "ui/controls/button/lvButtons_H.h"
 
+#include <QtCore/QHash>
 #include <QtGui/QFontMetrics>
 #include <algorithm>
 
@@ -62,8 +63,9 @@ QString Caption(const QString &windowTitle)
 
 namespace {
 // The caption is drawn four pixels inside each edge; a few more keep its
-// first and last letters off the tab's border.
+// first and last letters off the tab's border (two each on a crowded strip).
 constexpr int kCaptionMargins = 8 + 8;
+constexpr int kTightMargins = 8 + 4;
 
 // As the tab draws its caption (lvButtons_H::CaptionFont).
 QFontMetrics metrics(QFont font)
@@ -88,6 +90,53 @@ bool Compact(const QString &windowTitle, int tabWidth)
     return Width(windowTitle) > tabWidth;
 }
 
+namespace {
+const QChar kEllipsis(0x2026);
+
+QString firstWord(const QString &windowTitle)
+{
+    return windowTitle.trimmed().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+}
+}  // namespace
+
+int ShortWidth(const QString &windowTitle, int endLetters)
+{
+    const QString title = windowTitle.trimmed();
+    const QString word = firstWord(title);
+    const QString rest = title.mid(word.size()).trimmed();
+    const QString shown = rest.isEmpty() ? word : word + kEllipsis + rest.right(endLetters);
+    return need(activeFont(true), shown) - kCaptionMargins + kTightMargins;
+}
+
+QList<int> WordWidths(const QStringList &titles, int stripWidth)
+{
+    const qsizetype n = titles.size();
+    QHash<QString, int> sharing;
+    for (const QString &t : titles)
+        ++sharing[firstWord(t)];
+    QList<int> widths, told, whole;
+    int used = 0, toTell = 0;
+    for (const QString &t : titles) {
+        widths << ShortWidth(t);
+        used += widths.last();
+        // A first word another tab shares wants a few end letters besides.
+        told << (sharing.value(firstWord(t)) > 1 ? ShortWidth(t, 4) : widths.last());
+        toTell += told.last() - widths.last();
+        whole << std::max(widths.last(), Width(t));
+    }
+    // Tabs told apart come first: where the shared words' ends do not fit
+    // too, the titles are cut in their middles instead.
+    if (n == 0 || used + toTell > stripWidth)
+        return {};
+    int spare = stripWidth - used - toTell;
+    widths = told;
+    // What is left is shared alike, no tab wider than its whole title needs.
+    const int each = spare / int(n);
+    for (qsizetype i = 0; i < n; ++i)
+        widths[i] = std::min(widths[i] + each, whole[i]);
+    return widths;
+}
+
 QString FittedCaption(const QString &windowTitle, int tabWidth)
 {
     if (!Compact(windowTitle, tabWidth))
@@ -96,7 +145,23 @@ QString FittedCaption(const QString &windowTitle, int tabWidth)
     const QFont font = activeFont(true);
     if (need(font, windowTitle) <= tabWidth)
         return Caption(windowTitle);
-    return Caption(metrics(font).elidedText(windowTitle, Qt::ElideMiddle, std::max(0, tabWidth - kCaptionMargins)));
+    const QFontMetrics fm = metrics(font);
+    const int room = std::max(0, tabWidth - kTightMargins);
+    if (fm.horizontalAdvance(lvb::CaptionDisplayText(Caption(windowTitle))) <= room)
+        return Caption(windowTitle);
+    // The first word whole, then as much of the title's end as fits, so
+    // that the tab reads as its window and its end tells it from another
+    // with the same first word ("BANK…NTRY", "BANK…TION").
+    const QString title = windowTitle.trimmed();
+    const QString head = firstWord(title) + kEllipsis;
+    if (fm.horizontalAdvance(lvb::CaptionDisplayText(Caption(head))) > room)
+        return Caption(fm.elidedText(title, Qt::ElideMiddle, room));
+    const QString rest = title.mid(firstWord(title).size()).trimmed();
+    int take = 0;
+    while (take < rest.size() &&
+           fm.horizontalAdvance(lvb::CaptionDisplayText(Caption(head + rest.right(take + 1)))) <= room)
+        ++take;
+    return Caption(head + rest.right(take).trimmed());
 }
 
 }  // namespace FormTab

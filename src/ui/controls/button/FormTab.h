@@ -5,7 +5,9 @@
 // window lays its tabs out by Width, and the layout test checks each
 // window's tab by the same measure.
 
+#include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 class QWidget;
 class lvButtons_H;
@@ -28,11 +30,20 @@ QString Caption(const QString &windowTitle);
 int Width(const QString &windowTitle);
 // A tab narrower than its title needs is compact: its caption is drawn in
 // kCompactPointSize (set the tab's "compactTab" property before SetActive),
-// the title whole where that fits, else cut in its middle ("GST VOU…LIST"),
-// so that its start and its end still tell it from the tabs beside it; it
-// is never clipped at its edges.
+// the title whole where that fits, else its first word whole and as much of
+// its end as fits ("BALANCE…EET"), so that it reads as its window and its
+// end still tells it from the tabs beside it; cut in its middle only where
+// even the first word does not fit. It is never clipped at its edges.
 constexpr int kCompactPointSize = 8;
 bool Compact(const QString &windowTitle, int tabWidth);
 QString FittedCaption(const QString &windowTitle, int tabWidth);
+// The width of a compact tab that shows its title's first word whole and
+// the last endLetters letters of the rest.
+int ShortWidth(const QString &windowTitle, int endLetters = 0);
+// The widths of a strip's tabs too crowded for even widths to keep each
+// first word: each what its first word needs, a tab whose first word
+// another shares a few end letters more, the rest shared alike. Empty when
+// that needs more than the strip.
+QList<int> WordWidths(const QStringList &titles, int stripWidth);
 
 }  // namespace FormTab
