@@ -276,6 +276,58 @@ TEST_F(FrmSaleTest, AnOrderEnteredFromTheMainWindow)
     EXPECT_EQ(Windows::Find<frmSale>(), nullptr);
 }
 
+// The try and delivery dates the program proposed follow the order date
+// whenever it changes (the series has 3 try days and 7 delivery days); a date
+// the user typed stays, and so does it when the party is picked. A reopened
+// order keeps its dates.
+TEST_F(FrmSaleTest, TheProposedTryAndDeliveryDatesFollowTheOrderDate)
+{
+    auto *w = Windows::Show<frmSale>();
+    ASSERT_NE(w, nullptr);
+    settle();
+    const auto dates = [w] { return QStringList{w->txtTryDate->text(), w->txtDeliveryDate->text()}; };
+    const auto orderDate = [&](const QString &typed) {
+        w->txtDate->setFocus();
+        type(w->txtDate, typed);
+        enter(w->txtDate);
+        settle();
+    };
+    // The series is left before the date is typed: its days count from the
+    // date then shown, and again from each date typed after.
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(w->cboSaleTypeName, &out);
+    EXPECT_EQ(dates(), (QStringList{"13-06-2025", "17-06-2025"}));
+    orderDate(QStringLiteral("15-06-2025"));
+    EXPECT_EQ(w->txtDate->text(), "15-06-2025");
+    EXPECT_EQ(dates(), (QStringList{"18-06-2025", "22-06-2025"}));
+    orderDate(QStringLiteral("20-6"));
+    EXPECT_EQ(dates(), (QStringList{"23-06-2025", "27-06-2025"}));
+    // A try date typed is the user's: only the delivery date follows, and
+    // the walk from the date through the series box keeps it.
+    type(w->txtTryDate, QStringLiteral("25-06-2025"));
+    enter(w->txtTryDate);
+    orderDate(QStringLiteral("21-06-2025"));
+    EXPECT_EQ(dates(), (QStringList{"25-06-2025", "28-06-2025"}));
+    type(w->txtAccount, QStringLiteral("Ravi Kumar"));
+    enter(w->txtAccount);
+    settle();
+    EXPECT_EQ(dates(), (QStringList{"25-06-2025", "28-06-2025"}));
+    // Both typed: neither moves.
+    type(w->txtDeliveryDate, QStringLiteral("01-07-2025"));
+    enter(w->txtDeliveryDate);
+    orderDate(QStringLiteral("22-06-2025"));
+    EXPECT_EQ(dates(), (QStringList{"25-06-2025", "01-07-2025"}));
+    // A reopened order keeps the dates it was saved with.
+    w->cmdSave->setText(QStringLiteral("&Update"));
+    w->txtDeliveryDate->setText(QStringLiteral("28-06-2025"));
+    w->txtTryDate->setText(QStringLiteral("24-06-2025"));
+    orderDate(QStringLiteral("23-06-2025"));
+    EXPECT_EQ(dates(), (QStringList{"24-06-2025", "28-06-2025"}));
+    w->cmdSave->setText(QStringLiteral("&Save"));
+    SaveWindowPng(w, QStringLiteral("frmSale_following_dates"));
+    w->CleanBox();
+}
+
 TEST_F(FrmSaleTest, AnEmptyOrderClosesWithoutAQuestionAndF3HandsANewPartyBack)
 {
     auto *w = Windows::Show<frmSale>();
