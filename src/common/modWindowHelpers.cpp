@@ -271,6 +271,18 @@ namespace window_helpers_drop {
 // the whole program's input). Enter or Tab in the open list takes the entry
 // and goes on as Enter in the box would, so the open list costs no extra
 // key; Shift+Tab takes it and steps back; Esc closes the list only.
+// The window a control is in: an MDI child's own widget, or the top.
+QWidget *WindowScopeOf(QWidget *control)
+{
+    for (QWidget *p = control; p; p = p->parentWidget())
+        if (p->parentWidget() && qobject_cast<QMdiSubWindow *>(p->parentWidget()))
+            return p;
+    return control->window();
+}
+
+// Set while FocusWithoutList gives the box the focus.
+const char *const kQuietFocus = "garnavoQuietFocus";
+
 class DropOnFocus : public QObject {
 public:
     DropOnFocus(QComboBox *box, double widthFactor, std::function<bool()> mayOpen)
@@ -288,8 +300,18 @@ protected:
     {
         if (watched == m_box && event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason)
+            // The focus given back as the box's window comes to the front
+            // again (an MDI window does so without a reason of its own).
+            const bool back = m_away;
+            m_away = false;
+            if (reason != Qt::PopupFocusReason && reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
+                !back && !m_box->property(kQuietFocus).toBool())
                 QTimer::singleShot(0, m_box, [this] { open(); });
+        } else if (watched == m_box && event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            QWidget *next = QApplication::focusWidget();
+            m_away = reason != Qt::PopupFocusReason &&
+                     (reason == Qt::ActiveWindowFocusReason || !next || WindowScopeOf(next) != WindowScopeOf(m_box));
         } else if (watched == m_popup && event->type() == QEvent::MouseButtonPress && m_popup->isVisible()) {
             return passClickOn(static_cast<QMouseEvent *>(event));
         } else if (watched == m_view && event->type() == QEvent::KeyPress) {
@@ -372,6 +394,7 @@ private:
     QWidget *m_popup;           // the frame the list opens in
     double m_factor;
     std::function<bool()> m_mayOpen;
+    bool m_away = false;  // the focus left for another window
 };
 
 }  // namespace window_helpers_drop
@@ -380,13 +403,7 @@ bool PressAccessKey(QWidget *from, int key)
 {
     if (!from)
         return false;
-    // The window the control is in: an MDI child's own widget, or the top.
-    QWidget *scope = from->window();
-    for (QWidget *p = from; p; p = p->parentWidget())
-        if (p->parentWidget() && qobject_cast<QMdiSubWindow *>(p->parentWidget())) {
-            scope = p;
-            break;
-        }
+    QWidget *scope = window_helpers_drop::WindowScopeOf(from);
     const QKeySequence wanted(int(Qt::AltModifier) | key);
     for (QWidget *w : scope->findChildren<QWidget *>()) {
         if (!w->isVisible() || !w->isEnabled() || w->isWindow())
@@ -409,4 +426,15 @@ void DropListOnFocus(QComboBox *box, double widthFactor, std::function<bool()> m
 {
     if (box)
         new window_helpers_drop::DropOnFocus(box, widthFactor, std::move(mayOpen));
+}
+
+void FocusWithoutList(QComboBox *box)
+{
+    if (!box)
+        return;
+    // The focus event comes within setFocus when the window is active; in
+    // a window not active it comes with the window, which opens no list.
+    box->setProperty(window_helpers_drop::kQuietFocus, true);
+    box->setFocus();
+    box->setProperty(window_helpers_drop::kQuietFocus, QVariant());
 }

@@ -344,7 +344,8 @@ void GetCalculateNetRate(OrderDraft &d, const Db *db)
 void CleanItemRecord(OrderDraft &d)
 {
     LineEntry &e = d.entry;
-    for (QString *s : {&e.itemName, &e.qty, &e.discountRate, &e.netRate, &e.discountAmt, &e.selectedPrice,
+    // The description is the added line's: the next line starts without it.
+    for (QString *s : {&e.itemName, &e.descriptions, &e.qty, &e.discountRate, &e.netRate, &e.discountAmt, &e.selectedPrice,
                        &e.basicAmount, &e.taxAmt, &e.subtotal, &e.sgstPct, &e.sgstAmt, &e.cgstPct, &e.cgstAmt,
                        &e.igstPct, &e.igstAmt, &e.addTaxPct1, &e.available})
         s->clear();

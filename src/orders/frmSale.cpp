@@ -804,7 +804,7 @@ frmSale::frmSale()
         fraLvTemp->hide();
         if (!m_draft.entry.grid.empty())
             fraMeasurement->show();
-        cboEntryType->setFocus();
+        FocusWithoutList(cboEntryType);
     });
     connect(Lv2, &QTableWidget::cellDoubleClicked, this, [this](int row) {
         gather();
@@ -1144,7 +1144,7 @@ void frmSale::AddValue()
     }
     show();
     fraMeasurement->hide();
-    cboEntryType->setFocus();
+    FocusWithoutList(cboEntryType);
 }
 
 void frmSale::AddCharge()

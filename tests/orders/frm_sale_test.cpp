@@ -19,6 +19,7 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
@@ -325,6 +326,50 @@ TEST_F(FrmSaleTest, TheProposedTryAndDeliveryDatesFollowTheOrderDate)
     EXPECT_EQ(dates(), (QStringList{"24-06-2025", "28-06-2025"}));
     w->cmdSave->setText(QStringLiteral("&Save"));
     SaveWindowPng(w, QStringLiteral("frmSale_following_dates"));
+    w->CleanBox();
+}
+
+// After Add Line the focus waits in the entry type box with its list shut
+// (the next line mostly keeps the type), and the description box is empty
+// for the next line; the walk into the box by Enter still opens the list.
+TEST_F(FrmSaleTest, AnAddedLineLeavesTheEntryTypeShutAndNoDescriptionBehind)
+{
+    auto *w = Windows::Show<frmSale>();
+    ASSERT_NE(w, nullptr);
+    w->window()->activateWindow();
+    QApplication::setActiveWindow(w->window());
+    settle();
+    w->cboSaleTypeName->setFocus();
+    enter(w->cboSaleTypeName);
+    for (const char *description : {"Pleated", "Slim fit"}) {
+        SCOPED_TRACE(description);
+        type(w->txtItemName, QStringLiteral("Trouser"));
+        enter(w->txtItemName);
+        settle();
+        ASSERT_TRUE(w->txtDescriptions->text().isEmpty());
+        type(w->txtDescriptions, QString::fromLatin1(description));
+        type(w->txtQty, QStringLiteral("1"));
+        enter(w->txtSelectedPrice);
+        enter(w->txtSubtotal);
+        settle();
+        EXPECT_TRUE(w->cboEntryType->hasFocus());
+        EXPECT_FALSE(w->cboEntryType->view()->isVisible());
+        EXPECT_TRUE(w->txtDescriptions->text().isEmpty());
+    }
+    ASSERT_EQ(w->Lv1->rowCount(), 2);
+    QStringList shown;
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < w->Lv1->columnCount(); ++c)
+            if (w->Lv1->item(r, c) && w->Lv1->horizontalHeaderItem(c) &&
+                w->Lv1->horizontalHeaderItem(c)->text() == QLatin1String("Descriptions"))
+                shown << w->Lv1->item(r, c)->text();
+    EXPECT_EQ(shown, (QStringList{"Pleated", "Slim fit"}));
+    SaveWindowPng(w, QStringLiteral("frmSale_line_added"));
+    w->txtTryDate->setFocus();
+    enter(w->txtTryDate);
+    settle();
+    EXPECT_TRUE(w->cboEntryType->view()->isVisible());
+    w->cboEntryType->hidePopup();
     w->CleanBox();
 }
 
