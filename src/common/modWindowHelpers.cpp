@@ -293,6 +293,14 @@ public:
         m_popup = m_view->window();
         if (m_popup != box->window())
             m_popup->installEventFilter(this);
+        // The walk comes to the box from another control of its window; the
+        // focus that comes with the window (an MDI window given the front
+        // back, a dialog closing) comes from nowhere or from another window,
+        // whatever reason it carries. Told before the list would open.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            if (now == m_box)
+                m_cameWithWindow = !old || WindowScopeOf(old) != WindowScopeOf(m_box);
+        });
     }
 
 protected:
@@ -300,18 +308,9 @@ protected:
     {
         if (watched == m_box && event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            // The focus given back as the box's window comes to the front
-            // again (an MDI window does so without a reason of its own).
-            const bool back = m_away;
-            m_away = false;
             if (reason != Qt::PopupFocusReason && reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
-                !back && !m_box->property(kQuietFocus).toBool())
+                !m_box->property(kQuietFocus).toBool())
                 QTimer::singleShot(0, m_box, [this] { open(); });
-        } else if (watched == m_box && event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            QWidget *next = QApplication::focusWidget();
-            m_away = reason != Qt::PopupFocusReason &&
-                     (reason == Qt::ActiveWindowFocusReason || !next || WindowScopeOf(next) != WindowScopeOf(m_box));
         } else if (watched == m_popup && event->type() == QEvent::MouseButtonPress && m_popup->isVisible()) {
             return passClickOn(static_cast<QMouseEvent *>(event));
         } else if (watched == m_view && event->type() == QEvent::KeyPress) {
@@ -382,7 +381,7 @@ private:
     }
     void open()
     {
-        if (!m_box->isVisible() || !m_box->isEnabled() || !m_box->hasFocus() || m_box->count() == 0 ||
+        if (m_cameWithWindow || !m_box->isVisible() || !m_box->isEnabled() || !m_box->hasFocus() || m_box->count() == 0 ||
             QApplication::activePopupWidget() || (m_mayOpen && !m_mayOpen()))
             return;
         if (m_factor > 1.0)
@@ -394,7 +393,7 @@ private:
     QWidget *m_popup;           // the frame the list opens in
     double m_factor;
     std::function<bool()> m_mayOpen;
-    bool m_away = false;  // the focus left for another window
+    bool m_cameWithWindow = false;  // the last focus came from outside the box's window
 };
 
 }  // namespace window_helpers_drop

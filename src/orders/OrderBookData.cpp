@@ -44,13 +44,16 @@ QString masterLike(const QString &ownColumn, const QString &table, const QString
 // points at its order (StockID) and holds the money received (ItemsAmount)
 // and that with the discount given (TotalAmount). The order's own row keeps
 // what was received at booking and the balance then; the lists show them
-// with the deliveries'.
-const QString kDeliveredMoney = QStringLiteral(
-    "LEFT JOIN (SELECT StockID AS OrderID, sum(coalesce(ItemsAmount, 0)) AS Received, "
-    "sum(coalesce(TotalAmount, 0)) AS Settled FROM Voucher WHERE TransactionType = 'Delivery' "
-    "GROUP BY StockID) dm ON dm.OrderID = v.VoucherID");
-const QString kReceivedSoFar = QStringLiteral("round(coalesce(v.CommittedAmt, 0) + coalesce(dm.Received, 0), 2)");
-const QString kStillDue = QStringLiteral("round(coalesce(v.ON12, 0) - coalesce(dm.Settled, 0), 2)");
+// with the deliveries', each sum read from one covering index
+// (ixVoucherKindStockMoney).
+QString deliveredSum(const char *column)
+{
+    return QStringLiteral("coalesce((SELECT sum(d.%1) FROM Voucher d WHERE d.TransactionType = 'Delivery' "
+                          "AND d.StockID = v.VoucherID), 0)")
+        .arg(QLatin1String(column));
+}
+const QString kReceivedSoFar = QStringLiteral("round(coalesce(v.CommittedAmt, 0) + %1, 2)").arg(deliveredSum("ItemsAmount"));
+const QString kStillDue = QStringLiteral("round(coalesce(v.ON12, 0) - %1, 2)").arg(deliveredSum("TotalAmount"));
 
 QString filterCondition(int row, const QString &choice, const QString &text, QVariantList &params)
 {
@@ -227,9 +230,9 @@ QList<PendingOrderRow> LoadPendingOrders(const Db &db, const QString &choice, co
     QVariantList params;
     QString sql = QStringLiteral(
                       "SELECT v.VoucherID, v.EntryDate, v.PurchaseBillNo, v.AccountName, v.SupplierName, v.OD1, v.DueDate, "
-                      "v.TotalAmount, %1, %2 FROM Voucher v %3 WHERE v.TransactionType = 'Order' "
+                      "v.TotalAmount, %1, %2 FROM Voucher v WHERE v.TransactionType = 'Order' "
                       "AND v.VoucherID IN (SELECT VoucherID FROM Inventory WHERE OT39 = 'Due')")
-                      .arg(kReceivedSoFar, kStillDue, kDeliveredMoney);
+                      .arg(kReceivedSoFar, kStillDue);
     if (!text.isEmpty()) {
         const QString like = QStringLiteral(" LIKE ? ESCAPE '\\'");
         if (choice == QLatin1String("Customer Name"))
@@ -286,8 +289,8 @@ OrderDetails LoadOrderDetails(const Db &db, qint64 orderId, qint64 accountId)
     using namespace order_book_data;
     OrderDetails d;
     QSqlQuery q = db.query(QStringLiteral("SELECT v.PurchaseBillNo, v.EntryDate, v.DueDate, v.OD1, v.SupplierName, "
-                                          "v.PartyName, %1, v.PartyID, v.TotalQty FROM Voucher v %2 WHERE v.VoucherID = ?")
-                               .arg(kStillDue, kDeliveredMoney),
+                                          "v.PartyName, %1, v.PartyID, v.TotalQty FROM Voucher v WHERE v.VoucherID = ?")
+                               .arg(kStillDue),
                            {orderId});
     if (!q.next())
         return d;
