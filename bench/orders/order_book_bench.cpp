@@ -1,7 +1,8 @@
 // The order book and the pending-orders list on 100,000 vouchers of which
-// 20,000 are orders: the year's book listed and totalled (one query joining
-// Account), and the pending list rebuilt as on each keystroke of its search
-// box (the "Due" test served by an index).
+// 20,000 are orders, a quarter of them with a delivery: the year's book
+// listed and totalled (one query joining Account), and the pending list
+// rebuilt as on each keystroke of its search box (the "Due" test served by
+// an index, the deliveries' money summed once a list).
 #include "support/BenchMain.h"
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,14 @@ OrderBooks &books()
         plan.vouchers = 80000;
         plan.orders = 20000;
         b->summary = OpenGeneratedCompany(b->dir.path(), plan);
+        // A delivery that took money for every fourth order: the pending
+        // list shows what they still owe.
+        gCompanyDb.exec(QStringLiteral(
+            "INSERT INTO Voucher (VoucherID, TransactionType, VchNo, EntryDate, StockID, ItemsAmount, "
+            "BillSundryAmount, TotalAmount, SubType) "
+            "SELECT m.top + o.VoucherID, 'Delivery', o.VchNo, o.EntryDate, o.VoucherID, 100, 5, 105, 'Target' "
+            "FROM Voucher o, (SELECT max(VoucherID) AS top FROM Voucher) m "
+            "WHERE o.TransactionType = 'Order' AND o.VoucherID % 4 = 0"));
     }
     return *b;
 }

@@ -289,6 +289,8 @@ void UpgradeDatabase(Db &companyDb, const UpgradeProgress &progress)
                             "CREATE INDEX IF NOT EXISTS ixLedgerVoucher ON Ledger(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixInventoryDue ON Inventory(OT39, VoucherID)",
+                            "CREATE INDEX IF NOT EXISTS ixVoucherKindStockMoney ON Voucher(TransactionType, StockID, "
+                            "ItemsAmount, TotalAmount)",
                             "CREATE INDEX IF NOT EXISTS ixVatVoucher ON VAT(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixRefVoucher ON Ref(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixBillSundryTransactionVoucher ON BillSundryTransaction(VoucherID)",

@@ -274,6 +274,18 @@ namespace window_helpers_drop {
 // the whole program's input). Enter or Tab in the open list takes the entry
 // and goes on as Enter in the box would, so the open list costs no extra
 // key; Shift+Tab takes it and steps back; Esc closes the list only.
+// The window a control is in: an MDI child's own widget, or the top.
+QWidget *WindowScopeOf(QWidget *control)
+{
+    for (QWidget *p = control; p; p = p->parentWidget())
+        if (p->parentWidget() && qobject_cast<QMdiSubWindow *>(p->parentWidget()))
+            return p;
+    return control->window();
+}
+
+// Set while FocusWithoutList gives the box the focus.
+const char *const kQuietFocus = "garnavoQuietFocus";
+
 class DropOnFocus : public QObject {
 public:
     DropOnFocus(QComboBox *box, double widthFactor, std::function<bool()> mayOpen)
@@ -284,6 +296,14 @@ public:
         m_popup = m_view->window();
         if (m_popup != box->window())
             m_popup->installEventFilter(this);
+        // The walk comes to the box from another control of its window; the
+        // focus that comes with the window (an MDI window given the front
+        // back, a dialog closing) comes from nowhere or from another window,
+        // whatever reason it carries. Told before the list would open.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+            if (now == m_box)
+                m_cameWithWindow = !old || WindowScopeOf(old) != WindowScopeOf(m_box);
+        });
     }
 
 protected:
@@ -295,7 +315,7 @@ protected:
             const bool opening = m_box->property("openingFocus").toBool();
             m_box->setProperty("openingFocus", QVariant());
             if (!opening && reason != Qt::PopupFocusReason && reason != Qt::MouseFocusReason &&
-                reason != Qt::ActiveWindowFocusReason)
+                reason != Qt::ActiveWindowFocusReason && !m_box->property(kQuietFocus).toBool())
                 QTimer::singleShot(0, m_box, [this] { open(); });
         } else if (watched == m_popup && event->type() == QEvent::MouseButtonPress && m_popup->isVisible()) {
             return passClickOn(static_cast<QMouseEvent *>(event));
@@ -367,7 +387,7 @@ private:
     }
     void open()
     {
-        if (!m_box->isVisible() || !m_box->isEnabled() || !m_box->hasFocus() || m_box->count() == 0 ||
+        if (m_cameWithWindow || !m_box->isVisible() || !m_box->isEnabled() || !m_box->hasFocus() || m_box->count() == 0 ||
             QApplication::activePopupWidget() || (m_mayOpen && !m_mayOpen()))
             return;
         if (m_factor > 1.0)
@@ -379,6 +399,7 @@ private:
     QWidget *m_popup;           // the frame the list opens in
     double m_factor;
     std::function<bool()> m_mayOpen;
+    bool m_cameWithWindow = false;  // the last focus came from outside the box's window
 };
 
 }  // namespace window_helpers_drop
@@ -464,13 +485,7 @@ bool PressAccessKey(QWidget *from, int key)
 {
     if (!from)
         return false;
-    // The window the control is in: an MDI child's own widget, or the top.
-    QWidget *scope = from->window();
-    for (QWidget *p = from; p; p = p->parentWidget())
-        if (p->parentWidget() && qobject_cast<QMdiSubWindow *>(p->parentWidget())) {
-            scope = p;
-            break;
-        }
+    QWidget *scope = window_helpers_drop::WindowScopeOf(from);
     const QKeySequence wanted(int(Qt::AltModifier) | key);
     for (QWidget *w : scope->findChildren<QWidget *>()) {
         if (!w->isVisible() || !w->isEnabled() || w->isWindow())
@@ -493,4 +508,15 @@ void DropListOnFocus(QComboBox *box, double widthFactor, std::function<bool()> m
 {
     if (box)
         new window_helpers_drop::DropOnFocus(box, widthFactor, std::move(mayOpen));
+}
+
+void FocusWithoutList(QComboBox *box)
+{
+    if (!box)
+        return;
+    // The focus event comes within setFocus when the window is active; in
+    // a window not active it comes with the window, which opens no list.
+    box->setProperty(window_helpers_drop::kQuietFocus, true);
+    box->setFocus();
+    box->setProperty(window_helpers_drop::kQuietFocus, QVariant());
 }

@@ -36,6 +36,10 @@ void SelectAllText(QWidget *textBox);
 // A click beside the open list closes it and does what it was aimed at (a
 // button is pressed by that first click).
 void DropListOnFocus(QComboBox *box, double widthFactor = 1.0, std::function<bool()> mayOpen = {});
+// Puts the focus in such a box without opening its list: the screen moving
+// on after an action of its own (a line added), where the user types on
+// rather than picks.
+void FocusWithoutList(QComboBox *box);
 // Alt and a letter where the shortcuts cannot reach (a list opened over the
 // window holds the keys): presses the shown button of the window that
 // underlines the letter, or moves to the box of a label that does. True

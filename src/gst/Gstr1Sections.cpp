@@ -388,11 +388,14 @@ namespace gstr1_detail {
 
 // The rows of the table for the documents of the kinds (and series, when
 // one is given) dated in the period: one row per unbroken run of their
-// running numbers, so a range never spans a number the series did not
-// issue in the period (another series' bill, a note numbered with the same
-// prefix, a bill of another month, a typed jump). A document without a bill
-// number holds its place in its run but is not counted; documents without
-// running numbers count as they stand, in one run.
+// printed numbers, as the return reads them. A printed number is its head,
+// its last group of digits and its tail ("ST-" 11 ""); a run holds the
+// documents of one head and tail whose numbers follow on, so a range never
+// runs backwards nor spans a number the series did not print in the period
+// (another series' bill, a note of the same prefix, a bill of another
+// month, a typed jump). A number typed apart from the series' (another
+// head, or no digits at all) is a row of its own. A document without a
+// bill number prints none and is not counted.
 //
 // The cancelled documents are the bills of the kinds (and series) dated in
 // the period that were issued and then deleted: the log the delete writes
@@ -402,16 +405,47 @@ namespace gstr1_detail {
 // Cancelled documents count in the total of their run and widen it to their
 // numbers, so a cancelled first or last bill of the period is reported too.
 struct IssuedDoc {
-    qint64 no = 0;  // the running number, 0 for none
-    QString bill;   // empty: no bill number, not counted
+    QString bill;
     bool cancelled = false;
+    // The printed number read apart; the head and tail case-folded.
+    QString head, tail;
+    qint64 no = 0;
+    bool numbered = false;
 };
+
+IssuedDoc issuedDoc(const QString &bill, bool cancelled)
+{
+    IssuedDoc d{bill, cancelled, {}, {}, 0, false};
+    qsizetype end = bill.size();
+    while (end > 0 && !bill.at(end - 1).isDigit())
+        --end;
+    qsizetype start = end;
+    while (start > 0 && bill.at(start - 1).isDigit())
+        --start;
+    bool ok = false;
+    // More digits than a number holds read as no number: a row of its own.
+    const qint64 no = end > start && end - start <= 18 ? bill.mid(start, end - start).toLongLong(&ok) : 0;
+    d.numbered = ok;
+    d.no = no;
+    d.head = (ok ? bill.left(start) : bill).toCaseFolded();
+    d.tail = ok ? bill.mid(end).toCaseFolded() : QString();
+    return d;
+}
+
+// Whether b carries on the run that a ends: the same head and tail and the
+// same number or the next; a document without digits only beside its equal.
+bool followsOn(const IssuedDoc &a, const IssuedDoc &b)
+{
+    if (a.head != b.head || a.tail != b.tail || a.numbered != b.numbered)
+        return false;
+    return !b.numbered || b.no <= a.no + 1;
+}
 
 void cancelledDocs(const Db &db, const QStringList &kinds, const QVariant &series, const QDate &from, const QDate &to,
                    std::vector<IssuedDoc> &docs)
 {
     QVariantList params;
-    QString sql = QStringLiteral("SELECT d.PurchaseBillNo, max(coalesce(d.VchNo, 0)) FROM DeletedVoucher d WHERE ") +
+    QString sql = QStringLiteral("SELECT d.PurchaseBillNo FROM DeletedVoucher d WHERE ") +
                   GstKinds::InFilter(QStringLiteral("d.TransactionType"), kinds, params);
     if (series.isValid()) {
         sql += QStringLiteral(" AND d.SaleTypeID = ?");
@@ -427,10 +461,10 @@ void cancelledDocs(const Db &db, const QStringList &kinds, const QVariant &serie
     // numbered without a prefix holds the same numbers as bills of its own.
     if (series.isValid())
         sql += QStringLiteral(" AND v.SaleTypeID = d.SaleTypeID");
-    sql += QStringLiteral(") GROUP BY d.PurchaseBillNo ORDER BY 2, 1");
+    sql += QStringLiteral(") GROUP BY d.PurchaseBillNo ORDER BY 1");
     QSqlQuery q = db.query(sql, params);
     while (q.next())
-        docs.push_back({std::max<qint64>(q.value(1).toLongLong(), 0), text(q.value(0)), true});
+        docs.push_back(issuedDoc(text(q.value(0)), true));
 }
 
 void docsRow(const Db &db, Rows &rows, const QString &nature, const QString &kind, const QStringList &kinds,
@@ -446,34 +480,27 @@ void docsRow(const Db &db, Rows &rows, const QString &nature, const QString &kin
     where += QStringLiteral(" AND ") + days.condition;
     params << days.values;
     std::vector<IssuedDoc> docs;
-    QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(VchNo, 0), coalesce(PurchaseBillNo, '') FROM Voucher WHERE ") +
-                               where + QStringLiteral(" ORDER BY 1, VoucherID"),
+    QSqlQuery q = db.query(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE ") + where +
+                               QStringLiteral(" AND coalesce(PurchaseBillNo, '') <> '' ORDER BY coalesce(VchNo, 0), VoucherID"),
                            params);
     while (q.next())
-        docs.push_back({std::max<qint64>(q.value(0).toLongLong(), 0), text(q.value(1)), false});
+        docs.push_back(issuedDoc(text(q.value(0)), false));
     cancelledDocs(db, kinds, series, from, to, docs);
-    // By number; of one number the standing documents before the cancelled.
+    // By printed number; of one number the standing documents before the
+    // cancelled.
     std::stable_sort(docs.begin(), docs.end(), [](const IssuedDoc &a, const IssuedDoc &b) {
-        return a.no != b.no ? a.no < b.no : (!a.cancelled && b.cancelled);
+        return std::tuple(a.head, a.tail, a.numbered, a.no, a.cancelled) <
+               std::tuple(b.head, b.tail, b.numbered, b.no, b.cancelled);
     });
     for (size_t i = 0; i < docs.size();) {
         size_t end = i + 1;
-        while (end < docs.size() && docs[end].no <= docs[end - 1].no + 1)
+        while (end < docs.size() && followsOn(docs[end - 1], docs[end]))
             ++end;
-        QString first, last;
-        qint64 total = 0, cancelled = 0;
-        for (size_t k = i; k < end; ++k) {
-            if (docs[k].bill.isEmpty())
-                continue;
-            if (first.isEmpty())
-                first = docs[k].bill;
-            last = docs[k].bill;
-            ++total;
-            if (docs[k].cancelled)
-                ++cancelled;
-        }
-        if (total > 0)
-            rows.append({nature, first, last, QString::number(total), QString::number(cancelled), kind});
+        qint64 cancelled = 0;
+        for (size_t k = i; k < end; ++k)
+            cancelled += docs[k].cancelled ? 1 : 0;
+        rows.append({nature, docs[i].bill, docs[end - 1].bill, QString::number(end - i), QString::number(cancelled),
+                     kind});
         i = end;
     }
 }

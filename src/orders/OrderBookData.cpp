@@ -40,6 +40,21 @@ QString masterLike(const QString &ownColumn, const QString &table, const QString
     return QStringLiteral("%1 IN (SELECT %2 FROM %3 WHERE %4 LIKE ? ESCAPE '\\')").arg(ownColumn, key, table, column);
 }
 
+// What an order still owes once its deliveries took money: a delivery
+// points at its order (StockID) and holds the money received (ItemsAmount)
+// and that with the discount given (TotalAmount). The order's own row keeps
+// what was received at booking and the balance then; the lists show them
+// with the deliveries', each sum read from one covering index
+// (ixVoucherKindStockMoney).
+QString deliveredSum(const char *column)
+{
+    return QStringLiteral("coalesce((SELECT sum(d.%1) FROM Voucher d WHERE d.TransactionType = 'Delivery' "
+                          "AND d.StockID = v.VoucherID), 0)")
+        .arg(QLatin1String(column));
+}
+const QString kReceivedSoFar = QStringLiteral("round(coalesce(v.CommittedAmt, 0) + %1, 2)").arg(deliveredSum("ItemsAmount"));
+const QString kStillDue = QStringLiteral("round(coalesce(v.ON12, 0) - %1, 2)").arg(deliveredSum("TotalAmount"));
+
 QString filterCondition(int row, const QString &choice, const QString &text, QVariantList &params)
 {
     if (text.isEmpty())
@@ -214,9 +229,10 @@ QList<PendingOrderRow> LoadPendingOrders(const Db &db, const QString &choice, co
     using namespace order_book_data;
     QVariantList params;
     QString sql = QStringLiteral(
-        "SELECT v.VoucherID, v.EntryDate, v.PurchaseBillNo, v.AccountName, v.SupplierName, v.OD1, v.DueDate, "
-        "v.TotalAmount, v.CommittedAmt, v.ON12 FROM Voucher v WHERE v.TransactionType = 'Order' "
-        "AND v.VoucherID IN (SELECT VoucherID FROM Inventory WHERE OT39 = 'Due')");
+                      "SELECT v.VoucherID, v.EntryDate, v.PurchaseBillNo, v.AccountName, v.SupplierName, v.OD1, v.DueDate, "
+                      "v.TotalAmount, %1, %2 FROM Voucher v WHERE v.TransactionType = 'Order' "
+                      "AND v.VoucherID IN (SELECT VoucherID FROM Inventory WHERE OT39 = 'Due')")
+                      .arg(kReceivedSoFar, kStillDue);
     if (!text.isEmpty()) {
         const QString like = QStringLiteral(" LIKE ? ESCAPE '\\'");
         if (choice == QLatin1String("Customer Name"))
@@ -272,8 +288,9 @@ OrderDetails LoadOrderDetails(const Db &db, qint64 orderId, qint64 accountId)
 {
     using namespace order_book_data;
     OrderDetails d;
-    QSqlQuery q = db.query(QStringLiteral("SELECT PurchaseBillNo, EntryDate, DueDate, OD1, SupplierName, PartyName, "
-                                          "ON12, PartyID, TotalQty FROM Voucher WHERE VoucherID = ?"),
+    QSqlQuery q = db.query(QStringLiteral("SELECT v.PurchaseBillNo, v.EntryDate, v.DueDate, v.OD1, v.SupplierName, "
+                                          "v.PartyName, %1, v.PartyID, v.TotalQty FROM Voucher v WHERE v.VoucherID = ?")
+                               .arg(kStillDue),
                            {orderId});
     if (!q.next())
         return d;

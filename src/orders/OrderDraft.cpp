@@ -344,7 +344,8 @@ void GetCalculateNetRate(OrderDraft &d, const Db *db)
 void CleanItemRecord(OrderDraft &d)
 {
     LineEntry &e = d.entry;
-    for (QString *s : {&e.itemName, &e.qty, &e.discountRate, &e.netRate, &e.discountAmt, &e.selectedPrice,
+    // The description is the added line's: the next line starts without it.
+    for (QString *s : {&e.itemName, &e.descriptions, &e.qty, &e.discountRate, &e.netRate, &e.discountAmt, &e.selectedPrice,
                        &e.basicAmount, &e.taxAmt, &e.subtotal, &e.sgstPct, &e.sgstAmt, &e.cgstPct, &e.cgstAmt,
                        &e.igstPct, &e.igstAmt, &e.addTaxPct1, &e.available})
         s->clear();
@@ -928,30 +929,46 @@ QString GetDelievryDays(OrderDraft &d, const Db &db)
     if (deliveryDays != 0) {
         if (!d.deliveryDate.set(d.date.value.addDays(deliveryDays)))
             return refused;
-        d.deliveryDate.text = FormatDMY(d.deliveryDate.value);
+        d.deliveryDate.text = d.deliveryDate.proposed = FormatDMY(d.deliveryDate.value);
     }
     if (tryDays != 0) {
         if (!d.tryDate.set(d.date.value.addDays(tryDays)))
             return refused;
-        d.tryDate.text = FormatDMY(d.tryDate.value);
+        d.tryDate.text = d.tryDate.proposed = FormatDMY(d.tryDate.value);
     }
     return {};
 }
 
-QString ProposeMissingDates(OrderDraft &d, const Db &db)
+namespace {
+
+// Proposes the delivery and try dates of a new order again where the box
+// is left to the program by the rule given; the other box keeps its date.
+QString proposeDatesWhere(OrderDraft &d, const Db &db, bool (*left)(const DateBox &))
 {
     if (d.updating)
         return {};
     const DateBox delivery = d.deliveryDate, tryDate = d.tryDate;
-    const bool deliveryTyped = !delivery.text.trimmed().isEmpty(), tryTyped = !tryDate.text.trimmed().isEmpty();
-    if (deliveryTyped && tryTyped)
+    const bool deliveryKept = !left(delivery), tryKept = !left(tryDate);
+    if (deliveryKept && tryKept)
         return {};
     const QString refusal = GetDelievryDays(d, db);
-    if (deliveryTyped)
+    if (deliveryKept)
         d.deliveryDate = delivery;
-    if (tryTyped)
+    if (tryKept)
         d.tryDate = tryDate;
     return refusal;
+}
+
+}  // namespace
+
+QString ProposeMissingDates(OrderDraft &d, const Db &db)
+{
+    return proposeDatesWhere(d, db, [](const DateBox &b) { return b.text.trimmed().isEmpty() || b.holdsProposal(); });
+}
+
+QString FollowOrderDate(OrderDraft &d, const Db &db)
+{
+    return proposeDatesWhere(d, db, [](const DateBox &b) { return b.holdsProposal(); });
 }
 
 // ---------------------------------------------------------------- party
@@ -1349,9 +1366,11 @@ void CleanBox(OrderDraft &d)
     d.accountId.clear();
     d.narration.clear();
     d.deliveryDate.text.clear();
+    d.deliveryDate.proposed.clear();
     // The party's details, its try date and the description being typed
     // belong to the order just saved, not to the next customer's.
     d.tryDate.text.clear();
+    d.tryDate.proposed.clear();
     d.tryDate.value = d.deliveryDate.value = d.date.value;
     for (QString *s : {&d.region, &d.inputTaxCredit, &d.partyType, &d.partyStateCode, &d.partyGSTIN, &d.partyEmail,
                        &d.partyCity, &d.gstLabel, &d.mobileLabel, &d.balanceLabel})

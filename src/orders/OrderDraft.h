@@ -105,8 +105,12 @@ struct Payment {
 struct DateBox {
     QString text;
     QDate value, min, max;
+    // The text the program last proposed: a box still showing it is left to
+    // the program and follows the order date; one typed over is the user's.
+    QString proposed;
     // Refuses a date outside the bounds (the picker keeps its date).
     bool set(const QDate &d);
+    bool holdsProposal() const { return !text.trimmed().isEmpty() && text == proposed; }
 };
 
 // The place of supply an order was saved with: the party it was made for,
@@ -265,11 +269,16 @@ bool GetSaleTypeID(OrderDraft &d, const Db &db);
 // Default delivery and try dates; gives the refusal message when a date
 // falls outside the year (and stops there).
 QString GetDelievryDays(OrderDraft &d, const Db &db);
-// The default delivery and try dates of a new order that has none yet, from
-// the series it shows: the series preset when the screen opens counts as
-// chosen though its box was never entered. A date the user typed stays.
-// Runs when the party is picked; gives the refusal message as above.
+// The default delivery and try dates of a new order where its boxes are
+// empty or still hold the program's proposal, from the series it shows: the
+// series preset when the screen opens counts as chosen though its box was
+// never entered. A date the user typed stays. Runs when the series box is
+// left and when the party is picked; gives the refusal message as above.
 QString ProposeMissingDates(OrderDraft &d, const Db &db);
+// A new order's date changed: the delivery and try dates the program
+// proposed follow it, by the series' days; a date the user typed stays, and
+// an empty box waits for the party. Gives the refusal message as above.
+QString FollowOrderDate(OrderDraft &d, const Db &db);
 
 // ---- party ----
 struct AccountHit {

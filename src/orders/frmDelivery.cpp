@@ -1,6 +1,7 @@
 #include "orders/frmDelivery.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
@@ -223,6 +224,10 @@ frmDelivery::frmDelivery(QWidget *parent) : QWidget(parent)
             Lv2Load(Lv1->item(row, 0)->text().toLongLong());
     });
     connect(Lv1, &QTableWidget::itemDoubleClicked, this, &frmDelivery::OpenSelectedRecord);
+    connect(Lv2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+        if (item && item->column() == 0)
+            updateCounts();
+    });
     connect(chkSelectAll, &QCheckBox::clicked, this, [this](bool on) {
         for (int r = 0; r < Lv2->rowCount(); ++r)
             Lv2->item(r, 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
@@ -290,7 +295,7 @@ void frmDelivery::followSaves()
     txtOrderID->clear();
     txtAccountID->clear();
     updateCounts();
-    fraDelivery->hide();
+    hidePanel();
 }
 
 void frmDelivery::Lv2Load(qint64 orderId)
@@ -315,10 +320,18 @@ void frmDelivery::Lv2Load(qint64 orderId)
 
 void frmDelivery::updateCounts()
 {
+    // The lines ticked to go out.
     double qty = 0;
-    for (int r = 0; r < Lv2->rowCount(); ++r)
-        qty = Round15(qty + Val(Lv2->item(r, 4)->text()));
-    lblCount->setText(QStringLiteral("Count : %1").arg(Lv2->rowCount()));
+    int count = 0;
+    for (int r = 0; r < Lv2->rowCount(); ++r) {
+        const QTableWidgetItem *tick = Lv2->item(r, 0);
+        const QTableWidgetItem *lineQty = Lv2->item(r, 4);
+        if (!tick || tick->checkState() != Qt::Checked)
+            continue;
+        ++count;
+        qty = Round15(qty + Val(lineQty ? lineQty->text() : QString()));
+    }
+    lblCount->setText(QStringLiteral("Count : %1").arg(count));
     lblQty->setText(QStringLiteral("Qty : %1").arg(PlainNumber(qty)));
 }
 
@@ -391,7 +404,7 @@ void frmDelivery::cmdDone_Click()
         // The money just posted must not be posted again by a second Save.
         txtAmountReceived->clear();
         txtDiscount->clear();
-        fraDelivery->hide();
+        hidePanel();
         Lv1Load();
         Lv2Load(txtOrderID->text().toLongLong());
     } catch (const std::exception &e) {
@@ -405,6 +418,16 @@ void frmDelivery::OpenSelectedRecord()
         return;
     gOpenRecordID = Lv1->item(Lv1->currentRow(), 0)->text().toLongLong();
     OpenVoucherForEdit();
+}
+
+void frmDelivery::hidePanel()
+{
+    // The focus leaves the panel for the window's own button first: a
+    // focused box hidden would leave the window without a focus, and the
+    // main window would hand it to another window when it is active again.
+    if (fraDelivery->isAncestorOf(QApplication::focusWidget()) || fraDelivery->isAncestorOf(focusWidget()))
+        cmdFinalDelivery->setFocus();
+    fraDelivery->hide();
 }
 
 void frmDelivery::placePanel()
@@ -423,8 +446,7 @@ void frmDelivery::resizeEvent(QResizeEvent *e)
 bool frmDelivery::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lblClose && event->type() == QEvent::MouseButtonRelease) {
-        cmdFinalDelivery->setFocus();
-        fraDelivery->hide();
+        hidePanel();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -434,7 +456,7 @@ void frmDelivery::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
         if (fraDelivery->isVisible())
-            fraDelivery->hide();
+            hidePanel();
         else
             Windows::Close(this);
         return;

@@ -63,6 +63,8 @@ protected:
 
 private:
     void placePanel();
+    // Hides the delivery panel, the focus kept in the window.
+    void hidePanel();
     void followSaves();
     void updateCounts();
 };

@@ -700,10 +700,7 @@ frmSale::frmSale()
                                                   : EntryDateBox::Reading::Refused(refusal);
                                    },
                                    {}, [this] { return m_draft.date.value; },
-                                   [this](const QDate &d) {
-                                       m_draft.date.set(d);
-                                       m_draft.date.text = FormatDMY(d);
-                                   }});
+                                   [this](const QDate &d) { takeOrderDate(d); }});
     for (QLabel *l : {lblLastRecord, lblClose2, lblClose3, lblClosePhoto}) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
@@ -811,7 +808,7 @@ frmSale::frmSale()
         fraLvTemp->hide();
         if (!m_draft.entry.grid.empty())
             fraMeasurement->show();
-        cboEntryType->setFocus();
+        FocusWithoutList(cboEntryType);
     });
     connect(Lv2, &QTableWidget::cellDoubleClicked, this, [this](int row) {
         gather();
@@ -1066,6 +1063,24 @@ void frmSale::LoadItemList()
     fraLvTemp->show();
 }
 
+void frmSale::takeOrderDate(const QDate &date)
+{
+    gather();
+    const QDate before = m_draft.date.value;
+    m_draft.date.set(date);
+    m_draft.date.text = FormatDMY(m_draft.date.value);
+    if (m_draft.date.value == before)
+        return;
+    try {
+        const QString refusal = Orders::FollowOrderDate(m_draft, gCompanyDb);
+        if (!refusal.isEmpty())
+            message(refusal, MsgBox::vbOKOnly);
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
+    show();
+}
+
 void frmSale::PickParty()
 {
     gather();
@@ -1133,7 +1148,7 @@ void frmSale::AddValue()
     }
     show();
     fraMeasurement->hide();
-    cboEntryType->setFocus();
+    FocusWithoutList(cboEntryType);
 }
 
 void frmSale::AddCharge()
@@ -1501,7 +1516,9 @@ bool frmSale::eventFilter(QObject *watched, QEvent *event)
         gather();
         try {
             Orders::GetSaleTypeID(m_draft, gCompanyDb);
-            const QString refusal = Orders::GetDelievryDays(m_draft, gCompanyDb);
+            // The series' days give the dates left to the program; a date
+            // the user typed stays as the walk passes the series box again.
+            const QString refusal = Orders::ProposeMissingDates(m_draft, gCompanyDb);
             if (!refusal.isEmpty())
                 message(refusal, MsgBox::vbOKOnly);
         } catch (const std::exception &e) {

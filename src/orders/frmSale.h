@@ -103,6 +103,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The order date taken from its box; the proposed dates follow it.
+    void takeOrderDate(const QDate &date);
     void gather();
     void show();
     void showLines();

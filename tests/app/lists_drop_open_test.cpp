@@ -9,6 +9,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
@@ -81,6 +83,54 @@ TEST(DropListOnFocus, OpensOnlyWhenTheKeyboardWalkArrivesAtAShownBoxWithEntries)
         EXPECT_EQ(box->view()->isVisible(), c.opens);
         box->hidePopup();
     }
+}
+
+// The focus the screen gives a box after an action of its own (a line
+// added) and the focus an MDI window gives back as it comes to the front
+// again (after a print dialog, another window) open no list; the walk into
+// the box after either opens it again.
+TEST(DropListOnFocus, StaysShutWhenTheScreenOrAWindowComingBackGivesTheFocus)
+{
+    QMdiArea area;
+    area.resize(800, 600);
+    auto *screen = new QWidget;
+    auto *before = new QLineEdit(screen);
+    before->setGeometry(10, 40, 100, 24);
+    auto *box = new QComboBox(screen);
+    box->setGeometry(10, 10, 120, 24);
+    box->addItems({QStringLiteral("O - Order"), QStringLiteral("S - Sale")});
+    DropListOnFocus(box, 1.5);
+    auto *other = new QWidget;
+    auto *otherBox = new QLineEdit(other);
+    QMdiSubWindow *first = area.addSubWindow(screen);
+    QMdiSubWindow *second = area.addSubWindow(other);
+    area.show();
+    area.activateWindow();
+    QApplication::setActiveWindow(&area);
+    area.setActiveSubWindow(first);
+    QApplication::processEvents();
+
+    before->setFocus(Qt::OtherFocusReason);
+    FocusWithoutList(box);
+    QApplication::processEvents();
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_FALSE(box->view()->isVisible()) << "the screen's own move";
+
+    area.setActiveSubWindow(second);
+    otherBox->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(box->hasFocus());
+    area.setActiveSubWindow(first);
+    QApplication::processEvents();
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_FALSE(box->view()->isVisible()) << "the window back in front";
+
+    // The walk still opens it.
+    before->setFocus(Qt::BacktabFocusReason);
+    box->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(box->view()->isVisible());
+    box->hidePopup();
 }
 
 TEST(DropListOnFocus, EnterInTheOpenListTakesTheEntryAndGoesOnEscOnlyCloses)

@@ -206,7 +206,7 @@ TEST_F(SectionsTest, B2clListsInterStateInvoicesAboveTheLimitOfTheirDate)
 // Cancelled documents are the bills issued and then deleted (the delete logs
 // them); a number no bill ever held is no document. Cancelled bills count in
 // the total of their run and widen it, at its start and end too. A range is
-// an unbroken run of running numbers: a number the series did not issue in
+// an unbroken run of printed numbers: a number the series did not print in
 // the period (a typed jump, a bill of another month) ends it.
 TEST_F(SectionsTest, DocumentsIssuedCountOnlyDeletedBillsAsCancelled)
 {
@@ -241,11 +241,13 @@ TEST_F(SectionsTest, DocumentsIssuedCountOnlyDeletedBillsAsCancelled)
         {"a bill of another month ends the run",
          {{1, "R-1"}, {2, "R-2", true, "2024-05-02"}, {3, "R-3"}},
          {{"R-1", "R-1", "1", "0"}, {"R-3", "R-3", "1", "0"}}},
-        {"a document without a bill number holds its number",
+        {"a document without a bill number prints none: R-2 is missing",
          {{1, "R-1"}, {2, QVariant()}, {3, "R-3"}},
-         {{"R-1", "R-3", "2", "0"}}},
-        {"two documents of one number", {{1, "R-1"}, {1, "R-1A"}, {2, "R-2"}}, {{"R-1", "R-2", "3", "0"}}},
-        {"unnumbered documents count as they stand", {{0, "R-A"}, {0, "R-B"}}, {{"R-A", "R-B", "2", "0"}}},
+         {{"R-1", "R-1", "1", "0"}, {"R-3", "R-3", "1", "0"}}},
+        {"a letter after the number is a series of its own",
+         {{1, "R-1"}, {1, "R-1A"}, {2, "R-2"}},
+         {{"R-1", "R-2", "2", "0"}, {"R-1A", "R-1A", "1", "0"}}},
+        {"numbers without digits are rows of their own", {{0, "R-A"}, {0, "R-B"}}, {{"R-A", "R-A", "1", "0"}, {"R-B", "R-B", "1", "0"}}},
     };
     for (const auto &c : cases) {
         gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
@@ -261,6 +263,71 @@ TEST_F(SectionsTest, DocumentsIssuedCountOnlyDeletedBillsAsCancelled)
         for (const QStringList &r : LISTOFDOCS(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30)))
             ranges.append(r.mid(DocsFrom, 4));
         EXPECT_EQ(ranges, c.ranges) << c.what;
+    }
+}
+
+// The ranges are of the printed numbers, whatever running numbers the
+// documents hold: printed out of the running order a run still reads from
+// its lowest number to its highest, two series sharing one run of running
+// numbers each read as their own unbroken run, and a number typed apart
+// (another prefix, no running number) is a row of its own. The counts are
+// the documents', however the rows fall.
+TEST_F(SectionsTest, DocumentsIssuedRangesFollowThePrintedNumbers)
+{
+    Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 1}, {"SaleTypeName", "Retail"}});
+    Insert(gCompanyDb, "SaleType", {{"SaleTypeID", 2}, {"SaleTypeName", "Tailoring"}});
+    struct Bill {
+        qint64 series, no;
+        QVariant bill;
+        bool deleted = false;
+    };
+    const struct {
+        const char *what;
+        std::vector<Bill> bills;  // saved in this order, a deleted one deleted at once
+        Rows ranges;              // from, to, total and cancelled, retail's rows first
+    } cases[] = {
+        {"printed out of the running order",
+         {{1, 1, "ST-8"}, {1, 2, "ST-6"}, {1, 3, "ST-7"}},
+         {{"ST-6", "ST-8", "3", "0"}}},
+        {"two series interleaved in one run of running numbers",
+         {{1, 1, "ST-6"}, {2, 2, "JW-1"}, {1, 3, "ST-7"}, {2, 4, "JW-2"}, {1, 5, "ST-8"}, {1, 6, "ST-9"},
+          {1, 7, "ST-10"}, {2, 8, "JW-3"}, {1, 9, "ST-11", true}, {1, 10, "ST-12"}},
+         {{"ST-6", "ST-12", "7", "1"}, {"JW-1", "JW-3", "3", "0"}}},
+        {"a deleted bill whose running number lies before the run",
+         {{1, 1, "ST-11", true}, {1, 2, "ST-6"}, {1, 3, "ST-7"}, {1, 4, "ST-8"}, {1, 5, "ST-9"}, {1, 6, "ST-10"}},
+         {{"ST-6", "ST-11", "6", "1"}}},
+        {"a typed bill without a running number",
+         {{1, 0, "M-77"}, {1, 1, "A/1"}, {1, 2, "A/2"}, {1, 3, "A/3"}, {1, 4, "A/4"}, {1, 5, "A/5"}},
+         {{"A/1", "A/5", "5", "0"}, {"M-77", "M-77", "1", "0"}}},
+        {"a typed jump of the series' own prefix",
+         {{1, 1, "ST-1"}, {1, 2, "ST-2"}, {1, 3, "ST-20"}, {1, 4, "ST-21"}},
+         {{"ST-1", "ST-2", "2", "0"}, {"ST-20", "ST-21", "2", "0"}}},
+        {"ten follows nine; a number past the last digit is the tail",
+         {{1, 1, "9/A"}, {1, 2, "10/A"}, {1, 3, "11/B"}},
+         {{"9/A", "10/A", "2", "0"}, {"11/B", "11/B", "1", "0"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Voucher"));
+        gCompanyDb.exec(QStringLiteral("DELETE FROM DeletedVoucher"));
+        qint64 id = 0;
+        for (const Bill &b : c.bills) {
+            voucher({{"VoucherID", ++id}, {"TransactionType", "Sale"}, {"SaleTypeID", b.series}, {"VchNo", b.no},
+                     {"EntryDate", "2024-04-10"}, {"PurchaseBillNo", b.bill}});
+            if (b.deleted)
+                VoucherStore::DeleteVoucher(gCompanyDb, id, {QStringLiteral("Voucher")});
+        }
+        const Rows rows = LISTOFDOCS(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30));
+        Rows ranges;
+        for (const QStringList &r : rows)
+            ranges.append(r.mid(DocsFrom, 4));
+        EXPECT_EQ(ranges, c.ranges);
+        // The file and the sheet carry the same ranges.
+        ASSERT_EQ(DocsCsvRows(rows).size(), rows.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(DocsCsvRows(rows)[i].mid(1, 2), rows[i].mid(DocsFrom, 2));
+            EXPECT_EQ(DocsSheetRows(rows)[i].mid(1, 2), (QVariantList{rows[i][DocsFrom], rows[i][DocsTo]}));
+        }
     }
 }
 
@@ -420,7 +487,7 @@ TEST_F(SectionsTest, DocumentsIssuedBySeriesOrdersIFormAndNotes)
                  {"EntryDate", date}, {"PurchaseBillNo", bill}});
     };
     doc("Sale", 1, 1, "2024-04-02", "R-1");
-    doc("Sale", 1, 2, "2024-04-03", QVariant());  // no bill number: ranged, not counted
+    doc("Sale", 1, 2, "2024-04-03", QVariant());  // no bill number: not counted, R-2 not printed
     doc("Sale", 1, 3, "2024-04-04", "R-3");
     doc("Sale", 1, 4, "2024-05-01", "R-4");       // after the period
     doc("Sale", 2, 7, "2024-04-10", "W,7");       // a comma in the bill number
@@ -435,7 +502,8 @@ TEST_F(SectionsTest, DocumentsIssuedBySeriesOrdersIFormAndNotes)
     const Rows rows = LISTOFDOCS(gCompanyDb, QDate(2024, 4, 1), QDate(2024, 4, 30));
     const Rows expected{
         {"Invoices for outward supply", "W,7", "W,7", "1", "0", "1"},  // "B Wholesale" first by name
-        {"Invoices for outward supply", "R-1", "R-3", "2", "0", "1"},
+        {"Invoices for outward supply", "R-1", "R-1", "1", "0", "1"},
+        {"Invoices for outward supply", "R-3", "R-3", "1", "0", "1"},
         {"Invoices for outward supply", "O-1", "O-2", "2", "0", "1"},
         {"Invoices for outward supply", "F-5", "F-5", "1", "0", "1"},
         // Credit notes and sale returns are two series, each its own range.

@@ -606,7 +606,8 @@ using namespace month_end_figures;
 
 // A quarterly filer's April to June: each return of the quarter is the sum
 // of its three months, and the documents run over the quarter's numbers
-// with the three cancelled ones.
+// with the three cancelled ones; the notes numbered by month (CN-0425,
+// CN-0525) print no run, each a range of its own.
 TEST_F(MonthEndTest, AQuartersReturnsAreTheSumOfItsMonths)
 {
     SetFiler(gCompanyDb, Filer::Quarterly);
@@ -645,7 +646,9 @@ TEST_F(MonthEndTest, AQuartersReturnsAreTheSumOfItsMonths)
                         .arg(o.value(QStringLiteral("cancel")).toInt())
                         .arg(o.value(QStringLiteral("net_issue")).toInt());
         }
-    EXPECT_EQ(docs.join(QLatin1Char(' ')).toStdString(), "ST-1-ST-8 8-1=7 ST-11-ST-19 9-1=8 ST-22-ST-30 9-1=8 ST-33-ST-33 1-0=1 CN-0425-CN-0625 3-0=3 SR-0425-SR-0625 3-0=3");
+    EXPECT_EQ(docs.join(QLatin1Char(' ')).toStdString(), "ST-1-ST-8 8-1=7 ST-11-ST-19 9-1=8 ST-22-ST-30 9-1=8 ST-33-ST-33 1-0=1 "
+              "CN-0425-CN-0425 1-0=1 CN-0525-CN-0525 1-0=1 CN-0625-CN-0625 1-0=1 "
+              "SR-0425-SR-0425 1-0=1 SR-0525-SR-0525 1-0=1 SR-0625-SR-0625 1-0=1");
     double hsn = 0;
     for (const HsnSummaries::HsnFilingRow &r : HsnSummaries::HsnFilingLoad(gCompanyDb, from, to))
         hsn += r.taxable;

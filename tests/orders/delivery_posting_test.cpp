@@ -8,6 +8,7 @@
 #include "common/VoucherStore.h"
 #include "common/globals.h"
 #include "orders/DeliveryPosting.h"
+#include "orders/OrderBookData.h"
 #include "order_book_fixture.h"
 
 namespace delivery_posting_test {
@@ -136,6 +137,54 @@ TEST_F(DeliveryPosting, TwoPartialDeliveriesLinkBothWaysAndNumberInTheirOwnRun)
     EXPECT_EQ(gCompanyDb.scalar("SELECT StockID FROM Voucher WHERE VoucherID = ?", {b.voucherId}).toLongLong(), 101);
     EXPECT_EQ(gCompanyDb.scalar("SELECT StockID FROM Voucher WHERE VoucherID = 101").toLongLong(), b.voucherId);
     EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Inventory WHERE VoucherID = 101 AND OT39 = 'Due'").toInt(), 0);
+}
+
+// The pending list and the delivery panel show what the order still owes:
+// the money of its deliveries adds to what was received at booking (200 of
+// 1000), and it and the discounts given lower the balance (800). Another
+// order's delivery counts for that order only.
+TEST_F(DeliveryPosting, PendingOrdersShowTheMoneyOfTheirDeliveries)
+{
+    AddOrder(gCompanyDb, {102, QDate(2025, 6, 2), "S2", 2001});
+    AddLine(gCompanyDb, 102, 1, 11, "O", "Due");
+    AddLine(gCompanyDb, 102, 2, 12, "O", "Due");
+    struct Delivery {
+        qint64 order;
+        const char *received, *discount;
+    };
+    const struct {
+        const char *what;
+        std::vector<Delivery> deliveries;  // each delivers line 1 of its order
+        QStringList order101;              // received and balance as the list shows them
+        const char *panelBalance;
+    } cases[] = {
+        {"booked only", {}, {"200.00", "800.00"}, "800.00"},
+        {"money taken", {{101, "300", "0"}}, {"500.00", "500.00"}, "500.00"},
+        {"money and a discount", {{101, "300", "50"}}, {"500.00", "450.00"}, "450.00"},
+        {"a discount alone", {{101, "0", "20"}}, {"200.00", "780.00"}, "780.00"},
+        {"another order's delivery", {{102, "400", "0"}}, {"200.00", "800.00"}, "800.00"},
+        {"two deliveries, the rest paid", {{101, "300", "0"}, {101, "450.50", "49.50"}}, {"950.50", "0.00"}, "0.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        gCompanyDb.exec("DELETE FROM Ledger");
+        gCompanyDb.exec("DELETE FROM Voucher WHERE TransactionType = 'Delivery'");
+        gCompanyDb.exec("UPDATE Inventory SET OT39 = 'Due' WHERE SaltName = 'O'");
+        for (const Delivery &d : c.deliveries) {
+            DeliveryDraft draft = this->draft(d.received, d.discount);
+            draft.orderId = d.order;
+            draft.lines = {{d.order, 11, 1, true}};
+            ASSERT_TRUE(PostDelivery(draft, gCompanyDb).done);
+        }
+        QStringList shown;
+        for (const PendingOrderRow &r : LoadPendingOrders(gCompanyDb, "Order No.", "S1"))
+            shown << r.columns.mid(8, 2);
+        EXPECT_EQ(shown, c.order101);
+        EXPECT_EQ(LoadOrderDetails(gCompanyDb, 101, 2001).orderBalance, c.panelBalance);
+    }
+    // What was booked stays in the order's own row.
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT CommittedAmt FROM Voucher WHERE VoucherID = 101").toDouble(), 200);
+    EXPECT_DOUBLE_EQ(gCompanyDb.scalar("SELECT ON12 FROM Voucher WHERE VoucherID = 101").toDouble(), 800);
 }
 
 TEST_F(DeliveryPosting, SeventhDeliveryCarriesItsNumberInTheNarration)

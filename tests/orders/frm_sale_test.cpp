@@ -19,6 +19,7 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateEdit>
@@ -274,6 +275,102 @@ TEST_F(FrmSaleTest, AnOrderEnteredFromTheMainWindow)
     keyClick(w->txtItemName, Qt::Key_Escape);
     settle();
     EXPECT_EQ(Windows::Find<frmSale>(), nullptr);
+}
+
+// The try and delivery dates the program proposed follow the order date
+// whenever it changes (the series has 3 try days and 7 delivery days); a date
+// the user typed stays, and so does it when the party is picked. A reopened
+// order keeps its dates.
+TEST_F(FrmSaleTest, TheProposedTryAndDeliveryDatesFollowTheOrderDate)
+{
+    auto *w = Windows::Show<frmSale>();
+    ASSERT_NE(w, nullptr);
+    settle();
+    const auto dates = [w] { return QStringList{w->txtTryDate->text(), w->txtDeliveryDate->text()}; };
+    const auto orderDate = [&](const QString &typed) {
+        w->txtDate->setFocus();
+        type(w->txtDate, typed);
+        enter(w->txtDate);
+        settle();
+    };
+    // The series is left before the date is typed: its days count from the
+    // date then shown, and again from each date typed after.
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(w->cboSaleTypeName, &out);
+    EXPECT_EQ(dates(), (QStringList{"13-06-2025", "17-06-2025"}));
+    orderDate(QStringLiteral("15-06-2025"));
+    EXPECT_EQ(w->txtDate->text(), "15-06-2025");
+    EXPECT_EQ(dates(), (QStringList{"18-06-2025", "22-06-2025"}));
+    orderDate(QStringLiteral("20-6"));
+    EXPECT_EQ(dates(), (QStringList{"23-06-2025", "27-06-2025"}));
+    // A try date typed is the user's: only the delivery date follows, and
+    // the walk from the date through the series box keeps it.
+    type(w->txtTryDate, QStringLiteral("25-06-2025"));
+    enter(w->txtTryDate);
+    orderDate(QStringLiteral("21-06-2025"));
+    EXPECT_EQ(dates(), (QStringList{"25-06-2025", "28-06-2025"}));
+    type(w->txtAccount, QStringLiteral("Ravi Kumar"));
+    enter(w->txtAccount);
+    settle();
+    EXPECT_EQ(dates(), (QStringList{"25-06-2025", "28-06-2025"}));
+    // Both typed: neither moves.
+    type(w->txtDeliveryDate, QStringLiteral("01-07-2025"));
+    enter(w->txtDeliveryDate);
+    orderDate(QStringLiteral("22-06-2025"));
+    EXPECT_EQ(dates(), (QStringList{"25-06-2025", "01-07-2025"}));
+    // A reopened order keeps the dates it was saved with.
+    w->cmdSave->setText(QStringLiteral("&Update"));
+    w->txtDeliveryDate->setText(QStringLiteral("28-06-2025"));
+    w->txtTryDate->setText(QStringLiteral("24-06-2025"));
+    orderDate(QStringLiteral("23-06-2025"));
+    EXPECT_EQ(dates(), (QStringList{"24-06-2025", "28-06-2025"}));
+    w->cmdSave->setText(QStringLiteral("&Save"));
+    SaveWindowPng(w, QStringLiteral("frmSale_following_dates"));
+    w->CleanBox();
+}
+
+// After Add Line the focus waits in the entry type box with its list shut
+// (the next line mostly keeps the type), and the description box is empty
+// for the next line; the walk into the box by Enter still opens the list.
+TEST_F(FrmSaleTest, AnAddedLineLeavesTheEntryTypeShutAndNoDescriptionBehind)
+{
+    auto *w = Windows::Show<frmSale>();
+    ASSERT_NE(w, nullptr);
+    w->window()->activateWindow();
+    QApplication::setActiveWindow(w->window());
+    settle();
+    w->cboSaleTypeName->setFocus();
+    enter(w->cboSaleTypeName);
+    for (const char *description : {"Pleated", "Slim fit"}) {
+        SCOPED_TRACE(description);
+        type(w->txtItemName, QStringLiteral("Trouser"));
+        enter(w->txtItemName);
+        settle();
+        ASSERT_TRUE(w->txtDescriptions->text().isEmpty());
+        type(w->txtDescriptions, QString::fromLatin1(description));
+        type(w->txtQty, QStringLiteral("1"));
+        enter(w->txtSelectedPrice);
+        enter(w->txtSubtotal);
+        settle();
+        EXPECT_TRUE(w->cboEntryType->hasFocus());
+        EXPECT_FALSE(w->cboEntryType->view()->isVisible());
+        EXPECT_TRUE(w->txtDescriptions->text().isEmpty());
+    }
+    ASSERT_EQ(w->Lv1->rowCount(), 2);
+    QStringList shown;
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < w->Lv1->columnCount(); ++c)
+            if (w->Lv1->item(r, c) && w->Lv1->horizontalHeaderItem(c) &&
+                w->Lv1->horizontalHeaderItem(c)->text() == QLatin1String("Descriptions"))
+                shown << w->Lv1->item(r, c)->text();
+    EXPECT_EQ(shown, (QStringList{"Pleated", "Slim fit"}));
+    SaveWindowPng(w, QStringLiteral("frmSale_line_added"));
+    w->txtTryDate->setFocus();
+    enter(w->txtTryDate);
+    settle();
+    EXPECT_TRUE(w->cboEntryType->view()->isVisible());
+    w->cboEntryType->hidePopup();
+    w->CleanBox();
 }
 
 TEST_F(FrmSaleTest, AnEmptyOrderClosesWithoutAQuestionAndF3HandsANewPartyBack)

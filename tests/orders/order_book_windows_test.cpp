@@ -20,10 +20,13 @@
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDateEdit>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTableWidget>
@@ -139,7 +142,18 @@ TEST_F(OrderBookWindows, CtrlPDeliversThePickedLinesAndEscClosesThePanelFirst)
     ASSERT_EQ(w->Lv2->rowCount(), 2);
     EXPECT_EQ(w->lblCount->text(), "Count : 2");
     EXPECT_EQ(w->lblQty->text(), "Qty : 3");
+    // Count and Qty are those of the lines ticked to go out.
     w->Lv2->item(1, 0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(w->lblCount->text(), "Count : 1");
+    EXPECT_EQ(w->lblQty->text(), "Qty : 1");
+    w->chkSelectAll->click();
+    EXPECT_EQ(w->lblCount->text(), "Count : 2");
+    EXPECT_EQ(w->lblQty->text(), "Qty : 3");
+    w->chkSelectAll->click();
+    EXPECT_EQ(w->lblCount->text(), "Count : 0");
+    EXPECT_EQ(w->lblQty->text(), "Qty : 0");
+    w->Lv2->item(0, 0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(w->lblCount->text(), "Count : 1");
     w->cmdFinalDelivery->click();
     settle();
     EXPECT_TRUE(w->fraDelivery->isVisible());
@@ -160,8 +174,18 @@ TEST_F(OrderBookWindows, CtrlPDeliversThePickedLinesAndEscClosesThePanelFirst)
     EXPECT_EQ(gCompanyDb.scalar("SELECT TotalAmount FROM Voucher WHERE TransactionType = 'Delivery'").toDouble(), 550);
     // The delivered line left the list and the money boxes emptied.
     EXPECT_EQ(w->Lv2->rowCount(), 1);
+    EXPECT_EQ(w->lblCount->text(), "Count : 1");
+    EXPECT_EQ(w->lblQty->text(), "Qty : 2");
     EXPECT_TRUE(w->txtAmountReceived->text().isEmpty());
     EXPECT_EQ(w->Lv1->rowCount(), 1);
+    // The order shows the money taken: 200 at booking and 500 now received,
+    // its balance of 800 less both and the discount of 50.
+    EXPECT_EQ(w->Lv1->item(0, 8)->text(), "700.00");
+    EXPECT_EQ(w->Lv1->item(0, 9)->text(), "250.00");
+    w->cmdFinalDelivery->click();
+    settle();
+    EXPECT_EQ(w->lblOrderBal->text(), "250.00");
+    key(w, Qt::Key_Escape);
     SaveWindowPng(w, "frmDelivery");
 
     w->cmdFinalDelivery->click();
@@ -318,6 +342,49 @@ TEST_F(OrderBookWindows, TheDeliveryTakesTheDateTypedInItsBox)
     EXPECT_EQ(QApplication::focusWidget(), w->txtDate);
     EXPECT_EQ(w->txtDate->text(), "31-13-2025");
     EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Voucher WHERE TransactionType = 'Delivery'").toInt(), 0);
+}
+
+}  // namespace order_book_windows_test
+
+namespace order_book_windows_test {
+
+// A delivery saved while another window is open behind the pending orders
+// leaves the pending orders in front, with the focus in it.
+TEST_F(OrderBookWindows, TheDeliveryKeepsItsWindowInFront)
+{
+    MDIForm1 frame;
+    frame.resize(1366, 768);
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    frame.MnuItemEnable();
+    ASSERT_TRUE(frame.RunMenuCommand("mnuPayment"));
+    settle();
+    frmDelivery *w = deliveryPanel(frame);
+    ASSERT_NE(w, nullptr);
+    QMdiArea *area = Windows::MdiArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(area->activeSubWindow(), nullptr);
+    EXPECT_EQ(area->activeSubWindow()->widget(), w);
+    w->txtAmountReceived->setFocus();
+    QTest::keyClicks(w->txtAmountReceived, "500");
+    QTest::keyClick(w->txtAmountReceived, Qt::Key_Return);
+    QTest::keyClick(w->txtDiscount, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), w->cmdDone);
+    MsgBox::History().clear();
+    // The saved message is a window of its own: the frame is not the active
+    // window while the save hides the panel, and gets the focus back after.
+    QWidget message;
+    message.show();
+    QApplication::setActiveWindow(&message);
+    settle();
+    w->cmdDone->click();
+    message.hide();
+    QApplication::setActiveWindow(&frame);
+    settle();
+    EXPECT_EQ(MsgBox::LastText(), "Order Delivered Sucessfully");
+    ASSERT_NE(area->activeSubWindow(), nullptr);
+    EXPECT_EQ(area->activeSubWindow()->widget(), w) << area->activeSubWindow()->widget()->objectName().toStdString();
+    EXPECT_TRUE(QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()));
 }
 
 }  // namespace order_book_windows_test

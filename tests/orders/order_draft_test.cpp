@@ -626,10 +626,15 @@ TEST_F(OrderDraftDb, LinesAddReopenAndDeleteByTheirNumbers)
     d.entry.discountRate = QStringLiteral("10");
     ASSERT_TRUE(PickItem(d, db()));
     d.entry.grid[0].value = QStringLiteral("30");
+    d.entry.descriptions = QStringLiteral("Full sleeve");
     EXPECT_TRUE(AddValue(d, db()).isEmpty());
+    // The description went with its line; the next line starts without it.
+    EXPECT_TRUE(d.entry.descriptions.isEmpty());
     enter(QStringLiteral("Trouser"), QStringLiteral("1"));
     ASSERT_EQ(d.lines.size(), 2u);
     const LineRow &first = d.lines[0];
+    EXPECT_EQ(first[kDescriptions], "Full sleeve");
+    EXPECT_EQ(d.lines[1][kDescriptions], "");
     EXPECT_EQ(first[kE], "O");
     EXPECT_EQ(first[kBasicAmt], "900.00");
     EXPECT_EQ(first[kTax], "40.50");

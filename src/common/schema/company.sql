@@ -1625,6 +1625,8 @@ CREATE INDEX IF NOT EXISTS ixInventoryItem ON Inventory(ItemId, EntryDate);
 CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID);
 -- The pending-orders test: the orders that still hold a "Due" line.
 CREATE INDEX IF NOT EXISTS ixInventoryDue ON Inventory(OT39, VoucherID);
+-- The money an order's deliveries took, read without the voucher rows.
+CREATE INDEX IF NOT EXISTS ixVoucherKindStockMoney ON Voucher(TransactionType, StockID, ItemsAmount, TotalAmount);
 CREATE INDEX IF NOT EXISTS ixInventoryBatch ON Inventory(BatchID);
 -- The stock reports: an item's movements by date, kind and books, and the stock day book.
 CREATE INDEX IF NOT EXISTS ixInventoryItemStock ON Inventory(ItemId, EntryDate, TransactionType, SupplierID, RDFRate, Qty);
