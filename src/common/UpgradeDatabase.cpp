@@ -39,15 +39,15 @@ struct KeptSums {
     const char *linesTables;
     const char *names;
     const char *drops;
-    // How the upgrade hands the lines already in a file to the rule, a share
-    // at a time: the step as the user reads it, the table of lines and the
-    // column the shares follow, and the statement that hands lines over
-    // (ending in WHERE, ordered as the section orders them).
+    // How the upgrade sums the lines already in a file, a share at a time:
+    // the step as the user reads it, the table of lines and the column the
+    // shares follow (its index runs by that column and the date), and the
+    // statement that hands lines to the rule one at a time, ending in WHERE
+    // (for a share the layout's grouped statement can't sum).
     const char *step;
     const char *linesTable;
     const char *key;
     const char *handOver;
-    const char *order;
 };
 
 const KeptSums kLedgerSums{
@@ -64,8 +64,7 @@ const KeptSums kLedgerSums{
     "DROP TRIGGER IF EXISTS trLedgerMonthUpdate; DROP VIEW IF EXISTS LedgerLineMove; "
     "DROP VIEW IF EXISTS LedgerLineSums; DROP TABLE IF EXISTS LedgerMonthTotal; DROP TABLE IF EXISTS LedgerDayTotal;",
     "Summing the ledger's lines", "Ledger", "AccountID",
-    "INSERT INTO LedgerLineMove SELECT 1, AccountID, EntryDate, Amount1, ON5, DC, Amount FROM Ledger WHERE ",
-    "AccountID, EntryDate"};
+    "INSERT INTO LedgerLineMove SELECT 1, AccountID, EntryDate, Amount1, ON5, DC, Amount FROM Ledger WHERE "};
 
 const KeptSums kStockSums{
     "-- BEGIN stock totals", "-- END stock totals",
@@ -81,8 +80,7 @@ const KeptSums kStockSums{
     "DROP TABLE IF EXISTS StockBatchTotal; DROP TABLE IF EXISTS StockMonthTotal; DROP TABLE IF EXISTS StockDayTotal;",
     "Summing the stock's lines", "Inventory", "ItemId",
     "INSERT INTO StockLineMove SELECT 1, BatchID, ItemId, EntryDate, TransactionType, SupplierID, RDFRate, TaxableAmt, "
-    "SubTotal, MarketFeesRate, MarketFeesAmt FROM Inventory WHERE ",
-    "ItemId, EntryDate"};
+    "SubTotal, MarketFeesRate, MarketFeesAmt FROM Inventory WHERE "};
 
 // The layout's section of the sums; empty when the layout has none.
 QString sumsSection(const KeptSums &sums)
@@ -125,67 +123,109 @@ const QMap<QString, QString> &currentStockTotals()
     return objects;
 }
 
-// The layout's section without its last statement, which sums the lines
-// already in a file at once: the upgrade sums them a share at a time
-// (fillSums). The whole section when it has no such statement.
+// The layout's section ends in the statement that sums the lines already in
+// a file at once, by groups of lines; the upgrade runs it a share of the lines
+// at a time (fillSums), with the share's filter in place of the 1 of its
+// filter. The whole section is run when it has no such statement.
 const QLatin1String kLinesSummedMark("-- The sums of the lines already in the file");
+const QLatin1String kShareFilter("WHERE 1 AND ");
 
-// How many lines a share of the summing hands to the rule: small enough for
-// the window waiting on the upgrade to be painted a few times a second.
+// How many lines a share of the summing takes: small enough for the window
+// waiting on the upgrade to be painted a few times a second.
 constexpr qint64 kLinesPerShare = 10000;
 
-// The lines already in the file handed to the rule as the layout's section
-// hands them -- in the order of the key and date index -- a share at a time,
-// each share told to progress: the keys of few lines together, a key of more
-// lines than a share in shares of its own, and last the lines whose key is no
-// whole number (which the rule counts or leaves out as it would have). The
+// The lines already in the file summed by the layout's grouped statement, a
+// share at a time, each share told to progress. The shares follow the key and
+// date index: runs of keys of few lines together, each by the first and last
+// key it holds (every value the column holds, of any type, is one of the
+// keys, so the runs leave none out), and a key of more lines than a share by
+// stretches of its dates. No share is found by counting lines off (a read by
+// offset walks every line before it). A share the grouped statement can't sum
+// (a sum beyond 64 bits) is handed to the rule a line at a time. The
 // statements are prepared once: preparing a write into the rule compiles its
 // triggers.
-void fillSums(const Db &db, const KeptSums &sums, const UpgradeProgress &progress)
+void fillSums(const Db &db, const KeptSums &sums, const QString &grouped, const UpgradeProgress &progress)
 {
     const QString step = QLatin1String(sums.step);
     const QString key = QLatin1String(sums.key);
-    QList<QPair<qint64, qint64>> keys;  // key, lines
+    const QString table = QLatin1String(sums.linesTable);
+    QList<QPair<QVariant, qint64>> keys;  // key, lines
     qint64 total = 0;
     {
-        QSqlQuery q = db.query(QStringLiteral("SELECT %1, count(*) FROM %2 WHERE typeof(%1) = 'integer' GROUP BY %1 ORDER BY %1")
-                                   .arg(key, QLatin1String(sums.linesTable)));
+        QSqlQuery q = db.query(QStringLiteral("SELECT %1, count(*) FROM %2 GROUP BY %1 ORDER BY %1").arg(key, table));
         while (q.next()) {
-            keys.append({q.value(0).toLongLong(), q.value(1).toLongLong()});
+            keys.append({q.value(0), q.value(1).toLongLong()});
             total += keys.constLast().second;
         }
     }
     if (progress)
         progress(step, 0, total);
-    const QString select = QLatin1String(sums.handOver);
-    const QString order = QStringLiteral(" ORDER BY ") + QLatin1String(sums.order);
-    const QString keysBetween = select + QStringLiteral("%1 >= ? AND %1 <= ? AND typeof(%1) = 'integer'").arg(key) + order;
-    const QString keyShare = select + QStringLiteral("%1 = ? ORDER BY EntryDate LIMIT ? OFFSET ?").arg(key);
     qint64 done = 0;
-    const auto told = [&](qint64 lines) {
+    const auto sum = [&](const QString &filter, const QVariantList &params, qint64 lines) {
+        const QString where = QStringLiteral("WHERE (%1) AND ").arg(filter);
+        try {
+            db.execKept(QString(grouped).replace(kShareFilter, where), params);
+        } catch (const DbError &) {
+            db.execKept(QLatin1String(sums.handOver) + filter, params);
+        }
         done += lines;
         if (progress)
             progress(step, done, total);
     };
+    const QString ofKey = QStringLiteral("%1 IS ?").arg(key);
     for (qsizetype i = 0; i < keys.size();) {
-        const auto [first, lines] = keys.at(i);
+        const auto &[first, lines] = keys.at(i);
+        if (first.isNull()) {
+            sum(QStringLiteral("%1 IS NULL").arg(key), {}, lines);
+            ++i;
+            continue;
+        }
         if (lines > kLinesPerShare) {
-            for (qint64 from = 0; from < lines; from += kLinesPerShare) {
-                db.execKept(keyShare, {first, kLinesPerShare, from});
-                told(std::min(kLinesPerShare, lines - from));
+            // The key's dates in index order, each a bound of a stretch.
+            QList<QPair<QVariant, qint64>> dates;
+            {
+                QSqlQuery q = db.query(QStringLiteral("SELECT EntryDate, count(*) FROM %1 WHERE %2 GROUP BY EntryDate "
+                                                      "ORDER BY EntryDate")
+                                           .arg(table, ofKey),
+                                       {first});
+                while (q.next())
+                    dates.append({q.value(0), q.value(1).toLongLong()});
+            }
+            qsizetype j = 0;
+            if (j < dates.size() && dates.at(j).first.isNull()) {
+                sum(ofKey + QStringLiteral(" AND EntryDate IS NULL"), {first}, dates.at(j).second);
+                ++j;
+            }
+            // Each stretch from its first date (none before the first date)
+            // up to the next stretch's first date.
+            while (j < dates.size()) {
+                qint64 stretch = 0;
+                const qsizetype start = j;
+                while (j < dates.size() && (j == start || stretch + dates.at(j).second <= kLinesPerShare))
+                    stretch += dates.at(j++).second;
+                QString filter = ofKey;
+                QVariantList params{first};
+                if (start > 0) {
+                    params << dates.at(start).first;
+                    filter += QStringLiteral(" AND EntryDate >= ?");
+                }
+                if (j < dates.size()) {
+                    params << dates.at(j).first;
+                    filter += QStringLiteral(" AND EntryDate < ?");
+                }
+                sum(filter, params, stretch);
             }
             ++i;
             continue;
         }
         qint64 share = 0;
         qsizetype j = i;
-        while (j < keys.size() && keys.at(j).second <= kLinesPerShare && share + keys.at(j).second <= kLinesPerShare)
+        while (j < keys.size() && !keys.at(j).first.isNull() && keys.at(j).second <= kLinesPerShare &&
+               share + keys.at(j).second <= kLinesPerShare)
             share += keys.at(j++).second;
-        db.execKept(keysBetween, {first, keys.at(j - 1).first});
-        told(share);
+        sum(QStringLiteral("%1 >= ? AND %1 <= ?").arg(key), {first, keys.at(j - 1).first}, share);
         i = j;
     }
-    db.exec(select + QStringLiteral("typeof(%1) <> 'integer'").arg(key) + order);
 }
 
 // Kept as today's layout makes them, text for text, the sums are left as
@@ -214,11 +254,12 @@ void ensureSums(const Db &db, const KeptSums &sums, const QMap<QString, QString>
         db.execScript(QLatin1String(sums.drops));
         const QString section = sumsSection(sums);
         const qsizetype mark = section.indexOf(kLinesSummedMark);
-        if (mark < 0) {
+        const qsizetype grouped = mark < 0 ? -1 : section.indexOf(QLatin1String("\nINSERT INTO "), mark);
+        if (grouped < 0 || section.count(kShareFilter) != 1) {
             db.execScript(section);
         } else {
             db.execScript(section.left(mark));
-            fillSums(db, sums, progress);
+            fillSums(db, sums, section.mid(grouped + 1).trimmed(), progress);
         }
         tx.commit();
     } catch (...) {
