@@ -40,13 +40,11 @@ struct KeptSums {
     const char *names;
     const char *drops;
     // How the upgrade sums the lines already in a file, a share at a time:
-    // the step as the user reads it, the table of lines and the column the
-    // shares follow (its index runs by that column and the date), and the
-    // statement that hands lines to the rule one at a time, ending in WHERE
-    // (for a share the layout's grouped statement can't sum).
+    // the step as the user reads it, the table of lines, and the statement
+    // that hands lines to the rule one at a time, ending in WHERE (for a
+    // share the layout's grouped statement can't sum).
     const char *step;
     const char *linesTable;
-    const char *key;
     const char *handOver;
 };
 
@@ -63,7 +61,7 @@ const KeptSums kLedgerSums{
     "DROP TRIGGER IF EXISTS trLedgerMonthInsert; DROP TRIGGER IF EXISTS trLedgerMonthDelete; "
     "DROP TRIGGER IF EXISTS trLedgerMonthUpdate; DROP VIEW IF EXISTS LedgerLineMove; "
     "DROP VIEW IF EXISTS LedgerLineSums; DROP TABLE IF EXISTS LedgerMonthTotal; DROP TABLE IF EXISTS LedgerDayTotal;",
-    "Summing the ledger's lines", "Ledger", "AccountID",
+    "Summing the ledger's lines", "Ledger",
     "INSERT INTO LedgerLineMove SELECT 1, AccountID, EntryDate, Amount1, ON5, DC, Amount FROM Ledger WHERE "};
 
 const KeptSums kStockSums{
@@ -78,7 +76,7 @@ const KeptSums kStockSums{
     "DROP TRIGGER IF EXISTS trStockLineInsert; DROP TRIGGER IF EXISTS trStockLineDelete; "
     "DROP TRIGGER IF EXISTS trStockLineUpdate; DROP VIEW IF EXISTS StockLineMove; DROP VIEW IF EXISTS StockLineSums; "
     "DROP TABLE IF EXISTS StockBatchTotal; DROP TABLE IF EXISTS StockMonthTotal; DROP TABLE IF EXISTS StockDayTotal;",
-    "Summing the stock's lines", "Inventory", "ItemId",
+    "Summing the stock's lines", "Inventory",
     "INSERT INTO StockLineMove SELECT 1, BatchID, ItemId, EntryDate, TransactionType, SupplierID, RDFRate, TaxableAmt, "
     "SubTotal, MarketFeesRate, MarketFeesAmt FROM Inventory WHERE "};
 
@@ -135,96 +133,51 @@ const QLatin1String kShareFilter("WHERE 1 AND ");
 constexpr qint64 kLinesPerShare = 10000;
 
 // The lines already in the file summed by the layout's grouped statement, a
-// share at a time, each share told to progress. The shares follow the key and
-// date index: runs of keys of few lines together, each by the first and last
-// key it holds (every value the column holds, of any type, is one of the
-// keys, so the runs leave none out), and a key of more lines than a share by
-// stretches of its dates. No share is found by counting lines off (a read by
-// offset walks every line before it). A share the grouped statement can't sum
-// (a sum beyond 64 bits) is handed to the rule a line at a time. The
-// statements are prepared once: preparing a write into the rule compiles its
-// triggers.
+// share at a time, each share told to progress. The shares follow the
+// table's own order, which is the order its rows lie in the file: each the
+// next lines from the first row id not yet summed, found by a seek of its row
+// id and as many steps as the share has lines, so that the file is read once
+// from end to end and no share is found by counting lines off from the start.
+// A share the grouped statement can't sum (a sum beyond 64 bits) is handed to
+// the rule a line at a time. The statements are prepared once: preparing a
+// write into the rule compiles its triggers.
 void fillSums(const Db &db, const KeptSums &sums, const QString &grouped, const UpgradeProgress &progress)
 {
     const QString step = QLatin1String(sums.step);
-    const QString key = QLatin1String(sums.key);
     const QString table = QLatin1String(sums.linesTable);
-    QList<QPair<QVariant, qint64>> keys;  // key, lines
-    qint64 total = 0;
-    {
-        QSqlQuery q = db.query(QStringLiteral("SELECT %1, count(*) FROM %2 GROUP BY %1 ORDER BY %1").arg(key, table));
-        while (q.next()) {
-            keys.append({q.value(0), q.value(1).toLongLong()});
-            total += keys.constLast().second;
-        }
-    }
+    const qint64 total = db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toLongLong();
     if (progress)
         progress(step, 0, total);
+    const QString filter = QStringLiteral("rowid >= ? AND rowid <= ?");
+    const QString share = QString(grouped).replace(kShareFilter, QStringLiteral("WHERE %1 AND ").arg(filter));
+    const QString lastOfShare = QStringLiteral("SELECT max(r), count(*) FROM (SELECT rowid AS r FROM %1 WHERE rowid >= ? "
+                                               "ORDER BY rowid LIMIT %2)")
+                                    .arg(table)
+                                    .arg(kLinesPerShare);
+    const QString nextRow = QStringLiteral("SELECT min(rowid) FROM %1 WHERE rowid > ?").arg(table);
     qint64 done = 0;
-    const auto sum = [&](const QString &filter, const QVariantList &params, qint64 lines) {
-        const QString where = QStringLiteral("WHERE (%1) AND ").arg(filter);
+    QVariant from = db.scalar(QStringLiteral("SELECT min(rowid) FROM %1").arg(table));
+    while (!from.isNull()) {
+        QVariant to;
+        qint64 lines = 0;
+        {
+            QSqlQuery q = db.query(lastOfShare, {from});
+            if (q.next()) {
+                to = q.value(0);
+                lines = q.value(1).toLongLong();
+            }
+        }
+        if (to.isNull())
+            break;
         try {
-            db.execKept(QString(grouped).replace(kShareFilter, where), params);
+            db.execKept(share, {from, to});
         } catch (const DbError &) {
-            db.execKept(QLatin1String(sums.handOver) + filter, params);
+            db.execKept(QLatin1String(sums.handOver) + filter, {from, to});
         }
         done += lines;
         if (progress)
             progress(step, done, total);
-    };
-    const QString ofKey = QStringLiteral("%1 IS ?").arg(key);
-    for (qsizetype i = 0; i < keys.size();) {
-        const auto &[first, lines] = keys.at(i);
-        if (first.isNull()) {
-            sum(QStringLiteral("%1 IS NULL").arg(key), {}, lines);
-            ++i;
-            continue;
-        }
-        if (lines > kLinesPerShare) {
-            // The key's dates in index order, each a bound of a stretch.
-            QList<QPair<QVariant, qint64>> dates;
-            {
-                QSqlQuery q = db.query(QStringLiteral("SELECT EntryDate, count(*) FROM %1 WHERE %2 GROUP BY EntryDate "
-                                                      "ORDER BY EntryDate")
-                                           .arg(table, ofKey),
-                                       {first});
-                while (q.next())
-                    dates.append({q.value(0), q.value(1).toLongLong()});
-            }
-            qsizetype j = 0;
-            if (j < dates.size() && dates.at(j).first.isNull()) {
-                sum(ofKey + QStringLiteral(" AND EntryDate IS NULL"), {first}, dates.at(j).second);
-                ++j;
-            }
-            // Each stretch from its first date (none before the first date)
-            // up to the next stretch's first date.
-            while (j < dates.size()) {
-                qint64 stretch = 0;
-                const qsizetype start = j;
-                while (j < dates.size() && (j == start || stretch + dates.at(j).second <= kLinesPerShare))
-                    stretch += dates.at(j++).second;
-                QString filter = ofKey;
-                QVariantList params{first};
-                if (start > 0) {
-                    params << dates.at(start).first;
-                    filter += QStringLiteral(" AND EntryDate >= ?");
-                }
-                if (j < dates.size()) {
-                    params << dates.at(j).first;
-                    filter += QStringLiteral(" AND EntryDate < ?");
-                }
-                sum(filter, params, stretch);
-            }
-            ++i;
-            continue;
-        }
-        qint64 share = 0;
-        qsizetype j = i;
-        while (j < keys.size() && !keys.at(j).first.isNull() && keys.at(j).second <= kLinesPerShare &&
-               share + keys.at(j).second <= kLinesPerShare)
-            share += keys.at(j++).second;
-        sum(QStringLiteral("%1 >= ? AND %1 <= ?").arg(key), {first, keys.at(j - 1).first}, share);
-        i = j;
+        from = db.scalar(nextRow, {to});
     }
 }
 

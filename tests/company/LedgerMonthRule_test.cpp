@@ -599,8 +599,8 @@ QString heldLedgerSums(const Db &db)
 // The upgrade sums a file's lines by groups, a share at a time, where the
 // triggers sum them one by one: the sums are the same, value for value, for
 // lines of every kind of account, date, amount, books flag and side, and for
-// an account of more lines than a share (summed by stretches of its dates,
-// among them lines without a date), whoever comes before and after it.
+// books of more lines than a share, whose account and date groups the shares
+// cut through (lines without a date among them).
 TEST_F(LedgerMonthRuleTest, TheUpgradeSumsTheLinesByGroupsAsTheTriggersSumThemOneByOne)
 {
     for (unsigned seed = 1; seed <= 3; ++seed) {
@@ -642,4 +642,38 @@ TEST_F(LedgerMonthRuleTest, TheUpgradeSumsTheLinesByGroupsAsTheTriggersSumThemOn
         EXPECT_EQ(heldLedgerSums(made), heldLedgerSums(kept));
         EXPECT_EQ(dayDrift(made), QStringList());
     }
+}
+
+// A line moves the sums of its own month and day only, however many days of
+// the month come after it: a line early in a busy month changes one day row
+// (and its month's row), and the day rows still answer every balance.
+TEST_F(LedgerMonthRuleTest, ALineMovesTheSumsOfItsOwnDayOnly)
+{
+    Db db(QStringLiteral("own-day"));
+    db.open(QStringLiteral(":memory:"), true);
+    db.execScript(ledgerTable() + ledgerTotalsSection());
+    for (int day = 1; day <= 28; ++day)
+        db.exec(QStringLiteral("INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5, DC, Amount) VALUES (1, ?, 10, 0, 'D', 10)"),
+                {QStringLiteral("2025-05-%1").arg(day, 2, 10, QLatin1Char('0'))});
+    const auto snapshot = [&] {
+        QStringList rows;
+        QSqlQuery q = db.query(QStringLiteral("SELECT Month, AccountID, Day, FullPaise, MainPaise, MyPaise, DebitPaise, "
+                                              "CreditPaise FROM LedgerDayTotal ORDER BY Month, AccountID, Day"));
+        while (q.next()) {
+            QStringList v;
+            for (int i = 0; i < 8; ++i)
+                v << q.value(i).toString();
+            rows << v.join(QLatin1Char('|'));
+        }
+        return rows;
+    };
+    const QStringList before = snapshot();
+    db.exec(QStringLiteral("INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5, DC, Amount) VALUES (1, '2025-05-02', 5, 0, 'D', 5)"));
+    const QStringList after = snapshot();
+    ASSERT_EQ(after.size(), before.size());
+    int changed = 0;
+    for (qsizetype i = 0; i < after.size(); ++i)
+        changed += after.at(i) != before.at(i);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(dayDrift(db), QStringList());
 }

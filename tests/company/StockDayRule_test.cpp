@@ -409,8 +409,8 @@ QString heldStockSums(const Db &db)
 // The upgrade sums a file's stock lines by groups, a share at a time, where
 // the triggers sum them one by one: the sums are the same, value for value,
 // for lines of every batch, kind, date and figure (those the sums can't take
-// among them), and for an item of more lines than a share, summed by
-// stretches of its dates.
+// among them), and for books of more lines than a share, whose batch, item
+// and date groups the shares cut through.
 TEST_F(StockDayRuleTest, TheUpgradeSumsTheLinesByGroupsAsTheTriggersSumThemOneByOne)
 {
     const QString kept = makeBooks(QStringLiteral("Kept"));
@@ -447,6 +447,42 @@ TEST_F(StockDayRuleTest, TheUpgradeSumsTheLinesByGroupsAsTheTriggersSumThemOneBy
     EXPECT_EQ(told, lines);
     EXPECT_GT(k.scalar(QStringLiteral("SELECT sum(Odd) FROM StockBatchTotal")).toLongLong(), 0);
     EXPECT_EQ(heldStockSums(m), heldStockSums(k));
+}
+
+}  // namespace
+
+namespace {
+
+// A stock line moves the sums of its own month and day only: a line early in
+// the year changes its month's row and its day's, not the later months' or
+// days', and the sums still answer the stock at every date.
+TEST_F(StockDayRuleTest, ALineMovesTheSumsOfItsOwnMonthAndDayOnly)
+{
+    const QString file = makeBooks(QStringLiteral("Own"));
+    Db db(QStringLiteral("stock-own-day"));
+    db.open(file);
+    for (int month = 4; month <= 12; ++month)
+        for (int day = 1; day <= 28; day += 3)
+            db.exec(QString::fromLatin1(kInsert),
+                    {1, QStringLiteral("Purchase"), 2.5, 100, 105, 2.5, 0, 0,
+                     QStringLiteral("2025-%1-%2").arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0')), 1});
+    const auto snapshot = [&](const char *table) {
+        return db.scalar(QStringLiteral("SELECT group_concat(r, ';') FROM (SELECT Month || '|' || coalesce(%1, '') || '|' || Moved "
+                                        "|| '|' || BoughtTaxable AS r FROM %2 ORDER BY 1)")
+                             .arg(QLatin1String(QLatin1String(table) == QLatin1String("StockDayTotal") ? "Day" : "NULL"), QLatin1String(table)))
+            .toString()
+            .split(QLatin1Char(';'));
+    };
+    const QStringList months = snapshot("StockMonthTotal"), days = snapshot("StockDayTotal");
+    db.exec(QString::fromLatin1(kInsert), {1, QStringLiteral("Sale"), -1, 50, 52.5, 0, 0, 0, QStringLiteral("2025-04-02"), 1});
+    for (const auto &[table, before] : {std::pair{"StockMonthTotal", months}, std::pair{"StockDayTotal", days}}) {
+        const QStringList after = snapshot(table);
+        int changed = 0;
+        for (const QString &row : after)
+            changed += !before.contains(row);
+        EXPECT_EQ(changed, 1) << table;
+    }
+    EXPECT_EQ(drift(db, someDays()), QStringList());
 }
 
 }  // namespace

@@ -1602,7 +1602,7 @@ END;
 -- above written over the table's columns, read as the triggers get them
 -- (without their affinity and collation), each line's figures summed by its
 -- account and date, and each date's sums handed to the sums once, in the
--- order of the account and date index. The upgrade of an older file runs it a
+-- order of account and date. The upgrade of an older file runs it a
 -- share of the lines at a time, with the share's filter in place of the 1.
 INSERT INTO LedgerLineSums
 SELECT a, m, CASE WHEN m > 0 THEN 10 * t + (d >= ym || t || '1') + (d >= ym || t || '2') + (d >= ym || t || '3')
@@ -1836,8 +1836,8 @@ END;
 -- above written over the table's columns, read as the triggers get them
 -- (without their affinity and collation), the figures of the lines of a
 -- batch id, item id and date summed apart for the lines the sums can take and
--- the others, and each such sum handed to the sums once, in the order of the
--- item and date index. The upgrade of an older file runs it a share of the
+-- the others, and each such sum handed to the sums once, in the order of
+-- batch id, item id and date. The upgrade of an older file runs it a share of the
 -- lines at a time, with the share's filter in place of the 1.
 INSERT INTO StockLineSums
 SELECT b, i, CASE WHEN m > 0 THEN 100 * m + 10 * t + (d >= ym || t || '1') + (d >= ym || t || '2') + (d >= ym || t || '3')
