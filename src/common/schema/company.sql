@@ -1745,7 +1745,8 @@ CREATE TABLE IF NOT EXISTS StockDayTotal (
 -- as it was, with its batch id b, item id i, date d, kind k, supplier u and
 -- its RDFRate q, TaxableAmt t, SubTotal st, MarketFeesRate fr and
 -- MarketFeesAmt fa. The rule hands its figures to the view StockLineSums,
--- whose trigger adds them to the sums.
+-- whose trigger adds them to the sums. The kinds are compared one by one: a
+-- list of three or more (IN) is made into a table of its own at every line.
 CREATE VIEW IF NOT EXISTS StockLineMove AS
     SELECT NULL AS s, NULL AS b, NULL AS i, NULL AS d, NULL AS k, NULL AS u, NULL AS q, NULL AS t, NULL AS st,
            NULL AS fr, NULL AS fa WHERE 0;
@@ -1782,8 +1783,9 @@ BEGIN
               CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
                    THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
               NEW.k = 'Purchase' COLLATE NOCASE AS pur,
-              NEW.k COLLATE NOCASE IN ('Purchase', 'Sale Return', 'Credit Note') AS inw,
-              NEW.k COLLATE NOCASE IN ('Purchase', 'Purchase Challan', 'Purchase Return', 'Debit Note') AS buy,
+              (NEW.k = 'Purchase' COLLATE NOCASE OR NEW.k = 'Sale Return' COLLATE NOCASE OR NEW.k = 'Credit Note' COLLATE NOCASE) AS inw,
+              (NEW.k = 'Purchase' COLLATE NOCASE OR NEW.k = 'Purchase Challan' COLLATE NOCASE
+                   OR NEW.k = 'Purchase Return' COLLATE NOCASE OR NEW.k = 'Debit Note' COLLATE NOCASE) AS buy,
               NEW.u IS NULL OR NEW.u = 0 OR NEW.u = '' AS mb
           FROM (SELECT NEW.d AS d, CAST(NEW.d AS INTEGER) AS y, NEW.q AS xq, NEW.t AS xt, NEW.st AS xs, NEW.fr AS xf,
                        NEW.fa AS xa,
@@ -1872,8 +1874,11 @@ FROM (SELECT b, i, d, m, ok, ym, (d >= ym || '10') + (d >= ym || '20') + (d >= y
                                                  CASE WHEN ItemId IS NULL THEN '' ELSE +ItemId END AS i,
                                                  +EntryDate COLLATE BINARY AS d,
                                                  +TransactionType = 'Purchase' COLLATE NOCASE AS pur,
-                                                 +TransactionType COLLATE NOCASE IN ('Purchase', 'Sale Return', 'Credit Note') AS inw,
-                                                 +TransactionType COLLATE NOCASE IN ('Purchase', 'Purchase Challan', 'Purchase Return', 'Debit Note') AS buy,
+                                                 (+TransactionType = 'Purchase' COLLATE NOCASE OR +TransactionType = 'Sale Return' COLLATE NOCASE
+                                                  OR +TransactionType = 'Credit Note' COLLATE NOCASE) AS inw,
+                                                 (+TransactionType = 'Purchase' COLLATE NOCASE OR +TransactionType = 'Purchase Challan' COLLATE NOCASE
+                                                  OR +TransactionType = 'Purchase Return' COLLATE NOCASE
+                                                  OR +TransactionType = 'Debit Note' COLLATE NOCASE) AS buy,
                                                  SupplierID IS NULL OR +SupplierID = 0 OR +SupplierID = '' AS mb,
                                                  +RDFRate AS xq, +TaxableAmt AS xt, +SubTotal AS xs, +MarketFeesRate AS xf,
                                                  +MarketFeesAmt AS xa,
