@@ -73,8 +73,29 @@ void BM_FirstOpenUpgrade(benchmark::State &state)
 }
 BENCHMARK(BM_FirstOpenUpgrade)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same of a file of a release before the stock's sums as well: both
+// sums made from the lines.
+void BM_FirstOpenUpgradeWithStock(benchmark::State &state)
+{
+    Books &b = books();
+    for (auto _ : state) {
+        openOlderCopy(state, b);
+        state.PauseTiming();
+        gCompanyDb.execScript(QStringLiteral(
+            "DROP TRIGGER trStockLineInsert; DROP TRIGGER trStockLineDelete; DROP TRIGGER trStockLineUpdate; "
+            "DROP VIEW StockLineMove; DROP VIEW StockLineSums; DROP TABLE StockBatchTotal; DROP TABLE StockMonthTotal; "
+            "DROP TABLE StockDayTotal;"));
+        state.ResumeTiming();
+        UpgradeDatabase(gCompanyDb);
+    }
+    state.counters["ledger_lines"] = static_cast<double>(b.summary.ledgerLines);
+    state.counters["stock_lines"] = gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM Inventory")).toDouble();
+}
+BENCHMARK(BM_FirstOpenUpgradeWithStock)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The yardstick: the layout's section of the sums run whole, its last
-// statement summing every line at once.
+// statement summing every line at once (grouped by account and date, the
+// floor of a grouped statement the upgrade's shares are held to).
 void BM_SectionRunWhole(benchmark::State &state)
 {
     Books &b = books();

@@ -15,6 +15,7 @@
 #include "orders/OrderDraft.h"
 #include "orders/OrderPosting.h"
 #include "support/BooksGenerator.h"
+#include "support/SaveParts.h"
 
 namespace order_posting_bench {
 
@@ -156,6 +157,47 @@ void BM_DeleteOrder(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DeleteOrder)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// What each part of the order's save costs: its save, update and delete
+// (range 0: 0, 1, 2) with one part out (range 1: a SavePart). Every order
+// saved goes before the part is put back.
+void BM_OrderParts(benchmark::State &state)
+{
+    books();
+    const WithoutSavePart without(SavePart(state.range(1)));
+    state.SetLabel(SavePartName(SavePart(state.range(1))));
+    const auto remove = [](qint64 id) {
+        Orders::OrderDraft d = benchOrder(gOrderNumber);
+        d.voucherId = QString::number(id);
+        if (!Orders::DeleteOrder(d, gCompanyDb).done)
+            qFatal("order not deleted");
+    };
+    if (state.range(0) == 1) {
+        const qint64 id = saveNew();
+        Orders::OrderDraft d = benchOrder(gOrderNumber);
+        for (auto _ : state) {
+            d.updating = true;
+            d.voucherId = QString::number(id);
+            if (!Orders::SaveOrder(d, gCompanyDb).done)
+                qFatal("order not updated");
+        }
+        remove(id);
+        return;
+    }
+    for (auto _ : state) {
+        if (state.range(0) == 2)
+            state.PauseTiming();
+        const qint64 id = saveNew();
+        if (state.range(0) == 2)
+            state.ResumeTiming();
+        else
+            state.PauseTiming();
+        remove(id);
+        if (state.range(0) == 0)
+            state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OrderParts)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "purchases/PurchaseLookups.h"
 #include "purchases/PurchasePosting.h"
 #include "support/BooksGenerator.h"
+#include "support/SaveParts.h"
 
 namespace purchase_posting_bench {
 
@@ -176,6 +177,47 @@ void BM_DeletePurchase(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DeletePurchase)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// What each part of the bill's save costs: its save, update and delete
+// (range 0: 0, 1, 2) with one part out (range 1: a SavePart). Every bill
+// saved goes before the part is put back.
+void BM_PurchaseParts(benchmark::State &state)
+{
+    books();
+    const WithoutSavePart without(SavePart(state.range(1)));
+    state.SetLabel(SavePartName(SavePart(state.range(1))));
+    if (state.range(0) == 1) {
+        const qint64 id = saveNew(&state);
+        if (id == 0)
+            return;
+        Purchases::PurchaseDraft d = benchBill(gBillNumber, 50, 5);
+        d.voucherId = QString::number(id);
+        for (auto _ : state) {
+            Purchases::PurchaseDraft u = d;
+            if (!Purchases::SavePurchase(gCompanyDb, u, true, QStringLiteral("07")).saved) {
+                state.SkipWithError("bill not updated");
+                break;
+            }
+        }
+        Purchases::DeletePurchase(gCompanyDb, id);
+        return;
+    }
+    for (auto _ : state) {
+        if (state.range(0) == 2)
+            state.PauseTiming();
+        const qint64 id = saveNew(&state);
+        if (state.range(0) == 2)
+            state.ResumeTiming();
+        else
+            state.PauseTiming();
+        if (id == 0)
+            break;
+        Purchases::DeletePurchase(gCompanyDb, id);
+        if (state.range(0) == 0)
+            state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PurchaseParts)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_LoadYearList(benchmark::State &state)
 {

@@ -12,6 +12,7 @@
 #include "common/globals.h"
 #include "common/modFormat.h"
 #include "support/BooksGenerator.h"
+#include "support/SaveParts.h"
 #include "vouchers/GstVoucherDraft.h"
 #include "vouchers/GstVoucherLoad.h"
 #include "vouchers/GstVoucherSave.h"
@@ -161,6 +162,54 @@ void BM_DeleteThirtyLineVoucher(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DeleteThirtyLineVoucher)->Unit(benchmark::kMillisecond);
+
+// What each part of the voucher's save costs: its save, update and delete
+// (range 0: 0, 1, 2) with one part out (range 1: a SavePart). Every voucher
+// saved goes before the part is put back.
+void BM_ThirtyLineVoucherParts(benchmark::State &state)
+{
+    saveBooks();
+    const WithoutSavePart without(SavePart(state.range(1)));
+    state.SetLabel(SavePartName(SavePart(state.range(1))));
+    GstVouchers::GstVoucherDraft d = thirtyLines();
+    const GstVouchers::GstSaveContext ctx = benchContext();
+    if (state.range(0) == 1) {
+        d.billNo = freshBillNo();
+        const auto first = GstVouchers::SaveGstVoucher(gCompanyDb, d, ctx);
+        if (!first.saved) {
+            state.SkipWithError(first.refusal.toStdString().c_str());
+            return;
+        }
+        d.updating = true;
+        d.voucherId = QString::number(first.voucherId);
+        d.vchNo = QString::number(first.vchNo);
+        for (auto _ : state)
+            if (!GstVouchers::SaveGstVoucher(gCompanyDb, d, ctx).saved) {
+                state.SkipWithError("not updated");
+                break;
+            }
+        GstVouchers::DeleteGstVoucher(gCompanyDb, first.voucherId, ctx);
+        return;
+    }
+    for (auto _ : state) {
+        if (state.range(0) == 2)
+            state.PauseTiming();
+        d.billNo = freshBillNo();
+        const auto saved = GstVouchers::SaveGstVoucher(gCompanyDb, d, ctx);
+        if (state.range(0) == 2)
+            state.ResumeTiming();
+        else
+            state.PauseTiming();
+        if (!saved.saved) {
+            state.SkipWithError(saved.refusal.toStdString().c_str());
+            break;
+        }
+        GstVouchers::DeleteGstVoucher(gCompanyDb, saved.voucherId, ctx);
+        if (state.range(0) == 0)
+            state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ThirtyLineVoucherParts)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 
 void BM_ReopenThirtyLineVoucher(benchmark::State &state)
 {

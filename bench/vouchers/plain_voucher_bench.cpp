@@ -21,6 +21,7 @@
 #include "common/globals.h"
 #include "common/modFormat.h"
 #include "support/BooksGenerator.h"
+#include "support/SaveParts.h"
 #include "vouchers/PlainVoucherAutoExp.h"
 #include "vouchers/PlainVoucherDraft.h"
 #include "vouchers/PlainVoucherRegister.h"
@@ -115,9 +116,8 @@ void BM_TenLineJournalUpdated(benchmark::State &state)
 }
 BENCHMARK(BM_TenLineJournalUpdated)->Unit(benchmark::kMillisecond);
 
-void BM_TenLineJournalDeleted(benchmark::State &state)
+void deleteEach(benchmark::State &state)
 {
-    books();
     for (auto _ : state) {
         state.PauseTiming();
         const qint64 id = saveNew();
@@ -125,40 +125,36 @@ void BM_TenLineJournalDeleted(benchmark::State &state)
         PlainVouchers::DeleteVoucher(gCompanyDb, id);
     }
 }
+
+void BM_TenLineJournalDeleted(benchmark::State &state)
+{
+    books();
+    deleteEach(state);
+}
 BENCHMARK(BM_TenLineJournalDeleted)->Unit(benchmark::kMillisecond);
 
-// The same saves with the books kept by the rollback journal, as on a
-// folder other computers open: the company file is opened again as if on a
-// network file system, and again as it was afterwards.
-quint64 networkFileSystem(const QString &)
+// What each part of the journal's save costs: its save, update and delete
+// (range 0: 0, 1, 2) with one part out (range 1: a SavePart).
+void BM_TenLineJournalParts(benchmark::State &state)
 {
-    return 0x6969;
+    books();
+    const WithoutSavePart without(SavePart(state.range(1)));
+    state.SetLabel(SavePartName(SavePart(state.range(1))));
+    if (state.range(0) == 0)
+        saveEach(state);
+    else if (state.range(0) == 1)
+        updateEach(state);
+    else
+        deleteEach(state);
 }
+BENCHMARK(BM_TenLineJournalParts)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 
-struct RollbackBooks {
-    RollbackBooks()
-    {
-        path = gCompanyDb.path();
-        gCompanyDb.close();
-        Db::SetFileSystemTypeReader(&networkFileSystem);
-        gCompanyDb.open(path);
-        if (gCompanyDb.journalMode() != Db::JournalMode::Rollback)
-            throw std::runtime_error("the books are not kept by the rollback journal");
-    }
-    ~RollbackBooks()
-    {
-        gCompanyDb.close();
-        Db::SetFileSystemTypeReader(nullptr);
-        QFile::remove(Db::SharedFolderMark(path));
-        gCompanyDb.open(path);
-    }
-    QString path;
-};
-
+// The same saves with the books kept by the rollback journal, as on a
+// folder other computers open (the save part "the fold" out).
 void BM_TenLineJournalSavedRollback(benchmark::State &state)
 {
     books();
-    RollbackBooks rollback;
+    const WithoutSavePart rollback(SavePart::Fold);
     saveEach(state);
 }
 BENCHMARK(BM_TenLineJournalSavedRollback)->Unit(benchmark::kMillisecond);
@@ -166,7 +162,7 @@ BENCHMARK(BM_TenLineJournalSavedRollback)->Unit(benchmark::kMillisecond);
 void BM_TenLineJournalUpdatedRollback(benchmark::State &state)
 {
     books();
-    RollbackBooks rollback;
+    const WithoutSavePart rollback(SavePart::Fold);
     updateEach(state);
 }
 BENCHMARK(BM_TenLineJournalUpdatedRollback)->Unit(benchmark::kMillisecond);

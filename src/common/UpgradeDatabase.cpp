@@ -39,15 +39,13 @@ struct KeptSums {
     const char *linesTables;
     const char *names;
     const char *drops;
-    // How the upgrade hands the lines already in a file to the rule, a share
-    // at a time: the step as the user reads it, the table of lines and the
-    // column the shares follow, and the statement that hands lines over
-    // (ending in WHERE, ordered as the section orders them).
+    // How the upgrade sums the lines already in a file, a share at a time:
+    // the step as the user reads it, the table of lines, and the statement
+    // that hands lines to the rule one at a time, ending in WHERE (for a
+    // share the layout's grouped statement can't sum).
     const char *step;
     const char *linesTable;
-    const char *key;
     const char *handOver;
-    const char *order;
 };
 
 const KeptSums kLedgerSums{
@@ -63,9 +61,8 @@ const KeptSums kLedgerSums{
     "DROP TRIGGER IF EXISTS trLedgerMonthInsert; DROP TRIGGER IF EXISTS trLedgerMonthDelete; "
     "DROP TRIGGER IF EXISTS trLedgerMonthUpdate; DROP VIEW IF EXISTS LedgerLineMove; "
     "DROP VIEW IF EXISTS LedgerLineSums; DROP TABLE IF EXISTS LedgerMonthTotal; DROP TABLE IF EXISTS LedgerDayTotal;",
-    "Summing the ledger's lines", "Ledger", "AccountID",
-    "INSERT INTO LedgerLineMove SELECT 1, AccountID, EntryDate, Amount1, ON5, DC, Amount FROM Ledger WHERE ",
-    "AccountID, EntryDate"};
+    "Summing the ledger's lines", "Ledger",
+    "INSERT INTO LedgerLineMove SELECT 1, AccountID, EntryDate, Amount1, ON5, DC, Amount FROM Ledger WHERE "};
 
 const KeptSums kStockSums{
     "-- BEGIN stock totals", "-- END stock totals",
@@ -79,10 +76,9 @@ const KeptSums kStockSums{
     "DROP TRIGGER IF EXISTS trStockLineInsert; DROP TRIGGER IF EXISTS trStockLineDelete; "
     "DROP TRIGGER IF EXISTS trStockLineUpdate; DROP VIEW IF EXISTS StockLineMove; DROP VIEW IF EXISTS StockLineSums; "
     "DROP TABLE IF EXISTS StockBatchTotal; DROP TABLE IF EXISTS StockMonthTotal; DROP TABLE IF EXISTS StockDayTotal;",
-    "Summing the stock's lines", "Inventory", "ItemId",
+    "Summing the stock's lines", "Inventory",
     "INSERT INTO StockLineMove SELECT 1, BatchID, ItemId, EntryDate, TransactionType, SupplierID, RDFRate, TaxableAmt, "
-    "SubTotal, MarketFeesRate, MarketFeesAmt FROM Inventory WHERE ",
-    "ItemId, EntryDate"};
+    "SubTotal, MarketFeesRate, MarketFeesAmt FROM Inventory WHERE "};
 
 // The layout's section of the sums; empty when the layout has none.
 QString sumsSection(const KeptSums &sums)
@@ -125,67 +121,64 @@ const QMap<QString, QString> &currentStockTotals()
     return objects;
 }
 
-// The layout's section without its last statement, which sums the lines
-// already in a file at once: the upgrade sums them a share at a time
-// (fillSums). The whole section when it has no such statement.
+// The layout's section ends in the statement that sums the lines already in
+// a file at once, by groups of lines; the upgrade runs it a share of the lines
+// at a time (fillSums), with the share's filter in place of the 1 of its
+// filter. The whole section is run when it has no such statement.
 const QLatin1String kLinesSummedMark("-- The sums of the lines already in the file");
+const QLatin1String kShareFilter("WHERE 1 AND ");
 
-// How many lines a share of the summing hands to the rule: small enough for
-// the window waiting on the upgrade to be painted a few times a second.
+// How many lines a share of the summing takes: small enough for the window
+// waiting on the upgrade to be painted a few times a second.
 constexpr qint64 kLinesPerShare = 10000;
 
-// The lines already in the file handed to the rule as the layout's section
-// hands them -- in the order of the key and date index -- a share at a time,
-// each share told to progress: the keys of few lines together, a key of more
-// lines than a share in shares of its own, and last the lines whose key is no
-// whole number (which the rule counts or leaves out as it would have). The
-// statements are prepared once: preparing a write into the rule compiles its
-// triggers.
-void fillSums(const Db &db, const KeptSums &sums, const UpgradeProgress &progress)
+// The lines already in the file summed by the layout's grouped statement, a
+// share at a time, each share told to progress. The shares follow the
+// table's own order, which is the order its rows lie in the file: each the
+// next lines from the first row id not yet summed, found by a seek of its row
+// id and as many steps as the share has lines, so that the file is read once
+// from end to end and no share is found by counting lines off from the start.
+// A share the grouped statement can't sum (a sum beyond 64 bits) is handed to
+// the rule a line at a time. The statements are prepared once: preparing a
+// write into the rule compiles its triggers.
+void fillSums(const Db &db, const KeptSums &sums, const QString &grouped, const UpgradeProgress &progress)
 {
     const QString step = QLatin1String(sums.step);
-    const QString key = QLatin1String(sums.key);
-    QList<QPair<qint64, qint64>> keys;  // key, lines
-    qint64 total = 0;
-    {
-        QSqlQuery q = db.query(QStringLiteral("SELECT %1, count(*) FROM %2 WHERE typeof(%1) = 'integer' GROUP BY %1 ORDER BY %1")
-                                   .arg(key, QLatin1String(sums.linesTable)));
-        while (q.next()) {
-            keys.append({q.value(0).toLongLong(), q.value(1).toLongLong()});
-            total += keys.constLast().second;
-        }
-    }
+    const QString table = QLatin1String(sums.linesTable);
+    const qint64 total = db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toLongLong();
     if (progress)
         progress(step, 0, total);
-    const QString select = QLatin1String(sums.handOver);
-    const QString order = QStringLiteral(" ORDER BY ") + QLatin1String(sums.order);
-    const QString keysBetween = select + QStringLiteral("%1 >= ? AND %1 <= ? AND typeof(%1) = 'integer'").arg(key) + order;
-    const QString keyShare = select + QStringLiteral("%1 = ? ORDER BY EntryDate LIMIT ? OFFSET ?").arg(key);
+    const QString filter = QStringLiteral("rowid >= ? AND rowid <= ?");
+    const QString share = QString(grouped).replace(kShareFilter, QStringLiteral("WHERE %1 AND ").arg(filter));
+    const QString lastOfShare = QStringLiteral("SELECT max(r), count(*) FROM (SELECT rowid AS r FROM %1 WHERE rowid >= ? "
+                                               "ORDER BY rowid LIMIT %2)")
+                                    .arg(table)
+                                    .arg(kLinesPerShare);
+    const QString nextRow = QStringLiteral("SELECT min(rowid) FROM %1 WHERE rowid > ?").arg(table);
     qint64 done = 0;
-    const auto told = [&](qint64 lines) {
+    QVariant from = db.scalar(QStringLiteral("SELECT min(rowid) FROM %1").arg(table));
+    while (!from.isNull()) {
+        QVariant to;
+        qint64 lines = 0;
+        {
+            QSqlQuery q = db.query(lastOfShare, {from});
+            if (q.next()) {
+                to = q.value(0);
+                lines = q.value(1).toLongLong();
+            }
+        }
+        if (to.isNull())
+            break;
+        try {
+            db.execKept(share, {from, to});
+        } catch (const DbError &) {
+            db.execKept(QLatin1String(sums.handOver) + filter, {from, to});
+        }
         done += lines;
         if (progress)
             progress(step, done, total);
-    };
-    for (qsizetype i = 0; i < keys.size();) {
-        const auto [first, lines] = keys.at(i);
-        if (lines > kLinesPerShare) {
-            for (qint64 from = 0; from < lines; from += kLinesPerShare) {
-                db.execKept(keyShare, {first, kLinesPerShare, from});
-                told(std::min(kLinesPerShare, lines - from));
-            }
-            ++i;
-            continue;
-        }
-        qint64 share = 0;
-        qsizetype j = i;
-        while (j < keys.size() && keys.at(j).second <= kLinesPerShare && share + keys.at(j).second <= kLinesPerShare)
-            share += keys.at(j++).second;
-        db.execKept(keysBetween, {first, keys.at(j - 1).first});
-        told(share);
-        i = j;
+        from = db.scalar(nextRow, {to});
     }
-    db.exec(select + QStringLiteral("typeof(%1) <> 'integer'").arg(key) + order);
 }
 
 // Kept as today's layout makes them, text for text, the sums are left as
@@ -214,11 +207,12 @@ void ensureSums(const Db &db, const KeptSums &sums, const QMap<QString, QString>
         db.execScript(QLatin1String(sums.drops));
         const QString section = sumsSection(sums);
         const qsizetype mark = section.indexOf(kLinesSummedMark);
-        if (mark < 0) {
+        const qsizetype grouped = mark < 0 ? -1 : section.indexOf(QLatin1String("\nINSERT INTO "), mark);
+        if (grouped < 0 || section.count(kShareFilter) != 1) {
             db.execScript(section);
         } else {
             db.execScript(section.left(mark));
-            fillSums(db, sums, progress);
+            fillSums(db, sums, section.mid(grouped + 1).trimmed(), progress);
         }
         tx.commit();
     } catch (...) {

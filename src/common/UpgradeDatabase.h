@@ -34,13 +34,14 @@ const QStringList &TablesTheUpgradeAdds();
 // layout of today makes them, text for text (an older text of a trigger, the
 // per-account sums of an earlier layout, a part of these), filled from its
 // lines, in one transaction. Nothing changes when it fails. The lines are
-// summed account by account, a share at a time, each share told to progress.
+// summed by groups, a share of them at a time in the order they lie in the
+// file, each share told to progress.
 void EnsureLedgerTotals(const Db &db, const UpgradeProgress &progress = {});
 
 // Makes the stock's sums by batch, month and day (StockBatchTotal,
 // StockMonthTotal, StockDayTotal: the company layout's section, with the
 // views and triggers that keep them) in the same way, filled from the file's
-// stock lines item by item, a share at a time, each share told to progress.
+// stock lines a share at a time, each share told to progress.
 void EnsureStockTotals(const Db &db, const UpgradeProgress &progress = {});
 
 // The tables EnsureStockTotals adds to a company file made before they were

@@ -7,6 +7,7 @@
 #include "common/modUpdateMasterBalance.h"
 
 #include <QtSql/QSqlQuery>
+#include <sqlite3.h>
 
 namespace VoucherStore {
 
@@ -260,6 +261,77 @@ qint64 VoucherWriter::takeNewId()
     return m_id;
 }
 
+namespace {
+
+// The columns of a table whose lines a rewrite keeps in their rows: its
+// columns, and for each whether it holds a value as given (no affinity). Empty
+// when its rows can't be kept: a column with a default or a key of its own,
+// which a row written anew would get and one kept would not.
+struct LineColumns {
+    QStringList names;
+    QList<bool> asGiven;
+};
+LineColumns lineColumns(const Db &db, const QString &table)
+{
+    LineColumns out;
+    QSqlQuery q = db.query(QStringLiteral("SELECT name, upper(type), dflt_value IS NOT NULL OR pk <> 0 FROM pragma_table_info(?)"),
+                           {table});
+    while (q.next()) {
+        if (q.value(2).toBool())
+            return {};
+        const QString type = q.value(1).toString();
+        out.names << q.value(0).toString();
+        // The engine's rule of a declared type's affinity: none for an empty
+        // type or one naming BLOB, unless an earlier rule gives it one.
+        const bool affinity = type.contains(QLatin1String("INT")) || type.contains(QLatin1String("CHAR")) ||
+                              type.contains(QLatin1String("CLOB")) || type.contains(QLatin1String("TEXT")) ||
+                              !(type.isEmpty() || type.contains(QLatin1String("BLOB")));
+        out.asGiven << !affinity;
+    }
+    return out;
+}
+
+// Binds a value as the program's driver binds it for a write; false for a
+// value it binds by a rule of its own (a date, a time, ...), which is then
+// taken as differing.
+bool bindAsWritten(sqlite3_stmt *st, int at, const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return sqlite3_bind_null(st, at) == SQLITE_OK;
+    switch (v.typeId()) {
+    case QMetaType::QString: {
+        const QString text = v.toString();
+        if (text.isNull())
+            return sqlite3_bind_null(st, at) == SQLITE_OK;
+        const QByteArray utf8 = text.toUtf8();
+        return sqlite3_bind_text(st, at, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = v.toByteArray();
+        if (bytes.isNull())
+            return sqlite3_bind_null(st, at) == SQLITE_OK;
+        return sqlite3_bind_blob(st, at, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(st, at, v.toLongLong()) == SQLITE_OK;
+    case QMetaType::Double:
+        return sqlite3_bind_double(st, at, v.toDouble()) == SQLITE_OK;
+    default:
+        return false;
+    }
+}
+
+bool keepsItsLines(const QString &table)
+{
+    return table.compare(QLatin1String("Ledger"), Qt::CaseInsensitive) == 0 ||
+           table.compare(QLatin1String("Inventory"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
 void VoucherWriter::rewrite(qint64 voucherId, const QStringList &tables)
 {
     m_id = voucherId;
@@ -267,21 +339,158 @@ void VoucherWriter::rewrite(qint64 voucherId, const QStringList &tables)
         m_removed = PostedSums(m_db, voucherId);
     if (tables.contains(QStringLiteral("Voucher"), Qt::CaseInsensitive))
         m_keptClearing = m_db.scalar(QStringLiteral("SELECT OD2 FROM Voucher WHERE VoucherID = ?"), {voucherId});
-    DeleteRows(m_db, voucherId, tables);
+    QStringList removed;
+    for (const QString &t : tables) {
+        if (!keepsItsLines(t) || keptFor(t)) {
+            removed << t;
+            continue;
+        }
+        const LineColumns columns = lineColumns(m_db, t);
+        if (columns.names.isEmpty()) {
+            removed << t;
+            continue;
+        }
+        KeptLines k;
+        k.table = t;
+        k.columns = columns.names;
+        k.asGiven = columns.asGiven;
+        QSqlQuery q = m_db.query(QStringLiteral("SELECT rowid FROM [%1] WHERE %2 = ? ORDER BY rowid").arg(t, OwnerColumn(t)),
+                                 {voucherId});
+        while (q.next())
+            k.rows << q.value(0).toLongLong();
+        m_kept << k;
+    }
+    DeleteRows(m_db, voucherId, removed);
 }
 
-void VoucherWriter::insert(const QString &table, const Row &row) const
+VoucherWriter::KeptLines *VoucherWriter::keptFor(const QString &table)
 {
+    for (KeptLines &k : m_kept)
+        if (k.table.compare(table, Qt::CaseInsensitive) == 0)
+            return &k;
+    return nullptr;
+}
+
+void VoucherWriter::insert(const QString &table, const Row &row)
+{
+    KeptLines *kept = keptFor(table);
+    // A write into another table writes the lines waiting first, in their
+    // turn; the old lines left over wait for the flush, as later lines of the
+    // same table may still take them.
+    for (KeptLines &k : m_kept)
+        if (&k != kept)
+            writeWaiting(k);
+    if (kept) {
+        kept->waiting << row;
+        return;
+    }
     Insert(m_db, table, row);
 }
 
 void VoucherWriter::post(const VoucherHead &head, const Posting &p)
 {
-    Insert(m_db, voucherStoreLedger(), LedgerRow(head, p));
+    insert(voucherStoreLedger(), LedgerRow(head, p));
+}
+
+void VoucherWriter::writeWaiting(KeptLines &k)
+{
+    for (const Row &row : std::as_const(k.waiting)) {
+        if (k.taken < k.rows.size())
+            writeInPlace(k, k.rows.at(k.taken++), row);
+        else
+            Insert(m_db, k.table, row);
+    }
+    k.waiting.clear();
+}
+
+void VoucherWriter::writeInPlace(KeptLines &k, qint64 rowId, const Row &row)
+{
+    // What a row written anew would hold: the row's columns as given, every
+    // other column empty. Each is compared with the kept row as the engine
+    // would store it (the column's affinity taken, its collation not), and
+    // only the columns that differ are written.
+    QStringList given;
+    QList<qsizetype> at;  // the row's column of each of the table's, -1 for none
+    bool known = true;
+    for (const QString &c : std::as_const(k.columns)) {
+        qsizetype found = -1;
+        for (qsizetype i = 0; i < row.size(); ++i)
+            if (row.at(i).first.compare(c, Qt::CaseInsensitive) == 0)
+                found = i;
+        at << found;
+    }
+    for (const auto &c : row)
+        if (!k.columns.contains(c.first, Qt::CaseInsensitive))
+            known = false;  // a column the table lacks: the insert reports it
+    if (!known) {
+        m_db.execKept(QStringLiteral("DELETE FROM [%1] WHERE rowid = ?").arg(k.table), {rowId});
+        Insert(m_db, k.table, row);
+        return;
+    }
+    QStringList tests;
+    for (qsizetype i = 0; i < k.columns.size(); ++i) {
+        const QString c = QLatin1Char('[') + k.columns.at(i) + QLatin1Char(']');
+        if (at.at(i) < 0)
+            tests << c + QStringLiteral(" IS NULL");
+        else if (k.asGiven.at(i))
+            tests << QStringLiteral("(%1 IS ? COLLATE BINARY AND typeof(%1) = typeof(?))").arg(c);
+        else
+            tests << c + QStringLiteral(" IS ? COLLATE BINARY");
+    }
+    const QByteArray sql = QStringLiteral("SELECT %1 FROM [%2] WHERE rowid = ?").arg(tests.join(QStringLiteral(", ")), k.table).toUtf8();
+    sqlite3_stmt *st = m_db.cachedStatement(sql);
+    int param = 0;
+    QList<bool> differs(k.columns.size(), true);
+    bool bound = true;
+    for (qsizetype i = 0; i < k.columns.size(); ++i) {
+        if (at.at(i) < 0)
+            continue;
+        const QVariant &v = row.at(at.at(i)).second;
+        bound = bindAsWritten(st, ++param, v) && bound;
+        if (k.asGiven.at(i))
+            bound = bindAsWritten(st, ++param, v) && bound;
+    }
+    sqlite3_bind_int64(st, ++param, rowId);
+    const int stepped = sqlite3_step(st);
+    if (stepped == SQLITE_ROW && bound)
+        for (qsizetype i = 0; i < k.columns.size(); ++i)
+            differs[i] = sqlite3_column_int(st, int(i)) == 0;
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (stepped != SQLITE_ROW && stepped != SQLITE_DONE)
+        throw DbError(sqlite3_errcode(m_db.handle()), QString::fromUtf8(sqlite3_errmsg(m_db.handle())));
+    QStringList set;
+    QVariantList values;
+    for (qsizetype i = 0; i < k.columns.size(); ++i) {
+        if (!differs.at(i))
+            continue;
+        set << QLatin1Char('[') + k.columns.at(i) + QStringLiteral("] = ?");
+        values << (at.at(i) < 0 ? QVariant() : row.at(at.at(i)).second);
+    }
+    if (set.isEmpty())
+        return;
+    values << rowId;
+    m_db.execKept(QStringLiteral("UPDATE [%1] SET %2 WHERE rowid = ?").arg(k.table, set.join(QStringLiteral(", "))), values);
+}
+
+void VoucherWriter::flush(const QString &table)
+{
+    for (qsizetype i = 0; i < m_kept.size();) {
+        KeptLines &k = m_kept[i];
+        if (!table.isEmpty() && k.table.compare(table, Qt::CaseInsensitive) != 0) {
+            ++i;
+            continue;
+        }
+        writeWaiting(k);
+        for (qsizetype r = k.taken; r < k.rows.size(); ++r)
+            m_db.execKept(QStringLiteral("DELETE FROM [%1] WHERE rowid = ?").arg(k.table), {k.rows.at(r)});
+        m_kept.removeAt(i);
+    }
 }
 
 void VoucherWriter::commit()
 {
+    flush();
     if (!m_keptClearing.isNull() && !m_keptClearing.toString().isEmpty())
         m_db.exec(QStringLiteral("UPDATE Voucher SET OD2 = ? WHERE VoucherID = ? AND coalesce(OD2, '') = ''"),
                   {m_keptClearing, m_id});

@@ -167,22 +167,48 @@ public:
     // A clearing date (Voucher.OD2) the bank reconciliation gave the old
     // Voucher row goes onto the new one at the commit, unless the writer
     // set one itself: rewriting a voucher never undoes reconciliation work.
+    // Its ledger and stock lines are rewritten in their own rows instead: the
+    // new lines in turn take the old lines' rows, in the old lines' order,
+    // each changed in the columns where it differs (a line as it was is not
+    // written at all), so that the sums the lines keep, and the indexes, move
+    // only for what changed; the old lines left over go at the flush. The
+    // books read as if the old lines were removed and the new ones added.
     void rewrite(qint64 voucherId, const QStringList &tables);
     qint64 id() const { return m_id; }
 
-    void insert(const QString &table, const Row &row) const;
+    // Appends a row. A ledger or stock line of a rewrite waits until the
+    // writer writes into another table or flushes.
+    void insert(const QString &table, const Row &row);
     void post(const VoucherHead &head, const Posting &p);
+    // Writes the waiting lines of a rewrite and removes the old lines no new
+    // line took, of the table (of both when none is named): a writer reading
+    // its own ledger or stock lines back before the commit flushes them first.
+    void flush(const QString &table = {});
 
     // Checks the balance and that the voucher holds something, moves the stored balance of every account posted
     // before or after by the change of its lines, and commits.
     void commit();
 
 private:
+    // The old lines of a table of a rewrite, and the new lines waiting.
+    struct KeptLines {
+        QString table;
+        QList<qint64> rows;  // the old lines' row ids, in order
+        qsizetype taken = 0;  // how many of them new lines took
+        QList<Row> waiting;
+        QStringList columns;   // the table's columns
+        QList<bool> asGiven;   // whether each holds a value as given (no affinity)
+    };
+    KeptLines *keptFor(const QString &table);
+    void writeWaiting(KeptLines &k);
+    void writeInPlace(KeptLines &k, qint64 rowId, const Row &row);
+
     const Db &m_db;
     std::unique_ptr<DbTransaction> m_tx;
     qint64 m_id = 0;
     QHash<qint64, double> m_removed;  // sums of the rows a rewrite removed
     QVariant m_keptClearing;           // OD2 of the Voucher row a rewrite removed
+    QList<KeptLines> m_kept;
 };
 
 // Deletes a voucher's rows from the set in one transaction, with the stored

@@ -399,8 +399,8 @@ void addStockSums(const StockSums &sums, BatchStockFigures &f)
 }
 
 // Every batch's line sums from the stored sums by batch, month and day: for
-// each bound, the sums up to the last month before the bound's month and of
-// the last day of that month before the bound. Each row counts for the batch the one batch
+// each bound, the sums of the months before the bound's month and of that
+// month's days before the bound. Each row counts for the batch the one batch
 // rule gives it; a batch with a line the sums can't take is read from its
 // lines. False when the sums can't answer (the file has not got them, a
 // bound they can't place, a sum beyond their range): the lines are read.
@@ -413,24 +413,28 @@ bool stockFromSums(const Db &db, const StockDateBound &inPosition, const StockDa
     try {
         if (!stockSumsKept(db))
             return false;
-        // For each bound (its month, and its place: the month * 100 + the
-        // day), the row of the last month before the bound's month and the
-        // row of the last day of that month before the bound; the seeks of
-        // one bound serve both when the bounds are one. The values are
+        // For each bound (its month and its day), the sums of the months
+        // before the bound's month and of that month's days before the bound,
+        // each summed by batch id and item id in one pass of its rows; the
+        // sums of one bound serve both when the bounds are one. The values are
         // written so that the planner's statistics can't read them.
         const qint64 months[2] = {qint64(first->year()) * 100 + first->month(),
                                   qint64(second->year()) * 100 + second->month()};
-        const qint64 places[2] = {months[0] * 100 + first->day(), months[1] * 100 + second->day()};
-        const bool oneBound = places[0] == places[1];
+        const qint64 days[2] = {first->day(), second->day()};
+        const bool oneBound = months[0] == months[1] && days[0] == days[1];
+        static const QString summed = [] {
+            QStringList out;
+            for (const char *c : {"Moved", "MovedMain", "BoughtTaxable", "BoughtQty", "BoughtSubTotal", "InTaxable", "InQty",
+                                  "BuyValue", "BuyQty"})
+                out << QStringLiteral("sum(%1) AS %1").arg(QLatin1String(c));
+            return out.join(QStringLiteral(", "));
+        }();
         const auto rowsOf = [](const QString &n) {
-            return QStringLiteral(
-                       " LEFT JOIN StockMonthTotal m%1 ON m%1.BatchID = t.BatchID AND m%1.ItemId = t.ItemId AND m%1.Month = "
-                       "(SELECT max(x.Month) FROM StockMonthTotal x WHERE x.BatchID = t.BatchID AND x.ItemId = t.ItemId "
-                       "AND x.Month < ? + 0)"
-                       " LEFT JOIN StockDayTotal d%1 ON d%1.BatchID = t.BatchID AND d%1.ItemId = t.ItemId AND d%1.Place = "
-                       "(SELECT max(x.Place) FROM StockDayTotal x WHERE x.BatchID = t.BatchID AND x.ItemId = t.ItemId "
-                       "AND x.Place >= ? * 100 AND x.Place < ? + 0)")
-                .arg(n);
+            return QStringLiteral(" LEFT JOIN (SELECT BatchID, ItemId, %2 FROM StockMonthTotal WHERE Month < ? + 0 "
+                                  "GROUP BY BatchID, ItemId) m%1 ON m%1.BatchID = t.BatchID AND m%1.ItemId = t.ItemId"
+                                  " LEFT JOIN (SELECT BatchID, ItemId, %2 FROM StockDayTotal WHERE Month = ? + 0 AND Day < ? + 0 "
+                                  "GROUP BY BatchID, ItemId) d%1 ON d%1.BatchID = t.BatchID AND d%1.ItemId = t.ItemId")
+                .arg(n, summed);
         };
         const auto sum = [oneBound](int bound, const char *column) {
             const QString n = QString::number(oneBound ? 1 : bound);
@@ -443,10 +447,10 @@ bool stockFromSums(const Db &db, const StockDateBound &inPosition, const StockDa
             columns << sum(2, c);
         QString sql = QStringLiteral("SELECT %1 FROM StockBatchTotal t").arg(columns.join(QStringLiteral(", "))) +
                       rowsOf(QStringLiteral("1"));
-        QVariantList params{months[0], months[0], places[0]};
+        QVariantList params{months[0], months[0], days[0]};
         if (!oneBound) {
             sql += rowsOf(QStringLiteral("2"));
-            params << months[1] << months[1] << places[1];
+            params << months[1] << months[1] << days[1];
         }
         QSqlQuery q = db.query(sql, params);
         QHash<qint64, StockSums> sums;

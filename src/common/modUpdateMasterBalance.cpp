@@ -288,15 +288,15 @@ bool fromLedgerTotals(const Db &db, qint64 accountId, const Variant &v, const QD
     const char *column = v.books == Books::Main ? "MainPaise" : v.books == Books::My ? "MyPaise" : "FullPaise";
     try {
         // "Before the bound" is the lines' filter "EntryDate < bound": the
-        // months before the bound's month, and in that month the last day row
+        // months before the bound's month, and in that month the day rows
         // before the bound's day. A line without a date is never before it.
         // The values are written so that the planner's statistics can't read
         // them (a value they read makes the kept statement be prepared again
         // whenever it changes, which costs more than the read itself).
         const QString sql =
             bounded
-                ? QStringLiteral("SELECT %1, t.odd, t.irregular, t.paise, (SELECT %2 FROM LedgerDayTotal WHERE AccountID = ?1 + 0 "
-                                 "AND Month = ?2 + 0 AND Day < ?3 + 0 ORDER BY Day DESC LIMIT 1) FROM Account a, "
+                ? QStringLiteral("SELECT %1, t.odd, t.irregular, t.paise, (SELECT sum(%2) FROM LedgerDayTotal WHERE Month = ?2 + 0 "
+                                 "AND AccountID = ?1 + 0 AND Day < ?3 + 0) FROM Account a, "
                                  "(SELECT coalesce(sum(Odd), 0) AS odd, coalesce(sum(CASE WHEN Month = -1 THEN Lines END), 0) "
                                  "AS irregular, coalesce(sum(CASE WHEN Month BETWEEN 1 AND ?2 - 1 THEN %2 END), 0) AS paise "
                                  "FROM LedgerMonthTotal WHERE AccountID = ?1 + 0) t WHERE a.AccountID = ?1 + 0")
@@ -574,15 +574,15 @@ bool allFromLedgerTotals(const Db &db, const Variant &v, const QDate &date, QLis
         }
 
         // The part of the bound's month before the bound, of the accounts
-        // with lines in that month: the last of their day rows before the
-        // bound's day, one seek each.
+        // with lines in that month: the sum of their day rows before the
+        // bound's day, one seek each and the rows beside it.
         bool anyInMonth = false;
         for (quint8 f : sums.flags)
             anyInMonth = anyInMonth || (f & (AllSums::Odd | AllSums::InMonth)) == AllSums::InMonth;
         if (bounded && anyInMonth) {
-            Statement part(db, sumsStatement(db, QStringLiteral("SELECT count(GarnavoPartPaise(a.AccountID, (SELECT d.%1 FROM "
-                                                                "LedgerDayTotal d WHERE d.AccountID = a.AccountID AND d.Month = ?1 + 0 "
-                                                                "AND d.Day < ?2 + 0 ORDER BY d.Day DESC LIMIT 1))) "
+            Statement part(db, sumsStatement(db, QStringLiteral("SELECT count(GarnavoPartPaise(a.AccountID, (SELECT sum(d.%1) FROM "
+                                                                "LedgerDayTotal d WHERE d.Month = ?1 + 0 AND d.AccountID = a.AccountID "
+                                                                "AND d.Day < ?2 + 0))) "
                                                                 "FROM Account a WHERE GarnavoPartWanted(a.AccountID)")
                                                      .arg(QLatin1String(column))
                                                      .toUtf8()));
@@ -659,8 +659,9 @@ std::optional<QHash<qint64, Movements>> MovementsFromSums(const Db &db, const QD
     if (!sumsAreKept(db))
         return std::nullopt;
     const MonthDay first = monthDayOf(from), last = monthDayOf(until);
-    // Each account's months before either bound, and the last of its day
-    // rows before each bound's day in that bound's month (one seek each).
+    // Each account's months before either bound, and the sum of its day rows
+    // before each bound's day in that bound's month (one pass over each
+    // bound's month's day rows, which lie in account order).
     static const QByteArray sql = QStringLiteral(
         "SELECT a.AccountID, %1, m.odd, m.d0, m.c0, m.d1, m.c1, d0.DebitPaise, d0.CreditPaise, d1.DebitPaise, "
         "d1.CreditPaise FROM Account a "
@@ -671,10 +672,10 @@ std::optional<QHash<qint64, Movements>> MovementsFromSums(const Db &db, const QD
         "sum(CASE WHEN Month BETWEEN 1 AND ?3 - 1 THEN DebitPaise ELSE 0 END) AS d1, "
         "sum(CASE WHEN Month BETWEEN 1 AND ?3 - 1 THEN CreditPaise ELSE 0 END) AS c1 "
         "FROM LedgerMonthTotal GROUP BY AccountID) m ON m.AccountID = a.AccountID "
-        "LEFT JOIN LedgerDayTotal d0 ON d0.AccountID = a.AccountID AND d0.Month = ?1 + 0 AND d0.Day = "
-        "(SELECT max(x.Day) FROM LedgerDayTotal x WHERE x.AccountID = a.AccountID AND x.Month = ?1 + 0 AND x.Day < ?2 + 0) "
-        "LEFT JOIN LedgerDayTotal d1 ON d1.AccountID = a.AccountID AND d1.Month = ?3 + 0 AND d1.Day = "
-        "(SELECT max(x.Day) FROM LedgerDayTotal x WHERE x.AccountID = a.AccountID AND x.Month = ?3 + 0 AND x.Day < ?4 + 0)")
+        "LEFT JOIN (SELECT AccountID, sum(DebitPaise) AS DebitPaise, sum(CreditPaise) AS CreditPaise FROM LedgerDayTotal "
+        "WHERE Month = ?1 + 0 AND Day < ?2 + 0 GROUP BY AccountID) d0 ON d0.AccountID = a.AccountID "
+        "LEFT JOIN (SELECT AccountID, sum(DebitPaise) AS DebitPaise, sum(CreditPaise) AS CreditPaise FROM LedgerDayTotal "
+        "WHERE Month = ?3 + 0 AND Day < ?4 + 0 GROUP BY AccountID) d1 ON d1.AccountID = a.AccountID")
                                       .arg(openingExpr(Opening::BySide))
                                       .toUtf8();
     Statement q(db, sql);
@@ -743,13 +744,11 @@ std::optional<SidePaise> SidesFromSums(const Db &db, const QDate &from, const QD
             debit = q.int64(0);
             credit = q.int64(1);
         }
-        // In each bound's month, every account's last day row before the
-        // bound's day: added at the last bound, taken off at the first.
+        // In each bound's month, every account's day rows before the bound's
+        // day: added at the last bound, taken off at the first.
         Statement days(db, QByteArrayLiteral(
-                               "SELECT coalesce(sum(d.DebitPaise), 0), coalesce(sum(d.CreditPaise), 0) FROM LedgerMonthTotal t "
-                               "JOIN LedgerDayTotal d ON d.AccountID = t.AccountID AND d.Month = t.Month AND d.Day = "
-                               "(SELECT max(x.Day) FROM LedgerDayTotal x WHERE x.AccountID = t.AccountID AND x.Month = t.Month "
-                               "AND x.Day < ?2 + 0) WHERE t.Month = ?1 + 0"));
+                               "SELECT coalesce(sum(DebitPaise), 0), coalesce(sum(CreditPaise), 0) FROM LedgerDayTotal "
+                               "WHERE Month = ?1 + 0 AND Day < ?2 + 0"));
         auto dayPart = [&](const MonthDay &at, qint64 *d, qint64 *c) {
             // A bound on the first of a month has before it, of that month,
             // only lines of a day below 01: mostly none, which one seek of

@@ -491,6 +491,8 @@ void writeLines(VoucherStore::VoucherWriter &w, const Db &db, qint64 id, const O
 
 void writeVat(VoucherStore::VoucherWriter &w, const Db &db, qint64 id, const OrderDraft &d, const Lookups &k)
 {
+    // The bill's stock lines are read back: those of a rewrite written first.
+    w.flush(QStringLiteral("Inventory"));
     QSqlQuery q = db.query(QStringLiteral(
         "SELECT coalesce(HSNCode,''), coalesce(SGSTPercentage,0), coalesce(CGSTPercentage,0), coalesce(IGSTPercentage,0), "
         "coalesce(AdditionalTaxPercentage,0), coalesce(TaxSystem,''), coalesce(TaxCategory,''), coalesce(TaxPercentage,0), "

@@ -432,6 +432,8 @@ void writeInventory(VoucherStore::VoucherWriter &w, qint64 id, const PurchaseDra
 
 void writeVat(VoucherStore::VoucherWriter &w, const Db &db, qint64 id, const PurchaseDraft &d, const Lookups &k)
 {
+    // The bill's stock lines are read back: those of a rewrite written first.
+    w.flush(QStringLiteral("Inventory"));
     QSqlQuery q = db.query(QStringLiteral(
         "SELECT coalesce(HSNCode,''), coalesce(ZeroTaxType,''), coalesce(sum(TaxableAmt),0), "
         "coalesce(SGSTPercentage,0), coalesce(CGSTPercentage,0), coalesce(IGSTPercentage,0), coalesce(AdditionalTaxPercentage,0), "

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
 
+#include "support/OldLayouts.h"
 #include "support/TestEnv.h"
 #include "common/Db.h"
 #include "common/Facades.h"
@@ -248,6 +250,104 @@ TEST_F(VoucherStoreTest, RewriteKeepsTheIdReplacesEveryRowAndRefreshesAccountsNo
     EXPECT_DOUBLE_EQ(stored(1), 0);  // un-posted by the rewrite
     EXPECT_DOUBLE_EQ(stored(32), 300);
     EXPECT_DOUBLE_EQ(stored(4), -300);
+}
+
+// A rewrite keeps each ledger and stock line in its row, in its order, and
+// writes only what changed: the lines a voucher saved again unchanged are not
+// written at all; a changed, added or removed line leaves the rows, their
+// order and the sums exactly as removing the old lines and adding the new
+// ones would (a column another writer filled in, which the new line leaves
+// out, is emptied; a figure given as text is stored as its column takes it).
+TEST_F(VoucherStoreTest, ARewriteKeepsEachLineInItsRowAndWritesOnlyWhatChanged)
+{
+    const auto item = [](int n, const QVariant &qty) {
+        return Row{{"VoucherID", 0}, {"ItemId", 7}, {"BatchID", n}, {"EntryDate", "2025-05-01"},
+                   {"TransactionType", "Order"}, {"RDFRate", qty}, {"ItemName", QStringLiteral("Shirt %1").arg(n)}};
+    };
+    struct Case {
+        const char *name;
+        QList<QPair<qint64, double>> lines;  // account, signed amount
+        QList<QVariant> items;               // quantities of the stock lines
+        qint64 writes;                       // lines written: changed, added or removed
+    };
+    const QList<Case> cases{
+        {"saved again as it was", {{1, -300}, {4, 100}, {5, 200}}, {2, 3}, 0},
+        {"one amount changed", {{1, -300}, {4, 150}, {5, 150}}, {2, 3}, 2},
+        {"a line added", {{1, -300}, {4, 150}, {5, 100}, {7, 50}}, {2, 3, 1.5}, 3},
+        {"lines removed", {{1, -300}, {4, 300}}, {QStringLiteral("4")}, 6},
+        {"a figure given as text, as the column stores it", {{1, -300}, {4, 300}}, {4}, 0},
+    };
+    const auto save = [&](const Case &c, qint64 rewriteId) {
+        VoucherWriter w(db());
+        if (rewriteId)
+            w.rewrite(rewriteId, OrderRewriteSet());
+        else
+            w.takeNewId();
+        w.insert("Voucher", {{"VoucherID", w.id()}, {"TransactionType", "Order"}, {"VchNo", 1}});
+        const VoucherHead head{w.id(), QDate(2025, 5, 1), "Order"};
+        for (const auto &[account, amount] : c.lines)
+            w.post(head, posting(account, std::abs(amount), amount < 0 ? "C" : "D"));
+        for (qsizetype i = 0; i < c.items.size(); ++i) {
+            Row r = item(int(i + 1), c.items.at(i));
+            r[0].second = w.id();
+            w.insert("Inventory", r);
+        }
+        w.commit();
+        return w.id();
+    };
+    // The rows of a voucher's lines, without their voucher id, in order.
+    const auto rows = [&](qint64 id) {
+        QStringList out;
+        for (const char *table : {"Ledger", "Inventory"}) {
+            QSqlQuery q = db().query(QStringLiteral("SELECT * FROM %1 WHERE VoucherID = ? ORDER BY rowid").arg(QLatin1String(table)), {id});
+            while (q.next()) {
+                QStringList values;
+                for (int i = 0; i < q.record().count(); ++i)
+                    if (q.record().fieldName(i) != QLatin1String("VoucherID"))
+                        values << q.record().fieldName(i) + QLatin1Char('=') + QString::fromLatin1(q.value(i).typeName()) +
+                                      QLatin1Char(':') + q.value(i).toString();
+                out << values.join(QLatin1Char(','));
+            }
+        }
+        return out;
+    };
+    const auto rowIds = [&](qint64 id) {
+        QList<qint64> out;
+        QSqlQuery q = db().query(QStringLiteral("SELECT rowid FROM Ledger WHERE VoucherID = ? ORDER BY rowid"), {id});
+        while (q.next())
+            out << q.value(0).toLongLong();
+        return out;
+    };
+    db().exec("CREATE TEMP TABLE Written (n)");
+    for (const char *table : {"Ledger", "Inventory"})
+        for (const char *event : {"INSERT", "UPDATE", "DELETE"})
+            db().exec(QStringLiteral("CREATE TEMP TRIGGER tw%1%2 AFTER %2 ON %1 BEGIN INSERT INTO Written VALUES (1); END")
+                          .arg(QLatin1String(table), QLatin1String(event)));
+    const qint64 id = save(cases.first(), 0);
+    // A column no writer of these lines fills, filled in by another.
+    db().exec("UPDATE Ledger SET OM7 = 'reconciled' WHERE VoucherID = ?", {id});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<qint64> before = rowIds(id);
+        db().exec("DELETE FROM Written");
+        save(c, id);
+        // The ledger's column filled in by another writer is written once.
+        const qint64 emptied = c.name == cases.first().name ? qint64(before.size()) : 0;
+        EXPECT_EQ(db().scalar("SELECT count(*) FROM Written").toLongLong(), c.writes + emptied);
+        const QList<qint64> after = rowIds(id);
+        for (qsizetype i = 0; i < std::min(before.size(), after.size()); ++i)
+            EXPECT_EQ(after.at(i), before.at(i)) << "line " << i;
+        // The same lines saved as a new voucher.
+        const qint64 fresh = save(c, 0);
+        EXPECT_EQ(rows(id), rows(fresh));
+        VoucherStore::DeleteVoucher(db(), fresh, OrderDeleteSet());
+    }
+    EXPECT_EQ(LedgerSumsMismatches(db()), QStringList());
+    // The stock sums are the lines' own.
+    EXPECT_EQ(db().scalar("SELECT sum(Moved) FROM StockMonthTotal").toLongLong(),
+              qint64(db().scalar("SELECT round(sum(RDFRate) * 10000) FROM Inventory").toDouble()));
+    EXPECT_EQ(db().scalar("SELECT sum(Moved) FROM StockDayTotal").toLongLong(),
+              qint64(db().scalar("SELECT round(sum(RDFRate) * 10000) FROM Inventory").toDouble()));
 }
 
 TEST_F(VoucherStoreTest, DeleteRemovesTheWritersSetOnlyAndRefreshesBalances)

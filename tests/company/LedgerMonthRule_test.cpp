@@ -470,8 +470,8 @@ QString writeWithSides(const Db &db, Values &v)
 
 // The account and months whose day sums or sums by side differ from a plain
 // sum of their lines: for every day start of each dated month ('yyyy-mm-01'
-// to 'yyyy-mm-32'), the last day row before it against the lines from the
-// month's start up to it. The books' and the sides' sums are checked where
+// to 'yyyy-mm-32'), the sum of the day rows before it against the lines from
+// the month's start up to it. The books' and the sides' sums are checked where
 // the month's lines are whole paise (else the account is read from its
 // lines), the sides' where every line's side and amount can be taken.
 QStringList dayDrift(const Db &db)
@@ -488,9 +488,9 @@ QStringList dayDrift(const Db &db)
         for (int day = 1; day <= 32; ++day) {
             const QString bound = start + QStringLiteral("-%1").arg(day, 2, 10, QLatin1Char('0'));
             const QVariantList at{account, month, day};
-            QSqlQuery stored = db.query(QStringLiteral("SELECT FullPaise, MainPaise, MyPaise, DebitPaise, CreditPaise "
-                                                       "FROM LedgerDayTotal WHERE AccountID = ? AND Month = ? AND Day < ? "
-                                                       "ORDER BY Day DESC LIMIT 1"),
+            QSqlQuery stored = db.query(QStringLiteral("SELECT sum(FullPaise), sum(MainPaise), sum(MyPaise), sum(DebitPaise), "
+                                                       "sum(CreditPaise) FROM LedgerDayTotal WHERE AccountID = ? AND Month = ? "
+                                                       "AND Day < ?"),
                                         at);
             qint64 got[5] = {0, 0, 0, 0, 0};
             if (stored.next())
@@ -513,14 +513,14 @@ QStringList dayDrift(const Db &db)
                     out << QStringLiteral("%1 %2 column %3: %4, lines %5").arg(account).arg(bound).arg(i).arg(got[i]).arg(lines.value(i).toString());
             }
         }
-        // The month's sums by side are its last day's.
+        // The month's sums by side are the sums of its days.
         if (sides) {
-            QSqlQuery last = db.query(QStringLiteral("SELECT DebitPaise, CreditPaise FROM LedgerDayTotal WHERE AccountID = ? "
-                                                     "AND Month = ? ORDER BY Day DESC LIMIT 1"),
-                                      {account, month});
-            if (last.next() && (last.value(0).toLongLong() != months.value(4).toLongLong() ||
-                                last.value(1).toLongLong() != months.value(5).toLongLong()))
-                out << QStringLiteral("%1 %2: the month's sides are not its last day's").arg(account).arg(month);
+            QSqlQuery all = db.query(QStringLiteral("SELECT sum(DebitPaise), sum(CreditPaise) FROM LedgerDayTotal "
+                                                    "WHERE AccountID = ? AND Month = ?"),
+                                     {account, month});
+            if (all.next() && (all.value(0).toLongLong() != months.value(4).toLongLong() ||
+                               all.value(1).toLongLong() != months.value(5).toLongLong()))
+                out << QStringLiteral("%1 %2: the month's sides are not its days'").arg(account).arg(month);
         }
     }
     if (checked < 100)
@@ -568,3 +568,112 @@ TEST_F(LedgerMonthRuleTest, AFileOfTheReleaseBeforeHasItsDaySumsMade)
 }
 
 }  // namespace
+
+namespace {
+
+// Every row of the ledger's sums that holds something, each value with its
+// type, in the order of the keys.
+QString heldLedgerSums(const Db &db)
+{
+    QString out;
+    QSqlQuery m = db.query(QStringLiteral(
+        "SELECT quote(AccountID), quote(Month), quote(Lines), quote(Odd), quote(FullPaise), quote(MainPaise), quote(MyPaise), "
+        "quote(DebitPaise), quote(CreditPaise), quote(OddSide) FROM LedgerMonthTotal WHERE Lines <> 0 OR Odd <> 0 "
+        "OR FullPaise <> 0 OR MainPaise <> 0 OR MyPaise <> 0 OR DebitPaise <> 0 OR CreditPaise <> 0 OR OddSide <> 0 "
+        "ORDER BY AccountID, Month"));
+    while (m.next())
+        for (int i = 0; i < 10; ++i)
+            out += m.value(i).toString() + QLatin1Char(i < 9 ? '|' : '\n');
+    QSqlQuery d = db.query(QStringLiteral(
+        "SELECT quote(Month), quote(AccountID), quote(Day), quote(FullPaise), quote(MainPaise), quote(MyPaise), "
+        "quote(DebitPaise), quote(CreditPaise) FROM LedgerDayTotal WHERE FullPaise <> 0 OR MainPaise <> 0 "
+        "OR MyPaise <> 0 OR DebitPaise <> 0 OR CreditPaise <> 0 ORDER BY Month, AccountID, Day"));
+    while (d.next())
+        for (int i = 0; i < 8; ++i)
+            out += d.value(i).toString() + QLatin1Char(i < 7 ? '|' : '\n');
+    return out;
+}
+
+}  // namespace
+
+// The upgrade sums a file's lines by groups, a share at a time, where the
+// triggers sum them one by one: the sums are the same, value for value, for
+// lines of every kind of account, date, amount, books flag and side, and for
+// books of more lines than a share, whose account and date groups the shares
+// cut through (lines without a date among them).
+TEST_F(LedgerMonthRuleTest, TheUpgradeSumsTheLinesByGroupsAsTheTriggersSumThemOneByOne)
+{
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
+        const QString keptFile = home() + QStringLiteral("/kept-%1.db").arg(seed);
+        const QString madeFile = home() + QStringLiteral("/made-%1.db").arg(seed);
+        Db kept(QStringLiteral("grouped-kept")), made(QStringLiteral("grouped-made"));
+        kept.open(keptFile, true);
+        kept.execScript(ledgerTable() + ledgerTotalsSection());
+        Values v(seed);
+        for (int step = 0; step < 300; ++step)
+            ASSERT_EQ(writeWithSides(kept, v), QString()) << "step " << step;
+        if (seed == 1) {
+            // The busy account: 25,000 lines over 400 days, some undated, some
+            // of a time of day, some not whole paise, on both books and sides.
+            kept.exec(QStringLiteral(
+                "INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5, DC, Amount) "
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25000) "
+                "SELECT 3, CASE WHEN i % 997 = 0 THEN NULL WHEN i % 13 = 0 THEN date('2025-03-20', '+' || (i % 400) || ' days') "
+                "|| ' 10:00' ELSE date('2025-03-20', '+' || (i % 400) || ' days') END, "
+                "CASE WHEN i % 1231 = 0 THEN 0.001 ELSE (i % 2 * 2 - 1) * (i % 9973) / 100.0 END, i % 3 = 0, "
+                "CASE WHEN i % 2 THEN 'D' ELSE 'C' END, (i % 9973) / 100.0 FROM n"));
+        }
+        made.open(madeFile, true);
+        made.execScript(ledgerTable());
+        made.exec(QStringLiteral("ATTACH DATABASE ? AS lines"), {keptFile});
+        made.exec(QStringLiteral("INSERT INTO Ledger SELECT * FROM lines.Ledger ORDER BY rowid"));
+        made.exec(QStringLiteral("DETACH DATABASE lines"));
+        const qint64 lines = made.scalar(QStringLiteral("SELECT count(*) FROM Ledger")).toLongLong();
+        qint64 told = -1, of = -1;
+        EnsureLedgerTotals(made, [&](const QString &, qint64 done, qint64 total) {
+            EXPECT_GE(done, told);
+            told = done;
+            of = total;
+        });
+        EXPECT_EQ(of, lines);
+        EXPECT_EQ(told, lines);
+        EXPECT_FALSE(heldLedgerSums(kept).isEmpty());
+        EXPECT_EQ(heldLedgerSums(made), heldLedgerSums(kept));
+        EXPECT_EQ(dayDrift(made), QStringList());
+    }
+}
+
+// A line moves the sums of its own month and day only, however many days of
+// the month come after it: a line early in a busy month changes one day row
+// (and its month's row), and the day rows still answer every balance.
+TEST_F(LedgerMonthRuleTest, ALineMovesTheSumsOfItsOwnDayOnly)
+{
+    Db db(QStringLiteral("own-day"));
+    db.open(QStringLiteral(":memory:"), true);
+    db.execScript(ledgerTable() + ledgerTotalsSection());
+    for (int day = 1; day <= 28; ++day)
+        db.exec(QStringLiteral("INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5, DC, Amount) VALUES (1, ?, 10, 0, 'D', 10)"),
+                {QStringLiteral("2025-05-%1").arg(day, 2, 10, QLatin1Char('0'))});
+    const auto snapshot = [&] {
+        QStringList rows;
+        QSqlQuery q = db.query(QStringLiteral("SELECT Month, AccountID, Day, FullPaise, MainPaise, MyPaise, DebitPaise, "
+                                              "CreditPaise FROM LedgerDayTotal ORDER BY Month, AccountID, Day"));
+        while (q.next()) {
+            QStringList v;
+            for (int i = 0; i < 8; ++i)
+                v << q.value(i).toString();
+            rows << v.join(QLatin1Char('|'));
+        }
+        return rows;
+    };
+    const QStringList before = snapshot();
+    db.exec(QStringLiteral("INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5, DC, Amount) VALUES (1, '2025-05-02', 5, 0, 'D', 5)"));
+    const QStringList after = snapshot();
+    ASSERT_EQ(after.size(), before.size());
+    int changed = 0;
+    for (qsizetype i = 0; i < after.size(); ++i)
+        changed += after.at(i) != before.at(i);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(dayDrift(db), QStringList());
+}

@@ -7,6 +7,7 @@
 // is the valuation read from the lines, batch by batch.
 #include <QtCore/QFile>
 #include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -125,17 +126,17 @@ void write(const Db &db, Lines &l)
 
 // Where the stored sums and the lines' plain sums differ before each day
 // start of the dates asked (none when they agree): for every batch id and
-// item id whose lines the sums take, each sum of the last day row before the
-// date against the lines dated before it, in ten-thousandths.
+// item id whose lines the sums take, each sum of the month and day rows
+// before the date against the lines dated before it, in ten-thousandths.
 QStringList drift(const Db &db, const QList<QDate> &days, int minimum = 50)
 {
     QStringList out;
     QString stored, lines;
     for (const SumColumn &c : kSums) {
-        stored += QStringLiteral(", coalesce((SELECT %1 FROM StockMonthTotal m WHERE m.BatchID = k.BatchID AND "
-                                 "m.ItemId = k.ItemId AND m.Month < ? ORDER BY m.Month DESC LIMIT 1), 0) + "
-                                 "coalesce((SELECT %1 FROM StockDayTotal d WHERE d.BatchID = k.BatchID AND "
-                                 "d.ItemId = k.ItemId AND d.Place >= ? AND d.Place < ? ORDER BY d.Place DESC LIMIT 1), 0)")
+        stored += QStringLiteral(", coalesce((SELECT sum(%1) FROM StockMonthTotal m WHERE m.BatchID = k.BatchID AND "
+                                 "m.ItemId = k.ItemId AND m.Month < ?), 0) + "
+                                 "coalesce((SELECT sum(%1) FROM StockDayTotal d WHERE d.BatchID = k.BatchID AND "
+                                 "d.ItemId = k.ItemId AND d.Month = ? AND d.Day < ?), 0)")
                       .arg(QLatin1String(c.stored));
         lines += QStringLiteral(", CAST(round(coalesce((SELECT sum(%1) FROM Inventory i WHERE "
                                 "CASE WHEN i.BatchID IS NULL THEN 0 ELSE i.BatchID END IS k.BatchID AND "
@@ -152,7 +153,7 @@ QStringList drift(const Db &db, const QList<QDate> &days, int minimum = 50)
         const qint64 month = qint64(day.year()) * 100 + day.month();
         QVariantList params;
         for (int i = 0; i < 9; ++i)
-            params << month << month * 100 << month * 100 + day.day();
+            params << month << month << day.day();
         for (int i = 0; i < 9; ++i)
             params << day.toString(Qt::ISODate);
         QSqlQuery q = db.query(QStringLiteral("SELECT k.BatchID, k.ItemId, coalesce((SELECT Odd FROM StockBatchTotal o "
@@ -375,6 +376,113 @@ TEST_F(StockDayRuleTest, TheUpgradeMakesTheSumsOfAFileOfTheReleaseBefore)
     EXPECT_TRUE(TablesTheUpgradeAdds().contains(QStringLiteral("StockBatchTotal")));
     for (const QString &table : StockTotalsTables())
         EXPECT_TRUE(TablesTheUpgradeAdds().contains(table)) << table.toStdString();
+}
+
+// Every row of the stock's sums that holds something, each value with its
+// type, in the order of the keys.
+QString heldStockSums(const Db &db)
+{
+    QString out;
+    const QString figures = QStringLiteral("Moved <> 0 OR MovedMain <> 0 OR BoughtTaxable <> 0 OR BoughtQty <> 0 OR "
+                                           "BoughtSubTotal <> 0 OR InTaxable <> 0 OR InQty <> 0 OR BuyValue <> 0 OR BuyQty <> 0");
+    const QString values = QStringLiteral("quote(Moved), quote(MovedMain), quote(BoughtTaxable), quote(BoughtQty), "
+                                          "quote(BoughtSubTotal), quote(InTaxable), quote(InQty), quote(BuyValue), quote(BuyQty)");
+    for (const QString &sql :
+         {QStringLiteral("SELECT quote(BatchID), quote(ItemId), quote(Lines), quote(Odd) FROM StockBatchTotal "
+                         "WHERE Lines <> 0 OR Odd <> 0 ORDER BY BatchID, ItemId"),
+          QStringLiteral("SELECT quote(BatchID), quote(ItemId), quote(Month), %1 FROM StockMonthTotal WHERE %2 "
+                         "ORDER BY BatchID, ItemId, Month")
+              .arg(values, figures),
+          QStringLiteral("SELECT quote(Month), quote(BatchID), quote(ItemId), quote(Day), %1 FROM StockDayTotal WHERE %2 "
+                         "ORDER BY Month, BatchID, ItemId, Day")
+              .arg(values, figures)}) {
+        QSqlQuery q = db.query(sql);
+        const int n = q.record().count();
+        while (q.next())
+            for (int i = 0; i < n; ++i)
+                out += q.value(i).toString() + QLatin1Char(i < n - 1 ? '|' : '\n');
+        out += QStringLiteral("--\n");
+    }
+    return out;
+}
+
+// The upgrade sums a file's stock lines by groups, a share at a time, where
+// the triggers sum them one by one: the sums are the same, value for value,
+// for lines of every batch, kind, date and figure (those the sums can't take
+// among them), and for books of more lines than a share, whose batch, item
+// and date groups the shares cut through.
+TEST_F(StockDayRuleTest, TheUpgradeSumsTheLinesByGroupsAsTheTriggersSumThemOneByOne)
+{
+    const QString kept = makeBooks(QStringLiteral("Kept"));
+    const QString made = makeBooks(QStringLiteral("Made"));
+    Db k(QStringLiteral("stock-grouped-kept")), m(QStringLiteral("stock-grouped-made"));
+    k.open(kept);
+    Lines l(5);
+    for (int i = 0; i < 600; ++i)
+        write(k, l);
+    {
+        DbTransaction t(k);
+        for (int i = 0; i < 12000; ++i) {
+            QVariantList line = l.line();
+            line[9] = 2;  // the busy item
+            k.execKept(QString::fromLatin1(kInsert), line);
+        }
+        t.commit();
+    }
+    m.open(made);
+    m.execScript(QStringLiteral("DROP TRIGGER trStockLineInsert; DROP TRIGGER trStockLineDelete; DROP TRIGGER trStockLineUpdate; "
+                                "DROP VIEW StockLineMove; DROP VIEW StockLineSums; DROP TABLE StockBatchTotal; "
+                                "DROP TABLE StockMonthTotal; DROP TABLE StockDayTotal; DELETE FROM Inventory;"));
+    m.exec(QStringLiteral("ATTACH DATABASE ? AS lines"), {kept});
+    m.exec(QStringLiteral("INSERT INTO Inventory SELECT * FROM lines.Inventory ORDER BY rowid"));
+    m.exec(QStringLiteral("DETACH DATABASE lines"));
+    qint64 told = -1, of = -1;
+    EnsureStockTotals(m, [&](const QString &, qint64 done, qint64 total) {
+        EXPECT_GE(done, told);
+        told = done;
+        of = total;
+    });
+    const qint64 lines = m.scalar(QStringLiteral("SELECT count(*) FROM Inventory")).toLongLong();
+    EXPECT_EQ(of, lines);
+    EXPECT_EQ(told, lines);
+    EXPECT_GT(k.scalar(QStringLiteral("SELECT sum(Odd) FROM StockBatchTotal")).toLongLong(), 0);
+    EXPECT_EQ(heldStockSums(m), heldStockSums(k));
+}
+
+}  // namespace
+
+namespace {
+
+// A stock line moves the sums of its own month and day only: a line early in
+// the year changes its month's row and its day's, not the later months' or
+// days', and the sums still answer the stock at every date.
+TEST_F(StockDayRuleTest, ALineMovesTheSumsOfItsOwnMonthAndDayOnly)
+{
+    const QString file = makeBooks(QStringLiteral("Own"));
+    Db db(QStringLiteral("stock-own-day"));
+    db.open(file);
+    for (int month = 4; month <= 12; ++month)
+        for (int day = 1; day <= 28; day += 3)
+            db.exec(QString::fromLatin1(kInsert),
+                    {1, QStringLiteral("Purchase"), 2.5, 100, 105, 2.5, 0, 0,
+                     QStringLiteral("2025-%1-%2").arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0')), 1});
+    const auto snapshot = [&](const char *table) {
+        return db.scalar(QStringLiteral("SELECT group_concat(r, ';') FROM (SELECT Month || '|' || coalesce(%1, '') || '|' || Moved "
+                                        "|| '|' || BoughtTaxable AS r FROM %2 ORDER BY 1)")
+                             .arg(QLatin1String(QLatin1String(table) == QLatin1String("StockDayTotal") ? "Day" : "NULL"), QLatin1String(table)))
+            .toString()
+            .split(QLatin1Char(';'));
+    };
+    const QStringList months = snapshot("StockMonthTotal"), days = snapshot("StockDayTotal");
+    db.exec(QString::fromLatin1(kInsert), {1, QStringLiteral("Sale"), -1, 50, 52.5, 0, 0, 0, QStringLiteral("2025-04-02"), 1});
+    for (const auto &[table, before] : {std::pair{"StockMonthTotal", months}, std::pair{"StockDayTotal", days}}) {
+        const QStringList after = snapshot(table);
+        int changed = 0;
+        for (const QString &row : after)
+            changed += !before.contains(row);
+        EXPECT_EQ(changed, 1) << table;
+    }
+    EXPECT_EQ(drift(db, someDays()), QStringList());
 }
 
 }  // namespace

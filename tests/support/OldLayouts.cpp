@@ -106,15 +106,16 @@ QStringList LedgerSumsMismatches(const Db &db)
                            .arg(q.value(0).toString(), q.value(1).toString())
                            .arg(i)
                            .arg(q.value(2 + i).toString(), q.value(6 + i).toString());
-    // The running sums at each stored day: the month's lines on or before it.
+    // The sums of each stored day: the lines of that day (none of a day
+    // whose lines were all taken out, which holds nothing).
     QSqlQuery d = db.query(QStringLiteral(
         "WITH days AS (SELECT AccountID AS a, CAST(substr(EntryDate, 1, 4) || substr(EntryDate, 6, 2) AS INTEGER) AS m, "
         "CAST(substr(EntryDate, 9, 2) AS INTEGER) AS k, sum(CAST(round(Amount1 * 100) AS INTEGER)) AS p FROM Ledger "
-        "GROUP BY 1, 2, 3), running AS (SELECT a, m, k, sum(p) OVER (PARTITION BY a, m ORDER BY k) AS p FROM days) "
-        "SELECT t.AccountID, t.Month, t.Day, t.FullPaise, r.p FROM LedgerDayTotal t LEFT JOIN running r "
+        "GROUP BY 1, 2, 3) "
+        "SELECT t.AccountID, t.Month, t.Day, t.FullPaise, r.p FROM LedgerDayTotal t LEFT JOIN days r "
         "ON r.a = t.AccountID AND r.m = t.Month AND r.k = t.Day"));
     while (d.next())
-        if (d.value(3).toLongLong() != d.value(4).toLongLong() || d.value(4).isNull())
+        if (d.value(3).toLongLong() != d.value(4).toLongLong())
             out << QStringLiteral("account %1 month %2 day %3: stored %4, lines %5")
                        .arg(d.value(0).toString(), d.value(1).toString(), d.value(2).toString(), d.value(3).toString(),
                             d.value(4).toString());

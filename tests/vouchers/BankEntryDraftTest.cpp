@@ -427,10 +427,12 @@ TEST_F(BankEntryTest, InjectedErrorsLeaveTheBooksUnchanged)
         const char *tbl, *op;
         int at;
         bool onNew, onUpdate, onDelete;
-    } steps[] = {{"Ledger", "INSERT", 1, true, true, false},  {"Ledger", "INSERT", 2, true, true, false},
-                 {"Ledger", "INSERT", 3, true, true, false},  {"Voucher", "INSERT", 1, true, true, false},
-                 {"Account", "UPDATE", 1, true, true, true}, {"Account", "UPDATE", 2, true, true, true},
-                 {"Ledger", "DELETE", 1, false, true, true}, {"Voucher", "DELETE", 1, false, true, true}};
+    } steps[] = {// An update rewrites its lines in their rows.
+                 {"Ledger", "INSERT", 1, true, false, false}, {"Ledger", "INSERT", 2, true, false, false},
+                 {"Ledger", "INSERT", 3, true, false, false}, {"Ledger", "UPDATE", 1, false, true, false},
+                 {"Ledger", "UPDATE", 2, false, true, false}, {"Voucher", "INSERT", 1, true, true, false},
+                 {"Account", "UPDATE", 1, true, true, true},  {"Account", "UPDATE", 2, true, true, true},
+                 {"Ledger", "DELETE", 1, false, false, true}, {"Voucher", "DELETE", 1, false, true, true}};
     for (const Step &s : steps) {
         for (int kind = 0; kind < 3; ++kind) {  // new, update, delete
             if (!(kind == 0 ? s.onNew : kind == 1 ? s.onUpdate : s.onDelete))

@@ -141,7 +141,8 @@ TEST_F(GstVoucherSaveWindowTest, SaveReopenUpdateDelete)
     // A failure inside the posting: the error is shown, the books, the window
     // and its update mode stay as they were.
     const std::string stored = QueryRows(gCompanyDb, QStringLiteral("SELECT * FROM Ledger ORDER BY rowid"));
-    gCompanyDb.exec(QStringLiteral("CREATE TEMP TRIGGER gst_window_fail BEFORE INSERT ON Ledger "
+    // (An update rewrites its ledger lines in their rows.)
+    gCompanyDb.exec(QStringLiteral("CREATE TEMP TRIGGER gst_window_fail BEFORE UPDATE ON Ledger "
                                    "BEGIN SELECT RAISE(ABORT, 'injected'); END"));
     w->txtPurchaseBillNo->setText(QStringLiteral("R/55"));
     w->cmdNew->click();

@@ -401,18 +401,29 @@ TEST_F(PlainVoucherTest, ReadBackTakesKindDateAndSidesFromTheStoredRows)
 
 TEST_F(PlainVoucherTest, AFailureAtAnyWriteLeavesTheBooksAsTheyWere)
 {
-    Draft first = journal({{"D", "Rent", 100}, {"C", "Cash", 100}});
+    Draft first = journal({{"D", "Rent", 60}, {"D", "Electricity", 40}, {"C", "Cash", 100}});
     first.attachments = {{QStringLiteral("a.jpg"), QStringLiteral("/x/a.jpg")}};
     first.attachCaption = QStringLiteral("Attach = 1");
     ASSERT_EQ(SaveVoucher(gCompanyDb, first), SaveResult::Saved);
     const std::string before = books();
-    // Each write that can fail, and the operations that reach it.
-    enum Op { Fresh = 1, Update = 2, Delete = 4 };
+    // Each write that can fail, and the operations that reach it: an update
+    // rewrites the lines in their rows, and adds or removes the lines it has
+    // more or fewer of.
+    enum Op { Fresh = 1, Update = 2, Delete = 4, Grow = 8, Shrink = 16 };
+    const int rewrites = Update | Grow | Shrink;
     const std::pair<const char *, int> triggers[] = {
-        {"BEFORE INSERT ON Voucher", Fresh | Update}, {"BEFORE INSERT ON Ledger", Fresh | Update},
-        {"BEFORE INSERT ON Barcode", Fresh | Update}, {"BEFORE DELETE ON Ledger", Update | Delete},
-        {"BEFORE DELETE ON Voucher", Update | Delete}, {"BEFORE DELETE ON Barcode", Update | Delete},
-        {"BEFORE UPDATE ON Account", Fresh | Update | Delete}};
+        {"BEFORE INSERT ON Voucher", Fresh | rewrites}, {"BEFORE INSERT ON Ledger", Fresh | Grow},
+        {"BEFORE UPDATE ON Ledger", rewrites},          {"BEFORE INSERT ON Barcode", Fresh | rewrites},
+        {"BEFORE DELETE ON Ledger", Shrink | Delete},   {"BEFORE DELETE ON Voucher", rewrites | Delete},
+        {"BEFORE DELETE ON Barcode", rewrites | Delete}, {"BEFORE UPDATE ON Account", Fresh | rewrites | Delete}};
+    const auto rewritten = [&](std::initializer_list<std::tuple<const char *, const char *, double>> lines) {
+        Draft d = journal(lines);
+        d.updating = true;
+        d.voucherId = QStringLiteral("1");
+        d.attachments = first.attachments;
+        d.attachCaption = first.attachCaption;
+        return d;
+    };
     for (const auto &[when, ops] : triggers) {
         gCompanyDb.exec(QStringLiteral("CREATE TEMP TRIGGER plainFail %1 BEGIN SELECT RAISE(ABORT, 'injected'); END")
                             .arg(QLatin1String(when)));
@@ -425,8 +436,18 @@ TEST_F(PlainVoucherTest, AFailureAtAnyWriteLeavesTheBooksAsTheyWere)
         }
         if (ops & Update) {
             std::optional<Draft> update = ReadVoucher(gCompanyDb, 1);
-            update->lines[0].debit = update->lines[1].credit = QStringLiteral("60.00");
+            update->lines[0].debit = update->lines[1].debit = QStringLiteral("50.00");
             EXPECT_THROW(SaveVoucher(gCompanyDb, *update), std::exception) << when;
+            EXPECT_EQ(books(), before) << when;
+        }
+        if (ops & Grow) {
+            Draft grow = rewritten({{"D", "Rent", 40}, {"D", "Electricity", 30}, {"D", "Petty Cash", 30}, {"C", "Cash", 100}});
+            EXPECT_THROW(SaveVoucher(gCompanyDb, grow), std::exception) << when;
+            EXPECT_EQ(books(), before) << when;
+        }
+        if (ops & Shrink) {
+            Draft shrink = rewritten({{"D", "Rent", 100}, {"C", "Cash", 100}});
+            EXPECT_THROW(SaveVoucher(gCompanyDb, shrink), std::exception) << when;
             EXPECT_EQ(books(), before) << when;
         }
         if (ops & Delete) {

@@ -405,10 +405,13 @@ TEST_F(QuickVoucherTest, ErrorAtEachWriteLeavesTheBooksAsTheyWere)
                 d.cash = 50;
             }
             const std::string before = books();
-            gCompanyDb.exec(QStringLiteral("CREATE TRIGGER injected BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'injected'); END")
-                                .arg(QLatin1String(table)));
+            // A write of the table: a row added, or (the ledger lines of an
+            // update, rewritten in their rows) one changed.
+            gCompanyDb.execScript(QStringLiteral("CREATE TRIGGER injected BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'injected'); END; "
+                                                 "CREATE TRIGGER injectedChange BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'injected'); END;")
+                                      .arg(QLatin1String(table)));
             EXPECT_THROW(SaveVoucher(gCompanyDb, d), DbError);
-            gCompanyDb.exec(QStringLiteral("DROP TRIGGER injected"));
+            gCompanyDb.execScript(QStringLiteral("DROP TRIGGER injected; DROP TRIGGER injectedChange;"));
             EXPECT_EQ(books(), before);
         }
     }

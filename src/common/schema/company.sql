@@ -1487,9 +1487,11 @@ CREATE INDEX IF NOT EXISTS ixLedgerCashBook ON Ledger(AccountID, EntryDate, Vouc
 -- sums of the months before the date's month and the day sums of that month
 -- before the date. Only lines whose account id is a whole number count: no
 -- other line matches an account.
--- The triggers call no SQL function and their tables have no NOT NULL
--- column: either would make every write of a line keep a statement journal
--- (a copy of each page it changes), which cost more than the sums themselves.
+-- The triggers call no SQL function and no column of their tables ends a
+-- statement on a NULL (the day sums' keys, which a table without row ids
+-- holds NOT NULL, pass over a row without one, and no line gives one): either
+-- would make every write of a line keep a statement journal (a copy of each
+-- page it changes), which cost more than the sums themselves.
 -- The section is also run by the upgrade of older files, whose lines it sums.
 -- BEGIN ledger totals
 CREATE TABLE IF NOT EXISTS LedgerMonthTotal (
@@ -1505,24 +1507,26 @@ CREATE TABLE IF NOT EXISTS LedgerMonthTotal (
     OddSide INTEGER,
     UNIQUE (AccountID, Month)
 );
--- The same sums of a dated month's lines up to a day and every day before it
--- in the month, for each day of the month the account has lines on: a
--- balance before the day D of the month is the row of the last day before D.
--- Day is the line's place among the day starts of its month ('yyyy-mm-01' to
--- 'yyyy-mm-39') that it does not sort before: 0 for one before the first
--- day, so that a line is before 'yyyy-mm-DD' exactly when its day is below
--- DD.
+-- The same sums of the lines of each day of a dated month the account has
+-- lines on, that day's alone: a balance before the day D of the month is the
+-- sum of the account's rows of the month below D (at most 39 rows, side by
+-- side), and a line written moves its own day's row only. Day is the line's
+-- place among the day starts of its month ('yyyy-mm-01' to 'yyyy-mm-39') that
+-- it does not sort before: 0 for one before the first day, so that a line is
+-- before 'yyyy-mm-DD' exactly when its day is below DD. The rows are kept in
+-- the order of month, account and day, without row ids: the rows a voucher's
+-- lines move lie together, and every account's rows of a month are one pass.
 CREATE TABLE IF NOT EXISTS LedgerDayTotal (
-    AccountID INTEGER,
-    Month INTEGER,
-    Day INTEGER,
+    Month INTEGER NOT NULL ON CONFLICT IGNORE,
+    AccountID INTEGER NOT NULL ON CONFLICT IGNORE,
+    Day INTEGER NOT NULL ON CONFLICT IGNORE,
     FullPaise INTEGER,
     MainPaise INTEGER,
     MyPaise INTEGER,
     DebitPaise INTEGER,
     CreditPaise INTEGER,
-    UNIQUE (AccountID, Month, Day)
-);
+    PRIMARY KEY (Month, AccountID, Day)
+) WITHOUT ROWID;
 -- The triggers hand each line to the one rule of its month, day and paise
 -- below, as a row inserted into the view LedgerLineMove: s 1 adds the line as
 -- it is now, s -1 takes it out as it was (a line changed is taken out and
@@ -1566,8 +1570,7 @@ BEGIN
                 LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0)
     WHERE NEW.a = CAST(NEW.a AS INTEGER);
 END;
--- The month's row, and the line's day and every later day of the month the
--- account has lines on (a day new to the sums starts from the day before it).
+-- The month's row and the row of the line's day.
 CREATE TRIGGER IF NOT EXISTS trLedgerLineSums INSTEAD OF INSERT ON LedgerLineSums
 BEGIN
     INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise, DebitPaise, CreditPaise, OddSide)
@@ -1576,16 +1579,11 @@ BEGIN
         FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
         MyPaise = MyPaise + excluded.MyPaise, DebitPaise = DebitPaise + excluded.DebitPaise,
         CreditPaise = CreditPaise + excluded.CreditPaise, OddSide = OddSide + excluded.OddSide;
-    INSERT INTO LedgerDayTotal (AccountID, Month, Day, FullPaise, MainPaise, MyPaise, DebitPaise, CreditPaise)
-    SELECT AccountID, Month, NEW.k, FullPaise, MainPaise, MyPaise, DebitPaise, CreditPaise FROM LedgerDayTotal
-    WHERE NEW.m > 0 AND AccountID = NEW.a AND Month = NEW.m AND Day < NEW.k ORDER BY Day DESC LIMIT 1
-    ON CONFLICT (AccountID, Month, Day) DO NOTHING;
-    INSERT INTO LedgerDayTotal (AccountID, Month, Day, FullPaise, MainPaise, MyPaise, DebitPaise, CreditPaise)
-    SELECT NEW.a, NEW.m, NEW.k, 0, 0, 0, 0, 0 WHERE NEW.m > 0
-    ON CONFLICT (AccountID, Month, Day) DO NOTHING;
-    UPDATE LedgerDayTotal SET FullPaise = FullPaise + NEW.f, MainPaise = MainPaise + NEW.g, MyPaise = MyPaise + NEW.h,
-        DebitPaise = DebitPaise + NEW.dr, CreditPaise = CreditPaise + NEW.cr
-    WHERE NEW.m > 0 AND AccountID = NEW.a AND Month = NEW.m AND Day >= NEW.k;
+    INSERT INTO LedgerDayTotal (Month, AccountID, Day, FullPaise, MainPaise, MyPaise, DebitPaise, CreditPaise)
+    SELECT NEW.m, NEW.a, NEW.k, NEW.f, NEW.g, NEW.h, NEW.dr, NEW.cr WHERE NEW.m > 0
+    ON CONFLICT (Month, AccountID, Day) DO UPDATE SET FullPaise = FullPaise + excluded.FullPaise,
+        MainPaise = MainPaise + excluded.MainPaise, MyPaise = MyPaise + excluded.MyPaise,
+        DebitPaise = DebitPaise + excluded.DebitPaise, CreditPaise = CreditPaise + excluded.CreditPaise;
 END;
 CREATE TRIGGER IF NOT EXISTS trLedgerMonthInsert AFTER INSERT ON Ledger
 BEGIN
@@ -1600,10 +1598,41 @@ BEGIN
     INSERT INTO LedgerLineMove VALUES (-1, OLD.AccountID, OLD.EntryDate, OLD.Amount1, OLD.ON5, OLD.DC, OLD.Amount);
     INSERT INTO LedgerLineMove VALUES (1, NEW.AccountID, NEW.EntryDate, NEW.Amount1, NEW.ON5, NEW.DC, NEW.Amount);
 END;
--- The sums of the lines already in the file (none in a new one), each line
--- handed to the rule in the order of the account and date index.
-INSERT INTO LedgerLineMove SELECT 1, AccountID, EntryDate, Amount1, ON5, DC, Amount FROM Ledger
-    ORDER BY AccountID, EntryDate;
+-- The sums of the lines already in the file (none in a new one): the rule
+-- above written over the table's columns, read as the triggers get them
+-- (without their affinity and collation), each line's figures summed by its
+-- account and date, and each date's sums handed to the sums once, in the
+-- order of account and date. The upgrade of an older file runs it a
+-- share of the lines at a time, with the share's filter in place of the 1.
+INSERT INTO LedgerLineSums
+SELECT a, m, CASE WHEN m > 0 THEN 10 * t + (d >= ym || t || '1') + (d >= ym || t || '2') + (d >= ym || t || '3')
+           + (d >= ym || t || '4') + (d >= ym || t || '5') + (d >= ym || t || '6') + (d >= ym || t || '7')
+           + (d >= ym || t || '8') + (d >= ym || t || '9') END,
+       n, o, f, g, h, dr, cr, so
+FROM (SELECT a, d, m, ym, (d >= ym || '10') + (d >= ym || '20') + (d >= ym || '30') AS t, n, o, f, g, h, dr, cr, so
+      FROM (SELECT a, d, m, y || '-' || CASE WHEN m % 100 < 10 THEN '0' ELSE '' END || (m % 100) || '-' AS ym,
+                   n, o, f, g, h, dr, cr, so
+            FROM (SELECT a, d, y, n, o, f, g, h, dr, cr, so,
+          CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
+               THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m
+                  FROM (SELECT a, d, CAST(d AS INTEGER) AS y, count(*) AS n, sum(1 - w) AS o, sum(p) AS f,
+                               sum(CASE WHEN b IS NULL OR b = 0 OR b = '' THEN p ELSE 0 END) AS g,
+                               sum(CASE WHEN b = 1 THEN p ELSE 0 END) AS h,
+                               sum(CASE WHEN sw AND q IS NOT NULL AND c = 'D' COLLATE BINARY THEN q ELSE 0 END) AS dr,
+                               sum(CASE WHEN sw AND q IS NOT NULL AND c = 'C' COLLATE BINARY THEN q ELSE 0 END) AS cr, sum(1 - sw) AS so
+                        FROM (SELECT a, d, b, c, q, w, sw, CASE WHEN w AND r IS NOT NULL THEN r ELSE 0 END AS p
+                              FROM (SELECT a, d, b, c, q, r,
+              CASE WHEN x IS NULL OR (x = x + 0 AND x > -1e11 AND x < 1e11 AND x * 100 - r > -1e-4 AND x * 100 - r < 1e-4)
+                   THEN 1 ELSE 0 END AS w,
+              CASE WHEN v IS NULL OR ((c = 'D' COLLATE BINARY OR c = 'C' COLLATE BINARY) AND v = v + 0
+                   AND v > -1e11 AND v < 1e11 AND v * 100 - q > -1e-4 AND v * 100 - q < 1e-4) THEN 1 ELSE 0 END AS sw
+                                    FROM (SELECT +AccountID AS a, +EntryDate COLLATE BINARY AS d, +Amount1 AS x, +ON5 AS b,
+                                                 +DC COLLATE BINARY AS c, +Amount AS v,
+                                                 CAST(Amount1 * 100 + CASE WHEN Amount1 < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r,
+                                                 CAST(Amount * 100 + CASE WHEN Amount < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS q
+                                          FROM Ledger WHERE 1 AND +AccountID = CAST(AccountID AS INTEGER)
+                                          LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0)
+                        GROUP BY a, d ORDER BY a, d) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0);
 -- END ledger totals
 
 CREATE INDEX IF NOT EXISTS ixVoucherKindDate ON Voucher(TransactionType, EntryDate);
@@ -1657,20 +1686,22 @@ CREATE INDEX IF NOT EXISTS ixInventoryHsnKindDate ON Inventory(HSNCode, Transact
 -- StockBatchTotal holds the count of the lines of each batch id and item id,
 -- and of those the sums can't take (a figure that is not a whole number of
 -- ten-thousandths or beyond a hundred million, a date no day places): a
--- batch with one is valued from its lines. StockMonthTotal holds, for each
--- month the lines are in, the sums of every line up to the end of that
--- month; StockDayTotal, for each day the lines are on, the sums of that
--- month's lines up to and including the day. The stock before a date is the
--- row of the last month before the date's month and the row of the last day
--- of its month before the date: two seeks, however many lines, and a line
--- written moves the later days of its month and the later months only.
--- Month is year * 100 + month and Place is month * 100 + day, as the
--- ledger's sums place a date, so that a line is before 'yyyy-mm-dd' exactly
--- when its place is below yyyymm * 100 + dd. A line without a date never
--- counts at a date and is not summed. The triggers keep the sums exact under
--- every write of a line, whoever makes it, inside the writer's own
--- transaction, and call no SQL function (a function makes every write keep a
--- statement journal).
+-- batch with one is valued from its lines. StockMonthTotal holds the sums of
+-- each month's lines, StockDayTotal those of each day's, the month's or day's
+-- alone. The stock before a date is the sum of the rows of the months before
+-- the date's month and of the rows of that month's days before the date, and
+-- a line written moves its own month's row and its own day's only. Month is
+-- year * 100 + month and Day the day's place in it, as the ledger's sums
+-- place a date, so that a line is before 'yyyy-mm-dd' exactly when its month
+-- is earlier or its day below dd. The day rows are kept in the order of
+-- month, batch id, item id and day, without row ids, so that every batch's
+-- days of a month are one pass; the month rows in the order of batch id,
+-- item id and month. Their keys pass over a row without one (no line gives
+-- one) rather than end the statement. A line without a date never counts at
+-- a date and is not summed. The triggers keep the sums exact under every
+-- write of a line, whoever makes it, inside the writer's own transaction, and
+-- call no SQL function (a function, as a key that ends a statement, makes
+-- every write keep a statement journal).
 -- The section is also run by the upgrade of older files, whose lines it sums.
 -- BEGIN stock totals
 CREATE TABLE IF NOT EXISTS StockBatchTotal (
@@ -1681,9 +1712,9 @@ CREATE TABLE IF NOT EXISTS StockBatchTotal (
     UNIQUE (BatchID, ItemId)
 );
 CREATE TABLE IF NOT EXISTS StockMonthTotal (
-    BatchID,
-    ItemId,
-    Month INTEGER,
+    BatchID NOT NULL ON CONFLICT IGNORE,
+    ItemId NOT NULL ON CONFLICT IGNORE,
+    Month INTEGER NOT NULL ON CONFLICT IGNORE,
     Moved INTEGER,
     MovedMain INTEGER,
     BoughtTaxable INTEGER,
@@ -1693,12 +1724,13 @@ CREATE TABLE IF NOT EXISTS StockMonthTotal (
     InQty INTEGER,
     BuyValue INTEGER,
     BuyQty INTEGER,
-    UNIQUE (BatchID, ItemId, Month)
-);
+    PRIMARY KEY (BatchID, ItemId, Month)
+) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS StockDayTotal (
-    BatchID,
-    ItemId,
-    Place INTEGER,
+    Month INTEGER NOT NULL ON CONFLICT IGNORE,
+    BatchID NOT NULL ON CONFLICT IGNORE,
+    ItemId NOT NULL ON CONFLICT IGNORE,
+    Day INTEGER NOT NULL ON CONFLICT IGNORE,
     Moved INTEGER,
     MovedMain INTEGER,
     BoughtTaxable INTEGER,
@@ -1708,14 +1740,15 @@ CREATE TABLE IF NOT EXISTS StockDayTotal (
     InQty INTEGER,
     BuyValue INTEGER,
     BuyQty INTEGER,
-    UNIQUE (BatchID, ItemId, Place)
-);
+    PRIMARY KEY (Month, BatchID, ItemId, Day)
+) WITHOUT ROWID;
 -- The triggers hand each line to the one rule below, as a row inserted into
 -- the view StockLineMove: s 1 adds the line as it is now, s -1 takes it out
 -- as it was, with its batch id b, item id i, date d, kind k, supplier u and
 -- its RDFRate q, TaxableAmt t, SubTotal st, MarketFeesRate fr and
 -- MarketFeesAmt fa. The rule hands its figures to the view StockLineSums,
--- whose trigger adds them to the sums.
+-- whose trigger adds them to the sums. The kinds are compared one by one: a
+-- list of three or more (IN) is made into a table of its own at every line.
 CREATE VIEW IF NOT EXISTS StockLineMove AS
     SELECT NULL AS s, NULL AS b, NULL AS i, NULL AS d, NULL AS k, NULL AS u, NULL AS q, NULL AS t, NULL AS st,
            NULL AS fr, NULL AS fa WHERE 0;
@@ -1752,8 +1785,9 @@ BEGIN
               CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
                    THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
               NEW.k = 'Purchase' COLLATE NOCASE AS pur,
-              NEW.k COLLATE NOCASE IN ('Purchase', 'Sale Return', 'Credit Note') AS inw,
-              NEW.k COLLATE NOCASE IN ('Purchase', 'Purchase Challan', 'Purchase Return', 'Debit Note') AS buy,
+              (NEW.k = 'Purchase' COLLATE NOCASE OR NEW.k = 'Sale Return' COLLATE NOCASE OR NEW.k = 'Credit Note' COLLATE NOCASE) AS inw,
+              (NEW.k = 'Purchase' COLLATE NOCASE OR NEW.k = 'Purchase Challan' COLLATE NOCASE
+                   OR NEW.k = 'Purchase Return' COLLATE NOCASE OR NEW.k = 'Debit Note' COLLATE NOCASE) AS buy,
               NEW.u IS NULL OR NEW.u = 0 OR NEW.u = '' AS mb
           FROM (SELECT NEW.d AS d, CAST(NEW.d AS INTEGER) AS y, NEW.q AS xq, NEW.t AS xt, NEW.st AS xs, NEW.fr AS xf,
                        NEW.fa AS xa,
@@ -1765,37 +1799,24 @@ BEGIN
                 LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0)
     WHERE m <> 0;
 END;
--- The line's count; its month and every later month the row has lines in,
--- and its day and every later day of its month the row has lines on (a
--- month or day new to the sums starts from the one before it). The figures
--- of a line the sums can't take are left out of them.
+-- The line's count, and its month's row and its day's. The figures of a
+-- line the sums can't take are left out of them.
 CREATE TRIGGER IF NOT EXISTS trStockLineSums INSTEAD OF INSERT ON StockLineSums
 BEGIN
     INSERT INTO StockBatchTotal (BatchID, ItemId, Lines, Odd) SELECT NEW.b, NEW.i, NEW.n, NEW.o WHERE 1
     ON CONFLICT (BatchID, ItemId) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd;
     INSERT INTO StockMonthTotal (BatchID, ItemId, Month, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty)
-    SELECT BatchID, ItemId, NEW.p / 100, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty FROM StockMonthTotal
-    WHERE NEW.o = 0 AND BatchID = NEW.b AND ItemId = NEW.i AND Month < NEW.p / 100 ORDER BY Month DESC LIMIT 1
-    ON CONFLICT (BatchID, ItemId, Month) DO NOTHING;
-    INSERT INTO StockMonthTotal (BatchID, ItemId, Month, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty)
-    SELECT NEW.b, NEW.i, NEW.p / 100, 0, 0, 0, 0, 0, 0, 0, 0, 0 WHERE NEW.o = 0
-    ON CONFLICT (BatchID, ItemId, Month) DO NOTHING;
-    UPDATE StockMonthTotal SET Moved = Moved + NEW.q, MovedMain = MovedMain + NEW.qm, BoughtTaxable = BoughtTaxable + NEW.pt,
-        BoughtQty = BoughtQty + NEW.pq, BoughtSubTotal = BoughtSubTotal + NEW.ps, InTaxable = InTaxable + NEW.rt,
-        InQty = InQty + NEW.rq, BuyValue = BuyValue + NEW.bv, BuyQty = BuyQty + NEW.bq
-    WHERE NEW.o = 0 AND BatchID = NEW.b AND ItemId = NEW.i AND Month >= NEW.p / 100;
-    INSERT INTO StockDayTotal (BatchID, ItemId, Place, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty)
-    SELECT BatchID, ItemId, NEW.p, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty FROM StockDayTotal
-    WHERE NEW.o = 0 AND BatchID = NEW.b AND ItemId = NEW.i AND Place >= NEW.p / 100 * 100 AND Place < NEW.p
-    ORDER BY Place DESC LIMIT 1
-    ON CONFLICT (BatchID, ItemId, Place) DO NOTHING;
-    INSERT INTO StockDayTotal (BatchID, ItemId, Place, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty)
-    SELECT NEW.b, NEW.i, NEW.p, 0, 0, 0, 0, 0, 0, 0, 0, 0 WHERE NEW.o = 0
-    ON CONFLICT (BatchID, ItemId, Place) DO NOTHING;
-    UPDATE StockDayTotal SET Moved = Moved + NEW.q, MovedMain = MovedMain + NEW.qm, BoughtTaxable = BoughtTaxable + NEW.pt,
-        BoughtQty = BoughtQty + NEW.pq, BoughtSubTotal = BoughtSubTotal + NEW.ps, InTaxable = InTaxable + NEW.rt,
-        InQty = InQty + NEW.rq, BuyValue = BuyValue + NEW.bv, BuyQty = BuyQty + NEW.bq
-    WHERE NEW.o = 0 AND BatchID = NEW.b AND ItemId = NEW.i AND Place >= NEW.p AND Place < NEW.p / 100 * 100 + 100;
+    SELECT NEW.b, NEW.i, NEW.p / 100, NEW.q, NEW.qm, NEW.pt, NEW.pq, NEW.ps, NEW.rt, NEW.rq, NEW.bv, NEW.bq WHERE NEW.o = 0
+    ON CONFLICT (BatchID, ItemId, Month) DO UPDATE SET Moved = Moved + excluded.Moved, MovedMain = MovedMain + excluded.MovedMain,
+        BoughtTaxable = BoughtTaxable + excluded.BoughtTaxable, BoughtQty = BoughtQty + excluded.BoughtQty,
+        BoughtSubTotal = BoughtSubTotal + excluded.BoughtSubTotal, InTaxable = InTaxable + excluded.InTaxable,
+        InQty = InQty + excluded.InQty, BuyValue = BuyValue + excluded.BuyValue, BuyQty = BuyQty + excluded.BuyQty;
+    INSERT INTO StockDayTotal (Month, BatchID, ItemId, Day, Moved, MovedMain, BoughtTaxable, BoughtQty, BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty)
+    SELECT NEW.p / 100, NEW.b, NEW.i, NEW.p % 100, NEW.q, NEW.qm, NEW.pt, NEW.pq, NEW.ps, NEW.rt, NEW.rq, NEW.bv, NEW.bq WHERE NEW.o = 0
+    ON CONFLICT (Month, BatchID, ItemId, Day) DO UPDATE SET Moved = Moved + excluded.Moved, MovedMain = MovedMain + excluded.MovedMain,
+        BoughtTaxable = BoughtTaxable + excluded.BoughtTaxable, BoughtQty = BoughtQty + excluded.BoughtQty,
+        BoughtSubTotal = BoughtSubTotal + excluded.BoughtSubTotal, InTaxable = InTaxable + excluded.InTaxable,
+        InQty = InQty + excluded.InQty, BuyValue = BuyValue + excluded.BuyValue, BuyQty = BuyQty + excluded.BuyQty;
 END;
 CREATE TRIGGER IF NOT EXISTS trStockLineInsert AFTER INSERT ON Inventory
 BEGIN
@@ -1815,11 +1836,62 @@ BEGIN
     INSERT INTO StockLineMove VALUES (1, NEW.BatchID, NEW.ItemId, NEW.EntryDate, NEW.TransactionType, NEW.SupplierID,
                                       NEW.RDFRate, NEW.TaxableAmt, NEW.SubTotal, NEW.MarketFeesRate, NEW.MarketFeesAmt);
 END;
--- The sums of the lines already in the file (none in a new one), in the
--- order of the item and date index, so that each line lands on the last
--- month and day its row has so far.
-INSERT INTO StockLineMove SELECT 1, BatchID, ItemId, EntryDate, TransactionType, SupplierID, RDFRate, TaxableAmt, SubTotal,
-    MarketFeesRate, MarketFeesAmt FROM Inventory ORDER BY ItemId, EntryDate;
+-- The sums of the lines already in the file (none in a new one): the rule
+-- above written over the table's columns, read as the triggers get them
+-- (without their affinity and collation), the figures of the lines of a
+-- batch id, item id and date summed apart for the lines the sums can take and
+-- the others, and each such sum handed to the sums once, in the order of
+-- batch id, item id and date. The upgrade of an older file runs it a share of the
+-- lines at a time, with the share's filter in place of the 1.
+INSERT INTO StockLineSums
+SELECT b, i, CASE WHEN m > 0 THEN 100 * m + 10 * t + (d >= ym || t || '1') + (d >= ym || t || '2') + (d >= ym || t || '3')
+           + (d >= ym || t || '4') + (d >= ym || t || '5') + (d >= ym || t || '6') + (d >= ym || t || '7')
+           + (d >= ym || t || '8') + (d >= ym || t || '9') END,
+       n, CASE WHEN m > 0 AND ok THEN 0 ELSE n END, q, qm, pt, pq, ps, rt, rq, bv, bq
+FROM (SELECT b, i, d, m, ok, ym, (d >= ym || '10') + (d >= ym || '20') + (d >= ym || '30') AS t,
+             n, q, qm, pt, pq, ps, rt, rq, bv, bq
+      FROM (SELECT b, i, d, m, ok, n, q, qm, pt, pq, ps, rt, rq, bv, bq,
+                   CASE WHEN m > 0 THEN y || '-' || CASE WHEN m % 100 < 10 THEN '0' ELSE '' END || (m % 100) || '-' END AS ym
+            FROM (SELECT b, i, d, y, ok, n, q, qm, pt, pq, ps, rt, rq, bv, bq,
+          CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
+               THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m
+                  FROM (SELECT b, i, d, CAST(d AS INTEGER) AS y, ok, count(*) AS n, sum(rq) AS q,
+                               sum(CASE WHEN mb THEN rq ELSE 0 END) AS qm, sum(CASE WHEN pur THEN rt ELSE 0 END) AS pt,
+                               sum(CASE WHEN pur THEN rf ELSE 0 END) AS pq, sum(CASE WHEN pur THEN rs ELSE 0 END) AS ps,
+                               sum(CASE WHEN inw THEN rt ELSE 0 END) AS rt, sum(CASE WHEN inw THEN rq ELSE 0 END) AS rq,
+                               sum(CASE WHEN buy THEN ra ELSE 0 END) AS bv, sum(CASE WHEN buy THEN rf ELSE 0 END) AS bq
+                        FROM (SELECT b, i, d, pur, inw, buy, mb,
+                                     CASE WHEN wq AND (NOT pur OR (wt AND ws AND wf)) AND (NOT inw OR wt) AND (NOT buy OR (wa AND wf))
+                                          THEN 1 ELSE 0 END AS ok,
+                                     CASE WHEN xq IS NULL THEN 0 ELSE rq END AS rq, CASE WHEN xt IS NULL THEN 0 ELSE rt END AS rt,
+                                     CASE WHEN xs IS NULL THEN 0 ELSE rs END AS rs, CASE WHEN xf IS NULL THEN 0 ELSE rf END AS rf,
+                                     CASE WHEN xa IS NULL THEN 0 ELSE ra END AS ra
+                              FROM (SELECT b, i, d, pur, inw, buy, mb, rq, rt, rs, rf, ra, xq, xt, xs, xf, xa,
+                       xq IS NULL OR (xq = xq + 0 AND xq > -1e8 AND xq < 1e8 AND xq * 10000 - rq > -1e-3 AND xq * 10000 - rq < 1e-3) AS wq,
+                       xt IS NULL OR (xt = xt + 0 AND xt > -1e8 AND xt < 1e8 AND xt * 10000 - rt > -1e-3 AND xt * 10000 - rt < 1e-3) AS wt,
+                       xs IS NULL OR (xs = xs + 0 AND xs > -1e8 AND xs < 1e8 AND xs * 10000 - rs > -1e-3 AND xs * 10000 - rs < 1e-3) AS ws,
+                       xf IS NULL OR (xf = xf + 0 AND xf > -1e8 AND xf < 1e8 AND xf * 10000 - rf > -1e-3 AND xf * 10000 - rf < 1e-3) AS wf,
+                       xa IS NULL OR (xa = xa + 0 AND xa > -1e8 AND xa < 1e8 AND xa * 10000 - ra > -1e-3 AND xa * 10000 - ra < 1e-3) AS wa
+                                    FROM (SELECT CASE WHEN BatchID IS NULL THEN 0 ELSE +BatchID END AS b,
+                                                 CASE WHEN ItemId IS NULL THEN '' ELSE +ItemId END AS i,
+                                                 +EntryDate COLLATE BINARY AS d,
+                                                 +TransactionType = 'Purchase' COLLATE NOCASE AS pur,
+                                                 (+TransactionType = 'Purchase' COLLATE NOCASE OR +TransactionType = 'Sale Return' COLLATE NOCASE
+                                                  OR +TransactionType = 'Credit Note' COLLATE NOCASE) AS inw,
+                                                 (+TransactionType = 'Purchase' COLLATE NOCASE OR +TransactionType = 'Purchase Challan' COLLATE NOCASE
+                                                  OR +TransactionType = 'Purchase Return' COLLATE NOCASE
+                                                  OR +TransactionType = 'Debit Note' COLLATE NOCASE) AS buy,
+                                                 SupplierID IS NULL OR +SupplierID = 0 OR +SupplierID = '' AS mb,
+                                                 +RDFRate AS xq, +TaxableAmt AS xt, +SubTotal AS xs, +MarketFeesRate AS xf,
+                                                 +MarketFeesAmt AS xa,
+                                                 CAST(RDFRate * 10000 + CASE WHEN +RDFRate < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS rq,
+                                                 CAST(TaxableAmt * 10000 + CASE WHEN +TaxableAmt < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS rt,
+                                                 CAST(SubTotal * 10000 + CASE WHEN +SubTotal < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS rs,
+                                                 CAST(MarketFeesRate * 10000 + CASE WHEN +MarketFeesRate < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS rf,
+                                                 CAST(MarketFeesAmt * 10000 + CASE WHEN +MarketFeesAmt < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS ra
+                                          FROM Inventory WHERE 1 AND EntryDate IS NOT NULL
+                                          LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0)
+                        GROUP BY b, i, d, ok ORDER BY b, i, d) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0);
 -- END stock totals
 
 CREATE INDEX IF NOT EXISTS ixVatVoucher ON VAT(VoucherID);

@@ -1,0 +1,87 @@
+#include "support/SaveParts.h"
+
+#include <QtCore/QFile>
+#include <QtSql/QSqlQuery>
+#include <stdexcept>
+
+#include "common/Db.h"
+#include "common/globals.h"
+
+namespace {
+
+quint64 networkFileSystem(const QString &)
+{
+    return 0x6969;  // NFS
+}
+
+}  // namespace
+
+const char *SavePartName(SavePart part)
+{
+    switch (part) {
+    case SavePart::None:
+        return "as kept";
+    case SavePart::DaySums:
+        return "without the day sums";
+    case SavePart::StockSums:
+        return "without the stock sums";
+    case SavePart::Fold:
+        return "without the fold";
+    }
+    return "";
+}
+
+WithoutSavePart::WithoutSavePart(SavePart part) : m_part(part)
+{
+    const Db &db = gCompanyDb;
+    const auto keep = [&](const QString &where) {
+        QSqlQuery q = db.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND %1").arg(where));
+        while (q.next())
+            m_triggers.append({q.value(0).toString(), q.value(1).toString()});
+        for (const auto &t : std::as_const(m_triggers))
+            db.exec(QStringLiteral("DROP TRIGGER %1").arg(t.first));
+    };
+    switch (part) {
+    case SavePart::None:
+        break;
+    case SavePart::DaySums: {
+        keep(QStringLiteral("name = 'trLedgerLineSums'"));
+        if (m_triggers.size() != 1)
+            throw std::runtime_error("the books keep no day sums");
+        // The same trigger without its statement of the day's row.
+        const QString text = m_triggers.first().second;
+        const qsizetype day = text.indexOf(QLatin1String("INSERT INTO LedgerDayTotal"));
+        const qsizetype end = text.lastIndexOf(QLatin1String("END"));
+        if (day < 0 || end < day)
+            throw std::runtime_error("the day sums' statement is not where it was");
+        db.exec(text.left(day) + text.mid(end));
+        break;
+    }
+    case SavePart::StockSums:
+        keep(QStringLiteral("name IN ('trStockLineInsert', 'trStockLineDelete', 'trStockLineUpdate')"));
+        break;
+    case SavePart::Fold:
+        m_path = db.path();
+        gCompanyDb.close();
+        Db::SetFileSystemTypeReader(&networkFileSystem);
+        gCompanyDb.open(m_path);
+        if (gCompanyDb.journalMode() != Db::JournalMode::Rollback)
+            throw std::runtime_error("the books are not kept by the rollback journal");
+        break;
+    }
+}
+
+WithoutSavePart::~WithoutSavePart()
+{
+    if (m_part == SavePart::Fold) {
+        gCompanyDb.close();
+        Db::SetFileSystemTypeReader(nullptr);
+        QFile::remove(Db::SharedFolderMark(m_path));
+        gCompanyDb.open(m_path);
+        return;
+    }
+    if (m_part == SavePart::DaySums)
+        gCompanyDb.exec(QStringLiteral("DROP TRIGGER trLedgerLineSums"));
+    for (const auto &t : std::as_const(m_triggers))
+        gCompanyDb.exec(t.second);
+}

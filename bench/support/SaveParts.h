@@ -1,0 +1,37 @@
+#pragma once
+// What each part of a save costs: the books with one part taken out for the
+// life of the object, put back as it was after it. A benchmark saves,
+// updates and deletes with each part out in turn, and the difference from
+// the save as kept is that part's cost.
+//  - DaySums: the ledger's sums of each day (the month sums stay).
+//  - StockSums: the stock's sums by batch, month and day (their triggers).
+//  - Fold: the log folded into the file after each save; the books are
+//    opened again as a network folder's are, kept by the rollback journal,
+//    whose save folds nothing.
+// The sums a part out leaves behind are not read while it is out; a
+// benchmark takes out what it saves before the part is put back.
+
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+
+class Db;
+
+enum class SavePart { None = 0, DaySums = 1, StockSums = 2, Fold = 3 };
+
+// The name of a part, as a benchmark's label shows it.
+const char *SavePartName(SavePart part);
+
+class WithoutSavePart {
+public:
+    // The company connection (gCompanyDb) without the part.
+    explicit WithoutSavePart(SavePart part);
+    ~WithoutSavePart();
+    WithoutSavePart(const WithoutSavePart &) = delete;
+    WithoutSavePart &operator=(const WithoutSavePart &) = delete;
+
+private:
+    SavePart m_part;
+    QList<QPair<QString, QString>> m_triggers;  // name, text, to put back
+    QString m_path;
+};
