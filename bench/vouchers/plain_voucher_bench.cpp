@@ -127,56 +127,13 @@ void BM_TenLineJournalDeleted(benchmark::State &state)
 }
 BENCHMARK(BM_TenLineJournalDeleted)->Unit(benchmark::kMillisecond);
 
-// The same saves with the books kept by the rollback journal, as on a
-// folder other computers open: the company file is opened again as if on a
-// network file system, and again as it was afterwards.
-quint64 networkFileSystem(const QString &)
-{
-    return 0x6969;
-}
-
-struct RollbackBooks {
-    RollbackBooks()
-    {
-        path = gCompanyDb.path();
-        gCompanyDb.close();
-        Db::SetFileSystemTypeReader(&networkFileSystem);
-        gCompanyDb.open(path);
-        if (gCompanyDb.journalMode() != Db::JournalMode::Rollback)
-            throw std::runtime_error("the books are not kept by the rollback journal");
-    }
-    ~RollbackBooks()
-    {
-        gCompanyDb.close();
-        Db::SetFileSystemTypeReader(nullptr);
-        QFile::remove(Db::SharedFolderMark(path));
-        gCompanyDb.open(path);
-    }
-    QString path;
-};
-
-void BM_TenLineJournalSavedRollback(benchmark::State &state)
-{
-    books();
-    RollbackBooks rollback;
-    saveEach(state);
-}
-BENCHMARK(BM_TenLineJournalSavedRollback)->Unit(benchmark::kMillisecond);
-
-void BM_TenLineJournalUpdatedRollback(benchmark::State &state)
-{
-    books();
-    RollbackBooks rollback;
-    updateEach(state);
-}
-BENCHMARK(BM_TenLineJournalUpdatedRollback)->Unit(benchmark::kMillisecond);
-
 // Two counters saving ten-line journals into the books at once, as fast as
 // they can, each on its own connection in the engine's own terms (the
 // lock, ten lines through the ledger's triggers, the commit, and in the log's
 // mode the fold into the file after it): the time of a save and the time a
-// save waited for the other's lock. Arg 0: the log; 1: the rollback journal;
-// 2: the log left unfolded between saves, as the books were kept before.
+// save waited for the other's lock. Arg 1: the rollback journal, as every
+// counter keeps the books; 0: the log folded in after each save and 2: the
+// log left unfolded, the two ways earlier releases kept them.
 void BM_TwoCountersSaving(benchmark::State &state)
 {
     books();
@@ -238,7 +195,7 @@ void BM_TwoCountersSaving(benchmark::State &state)
         sqlite3 *h = nullptr;
         sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_exec(h, "DELETE FROM Ledger WHERE VoucherID >= 900000000", nullptr, nullptr, nullptr);
-        sqlite3_exec(h, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
         sqlite3_close(h);
         state.ResumeTiming();
     }
