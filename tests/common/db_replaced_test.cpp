@@ -84,7 +84,8 @@ TEST(ReplacedBooksChild, Counter)
 }
 
 // Another counter reading the books over and over (a list, a report) until
-// the stop file exists; what it reads of a file being copied over may fail.
+// the stop file exists, each read held for a while; what it reads of a file
+// being copied over may fail.
 TEST(ReplacedBooksChild, Reader)
 {
     const QString file = qEnvironmentVariable(kFileVar);
@@ -94,9 +95,13 @@ TEST(ReplacedBooksChild, Reader)
     Db db(QStringLiteral("replaced-reader"));
     db.open(file, false, true);
     std::cout << "ready" << std::endl;
+    // Each read is held a while, as a report's is, with a moment between.
     while (!QFileInfo::exists(stop)) {
         try {
+            DbTransaction read(db);
             db.scalar("SELECT count(*), sum(length(Pad)) FROM Line");
+            QThread::msleep(150);
+            read.commit();
         } catch (const DbError &) {
         }
         QThread::msleep(2);
@@ -148,6 +153,13 @@ void StartReader(Counter &c, const QString &file, const QString &stop)
               {QStringLiteral("--gtest_filter=ReplacedBooksChild.Reader"), QStringLiteral("--gtest_color=no")});
     ASSERT_TRUE(c.p.waitForStarted(10000));
     ASSERT_TRUE(c.waitFor("ready\n")) << c.p.readAllStandardError().toStdString();
+}
+
+int RowsIn(const QString &file)
+{
+    Db db(QStringLiteral("replaced-rows"));
+    db.open(file, false, true);
+    return db.scalar("SELECT count(*) FROM Line").toInt();
 }
 
 // The outside tool, run as a shop runs it.
@@ -262,29 +274,40 @@ TEST(ReplacedBooks, TheNextOpenerReadsTheFileAtTheNameAsItself)
         if (HasFatalFailure())
             return;
         int saves = counterSaves;
+        const auto saveMore = [&](int n) {
+            for (int i = 0; i < n; ++i, ++saves) {
+                counter.say("save");
+                ASSERT_TRUE(counter.waitFor("saved\n")) << counter.said().toStdString();
+                counter.m_seen.clear();
+            }
+        };
+        if (c.reader) {
+            // The counter saves while the other reads.
+            StartReader(reader, file, stop);
+            if (HasFatalFailure())
+                return;
+            saveMore(5);
+            if (HasFatalFailure())
+                return;
+        }
         // What the file at the name holds once it is replaced: its rows,
         // and whose they are ("" for an older copy of the counter's own).
         int rowsAtTheName = otherRows;
         QString whoAtTheName = QStringLiteral("O");
         if (c.how == Replace::CpPSameSizeOver) {
             MakeSameSizeOtherBooks(file, other);
-            rowsAtTheName = 20 + counterSaves;
+            rowsAtTheName = RowsIn(other);
+            // Its time the file's too: `cp -p` leaves the file's size and
+            // time as they were.
+            RunTool(QStringLiteral("touch"), {QStringLiteral("-r"), file, other});
         }
         if (c.how == Replace::CpOlderCopyOver) {
             ASSERT_TRUE(QFile::copy(file, older));
-            for (int i = 0; i < 3; ++i, ++saves) {
-                counter.say("save");
-                ASSERT_TRUE(counter.waitFor("saved\n")) << counter.said().toStdString();
-                counter.m_seen.clear();
-            }
-            rowsAtTheName = 20 + counterSaves;
+            rowsAtTheName = RowsIn(older);
             whoAtTheName.clear();
-        }
-        if (c.reader) {
-            StartReader(reader, file, stop);
+            saveMore(3);
             if (HasFatalFailure())
                 return;
-            QThread::msleep(30);
         }
         ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(kept).constData()), 0);
         switch (c.how) {
@@ -475,6 +498,8 @@ TEST(ReplacedBooks, ASaveAfterAPlainCopyOverIsRefusedAsReplaced)
         RunTool(QStringLiteral("cp"), {other, file});
         for (int attempt = 0; attempt < 2; ++attempt) {
             try {
+                // A save reads what it shows before it takes the lock.
+                db.scalar("SELECT count(*), max(K) FROM Line");
                 DbTransaction t(db);
                 db.scalar("SELECT count(*) FROM Line");
                 db.exec("INSERT INTO Line (Who) VALUES ('A')");
