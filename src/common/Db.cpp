@@ -231,16 +231,19 @@ struct HeldFile {
 };
 using HeldKey = std::pair<quint64, quint64>;
 
+// Never destroyed: a connection held by an object of static storage (the
+// open company's) lets its file go after every such registry would have
+// gone at the program's exit.
 std::mutex &heldMutex()
 {
-    static std::mutex m;
-    return m;
+    static auto *m = new std::mutex;
+    return *m;
 }
 
 std::map<HeldKey, HeldFile> &heldFiles()
 {
-    static std::map<HeldKey, HeldFile> files;
-    return files;
+    static auto *files = new std::map<HeldKey, HeldFile>;
+    return *files;
 }
 
 // What the check of a commit reads of the file's header: whether it is a
