@@ -1,20 +1,10 @@
 #include "support/SaveParts.h"
 
-#include <QtCore/QFile>
 #include <QtSql/QSqlQuery>
 #include <stdexcept>
 
 #include "common/Db.h"
 #include "common/globals.h"
-
-namespace {
-
-quint64 networkFileSystem(const QString &)
-{
-    return 0x6969;  // NFS
-}
-
-}  // namespace
 
 const char *SavePartName(SavePart part)
 {
@@ -25,8 +15,6 @@ const char *SavePartName(SavePart part)
         return "without the day sums";
     case SavePart::StockSums:
         return "without the stock sums";
-    case SavePart::Fold:
-        return "without the fold";
     }
     return "";
 }
@@ -60,26 +48,11 @@ WithoutSavePart::WithoutSavePart(SavePart part) : m_part(part)
     case SavePart::StockSums:
         keep(QStringLiteral("name IN ('trStockLineInsert', 'trStockLineDelete', 'trStockLineUpdate')"));
         break;
-    case SavePart::Fold:
-        m_path = db.path();
-        gCompanyDb.close();
-        Db::SetFileSystemTypeReader(&networkFileSystem);
-        gCompanyDb.open(m_path);
-        if (gCompanyDb.journalMode() != Db::JournalMode::Rollback)
-            throw std::runtime_error("the books are not kept by the rollback journal");
-        break;
     }
 }
 
 WithoutSavePart::~WithoutSavePart()
 {
-    if (m_part == SavePart::Fold) {
-        gCompanyDb.close();
-        Db::SetFileSystemTypeReader(nullptr);
-        QFile::remove(Db::SharedFolderMark(m_path));
-        gCompanyDb.open(m_path);
-        return;
-    }
     if (m_part == SavePart::DaySums)
         gCompanyDb.exec(QStringLiteral("DROP TRIGGER trLedgerLineSums"));
     for (const auto &t : std::as_const(m_triggers))

@@ -5,9 +5,6 @@
 // the save as kept is that part's cost.
 //  - DaySums: the ledger's sums of each day (the month sums stay).
 //  - StockSums: the stock's sums by batch, month and day (their triggers).
-//  - Fold: the log folded into the file after each save; the books are
-//    opened again as a network folder's are, kept by the rollback journal,
-//    whose save folds nothing.
 // The sums a part out leaves behind are not read while it is out; a
 // benchmark takes out what it saves before the part is put back.
 
@@ -17,7 +14,7 @@
 
 class Db;
 
-enum class SavePart { None = 0, DaySums = 1, StockSums = 2, Fold = 3 };
+enum class SavePart { None = 0, DaySums = 1, StockSums = 2 };
 
 // The name of a part, as a benchmark's label shows it.
 const char *SavePartName(SavePart part);
@@ -33,5 +30,4 @@ public:
 private:
     SavePart m_part;
     QList<QPair<QString, QString>> m_triggers;  // name, text, to put back
-    QString m_path;
 };

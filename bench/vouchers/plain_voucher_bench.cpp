@@ -147,32 +147,15 @@ void BM_TenLineJournalParts(benchmark::State &state)
     else
         deleteEach(state);
 }
-BENCHMARK(BM_TenLineJournalParts)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
-
-// The same saves with the books kept by the rollback journal, as on a
-// folder other computers open (the save part "the fold" out).
-void BM_TenLineJournalSavedRollback(benchmark::State &state)
-{
-    books();
-    const WithoutSavePart rollback(SavePart::Fold);
-    saveEach(state);
-}
-BENCHMARK(BM_TenLineJournalSavedRollback)->Unit(benchmark::kMillisecond);
-
-void BM_TenLineJournalUpdatedRollback(benchmark::State &state)
-{
-    books();
-    const WithoutSavePart rollback(SavePart::Fold);
-    updateEach(state);
-}
-BENCHMARK(BM_TenLineJournalUpdatedRollback)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TenLineJournalParts)->ArgsProduct({{0, 1, 2}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 // Two counters saving ten-line journals into the books at once, as fast as
 // they can, each on its own connection in the engine's own terms (the
 // lock, ten lines through the ledger's triggers, the commit, and in the log's
 // mode the fold into the file after it): the time of a save and the time a
-// save waited for the other's lock. Arg 0: the log; 1: the rollback journal;
-// 2: the log left unfolded between saves, as the books were kept before.
+// save waited for the other's lock. Arg 1: the rollback journal, as every
+// counter keeps the books; 0: the log folded in after each save and 2: the
+// log left unfolded, the two ways earlier releases kept them.
 void BM_TwoCountersSaving(benchmark::State &state)
 {
     books();
@@ -234,7 +217,7 @@ void BM_TwoCountersSaving(benchmark::State &state)
         sqlite3 *h = nullptr;
         sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_exec(h, "DELETE FROM Ledger WHERE VoucherID >= 900000000", nullptr, nullptr, nullptr);
-        sqlite3_exec(h, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(h, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
         sqlite3_close(h);
         state.ResumeTiming();
     }

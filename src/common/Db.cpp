@@ -3,21 +3,28 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSet>
+#include <QtCore/QThread>
 #include <QtSql/QSqlDriver>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlRecord>
 #include <QtSql/QSqlResult>
 #include <sqlite3.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "common/SaveNotice.h"
@@ -173,14 +180,6 @@ Db::FileId Db::idOf(const QString &path)
     return id;
 }
 
-QString Db::logPath() const
-{
-    // The engine's name for it: beside the file its path leads to.
-    sqlite3 *h = isOpen() ? handle() : nullptr;
-    const char *main = h ? sqlite3_db_filename(h, "main") : nullptr;
-    return main && *main ? QString::fromUtf8(sqlite3_filename_wal(main)) : QString();
-}
-
 bool Db::fileStillAtPath() const
 {
     return !m_file.known || idOf(m_path) == m_file;
@@ -205,29 +204,6 @@ void Db::refuseWriteIfReplaced() const
 }
 
 namespace {
-// The file's size and time of change, as a stat reads them through links.
-struct FileStamp {
-    bool known = false;
-    qint64 size = 0, mtimeNs = 0;
-};
-FileStamp stampOf(const QString &path)
-{
-    FileStamp f;
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
-        f.known = true;
-        f.size = qint64(st.st_size);
-        f.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    }
-    return f;
-}
-
-unsigned dataVersionOf(sqlite3 *h)
-{
-    unsigned v = 0;
-    sqlite3_file_control(h, "main", SQLITE_FCNTL_DATA_VERSION, &v);
-    return v;
-}
 
 // The byte of the file whose shared lock says "open here". It lies in the
 // page the engine keeps free for its own locks, beyond the bytes it locks.
@@ -244,108 +220,297 @@ int openMarkLock(int fd, short type, int cmd)
     return rc == 0 && cmd == F_OFD_GETLK ? (l.l_type == F_UNLCK ? 0 : 1) : rc;
 }
 
-quint64 statfsType(const QString &path)
+// The files the program holds, by device and inode: one descriptor each and
+// the number of its holders. A descriptor opened of a name that meanwhile
+// led to a file held already stays open with that file until it is let go.
+struct HeldFile {
+    int fd = -1;
+    int holders = 0;
+    int connections = 0;  // the holders that are connections of Db
+    std::vector<int> spare;
+};
+using HeldKey = std::pair<quint64, quint64>;
+
+// Never destroyed: a connection held by an object of static storage (the
+// open company's) lets its file go after every such registry would have
+// gone at the program's exit.
+std::mutex &heldMutex()
 {
-    struct statfs fs {};
-    if (::statfs(QFile::encodeName(path).constData(), &fs) != 0)
-        return 0;
-    return quint64(static_cast<unsigned long>(fs.f_type)) & 0xffffffffULL;
+    static auto *m = new std::mutex;
+    return *m;
 }
 
-Db::FileSystemTypeReader g_fileSystemType = &statfsType;
+std::map<HeldKey, HeldFile> &heldFiles()
+{
+    static auto *files = new std::map<HeldKey, HeldFile>;
+    return *files;
+}
+
+// What the check of a commit reads of the file's header: whether it is a
+// database at all, the engine's count of the changes committed to it and
+// the identity of its books.
+struct Header {
+    bool database = false;
+    quint32 changes = 0, identity = 0;
+};
+
+quint32 bigEndian32(const unsigned char *b)
+{
+    return (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]);
+}
+
+Header readHeader(int fd)
+{
+    Header h;
+    unsigned char b[100];
+    if (fd < 0 || ::pread(fd, b, sizeof b, 0) != ssize_t(sizeof b) || std::memcmp(b, "SQLite format 3", 16) != 0)
+        return h;
+    h.database = true;
+    h.changes = bigEndian32(b + 24);
+    h.identity = bigEndian32(b + 68);
+    return h;
+}
+
+quint32 newIdentity(quint32 besides)
+{
+    quint32 id = 0;
+    while (id == 0 || id == besides)
+        id = QRandomGenerator::system()->generate();
+    return id;
+}
+
 }  // namespace
 
-quint64 Db::FileSystemTypeOf(const QString &path)
+DbFileHold::DbFileHold(const QString &path, bool connection)
 {
-    return g_fileSystemType(path);
-}
-
-void Db::SetFileSystemTypeReader(FileSystemTypeReader reader)
-{
-    g_fileSystemType = reader ? reader : &statfsType;
-}
-
-bool Db::SharedByComputers(quint64 type)
-{
-    switch (type & 0xffffffffULL) {
-    case 0x6969:      // NFS
-    case 0x517b:      // SMB (smbfs)
-    case 0xff534d42:  // CIFS
-    case 0xfe534d42:  // SMB2/3
-    case 0x65735546:  // FUSE (sshfs and other user-space file systems)
-    case 0x01021997:  // 9P (v9fs)
-    case 0x564c:      // NCP
-    case 0x73757245:  // Coda
-    case 0x5346414f:  // AFS
-    case 0x6b414653:  // kAFS
-    case 0x00c36400:  // Ceph
-    case 0x01161970:  // GFS2
-    case 0x7461636f:  // OCFS2
-    case 0x0bd00bd0:  // Lustre
-    case 0x47504653:  // GPFS
-    case 0x19830326:  // FhGFS / BeeGFS
-        return true;
-    default:
-        return false;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (name.isEmpty() || ::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return;
+    std::lock_guard<std::mutex> lock(heldMutex());
+    auto &files = heldFiles();
+    auto it = files.find({quint64(st.st_dev), quint64(st.st_ino)});
+    if (it == files.end()) {
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        struct stat at {};
+        if (::fstat(fd, &at) != 0) {
+            // Never the case for an open descriptor; it stays open rather
+            // than risk closing one of a file held.
+            return;
+        }
+        const HeldKey key{quint64(at.st_dev), quint64(at.st_ino)};
+        it = files.find(key);
+        if (it != files.end()) {
+            it->second.spare.push_back(fd);
+        } else {
+            it = files.emplace(key, HeldFile{fd, 0, {}}).first;
+            openMarkLock(fd, F_RDLCK, F_OFD_SETLK);
+        }
     }
+    ++it->second.holders;
+    if (connection)
+        ++it->second.connections;
+    m_connection = connection;
+    m_fd = it->second.fd;
+    m_dev = it->first.first;
+    m_ino = it->first.second;
 }
 
-QString Db::SharedFolderMark(const QString &path)
+DbFileHold::~DbFileHold()
 {
-    return path + QStringLiteral("-shared");
+    if (m_fd < 0)
+        return;
+    std::lock_guard<std::mutex> lock(heldMutex());
+    auto &files = heldFiles();
+    const auto it = files.find({m_dev, m_ino});
+    if (it == files.end())
+        return;
+    if (m_connection)
+        --it->second.connections;
+    if (--it->second.holders > 0)
+        return;
+    for (const int fd : it->second.spare)
+        ::close(fd);
+    ::close(it->second.fd);
+    files.erase(it);
+}
+
+int DbFileHold::connections() const
+{
+    if (m_fd < 0)
+        return 0;
+    std::lock_guard<std::mutex> lock(heldMutex());
+    const auto it = heldFiles().find({m_dev, m_ino});
+    return it == heldFiles().end() ? 0 : it->second.connections;
+}
+
+bool DbFileHold::copyTo(const QString &path) const
+{
+    if (m_fd < 0)
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    const int out = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0)
+        return false;
+    std::vector<char> buf(1 << 20);
+    off_t at = 0;
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::pread(m_fd, buf.data(), buf.size(), at);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < n;) {
+            const ssize_t w = ::write(out, buf.data() + done, size_t(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            ok = w > 0;
+            done += w > 0 ? w : 0;
+        }
+        if (!ok)
+            break;
+        at += n;
+    }
+    ok = ::fsync(out) == 0 && ok;
+    ok = ::close(out) == 0 && ok;
+    if (!ok)
+        ::unlink(name.constData());
+    return ok;
 }
 
 bool Db::OpenElsewhere(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool held = openMarkLock(fd, F_WRLCK, F_OFD_GETLK) == 1;
-    ::close(fd);
-    return held;
+    // Asked on the program's own descriptor of the file: the mark it holds
+    // there is no other program's, and no descriptor of a file this program
+    // has open is closed by the asking. A connection of this program that
+    // has the file open is one elsewhere too.
+    const DbFileHold hold(path);
+    return hold.held() && (hold.connections() > 0 || openMarkLock(hold.descriptor(), F_WRLCK, F_OFD_GETLK) == 1);
 }
 
-// After a save of this connection: the log is folded into the file (and
-// emptied, when no other counter is reading from it at this moment; else
-// the next save does it), so that a file another tool puts at the name finds
-// no pages of this one beside it. Never waits for another counter.
+void Db::PlayBackJournal(const QString &path, int busyTimeoutMs)
+{
+    // The engine keeps the journal beside the file a link leads to.
+    QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char *real = ::realpath(name.constData(), nullptr)) {
+            name = real;
+            ::free(real);
+        }
+    }
+    if (::stat((name + "-journal").constData(), &st) != 0)
+        return;
+    const DbFileHold hold(path);
+    if (!hold.held())
+        return;
+    sqlite3 *h = nullptr;
+    if (sqlite3_open_v2(name.constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(h, busyTimeoutMs);
+        // The read's lock is where the engine finds the journal hot (no
+        // saving connection holds the file) and plays it back.
+        sqlite3_exec(h, "PRAGMA query_only=1; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(h);
+}
+
+// A commit of the connection, whatever began it, writes only into the file
+// this connection has open: the file at the name is still that file, and its
+// header says it holds the same books at the same or a later save.
+int Db::commitHook(void *self)
+{
+    const Db *db = static_cast<const Db *>(self);
+    if (db->fileIsStillOurs())
+        return 0;
+    db->m_commitRefused = true;
+    return 1;
+}
+
+bool Db::fileIsStillOurs() const
+{
+    if (!m_hold || !m_hold->held())
+        return true;
+    if (!(idOf(m_path) == m_file))
+        return false;
+    const Header h = readHeader(m_hold->descriptor());
+    if (!h.database)
+        return false;
+    if (h.identity != m_identity && (m_newIdentity == 0 || h.identity != m_newIdentity))
+        return false;
+    return qint32(h.changes - m_seenChanges) >= 0;
+}
+
+// After a commit of this connection: the changes it counted are the least
+// the file may count from now on.
 void Db::afterSave() const
 {
-    sqlite3 *h = isOpen() ? handle() : nullptr;
-    if (!h)
+    if (!m_hold || !m_hold->held())
         return;
-    if (m_journal == JournalMode::Wal) {
-        sqlite3_busy_timeout(h, 0);
-        const int rc = sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        sqlite3_busy_timeout(h, m_busyUsed);
-        m_logHoldsSaves = rc != SQLITE_OK;
-    }
-    const FileStamp f = stampOf(m_path);
-    m_written.known = f.known && !m_logHoldsSaves;
-    m_written.size = f.size;
-    m_written.mtimeNs = f.mtimeNs;
-    m_written.dataVersion = dataVersionOf(h);
+    const Header h = readHeader(m_hold->descriptor());
+    if (!h.database)
+        return;
+    if (m_newIdentity != 0 && h.identity == m_newIdentity)
+        m_identity = m_newIdentity;
+    if (h.identity == m_identity && qint32(h.changes - m_seenChanges) > 0)
+        m_seenChanges = h.changes;
 }
 
-// Inside a write's lock: the file changed size or time since the last save
-// here while no connection changed the books (the engine's count of the
-// changes it saw is the same), so another tool wrote over it in place. The
-// pages this connection holds are not that file's: nothing is written.
-void Db::refuseWriteIfOverwritten(bool failedToBegin) const
+void Db::refuseWriteIfNotOurs() const
 {
-    if (!m_written.known || !isOpen())
-        return;
-    if (!failedToBegin && dataVersionOf(handle()) != m_written.dataVersion)
-        return;
-    const FileStamp f = stampOf(m_path);
-    if (f.known && f.size == m_written.size && f.mtimeNs == m_written.mtimeNs)
+    if (fileIsStillOurs())
         return;
     letGo();
     throwReplaced();
 }
 
-// The connection lets its file go: its last saves still only in its log
-// are folded into its own file first (see close()).
+// A statement of the connection failed: a commit the check refused, or a
+// file read as damaged that is no longer the one open here, is the replaced
+// file's error; anything else is the engine's own.
+void Db::failed(const DbError &error, int code) const
+{
+    const int primary = code & 0xff;
+    if (m_commitRefused || ((primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) && !fileIsStillOurs())) {
+        letGo();
+        throwReplaced();
+    }
+    // A write the file system refused (the disk full, a limit on the size
+    // of a file): the engine has undone the transaction, and says so only
+    // as "disk I/O error"; the reason is the system's.
+    sqlite3 *h = (primary == SQLITE_FULL || primary == SQLITE_IOERR) && isOpen() ? handle() : nullptr;
+    if (h) {
+        const int extended = sqlite3_extended_errcode(h);
+        const int os = sqlite3_system_errno(h);
+        const QString why = os != 0 ? QString::fromLocal8Bit(std::strerror(os)) : QString::fromUtf8(sqlite3_errstr(extended));
+        if (extended != SQLITE_IOERR_READ && extended != SQLITE_IOERR_SHORT_READ)
+            throw DbError(code, QStringLiteral("The books could not be written into their file (%1), so what was being "
+                                               "saved was not kept; the books hold every save made before it: %2")
+                                    .arg(why, m_path));
+        throw DbError(code, error.text() + QStringLiteral(" (") + why + QStringLiteral(")"));
+    }
+    throw error;
+}
+
+void Db::giveNewIdentity() const
+{
+    const quint32 id = newIdentity(m_identity);
+    struct Pending {
+        const Db &db;
+        ~Pending() { db.m_newIdentity = 0; }
+    } pending{*this};
+    DbTransaction t(*this);
+    m_newIdentity = id;
+    exec(QStringLiteral("PRAGMA application_id = %1").arg(qint32(id)));
+    t.commit();
+}
+
+// The connection lets its file go.
 void Db::letGo() const
 {
     const QString path = m_path;
@@ -356,31 +521,41 @@ void Db::letGo() const
 
 void Db::open(const QString &path, bool create, bool readOnly)
 {
+    switchOffMemoryCount();
+    m_busyUsed = m_busyTimeoutMs >= 0 ? m_busyTimeoutMs : DbBusyTimeoutMs();
+    if (readOnly)
+        PlayBackJournal(path, m_busyUsed);
+    QElapsedTimer waited;
+    waited.start();
     // A file replaced while it was being opened (a restore renaming the
     // backup's copy into place) leaves the connection on the file that went:
     // it is opened again, on the file the name holds now.
-    for (int attempt = 0;; ++attempt) {
+    for (int replaced = 0;;) {
         const FileId before = idOf(path);
-        openOnce(path, create, readOnly);
-        const FileId after = idOf(path);
-        if (!before.known || before == after || attempt >= 2) {
-            m_file = after;
-            m_log = idOf(logPath());
-            if (!readOnly)
-                afterSave();
-            return;
+        if (!openOnce(path, create, readOnly)) {
+            // Still in the log's mode: another connection has the file open
+            // that way. Each opener lets go and tries again after a moment
+            // of its own, so that one of two opening at once takes it.
+            close();
+            if (waited.elapsed() >= m_busyUsed)
+                throw DbError(kLogInUseError,
+                              QStringLiteral("%1 is kept open on another counter by an earlier release of the program, "
+                                             "with a log beside the file: close the company on every other counter "
+                                             "and open it again here.")
+                                  .arg(path));
+            QThread::msleep(10 + QRandomGenerator::global()->bounded(40));
+            continue;
         }
-        // The engine, finding its file moved, neither folds the log at the
-        // file's name into it nor deletes that log on closing: the log is
-        // the new file's.
-        m_file = m_log = FileId();
+        const FileId after = idOf(path);
+        if (!before.known || before == after || replaced >= 2)
+            return;
+        ++replaced;
         close();
     }
 }
 
-void Db::openOnce(const QString &path, bool create, bool readOnly)
+bool Db::openOnce(const QString &path, bool create, bool readOnly)
 {
-    switchOffMemoryCount();
     close();
     if (m_name.isEmpty())
         m_name = QStringLiteral("db-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
@@ -392,7 +567,6 @@ void Db::openOnce(const QString &path, bool create, bool readOnly)
         // left in use (a file that turns out not to be a database).
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setDatabaseName(path);
-        m_busyUsed = m_busyTimeoutMs >= 0 ? m_busyTimeoutMs : DbBusyTimeoutMs();
         QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyUsed);
         if (readOnly)
             options += QStringLiteral(";QSQLITE_OPEN_READONLY");
@@ -407,19 +581,28 @@ void Db::openOnce(const QString &path, bool create, bool readOnly)
     m_path = path;
     m_readOnly = readOnly;
     try {
+        // The engine has the file open now, and holds no lock on it yet.
+        m_hold = std::make_unique<DbFileHold>(path, true);
+        if (m_hold->held()) {
+            m_file.known = true;
+            m_file.dev = m_hold->device();
+            m_file.ino = m_hold->inode();
+        }
         configure();
-        chooseJournal();
-        m_openMark = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-        if (m_openMark >= 0)
-            openMarkLock(m_openMark, F_RDLCK, F_OFD_SETLK);
         if (!readOnly) {
             // A file that is not a database fails here rather than later.
             scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+            if (!useRollbackJournal())
+                return false;
         }
+        takeIdentity();
+        if (sqlite3 *h = handle())
+            sqlite3_commit_hook(h, &Db::commitHook, this);
     } catch (...) {
         close();
         throw;
     }
+    return true;
 }
 
 void Db::configure()
@@ -447,87 +630,84 @@ void Db::configure()
     // again, and the ledger's triggers keep no statement journal that would
     // want them there.
     // A writer that changes more pages than the page cache holds (a year of
-    // vouchers saved or rewritten in one transaction) spills them to the log
-    // and reads them back; 2 MiB, the engine's default, holds the pages of a
-    // few hundred lines of a large file. The cache grows only as it is used.
+    // vouchers saved or rewritten in one transaction) spills them to the
+    // file and reads them back; 2 MiB, the engine's default, holds the pages
+    // of a few hundred lines of a large file. The cache grows only as it is
+    // used.
     q.exec(QStringLiteral("PRAGMA cache_size=-32768"));
 }
 
-void Db::chooseJournal()
+// The rollback journal, for every counter on every folder: a counter on a
+// network folder needs no memory shared with the others, only the file
+// system's locks, and a file at the name is read as itself by the next
+// opener, as nothing of another file lies beside it between saves. False
+// while the file stays in the log's mode: the switch needs every other
+// connection gone.
+bool Db::useRollbackJournal()
 {
-    // One rule for every counter of a folder: on a network folder the log's
-    // index can't be shared by the computers, so the rollback journal is
-    // used, and the mark left beside the file makes the computer holding the
-    // folder (which sees it as a local disk) use it too.
-    const bool network = SharedByComputers(FileSystemTypeOf(m_path));
-    // Beside the file itself, where every counter finds it, however its
-    // path reaches the file.
-    const QString real = QFileInfo(m_path).canonicalFilePath();
-    const QString mark = SharedFolderMark(real.isEmpty() ? m_path : real);
-    const bool marked = QFileInfo::exists(mark);
-    if (network && !marked && !m_readOnly) {
-        QSaveFile f(mark);
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write("Opened from more than one computer: every counter keeps these books with the rollback journal.\n");
-            f.commit();
-        }
-    }
+    if (!m_hold || !m_hold->held() || sqlite3_db_readonly(handle(), "main") == 1)
+        return true;
     QSqlQuery q(database());
-    if (!network && !marked) {
-        q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        m_journal = JournalMode::Wal;
-        return;
-    }
-    const bool changed = q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) && q.next() &&
-                         q.value(0).toString().compare(QStringLiteral("delete"), Qt::CaseInsensitive) == 0;
+    const bool rollback = q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) && q.next() &&
+                          q.value(0).toString().compare(QStringLiteral("delete"), Qt::CaseInsensitive) == 0;
     q.finish();
-    if (changed) {
-        m_journal = JournalMode::Rollback;
+    if (!rollback)
+        return false;
+    // A log still beside the file (left by an opener in the log's mode that
+    // let go meanwhile) would take every connection back into the log's
+    // mode at its next read: the open is tried again, and that open's switch
+    // folds the log in and removes it.
+    const char *main = sqlite3_db_filename(handle(), "main");
+    struct stat st {};
+    return !(main && *main && ::stat(sqlite3_filename_wal(main), &st) == 0);
+}
+
+// The books' identity and the changes the file counts as this connection
+// opens it; a file opened for writing without an identity is given one,
+// inside the write lock, so that two first openers agree on it.
+void Db::takeIdentity()
+{
+    if (!m_hold || !m_hold->held())
         return;
+    Header h = readHeader(m_hold->descriptor());
+    if (!m_readOnly && (!h.database || h.identity == 0) && sqlite3_db_readonly(handle(), "main") == 0) {
+        exec(QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            if (scalar(QStringLiteral("PRAGMA application_id")).toLongLong() == 0)
+                exec(QStringLiteral("PRAGMA application_id = %1").arg(qint32(newIdentity(0))));
+            exec(QStringLiteral("COMMIT"));
+        } catch (...) {
+            try {
+                exec(QStringLiteral("ROLLBACK"));
+            } catch (const DbError &) {
+            }
+            throw;
+        }
+        h = readHeader(m_hold->descriptor());
     }
-    // Still in the log's mode: another counter has the file open that way
-    // (on the computer holding the folder, opened before the mark was left).
-    // That is safe on one computer only.
-    m_journal = JournalMode::Wal;
-    if (network && !m_readOnly)
-        throw DbError(kSharedFolderError,
-                      QStringLiteral("%1 is open on another computer in a way that two computers can't share: close the "
-                                     "company on every other computer and open it again here.")
-                          .arg(m_path));
+    m_identity = h.identity;
+    m_seenChanges = h.changes;
 }
 
 void Db::close()
 {
     m_statements.reset();
     m_replaced.clear();
-    m_written = Written();
-    if (m_openMark >= 0) {
-        ::close(m_openMark);
-        m_openMark = -1;
+    m_commitRefused = false;
+    m_identity = m_newIdentity = m_seenChanges = 0;
+    m_file = FileId();
+    if (!m_name.isEmpty() && QSqlDatabase::contains(m_name)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            if (db.isOpen())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+        savepointDepth().remove(m_name);
     }
-    if (m_name.isEmpty() || !QSqlDatabase::contains(m_name)) {
-        m_logHoldsSaves = false;
-        return;
-    }
-    // A file replaced under the connection: the engine, finding its file
-    // moved, neither folds its log into it nor deletes the log on closing.
-    // A log at the file's name that is still this connection's and holds
-    // saves of this file not yet in it, which the file now at the name would
-    // take as its own: they are folded into this connection's file, and the
-    // log emptied.
-    if (m_logHoldsSaves && m_file.known && !fileStillAtPath() && m_log.known && idOf(logPath()) == m_log) {
-        if (sqlite3 *h = isOpen() ? handle() : nullptr)
-            sqlite3_wal_checkpoint_v2(h, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    }
-    m_logHoldsSaves = false;
-    m_file = m_log = FileId();
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_name, false);
-        if (db.isOpen())
-            db.close();
-    }
-    QSqlDatabase::removeDatabase(m_name);
-    savepointDepth().remove(m_name);
+    // The engine has let the file go: the program's descriptor of it may go
+    // too, when no other holder of this program uses the file.
+    m_hold.reset();
     m_path.clear();
     m_readOnly = false;
 }
@@ -539,6 +719,12 @@ bool Db::isOpen() const
 
 QSqlDatabase Db::database() const
 {
+    // A commit the check refused on the engine's own handle (a writer of
+    // its own statements) lets the file go at the next use.
+    if (m_commitRefused) {
+        letGo();
+        throwReplaced();
+    }
     if (!isOpen()) {
         if (!m_replaced.isEmpty())
             throwReplaced();
@@ -845,8 +1031,11 @@ QSqlQuery Db::query(const QString &sql, const QVariantList &params) const
         throw errorFrom(q.lastError(), sql);
     bindAll(q, params);
     bool committed = false;
-    if (!runPrepared(*this, q, committed))
-        throw errorFrom(q.lastError(), sql);
+    if (!runPrepared(*this, q, committed)) {
+        const DbError e = errorFrom(q.lastError(), sql);
+        q = QSqlQuery();
+        failed(e, e.number());
+    }
     if (committed) {
         afterSave();
         SaveNotice::Committed(*this);
@@ -878,7 +1067,7 @@ qint64 Db::execKept(const QString &sql, const QVariantList &params) const
     if (!runPrepared(*this, q, committed)) {
         const DbError e = errorFrom(q.lastError(), sql);
         q.finish();
-        throw e;
+        failed(e, e.number());
     }
     const qint64 changed = q.numRowsAffected();
     q.finish();
@@ -918,7 +1107,7 @@ void Db::execScript(const QString &script) const
         const int code = sqlite3_errcode(h);
         QString text = QString::fromUtf8(err ? err : "script failed");
         sqlite3_free(err);
-        throw DbError(code, text);
+        failed(DbError(code, text), code);
     }
     if (!m_readOnly && sqlite3_get_autocommit(h) && sqlite3_total_changes(h) != changesBefore)
         afterSave();
@@ -1021,12 +1210,14 @@ DbTransaction::DbTransaction(const Db &db) : m_db(db)
                 beginWrite(h);
             } catch (const DbError &e) {
                 // A file cut and written anew under the connection may read
-                // as damaged before any change is counted.
+                // as damaged before anything is written.
                 if (!e.busy())
-                    db.refuseWriteIfOverwritten(true);
+                    db.refuseWriteIfNotOurs();
                 throw;
             }
-            db.refuseWriteIfOverwritten();
+            // Inside the write lock: what this save reads and decides on is
+            // read from the books this connection has open.
+            db.refuseWriteIfNotOurs();
         } else if (outermost) {
             m_db.exec(QStringLiteral("BEGIN"));
         } else {
@@ -1075,7 +1266,10 @@ DbTransaction::~DbTransaction()
         } catch (...) {
             // The connection is gone; nothing is left to undo.
         }
-        --savepointDepth()[m_db.connectionName()];
+        // A connection that let its replaced file go keeps no count.
+        const auto it = savepointDepth().find(m_db.connectionName());
+        if (it != savepointDepth().end())
+            --*it;
     }
 }
 
@@ -1090,8 +1284,9 @@ void DbTransaction::commit()
         sqlite3 *h = m_db.handle();
         const auto began = changesAtBegin().constFind(m_db.connectionName());
         const bool changed = h && began != changesAtBegin().constEnd() && sqlite3_total_changes(h) != *began;
-        if (changed)
-            m_db.afterSave();
+        // A commit that changed no row (a layout, a setting of the file)
+        // still moved the file's count of changes on, or its identity.
+        m_db.afterSave();
         if (changed)
             SaveNotice::Committed(m_db);
     }

@@ -16,6 +16,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+class DbFileHold;
+
 class DbError : public std::runtime_error {
 public:
     DbError(int number, const QString &text);
@@ -43,6 +45,14 @@ public:
     // when the file is missing and create is false, or cannot be opened.
     // A writer waits for another program's write up to the busy timeout
     // (setting Database/BusyTimeoutSeconds, 10 s when unset) before failing.
+    // Every file is kept with the engine's rollback journal: between saves
+    // nothing lies beside it, and the file's own change counter tells the
+    // engine when another file's pages lie at the name. A file in the log's
+    // mode (an earlier release's) is taken into it at its first writable
+    // open, its log played back first; that needs every other connection
+    // gone, and is tried again for up to the busy timeout (kLogInUseError).
+    // A read-only open lets the engine play back a journal a killed save
+    // left (PlayBackJournal).
     void open(const QString &path, bool create = false, bool readOnly = false);
     // The busy timeout the next open() gives the connection, in milliseconds,
     // for a file that is only a convenience and is left rather than waited
@@ -56,42 +66,39 @@ public:
     bool fileStillAtPath() const;
     // Refuses (DbError kReplacedFileError) a write on a connection whose
     // file was replaced under it; one look at the path.
-    // A connection that finds its file replaced lets the file and its log go
-    // at once (its own last saves folded in first): from then on every use
-    // of it fails with the same error, until it is closed or opened again.
-    // A file overwritten in place (the same file cut and written anew by a
-    // copy) is refused the same way.
+    // A connection that finds its file replaced lets it go at once: from
+    // then on every use of it fails with the same error, until it is closed
+    // or opened again. Every commit of the connection, in a transaction or
+    // a statement alone, meets the same check by what is in the file (see
+    // identity()), and so does a read that finds the file damaged.
     void refuseWriteIfReplaced() const;
     static constexpr int kReplacedFileError = 1032;
+    // The books are kept by an older release's log on another counter and
+    // could not be taken into the rollback journal within the busy timeout.
+    static constexpr int kLogInUseError = 1033;
 
-    // How the engine keeps a transaction's pages until they are in the file.
-    // Wal: a log beside the file whose index lives in memory the processes
-    // of one computer share, folded into the file after each save so that
-    // between saves it holds nothing the file lacks. Rollback: the engine's
-    // rollback journal, gone after each save; the books of a folder that
-    // other computers may open (a network file system) are kept this way by
-    // every counter, and so are those of a folder marked so beside the file
-    // (SharedFolderMark), whichever computer opens them.
-    enum class JournalMode { Wal, Rollback };
-    JournalMode journalMode() const { return m_journal; }
-    // The file system type (statfs's magic number) of the folder holding a
-    // file; 0 when it can't be read. A test may put another answer in place.
-    static quint64 FileSystemTypeOf(const QString &path);
-    using FileSystemTypeReader = quint64 (*)(const QString &path);
-    static void SetFileSystemTypeReader(FileSystemTypeReader reader);
-    // Whether a folder on a file system of this type may be opened by more
-    // than one computer at once (network and cluster file systems).
-    static bool SharedByComputers(quint64 fileSystemType);
-    // The mark a counter on a network folder leaves beside the company file:
-    // every counter of the folder, the computer holding it included, then
-    // keeps the books with the rollback journal.
-    static QString SharedFolderMark(const QString &path);
-    // Whether another connection (of any program or computer that honours
-    // the books' open mark) has the file open; used before the file is put
-    // aside. The mark is a shared lock every connection holds on a byte of
-    // the file beyond the engine's own.
+    // The identity of the books in the file, kept in the header's
+    // application id: given when a file is first opened for writing without
+    // one, and anew to a file copied to make new books (giveNewIdentity()).
+    // With the header's change counter it tells this file from another put
+    // at the name: a commit is refused when the file at the path has another
+    // identity, or counts fewer changes than this connection last saw.
+    quint32 identity() const { return m_identity; }
+    void giveNewIdentity() const;
+
+    // Whether another connection -- of this program, of another program on
+    // this computer, or of one on another computer whose locks reach the
+    // file -- has the file open; used before the file is put aside. The mark is a shared lock every program holds, for as long as
+    // it uses the file, on a byte of the file beyond the engine's own; it is
+    // held and asked on the program's one descriptor of the file (see
+    // DbFileHold), never one opened and closed beside the engine's.
     static bool OpenElsewhere(const QString &path);
-    static constexpr int kSharedFolderError = 1033;
+    // A journal left beside the file by a save that was killed is the
+    // engine's to play back: a connection that may write opens the file,
+    // reads it (which plays the journal back) and closes, writing nothing
+    // of its own. Nothing happens when no journal lies beside the file, or
+    // where the folder can't be written.
+    static void PlayBackJournal(const QString &path, int busyTimeoutMs);
     bool isReadOnly() const { return m_readOnly; }
     QString path() const { return m_path; }
     QString connectionName() const { return m_name; }
@@ -135,41 +142,70 @@ private:
     struct StatementCache;
     mutable std::shared_ptr<StatementCache> m_statements;
     void configure();
-    void chooseJournal();
+    bool useRollbackJournal();
+    void takeIdentity();
     void afterSave() const;
     void letGo() const;
-    void refuseWriteIfOverwritten(bool failedToBegin = false) const;
+    void refuseWriteIfNotOurs() const;
+    bool fileIsStillOurs() const;
+    [[noreturn]] void failed(const DbError &error, int code) const;
+    static int commitHook(void *self);
     friend class DbTransaction;
     [[noreturn]] void throwReplaced() const;
     QString m_name;
     QString m_path;
     bool m_readOnly = false;
     int m_busyTimeoutMs = -1;
-    // The device and inode of the file opened and of its write-ahead log, as
-    // they were when it opened (known = false: not a file, not looked at).
+    // The device and inode of the file opened, as it was when it opened
+    // (known = false: not a file, not looked at).
     struct FileId {
         bool known = false;
         quint64 dev = 0, ino = 0;
         bool operator==(const FileId &o) const { return known == o.known && dev == o.dev && ino == o.ino; }
     };
     static FileId idOf(const QString &path);
-    QString logPath() const;
-    void openOnce(const QString &path, bool create, bool readOnly);
-    FileId m_file, m_log;
-    JournalMode m_journal = JournalMode::Wal;
-    // The file as the last save here left it (size and time of change) and the
-    // engine's count of changes it saw then: a file changed since while no
-    // connection changed the books was written over by another tool.
-    struct Written {
-        bool known = false;
-        qint64 size = 0, mtimeNs = 0;
-        unsigned dataVersion = 0;
-    };
-    mutable Written m_written;
-    mutable bool m_logHoldsSaves = false;  // a save's pages not yet folded in
-    mutable QString m_replaced;            // the path of a file let go as replaced
-    int m_openMark = -1;                   // the descriptor holding the open mark
-    int m_busyUsed = 0;                    // the busy timeout the connection was given, ms
+    bool openOnce(const QString &path, bool create, bool readOnly);
+    FileId m_file;
+    std::unique_ptr<DbFileHold> m_hold;     // the program's descriptor of the file
+    mutable quint32 m_identity = 0;         // the books' identity, as the header gave it
+    mutable quint32 m_newIdentity = 0;      // one being given, until its commit
+    mutable quint32 m_seenChanges = 0;      // the header's change counter as last seen here
+    mutable bool m_commitRefused = false;   // the commit hook found another file at the name
+    mutable QString m_replaced;             // the path of a file let go as replaced
+    int m_busyUsed = 0;                     // the busy timeout the connection was given, ms
+};
+
+// The one descriptor the program keeps of a database file while anything in
+// it uses the file: every connection of Db, and every other opening of the
+// engine's or look at the bytes (a backup's copy, a restore's lock), holds
+// the file by one. Closing any descriptor of a file drops every lock the
+// process holds on it, the engine's own included, so a file's descriptor is
+// closed only when the last holder lets it go, when the engine holds
+// nothing on the file here. It carries the open mark (see Db::OpenElsewhere).
+class DbFileHold {
+public:
+    DbFileHold() = default;
+    // Holds the file now at the path (links followed); holds nothing when
+    // no file is there. A connection of Db holds it as one (connections()).
+    explicit DbFileHold(const QString &path, bool connection = false);
+    ~DbFileHold();
+    DbFileHold(const DbFileHold &) = delete;
+    DbFileHold &operator=(const DbFileHold &) = delete;
+    bool held() const { return m_fd >= 0; }
+    // For reading (pread) only; never closed by the holder.
+    int descriptor() const { return m_fd; }
+    quint64 device() const { return m_dev; }
+    quint64 inode() const { return m_ino; }
+    // Copies the held file's bytes into a new file at the path; false (and
+    // nothing left there) when that could not be done.
+    bool copyTo(const QString &path) const;
+    // How many connections of Db in this program have the held file open.
+    int connections() const;
+
+private:
+    int m_fd = -1;
+    bool m_connection = false;
+    quint64 m_dev = 0, m_ino = 0;
 };
 
 // The busy timeout in milliseconds that open() gives every connection.

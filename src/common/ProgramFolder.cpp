@@ -129,8 +129,6 @@ void CreateDatabaseFile(const QString &filePath, const QString &kind)
         db.open(work, true);
         db.execScript(QStringLiteral("PRAGMA synchronous=OFF;"));
         db.execScript(script());
-        // The log back into the file, so the file alone is the whole.
-        db.execScript(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);"));
         db.close();
     }
     if (!putInPlace(work, filePath))

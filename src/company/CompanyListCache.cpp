@@ -115,11 +115,10 @@ const char *const kCreateTable = "CREATE TABLE CompanyFile (Path TEXT NOT NULL P
                                  "ReadAt INTEGER NOT NULL, Rows BLOB NOT NULL)";
 
 // Lays out a cache file that is still empty (just made, or made anew): in
-// the log's mode, with its table, without waiting for the disk. Opened
-// through Db, an empty file is switched to the log by a write of its own,
-// with a full sync (the disk waited for four times), before any setting of
-// the connection applies. Whatever fails here is left to the open that
-// follows.
+// the rollback journal's mode every Db file is kept in, with its table,
+// without waiting for the disk. Opened through Db, an empty file would be
+// laid out by a write of its own with a full sync before any setting of the
+// connection applies. Whatever fails here is left to the open that follows.
 void makeEmpty(const QString &file)
 {
     struct stat st {};
@@ -128,7 +127,7 @@ void makeEmpty(const QString &file)
         return;
     sqlite3 *h = nullptr;
     if (sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        const QByteArray script = QByteArray("PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL; BEGIN IMMEDIATE; ") +
+        const QByteArray script = QByteArray("PRAGMA synchronous=OFF; BEGIN IMMEDIATE; ") +
                                   kCreateTable + "; PRAGMA user_version=" + QByteArray::number(kFormat) + "; COMMIT;";
         sqlite3_exec(h, script.constData(), nullptr, nullptr, nullptr);
     }
@@ -145,8 +144,8 @@ std::unique_ptr<Db> openCache()
         auto db = std::make_unique<Db>(QStringLiteral("company-list-cache-%1").arg(serial.fetchAndAddRelaxed(1)));
         try {
             // It holds every company's name, address and tax numbers: made
-            // owner-only before the engine makes it (its log and shared
-            // memory take its mode), as the program folder's other files.
+            // owner-only before the engine makes it (its journal takes its
+            // mode), as the program folder's other files.
             ProgramFolder::MakeOwnerOnlyFile(file);
             // One an earlier version left open to others is closed now.
             for (const char *suffix : {"", "-wal", "-shm"}) {

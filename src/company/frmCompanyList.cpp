@@ -84,10 +84,42 @@ QString busyText(const CompanyListRow &r)
         .arg(r.folder);
 }
 
-// A row that can't be opened says why, once, for every key that would use
-// its books; true when it did.
-bool toldWhyNot(const CompanyListRow &r)
+// The list's name for a folder whose books a killed save left with its
+// journal beside them, which the list could not play back, and what its
+// keys say: the books are whole, the next opening plays the journal back,
+// and nothing offers to restore them.
+QString leftMidSaveName(const CompanyListRow &r)
 {
+    return r.companyName + QStringLiteral(" - left in the middle of a save: opened whole on the next open");
+}
+
+QString leftMidSaveText(const CompanyListRow &r)
+{
+    return QStringLiteral("The books in %1 were left in the middle of a save when a program ended: they are whole, "
+                          "and opening them (Enter) plays the unfinished save back out. Nothing needs restoring.")
+        .arg(r.folder);
+}
+
+// The name a row shows in the list.
+QString listedName(const CompanyListRow &r)
+{
+    if (r.busy)
+        return busyName(r);
+    if (r.leftMidSave)
+        return leftMidSaveName(r);
+    return r.unreadable.isEmpty() ? r.companyName : unreadableName(r);
+}
+
+// A row that can't be used for what a key asks says why, once; true when it
+// did. Books left in the middle of a save open (which makes them whole).
+bool toldWhyNot(const CompanyListRow &r, bool opening = false)
+{
+    if (r.leftMidSave) {
+        if (opening)
+            return false;
+        MsgBox::Show(leftMidSaveText(r), MsgBox::vbExclamation, CompanyMessages::NoTitle());
+        return true;
+    }
     if (r.busy) {
         MsgBox::Show(busyText(r), MsgBox::vbExclamation, CompanyMessages::NoTitle());
         return true;
@@ -384,7 +416,7 @@ void frmCompanyList::showCells(int row, const CompanyListRow &r)
         sortKey = r.companyName;
     else if (sortOrder == QLatin1String("Year"))
         sortKey = r.sortYear;
-    const QString name = r.busy ? busyName(r) : r.unreadable.isEmpty() ? r.companyName : unreadableName(r);
+    const QString name = listedName(r);
     const QString cells[12] = {name,  r.dbFile, r.folder,    r.city, r.yearText,       r.gstin,
                                r.pan, r.state,  r.stateCode, r.bank, r.gstStatusText(), sortKey};
     for (int c = 0; c < 12; ++c)
@@ -450,10 +482,10 @@ void frmCompanyList::showDetail()
         return;
     m_detailRow = selectedIndex();
     txtSearch->setText(r->folder);
-    if (r->busy || !r->unreadable.isEmpty()) {
+    if (r->busy || r->leftMidSave || !r->unreadable.isEmpty()) {
         for (QLabel *l : {lblBankName, lblState, lblGSTNo, lblITPAN, lblGSTReturnStatus, lblAdvocateName})
             l->clear();
-        lblLastEntry->setText(r->busy ? busyText(*r) : unreadableText(*r));
+        lblLastEntry->setText(r->busy ? busyText(*r) : r->leftMidSave ? leftMidSaveText(*r) : unreadableText(*r));
         return;
     }
     lblBankName->setText(QStringLiteral("Bank Details :   ") + r->bank);
@@ -479,7 +511,7 @@ bool frmCompanyList::GetLoadCompany()
     if (!selectedRow())
         SelectRow(0);
     const CompanyListRow *r = readSelectedAgain();
-    if (!r || toldWhyNot(*r))
+    if (!r || toldWhyNot(*r, true))
         return false;
     try {
         // The first open of an older file brings it up to date, which on
@@ -558,7 +590,7 @@ void frmCompanyList::PrepareRestore()
     const CompanyListRow *r = readSelectedAgain();
     if (!r)
         return;
-    if (r->busy) {
+    if (r->busy || r->leftMidSave) {
         toldWhyNot(*r);
         return;
     }

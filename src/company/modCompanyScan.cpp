@@ -369,6 +369,9 @@ QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *
                 ++counts->kept;
         } else {
             try {
+                // A journal a save that was killed left beside the books is
+                // played back first: the read then finds them whole.
+                Db::PlayBackJournal(file, kScanBusyWaitMs);
                 if (!handle) {
                     scan.setBusyTimeoutMs(kScanBusyWaitMs);
                     scan.open(QStringLiteral(":memory:"), true, true);
@@ -385,8 +388,12 @@ QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *
                     ++counts->read;
             } catch (const DbError &e) {
                 // Busy books are whole books that another connection holds
-                // just now: they keep the rows last read of them, or say so.
-                if (e.busy()) {
+                // just now, and so are books whose only fault is a journal
+                // this reader could not play back (the engine refuses to
+                // read them without): they keep the rows last read of them,
+                // or say so.
+                const bool leftMidSave = (e.number() & 0xff) == SQLITE_READONLY;
+                if (e.busy() || leftMidSave) {
                     if (cache.lastRead(key, &found)) {
                         completeRows(found, f, file);
                         rows << found;
@@ -395,7 +402,8 @@ QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *
                         r.companyName = QFileInfo(f).fileName();
                         r.dbFile = file;
                         r.folder = QDir::cleanPath(f);
-                        r.busy = true;
+                        r.busy = e.busy();
+                        r.leftMidSave = !e.busy();
                         *unreadable << r;
                     } else if (errors) {
                         *errors << ErrorBoxText(e);

@@ -34,6 +34,12 @@ struct CompanyListRow {
     // another program holding it to itself) and had not been read before:
     // its row names the folder and nothing else, and offers no restore.
     bool busy = false;
+    // A company file beside which a save that was killed left its journal,
+    // which this list could not play back (a folder it can't write), and
+    // had not been read before: the books are whole once the journal is
+    // played back, which the next opening for work does. Its row names the
+    // folder and nothing else, opens, and offers no restore.
+    bool leftMidSave = false;
     // The GST status column: "GST Return :  " ... "AUDIT :  " ..., or empty.
     QString gstStatusText() const;
     QString startText() const;  // first day as "dd-MM-yyyy"
@@ -64,7 +70,10 @@ struct ReadCounts {
 // gives the rows that pass read. A file busy just now (held by a restore or
 // another program) is waited for no longer than kScanBusyWaitMs, and gives
 // the rows last read from it or, never read, a busy row (see
-// CompanyListRow::busy): it is no damaged file. What a restore that was
+// CompanyListRow::busy): it is no damaged file. A journal a killed save left
+// beside a file is played back before the file is read; one that can't be
+// (a folder the list can't write) gives the rows last read or a row left in
+// the middle of a save (CompanyListRow::leftMidSave). What a restore that was
 // killed left beside a company file (kRestoreLeftoverAgeSeconds old) is
 // removed on the way.
 QList<CompanyListRow> ReadCompanyFiles(const QStringList &folders, QStringList *errors = nullptr,

@@ -121,9 +121,11 @@ Result Create(const Input &in, const QString &dataPathText)
     {
         Db db(QStringLiteral("create-company"));
         db.open(file);
+        // A copy of the template is new books: they are told from the
+        // template's other copies by an identity of their own.
+        db.giveNewIdentity();
         ensureNewerColumns(db);
         writeFirm(db, in);
-        db.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
     const QString folder = CompanyPaths::CompanyFolder(dataFolder, id);
     if (QFileInfo::exists(folder) || !QDir().rename(work.path(), folder))

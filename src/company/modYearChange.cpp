@@ -604,6 +604,9 @@ Result ChangeFinancialYear(const Request &request)
         Db newYear(QStringLiteral("year-change-new"));
         Db oldYear(QStringLiteral("year-change-old"));
         newYear.open(newFile);
+        // A copy of the template is new books: they are told from the
+        // template's other copies by an identity of their own.
+        newYear.giveNewIdentity();
         oldYear.open(oldFile, false, true);
         Progress p6;
         p6.step = 6;
@@ -638,7 +641,6 @@ Result ChangeFinancialYear(const Request &request)
             t.commit();
         }
         newYear.exec(QStringLiteral("DETACH DATABASE old"));
-        newYear.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
 
     // Step 15: move the finished year into place still marked pending, then

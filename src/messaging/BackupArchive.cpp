@@ -44,11 +44,16 @@ void report(const Progress &progress, int percent)
         progress(percent);
 }
 
-// The online backup of SQLite: a snapshot of every committed page (WAL
-// included) while other connections keep the file open; the copy is then
-// made a plain rollback-journal file, so it stands alone in the archive.
+// The online backup of SQLite: a snapshot of every committed page (an
+// earlier release's log included) while other connections keep the file
+// open; the copy is then made a plain rollback-journal file, so it stands
+// alone in the archive. The file is held by the program's one descriptor of
+// it while the engine reads it, and a journal a killed save left beside it
+// is played back first.
 void consistentCopy(const QString &from, const QString &to, const Progress &progress)
 {
+    const DbFileHold hold(from);
+    Db::PlayBackJournal(from, DbBusyTimeoutMs());
     sqlite3 *src = nullptr;
     sqlite3 *dst = nullptr;
     auto closeBoth = [&] {

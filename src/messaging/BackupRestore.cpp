@@ -87,26 +87,28 @@ const QString kInUse = QStringLiteral("The books are in use by another counter o
                                       "first. Nothing was restored: ");
 
 // Keeps every other connection out of a company file for as long as it is
-// held: the engine's own exclusive lock on the file. The engine cannot take
-// it while any other connection -- of this program, of another program, of
-// another counter on the shared folder -- has the file open, since each holds
-// a shared lock on the file for as long as it has it open in the log's mode;
-// and while it is held, no connection can begin to read the file. The file's
-// write-ahead log is folded in when it is taken.
+// held: the engine's own exclusive lock on the file, taken once no other
+// program has the books open (every program holds the books' open mark
+// while it has them open; an idle connection of the rollback journal holds
+// no lock of the engine's). While it is held, no connection can begin to
+// read the file. A journal a killed save left is played back, and an
+// earlier release's log folded in, when it is taken. The file is held by
+// the program's one descriptor of it from before the engine opens it until
+// after the engine closes it.
 class BooksLock {
 public:
     ~BooksLock()
     {
         if (m_c)
             sqlite3_close(m_c);
+        m_hold.reset();
     }
     // Takes the lock on the file. A file the engine can't read at all (the
     // damage a restore is for) has no log to fold in and no reader: nothing
     // is held then. Throws BackupError when the file is in use.
     void take(const QString &file)
     {
-        // In the rollback journal's mode an idle connection holds no lock
-        // of the engine's; every connection holds the books' open mark.
+        m_hold = std::make_unique<DbFileHold>(file);
         if (Db::OpenElsewhere(file))
             throw BackupError(kInUse + file);
         if (sqlite3_open_v2(QFile::encodeName(file).constData(), &m_c, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
@@ -137,6 +139,9 @@ public:
                                   .arg(QString::fromUtf8(sqlite3_errmsg(m_c)), file));
     }
     bool held() const { return m_c != nullptr; }
+    // A copy of the held file's bytes, read through the program's own
+    // descriptor of it.
+    bool copyTo(const QString &path) const { return m_hold && m_hold->copyTo(path); }
 
 private:
     void release()
@@ -145,6 +150,7 @@ private:
         m_c = nullptr;
     }
     sqlite3 *m_c = nullptr;
+    std::unique_ptr<DbFileHold> m_hold;
 };
 
 // A name in the folder that no file has yet.
@@ -419,7 +425,7 @@ try {
         // A second name for the same file: the company file stays whole
         // under its own name until the rename below replaces it.
         if (::link(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) != 0) {
-            if (!QFile::copy(target, aside) || QFileInfo(aside).size() != QFileInfo(target).size()) {
+            if (!lock.copyTo(aside) || QFileInfo(aside).size() != QFileInfo(target).size()) {
                 QFile::remove(aside);
                 throw BackupError(QStringLiteral("The books could not be kept aside as %1 (%2), so nothing was restored")
                                       .arg(aside, sysError()));

@@ -265,7 +265,10 @@ TEST_F(StartUpTest, EveryFileAndFolderTheProgramMakesIsTheOwnersAlone)
         std::cout << "umask " << QStringLiteral("%1").arg(mask, 3, 8, QLatin1Char('0')).toStdString() << ":\n  "
                   << modes.join(QStringLiteral("\n  ")).toStdString() << std::endl;
         EXPECT_TRUE(modes.contains(QStringLiteral("600 CompanyListCache.db"))) << "the cache was made";
-        EXPECT_TRUE(modes.contains(QStringLiteral("600 CompanyListCache.db-shm"))) << "the cache is open";
+        // Open, the cache and the books are kept with the rollback journal:
+        // nothing lies beside them between saves.
+        for (const QString &m : modes)
+            EXPECT_FALSE(m.endsWith(QStringLiteral("-shm")) || m.endsWith(QStringLiteral("-wal"))) << m.toStdString();
         EXPECT_TRUE(modes.contains(QStringLiteral("700 Backup")));
         EXPECT_TRUE(open.isEmpty()) << "open to others:\n  " << open.join(QStringLiteral("\n  ")).toStdString();
         gCompanyDb.close();

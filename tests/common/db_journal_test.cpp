@@ -1,155 +1,421 @@
-// How the books keep a save's pages until they are in the file: the log on
-// a folder of this computer, the rollback journal on a folder other
-// computers open (by the folder's file system type, or the mark a counter on
-// the network left beside the file), one rule for every counter of a folder.
+// How the books keep a save's pages until they are in the file: the engine's
+// rollback journal for every file, on every folder, so that between saves
+// nothing lies beside the file. A file an earlier release kept in the log's
+// mode, its log still holding saves, is taken into the rollback journal at
+// its first writable open with every save in it; two or three counters
+// opening it at once all end on the rollback journal, and a counter that
+// can't take it there (an earlier release holding the log) says so. The
+// counters are real processes: this program started again as
+// JournalChild.*.
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+#include <csignal>
+#include <iostream>
+#include <memory>
+#include <sqlite3.h>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
 
 #include "common/Db.h"
 
 namespace db_journal_test {
 
-quint64 g_type = 0;
-quint64 TypeSet(const QString &)
+const char *const kFileVar = "GARNAVO_JOURNAL_FILE";
+const char *const kGoVar = "GARNAVO_JOURNAL_GO";
+const char *const kWhoVar = "GARNAVO_JOURNAL_WHO";
+const char *const kHoldVar = "GARNAVO_JOURNAL_HOLD_MS";
+const char *const kLimitVar = "GARNAVO_JOURNAL_LIMIT";
+
+void SaveOne(const Db &db, const QString &who)
 {
-    return g_type;
+    DbTransaction t(db);
+    db.exec("INSERT INTO Line (Who) VALUES (?)", {who});
+    t.commit();
 }
 
-class DbJournal : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
-        Db make(QStringLiteral("journal-make"));
-        make.open(file, true);
-        make.execScript("CREATE TABLE Line (K INTEGER PRIMARY KEY, Who TEXT)");
-        make.close();
-        Db::SetFileSystemTypeReader(&TypeSet);
-    }
-    void TearDown() override { Db::SetFileSystemTypeReader(nullptr); }
-    static void save(const Db &db, const QString &who)
-    {
-        DbTransaction t(db);
-        db.exec("INSERT INTO Line (Who) VALUES (?)", {who});
-        t.commit();
-    }
-    QStringList besideTheFile() const
-    {
-        return QDir(dir.path()).entryList(QDir::Files, QDir::Name);
-    }
-    QTemporaryDir dir;
-    QString file;
-};
+// The books as this release makes them: one table of lines.
+void MakeBooks(const QString &file)
+{
+    Db make(QStringLiteral("journal-make"));
+    make.open(file, true);
+    make.execScript("CREATE TABLE Line (K INTEGER PRIMARY KEY, Who TEXT)");
+}
 
-TEST_F(DbJournal, TheFileSystemTypeTellsAFolderOtherComputersOpen)
+// The books as an earlier release left them: in the log's mode, with the
+// log beside the file still holding the last saves (a counter that ended
+// without folding them in). The `-shared` mark it may have left too.
+void MakeYesterdaysFile(const QString &file, int savesInTheLog, bool marked = false)
+{
+    QFile::remove(file);
+    for (const char *suffix : {"-wal", "-shm", "-journal", "-shared"})
+        QFile::remove(file + QLatin1String(suffix));
+    sqlite3 *h = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, "PRAGMA journal_mode=WAL; CREATE TABLE Line (K INTEGER PRIMARY KEY, Who TEXT);"
+                              "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA wal_autocheckpoint=0;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    for (int i = 0; i < savesInTheLog; ++i)
+        ASSERT_EQ(sqlite3_exec(h, "INSERT INTO Line (Who) VALUES ('yesterday')", nullptr, nullptr, nullptr), SQLITE_OK);
+    // Closed as a killed counter leaves it: the log not folded in.
+    sqlite3_db_config(h, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(h);
+    ASSERT_TRUE(QFileInfo::exists(file + QStringLiteral("-wal")));
+    if (savesInTheLog > 0)
+        ASSERT_GT(QFileInfo(file + QStringLiteral("-wal")).size(), 0);
+    if (marked) {
+        QFile mark(file + QStringLiteral("-shared"));
+        ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+        mark.write("Opened from more than one computer.\n");
+    }
+}
+
+// The header's own word for the journal: 1 for the rollback journal, 2 for
+// the log.
+int HeaderJournal(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray head = f.read(20);
+    return head.size() == 20 ? int(head.at(18)) : -1;
+}
+
+QStringList Beside(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::Files, QDir::Name);
+}
+
+// A counter: waits for the go file, opens the books to write, saves one
+// line and says what it found ("opened <journal mode> saved"), or the
+// error it met.
+TEST(JournalChild, Opener)
+{
+    const QString file = qEnvironmentVariable(kFileVar);
+    if (file.isEmpty())
+        GTEST_SKIP() << "started by the journal tests only";
+    const QString go = qEnvironmentVariable(kGoVar);
+    for (int i = 0; i < 20000 && !QFileInfo::exists(go); ++i)
+        QThread::usleep(500);
+    try {
+        Db db(QStringLiteral("journal-opener"));
+        db.open(file);
+        const QString mode = db.scalar("PRAGMA journal_mode").toString();
+        SaveOne(db, qEnvironmentVariable(kWhoVar));
+        std::cout << "opened " << mode.toStdString() << " saved" << std::endl;
+    } catch (const DbError &e) {
+        std::cout << "error " << e.number() << ' ' << e.text().toStdString() << std::endl;
+    }
+}
+
+// An earlier release's counter: has the books open in the log's mode, and
+// keeps them open until told "close" on its input.
+TEST(JournalChild, EarlierReleaseHoldingTheLog)
+{
+    const QString file = qEnvironmentVariable(kFileVar);
+    if (file.isEmpty())
+        GTEST_SKIP() << "started by the journal tests only";
+    sqlite3 *h = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, "PRAGMA journal_mode=WAL; INSERT INTO Line (Who) VALUES ('earlier release')", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    std::cout << "holding" << std::endl;
+    std::string word;
+    while (std::getline(std::cin, word) && word != "close") {
+    }
+    sqlite3_close(h);
+}
+
+// Another counter's long read (a report over the year): holds the read for
+// GARNAVO_JOURNAL_HOLD_MS, then ends it.
+TEST(JournalChild, LongRead)
+{
+    const QString file = qEnvironmentVariable(kFileVar);
+    if (file.isEmpty())
+        GTEST_SKIP() << "started by the journal tests only";
+    sqlite3 *h = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, "BEGIN; SELECT count(*) FROM Line;", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::cout << "reading" << std::endl;
+    QThread::msleep(qEnvironmentVariableIntValue(kHoldVar));
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+}
+
+// A counter whose files may grow no larger than GARNAVO_JOURNAL_LIMIT bytes
+// (a disk as full as that, or the system's limit on a file's size): saves a
+// line of 4 KB at a time and says "saved <n>" for each, until a save fails
+// ("refused <text>").
+TEST(JournalChild, SaverOnAFullDisk)
+{
+    const QString file = qEnvironmentVariable(kFileVar);
+    if (file.isEmpty())
+        GTEST_SKIP() << "started by the journal tests only";
+    Db db(QStringLiteral("journal-full"));
+    db.open(file);
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{rlim_t(qEnvironmentVariableIntValue(kLimitVar)), rlim_t(qEnvironmentVariableIntValue(kLimitVar))};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    for (int n = 1; n < 10000; ++n) {
+        try {
+            DbTransaction t(db);
+            db.exec("INSERT INTO Line (Who) VALUES (? || hex(randomblob(2000)))", {QStringLiteral("save %1 ").arg(n)});
+            t.commit();
+            std::cout << "saved " << n << std::endl;
+        } catch (const DbError &e) {
+            std::cout << "refused " << e.text().toStdString() << std::endl;
+            return;
+        }
+    }
+}
+
+std::unique_ptr<QProcess> StartChild(const char *test, const QString &file, const QString &go = {},
+                                     const QString &who = {}, const QProcessEnvironment &more = {})
+{
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(more);
+    env.insert(QString::fromLatin1(kFileVar), file);
+    env.insert(QString::fromLatin1(kGoVar), go);
+    env.insert(QString::fromLatin1(kWhoVar), who);
+    p->setProcessEnvironment(env);
+    p->start(QCoreApplication::applicationFilePath(),
+             {QStringLiteral("--gtest_filter=JournalChild.") + QLatin1String(test), QStringLiteral("--gtest_color=no")});
+    return p;
+}
+
+TEST(DbJournal, EveryFileIsKeptWithTheRollbackJournal)
 {
     const struct {
         const char *name;
-        quint64 type;
-        bool shared;
-    } cases[] = {
-        {"nfs", 0x6969, true},          {"cifs", 0xff534d42, true},   {"smb2", 0xfe534d42, true},
-        {"smbfs", 0x517b, true},        {"fuse (sshfs)", 0x65735546, true}, {"9p", 0x01021997, true},
-        {"ceph", 0x00c36400, true},     {"ext4", 0xef53, false},      {"xfs", 0x58465342, false},
-        {"btrfs", 0x9123683e, false},   {"tmpfs", 0x01021994, false}, {"overlayfs", 0x794c7630, false},
-        {"unknown (0)", 0, false},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(Db::SharedByComputers(c.type), c.shared) << c.name;
-    // This machine's own folder, read for real.
-    Db::SetFileSystemTypeReader(nullptr);
-    EXPECT_NE(Db::FileSystemTypeOf(dir.path()), 0u);
-}
-
-TEST_F(DbJournal, TheModeFollowsTheFolder)
-{
-    const struct {
-        const char *name;
-        quint64 type;
+        int savesInTheLog;  // < 0: a file of this release
         bool marked;
-        Db::JournalMode mode;
     } cases[] = {
-        {"a local disk", 0xef53, false, Db::JournalMode::Wal},
-        {"memory", 0x01021994, false, Db::JournalMode::Wal},
-        {"nfs", 0x6969, false, Db::JournalMode::Rollback},
-        {"cifs", 0xff534d42, false, Db::JournalMode::Rollback},
-        {"sshfs", 0x65735546, false, Db::JournalMode::Rollback},
-        {"the disk of the computer holding a marked folder", 0xef53, true, Db::JournalMode::Rollback},
+        {"a new file", -1, false},
+        {"an earlier release's file, its log holding saves", 12, false},
+        {"an earlier release's file on a folder it marked for other computers", 7, true},
+        {"an earlier release's file with an empty log", 0, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(Db::SharedFolderMark(file));
-        if (c.marked) {
-            QFile mark(Db::SharedFolderMark(file));
-            ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+        int rows = 0;
+        if (c.savesInTheLog < 0) {
+            MakeBooks(file);
+        } else {
+            MakeYesterdaysFile(file, c.savesInTheLog, c.marked);
+            if (HasFatalFailure())
+                return;
+            rows = c.savesInTheLog;
+            // A read-only look leaves the file as it is.
+            Db look(QStringLiteral("journal-look"));
+            look.open(file, false, true);
+            EXPECT_EQ(look.scalar("SELECT count(*) FROM Line").toInt(), rows);
+            look.close();
+            EXPECT_EQ(HeaderJournal(file), 2);
         }
-        g_type = c.type;
         Db db(QStringLiteral("journal-mode"));
         db.open(file);
-        EXPECT_EQ(db.journalMode(), c.mode);
-        EXPECT_EQ(db.scalar("PRAGMA journal_mode").toString(),
-                  c.mode == Db::JournalMode::Wal ? QStringLiteral("wal") : QStringLiteral("delete"));
-        save(db, QString::fromLatin1(c.name));
-        const bool rollback = c.mode == Db::JournalMode::Rollback;
-        // After a save nothing but the books (and the mark) lies beside
-        // them in the rollback journal's mode; in the log's, the log is empty.
-        if (rollback) {
-            EXPECT_EQ(besideTheFile(), (QStringList{"Razidudiru12.mdb", "Razidudiru12.mdb-shared"}));
-        } else {
-            EXPECT_EQ(QFileInfo(file + QStringLiteral("-wal")).size(), 0);
-            EXPECT_FALSE(QFileInfo::exists(Db::SharedFolderMark(file)));
-        }
+        EXPECT_EQ(db.scalar("PRAGMA journal_mode").toString(), QStringLiteral("delete"));
+        EXPECT_EQ(HeaderJournal(file), 1);
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Line").toInt(), rows) << "every save of the log is in the file";
+        SaveOne(db, QStringLiteral("today"));
+        // Nothing but the books (and an earlier release's mark, read by no
+        // one) lies beside them between saves.
+        QStringList expected{QStringLiteral("Razidudiru12.mdb")};
+        if (c.marked)
+            expected << QStringLiteral("Razidudiru12.mdb-shared");
+        EXPECT_EQ(Beside(dir.path()), expected);
         db.close();
-        Db again(QStringLiteral("journal-mode-again"));
+        EXPECT_EQ(Beside(dir.path()), expected);
+        Db again(QStringLiteral("journal-again"));
         again.open(file, false, true);
-        EXPECT_EQ(again.scalar("SELECT count(*) FROM Line WHERE Who = ?", {QString::fromLatin1(c.name)}).toInt(), 1);
+        EXPECT_EQ(again.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+        EXPECT_EQ(again.scalar("SELECT count(*) FROM Line").toInt(), rows + 1);
     }
 }
 
-// One rule for the folder: a counter on the network can't share the books
-// with one that has them open in the log's mode; once that one closes, the
-// network counter leaves its mark, and the computer holding the folder keeps
-// the rollback journal from its next open on.
-TEST_F(DbJournal, OneRuleForEveryCounterOfTheFolder)
+// Counters opening an earlier release's file at the same moment: each takes
+// it into the rollback journal or waits for the one that does; none keeps
+// the log, and every save is in the books.
+TEST(DbJournal, CountersOpeningAnEarlierReleasesFileAtOnceAllKeepTheRollbackJournal)
 {
-    g_type = 0xef53;
-    Db local(QStringLiteral("journal-local"));
-    local.open(file);
-    ASSERT_EQ(local.journalMode(), Db::JournalMode::Wal);
-    save(local, QStringLiteral("local"));
-
-    g_type = 0xff534d42;
-    Db network(QStringLiteral("journal-network"));
-    try {
-        network.open(file);
-        ADD_FAILURE() << "opened in the rollback journal's mode beside a counter in the log's";
-    } catch (const DbError &e) {
-        EXPECT_EQ(e.number(), Db::kSharedFolderError);
-        EXPECT_TRUE(e.text().contains(file)) << e.text().toStdString();
-        EXPECT_TRUE(e.text().contains(QStringLiteral("close the company on every other computer"))) << e.text().toStdString();
+    const int rounds = qEnvironmentVariableIntValue("GARNAVO_JOURNAL_ROUNDS") > 0
+                           ? qEnvironmentVariableIntValue("GARNAVO_JOURNAL_ROUNDS")
+                           : 8;
+    for (const int counters : {2, 3}) {
+        for (int round = 0; round < rounds; ++round) {
+            SCOPED_TRACE(QStringLiteral("%1 counters, round %2").arg(counters).arg(round).toStdString());
+            QTemporaryDir dir;
+            const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+            const QString go = dir.filePath(QStringLiteral("go"));
+            MakeYesterdaysFile(file, 5);
+            if (HasFatalFailure())
+                return;
+            std::vector<std::unique_ptr<QProcess>> children;
+            for (int i = 0; i < counters; ++i) {
+                children.push_back(StartChild("Opener", file, go, QStringLiteral("counter %1").arg(i)));
+                ASSERT_TRUE(children.back()->waitForStarted(10000));
+            }
+            // Every child is waiting on the go file by now, or soon will.
+            QThread::msleep(150);
+            QFile(go).open(QIODevice::WriteOnly);
+            for (auto &p : children) {
+                ASSERT_TRUE(p->waitForFinished(60000));
+                const QByteArray said = p->readAllStandardOutput();
+                EXPECT_TRUE(said.contains("opened delete saved")) << said.toStdString() << p->readAllStandardError().toStdString();
+            }
+            EXPECT_EQ(HeaderJournal(file), 1);
+            EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-wal")));
+            Db books(QStringLiteral("journal-books"));
+            books.open(file, false, true);
+            EXPECT_EQ(books.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+            EXPECT_EQ(books.scalar("SELECT count(*) FROM Line WHERE Who = 'yesterday'").toInt(), 5);
+            EXPECT_EQ(books.scalar("SELECT count(*) FROM Line WHERE Who LIKE 'counter %'").toInt(), counters);
+        }
     }
-    EXPECT_FALSE(network.isOpen());
-    // The local counter goes on saving.
-    save(local, QStringLiteral("local"));
-    local.close();
+}
 
-    network.open(file);
-    EXPECT_EQ(network.journalMode(), Db::JournalMode::Rollback);
-    save(network, QStringLiteral("network"));
-    EXPECT_TRUE(QFileInfo::exists(Db::SharedFolderMark(file)));
+// An earlier release that holds the books open in the log's mode keeps
+// them there: a counter of this release waits for it up to the busy
+// timeout, then says what to do, and writes nothing; once it has closed,
+// the books open.
+TEST(DbJournal, ACounterThatCantLeaveTheLogSaysSoAndWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+    MakeYesterdaysFile(file, 3);
+    if (HasFatalFailure())
+        return;
+    auto holder = StartChild("EarlierReleaseHoldingTheLog", file);
+    ASSERT_TRUE(holder->waitForStarted(10000));
+    QByteArray said;
+    while (!said.contains("holding") && holder->waitForReadyRead(20000))
+        said += holder->readAllStandardOutput();
+    ASSERT_TRUE(said.contains("holding")) << holder->readAllStandardError().toStdString();
 
-    g_type = 0xef53;
-    Db holder(QStringLiteral("journal-holder"));
-    holder.open(file);
-    EXPECT_EQ(holder.journalMode(), Db::JournalMode::Rollback);
-    save(holder, QStringLiteral("local"));
-    EXPECT_EQ(network.scalar("SELECT count(*) FROM Line").toInt(), 4);
-    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-wal")));
+    Db db(QStringLiteral("journal-refused"));
+    db.setBusyTimeoutMs(400);
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        db.open(file);
+        ADD_FAILURE() << "opened while an earlier release holds the log";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.number(), Db::kLogInUseError);
+        EXPECT_TRUE(e.text().contains(file)) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QStringLiteral("close the company on every other counter"))) << e.text().toStdString();
+    }
+    EXPECT_GE(clock.elapsed(), 400) << "it waited the busy timeout";
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_EQ(HeaderJournal(file), 2);
+
+    holder->write("close\n");
+    ASSERT_TRUE(holder->waitForFinished(10000));
+    db.open(file);
+    EXPECT_EQ(db.scalar("PRAGMA journal_mode").toString(), QStringLiteral("delete"));
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Line").toInt(), 4) << "the earlier release's saves are all there";
+}
+
+// What another counter's long read costs a save: the save waits for the
+// read to end (a commit needs every reader out of the file) up to the busy
+// timeout, and then, still held, is refused with the plain busy message,
+// nothing of it in the books; the next save after the read goes through.
+TEST(DbJournal, ASaveWaitsForALongReadElsewhereUpToTheBusyTimeout)
+{
+    const struct {
+        const char *name;
+        int holdMs, busyMs;
+        bool saved;
+    } cases[] = {
+        {"a read shorter than the wait", 600, 5000, true},
+        {"a read longer than the wait", 3000, 500, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+        MakeBooks(file);
+        QProcessEnvironment hold;
+        hold.insert(QString::fromLatin1(kHoldVar), QString::number(c.holdMs));
+        auto reader = StartChild("LongRead", file, {}, {}, hold);
+        ASSERT_TRUE(reader->waitForStarted(10000));
+        QByteArray said;
+        while (!said.contains("reading") && reader->waitForReadyRead(20000))
+            said += reader->readAllStandardOutput();
+        ASSERT_TRUE(said.contains("reading")) << reader->readAllStandardError().toStdString();
+        QElapsedTimer clock;
+        clock.start();
+        Db db(QStringLiteral("journal-waits"));
+        db.setBusyTimeoutMs(c.busyMs);
+        db.open(file);
+        try {
+            SaveOne(db, QStringLiteral("waited"));
+            EXPECT_TRUE(c.saved) << "saved while the read was held";
+        } catch (const DbError &e) {
+            EXPECT_FALSE(c.saved) << e.text().toStdString();
+            EXPECT_TRUE(e.busy());
+            EXPECT_EQ(e.text(), DbError::busyText());
+        }
+        const qint64 waited = clock.elapsed();
+        std::cout << c.name << ": the save waited " << waited << " ms" << std::endl;
+        if (!c.saved)
+            EXPECT_GE(waited, c.busyMs);
+        ASSERT_TRUE(reader->waitForFinished(20000));
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Line").toInt(), c.saved ? 1 : 0);
+        SaveOne(db, QStringLiteral("after"));
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Line").toInt(), c.saved ? 2 : 1);
+    }
+}
+
+// A save the file system refuses to write (the disk full, the limit on a
+// file's size) is told with the system's reason and that the save was not
+// kept; every save reported before it is in the books, which stay whole and
+// take the next save once there is room.
+TEST(DbJournal, ASaveThatCantBeWrittenSaysWhyAndTheEarlierSavesStay)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+    MakeBooks(file);
+    QProcessEnvironment limit;
+    limit.insert(QString::fromLatin1(kLimitVar), QString::number(QFileInfo(file).size() + 96 * 1024));
+    auto saver = StartChild("SaverOnAFullDisk", file, {}, {}, limit);
+    ASSERT_TRUE(saver->waitForFinished(60000));
+    const QString said = QString::fromUtf8(saver->readAllStandardOutput());
+    int reported = 0;
+    QString refused;
+    for (const QString &line : said.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QStringLiteral("saved ")))
+            EXPECT_EQ(line, QStringLiteral("saved %1").arg(++reported));
+        else if (line.startsWith(QStringLiteral("refused ")))
+            refused = line;
+    }
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("refused The books could not be written into their file (File too large)")))
+        << said.toStdString() << saver->readAllStandardError().toStdString();
+    EXPECT_TRUE(refused.contains(file)) << refused.toStdString();
+    EXPECT_GT(reported, 3);
+    Db books(QStringLiteral("journal-full-books"));
+    books.open(file);
+    EXPECT_EQ(books.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    EXPECT_EQ(books.scalar("SELECT count(*) FROM Line").toInt(), reported);
+    for (int n = 1; n <= reported; ++n)
+        EXPECT_EQ(books.scalar("SELECT count(*) FROM Line WHERE Who LIKE ?", {QStringLiteral("save %1 %").arg(n)}).toInt(), 1) << n;
+    SaveOne(books, QStringLiteral("room again"));
+    EXPECT_EQ(books.scalar("SELECT count(*) FROM Line").toInt(), reported + 1);
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-journal")));
 }
 
 }  // namespace db_journal_test

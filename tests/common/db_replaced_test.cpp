@@ -1,20 +1,28 @@
 // Books replaced by another tool while a counter has them open: moved over,
 // copied in beside and moved over, removed and copied in, or copied over the
-// open file itself. The counter is a second process (this program started
-// again as ReplacedBooksChild.Counter) that saves, then sits idle, tries a
-// save, closes or is killed; the next opener must read the file now at the
-// name as itself, and the counter's saves must all be in its own file.
+// open file itself (by `cp` and `cp -p` as a shop runs them, another
+// company's books of the same size, or an older copy of the same books),
+// with or without another counter reading them meanwhile. The counter is a
+// second process (this program started again as ReplacedBooksChild.Counter)
+// that saves, then sits idle, tries a save, closes or is killed; the reader
+// is a third (ReplacedBooksChild.Reader). The next opener must read the file
+// now at the name as itself, and the counter's saves must all be in its own
+// file. A write alone (a statement, a script, a change of layout) meets the
+// same check as a transaction.
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTextStream>
+#include <QtCore/QThread>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <fcntl.h>
 #include <iostream>
 #include <string>
@@ -26,6 +34,7 @@ namespace db_replaced_test {
 
 const char *const kFileVar = "GARNAVO_REPLACED_BOOKS_FILE";
 const char *const kSavesVar = "GARNAVO_REPLACED_BOOKS_SAVES";
+const char *const kStopVar = "GARNAVO_REPLACED_BOOKS_STOP";
 
 void MakeBooks(const QString &path, const QString &who, int rows, int padBytes)
 {
@@ -74,6 +83,31 @@ TEST(ReplacedBooksChild, Counter)
     }
 }
 
+// Another counter reading the books over and over (a list, a report) until
+// the stop file exists, each read held for a while; what it reads of a file
+// being copied over may fail.
+TEST(ReplacedBooksChild, Reader)
+{
+    const QString file = qEnvironmentVariable(kFileVar);
+    if (file.isEmpty())
+        GTEST_SKIP() << "started by the replaced-books tests only";
+    const QString stop = qEnvironmentVariable(kStopVar);
+    Db db(QStringLiteral("replaced-reader"));
+    db.open(file, false, true);
+    std::cout << "ready" << std::endl;
+    // Each read is held a while, as a report's is, with a moment between.
+    while (!QFileInfo::exists(stop)) {
+        try {
+            DbTransaction read(db);
+            db.scalar("SELECT count(*), sum(length(Pad)) FROM Line");
+            QThread::msleep(150);
+            read.commit();
+        } catch (const DbError &) {
+        }
+        QThread::msleep(2);
+    }
+}
+
 struct Counter {
     QProcess p;
     bool waitFor(const QByteArray &word)
@@ -109,6 +143,45 @@ void StartCounter(Counter &c, const QString &file, int saves)
     ASSERT_TRUE(c.waitFor("ready\n")) << c.p.readAllStandardError().toStdString();
 }
 
+void StartReader(Counter &c, const QString &file, const QString &stop)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kFileVar), file);
+    env.insert(QString::fromLatin1(kStopVar), stop);
+    c.p.setProcessEnvironment(env);
+    c.p.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=ReplacedBooksChild.Reader"), QStringLiteral("--gtest_color=no")});
+    ASSERT_TRUE(c.p.waitForStarted(10000));
+    ASSERT_TRUE(c.waitFor("ready\n")) << c.p.readAllStandardError().toStdString();
+}
+
+int RowsIn(const QString &file)
+{
+    Db db(QStringLiteral("replaced-rows"));
+    db.open(file, false, true);
+    return db.scalar("SELECT count(*) FROM Line").toInt();
+}
+
+// The outside tool, run as a shop runs it.
+void RunTool(const QString &tool, const QStringList &args)
+{
+    ASSERT_EQ(QProcess::execute(tool, args), 0) << tool.toStdString() << ' ' << args.join(' ').toStdString();
+}
+
+// Another company's books of the same size as the file: a copy of it, its
+// rows renamed, given books of their own as a new company is.
+void MakeSameSizeOtherBooks(const QString &file, const QString &other)
+{
+    QFile::remove(other);
+    ASSERT_TRUE(QFile::copy(file, other));
+    Db db(QStringLiteral("replaced-same-size"));
+    db.open(other);
+    db.giveNewIdentity();
+    db.exec("UPDATE Line SET Who = 'O'");
+    db.close();
+    ASSERT_EQ(QFileInfo(other).size(), QFileInfo(file).size());
+}
+
 // What a copy does to the file it copies over: the same file, cut to
 // nothing and written anew.
 void CopyInPlace(const QString &from, const QString &to)
@@ -137,7 +210,16 @@ void ExpectReadAsItself(const QString &file, int rows, const QString &who)
     EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = ?", {who}).toInt(), rows + 1);
 }
 
-enum class Replace { MovedOver, CopiedBesideAndMoved, RemovedAndCopied, CopiedOverInPlace };
+enum class Replace {
+    MovedOver,
+    CopiedBesideAndMoved,
+    RemovedAndCopied,
+    CopiedOverInPlace,
+    CpOver,              // `cp other file`: another company's books, of another size
+    CpPSameSizeOver,     // `cp -p other file`: another company's books of the same size
+    MvOver,              // `mv other file`
+    CpOlderCopyOver,     // `cp older file`: the same books as they were some saves ago
+};
 enum class Then { SitsIdle, TriesASave, Closes, IsKilled };
 
 TEST(ReplacedBooks, TheNextOpenerReadsTheFileAtTheNameAsItself)
@@ -146,6 +228,7 @@ TEST(ReplacedBooks, TheNextOpenerReadsTheFileAtTheNameAsItself)
         const char *name;
         Replace how;
         Then then;
+        bool reader = false;  // another counter reads the books meanwhile
     } cases[] = {
         {"moved over, the counter idle", Replace::MovedOver, Then::SitsIdle},
         {"moved over, the counter tries a save", Replace::MovedOver, Then::TriesASave},
@@ -158,6 +241,19 @@ TEST(ReplacedBooks, TheNextOpenerReadsTheFileAtTheNameAsItself)
         {"removed and copied in, the counter killed", Replace::RemovedAndCopied, Then::IsKilled},
         {"copied over in place, the counter tries a save", Replace::CopiedOverInPlace, Then::TriesASave},
         {"copied over in place, the counter killed", Replace::CopiedOverInPlace, Then::IsKilled},
+        {"cp over, the counter tries a save", Replace::CpOver, Then::TriesASave},
+        {"cp over while another reads, the counter tries a save", Replace::CpOver, Then::TriesASave, true},
+        {"cp -p of the same size over, the counter tries a save", Replace::CpPSameSizeOver, Then::TriesASave},
+        {"cp -p of the same size over while another reads, the counter tries a save", Replace::CpPSameSizeOver,
+         Then::TriesASave, true},
+        {"cp -p of the same size over while another reads, the counter killed", Replace::CpPSameSizeOver,
+         Then::IsKilled, true},
+        {"mv over while another reads, the counter tries a save", Replace::MvOver, Then::TriesASave, true},
+        {"mv over while another reads, the counter closes", Replace::MvOver, Then::Closes, true},
+        {"an older copy of the same books cp over, the counter tries a save", Replace::CpOlderCopyOver,
+         Then::TriesASave},
+        {"an older copy of the same books cp over while another reads, the counter tries a save",
+         Replace::CpOlderCopyOver, Then::TriesASave, true},
     };
     const int counterSaves = 150, otherRows = 40;
     const QString only = qEnvironmentVariable("GARNAVO_REPLACED_BOOKS_CASE");
@@ -171,10 +267,48 @@ TEST(ReplacedBooks, TheNextOpenerReadsTheFileAtTheNameAsItself)
         const QString kept = dir.filePath(QStringLiteral("kept.mdb"));  // a second name of the counter's file
         MakeBooks(file, QStringLiteral("F"), 20, 100);
         MakeBooks(other, QStringLiteral("O"), otherRows, 10);
-        Counter counter;
+        const QString older = dir.filePath(QStringLiteral("older.mdb"));
+        const QString stop = dir.filePath(QStringLiteral("stop"));
+        Counter counter, reader;
         StartCounter(counter, file, counterSaves);
         if (HasFatalFailure())
             return;
+        int saves = counterSaves;
+        const auto saveMore = [&](int n) {
+            for (int i = 0; i < n; ++i, ++saves) {
+                counter.say("save");
+                ASSERT_TRUE(counter.waitFor("saved\n")) << counter.said().toStdString();
+                counter.m_seen.clear();
+            }
+        };
+        if (c.reader) {
+            // The counter saves while the other reads.
+            StartReader(reader, file, stop);
+            if (HasFatalFailure())
+                return;
+            saveMore(5);
+            if (HasFatalFailure())
+                return;
+        }
+        // What the file at the name holds once it is replaced: its rows,
+        // and whose they are ("" for an older copy of the counter's own).
+        int rowsAtTheName = otherRows;
+        QString whoAtTheName = QStringLiteral("O");
+        if (c.how == Replace::CpPSameSizeOver) {
+            MakeSameSizeOtherBooks(file, other);
+            rowsAtTheName = RowsIn(other);
+            // Its time the file's too: `cp -p` leaves the file's size and
+            // time as they were.
+            RunTool(QStringLiteral("touch"), {QStringLiteral("-r"), file, other});
+        }
+        if (c.how == Replace::CpOlderCopyOver) {
+            ASSERT_TRUE(QFile::copy(file, older));
+            rowsAtTheName = RowsIn(older);
+            whoAtTheName.clear();
+            saveMore(3);
+            if (HasFatalFailure())
+                return;
+        }
         ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(kept).constData()), 0);
         switch (c.how) {
         case Replace::MovedOver:
@@ -195,6 +329,21 @@ TEST(ReplacedBooks, TheNextOpenerReadsTheFileAtTheNameAsItself)
             ASSERT_TRUE(QFile::copy(file, kept));
             CopyInPlace(other, file);
             break;
+        case Replace::CpOver:
+        case Replace::CpPSameSizeOver:
+        case Replace::CpOlderCopyOver:
+            QFile::remove(kept);
+            ASSERT_TRUE(QFile::copy(file, kept));
+            RunTool(QStringLiteral("cp"), {c.how == Replace::CpPSameSizeOver ? QStringLiteral("-p") : QStringLiteral("--"),
+                                           c.how == Replace::CpOlderCopyOver ? older : other, file});
+            break;
+        case Replace::MvOver:
+            RunTool(QStringLiteral("mv"), {other, file});
+            break;
+        }
+        if (c.reader) {
+            // The reader goes on reading the file at the name a while.
+            QThread::msleep(30);
         }
         switch (c.then) {
         case Then::SitsIdle:
@@ -215,13 +364,26 @@ TEST(ReplacedBooks, TheNextOpenerReadsTheFileAtTheNameAsItself)
             counter.p.waitForFinished(10000);
             break;
         }
-        ExpectReadAsItself(file, otherRows, QStringLiteral("O"));
+        if (c.reader) {
+            QFile(stop).open(QIODevice::WriteOnly);
+            EXPECT_TRUE(reader.p.waitForFinished(20000));
+        }
+        if (whoAtTheName.isEmpty()) {
+            // The older copy, read as itself: none of the later saves.
+            Db next(QStringLiteral("replaced-older"));
+            next.open(file);
+            EXPECT_EQ(next.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+            EXPECT_EQ(next.scalar("SELECT count(*) FROM Line").toInt(), rowsAtTheName);
+        } else {
+            ExpectReadAsItself(file, rowsAtTheName, whoAtTheName);
+            ++rowsAtTheName;
+        }
         // Every save the counter reported is in its own file.
         {
             Db own(QStringLiteral("replaced-own"));
             own.open(kept, false, true);
             EXPECT_EQ(own.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
-            EXPECT_EQ(own.scalar("SELECT count(*) FROM Line WHERE Who = 'A'").toInt(), counterSaves);
+            EXPECT_EQ(own.scalar("SELECT count(*) FROM Line WHERE Who = 'A'").toInt(), saves);
         }
         if (counter.p.state() == QProcess::Running) {
             counter.say("close");
@@ -230,7 +392,8 @@ TEST(ReplacedBooks, TheNextOpenerReadsTheFileAtTheNameAsItself)
             EXPECT_EQ(counter.p.exitStatus(), QProcess::NormalExit);
             EXPECT_EQ(counter.p.exitCode(), 0);
             // Its close leaves the file at the name as it was.
-            ExpectReadAsItself(file, otherRows + 1, QStringLiteral("O"));
+            if (!whoAtTheName.isEmpty())
+                ExpectReadAsItself(file, rowsAtTheName, whoAtTheName);
         }
     }
 }
@@ -257,6 +420,102 @@ TEST(ReplacedBooks, AScriptIsRefusedOnAReplacedFile)
     db.open(file);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Line WHERE Who = 'O'").toInt(), 5);
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Line WHERE Who = 'S'").toInt(), 0);
+}
+
+// Every write, not only a transaction's, meets the check: after `cp -p` of
+// another company's books of the same size over the open file, or `cp` of
+// an older copy of the same books, a statement alone, a count of changed
+// rows, a change of layout, a script and a setting kept in the file are each
+// refused with the replaced message, and the file at the name keeps the
+// copy's rows.
+TEST(ReplacedBooks, AWriteAloneIsRefusedOnACopiedInFile)
+{
+    const struct {
+        const char *name;
+        std::function<void(const Db &)> write;
+    } writes[] = {
+        {"a statement alone", [](const Db &db) { db.exec("UPDATE Line SET Who = 'W' WHERE K = 1"); }},
+        {"a statement counting its rows", [](const Db &db) { db.execKept("DELETE FROM Line WHERE K = 2"); }},
+        {"a change of layout", [](const Db &db) { db.exec("CREATE TABLE Written (K INTEGER)"); }},
+        {"a script alone", [](const Db &db) { db.execScript("INSERT INTO Line (Who) VALUES ('W'); UPDATE Line SET Who = 'W';"); }},
+        {"a setting kept in the file", [](const Db &db) { db.exec("PRAGMA user_version = 77"); }},
+    };
+    for (const bool older : {false, true}) {
+        for (const auto &w : writes) {
+            SCOPED_TRACE(std::string(w.name) + (older ? ", an older copy" : ", another company's books"));
+            QTemporaryDir dir;
+            const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+            const QString other = dir.filePath(QStringLiteral("other.mdb"));
+            MakeBooks(file, QStringLiteral("F"), 30, 200);
+            Db db(QStringLiteral("replaced-alone"));
+            db.open(file);
+            if (older) {
+                ASSERT_TRUE(QFile::copy(file, other));
+                SaveOne(db, QStringLiteral("A"));
+            } else {
+                SaveOne(db, QStringLiteral("A"));
+                MakeSameSizeOtherBooks(file, other);
+                if (HasFatalFailure())
+                    return;
+            }
+            RunTool(QStringLiteral("cp"), {QStringLiteral("-p"), other, file});
+            try {
+                w.write(db);
+                ADD_FAILURE() << "written into the copied-in file";
+            } catch (const DbError &e) {
+                EXPECT_EQ(e.number(), Db::kReplacedFileError) << e.text().toStdString();
+                EXPECT_TRUE(e.text().contains(QStringLiteral("The books were restored or replaced"))) << e.text().toStdString();
+            }
+            db.close();
+            Db next(QStringLiteral("replaced-alone-next"));
+            next.open(file, false, true);
+            EXPECT_EQ(next.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+            EXPECT_EQ(next.scalar("SELECT count(*) FROM Line").toInt(), older ? 30 : 31);
+            EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'W'").toInt(), 0);
+            EXPECT_EQ(next.scalar("SELECT count(*) FROM sqlite_master WHERE name = 'Written'").toInt(), 0);
+            EXPECT_EQ(next.scalar("PRAGMA user_version").toInt(), 0);
+            if (!older)
+                EXPECT_EQ(next.scalar("SELECT count(*) FROM Line WHERE Who = 'O'").toInt(), 31);
+        }
+    }
+}
+
+// A plain `cp` of another company's books over the open file, nothing else
+// reading: the next save is refused with the replaced message, never taken
+// for damaged books.
+TEST(ReplacedBooks, ASaveAfterAPlainCopyOverIsRefusedAsReplaced)
+{
+    for (const int otherRows : {5, 400}) {
+        SCOPED_TRACE(otherRows);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Razidudiru12.mdb"));
+        const QString other = dir.filePath(QStringLiteral("other.mdb"));
+        MakeBooks(file, QStringLiteral("F"), 60, 3000);
+        MakeBooks(other, QStringLiteral("O"), otherRows, 10);
+        Db db(QStringLiteral("replaced-plain-cp"));
+        db.open(file);
+        SaveOne(db, QStringLiteral("A"));
+        RunTool(QStringLiteral("cp"), {other, file});
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                // A save reads what it shows before it takes the lock.
+                db.scalar("SELECT count(*), max(K) FROM Line");
+                DbTransaction t(db);
+                db.scalar("SELECT count(*) FROM Line");
+                db.exec("INSERT INTO Line (Who) VALUES ('A')");
+                t.commit();
+                ADD_FAILURE() << "saved into the copied-in file";
+            } catch (const DbError &e) {
+                EXPECT_EQ(e.number(), Db::kReplacedFileError) << e.text().toStdString();
+                EXPECT_FALSE(e.text().contains(QStringLiteral("malformed"))) << e.text().toStdString();
+            }
+        }
+        db.close();
+        db.open(file, false, true);
+        EXPECT_EQ(db.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Line WHERE Who = 'O'").toInt(), otherRows);
+        EXPECT_EQ(db.scalar("SELECT count(*) FROM Line").toInt(), otherRows);
+    }
 }
 
 }  // namespace db_replaced_test

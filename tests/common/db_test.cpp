@@ -122,8 +122,11 @@ TEST_F(DbTest, AWriteBegunWithAReadStillOpenWaitsForTheOtherCounter)
                 EXPECT_TRUE(e.text().contains(QStringLiteral("SELECT Name FROM Party"))) << e.text().toStdString();
             }
             DbTransaction::SetOpenReadsRefused(false);
-            EXPECT_EQ(other.finish(), QString());
             EXPECT_TRUE(DbTransaction::OpenReads(db).isEmpty() || refused);
+            // A read left open holds the other counter's commit, which
+            // needs every reader gone from the file.
+            open.finish();
+            EXPECT_EQ(other.finish(), QString());
         }
     }
     EXPECT_EQ(db.scalar("SELECT Amount FROM Party WHERE ID = 1").toDouble(), expected);

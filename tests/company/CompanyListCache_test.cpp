@@ -509,10 +509,10 @@ TEST_F(CompanyListCacheTest, ACacheOpenToOthersIsClosedToThem)
     other.close();
 }
 
-// A company file reached through a link: the engine keeps its log beside
-// the file the link leads to, so a rename that another counter holds in the
-// log (its books still open) is seen at the next pass.
-TEST_F(CompanyListCacheTest, AFileReachedThroughALinkShowsItsLoggedName)
+// A company file reached through a link: the engine keeps its journal
+// beside the file the link leads to, and a rename another counter saves
+// through the link (its books still open) is seen at the next pass.
+TEST_F(CompanyListCacheTest, AFileReachedThroughALinkShowsItsSavedName)
 {
     Firm f;
     f.name = QStringLiteral("Linked Tailors");
@@ -526,25 +526,22 @@ TEST_F(CompanyListCacheTest, AFileReachedThroughALinkShowsItsLoggedName)
     EXPECT_EQ(names(scan(&kept)), QStringList{QStringLiteral("Linked Tailors")});
     ASSERT_EQ(kept.kept, 1);
 
-    // The other counter renames the company and keeps its books open while
-    // a third is in the middle of a read (so the save can't be folded into
-    // the file yet): the change is in the log beside the real file, the file
-    // itself untouched.
-    const QByteArray before = FileBytes(real);
+    // The other counter renames the company through the link, with a third
+    // reading meanwhile: the save's journal lies beside the real file while
+    // it is made, and nothing is left beside either name after it.
     Db reading(QStringLiteral("reading-counter"));
     reading.open(link, false, true);
-    reading.exec(QStringLiteral("BEGIN"));
     reading.scalar(QStringLiteral("SELECT count(*) FROM Company"));
     Db other(QStringLiteral("other-counter"));
     other.open(link);
     other.exec(QStringLiteral("UPDATE Company SET CompanyName = 'Renamed Tailors'"));
-    ASSERT_TRUE(QFileInfo::exists(real + QStringLiteral("-wal")));
-    ASSERT_FALSE(QFileInfo::exists(link + QStringLiteral("-wal")));
-    ASSERT_EQ(FileBytes(real), before);
+    for (const char *suffix : {"-wal", "-journal"}) {
+        EXPECT_FALSE(QFileInfo::exists(real + QLatin1String(suffix))) << suffix;
+        EXPECT_FALSE(QFileInfo::exists(link + QLatin1String(suffix))) << suffix;
+    }
     CompanyScan::ReadCounts renamed;
     EXPECT_EQ(names(scan(&renamed)), QStringList{QStringLiteral("Renamed Tailors")});
     EXPECT_EQ(renamed.read, 1);
-    reading.exec(QStringLiteral("COMMIT"));
     other.close();
 }
 

@@ -290,6 +290,10 @@ TEST_F(StockDayRuleTest, AWriterKilledAtAnyMomentLeavesTheSumsEqualToTheLines)
             if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
                 _exit(2);
             sqlite3_busy_timeout(db, 5000);
+            // As the program's own connections in the tests: a kill, not a
+            // power cut, is what is tested, and the syncs of the rollback
+            // journal would leave few saves to kill on a busy machine.
+            sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
             Lines l(100 + kill);
             for (;;) {
                 sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);

@@ -25,7 +25,12 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <sys/stat.h>
 #include <sys/time.h>
+#include <sqlite3.h>
+#include <functional>
+#include <iostream>
+#include <limits>
 #include <ctime>
 
 #include "common/Db.h"
@@ -36,6 +41,7 @@
 #include "company/modCompanyPaths.h"
 #include "company/modCompanyScan.h"
 #include "company/modOpenCompany.h"
+#include "company/modYearChange.h"
 #include "messaging/BackupArchive.h"
 #include "messaging/BackupRestore.h"
 #include "messaging/frmRestore.h"
@@ -399,11 +405,6 @@ TEST_F(BackupRestoreTest, TheRestoreWindowListsAsksAndRestores)
 // GARNAVO_SAVER_LOG as it is told it: "<n> saved <began> <ended>" (the
 // machine's monotonic clock, ns) or "<n> refused <text>". With
 // GARNAVO_SAVER_REOPEN=1 it opens the file afresh for each save.
-quint64 networkFileSystem(const QString &)
-{
-    return 0x6969;  // NFS
-}
-
 TEST(RestoreSaver, DISABLED_SavesUntilStopped)
 {
     const QString file = qEnvironmentVariable("GARNAVO_SAVER_FILE");
@@ -412,8 +413,6 @@ TEST(RestoreSaver, DISABLED_SavesUntilStopped)
     ASSERT_FALSE(file.isEmpty());
     ASSERT_TRUE(log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
     const bool reopen = qEnvironmentVariableIntValue("GARNAVO_SAVER_REOPEN") == 1;
-    if (qEnvironmentVariableIsSet("GARNAVO_SAVER_NETWORK"))
-        Db::SetFileSystemTypeReader(&networkFileSystem);
     Db db(QStringLiteral("restore-saver"));
     for (int n = 1; !QFileInfo::exists(stop) && n < 100000; ++n) {
         const qint64 began = monotonicNs();
@@ -788,16 +787,14 @@ TEST_F(BackupRestoreTest, TheCopyJustKeptAsideStaysWhateverTheClockSays)
     }
 }
 
-// On a folder other computers open, the books are kept with the rollback
-// journal, where a counter that has them open holds no lock of the engine's
-// between its saves: a restore is still refused while another program has
-// them open (saving or idle, here or in another process), and goes through
-// once it has closed or died.
-TEST_F(BackupRestoreTest, OnANetworkFolderARestoreIsRefusedWhileTheBooksAreOpenElsewhere)
+// The books are kept with the rollback journal, where a counter that has
+// them open holds no lock of the engine's between its saves: a restore is
+// still refused while another program has them open (saving or idle, here
+// or in another process), and goes through once it has closed or died.
+TEST_F(BackupRestoreTest, ARestoreIsRefusedWhileTheBooksAreOpenElsewhere)
 {
     const QString archive = backup(file, QStringLiteral("Sai Tailors"), QDateTime(QDate(2025, 6, 5), QTime(9, 0)));
     gCompanyDb.close();
-    Db::SetFileSystemTypeReader(&networkFileSystem);
     const QString log = home() + QStringLiteral("/network-saver.log");
     const QString stop = home() + QStringLiteral("/network-saver.stop");
     const auto savesLogged = [&] {
@@ -814,7 +811,6 @@ TEST_F(BackupRestoreTest, OnANetworkFolderARestoreIsRefusedWhileTheBooksAreOpenE
         env.insert(QStringLiteral("GARNAVO_SAVER_FILE"), file);
         env.insert(QStringLiteral("GARNAVO_SAVER_LOG"), log);
         env.insert(QStringLiteral("GARNAVO_SAVER_STOP"), stop);
-        env.insert(QStringLiteral("GARNAVO_SAVER_NETWORK"), QStringLiteral("1"));
         saver.setProcessEnvironment(env);
         saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         saver.start(QCoreApplication::applicationFilePath(),
@@ -844,14 +840,13 @@ TEST_F(BackupRestoreTest, OnANetworkFolderARestoreIsRefusedWhileTheBooksAreOpenE
         EXPECT_TRUE(saver.waitForFinished(20000));
         QFile::remove(stop);
     }
-    EXPECT_TRUE(QFileInfo::exists(Db::SharedFolderMark(file)));
     const QSet<int> inBooks = savesIn(file);
     for (int n : savesLogged())
         EXPECT_TRUE(inBooks.contains(n)) << "save " << n << " reported saved, not in the books";
     {
         Db idle(QStringLiteral("restore-network-idle"));
         idle.open(file);
-        EXPECT_EQ(idle.journalMode(), Db::JournalMode::Rollback);
+        EXPECT_EQ(idle.scalar("PRAGMA journal_mode").toString(), QStringLiteral("delete"));
         expectRefused("the books are open and idle here");
     }
     {
@@ -863,7 +858,179 @@ TEST_F(BackupRestoreTest, OnANetworkFolderARestoreIsRefusedWhileTheBooksAreOpenE
     const auto out = BackupRestore::Restore(archive, folder, company, QString(), QDateTime(QDate(2025, 6, 7), QTime(11, 0)));
     EXPECT_TRUE(QFileInfo::exists(out.keptAside));
     EXPECT_TRUE(savesIn(file).isEmpty());
-    Db::SetFileSystemTypeReader(nullptr);
+}
+
+// The pids holding a lock of the engine's on the file (a read's shared lock
+// or a writer's), as the system tells another process (`cat /proc/locks`).
+QSet<qint64> EngineLockHolders(const QString &file)
+{
+    QSet<qint64> pids;
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+        return pids;
+    QProcess cat;
+    cat.start(QStringLiteral("cat"), {QStringLiteral("/proc/locks")});
+    if (!cat.waitForFinished(10000))
+        return pids;
+    // "1: POSIX  ADVISORY  READ 1234 08:02:5678 1073741826 1073742335"
+    const qint64 shared = 0x40000002, sharedEnd = shared + 510;
+    for (const QByteArray &line : cat.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() < 8 || f[1] != "POSIX" || f[5].split(':').value(2).toULongLong() != quint64(st.st_ino))
+            continue;
+        const qint64 from = f[6].toLongLong();
+        const qint64 to = f[7] == "EOF" ? std::numeric_limits<qint64>::max() : f[7].toLongLong();
+        if (from < sharedEnd && to >= shared)
+            pids.insert(f[4].toLongLong());
+    }
+    return pids;
+}
+
+// A read held on the open books keeps the engine's lock on them while every
+// path of the program that opens the books again, and lets them go, runs
+// beside it: the company list and its detail panel, the restore's check and
+// its refusal, a backup and a change of year. Another counter therefore
+// never finds the books unheld while they are read here.
+TEST_F(BackupRestoreTest, TheEnginesLockOnOpenBooksStaysWhileOtherPathsOpenThem)
+{
+    const qint64 me = QCoreApplication::applicationPid();
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Diary (Date, Diary) VALUES ('2025-06-05', 'held')"));
+    const QString archive = backup(file, QStringLiteral("Sai Tailors"), QDateTime(QDate(2025, 6, 5), QTime(9, 0)));
+    QSqlQuery held = gCompanyDb.query(QStringLiteral("SELECT name FROM sqlite_master"));
+    ASSERT_TRUE(held.next());
+    ASSERT_TRUE(EngineLockHolders(file).contains(me)) << "the held read holds the engine's lock";
+    const struct {
+        const char *name;
+        std::function<void()> run;
+    } paths[] = {
+        {"the company list",
+         [] {
+             QStringList errors;
+             const auto rows = CompanyScan::ReadCompanyFiles(
+                 CompanyScan::WalkFolders(ProgramFolder::path(QStringLiteral("Data"))), &errors);
+             EXPECT_FALSE(rows.isEmpty());
+         }},
+        {"the list's detail panel", [this] { CompanyScan::ReadCompanyDetail(folder); }},
+        {"the restore's look at the books", [this] { EXPECT_EQ(BackupRestore::ReadIdentity(file).name, QStringLiteral("Sai Tailors")); }},
+        {"the open mark asked", [this] { EXPECT_TRUE(Db::OpenElsewhere(file)) << "the books are open here"; }},
+        {"a restore refused",
+         [&] {
+             EXPECT_THROW(BackupRestore::Restore(archive, folder, company, QString(), QDateTime(QDate(2025, 6, 7), QTime(10, 0))),
+                          BackupError);
+         }},
+        {"a backup", [this] { backup(file, QStringLiteral("Sai Tailors"), QDateTime(QDate(2025, 6, 6), QTime(9, 0))); }},
+        {"a change of year",
+         [this] {
+             YearChange::Request r;
+             r.oldFolder = folder;
+             r.dataPathText = QStringLiteral("Data");
+             r.newStart = QDate(2026, 4, 1);
+             r.newEnd = QDate(2027, 3, 31);
+             r.oldLastDate = QDate(2026, 3, 31);
+             try {
+                 YearChange::ChangeFinancialYear(r);
+             } catch (const DbError &e) {
+                 // Its write into the closing year waits for the read held
+                 // here and gives up, having opened the books and let them
+                 // go on the way.
+                 EXPECT_TRUE(e.busy()) << e.text().toStdString();
+             }
+         }},
+    };
+    for (const auto &p : paths) {
+        SCOPED_TRACE(p.name);
+        p.run();
+        EXPECT_TRUE(EngineLockHolders(file).contains(me)) << "the engine's lock went with " << p.name;
+        EXPECT_TRUE(held.isActive());
+    }
+    held.finish();
+}
+
+// A counter killed in the middle of a save leaves its journal beside the
+// books, hot: the engine's to play back. The company list reads the books
+// whole (the journal played back, the killed save gone), names them as they
+// are, calls nothing damaged, and the restore's look reads them too.
+TEST(HotJournalChild, DISABLED_KilledMidSave)
+{
+    const QString file = qEnvironmentVariable("GARNAVO_HOT_FILE");
+    ASSERT_FALSE(file.isEmpty());
+    sqlite3 *h = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    // A cache of a few pages: the save's pages spill into the file before
+    // its commit, as a long save's do.
+    ASSERT_EQ(sqlite3_exec(h, "PRAGMA journal_mode=DELETE; PRAGMA cache_size=2; BEGIN IMMEDIATE;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(sqlite3_exec(h, "INSERT INTO Diary (Date, Diary) VALUES ('2025-06-05', 'killed-' || hex(randomblob(500)))",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    std::cout << "mid" << std::endl;
+    QThread::sleep(60);
+}
+
+TEST_F(BackupRestoreTest, ABooksJournalLeftByAKilledSaveIsPlayedBackNeverCalledDamaged)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Diary (Date, Diary) VALUES ('2025-06-05', 'saved')"));
+    gCompanyDb.close();
+    const QString journal = file + QStringLiteral("-journal");
+    const auto killMidSave = [&] {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GARNAVO_HOT_FILE"), file);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=HotJournalChild.*")});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        QByteArray said;
+        while (!said.contains("mid") && child.waitForReadyRead(30000))
+            said += child.readAllStandardOutput();
+        ASSERT_TRUE(said.contains("mid")) << child.readAllStandardError().toStdString();
+        ::kill(pid_t(child.processId()), SIGKILL);
+        child.waitForFinished(10000);
+        ASSERT_GT(QFileInfo(journal).size(), 0) << "the killed save left its journal";
+    };
+    const auto expectWhole = [&] {
+        EXPECT_FALSE(QFileInfo::exists(journal)) << "the journal was played back";
+        Db look(QStringLiteral("hot-look"));
+        look.open(file, false, true);
+        EXPECT_EQ(look.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+        EXPECT_EQ(look.scalar("SELECT count(*) FROM Diary WHERE Diary = 'saved'").toInt(), 1);
+        EXPECT_EQ(look.scalar("SELECT count(*) FROM Diary WHERE Diary LIKE 'killed-%'").toInt(), 0);
+    };
+    {
+        SCOPED_TRACE("the company list");
+        killMidSave();
+        if (HasFatalFailure())
+            return;
+        QStringList errors;
+        QList<CompanyListRow> unreadable;
+        const auto rows = CompanyScan::ReadCompanyFiles(CompanyScan::WalkFolders(ProgramFolder::path(QStringLiteral("Data"))),
+                                                        &errors, nullptr, &unreadable);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(unreadable.isEmpty());
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0].companyName, QStringLiteral("Sai Tailors"));
+        EXPECT_TRUE(rows[0].unreadable.isEmpty()) << rows[0].unreadable.toStdString();
+        EXPECT_FALSE(rows[0].busy);
+        EXPECT_FALSE(rows[0].leftMidSave);
+        expectWhole();
+    }
+    {
+        SCOPED_TRACE("the restore's look at the books");
+        killMidSave();
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(BackupRestore::ReadIdentity(file).name, QStringLiteral("Sai Tailors"));
+        expectWhole();
+    }
+    {
+        SCOPED_TRACE("the books opened for work");
+        killMidSave();
+        if (HasFatalFailure())
+            return;
+        OpenCompany::OpenCompanyFolder(folder);
+        expectWhole();
+    }
 }
 
 }  // namespace backup_restore_test

@@ -46,22 +46,12 @@ const char *const kTimeoutVar = "GARNAVO_TWO_WRITERS_TIMEOUT";
 const char *const kGoVar = "GARNAVO_TWO_WRITERS_GO";  // the writers start once this file exists
 const char *const kTypedVar = "GARNAVO_TWO_WRITERS_TYPED";  // orders only, bill numbers typed by hand
 const char *const kDeleteVar = "GARNAVO_TWO_WRITERS_DELETE";  // GST bills to delete, by id, comma-separated
-const char *const kNetworkVar = "GARNAVO_TWO_WRITERS_NETWORK";  // the file is on a network folder
-
-quint64 NetworkFileSystem(const QString &)
-{
-    return 0x6969;  // NFS
-}
-
-// A writer on a folder other computers open keeps the books with the
-// rollback journal.
+// Every writer, on whatever folder, keeps the books with the rollback
+// journal.
 void OpenAsTheCounterDoes(const QString &file)
 {
-    if (qEnvironmentVariableIsSet(kNetworkVar))
-        Db::SetFileSystemTypeReader(&NetworkFileSystem);
     gCompanyDb.open(file);
-    if (qEnvironmentVariableIsSet(kNetworkVar))
-        ASSERT_EQ(gCompanyDb.journalMode(), Db::JournalMode::Rollback);
+    ASSERT_EQ(gCompanyDb.scalar("PRAGMA journal_mode").toString(), QStringLiteral("delete"));
 }
 
 // The masters every writer needs, made once in the shared file.
@@ -410,8 +400,6 @@ protected:
         if (!deletes.isEmpty())
             env.insert(QString::fromLatin1(kDeleteVar), deletes);
         env.insert(QString::fromLatin1(kFileVar), m_file);
-        if (m_network)
-            env.insert(QString::fromLatin1(kNetworkVar), QStringLiteral("1"));
         env.insert(QString::fromLatin1(kRoundsVar), QString::number(rounds));
         if (!timeout.isEmpty())
             env.insert(QString::fromLatin1(kTimeoutVar), timeout);
@@ -564,40 +552,16 @@ protected:
         expectBooksTrue();
     }
     QString m_file;
-    bool m_network = false;
 };
 
-// The same counters on a folder other computers open: the books are kept
-// with the rollback journal by every one of them.
-class TwoWritersOnANetworkFolder : public TwoWriters {
-protected:
-    void SetUp() override
-    {
-        TwoWriters::SetUp();
-        if (HasFatalFailure())
-            return;
-        m_network = true;
-        gCompanyDb.close();
-        Db::SetFileSystemTypeReader(&NetworkFileSystem);
-        gCompanyDb.open(m_file);
-        ASSERT_EQ(gCompanyDb.journalMode(), Db::JournalMode::Rollback);
-    }
-    void TearDown() override
-    {
-        Db::SetFileSystemTypeReader(nullptr);
-        TwoWriters::TearDown();
-    }
-};
-
+// Every counter, on a folder of this computer or one other computers open,
+// keeps the books with the rollback journal: nothing but the books lies
+// beside them between saves.
 TEST_F(TwoWriters, EverySaveLandsUnderItsOwnNumberOrIsRefused)
 {
     everySaveLandsUnderItsOwnNumberOrIsRefused(40);
-}
-
-TEST_F(TwoWritersOnANetworkFolder, EverySaveLandsUnderItsOwnNumberOrIsRefused)
-{
-    everySaveLandsUnderItsOwnNumberOrIsRefused(40);
     EXPECT_FALSE(QFile::exists(m_file + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFile::exists(m_file + QStringLiteral("-journal")));
 }
 
 TEST_F(TwoWriters, ABillNumberTypedOnBothCountersLandsOnce)
@@ -605,17 +569,7 @@ TEST_F(TwoWriters, ABillNumberTypedOnBothCountersLandsOnce)
     aBillNumberTypedOnBothCountersLandsOnce(30);
 }
 
-TEST_F(TwoWritersOnANetworkFolder, ABillNumberTypedOnBothCountersLandsOnce)
-{
-    aBillNumberTypedOnBothCountersLandsOnce(30);
-}
-
 TEST_F(TwoWriters, AWriterKilledMidSaveLeavesTheBooksWhole)
-{
-    aWriterKilledMidSaveLeavesTheBooksWhole();
-}
-
-TEST_F(TwoWritersOnANetworkFolder, AWriterKilledMidSaveLeavesTheBooksWhole)
 {
     aWriterKilledMidSaveLeavesTheBooksWhole();
 }
