@@ -27,6 +27,7 @@
 #include "common/Db.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "printing/ReportLayouts.h"
 #include "printing/frmPrint1.h"
 #include "support/BooksGenerator.h"
 #include "ui/controls/period/PeriodPanel.h"
@@ -46,6 +47,7 @@ YearPrintBooks &books()
     if (!b) {
         b = std::make_unique<YearPrintBooks>();
         b->summary = OpenGeneratedCompany(b->dir.path(), MillionLinePlan());
+        ReportLayouts::InstallShipped();  // the layouts the prints show
         gCompanyDb.scalar("PRAGMA wal_checkpoint(TRUNCATE)");
     }
     return *b;
