@@ -25,6 +25,8 @@
 #include "books/frmDayBook.h"
 #include "books/frmLedger.h"
 #include "common/Db.h"
+#include "common/Facades.h"
+#include "common/ProgramFolder.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "printing/ReportLayouts.h"
@@ -47,7 +49,10 @@ YearPrintBooks &books()
     if (!b) {
         b = std::make_unique<YearPrintBooks>();
         b->summary = OpenGeneratedCompany(b->dir.path(), MillionLinePlan());
-        ReportLayouts::InstallShipped();  // the layouts the prints show
+        // The prints' catalogue and the layouts they show.
+        ProgramFolder::EnsureLayout();
+        gCatalogDb.open(ProgramFolder::path(QStringLiteral("Zedodurov12.mdb")), true);
+        ReportLayouts::InstallShipped();
         gCompanyDb.scalar("PRAGMA wal_checkpoint(TRUNCATE)");
     }
     return *b;
@@ -146,6 +151,8 @@ frmPrint1 *printThrough(QPushButton *print, Output out, const QString &file)
 {
     print->click();
     frmPrint1 *p = firstPage();
+    if (!p)
+        qWarning("no preview: %s", qPrintable(MsgBox::LastText()));
     if (!p || out == Output::FirstPage)
         return p;
     if (out == Output::PageCount) {
@@ -347,6 +354,9 @@ BENCHMARK(BM_DayBookYearWorkbook)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-const BenchFile kBenchFile(BenchApp::Gui, [] { gCompanyDb.close(); });
+const BenchFile kBenchFile(BenchApp::Gui, [] {
+    gCompanyDb.close();
+    gCatalogDb.close();
+});
 
 }  // namespace year_print_bench
