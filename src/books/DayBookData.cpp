@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "books/DayBookSql.h"
@@ -9,6 +10,7 @@
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
+#include "common/XlsxBook.h"
 #include "printing/ReportPrintPipeline.h"
 
 namespace DayBook {
@@ -256,24 +258,80 @@ void StagePrint(const Db &catalog, const Db &company, const std::vector<Line> &l
         DayBookDataParts::printHeader(totals, title, from, to));
 }
 
+namespace DayBookDataParts {
+// Every line the query lists as print rows, read a stretch at a time.
+std::function<bool(ReportPrintPipeline::StageRow &)> rowsOf(const Db &company, const Query &query)
+{
+    struct Reading {
+        Reading(const Db &db, const Query &q) : pager(db, q) {}
+        Pager pager;
+        std::vector<Line> stretch;
+        size_t at = 0;
+    };
+    auto r = std::make_shared<Reading>(company, query);
+    return [r](ReportPrintPipeline::StageRow &row) {
+        if (r->at >= r->stretch.size()) {
+            r->stretch.clear();
+            r->at = 0;
+            if (!r->pager.fetch(&r->stretch, kStretch))
+                return false;
+        }
+        printRow(r->stretch[r->at++], &row);
+        return true;
+    };
+}
+}  // namespace DayBookDataParts
+
 void StagePrint(const Db &catalog, const Db &company, const Query &query, const Totals &totals, const QString &title)
 {
+    ReportPrintPipeline::Stage(catalog, &company, DayBookDataParts::rowsOf(company, query),
+                               DayBookDataParts::printHeader(totals, title, query.from, query.to));
+}
+
+PrintRowsSource PrintRows(const Db &catalog, const Db &company, const Query &query, const Totals &totals, const QString &title)
+{
+    return ReportPrintPipeline::StreamedRows(catalog, &company, DayBookDataParts::rowsOf(company, query),
+                                             DayBookDataParts::printHeader(totals, title, query.from, query.to));
+}
+
+void WriteWorkbook(const QString &path, const QString &companyName, const Db &company, const Query &query,
+                   const Totals &totals, const QString &title)
+{
+    XlsxBook book(path, QString(), true);
+    const XlsxCellStyle head = XlsxReportStyle::Title();
+    const QString heading = title + QStringLiteral(" FROM ") + FormatDMY(query.from) + QStringLiteral(" To ") + FormatDMY(query.to);
+    // Rows go out in order: the merged titles first, counted in column A's width.
+    book.merged(1, 1, 7, companyName, &head);
+    book.widen(1, int(companyName.size()));
+    book.merged(2, 1, 7, heading);
+    book.widen(1, int(heading.size()));
+    const XlsxCellStyle heads = XlsxReportStyle::Heading(0xB18D30);
+    static const char *const kHeadings[] = {"Date", "Type", "VoucherID", "Account", "Remarks", "Debit", "Credit"};
+    for (int c = 0; c < 7; ++c)
+        book.text(3, c + 1, QString::fromLatin1(kHeadings[c]), &heads);
+    const XlsxCellStyle cell = XlsxReportStyle::Cell();
+    XlsxCellStyle figure = cell;
+    figure.rightAligned = true;
+    int row = 4;
     Pager pager(company, query);
     std::vector<Line> stretch;
-    size_t at = 0;
-    ReportPrintPipeline::Stage(
-        catalog, &company,
-        [&](ReportPrintPipeline::StageRow &row) {
-            if (at >= stretch.size()) {
-                stretch.clear();
-                at = 0;
-                if (!pager.fetch(&stretch, DayBookDataParts::kStretch))
-                    return false;
-            }
-            DayBookDataParts::printRow(stretch[at++], &row);
-            return true;
-        },
-        DayBookDataParts::printHeader(totals, title, query.from, query.to));
+    while (pager.fetch(&stretch, DayBookDataParts::kStretch)) {
+        for (const Line &l : stretch) {
+            for (int c = 1; c <= 5; ++c)
+                book.text(row, c, ColumnText(l, c), &cell);
+            book.text(row, 6, ColumnText(l, 6), &figure);
+            book.text(row, 7, ColumnText(l, 7), &figure);
+            ++row;
+        }
+        stretch.clear();
+    }
+    XlsxCellStyle total = figure;
+    total.bold = true;
+    book.text(row, 4, QStringLiteral("Total"), &total);
+    book.text(row, 6, totals.debit, &total);
+    book.text(row, 7, totals.credit, &total);
+    book.fitColumns();
+    book.close();
 }
 
 }  // namespace DayBook

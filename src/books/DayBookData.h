@@ -7,9 +7,18 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class Db;
+
+namespace Report {
+class RowSource;
+}
+// The rows of a print handed to the preview: given the layout's columns, their source.
+using PrintRowsSource = std::function<std::unique_ptr<Report::RowSource>(const QStringList &columns)>;
 
 namespace DayBook {
 
@@ -95,5 +104,18 @@ void StagePrint(const Db &catalog, const Db &company, const std::vector<Line> &l
 // The same print of every line the query lists, read a stretch at a time
 // as the rows are written.
 void StagePrint(const Db &catalog, const Db &company, const Query &query, const Totals &totals, const QString &title);
+// The same rows handed straight to the preview, read a stretch at a time as
+// its pages are counted and shown (nothing staged). Throws DbError or
+// ReportError.
+PrintRowsSource PrintRows(const Db &catalog, const Db &company, const Query &query, const Totals &totals, const QString &title);
+
+// Writes the list as a workbook: the company name and the title (the view
+// and the period) in merged rows 1 and 2, the headings in row 3, one row per
+// line from row 4 (date, type, voucher, account, remarks, debit, credit as
+// the list shows them), and the totals under them. Every line of the query
+// is read a stretch at a time and written row by row. Throws DbError or
+// std::runtime_error.
+void WriteWorkbook(const QString &path, const QString &companyName, const Db &company, const Query &query,
+                   const Totals &totals, const QString &title);
 
 }  // namespace DayBook

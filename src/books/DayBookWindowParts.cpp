@@ -76,6 +76,19 @@ void ShowPrint(const QString &layout, const std::function<void()> &stage, Report
     }
 }
 
+void ShowRows(const QString &layout, const std::function<std::function<std::unique_ptr<Report::RowSource>(const QStringList &)>()> &rows)
+{
+    try {
+        ReportPrintPipeline::HandOver h;
+        h.layout = layout;
+        h.orderByN1 = true;
+        h.rows = rows();
+        ReportPrintPipeline::Show(h);
+    } catch (const std::exception &e) {
+        ::ShowError(e);
+    }
+}
+
 bool IsEnter(QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)

@@ -8,6 +8,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <functional>
+#include <memory>
 
 #include "printing/ReportEngine.h"
 
@@ -34,6 +35,9 @@ void FillChoices(QComboBox *box, const std::function<QStringList()> &names);
 // Stages the rows and shows the layout in the preview; a failure shows the
 // error box and opens nothing.
 void ShowPrint(const QString &layout, const std::function<void()> &stage, Report::BandHook hook = {});
+// Shows the layout in the preview with rows handed straight to it (read as
+// its pages need them); a failure shows the error box and opens nothing.
+void ShowRows(const QString &layout, const std::function<std::function<std::unique_ptr<Report::RowSource>(const QStringList &)>()> &rows);
 // Enter or Return pressed.
 bool IsEnter(QEvent *event);
 

@@ -4,6 +4,8 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <memory>
+
 #include "common/Db.h"
 #include "common/XlsxBook.h"
 #include "common/modDates.h"
@@ -31,12 +33,64 @@ QStringList CompanyColumns()
             QStringLiteral("phone"),       QStringLiteral("mobile"),  QStringLiteral("DutyType"), QStringLiteral("email")};
 }
 
-QList<ReportPrintPipeline::StageRow> PrintRows(const Db &company, const Shown &shown)
+std::function<bool(LedgerView::Line &)> LinesOf(const Db &company, const Shown &shown)
 {
-    using LedgerPrintParts::asText;
     using namespace LedgerView;
-    // The account's columns are the same on every row: read once.
-    QList<QPair<QString, QVariant>> account;
+    if (!shown.lines.isEmpty() || shown.request.accountId == 0) {
+        auto at = std::make_shared<qsizetype>(0);
+        const QList<Line> lines = shown.lines;
+        return [lines, at](Line &out) {
+            if (*at >= lines.size())
+                return false;
+            out = lines.at((*at)++);
+            return true;
+        };
+    }
+    struct Reading {
+        Reading(const Db &db, const Shown &s) : pager(db, s.request, s.openingValue), opening(s.opening) {}
+        Pager pager;
+        Line opening;
+        bool openingGiven = false;
+        QList<Line> stretch;
+        qsizetype at = 0;
+    };
+    auto r = std::make_shared<Reading>(company, shown);
+    return [r](Line &out) {
+        if (!r->openingGiven) {
+            r->openingGiven = true;
+            out = r->opening;
+            return true;
+        }
+        while (r->at >= r->stretch.size()) {
+            r->stretch.clear();
+            r->at = 0;
+            if (!r->pager.fetch(&r->stretch, 2048))
+                return false;
+        }
+        out = r->stretch.at(r->at++);
+        return true;
+    };
+}
+
+namespace LedgerPrintParts {
+
+// The print rows of the lines, one at a time.
+std::function<bool(ReportPrintPipeline::StageRow &)> rowsOf(const Db &company, const Shown &shown)
+{
+    using namespace LedgerView;
+    struct Reading {
+        std::function<bool(Line &)> lines;
+        QList<QPair<QString, QVariant>> account;  // the same on every row: read once
+        QSqlQuery voucher;
+        QString heading;
+        int position = 0;
+        Line line;
+        Shown shown;
+    };
+    auto r = std::make_shared<Reading>();
+    r->lines = LinesOf(company, shown);
+    r->shown = shown;
+    r->shown.lines.clear();
     {
         QSqlQuery a = company.query(QStringLiteral("SELECT Address, Address2, City, phone, mobile, email, OT23, OT21, "
                                                    "OT22, OT20 FROM Account WHERE AccountID = ?"),
@@ -44,34 +98,35 @@ QList<ReportPrintPipeline::StageRow> PrintRows(const Db &company, const Shown &s
         if (a.next()) {
             static const char *const kCols[] = {"T20", "t21", "T22", "t23", "T24", "T25", "T26", "T27", "T28", "T29"};
             for (int i = 0; i < 10; ++i)
-                account << qMakePair(QString::fromLatin1(kCols[i]), asText(a.value(i)));
+                r->account << qMakePair(QString::fromLatin1(kCols[i]), asText(a.value(i)));
         }
     }
-    QSqlQuery vq(company.database());
-    vq.setForwardOnly(true);
-    if (!vq.prepare(QStringLiteral("SELECT OT11, OT12, OT13, OT14, OT15, OT16 FROM Voucher WHERE VoucherID = ?")))
-        throw DbError(0, vq.lastError().text());
-
-    const QString heading = QStringLiteral("Account of ") + shown.accountName + QStringLiteral("    From  ") + shown.dateText;
-    QList<ReportPrintPipeline::StageRow> rows;
-    rows.reserve(shown.lines.size());
-    int position = 0;
-    for (const Line &l : shown.lines) {
-        ReportPrintPipeline::StageRow r;
-        auto &v = r.values;
+    r->voucher = QSqlQuery(company.database());
+    r->voucher.setForwardOnly(true);
+    if (!r->voucher.prepare(QStringLiteral("SELECT OT11, OT12, OT13, OT14, OT15, OT16 FROM Voucher WHERE VoucherID = ?")))
+        throw DbError(0, r->voucher.lastError().text());
+    r->heading = QStringLiteral("Account of ") + shown.accountName + QStringLiteral("    From  ") + shown.dateText;
+    return [r](ReportPrintPipeline::StageRow &row) {
+        if (!r->lines(r->line))
+            return false;
+        const Line &l = r->line;
+        const Shown &shown = r->shown;
+        auto &v = row.values;
+        v.clear();
         v << qMakePair(QStringLiteral("t1"), DbValue::text(l.cells[Date])) << qMakePair(QStringLiteral("t3"), DbValue::text(l.cells[Type]))
           << qMakePair(QStringLiteral("M1"), DbValue::text(l.cells[Name]));
         if (!l.cells[Particulars].isEmpty())
             v << qMakePair(QStringLiteral("M2"), QVariant(QStringLiteral("(") + l.cells[Particulars] + QStringLiteral(")")));
         v << qMakePair(QStringLiteral("T5"), DbValue::text(l.cells[Unit])) << qMakePair(QStringLiteral("T6"), DbValue::text(l.cells[Weight]))
           << qMakePair(QStringLiteral("T7"), DbValue::text(l.cells[Debit])) << qMakePair(QStringLiteral("T8"), DbValue::text(l.cells[Credit]))
-          << qMakePair(QStringLiteral("t9"), DbValue::text(l.cells[RunningBalance])) << qMakePair(QStringLiteral("M3"), QVariant(heading))
+          << qMakePair(QStringLiteral("t9"), DbValue::text(l.cells[RunningBalance])) << qMakePair(QStringLiteral("M3"), QVariant(r->heading))
           << qMakePair(QStringLiteral("T13"), QVariant(Format2(Val(shown.totals.debit))))
           << qMakePair(QStringLiteral("T14"), QVariant(Format2(Val(shown.totals.credit))))
           << qMakePair(QStringLiteral("T15"), DbValue::text(shown.balance)) << qMakePair(QStringLiteral("T16"), DbValue::text(shown.totals.unit))
           << qMakePair(QStringLiteral("T17"), DbValue::text(shown.totals.weight));
-        v += account;
+        v += r->account;
         if (l.voucherId != 0) {
+            QSqlQuery &vq = r->voucher;
             vq.bindValue(0, l.voucherId);
             if (!vq.exec())
                 throw DbError(0, vq.lastError().text());
@@ -80,9 +135,20 @@ QList<ReportPrintPipeline::StageRow> PrintRows(const Db &company, const Shown &s
                     v << qMakePair(QStringLiteral("T%1").arg(30 + i), asText(vq.value(i)));
             vq.finish();
         }
-        v << qMakePair(QStringLiteral("N1"), QVariant(++position));
+        v << qMakePair(QStringLiteral("N1"), QVariant(++r->position));
+        return true;
+    };
+}
+
+}  // namespace LedgerPrintParts
+
+QList<ReportPrintPipeline::StageRow> PrintRows(const Db &company, const Shown &shown)
+{
+    QList<ReportPrintPipeline::StageRow> rows;
+    const auto next = LedgerPrintParts::rowsOf(company, shown);
+    ReportPrintPipeline::StageRow r;
+    while (next(r))
         rows << r;
-    }
     return rows;
 }
 
@@ -90,7 +156,15 @@ void StagePrint(const Db &catalog, const Db &company, const Shown &shown)
 {
     ReportPrintPipeline::StageHeader head;
     head.companyColumns = CompanyColumns();
-    ReportPrintPipeline::Stage(catalog, &company, PrintRows(company, shown), head);
+    ReportPrintPipeline::Stage(catalog, &company, LedgerPrintParts::rowsOf(company, shown), head);
+}
+
+std::function<std::unique_ptr<Report::RowSource>(const QStringList &)> PrintSource(const Db &catalog, const Db &company,
+                                                                                   const Shown &shown)
+{
+    ReportPrintPipeline::StageHeader head;
+    head.companyColumns = CompanyColumns();
+    return ReportPrintPipeline::StreamedRows(catalog, &company, LedgerPrintParts::rowsOf(company, shown), head);
 }
 
 QString WorkbookTitle(const Shown &shown)
@@ -98,16 +172,19 @@ QString WorkbookTitle(const Shown &shown)
     return shown.header + QStringLiteral(" FROM ") + FormatDMY(shown.from) + QStringLiteral(" To ") + FormatDMY(shown.to);
 }
 
-void WriteWorkbook(const QString &path, const QString &companyName, const Shown &shown)
+namespace LedgerPrintParts {
+void writeWorkbook(XlsxBook &book, const QString &companyName, const Shown &shown, const std::function<bool(LedgerView::Line &)> &lines)
 {
-    XlsxBook book(path);
     XlsxCellStyle title;
     title.bold = true;
     title.fontSize = 12;
     title.border = true;
-    // Written plainly first so that column A is fitted to the titles too.
-    book.text(1, 1, companyName, &title);
-    book.text(2, 1, WorkbookTitle(shown));
+    // The rows go out in order: the merged titles first, counted in column
+    // A's width as the titles' own text.
+    book.merged(1, 1, 9, companyName, &title);
+    book.widen(1, int(companyName.size()));
+    book.merged(2, 1, 9, WorkbookTitle(shown));
+    book.widen(1, int(WorkbookTitle(shown).size()));
     XlsxCellStyle head;
     head.bold = true;
     head.fontSize = 12;
@@ -121,15 +198,33 @@ void WriteWorkbook(const QString &path, const QString &companyName, const Shown 
     XlsxCellStyle cell;
     cell.border = true;
     int row = 4;
-    for (const LedgerView::Line &l : shown.lines) {
+    LedgerView::Line l;
+    while (lines(l)) {
         for (int c = 1; c < 10; ++c)
             book.text(row, c, l.cells[c], &cell);
         ++row;
     }
     book.fitColumns();
-    book.merged(1, 1, 9, companyName, &title);
-    book.merged(2, 1, 9, WorkbookTitle(shown));
     book.close();
+}
+}  // namespace LedgerPrintParts
+
+void WriteWorkbook(const QString &path, const QString &companyName, const Shown &shown)
+{
+    XlsxBook book(path, QString(), true);
+    qsizetype at = 0;
+    LedgerPrintParts::writeWorkbook(book, companyName, shown, [&](LedgerView::Line &l) {
+        if (at >= shown.lines.size())
+            return false;
+        l = shown.lines.at(at++);
+        return true;
+    });
+}
+
+void WriteWorkbook(const QString &path, const QString &companyName, const Db &company, const Shown &shown)
+{
+    XlsxBook book(path, QString(), true);
+    LedgerPrintParts::writeWorkbook(book, companyName, shown, LinesOf(company, shown));
 }
 
 }  // namespace LedgerPrint

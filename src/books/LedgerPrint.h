@@ -10,6 +10,8 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <functional>
+#include <memory>
 
 #include "books/LedgerView.h"
 #include "printing/ReportPrintPipeline.h"
@@ -29,7 +31,20 @@ struct Shown {
     QList<LedgerView::Line> lines;
     LedgerView::Totals totals;
     QString balance;
+    // The load itself: with no lines given, the print and the workbook read
+    // the opening line and every line after it again, a stretch at a time.
+    LedgerView::Request request;
+    LedgerView::Line opening;
+    double openingValue = 0;
 };
+
+// The lines of what was shown, one at a time: the lines given, else the
+// opening line and every line of the load read a stretch at a time.
+std::function<bool(LedgerView::Line &)> LinesOf(const Db &company, const Shown &shown);
+// The print rows handed straight to the preview, read as its pages are
+// counted and shown (nothing staged). Throws DbError / ReportError.
+std::function<std::unique_ptr<Report::RowSource>(const QStringList &)> PrintSource(const Db &catalog, const Db &company,
+                                                                                   const Shown &shown);
 
 // The staging rows: one per list line, in list order. Reads the account row
 // and each line's voucher row. Throws DbError.
@@ -43,6 +58,9 @@ void StagePrint(const Db &catalog, const Db &company, const Shown &shown);
 // 2, the nine visible headings in row 3, one row per list line from row 4,
 // every cell the list's text. Throws std::runtime_error.
 void WriteWorkbook(const QString &path, const QString &companyName, const Shown &shown);
+// The same written row by row as the lines are read (LinesOf), the rows
+// going to disk as they are written.
+void WriteWorkbook(const QString &path, const QString &companyName, const Db &company, const Shown &shown);
 // The title of row 2: the header, " FROM ", the from date, " To ", the to date.
 QString WorkbookTitle(const Shown &shown);
 

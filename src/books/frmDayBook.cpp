@@ -15,6 +15,7 @@
 #include "books/DayBookWindowParts.h"
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "common/ProgramFolder.h"
 #include "common/SaveNotice.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
@@ -202,17 +203,39 @@ void frmDayBook::OpenSelectedRecord()
 
 void frmDayBook::PrintList()
 {
-    DayBookWindowParts::ShowPrint(QStringLiteral("DayBook.rpt"), [this] {
-        // The print is headed with the view and period the list was loaded for.
-        DayBook::Query shown = m_loaded;
-        if (!shown.from.isValid()) {  // nothing loaded yet: an empty list of the panel's period
+    // The print is headed with the view and period the list was loaded for.
+    const DayBook::Query shown = m_loaded;
+    if (!shown.from.isValid()) {  // nothing loaded yet: an empty list of the panel's period
+        DayBookWindowParts::ShowPrint(QStringLiteral("DayBook.rpt"), [this, shown] {
             DayBook::StagePrint(gCatalogDb, gCompanyDb, {}, m_totals, shown.view, period->fromDate(), period->toDate());
+        });
+        return;
+    }
+    // Every line of the loaded period, read a stretch at a time as the
+    // preview's pages are counted and shown.
+    DayBookWindowParts::ShowRows(QStringLiteral("DayBook.rpt"), [this, shown] {
+        return DayBook::PrintRows(gCatalogDb, gCompanyDb, shown, m_totals, shown.view);
+    });
+}
+
+void frmDayBook::Lv1ExportToExcel()
+{
+    try {
+        DayBook::Query shown = m_loaded;
+        if (!shown.from.isValid()) {
+            ::ShowError(0, QStringLiteral("Load the day book first (OK), then export it."));
             return;
         }
-        // Every line of the loaded period, read again a stretch at a time
-        // as the rows are written.
-        DayBook::StagePrint(gCatalogDb, gCompanyDb, shown, m_totals, shown.view);
-    });
+        const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
+        ProgramFolder::MakeOwnerOnlyDir(dir);
+        const QString path = dir + QStringLiteral("/Day Book ") + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
+                             QStringLiteral(".xlsx");
+        DayBook::WriteWorkbook(path, gCompanyName, gCompanyDb, shown, m_totals, shown.view);
+        m_lastWorkbook = path;
+        UrlOpener::OpenWritten(path);
+    } catch (const std::exception &e) {
+        ::ShowError(e);
+    }
 }
 
 bool frmDayBook::eventFilter(QObject *watched, QEvent *event)
@@ -238,6 +261,10 @@ void frmDayBook::keyPressEvent(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_F9) {
         BookViewToggle();
+        return;
+    }
+    if (event->key() == Qt::Key_E && (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier)) == Qt::AltModifier) {
+        Lv1ExportToExcel();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -1,7 +1,8 @@
 #pragma once
 // "DAY BOOK": the posting lines of a period voucher by voucher, in three
 // views that F9 steps through, narrowed live by four search boxes, with the
-// total debit and credit, the print and the reopening of a line's voucher.
+// total debit and credit, the print, the workbook (Alt+E) and the reopening
+// of a line's voucher.
 
 #include <QtCore/QDate>
 #include <QtWidgets/QWidget>
@@ -28,6 +29,11 @@ public:
     Q_INVOKABLE void BookViewToggle();
     Q_INVOKABLE void OpenSelectedRecord();
     Q_INVOKABLE void PrintList();
+    // Alt+E: every line of the loaded list as a workbook in Temp/, named to
+    // the user and opened.
+    Q_INVOKABLE void Lv1ExportToExcel();
+    // The path of the last workbook written.
+    QString LastWorkbook() const { return m_lastWorkbook; }
 
     QLabel *lblHeader;
     PeriodPanel *period;
@@ -52,4 +58,5 @@ private:
     std::unique_ptr<DayBook::Pager> m_pager;  // the rest of the loaded period's lines
     DayBook::Query m_loaded;
     DayBook::Totals m_totals;
+    QString m_lastWorkbook;
 };

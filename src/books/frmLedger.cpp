@@ -464,6 +464,9 @@ void frmLedger::load()
     m_shown.to = req.to;
     m_shown.lines.clear();
     m_shown.balance = summary.balance;
+    m_shown.request = req;
+    m_shown.opening = summary.opening;
+    m_shown.openingValue = summary.openingValue;
     SelectLine(0);
     m_lineCount = summary.lines;
     lblTotalEntires->setText(EntriesText(1, m_lineCount));
@@ -506,13 +509,24 @@ void frmLedger::cmdOK1_Click()
     load();
 }
 
+LedgerPrint::Shown frmLedger::Loaded() const
+{
+    LedgerPrint::Shown s = m_shown;
+    s.lines.clear();
+    if (s.request.accountId == 0)
+        s.lines = m_model->lines;  // nothing loaded: the list as it stands
+    return s;
+}
+
 void frmLedger::cmdPrint_Click()
 {
     try {
-        LedgerPrint::StagePrint(gCatalogDb, gCompanyDb, Shown());
+        // Every line of the load, read again a stretch at a time as the
+        // preview's pages are counted and shown.
         ReportPrintPipeline::HandOver h;
         h.layout = QStringLiteral("Ledger.rpt");
         h.orderByN1 = true;
+        h.rows = LedgerPrint::PrintSource(gCatalogDb, gCompanyDb, Loaded());
         ReportPrintPipeline::Show(h);
     } catch (const std::exception &e) {
         ShowError(e);
@@ -526,9 +540,9 @@ void frmLedger::Lv1ExportToExcel()
         ProgramFolder::MakeOwnerOnlyDir(dir);
         const QString path = dir + QStringLiteral("/Ledger ") +
                              Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + QStringLiteral(".xlsx");
-        LedgerPrint::WriteWorkbook(path, gCompanyName, Shown());
+        LedgerPrint::WriteWorkbook(path, gCompanyName, gCompanyDb, Loaded());
         m_lastWorkbook = path;
-        UrlOpener::Open(path);
+        UrlOpener::OpenWritten(path);
     } catch (const std::exception &e) {
         ShowError(e);
     }

@@ -64,6 +64,9 @@ public:
     // What the last load showed, with the headings it was loaded under:
     // every line of its period (the rest read now).
     const LedgerPrint::Shown &Shown();
+    // The same without its lines: the print and the workbook read them
+    // again a stretch at a time.
+    LedgerPrint::Shown Loaded() const;
     // Reads the rest of the period's lines into the list.
     void FetchAll();
     // The path of the last workbook written (Alt+E).

@@ -102,10 +102,14 @@ struct XlsxBook::Impl {
     }
 };
 
-XlsxBook::XlsxBook(const QString &path, const QString &sheetName) : d(std::make_unique<Impl>())
+XlsxBook::XlsxBook(const QString &path, const QString &sheetName) : XlsxBook(path, sheetName, false) {}
+
+XlsxBook::XlsxBook(const QString &path, const QString &sheetName, bool rowByRow) : d(std::make_unique<Impl>())
 {
     const QByteArray file = QFile::encodeName(path);
-    d->wb = workbook_new(file.constData());
+    lxw_workbook_options options{};
+    options.constant_memory = rowByRow ? LXW_TRUE : LXW_FALSE;
+    d->wb = workbook_new_opt(file.constData(), &options);
     if (!d->wb)
         throw std::runtime_error("The workbook could not be made.");
     const QByteArray name = (sheetName.isEmpty() ? QStringLiteral("Sheet1") : sheetName).toUtf8();

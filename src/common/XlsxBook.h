@@ -29,6 +29,9 @@ public:
     // Starts a workbook at the path with one worksheet of the given name
     // (empty: "Sheet1"). Throws when the file cannot be made.
     explicit XlsxBook(const QString &path, const QString &sheetName = QString());
+    // rowByRow: the rows go to disk as they are written, so a long sheet is
+    // not held; each row is then written whole before the next, in order.
+    XlsxBook(const QString &path, const QString &sheetName, bool rowByRow);
     ~XlsxBook();
     XlsxBook(const XlsxBook &) = delete;
     XlsxBook &operator=(const XlsxBook &) = delete;

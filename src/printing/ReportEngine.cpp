@@ -1,6 +1,9 @@
 #include "printing/ReportEngine.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryFile>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPageLayout>
@@ -8,7 +11,9 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 #include <QtPrintSupport/QPrinter>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "common/Db.h"
@@ -218,29 +223,93 @@ QStringList wrapLine(const Measurer &m, int font, const QString &line, double wi
     return out;
 }
 
+// One scope's running sums (by the place of the column in sumColumns) and
+// its number of rows.
 struct Acc {
-    double sum = 0;
+    std::vector<double> sums;
     qint64 count = 0;
+    void reset()
+    {
+        std::fill(sums.begin(), sums.end(), 0.0);
+        count = 0;
+    }
 };
-using AccMap = QHash<QString, Acc>;
 
 struct Laid {
     double height = 0;
     bool empty = false;
     bool off = false;  // the band's onlyWith / onlyWithout leaves this row out
     std::vector<PaintOp> ops;
+    std::vector<QImage> images;  // the pictures of the band's image ops, by op.image
+};
+
+// Where the layout stands before a main row: everything the pages from
+// there on depend on, so a page can be laid out again from the state before
+// the row its page began on.
+struct Cursor {
+    qint64 next = 0;     // the main row laid out next
+    qint64 prevAt = -1;  // where the row before it is read from
+    int page = -1;       // the open page; -1 before the first
+    double y = 0;
+    bool bodyOnPage = false, breakPending = false;
+    int acrossCol = 0;
+    double acrossTop = 0, acrossHeight = 0;
+    qint64 current = 0;  // the main row placed last
+    Acc reportAcc, pageAcc;
+    std::vector<Acc> groups;
+    bool ended = false;  // the report's end is laid out
+};
+
+// The main rows in order, each with the place it is read again from.
+class Feed {
+public:
+    virtual ~Feed() = default;
+    virtual bool read(QVector<QVariant> &row) = 0;
+    // Where the row read last is read again from.
+    virtual qint64 lastAt() const = 0;
+};
+
+class RowsFeed : public Feed {
+public:
+    explicit RowsFeed(const Rows &rows) : m_rows(rows) {}
+    bool read(QVector<QVariant> &row) override
+    {
+        if (size_t(m_next) >= m_rows.rows.size())
+            return false;
+        row = m_rows.rows[size_t(m_next)];
+        m_last = m_next++;
+        return true;
+    }
+    qint64 lastAt() const override { return m_last; }
+
+private:
+    const Rows &m_rows;
+    qint64 m_next = 0, m_last = -1;
+};
+
+enum class Mode {
+    Keep,   // every page laid out and handed to the sink
+    Count,  // pages counted, the state before each page's first row kept
+    One,    // the one page asked for laid out
 };
 
 class Paginator {
 public:
-    Paginator(const Layout &l, const ReportData &d, const BandHook &hook) : L(l), D(d), H(hook)
+    // A finished page; false stops the layout.
+    using Sink = std::function<bool(int page, Page &&ops)>;
+
+    Paginator(const Layout &l, const QStringList &mainColumns, const Rows &sub, const BandHook &hook, Mode mode,
+              const std::vector<FontSpec> &fonts = {})
+        : L(l), sub(sub), H(hook), mode(mode)
     {
+        win.setColumns(mainColumns);
+        win.rows.resize(2, QVector<QVariant>(int(mainColumns.size())));
         doc.widthMm = l.pageWidth;
         doc.heightMm = l.pageHeight;
         doc.landscape = l.landscape;
-        groups.resize(size_t(l.groupColumns.size()));
-        groupHeaders.resize(groups.size());
-        groupFooters.resize(groups.size());
+        doc.fonts = fonts;
+        groupHeaders.resize(size_t(l.groupColumns.size()));
+        groupFooters.resize(groupHeaders.size());
         double footer = 0;
         for (const Band &b : l.bands) {
             fontsOf[&b] = fontIndexes(b);
@@ -265,82 +334,144 @@ public:
                     sumColumns << o.column;
         }
         sumColumns.removeDuplicates();
+        for (int i = 0; i < sumColumns.size(); ++i)
+            sumIndex.insert(sumColumns[i], i);
+        for (const QString &c : l.groupColumns)
+            groupAt.push_back(win.index.value(c, -1));
+        for (const QString &c : sumColumns)
+            sumAt.push_back(win.index.value(c, -1));
         bodyBottom = l.pageHeight - l.marginBottom - footer;
         measure.ensure(doc);
         for (const Band *b : subDetails) {
             auto &idx = subIndex[b];
-            for (size_t i = 0; i < D.sub.rows.size(); ++i)
-                idx[b->linkChild.isEmpty() ? QString() : D.sub.value(i, b->linkChild).toString()].push_back(i);
+            for (size_t i = 0; i < sub.rows.size(); ++i)
+                idx[b->linkChild.isEmpty() ? QString() : sub.value(i, b->linkChild).toString()].push_back(i);
         }
+        s.reportAcc.sums.assign(size_t(sumColumns.size()), 0.0);
+        s.pageAcc = s.reportAcc;
+        s.groups.assign(groupHeaders.size(), s.reportAcc);
     }
 
-    Document run()
+    void setSink(Sink sink) { m_sink = std::move(sink); }
+    // The pages of the report when known: filled into the page footers.
+    void setTotal(int pages) { total = pages > 0 ? QString::number(pages) : QString(); }
+    // The page laid out in One mode.
+    void setTarget(int page) { target = page; }
+    // Where each page begins (Count mode), by page.
+    void setCheckpoints(std::vector<Cursor> *out) { checkpoints = out; }
+    // Starts from a kept state; the feed gives the row before it first
+    // when there is one.
+    void resume(const Cursor &from, Feed &feed)
     {
-        const size_t n = D.main.rows.size();
-        startPage(0);
-        for (size_t i = 0; i < n; ++i) {
-            int changed = int(groups.size());
-            if (i == 0)
-                changed = 0;
-            else
-                for (int g = 0; g < int(groups.size()); ++g)
-                    if (D.main.value(i, L.groupColumns[g]).toString() != D.main.value(i - 1, L.groupColumns[g]).toString()) {
-                        changed = g;
-                        break;
-                    }
-            if (i > 0)
-                for (int g = int(groups.size()) - 1; g >= changed; --g)
-                    for (const Band *b : groupFooters[size_t(g)])
-                        place(*b, D.main, i - 1);
-            for (int g = changed; g < int(groups.size()); ++g) {
-                groups[size_t(g)].clear();
-                for (const Band *b : groupHeaders[size_t(g)])
-                    place(*b, D.main, i, b->keepTogether ? firstDetailHeight() : 0);
-            }
-            // Detail bands and the sub-bands of linked rows, in the file's order.
-            for (const Band *b : details) {
-                if (b->atEnd)
-                    continue;
-                if (b->kind == BandKind::Detail) {
-                    place(*b, D.main, i);
-                    continue;
-                }
-                const auto &idx = subIndex[b];
-                const auto it = idx.find(b->linkChild.isEmpty() ? QString() : D.main.value(i, b->linkParent).toString());
-                if (it != idx.end())
-                    for (size_t r : *it)
-                        place(*b, D.sub, r);
-            }
-            accumulate(i);
-            current = i;
-        }
-        if (n > 0)
-            for (int g = int(groups.size()) - 1; g >= 0; --g)
-                for (const Band *b : groupFooters[size_t(g)])
-                    place(*b, D.main, n - 1);
-        for (const Band *b : subDetails)
-            if (b->atEnd)
-                for (size_t r = 0; r < D.sub.rows.size(); ++r)
-                    place(*b, D.sub, r);
-        for (const Band *b : reportFooters)
-            place(*b, D.main, n == 0 ? 0 : n - 1);
-        endPage();
-        const QString total = QString::number(doc.pages.size());
-        for (Page &p : doc.pages)
-            for (PaintOp &op : p.ops)
-                if (op.pageCount)
-                    op.text.replace(kPageCount, total);
-        return std::move(doc);
+        s = from;
+        if (s.next > 0 && !feed.read(rowAt(s.next - 1)))
+            throw ReportError(QStringLiteral("The rows of the report could not be read again"));
     }
+
+    // Lays out the next main row, or the report's end after the last;
+    // false once the report's end is laid out or the sink stopped it.
+    bool step(Feed &feed)
+    {
+        if (stopped || s.ended)
+            return false;
+        if (checkpoints) {
+            pending = s;
+            if (s.next > 0)
+                pending.prevAt = lastAt;
+        }
+        const qint64 i = s.next;
+        const bool got = !stopped && feed.read(rowAt(i));
+        // The first page's headers show the first row.
+        if (s.page < 0)
+            startPage(0);
+        if (got) {
+            lastAt = feed.lastAt();
+            layRow(i);
+            s.current = i;
+            s.next = i + 1;
+            return !stopped;
+        }
+        if (!stopped)
+            layEnd();
+        s.ended = true;
+        return false;
+    }
+
+    const Document &document() const { return doc; }
+    Document takeDocument() { return std::move(doc); }
+    qint64 rowsRead() const { return s.next; }
+    bool ended() const { return s.ended; }
+    // Pictures of pages handed over are let go.
+    void dropImages() { doc.images.clear(); }
 
 private:
+    QVector<QVariant> &rowAt(qint64 i) { return win.rows[size_t(i & 1)]; }
+    QVariant mainValue(qint64 i, int column) const
+    {
+        return column < 0 ? QVariant() : win.rows[size_t(i & 1)][column];
+    }
+
+    void layRow(qint64 i)
+    {
+        const int nGroups = int(groupHeaders.size());
+        int changed = nGroups;
+        if (i == 0)
+            changed = 0;
+        else
+            for (int g = 0; g < nGroups; ++g)
+                if (mainValue(i, groupAt[size_t(g)]).toString() != mainValue(i - 1, groupAt[size_t(g)]).toString()) {
+                    changed = g;
+                    break;
+                }
+        if (i > 0)
+            for (int g = nGroups - 1; g >= changed; --g)
+                for (const Band *b : groupFooters[size_t(g)])
+                    placeMain(*b, i - 1);
+        for (int g = changed; g < nGroups; ++g) {
+            s.groups[size_t(g)].reset();
+            for (const Band *b : groupHeaders[size_t(g)])
+                placeMain(*b, i, b->keepTogether ? firstDetailHeight() : 0);
+        }
+        // Detail bands and the sub-bands of linked rows, in the file's order.
+        for (const Band *b : details) {
+            if (b->atEnd)
+                continue;
+            if (b->kind == BandKind::Detail) {
+                placeMain(*b, i);
+                continue;
+            }
+            const auto &idx = subIndex[b];
+            const auto it = idx.find(b->linkChild.isEmpty() ? QString() : win.value(size_t(i & 1), b->linkParent).toString());
+            if (it != idx.end())
+                for (size_t r : *it)
+                    place(*b, sub, r);
+        }
+        accumulate(i);
+    }
+
+    void layEnd()
+    {
+        const qint64 n = s.next;
+        if (n > 0)
+            for (int g = int(groupHeaders.size()) - 1; g >= 0; --g)
+                for (const Band *b : groupFooters[size_t(g)])
+                    placeMain(*b, n - 1);
+        for (const Band *b : subDetails)
+            if (b->atEnd)
+                for (size_t r = 0; r < sub.rows.size(); ++r)
+                    place(*b, sub, r);
+        for (const Band *b : reportFooters)
+            placeMain(*b, n == 0 ? 0 : n - 1);
+        endPage();
+    }
+
     // The document's index of a font, added when it has none yet.
-    int fontIndex(const FontSpec &s)
+    int fontIndex(const FontSpec &f)
     {
         for (size_t i = 0; i < doc.fonts.size(); ++i)
-            if (doc.fonts[i] == s)
+            if (doc.fonts[i] == f)
                 return int(i);
-        doc.fonts.push_back(s);
+        doc.fonts.push_back(f);
         return int(doc.fonts.size()) - 1;
     }
 
@@ -359,11 +490,11 @@ private:
     {
         if (measure.width(font, text) <= width)
             return font;
-        FontSpec s = doc.fonts[size_t(font)];
+        FontSpec f = doc.fonts[size_t(font)];
         int idx = font;
-        for (int tenths = int(std::floor(s.size * width / measure.width(font, text) * 10.0)); tenths >= 10; --tenths) {
-            s.size = tenths / 10.0;
-            idx = fontIndex(s);
+        for (int tenths = int(std::floor(f.size * width / measure.width(font, text) * 10.0)); tenths >= 10; --tenths) {
+            f.size = tenths / 10.0;
+            idx = fontIndex(f);
             measure.ensure(doc);
             if (measure.width(idx, text) <= width)
                 break;
@@ -380,29 +511,28 @@ private:
         return h;
     }
 
-    void accumulate(size_t row)
+    void accumulate(qint64 row)
     {
-        auto add = [&](AccMap &m) {
-            for (const QString &c : sumColumns) {
-                const QVariant v = D.main.value(row, c);
-                Acc &a = m[c];
-                a.sum += v.typeId() == QMetaType::QString ? Val(v.toString()) : v.toDouble();
+        auto add = [&](Acc &a) {
+            for (size_t k = 0; k < sumAt.size(); ++k) {
+                const QVariant v = mainValue(row, sumAt[k]);
+                a.sums[k] += v.typeId() == QMetaType::QString ? Val(v.toString()) : v.toDouble();
             }
-            m[QString()].count += 1;
+            a.count += 1;
         };
-        add(reportAcc);
-        add(pageAcc);
-        for (AccMap &g : groups)
+        add(s.reportAcc);
+        add(s.pageAcc);
+        for (Acc &g : s.groups)
             add(g);
     }
 
-    const AccMap &accFor(const ReportObject &o) const
+    const Acc &accFor(const ReportObject &o) const
     {
         if (o.scope == SumScope::Page)
-            return pageAcc;
-        if (o.scope == SumScope::Group && !groups.empty())
-            return groups[size_t(o.groupLevel < 0 ? int(groups.size()) - 1 : qMin(o.groupLevel, int(groups.size()) - 1))];
-        return reportAcc;
+            return s.pageAcc;
+        if (o.scope == SumScope::Group && !s.groups.empty())
+            return s.groups[size_t(o.groupLevel < 0 ? int(s.groups.size()) - 1 : qMin(o.groupLevel, int(s.groups.size()) - 1))];
+        return s.reportAcc;
     }
 
     QImage pictureOf(const ReportObject &o, const Rows &rows, size_t row) const
@@ -435,8 +565,12 @@ private:
         return !v.isNull() && !(v.typeId() == QMetaType::QString && v.toString().isEmpty());
     }
 
+    // The band laid out for a row (of rows, at its place there). Counting
+    // pages needs the band's height and whether it prints, not its paint
+    // operations.
     Laid layoutBand(const Band &b, const Rows &rows, size_t row)
     {
+        const bool measureOnly = mode == Mode::Count || (mode == Mode::One && s.page != target);
         if ((!b.onlyWith.isEmpty() && !holdsValue(rows, row, b.onlyWith)) ||
             (!b.onlyWithout.isEmpty() && holdsValue(rows, row, b.onlyWithout))) {
             Laid out;
@@ -444,7 +578,7 @@ private:
             out.empty = true;
             return out;
         }
-        BandFormat bf;
+        BandFormat &bf = format;
         bf.band = &b;
         bf.rows = &rows;
         bf.row = row;
@@ -455,6 +589,8 @@ private:
             FormattedObject &fo = bf.objects[i];
             fo.def = &o;
             fo.visible = !o.hidden;
+            fo.text.clear();
+            fo.picture = QImage();
             switch (o.kind) {
             case ObjectKind::Text: fo.text = o.text; break;
             case ObjectKind::Field:
@@ -465,7 +601,8 @@ private:
             case ObjectKind::GroupValue: {
                 if (!L.groupColumns.isEmpty()) {
                     const int g = o.groupLevel < 0 ? int(L.groupColumns.size()) - 1 : o.groupLevel;
-                    fo.text = FormatValue(D.main.value(row, L.groupColumns[g]), o.format, o.blankZero);
+                    const qint64 mainRow = &rows == &win ? qint64(row) : s.current;
+                    fo.text = FormatValue(win.rows[size_t(mainRow & 1)].value(groupAt[size_t(g)]), o.format, o.blankZero);
                 }
                 anyData = true;
                 anyValue = anyValue || !fo.text.isEmpty();
@@ -476,24 +613,21 @@ private:
             case ObjectKind::PageCount: fo.text = QString(kPageCount); break;
             case ObjectKind::PageOfPages: fo.text = QStringLiteral("Page %1 of %2").arg(kPageNo).arg(kPageCount); break;
             case ObjectKind::Sum: {
-                const AccMap &m = accFor(o);
-                const auto it = m.find(o.column);
-                fo.text = FormatValue(it == m.end() ? 0.0 : Round15(it->sum), o.format == ValueFormat::Text ? ValueFormat::Fixed2 : o.format,
-                                      o.blankZero);
+                const Acc &a = accFor(o);
+                const int at = sumIndex.value(o.column, -1);
+                fo.text = FormatValue(at < 0 ? 0.0 : Round15(a.sums[size_t(at)]),
+                                      o.format == ValueFormat::Text ? ValueFormat::Fixed2 : o.format, o.blankZero);
                 anyData = true;
                 anyValue = anyValue || !fo.text.isEmpty();
                 break;
             }
-            case ObjectKind::Count: {
-                const AccMap &m = accFor(o);
-                const auto it = m.find(QString());
-                fo.text = QString::number(it == m.end() ? 0 : it->count);
-                break;
-            }
+            case ObjectKind::Count: fo.text = QString::number(accFor(o).count); break;
             case ObjectKind::Picture:
-                fo.picture = pictureOf(o, rows, row);
+                // Counting needs a picture only where it decides whether the band prints.
+                if (!measureOnly || b.suppressWhenEmpty || H)
+                    fo.picture = pictureOf(o, rows, row);
                 anyData = true;
-                anyValue = anyValue || !fo.picture.isNull();
+                anyValue = anyValue || !fo.picture.isNull() || (measureOnly && !b.suppressWhenEmpty && !H);
                 break;
             case ObjectKind::Line:
             case ObjectKind::Box: break;
@@ -504,10 +638,12 @@ private:
         Laid out;
         out.empty = anyData && !anyValue;
         out.height = b.height;
+        if (measureOnly && !b.canGrow)
+            return out;  // its height is the band's
         const std::vector<int> &fonts = fontsOf[&b];
         measure.ensure(doc);
         for (size_t i = 0; i < bf.objects.size(); ++i) {
-            const FormattedObject &fo = bf.objects[i];
+            FormattedObject &fo = bf.objects[i];
             if (!fo.visible)
                 continue;
             const ReportObject &o = *fo.def;
@@ -519,21 +655,25 @@ private:
             op.pen = float(o.penWidth);
             switch (o.kind) {
             case ObjectKind::Line:
+                if (measureOnly)
+                    continue;
                 op.kind = PaintOp::Line;
                 op.w = float(o.x2 - o.x);
                 op.h = float(o.y2 - o.y);
                 out.ops.push_back(op);
                 continue;
             case ObjectKind::Box:
+                if (measureOnly)
+                    continue;
                 op.kind = PaintOp::Box;
                 out.ops.push_back(op);
                 continue;
             case ObjectKind::Picture:
-                if (fo.picture.isNull())
+                if (measureOnly || fo.picture.isNull())
                     continue;
                 op.kind = PaintOp::Image;
-                doc.images.push_back(fo.picture);
-                op.image = int(doc.images.size()) - 1;
+                out.images.push_back(std::move(fo.picture));
+                op.image = int(out.images.size()) - 1;
                 out.ops.push_back(op);
                 continue;
             default: break;
@@ -545,6 +685,10 @@ private:
             QStringList lines;
             const bool multi = fo.text.contains(QLatin1Char('\n')) || fo.text.contains(QLatin1Char('\r'));
             if (!multi && !o.wrap) {
+                if (measureOnly) {
+                    out.height = qMax(out.height, o.y + lineH);
+                    continue;
+                }
                 lines << fo.text;
             } else {
                 QString t = fo.text;
@@ -552,6 +696,11 @@ private:
                 t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
                 for (const QString &line : t.split(QLatin1Char('\n')))
                     lines << (o.wrap ? wrapLine(measure, font, line, o.w) : QStringList{line});
+            }
+            if (measureOnly) {
+                if (b.canGrow)
+                    out.height = qMax(out.height, o.y + lines.size() * lineH);
+                continue;
             }
             // A figure never loses digits to its box: one too wide for it is
             // printed in the size it fits, the box's font otherwise.
@@ -582,19 +731,22 @@ private:
         return out;
     }
 
-    void startPage(size_t row)
+    void startPage(qint64 row)
     {
-        doc.pages.emplace_back();
-        pageAcc.clear();
-        y = L.marginTop;
-        bodyOnPage = false;
-        acrossCol = 0;
-        if (doc.pages.size() == 1)
+        ++s.page;
+        if (checkpoints && size_t(s.page) == checkpoints->size())
+            checkpoints->push_back(pending);
+        open = Page();
+        s.pageAcc.reset();
+        s.y = L.marginTop;
+        s.bodyOnPage = false;
+        s.acrossCol = 0;
+        if (s.page == 0)
             for (const Band *b : reportHeaders)
-                emitHeader(*b, D.main, row);
+                emitHeader(*b, row);
         for (const Band *b : pageHeaders)
-            emitHeader(*b, D.main, row);
-        bodyOnPage = false;
+            emitHeader(*b, row);
+        s.bodyOnPage = false;
     }
 
     void endPage()
@@ -602,66 +754,87 @@ private:
         flushAcross();
         double fy = bodyBottom;
         for (const Band *b : pageFooters) {
-            Laid laid = layoutBand(*b, D.main, current);
+            Laid laid = layoutBand(*b, win, size_t(s.current & 1));
             if (!laid.off && !(b->suppressWhenEmpty && laid.empty))
                 put(laid, L.marginLeft, fy);
             fy += b->height;
         }
+        if (mode == Mode::Count)
+            return;
+        if (mode == Mode::One && s.page != target)
+            return;
+        if (m_sink && !m_sink(s.page, std::move(open)))
+            stopped = true;
+        if (mode == Mode::One)
+            stopped = true;
     }
 
     void flushAcross()
     {
-        if (acrossCol > 0) {
-            y = acrossTop + acrossHeight;
-            acrossCol = 0;
+        if (s.acrossCol > 0) {
+            s.y = s.acrossTop + s.acrossHeight;
+            s.acrossCol = 0;
         }
     }
 
-    void newPage(size_t row)
+    void newPage(qint64 row)
     {
         endPage();
         startPage(row);
     }
 
+    void placeMain(const Band &b, qint64 row, double keepWith = 0)
+    {
+        s.current = row;
+        place(b, win, size_t(row & 1), keepWith, row);
+    }
+
     // Lays a band out and places it on the current page, opening a new page
     // when it does not fit (a band is never split).
-    void place(const Band &b, const Rows &rows, size_t row, double keepWith = 0)
+    void place(const Band &b, const Rows &rows, size_t row, double keepWith = 0, qint64 mainRow = -1)
     {
-        if (&rows == &D.main)
-            current = row;
+        if (stopped)
+            return;
+        const qint64 pageRow = mainRow >= 0 ? mainRow : s.current;
         Laid laid = layoutBand(b, rows, row);
         if (laid.off || (b.suppressWhenEmpty && laid.empty))
             return;
         if (b.across > 1 && b.kind == BandKind::Detail) {
-            if (acrossCol == 0) {
-                if (breakPending || (bodyOnPage && y + laid.height > bodyBottom)) {
-                    breakPending = false;
-                    newPage(row);
+            if (s.acrossCol == 0) {
+                if (s.breakPending || (s.bodyOnPage && s.y + laid.height > bodyBottom)) {
+                    s.breakPending = false;
+                    newPage(pageRow);
+                    if (stopped)
+                        return;
                 }
-                acrossTop = y;
-                acrossHeight = laid.height;
+                s.acrossTop = s.y;
+                s.acrossHeight = laid.height;
             }
-            put(laid, L.marginLeft + acrossCol * b.acrossWidth, acrossTop);
-            acrossHeight = qMax(acrossHeight, laid.height);
-            bodyOnPage = true;
-            if (++acrossCol >= b.across)
+            put(laid, L.marginLeft + s.acrossCol * b.acrossWidth, s.acrossTop);
+            s.acrossHeight = qMax(s.acrossHeight, laid.height);
+            s.bodyOnPage = true;
+            if (++s.acrossCol >= b.across)
                 flushAcross();
             return;
         }
         flushAcross();
-        if (breakPending || (b.pageBreakBefore && bodyOnPage) || (bodyOnPage && y + laid.height + keepWith > bodyBottom)) {
-            breakPending = false;
-            newPage(row);
+        if (s.breakPending || (b.pageBreakBefore && s.bodyOnPage) || (s.bodyOnPage && s.y + laid.height + keepWith > bodyBottom)) {
+            s.breakPending = false;
+            const bool wasTarget = s.page == target;
+            newPage(pageRow);
+            if (stopped)
+                return;
             // Page sums restart on the new page: a band showing them is laid
-            // out again (the page number is filled in when placed anyway).
-            if (hasPageTotals(b))
+            // out again (the page number is filled in when placed anyway), as
+            // is a band measured only for a page before the one laid out.
+            if (hasPageTotals(b) || (mode == Mode::One && !wasTarget && s.page == target))
                 laid = layoutBand(b, rows, row);
         }
-        put(laid, L.marginLeft, y);
-        y += laid.height;
-        bodyOnPage = true;
+        put(laid, L.marginLeft, s.y);
+        s.y += laid.height;
+        s.bodyOnPage = true;
         if (b.pageBreakAfter)
-            breakPending = true;
+            s.breakPending = true;
     }
 
     static bool hasPageTotals(const Band &b)
@@ -673,53 +846,538 @@ private:
     }
 
     // A header band of the page (no page break, no body mark).
-    void emitHeader(const Band &b, const Rows &rows, size_t row)
+    void emitHeader(const Band &b, qint64 row)
     {
-        Laid laid = layoutBand(b, rows, row);
+        Laid laid = layoutBand(b, win, size_t(row & 1));
         if (laid.off || (b.suppressWhenEmpty && laid.empty))
             return;
-        put(laid, L.marginLeft, y);
-        y += laid.height;
+        put(laid, L.marginLeft, s.y);
+        s.y += laid.height;
     }
 
     void put(Laid &laid, double x0, double y0)
     {
-        Page &p = doc.pages.back();
-        const QString pageNo = QString::number(doc.pages.size());
+        if (mode == Mode::Count || (mode == Mode::One && s.page != target))
+            return;
+        const QString pageNo = QString::number(s.page + 1);
+        const int firstImage = int(doc.images.size());
+        for (QImage &img : laid.images)
+            doc.images.push_back(std::move(img));
+        laid.images.clear();
         for (PaintOp &op : laid.ops) {
             op.x += float(x0);
             op.y += float(y0);
-            if (op.pageCount)
+            if (op.image >= 0)
+                op.image += firstImage;
+            if (op.pageCount) {
                 op.text.replace(kPageNo, pageNo);
-            p.ops.push_back(std::move(op));
+                if (!total.isEmpty())
+                    op.text.replace(kPageCount, total);
+            }
+            open.ops.push_back(std::move(op));
         }
+        laid.ops.clear();
     }
 
     const Layout &L;
-    const ReportData &D;
+    const Rows &sub;
     const BandHook &H;
+    const Mode mode;
+    Rows win;  // the main row laid out and the one before it, at row & 1
     Document doc;
+    Page open;
     Measurer measure;
+    BandFormat format;
     QHash<const Band *, std::vector<int>> fontsOf;
     std::vector<const Band *> reportHeaders, pageHeaders, details, subDetails, pageFooters, reportFooters;
     std::vector<std::vector<const Band *>> groupHeaders, groupFooters;
     QHash<const Band *, QHash<QString, std::vector<size_t>>> subIndex;
     QStringList sumColumns;
-    AccMap reportAcc, pageAcc;
-    std::vector<AccMap> groups;
-    double y = 0, bodyBottom = 0;
-    bool bodyOnPage = false, breakPending = false;
-    int acrossCol = 0;
-    double acrossTop = 0, acrossHeight = 0;
-    size_t current = 0;
+    QHash<QString, int> sumIndex;
+    std::vector<int> groupAt, sumAt;  // the main row's place of each group and sum column
+    double bodyBottom = 0;
+    Cursor s, pending;
+    qint64 lastAt = -1;
+    std::vector<Cursor> *checkpoints = nullptr;
+    Sink m_sink;
+    QString total;
+    int target = -1;
+    bool stopped = false;
 };
 
 }  // namespace ReportEnginePages
 
 Document Paginate(const Layout &layout, const ReportData &data, const BandHook &hook)
 {
-    ReportEnginePages::Paginator p(layout, data, hook);
-    return p.run();
+    using namespace ReportEnginePages;
+    Paginator p(layout, data.main.columns, data.sub, hook, Mode::Keep);
+    std::vector<Page> pages;
+    p.setSink([&](int, Page &&page) {
+        pages.push_back(std::move(page));
+        return true;
+    });
+    RowsFeed feed(data.main);
+    while (p.step(feed)) {
+    }
+    Document doc = p.takeDocument();
+    doc.pages = std::move(pages);
+    const QString total = QString::number(doc.pages.size());
+    for (Page &pg : doc.pages)
+        for (PaintOp &op : pg.ops)
+            if (op.pageCount)
+                op.text.replace(kPageCount, total);
+    return doc;
+}
+
+namespace ReportEngineLazy {
+
+using ReportEnginePages::Cursor;
+using ReportEnginePages::Feed;
+using ReportEnginePages::Mode;
+using ReportEnginePages::Paginator;
+
+class RowsSource : public RowSource {
+public:
+    explicit RowsSource(Rows rows) : m_rows(std::move(rows)) {}
+    bool next(QVector<QVariant> &row) override
+    {
+        if (m_at >= m_rows.rows.size())
+            return false;
+        row = std::move(m_rows.rows[m_at++]);
+        return true;
+    }
+
+private:
+    Rows m_rows;
+    size_t m_at = 0;
+};
+
+// The rows read from the source, written one after another into a file of
+// their own: a row is its length and its values, each a kind byte and its
+// data (text as UTF-8). A row is read again from where it starts.
+class Spool {
+public:
+    Spool(std::unique_ptr<RowSource> source, int columns) : m_source(std::move(source)), m_columns(columns)
+    {
+        m_file.setFileTemplate(QDir::tempPath() + QStringLiteral("/garnavo-print-XXXXXX"));
+        if (!m_file.open())
+            throw ReportError(QStringLiteral("%1: the report's rows could not be written: %2")
+                                  .arg(m_file.fileTemplate(), m_file.errorString()));
+    }
+
+    // Reads the row that starts at `at` (reading on from the source when it
+    // is the next one); gives where the following row starts, or -1 after
+    // the last.
+    qint64 read(qint64 at, QVector<QVariant> &row)
+    {
+        while (at >= m_end) {
+            if (m_sourceDone || !pull())
+                return -1;
+        }
+        const char *p = bytesAt(at, 4);
+        quint32 len;
+        memcpy(&len, p, 4);
+        p = bytesAt(at, 4 + qint64(len)) + 4;
+        decode(p, len, row);
+        return at + 4 + len;
+    }
+
+    bool sourceDone() const { return m_sourceDone; }
+
+private:
+    bool pull()
+    {
+        m_row.resize(m_columns);
+        if (!m_source->next(m_row)) {
+            m_sourceDone = true;
+            m_source.reset();
+            flush();
+            return false;
+        }
+        const qsizetype start = m_tail.size();
+        m_tail.append(4, '\0');
+        for (int c = 0; c < m_columns; ++c)
+            encode(c < m_row.size() ? m_row[c] : QVariant());
+        const quint32 len = quint32(m_tail.size() - start - 4);
+        memcpy(m_tail.data() + start, &len, 4);
+        m_end += 4 + len;
+        if (m_tail.size() > (1 << 20))
+            flush();
+        return true;
+    }
+
+    void flush()
+    {
+        if (m_tail.isEmpty())
+            return;
+        if (!m_file.seek(m_written) || m_file.write(m_tail) != m_tail.size())
+            throw ReportError(QStringLiteral("%1: the report's rows could not be written: %2")
+                                  .arg(m_file.fileName(), m_file.errorString()));
+        m_written += m_tail.size();
+        m_tail.clear();
+    }
+
+    // The bytes from `at` on, at least n of them (a row is wholly in the
+    // file or wholly in the tail not written yet).
+    const char *bytesAt(qint64 at, qint64 n)
+    {
+        if (at >= m_written)
+            return m_tail.constData() + (at - m_written);
+        if (at < m_bufAt || at + n > m_bufAt + m_buf.size()) {
+            const qint64 size = qMin(qMax<qint64>(n, 256 * 1024), m_written - at);
+            m_buf.resize(qsizetype(size));
+            if (size < n || !m_file.seek(at) || m_file.read(m_buf.data(), size) != size)
+                throw ReportError(QStringLiteral("%1: the report's rows could not be read again: %2")
+                                      .arg(m_file.fileName(), m_file.errorString()));
+            m_bufAt = at;
+        }
+        return m_buf.constData() + (at - m_bufAt);
+    }
+
+    enum Kind : char { Null, ShortText, Text, Real, Integer, Bytes };
+
+    void encode(const QVariant &v)
+    {
+        if (v.isNull() || !v.isValid()) {
+            m_tail.append(char(Null));
+            return;
+        }
+        switch (v.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            const double d = v.toDouble();
+            m_tail.append(char(Real));
+            m_tail.append(reinterpret_cast<const char *>(&d), 8);
+            return;
+        }
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool: {
+            const qint64 i = v.toLongLong();
+            m_tail.append(char(Integer));
+            m_tail.append(reinterpret_cast<const char *>(&i), 8);
+            return;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            const quint32 n = quint32(b.size());
+            m_tail.append(char(Bytes));
+            m_tail.append(reinterpret_cast<const char *>(&n), 4);
+            m_tail.append(b);
+            return;
+        }
+        default: {
+            const QByteArray u = v.toString().toUtf8();
+            if (u.size() < 256) {
+                m_tail.append(char(ShortText));
+                m_tail.append(char(quint8(u.size())));
+            } else {
+                const quint32 n = quint32(u.size());
+                m_tail.append(char(Text));
+                m_tail.append(reinterpret_cast<const char *>(&n), 4);
+            }
+            m_tail.append(u);
+        }
+        }
+    }
+
+    void decode(const char *p, quint32 len, QVector<QVariant> &row) const
+    {
+        const char *end = p + len;
+        row.resize(m_columns);
+        for (int c = 0; c < m_columns && p < end; ++c) {
+            const char kind = *p++;
+            switch (kind) {
+            case Null: row[c] = QVariant(); break;
+            case Real: {
+                double d;
+                memcpy(&d, p, 8);
+                p += 8;
+                row[c] = d;
+                break;
+            }
+            case Integer: {
+                qint64 i;
+                memcpy(&i, p, 8);
+                p += 8;
+                row[c] = i;
+                break;
+            }
+            case Bytes: {
+                quint32 n;
+                memcpy(&n, p, 4);
+                p += 4;
+                row[c] = QByteArray(p, qsizetype(n));
+                p += n;
+                break;
+            }
+            case ShortText: {
+                const quint8 n = quint8(*p++);
+                row[c] = QString::fromUtf8(p, n);
+                p += n;
+                break;
+            }
+            default: {
+                quint32 n;
+                memcpy(&n, p, 4);
+                p += 4;
+                row[c] = QString::fromUtf8(p, qsizetype(n));
+                p += n;
+            }
+            }
+        }
+    }
+
+    std::unique_ptr<RowSource> m_source;
+    const int m_columns;
+    QTemporaryFile m_file;
+    QByteArray m_tail;  // written after m_written, not yet in the file
+    qint64 m_written = 0, m_end = 0;
+    QByteArray m_buf;  // read back from the file, from m_bufAt
+    qint64 m_bufAt = -1;
+    QVector<QVariant> m_row;
+    bool m_sourceDone = false;
+};
+
+// The spool read on from a place.
+class SpoolFeed : public Feed {
+public:
+    SpoolFeed(Spool &spool, qint64 at) : m_spool(spool), m_at(at) {}
+    bool read(QVector<QVariant> &row) override
+    {
+        if (m_at < 0)
+            return false;
+        const qint64 next = m_spool.read(m_at, row);
+        if (next < 0) {
+            m_at = -1;
+            return false;
+        }
+        m_last = m_at;
+        m_at = next;
+        return true;
+    }
+    qint64 lastAt() const override { return m_last; }
+
+private:
+    Spool &m_spool;
+    qint64 m_at = 0, m_last = -1;
+};
+
+struct State {
+    Layout layout;
+    QStringList columns;
+    Rows sub;
+    BandHook hook;
+    Spool spool;
+    std::vector<Cursor> checkpoints;
+    std::unique_ptr<Paginator> counter;
+    std::unique_ptr<SpoolFeed> counterFeed;
+    bool counted = false;
+    std::vector<FontSpec> fonts;  // the fonts every band starts with, as the counter found them
+    // The pages laid out last, newest first, and whether their page count was known.
+    struct Kept {
+        int page = -1;
+        bool final = false;
+        Document doc;
+    };
+    std::vector<Kept> kept;
+
+    State(const Layout &l, const QStringList &c, std::unique_ptr<RowSource> rows, Rows s, BandHook h)
+        : layout(l), columns(c), sub(std::move(s)), hook(std::move(h)), spool(std::move(rows), int(c.size()))
+    {
+        counter = std::make_unique<Paginator>(layout, columns, sub, hook, Mode::Count);
+        counter->setCheckpoints(&checkpoints);
+        counterFeed = std::make_unique<SpoolFeed>(spool, 0);
+        fonts = counter->document().fonts;
+    }
+
+    // Counts on until more than `pages` pages are known (the page asked
+    // for is then whole), or to the end.
+    void countPast(size_t pages)
+    {
+        while (!counted && checkpoints.size() <= pages)
+            if (!counter->step(*counterFeed)) {
+                counted = true;
+                counter.reset();
+                counterFeed.reset();
+            }
+    }
+
+    bool countOn(int ms)
+    {
+        if (counted)
+            return true;
+        QElapsedTimer t;
+        t.start();
+        for (int n = 1;; ++n) {
+            if (!counter->step(*counterFeed)) {
+                counted = true;
+                counter.reset();
+                counterFeed.reset();
+                return true;
+            }
+            if (ms > 0 && (n & 63) == 0 && t.elapsed() >= ms)
+                return false;
+        }
+    }
+
+    // Lays out one page from the state before its first row.
+    Document layOut(int k)
+    {
+        auto p = std::make_unique<Paginator>(layout, columns, sub, hook, Mode::One, fonts);
+        p->setTarget(k);
+        if (counted)
+            p->setTotal(int(checkpoints.size()));
+        const Cursor &from = checkpoints[size_t(k)];
+        SpoolFeed feed(spool, from.next > 0 ? from.prevAt : 0);
+        p->resume(from, feed);
+        Page page;
+        bool got = false;
+        p->setSink([&](int, Page &&ops) {
+            page = std::move(ops);
+            got = true;
+            return false;
+        });
+        while (p->step(feed)) {
+        }
+        if (!got)
+            throw ReportError(QStringLiteral("Page %1 of the report could not be laid out").arg(k + 1));
+        Document doc = p->takeDocument();
+        doc.pages.clear();
+        doc.pages.push_back(std::move(page));
+        if (!counted)
+            for (PaintOp &op : doc.pages[0].ops)
+                if (op.pageCount)
+                    op.text.replace(ReportEnginePages::kPageCount, QStringLiteral("..."));
+        return doc;
+    }
+};
+
+}  // namespace ReportEngineLazy
+
+std::unique_ptr<RowSource> SourceOf(Rows rows)
+{
+    return std::make_unique<ReportEngineLazy::RowsSource>(std::move(rows));
+}
+
+PagedReport::PagedReport(const Layout &layout, const QStringList &columns, std::unique_ptr<RowSource> rows, Rows sub,
+                         BandHook hook)
+    : d(std::make_unique<ReportEngineLazy::State>(layout, columns, std::move(rows), std::move(sub), std::move(hook)))
+{
+}
+
+PagedReport::~PagedReport() = default;
+
+double PagedReport::widthMm() const
+{
+    return d->layout.pageWidth;
+}
+
+double PagedReport::heightMm() const
+{
+    return d->layout.pageHeight;
+}
+
+bool PagedReport::countOn(int ms)
+{
+    return d->countOn(ms);
+}
+
+bool PagedReport::counted() const
+{
+    return d->counted;
+}
+
+int PagedReport::pagesKnown() const
+{
+    return int(d->checkpoints.size());
+}
+
+int PagedReport::countTo(int pages)
+{
+    d->countPast(size_t(qMax(0, pages)));
+    return int(d->checkpoints.size());
+}
+
+int PagedReport::pageCount()
+{
+    d->countOn(0);
+    return int(d->checkpoints.size());
+}
+
+const Document &PagedReport::page(int k)
+{
+    d->countPast(size_t(qMax(0, k)) + 1);
+    if (k < 0 || size_t(k) >= d->checkpoints.size())
+        throw ReportError(QStringLiteral("The report has no page %1").arg(k + 1));
+    auto &kept = d->kept;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i].page != k)
+            continue;
+        if (kept[i].final || !d->counted) {
+            std::rotate(kept.begin(), kept.begin() + qsizetype(i), kept.begin() + qsizetype(i) + 1);
+            return kept.front().doc;
+        }
+        kept.erase(kept.begin() + qsizetype(i));  // laid out before the count was known
+        break;
+    }
+    ReportEngineLazy::State::Kept fresh;
+    fresh.page = k;
+    fresh.final = d->counted;
+    fresh.doc = d->layOut(k);
+    kept.insert(kept.begin(), std::move(fresh));
+    if (kept.size() > 4)
+        kept.pop_back();
+    return kept.front().doc;
+}
+
+void PagedReport::eachPage(const std::function<void(const Document &onePage, int page)> &take)
+{
+    using namespace ReportEnginePages;
+    d->countOn(0);
+    Paginator p(d->layout, d->columns, d->sub, d->hook, Mode::Keep, d->fonts);
+    p.setTotal(int(d->checkpoints.size()));
+    ReportEngineLazy::SpoolFeed feed(d->spool, 0);
+    Document one;
+    one.widthMm = d->layout.pageWidth;
+    one.heightMm = d->layout.pageHeight;
+    one.landscape = d->layout.landscape;
+    one.pages.resize(1);
+    p.setSink([&](int k, Page &&ops) {
+        const Document &laid = p.document();
+        one.fonts = laid.fonts;
+        one.images = laid.images;
+        one.pages[0] = std::move(ops);
+        take(one, k);
+        one.pages[0] = Page();
+        one.images.clear();
+        p.dropImages();
+        return true;
+    });
+    while (p.step(feed)) {
+    }
+}
+
+Document PagedReport::whole()
+{
+    Document all;
+    all.widthMm = d->layout.pageWidth;
+    all.heightMm = d->layout.pageHeight;
+    all.landscape = d->layout.landscape;
+    eachPage([&](const Document &one, int) {
+        // The pictures of each page follow the earlier pages'.
+        const int first = int(all.images.size());
+        all.images.insert(all.images.end(), one.images.begin(), one.images.end());
+        all.fonts = one.fonts;
+        Page page = one.pages[0];
+        for (PaintOp &op : page.ops)
+            if (op.image >= 0)
+                op.image += first;
+        all.pages.push_back(std::move(page));
+    });
+    return all;
 }
 
 double TextWidthMm(const FontSpec &font, const QString &text)
@@ -819,31 +1477,79 @@ void paintAll(QPagedPaintDevice &device, QPainter &p, const Document &doc, Paint
     }
 }
 
-}  // namespace ReportEngineOut
+// Both kinds of document, painted page after page.
+using PaintAll = std::function<void(QPagedPaintDevice &device, QPainter &p)>;
 
-void PrintDocument(const Document &doc, QPrinter &printer, PaintLog *log)
+void printOn(QPrinter &printer, const Document &frame, const PaintAll &paint)
 {
     printer.setFullPage(true);
-    printer.setPageLayout(ReportEngineOut::pageLayout(doc));
+    printer.setPageLayout(pageLayout(frame));
     QPainter p;
     if (!p.begin(&printer))
         throw ReportError(QStringLiteral("The printer could not be started"));
-    ReportEngineOut::paintAll(printer, p, doc, log);
+    paint(printer, p);
     p.end();
 }
 
-void WritePdf(const Document &doc, const QString &path, PaintLog *log)
+void pdfOf(const QString &path, const Document &frame, const PaintAll &paint)
 {
     QPdfWriter writer(path);
     writer.setResolution(300);
-    writer.setPageLayout(ReportEngineOut::pageLayout(doc));
+    writer.setPageLayout(pageLayout(frame));
     writer.setCreator(QStringLiteral("Garnavo"));
     QPainter p;
     if (!p.begin(&writer))
         throw ReportError(QStringLiteral("%1: the PDF file could not be written").arg(path));
-    ReportEngineOut::paintAll(writer, p, doc, log);
+    paint(writer, p);
     if (!p.end() || !QFileInfo(path).isFile())
         throw ReportError(QStringLiteral("%1: the PDF file could not be written").arg(path));
+}
+
+Document frameOf(const PagedReport &report)
+{
+    Document frame;
+    frame.widthMm = report.widthMm();
+    frame.heightMm = report.heightMm();
+    return frame;
+}
+
+PaintAll pagesOf(PagedReport &report, PaintLog *log)
+{
+    return [&report, log](QPagedPaintDevice &device, QPainter &p) {
+        report.eachPage([&](const Document &one, int page) {
+            if (page > 0 && !device.newPage())
+                throw ReportError(QStringLiteral("A new page could not be started"));
+            PaintPage(p, one, 0, 1.0, log);
+        });
+    };
+}
+
+}  // namespace ReportEngineOut
+
+void PrintDocument(const Document &doc, QPrinter &printer, PaintLog *log)
+{
+    ReportEngineOut::printOn(printer, doc, [&](QPagedPaintDevice &device, QPainter &p) {
+        ReportEngineOut::paintAll(device, p, doc, log);
+    });
+}
+
+void WritePdf(const Document &doc, const QString &path, PaintLog *log)
+{
+    ReportEngineOut::pdfOf(path, doc, [&](QPagedPaintDevice &device, QPainter &p) {
+        ReportEngineOut::paintAll(device, p, doc, log);
+    });
+}
+
+void PrintDocument(PagedReport &report, QPrinter &printer, PaintLog *log)
+{
+    report.pageCount();
+    ReportEngineOut::printOn(printer, ReportEngineOut::frameOf(report), ReportEngineOut::pagesOf(report, log));
+}
+
+void WritePdf(PagedReport &report, const QString &path, PaintLog *log)
+{
+    report.pageCount();
+    ReportEngineOut::pdfOf(path, ReportEngineOut::frameOf(report), ReportEngineOut::pagesOf(report, log));
 }
 
 }  // namespace Report

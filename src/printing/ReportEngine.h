@@ -13,6 +13,7 @@
 #include <QtCore/QVector>
 #include <QtGui/QImage>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "printing/ReportLayout.h"
@@ -100,6 +101,63 @@ struct Document {
 
 Document Paginate(const Layout &layout, const ReportData &data, const BandHook &hook = {});
 
+// The main rows of a report handed over one at a time, in the order they
+// print: the values of the columns it was made for, in that order.
+class RowSource {
+public:
+    virtual ~RowSource() = default;
+    // Fills the next row; false after the last. Throws what its reading throws.
+    virtual bool next(QVector<QVariant> &row) = 0;
+};
+// The rows of a Snapshot handed over as a source.
+std::unique_ptr<RowSource> SourceOf(Rows rows);
+
+namespace ReportEngineLazy {
+struct State;
+}
+
+// A report laid out a page at a time, so the first page of a long report
+// shows without the rest and no more than a few pages are held: the rows
+// are read once, as pages are counted or asked for, into a file of their
+// own the pages are laid out again from; the state the layout had before
+// each page's first row is kept. A page is laid out when it is asked for;
+// the last few are kept.
+class PagedReport {
+public:
+    // columns: the layout's columns of its main buffer, as the source gives them.
+    PagedReport(const Layout &layout, const QStringList &columns, std::unique_ptr<RowSource> rows, Rows sub = {},
+                BandHook hook = {});
+    ~PagedReport();
+    PagedReport(const PagedReport &) = delete;
+    PagedReport &operator=(const PagedReport &) = delete;
+
+    double widthMm() const;
+    double heightMm() const;
+    // Counts pages on for about ms milliseconds (to the end when ms <= 0);
+    // true once every page is known.
+    bool countOn(int ms);
+    bool counted() const;
+    // The pages found so far; every page once counted.
+    int pagesKnown() const;
+    // Counts to the end first.
+    int pageCount();
+    // Counts on until more than `pages` pages are known, or to the end;
+    // gives the pages known.
+    int countTo(int pages);
+    // Page k (counted on to it first) as a document of that one page: its
+    // fonts, pictures and pages[0]. Until every page is counted, a page
+    // count prints as "...". Throws ReportError for a page past the last.
+    const Document &page(int k);
+    // Lays out every page in order (counted first) and hands each over as
+    // the document of that one page, let go after it.
+    void eachPage(const std::function<void(const Document &onePage, int page)> &take);
+    // Every page at once (a short report's).
+    Document whole();
+
+private:
+    std::unique_ptr<ReportEngineLazy::State> d;
+};
+
 // The width in mm of a text in a font as the renderer measures it when it
 // lays out pages (at printer resolution).
 double TextWidthMm(const FontSpec &font, const QString &text);
@@ -122,5 +180,8 @@ QImage RenderPage(const Document &doc, int page, double zoom, PaintLog *log = nu
 void PrintDocument(const Document &doc, QPrinter &printer, PaintLog *log = nullptr);
 // Writes every page to a PDF file. Throws ReportError.
 void WritePdf(const Document &doc, const QString &path, PaintLog *log = nullptr);
+// The same of a report laid out a page at a time.
+void PrintDocument(PagedReport &report, QPrinter &printer, PaintLog *log = nullptr);
+void WritePdf(PagedReport &report, const QString &path, PaintLog *log = nullptr);
 
 }  // namespace Report

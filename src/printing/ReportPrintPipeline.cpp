@@ -219,6 +219,161 @@ void Stage(const Db &catalog, const Db *company, const std::function<bool(StageR
     tx.commit();
 }
 
+namespace ReportPrintPipelineStream {
+
+enum class Affinity { Text, Real, Other };
+
+// A text SQLite takes as a number in a REAL column.
+bool numericText(const QString &t, double *out)
+{
+    const QString s = t.trimmed();
+    if (s.isEmpty())
+        return false;
+    bool digit = false;
+    for (const QChar c : s) {
+        if (c.isDigit())
+            digit = true;
+        else if (c != QLatin1Char('.') && c != QLatin1Char('-') && c != QLatin1Char('+') && c != QLatin1Char('e') &&
+                 c != QLatin1Char('E'))
+            return false;
+    }
+    bool ok = false;
+    const double d = s.toDouble(&ok);
+    if (ok && digit)
+        *out = d;
+    return ok && digit;
+}
+
+// The value as a column of that type keeps it and a query gives it back.
+QVariant asStored(const QVariant &v, Affinity a)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    const int type = v.typeId();
+    if (type == QMetaType::QByteArray)
+        return v;
+    const bool integer = type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt ||
+                         type == QMetaType::ULongLong || type == QMetaType::Bool;
+    const bool real = type == QMetaType::Double || type == QMetaType::Float;
+    const QVariant text = type == QMetaType::QDate ? QVariant(DbValue::toIsoDate(v.toDate())) : QVariant(v.toString());
+    switch (a) {
+    case Affinity::Text:
+        if (integer)
+            return QString::number(v.toLongLong());
+        if (real) {
+            char *t = sqlite3_mprintf("%!.15g", v.toDouble());
+            const QString out = QString::fromUtf8(t);
+            sqlite3_free(t);
+            return out;
+        }
+        return text;
+    case Affinity::Real: {
+        if (integer || real)
+            return v.toDouble();
+        double d = 0;
+        if (numericText(text.toString(), &d))
+            return d;
+        return text;
+    }
+    case Affinity::Other:
+        if (integer)
+            return v.toLongLong();
+        if (real)
+            return v.toDouble();
+        return text;
+    }
+    return text;
+}
+
+class Source : public Report::RowSource {
+public:
+    Source(const QStringList &columns, std::function<bool(StageRow &)> next, QHash<QString, Affinity> affinity,
+           QList<QPair<QString, QVariant>> shared)
+        : m_next(std::move(next)), m_affinity(std::move(affinity))
+    {
+        for (int i = 0; i < columns.size(); ++i)
+            m_at.insert(columns[i].toLower(), i);
+        m_base.resize(int(columns.size()));
+        m_types.resize(columns.size());
+        for (int i = 0; i < columns.size(); ++i)
+            m_types[i] = m_affinity.value(columns[i].toLower(), Affinity::Other);
+        for (const auto &[c, v] : shared)
+            if (const int i = m_at.value(c.toLower(), -1); i >= 0)
+                m_base[i] = asStored(v, m_types[i]);
+        m_n1 = m_at.value(QStringLiteral("n1"), -1);
+    }
+
+    bool next(QVector<QVariant> &row) override
+    {
+        m_row.values.clear();
+        if (!m_next(m_row))
+            return false;
+        ++m_position;
+        row = m_base;
+        bool gaveN1 = false;
+        for (const auto &[c, v] : m_row.values) {
+            const QString name = c.trimmed().toLower();
+            if (!m_affinity.contains(name))
+                throw ReportError(QStringLiteral("the column %1 is not in Printing").arg(c));
+            gaveN1 = gaveN1 || name == QLatin1String("n1");
+            if (const int i = m_at.value(name, -1); i >= 0)
+                row[i] = asStored(v, m_types[i]);
+        }
+        if (!gaveN1 && m_n1 >= 0)
+            row[m_n1] = asStored(m_position, m_types[m_n1]);
+        return true;
+    }
+
+private:
+    std::function<bool(StageRow &)> m_next;
+    QHash<QString, Affinity> m_affinity;  // every column of Printing, lower case
+    QHash<QString, int> m_at;
+    std::vector<Affinity> m_types;
+    QVector<QVariant> m_base;
+    StageRow m_row;
+    qint64 m_position = 0;
+    int m_n1 = -1;
+};
+
+}  // namespace ReportPrintPipelineStream
+
+std::function<std::unique_ptr<Report::RowSource>(const QStringList &columns)>
+StreamedRows(const Db &catalog, const Db *company, std::function<bool(StageRow &)> next, const StageHeader &header)
+{
+    using namespace ReportPrintPipelineStream;
+    QHash<QString, Affinity> affinity;
+    QSqlQuery q = catalog.query(QStringLiteral("SELECT name, upper(type) FROM pragma_table_info('Printing')"));
+    while (q.next()) {
+        const QString type = q.value(1).toString();
+        affinity.insert(q.value(0).toString().toLower(), type.contains(QLatin1String("CHAR")) || type.contains(QLatin1String("TEXT")) ||
+                                                                  type.contains(QLatin1String("CLOB"))
+                                                              ? Affinity::Text
+                                                          : type.contains(QLatin1String("REAL")) || type.contains(QLatin1String("FLOA")) ||
+                                                                  type.contains(QLatin1String("DOUB"))
+                                                              ? Affinity::Real
+                                                              : Affinity::Other);
+    }
+    auto check = [&](const QString &c) {
+        if (!affinity.contains(c.trimmed().toLower()))
+            throw ReportError(QStringLiteral("the column %1 is not in Printing").arg(c));
+    };
+    QList<QPair<QString, QVariant>> shared;
+    shared << qMakePair(QStringLiteral("T16"), QVariant(header.heading)) << qMakePair(QStringLiteral("T17"), QVariant(header.period));
+    if (!header.companyColumns.isEmpty()) {
+        if (!company)
+            throw ReportError(QStringLiteral("the company header needs the company database"));
+        const QStringList values = CompanyHeaderValues(*company, header.companyColumns);
+        for (int i = 0; i < values.size(); ++i)
+            shared << qMakePair(QStringLiteral("c%1").arg(i + 1), QVariant(values[i]));
+    }
+    shared += header.extra;
+    for (const auto &[c, v] : shared)
+        check(c);
+    return [next = std::move(next), affinity, shared](const QStringList &columns) -> std::unique_ptr<Report::RowSource> {
+        return std::make_unique<Source>(columns, next, affinity, shared);
+    };
+}
+
 QString LabelText(const QString &layoutPath)
 {
     return QStringLiteral("RPT File :") + layoutPath;

@@ -11,6 +11,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 #include <functional>
+#include <memory>
 
 #include "printing/ReportEngine.h"
 
@@ -56,7 +57,19 @@ struct HandOver {
     bool hidePrint = false;
     // Runs as each band is laid out (the bill's section pictures).
     Report::BandHook bandHook;
+    // The rows handed straight to the preview instead of staged in Printing
+    // (a year of lines is read as its pages are counted or shown): given
+    // the layout's columns of Printing, their source. Empty: the staged rows.
+    std::function<std::unique_ptr<Report::RowSource>(const QStringList &columns)> rows;
 };
+
+// The rows a Stage of the same rows and header would write, handed over as
+// they are read: each value as Printing stores it and gives it back (by
+// the column's type), a row's position in N1 unless it gives one. A
+// column Printing lacks is a ReportError. The company header is read when
+// the source is made; next is called as the rows are read.
+std::function<std::unique_ptr<Report::RowSource>(const QStringList &columns)>
+StreamedRows(const Db &catalog, const Db *company, std::function<bool(StageRow &)> next, const StageHeader &header);
 
 // The label text the preview window reads: "RPT File :" and the full path.
 QString LabelText(const QString &layoutPath);

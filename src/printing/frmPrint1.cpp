@@ -3,9 +3,11 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtPrintSupport/QPrinter>
 #include <QtPrintSupport/QPrinterInfo>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -127,8 +129,14 @@ frmPrint1::frmPrint1()
     connect(cmdFirst, &QPushButton::clicked, this, [this] { showPage(0); });
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
-    connect(cmdLast, &QPushButton::clicked, this, [this] { showPage(pageCount() - 1); });
+    connect(cmdLast, &QPushButton::clicked, this, &frmPrint1::showLastPage);
     connect(cboZoom, &QComboBox::activated, this, [this](int i) { setZoom(cboZoom->itemData(i).toInt()); });
+    // The pages are counted a slice at a time, the window answering between.
+    m_counting = new QTimer(this);
+    m_counting->setInterval(0);
+    connect(m_counting, &QTimer::timeout, this, &frmPrint1::countOn);
+    CRViewer1->installEventFilter(this);
+    cboZoom->installEventFilter(this);
     setZoom(115);
     resize(1000, 700);
 }
@@ -140,9 +148,81 @@ QString frmPrint1::kPrefixText()
     return frmPrint1Parts::kPrefix;
 }
 
-int frmPrint1::pageCount() const
+int frmPrint1::pageCount()
 {
-    return m_doc ? int(m_doc->pages.size()) : 0;
+    if (!m_report)
+        return 0;
+    if (!m_report->counted()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            m_report->pageCount();
+        } catch (const std::exception &e) {
+            QApplication::restoreOverrideCursor();
+            m_counting->stop();
+            m_report.reset();
+            ShowError(e);
+            showPage(0);
+            return 0;
+        }
+        QApplication::restoreOverrideCursor();
+        countOn();
+    }
+    return m_report->pagesKnown();
+}
+
+int frmPrint1::pagesKnown() const
+{
+    return m_report ? m_report->pagesKnown() : 0;
+}
+
+bool frmPrint1::busy() const
+{
+    return m_report && !m_report->counted();
+}
+
+const Report::Document *frmPrint1::document() const
+{
+    if (!m_report)
+        return nullptr;
+    if (!m_whole)
+        m_whole = std::make_unique<Report::Document>(m_report->whole());
+    return m_whole.get();
+}
+
+void frmPrint1::countOn()
+{
+    if (!m_report) {
+        m_counting->stop();
+        return;
+    }
+    try {
+        if (m_report->countOn(40)) {
+            m_counting->stop();
+            // The page shown waited for the page count.
+            if (!m_shownFinal)
+                showPage(m_page);
+        }
+    } catch (const std::exception &e) {
+        m_counting->stop();
+        m_report.reset();
+        ShowError(e);
+        showPage(0);
+        return;
+    }
+    showPageLabel();
+}
+
+void frmPrint1::showPageLabel()
+{
+    const int n = pagesKnown();
+    const bool all = m_report && m_report->counted();
+    lblPage->setText(n ? (all ? QStringLiteral("Page %1 of %2").arg(m_page + 1).arg(n)
+                              : QStringLiteral("Page %1 of %2...").arg(m_page + 1).arg(n))
+                       : QString());
+    cmdFirst->setEnabled(m_page > 0);
+    cmdPrevious->setEnabled(m_page > 0);
+    cmdNext->setEnabled(m_page + 1 < n);
+    cmdLast->setEnabled(m_page + 1 < n || !all);
 }
 
 void frmPrint1::setZoom(int percent)
@@ -157,23 +237,41 @@ void frmPrint1::setZoom(int percent)
     showPage(m_page);
 }
 
-void frmPrint1::showPage(int page)
+void frmPrint1::showLastPage()
 {
     const int n = pageCount();
-    m_page = qBound(0, page, qMax(0, n - 1));
-    lblPage->setText(n ? QStringLiteral("Page %1 of %2").arg(m_page + 1).arg(n) : QString());
-    cmdFirst->setEnabled(m_page > 0);
-    cmdPrevious->setEnabled(m_page > 0);
-    cmdNext->setEnabled(m_page + 1 < n);
-    cmdLast->setEnabled(m_page + 1 < n);
+    showPage(n - 1);
+}
+
+void frmPrint1::showPage(int page)
+{
+    m_page = qMax(0, page);
+    if (m_report) {
+        try {
+            // A page past those counted is counted on to first.
+            m_report->countTo(m_page + 1);
+        } catch (const std::exception &e) {
+            m_counting->stop();
+            m_report.reset();
+            ShowError(e);
+        }
+    }
+    const int n = pagesKnown();
+    m_page = qBound(0, m_page, qMax(0, n - 1));
+    showPageLabel();
     if (!n) {
         picPage->clear();
         picPage->resize(1, 1);
         return;
     }
-    const QImage img = Report::RenderPage(*m_doc, m_page, m_zoom / 100.0);
-    picPage->setPixmap(QPixmap::fromImage(img));
-    picPage->resize(img.size());
+    try {
+        m_shownFinal = m_report->counted();
+        const QImage img = Report::RenderPage(m_report->page(m_page), 0, m_zoom / 100.0);
+        picPage->setPixmap(QPixmap::fromImage(img));
+        picPage->resize(img.size());
+    } catch (const std::exception &e) {
+        ShowError(e);
+    }
 }
 
 bool frmPrint1::ShowReport(const ReportPrintPipeline::HandOver &h)
@@ -195,13 +293,16 @@ bool frmPrint1::ShowReport(const ReportPrintPipeline::HandOver &h)
     if (h.hidePrint)
         cmdPrint->hide();  // stays hidden until the window is closed
     m_hook = h.bandHook;
+    m_rows = h.rows;
     return loadReport();
 }
 
 bool frmPrint1::load()
 {
-    // A report handed over by its label alone: plain order, no band hook.
+    // A report handed over by its label alone: plain order, no band hook,
+    // the staged rows.
     m_hook = {};
+    m_rows = {};
     m_orderByN1 = false;
     return loadReport();
 }
@@ -214,8 +315,24 @@ bool frmPrint1::loadReport()
         const QString path = ReportLayouts::Resolve(named);
         const Report::Layout layout = Report::LoadLayout(path);
         const Db &source = layout.table == QLatin1String("Cake") ? gLabelDb : gCatalogDb;
-        const Report::ReportData data = Report::Snapshot(source, layout, m_orderByN1);
-        m_doc = std::make_unique<Report::Document>(Report::Paginate(layout, data, m_hook));
+        m_counting->stop();
+        m_report.reset();
+        m_whole.reset();
+        if (m_rows) {
+            // The rows come straight from the report; a sub-band's are staged.
+            Report::ReportData sub;
+            for (const Report::Band &b : layout.bands)
+                if (b.kind == Report::BandKind::SubDetail)
+                    sub = Report::Snapshot(source, layout, m_orderByN1);
+            const QStringList columns = layout.columnsOf(QStringLiteral("printing"));
+            m_report = std::make_unique<Report::PagedReport>(layout, columns, m_rows(columns), std::move(sub.sub), m_hook);
+        } else {
+            // The staged rows are taken whole: another print stages over them.
+            Report::ReportData data = Report::Snapshot(source, layout, m_orderByN1);
+            const QStringList columns = data.main.columns;
+            m_report = std::make_unique<Report::PagedReport>(layout, columns, Report::SourceOf(std::move(data.main)),
+                                                             std::move(data.sub), m_hook);
+        }
         m_layoutPath = path;
         lblRPTFileName->setText(ReportPrintPipeline::LabelText(path));
     } catch (const std::exception &e) {
@@ -223,13 +340,23 @@ bool frmPrint1::loadReport()
         return false;
     }
     m_page = 0;
+    try {
+        m_report->countOn(40);
+    } catch (const std::exception &e) {
+        m_report.reset();
+        ShowError(e);
+        setZoom(m_zoom);
+        return false;
+    }
     setZoom(m_zoom);
+    if (m_report && !m_report->counted())
+        m_counting->start();
     return true;
 }
 
 void frmPrint1::printOn(bool prompt)
 {
-    if (!m_doc) {
+    if (!m_report) {
         ShowError(0, QStringLiteral("There is no report to print."));
         return;
     }
@@ -251,7 +378,15 @@ void frmPrint1::printOn(bool prompt)
         printer->setDocName(QFileInfo(m_layoutPath).completeBaseName());
         if (prompt && !FileDialogs::Print(this, printer.get()))
             return;  // the dialog was cancelled: nothing is printed
-        Report::PrintDocument(*m_doc, *printer);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            Report::PrintDocument(*m_report, *printer);
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
+        QApplication::restoreOverrideCursor();
+        countOn();
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -284,16 +419,20 @@ QString frmPrint1::NewPdfPath(const QString &numberPart)
 
 bool frmPrint1::exportPdf(const QString &path)
 {
-    if (!m_doc) {
+    if (!m_report) {
         ShowError(0, QStringLiteral("There is no report to export."));
         return false;
     }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        Report::WritePdf(*m_doc, path);
+        Report::WritePdf(*m_report, path);
     } catch (const std::exception &e) {
+        QApplication::restoreOverrideCursor();
         ShowError(e);
         return false;
     }
+    QApplication::restoreOverrideCursor();
+    countOn();
     m_lastPdf = path;
     return true;
 }
@@ -325,17 +464,38 @@ void frmPrint1::PartnerInfo()
     txtDetails->setText(b.details);
 }
 
+// Home, End, Page Up and Page Down turn the pages, wherever the focus is
+// in the window.
+bool frmPrint1::pageKey(QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::AltModifier | Qt::ShiftModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Home: showPage(0); return true;
+    case Qt::Key_End: showLastPage(); return true;
+    case Qt::Key_PageUp: showPage(m_page - 1); return true;
+    case Qt::Key_PageDown: showPage(m_page + 1); return true;
+    default: return false;
+    }
+}
+
 void frmPrint1::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         Windows::Close(this);
         return;
     }
+    if (pageKey(event))
+        return;
     QWidget::keyPressEvent(event);
 }
 
 bool frmPrint1::eventFilter(QObject *watched, QEvent *event)
 {
+    // The page view would scroll on them: they turn the pages.
+    if ((watched == CRViewer1 || watched == cboZoom) && event->type() == QEvent::KeyPress &&
+        pageKey(static_cast<QKeyEvent *>(event)))
+        return true;
     if (watched == lblRPTFileName && event->type() == QEvent::MouseButtonDblClick) {
         lblRPTFileName_DblClick();
         return true;

@@ -2,7 +2,8 @@
 // The report preview window "PRINT PREVIEW": every report of the program
 // ends here. It is handed a layout (label "RPT File :" and the full path,
 // then load(), or ShowReport) and keeps the rows of Printing it was handed:
-// page view and zoom, Print (the default printer, no prompt), Printer Setup
+// page view and zoom (a page laid out as it is shown, the pages counted
+// meanwhile), Print (the default printer, no prompt), Printer Setup
 // (the print dialog; Cancel prints nothing), PDF File (PDFs/, then opened)
 // the guarded opening of the layout in the designer, and the sending by
 // e-mail and WhatsApp all use those rows, whatever another window stages
@@ -20,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 
 class frmPrint1 : public QWidget {
     Q_OBJECT
@@ -45,10 +47,20 @@ public:
 
     int zoom() const { return m_zoom; }
     void setZoom(int percent);
-    int pageCount() const;
+    // Every page of the report (they are counted first).
+    int pageCount();
+    // The pages counted so far.
+    int pagesKnown() const;
+    // Whether the pages are still being counted.
+    bool busy() const;
     int currentPage() const { return m_page; }
     void showPage(int page);
-    const Report::Document *document() const { return m_doc.get(); }
+    void showLastPage();
+    // The report shown; nullptr when there is none.
+    Report::PagedReport *report() const { return m_report.get(); }
+    // Every page laid out at once, kept until the next load (a short
+    // report's, for a look at all of it); nullptr when there is no report.
+    const Report::Document *document() const;
     QString layoutPath() const { return m_layoutPath; }
     // The last PDF made by PDF File.
     QString lastPdf() const { return m_lastPdf; }
@@ -86,9 +98,16 @@ private:
     bool loadReport();
     bool exportPdf(const QString &path);
     void printOn(bool prompt);
+    void countOn();
+    void showPageLabel();
+    bool pageKey(QKeyEvent *event);
 
-    std::unique_ptr<Report::Document> m_doc;
+    std::unique_ptr<Report::PagedReport> m_report;
     Report::BandHook m_hook;
+    std::function<std::unique_ptr<Report::RowSource>(const QStringList &columns)> m_rows;
+    QTimer *m_counting = nullptr;
+    mutable std::unique_ptr<Report::Document> m_whole;
+    bool m_shownFinal = false;  // the page shown was laid out with the page count
     QString m_layoutPath;
     QString m_lastPdf;
     QString m_attachment;

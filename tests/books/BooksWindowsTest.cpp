@@ -130,8 +130,17 @@ TEST_F(BooksWindows, DayBookLoadsTogglesViewsPrintsAndReopens)
     EXPECT_EQ(w->model->rowCount(), 4);  // the view takes effect at the next load
     w->cmdPrint->click();
     settle();
-    // Headed with the view the list was loaded for.
-    EXPECT_EQ(gCatalogDb.scalar("SELECT T16 FROM Printing LIMIT 1").toString(), "DAY BOOK");
+    // Headed with the view the list was loaded for, its rows handed
+    // straight to the preview.
+    {
+        auto *preview = Windows::Find<frmPrint1>();
+        ASSERT_NE(preview, nullptr);
+        QStringList texts;
+        for (const Report::PaintOp &op : preview->document()->pages[0].ops)
+            texts << op.text;
+        EXPECT_TRUE(texts.contains(QStringLiteral("DAY BOOK")));
+        EXPECT_FALSE(texts.contains(QStringLiteral("MY DAY BOOK")));
+    }
     expectPreview("DayBook");
     w->cmdOK->click();
     EXPECT_EQ(w->model->rowCount(), 0);

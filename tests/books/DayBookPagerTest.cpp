@@ -19,6 +19,10 @@
 #include "common/Db.h"
 #include "common/globals.h"
 #include "common/modUpdateMasterBalance.h"
+#include "common/ProgramFolder.h"
+#include "common/XlsxReader.h"
+#include "printing/ReportEngine.h"
+#include "printing/ReportLayout.h"
 #include "support/BooksGenerator.h"
 #include "support/TestEnv.h"
 #include "ui/controls/period/PeriodPanel.h"
@@ -292,6 +296,76 @@ TEST_F(DayBookPager, WindowReadsAsItIsScrolledAndPrintsTheWholePeriod)
     DayBook::StagePrint(gCatalogDb, gCompanyDb, q, wantTotal, q.view);
     EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing")).toLongLong(), qint64(want.size()));
     EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT T11 FROM Printing LIMIT 1")).toString(), wantTotal.debit);
+    delete w;
+}
+
+// The texts and places painted on every page, page by page.
+QStringList paintedPages(const std::function<Report::Document(int)> &page, int pages)
+{
+    QStringList out;
+    for (int k = 0; k < pages; ++k) {
+        Report::PaintLog log;
+        const Report::Document doc = page(k);
+        Report::RenderPage(doc, 0, 1.0, &log);
+        for (const auto &e : log)
+            out << QStringLiteral("%1 %2 %3 %4 %5").arg(k).arg(e.kind, e.text).arg(e.x).arg(e.y);
+    }
+    return out;
+}
+
+// The rows handed straight to the preview print the pages the staged rows
+// print, in each view, with and without a search.
+TEST_F(DayBookPager, ThePrintReadAsItsPagesAreShownIsTheStagedOne)
+{
+    const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QStringLiteral("Reports/DayBook.rpt")));
+    for (const Case &c : kCases) {
+        const DayBook::Query q = queryOf(c);
+        SCOPED_TRACE((q.view + QLatin1Char(' ') + q.account).toStdString());
+        const DayBook::Totals total = DayBook::Total(gCompanyDb, q);
+        DayBook::StagePrint(gCatalogDb, gCompanyDb, q, total, q.view);
+        const Report::Document staged = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
+        gCatalogDb.exec(QStringLiteral("DELETE FROM Printing"));
+        const QStringList columns = layout.columnsOf(QStringLiteral("printing"));
+        Report::PagedReport paged(layout, columns, DayBook::PrintRows(gCatalogDb, gCompanyDb, q, total, q.view)(columns));
+        ASSERT_EQ(paged.pageCount(), int(staged.pages.size()));
+        const QStringList want = paintedPages(
+            [&](int k) {
+                Report::Document one = staged;
+                one.pages = {staged.pages[size_t(k)]};
+                return one;
+            },
+            int(staged.pages.size()));
+        EXPECT_EQ(paintedPages([&](int k) { return paged.page(k); }, paged.pageCount()), want);
+    }
+}
+
+// Alt+E writes every line of the loaded list as a workbook, the list's
+// texts under its headings and the totals under them.
+TEST_F(DayBookPager, AltEWritesTheLoadedListAsAWorkbook)
+{
+    const DayBook::Query q = queryOf(kCases[0]);
+    const std::vector<DayBook::Line> want = wholePeriod(gCompanyDb, q);
+    ASSERT_GT(want.size(), 500u);
+    auto *w = new frmDayBook;
+    w->period->dtpFromDate->setDate(q.from);
+    w->period->dtpToDate->setDate(q.to);
+    w->lblHeader->setText(q.view);
+    w->cmdOK->click();
+    ASSERT_LT(w->lines().size(), want.size());  // the list has read its first screens only
+    QKeyEvent alt(QEvent::KeyPress, Qt::Key_E, Qt::AltModifier);
+    QApplication::sendEvent(w, &alt);
+    const QString path = w->LastWorkbook();
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(path.startsWith(ProgramFolder::path(QStringLiteral("Temp"))));
+    const XlsxReader x(path);
+    ASSERT_EQ(x.usedRowCount(), int(want.size()) + 4);
+    EXPECT_EQ(x.text(3, 4), QStringLiteral("Account"));
+    for (size_t i = 0; i < want.size(); i += 97)
+        for (int c = 1; c <= 7; ++c)
+            EXPECT_EQ(x.text(int(i) + 4, c), DayBook::ColumnText(want[i], c)) << i << " " << c;
+    const DayBook::Totals t = DayBook::Total(want);
+    EXPECT_EQ(x.text(x.usedRowCount(), 6), t.debit);
+    EXPECT_EQ(x.text(x.usedRowCount(), 7), t.credit);
     delete w;
 }
 

@@ -140,4 +140,66 @@ TEST_F(LedgerPrintTest, WorkbookHoldsTheShownLinesAsText)
     EXPECT_TRUE(ZipEntry(path, "xl/worksheets/sheet1.xml").contains("A1:I1"));
 }
 
+namespace {
+QStringList painted(const Report::Document &doc, int page)
+{
+    Report::PaintLog log;
+    Report::RenderPage(doc, page, 1.0, &log);
+    QStringList out;
+    for (const auto &e : log)
+        out << QStringLiteral("%1 %2 %3 %4").arg(e.kind, e.text).arg(e.x).arg(e.y);
+    return out;
+}
+}  // namespace
+
+// What the window loaded, without its lines, read again for the print and
+// the workbook a stretch at a time: the same pages and rows as the lines
+// shown; and totals in crores print apart from each other.
+TEST_F(LedgerPrintTest, ThePrintAndWorkbookReadAgainAreThoseOfTheShownLines)
+{
+    LedgerPrint::Shown given = shown(true);
+    given.totals.debit = QStringLiteral("106400000.00");
+    given.totals.credit = QStringLiteral("106399999.99");
+    given.balance = QStringLiteral("106400000.01 Dr.");
+    LedgerPrint::Shown loaded = given;
+    loaded.lines.clear();
+    loaded.request = Request{5007, QDate(2025, 5, 1), QDate(2025, 5, 31), View::Main, true};
+    const Summary sum = Summarize(gCompanyDb, loaded.request);
+    loaded.opening = sum.opening;
+    loaded.openingValue = sum.openingValue;
+
+    const Report::Layout layout = Report::LoadLayout(ProgramFolder::path(QStringLiteral("Reports/Ledger.rpt")));
+    LedgerPrint::StagePrint(gCatalogDb, gCompanyDb, given);
+    const Report::Document staged = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
+    ASSERT_EQ(staged.pages.size(), 1u);
+    const QStringList columns = layout.columnsOf(QStringLiteral("printing"));
+    Report::PagedReport paged(layout, columns, LedgerPrint::PrintSource(gCatalogDb, gCompanyDb, loaded)(columns));
+    ASSERT_EQ(paged.pageCount(), 1);
+    EXPECT_EQ(painted(paged.page(0), 0), painted(staged, 0));
+
+    // Each total ends at least 1.5 mm before the next begins.
+    double lastRight = 0;
+    for (const char *total : {"106400000.00", "106399999.99", "106400000.01 Dr."}) {
+        const Report::PaintOp *found = nullptr;
+        for (const Report::PaintOp &op : staged.pages[0].ops)
+            if (op.kind == Report::PaintOp::Text && op.text == QLatin1String(total))
+                found = &op;
+        ASSERT_NE(found, nullptr) << total;
+        const double width = Report::TextWidthMm(staged.fonts[size_t(found->font)], found->text);
+        const double left = found->x + found->w - width;
+        if (lastRight > 0)
+            EXPECT_GE(left - lastRight, 1.5) << total;
+        lastRight = found->x + found->w;
+    }
+
+    const QString want = home() + QStringLiteral("/shown.xlsx"), got = home() + QStringLiteral("/loaded.xlsx");
+    LedgerPrint::WriteWorkbook(want, QStringLiteral("Test Tailors"), given);
+    LedgerPrint::WriteWorkbook(got, QStringLiteral("Test Tailors"), gCompanyDb, loaded);
+    const XlsxReader a(want), b(got);
+    ASSERT_EQ(b.usedRowCount(), a.usedRowCount());
+    for (int r = 1; r <= a.usedRowCount(); ++r)
+        for (int c = 1; c <= 9; ++c)
+            EXPECT_EQ(b.text(r, c), a.text(r, c)) << r << " " << c;
+}
+
 }  // namespace ledger_print_test

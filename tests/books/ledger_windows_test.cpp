@@ -171,11 +171,17 @@ TEST_F(LedgerWindowsTest, FromTheMenuThroughTheListIntoTheLedger)
     EXPECT_EQ(ledger->cmdPrint->shortcut(), QKeySequence(Qt::ALT | Qt::Key_P));
     key(ledger->Lv1, Qt::Key_F9);  // header now FULL, list still MY
     ledger->cmdPrint->click();
-    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing")).toInt(), 2);
-    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT M3 FROM Printing WHERE N1 = 1")).toString(),
-              QStringLiteral("Account of Ravi Tailors    From  01-06-2025 To : 30-06-2025"));
     auto *preview = Windows::Find<frmPrint1>();
     ASSERT_NE(preview, nullptr);
+    {
+        // The two lines of the load, handed straight to the preview.
+        QStringList texts;
+        for (const Report::PaintOp &op : preview->document()->pages[0].ops)
+            texts << op.text;
+        EXPECT_TRUE(texts.contains(QStringLiteral("Account of Ravi Tailors    From  01-06-2025 To : 30-06-2025")));
+        EXPECT_EQ(texts.count(QStringLiteral("Opening Balance")), 1);
+        EXPECT_EQ(preview->pageCount(), 1);
+    }
     EXPECT_TRUE(preview->lblRPTFileName->text().endsWith(QStringLiteral("Reports/Ledger.rpt"))) << preview->lblRPTFileName->text().toStdString();
     Windows::Close(preview);
 
