@@ -34,13 +34,12 @@ bool searched(const Query &q)
 }
 
 // The statement of the lines of a stretch of days (two parameters, the
-// first day and the day after the last, then the search boxes'), in table
-// order. A long stretch reads most of the ledger: one pass over the table
-// is several times quicker then than a look-up per line through the date
-// index. A shorter one finds its lines through the index of the date (or,
+// first day and the day after the last), in table order. A long stretch
+// reads most of the ledger: one pass over the table is several times
+// quicker then than a look-up per line through the date index. A shorter one finds its lines through the index of the date (or,
 // for the second books' kinds, of the kind and date) and reads them as the
 // table keeps them, not one random page per line.
-QString linesSql(const Query &query, bool longStretch, QVariantList *boxes)
+QString linesSql(const Query &query, bool longStretch)
 {
     QString sql = QStringLiteral(
         "SELECT l.VoucherID, l.EntryDate, l.TranType, l.AccountName, l.OM6, l.DC, l.Amount, l.rowid FROM Ledger l");
@@ -54,21 +53,36 @@ QString linesSql(const Query &query, bool longStretch, QVariantList *boxes)
         sql += QStringLiteral(" WHERE l.rowid IN (SELECT rowid FROM Ledger WHERE EntryDate >= ?1 AND EntryDate < ?2)");
     if (query.view == QLatin1String("DAY BOOK"))
         sql += QStringLiteral(" AND coalesce(l.TranType, '') NOT IN ") + QLatin1String(kMyBookKinds);
+    return sql;
+}
+
+// The vouchers that have a line matching every non-empty box (a line of
+// any day or kind), in order: one pass over the lines, each box's pattern
+// tested by the engine's function of the live wildcards.
+std::vector<qint64> matchingVouchers(const Db &db, const Query &query)
+{
     QStringList match;
+    QVariantList boxes;
     auto box = [&](const QString &text, const char *column) {
         if (text.isEmpty())
             return;
         match << QStringLiteral("ACCESSLIKE(?, %1)").arg(QLatin1String(column));
-        *boxes << text + QLatin1Char('*');
+        boxes << text + QLatin1Char('*');
     };
-    box(query.account, "s.AccountName");
-    box(query.kind, "s.TranType");
-    box(query.narration, "s.OM6");
-    box(query.amount, "PLAINNUMBER(s.Amount)");
-    if (!match.isEmpty())
-        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM Ledger s WHERE s.VoucherID = l.VoucherID AND ") +
-               match.join(QStringLiteral(" AND ")) + QLatin1Char(')');
-    return sql;
+    box(query.account, "AccountName");
+    box(query.kind, "TranType");
+    box(query.narration, "OM6");
+    box(query.amount, "PLAINNUMBER(Amount)");
+    std::vector<qint64> out;
+    DayBookSql::Reader r(db, QStringLiteral("SELECT VoucherID FROM Ledger NOT INDEXED WHERE ") +
+                                 match.join(QStringLiteral(" AND ")),
+                         boxes);
+    while (r.next())
+        if (!r.isNull(0))
+            out.push_back(r.int64(0));
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
 }
 
 // The lines of a day stretch held at most at once by a reader that only
@@ -82,16 +96,26 @@ Pager::Pager(const Db &db, const Query &query) : m_db(db), m_query(query)
         m_next = query.from;
 }
 
+Pager::Pager(const Db &db, const Query &query, const Place &from)
+    : m_db(db), m_query(query), m_next(from.next), m_span(from.span), m_lastVoucher(from.lastVoucher), m_any(from.any),
+      m_vouchers(from.vouchers)
+{
+}
+
+bool Searched(const Query &query)
+{
+    return DayBookDataParts::searched(query);
+}
+
 size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
 {
     const size_t before = out->size();
     {
-        QVariantList boxes;
-        const QString sql = DayBookDataParts::linesSql(m_query, m_next.daysTo(last) > 62, &boxes);
-        QVariantList params{DbValue::toIsoDate(m_next), DbValue::toIsoDate(last.addDays(1))};
-        params += boxes;
-        DayBookSql::Reader r(m_db, sql, params);
+        const QString sql = DayBookDataParts::linesSql(m_query, m_next.daysTo(last) > 62);
+        DayBookSql::Reader r(m_db, sql, {DbValue::toIsoDate(m_next), DbValue::toIsoDate(last.addDays(1))});
         while (r.next()) {
+            if (!listed(r.isNull(0), r.int64(0)))
+                continue;
             Line &l = out->emplace_back();
             l.voucherId = r.int64(0);
             l.date = r.date(1);
@@ -124,6 +148,17 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
     }
     m_next = last < m_query.to ? last.addDays(1) : QDate();
     return out->size() - before;
+}
+
+bool Pager::listed(bool noVoucher, qint64 voucherId)
+{
+    if (!DayBookDataParts::searched(m_query))
+        return true;
+    if (noVoucher)
+        return false;
+    if (!m_vouchers)
+        m_vouchers = std::make_shared<const std::vector<qint64>>(DayBookDataParts::matchingVouchers(m_db, m_query));
+    return std::binary_search(m_vouchers->begin(), m_vouchers->end(), voucherId);
 }
 
 bool Pager::fetch(std::vector<Line> *out, size_t atLeast)

@@ -7,6 +7,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QString>
+#include <memory>
 #include <vector>
 
 class Db;
@@ -47,6 +48,17 @@ struct Line {
 class Pager {
 public:
     Pager(const Db &db, const Query &query);
+    // Where a pager has come to: another pager of the same query, on
+    // another connection to the same file, goes on from there.
+    struct Place {
+        QDate next;
+        qint64 span = 1;
+        qint64 lastVoucher = 0;
+        bool any = false;
+        std::shared_ptr<const std::vector<qint64>> vouchers;
+    };
+    Pager(const Db &db, const Query &query, const Place &from);
+    Place place() const { return {m_next, m_span, m_lastVoucher, m_any, m_vouchers}; }
     // Appends the lines of the following days, whole days, until at least
     // `atLeast` lines have been added or the period is read; false when
     // nothing was left.
@@ -60,13 +72,21 @@ public:
 
 private:
     size_t readStretch(std::vector<Line> *out, const QDate &last);
+    bool listed(bool noVoucher, qint64 voucherId);
     const Db &m_db;
     Query m_query;
     QDate m_next;              // the first day not yet read; invalid at the end
     qint64 m_span = 1;         // days read at a time, doubled while they hold few lines
     qint64 m_lastVoucher = 0;  // the voucher of the line read last
     bool m_any = false;
+    // With a search: the vouchers that have a line matching every box, in
+    // order, found once by one pass over the lines; a stretch then keeps
+    // the lines of these vouchers.
+    std::shared_ptr<const std::vector<qint64>> m_vouchers;
 };
+
+// Whether a search box holds text (the lines are then tested one by one).
+bool Searched(const Query &query);
 
 // Every line of the period, in order. Throws DbError.
 std::vector<Line> Load(const Db &db, const Query &query);
