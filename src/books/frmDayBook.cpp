@@ -70,10 +70,15 @@ struct frmDayBook::Read {
             pager.fetch(&r.lines, std::numeric_limits<size_t>::max());
         if (r.lines.size() < frmDayBookParts::kScreens)
             pager.fetch(&r.lines, frmDayBookParts::kScreens - r.lines.size());
-        // A search that found few lines has read them all: their sums are
-        // the totals, without a second pass over the period.
-        r.totals = pager.atEnd() && DayBook::Searched(q) ? DayBook::Total(r.lines) : DayBook::Total(db, q);
         r.place = pager.place();
+        // A search's totals are those of the lines read and of the rest,
+        // read on from where the list stopped with the vouchers it found.
+        if (DayBook::Searched(q)) {
+            DayBook::Pager rest(db, q, r.place);
+            r.totals = DayBook::Total(r.lines, &rest);
+        } else {
+            r.totals = DayBook::Total(db, q);
+        }
         return r;
     }
 };

@@ -138,6 +138,8 @@ const Case kCases[] = {
     {"a day with times", {2025, 6, 30}, {2025, 6, 30}, "DAY BOOK"},
     {"an account searched", {2025, 4, 1}, {2026, 3, 31}, "DAY BOOK", "party 1"},
     {"a kind and an amount", {2025, 5, 1}, {2025, 9, 30}, "FULL DAY BOOK", "", "sa", "1"},
+    {"an account searched in a week", {2025, 6, 1}, {2025, 6, 7}, "DAY BOOK", "party 1"},
+    {"a kind searched in a week of the second books", {2025, 6, 1}, {2025, 6, 7}, "MY DAY BOOK", "", "s"},
     {"before the books", {2024, 4, 1}, {2024, 4, 30}, "DAY BOOK"},
     {"backwards", {2025, 6, 30}, {2025, 6, 1}, "DAY BOOK"},
 };
