@@ -9,7 +9,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPixmap>
+#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 #include <memory>
@@ -229,6 +231,59 @@ void BM_DayBookWindowYear(benchmark::State &state)
     delete w;
 }
 BENCHMARK(BM_DayBookWindowYear)->Unit(benchmark::kMillisecond);
+
+// "Party 4627" typed into the DAY BOOK window's Account Name box over the
+// year, one key after another as fast as the window takes them, from the
+// first key to the list of the text typed shown with its totals. key_max_ms
+// is the longest the window was held by a key (no other key, click or paint
+// is taken meanwhile); list_ms the time to the list.
+void BM_DayBookWindowYearTypedSearch(benchmark::State &state)
+{
+    books();
+    yearIsOpen();
+    const QString typed = QStringLiteral("Party 4627");
+    DayBook::Query q;
+    q.from = kYearStart;
+    q.to = kYearEnd;
+    q.account = typed;
+    const auto want = DayBook::Load(gCompanyDb, q);
+    const DayBook::Totals wantTotal = DayBook::Total(want);
+    auto *w = new frmDayBook;
+    w->resize(1000, 600);
+    w->show();
+    w->period->dtpFromDate->setDate(kYearStart);
+    w->period->dtpToDate->setDate(kYearEnd);
+    QApplication::processEvents();
+    double keyMax = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w->txtSearch->clear();
+        w->cmdOK->click();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        for (int n = 1; n <= typed.size(); ++n) {
+            QElapsedTimer key;
+            key.start();
+            w->txtSearch->setText(typed.left(n));
+            keyMax = std::max(keyMax, double(key.nsecsElapsed()) / 1e6);
+            QApplication::processEvents();
+        }
+        // Until the list of the whole text is shown (its totals are no
+        // shorter text's).
+        QElapsedTimer waited;
+        waited.start();
+        while ((w->model->rowCount() == 0 || w->txtV1->text() != wantTotal.debit ||
+                w->txtV2->text() != wantTotal.credit) &&
+               waited.elapsed() < 600000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        benchmark::DoNotOptimize(w->grab());
+    }
+    state.counters["key_max_ms"] = keyMax;
+    state.counters["rows_shown"] = double(w->model->rowCount());
+    state.counters["lines_found"] = double(want.size());
+    delete w;
+}
+BENCHMARK(BM_DayBookWindowYearTypedSearch)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The cash account's LEDGER window over the year (a line of most
 // vouchers), opened to its first screen painted.

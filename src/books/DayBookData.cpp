@@ -36,17 +36,27 @@ bool searched(const Query &q)
 }
 
 // The statement of the lines of a stretch of days (two parameters, the
-// first day and the day after the last, then the search boxes'), in table
-// order. A long stretch reads most of the ledger: one pass over the table
-// is several times quicker then than a look-up per line through the date
-// index. A shorter one finds its lines through the index of the date (or,
+// first day and the day after the last), in table order. A long stretch
+// reads most of the ledger: one pass over the table is several times
+// quicker then than a look-up per line through the date index. A shorter one finds its lines through the index of the date (or,
 // for the second books' kinds, of the kind and date) and reads them as the
 // table keeps them, not one random page per line.
-QString linesSql(const Query &query, bool longStretch, QVariantList *boxes)
+// A search that found few vouchers reads their lines through the index of
+// the voucher instead.
+QString linesSql(const Query &query, bool longStretch, const std::vector<qint64> *few)
 {
     QString sql = QStringLiteral(
         "SELECT l.VoucherID, l.EntryDate, l.TranType, l.AccountName, l.OM6, l.DC, l.Amount, l.rowid FROM Ledger l");
-    if (longStretch && query.view != QLatin1String("MY DAY BOOK"))
+    if (few) {
+        QStringList ids;
+        ids.reserve(qsizetype(few->size()));
+        for (const qint64 id : *few)
+            ids << QString::number(id);
+        sql += QStringLiteral(" WHERE l.VoucherID IN (%1) AND l.EntryDate >= ?1 AND l.EntryDate < ?2")
+                   .arg(ids.join(QLatin1Char(',')));
+        if (query.view == QLatin1String("MY DAY BOOK"))
+            sql += QStringLiteral(" AND l.TranType IN ") + QLatin1String(kMyBookKinds);
+    } else if (longStretch && query.view != QLatin1String("MY DAY BOOK"))
         sql += QStringLiteral(" NOT INDEXED WHERE l.EntryDate >= ?1 AND l.EntryDate < ?2");
     else if (query.view == QLatin1String("MY DAY BOOK"))
         sql += QStringLiteral(" WHERE l.rowid IN (SELECT rowid FROM Ledger WHERE TranType IN %1 AND EntryDate >= ?1 AND "
@@ -56,22 +66,60 @@ QString linesSql(const Query &query, bool longStretch, QVariantList *boxes)
         sql += QStringLiteral(" WHERE l.rowid IN (SELECT rowid FROM Ledger WHERE EntryDate >= ?1 AND EntryDate < ?2)");
     if (query.view == QLatin1String("DAY BOOK"))
         sql += QStringLiteral(" AND coalesce(l.TranType, '') NOT IN ") + QLatin1String(kMyBookKinds);
-    QStringList match;
-    auto box = [&](const QString &text, const char *column) {
-        if (text.isEmpty())
-            return;
-        match << QStringLiteral("ACCESSLIKE(?, %1)").arg(QLatin1String(column));
-        *boxes << text + QLatin1Char('*');
-    };
-    box(query.account, "s.AccountName");
-    box(query.kind, "s.TranType");
-    box(query.narration, "s.OM6");
-    box(query.amount, "PLAINNUMBER(s.Amount)");
-    if (!match.isEmpty())
-        sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM Ledger s WHERE s.VoucherID = l.VoucherID AND ") +
-               match.join(QStringLiteral(" AND ")) + QLatin1Char(')');
     return sql;
 }
+
+// The test of every non-empty box on a line of the table (a prefix such
+// as "s."), by the engine's function of the live wildcards; the boxes'
+// patterns are added to the parameters.
+// The vouchers that have a line matching every box (a line of any day or
+// kind), in order: one pass over the lines.
+QString matchOf(const Query &query, const char *table, QVariantList *boxes)
+{
+    QStringList match;
+    auto box = [&](const QString &text, const char *column, const char *around = "%1%2") {
+        if (text.isEmpty())
+            return;
+        match << QStringLiteral("ACCESSLIKE(?, %1)")
+                     .arg(QString::fromLatin1(around).arg(QLatin1String(table), QLatin1String(column)));
+        *boxes << text + QLatin1Char('*');
+    };
+    box(query.account, "AccountName");
+    box(query.kind, "TranType");
+    box(query.narration, "OM6");
+    box(query.amount, "Amount", "PLAINNUMBER(%1%2)");
+    return match.join(QStringLiteral(" AND "));
+}
+
+std::vector<qint64> matchingVouchers(const Db &db, const Query &query)
+{
+    QVariantList boxes;
+    const QString match = matchOf(query, "", &boxes);
+    std::vector<qint64> out;
+    DayBookSql::Reader r(db, QStringLiteral("SELECT VoucherID FROM Ledger NOT INDEXED WHERE ") + match, boxes);
+    while (r.next())
+        if (!r.isNull(0))
+            out.push_back(r.int64(0));
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+qint64 firstNumber(const Db &db, const QString &sql, const QVariantList &params = {})
+{
+    DayBookSql::Reader r(db, sql, params);
+    return r.next() ? r.int64(0) : 0;
+}
+
+// A search over a period with more than this share of the lines (one in
+// so many) finds its vouchers in one pass over the lines: a line's test of
+// its voucher costs about as much as the pass spends on eight lines.
+constexpr qint64 kShareForOnePass = 8;
+
+// The most vouchers a search reads by their index, each stretch's lines
+// found among theirs (a look-up each): more, and one pass over the
+// stretch's days is quicker.
+constexpr size_t kFewVouchers = 4096;
 
 // The lines of a day stretch held at most at once by a reader that only
 // sums or prints them.
@@ -84,16 +132,38 @@ Pager::Pager(const Db &db, const Query &query) : m_db(db), m_query(query)
         m_next = query.from;
 }
 
+Pager::Pager(const Db &db, const Query &query, const Place &from)
+    : m_db(db), m_query(query), m_next(from.next), m_span(from.span), m_lastVoucher(from.lastVoucher), m_any(from.any),
+      m_byLine(from.byLine), m_vouchers(from.vouchers)
+{
+}
+
+bool Searched(const Query &query)
+{
+    return DayBookDataParts::searched(query);
+}
+
 size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
 {
     const size_t before = out->size();
     {
-        QVariantList boxes;
-        const QString sql = DayBookDataParts::linesSql(m_query, m_next.daysTo(last) > 62, &boxes);
         QVariantList params{DbValue::toIsoDate(m_next), DbValue::toIsoDate(last.addDays(1))};
-        params += boxes;
+        const std::vector<qint64> *few = nullptr;
+        QString exists;
+        if (DayBookDataParts::searched(m_query)) {
+            chooseSearch();
+            if (m_byLine)
+                exists = QStringLiteral(" AND EXISTS (SELECT 1 FROM Ledger s WHERE s.VoucherID = l.VoucherID AND ") +
+                         DayBookDataParts::matchOf(m_query, "s.", &params) + QLatin1Char(')');
+            else if (m_vouchers->size() <= DayBookDataParts::kFewVouchers)
+                few = m_vouchers.get();
+        }
+        const QString sql = DayBookDataParts::linesSql(m_query, m_next.daysTo(last) > 62, few) + exists;
+        const bool bySet = m_vouchers && !few;
         DayBookSql::Reader r(m_db, sql, params);
         while (r.next()) {
+            if (bySet && (r.isNull(0) || !std::binary_search(m_vouchers->begin(), m_vouchers->end(), r.int64(0))))
+                continue;
             Line &l = out->emplace_back();
             l.voucherId = r.int64(0);
             l.date = r.date(1);
@@ -126,6 +196,24 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
     }
     m_next = last < m_query.to ? last.addDays(1) : QDate();
     return out->size() - before;
+}
+
+void Pager::chooseSearch()
+{
+    if (m_byLine || m_vouchers)
+        return;
+    // A period that holds a small part of the lines tests its own lines'
+    // vouchers one by one; a longer one finds the vouchers in one pass over
+    // every line (the period's count and the table's size both come from
+    // indexes).
+    const qint64 inPeriod =
+        DayBookDataParts::firstNumber(m_db, QStringLiteral("SELECT count(*) FROM Ledger WHERE EntryDate >= ? AND EntryDate < ?"),
+                                   {DbValue::toIsoDate(m_query.from), DbValue::toIsoDate(m_query.to.addDays(1))});
+    const qint64 all = DayBookDataParts::firstNumber(m_db, QStringLiteral("SELECT coalesce(max(rowid), 0) FROM Ledger"));
+    if (inPeriod * DayBookDataParts::kShareForOnePass < all)
+        m_byLine = true;
+    else
+        m_vouchers = std::make_shared<const std::vector<qint64>>(DayBookDataParts::matchingVouchers(m_db, m_query));
 }
 
 bool Pager::fetch(std::vector<Line> *out, size_t atLeast)
@@ -212,15 +300,22 @@ Totals Total(const Db &db, const Query &query)
             return totalsOf(debit, credit);
         }
     }
-    qint64 debit = 0, credit = 0;
     Pager pager(db, query);
+    return Total(std::vector<Line>{}, &pager);
+}
+
+Totals Total(const std::vector<Line> &read, Pager *rest)
+{
+    qint64 debit = 0, credit = 0;
+    for (const Line &l : read)
+        (l.debit ? debit : credit) += DayBookSql::Paise(l.amount);
     std::vector<Line> stretch;
-    while (pager.fetch(&stretch, kStretch)) {
+    while (rest->fetch(&stretch, DayBookDataParts::kStretch)) {
         for (const Line &l : stretch)
             (l.debit ? debit : credit) += DayBookSql::Paise(l.amount);
         stretch.clear();
     }
-    return totalsOf(debit, credit);
+    return DayBookDataParts::totalsOf(debit, credit);
 }
 
 namespace DayBookDataParts {

@@ -56,6 +56,18 @@ struct Line {
 class Pager {
 public:
     Pager(const Db &db, const Query &query);
+    // Where a pager has come to: another pager of the same query, on
+    // another connection to the same file, goes on from there.
+    struct Place {
+        QDate next;
+        qint64 span = 1;
+        qint64 lastVoucher = 0;
+        bool any = false;
+        bool byLine = false;
+        std::shared_ptr<const std::vector<qint64>> vouchers;
+    };
+    Pager(const Db &db, const Query &query, const Place &from);
+    Place place() const { return {m_next, m_span, m_lastVoucher, m_any, m_byLine, m_vouchers}; }
     // Appends the lines of the following days, whole days, until at least
     // `atLeast` lines have been added or the period is read; false when
     // nothing was left.
@@ -69,13 +81,23 @@ public:
 
 private:
     size_t readStretch(std::vector<Line> *out, const QDate &last);
+    void chooseSearch();
     const Db &m_db;
     Query m_query;
     QDate m_next;              // the first day not yet read; invalid at the end
     qint64 m_span = 1;         // days read at a time, doubled while they hold few lines
     qint64 m_lastVoucher = 0;  // the voucher of the line read last
     bool m_any = false;
+    // With a search: each line's voucher tested by a look-up of its lines
+    // (byLine), or the vouchers that have a line matching every box, in
+    // order, found once by one pass over the lines; a stretch then keeps
+    // the lines of these vouchers.
+    bool m_byLine = false;
+    std::shared_ptr<const std::vector<qint64>> m_vouchers;
 };
+
+// Whether a search box holds text (the lines are then tested one by one).
+bool Searched(const Query &query);
 
 // Every line of the period, in order. Throws DbError.
 std::vector<Line> Load(const Db &db, const Query &query);
@@ -95,6 +117,9 @@ Totals Total(const std::vector<Line> &lines);
 // without search boxes); else summed over the lines, a stretch at a time.
 // Throws DbError.
 Totals Total(const Db &db, const Query &query);
+// The sums of lines read and of every line a pager has still to read (it
+// is read to its end).
+Totals Total(const std::vector<Line> &read, Pager *rest);
 
 // Stages the print rows (t1..T6 the list's columns, T11/T12 the totals, T16
 // the title, T17 the period, c1..c7 the company with its GSTIN). Throws

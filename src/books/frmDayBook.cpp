@@ -1,5 +1,6 @@
 #include "books/frmDayBook.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -13,6 +14,7 @@
 
 #include "books/DayBookRowsModel.h"
 #include "books/DayBookWindowParts.h"
+#include "common/BackgroundRead.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
@@ -34,7 +36,53 @@ QLineEdit *searchBox(QWidget *parent, const char *name)
 }
 // The lines read at a time: some screens of the list, whole days.
 constexpr size_t kScreens = 200;
+// A search waits this long after the last key typed into a box: a year of
+// lines is tested once for the text typed, not once for every key of it.
+constexpr int kTypingPauseMs = 250;
+
+bool sameQuery(const DayBook::Query &a, const DayBook::Query &b)
+{
+    return a.from == b.from && a.to == b.to && a.view == b.view && a.account == b.account && a.kind == b.kind &&
+           a.narration == b.narration && a.amount == b.amount;
+}
+
+// How far a reload reads: the first screens, every day before the one the
+// list had not read yet, or the whole period.
+struct Reach {
+    bool all = false;
+    QDate before;
+};
 }  // namespace frmDayBookParts
+
+// What a load reads: the first lines, where its pager has come to, and the
+// totals of every line the query lists.
+struct frmDayBook::Read {
+    std::vector<DayBook::Line> lines;
+    DayBook::Pager::Place place;
+    DayBook::Totals totals;
+
+    static Read Of(const Db &db, const DayBook::Query &q, const frmDayBookParts::Reach &reach)
+    {
+        Read r;
+        DayBook::Pager pager(db, q);
+        if (reach.before.isValid())
+            pager.fetchBefore(&r.lines, reach.before);
+        if (reach.all)
+            pager.fetch(&r.lines, std::numeric_limits<size_t>::max());
+        if (r.lines.size() < frmDayBookParts::kScreens)
+            pager.fetch(&r.lines, frmDayBookParts::kScreens - r.lines.size());
+        r.place = pager.place();
+        // A search's totals are those of the lines read and of the rest,
+        // read on from where the list stopped with the vouchers it found.
+        if (DayBook::Searched(q)) {
+            DayBook::Pager rest(db, q, r.place);
+            r.totals = DayBook::Total(r.lines, &rest);
+        } else {
+            r.totals = DayBook::Total(db, q);
+        }
+        return r;
+    }
+};
 
 frmDayBook::frmDayBook()
 {
@@ -68,7 +116,7 @@ frmDayBook::frmDayBook()
     for (int k = 0; k < 4; ++k) {
         search->addWidget(new QLabel(QString::fromLatin1(captions[k]), this), 0, k);
         search->addWidget(boxes[k], 1, k);
-        connect(boxes[k], &QLineEdit::textChanged, this, &frmDayBook::GetSimpleSearch);
+        connect(boxes[k], &QLineEdit::textChanged, this, &frmDayBook::searchTyped);
     }
     auto *examples = new QVBoxLayout;
     const char *const exampleNames[3] = {"Label9", "Label10", "Label11"};
@@ -102,6 +150,11 @@ frmDayBook::frmDayBook()
     txtV2 = ValueBox(this, "txtV2");
     root->addLayout(Totals(this, {{QStringLiteral("Total Dr."), txtV1}, {QStringLiteral("Total Cr."), txtV2}}));
 
+    m_typingPause = new QTimer(this);
+    m_typingPause->setSingleShot(true);
+    m_typingPause->setInterval(frmDayBookParts::kTypingPauseMs);
+    connect(m_typingPause, &QTimer::timeout, this, &frmDayBook::GetSimpleSearch);
+    m_search = new BackgroundRead(this);
     connect(cmdOK, &QPushButton::clicked, this, &frmDayBook::GetSimpleSearch);
     SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmDayBook::PrintList);
@@ -111,8 +164,27 @@ frmDayBook::frmDayBook()
     resize(1000, 600);
 }
 
+void frmDayBook::searchTyped()
+{
+    // The search under way is for a text no longer typed.
+    m_search->cancel();
+    m_typingPause->start();
+}
+
+bool frmDayBook::Searching() const
+{
+    return m_typingPause->isActive() || m_search->busy();
+}
+
+int frmDayBook::StaleSearches() const
+{
+    return m_search->staleCount();
+}
+
 void frmDayBook::GetSimpleSearch()
 {
+    m_typingPause->stop();
+    m_search->cancel();
     DayBook::Query q;
     q.from = period->fromDate();
     q.to = period->toDate();
@@ -125,32 +197,46 @@ void frmDayBook::GetSimpleSearch()
     ProgressBar1->setValue(0);
     // The totals come from the ledger's sums and the list reads its lines a
     // few screens at a time, so a year of lines opens as quickly as a day.
-    const bool sameList = m_pager && q.from == m_loaded.from && q.to == m_loaded.to && q.view == m_loaded.view &&
-                          q.account == m_loaded.account && q.kind == m_loaded.kind && q.narration == m_loaded.narration &&
-                          q.amount == m_loaded.amount;
-    std::vector<DayBook::Line> lines;
-    std::unique_ptr<DayBook::Pager> pager;
-    DayBook::Totals totals;
-    try {
-        totals = DayBook::Total(gCompanyDb, q);
-        pager = std::make_unique<DayBook::Pager>(gCompanyDb, q);
-        // The same list again (after a save elsewhere) reads as far as the
-        // user had read, so it stays where it was; another starts at its top.
-        if (sameList && !m_pager->atEnd())
-            pager->fetchBefore(&lines, m_pager->nextDay());
-        if (sameList && m_pager->atEnd())
-            pager->fetch(&lines, std::numeric_limits<size_t>::max());
-        if (lines.size() < frmDayBookParts::kScreens)
-            pager->fetch(&lines, frmDayBookParts::kScreens - lines.size());
-    } catch (const std::exception &e) {
+    const bool sameList = m_pager && frmDayBookParts::sameQuery(q, m_loaded);
+    // The same list again (after a save elsewhere) reads as far as the
+    // user had read, so it stays where it was; another starts at its top.
+    frmDayBookParts::Reach reach;
+    if (sameList && !m_pager->atEnd())
+        reach.before = m_pager->nextDay();
+    reach.all = sameList && m_pager->atEnd();
+    auto failed = [this](const std::exception &e) {
         ProgressBar1->setVisible(false);
         ::ShowError(e);
+    };
+    if (!DayBook::Searched(q)) {
+        Read read;
+        try {
+            read = Read::Of(gCompanyDb, q, reach);
+        } catch (const std::exception &e) {
+            failed(e);
+            return;
+        }
+        showRead(q, std::move(read));
         return;
     }
-    m_lines = std::move(lines);
-    m_pager = std::move(pager);
+    // A search tests every line of the period: it is read on a connection
+    // of its own, and the window stays live while it runs.
+    m_search->start(
+        gCompanyDb.path(),
+        [this, q, reach](const Db &db) -> std::function<void()> {
+            auto read = std::make_shared<Read>(Read::Of(db, q, reach));
+            return [this, q, read] { showRead(q, std::move(*read)); };
+        },
+        failed);
+}
+
+void frmDayBook::showRead(const DayBook::Query &q, Read &&read)
+{
+    const bool sameList = m_pager && frmDayBookParts::sameQuery(q, m_loaded);
+    m_lines = std::move(read.lines);
+    m_pager = std::make_unique<DayBook::Pager>(gCompanyDb, q, read.place);
     m_loaded = q;
-    m_totals = totals;
+    m_totals = read.totals;
     model->reset(
         int(m_lines.size()), [this](int row, int column) { return DayBook::ColumnText(m_lines[size_t(row)], column); }, {},
         {}, [this](bool all) -> int {
@@ -180,6 +266,7 @@ frmDayBook::~frmDayBook()
     // The list lets go of the lines and their reader before they go: the
     // view still lays itself out as the window is taken down.
     model->reset(0, {});
+    m_search->cancel();
 }
 
 void frmDayBook::FetchAll()

@@ -11,6 +11,7 @@
 
 #include "books/DayBookData.h"
 
+class BackgroundRead;
 class DayBookRowsModel;
 class PeriodPanel;
 class QLabel;
@@ -18,6 +19,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTableView;
+class QTimer;
 
 class frmDayBook : public QWidget {
     Q_OBJECT
@@ -48,13 +50,23 @@ public:
     const std::vector<DayBook::Line> &lines() const { return m_lines; }
     // Reads the rest of the period's lines into the list.
     void FetchAll();
+    // A search typed into the boxes is waiting for typing to pause, or is
+    // being read on its own connection; the list shows the earlier one.
+    bool Searching() const;
+    // The searches a newer key made stale before they were read (tests).
+    int StaleSearches() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct Read;
+    void searchTyped();
+    void showRead(const DayBook::Query &q, Read &&read);
     std::vector<DayBook::Line> m_lines;
+    QTimer *m_typingPause;
+    BackgroundRead *m_search;
     std::unique_ptr<DayBook::Pager> m_pager;  // the rest of the loaded period's lines
     DayBook::Query m_loaded;
     DayBook::Totals m_totals;

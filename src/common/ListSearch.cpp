@@ -62,10 +62,9 @@ Target targetOf(QObject *watched)
     for (QObject *p = view->parent(); p; p = p->parent())
         if (auto *box = qobject_cast<QComboBox *>(p))
             return box->view() == view && !box->isEditable() ? Target{box, view} : Target{};
-    // A plain list of a window; the rows a completer shows under a box take
-    // their keys from that box.
-    if (qobject_cast<QListView *>(view) && (view->window()->windowFlags() & Qt::Popup) != Qt::Popup)
-        return {nullptr, view};
+    // A plain list of a window keeps the list's own type-ahead: its window
+    // binds letters of its own there (Shift+J writes a return's file), and a
+    // rule asked before the window would take them.
     return {};
 }
 

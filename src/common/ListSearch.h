@@ -1,7 +1,8 @@
 #pragma once
 // Choosing an entry of a list box by typing its name, one rule for every
 // list box of the program (a drop-down list that takes no typed text, shut
-// or open, and a plain list). The characters typed one after another make
+// or open; a plain list keeps its own type-ahead, after its window's keys).
+// The characters typed one after another make
 // one search text, spaces included: a space while a search is under way (or
 // one that begins a name of the list) is part of the name, not the key that
 // opens the list. The search runs from the first entry, whatever entry is

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -120,10 +121,17 @@ TEST_F(BooksWindows, DayBookLoadsTogglesViewsPrintsAndReopens)
     w->cmdOK->click();
     EXPECT_EQ(w->model->rowCount(), 4);
     EXPECT_EQ(w->txtV1->text(), "3,500.00");
-    w->txtSearch->setText(QStringLiteral("re"));  // every keystroke reloads
+    auto searched = [w] {
+        for (int i = 0; i < 3000 && w->Searching(); ++i)
+            QTest::qWait(10);
+    };
+    w->txtSearch->setText(QStringLiteral("re"));  // read once typing pauses
+    EXPECT_TRUE(w->Searching());
+    searched();
     EXPECT_EQ(w->model->rowCount(), 2);
     SaveWindowPng(w, "frmDayBook");
     w->txtSearch->clear();
+    searched();
 
     key(w->txtSearch, Qt::Key_F9);
     EXPECT_EQ(w->lblHeader->text(), "MY DAY BOOK");

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
 #include <QtGui/QKeyEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
@@ -16,6 +18,7 @@
 #include "books/DayBookRowsModel.h"
 #include "books/DayBookSql.h"
 #include "books/frmDayBook.h"
+#include "common/BackgroundRead.h"
 #include "common/Db.h"
 #include "common/globals.h"
 #include "common/modUpdateMasterBalance.h"
@@ -139,6 +142,8 @@ const Case kCases[] = {
     {"a day with times", {2025, 6, 30}, {2025, 6, 30}, "DAY BOOK"},
     {"an account searched", {2025, 4, 1}, {2026, 3, 31}, "DAY BOOK", "party 1"},
     {"a kind and an amount", {2025, 5, 1}, {2025, 9, 30}, "FULL DAY BOOK", "", "sa", "1"},
+    {"an account searched in a week", {2025, 6, 1}, {2025, 6, 7}, "DAY BOOK", "party 1"},
+    {"a kind searched in a week of the second books", {2025, 6, 1}, {2025, 6, 7}, "MY DAY BOOK", "", "s"},
     {"before the books", {2024, 4, 1}, {2024, 4, 30}, "DAY BOOK"},
     {"backwards", {2025, 6, 30}, {2025, 6, 1}, "DAY BOOK"},
 };
@@ -366,6 +371,117 @@ TEST_F(DayBookPager, AltEWritesTheLoadedListAsAWorkbook)
     const DayBook::Totals t = DayBook::Total(want);
     EXPECT_EQ(x.text(x.usedRowCount(), 6), t.debit);
     EXPECT_EQ(x.text(x.usedRowCount(), 7), t.credit);
+    delete w;
+}
+
+// Keys typed quickly into the search boxes, the window's events running
+// between them as a shop's typing leaves them: each box holds exactly what
+// was typed, the window answers every key at once, a search waits for the
+// typing to pause, one a newer key made stale hands nothing back, and the
+// list and totals shown are those of the text typed.
+TEST_F(DayBookPager, TypingFastGivesTheTextTypedAndItsList)
+{
+    gFYStart = QDate(2025, 4, 1);
+    gFYEnd = QDate(2026, 3, 31);
+    DayBook::Query q = queryOf(kCases[0]);
+    auto *w = new frmDayBook;
+    w->show();
+    w->period->dtpFromDate->setDate(q.from);
+    w->period->dtpToDate->setDate(q.to);
+    w->cmdOK->click();
+    const int unsearched = w->model->rowCount();
+    ASSERT_GT(unsearched, 0);
+    auto searched = [&] {
+        QElapsedTimer t;
+        t.start();
+        while (w->Searching() && t.elapsed() < 30000)
+            QTest::qWait(5);
+        return !w->Searching();
+    };
+    auto expectList = [&](const DayBook::Query &want) {
+        const std::vector<DayBook::Line> lines = wholePeriod(gCompanyDb, want);
+        w->FetchAll();
+        EXPECT_EQ(shown(w->lines()), shown(lines));
+        const DayBook::Totals total = DayBook::Total(lines);
+        EXPECT_EQ(w->txtV1->text(), total.debit);
+        EXPECT_EQ(w->txtV2->text(), total.credit);
+        return lines.size();
+    };
+    struct Typing {
+        QLineEdit *box;
+        const char *keys;
+    };
+    const Typing typings[] = {{w->txtSearch, "party 1"}, {w->txtSearch3, "1"}, {w->txtSearch1, "sal"}};
+    for (const Typing &t : typings) {
+        SCOPED_TRACE(t.keys);
+        t.box->setFocus();
+        for (const char *k = t.keys; *k; ++k) {
+            QTest::keyClick(t.box, *k);
+            EXPECT_TRUE(w->Searching());  // the key is answered; its search comes later
+            QTest::qWait(20);             // quicker than the pause a search waits for
+        }
+        EXPECT_EQ(t.box->text(), QString::fromLatin1(t.keys));
+        ASSERT_TRUE(searched());
+    }
+    q.account = QStringLiteral("party 1");
+    q.amount = QStringLiteral("1");
+    q.kind = QStringLiteral("sal");
+    const size_t found = expectList(q);
+    EXPECT_GT(found, 0u);
+    EXPECT_LT(found, size_t(unsearched) * 100);
+    SaveWindowPng(w, "frmDayBook_searched");
+
+    // A search under way when a key makes it stale: the key's search is the
+    // one shown. Taken back to an empty box, the whole period is listed.
+    w->txtSearch1->setFocus();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(w->txtSearch1, Qt::Key_Backspace);
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(w->txtSearch1->text(), QString());
+    ASSERT_TRUE(searched());
+    q.kind.clear();
+    expectList(q);
+    w->txtSearch->selectAll();
+    QTest::keyClick(w->txtSearch, Qt::Key_Delete);
+    w->txtSearch3->clear();
+    ASSERT_TRUE(searched());
+    q.account.clear();
+    q.amount.clear();
+    expectList(q);
+    delete w;
+}
+
+// A search that a key makes stale while it is being read stops there and
+// leaves the list to the newer one.
+TEST_F(DayBookPager, AKeyStopsTheSearchItMadeStale)
+{
+    gFYStart = QDate(2025, 4, 1);
+    gFYEnd = QDate(2026, 3, 31);
+    DayBook::Query q = queryOf(kCases[0]);
+    auto *w = new frmDayBook;
+    w->show();
+    w->period->dtpFromDate->setDate(q.from);
+    w->period->dtpToDate->setDate(q.to);
+    // Each search tests its lines slowly enough to be caught under way.
+    gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET OM6 = 'note ' || VoucherID"));
+    int stale = 0;
+    for (int round = 0; round < 20 && stale == 0; ++round) {
+        w->txtSearch2->setText(QStringLiteral("note"));
+        w->GetSimpleSearch();  // the pause over: the search starts
+        ASSERT_TRUE(w->Searching());
+        w->txtSearch2->setText(QStringLiteral("note 1"));
+        stale = w->StaleSearches();
+        QElapsedTimer t;
+        t.start();
+        while (w->Searching() && t.elapsed() < 30000)
+            QTest::qWait(5);
+    }
+    EXPECT_GT(stale, 0);
+    q.narration = QStringLiteral("note 1");
+    const std::vector<DayBook::Line> lines = wholePeriod(gCompanyDb, q);
+    w->FetchAll();
+    EXPECT_EQ(shown(w->lines()), shown(lines));
     delete w;
 }
 

@@ -312,18 +312,31 @@ TEST_F(ListBoxes, AnEntryThatCannotBeChosenIsPassedOver)
     EXPECT_EQ(box->currentText(), "Sundry Debtors");
 }
 
-TEST_F(ListBoxes, APlainListTakesTheNameTypedWhole)
+// A plain list leaves its letters to its window first: a window that binds
+// Shift and a letter on its list (a return's file) gets the key.
+TEST_F(ListBoxes, APlainListLeavesItsWindowsLettersToTheWindow)
 {
+    struct Binds : QObject {
+        int presses = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() != QEvent::KeyPress)
+                return false;
+            const auto *k = static_cast<QKeyEvent *>(e);
+            if (k->key() != Qt::Key_J || k->modifiers() != Qt::ShiftModifier)
+                return false;
+            ++presses;
+            return true;
+        }
+    } window;
+    list->installEventFilter(&window);
     list->setFocus();
     list->setCurrentRow(3);  // Sundry Creditors
-    QTest::keyClicks(list, "Sundry Debtors");
+    QTest::keyClick(list, Qt::Key_J, Qt::ShiftModifier);
+    list->removeEventFilter(&window);
+    EXPECT_EQ(window.presses, 1);
     ASSERT_NE(list->currentItem(), nullptr);
-    EXPECT_EQ(list->currentItem()->text(), "Sundry Debtors");
-    QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(list->currentItem()->text(), "SUPPLIERS");
-    QTest::keyClicks(list, "Nothing Like It");
-    EXPECT_EQ(list->currentItem(), nullptr);
-    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(list->currentItem()->text(), "Sundry Creditors");
 }
 
 TEST_F(ListBoxes, ABoxThatTakesTypedTextKeepsWhatIsTyped)

@@ -112,13 +112,20 @@ std::string booksOf(const QString &file)
     Db db(QStringLiteral("restore-test-books-%1").arg(++serial));
     db.open(file, false, true);
     QStringList tables;
-    QSqlQuery q = db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
-                                          "ORDER BY name"));
-    while (q.next())
+    QSqlQuery q = db.query(QStringLiteral("SELECT name, sql LIKE '%WITHOUT ROWID%' FROM sqlite_master "
+                                          "WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+    QStringList keyed;
+    while (q.next()) {
         tables << q.value(0).toString();
+        if (q.value(1).toBool())
+            keyed << q.value(0).toString();
+    }
     std::string s;
+    // A table without row ids is read in the order of its key.
     for (const QString &t : tables)
-        s += t.toStdString() + "\n" + QueryRows(db, QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(t)) + "\n";
+        s += t.toStdString() + "\n" +
+             QueryRows(db, QStringLiteral("SELECT * FROM [%1]%2").arg(t, keyed.contains(t) ? QString() : QStringLiteral(" ORDER BY rowid"))) +
+             "\n";
     return s;
 }
 

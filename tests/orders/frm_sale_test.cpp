@@ -382,6 +382,8 @@ TEST_F(FrmSaleTest, AnEmptyOrderClosesWithoutAQuestionAndF3HandsANewPartyBack)
     ASSERT_NE(accounts, nullptr);
     EXPECT_EQ(accounts->cboAccountsGroupName->currentText(), "CUSTOMERS");
     accounts->txtAccountName->setText(QStringLiteral("Walk-in Meena"));
+    // A customer is a debtor, and a debtor's state is asked for.
+    accounts->cboState->setStateText(QStringLiteral("Karnataka"));
     accounts->cmdAdd->click();
     settle();
     EXPECT_EQ(w->txtAccount->text(), "Walk-in Meena");
