@@ -68,11 +68,17 @@ QString SchemaScript(const QString &kind)
 
 namespace {
 
-// The name a file of the program folder is written under until it is whole.
+// The name a file of the program folder is written under until it is
+// whole: "<name>.<process id>.layout". The process's id tells the next start
+// whether the copy is another start's work still under way (two starts at
+// once) or what a killed one left.
 QString workingName(const QString &filePath)
 {
-    return filePath + QStringLiteral(".layout");
+    return filePath + QLatin1Char('.') + QString::number(::getpid()) + QStringLiteral(".layout");
 }
+
+// The folders of the program folder that a start lays files out in.
+const char *const kLayoutFolders[] = {"", "DB", "BarDb", "wa", "Customize", "Reports"};
 
 // The working file on the disk, renamed over the file's name, and the
 // rename on the disk: false (errno set) when a step fails.
@@ -195,13 +201,14 @@ void EnsureLayout()
         {"Zedodurov12.mdb", "catalog"}, {"Package.mdb", "package"},   {"BarDb/dbCake.mdb", "label"},
         {"SMS.mdb", "sms"},             {"wa/WaDB.mdb", "whatsapp"}, {"DB/Razidudiru12_Backup.mdb", "company"},
     };
+    // What a killed run left of its working copies goes first.
+    RemoveStaleLayoutFiles();
+    RemoveStaleWorkFolders();
     for (const File &f : files) {
         const QString p = path(QLatin1String(f.name));
         if (!QFileInfo::exists(p))
             CreateDatabaseFile(p, QLatin1String(f.kind));
     }
-    // What a killed run left of its working copies goes first.
-    RemoveStaleWorkFolders();
     // The installation's settings file, with its defaults written out.
     Settings::store();
     for (LayoutStep step : programFolderLayoutSteps())
@@ -299,6 +306,27 @@ int RemoveStaleWorkFolders()
         const QRegularExpressionMatch m = leftover.match(e.fileName());
         if (m.hasMatch() && !processRuns(m.captured(1).toLongLong()) && QFile::remove(e.absoluteFilePath()))
             ++removed;
+    }
+    return removed;
+}
+
+int RemoveStaleLayoutFiles()
+{
+    using program_folder_work::processRuns;
+    // "<name>.<process id>.layout", and the log, shared memory or journal
+    // of a database made under it; an earlier release's "<name>.layout"
+    // carries no id and is always a killed start's.
+    static const QRegularExpression working(QStringLiteral("\\.(?:(\\d+)\\.)?layout(?:-wal|-shm|-journal)?$"));
+    int removed = 0;
+    for (const char *folder : kLayoutFolders) {
+        const QDir dir(*folder ? path(QLatin1String(folder)) : root());
+        for (const QFileInfo &e : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+            const QRegularExpressionMatch m = working.match(e.fileName());
+            if (!m.hasMatch() || (!m.captured(1).isEmpty() && processRuns(m.captured(1).toLongLong())))
+                continue;
+            if (QFile::remove(e.absoluteFilePath()))
+                ++removed;
+        }
     }
     return removed;
 }

@@ -35,7 +35,7 @@ QString SchemaScript(const QString &kind);
 void CreateDatabaseFile(const QString &filePath, const QString &kind);
 
 // Puts a file of the program folder in place whole: written under a working
-// name beside it ("<name>.layout", owner-only from its first byte), on the
+// name beside it ("<name>.<process id>.layout", owner-only from its first byte), on the
 // disk, then renamed over the name, so that a start killed meanwhile leaves
 // nothing at the name, or what was there, and never a part of the file.
 // False (errno set, nothing at the name changed) when it can't be written.
@@ -78,6 +78,12 @@ QString WorkFolder(const QString &kind);
 // working copies older backups left in Temp ("<name>-<process id>.mdb",
 // "...zip.part"). Run at every start (EnsureLayout). Gives the entries removed.
 int RemoveStaleWorkFolders();
+
+// Removes the working files ("<name>.<process id>.layout", and a log or
+// journal beside one) that starts no longer running left in the folders a
+// start lays out, whichever step of the start wrote them. Run at every start
+// (EnsureLayout). Gives the files removed.
+int RemoveStaleLayoutFiles();
 
 // A new file in the program's Temp folder (made owner-only): "<stem> <the
 // clock's moment>.<extension>", with "-2", "-3", ... added when that name is
