@@ -7,6 +7,10 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QFileDevice>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <utility>
+#include <vector>
 
 namespace ProgramFolder {
 
@@ -42,6 +46,27 @@ void CreateDatabaseFile(const QString &filePath, const QString &kind);
 bool WriteWholeFile(const QString &filePath, const QByteArray &bytes, QFileDevice::Permissions permissions);
 // The same with the bytes of another file.
 bool CopyWholeFile(const QString &from, const QString &to, QFileDevice::Permissions permissions);
+
+// While a batch is open, the files put in place whole (WriteWholeFile,
+// CopyWholeFile, CreateDatabaseFile) wait under their working names; commit
+// puts them on the disk together and then each at its name, so a start that
+// lays out many files waits for the disk about once rather than once a file.
+// A file of the batch is not at its name before commit. Gives the files that
+// could not be put in place ("<path>: <reason>"); a batch left without
+// commit removes its working files.
+class LayoutBatch {
+public:
+    LayoutBatch();
+    ~LayoutBatch();
+    LayoutBatch(const LayoutBatch &) = delete;
+    LayoutBatch &operator=(const LayoutBatch &) = delete;
+    QStringList commit();
+    void add(const QString &work, const QString &filePath);
+
+private:
+    LayoutBatch *m_outer = nullptr;
+    std::vector<std::pair<QString, QString>> m_files;
+};
 
 // Reduces outside text (a name from a service, a company name) to a bare file
 // name that cannot leave its folder: no separators, no "..", no control
