@@ -23,6 +23,7 @@
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
 #include "support/BooksGenerator.h"
+#include "support/StatementLog.h"
 #include "support/TestEnv.h"
 
 namespace ledger_pager_test {
@@ -415,6 +416,25 @@ TEST_F(LedgerPager, TheSumsReadTheStatementIndex)
     }
     EXPECT_EQ(plan, QStringList{QStringLiteral(
                         "SEARCH Ledger USING COVERING INDEX ixLedgerStatement (AccountID=? AND EntryDate>? AND EntryDate<?)")});
+}
+
+// The cash account's every line is read from indexes alone: its lines are
+// spread over the whole table, which a year's list would read page by page.
+TEST_F(LedgerPager, TheCashAccountsLinesReadItsIndexesAlone)
+{
+    StatementLog log(gCompanyDb);
+    const Result r = Load(gCompanyDb, Request{1, QDate(2025, 4, 1), QDate(2026, 3, 31), View::Main, false});
+    EXPECT_GT(r.postings, 500);
+    int read = 0;
+    for (const QString &sql : log.take()) {
+        if (!sql.contains(QLatin1String("FROM Ledger WHERE AccountID = 1 ")))
+            continue;
+        ++read;
+        for (const QString &step : QueryPlan(gCompanyDb, sql))
+            if (step.contains(QLatin1String("Ledger")))
+                EXPECT_TRUE(step.contains(QLatin1String("COVERING INDEX"))) << step.toStdString() << "\n" << sql.toStdString();
+    }
+    EXPECT_GE(read, 2);
 }
 
 // The window shows the opening, totals and closing of the whole period with
