@@ -149,8 +149,11 @@ function(garnavo_test_compile_options target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
 endfunction()
 
-# garnavo_test(<name> <folder>) : one test program per test folder.
+# garnavo_test(<name> [SHARES <n>]) : one test program per test folder. A
+# long program is run by ctest as n entries side by side, each running every
+# n-th of its test suites (GARNAVO_TEST_SHARD, read by the tests' main).
 function(garnavo_test name)
+  cmake_parse_arguments(ARG "" "SHARES" "" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -166,6 +169,15 @@ function(garnavo_test name)
   # One CTest entry per test program: starting a Qt program costs most of a
   # second, so running each case in a process of its own would multiply that
   # by the number of cases. Run one case with --gtest_filter.
-  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1800)
+  if(ARG_SHARES AND ARG_SHARES GREATER 1)
+    math(EXPR _last "${ARG_SHARES} - 1")
+    foreach(_i RANGE ${_last})
+      add_test(NAME ${name}_${_i} COMMAND ${name} --gtest_color=no)
+      set_tests_properties(${name}_${_i} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GARNAVO_TEST_SHARD=${_i}/${ARG_SHARES}" TIMEOUT 1800)
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1800)
+  endif()
 endfunction()

@@ -52,26 +52,33 @@ void InstallCompanions()
     // The companions built next to the program: the updater and the bill printer.
     const QString updater = Updater::UpdaterPath();
     const QString bill = at("Print Bill.exe");
+    ProgramFolder::LayoutBatch batch;
     for (const auto &[built, installed] : {std::pair{QStringLiteral("/AutoUp.exe"), updater}, std::pair{QStringLiteral("/Print Bill.exe"), bill}}) {
         const QString from = QCoreApplication::applicationDirPath() + built;
         if (!QFileInfo::exists(installed) && QFileInfo::exists(from))
             ProgramFolder::CopyWholeFile(from, installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+    batch.commit();  // a companion that could not be copied is missed where it is needed
 }
 
 Result Main()
 {
+    // The copies made from the laid-out files, on the disk together.
+    ignoringErrors([] {
+        ProgramFolder::MakeOwnerOnlyDir(at("Customize"));
+        ProgramFolder::LayoutBatch batch;
+        if (!QFileInfo::exists(at("Customize/Query Manager.mdb")))
+            ProgramFolder::CopyWholeFile(at("DB/Razidudiru12_Backup.mdb"), at("Customize/Query Manager.mdb"),
+                                         QFile::ReadOwner | QFile::WriteOwner);
+        if (!QFileInfo::exists(at("DBInfo.mdb")))
+            ProgramFolder::CopyWholeFile(at("Zedodurov12.mdb"), at("DBInfo.mdb"), QFile::ReadOwner | QFile::WriteOwner);
+        batch.commit();
+    });
     gCatalogDb.open(at("Zedodurov12.mdb"));
     gPackageDb.open(at("Package.mdb"));
     gLabelDb.open(at("BarDb/dbCake.mdb"));
     if (QFileInfo::exists(at("SMS.mdb")))
         gSmsDb.open(at("SMS.mdb"));
-    ignoringErrors([] { ProgramFolder::MakeOwnerOnlyDir(at("Customize")); });
-    ignoringErrors([] {
-        if (!QFileInfo::exists(at("Customize/Query Manager.mdb")))
-            ProgramFolder::CopyWholeFile(at("DB/Razidudiru12_Backup.mdb"), at("Customize/Query Manager.mdb"),
-                                         QFile::ReadOwner | QFile::WriteOwner);
-    });
     ignoringErrors([] {
         if (QFileInfo::exists(at("Customize/Query Manager.mdb")))
             gReportDesignDb.open(at("Customize/Query Manager.mdb"));
@@ -81,10 +88,6 @@ Result Main()
             gWhatsAppDb.open(at("wa/WaDB.mdb"));
     });
     SetSystemDateFormat();
-    ignoringErrors([] {
-        if (!QFileInfo::exists(at("DBInfo.mdb")))
-            ProgramFolder::CopyWholeFile(at("Zedodurov12.mdb"), at("DBInfo.mdb"), QFile::ReadOwner | QFile::WriteOwner);
-    });
     // SQLite files carry no password of their own: the file's owner-only
     // permissions protect it, so the password step has nothing to change.
     ignoringErrors([] { gDbInfoDb.open(at("DBInfo.mdb")); });

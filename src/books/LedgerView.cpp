@@ -62,6 +62,9 @@ private:
     sqlite3_stmt *m_st = nullptr;
 };
 
+// The cash account, whose book has an index of its own (ixLedgerCashBook).
+constexpr int kCashAccountId = 1;
+
 // The books filter of the period's lines, with the same reading of ON5 as
 // the balance service (an empty mark is the main books).
 QString booksFilter(View view)
@@ -424,12 +427,33 @@ bool Pager::fetchUpTo(QList<Line> *out, qsizetype atLeast, const QDate &stop)
             while (iq.next())
                 items[iq.integer(0)] << ItemText(iq.text(1), iq.number(2), iq.number(3), iq.text(4), iq.number(5), iq.number(6));
         }
+        // The cash account carries a line of most vouchers: its lines are
+        // read from its book's index alone, and the few with a quantity
+        // from the statement index, rather than from rows spread over the
+        // whole table (a year's list read most of the file page by page).
+        const bool cash = m_request.accountId == kCashAccountId;
+        QHash<qint64, std::pair<QString, QString>> quantities;
+        if (cash) {
+            LedgerRows qq(m_db, QStringLiteral("SELECT rowid, unit, Weight FROM Ledger WHERE AccountID = %1 AND EntryDate >= ?2 "
+                                               "AND EntryDate < ?3%2 AND (unit IS NOT NULL OR Weight IS NOT NULL)")
+                                    .arg(kCashAccountId)
+                                    .arg(filter));
+            bindPeriod(qq);
+            while (qq.next())
+                quantities.insert(qq.integer(0), {qq.isNull(1) ? QStringLiteral("0") : PlainNumber(qq.number(1)),
+                                                  qq.isNull(2) ? QStringLiteral("0") : PlainNumber(qq.number(2))});
+        }
         // The stretch's lines are read straight from the engine, in the
         // statement index's order: a busy account has tens of thousands.
-        LedgerRows q(m_db, QStringLiteral("SELECT VoucherID, EntryDate, TranType, OT5, OM6, unit, Weight, Amount, DC "
-                                          "FROM Ledger WHERE AccountID = ? AND EntryDate >= ? AND EntryDate < ?%1 "
-                                          "ORDER BY EntryDate, VoucherID, rowid")
-                               .arg(filter));
+        LedgerRows q(m_db, cash ? QStringLiteral("SELECT VoucherID, EntryDate, TranType, OT5, OM6, rowid, NULL, Amount, DC "
+                                                 "FROM Ledger WHERE AccountID = %1 AND EntryDate >= ?2 AND EntryDate < ?3%2 "
+                                                 "ORDER BY EntryDate, VoucherID, rowid")
+                                      .arg(kCashAccountId)
+                                      .arg(filter)
+                                : QStringLiteral("SELECT VoucherID, EntryDate, TranType, OT5, OM6, unit, Weight, Amount, DC "
+                                                 "FROM Ledger WHERE AccountID = ? AND EntryDate >= ? AND EntryDate < ?%1 "
+                                                 "ORDER BY EntryDate, VoucherID, rowid")
+                                      .arg(filter));
         bindPeriod(q);
         const int stretchStart = m_postings;
         while (q.next()) {
@@ -445,8 +469,14 @@ bool Pager::fetchUpTo(QList<Line> *out, qsizetype atLeast, const QDate &stop)
             l.cells[Type] = *st;
             l.cells[Name] = q.text(3);
             l.cells[Particulars] = q.text(4);
-            l.cells[Unit] = q.isNull(5) ? QStringLiteral("0") : PlainNumber(q.number(5));
-            l.cells[Weight] = q.isNull(6) ? QStringLiteral("0") : PlainNumber(q.number(6));
+            if (cash) {
+                const auto qt = quantities.constFind(q.integer(5));
+                l.cells[Unit] = qt == quantities.constEnd() ? QStringLiteral("0") : qt->first;
+                l.cells[Weight] = qt == quantities.constEnd() ? QStringLiteral("0") : qt->second;
+            } else {
+                l.cells[Unit] = q.isNull(5) ? QStringLiteral("0") : PlainNumber(q.number(5));
+                l.cells[Weight] = q.isNull(6) ? QStringLiteral("0") : PlainNumber(q.number(6));
+            }
             const double amount = q.number(7);
             // The side is exactly "D"; anything else is a credit.
             const bool debit = q.isD(8);

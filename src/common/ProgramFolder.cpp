@@ -15,6 +15,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <thread>
 #include <vector>
 
 #include "common/Db.h"
@@ -68,16 +70,30 @@ QString SchemaScript(const QString &kind)
 
 namespace {
 
-// The name a file of the program folder is written under until it is whole.
+// The name a file of the program folder is written under until it is
+// whole: "<name>.<process id>.layout". The process's id tells the next start
+// whether the copy is another start's work still under way (two starts at
+// once) or what a killed one left.
 QString workingName(const QString &filePath)
 {
-    return filePath + QStringLiteral(".layout");
+    return filePath + QLatin1Char('.') + QString::number(::getpid()) + QStringLiteral(".layout");
 }
 
+// The folders of the program folder that a start lays files out in.
+const char *const kLayoutFolders[] = {"", "DB", "BarDb", "wa", "Customize", "Reports"};
+
+// The batch that files put in place wait in, if one is open.
+LayoutBatch *gOpenBatch = nullptr;
+
 // The working file on the disk, renamed over the file's name, and the
-// rename on the disk: false (errno set) when a step fails.
+// rename on the disk: false (errno set) when a step fails. In a batch the
+// file waits for the batch's end.
 bool putInPlace(const QString &work, const QString &filePath)
 {
+    if (gOpenBatch) {
+        gOpenBatch->add(work, filePath);
+        return true;
+    }
     const QByteArray name = QFile::encodeName(work);
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     const bool synced = fd >= 0 && ::fsync(fd) == 0;
@@ -94,6 +110,86 @@ bool putInPlace(const QString &work, const QString &filePath)
 }
 
 }  // namespace
+
+LayoutBatch::LayoutBatch() : m_outer(gOpenBatch)
+{
+    gOpenBatch = this;
+}
+
+LayoutBatch::~LayoutBatch()
+{
+    if (gOpenBatch == this)
+        gOpenBatch = m_outer;
+    // Not put in place (an error left the batch): nothing whole was promised.
+    for (const auto &f : m_files)
+        QFile::remove(f.first);
+}
+
+void LayoutBatch::add(const QString &work, const QString &filePath)
+{
+    m_files.emplace_back(work, filePath);
+}
+
+QStringList LayoutBatch::commit()
+{
+    if (gOpenBatch == this)
+        gOpenBatch = m_outer;
+    std::vector<std::pair<QString, QString>> files;
+    files.swap(m_files);
+    // The writes of every file are begun at once, then waited for by a few
+    // threads side by side, whose waits the file system's log serves with
+    // one commit: each file synced on its own waited for a commit of its
+    // own, most of a first start's time.
+    std::vector<int> fds, syncError(files.size(), 0);
+    fds.reserve(files.size());
+    for (const auto &f : files) {
+        const int fd = ::open(QFile::encodeName(f.first).constData(), O_RDONLY | O_CLOEXEC);
+        syncError[fds.size()] = fd < 0 ? errno : 0;
+#ifdef __linux__
+        if (fd >= 0)
+            ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+        fds.push_back(fd);
+    }
+    {
+        const size_t threads = std::min<size_t>(files.size(), 16);
+        std::vector<std::thread> waiters;
+        for (size_t k = 0; k < threads; ++k)
+            waiters.emplace_back([&, k] {
+                for (size_t i = k; i < fds.size(); i += threads)
+                    if (fds[i] >= 0 && ::fdatasync(fds[i]) != 0)
+                        syncError[i] = errno;
+            });
+        for (std::thread &t : waiters)
+            t.join();
+    }
+    QStringList failed;
+    QStringList folders;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const QByteArray work = QFile::encodeName(files[i].first);
+        const bool synced = fds[i] >= 0 && syncError[i] == 0;
+        if (fds[i] >= 0)
+            ::close(fds[i]);
+        if (!synced || ::rename(work.constData(), QFile::encodeName(files[i].second).constData()) != 0) {
+            const int why = synced ? errno : syncError[i];
+            ::unlink(work.constData());
+            failed << QStringLiteral("%1: %2").arg(files[i].second, QString::fromLocal8Bit(strerror(why)));
+            continue;
+        }
+        const QString folder = QFileInfo(files[i].second).absolutePath();
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    // The renames on the disk, each folder once.
+    for (const QString &folder : folders) {
+        const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    return failed;
+}
 
 void CreateDatabaseFile(const QString &filePath, const QString &kind)
 {
@@ -182,6 +278,11 @@ void EnsureLayout()
                                           "Temp", "JSON", "PDFs", "Images", "Updates", "Data", "Backup"};
     for (const char *f : folders)
         MakeOwnerOnlyDir(path(QLatin1String(f)));
+    // What a killed run left of its working copies goes first.
+    RemoveStaleLayoutFiles();
+    RemoveStaleWorkFolders();
+    // Every file laid out goes on the disk in one batch.
+    LayoutBatch batch;
 
     struct File {
         const char *name;
@@ -198,12 +299,15 @@ void EnsureLayout()
         if (!QFileInfo::exists(p))
             CreateDatabaseFile(p, QLatin1String(f.kind));
     }
-    // What a killed run left of its working copies goes first.
-    RemoveStaleWorkFolders();
     // The installation's settings file, with its defaults written out.
     Settings::store();
     for (LayoutStep step : programFolderLayoutSteps())
         step();
+    // A database that could not be put in place ends the start, as one that
+    // could not be made does; the steps' files are conveniences.
+    for (const QString &failure : batch.commit())
+        if (failure.section(QStringLiteral(": "), 0, 0).endsWith(QLatin1String(".mdb")))
+            throw std::runtime_error(QStringLiteral("Could not lay out %1").arg(failure).toStdString());
 }
 
 QString SafeFileName(const QString &name)
@@ -297,6 +401,27 @@ int RemoveStaleWorkFolders()
         const QRegularExpressionMatch m = leftover.match(e.fileName());
         if (m.hasMatch() && !processRuns(m.captured(1).toLongLong()) && QFile::remove(e.absoluteFilePath()))
             ++removed;
+    }
+    return removed;
+}
+
+int RemoveStaleLayoutFiles()
+{
+    using program_folder_work::processRuns;
+    // "<name>.<process id>.layout", and the log, shared memory or journal
+    // of a database made under it; an earlier release's "<name>.layout"
+    // carries no id and is always a killed start's.
+    static const QRegularExpression working(QStringLiteral("\\.(?:(\\d+)\\.)?layout(?:-wal|-shm|-journal)?$"));
+    int removed = 0;
+    for (const char *folder : kLayoutFolders) {
+        const QDir dir(*folder ? path(QLatin1String(folder)) : root());
+        for (const QFileInfo &e : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+            const QRegularExpressionMatch m = working.match(e.fileName());
+            if (!m.hasMatch() || (!m.captured(1).isEmpty() && processRuns(m.captured(1).toLongLong())))
+                continue;
+            if (QFile::remove(e.absoluteFilePath()))
+                ++removed;
+        }
     }
     return removed;
 }

@@ -7,6 +7,10 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QFileDevice>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <utility>
+#include <vector>
 
 namespace ProgramFolder {
 
@@ -35,13 +39,34 @@ QString SchemaScript(const QString &kind);
 void CreateDatabaseFile(const QString &filePath, const QString &kind);
 
 // Puts a file of the program folder in place whole: written under a working
-// name beside it ("<name>.layout", owner-only from its first byte), on the
+// name beside it ("<name>.<process id>.layout", owner-only from its first byte), on the
 // disk, then renamed over the name, so that a start killed meanwhile leaves
 // nothing at the name, or what was there, and never a part of the file.
 // False (errno set, nothing at the name changed) when it can't be written.
 bool WriteWholeFile(const QString &filePath, const QByteArray &bytes, QFileDevice::Permissions permissions);
 // The same with the bytes of another file.
 bool CopyWholeFile(const QString &from, const QString &to, QFileDevice::Permissions permissions);
+
+// While a batch is open, the files put in place whole (WriteWholeFile,
+// CopyWholeFile, CreateDatabaseFile) wait under their working names; commit
+// puts them on the disk together and then each at its name, so a start that
+// lays out many files waits for the disk about once rather than once a file.
+// A file of the batch is not at its name before commit. Gives the files that
+// could not be put in place ("<path>: <reason>"); a batch left without
+// commit removes its working files.
+class LayoutBatch {
+public:
+    LayoutBatch();
+    ~LayoutBatch();
+    LayoutBatch(const LayoutBatch &) = delete;
+    LayoutBatch &operator=(const LayoutBatch &) = delete;
+    QStringList commit();
+    void add(const QString &work, const QString &filePath);
+
+private:
+    LayoutBatch *m_outer = nullptr;
+    std::vector<std::pair<QString, QString>> m_files;
+};
 
 // Reduces outside text (a name from a service, a company name) to a bare file
 // name that cannot leave its folder: no separators, no "..", no control
@@ -78,6 +103,12 @@ QString WorkFolder(const QString &kind);
 // working copies older backups left in Temp ("<name>-<process id>.mdb",
 // "...zip.part"). Run at every start (EnsureLayout). Gives the entries removed.
 int RemoveStaleWorkFolders();
+
+// Removes the working files ("<name>.<process id>.layout", and a log or
+// journal beside one) that starts no longer running left in the folders a
+// start lays out, whichever step of the start wrote them. Run at every start
+// (EnsureLayout). Gives the files removed.
+int RemoveStaleLayoutFiles();
 
 // A new file in the program's Temp folder (made owner-only): "<stem> <the
 // clock's moment>.<extension>", with "-2", "-3", ... added when that name is

@@ -159,7 +159,6 @@ TEST_F(StartUpTest, AFirstStartKilledAtAnyMomentLeavesOnlyWholeFiles)
         EXPECT_TRUE(child.state() == QProcess::NotRunning || child.waitForFinished(60000));
         return took.elapsed();
     };
-    const QByteArray layoutAt = qgetenv("GARNAVO_HOME");
     const qint64 whole = layOut(home() + QStringLiteral("/whole"), -1);
     ASSERT_GT(whole, 0);
     QHash<QString, QByteArray> shipped;
@@ -190,19 +189,44 @@ TEST_F(StartUpTest, AFirstStartKilledAtAnyMomentLeavesOnlyWholeFiles)
                 ADD_FAILURE() << file.toStdString() << ": " << e.text().toStdString();
             }
         }
-        // The next start.
-        qputenv("GARNAVO_HOME", folder.toUtf8());
-        Settings::reset();
-        ProgramFolder::EnsureLayout();
+        // The program's own next start.
+        layOut(folder, -1);
         for (auto it = shipped.cbegin(); it != shipped.cend(); ++it) {
             QFile f(folder + QStringLiteral("/Reports/") + it.key());
             EXPECT_TRUE(f.open(QIODevice::ReadOnly) && f.readAll() == it.value()) << it.key().toStdString();
         }
-        QDirIterator work(folder, {QStringLiteral("*.layout")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        for (const char *made : {"DBInfo.mdb", "Customize/Query Manager.mdb", "Zedodurov12.mdb", "DB/Razidudiru12_Backup.mdb"})
+            EXPECT_TRUE(QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(made))) << made;
+        QDirIterator work(folder, {QStringLiteral("*.layout"), QStringLiteral("*.layout-*")}, QDir::Files | QDir::Hidden,
+                          QDirIterator::Subdirectories);
         EXPECT_FALSE(work.hasNext()) << work.next().toStdString();
-        qputenv("GARNAVO_HOME", layoutAt);
-        Settings::reset();
     }
+}
+
+// Working files of every step of a start, as starts killed at those steps
+// leave them, go at the next start; those of a start still running stay.
+TEST_F(StartUpTest, TheNextStartRemovesEveryWorkingFileAKilledStartLeft)
+{
+    ProgramFolder::EnsureLayout();
+    const QString running = QString::number(QCoreApplication::applicationPid());
+    const QStringList left = {QStringLiteral("DBInfo.mdb.999999999.layout"),
+                              QStringLiteral("Customize/Query Manager.mdb.999999999.layout"),
+                              QStringLiteral("Reports/Bill.rpt.999999999.layout"),
+                              QStringLiteral("DB/Razidudiru12_Backup.mdb.999999999.layout-wal"),
+                              QStringLiteral("AutoUp.exe.layout"),  // an earlier release's, without an id
+                              QStringLiteral("wa/wa.exe.999999999.layout")};
+    const QStringList kept = {QStringLiteral("SMS.mdb.") + running + QStringLiteral(".layout"),
+                              QStringLiteral("Reports/Notes.layout.txt")};
+    for (const QString &name : left + kept) {
+        QFile f(ProgramFolder::path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
+        f.write("part");
+    }
+    EXPECT_EQ(ProgramFolder::RemoveStaleLayoutFiles(), left.size());
+    for (const QString &name : left)
+        EXPECT_FALSE(QFileInfo::exists(ProgramFolder::path(name))) << name.toStdString();
+    for (const QString &name : kept)
+        EXPECT_TRUE(QFileInfo::exists(ProgramFolder::path(name))) << name.toStdString();
 }
 
 // A program folder filled by the program itself, whatever the umask: the

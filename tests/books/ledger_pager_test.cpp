@@ -23,6 +23,7 @@
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
 #include "support/BooksGenerator.h"
+#include "support/StatementLog.h"
 #include "support/TestEnv.h"
 
 namespace ledger_pager_test {
@@ -345,6 +346,9 @@ TEST_F(LedgerPager, StretchesAndSumsAreThoseOfThePeriodReadAtOnce)
         "UPDATE Ledger SET unit = 2.5 WHERE rowid = (SELECT min(rowid) FROM Ledger WHERE AccountID = 1 AND EntryDate >= '2025-05-01')",
         "UPDATE Ledger SET Amount = Amount + 0.004 WHERE VoucherID % 13 = 0",
         "UPDATE Ledger SET DC = 'd' WHERE VoucherID % 17 = 0",
+        // Amounts a list reads as nothing or as the number they start with.
+        "UPDATE Ledger SET Amount = CASE VoucherID % 3 WHEN 0 THEN NULL WHEN 1 THEN '12.5 paid' ELSE 'cash' END "
+        "WHERE VoucherID % 19 = 0",
     };
     for (const char *change : changes) {
         if (change)
@@ -415,6 +419,28 @@ TEST_F(LedgerPager, TheSumsReadTheStatementIndex)
     }
     EXPECT_EQ(plan, QStringList{QStringLiteral(
                         "SEARCH Ledger USING COVERING INDEX ixLedgerStatement (AccountID=? AND EntryDate>? AND EntryDate<?)")});
+}
+
+// The cash account's every line, and its sums, are read from indexes alone:
+// its lines are spread over the whole table, which a year's list would read
+// page by page.
+TEST_F(LedgerPager, TheCashAccountsLinesReadItsIndexesAlone)
+{
+    StatementLog log(gCompanyDb);
+    const Request year{1, QDate(2025, 4, 1), QDate(2026, 3, 31), View::Main, false};
+    const Result r = Load(gCompanyDb, year);
+    EXPECT_GT(r.postings, 500);
+    EXPECT_EQ(Summarize(gCompanyDb, year).postings, r.postings);
+    int read = 0;
+    for (const QString &sql : log.take()) {
+        if (!sql.contains(QLatin1String("FROM Ledger WHERE AccountID = 1 ")))
+            continue;
+        ++read;
+        for (const QString &step : QueryPlan(gCompanyDb, sql))
+            if (step.contains(QLatin1String("Ledger")))
+                EXPECT_TRUE(step.contains(QLatin1String("COVERING INDEX"))) << step.toStdString() << "\n" << sql.toStdString();
+    }
+    EXPECT_GE(read, 3);
 }
 
 // The window shows the opening, totals and closing of the whole period with

@@ -149,24 +149,77 @@ TEST(FreshLayoutTest, NewFilesHoldWhatTheirScriptsLayOut)
 
 // A first start killed while it laid out a file leaves only the working
 // copy, never a half-made file under the real name; the next start makes the
-// file whole and removes what the killed one left.
+// file whole and removes what the killed one left (an earlier release's
+// working names carry no process id).
 TEST(FreshLayoutTest, AKilledLayoutLeavesNothingThatPassesForTheFile)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("Zedodurov12.mdb"));
-    for (const char *left : {".layout", ".layout-wal", ".layout-journal"}) {
-        QFile f(file + QLatin1String(left));
+    const QByteArray oldHome = qgetenv("GARNAVO_HOME");
+    qputenv("GARNAVO_HOME", dir.path().toUtf8());
+    Settings::reset();
+    const QString file = ProgramFolder::path(QStringLiteral("Zedodurov12.mdb"));
+    const char *const left[] = {".999999999.layout", ".999999999.layout-wal", ".layout", ".layout-journal"};
+    for (const char *name : left) {
+        QFile f(file + QLatin1String(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("half a database");
     }
-    ProgramFolder::CreateDatabaseFile(file, QStringLiteral("catalog"));
-    for (const char *left : {".layout", ".layout-wal", ".layout-journal"})
-        EXPECT_FALSE(QFileInfo::exists(file + QLatin1String(left))) << left;
+    ProgramFolder::EnsureLayout();
+    for (const char *name : left)
+        EXPECT_FALSE(QFileInfo::exists(file + QLatin1String(name))) << name;
     Db db(QStringLiteral("layout-after-kill"));
     db.open(file);
     EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     EXPECT_GT(db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")).toInt(), 0);
     db.close();
+    qputenv("GARNAVO_HOME", oldHome);
+    Settings::reset();
+}
+
+// Files of a batch take their names only at its end, all of them; a batch
+// left without its end (an error meanwhile) leaves nothing, not even its
+// working files; a file that can't be put in place is named with its reason.
+TEST(FreshLayoutTest, ABatchPutsItsFilesInPlaceAtItsEndOnly)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.rpt")), b = dir.filePath(QStringLiteral("sub/b.mdb"));
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    const QString source = dir.filePath(QStringLiteral("source"));
+    {
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("first");
+    }
+    {
+        ProgramFolder::LayoutBatch batch;
+        ASSERT_TRUE(ProgramFolder::WriteWholeFile(a, "first", QFile::ReadOwner | QFile::WriteOwner));
+        ASSERT_TRUE(ProgramFolder::CopyWholeFile(source, b, QFile::ReadOwner | QFile::WriteOwner));
+        EXPECT_FALSE(QFileInfo::exists(a));
+        EXPECT_FALSE(QFileInfo::exists(b));
+        EXPECT_TRUE(batch.commit().isEmpty());
+    }
+    for (const QString &f : {a, b}) {
+        QFile in(f);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << f.toStdString();
+        EXPECT_EQ(in.readAll(), QByteArray("first"));
+        EXPECT_EQ(in.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    }
+    {
+        ProgramFolder::LayoutBatch batch;
+        ASSERT_TRUE(ProgramFolder::WriteWholeFile(a, "second", QFile::ReadOwner | QFile::WriteOwner));
+    }
+    QFile kept(a);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("first"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("a.rpt"), QStringLiteral("source")}));
+    {
+        ProgramFolder::LayoutBatch batch;
+        ASSERT_TRUE(ProgramFolder::WriteWholeFile(b, "third", QFile::ReadOwner | QFile::WriteOwner));
+        ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("sub"))).removeRecursively());
+        const QStringList failed = batch.commit();
+        ASSERT_EQ(failed.size(), 1);
+        EXPECT_TRUE(failed.front().startsWith(b + QStringLiteral(": "))) << failed.front().toStdString();
+    }
 }
 
 }  // namespace

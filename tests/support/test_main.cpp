@@ -5,6 +5,7 @@
 
 #include "common/Db.h"
 #include "common/Facades.h"
+#include "support/TestShare.h"
 
 int main(int argc, char **argv)
 {
@@ -21,5 +22,6 @@ int main(int argc, char **argv)
     // such a read is ended instead.
     DbTransaction::SetOpenReadsRefused(qEnvironmentVariable("GARNAVO_REFUSE_OPEN_READS") != QLatin1String("0"));
     ::testing::InitGoogleTest(&argc, argv);
+    RunOwnShare();
     return RUN_ALL_TESTS();
 }
