@@ -20,6 +20,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <functional>
 #include <memory>
 
 #include "books/frmDayBook.h"
@@ -171,25 +172,22 @@ frmPrint1 *printThrough(QPushButton *print, Output out, const QString &file)
     return p;
 }
 
-void dayBookYear(benchmark::State &state, Output out)
+// The year printed to out once an iteration: the window opened and its
+// list read (untimed), its print pressed and carried to out (timed), the
+// window closed and what the print wrote removed (untimed).
+void printYear(benchmark::State &state, Output out, const QString &fileName, const std::function<QPushButton *()> &open)
 {
     books();
-    yearIsOpen();
-    const QString file = books().dir.filePath(QStringLiteral("daybook-printed.pdf"));
+    const QString file = books().dir.filePath(fileName);
     for (auto _ : state) {
         state.PauseTiming();
-        auto *w = Windows::Show<frmDayBook>();
-        w->resize(1000, 600);
-        w->period->dtpFromDate->setDate(kYearStart);
-        w->period->dtpToDate->setDate(kYearEnd);
-        w->cmdOK->click();
-        QApplication::processEvents();
+        QPushButton *print = open();
         const double held = statusMiB("VmRSS");
         resetPeak();
         QElapsedTimer t;
         t.start();
         state.ResumeTiming();
-        frmPrint1 *p = printThrough(w->cmdPrint, out, file);
+        frmPrint1 *p = printThrough(print, out, file);
         state.PauseTiming();
         report(state, p, held, t.elapsed() / 1000.0);
         Windows::CloseAll();
@@ -198,6 +196,21 @@ void dayBookYear(benchmark::State &state, Output out)
         QDir(books().dir.filePath(QStringLiteral("PDFs"))).removeRecursively();
         state.ResumeTiming();
     }
+}
+
+void dayBookYear(benchmark::State &state, Output out)
+{
+    books();
+    yearIsOpen();
+    printYear(state, out, QStringLiteral("daybook-printed.pdf"), [] {
+        auto *w = Windows::Show<frmDayBook>();
+        w->resize(1000, 600);
+        w->period->dtpFromDate->setDate(kYearStart);
+        w->period->dtpToDate->setDate(kYearEnd);
+        w->cmdOK->click();
+        QApplication::processEvents();
+        return w->cmdPrint;
+    });
 }
 
 void BM_DayBookYearPreview(benchmark::State &state)
@@ -234,25 +247,7 @@ frmLedger *cashLedgerYear()
 
 void cashLedgerPrint(benchmark::State &state, Output out)
 {
-    books();
-    const QString file = books().dir.filePath(QStringLiteral("ledger-printed.pdf"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        frmLedger *w = cashLedgerYear();
-        const double held = statusMiB("VmRSS");
-        resetPeak();
-        QElapsedTimer t;
-        t.start();
-        state.ResumeTiming();
-        frmPrint1 *p = printThrough(w->cmdPrint, out, file);
-        state.PauseTiming();
-        report(state, p, held, t.elapsed() / 1000.0);
-        Windows::CloseAll();
-        QApplication::processEvents();
-        QFile::remove(file);
-        QDir(books().dir.filePath(QStringLiteral("PDFs"))).removeRecursively();
-        state.ResumeTiming();
-    }
+    printYear(state, out, QStringLiteral("ledger-printed.pdf"), [] { return cashLedgerYear()->cmdPrint; });
 }
 
 void BM_CashLedgerYearPreview(benchmark::State &state)

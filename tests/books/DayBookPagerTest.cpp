@@ -374,6 +374,19 @@ TEST_F(DayBookPager, AltEWritesTheLoadedListAsAWorkbook)
     delete w;
 }
 
+// The day book shown over the first case's period, in the year of the
+// generated books; nothing read yet.
+frmDayBook *windowOfFirstCase(const DayBook::Query &q)
+{
+    gFYStart = QDate(2025, 4, 1);
+    gFYEnd = QDate(2026, 3, 31);
+    auto *w = new frmDayBook;
+    w->show();
+    w->period->dtpFromDate->setDate(q.from);
+    w->period->dtpToDate->setDate(q.to);
+    return w;
+}
+
 // Keys typed quickly into the search boxes, the window's events running
 // between them as a shop's typing leaves them: each box holds exactly what
 // was typed, the window answers every key at once, a search waits for the
@@ -381,13 +394,8 @@ TEST_F(DayBookPager, AltEWritesTheLoadedListAsAWorkbook)
 // list and totals shown are those of the text typed.
 TEST_F(DayBookPager, TypingFastGivesTheTextTypedAndItsList)
 {
-    gFYStart = QDate(2025, 4, 1);
-    gFYEnd = QDate(2026, 3, 31);
     DayBook::Query q = queryOf(kCases[0]);
-    auto *w = new frmDayBook;
-    w->show();
-    w->period->dtpFromDate->setDate(q.from);
-    w->period->dtpToDate->setDate(q.to);
+    frmDayBook *w = windowOfFirstCase(q);
     w->cmdOK->click();
     const int unsearched = w->model->rowCount();
     ASSERT_GT(unsearched, 0);
@@ -456,13 +464,8 @@ TEST_F(DayBookPager, TypingFastGivesTheTextTypedAndItsList)
 // leaves the list to the newer one.
 TEST_F(DayBookPager, AKeyStopsTheSearchItMadeStale)
 {
-    gFYStart = QDate(2025, 4, 1);
-    gFYEnd = QDate(2026, 3, 31);
     DayBook::Query q = queryOf(kCases[0]);
-    auto *w = new frmDayBook;
-    w->show();
-    w->period->dtpFromDate->setDate(q.from);
-    w->period->dtpToDate->setDate(q.to);
+    frmDayBook *w = windowOfFirstCase(q);
     // Each search tests its lines slowly enough to be caught under way.
     gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET OM6 = 'note ' || VoucherID"));
     int stale = 0;
