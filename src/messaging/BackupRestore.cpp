@@ -4,6 +4,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
@@ -22,6 +23,7 @@
 #include "common/UpgradeDatabase.h"
 #include "company/modCompanyPaths.h"
 #include "company/modCompanyScan.h"
+#include "company/modCreateCompany.h"
 
 namespace BackupRestore {
 
@@ -472,6 +474,109 @@ try {
         else
             removeWithCompanions(aside);
     }
+    return out;
+} catch (const LibraryError &e) {
+    throw BackupError(e.text() + QStringLiteral("\nNothing was restored: ") + archivePath);
+}
+
+QString FindCompanyFolder(const QString &dataFolder, const CompanyIdentity &company)
+{
+    if (dataFolder.isEmpty() || !QFileInfo(dataFolder).isDir())
+        return {};
+    for (const CompanyListRow &r : CompanyScan::ReadCompanyFiles(CompanyScan::WalkFolders(dataFolder))) {
+        if (!r.unreadable.isEmpty() || r.busy)
+            continue;
+        const CompanyIdentity listed{r.companyName, r.gstin, CompanyScan::YearCode(r.startDate, r.endDate)};
+        if (SameCompany(company, listed))
+            return r.folder;
+    }
+    return {};
+}
+
+Outcome RestoreAsItsCompany(const QString &archivePath, const QString &dataPathText, const QString &openFile,
+                            const QDateTime &at)
+try {
+    using namespace backup_restore_detail;
+    const QString archive = QFileInfo(archivePath).absoluteFilePath();
+    if (!QFileInfo(archive).isFile())
+        throw BackupError(QStringLiteral("The backup is not there: ") + archive);
+    const QString dataFolder = CompanyPaths::ResolveDataFolder(dataPathText);
+    if (!QFileInfo(dataFolder).isDir())
+        throw BackupError(QStringLiteral("The data folder is not there, so nothing was restored: ") + dataFolder);
+    const qint64 cap = BackupArchive::DefaultMaxExtractBytes();
+    inspectArchive(archive, cap);
+
+    // Unpacked and checked in a hidden folder of the data folder, so the
+    // last step is one rename on one file system; the company list passes
+    // such folders by, and a killed restore leaves none a company.
+    QTemporaryDir work(CreateCompany::NewCompanyWorkFolder(dataFolder));
+    if (!work.isValid())
+        throw BackupError(QStringLiteral("No folder could be made in %1, so nothing was restored").arg(dataFolder));
+    const QString copy = CompanyPaths::CompanyFile(work.path());
+    CompanyIdentity found;
+    try {
+        BackupArchive::ExtractFirstEntry(archive, copy, cap);
+        found = ReadIdentity(copy);
+    } catch (const BackupError &) {
+        throw BackupError(QStringLiteral("The backup is damaged or is not a copy of the books, so nothing was restored: ") +
+                          archive);
+    }
+    // The books of a company the data path holds go into its folder, the
+    // books there now kept aside as for any restore.
+    const QString existing = FindCompanyFolder(dataFolder, found);
+    if (!existing.isEmpty())
+        return Restore(archive, existing, found, openFile, at);
+
+    CreateCompany::Input in;
+    QDate start, end;
+    {
+        Db db(QStringLiteral("backup-restore-new-company"));
+        try {
+            db.open(copy, false, true);
+            QSqlQuery c = db.query(QStringLiteral("SELECT * FROM Company ORDER BY rowid LIMIT 1"));
+            if (c.next()) {
+                const QSqlRecord r = c.record();
+                auto text = [&](const char *column) {
+                    const int i = r.indexOf(QLatin1String(column));
+                    return i < 0 || c.value(i).isNull() ? QString() : c.value(i).toString();
+                };
+                in.companyName = text("CompanyName");
+                in.dealsIn = text("DealsIn");
+                in.address = text("Address");
+                in.address2 = text("Address2");
+                in.city = text("City");
+                in.phone = text("phone");
+                in.mobile = text("mobile");
+                in.email = text("email");
+                in.website = text("Website");
+                in.tinNo = text("TINNo");
+                in.cstNo = text("CSTNo");
+                in.itPan = text("ITPAN");
+            }
+            QSqlQuery fy = db.query(QStringLiteral("SELECT StartDate, EndDate FROM FinancialYear ORDER BY rowid LIMIT 1"));
+            if (fy.next()) {
+                in.startDate = DbValue::fromStoredDate(fy.value(0));
+                in.endDate = DbValue::fromStoredDate(fy.value(1));
+            }
+        } catch (const DbError &) {
+            throw BackupError(QStringLiteral("The backup is damaged or is not a copy of the books, so nothing was restored: ") +
+                              archive);
+        }
+    }
+    for (const char *suffix : kCompanions)
+        QFile::remove(copy + QLatin1String(suffix));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    Outcome out;
+    out.archive = archive;
+    out.newCompany = true;
+    try {
+        const CreateCompany::Result placed = CreateCompany::PlaceNewCompany(work, dataPathText, in);
+        out.restored = CompanyPaths::CompanyFile(placed.folder);
+    } catch (const DbError &e) {
+        throw BackupError(QStringLiteral("The books could not be put in place in %1 (%2), so nothing was restored")
+                              .arg(dataFolder, e.text()));
+    }
+    syncFolder(dataFolder);
     return out;
 } catch (const LibraryError &e) {
     throw BackupError(e.text() + QStringLiteral("\nNothing was restored: ") + archivePath);

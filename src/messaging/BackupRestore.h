@@ -68,6 +68,7 @@ struct Outcome {
     QString archive;     // the backup restored
     QString restored;    // the company file now holding the backup's books
     QString keptAside;   // where the books it held before are; empty when there was no file
+    bool newCompany = false;  // restored as a company this program folder had not
 };
 // How many copies of the books restores keep aside in the company's
 // folder: after a restore, older ones are removed.
@@ -82,5 +83,19 @@ inline constexpr int kKeptAsideCopies = 3;
 // where it leads. at names the file kept aside. Throws BackupError.
 Outcome Restore(const QString &archive, const QString &companyFolder, const CompanyIdentity &expected,
                 const QString &openFile, const QDateTime &at);
+
+// The company folder of the data folder whose books are the company's (the
+// same year, and the same name or GSTIN: SameCompany); empty for none.
+QString FindCompanyFolder(const QString &dataFolder, const CompanyIdentity &company);
+
+// Restores the archive as the company and year it holds, for a program
+// folder that may know neither (a new computer): into the company folder of
+// the data path that holds those books (Restore, with its refusals), else
+// as a new company: the copy is unpacked and checked in a work folder of
+// the data folder, which then becomes the next "Data <n>" in one rename
+// and gets its catalogue row. Nothing is left of a refused or failed
+// restore. Throws BackupError.
+Outcome RestoreAsItsCompany(const QString &archive, const QString &dataPathText, const QString &openFile,
+                            const QDateTime &at);
 
 }  // namespace BackupRestore

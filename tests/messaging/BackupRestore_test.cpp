@@ -18,6 +18,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtSql/QSqlQuery>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -35,12 +37,14 @@
 #include "common/globals.h"
 #include "company/modCompanyPaths.h"
 #include "company/modCompanyScan.h"
+#include "company/frmCompanyList.h"
 #include "company/modOpenCompany.h"
 #include "messaging/BackupArchive.h"
 #include "messaging/BackupRestore.h"
 #include "messaging/frmRestore.h"
 #include "support/OldLayouts.h"
 #include "support/TestEnv.h"
+#include "ui/grid/LynxGrid.h"
 
 namespace backup_restore_test {
 
@@ -390,6 +394,111 @@ TEST_F(BackupRestoreTest, TheRestoreWindowListsAsksAndRestores)
     EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
     EXPECT_FALSE(w->cmdRestore->isEnabled());
     EXPECT_TRUE(w->lblCount->text().contains(home() + QStringLiteral("/none")));
+}
+
+// A new computer: the program laid out afresh, no company in it, and the
+// shop's backup on a pen drive. F6 in the empty company list offers the
+// archive, names what it holds and restores it as that company and year:
+// a company of its own, its books byte for byte the backup's, listed and
+// opened. The same backup picked again goes into those books (kept aside
+// first); archives that are not a backup of one company's books are refused
+// with nothing left in the data folder.
+TEST_F(BackupRestoreTest, OnAFreshProgramFolderF6RestoresAPickedBackupAsItsCompany)
+{
+    gCompanyDb.exec("INSERT INTO Voucher (VoucherID, TransactionType, EntryDate) VALUES (44, 'Sale', '2025-06-05')");
+    const QString penDrive = home() + QStringLiteral("/pen drive");
+    const QString archive = BackupArchive::Make(
+        file, BackupArchive::BaseName(QStringLiteral("Sai Tailors"), QStringLiteral("2526"), QDateTime(QDate(2025, 6, 5), QTime(18, 0))),
+        penDrive);
+    const std::string books = booksOf(file);
+    // The disk failed: no company, no backup, no catalogue row.
+    ClearCompanyState();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QDir(ProgramFolder::path(QStringLiteral("Backup"))).removeRecursively();
+    gCatalogDb.exec(QStringLiteral("DELETE FROM Company"));
+    const QString data = ProgramFolder::path(QStringLiteral("Data"));
+    const auto dataEntries = [&] {
+        return QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    ASSERT_TRUE(dataEntries().isEmpty()) << dataEntries().join(' ').toStdString();
+
+    auto *list = Windows::Show<frmCompanyList>();
+    list->ScanPending();
+    ASSERT_EQ(list->Lv1->Rows(), 0);
+    FileDialogs::ScriptPath(archive);
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    QApplication::sendEvent(list->Lv1, &f6);
+    auto *w = Windows::Find<frmRestore>();
+    ASSERT_NE(w, nullptr);
+    SaveWindowPng(w, QStringLiteral("frmRestore_new_computer"));
+    ASSERT_EQ(MsgBox::History().size(), 2u);
+    const QString asked = MsgBox::History().front().text;
+    EXPECT_TRUE(asked.contains(QStringLiteral("the books of Sai Tailors (F.Y code 2526), GSTIN 27AAAAA0000A1Z5"))) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(archive)) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(QStringLiteral("a new company in ") + QDir::cleanPath(data))) << asked.toStdString();
+    const QStringList made = QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1) << made.join(' ').toStdString();
+    const QString restoredFolder = QDir(data).filePath(made.front());
+    const QString restored = CompanyPaths::CompanyFile(restoredFolder);
+    const QString told = MsgBox::History().back().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The books are restored from %1\ninto %2.").arg(archive, restored))) << told.toStdString();
+    EXPECT_EQ(dataEntries(), made);  // no work folder left
+    EXPECT_EQ(booksOf(restored), books);
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT CompanyName || '|' || path || '|' || StartDate FROM Company")).toString(),
+              QStringLiteral("Sai Tailors|Data/%1|2025-04-01").arg(made.front()));
+    list->ScanPending();
+    ASSERT_EQ(list->Lv1->Rows(), 1);
+    EXPECT_EQ(list->Lv1->CellText(0, 0), QStringLiteral("Sai Tailors"));
+    Windows::Close(w);
+
+    // Picked again, the backup goes into the books it restored.
+    gCompanyDb.close();
+    {
+        Db changed(QStringLiteral("fresh-folder-changed"));
+        changed.open(restored);
+        changed.exec(QStringLiteral("DELETE FROM Voucher"));
+    }
+    const BackupRestore::Outcome again = BackupRestore::RestoreAsItsCompany(archive, QStringLiteral("Data"), QString(), Clock::now());
+    EXPECT_FALSE(again.newCompany);
+    EXPECT_EQ(again.restored, restored);
+    EXPECT_FALSE(again.keptAside.isEmpty());
+    EXPECT_EQ(booksOf(restored), books);
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Company")).toInt(), 1);
+
+    // Archives that are no backup of one company's books: nothing is left.
+    const QByteArray copy = bytesOf(restored);
+    const QString bad = penDrive + QStringLiteral("/bad.zip");
+    const struct {
+        const char *name;
+        QList<QPair<QByteArray, QByteArray>> entries;
+    } refused[] = {
+        {"a path out of the folder", {{"../Razidudiru12.mdb", copy}}},
+        {"an absolute path", {{"/tmp/Razidudiru12.mdb", copy}}},
+        {"a folder inside", {{"Data 1/Razidudiru12.mdb", copy}}},
+        {"two files", {{"a.mdb", copy}, {"b.mdb", copy}}},
+        {"not a database", {{"Sai.mdb", QByteArray("plain text, not books")}}},
+        {"a database that is no books", {{"Sai.mdb", bytesOf(ProgramFolder::path(QStringLiteral("Zedodurov12.mdb")))}}},
+        {"nothing in it", {}},
+    };
+    const QStringList before = dataEntries();
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(bad);
+        writeZip(bad, c.entries);
+        EXPECT_THROW(BackupRestore::RestoreAsItsCompany(bad, QStringLiteral("Data"), QString(), Clock::now()), BackupError);
+        EXPECT_EQ(dataEntries(), before);
+        EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Company")).toInt(), 1);
+    }
+    // Through the window, the refusal is told and nothing asked.
+    MsgBox::History().clear();
+    w = static_cast<frmRestore *>(Windows::Show(QStringLiteral("frmRestore")));
+    Windows::SetControlText(w, QStringLiteral("txtSelectedPath"), QString());
+    FileDialogs::ScriptPath(bad);
+    EXPECT_FALSE(w->PickArchive());
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_TRUE(MsgBox::History().back().text.contains(bad)) << MsgBox::History().back().text.toStdString();
+    EXPECT_EQ(dataEntries(), before);
 }
 
 // The other counter of the two-program test below: this test program started
