@@ -188,7 +188,15 @@ void frmRestore::tellOutcome(const BackupRestore::Outcome &out)
         told += QStringLiteral("\n\nThey are a company of their own in the company list: open it from there.");
     if (!out.keptAside.isEmpty())
         told += QStringLiteral("\n\nThe books it held before are kept as %1").arg(out.keptAside);
-    MsgBox::Show(told, MsgBox::vbInformation, kRestoreTitle);
+    if (out.designsCarried && !out.designs.added.isEmpty()) {
+        told += QStringLiteral("\n\nReport designs added to %1: %2").arg(BackupArchive::DesignsFile(), out.designs.added.join(QStringLiteral(", ")));
+        if (!out.designs.renamed.isEmpty())
+            told += QStringLiteral("\n(a design of the same name was here already: %1)").arg(out.designs.renamed.join(QStringLiteral(", ")));
+        told += QStringLiteral("\nThey are in the Customized Reports menu from the next login.");
+    }
+    if (!out.designsProblem.isEmpty())
+        told += QStringLiteral("\n\n") + out.designsProblem;
+    MsgBox::Show(told, out.designsProblem.isEmpty() ? MsgBox::vbInformation : MsgBox::vbExclamation, kRestoreTitle);
     // The company list shows the books as they are on disk now.
     if (QWidget *list = Windows::Find(QStringLiteral("frmCompanyList")))
         Windows::Call(list, "GetLoadAllCompany");

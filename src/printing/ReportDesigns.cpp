@@ -43,13 +43,16 @@ struct StoredDesign {
     QVariantList header;          // OT1, OT2, OT3, OT9
     QList<QVariantList> columns;  // OT4, OT5, OT6, OT7, OT8, ON1, ON2 in their order
 };
+// With a name: the designs of that name and those a merge named after it
+// ("<name> (2)", ...).
 QList<StoredDesign> storedDesigns(const Db &db, const QVariant &name = {})
 {
     QList<StoredDesign> out;
     QSqlQuery h = name.isValid()
-                      ? db.query(QStringLiteral("SELECT ProcessID, OT1, OT2, OT3, OT9 FROM ByProducts WHERE OT1 = ? "
+                      ? db.query(QStringLiteral("SELECT ProcessID, OT1, OT2, OT3, OT9 FROM ByProducts WHERE OT1 = ? OR "
+                                                "(substr(OT1, 1, length(?) + 2) = ? || ' (' AND OT1 LIKE '%)') "
                                                 "ORDER BY ProcessID"),
-                                 {name})
+                                 {name, name, name})
                       : db.query(QStringLiteral("SELECT ProcessID, OT1, OT2, OT3, OT9 FROM ByProducts ORDER BY ProcessID"));
     while (h.next()) {
         StoredDesign d;
@@ -78,7 +81,8 @@ bool sameDesign(const StoredDesign &a, const StoredDesign &b)
                 return false;
         return true;
     };
-    if (!sameRow(a.header, b.header) || a.columns.size() != b.columns.size())
+    // The name aside: a design merged before under a free name is the same.
+    if (!sameRow(a.header.mid(1), b.header.mid(1)) || a.columns.size() != b.columns.size())
         return false;
     for (qsizetype i = 0; i < a.columns.size(); ++i)
         if (!sameRow(a.columns[i], b.columns[i]))

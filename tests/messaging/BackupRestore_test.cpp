@@ -42,6 +42,7 @@
 #include "messaging/BackupArchive.h"
 #include "messaging/BackupRestore.h"
 #include "messaging/frmRestore.h"
+#include "printing/ReportDesigns.h"
 #include "support/OldLayouts.h"
 #include "support/TestEnv.h"
 #include "ui/grid/LynxGrid.h"
@@ -499,6 +500,133 @@ TEST_F(BackupRestoreTest, OnAFreshProgramFolderF6RestoresAPickedBackupAsItsCompa
     ASSERT_EQ(MsgBox::History().size(), 1u);
     EXPECT_TRUE(MsgBox::History().back().text.contains(bad)) << MsgBox::History().back().text.toStdString();
     EXPECT_EQ(dataEntries(), before);
+}
+
+// The shop's register designs live in the program folder, not in the books:
+// every backup carries them, and the restore on a new computer merges them
+// with the designs already there, losing neither (a design of the same name
+// but other columns comes under a free name; one already there stays one).
+// A backup of yesterday's release, without them, restores as before; a
+// backup whose designs are damaged or come first is refused with nothing
+// changed.
+TEST_F(BackupRestoreTest, TheShopsReportDesignsTravelWithTheBackupAndMergeWithThoseHere)
+{
+    using ReportDesigns::DesignColumn;
+    const auto design = [](const QString &name, const QList<DesignColumn> &columns) {
+        ReportDesigns::ReportDesign d;
+        d.name = name;
+        d.path = QStringLiteral("Register.rpt");
+        d.kind = QStringLiteral("Sale Register");
+        d.format = ReportDesigns::kRegisterFormat;
+        d.columns = columns;
+        return d;
+    };
+    const QList<DesignColumn> billCols{{QStringLiteral("Bill No"), QStringLiteral("Bill"), QStringLiteral("900"), QStringLiteral("Left"), QStringLiteral("Text")},
+                                       {QStringLiteral("Net Amount"), QStringLiteral("Net"), QStringLiteral("1400"), QStringLiteral("Right"), QStringLiteral("Numeric")}};
+    const QList<DesignColumn> partyCols{{QStringLiteral("Party Name"), QStringLiteral("Party"), QStringLiteral("2000"), QStringLiteral("Left"), QStringLiteral("Text")}};
+    const QString designsFile = BackupArchive::DesignsFile();
+    const auto freshDesigns = [&] {
+        QFile::remove(designsFile);
+        ASSERT_TRUE(ProgramFolder::CopyWholeFile(ProgramFolder::path(QStringLiteral("DB/Razidudiru12_Backup.mdb")), designsFile,
+                                                 QFile::ReadOwner | QFile::WriteOwner));
+    };
+    const auto designsHere = [&] {
+        Db db(QStringLiteral("designs-here"));
+        db.open(designsFile, false, true);
+        QStringList out;
+        QSqlQuery q = db.query(QStringLiteral("SELECT b.OT1, group_concat(r.OT4 || '=' || r.OT5 || '/' || r.OT7, ';') FROM ByProducts b "
+                                              "LEFT JOIN (SELECT * FROM RawMaterial ORDER BY ON1) r ON r.ProcessID = b.ProcessID "
+                                              "GROUP BY b.ProcessID ORDER BY b.OT1"));
+        while (q.next())
+            out << q.value(0).toString() + QStringLiteral(": ") + q.value(1).toString();
+        return out;
+    };
+    gReportDesignDb.close();
+    freshDesigns();
+    {
+        Db shop(QStringLiteral("designs-shop"));
+        shop.open(designsFile);
+        ASSERT_TRUE(ReportDesigns::SaveReportDesign(shop, design(QStringLiteral("Daily Bills"), billCols), false).ok);
+        ASSERT_TRUE(ReportDesigns::SaveReportDesign(shop, design(QStringLiteral("Parties"), partyCols), false).ok);
+    }
+    gReportDesignDb.open(designsFile);  // open in the program, as it is all day
+    const QString penDrive = home() + QStringLiteral("/pen drive");
+    const QDateTime at(QDate(2025, 6, 5), QTime(18, 0));
+    const QString archive = BackupArchive::Make(file, BackupArchive::BaseName(QStringLiteral("Sai Tailors"), QStringLiteral("2526"), at),
+                                                penDrive, {}, designsFile);
+    const QString yesterdays = BackupArchive::Make(
+        file, BackupArchive::BaseName(QStringLiteral("Sai Tailors"), QStringLiteral("2526"), at.addDays(-1)), penDrive);
+    EXPECT_FALSE(ZipEntry(archive, BackupArchive::kDesignsEntry).isEmpty());
+    EXPECT_TRUE(ZipEntry(yesterdays, BackupArchive::kDesignsEntry).isEmpty());
+    const QStringList shopDesigns = designsHere();
+    ASSERT_EQ(shopDesigns.size(), 2);
+
+    // The new computer: no books, and designs of its own, one of them of a
+    // name the shop's has too.
+    ClearCompanyState();
+    gReportDesignDb.close();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    gCatalogDb.exec(QStringLiteral("DELETE FROM Company"));
+    freshDesigns();
+    {
+        Db here(QStringLiteral("designs-new-computer"));
+        here.open(designsFile);
+        ASSERT_TRUE(ReportDesigns::SaveReportDesign(here, design(QStringLiteral("Parties"), billCols), false).ok);
+        ASSERT_TRUE(ReportDesigns::SaveReportDesign(here, design(QStringLiteral("Cutting List"), partyCols), false).ok);
+    }
+    const QStringList before = designsHere();
+    gReportDesignDb.open(designsFile);
+    const BackupRestore::Outcome out = BackupRestore::RestoreAsItsCompany(archive, QStringLiteral("Data"), QString(), Clock::now());
+    EXPECT_TRUE(out.newCompany);
+    EXPECT_TRUE(out.designsCarried);
+    EXPECT_TRUE(out.designsProblem.isEmpty()) << out.designsProblem.toStdString();
+    EXPECT_EQ(out.designs.added, (QStringList{QStringLiteral("Daily Bills"), QStringLiteral("Parties (2)")}));
+    EXPECT_EQ(out.designs.renamed, QStringList{QStringLiteral("Parties as Parties (2)")});
+    QStringList expected = before;
+    expected << shopDesigns[0] << QString(shopDesigns[1]).replace(QStringLiteral("Parties:"), QStringLiteral("Parties (2):"));
+    expected.sort();
+    QStringList merged = designsHere();
+    merged.sort();
+    EXPECT_EQ(merged.join('\n').toStdString(), expected.join('\n').toStdString());
+    // The menu and the register find the restored design by its name.
+    EXPECT_EQ(gReportDesignDb.scalar(QStringLiteral("SELECT OT9 FROM ByProducts WHERE OT1 = 'Daily Bills'")).toString(),
+              ReportDesigns::kRegisterFormat);
+
+    // Restored again, nothing doubles; yesterday's backup restores and
+    // leaves the designs alone.
+    const BackupRestore::Outcome again = BackupRestore::RestoreAsItsCompany(archive, QStringLiteral("Data"), QString(), Clock::now());
+    EXPECT_FALSE(again.newCompany);
+    EXPECT_TRUE(again.designs.added.isEmpty());
+    EXPECT_EQ(again.designs.alreadyThere, 2);
+    const BackupRestore::Outcome old = BackupRestore::RestoreAsItsCompany(yesterdays, QStringLiteral("Data"), QString(), Clock::now());
+    EXPECT_FALSE(old.designsCarried);
+    merged = designsHere();
+    merged.sort();
+    EXPECT_EQ(merged.join('\n').toStdString(), expected.join('\n').toStdString());
+
+    // Designs that are damaged, or stand where the books belong: refused.
+    const QByteArray books = bytesOf(out.restored);
+    const QByteArray goodDesigns = bytesOf(designsFile);
+    const QString bad = penDrive + QStringLiteral("/bad.zip");
+    const struct {
+        const char *name;
+        QList<QPair<QByteArray, QByteArray>> entries;
+    } refused[] = {
+        {"damaged designs", {{"Sai.mdb", books}, {BackupArchive::kDesignsEntry, QByteArray("not a database")}}},
+        {"designs that are no designs", {{"Sai.mdb", books}, {BackupArchive::kDesignsEntry, bytesOf(ProgramFolder::path(QStringLiteral("Zedodurov12.mdb")))}}},
+        {"designs first", {{BackupArchive::kDesignsEntry, goodDesigns}, {"Sai.mdb", books}}},
+        {"another file after the books", {{"Sai.mdb", books}, {"Other.mdb", goodDesigns}}},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(bad);
+        writeZip(bad, c.entries);
+        EXPECT_THROW(BackupRestore::RestoreAsItsCompany(bad, QStringLiteral("Data"), QString(), Clock::now()), BackupError);
+        EXPECT_EQ(bytesOf(out.restored), books);
+        merged = designsHere();
+        merged.sort();
+        EXPECT_EQ(merged.join('\n').toStdString(), expected.join('\n').toStdString());
+    }
 }
 
 // The other counter of the two-program test below: this test program started
