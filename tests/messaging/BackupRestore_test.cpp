@@ -629,6 +629,87 @@ TEST_F(BackupRestoreTest, TheShopsReportDesignsTravelWithTheBackupAndMergeWithTh
     }
 }
 
+// The restoring program of the kill test below: this test program started
+// again for this test alone, restoring GARNAVO_RESTORE_ARCHIVE as its
+// company into the program folder GARNAVO_HOME.
+TEST(RestoreAsItsCompanyChild, DISABLED_Restores)
+{
+    const QString archive = qEnvironmentVariable("GARNAVO_RESTORE_ARCHIVE");
+    ASSERT_FALSE(archive.isEmpty());
+    gCatalogDb.open(ProgramFolder::path(QStringLiteral("Zedodurov12.mdb")));
+    BackupRestore::RestoreAsItsCompany(archive, QStringLiteral("Data"), QString(), QDateTime::currentDateTime());
+    gCatalogDb.close();
+}
+
+// A restore onto a new computer killed at any moment: the data folder holds
+// no company of it or the whole company, the designs are whole and never
+// doubled, and the next restore completes.
+TEST_F(BackupRestoreTest, ARestoreAsItsCompanyKilledAtAnyMomentLeavesWholeBooks)
+{
+    {
+        Db shop(QStringLiteral("kill-designs"));
+        ProgramFolder::MakeOwnerOnlyDir(ProgramFolder::path(QStringLiteral("Customize")));
+        QFile::remove(BackupArchive::DesignsFile());
+        ASSERT_TRUE(ProgramFolder::CopyWholeFile(ProgramFolder::path(QStringLiteral("DB/Razidudiru12_Backup.mdb")),
+                                                 BackupArchive::DesignsFile(), QFile::ReadOwner | QFile::WriteOwner));
+        shop.open(BackupArchive::DesignsFile());
+        ReportDesigns::ReportDesign d;
+        d.name = QStringLiteral("Daily Bills");
+        d.path = QStringLiteral("Register.rpt");
+        d.kind = QStringLiteral("Sale Register");
+        d.format = ReportDesigns::kRegisterFormat;
+        d.columns = {{QStringLiteral("Bill No"), QStringLiteral("Bill"), QStringLiteral("900"), QStringLiteral("Left"), QStringLiteral("Text")}};
+        ASSERT_TRUE(ReportDesigns::SaveReportDesign(shop, d, false).ok);
+    }
+    const QString archive = BackupArchive::Make(
+        file, BackupArchive::BaseName(QStringLiteral("Sai Tailors"), QStringLiteral("2526"), QDateTime(QDate(2025, 6, 5), QTime(18, 0))),
+        home() + QStringLiteral("/pen drive"), {}, BackupArchive::DesignsFile());
+    const std::string books = booksOf(file);
+    ClearCompanyState();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    gCatalogDb.exec(QStringLiteral("DELETE FROM Company"));
+    {
+        Db here(QStringLiteral("kill-designs-empty"));
+        here.open(BackupArchive::DesignsFile());
+        here.exec(QStringLiteral("DELETE FROM ByProducts"));
+        here.exec(QStringLiteral("DELETE FROM RawMaterial"));
+    }
+    const QString data = ProgramFolder::path(QStringLiteral("Data"));
+    const auto check = [&] {
+        const QStringList companies = QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        EXPECT_LE(companies.size(), 1) << companies.join(' ').toStdString();
+        for (const QString &c : companies)
+            EXPECT_EQ(booksOf(CompanyPaths::CompanyFile(QDir(data).filePath(c))), books) << c.toStdString();
+        EXPECT_LE(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Company")).toInt(), 1);
+        Db designs(QStringLiteral("kill-designs-check"));
+        designs.open(BackupArchive::DesignsFile(), false, true);
+        EXPECT_EQ(designs.scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+        EXPECT_LE(designs.scalar(QStringLiteral("SELECT count(*) FROM ByProducts")).toInt(), 1);
+        return companies.size();
+    };
+    for (const int killAfterMs : {0, 2, 5, 10, 20, 35, 60, 100, 150, 250}) {
+        SCOPED_TRACE(killAfterMs);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GARNAVO_RESTORE_ARCHIVE"), archive);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_also_run_disabled_tests"),
+                                                              QStringLiteral("--gtest_filter=RestoreAsItsCompanyChild.*")});
+        ASSERT_TRUE(child.waitForStarted());
+        if (!child.waitForFinished(killAfterMs))
+            ::kill(pid_t(child.processId()), SIGKILL);
+        EXPECT_TRUE(child.state() == QProcess::NotRunning || child.waitForFinished(60000));
+        check();
+    }
+    const BackupRestore::Outcome done = BackupRestore::RestoreAsItsCompany(archive, QStringLiteral("Data"), QString(), Clock::now());
+    EXPECT_EQ(check(), 1);
+    EXPECT_EQ(booksOf(done.restored), books);
+    Db designs(QStringLiteral("kill-designs-last"));
+    designs.open(BackupArchive::DesignsFile(), false, true);
+    EXPECT_EQ(designs.scalar(QStringLiteral("SELECT group_concat(OT1) FROM ByProducts")).toString(), QStringLiteral("Daily Bills"));
+}
+
 // The other counter of the two-program test below: this test program started
 // again for this test alone. It saves a diary line every few milliseconds
 // into the company file GARNAVO_SAVER_FILE through the program's own writer
