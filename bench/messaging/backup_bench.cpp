@@ -46,6 +46,10 @@ struct BigBooks {
         gCompanyName = gCompanyNameText = QStringLiteral("Om Fashions");
         gFYCode = QStringLiteral("2526");
         gCompanyPath = dir.path();
+        // The report designs start-up makes, which the backup carries.
+        ProgramFolder::MakeOwnerOnlyDir(ProgramFolder::path(QStringLiteral("Customize")));
+        ProgramFolder::CopyWholeFile(ProgramFolder::path(QStringLiteral("DB/Razidudiru12_Backup.mdb")),
+                                     BackupArchive::DesignsFile(), QFile::ReadOwner | QFile::WriteOwner);
     }
     ~BigBooks()
     {
@@ -63,8 +67,8 @@ BigBooks &books()
     return *g_books;
 }
 
-// The company file archived into the backup folder and read back, as
-// "&Backup" does (the stamp included).
+// The company file archived into the backup folder with the shop's report
+// designs and read back, as "&Backup" does (the stamp included).
 void ArchiveCompanyFile(benchmark::State &state)
 {
     BigBooks &b = books();
@@ -73,7 +77,7 @@ void ArchiveCompanyFile(benchmark::State &state)
     qint64 archiveBytes = 0;
     for (auto _ : state) {
         const QString base = BackupArchive::BaseName(gCompanyName, gFYCode, QDateTime(QDate(2025, 6, 5), QTime(9, 7, ++n % 60)));
-        const QString archive = BackupArchive::Make(gCompanyDb.path(), base, folder);
+        const QString archive = BackupArchive::Make(gCompanyDb.path(), base, folder, {}, BackupArchive::DesignsFile());
         BackupArchive::StampLastBackup(gCatalogDb, QDateTime::currentDateTime());
         state.PauseTiming();
         archiveBytes = QFileInfo(archive).size();

@@ -109,6 +109,9 @@ void frmLogin::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
         Windows::Close(this);
+        // No company is in use until a login: the list that follows holds
+        // no connection to the file opened for this one.
+        ClearCompanyState();
         if (Windows::IsRegistered(QStringLiteral("frmCompanyList")))
             Windows::Show(QStringLiteral("frmCompanyList"));
         return;

@@ -584,8 +584,10 @@ void frmCompanyList::ShowAllCompanyBackup()
 
 void frmCompanyList::PrepareRestore()
 {
-    if (!selectedRow())
+    if (!selectedRow()) {
+        offerArchiveRestore();
         return;
+    }
     const CompanyListRow listed = *selectedRow();
     const CompanyListRow *r = readSelectedAgain();
     if (!r)
@@ -645,6 +647,29 @@ void frmCompanyList::PrepareRestore()
         }
     } catch (...) {
     }
+}
+
+void frmCompanyList::offerArchiveRestore()
+{
+    // No company chosen (none listed yet on a new computer): the restore
+    // window lists the program's backups and offers an archive from
+    // anywhere, restored as the company and year it holds.
+    if (!Windows::IsRegistered(QStringLiteral("frmRestore"))) {
+        MsgBox::Show(QStringLiteral("Select the company to restore."), MsgBox::vbInformation, CompanyMessages::NoTitle());
+        return;
+    }
+    const QString backups = ProgramFolder::path(QStringLiteral("Backup"));
+    QWidget *w = Windows::Show(QStringLiteral("frmRestore"));
+    Windows::SetControlText(w, QStringLiteral("txtSelectedPath"), QString());
+    Windows::SetControlText(w, QStringLiteral("lblCompany"),
+                            QStringLiteral("No company chosen: the backup picked is restored as the company and year it holds"));
+    Windows::SetControlText(w, QStringLiteral("txtPath"), backups);
+    for (const char *box : {"txtCompanyName", "txtFYCode", "txtGSTNo"})
+        Windows::SetControlText(w, QLatin1String(box), QString());
+    Windows::Call(w, "GetLoadAllCompany");
+    // With none of the program's own, the file dialog comes at once.
+    if (Windows::ControlText(w, QStringLiteral("lblCount")).startsWith(QStringLiteral("No backups")))
+        Windows::Call(w, "PickArchive");
 }
 
 void frmCompanyList::ShowStatusPanel()
@@ -811,8 +836,8 @@ bool frmCompanyList::listKey(QKeyEvent *event)
         TypeSearch(QStringLiteral("\b"));
         return true;
     case Qt::Key_F6:
-        if (!empty)
-            PrepareRestore();
+        // Without a row (none listed yet) it restores a backup picked.
+        PrepareRestore();
         return true;
     case Qt::Key_F7:
         if (!empty)

@@ -89,6 +89,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void offerArchiveRestore();
     void refill();
     void showCells(int row, const CompanyListRow &r);
     // The selected row read again from its company file (when the key

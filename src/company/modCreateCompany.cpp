@@ -101,32 +101,15 @@ void writeFirm(const Db &db, const Input &in)
 
 }  // namespace
 
-Result Create(const Input &in, const QString &dataPathText)
+QString NewCompanyWorkFolder(const QString &dataFolder)
+{
+    return dataFolder + QStringLiteral("/.new-company-XXXXXX");
+}
+
+Result PlaceNewCompany(QTemporaryDir &work, const QString &dataPathText, const Input &in)
 {
     const QString dataFolder = CompanyPaths::ResolveDataFolder(dataPathText);
-    if (!QFileInfo(dataFolder).isDir())
-        throw DbError(76, QStringLiteral("Path not found: ") + dataFolder);
-    const QString templateFile = ProgramFolder::path(QLatin1String(CompanyPaths::kTemplateFile));
-    if (!QFileInfo(templateFile).isFile())
-        throw DbError(3024, QStringLiteral("Could not find file '%1'.").arg(templateFile));
     const qint64 id = CompanyPaths::NextFreeCompanyId(dataFolder);
-
-    QTemporaryDir work(dataFolder + QStringLiteral("/.new-company-XXXXXX"));
-    if (!work.isValid())
-        throw DbError(75, QStringLiteral("Path/File access error: cannot make a folder in ") + dataFolder);
-    const QString file = CompanyPaths::CompanyFile(work.path());
-    if (!QFile::copy(templateFile, file))
-        throw DbError(75, QStringLiteral("Path/File access error: cannot copy the company template"));
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-    {
-        Db db(QStringLiteral("create-company"));
-        db.open(file);
-        // A copy of the template is new books: they are told from the
-        // template's other copies by an identity of their own.
-        db.giveNewIdentity();
-        ensureNewerColumns(db);
-        writeFirm(db, in);
-    }
     const QString folder = CompanyPaths::CompanyFolder(dataFolder, id);
     if (QFileInfo::exists(folder) || !QDir().rename(work.path(), folder))
         throw DbError(75, QStringLiteral("Path/File access error: cannot make the folder ") + folder);
@@ -150,10 +133,38 @@ Result Create(const Input &in, const QString &dataPathText)
         QDir(folder).removeRecursively();
         throw;
     }
-    // The new company is the open database until one is opened from the list.
+    return r;
+}
+
+Result Create(const Input &in, const QString &dataPathText)
+{
+    const QString dataFolder = CompanyPaths::ResolveDataFolder(dataPathText);
+    if (!QFileInfo(dataFolder).isDir())
+        throw DbError(76, QStringLiteral("Path not found: ") + dataFolder);
+    const QString templateFile = ProgramFolder::path(QLatin1String(CompanyPaths::kTemplateFile));
+    if (!QFileInfo(templateFile).isFile())
+        throw DbError(3024, QStringLiteral("Could not find file '%1'.").arg(templateFile));
+    QTemporaryDir work(NewCompanyWorkFolder(dataFolder));
+    if (!work.isValid())
+        throw DbError(75, QStringLiteral("Path/File access error: cannot make a folder in ") + dataFolder);
+    const QString file = CompanyPaths::CompanyFile(work.path());
+    if (!QFile::copy(templateFile, file))
+        throw DbError(75, QStringLiteral("Path/File access error: cannot copy the company template"));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        Db db(QStringLiteral("create-company"));
+        db.open(file);
+        // A copy of the template is new books: they are told from the
+        // template's other copies by an identity of their own.
+        db.giveNewIdentity();
+        ensureNewerColumns(db);
+        writeFirm(db, in);
+    }
+    const Result r = PlaceNewCompany(work, dataPathText, in);
+    // The new company is opened from the list like any other, so no
+    // connection of this program holds its file meanwhile: until then it can
+    // be restored, copied or changed from the company list.
     ClearCompanyState();
-    gCompanyDb.open(CompanyPaths::CompanyFile(folder));
-    gCompanyPath = folder;
     return r;
 }
 

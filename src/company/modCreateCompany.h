@@ -8,6 +8,8 @@
 #include <QtCore/QDate>
 #include <QtCore/QString>
 
+class QTemporaryDir;
+
 namespace CreateCompany {
 
 struct Input {
@@ -37,9 +39,19 @@ struct Result {
     QString folder;
     QString cataloguePath;
 };
+// The pattern of a work folder in the data folder where a company file is
+// made whole before it is put in place (the company list passes it by).
+QString NewCompanyWorkFolder(const QString &dataFolder);
+// Puts the work folder, holding a whole company file, in place as the next
+// company of the data path: it becomes "Data <n>" in one rename and the
+// catalogue gets the company's row (the catalogue fields of the input). A
+// failure leaves neither; the work folder is then still the caller's.
+// Throws DbError.
+Result PlaceNewCompany(QTemporaryDir &work, const QString &dataPathText, const Input &input);
+
 // Creates the company in the data path named by the text ("Data" = program
 // folder's Data). Throws DbError / std::runtime_error; nothing is left then.
-// On success gCompanyDb is open on the new file and gCompanyPath names it.
+// On success no company is open: the new one is opened from the company list.
 Result Create(const Input &input, const QString &dataPathText);
 
 // The proposed financial year for a day: 1 April to 31 March around it.

@@ -33,9 +33,16 @@ void OpenCompanyFolder(const QString &folder, const UpgradeProgress &progress)
     }
     RegisterCompanyDsn(clean);
     ClearCompanyState();
-    gCompanyDb.open(file);
-    gCompanyPath = clean;
-    RunSchemaUpgrade(gCompanyDb, progress);
+    try {
+        gCompanyDb.open(file);
+        gCompanyPath = clean;
+        RunSchemaUpgrade(gCompanyDb, progress);
+    } catch (...) {
+        // A company that could not be opened is not left half open: the
+        // list stays on screen with no connection holding its file.
+        ClearCompanyState();
+        throw;
+    }
 }
 
 }  // namespace OpenCompany

@@ -61,7 +61,7 @@ RunOutcome Run(const QList<Entry> &entries, const SmtpMailSender::Sender &sender
         return RunOutcome::Refused;
     for (const Entry &e : entries) {
         const QString base = BackupArchive::BaseName(e.company, e.yearCode, Clock::now());
-        const QString archive = BackupArchive::Make(e.dbFile, base, ArchiveFolder());
+        const QString archive = BackupArchive::Make(e.dbFile, base, ArchiveFolder(), {}, BackupArchive::DesignsFile());
         BackupMail::FirmEntry firm{e.company, e.address, e.city, e.fullYear, e.dbFile};
         const SmtpMailSender::Result r =
             SmtpMailSender::Send(BackupMail::FirmBackupMail(package, sender.user, firm, archive, programName), sender, progress);

@@ -103,11 +103,12 @@ QString archiveError(archive *a)
     return e ? QString::fromUtf8(e) : QStringLiteral("unknown error");
 }
 
-void zipFile(const QString &file, const QString &entryName, const QString &zipPath, const Progress &progress)
+struct Entry {
+    QString file, name;
+};
+
+void zipFiles(const QList<Entry> &entries, const QString &zipPath, const Progress &progress)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        throw BackupError(QStringLiteral("The working copy cannot be read: ") + in.errorString());
     archive *a = archive_write_new();
     archive_write_set_format_zip(a);
     // Fast deflate: a company file shrinks to a fraction at level 1 already,
@@ -118,34 +119,45 @@ void zipFile(const QString &file, const QString &entryName, const QString &zipPa
         archive_write_free(a);
         throw BackupError(QStringLiteral("The archive cannot be written: ") + err);
     }
-    archive_entry *e = archive_entry_new();
-    archive_entry_set_pathname_utf8(e, entryName.toUtf8().constData());
-    archive_entry_set_size(e, in.size());
-    archive_entry_set_filetype(e, AE_IFREG);
-    archive_entry_set_perm(e, 0600);
-    archive_entry_set_mtime(e, QFileInfo(file).lastModified().toSecsSinceEpoch(), 0);
-    bool ok = archive_write_header(a, e) == ARCHIVE_OK;
-    archive_entry_free(e);
-    const qint64 total = in.size();
-    qint64 done = 0;
-    QByteArray buf(1 << 20, Qt::Uninitialized);
-    while (ok) {
-        const qint64 n = in.read(buf.data(), buf.size());
-        if (n < 0) {
-            ok = false;
-            break;
-        }
-        if (n == 0)
-            break;
-        if (archive_write_data(a, buf.constData(), static_cast<size_t>(n)) != n) {
-            ok = false;
-            break;
-        }
-        done += n;
-        if (total > 0)
-            report(progress, 35 + int(45 * done / total));
-    }
+    qint64 total = 0, done = 0;
+    for (const Entry &en : entries)
+        total += QFileInfo(en.file).size();
+    bool ok = true;
     QString err;
+    QByteArray buf(1 << 20, Qt::Uninitialized);
+    for (const Entry &en : entries) {
+        QFile in(en.file);
+        if (!in.open(QIODevice::ReadOnly)) {
+            archive_write_free(a);
+            throw BackupError(QStringLiteral("The working copy cannot be read: ") + in.errorString());
+        }
+        archive_entry *e = archive_entry_new();
+        archive_entry_set_pathname_utf8(e, en.name.toUtf8().constData());
+        archive_entry_set_size(e, in.size());
+        archive_entry_set_filetype(e, AE_IFREG);
+        archive_entry_set_perm(e, 0600);
+        archive_entry_set_mtime(e, QFileInfo(en.file).lastModified().toSecsSinceEpoch(), 0);
+        ok = archive_write_header(a, e) == ARCHIVE_OK;
+        archive_entry_free(e);
+        while (ok) {
+            const qint64 n = in.read(buf.data(), buf.size());
+            if (n < 0) {
+                ok = false;
+                break;
+            }
+            if (n == 0)
+                break;
+            if (archive_write_data(a, buf.constData(), static_cast<size_t>(n)) != n) {
+                ok = false;
+                break;
+            }
+            done += n;
+            if (total > 0)
+                report(progress, 35 + int(45 * done / total));
+        }
+        if (!ok)
+            break;
+    }
     if (!ok)
         err = archiveError(a);
     if (archive_write_close(a) != ARCHIVE_OK && ok) {
@@ -189,8 +201,8 @@ QString moveInto(const QString &zip, const QString &folder, const QString &baseN
 }
 
 // Reads every entry's data back (the zip reader checks each CRC) and
-// compares the one entry with the working copy.
-void readBack(const QString &zipPath, const QString &entryName, qint64 expectedSize)
+// compares the entries, in order, with the working copies.
+void readBack(const QString &zipPath, const QList<Entry> &expected)
 {
     archive *a = archive_read_new();
     archive_read_support_format_zip(a);
@@ -210,9 +222,14 @@ void readBack(const QString &zipPath, const QString &entryName, qint64 expectedS
             problem = archiveError(a);
             break;
         }
-        ++entries;
-        if (QString::fromUtf8(archive_entry_pathname_utf8(e) ? archive_entry_pathname_utf8(e) : archive_entry_pathname(e)) != entryName)
+        const qsizetype at = entries++;
+        if (at >= expected.size() ||
+            QString::fromUtf8(archive_entry_pathname_utf8(e) ? archive_entry_pathname_utf8(e) : archive_entry_pathname(e)) !=
+                expected[at].name) {
             problem = QStringLiteral("unexpected entry");
+            break;
+        }
+        const qint64 expectedSize = QFileInfo(expected[at].file).size();
         qint64 size = 0;
         const void *block = nullptr;
         size_t len = 0;
@@ -226,7 +243,7 @@ void readBack(const QString &zipPath, const QString &entryName, qint64 expectedS
             problem = QStringLiteral("the archive's copy is incomplete");
     }
     archive_read_free(a);
-    if (problem.isEmpty() && entries != 1)
+    if (problem.isEmpty() && entries != expected.size())
         problem = QStringLiteral("the archive holds no copy");
     if (!problem.isEmpty())
         throw BackupError(QStringLiteral("The archive cannot be read back: ") + problem);
@@ -262,7 +279,13 @@ void SetStepHook(StepHook hook)
     backup_archive_detail::hook() = std::move(hook);
 }
 
-QString Make(const QString &databaseFile, const QString &baseName, const QString &folder, const Progress &progress)
+QString DesignsFile()
+{
+    return ProgramFolder::path(QStringLiteral("Customize/Query Manager.mdb"));
+}
+
+QString Make(const QString &databaseFile, const QString &baseName, const QString &folder, const Progress &progress,
+             const QString &designsFile)
 {
     using namespace backup_archive_detail;
     step(Step::Folder);
@@ -279,22 +302,28 @@ QString Make(const QString &databaseFile, const QString &baseName, const QString
     const QString stem = QDir(work).filePath(baseName);
     const QString copy = stem + QStringLiteral(".mdb");
     const QString zip = stem + QStringLiteral(".zip.part");
+    const QString designs = stem + QStringLiteral(".designs");
     QString archivePath;
     try {
         step(Step::Copy);
         consistentCopy(databaseFile, copy, progress);
+        QList<Entry> entries{{copy, baseName + QStringLiteral(".mdb")}};
+        if (!designsFile.isEmpty() && QFileInfo(designsFile).isFile()) {
+            consistentCopy(designsFile, designs, {});
+            entries.append({designs, QLatin1String(kDesignsEntry)});
+        }
         step(Step::Zip);
-        const QString entry = baseName + QStringLiteral(".mdb");
-        zipFile(copy, entry, zip, progress);
+        zipFiles(entries, zip, progress);
         step(Step::Move);
         archivePath = moveInto(zip, target, baseName);
         QFile::setPermissions(archivePath, QFile::ReadOwner | QFile::WriteOwner);
         report(progress, 85);
         step(Step::ReadBack);
-        readBack(archivePath, entry, QFileInfo(copy).size());
+        readBack(archivePath, entries);
         report(progress, 95);
     } catch (const std::exception &e) {
         QFile::remove(copy);
+        QFile::remove(designs);
         QFile::remove(zip);
         QDir().rmdir(work);  // only when no other run of this process uses it
         if (!archivePath.isEmpty())
@@ -304,6 +333,7 @@ QString Make(const QString &databaseFile, const QString &baseName, const QString
         throw BackupError(QString::fromUtf8(e.what()));
     }
     QFile::remove(copy);
+    QFile::remove(designs);
     QDir().rmdir(work);
     return archivePath;
 }
@@ -322,7 +352,24 @@ qint64 DefaultMaxExtractBytes()
     return (ok && mib > 0 && mib <= 1024 * 1024 ? mib : 1024) * 1024 * 1024;
 }
 
+namespace backup_archive_detail {
+bool extractEntry(const QString &archivePath, const QString &toFile, qint64 maxBytes, const QString &name);
+}
+
 void ExtractFirstEntry(const QString &archivePath, const QString &toFile, qint64 maxBytes)
+{
+    backup_archive_detail::extractEntry(archivePath, toFile, maxBytes, QString());
+}
+
+bool ExtractDesigns(const QString &archivePath, const QString &toFile, qint64 maxBytes)
+{
+    return backup_archive_detail::extractEntry(archivePath, toFile, maxBytes, QLatin1String(kDesignsEntry));
+}
+
+// The entry of that name after the first (the first entry for no name) to
+// the file; false when the archive has none of that name.
+bool backup_archive_detail::extractEntry(const QString &archivePath, const QString &toFile, qint64 maxBytes,
+                                         const QString &name)
 try {
     using backup_archive_detail::archiveError;
     const qint64 cap = maxBytes > 0 ? maxBytes : DefaultMaxExtractBytes();
@@ -337,6 +384,22 @@ try {
     archive_entry *e = nullptr;
     if (archive_read_next_header(a, &e) != ARCHIVE_OK)
         throw BackupError(QStringLiteral("The archive holds no copy: ") + archivePath);
+    if (!name.isEmpty()) {
+        // Never the first entry, the books: the entries after it are
+        // looked at by name, within a bound on their number.
+        bool found = false;
+        for (int seen = 0; !found && seen < 8; ++seen) {
+            const int rc = archive_read_next_header(a, &e);
+            if (rc == ARCHIVE_EOF)
+                return false;
+            if (rc != ARCHIVE_OK)
+                throw BackupError(QStringLiteral("The archive is damaged (%1): %2").arg(archiveError(a), archivePath));
+            const char *utf8 = archive_entry_pathname_utf8(e);
+            found = QString::fromUtf8(utf8 ? utf8 : archive_entry_pathname(e)) == name;
+        }
+        if (!found)
+            return false;
+    }
     // Only a plain file is a copy of the books: a link, a folder or a device
     // entry would point the restore elsewhere or give nothing.
     if (archive_entry_filetype(e) != AE_IFREG || archive_entry_symlink(e) || archive_entry_hardlink(e))
@@ -379,6 +442,7 @@ try {
     if (::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
         throw BackupError(QStringLiteral("The copy cannot be written: %1 (%2)").arg(toFile, QString::fromLocal8Bit(std::strerror(errno))));
     out.setAutoRemove(false);
+    return true;
 } catch (const LibraryError &e) {
     throw BackupError(e.text() + QStringLiteral("\nNothing was unpacked: ") + archivePath);
 }

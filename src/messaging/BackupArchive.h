@@ -52,12 +52,21 @@ using StepHook = std::function<void(Step)>;
 // Tests: called before each step; a hook that throws makes that step fail.
 void SetStepHook(StepHook hook);
 
+// The entry that carries the shop's report designs beside the books: they
+// live in the program folder, not in the company file, and the company's
+// designed registers need them on another computer.
+inline constexpr const char *kDesignsEntry = "Query Manager.mdb";
+// The program folder's report design database, which every backup carries.
+QString DesignsFile();
+
 using Progress = std::function<void(int percent)>;
 // Archives the database file into the folder (made with parents, owner-only)
 // as baseName + ".zip" (a free name: "-2", "-3", ... added when taken) and
-// gives the archive's full path. The archive holds one entry, baseName +
-// ".mdb". Throws BackupError.
-QString Make(const QString &databaseFile, const QString &baseName, const QString &folder, const Progress &progress = {});
+// gives the archive's full path. The archive's first entry is baseName +
+// ".mdb"; with a designs file that exists, a consistent copy of it follows
+// as kDesignsEntry. Throws BackupError.
+QString Make(const QString &databaseFile, const QString &baseName, const QString &folder, const Progress &progress = {},
+             const QString &designsFile = {});
 
 // Writes the time of the last backup into every Path row of the catalogue.
 void StampLastBackup(const Db &catalog, const QDateTime &at);
@@ -73,5 +82,9 @@ qint64 DefaultMaxExtractBytes();
 // SQLite database); a copy that unpacks past maxBytes (0: the default
 // bound). Throws BackupError.
 void ExtractFirstEntry(const QString &archive, const QString &toFile, qint64 maxBytes = 0);
+// The same for the archive's report designs (kDesignsEntry, never its first
+// entry): false, with nothing written, for an archive without them (the
+// backups of earlier releases). Throws BackupError.
+bool ExtractDesigns(const QString &archive, const QString &toFile, qint64 maxBytes = 0);
 
 }  // namespace BackupArchive

@@ -4,6 +4,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
@@ -22,6 +23,9 @@
 #include "common/UpgradeDatabase.h"
 #include "company/modCompanyPaths.h"
 #include "company/modCompanyScan.h"
+#include "company/modCreateCompany.h"
+#include "common/globals.h"
+#include "printing/ReportDesigns.h"
 
 namespace BackupRestore {
 
@@ -63,12 +67,14 @@ void inspectArchive(const QString &path, qint64 cap)
             break;
         if (rc != ARCHIVE_OK && rc != ARCHIVE_WARN)
             throw BackupError(QStringLiteral("The backup is damaged, so nothing was restored: ") + path);
-        if (++entries > 1)
+        const char *utf8 = archive_entry_pathname_utf8(e);
+        const QString name = QString::fromUtf8(utf8 ? utf8 : archive_entry_pathname(e));
+        // The books first; after them, only the shop's report designs.
+        const bool designs = name == QLatin1String(BackupArchive::kDesignsEntry);
+        if (++entries > 2 || (entries == 2) != designs)
             throw BackupError(QStringLiteral("The archive holds more than one file: it is not a backup of one company's "
                                              "books, so nothing was restored: ") +
                               path);
-        const char *utf8 = archive_entry_pathname_utf8(e);
-        const QString name = QString::fromUtf8(utf8 ? utf8 : archive_entry_pathname(e));
         if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.startsWith(QLatin1Char('.')) ||
             !name.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive) || archive_entry_filetype(e) != AE_IFREG ||
             archive_entry_symlink(e) || archive_entry_hardlink(e))
@@ -227,6 +233,74 @@ const QStringList &booksTables()
     }();
     return tables;
 }
+
+// The report designs a backup carries, unpacked into the working folder
+// and checked before anything is restored: an SQLite file that passes its
+// check and holds the designs' two tables. Empty for a backup without them
+// (those of earlier releases). Throws BackupError.
+class CarriedDesigns {
+public:
+    CarriedDesigns(const QString &archive, qint64 cap)
+    {
+        const QString work = ProgramFolder::WorkFolder(QStringLiteral("Restore"));
+        if (work.isEmpty())
+            throw BackupError(QStringLiteral("No working folder could be made to read the backup: ") + archive);
+        m_path = work + QStringLiteral("/designs.mdb");
+        removeWithCompanions(m_path);
+        if (!BackupArchive::ExtractDesigns(archive, m_path, cap)) {
+            m_path.clear();
+            return;
+        }
+        const QString damaged = QStringLiteral("The report designs in the backup are damaged, so nothing was restored: ") + archive;
+        try {
+            Db db(QStringLiteral("backup-restore-designs-check"));
+            db.open(m_path, false, true);
+            QSqlQuery check = db.query(QStringLiteral("PRAGMA quick_check"));
+            if (!check.next() || check.value(0).toString() != QLatin1String("ok") ||
+                !db.tableExists(QStringLiteral("ByProducts")) || !db.tableExists(QStringLiteral("RawMaterial")))
+                throw BackupError(damaged);
+        } catch (const DbError &) {
+            throw BackupError(damaged);
+        }
+    }
+    ~CarriedDesigns()
+    {
+        if (!m_path.isEmpty())
+            removeWithCompanions(m_path);
+    }
+    // Merges them into the program folder's designs once the books are in
+    // place, in one transaction there: a failure leaves those designs as
+    // they were and is told with the restore, which stands.
+    void mergeInto(Outcome &out) const
+    {
+        if (m_path.isEmpty())
+            return;
+        try {
+            Db from(QStringLiteral("backup-restore-designs-from"));
+            from.open(m_path, false, true);
+            if (gReportDesignDb.isOpen()) {
+                out.designs = ReportDesigns::MergeReportDesigns(gReportDesignDb, from);
+            } else {
+                const QString file = BackupArchive::DesignsFile();
+                if (!QFileInfo::exists(file)) {
+                    ProgramFolder::MakeOwnerOnlyDir(QFileInfo(file).absolutePath());
+                    ProgramFolder::CopyWholeFile(ProgramFolder::path(QLatin1String(CompanyPaths::kTemplateFile)), file,
+                                                 QFile::ReadOwner | QFile::WriteOwner);
+                }
+                Db into(QStringLiteral("backup-restore-designs-into"));
+                into.open(file);
+                out.designs = ReportDesigns::MergeReportDesigns(into, from);
+            }
+            out.designsCarried = true;
+        } catch (const std::exception &e) {
+            out.designsProblem = QStringLiteral("The report designs in the backup could not be added to %1 (%2).")
+                                     .arg(BackupArchive::DesignsFile(), QString::fromUtf8(e.what()));
+        }
+    }
+
+private:
+    QString m_path;
+};
 
 }  // namespace backup_restore_detail
 
@@ -416,6 +490,7 @@ try {
                                          "so nothing was restored: %5")
                               .arg(found.name, found.yearCode.isEmpty() ? QStringLiteral("none") : found.yearCode,
                                    expected.name, expected.yearCode, out.archive));
+    const CarriedDesigns designs(out.archive, cap);
 
     QStringList movedCompanions;
     const QString baseName = QFileInfo(target).completeBaseName();
@@ -478,6 +553,112 @@ try {
         else
             removeWithCompanions(aside);
     }
+    designs.mergeInto(out);
+    return out;
+} catch (const LibraryError &e) {
+    throw BackupError(e.text() + QStringLiteral("\nNothing was restored: ") + archivePath);
+}
+
+QString FindCompanyFolder(const QString &dataFolder, const CompanyIdentity &company)
+{
+    if (dataFolder.isEmpty() || !QFileInfo(dataFolder).isDir())
+        return {};
+    for (const CompanyListRow &r : CompanyScan::ReadCompanyFiles(CompanyScan::WalkFolders(dataFolder))) {
+        if (!r.unreadable.isEmpty() || r.busy)
+            continue;
+        const CompanyIdentity listed{r.companyName, r.gstin, CompanyScan::YearCode(r.startDate, r.endDate)};
+        if (SameCompany(company, listed))
+            return r.folder;
+    }
+    return {};
+}
+
+Outcome RestoreAsItsCompany(const QString &archivePath, const QString &dataPathText, const QString &openFile,
+                            const QDateTime &at)
+try {
+    using namespace backup_restore_detail;
+    const QString archive = QFileInfo(archivePath).absoluteFilePath();
+    if (!QFileInfo(archive).isFile())
+        throw BackupError(QStringLiteral("The backup is not there: ") + archive);
+    const QString dataFolder = CompanyPaths::ResolveDataFolder(dataPathText);
+    if (!QFileInfo(dataFolder).isDir())
+        throw BackupError(QStringLiteral("The data folder is not there, so nothing was restored: ") + dataFolder);
+    const qint64 cap = BackupArchive::DefaultMaxExtractBytes();
+    inspectArchive(archive, cap);
+
+    // Unpacked and checked in a hidden folder of the data folder, so the
+    // last step is one rename on one file system; the company list passes
+    // such folders by, and a killed restore leaves none a company.
+    QTemporaryDir work(CreateCompany::NewCompanyWorkFolder(dataFolder));
+    if (!work.isValid())
+        throw BackupError(QStringLiteral("No folder could be made in %1, so nothing was restored").arg(dataFolder));
+    const QString copy = CompanyPaths::CompanyFile(work.path());
+    CompanyIdentity found;
+    try {
+        BackupArchive::ExtractFirstEntry(archive, copy, cap);
+        found = ReadIdentity(copy);
+    } catch (const BackupError &) {
+        throw BackupError(QStringLiteral("The backup is damaged or is not a copy of the books, so nothing was restored: ") +
+                          archive);
+    }
+    // The books of a company the data path holds go into its folder, the
+    // books there now kept aside as for any restore.
+    const QString existing = FindCompanyFolder(dataFolder, found);
+    if (!existing.isEmpty())
+        return Restore(archive, existing, found, openFile, at);
+
+    CreateCompany::Input in;
+    QDate start, end;
+    {
+        Db db(QStringLiteral("backup-restore-new-company"));
+        try {
+            db.open(copy, false, true);
+            QSqlQuery c = db.query(QStringLiteral("SELECT * FROM Company ORDER BY rowid LIMIT 1"));
+            if (c.next()) {
+                const QSqlRecord r = c.record();
+                auto text = [&](const char *column) {
+                    const int i = r.indexOf(QLatin1String(column));
+                    return i < 0 || c.value(i).isNull() ? QString() : c.value(i).toString();
+                };
+                in.companyName = text("CompanyName");
+                in.dealsIn = text("DealsIn");
+                in.address = text("Address");
+                in.address2 = text("Address2");
+                in.city = text("City");
+                in.phone = text("phone");
+                in.mobile = text("mobile");
+                in.email = text("email");
+                in.website = text("Website");
+                in.tinNo = text("TINNo");
+                in.cstNo = text("CSTNo");
+                in.itPan = text("ITPAN");
+            }
+            QSqlQuery fy = db.query(QStringLiteral("SELECT StartDate, EndDate FROM FinancialYear ORDER BY rowid LIMIT 1"));
+            if (fy.next()) {
+                in.startDate = DbValue::fromStoredDate(fy.value(0));
+                in.endDate = DbValue::fromStoredDate(fy.value(1));
+            }
+        } catch (const DbError &) {
+            throw BackupError(QStringLiteral("The backup is damaged or is not a copy of the books, so nothing was restored: ") +
+                              archive);
+        }
+    }
+    for (const char *suffix : kCompanions)
+        QFile::remove(copy + QLatin1String(suffix));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    const CarriedDesigns designs(archive, cap);
+    Outcome out;
+    out.archive = archive;
+    out.newCompany = true;
+    try {
+        const CreateCompany::Result placed = CreateCompany::PlaceNewCompany(work, dataPathText, in);
+        out.restored = CompanyPaths::CompanyFile(placed.folder);
+    } catch (const DbError &e) {
+        throw BackupError(QStringLiteral("The books could not be put in place in %1 (%2), so nothing was restored")
+                              .arg(dataFolder, e.text()));
+    }
+    syncFolder(dataFolder);
+    designs.mergeInto(out);
     return out;
 } catch (const LibraryError &e) {
     throw BackupError(e.text() + QStringLiteral("\nNothing was restored: ") + archivePath);

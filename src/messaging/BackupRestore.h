@@ -3,8 +3,9 @@
 // BackupArchive::Make writes): the backups a folder holds, what a company
 // file says it is, and the restore itself, which changes nothing unless the
 // whole of it succeeds:
-//   1. the archive is looked at: one plain entry, a bare file name, within
-//      the size bound (BackupArchive::DefaultMaxExtractBytes);
+//   1. the archive is looked at: one plain entry of the books, a bare file
+//      name, within the size bound (BackupArchive::DefaultMaxExtractBytes),
+//      and after it at most the shop's report designs (kDesignsEntry);
 //   2. its copy is extracted beside the company file under a hidden name;
 //   3. the copy must open as an SQLite file that passes its own check, hold
 //      the tables every release's company file has had (those the upgrade
@@ -15,7 +16,9 @@
 //      refused, and none can open them until step 5 is done);
 //   5. the copy is renamed over the company file, in one step; of the
 //      copies kept aside, the one just made and the newest others, up to
-//      kKeptAsideCopies, stay.
+//      kKeptAsideCopies, stay;
+//   6. the report designs the backup carries (checked before step 4) are
+//      merged into the program folder's, keeping every design there.
 // A company file that is a link is restored where the link leads. Any
 // refusal or failure throws BackupError naming the files, and leaves the
 // company file as it was and no copy behind; what a killed restore left is
@@ -27,6 +30,7 @@
 #include <QtCore/QString>
 
 #include "messaging/BackupArchive.h"
+#include "printing/ReportDesigns.h"
 
 namespace BackupRestore {
 
@@ -68,6 +72,13 @@ struct Outcome {
     QString archive;     // the backup restored
     QString restored;    // the company file now holding the backup's books
     QString keptAside;   // where the books it held before are; empty when there was no file
+    bool newCompany = false;  // restored as a company this program folder had not
+    // The shop's report designs the backup carried, merged into the program
+    // folder's (ReportDesigns::MergeReportDesigns); a backup of an earlier
+    // release carries none.
+    bool designsCarried = false;
+    ReportDesigns::DesignMerge designs;
+    QString designsProblem;  // the books are restored, the designs not: why
 };
 // How many copies of the books restores keep aside in the company's
 // folder: after a restore, older ones are removed.
@@ -82,5 +93,19 @@ inline constexpr int kKeptAsideCopies = 3;
 // where it leads. at names the file kept aside. Throws BackupError.
 Outcome Restore(const QString &archive, const QString &companyFolder, const CompanyIdentity &expected,
                 const QString &openFile, const QDateTime &at);
+
+// The company folder of the data folder whose books are the company's (the
+// same year, and the same name or GSTIN: SameCompany); empty for none.
+QString FindCompanyFolder(const QString &dataFolder, const CompanyIdentity &company);
+
+// Restores the archive as the company and year it holds, for a program
+// folder that may know neither (a new computer): into the company folder of
+// the data path that holds those books (Restore, with its refusals), else
+// as a new company: the copy is unpacked and checked in a work folder of
+// the data folder, which then becomes the next "Data <n>" in one rename
+// and gets its catalogue row. Nothing is left of a refused or failed
+// restore. Throws BackupError.
+Outcome RestoreAsItsCompany(const QString &archive, const QString &dataPathText, const QString &openFile,
+                            const QDateTime &at);
 
 }  // namespace BackupRestore

@@ -100,7 +100,7 @@ QString frmAutoBackup::GetDataBackup(bool announce)
         archive = BackupArchive::Make(gCompanyDb.path(), base, BackupFolder(), [this](int p) {
             ProgressBar1->setValue(p);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
+        }, BackupArchive::DesignsFile());
         BackupArchive::StampLastBackup(gCatalogDb, Clock::now());
         ProgressBar1->setValue(100);
     } catch (const std::exception &e) {

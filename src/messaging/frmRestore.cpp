@@ -17,11 +17,24 @@
 #include "common/globals.h"
 #include "common/modWindowHelpers.h"
 #include "company/modCompanyPaths.h"
+#include "common/ProgramFolder.h"
+#include <QtCore/QFileInfo>
 
 GARNAVO_REGISTER_WINDOW(frmRestore)
 
 namespace {
 const QString kRestoreTitle = QStringLiteral("Restore My Data");
+
+QTreeWidgetItem *backupItem(const BackupRestore::BackupFile &b)
+{
+    auto *item = new QTreeWidgetItem;
+    item->setText(0, b.madeAt.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")));
+    item->setText(1, BackupRestore::SizeText(b.size));
+    item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    item->setText(2, b.fileName);
+    item->setToolTip(2, b.path);
+    return item;
+}
 }
 
 frmRestore::frmRestore(QWidget *parent) : CentredWindow(parent)
@@ -70,17 +83,22 @@ frmRestore::frmRestore(QWidget *parent) : CentredWindow(parent)
     lblCount = new QLabel(this);
     lblCount->setObjectName(QStringLiteral("lblCount"));
     lblCount->setWordWrap(true);
+    cmdPick = new QPushButton(QStringLiteral("&Pick Backup File..."), this);
+    cmdPick->setObjectName(QStringLiteral("cmdPick"));
+    cmdPick->setToolTip(QStringLiteral("Restore a backup archive from another folder or a pen drive"));
     cmdRestore = new QPushButton(QStringLiteral("&Restore"), this);
     cmdRestore->setObjectName(QStringLiteral("cmdRestore"));
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     row->addWidget(lblCount, 1);
+    row->addWidget(cmdPick);
     row->addWidget(cmdRestore);
     row->addWidget(cmdClose);
     v->addLayout(row);
     resize(640, 400);
 
     connect(txtPath, &QLineEdit::returnPressed, this, [this] { GetLoadAllCompany(); });
+    connect(cmdPick, &QPushButton::clicked, this, [this] { PickArchive(); });
     connect(cmdRestore, &QPushButton::clicked, this, [this] { RestoreSelected(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { Windows::Close(this); });
     connect(Lv1, &QTreeWidget::itemDoubleClicked, this, [this] { RestoreSelected(); });
@@ -92,12 +110,7 @@ void frmRestore::GetLoadAllCompany()
     const QString folder = txtPath->text().trimmed();
     m_backups = BackupRestore::ListBackups(folder);
     for (const BackupRestore::BackupFile &b : m_backups) {
-        auto *item = new QTreeWidgetItem(Lv1);
-        item->setText(0, b.madeAt.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")));
-        item->setText(1, BackupRestore::SizeText(b.size));
-        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        item->setText(2, b.fileName);
-        item->setToolTip(2, b.path);
+        Lv1->addTopLevelItem(backupItem(b));
     }
     if (m_backups.isEmpty()) {
         lblCount->setText(QStringLiteral("No backups in ") + folder);
@@ -128,6 +141,8 @@ bool frmRestore::RestoreSelected()
     }
     const BackupRestore::BackupFile b = m_backups[row];
     const QString folder = txtSelectedPath->text().trimmed();
+    if (folder.isEmpty())
+        return restoreAsItsCompany(b);
     const QString target = CompanyPaths::CompanyFile(folder);
     BackupRestore::CompanyIdentity expected = expectedCompany();
     if (expected.name.isEmpty()) {
@@ -162,14 +177,118 @@ bool frmRestore::RestoreSelected()
         return false;
     }
     QApplication::restoreOverrideCursor();
+    tellOutcome(out);
+    return true;
+}
+
+void frmRestore::tellOutcome(const BackupRestore::Outcome &out)
+{
     QString told = QStringLiteral("The books are restored from %1\ninto %2.").arg(out.archive, out.restored);
+    if (out.newCompany)
+        told += QStringLiteral("\n\nThey are a company of their own in the company list: open it from there.");
     if (!out.keptAside.isEmpty())
         told += QStringLiteral("\n\nThe books it held before are kept as %1").arg(out.keptAside);
-    MsgBox::Show(told, MsgBox::vbInformation, kRestoreTitle);
+    if (out.designsCarried && !out.designs.added.isEmpty()) {
+        told += QStringLiteral("\n\nReport designs added to %1: %2").arg(BackupArchive::DesignsFile(), out.designs.added.join(QStringLiteral(", ")));
+        if (!out.designs.renamed.isEmpty())
+            told += QStringLiteral("\n(a design of the same name was here already: %1)").arg(out.designs.renamed.join(QStringLiteral(", ")));
+        told += QStringLiteral("\nThey are in the Customized Reports menu from the next login.");
+    }
+    if (!out.designsProblem.isEmpty())
+        told += QStringLiteral("\n\n") + out.designsProblem;
+    MsgBox::Show(told, out.designsProblem.isEmpty() ? MsgBox::vbInformation : MsgBox::vbExclamation, kRestoreTitle);
     // The company list shows the books as they are on disk now.
     if (QWidget *list = Windows::Find(QStringLiteral("frmCompanyList")))
         Windows::Call(list, "GetLoadAllCompany");
+}
+
+bool frmRestore::restoreAsItsCompany(const BackupRestore::BackupFile &b)
+{
+    // What the backup holds is read first and named in the question, with
+    // where it goes: the books of that company and year in the data path,
+    // else a company of its own.
+    QString dataPath;
+    try {
+        dataPath = CompanyPaths::ReadPathRow().defaultPath;
+    } catch (const DbError &) {
+    }
+    BackupRestore::CompanyIdentity held;
+    QString into;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        held = BackupRestore::ArchiveIdentity(b.path);
+        into = BackupRestore::FindCompanyFolder(CompanyPaths::ResolveDataFolder(dataPath), held);
+    } catch (const BackupError &e) {
+        QApplication::restoreOverrideCursor();
+        MsgBox::Show(e.text(), MsgBox::vbExclamation, kRestoreTitle);
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    QString what = held.name;
+    if (!held.yearCode.isEmpty())
+        what += QStringLiteral(" (F.Y code %1)").arg(held.yearCode);
+    if (!held.gstin.trimmed().isEmpty())
+        what += QStringLiteral(", GSTIN %1").arg(held.gstin.trimmed());
+    const QString where =
+        into.isEmpty()
+            ? QStringLiteral("Into: a new company in %1").arg(CompanyPaths::ResolveDataFolder(dataPath))
+            : QStringLiteral("Into: %1\n\nThe books there now are kept aside in the same folder first.")
+                  .arg(CompanyPaths::CompanyFile(into));
+    const QString question = QStringLiteral("The backup holds the books of %1, backed up %2.\n\nBackup: %3\n%4\n\n"
+                                            "Restore them?")
+                                 .arg(what, b.madeAt.toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")), b.path, where);
+    if (MsgBox::Show(question, MsgBox::vbQuestion | MsgBox::vbYesNo, kRestoreTitle) != MsgBox::vbYes)
+        return false;
+    BackupRestore::Outcome out;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        out = BackupRestore::RestoreAsItsCompany(b.path, dataPath, gCompanyDb.isOpen() ? gCompanyDb.path() : QString(),
+                                                 Clock::now());
+    } catch (const BackupError &e) {
+        QApplication::restoreOverrideCursor();
+        MsgBox::Show(e.text(), MsgBox::vbExclamation, kRestoreTitle);
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    tellOutcome(out);
     return true;
+}
+
+bool frmRestore::PickArchive()
+{
+    const QString start = txtPath->text().trimmed().isEmpty() ? ProgramFolder::path(QStringLiteral("Backup")) : txtPath->text().trimmed();
+    const QString picked = FileDialogs::OpenFile(this, QStringLiteral("Pick the backup to restore"), start,
+                                                 QStringLiteral("Backups (*.zip)"));
+    if (picked.isEmpty())
+        return false;
+    const QFileInfo f(picked);
+    if (!f.isFile()) {
+        MsgBox::Show(QStringLiteral("The backup is not there: ") + f.absoluteFilePath(), MsgBox::vbExclamation, kRestoreTitle);
+        return false;
+    }
+    BackupRestore::BackupFile b;
+    b.path = f.absoluteFilePath();
+    b.fileName = f.fileName();
+    b.size = f.size();
+    const QList<BackupRestore::BackupFile> one = BackupRestore::ListBackups(f.absolutePath(), true);
+    for (const BackupRestore::BackupFile &listed : one)
+        if (listed.path == b.path)
+            b.madeAt = listed.madeAt;
+    if (!b.madeAt.isValid())
+        b.madeAt = f.lastModified();
+    // Listed first, so the window shows what is being restored.
+    for (qsizetype i = m_backups.size() - 1; i >= 0; --i)
+        if (m_backups[i].path == b.path) {
+            m_backups.removeAt(i);
+            delete Lv1->takeTopLevelItem(int(i));
+        }
+    m_backups.prepend(b);
+    QTreeWidgetItem *item = backupItem(b);
+    Lv1->insertTopLevelItem(0, item);
+    Lv1->setCurrentItem(item);
+    cmdRestore->setEnabled(true);
+    lblCount->setText(QStringLiteral("%1 backup(s)").arg(m_backups.size()));
+    return RestoreSelected();
 }
 
 bool frmRestore::eventFilter(QObject *watched, QEvent *event)

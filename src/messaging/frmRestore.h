@@ -7,6 +7,10 @@
 // (GetLoadAllCompany). The work is BackupRestore's; the window tells the
 // outcome with the real path of every file, and has the company list read
 // its folders again after a restore.
+// With no company named (F6 on a list with no row: a new computer), the
+// window lists the program's backups and offers to pick an archive from
+// anywhere; the one chosen is restored as the company and year it holds,
+// which the question names (BackupRestore::RestoreAsItsCompany).
 
 #include <QtCore/QList>
 
@@ -27,6 +31,10 @@ public:
     Q_INVOKABLE void GetLoadAllCompany();
     // Restores the selected backup after the question; true when it was restored.
     bool RestoreSelected();
+    // A file dialog for a backup archive from anywhere (a pen drive): the one
+    // picked is listed first and restored after the question. True when it
+    // was restored.
+    Q_INVOKABLE bool PickArchive();
     const QList<BackupRestore::BackupFile> &Backups() const { return m_backups; }
 
     QLabel *lblClose = nullptr;
@@ -38,6 +46,7 @@ public:
     QLineEdit *txtGSTNo = nullptr;
     QTreeWidget *Lv1 = nullptr;
     QLabel *lblCount = nullptr;
+    QPushButton *cmdPick = nullptr;
     QPushButton *cmdRestore = nullptr;
     QPushButton *cmdClose = nullptr;
 
@@ -46,5 +55,7 @@ protected:
 
 private:
     BackupRestore::CompanyIdentity expectedCompany() const;
+    bool restoreAsItsCompany(const BackupRestore::BackupFile &b);
+    void tellOutcome(const BackupRestore::Outcome &out);
     QList<BackupRestore::BackupFile> m_backups;
 };

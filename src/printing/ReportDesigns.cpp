@@ -37,6 +37,93 @@ QList<DesignListRow> ListReportDesigns(const Db &db)
     return rows;
 }
 
+namespace {
+// A design as stored: its row and its columns' rows, every value as it is.
+struct StoredDesign {
+    QVariantList header;          // OT1, OT2, OT3, OT9
+    QList<QVariantList> columns;  // OT4, OT5, OT6, OT7, OT8, ON1, ON2 in their order
+};
+// With a name: the designs of that name and those a merge named after it
+// ("<name> (2)", ...).
+QList<StoredDesign> storedDesigns(const Db &db, const QVariant &name = {})
+{
+    QList<StoredDesign> out;
+    QSqlQuery h = name.isValid()
+                      ? db.query(QStringLiteral("SELECT ProcessID, OT1, OT2, OT3, OT9 FROM ByProducts WHERE OT1 = ? OR "
+                                                "(substr(OT1, 1, length(?) + 2) = ? || ' (' AND OT1 LIKE '%)') "
+                                                "ORDER BY ProcessID"),
+                                 {name, name, name})
+                      : db.query(QStringLiteral("SELECT ProcessID, OT1, OT2, OT3, OT9 FROM ByProducts ORDER BY ProcessID"));
+    while (h.next()) {
+        StoredDesign d;
+        d.header = {h.value(1), h.value(2), h.value(3), h.value(4)};
+        QSqlQuery c = db.query(QStringLiteral("SELECT OT4, OT5, OT6, OT7, OT8, ON1, ON2 FROM RawMaterial WHERE ProcessID = ? "
+                                              "ORDER BY ON1, rowid"),
+                               {h.value(0)});
+        while (c.next()) {
+            QVariantList row;
+            for (int i = 0; i < 7; ++i)
+                row << c.value(i);
+            d.columns << row;
+        }
+        out << d;
+    }
+    return out;
+}
+bool sameDesign(const StoredDesign &a, const StoredDesign &b)
+{
+    const auto text = [](const QVariant &v) { return v.isNull() ? QString() : v.toString(); };
+    const auto sameRow = [&](const QVariantList &x, const QVariantList &y) {
+        if (x.size() != y.size())
+            return false;
+        for (qsizetype i = 0; i < x.size(); ++i)
+            if (text(x[i]) != text(y[i]))
+                return false;
+        return true;
+    };
+    // The name aside: a design merged before under a free name is the same.
+    if (!sameRow(a.header.mid(1), b.header.mid(1)) || a.columns.size() != b.columns.size())
+        return false;
+    for (qsizetype i = 0; i < a.columns.size(); ++i)
+        if (!sameRow(a.columns[i], b.columns[i]))
+            return false;
+    return true;
+}
+}  // namespace
+
+DesignMerge MergeReportDesigns(const Db &into, const Db &from)
+{
+    DesignMerge m;
+    const QList<StoredDesign> carried = storedDesigns(from);
+    DbTransaction t(into);
+    for (StoredDesign d : carried) {
+        const QString name = reportDesignText(d.header.value(0));
+        bool there = false;
+        for (const StoredDesign &have : storedDesigns(into, name))
+            there = there || sameDesign(have, d);
+        if (there) {
+            ++m.alreadyThere;
+            continue;
+        }
+        QString as = name;
+        for (int n = 2; into.scalar(QStringLiteral("SELECT 1 FROM ByProducts WHERE OT1 = ? LIMIT 1"), {as}).isValid(); ++n)
+            as = QStringLiteral("%1 (%2)").arg(name).arg(n);
+        if (as != name)
+            m.renamed << QStringLiteral("%1 as %2").arg(name, as);
+        d.header[0] = as;
+        const qint64 id = into.NextIdMaxPlusOne(QStringLiteral("ByProducts"), QStringLiteral("ProcessID"));
+        into.exec(QStringLiteral("INSERT INTO ByProducts (ProcessID, OT1, OT2, OT3, OT9) VALUES (?,?,?,?,?)"),
+                  {id, d.header[0], d.header[1], d.header[2], d.header[3]});
+        for (const QVariantList &c : d.columns)
+            into.exec(QStringLiteral("INSERT INTO RawMaterial (ProcessID, OT1, OT2, OT3, OT9, OT4, OT5, OT6, OT7, OT8, ON1, "
+                                     "ON2) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
+                      {id, d.header[0], d.header[1], d.header[2], d.header[3], c[0], c[1], c[2], c[3], c[4], c[5], c[6]});
+        m.added << as;
+    }
+    t.commit();
+    return m;
+}
+
 bool IsColumnWidth(const QString &width)
 {
     bool ok = false;

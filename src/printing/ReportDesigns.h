@@ -73,6 +73,21 @@ SaveResult SaveReportDesign(const Db &db, const ReportDesign &design, bool updat
 // touched. Throws DbError.
 void DeleteReportDesign(const Db &db, qint64 id);
 
+// ---- designs carried to another program folder ------------------------------
+
+struct DesignMerge {
+    QStringList added;    // names as they are now in the database merged into
+    QStringList renamed;  // "<name> as <new name>": a name already given to another design
+    int alreadyThere = 0; // the same design (name, file, kind, format, columns)
+};
+// Brings every design of `from` (a backup's copy of the report design
+// database) into `into`, in one transaction of `into`: a design `into` has
+// already is left as it is; one whose name `into` gives to another design
+// comes under the first free "<name> (2)", "<name> (3)", ...; each comes
+// under the next free number of `into` with its columns in their order.
+// Nothing of `into` is changed or removed. Throws DbError.
+DesignMerge MergeReportDesigns(const Db &into, const Db &from);
+
 // ---- reopening a design -----------------------------------------------------
 
 // The design row as the loader writes it (Null columns as empty text).

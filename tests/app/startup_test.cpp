@@ -35,6 +35,7 @@
 #include "company/CompanyListCache.h"
 #include "company/modCompanyScan.h"
 #include "company/modCreateCompany.h"
+#include "company/modOpenCompany.h"
 #include "messaging/BackupArchive.h"
 #include "printing/ReportLayouts.h"
 #include "support/TestEnv.h"
@@ -260,6 +261,7 @@ TEST_F(StartUpTest, EveryFileAndFolderTheProgramMakesIsTheOwnersAlone)
         in.endDate = QDate(2026, 3, 31);
         in.password = QStringLiteral("Needle7");
         const CreateCompany::Result made = CreateCompany::Create(in, QStringLiteral("Data"));
+        OpenCompany::OpenCompanyFolder(made.folder);
         gCompanyDb.exec("UPDATE Company SET City = 'Nashik Road'");  // the books open, their log written
         QStringList errors;
         const QList<CompanyListRow> listed =

@@ -646,7 +646,7 @@ TEST_F(CompanyListTest, StatusPanelShowsAndStoresTheGstStatus)
     EXPECT_EQ(Windows::Find<frmCompanyList>(), nullptr);
 }
 
-TEST_F(CompanyListTest, FolderKeysAndTheRestoreNeedARow)
+TEST_F(CompanyListTest, FolderKeysNeedARowAndTheRestoreWithoutOneOffersAnArchive)
 {
     Firm f;
     f.name = QStringLiteral("Shah / Sons ..\\Tailors");
@@ -655,11 +655,22 @@ TEST_F(CompanyListTest, FolderKeysAndTheRestoreNeedARow)
     auto *w = showList();
     w->TypeSearch(QStringLiteral("q"));  // nothing listed
     ASSERT_EQ(w->Lv1->Rows(), 0);
-    for (int key : {Qt::Key_F6, Qt::Key_F11, Qt::Key_F12})
+    for (int key : {Qt::Key_F11, Qt::Key_F12})
         press(w->Lv1, key);
     EXPECT_TRUE(UrlOpener::History().empty());
+    // F6 without a row offers a backup archive of any company (the file
+    // dialog, cancelled here): it restores the company the archive holds.
+    FileDialogs::ScriptPath(QString());
+    press(w->Lv1, Qt::Key_F6);
     EXPECT_TRUE(MsgBox::History().empty());
     EXPECT_TRUE(w->restoreBackupFolder().isEmpty());
+    {
+        QWidget *any = Windows::Find(QStringLiteral("frmRestore"));
+        ASSERT_NE(any, nullptr);
+        EXPECT_TRUE(Windows::ControlText(any, QStringLiteral("txtSelectedPath")).isEmpty());
+        EXPECT_EQ(Windows::ControlText(any, QStringLiteral("txtPath")), ProgramFolder::path(QStringLiteral("Backup")));
+        Windows::Close(any);
+    }
 
     w->TypeSearch(QStringLiteral("\b"));
     w->SelectRow(0);

@@ -27,6 +27,9 @@
 #include "company/frmSelectCompany.h"
 #include "company/modCompanyPaths.h"
 #include "company/modCreateCompany.h"
+#include "common/Db.h"
+#include "messaging/BackupArchive.h"
+#include "messaging/frmRestore.h"
 #include "support/TestEnv.h"
 #include "ui/controls/button/lvButtons_H.h"
 #include "ui/grid/LynxGrid.h"
@@ -80,7 +83,11 @@ TEST_F(CompanyWindowsTest, CreateACompanySeeItListedOpenItAndReachTheLogin)
     QApplication::processEvents();
 
     const QString folder = ProgramFolder::path(QStringLiteral("Data/Data 1"));
-    EXPECT_EQ(gCompanyPath, QDir::cleanPath(folder));
+    // The new company is opened from the list like any other: until then no
+    // connection of this program holds its file.
+    const QString file = CompanyPaths::CompanyFile(folder);
+    EXPECT_FALSE(gCompanyDb.isOpen());
+    EXPECT_FALSE(Db::OpenElsewhere(file));
     EXPECT_EQ(Scalar(folder, QStringLiteral("SELECT count(*) FROM Company")).toInt(), 1);
     EXPECT_EQ(Scalar(folder, QStringLiteral("SELECT Country || '|' || OT8 || '|' || Add3 FROM Company")).toString(),
               QStringLiteral("UnitedStatesofAmerica|1|220"));
@@ -101,12 +108,51 @@ TEST_F(CompanyWindowsTest, CreateACompanySeeItListedOpenItAndReachTheLogin)
     list->ScanPending();
     ASSERT_EQ(list->Lv1->Rows(), 1);
     EXPECT_EQ(list->Lv1->CellText(0, 0), QStringLiteral("Sharma Tailors"));
-    list->SelectRow(0);
-    ASSERT_TRUE(list->GetLoadCompany());
-    QApplication::processEvents();
-    QWidget *login = Windows::Find(QStringLiteral("frmLogin"));
-    ASSERT_NE(login, nullptr);
-    SaveWindowPng(login, QStringLiteral("frmLogin_after_open"));
+    // Its backup restores through the list's F6 right after the creation,
+    // and again after the company was opened and its login left with Esc.
+    const QString archive = BackupArchive::Make(
+        file, BackupArchive::BaseName(QStringLiteral("Sharma Tailors"), QStringLiteral("2425"), Clock::now()),
+        ProgramFolder::CompanyBackupFolder(QStringLiteral("Sharma Tailors"), QStringLiteral("2425")));
+    const auto restoreThroughF6 = [&] {
+        auto *shown = Windows::Find<frmCompanyList>();
+        ASSERT_NE(shown, nullptr);
+        shown->ScanPending();
+        ASSERT_EQ(shown->Lv1->Rows(), 1);
+        shown->SelectRow(0);
+        QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+        QApplication::sendEvent(shown->Lv1, &f6);
+        auto *restore = Windows::Find<frmRestore>();
+        ASSERT_NE(restore, nullptr);
+        ASSERT_EQ(restore->Lv1->topLevelItemCount(), 1);
+        restore->Lv1->setCurrentItem(restore->Lv1->topLevelItem(0));
+        MsgBox::ScriptAnswer(MsgBox::vbYes);
+        EXPECT_TRUE(restore->RestoreSelected());
+        EXPECT_TRUE(MsgBox::History().back().text.startsWith(QStringLiteral("The books are restored from ") + archive))
+            << MsgBox::History().back().text.toStdString();
+        Windows::Close(restore);
+        QApplication::processEvents();
+    };
+    restoreThroughF6();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        list = Windows::Find<frmCompanyList>();
+        ASSERT_NE(list, nullptr);
+        list->ScanPending();
+        list->SelectRow(0);
+        ASSERT_TRUE(list->GetLoadCompany());
+        QApplication::processEvents();
+        QWidget *login = Windows::Find(QStringLiteral("frmLogin"));
+        ASSERT_NE(login, nullptr);
+        if (round == 1) {
+            SaveWindowPng(login, QStringLiteral("frmLogin_after_open"));
+            break;
+        }
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(login, &esc);
+        QApplication::processEvents();
+        EXPECT_FALSE(gCompanyDb.isOpen());
+        restoreThroughF6();
+    }
     Clock::setNow(QDateTime());
 }
 

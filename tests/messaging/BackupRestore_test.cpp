@@ -18,6 +18,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtSql/QSqlQuery>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -40,13 +42,16 @@
 #include "common/globals.h"
 #include "company/modCompanyPaths.h"
 #include "company/modCompanyScan.h"
+#include "company/frmCompanyList.h"
 #include "company/modOpenCompany.h"
 #include "company/modYearChange.h"
 #include "messaging/BackupArchive.h"
 #include "messaging/BackupRestore.h"
 #include "messaging/frmRestore.h"
+#include "printing/ReportDesigns.h"
 #include "support/OldLayouts.h"
 #include "support/TestEnv.h"
+#include "ui/grid/LynxGrid.h"
 
 namespace backup_restore_test {
 
@@ -403,6 +408,319 @@ TEST_F(BackupRestoreTest, TheRestoreWindowListsAsksAndRestores)
     EXPECT_EQ(w->Lv1->topLevelItemCount(), 0);
     EXPECT_FALSE(w->cmdRestore->isEnabled());
     EXPECT_TRUE(w->lblCount->text().contains(home() + QStringLiteral("/none")));
+}
+
+// A new computer: the program laid out afresh, no company in it, and the
+// shop's backup on a pen drive. F6 in the empty company list offers the
+// archive, names what it holds and restores it as that company and year:
+// a company of its own, its books byte for byte the backup's, listed and
+// opened. The same backup picked again goes into those books (kept aside
+// first); archives that are not a backup of one company's books are refused
+// with nothing left in the data folder.
+TEST_F(BackupRestoreTest, OnAFreshProgramFolderF6RestoresAPickedBackupAsItsCompany)
+{
+    gCompanyDb.exec("INSERT INTO Voucher (VoucherID, TransactionType, EntryDate) VALUES (44, 'Sale', '2025-06-05')");
+    const QString penDrive = home() + QStringLiteral("/pen drive");
+    const QString archive = BackupArchive::Make(
+        file, BackupArchive::BaseName(QStringLiteral("Sai Tailors"), QStringLiteral("2526"), QDateTime(QDate(2025, 6, 5), QTime(18, 0))),
+        penDrive);
+    const std::string books = booksOf(file);
+    // The disk failed: no company, no backup, no catalogue row.
+    ClearCompanyState();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QDir(ProgramFolder::path(QStringLiteral("Backup"))).removeRecursively();
+    gCatalogDb.exec(QStringLiteral("DELETE FROM Company"));
+    const QString data = ProgramFolder::path(QStringLiteral("Data"));
+    const auto dataEntries = [&] {
+        return QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    ASSERT_TRUE(dataEntries().isEmpty()) << dataEntries().join(' ').toStdString();
+
+    auto *list = Windows::Show<frmCompanyList>();
+    list->ScanPending();
+    ASSERT_EQ(list->Lv1->Rows(), 0);
+    FileDialogs::ScriptPath(archive);
+    MsgBox::ScriptAnswer(MsgBox::vbYes);
+    QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    QApplication::sendEvent(list->Lv1, &f6);
+    auto *w = Windows::Find<frmRestore>();
+    ASSERT_NE(w, nullptr);
+    SaveWindowPng(w, QStringLiteral("frmRestore_new_computer"));
+    ASSERT_EQ(MsgBox::History().size(), 2u);
+    const QString asked = MsgBox::History().front().text;
+    EXPECT_TRUE(asked.contains(QStringLiteral("the books of Sai Tailors (F.Y code 2526), GSTIN 27AAAAA0000A1Z5"))) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(archive)) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(QStringLiteral("a new company in ") + QDir::cleanPath(data))) << asked.toStdString();
+    const QStringList made = QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1) << made.join(' ').toStdString();
+    const QString restoredFolder = QDir(data).filePath(made.front());
+    const QString restored = CompanyPaths::CompanyFile(restoredFolder);
+    const QString told = MsgBox::History().back().text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The books are restored from %1\ninto %2.").arg(archive, restored))) << told.toStdString();
+    EXPECT_EQ(dataEntries(), made);  // no work folder left
+    EXPECT_EQ(booksOf(restored), books);
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT CompanyName || '|' || path || '|' || StartDate FROM Company")).toString(),
+              QStringLiteral("Sai Tailors|Data/%1|2025-04-01").arg(made.front()));
+    list->ScanPending();
+    ASSERT_EQ(list->Lv1->Rows(), 1);
+    EXPECT_EQ(list->Lv1->CellText(0, 0), QStringLiteral("Sai Tailors"));
+    Windows::Close(w);
+
+    // Picked again, the backup goes into the books it restored.
+    gCompanyDb.close();
+    {
+        Db changed(QStringLiteral("fresh-folder-changed"));
+        changed.open(restored);
+        changed.exec(QStringLiteral("DELETE FROM Voucher"));
+    }
+    const BackupRestore::Outcome again = BackupRestore::RestoreAsItsCompany(archive, QStringLiteral("Data"), QString(), Clock::now());
+    EXPECT_FALSE(again.newCompany);
+    EXPECT_EQ(again.restored, restored);
+    EXPECT_FALSE(again.keptAside.isEmpty());
+    EXPECT_EQ(booksOf(restored), books);
+    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Company")).toInt(), 1);
+
+    // Archives that are no backup of one company's books: nothing is left.
+    const QByteArray copy = bytesOf(restored);
+    const QString bad = penDrive + QStringLiteral("/bad.zip");
+    const struct {
+        const char *name;
+        QList<QPair<QByteArray, QByteArray>> entries;
+    } refused[] = {
+        {"a path out of the folder", {{"../Razidudiru12.mdb", copy}}},
+        {"an absolute path", {{"/tmp/Razidudiru12.mdb", copy}}},
+        {"a folder inside", {{"Data 1/Razidudiru12.mdb", copy}}},
+        {"two files", {{"a.mdb", copy}, {"b.mdb", copy}}},
+        {"not a database", {{"Sai.mdb", QByteArray("plain text, not books")}}},
+        {"a database that is no books", {{"Sai.mdb", bytesOf(ProgramFolder::path(QStringLiteral("Zedodurov12.mdb")))}}},
+        {"nothing in it", {}},
+    };
+    const QStringList before = dataEntries();
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(bad);
+        writeZip(bad, c.entries);
+        EXPECT_THROW(BackupRestore::RestoreAsItsCompany(bad, QStringLiteral("Data"), QString(), Clock::now()), BackupError);
+        EXPECT_EQ(dataEntries(), before);
+        EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Company")).toInt(), 1);
+    }
+    // Through the window, the refusal is told and nothing asked.
+    MsgBox::History().clear();
+    w = static_cast<frmRestore *>(Windows::Show(QStringLiteral("frmRestore")));
+    Windows::SetControlText(w, QStringLiteral("txtSelectedPath"), QString());
+    FileDialogs::ScriptPath(bad);
+    EXPECT_FALSE(w->PickArchive());
+    ASSERT_EQ(MsgBox::History().size(), 1u);
+    EXPECT_TRUE(MsgBox::History().back().text.contains(bad)) << MsgBox::History().back().text.toStdString();
+    EXPECT_EQ(dataEntries(), before);
+}
+
+// The shop's register designs live in the program folder, not in the books:
+// every backup carries them, and the restore on a new computer merges them
+// with the designs already there, losing neither (a design of the same name
+// but other columns comes under a free name; one already there stays one).
+// A backup of yesterday's release, without them, restores as before; a
+// backup whose designs are damaged or come first is refused with nothing
+// changed.
+TEST_F(BackupRestoreTest, TheShopsReportDesignsTravelWithTheBackupAndMergeWithThoseHere)
+{
+    using ReportDesigns::DesignColumn;
+    const auto design = [](const QString &name, const QList<DesignColumn> &columns) {
+        ReportDesigns::ReportDesign d;
+        d.name = name;
+        d.path = QStringLiteral("Register.rpt");
+        d.kind = QStringLiteral("Sale Register");
+        d.format = ReportDesigns::kRegisterFormat;
+        d.columns = columns;
+        return d;
+    };
+    const QList<DesignColumn> billCols{{QStringLiteral("Bill No"), QStringLiteral("Bill"), QStringLiteral("900"), QStringLiteral("Left"), QStringLiteral("Text")},
+                                       {QStringLiteral("Net Amount"), QStringLiteral("Net"), QStringLiteral("1400"), QStringLiteral("Right"), QStringLiteral("Numeric")}};
+    const QList<DesignColumn> partyCols{{QStringLiteral("Party Name"), QStringLiteral("Party"), QStringLiteral("2000"), QStringLiteral("Left"), QStringLiteral("Text")}};
+    const QString designsFile = BackupArchive::DesignsFile();
+    const auto freshDesigns = [&] {
+        QFile::remove(designsFile);
+        ASSERT_TRUE(ProgramFolder::CopyWholeFile(ProgramFolder::path(QStringLiteral("DB/Razidudiru12_Backup.mdb")), designsFile,
+                                                 QFile::ReadOwner | QFile::WriteOwner));
+    };
+    const auto designsHere = [&] {
+        Db db(QStringLiteral("designs-here"));
+        db.open(designsFile, false, true);
+        QStringList out;
+        QSqlQuery q = db.query(QStringLiteral("SELECT b.OT1, group_concat(r.OT4 || '=' || r.OT5 || '/' || r.OT7, ';') FROM ByProducts b "
+                                              "LEFT JOIN (SELECT * FROM RawMaterial ORDER BY ON1) r ON r.ProcessID = b.ProcessID "
+                                              "GROUP BY b.ProcessID ORDER BY b.OT1"));
+        while (q.next())
+            out << q.value(0).toString() + QStringLiteral(": ") + q.value(1).toString();
+        return out;
+    };
+    gReportDesignDb.close();
+    freshDesigns();
+    {
+        Db shop(QStringLiteral("designs-shop"));
+        shop.open(designsFile);
+        ASSERT_TRUE(ReportDesigns::SaveReportDesign(shop, design(QStringLiteral("Daily Bills"), billCols), false).ok);
+        ASSERT_TRUE(ReportDesigns::SaveReportDesign(shop, design(QStringLiteral("Parties"), partyCols), false).ok);
+    }
+    gReportDesignDb.open(designsFile);  // open in the program, as it is all day
+    const QString penDrive = home() + QStringLiteral("/pen drive");
+    const QDateTime at(QDate(2025, 6, 5), QTime(18, 0));
+    const QString archive = BackupArchive::Make(file, BackupArchive::BaseName(QStringLiteral("Sai Tailors"), QStringLiteral("2526"), at),
+                                                penDrive, {}, designsFile);
+    const QString yesterdays = BackupArchive::Make(
+        file, BackupArchive::BaseName(QStringLiteral("Sai Tailors"), QStringLiteral("2526"), at.addDays(-1)), penDrive);
+    EXPECT_FALSE(ZipEntry(archive, BackupArchive::kDesignsEntry).isEmpty());
+    EXPECT_TRUE(ZipEntry(yesterdays, BackupArchive::kDesignsEntry).isEmpty());
+    const QStringList shopDesigns = designsHere();
+    ASSERT_EQ(shopDesigns.size(), 2);
+
+    // The new computer: no books, and designs of its own, one of them of a
+    // name the shop's has too.
+    ClearCompanyState();
+    gReportDesignDb.close();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    gCatalogDb.exec(QStringLiteral("DELETE FROM Company"));
+    freshDesigns();
+    {
+        Db here(QStringLiteral("designs-new-computer"));
+        here.open(designsFile);
+        ASSERT_TRUE(ReportDesigns::SaveReportDesign(here, design(QStringLiteral("Parties"), billCols), false).ok);
+        ASSERT_TRUE(ReportDesigns::SaveReportDesign(here, design(QStringLiteral("Cutting List"), partyCols), false).ok);
+    }
+    const QStringList before = designsHere();
+    gReportDesignDb.open(designsFile);
+    const BackupRestore::Outcome out = BackupRestore::RestoreAsItsCompany(archive, QStringLiteral("Data"), QString(), Clock::now());
+    EXPECT_TRUE(out.newCompany);
+    EXPECT_TRUE(out.designsCarried);
+    EXPECT_TRUE(out.designsProblem.isEmpty()) << out.designsProblem.toStdString();
+    EXPECT_EQ(out.designs.added, (QStringList{QStringLiteral("Daily Bills"), QStringLiteral("Parties (2)")}));
+    EXPECT_EQ(out.designs.renamed, QStringList{QStringLiteral("Parties as Parties (2)")});
+    QStringList expected = before;
+    expected << shopDesigns[0] << QString(shopDesigns[1]).replace(QStringLiteral("Parties:"), QStringLiteral("Parties (2):"));
+    expected.sort();
+    QStringList merged = designsHere();
+    merged.sort();
+    EXPECT_EQ(merged.join('\n').toStdString(), expected.join('\n').toStdString());
+    // The menu and the register find the restored design by its name.
+    EXPECT_EQ(gReportDesignDb.scalar(QStringLiteral("SELECT OT9 FROM ByProducts WHERE OT1 = 'Daily Bills'")).toString(),
+              ReportDesigns::kRegisterFormat);
+
+    // Restored again, nothing doubles; yesterday's backup restores and
+    // leaves the designs alone.
+    const BackupRestore::Outcome again = BackupRestore::RestoreAsItsCompany(archive, QStringLiteral("Data"), QString(), Clock::now());
+    EXPECT_FALSE(again.newCompany);
+    EXPECT_TRUE(again.designs.added.isEmpty());
+    EXPECT_EQ(again.designs.alreadyThere, 2);
+    const BackupRestore::Outcome old = BackupRestore::RestoreAsItsCompany(yesterdays, QStringLiteral("Data"), QString(), Clock::now());
+    EXPECT_FALSE(old.designsCarried);
+    merged = designsHere();
+    merged.sort();
+    EXPECT_EQ(merged.join('\n').toStdString(), expected.join('\n').toStdString());
+
+    // Designs that are damaged, or stand where the books belong: refused.
+    const QByteArray books = bytesOf(out.restored);
+    const QByteArray goodDesigns = bytesOf(designsFile);
+    const QString bad = penDrive + QStringLiteral("/bad.zip");
+    const struct {
+        const char *name;
+        QList<QPair<QByteArray, QByteArray>> entries;
+    } refused[] = {
+        {"damaged designs", {{"Sai.mdb", books}, {BackupArchive::kDesignsEntry, QByteArray("not a database")}}},
+        {"designs that are no designs", {{"Sai.mdb", books}, {BackupArchive::kDesignsEntry, bytesOf(ProgramFolder::path(QStringLiteral("Zedodurov12.mdb")))}}},
+        {"designs first", {{BackupArchive::kDesignsEntry, goodDesigns}, {"Sai.mdb", books}}},
+        {"another file after the books", {{"Sai.mdb", books}, {"Other.mdb", goodDesigns}}},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(bad);
+        writeZip(bad, c.entries);
+        EXPECT_THROW(BackupRestore::RestoreAsItsCompany(bad, QStringLiteral("Data"), QString(), Clock::now()), BackupError);
+        EXPECT_EQ(bytesOf(out.restored), books);
+        merged = designsHere();
+        merged.sort();
+        EXPECT_EQ(merged.join('\n').toStdString(), expected.join('\n').toStdString());
+    }
+}
+
+// The restoring program of the kill test below: this test program started
+// again for this test alone, restoring GARNAVO_RESTORE_ARCHIVE as its
+// company into the program folder GARNAVO_HOME.
+TEST(RestoreAsItsCompanyChild, DISABLED_Restores)
+{
+    const QString archive = qEnvironmentVariable("GARNAVO_RESTORE_ARCHIVE");
+    ASSERT_FALSE(archive.isEmpty());
+    gCatalogDb.open(ProgramFolder::path(QStringLiteral("Zedodurov12.mdb")));
+    BackupRestore::RestoreAsItsCompany(archive, QStringLiteral("Data"), QString(), QDateTime::currentDateTime());
+    gCatalogDb.close();
+}
+
+// A restore onto a new computer killed at any moment: the data folder holds
+// no company of it or the whole company, the designs are whole and never
+// doubled, and the next restore completes.
+TEST_F(BackupRestoreTest, ARestoreAsItsCompanyKilledAtAnyMomentLeavesWholeBooks)
+{
+    {
+        Db shop(QStringLiteral("kill-designs"));
+        ProgramFolder::MakeOwnerOnlyDir(ProgramFolder::path(QStringLiteral("Customize")));
+        QFile::remove(BackupArchive::DesignsFile());
+        ASSERT_TRUE(ProgramFolder::CopyWholeFile(ProgramFolder::path(QStringLiteral("DB/Razidudiru12_Backup.mdb")),
+                                                 BackupArchive::DesignsFile(), QFile::ReadOwner | QFile::WriteOwner));
+        shop.open(BackupArchive::DesignsFile());
+        ReportDesigns::ReportDesign d;
+        d.name = QStringLiteral("Daily Bills");
+        d.path = QStringLiteral("Register.rpt");
+        d.kind = QStringLiteral("Sale Register");
+        d.format = ReportDesigns::kRegisterFormat;
+        d.columns = {{QStringLiteral("Bill No"), QStringLiteral("Bill"), QStringLiteral("900"), QStringLiteral("Left"), QStringLiteral("Text")}};
+        ASSERT_TRUE(ReportDesigns::SaveReportDesign(shop, d, false).ok);
+    }
+    const QString archive = BackupArchive::Make(
+        file, BackupArchive::BaseName(QStringLiteral("Sai Tailors"), QStringLiteral("2526"), QDateTime(QDate(2025, 6, 5), QTime(18, 0))),
+        home() + QStringLiteral("/pen drive"), {}, BackupArchive::DesignsFile());
+    const std::string books = booksOf(file);
+    ClearCompanyState();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    gCatalogDb.exec(QStringLiteral("DELETE FROM Company"));
+    {
+        Db here(QStringLiteral("kill-designs-empty"));
+        here.open(BackupArchive::DesignsFile());
+        here.exec(QStringLiteral("DELETE FROM ByProducts"));
+        here.exec(QStringLiteral("DELETE FROM RawMaterial"));
+    }
+    const QString data = ProgramFolder::path(QStringLiteral("Data"));
+    const auto check = [&] {
+        const QStringList companies = QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        EXPECT_LE(companies.size(), 1) << companies.join(' ').toStdString();
+        for (const QString &c : companies)
+            EXPECT_EQ(booksOf(CompanyPaths::CompanyFile(QDir(data).filePath(c))), books) << c.toStdString();
+        EXPECT_LE(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Company")).toInt(), 1);
+        Db designs(QStringLiteral("kill-designs-check"));
+        designs.open(BackupArchive::DesignsFile(), false, true);
+        EXPECT_EQ(designs.scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+        EXPECT_LE(designs.scalar(QStringLiteral("SELECT count(*) FROM ByProducts")).toInt(), 1);
+        return companies.size();
+    };
+    for (const int killAfterMs : {0, 2, 5, 10, 20, 35, 60, 100, 150, 250}) {
+        SCOPED_TRACE(killAfterMs);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GARNAVO_RESTORE_ARCHIVE"), archive);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_also_run_disabled_tests"),
+                                                              QStringLiteral("--gtest_filter=RestoreAsItsCompanyChild.*")});
+        ASSERT_TRUE(child.waitForStarted());
+        if (!child.waitForFinished(killAfterMs))
+            ::kill(pid_t(child.processId()), SIGKILL);
+        EXPECT_TRUE(child.state() == QProcess::NotRunning || child.waitForFinished(60000));
+        check();
+    }
+    const BackupRestore::Outcome done = BackupRestore::RestoreAsItsCompany(archive, QStringLiteral("Data"), QString(), Clock::now());
+    EXPECT_EQ(check(), 1);
+    EXPECT_EQ(booksOf(done.restored), books);
+    Db designs(QStringLiteral("kill-designs-last"));
+    designs.open(BackupArchive::DesignsFile(), false, true);
+    EXPECT_EQ(designs.scalar(QStringLiteral("SELECT group_concat(OT1) FROM ByProducts")).toString(), QStringLiteral("Daily Bills"));
 }
 
 // The other counter of the two-program test below: this test program started

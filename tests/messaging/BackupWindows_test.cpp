@@ -101,6 +101,10 @@ TEST_F(BackupWindows, CloseCompanyThenCloseWithBackupReturnsToTheCompanyList)
         QFile f(CloudLink::CompanionPath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    // The report designs start-up makes from the template.
+    ProgramFolder::MakeOwnerOnlyDir(ProgramFolder::path(QStringLiteral("Customize")));
+    ASSERT_TRUE(ProgramFolder::CopyWholeFile(ProgramFolder::path(QStringLiteral("DB/Razidudiru12_Backup.mdb")),
+                                             BackupArchive::DesignsFile(), QFile::ReadOwner | QFile::WriteOwner));
     Windows::Show(QStringLiteral("frmWriteDiary"));
     ASSERT_TRUE(main->RunMenuCommand("mnuCloseCompany"));
     settle();
@@ -115,6 +119,8 @@ TEST_F(BackupWindows, CloseCompanyThenCloseWithBackupReturnsToTheCompanyList)
     EXPECT_EQ(MsgBox::History().front().text, QStringLiteral("Backup Saved Sucessfully. . ."));
     const QStringList archives = QDir(backupFolder()).entryList({QStringLiteral("*.zip")});
     EXPECT_EQ(archives, QStringList{QStringLiteral("Test_Tailors_2526_20250605_090700.zip")});
+    // The shop's report designs go with the books.
+    EXPECT_FALSE(ZipEntry(QDir(backupFolder()).filePath(archives.value(0)), BackupArchive::kDesignsEntry).isEmpty());
     EXPECT_EQ(stamp(), QStringLiteral("2025-06-05 09:07:00"));
     EXPECT_EQ(Windows::Find(QStringLiteral("frmAutoBackup")), nullptr);
     EXPECT_EQ(Windows::Find(QStringLiteral("frmWriteDiary")), nullptr);
