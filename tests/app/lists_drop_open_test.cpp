@@ -30,9 +30,18 @@ void focusBox(QComboBox *box, Qt::FocusReason reason = Qt::TabFocusReason)
     QWidget *window = box->window();
     window->activateWindow();
     QApplication::setActiveWindow(window);
-    // The walk arrives from elsewhere (a window may open in the box).
-    if (box->hasFocus())
-        box->clearFocus();
+    // The walk arrives from another box of the window (a window may open
+    // in the box, and its opening focus drops no list).
+    if (box->hasFocus()) {
+        QWidget *before = box->previousInFocusChain();
+        while (before && before != box && (before->window() != window || !(before->focusPolicy() & Qt::TabFocus) ||
+                                           !before->isVisible() || !before->isEnabled()))
+            before = before->previousInFocusChain();
+        if (before && before != box)
+            before->setFocus(Qt::TabFocusReason);
+        else
+            box->clearFocus();
+    }
     box->setFocus(reason);
     QApplication::processEvents();
 }

@@ -120,8 +120,9 @@ TEST_F(UpgradeDatabaseTest, EveryEarlierReleasesFileIsBroughtUpToDate)
             EXPECT_EQ(sums[i].total, 6 * lines);
             EXPECT_GE(sums[i].done, sums[i - 1].done);
         }
+        // The lines are summed in shares of ten thousand, each told.
         if (lines > 10000)
-            EXPECT_GE(sums.size(), 1 + 6 * 2) << "each account's lines in two shares";
+            EXPECT_GE(sums.size(), 1 + (6 * lines + 9999) / 10000) << "the lines in shares of ten thousand";
         ASSERT_FALSE(told.isEmpty());
         EXPECT_EQ(told.first().step, QStringLiteral("Bringing the layout up to date"));
         EXPECT_EQ(told.last().step, QStringLiteral("Giving every item a batch"));
