@@ -36,7 +36,9 @@ namespace {
 
 QHash<QString, int> &savepointDepth()
 {
-    static QHash<QString, int> depth;
+    // Each connection is used on the one thread that made it (a background
+    // read makes its own), so each thread keeps the figures of its own.
+    static thread_local QHash<QString, int> depth;
     return depth;
 }
 
@@ -44,7 +46,7 @@ QHash<QString, int> &savepointDepth()
 // commit that changed more gives the save notice.
 QHash<QString, int> &changesAtBegin()
 {
-    static QHash<QString, int> changes;
+    static thread_local QHash<QString, int> changes;
     return changes;
 }
 
@@ -350,8 +352,14 @@ bool DbFileHold::copyTo(const QString &path) const
 {
     if (m_fd < 0)
         return false;
+    // Written under a working name and given its own only once whole and on
+    // the disk: a copy killed midway never passes for the file. The name is
+    // taken by a link, which refuses a name already there, as the copy
+    // always has.
     const QByteArray name = QFile::encodeName(path);
-    const int out = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const QByteArray part = name + ".part";
+    ::unlink(part.constData());
+    const int out = ::open(part.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (out < 0)
         return false;
     std::vector<char> buf(1 << 20);
@@ -380,8 +388,8 @@ bool DbFileHold::copyTo(const QString &path) const
     }
     ok = ::fsync(out) == 0 && ok;
     ok = ::close(out) == 0 && ok;
-    if (!ok)
-        ::unlink(name.constData());
+    ok = ok && ::link(part.constData(), name.constData()) == 0;
+    ::unlink(part.constData());
     return ok;
 }
 

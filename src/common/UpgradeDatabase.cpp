@@ -216,6 +216,13 @@ void ensureSums(const Db &db, const KeptSums &sums, const QMap<QString, QString>
         }
         tx.commit();
     } catch (...) {
+        // The sums of an earlier shape must not be read with this one's
+        // meaning: without them the readers sum the lines themselves, and
+        // the next opening makes them again.
+        try {
+            db.execScript(QLatin1String(sums.drops));
+        } catch (...) {
+        }
     }
 }
 
