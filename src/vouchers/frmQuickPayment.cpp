@@ -141,10 +141,18 @@ frmQuickPayment::frmQuickPayment()
     // The payment mode's balance is the account's the box shows, on the entry
     // date, in the books of the kind.
     m_modeBalance = new BalanceLine(lblBalance1, cboAccountName1, dtpDate, [this](const QString &name, const QDate &day) {
+        // What the cash check reads follows the box even where no balance
+        // can be read (a read that fails).
+        txtAvailable->setText(PlainNumber(0.0));
         const auto a = QuickVoucher::FindAccount(gCompanyDb, name);
         const double b = a ? QuickVoucher::PaymentModeBalance(gCompanyDb, a->id, txtTranType->text(), day) : 0.0;
         txtAvailable->setText(PlainNumber(b));
         return QuickVoucher::PaymentModeBalanceLabel(b);
+    });
+    // A box that names no account has no balance to check a payment by.
+    connect(cboAccountName1, &QComboBox::currentTextChanged, this, [this](const QString &name) {
+        if (name.trimmed().isEmpty())
+            txtAvailable->setText(PlainNumber(0.0));
     });
     // Every opener writes the kind after the load (and one opened over the
     // other kind writes it again).
