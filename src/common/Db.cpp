@@ -21,6 +21,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <algorithm>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -538,6 +539,7 @@ void Db::open(const QString &path, bool create, bool readOnly)
     // A file replaced while it was being opened (a restore renaming the
     // backup's copy into place) leaves the connection on the file that went:
     // it is opened again, on the file the name holds now.
+    int tries = 0;
     for (int replaced = 0;;) {
         const FileId before = idOf(path);
         if (!openOnce(path, create, readOnly)) {
@@ -551,7 +553,10 @@ void Db::open(const QString &path, bool create, bool readOnly)
                                              "with a log beside the file: close the company on every other counter "
                                              "and open it again here.")
                                   .arg(path));
-            QThread::msleep(10 + QRandomGenerator::global()->bounded(40));
+            // The wait grows with each try, so that openers that keep
+            // meeting each other spread out.
+            ++tries;
+            QThread::msleep(10 + QRandomGenerator::global()->bounded(40 * std::min(tries, 10)));
             continue;
         }
         const FileId after = idOf(path);
