@@ -17,8 +17,6 @@ const char *SavePartName(SavePart part)
         return "without the stock sums";
     case SavePart::PendingIndex:
         return "without the pending orders' index";
-    case SavePart::JournalRemoval:
-        return "the journal kept between saves";
     }
     return "";
 }
@@ -58,11 +56,6 @@ WithoutSavePart::WithoutSavePart(SavePart part) : m_part(part)
             throw std::runtime_error("the books keep no index of the pending orders");
         db.exec(QStringLiteral("DROP INDEX ixVoucherKindStockMoney"));
         break;
-    case SavePart::JournalRemoval:
-        if (db.scalar(QStringLiteral("PRAGMA journal_mode=PERSIST")).toString().compare(QLatin1String("persist"),
-                                                                                     Qt::CaseInsensitive) != 0)
-            throw std::runtime_error("the journal can't be kept between saves");
-        break;
     }
 }
 
@@ -74,6 +67,4 @@ WithoutSavePart::~WithoutSavePart()
         gCompanyDb.exec(t.second);
     if (!m_index.isEmpty())
         gCompanyDb.exec(m_index);
-    if (m_part == SavePart::JournalRemoval)
-        gCompanyDb.scalar(QStringLiteral("PRAGMA journal_mode=DELETE"));
 }

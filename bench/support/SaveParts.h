@@ -7,9 +7,6 @@
 //  - StockSums: the stock's sums by batch, month and day (their triggers).
 //  - PendingIndex: the index the pending orders are read by (kind, stock id
 //    and the amounts), paid on every write of a voucher's row.
-//  - JournalRemoval: the making and removing of the rollback journal at each
-//    save; out, the journal stays between saves with its header zeroed (the
-//    engine's PERSIST mode), so what is left is the journal's writes and syncs.
 // The sums a part out leaves behind are not read while it is out; a
 // benchmark takes out what it saves before the part is put back.
 
@@ -19,7 +16,7 @@
 
 class Db;
 
-enum class SavePart { None = 0, DaySums = 1, StockSums = 2, PendingIndex = 3, JournalRemoval = 4 };
+enum class SavePart { None = 0, DaySums = 1, StockSums = 2, PendingIndex = 3 };
 
 // The name of a part, as a benchmark's label shows it.
 const char *SavePartName(SavePart part);
