@@ -15,6 +15,8 @@ const char *SavePartName(SavePart part)
         return "without the day sums";
     case SavePart::StockSums:
         return "without the stock sums";
+    case SavePart::PendingIndex:
+        return "without the pending orders' index";
     }
     return "";
 }
@@ -48,6 +50,12 @@ WithoutSavePart::WithoutSavePart(SavePart part) : m_part(part)
     case SavePart::StockSums:
         keep(QStringLiteral("name IN ('trStockLineInsert', 'trStockLineDelete', 'trStockLineUpdate')"));
         break;
+    case SavePart::PendingIndex:
+        m_index = db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'ixVoucherKindStockMoney'")).toString();
+        if (m_index.isEmpty())
+            throw std::runtime_error("the books keep no index of the pending orders");
+        db.exec(QStringLiteral("DROP INDEX ixVoucherKindStockMoney"));
+        break;
     }
 }
 
@@ -57,4 +65,6 @@ WithoutSavePart::~WithoutSavePart()
         gCompanyDb.exec(QStringLiteral("DROP TRIGGER trLedgerLineSums"));
     for (const auto &t : std::as_const(m_triggers))
         gCompanyDb.exec(t.second);
+    if (!m_index.isEmpty())
+        gCompanyDb.exec(m_index);
 }

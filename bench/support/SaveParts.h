@@ -5,6 +5,8 @@
 // the save as kept is that part's cost.
 //  - DaySums: the ledger's sums of each day (the month sums stay).
 //  - StockSums: the stock's sums by batch, month and day (their triggers).
+//  - PendingIndex: the index the pending orders are read by (kind, stock id
+//    and the amounts), paid on every write of a voucher's row.
 // The sums a part out leaves behind are not read while it is out; a
 // benchmark takes out what it saves before the part is put back.
 
@@ -14,7 +16,7 @@
 
 class Db;
 
-enum class SavePart { None = 0, DaySums = 1, StockSums = 2 };
+enum class SavePart { None = 0, DaySums = 1, StockSums = 2, PendingIndex = 3 };
 
 // The name of a part, as a benchmark's label shows it.
 const char *SavePartName(SavePart part);
@@ -30,4 +32,5 @@ public:
 private:
     SavePart m_part;
     QList<QPair<QString, QString>> m_triggers;  // name, text, to put back
+    QString m_index;                            // the text of an index taken out
 };

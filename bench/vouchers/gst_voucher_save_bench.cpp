@@ -209,7 +209,7 @@ void BM_ThirtyLineVoucherParts(benchmark::State &state)
             state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ThirtyLineVoucherParts)->ArgsProduct({{0, 1, 2}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThirtyLineVoucherParts)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 
 void BM_ReopenThirtyLineVoucher(benchmark::State &state)
 {

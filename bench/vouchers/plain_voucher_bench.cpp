@@ -147,7 +147,7 @@ void BM_TenLineJournalParts(benchmark::State &state)
     else
         deleteEach(state);
 }
-BENCHMARK(BM_TenLineJournalParts)->ArgsProduct({{0, 1, 2}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TenLineJournalParts)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond);
 
 // Two counters saving ten-line journals into the books at once, as fast as
 // they can, each on its own connection in the engine's own terms (the

@@ -196,10 +196,15 @@ void Db::throwReplaced() const
                       .arg(m_replaced.isEmpty() ? m_path : m_replaced));
 }
 
-void Db::refuseWriteIfReplaced() const
+void Db::refuseWriteIfLetGo() const
 {
     if (!m_replaced.isEmpty())
         throwReplaced();
+}
+
+void Db::refuseWriteIfReplaced() const
+{
+    refuseWriteIfLetGo();
     if (fileStillAtPath())
         return;
     letGo();
@@ -993,7 +998,9 @@ bool runPrepared(const Db &db, QSqlQuery &q, bool &committed)
     sqlite3_stmt *own = statementOf(q);
     sqlite3 *h = own ? sqlite3_db_handle(own) : nullptr;
     const bool writesAlone = h && !sqlite3_stmt_readonly(own) && sqlite3_get_autocommit(h);
-    if (writesAlone)
+    // A BEGIN writes nothing: the transaction it opens checks the file once
+    // it holds the lock.
+    if (writesAlone && sqlite3_strnicmp(sqlite3_sql(own), "BEGIN", 5) != 0)
         db.refuseWriteIfReplaced();
     if (writesAlone && g_refuseOpenReads) {
         const std::vector<sqlite3_stmt *> open = readsInProgress(h, own);
@@ -1218,7 +1225,9 @@ DbTransaction::DbTransaction(const Db &db) : m_db(db)
     const QString name = db.connectionName();
     try {
         if (outermost && !db.isReadOnly()) {
-            db.refuseWriteIfReplaced();
+            // The file is checked once, inside the lock (below); a connection
+            // that let a replaced file go says so before it tries.
+            db.refuseWriteIfLetGo();
             try {
                 beginWrite(h);
             } catch (const DbError &e) {
@@ -1298,8 +1307,10 @@ void DbTransaction::commit()
         const auto began = changesAtBegin().constFind(m_db.connectionName());
         const bool changed = h && began != changesAtBegin().constEnd() && sqlite3_total_changes(h) != *began;
         // A commit that changed no row (a layout, a setting of the file)
-        // still moved the file's count of changes on, or its identity.
-        m_db.afterSave();
+        // still moved the file's count of changes on, or its identity. A
+        // read-only connection moved nothing.
+        if (!m_db.isReadOnly())
+            m_db.afterSave();
         if (changed)
             SaveNotice::Committed(m_db);
     }

@@ -147,6 +147,9 @@ private:
     void afterSave() const;
     void letGo() const;
     void refuseWriteIfNotOurs() const;
+    // Refuses a write on a connection that let its replaced file go; no look
+    // at the file.
+    void refuseWriteIfLetGo() const;
     bool fileIsStillOurs() const;
     [[noreturn]] void failed(const DbError &error, int code) const;
     static int commitHook(void *self);
