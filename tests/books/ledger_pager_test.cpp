@@ -487,6 +487,7 @@ TEST_F(LedgerPager, WindowReadsItsFirstScreensAndPrintsEveryLine)
         EXPECT_EQ(figure->text(), QString());
     EXPECT_EQ(w->HeadingText(Debit), QStringLiteral("Debit"));
     EXPECT_EQ(w->LineText(1, RunningBalance), want.lines.at(1).cells[RunningBalance]);
+    SaveWindowPng(w, "frmLedger_cash_year_summing");
     QElapsedTimer waited;
     waited.start();
     while (w->Summing() && waited.elapsed() < 60000)
