@@ -236,6 +236,10 @@ frmLedger::frmLedger()
     auto *totals = new QHBoxLayout;
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    // No taller than the totals' row: the list keeps its place as the bar
+    // shows and goes while a long period is summed.
+    ProgressBar1->setMaximumHeight(QFontMetrics(ProgressBar1->font()).height() + 2);
+    ProgressBar1->setTextVisible(false);
     ProgressBar1->hide();
     totals->addWidget(Label(this, QStringLiteral("Total Entries : ")));
     lblTotalEntires = Label(this, QString(), "lblTotalEntires");
