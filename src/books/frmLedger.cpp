@@ -569,6 +569,9 @@ void frmLedger::summarizeNow()
 
 void frmLedger::TotAmt()
 {
+    // Nothing to show until a long period's sums come.
+    if (m_summing)
+        return;
     // The whole period's, whether or not its lines are all read yet.
     const LedgerView::Totals t = m_totals;
     lblTotalDebit->setText(t.debit);
