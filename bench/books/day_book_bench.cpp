@@ -286,25 +286,33 @@ void BM_DayBookWindowYearTypedSearch(benchmark::State &state)
 BENCHMARK(BM_DayBookWindowYearTypedSearch)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The cash account's LEDGER window over the year (a line of most
-// vouchers), opened to its first screen painted.
+// vouchers), opened to its first screen painted. totals_ms is the time from
+// the open to the year's totals, closing and count shown (summed after the
+// first screen, off the window's thread), the longest of the runs.
 void BM_CashLedgerWindowYear(benchmark::State &state)
 {
     books();
     yearIsOpen();
     const double before = peakMiB();
     int lines = 0;
-    double anon = 0;
+    double anon = 0, totalsMs = 0;
     for (auto _ : state) {
+        QElapsedTimer open;
+        open.start();
         QWidget *w = LedgerWindow::OpenLedger(1, kYearStart, kYearEnd, QStringLiteral("N.A"), QStringLiteral("LEDGER"));
         benchmark::DoNotOptimize(w->grab());
         lines = static_cast<frmLedger *>(w)->LineCount();
         state.PauseTiming();
+        while (static_cast<frmLedger *>(w)->Summing() && open.elapsed() < 600000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        totalsMs = std::max(totalsMs, double(open.nsecsElapsed()) / 1e6);
         anon = statusMiB("RssAnon");
         Windows::CloseAll();
         QApplication::processEvents();
         state.ResumeTiming();
     }
     state.counters["list_lines"] = lines;
+    state.counters["totals_ms"] = totalsMs;
     state.counters["anon_MiB"] = anon;
     state.counters["peak_MiB"] = peakMiB();
     state.counters["peak_before_MiB"] = before;

@@ -121,6 +121,9 @@ constexpr qint64 kShareForOnePass = 8;
 // stretch's days is quicker.
 constexpr size_t kFewVouchers = 4096;
 
+// The most lines the list takes room for ahead of reading them.
+constexpr qint64 kMostLinesRoomed = 50'000'000;
+
 // The lines of a day stretch held at most at once by a reader that only
 // sums or prints them.
 constexpr size_t kStretch = 4096;
@@ -219,9 +222,23 @@ void Pager::chooseSearch()
 bool Pager::fetch(std::vector<Line> *out, size_t atLeast)
 {
     const size_t start = out->size();
-    // Every line asked for: the rest of the period is one stretch.
-    if (atLeast == std::numeric_limits<size_t>::max() && m_next.isValid())
+    // Every line asked for: the rest of the period is one stretch, and the
+    // list takes room at once for as many lines as the months' sums count
+    // (a year's million lines otherwise move each time the list grows).
+    if (atLeast == std::numeric_limits<size_t>::max() && m_next.isValid()) {
         m_span = std::max<qint64>(m_span, m_next.daysTo(m_query.to) + 1);
+        qint64 counted = 0;
+        try {
+            counted = DayBookDataParts::firstNumber(
+                m_db,
+                QStringLiteral("SELECT coalesce(sum(Lines), 0) FROM LedgerMonthTotal WHERE Month >= ? AND Month <= ?"),
+                {m_next.year() * 100 + m_next.month(), m_query.to.year() * 100 + m_query.to.month()});
+        } catch (const DbError &) {
+            counted = 0;  // no sums to go by: the list grows as it reads
+        }
+        if (counted > 0 && counted < DayBookDataParts::kMostLinesRoomed)
+            out->reserve(start + size_t(counted));
+    }
     while (m_next.isValid() && out->size() - start < std::max<size_t>(atLeast, 1)) {
         const size_t read = readStretch(out, std::min(m_query.to, m_next.addDays(m_span - 1)));
         // Few lines in the stretch: the next one takes twice the days.

@@ -9,6 +9,12 @@
 
 namespace DayBookSql {
 
+namespace DayBookSqlParts {
+// The slots of the recent texts (a power of two): more than the names of
+// most books, few enough to stay in the processor's cache.
+constexpr size_t kRecentSlots = 4096;
+}  // namespace DayBookSqlParts
+
 Reader::Reader(const Db &db, const QString &sql, const QVariantList &params) : m_db(db.handle())
 {
     if (!m_db)
@@ -96,9 +102,21 @@ QString Reader::shared(int column)
     if (!t)
         return {};
     const std::string_view key(t, size_t(sqlite3_column_bytes(m_st, column)));
+    // FNV-1a over the bytes picks the slot.
+    quint32 h = 2166136261u;
+    for (const char c : key)
+        h = (h ^ quint32(uchar(c))) * 16777619u;
+    if (m_recent.empty())
+        m_recent.resize(DayBookSqlParts::kRecentSlots);
+    Recent &slot = m_recent[h & (DayBookSqlParts::kRecentSlots - 1)];
+    if (slot.used && slot.bytes == key)
+        return slot.text;
     auto it = m_texts.find(key);
     if (it == m_texts.end())
         it = m_texts.emplace(std::string(key), QString::fromUtf8(key.data(), qsizetype(key.size()))).first;
+    slot.bytes.assign(key);
+    slot.text = it->second;
+    slot.used = true;
     return it->second;
 }
 

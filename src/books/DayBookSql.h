@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class Db;
 struct sqlite3;
@@ -47,6 +48,15 @@ private:
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_st = nullptr;
     std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_texts;
+    // The texts met lately, each in the slot of its bytes' hash: a year's
+    // lines ask for a few thousand names a million times, and a slot is
+    // one look and one compare where the map is a walk.
+    struct Recent {
+        std::string bytes;
+        QString text;
+        bool used = false;
+    };
+    std::vector<Recent> m_recent;
     std::string m_lastDateText;
     QDate m_lastDate;
 };

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <sqlite3.h>
+#include <string>
+#include <vector>
+#include <algorithm>
 
 #include "common/Db.h"
 #include "common/modDates.h"
@@ -49,6 +52,34 @@ public:
     {
         const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_st, c));
         return t ? QString::fromUtf8(t, sqlite3_column_bytes(m_st, c)) : QString();
+    }
+    // Whether the columns hold what the engine's ORDER BY takes as equal to
+    // what they held in `key` (filled by the last call): numbers by value,
+    // texts by bytes with ASCII letters folded (the columns compare without
+    // case), NULLs with NULLs.
+    bool sameAs(std::string *key, int first, int count) const
+    {
+        std::string now;
+        for (int c = first; c < first + count; ++c) {
+            const int type = sqlite3_column_type(m_st, c);
+            if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+                const double v = sqlite3_column_double(m_st, c);
+                now += 'n';
+                now.append(reinterpret_cast<const char *>(&v), sizeof v);
+            } else if (type == SQLITE_NULL) {
+                now += '0';
+            } else {
+                const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(m_st, c));
+                const int n = sqlite3_column_bytes(m_st, c);
+                now += 't';
+                now.append(reinterpret_cast<const char *>(&n), sizeof n);
+                for (int i = 0; i < n; ++i)
+                    now += (t[i] >= 'a' && t[i] <= 'z') ? char(t[i] - 'a' + 'A') : t[i];
+            }
+        }
+        const bool same = now == *key;
+        *key = std::move(now);
+        return same;
     }
     // The side text is exactly "D".
     bool isD(int c) const
@@ -443,21 +474,35 @@ bool Pager::fetchUpTo(QList<Line> *out, qsizetype atLeast, const QDate &stop)
                 quantities.insert(qq.integer(0), {qq.isNull(1) ? QStringLiteral("0") : PlainNumber(qq.number(1)),
                                                   qq.isNull(2) ? QStringLiteral("0") : PlainNumber(qq.number(2))});
         }
-        // The stretch's lines are read straight from the engine, in the
-        // statement index's order: a busy account has tens of thousands.
-        LedgerRows q(m_db, cash ? QStringLiteral("SELECT VoucherID, EntryDate, TranType, OT5, OM6, rowid, NULL, Amount, DC "
-                                                 "FROM Ledger WHERE AccountID = %1 AND EntryDate >= ?2 AND EntryDate < ?3%2 "
-                                                 "ORDER BY EntryDate, VoucherID, rowid")
+        // The stretch's lines are read straight from the engine in the
+        // statement index's order, a busy account's tens of thousands. The
+        // index gives the order of date and voucher; the few lines of one
+        // voucher on a day are put in stored order here, as the engine's
+        // sorter would hold every line of the stretch to order them so.
+        // The cash account's lines are read from its book's index alone.
+        LedgerRows q(m_db, cash ? QStringLiteral("SELECT VoucherID, EntryDate, TranType, OT5, OM6, rowid, NULL, Amount, DC, rowid "
+                                                 "FROM Ledger INDEXED BY ixLedgerCashBook WHERE AccountID = %1 AND "
+                                                 "EntryDate >= ?2 AND EntryDate < ?3%2 ORDER BY EntryDate, VoucherID")
                                       .arg(kCashAccountId)
                                       .arg(filter)
-                                : QStringLiteral("SELECT VoucherID, EntryDate, TranType, OT5, OM6, unit, Weight, Amount, DC "
-                                                 "FROM Ledger WHERE AccountID = ? AND EntryDate >= ? AND EntryDate < ?%1 "
-                                                 "ORDER BY EntryDate, VoucherID, rowid")
+                                : QStringLiteral("SELECT VoucherID, EntryDate, TranType, OT5, OM6, unit, Weight, Amount, DC, rowid "
+                                                 "FROM Ledger WHERE AccountID = ? AND "
+                                                 "EntryDate >= ? AND EntryDate < ?%1 ORDER BY EntryDate, VoucherID")
                                       .arg(filter));
         bindPeriod(q);
-        const int stretchStart = m_postings;
+        struct Read {
+            Line line;
+            double amount = 0;
+            bool debit = false;
+            qint64 stored = 0;
+            bool sameVoucherAsBefore = false;
+        };
+        std::vector<Read> read;
+        std::string key;
         while (q.next()) {
-            Line l;
+            Read &r = read.emplace_back();
+            r.sameVoucherAsBefore = q.sameAs(&key, 0, 2) && read.size() > 1;
+            Line &l = r.line;
             l.kind = LineKind::Posting;
             l.voucherId = q.integer(0);
             l.cells[Id] = QString::number(l.voucherId);
@@ -477,21 +522,38 @@ bool Pager::fetchUpTo(QList<Line> *out, qsizetype atLeast, const QDate &stop)
                 l.cells[Unit] = q.isNull(5) ? QStringLiteral("0") : PlainNumber(q.number(5));
                 l.cells[Weight] = q.isNull(6) ? QStringLiteral("0") : PlainNumber(q.number(6));
             }
-            const double amount = q.number(7);
+            r.amount = q.number(7);
             // The side is exactly "D"; anything else is a credit.
-            const bool debit = q.isD(8);
-            (debit ? l.cells[Debit] : l.cells[Credit]) = amountText(amount);
-            b.add(debit ? amount : -amount);
+            r.debit = q.isD(8);
+            r.stored = q.integer(9);
+        }
+        for (size_t at = 0; at < read.size();) {
+            size_t end = at + 1;
+            while (end < read.size() && read[end].sameVoucherAsBefore)
+                ++end;
+            if (end - at > 1)
+                std::stable_sort(read.begin() + qsizetype(at), read.begin() + qsizetype(end),
+                                 [](const Read &a, const Read &b) { return a.stored < b.stored; });
+            at = end;
+        }
+        const int stretchStart = m_postings;
+        out->reserve(out->size() + qsizetype(read.size()));
+        for (Read &r : read) {
+            Line &l = r.line;
+            (r.debit ? l.cells[Debit] : l.cells[Credit]) = amountText(r.amount);
+            b.add(r.debit ? r.amount : -r.amount);
             l.cells[RunningBalance] = b.text();
-            *out << l;
+            const qint64 voucherId = l.voucherId;
+            const QString id = l.cells[Id];
+            *out << std::move(l);
             ++m_postings;
-            const auto it = items.constFind(l.voucherId);
+            const auto it = items.constFind(voucherId);
             if (it != items.constEnd()) {
                 for (const QString &text : *it) {
                     Line item;
                     item.kind = LineKind::Item;
-                    item.voucherId = l.voucherId;
-                    item.cells[Id] = l.cells[Id];
+                    item.voucherId = voucherId;
+                    item.cells[Id] = id;
                     item.cells[Particulars] = text;
                     *out << item;
                 }
@@ -580,6 +642,11 @@ Summary Summarize(const Db &db, const Request &request)
             s.lines += int(items.integer(0));
     }
     return s;
+}
+
+Line OpeningLine(const Db &db, const Request &request, double *value)
+{
+    return LedgerViewParts::openingLine(db, request, value);
 }
 
 Totals TotAmt(const QList<Line> &lines)

@@ -96,6 +96,9 @@ struct Summary {
 };
 // Throws DbError, number 3021 when no account has the id.
 Summary Summarize(const Db &db, const Request &request);
+// The opening line of the period alone, its value in *value (as Summarize
+// gives them). Throws DbError, number 3021 when no account has the id.
+Line OpeningLine(const Db &db, const Request &request, double *value);
 
 // Reads the lines after the opening in the list's order, a stretch of days
 // at a time, each posting with its running balance from the opening on and

@@ -3,6 +3,8 @@
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtSql/QSqlQuery>
@@ -24,6 +26,7 @@
 #include <limits>
 #include <memory>
 
+#include "common/BackgroundRead.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
@@ -233,6 +236,10 @@ frmLedger::frmLedger()
     auto *totals = new QHBoxLayout;
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    // No taller than the totals' row: the list keeps its place as the bar
+    // shows and goes while a long period is summed.
+    ProgressBar1->setMaximumHeight(QFontMetrics(ProgressBar1->font()).height() + 2);
+    ProgressBar1->setTextVisible(false);
     ProgressBar1->hide();
     totals->addWidget(Label(this, QStringLiteral("Total Entries : ")));
     lblTotalEntires = Label(this, QString(), "lblTotalEntires");
@@ -299,6 +306,7 @@ frmLedger::frmLedger()
     txtEntryType = Box(handOver, "txtEntryType");
     txtTranType = Box(handOver, "txtTranType");
 
+    m_sums = new BackgroundRead(this);
     applyHeadings(LedgerView::BaseHeadings(LedgerView::Columns::NA));
     Clear();
     datepickaa();
@@ -363,11 +371,13 @@ frmLedger::~frmLedger()
 {
     // The list lets go of its reader before the window's parts go: the view
     // still lays itself out as the window is taken down.
+    m_sums->cancel();
     m_model->reset({});
 }
 
 const LedgerPrint::Shown &frmLedger::Shown()
 {
+    summarizeNow();
     m_model->fetchAll();
     m_shown.lines = m_model->lines;
     return m_shown;
@@ -415,6 +425,9 @@ void frmLedger::load()
         m_columns = *c;
         applyHeadings(BaseHeadings(m_columns));
     }
+    m_sums->cancel();
+    m_summing = false;
+    ProgressBar1->setRange(0, 1);
     ProgressBar1->setValue(0);
     ProgressBar1->show();
     Request req;
@@ -423,15 +436,17 @@ void frmLedger::load()
     req.to = dtpToDate->date();
     req.view = ViewOf(txtTranType->text());
     req.itemDetails = chkItemDetail->isChecked();
-    // The opening, totals and closing are summed on the ledger's index; the
-    // list reads its first screens, and more as it is scrolled.
+    // The list reads its first screens, and more as it is scrolled. A
+    // period read whole by them is totalled from its lines; a longer one's
+    // totals, closing and count are summed on the ledger's index on a thread
+    // of its own once the first screens show.
     const bool sameLedger = m_model->pager && req.accountId == m_loaded.accountId && req.from == m_loaded.from &&
                             req.to == m_loaded.to && req.view == m_loaded.view && req.itemDetails == m_loaded.itemDetails;
     Summary summary;
     QList<Line> lines;
     std::unique_ptr<Pager> pager;
     try {
-        summary = Summarize(gCompanyDb, req);
+        summary.opening = OpeningLine(gCompanyDb, req, &summary.openingValue);
         lines << summary.opening;
         pager = std::make_unique<Pager>(gCompanyDb, req, summary.openingValue);
         // The same ledger again (after a save elsewhere) reads as far as the
@@ -443,19 +458,22 @@ void frmLedger::load()
         if (pager->postings() < frmLedgerLinesModel::kScreens)
             pager->fetch(&lines, frmLedgerLinesModel::kScreens - pager->postings());
     } catch (const std::exception &e) {
+        ProgressBar1->hide();
         ShowError(e);
         return;
+    }
+    const bool whole = pager->atEnd();
+    if (whole) {
+        summary.totals = LedgerView::TotAmt(lines);
+        summary.closing = pager->balance();
+        summary.balance = pager->balanceText();
+        summary.postings = pager->postings();
+        summary.lines = int(lines.size());
     }
     m_model->reset(lines, std::move(pager));
     m_loaded = req;
     if (!sameLedger)
         Lv1->scrollToTop();
-    m_totals = summary.totals;
-    ProgressBar1->setMaximum(std::max(1, summary.postings));
-    ProgressBar1->setValue(std::max(1, summary.postings));
-    ProgressBar1->hide();
-    TotAmt();
-    lblBalance->setText(summary.balance);
     m_shown.accountId = req.accountId;
     m_shown.accountName = txtAccountName->text();
     m_shown.header = lblHeader->text();
@@ -463,18 +481,97 @@ void frmLedger::load()
     m_shown.from = req.from;
     m_shown.to = req.to;
     m_shown.lines.clear();
-    m_shown.balance = summary.balance;
     m_shown.request = req;
     m_shown.opening = summary.opening;
     m_shown.openingValue = summary.openingValue;
+    if (whole) {
+        showSummary(summary);
+    } else {
+        // Until the sums come: the lines and their running balances show,
+        // the figures of the whole period are left blank.
+        m_summing = true;
+        m_totals = Totals();
+        m_lineCount = 0;
+        for (QLabel *l : {lblTotalDebit, lblTotalCredit, lblBalance, lblUnit, lblWeight, lblTotalEntires})
+            l->clear();
+        QStringList shown = m_model->headings;
+        const QStringList base = BaseHeadings(m_columns);
+        shown[Debit] = base.at(Debit);
+        shown[Credit] = base.at(Credit);
+        m_model->setHeadings(shown);
+        m_shown.headings = shown;
+        ProgressBar1->setRange(0, 0);
+        // Started once the window's pending paints are done, so the first
+        // screen is not shared with the sums on a busy processor.
+        QTimer::singleShot(0, this, [this, req] {
+            if (!m_summing || !(m_loaded.accountId == req.accountId && m_loaded.from == req.from &&
+                                m_loaded.to == req.to && m_loaded.view == req.view &&
+                                m_loaded.itemDetails == req.itemDetails))
+                return;
+            // Books held in memory have no file another connection could read.
+            if (!QFileInfo::exists(gCompanyDb.path())) {
+                summarizeNow();
+                return;
+            }
+            m_sums->start(
+                gCompanyDb.path(),
+                [this, req](const Db &db) -> std::function<void()> {
+                    auto s = std::make_shared<Summary>(Summarize(db, req));
+                    return [this, s] { showSummary(*s); };
+                },
+                [this](const std::exception &e) {
+                    m_summing = false;
+                    ProgressBar1->hide();
+                    ShowError(e);
+                });
+        });
+    }
     SelectLine(0);
-    m_lineCount = summary.lines;
-    lblTotalEntires->setText(EntriesText(1, m_lineCount));
     Lv1->setFocus();
+}
+
+bool frmLedger::Summing() const
+{
+    return m_summing;
+}
+
+void frmLedger::showSummary(const LedgerView::Summary &summary)
+{
+    using namespace LedgerView;
+    m_summing = false;
+    m_totals = summary.totals;
+    ProgressBar1->setRange(0, std::max(1, summary.postings));
+    ProgressBar1->setValue(std::max(1, summary.postings));
+    ProgressBar1->hide();
+    TotAmt();
+    lblBalance->setText(summary.balance);
+    m_shown.balance = summary.balance;
+    m_lineCount = summary.lines;
+    const int row = CurrentLine();
+    lblTotalEntires->setText(EntriesText(row < 0 ? 1 : row + 1, std::max(m_lineCount, LineCount())));
+}
+
+// The sums of a period still being summed, read here and now (a print or
+// a workbook wants them before it starts).
+void frmLedger::summarizeNow()
+{
+    if (!m_summing)
+        return;
+    m_sums->cancel();
+    m_summing = false;
+    try {
+        showSummary(LedgerView::Summarize(gCompanyDb, m_loaded));
+    } catch (const std::exception &e) {
+        ProgressBar1->hide();
+        ShowError(e);
+    }
 }
 
 void frmLedger::TotAmt()
 {
+    // Nothing to show until a long period's sums come.
+    if (m_summing)
+        return;
     // The whole period's, whether or not its lines are all read yet.
     const LedgerView::Totals t = m_totals;
     lblTotalDebit->setText(t.debit);
@@ -498,8 +595,9 @@ void frmLedger::showLineDetails(int row)
         return;
     lblNarration->setText(LineText(row, LedgerView::Particulars));
     lblOppositeAccountName->setText(LineText(row, LedgerView::Name));
-    // Of every line of the period, read or not yet.
-    lblTotalEntires->setText(LedgerView::EntriesText(row + 1, std::max(m_lineCount, LineCount())));
+    // Of every line of the period, read or not yet (once counted).
+    if (!m_summing)
+        lblTotalEntires->setText(LedgerView::EntriesText(row + 1, std::max(m_lineCount, LineCount())));
 }
 
 void frmLedger::cmdOK1_Click()
@@ -509,8 +607,9 @@ void frmLedger::cmdOK1_Click()
     load();
 }
 
-LedgerPrint::Shown frmLedger::Loaded() const
+LedgerPrint::Shown frmLedger::Loaded()
 {
+    summarizeNow();
     LedgerPrint::Shown s = m_shown;
     s.lines.clear();
     if (s.request.accountId == 0)

@@ -15,6 +15,7 @@
 #include "books/LedgerPrint.h"
 #include "books/LedgerView.h"
 
+class BackgroundRead;
 class QCheckBox;
 class QDateEdit;
 class QFrame;
@@ -66,7 +67,10 @@ public:
     const LedgerPrint::Shown &Shown();
     // The same without its lines: the print and the workbook read them
     // again a stretch at a time.
-    LedgerPrint::Shown Loaded() const;
+    LedgerPrint::Shown Loaded();
+    // The totals, the closing and the count of a long period are being
+    // summed on a thread of their own after its first screens showed.
+    bool Summing() const;
     // Reads the rest of the period's lines into the list.
     void FetchAll();
     // The path of the last workbook written (Alt+E).
@@ -96,6 +100,10 @@ private:
     void showLineDetails(int row);
     void openLine(int row);
     void applyHeadings(const QStringList &headings);
+    void showSummary(const LedgerView::Summary &summary);
+    void summarizeNow();
+    BackgroundRead *m_sums = nullptr;
+    bool m_summing = false;
     frmLedgerLinesModel *m_model = nullptr;
     LedgerView::Columns m_columns = LedgerView::Columns::NA;
     LedgerPrint::Shown m_shown;

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
 #include <QtSql/QSqlQuery>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QTreeView>
 #include <sqlite3.h>
 #include <cmath>
@@ -343,6 +345,17 @@ TEST_F(LedgerPager, StretchesAndSumsAreThoseOfThePeriodReadAtOnce)
     // fraction of each (the lines are summed).
     const char *const changes[] = {
         nullptr,
+        // Lines of one voucher on one day of the cash account and the party
+        // stored in another order than their indexes keep them (by books,
+        // kind, names, side and amount): the list keeps them as stored.
+        "INSERT INTO Ledger (VoucherID, AccountID, EntryDate, TranType, OT5, OM6, DC, Amount, Amount1, ON5) VALUES "
+        "(99001, 1, '2025-06-14', 'Receipt', 'Zed', 'z', 'D', 300, 300, 0), "
+        "(99001, 1, '2025-06-14', 'Receipt', 'Abe', 'a', 'C', 100, -100, NULL), "
+        "(99001, 1, '2025-06-14', 'Journal', 'Mid', 'm', 'D', 200, 200, 1), "
+        "(99001, 1, '2025-06-14', 'Journal', 'Mid', 'm', 'D', 50, 50, 0), "
+        "(99001, (SELECT min(AccountID) FROM Ledger WHERE AccountID > 100), '2025-06-14', 'Receipt', 'Cash', NULL, 'D', 70, 70, 0), "
+        "(99001, (SELECT min(AccountID) FROM Ledger WHERE AccountID > 100), '2025-06-14', 'Receipt', 'Cash', NULL, 'C', 20, -20, 0), "
+        "(99001, (SELECT min(AccountID) FROM Ledger WHERE AccountID > 100), '2025-06-14 09:15:00', 'Receipt', 'Cash', NULL, 'C', 5, -5, 1)",
         "UPDATE Ledger SET unit = 2.5 WHERE rowid = (SELECT min(rowid) FROM Ledger WHERE AccountID = 1 AND EntryDate >= '2025-05-01')",
         "UPDATE Ledger SET Amount = Amount + 0.004 WHERE VoucherID % 13 = 0",
         "UPDATE Ledger SET DC = 'd' WHERE VoucherID % 17 = 0",
@@ -424,23 +437,33 @@ TEST_F(LedgerPager, TheSumsReadTheStatementIndex)
 // The cash account's every line, and its sums, are read from indexes alone:
 // its lines are spread over the whole table, which a year's list would read
 // page by page.
+// So too once the engine has gathered its figures of the tables (the
+// books of a shop do), and no statement sorts the lines: the index gives
+// their order.
 TEST_F(LedgerPager, TheCashAccountsLinesReadItsIndexesAlone)
 {
-    StatementLog log(gCompanyDb);
-    const Request year{1, QDate(2025, 4, 1), QDate(2026, 3, 31), View::Main, false};
-    const Result r = Load(gCompanyDb, year);
-    EXPECT_GT(r.postings, 500);
-    EXPECT_EQ(Summarize(gCompanyDb, year).postings, r.postings);
-    int read = 0;
-    for (const QString &sql : log.take()) {
-        if (!sql.contains(QLatin1String("FROM Ledger WHERE AccountID = 1 ")))
-            continue;
-        ++read;
-        for (const QString &step : QueryPlan(gCompanyDb, sql))
-            if (step.contains(QLatin1String("Ledger")))
-                EXPECT_TRUE(step.contains(QLatin1String("COVERING INDEX"))) << step.toStdString() << "\n" << sql.toStdString();
+    for (const bool analysed : {false, true}) {
+        SCOPED_TRACE(analysed ? "analysed" : "as made");
+        if (analysed)
+            gCompanyDb.exec(QStringLiteral("ANALYZE"));
+        StatementLog log(gCompanyDb);
+        const Request year{1, QDate(2025, 4, 1), QDate(2026, 3, 31), View::Main, false};
+        const Result r = Load(gCompanyDb, year);
+        EXPECT_GT(r.postings, 500);
+        EXPECT_EQ(Summarize(gCompanyDb, year).postings, r.postings);
+        int read = 0;
+        for (const QString &sql : log.take()) {
+            if (!sql.contains(QLatin1String("FROM Ledger ")) || !sql.contains(QLatin1String(" AccountID = 1 ")))
+                continue;
+            ++read;
+            for (const QString &step : QueryPlan(gCompanyDb, sql)) {
+                if (step.contains(QLatin1String("Ledger")))
+                    EXPECT_TRUE(step.contains(QLatin1String("COVERING INDEX"))) << step.toStdString() << "\n" << sql.toStdString();
+                EXPECT_FALSE(step.contains(QLatin1String("TEMP B-TREE"))) << step.toStdString() << "\n" << sql.toStdString();
+            }
+        }
+        EXPECT_GE(read, 3);
     }
-    EXPECT_GE(read, 3);
 }
 
 // The window shows the opening, totals and closing of the whole period with
@@ -457,7 +480,19 @@ TEST_F(LedgerPager, WindowReadsItsFirstScreensAndPrintsEveryLine)
 
     auto *w = static_cast<frmLedger *>(LedgerWindow::OpenLedger(1, gFYStart, gFYEnd, QStringLiteral("N.A"), QStringLiteral("LEDGER")));
     ASSERT_NE(w, nullptr);
-    QApplication::processEvents();
+    // The first screens show at once; the year's figures are summed on a
+    // thread of their own meanwhile, and left blank until they come.
+    EXPECT_TRUE(w->Summing());
+    for (QLabel *figure : {w->lblTotalDebit, w->lblTotalCredit, w->lblBalance, w->lblTotalEntires})
+        EXPECT_EQ(figure->text(), QString());
+    EXPECT_EQ(w->HeadingText(Debit), QStringLiteral("Debit"));
+    EXPECT_EQ(w->LineText(1, RunningBalance), want.lines.at(1).cells[RunningBalance]);
+    SaveWindowPng(w, "frmLedger_cash_year_summing");
+    QElapsedTimer waited;
+    waited.start();
+    while (w->Summing() && waited.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    EXPECT_FALSE(w->Summing());
     const int first = w->LineCount();
     EXPECT_GT(first, 1);
     EXPECT_LT(first, want.lines.size());
@@ -478,6 +513,14 @@ TEST_F(LedgerPager, WindowReadsItsFirstScreensAndPrintsEveryLine)
         w->load();
         EXPECT_EQ(w->LineCount(), scrolled);
     }
+    // A print or a workbook asked for before the sums come takes them then.
+    EXPECT_TRUE(w->Summing());
+    const LedgerPrint::Shown loaded = w->Loaded();
+    EXPECT_FALSE(w->Summing());
+    EXPECT_EQ(totalsOf(loaded.totals), totalsOf(want.totals));
+    EXPECT_EQ(loaded.balance, want.balance);
+    EXPECT_EQ(w->lblBalance->text(), want.balance);
+    EXPECT_EQ(w->lblTotalEntires->text(), EntriesText(1, int(want.lines.size())));
 
     // End goes to the period's last line.
     QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
