@@ -40,6 +40,9 @@ namespace AppKeys {
 
 namespace {
 
+// Looks of a key through the main window's bindings (MainBindingLooks).
+int gMainBindingLooks = 0;
+
 class EnterPressesButtons : public QObject {
 public:
     using QObject::QObject;
@@ -256,6 +259,7 @@ private:
     }
     static bool mainBinds(const QKeySequence &key)
     {
+        ++gMainBindingLooks;
         QMainWindow *main = gMainWindow;
         if (!main)
             return false;
@@ -331,6 +335,14 @@ private:
         // they are let by at once, as every key typed into a box comes here.
         const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         if (!mods && !(k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35))
+            return false;
+        // The key is offered to the focus widget, then to each widget it
+        // lies in: it is looked at once, where it is aimed. A modifier
+        // pressed on its own is no command.
+        if (QObject *focus = QGuiApplication::focusObject(); focus && watched != focus)
+            return false;
+        if (k->key() == Qt::Key_Control || k->key() == Qt::Key_Shift || k->key() == Qt::Key_Alt || k->key() == Qt::Key_Meta ||
+            k->key() == Qt::Key_AltGr)
             return false;
         QWidget *front = frontWindow(watched);
         if (!front)
@@ -941,6 +953,11 @@ public:
 };
 
 }  // namespace
+
+int MainBindingLooks()
+{
+    return gMainBindingLooks;
+}
 
 void Install()
 {
