@@ -10,6 +10,8 @@
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
+#include "company/modCompanyPaths.h"
+#include "company/modCreateCompany.h"
 
 namespace StartUp {
 
@@ -88,6 +90,16 @@ Result Main()
             gWhatsAppDb.open(at("wa/WaDB.mdb"));
     });
     SetSystemDateFormat();
+    // What a creation or restore of a company that was killed left in the
+    // data folder goes, as a killed start's working files do.
+    ignoringErrors([] {
+        QStringList folders{CompanyPaths::ResolveDataFolder(QStringLiteral("Data"))};
+        const QString shop = CompanyPaths::ResolveDataFolder(CompanyPaths::ReadPathRow().defaultPath);
+        if (!folders.contains(shop))
+            folders << shop;
+        for (const QString &f : folders)
+            CreateCompany::RemoveStaleWorkFolders(f);
+    });
     // SQLite files carry no password of their own: the file's owner-only
     // permissions protect it, so the password step has nothing to change.
     ignoringErrors([] { gDbInfoDb.open(at("DBInfo.mdb")); });

@@ -40,6 +40,9 @@ namespace AppKeys {
 
 namespace {
 
+// Looks of a key through the main window's bindings (MainBindingLooks).
+int gMainBindingLooks = 0;
+
 class EnterPressesButtons : public QObject {
 public:
     using QObject::QObject;
@@ -211,8 +214,22 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::ShortcutOverride)
-            return shortcutOverride(watched, static_cast<QKeyEvent *>(event));
+        if (event->type() == QEvent::ShortcutOverride) {
+            // A press is offered to the widget it is aimed at, then to each
+            // widget that one lies in: it is looked at on its first offer
+            // only (the window in front is the same for them all).
+            auto *k = static_cast<QKeyEvent *>(event);
+            if (!watched->isWidgetType() ||
+                (k == m_offered && k->timestamp() == m_offeredAt && sequenceOf(k) == m_offeredKey))
+                return false;
+            m_offered = k;
+            m_offeredAt = k->timestamp();
+            m_offeredKey = sequenceOf(k);
+            return shortcutOverride(watched, k);
+        }
+        // The press is delivered, or over: the next offer is another press.
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            m_offered = nullptr;
         if (event->type() == QEvent::KeyPress && !m_pending.isEmpty())
             return keyPress(static_cast<QKeyEvent *>(event));
         return false;
@@ -256,6 +273,7 @@ private:
     }
     static bool mainBinds(const QKeySequence &key)
     {
+        ++gMainBindingLooks;
         QMainWindow *main = gMainWindow;
         if (!main)
             return false;
@@ -331,6 +349,10 @@ private:
         // they are let by at once, as every key typed into a box comes here.
         const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         if (!mods && !(k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35))
+            return false;
+        // A modifier pressed on its own is no command.
+        if (k->key() == Qt::Key_Control || k->key() == Qt::Key_Shift || k->key() == Qt::Key_Alt || k->key() == Qt::Key_Meta ||
+            k->key() == Qt::Key_AltGr)
             return false;
         QWidget *front = frontWindow(watched);
         if (!front)
@@ -435,6 +457,9 @@ private:
 
     QKeySequence m_pending;
     QList<QPointer<QObject>> m_claimants;
+    const QKeyEvent *m_offered = nullptr;  // the press being offered, until it is delivered
+    quint64 m_offeredAt = 0;
+    QKeySequence m_offeredKey;
 };
 
 // The narrowest a column gets when a list's columns are fitted.
@@ -941,6 +966,11 @@ public:
 };
 
 }  // namespace
+
+int MainBindingLooks()
+{
+    return gMainBindingLooks;
+}
 
 void Install()
 {

@@ -36,4 +36,8 @@ int HeadingTextWidth(const QHeaderView *header, int section);
 
 void RefillOnFocus(QComboBox *box, std::function<void()> refill);
 
+// How many times a key has been looked up among the main window's menus
+// and commands (each is a walk over all of them), for the tests.
+int MainBindingLooks();
+
 }  // namespace AppKeys

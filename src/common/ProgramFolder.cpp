@@ -347,15 +347,18 @@ bool InstallCompanion(const QString &builtDir, const QString &program, const QSt
     return QFileInfo::exists(built) && CopyWholeFile(built, installed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-namespace program_folder_work {
-
-// Whether a process of this id runs (another copy of the program among
-// them); a process of another user counts as running.
-bool processRuns(qint64 pid)
+bool ProcessRuns(qint64 pid)
 {
     if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
         return false;
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+namespace program_folder_work {
+
+bool processRuns(qint64 pid)
+{
+    return ProcessRuns(pid);
 }
 
 QString workRoot()

@@ -104,6 +104,12 @@ QString WorkFolder(const QString &kind);
 // "...zip.part"). Run at every start (EnsureLayout). Gives the entries removed.
 int RemoveStaleWorkFolders();
 
+// Whether a process of this id runs on this computer (another copy of the
+// program among them); a process of another user counts as running. What a
+// working name carries the id of is another run's work while it runs, and
+// what a killed run left once it does not.
+bool ProcessRuns(qint64 pid);
+
 // Removes the working files ("<name>.<process id>.layout", and a log or
 // journal beside one) that starts no longer running left in the folders a
 // start lays out, whichever step of the start wrote them. Run at every start

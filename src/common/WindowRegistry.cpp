@@ -269,7 +269,8 @@ void focusFirstBox(QWidget *window)
         if (box && !(line && line->isReadOnly())) {
             // Not a step of the keyboard walk: a list that opens as the walk
             // reaches its box stays closed.
-            w->setProperty("openingFocus", true);
+            if (DropsListOnFocus(w))
+                w->setProperty("openingFocus", true);
             w->setFocus(Qt::OtherFocusReason);
             return;
         }

@@ -3,6 +3,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QMultiHash>
 #include <QtSql/QSqlQuery>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -296,15 +297,12 @@ public:
         m_popup = m_view->window();
         if (m_popup != box->window())
             m_popup->installEventFilter(this);
-        // The walk comes to the box from another control of its window; the
-        // focus that comes with the window (an MDI window given the front
-        // back, a dialog closing) comes from nowhere or from another window,
-        // whatever reason it carries. Told before the list would open.
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
-            if (now == m_box)
-                m_cameWithWindow = !old || WindowScopeOf(old) != WindowScopeOf(m_box);
-        });
+        boxes().insert(box, this);
+        watchFocusOrigins();
     }
+    ~DropOnFocus() override { boxes().remove(m_box, this); }
+
+    static bool Drops(const QWidget *w) { return boxes().contains(w); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -349,6 +347,31 @@ protected:
     }
 
 private:
+    // The boxes that drop their lists, each with its rule.
+    static QMultiHash<const QWidget *, DropOnFocus *> &boxes()
+    {
+        static QMultiHash<const QWidget *, DropOnFocus *> all;
+        return all;
+    }
+    // The walk comes to a box from another control of its window; the
+    // focus that comes with the window (an MDI window given the front
+    // back, a dialog closing) comes from nowhere or from another window,
+    // whatever reason it carries. Told before the list would open, by one
+    // handler of the program's focus changes for all the boxes.
+    static void watchFocusOrigins()
+    {
+        static QPointer<QObject> watcher;
+        if (watcher || !qApp)
+            return;
+        watcher = new QObject(qApp);
+        connect(qApp, &QApplication::focusChanged, watcher, [](QWidget *old, QWidget *now) {
+            if (!now)
+                return;
+            const auto rules = boxes().equal_range(now);
+            for (auto r = rules.first; r != rules.second; ++r)
+                (*r)->m_cameWithWindow = !old || WindowScopeOf(old) != WindowScopeOf(now);
+        });
+    }
     // A list that opened as the walk came to its box stands over the boxes
     // and buttons the user may click next: a click beside the list closes
     // it and still does what it was aimed at, so a button is pressed by the
@@ -508,6 +531,11 @@ void DropListOnFocus(QComboBox *box, double widthFactor, std::function<bool()> m
 {
     if (box)
         new window_helpers_drop::DropOnFocus(box, widthFactor, std::move(mayOpen));
+}
+
+bool DropsListOnFocus(const QWidget *box)
+{
+    return window_helpers_drop::DropOnFocus::Drops(box);
 }
 
 void FocusWithoutList(QComboBox *box)

@@ -36,6 +36,8 @@ void SelectAllText(QWidget *textBox);
 // A click beside the open list closes it and does what it was aimed at (a
 // button is pressed by that first click).
 void DropListOnFocus(QComboBox *box, double widthFactor = 1.0, std::function<bool()> mayOpen = {});
+// Whether the box is such a box.
+bool DropsListOnFocus(const QWidget *box);
 // Puts the focus in such a box without opening its list: the screen moving
 // on after an action of its own (a line added), where the user types on
 // rather than picks.

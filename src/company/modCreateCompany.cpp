@@ -3,7 +3,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSysInfo>
 #include <QtCore/QTemporaryDir>
+
+#include <algorithm>
+#include <unistd.h>
 
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
@@ -101,9 +106,51 @@ void writeFirm(const Db &db, const Input &in)
 
 }  // namespace
 
+namespace {
+
+// This computer's name as a part of a file name: letters and figures.
+QString computerPart()
+{
+    QString out;
+    for (const QChar c : QSysInfo::machineHostName())
+        out += c.isLetterOrNumber() && c.unicode() < 128 ? c : QLatin1Char('_');
+    return out.isEmpty() ? QStringLiteral("computer") : out.left(64);
+}
+
+// The latest change of the folder or of anything directly in it.
+QDateTime lastTouched(const QFileInfo &folder)
+{
+    QDateTime latest = folder.lastModified();
+    for (const QFileInfo &e : QDir(folder.absoluteFilePath())
+                                  .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        latest = std::max(latest, e.lastModified());
+    return latest;
+}
+
+}  // namespace
+
 QString NewCompanyWorkFolder(const QString &dataFolder)
 {
-    return dataFolder + QStringLiteral("/.new-company-XXXXXX");
+    return dataFolder + QStringLiteral("/.new-company-%1-%2-XXXXXX").arg(computerPart()).arg(::getpid());
+}
+
+int RemoveStaleWorkFolders(const QString &dataFolder)
+{
+    static const QRegularExpression work(QStringLiteral("^\\.new-company-(?:(\\w+)-(\\d+)-)?[A-Za-z0-9]{6}$"));
+    const QString here = computerPart();
+    const QDateTime oldest = QDateTime::currentDateTime().addSecs(-kForeignWorkFolderAgeSeconds);
+    int removed = 0;
+    for (const QFileInfo &e : QDir(dataFolder).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QRegularExpressionMatch m = work.match(e.fileName());
+        if (!m.hasMatch() || e.isSymLink())
+            continue;
+        const bool ours = m.captured(1) == here;
+        if (ours ? ProgramFolder::ProcessRuns(m.captured(2).toLongLong()) : lastTouched(e) > oldest)
+            continue;
+        if (QDir(e.absoluteFilePath()).removeRecursively())
+            ++removed;
+    }
+    return removed;
 }
 
 Result PlaceNewCompany(QTemporaryDir &work, const QString &dataPathText, const Input &in)

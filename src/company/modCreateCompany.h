@@ -40,8 +40,17 @@ struct Result {
     QString cataloguePath;
 };
 // The pattern of a work folder in the data folder where a company file is
-// made whole before it is put in place (the company list passes it by).
+// made whole before it is put in place (the company list passes it by):
+// ".new-company-<computer>-<process id>-XXXXXX", the data folder being
+// shared by the counters of a shop.
 QString NewCompanyWorkFolder(const QString &dataFolder);
+// Removes from the data folder the work folders a creation or restore that
+// was killed left: this computer's of processes no longer running, and
+// those of another computer or of an earlier release (which carry no id)
+// once untouched for kForeignWorkFolderAgeSeconds. Run at every start.
+// Gives the folders removed.
+int RemoveStaleWorkFolders(const QString &dataFolder);
+inline constexpr qint64 kForeignWorkFolderAgeSeconds = 24 * 60 * 60;
 // Puts the work folder, holding a whole company file, in place as the next
 // company of the data path: it becomes "Data <n>" in one rename and the
 // catalogue gets the company's row (the catalogue fields of the input). A

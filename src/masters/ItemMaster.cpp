@@ -80,11 +80,36 @@ bool MissingRequired(const ItemForm &f)
            || f.purchaseHead.name.isEmpty();
 }
 
+const QList<AmountField> &AmountFields()
+{
+    using AmountText::Sign;
+    static const QList<AmountField> fields = {
+        {"txtSalePrice", "Sale Price", Sign::NotNegative, AmountText::kPaise, &ItemForm::salePrice},
+        {"txtPurchasePrice", "Purchase Price", Sign::NotNegative, AmountText::kPaise, &ItemForm::purchasePrice},
+        {"txtCuttingPrice", "Cutting Rate", Sign::NotNegative, AmountText::kPaise, &ItemForm::cuttingPrice},
+        {"txtSewingPrice", "Sewing Rate", Sign::NotNegative, AmountText::kPaise, &ItemForm::sewingPrice},
+        {"txtOpStock", "Op. Stock", Sign::Any, -1, &ItemForm::opStock},
+        {"txtOpValue", "Op. Value", Sign::Any, AmountText::kPaise, &ItemForm::opValue},
+    };
+    return fields;
+}
+
 Outcome SaveItem(const Db &db, const ItemForm &f)
 {
     using namespace ItemMaster_impl;
     if (MissingRequired(f))
         return Outcome::Refused(QStringLiteral("Fill Up"), MsgBox::vbInformation, QStringLiteral("Can't be Blank"));
+    // A box's text that is no figure is refused, never read as the number it
+    // begins with ("12.50 rupees" as 12.5, "Rs 10" as 0), and money with
+    // more than paise is refused, never stored with a figure no window shows.
+    for (const AmountField &a : AmountFields()) {
+        const QString refusal = AmountText::Refusal({{QLatin1String(a.caption), f.*a.text, a.sign, a.places}});
+        if (!refusal.isEmpty()) {
+            Outcome o = Outcome::Refused(refusal, MsgBox::vbExclamation);
+            o.field = QLatin1String(a.control);
+            return o;
+        }
+    }
     const auto group = resolve(db, f.group, "ItemGroup", "ItemGroupID", "ItemGroupName");
     const auto unit = resolve(db, f.unit, "Unit", "UnitID", "UnitName");
     const auto slab = resolve(db, f.slab, "VatSlab", "VatSlabID", "VatSlabName");

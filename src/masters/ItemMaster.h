@@ -14,6 +14,7 @@
 #include <QtCore/QStringList>
 #include <optional>
 
+#include "common/AmountText.h"
 #include "masters/ItemMasters.h"
 
 class Db;
@@ -45,7 +46,21 @@ struct ItemForm {
 
 // The five boxes that must not be empty.
 bool MissingRequired(const ItemForm &form);
-// Saves a new item (id 0, max + 1) or updates one.
+
+// The boxes that hold figures, as the box takes them and the save checks
+// them (AmountText): the prices and rates are money, never below zero; the
+// opening value is money; the opening stock a quantity of any figures after
+// the point.
+struct AmountField {
+    const char *control;
+    const char *caption;
+    AmountText::Sign sign;
+    int places;  // -1: any
+    QString ItemForm::*text;
+};
+const QList<AmountField> &AmountFields();
+// Saves a new item (id 0, max + 1) or updates one. A box whose text is no
+// such figure is refused (Outcome::field names it) with nothing written.
 Outcome SaveItem(const Db &db, const ItemForm &form);
 
 // A saved item as the loader fills the window: the form (parameters in their

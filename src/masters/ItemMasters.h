@@ -25,6 +25,7 @@ struct Outcome {
     QString message;   // refusal text, empty when ok
     int style = 0;     // MsgBox style of the refusal
     QString title;
+    QString field;     // the box a refusal is about, when it is one box's
     static Outcome Refused(const QString &text, int style, const QString &title = QString());
     static Outcome Done(qint64 id);
 };

@@ -24,6 +24,7 @@
 #include "masters/MasterHandBack.h"
 #include "masters/MastersUi.h"
 #include "masters/ModVoucherUpdate.h"
+#include "ui/controls/etextbox/AmountBox.h"
 #include "ui/grid/LynxGrid.h"
 
 GARNAVO_REGISTER_WINDOW(frmItems)
@@ -206,6 +207,11 @@ frmItems::frmItems()
     });
     for (QWidget *w : entry->findChildren<QWidget *>())
         w->installEventFilter(this);
+    // The prices, rates and openings are amount boxes, made so after the
+    // window's own filter so that a refused key never reaches it.
+    for (const ItemMaster::AmountField &a : ItemMaster::AmountFields())
+        if (auto *box = findChild<QLineEdit *>(QLatin1String(a.control)))
+            AmountBox::Attach(box, QLatin1String(a.caption), a.sign, a.places);
 
     resize(980, 600);
     GridTempLoad();
@@ -342,6 +348,8 @@ void frmItems::cmdSave_Click()
         const ItemMasters::Outcome o = ItemMaster::SaveItem(gCompanyDb, f);
         if (!o.ok) {
             ItemsUi::ShowRefusal(o);
+            if (auto *box = o.field.isEmpty() ? nullptr : findChild<QLineEdit *>(o.field))
+                box->setFocus();
             return;
         }
         txtItemID->setText(QString::number(o.id));

@@ -414,8 +414,13 @@ bool SameCompany(const CompanyIdentity &copy, const CompanyIdentity &company)
     return !copy.gstin.trimmed().isEmpty() && copy.gstin.trimmed().compare(company.gstin.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-Outcome Restore(const QString &archivePath, const QString &companyFolder, const CompanyIdentity &expected,
-                const QString &openFile, const QDateTime &at)
+namespace {
+
+// The restore of Restore; a backup already unpacked and read (a copy of it
+// whose books are the expected ones) is moved beside the company file
+// rather than unpacked again.
+Outcome restoreInto(const QString &archivePath, const QString &companyFolder, const CompanyIdentity &expected,
+                    const QString &openFile, const QDateTime &at, const QString &unpacked)
 try {
     using namespace backup_restore_detail;
     Outcome out;
@@ -465,21 +470,26 @@ try {
                 removeWithCompanions(path);
         }
     } guard{copy};
-    try {
-        BackupArchive::ExtractFirstEntry(out.archive, copy, cap);
-    } catch (const BackupError &e) {
-        throw BackupError(QStringLiteral("The backup is damaged or is not a copy of the books, so nothing was restored: ") +
-                          out.archive + QStringLiteral("\n") + e.text());
-    }
-    CompanyIdentity found;
-    try {
-        found = ReadIdentity(copy);
-    } catch (const BackupError &e) {
-        const bool notBooks = e.text().contains(QStringLiteral("is not a copy of the books"));
-        throw BackupError((notBooks ? QStringLiteral("The backup is not a copy of the books, so nothing was restored: ")
-                                    : QStringLiteral("The backup is damaged or is not a copy of the books, so nothing was "
-                                                     "restored: ")) +
-                          out.archive);
+    CompanyIdentity found = expected;
+    // One on another file system than the company's is unpacked here after all.
+    const bool moved =
+        !unpacked.isEmpty() && ::rename(QFile::encodeName(unpacked).constData(), QFile::encodeName(copy).constData()) == 0;
+    if (!moved) {
+        try {
+            BackupArchive::ExtractFirstEntry(out.archive, copy, cap);
+        } catch (const BackupError &e) {
+            throw BackupError(QStringLiteral("The backup is damaged or is not a copy of the books, so nothing was restored: ") +
+                              out.archive + QStringLiteral("\n") + e.text());
+        }
+        try {
+            found = ReadIdentity(copy);
+        } catch (const BackupError &e) {
+            const bool notBooks = e.text().contains(QStringLiteral("is not a copy of the books"));
+            throw BackupError((notBooks ? QStringLiteral("The backup is not a copy of the books, so nothing was restored: ")
+                                        : QStringLiteral("The backup is damaged or is not a copy of the books, so nothing was "
+                                                         "restored: ")) +
+                              out.archive);
+        }
     }
     // Reading the copy may have made its log and shared memory: the copy is
     // whole without them.
@@ -559,56 +569,106 @@ try {
     throw BackupError(e.text() + QStringLiteral("\nNothing was restored: ") + archivePath);
 }
 
+}  // namespace
+
+Outcome Restore(const QString &archivePath, const QString &companyFolder, const CompanyIdentity &expected,
+                const QString &openFile, const QDateTime &at)
+{
+    return restoreInto(archivePath, companyFolder, expected, openFile, at, QString());
+}
+
 QString FindCompanyFolder(const QString &dataFolder, const CompanyIdentity &company)
 {
+    using namespace backup_restore_detail;
     if (dataFolder.isEmpty() || !QFileInfo(dataFolder).isDir())
         return {};
-    for (const CompanyListRow &r : CompanyScan::ReadCompanyFiles(CompanyScan::WalkFolders(dataFolder))) {
-        if (!r.unreadable.isEmpty() || r.busy)
-            continue;
+    QString walkError;
+    const QStringList folders = CompanyScan::WalkFolders(dataFolder, &walkError);
+    // A journal a killed save left is played back on the way, and those
+    // books read whole.
+    QList<CompanyListRow> unread;
+    for (const CompanyListRow &r : CompanyScan::ReadCompanyFiles(folders, nullptr, nullptr, &unread)) {
         const CompanyIdentity listed{r.companyName, r.gstin, CompanyScan::YearCode(r.startDate, r.endDate)};
         if (SameCompany(company, listed))
             return r.folder;
     }
+    // Books that could not be read just now may be this company's: a new
+    // company made beside them would be the same books twice.
+    for (const CompanyListRow &r : unread) {
+        if (r.busy)
+            throw BackupError(kInUse + r.dbFile);
+        if (r.leftMidSave)
+            throw BackupError(QStringLiteral("The books %1 were left in the middle of a save that this program can't finish "
+                                             "(their folder can't be written): open the company on the counter that can, "
+                                             "then restore again. Nothing was restored.")
+                                  .arg(r.dbFile));
+    }
+    if (!unread.isEmpty())
+        throw BackupError(QStringLiteral("The books %1 can't be read (%2) and may be the books of this backup: restore them "
+                                         "from their row of the company list, or move their folder out of %3 first. "
+                                         "Nothing was restored.")
+                              .arg(unread.front().dbFile, unread.front().unreadable, dataFolder));
+    if (!walkError.isEmpty())
+        throw BackupError(walkError + QStringLiteral("\nThe books of this backup may be in that folder. Nothing was restored."));
     return {};
 }
 
-Outcome RestoreAsItsCompany(const QString &archivePath, const QString &dataPathText, const QString &openFile,
-                            const QDateTime &at)
-try {
+UnpackedBackup::UnpackedBackup(const QString &archivePath, const QString &dataPathText)
+try : m_archive(QFileInfo(archivePath).absoluteFilePath()), m_dataPathText(dataPathText) {
     using namespace backup_restore_detail;
-    const QString archive = QFileInfo(archivePath).absoluteFilePath();
-    if (!QFileInfo(archive).isFile())
-        throw BackupError(QStringLiteral("The backup is not there: ") + archive);
-    const QString dataFolder = CompanyPaths::ResolveDataFolder(dataPathText);
-    if (!QFileInfo(dataFolder).isDir())
-        throw BackupError(QStringLiteral("The data folder is not there, so nothing was restored: ") + dataFolder);
+    if (!QFileInfo(m_archive).isFile())
+        throw BackupError(QStringLiteral("The backup is not there: ") + m_archive);
+    m_dataFolder = CompanyPaths::ResolveDataFolder(dataPathText);
+    if (!QFileInfo(m_dataFolder).isDir())
+        throw BackupError(QStringLiteral("The data folder is not there, so nothing was restored: ") + m_dataFolder);
     const qint64 cap = BackupArchive::DefaultMaxExtractBytes();
-    inspectArchive(archive, cap);
+    inspectArchive(m_archive, cap);
 
     // Unpacked and checked in a hidden folder of the data folder, so the
     // last step is one rename on one file system; the company list passes
     // such folders by, and a killed restore leaves none a company.
-    QTemporaryDir work(CreateCompany::NewCompanyWorkFolder(dataFolder));
-    if (!work.isValid())
-        throw BackupError(QStringLiteral("No folder could be made in %1, so nothing was restored").arg(dataFolder));
-    const QString copy = CompanyPaths::CompanyFile(work.path());
-    CompanyIdentity found;
+    m_work = std::make_unique<QTemporaryDir>(CreateCompany::NewCompanyWorkFolder(m_dataFolder));
+    if (!m_work->isValid())
+        throw BackupError(QStringLiteral("No folder could be made in %1, so nothing was restored").arg(m_dataFolder));
+    const QString copy = CompanyPaths::CompanyFile(m_work->path());
     try {
-        BackupArchive::ExtractFirstEntry(archive, copy, cap);
-        found = ReadIdentity(copy);
+        BackupArchive::ExtractFirstEntry(m_archive, copy, cap);
+        m_found = ReadIdentity(copy);
     } catch (const BackupError &) {
         throw BackupError(QStringLiteral("The backup is damaged or is not a copy of the books, so nothing was restored: ") +
-                          archive);
+                          m_archive);
     }
+    // Reading the copy may have made its log and shared memory: the copy is
+    // whole without them.
+    for (const char *suffix : kCompanions)
+        QFile::remove(copy + QLatin1String(suffix));
+    m_folder = FindCompanyFolder(m_dataFolder, m_found);
+} catch (const LibraryError &e) {
+    throw BackupError(e.text() + QStringLiteral("\nNothing was restored: ") + archivePath);
+}
+
+UnpackedBackup::~UnpackedBackup() = default;
+
+Outcome UnpackedBackup::restore(const QString &openFile, const QDateTime &at)
+try {
+    using namespace backup_restore_detail;
+    if (!m_work)
+        throw BackupError(QStringLiteral("The backup was restored already: ") + m_archive);
+    const std::unique_ptr<QTemporaryDir> work = std::move(m_work);
+    const QString copy = CompanyPaths::CompanyFile(work->path());
+    // The data path as it is now: a company of these books made meanwhile
+    // (another counter's restore) is not made again beside it.
+    const QString existing = FindCompanyFolder(m_dataFolder, m_found);
+    if (existing != m_folder)
+        throw BackupError(QStringLiteral("The companies of %1 changed since the backup was read: pick it again. Nothing "
+                                         "was restored: %2")
+                              .arg(m_dataFolder, m_archive));
     // The books of a company the data path holds go into its folder, the
     // books there now kept aside as for any restore.
-    const QString existing = FindCompanyFolder(dataFolder, found);
     if (!existing.isEmpty())
-        return Restore(archive, existing, found, openFile, at);
+        return restoreInto(m_archive, existing, m_found, openFile, at, copy);
 
     CreateCompany::Input in;
-    QDate start, end;
     {
         Db db(QStringLiteral("backup-restore-new-company"));
         try {
@@ -640,28 +700,35 @@ try {
             }
         } catch (const DbError &) {
             throw BackupError(QStringLiteral("The backup is damaged or is not a copy of the books, so nothing was restored: ") +
-                              archive);
+                              m_archive);
         }
     }
     for (const char *suffix : kCompanions)
         QFile::remove(copy + QLatin1String(suffix));
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    const CarriedDesigns designs(archive, cap);
+    const CarriedDesigns designs(m_archive, BackupArchive::DefaultMaxExtractBytes());
     Outcome out;
-    out.archive = archive;
+    out.archive = m_archive;
     out.newCompany = true;
     try {
-        const CreateCompany::Result placed = CreateCompany::PlaceNewCompany(work, dataPathText, in);
+        const CreateCompany::Result placed = CreateCompany::PlaceNewCompany(*work, m_dataPathText, in);
         out.restored = CompanyPaths::CompanyFile(placed.folder);
     } catch (const DbError &e) {
         throw BackupError(QStringLiteral("The books could not be put in place in %1 (%2), so nothing was restored")
-                              .arg(dataFolder, e.text()));
+                              .arg(m_dataFolder, e.text()));
     }
-    syncFolder(dataFolder);
+    syncFolder(m_dataFolder);
     designs.mergeInto(out);
     return out;
 } catch (const LibraryError &e) {
-    throw BackupError(e.text() + QStringLiteral("\nNothing was restored: ") + archivePath);
+    throw BackupError(e.text() + QStringLiteral("\nNothing was restored: ") + m_archive);
+}
+
+Outcome RestoreAsItsCompany(const QString &archivePath, const QString &dataPathText, const QString &openFile,
+                            const QDateTime &at)
+{
+    UnpackedBackup backup(archivePath, dataPathText);
+    return backup.restore(openFile, at);
 }
 
 }  // namespace BackupRestore

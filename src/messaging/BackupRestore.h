@@ -28,9 +28,12 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <memory>
 
 #include "messaging/BackupArchive.h"
 #include "printing/ReportDesigns.h"
+
+class QTemporaryDir;
 
 namespace BackupRestore {
 
@@ -95,8 +98,38 @@ Outcome Restore(const QString &archive, const QString &companyFolder, const Comp
                 const QString &openFile, const QDateTime &at);
 
 // The company folder of the data folder whose books are the company's (the
-// same year, and the same name or GSTIN: SameCompany); empty for none.
+// same year, and the same name or GSTIN: SameCompany); empty for none. A
+// journal a killed save left beside books is played back and they are read.
+// Books that can't be read just now (another counter holds them, a save
+// left in the middle that can't be finished here, damage) or a folder that
+// can't be looked into may be the company's: BackupError names them, rather
+// than none being found and the books made a company twice.
 QString FindCompanyFolder(const QString &dataFolder, const CompanyIdentity &company);
+
+// A backup to restore as the company and year it holds (RestoreAsItsCompany),
+// unpacked once into a work folder of the data folder and read there: what
+// it holds and where it goes are known before the restore is asked for, and
+// the restore puts that copy in place. Nothing is left of it once the
+// object goes. Throws BackupError.
+class UnpackedBackup {
+public:
+    UnpackedBackup(const QString &archive, const QString &dataPathText);
+    ~UnpackedBackup();
+    UnpackedBackup(const UnpackedBackup &) = delete;
+    UnpackedBackup &operator=(const UnpackedBackup &) = delete;
+    const CompanyIdentity &identity() const { return m_found; }
+    // The company folder whose books it restores; empty: a new company.
+    const QString &companyFolder() const { return m_folder; }
+    const QString &dataFolder() const { return m_dataFolder; }
+    // The restore, once. Refused when the data path no longer gives the
+    // company folder named above. Throws BackupError.
+    Outcome restore(const QString &openFile, const QDateTime &at);
+
+private:
+    QString m_archive, m_dataPathText, m_dataFolder, m_folder;
+    CompanyIdentity m_found;
+    std::unique_ptr<QTemporaryDir> m_work;
+};
 
 // Restores the archive as the company and year it holds, for a program
 // folder that may know neither (a new computer): into the company folder of

@@ -19,6 +19,7 @@
 #include "company/modCompanyPaths.h"
 #include "common/ProgramFolder.h"
 #include <QtCore/QFileInfo>
+#include <optional>
 
 GARNAVO_REGISTER_WINDOW(frmRestore)
 
@@ -212,18 +213,19 @@ bool frmRestore::restoreAsItsCompany(const BackupRestore::BackupFile &b)
         dataPath = CompanyPaths::ReadPathRow().defaultPath;
     } catch (const DbError &) {
     }
-    BackupRestore::CompanyIdentity held;
-    QString into;
+    // Unpacked once: the copy read for the question is the one restored.
+    std::optional<BackupRestore::UnpackedBackup> backup;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        held = BackupRestore::ArchiveIdentity(b.path);
-        into = BackupRestore::FindCompanyFolder(CompanyPaths::ResolveDataFolder(dataPath), held);
+        backup.emplace(b.path, dataPath);
     } catch (const BackupError &e) {
         QApplication::restoreOverrideCursor();
         MsgBox::Show(e.text(), MsgBox::vbExclamation, kRestoreTitle);
         return false;
     }
     QApplication::restoreOverrideCursor();
+    const BackupRestore::CompanyIdentity &held = backup->identity();
+    const QString &into = backup->companyFolder();
     QString what = held.name;
     if (!held.yearCode.isEmpty())
         what += QStringLiteral(" (F.Y code %1)").arg(held.yearCode);
@@ -231,7 +233,7 @@ bool frmRestore::restoreAsItsCompany(const BackupRestore::BackupFile &b)
         what += QStringLiteral(", GSTIN %1").arg(held.gstin.trimmed());
     const QString where =
         into.isEmpty()
-            ? QStringLiteral("Into: a new company in %1").arg(CompanyPaths::ResolveDataFolder(dataPath))
+            ? QStringLiteral("Into: a new company in %1").arg(backup->dataFolder())
             : QStringLiteral("Into: %1\n\nThe books there now are kept aside in the same folder first.")
                   .arg(CompanyPaths::CompanyFile(into));
     const QString question = QStringLiteral("The backup holds the books of %1, backed up %2.\n\nBackup: %3\n%4\n\n"
@@ -242,8 +244,7 @@ bool frmRestore::restoreAsItsCompany(const BackupRestore::BackupFile &b)
     BackupRestore::Outcome out;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        out = BackupRestore::RestoreAsItsCompany(b.path, dataPath, gCompanyDb.isOpen() ? gCompanyDb.path() : QString(),
-                                                 Clock::now());
+        out = backup->restore(gCompanyDb.isOpen() ? gCompanyDb.path() : QString(), Clock::now());
     } catch (const BackupError &e) {
         QApplication::restoreOverrideCursor();
         MsgBox::Show(e.text(), MsgBox::vbExclamation, kRestoreTitle);

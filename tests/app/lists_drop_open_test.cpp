@@ -142,6 +142,50 @@ TEST(DropListOnFocus, StaysShutWhenTheScreenOrAWindowComingBackGivesTheFocus)
     box->hidePopup();
 }
 
+// The program's focus changes, which each box must hear of, as the count of
+// their handlers.
+struct FocusChangeHandlers : QApplication {
+    static int count()
+    {
+        return static_cast<FocusChangeHandlers *>(qApp)->receivers(SIGNAL(focusChanged(QWidget *, QWidget *)));
+    }
+};
+
+// However many boxes drop their lists, one handler of the program's focus
+// changes tells them all where the focus came from; each box still tells
+// the walk from a window coming back.
+TEST(DropListOnFocus, OneHandlerOfFocusChangesServesEveryBox)
+{
+    QWidget window;
+    auto *first = new QLineEdit(&window);
+    first->setGeometry(10, 10, 100, 24);
+    auto *box = new QComboBox(&window);
+    box->setGeometry(10, 40, 120, 24);
+    box->addItems({QStringLiteral("Cash"), QStringLiteral("Credit")});
+    DropListOnFocus(box);
+    const int handlers = FocusChangeHandlers::count();
+    QList<QComboBox *> more;
+    for (int i = 0; i < 30; ++i) {
+        more << new QComboBox(&window);
+        more.back()->addItem(QStringLiteral("Entry"));
+        more.back()->setGeometry(140, 10 + 30 * i, 80, 24);
+        DropListOnFocus(more.back());
+    }
+    EXPECT_EQ(FocusChangeHandlers::count(), handlers);
+    window.show();
+    focusBox(box);
+    EXPECT_TRUE(box->view()->isVisible());
+    box->hidePopup();
+    focusBox(more.back());
+    EXPECT_TRUE(more.back()->view()->isVisible());
+    more.back()->hidePopup();
+    // A box gone is no longer told.
+    delete more.takeFirst();
+    focusBox(more.front());
+    EXPECT_TRUE(more.front()->view()->isVisible());
+    more.front()->hidePopup();
+}
+
 TEST(DropListOnFocus, EnterInTheOpenListTakesTheEntryAndGoesOnEscOnlyCloses)
 {
     QWidget window;
@@ -348,6 +392,10 @@ TEST_F(ListsDropOpenTest, EachScreensPickListsOpenOnFocus)
         QWidget *w = Windows::Show(QString::fromLatin1(s.window));
         ASSERT_NE(w, nullptr);
         w->resize(1024, 700);
+        // The focus the window opens with marks only a box whose list it
+        // keeps shut.
+        for (QWidget *c : w->findChildren<QWidget *>())
+            EXPECT_TRUE(DropsListOnFocus(c) || !c->property("openingFocus").isValid()) << c->objectName().toStdString();
         for (const char *name : s.boxes) {
             SCOPED_TRACE(name);
             auto *box = w->findChild<QComboBox *>(QString::fromLatin1(name));

@@ -123,6 +123,29 @@ TEST_F(StartUpTest, FreshFolderMakesItsFilesOpensEveryHandleAndNeedsTheUpdater)
     EXPECT_EQ(gDbInfoDb.scalar("SELECT count(*) FROM Path WHERE OT2 = 'kept@example.in'").toInt(), 1);
 }
 
+// A start removes the work folder a company creation killed on this
+// computer left in the data folder, and keeps a running one's.
+TEST_F(StartUpTest, AStartRemovesTheWorkFolderOfAKilledCompanyCreation)
+{
+    ProgramFolder::EnsureLayout();
+    installUpdater();
+    const QString data = ProgramFolder::path("Data");
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(gone.waitForFinished(10000));
+    const QString running = QFileInfo(CreateCompany::NewCompanyWorkFolder(data)).fileName();
+    const QString pid = QStringLiteral("-%1-").arg(QCoreApplication::applicationPid());
+    ASSERT_TRUE(running.contains(pid));
+    QString killed = running;
+    killed.replace(pid, QStringLiteral("-%1-").arg(gone.processId())).replace(QStringLiteral("XXXXXX"), QStringLiteral("Ab12Cd"));
+    QString mine = running;
+    mine.replace(QStringLiteral("XXXXXX"), QStringLiteral("Ef34Gh"));
+    for (const QString &f : {killed, mine})
+        ASSERT_TRUE(QDir(data).mkpath(f + QStringLiteral("/inside")));
+    EXPECT_EQ(StartUp::Main(), StartUp::Result::Ready);
+    EXPECT_EQ(QDir(data).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{mine});
+}
+
 // The first start of another program, for the test below: lays out the
 // program folder GARNAVO_LAYOUT_HOME as a first start does, and ends.
 TEST(FirstStartChild, DISABLED_LaysOutTheProgramFolder)

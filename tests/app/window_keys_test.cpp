@@ -31,6 +31,9 @@
 #include "gst/frmGSTR3B.h"
 #include "masters/frmItems.h"
 #include "common/Facades.h"
+#include <QtWidgets/QLineEdit>
+
+#include "common/AppKeys.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "support/MainWindowTest.h"
@@ -266,6 +269,35 @@ TEST_F(KeysInFront, ItemEntryFromTheListOpensInItsFirstBox)
     EXPECT_EQ(QApplication::focusWidget(), items->txtItemName)
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
     SaveWindowPng(items, QStringLiteral("keys_item_entry_first_box"));
+}
+
+// A key pressed in a box deep inside a window, offered to the box and then
+// to each panel it lies in, is looked up among the main window's menus and
+// commands once.
+TEST_F(KeysInFront, AKeyIsLookedUpAmongTheMainWindowsBindingsOnce)
+{
+    QWidget *items = Windows::Show(QStringLiteral("frmItems"));
+    ASSERT_NE(items, nullptr);
+    settle();
+    auto *box = items->findChild<QLineEdit *>(QStringLiteral("txtSalePrice"));
+    ASSERT_NE(box, nullptr);
+    box->setFocus(Qt::OtherFocusReason);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    int depth = 0;
+    for (QWidget *p = box; p && p != items; p = p->parentWidget())
+        ++depth;
+    ASSERT_GE(depth, 2);
+    const QKeyCombination keys[] = {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_F12),
+                                    QKeyCombination(Qt::AltModifier | Qt::ShiftModifier, Qt::Key_F11),
+                                    QKeyCombination(Qt::ControlModifier, Qt::Key_F12)};
+    for (const QKeyCombination k : keys) {
+        SCOPED_TRACE(QKeySequence(k).toString().toStdString());
+        const int before = AppKeys::MainBindingLooks();
+        // As the keyboard gives it: through the window system.
+        QTest::keyClick(box->window()->windowHandle(), k.key(), k.keyboardModifiers());
+        EXPECT_EQ(AppKeys::MainBindingLooks() - before, 1);
+    }
 }
 
 }  // namespace window_keys_test

@@ -1,5 +1,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
@@ -11,6 +15,10 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/time.h>
+
 
 #include "CompanyFixtures.h"
 #include "common/Facades.h"
@@ -387,6 +395,78 @@ TEST(CreateCompanyRules, NamesAndDefaultYears)
     CreateCompany::DefaultYear(QDate(2024, 2, 10), &s, &e);
     EXPECT_EQ(s, QDate(2023, 4, 1));
     EXPECT_EQ(e, QDate(2024, 3, 31));
+}
+
+// The creating counter of the kill test below: this test program started
+// again for this test alone, creating companies one after another in the
+// program folder GARNAVO_HOME until it is killed.
+TEST(CreateCompanyChild, DISABLED_CreatesUntilKilled)
+{
+    gCatalogDb.open(ProgramFolder::path(QStringLiteral("Zedodurov12.mdb")));
+    CreateCompany::Input in;
+    in.companyName = QStringLiteral("Sai Tailors");
+    in.state = QStringLiteral("Maharashtra");
+    in.stateCode = QStringLiteral("27");
+    in.password = QStringLiteral("pw");
+    CreateCompany::DefaultYear(QDate(2025, 6, 5), &in.startDate, &in.endDate);
+    for (;;)
+        CreateCompany::Create(in, QStringLiteral("Data"));
+}
+
+// A counter killed while it makes a company leaves its hidden work folder
+// in the data folder: the start's sweep removes those of processes no longer
+// running on this computer, and leaves a running one's, another computer's
+// (the data folder shared) and an earlier release's until they are a day
+// untouched. Whole companies stay.
+TEST_F(CompanyWindowsTest, WorkFoldersOfKilledCreationsAreRemovedAtStart)
+{
+    const QString data = ProgramFolder::path(QStringLiteral("Data"));
+    const auto hidden = [&] { return QDir(data).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).filter(QRegularExpression(QStringLiteral("^\\."))); };
+    int left = 0;
+    for (int round = 0; round < 40 && left < 3; ++round) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=CreateCompanyChild.*")});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        // Until it is making a company: its work folder is there.
+        for (int i = 0; i < 2000 && hidden().isEmpty(); ++i)
+            QThread::usleep(500 + 97 * (round % 7));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        child.waitForFinished(10000);
+        left += hidden().isEmpty() ? 0 : 1;
+        CreateCompany::RemoveStaleWorkFolders(data);
+        EXPECT_TRUE(hidden().isEmpty()) << hidden().join(' ').toStdString();
+    }
+    EXPECT_GE(left, 3) << "the child was killed while it made a company";
+    for (const QString &c : QDir(data).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        Db db(QStringLiteral("killed-create-") + c);
+        db.open(CompanyPaths::CompanyFile(QDir(data).filePath(c)), false, true);
+        EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok")) << c.toStdString();
+    }
+
+    // Those that may be another run's work stay.
+    QTemporaryDir mine(CreateCompany::NewCompanyWorkFolder(data));
+    ASSERT_TRUE(mine.isValid());
+    const QString name = QFileInfo(mine.path()).fileName();
+    const QString otherComputer = data + QStringLiteral("/.new-company-tailorpc2-1-Ab12Cd");
+    const QString earlierRelease = data + QStringLiteral("/.new-company-Zx81Qp");
+    const QString notAWorkFolder = data + QStringLiteral("/.new-company-notes");
+    for (const QString &f : {otherComputer, earlierRelease, notAWorkFolder, mine.path()})
+        ASSERT_TRUE(QDir().mkpath(f + QStringLiteral("/inside")));
+    EXPECT_EQ(CreateCompany::RemoveStaleWorkFolders(data), 0);
+    EXPECT_EQ(hidden().size(), 4) << hidden().join(' ').toStdString();
+    // A day untouched, another computer's and an earlier release's go.
+    const QDateTime dayAgo = QDateTime::currentDateTime().addSecs(-CreateCompany::kForeignWorkFolderAgeSeconds - 60);
+    for (const QString &f : {otherComputer, earlierRelease, notAWorkFolder, mine.path()})
+        for (const QString &p : {f + QStringLiteral("/inside"), f}) {
+            const timeval at[2] = {{time_t(dayAgo.toSecsSinceEpoch()), 0}, {time_t(dayAgo.toSecsSinceEpoch()), 0}};
+            ASSERT_EQ(::utimes(QFile::encodeName(p).constData(), at), 0);
+        }
+    EXPECT_EQ(CreateCompany::RemoveStaleWorkFolders(data), 2);
+    QStringList kept{name, QStringLiteral(".new-company-notes")};
+    kept.sort();
+    EXPECT_EQ(hidden(), kept);
 }
 
 }  // namespace

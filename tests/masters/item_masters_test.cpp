@@ -5,6 +5,7 @@
 
 #include <QtSql/QSqlQuery>
 
+#include "common/AmountText.h"
 #include "common/Facades.h"
 #include "common/globals.h"
 #include "common/modFormat.h"
@@ -87,20 +88,54 @@ TEST_F(ItemMastersTest, BoxRules)
     for (const auto &n : names)
         EXPECT_EQ(AccountMaster::ProperCaseName(QString::fromLatin1(n.typed)), QString::fromLatin1(n.proper)) << n.typed;
 
-    // Price boxes keep the number they start with, unrounded.
-    ItemMaster::ItemForm f = itemForm(QStringLiteral("Shirt"));
-    f.salePrice = QStringLiteral("12.50 rupees");
-    f.purchasePrice = QStringLiteral("Rs 10");
-    f.cuttingPrice = QStringLiteral(" 7.125");
-    const auto o = ItemMaster::SaveItem(gCompanyDb, f);
+    // The prices, rates and openings are figures: money at most to the
+    // paisa, a price never below zero; anything else is refused with the box
+    // named and nothing written, never read as the number it begins with.
+    enum Refused { No, NotAnAmount, Places, BelowZero };
+    const struct {
+        QString ItemMaster::ItemForm::*box;
+        const char *control, *caption, *text;
+        Refused refused;
+        const char *column;
+        double stored;
+    } cases[] = {
+        {&ItemMaster::ItemForm::salePrice, "txtSalePrice", "Sale Price", "12.50", No, "SalePrice", 12.5},
+        {&ItemMaster::ItemForm::cuttingPrice, "txtCuttingPrice", "Cutting Rate", " 7.12", No, "BasicPrice", 7.12},
+        {&ItemMaster::ItemForm::sewingPrice, "txtSewingPrice", "Sewing Rate", "", No, "MRP", 0},
+        {&ItemMaster::ItemForm::opStock, "txtOpStock", "Op. Stock", "2.125", No, "OpStock", 2.125},
+        {&ItemMaster::ItemForm::opValue, "txtOpValue", "Op. Value", "-100.5", No, "OpStockValue", -100.5},
+        {&ItemMaster::ItemForm::salePrice, "txtSalePrice", "Sale Price", "12.50 rupees", NotAnAmount},
+        {&ItemMaster::ItemForm::purchasePrice, "txtPurchasePrice", "Purchase Price", "Rs 10", NotAnAmount},
+        {&ItemMaster::ItemForm::purchasePrice, "txtPurchasePrice", "Purchase Price", "1,200.50", NotAnAmount},
+        {&ItemMaster::ItemForm::cuttingPrice, "txtCuttingPrice", "Cutting Rate", "7.125", Places},
+        {&ItemMaster::ItemForm::opValue, "txtOpValue", "Op. Value", "100.505", Places},
+        {&ItemMaster::ItemForm::opStock, "txtOpStock", "Op. Stock", "2 m", NotAnAmount},
+        {&ItemMaster::ItemForm::sewingPrice, "txtSewingPrice", "Sewing Rate", "-5", BelowZero},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " \"" + c.text + "\"");
+        const QString name = QStringLiteral("Shirt %1").arg(++n);
+        ItemMaster::ItemForm f = itemForm(name);
+        f.*c.box = QLatin1String(c.text);
+        const auto o = ItemMaster::SaveItem(gCompanyDb, f);
+        EXPECT_EQ(o.ok, c.refused == No) << o.message.toStdString();
+        if (c.refused == No) {
+            EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT %1 FROM Items WHERE ItemID = ?").arg(QLatin1String(c.column)), {o.id}).toDouble(),
+                             c.stored);
+            continue;
+        }
+        EXPECT_EQ(value("SELECT count(*) FROM Items WHERE ItemName = ?", {name}).toInt(), 0) << "nothing is written";
+        const QString caption = QLatin1String(c.caption), text = QLatin1String(c.text);
+        EXPECT_EQ(o.message, c.refused == NotAnAmount ? AmountText::NotAnAmountMessage(caption, text)
+                             : c.refused == Places    ? AmountText::TooManyPlacesMessage(caption, text, 2)
+                                                      : AmountText::BelowZeroMessage(caption));
+        EXPECT_EQ(o.field, QLatin1String(c.control));
+    }
+    ItemMaster::ItemForm plain = itemForm(QStringLiteral("Shirt"));
+    const auto o = ItemMaster::SaveItem(gCompanyDb, plain);
     ASSERT_TRUE(o.ok);
-    QSqlQuery q = gCompanyDb.query("SELECT SalePrice, PurchasePrice, BasicPrice, MRP, SrNo FROM Items WHERE ItemID = ?", {o.id});
-    ASSERT_TRUE(q.next());
-    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 12.5);
-    EXPECT_DOUBLE_EQ(q.value(1).toDouble(), 0);
-    EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 7.125);
-    EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 0);
-    EXPECT_EQ(q.value(4).toString(), QStringLiteral("N"));
+    EXPECT_EQ(value("SELECT SrNo FROM Items WHERE ItemID = ?", {o.id}).toString(), QStringLiteral("N"));
 }
 
 TEST_F(ItemMastersTest, ItemSaveAndUpdate)

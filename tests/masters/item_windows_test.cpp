@@ -10,6 +10,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtGui/QAction>
+#include <QtGui/QClipboard>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QAbstractItemView>
@@ -24,8 +25,10 @@
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
+#include <QtTest/QTest>
 
 #include "app/MDIForm1.h"
+#include "common/AmountText.h"
 #include "common/Facades.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -178,6 +181,21 @@ TEST_F(ItemWindowsTest, ItemListNewItemSlabHandBackAndParameters)
     items->Grid->setCellText(1, 0, QStringLiteral("Chest"));
     items->Grid->setCellText(3, 0, QStringLiteral("Sleeve"));
     SaveWindowPng(items, QStringLiteral("frmItems"));
+    // A price that is no figure, put there other than by typing: the save
+    // refuses it, naming the box, and writes nothing.
+    items->cmdSave->click();
+    EXPECT_TRUE(messageShown(AmountText::NotAnAmountMessage(QStringLiteral("Sale Price"), QStringLiteral("12.50 rupees"))));
+    EXPECT_EQ(gCompanyDb.scalar("SELECT count(*) FROM Items WHERE ItemName = 'Sherwani'").toInt(), 0);
+    // Typed or pasted, neither letters nor a third decimal are taken.
+    items->txtSalePrice->clear();
+    QTest::keyClicks(items->txtSalePrice, QStringLiteral("12.505"));
+    EXPECT_EQ(items->txtSalePrice->text(), QStringLiteral("12.50"));
+    for (const char *pasted : {"12.555", "Rs 12"}) {
+        items->txtSalePrice->selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        items->txtSalePrice->paste();
+        EXPECT_EQ(items->txtSalePrice->text(), QStringLiteral("12.50")) << pasted;
+    }
     items->cmdSave->click();
     EXPECT_TRUE(messageShown(QStringLiteral("Product has been Saved Scuessfully")));
     const qint64 id = gCompanyDb.scalar("SELECT ItemID FROM Items WHERE ItemName = 'Sherwani'").toLongLong();

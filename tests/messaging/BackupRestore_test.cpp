@@ -1293,6 +1293,23 @@ TEST(HotJournalChild, DISABLED_KilledMidSave)
     QThread::sleep(60);
 }
 
+// Starts a counter (this test program again) that stays in the middle of a
+// save of the books: another connection reading them finds them busy until
+// the counter is killed, and then finds its journal.
+void startMidSave(QProcess &child, const QString &file)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("GARNAVO_HOT_FILE"), file);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=HotJournalChild.*")});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    QByteArray said;
+    while (!said.contains("mid") && child.waitForReadyRead(30000))
+        said += child.readAllStandardOutput();
+    ASSERT_TRUE(said.contains("mid")) << child.readAllStandardError().toStdString();
+}
+
 TEST_F(BackupRestoreTest, ABooksJournalLeftByAKilledSaveIsPlayedBackNeverCalledDamaged)
 {
     gCompanyDb.exec(QStringLiteral("INSERT INTO Diary (Date, Diary) VALUES ('2025-06-05', 'saved')"));
@@ -1300,16 +1317,9 @@ TEST_F(BackupRestoreTest, ABooksJournalLeftByAKilledSaveIsPlayedBackNeverCalledD
     const QString journal = file + QStringLiteral("-journal");
     const auto killMidSave = [&] {
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("GARNAVO_HOT_FILE"), file);
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=HotJournalChild.*")});
-        ASSERT_TRUE(child.waitForStarted(10000));
-        QByteArray said;
-        while (!said.contains("mid") && child.waitForReadyRead(30000))
-            said += child.readAllStandardOutput();
-        ASSERT_TRUE(said.contains("mid")) << child.readAllStandardError().toStdString();
+        startMidSave(child, file);
+        if (HasFatalFailure())
+            return;
         ::kill(pid_t(child.processId()), SIGKILL);
         child.waitForFinished(10000);
         ASSERT_GT(QFileInfo(journal).size(), 0) << "the killed save left its journal";
@@ -1355,6 +1365,139 @@ TEST_F(BackupRestoreTest, ABooksJournalLeftByAKilledSaveIsPlayedBackNeverCalledD
             return;
         OpenCompany::OpenCompanyFolder(folder);
         expectWhole();
+    }
+}
+
+// Restored as its company, a backup whose books another counter holds just
+// now (in the middle of a save) is refused as books in use, never placed
+// beside them as the same company twice; once that counter is killed its
+// journal is played back and the backup goes into those books. Books that
+// can't be read at all may be the backup's too: refused, naming them, and
+// without them the backup of a company the data path lacks is a new one.
+TEST_F(BackupRestoreTest, RestoredAsItsCompanyBooksHeldOrUnreadableAreNeverMadeACompanyTwice)
+{
+    name(gCompanyDb, QStringLiteral("Om Fabrics"), QStringLiteral("29BBBBB0000B1Z5"));
+    const QString otherArchive = backup(file, QStringLiteral("Om Fabrics"), QDateTime(QDate(2025, 6, 4), QTime(9, 0)));
+    name(gCompanyDb, QStringLiteral("Sai Tailors"), QStringLiteral("27AAAAA0000A1Z5"));
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Diary (Date, Diary) VALUES ('2025-06-05', 'saved')"));
+    const QString archive = backup(file, QStringLiteral("Sai Tailors"), QDateTime(QDate(2025, 6, 5), QTime(9, 0)));
+    const std::string books = booksOf(file);
+    gCompanyDb.close();
+    const QString data = ProgramFolder::path(QStringLiteral("Data"));
+    const auto dataEntries = [&] {
+        return QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const auto companies = [] { return gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Company")).toInt(); };
+    const QStringList before = dataEntries();
+    const int listed = companies();
+    const auto expectRefused = [&](const QString &backupFile, const QString &words) {
+        try {
+            BackupRestore::RestoreAsItsCompany(backupFile, QStringLiteral("Data"), QString(), Clock::now());
+            ADD_FAILURE() << "restored";
+        } catch (const BackupError &e) {
+            EXPECT_TRUE(e.text().contains(words)) << e.text().toStdString();
+        }
+        EXPECT_EQ(dataEntries(), before);
+        EXPECT_EQ(companies(), listed);
+    };
+    {
+        SCOPED_TRACE("another counter holds the books");
+        QProcess counter;
+        startMidSave(counter, file);
+        if (HasFatalFailure())
+            return;
+        expectRefused(archive, QStringLiteral("in use by another counter or program"));
+        // Through the window the refusal is told, and nothing asked.
+        MsgBox::History().clear();
+        auto *w = static_cast<frmRestore *>(Windows::Show(QStringLiteral("frmRestore")));
+        Windows::SetControlText(w, QStringLiteral("txtSelectedPath"), QString());
+        FileDialogs::ScriptPath(archive);
+        EXPECT_FALSE(w->PickArchive());
+        ASSERT_EQ(MsgBox::History().size(), 1u);
+        EXPECT_TRUE(MsgBox::History().back().text.contains(QStringLiteral("in use by another counter or program")))
+            << MsgBox::History().back().text.toStdString();
+        Windows::Close(w);
+        EXPECT_EQ(dataEntries(), before);
+        ::kill(pid_t(counter.processId()), SIGKILL);
+        counter.waitForFinished(10000);
+        ASSERT_GT(QFileInfo(file + QStringLiteral("-journal")).size(), 0) << "the killed save left its journal";
+    }
+    {
+        SCOPED_TRACE("the books left in the middle of a save");
+        const BackupRestore::Outcome out = BackupRestore::RestoreAsItsCompany(archive, QStringLiteral("Data"), QString(), Clock::now());
+        EXPECT_FALSE(out.newCompany);
+        EXPECT_EQ(out.restored, file);
+        EXPECT_FALSE(out.keptAside.isEmpty());
+        EXPECT_EQ(booksOf(file), books);
+        EXPECT_EQ(dataEntries(), before);
+        EXPECT_EQ(companies(), listed);
+    }
+    {
+        SCOPED_TRACE("books of the data path that can't be read");
+        const QString damaged = CompanyPaths::CompanyFile(QDir(data).filePath(QStringLiteral("Data 9")));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(damaged).absolutePath()));
+        writeBytes(damaged, QByteArray(8192, 'x'));
+        const QStringList withDamaged = dataEntries();
+        try {
+            BackupRestore::RestoreAsItsCompany(otherArchive, QStringLiteral("Data"), QString(), Clock::now());
+            ADD_FAILURE() << "restored beside books that can't be read";
+        } catch (const BackupError &e) {
+            EXPECT_TRUE(e.text().contains(damaged)) << e.text().toStdString();
+        }
+        EXPECT_EQ(dataEntries(), withDamaged);
+        EXPECT_EQ(companies(), listed);
+        // A company's own books found are restored all the same.
+        EXPECT_FALSE(BackupRestore::RestoreAsItsCompany(archive, QStringLiteral("Data"), QString(), Clock::now()).newCompany);
+        ASSERT_TRUE(QDir(QFileInfo(damaged).absolutePath()).removeRecursively());
+        const BackupRestore::Outcome out = BackupRestore::RestoreAsItsCompany(otherArchive, QStringLiteral("Data"), QString(), Clock::now());
+        EXPECT_TRUE(out.newCompany);
+        EXPECT_EQ(BackupRestore::ReadIdentity(out.restored).name, QStringLiteral("Om Fabrics"));
+        EXPECT_EQ(companies(), listed + 1);
+    }
+}
+
+// Restored as its company, the backup is unpacked and read once: the books
+// the question names are the books restored, whatever the backup's file
+// holds by the time the answer comes, into the company's books or as a new
+// company.
+TEST_F(BackupRestoreTest, ABackupRestoredAsItsCompanyIsTheCopyReadForTheQuestion)
+{
+    const QString data = ProgramFolder::path(QStringLiteral("Data"));
+    const struct {
+        const char *name;
+        bool companyThere;
+    } cases[] = {{"into the company's books", true}, {"as a new company", false}};
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!gCompanyDb.isOpen())
+            gCompanyDb.open(file);
+        gCompanyDb.exec(QStringLiteral("DELETE FROM Diary"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO Diary (Date, Diary) VALUES ('2025-06-05', 'asked')"));
+        const QString asked = backup(file, QStringLiteral("Sai Tailors"), QDateTime(QDate(2025, 6, 5), QTime(9, ++n)));
+        const std::string books = booksOf(file);
+        gCompanyDb.exec(QStringLiteral("UPDATE Diary SET Diary = 'later'"));
+        const QString later = backup(file, QStringLiteral("Sai Tailors"), QDateTime(QDate(2025, 6, 5), QTime(10, n)));
+        gCompanyDb.close();
+        if (!c.companyThere) {
+            ClearCompanyState();
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+            gCatalogDb.exec(QStringLiteral("DELETE FROM Company"));
+        }
+        BackupRestore::UnpackedBackup unpacked(asked, QStringLiteral("Data"));
+        EXPECT_EQ(unpacked.identity().name, QStringLiteral("Sai Tailors"));
+        EXPECT_EQ(unpacked.companyFolder().isEmpty(), !c.companyThere);
+        // The answer comes after the backup's file changed.
+        ASSERT_TRUE(QFile::remove(asked));
+        ASSERT_TRUE(QFile::copy(later, asked));
+        const BackupRestore::Outcome out = unpacked.restore(QString(), Clock::now());
+        EXPECT_EQ(out.newCompany, !c.companyThere);
+        EXPECT_EQ(booksOf(out.restored), books);
+        EXPECT_THROW(unpacked.restore(QString(), Clock::now()), BackupError);
+        // No work folder is left in the data folder.
+        EXPECT_TRUE(QDir(data).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).filter(QStringLiteral(".new-company")).isEmpty());
+        file = out.restored;
+        folder = QFileInfo(file).absolutePath();
     }
 }
 

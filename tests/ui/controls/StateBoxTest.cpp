@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QVBoxLayout>
@@ -53,6 +54,32 @@ TEST(StateBox, ATypedStateIsCompletedAndAWholeOneKept)
         QTest::keyClick(box->lineEdit(), Qt::Key_Tab);
         EXPECT_EQ(box->currentText().toStdString(), c.taken);
     }
+}
+
+// In a box narrower than the states' names (the address forms' column),
+// the open list shows each name whole, as wide as the longest.
+TEST(StateBox, TheOpenListShowsEveryNameWhole)
+{
+    const QStringList states = {"Andhra Pradesh", "Dadra and Nagar Haveli and Daman and Diu", "Goa",
+                                "Andaman and Nicobar Islands", "Jammu and Kashmir", "Karnataka", "Kerala",
+                                "Maharashtra", "Other Territory", "Puducherry", "Tamil Nadu", "Uttar Pradesh",
+                                "West Bengal", "Lakshadweep", "Madhya Pradesh", "Arunachal Pradesh"};
+    QWidget window;
+    auto *box = new StateBox(&window);
+    box->addItems(states);
+    box->setGeometry(10, 10, 120, 24);
+    window.resize(600, 400);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    ASSERT_TRUE(list->isVisible());
+    for (int i = 0; i < states.size(); ++i) {
+        SCOPED_TRACE(states.at(i).toStdString());
+        const QModelIndex at = box->model()->index(i, 0);
+        EXPECT_GE(list->viewport()->width(), list->sizeHintForIndex(at).width());
+    }
+    box->hidePopup();
 }
 
 }  // namespace state_box_test

@@ -1,7 +1,10 @@
 #include "ui/controls/statebox/StateBox.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyle>
+#include <algorithm>
 
 #include "common/ListSearch.h"
 
@@ -18,6 +21,17 @@ void StateBox::setStateText(const QString &text)
 {
     const QSignalBlocker b(lineEdit());
     setEditText(text);
+}
+
+void StateBox::showPopup()
+{
+    QAbstractItemView *list = view();
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, list->sizeHintForIndex(model()->index(i, modelColumn(), rootModelIndex())).width());
+    const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(std::max({list->minimumWidth(), width(), widest + bar + 2 * list->frameWidth() + 4}));
+    QComboBox::showPopup();
 }
 
 void StateBox::propose(const QString &typed)

@@ -18,6 +18,9 @@ public:
     explicit StateBox(QWidget *parent = nullptr);
     // Sets the text as it is, without proposing a name.
     void setStateText(const QString &text);
+    // The list opens as wide as its longest name (and its scroll bar), the
+    // box's own width at least: no name is cut short.
+    void showPopup() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
