@@ -14,10 +14,10 @@
 #include "orders/frmSale.h"
 #include "orders/frmSaleBills.h"
 #include "orders/frmTracking.h"
+#include "support/TypedKeys.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -406,19 +406,8 @@ TEST_F(OrderBookWindows, ThePendingOrdersSearchOnceTypingPauses)
     w.show();
     ASSERT_EQ(w.Lv1->rowCount(), 2);
     w.cboSearch->setCurrentText(QStringLiteral("Customer Name"));
-    auto listed = [&] {
-        QElapsedTimer t;
-        t.start();
-        while (w.Searching() && t.elapsed() < 30000)
-            QTest::qWait(5);
-        EXPECT_FALSE(w.Searching());
-        QStringList names;
-        for (int r = 0; r < w.Lv1->rowCount(); ++r)
-            names << w.Lv1->item(r, 3)->text();
-        return names;
-    };
     const struct {
-        const char *keys;  // typed after what the box holds; "\b" rubs one out
+        const char *keys;  // typed after what the box holds; '\b' rubs one out
         const char *held;
         QStringList names;
     } typings[] = {
@@ -427,19 +416,14 @@ TEST_F(OrderBookWindows, ThePendingOrdersSearchOnceTypingPauses)
         {"\b\b\b", "", {"Sharma", "Verma"}},
         {"ver", "ver", {"Verma"}},
     };
-    w.txtSearch->setFocus();
     for (const auto &t : typings) {
         SCOPED_TRACE(t.keys);
-        for (const char *k = t.keys; *k; ++k) {
-            if (*k == '\b')
-                QTest::keyClick(w.txtSearch, Qt::Key_Backspace);
-            else
-                QTest::keyClick(w.txtSearch, *k);
-            EXPECT_TRUE(w.Searching());  // the key is answered; its search comes later
-            QTest::qWait(20);  // quicker than the pause a search waits for
-        }
+        EXPECT_TRUE(TypeQuickly(w.txtSearch, t.keys, [&] { return w.Searching(); }));
         EXPECT_EQ(w.txtSearch->text(), QString::fromLatin1(t.held));
-        EXPECT_EQ(listed(), t.names);
+        QStringList names;
+        for (int r = 0; r < w.Lv1->rowCount(); ++r)
+            names << w.Lv1->item(r, 3)->text();
+        EXPECT_EQ(names, t.names);
     }
     SaveWindowPng(&w, "frmDelivery_searched");
 
