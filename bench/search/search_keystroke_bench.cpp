@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "books/DayBookData.h"
 #include "books/frmDayBook.h"
 #include "books/frmLedgerList.h"
 #include "common/Db.h"
@@ -214,6 +215,24 @@ void BM_KeyQuickPaymentAccount(benchmark::State &state)
     typeInto(state, w.txtAccountName, QStringLiteral("Party 4627"), Follows::Edits);
 }
 BENCHMARK(BM_KeyQuickPaymentAccount)->Unit(benchmark::kMillisecond);
+
+// The day book's read of a search over the year (what its search reads off
+// the window's thread): the vouchers with a line of the name, their lines
+// and the totals.
+void BM_DayBookYearSearchRead(benchmark::State &state)
+{
+    books();
+    DayBook::Query q;
+    q.from = QDate(2025, 4, 1);
+    q.to = QDate(2026, 3, 31);
+    q.view = QStringLiteral("DAY BOOK");
+    q.account = QStringLiteral("Party 4627");
+    size_t lines = 0;
+    for (auto _ : state)
+        lines = DayBook::Load(gCompanyDb, q).size();
+    state.counters["lines"] = double(lines);
+}
+BENCHMARK(BM_DayBookYearSearchRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
