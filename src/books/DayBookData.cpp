@@ -43,6 +43,11 @@ bool searched(const Query &q)
 // table keeps them, not one random page per line.
 // A search that found few vouchers reads their lines through the index of
 // the voucher instead.
+bool scansTable(const Query &query, bool longStretch, const std::vector<qint64> *few)
+{
+    return !few && longStretch && query.view != QLatin1String("MY DAY BOOK");
+}
+
 QString linesSql(const Query &query, bool longStretch, const std::vector<qint64> *few)
 {
     QString sql = QStringLiteral(
@@ -56,7 +61,7 @@ QString linesSql(const Query &query, bool longStretch, const std::vector<qint64>
                    .arg(ids.join(QLatin1Char(',')));
         if (query.view == QLatin1String("MY DAY BOOK"))
             sql += QStringLiteral(" AND l.TranType IN ") + QLatin1String(kMyBookKinds);
-    } else if (longStretch && query.view != QLatin1String("MY DAY BOOK"))
+    } else if (scansTable(query, longStretch, few))
         sql += QStringLiteral(" NOT INDEXED WHERE l.EntryDate >= ?1 AND l.EntryDate < ?2");
     else if (query.view == QLatin1String("MY DAY BOOK"))
         sql += QStringLiteral(" WHERE l.rowid IN (SELECT rowid FROM Ledger WHERE TranType IN %1 AND EntryDate >= ?1 AND "
@@ -91,15 +96,47 @@ QString matchOf(const Query &query, const char *table, QVariantList *boxes)
     return match.join(QStringLiteral(" AND "));
 }
 
+// A pass over every line of the table reads this many rowids at a time,
+// each slice a read of its own: the engine lets go of its read lock between
+// two slices, so a save of another counter (which waits for every read
+// under way to end before it writes the file) waits for one slice, a few
+// milliseconds, not for the whole pass.
+constexpr qint64 kSliceRows = 4096;
+
+// Runs the statement (whose WHERE ends where the slice's two rowid bounds,
+// added as its last parameters, can be ANDed on) once per slice of the
+// table's rowids, in rowid order, handing each row to the reader's step.
+template <typename Step>
+void eachSlice(const Db &db, const QString &sql, const char *rowid, const QVariantList &params, Step step)
+{
+    qint64 first = 0, last = -1;
+    {
+        DayBookSql::Reader bounds(db, QStringLiteral("SELECT min(rowid), max(rowid) FROM Ledger"));
+        if (bounds.next() && !bounds.isNull(0)) {
+            first = bounds.int64(0);
+            last = bounds.int64(1);
+        }
+    }
+    const QString sliced = sql + QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(QLatin1String(rowid));
+    for (qint64 from = first; from <= last; from += kSliceRows) {
+        QVariantList p = params;
+        p << from << from + kSliceRows;
+        DayBookSql::Reader r(db, sliced, p);
+        while (r.next())
+            step(r);
+    }
+}
+
 std::vector<qint64> matchingVouchers(const Db &db, const Query &query)
 {
     QVariantList boxes;
     const QString match = matchOf(query, "", &boxes);
     std::vector<qint64> out;
-    DayBookSql::Reader r(db, QStringLiteral("SELECT VoucherID FROM Ledger NOT INDEXED WHERE ") + match, boxes);
-    while (r.next())
-        if (!r.isNull(0))
-            out.push_back(r.int64(0));
+    eachSlice(db, QStringLiteral("SELECT VoucherID FROM Ledger NOT INDEXED WHERE ") + match, "rowid", boxes,
+              [&](DayBookSql::Reader &r) {
+                  if (!r.isNull(0))
+                      out.push_back(r.int64(0));
+              });
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
@@ -161,12 +198,12 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
             else if (m_vouchers->size() <= DayBookDataParts::kFewVouchers)
                 few = m_vouchers.get();
         }
-        const QString sql = DayBookDataParts::linesSql(m_query, m_next.daysTo(last) > 62, few) + exists;
+        const bool longStretch = m_next.daysTo(last) > 62;
+        const QString sql = DayBookDataParts::linesSql(m_query, longStretch, few) + exists;
         const bool bySet = m_vouchers && !few;
-        DayBookSql::Reader r(m_db, sql, params);
-        while (r.next()) {
+        auto take = [&](DayBookSql::Reader &r) {
             if (bySet && (r.isNull(0) || !std::binary_search(m_vouchers->begin(), m_vouchers->end(), r.int64(0))))
-                continue;
+                return;
             Line &l = out->emplace_back();
             l.voucherId = r.int64(0);
             l.date = r.date(1);
@@ -179,6 +216,14 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
             l.debit = dc == "D";
             l.amount = r.number(6);
             l.stored = r.int64(7);
+        };
+        // A stretch read by one pass over the table is read in slices.
+        if (DayBookDataParts::scansTable(m_query, longStretch, few)) {
+            DayBookDataParts::eachSlice(m_db, sql, "l.rowid", params, take);
+        } else {
+            DayBookSql::Reader r(m_db, sql, params);
+            while (r.next())
+                take(r);
         }
     }
     // The order of the list is made here, not by the engine's sorter.

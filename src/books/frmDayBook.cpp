@@ -1,6 +1,5 @@
 #include "books/frmDayBook.h"
 
-#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -14,11 +13,11 @@
 
 #include "books/DayBookRowsModel.h"
 #include "books/DayBookWindowParts.h"
-#include "common/BackgroundRead.h"
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
 #include "common/SaveNotice.h"
+#include "common/TypedSearch.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -36,9 +35,6 @@ QLineEdit *searchBox(QWidget *parent, const char *name)
 }
 // The lines read at a time: some screens of the list, whole days.
 constexpr size_t kScreens = 200;
-// A search waits this long after the last key typed into a box: a year of
-// lines is tested once for the text typed, not once for every key of it.
-constexpr int kTypingPauseMs = 250;
 
 bool sameQuery(const DayBook::Query &a, const DayBook::Query &b)
 {
@@ -106,6 +102,8 @@ frmDayBook::frmDayBook()
     top->addWidget(cmdClose, 0, Qt::AlignBottom);
     root->addLayout(top);
 
+    // A search tests every line of the period: it waits for typing to pause.
+    m_search = new TypedSearch(this, [this] { GetSimpleSearch(); });
     auto *search = new QGridLayout;
     txtSearch = searchBox(this, "txtSearch");
     txtSearch1 = searchBox(this, "txtSearch1");
@@ -116,7 +114,7 @@ frmDayBook::frmDayBook()
     for (int k = 0; k < 4; ++k) {
         search->addWidget(new QLabel(QString::fromLatin1(captions[k]), this), 0, k);
         search->addWidget(boxes[k], 1, k);
-        connect(boxes[k], &QLineEdit::textChanged, this, &frmDayBook::searchTyped);
+        m_search->follow(boxes[k]);
     }
     auto *examples = new QVBoxLayout;
     const char *const exampleNames[3] = {"Label9", "Label10", "Label11"};
@@ -150,11 +148,6 @@ frmDayBook::frmDayBook()
     txtV2 = ValueBox(this, "txtV2");
     root->addLayout(Totals(this, {{QStringLiteral("Total Dr."), txtV1}, {QStringLiteral("Total Cr."), txtV2}}));
 
-    m_typingPause = new QTimer(this);
-    m_typingPause->setSingleShot(true);
-    m_typingPause->setInterval(frmDayBookParts::kTypingPauseMs);
-    connect(m_typingPause, &QTimer::timeout, this, &frmDayBook::GetSimpleSearch);
-    m_search = new BackgroundRead(this);
     connect(cmdOK, &QPushButton::clicked, this, &frmDayBook::GetSimpleSearch);
     SaveNotice::Follow(this, cmdOK);
     connect(cmdPrint, &QPushButton::clicked, this, &frmDayBook::PrintList);
@@ -164,16 +157,9 @@ frmDayBook::frmDayBook()
     resize(1000, 600);
 }
 
-void frmDayBook::searchTyped()
-{
-    // The search under way is for a text no longer typed.
-    m_search->cancel();
-    m_typingPause->start();
-}
-
 bool frmDayBook::Searching() const
 {
-    return m_typingPause->isActive() || m_search->busy();
+    return m_search->searching();
 }
 
 int frmDayBook::StaleSearches() const
@@ -183,8 +169,7 @@ int frmDayBook::StaleSearches() const
 
 void frmDayBook::GetSimpleSearch()
 {
-    m_typingPause->stop();
-    m_search->cancel();
+    m_search->now();
     DayBook::Query q;
     q.from = period->fromDate();
     q.to = period->toDate();
@@ -221,7 +206,7 @@ void frmDayBook::GetSimpleSearch()
     }
     // A search tests every line of the period: it is read on a connection
     // of its own, and the window stays live while it runs.
-    m_search->start(
+    m_search->read(
         gCompanyDb.path(),
         [this, q, reach](const Db &db) -> std::function<void()> {
             auto read = std::make_shared<Read>(Read::Of(db, q, reach));
@@ -266,7 +251,7 @@ frmDayBook::~frmDayBook()
     // The list lets go of the lines and their reader before they go: the
     // view still lays itself out as the window is taken down.
     model->reset(0, {});
-    m_search->cancel();
+    m_search->now();
 }
 
 void frmDayBook::FetchAll()

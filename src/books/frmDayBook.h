@@ -11,7 +11,7 @@
 
 #include "books/DayBookData.h"
 
-class BackgroundRead;
+class TypedSearch;
 class DayBookRowsModel;
 class PeriodPanel;
 class QLabel;
@@ -19,7 +19,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTableView;
-class QTimer;
 
 class frmDayBook : public QWidget {
     Q_OBJECT
@@ -62,11 +61,9 @@ protected:
 
 private:
     struct Read;
-    void searchTyped();
     void showRead(const DayBook::Query &q, Read &&read);
     std::vector<DayBook::Line> m_lines;
-    QTimer *m_typingPause;
-    BackgroundRead *m_search;
+    TypedSearch *m_search;
     std::unique_ptr<DayBook::Pager> m_pager;  // the rest of the loaded period's lines
     DayBook::Query m_loaded;
     DayBook::Totals m_totals;

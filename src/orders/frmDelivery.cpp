@@ -17,6 +17,7 @@
 
 #include "common/Facades.h"
 #include "common/SaveNotice.h"
+#include "common/TypedSearch.h"
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
@@ -207,7 +208,10 @@ frmDelivery::frmDelivery(QWidget *parent) : QWidget(parent)
     }
     fraDelivery->hide();
 
-    connect(txtSearch, &QLineEdit::textChanged, this, &frmDelivery::Lv1Load);
+    // The pending orders of a year's books are many: a search is read once
+    // typing pauses, off the window's thread.
+    m_search = new TypedSearch(this, [this] { searchTyped(); });
+    m_search->follow(txtSearch);
     connect(cmdOK, &QPushButton::clicked, this, &frmDelivery::Lv1Load);
     // The picked order's lines keep their ticks through the reload (ListPlace)
     // and the panel keeps what was typed in it.
@@ -265,17 +269,38 @@ frmDelivery::frmDelivery(QWidget *parent) : QWidget(parent)
 
 void frmDelivery::Lv1Load()
 {
+    // What is read now answers the text typed: a search still to come or
+    // under way has nothing more to say.
+    m_search->now();
     try {
-        const auto rows = Orders::LoadPendingOrders(gCompanyDb, cboSearch->currentText(), txtSearch->text());
-        const QSignalBlocker block(Lv1);
-        Lv1->setRowCount(0);
-        Lv1->setRowCount(int(rows.size()));
-        for (int r = 0; r < rows.size(); ++r)
-            frm_delivery::fillRow(Lv1, r, rows[r].columns);
-        SetListStripes(Lv1, nullptr, 0xFFFFFFu, 0xF3F3EDu);
+        showPending(Orders::LoadPendingOrders(gCompanyDb, cboSearch->currentText(), txtSearch->text()));
     } catch (const std::exception &e) {
         ShowError(e);
     }
+}
+
+void frmDelivery::searchTyped()
+{
+    const QString choice = cboSearch->currentText(), text = txtSearch->text();
+    m_search->readList(
+        gCompanyDb.path(), [choice, text](const Db &db) { return Orders::LoadPendingOrders(db, choice, text); },
+        [this](const QList<Orders::PendingOrderRow> &rows) { showPending(rows); },
+        [](const std::exception &e) { ShowError(e); });
+}
+
+bool frmDelivery::Searching() const
+{
+    return m_search->searching();
+}
+
+void frmDelivery::showPending(const QList<Orders::PendingOrderRow> &rows)
+{
+    const QSignalBlocker block(Lv1);
+    Lv1->setRowCount(0);
+    Lv1->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        frm_delivery::fillRow(Lv1, r, rows[r].columns);
+    SetListStripes(Lv1, nullptr, 0xFFFFFFu, 0xF3F3EDu);
 }
 
 void frmDelivery::followSaves()

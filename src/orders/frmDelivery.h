@@ -14,9 +14,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class TypedSearch;
 
 namespace Orders {
 struct DeliveryDraft;
+struct PendingOrderRow;
 }
 
 class frmDelivery : public QWidget {
@@ -48,7 +50,11 @@ public:
     // The panel's contents as the posting takes them.
     Orders::DeliveryDraft Draft() const;
 
+    // Typing paused for, or the list it asked for not shown yet (tests).
+    bool Searching() const;
+
 public Q_SLOTS:
+    // Reads the pending orders the search asks for now.
     void Lv1Load();
     void Lv2Load(qint64 orderId);
     void GetOrderDetails();
@@ -67,4 +73,8 @@ private:
     void hidePanel();
     void followSaves();
     void updateCounts();
+    // The pending orders of the search typed, read once typing pauses.
+    void searchTyped();
+    void showPending(const QList<Orders::PendingOrderRow> &rows);
+    TypedSearch *m_search = nullptr;
 };

@@ -24,6 +24,7 @@
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
 #include "common/SaveNotice.h"
+#include "common/TypedSearch.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "common/modDates.h"
@@ -99,6 +100,9 @@ void installReminderSender()
 
 frmTryDateRegister::frmTryDateRegister(QWidget *parent) : QWidget(parent)
 {
+    // Each search text is tested against every order of the day's kind: it
+    // is read once typing pauses, off the window's thread.
+    m_search = new TypedSearch(this, [this] { searchTyped(); });
     using namespace frm_try_date_register;
     setObjectName(QStringLiteral("frmTryDateRegister"));
     setWindowTitle(TryRegister::ModeCaption(TryRegister::Mode::TryDate));
@@ -252,7 +256,7 @@ frmTryDateRegister::frmTryDateRegister(QWidget *parent) : QWidget(parent)
     });
     RegisterWindowHelpers::OpenVouchersFrom(Lv1);
     for (QLineEdit *box : {txtSearch, txtSearch1})
-        connect(box, &QLineEdit::textChanged, this, &frmTryDateRegister::Lv1Load);
+        m_search->follow(box);
 
     resize(1180, 640);
     for (QTreeWidget *l : {Lv1, Lv2, Lv3})
@@ -292,26 +296,62 @@ void frmTryDateRegister::maxdaterecord()
     txtDate->setText(FormatDMY(dtpDate->date()));
 }
 
+struct frmTryDateRegister::Asked {
+    TryRegister::Mode mode;
+    QDate day;
+    QList<TryRegister::Search> searches;
+    QString header;
+};
+
+frmTryDateRegister::Asked frmTryDateRegister::asked() const
+{
+    return {optDeliveryDate->isChecked() ? TryRegister::Mode::DeliveryDate : TryRegister::Mode::TryDate,
+            dtpDate->date(),
+            {{cboSearch->currentText(), txtSearch->text()}, {cboSearch1->currentText(), txtSearch1->text()}},
+            lblHeader->text()};
+}
+
 void frmTryDateRegister::Lv1Load()
 {
-    using namespace frm_try_date_register;
-    const TryRegister::Mode mode = optDeliveryDate->isChecked() ? TryRegister::Mode::DeliveryDate : TryRegister::Mode::TryDate;
+    // What is read now answers the text typed: a search still to come or
+    // under way has nothing more to say.
+    m_search->now();
+    const Asked a = asked();
     try {
-        const QList<TryRegister::Search> searches{{cboSearch->currentText(), txtSearch->text()},
-                                                  {cboSearch1->currentText(), txtSearch1->text()}};
-        const QList<TryRegister::OrderRow> rows = TryRegister::LoadOrders(gCompanyDb, mode, dtpDate->date(), searches);
-        Lv1->clear();
-        for (const TryRegister::OrderRow &r : rows) {
-            ItemsUi::AddListRow(Lv1, orderColumns(), r.columns);
-            QTreeWidgetItem *it = Lv1->topLevelItem(Lv1->topLevelItemCount() - 1);
-            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-            it->setCheckState(0, Qt::Unchecked);
-        }
-        m_loadedHeader = lblHeader->text();
-        m_loadedDate = dtpDate->date();
+        showOrders(a, TryRegister::LoadOrders(gCompanyDb, a.mode, a.day, a.searches));
     } catch (const std::exception &e) {
         ShowInfoError(e);
+        for (QTreeWidget *l : {Lv1, Lv2, Lv3})
+            RegisterWindowHelpers::Stripe(l);
     }
+}
+
+void frmTryDateRegister::searchTyped()
+{
+    const Asked a = asked();
+    m_search->readList(
+        gCompanyDb.path(), [a](const Db &db) { return TryRegister::LoadOrders(db, a.mode, a.day, a.searches); },
+        [this, a](const QList<TryRegister::OrderRow> &rows) { showOrders(a, rows); },
+        [](const std::exception &e) { ShowInfoError(e); });
+}
+
+bool frmTryDateRegister::Searching() const
+{
+    return m_search->searching();
+}
+
+void frmTryDateRegister::showOrders(const Asked &a, const QList<TryRegister::OrderRow> &rows)
+{
+    using namespace frm_try_date_register;
+    Lv1->clear();
+    for (const TryRegister::OrderRow &r : rows) {
+        ItemsUi::AddListRow(Lv1, orderColumns(), r.columns);
+        QTreeWidgetItem *it = Lv1->topLevelItem(Lv1->topLevelItemCount() - 1);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(0, Qt::Unchecked);
+    }
+    m_loadedHeader = a.header;
+    m_loadedDate = a.day;
     for (QTreeWidget *l : {Lv1, Lv2, Lv3})
         RegisterWindowHelpers::Stripe(l);
 }

@@ -18,6 +18,11 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
+class TypedSearch;
+
+namespace TryRegister {
+struct OrderRow;
+}
 
 class frmTryDateRegister : public QWidget {
     Q_OBJECT
@@ -39,7 +44,11 @@ public:
     QPushButton *cmdWhatsapp = nullptr, *cmdSendSMS = nullptr;
     QTreeWidget *GridSMS = nullptr;
 
+    // Typing paused for, or the list it asked for not shown yet (tests).
+    bool Searching() const;
+
 public Q_SLOTS:
+    // Reads the day's orders the search asks for now.
     void Lv1Load();
     void Lv2Load(qint64 voucherId);
     void Lv3Load(qint64 voucherId, qint64 transactionId);
@@ -61,4 +70,11 @@ private:
     // its report with these.
     QString m_loadedHeader;
     QDate m_loadedDate;
+    // What the list is read for: the mode, the day and the search texts.
+    struct Asked;
+    Asked asked() const;
+    // The day's orders of the search typed, read once typing pauses.
+    void searchTyped();
+    void showOrders(const Asked &a, const QList<TryRegister::OrderRow> &rows);
+    TypedSearch *m_search = nullptr;
 };

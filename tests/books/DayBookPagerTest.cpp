@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -13,6 +17,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
 #include <algorithm>
+#include <iostream>
+#include <limits>
 
 #include "books/DayBookData.h"
 #include "books/DayBookRowsModel.h"
@@ -486,6 +492,136 @@ TEST_F(DayBookPager, AKeyStopsTheSearchItMadeStale)
     w->FetchAll();
     EXPECT_EQ(shown(w->lines()), shown(lines));
     delete w;
+}
+
+// Another counter saving over and over until told to stop: prints how many
+// saves it made and the longest one took (each from its begin to its
+// commit), in microseconds.
+const char *const kBesideFileVar = "GARNAVO_DAYBOOK_BESIDE_FILE";
+const char *const kBesideStopVar = "GARNAVO_DAYBOOK_BESIDE_STOP";
+
+TEST(DayBookSearchChild, SavesUntilTold)
+{
+    const QString file = qEnvironmentVariable(kBesideFileVar);
+    if (file.isEmpty())
+        GTEST_SKIP() << "started by the day book's search tests only";
+    const QString stop = qEnvironmentVariable(kBesideStopVar);
+    Db db(QStringLiteral("search-beside"));
+    db.open(file);
+    // The save's own writing to the disk is left out: what it waits for is
+    // the read's lock.
+    db.exec(QStringLiteral("PRAGMA synchronous=OFF"));
+    qint64 longest = 0;
+    int saves = 0;
+    while (!QFileInfo::exists(stop)) {
+        QElapsedTimer t;
+        t.start();
+        DbTransaction save(db);
+        db.exec(QStringLiteral("INSERT INTO SaveProbe (n) VALUES (?)"), {saves});
+        save.commit();
+        longest = std::max(longest, t.nsecsElapsed() / 1000);
+        if (++saves == 1)
+            std::cout << "saving" << std::endl;
+        QThread::msleep(2);
+    }
+    std::cout << "saves " << saves << " longest " << longest << std::endl;
+}
+
+// Books large enough that a pass over their lines takes many times what a
+// save does.
+class DayBookSearchBeside : public CompanyTest {
+protected:
+    void SetUp() override
+    {
+        CompanyTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        BooksPlan plan;
+        plan.parties = 200;
+        plan.expenseAccounts = 5;
+        plan.items = 4;
+        plan.batchesPerItem = 1;
+        plan.vouchers = 20000;
+        GenerateBooks(gCompanyDb, plan);
+        // Narrations of a few hundred letters: a search for a word within
+        // them tests every letter of every line.
+        gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET OM6 = 'paid against bill ' || VoucherID || ' ' || "
+                                       "replace(hex(zeroblob(150)), '0', 'ab ')"));
+        gCompanyDb.exec(QStringLiteral("CREATE TABLE SaveProbe (n INTEGER)"));
+    }
+};
+
+// A year-long read of the day book (a search, or every line of the year)
+// reads the table in slices, each a read of its own: another process's save
+// made meanwhile waits for one slice, not for the whole read.
+TEST_F(DayBookSearchBeside, ASaveOfAnotherCounterWaitsForOneSliceOfAYearsRead)
+{
+    const struct {
+        const char *name;
+        const char *account, *narration;
+    } cases[] = {
+        {"an account searched over the year", "party 1", ""},
+        {"a word no narration holds", "", "*no such note"},
+        {"every line of the year", "", ""},
+    };
+    const QString file = gCompanyDb.path();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DayBook::Query q;
+        q.from = QDate(2025, 4, 1);
+        q.to = QDate(2026, 3, 31);
+        q.view = QStringLiteral("FULL DAY BOOK");
+        q.account = QString::fromLatin1(c.account);
+        q.narration = QString::fromLatin1(c.narration);
+        Db reader(QStringLiteral("day-book-beside"));
+        reader.open(file, false, true);
+        const size_t lines = DayBook::Load(reader, q).size();  // the pages read once before timing
+
+        QTemporaryDir dir;
+        const QString stop = dir.filePath(QStringLiteral("stop"));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kBesideFileVar), file);
+        env.insert(QString::fromLatin1(kBesideStopVar), stop);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=DayBookSearchChild.SavesUntilTold"), QStringLiteral("--gtest_color=no")});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        QByteArray said;
+        QElapsedTimer waited;
+        waited.start();
+        while (!said.contains("saving") && waited.elapsed() < 30000 && child.state() == QProcess::Running) {
+            child.waitForReadyRead(100);
+            said += child.readAllStandardOutput();
+        }
+        ASSERT_TRUE(said.contains("saving")) << said.toStdString() << child.readAllStandardError().toStdString();
+
+        // The read again and again while the other counter saves.
+        qint64 shortest = std::numeric_limits<qint64>::max();
+        QElapsedTimer all;
+        all.start();
+        for (int round = 0; round < 3 || all.elapsed() < 1500; ++round) {
+            QElapsedTimer t;
+            t.start();
+            EXPECT_EQ(DayBook::Load(reader, q).size(), lines);
+            shortest = std::min(shortest, t.nsecsElapsed() / 1000);
+        }
+        QFile(stop).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(child.waitForFinished(30000));
+        said += child.readAllStandardOutput();
+        const QList<QByteArray> words = said.mid(said.indexOf("saves ")).simplified().split(' ');
+        ASSERT_GE(words.size(), 4) << said.toStdString();
+        const int saves = words[1].toInt();
+        const qint64 longest = words[3].toLongLong();
+        RecordProperty(std::string("read_us_") + std::to_string(&c - cases), std::to_string(shortest));
+        RecordProperty(std::string("longest_save_us_") + std::to_string(&c - cases), std::to_string(longest));
+        std::cout << c.name << ": read " << shortest << " us, " << saves << " saves, the longest " << longest << " us"
+                  << std::endl;
+        EXPECT_GT(saves, 10);
+        // A read held over the whole pass would keep a save waiting for
+        // about all of it.
+        EXPECT_LT(longest * 2, shortest);
+    }
 }
 
 }  // namespace DayBookPagerTest

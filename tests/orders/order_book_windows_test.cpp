@@ -14,6 +14,7 @@
 #include "orders/frmSale.h"
 #include "orders/frmSaleBills.h"
 #include "orders/frmTracking.h"
+#include "support/TypedKeys.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
 
@@ -385,6 +386,63 @@ TEST_F(OrderBookWindows, TheDeliveryKeepsItsWindowInFront)
     ASSERT_NE(area->activeSubWindow(), nullptr);
     EXPECT_EQ(area->activeSubWindow()->widget(), w) << area->activeSubWindow()->widget()->objectName().toStdString();
     EXPECT_TRUE(QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()));
+}
+
+}  // namespace order_book_windows_test
+
+namespace order_book_windows_test {
+
+// Keys typed into the pending orders' search as quickly as a shop types:
+// the box holds exactly what was typed, each key is answered at once and
+// the list waits for the typing to pause, then lists the orders of the text
+// typed; OK lists them at once and a search the pause still owed is not
+// shown after it.
+TEST_F(OrderBookWindows, ThePendingOrdersSearchOnceTypingPauses)
+{
+    AddParty(gCompanyDb, 2002, "Verma", "9876500002", "Nashik");
+    AddOrder(gCompanyDb, {103, QDate(2025, 6, 1), "S3", 2002});
+    AddLine(gCompanyDb, 103, 1, 11, "O", "Due");
+    frmDelivery w;
+    w.show();
+    ASSERT_EQ(w.Lv1->rowCount(), 2);
+    w.cboSearch->setCurrentText(QStringLiteral("Customer Name"));
+    const struct {
+        const char *keys;  // typed after what the box holds; '\b' rubs one out
+        const char *held;
+        QStringList names;
+    } typings[] = {
+        {"sh", "sh", {"Sharma"}},
+        {"x", "shx", {}},
+        {"\b\b\b", "", {"Sharma", "Verma"}},
+        {"ver", "ver", {"Verma"}},
+    };
+    for (const auto &t : typings) {
+        SCOPED_TRACE(t.keys);
+        EXPECT_TRUE(TypeQuickly(w.txtSearch, t.keys, [&] { return w.Searching(); }));
+        EXPECT_EQ(w.txtSearch->text(), QString::fromLatin1(t.held));
+        QStringList names;
+        for (int r = 0; r < w.Lv1->rowCount(); ++r)
+            names << w.Lv1->item(r, 3)->text();
+        EXPECT_EQ(names, t.names);
+    }
+    SaveWindowPng(&w, "frmDelivery_searched");
+
+    // OK while the pause is still owed: the list of the text at once, and
+    // no search of the pause later (an order of the text added since stays
+    // out until the next key or OK).
+    w.txtSearch->clear();
+    QTest::keyClicks(w.txtSearch, QStringLiteral("v"));
+    ASSERT_TRUE(w.Searching());
+    w.cmdOK->click();
+    EXPECT_FALSE(w.Searching());
+    EXPECT_EQ(w.Lv1->rowCount(), 1);
+    AddParty(gCompanyDb, 2003, "Vasu", "9876500003", "Pune");
+    AddOrder(gCompanyDb, {104, QDate(2025, 6, 1), "S4", 2003});
+    AddLine(gCompanyDb, 104, 1, 11, "O", "Due");
+    QTest::qWait(400);
+    EXPECT_EQ(w.Lv1->rowCount(), 1);
+    w.cmdOK->click();
+    EXPECT_EQ(w.Lv1->rowCount(), 2);
 }
 
 }  // namespace order_book_windows_test

@@ -18,6 +18,7 @@
 #include "orders/frmSale.h"
 #include "orders/frmStatement.h"
 #include "orders/frmTryDateRegister.h"
+#include "support/TypedKeys.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
 #include "vouchers/ModVoucherUpdate.h"
@@ -213,6 +214,41 @@ TEST_F(OrderRegisterWindows, TryRegisterDateBoxListsLinesAndMeasurementsOfTheLin
     // A picked day shows in the box.
     w->dtpDate->setDate(QDate(2025, 6, 10));
     EXPECT_EQ(w->txtDate->text(), "10-06-2025");
+}
+
+// The day's orders narrowed by what is typed into the search boxes, quickly:
+// each box holds exactly what was typed, each key is answered at once and
+// the list is read once typing pauses, for the texts typed.
+TEST_F(OrderRegisterWindows, TryRegisterSearchesOnceTypingPauses)
+{
+    auto *w = Windows::Show<frmTryDateRegister>();
+    settle();
+    w->optDeliveryDate->setChecked(true);
+    w->dtpDate->setDate(QDate(2025, 6, 10));
+    w->cmdOK->click();
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 2);
+    const struct {
+        QLineEdit *box;
+        const char *keys;  // typed after what the box holds; '\b' rubs one out
+        const char *held;
+        QStringList orders;
+    } typings[] = {
+        {w->txtSearch1, "r", "r", {"102"}},
+        {w->txtSearch1, "\bd'", "d'", {"101"}},
+        {w->txtSearch, "s2", "s2", {}},
+        {w->txtSearch1, "\b\b", "", {"102"}},
+        {w->txtSearch, "\b\b", "", {"101", "102"}},
+    };
+    for (const auto &t : typings) {
+        SCOPED_TRACE(t.keys);
+        EXPECT_TRUE(TypeQuickly(t.box, t.keys, [&] { return w->Searching(); }));
+        EXPECT_EQ(t.box->text(), QString::fromUtf8(t.held));
+        QStringList orders;
+        for (int r = 0; r < w->Lv1->topLevelItemCount(); ++r)
+            orders << w->Lv1->topLevelItem(r)->text(0);
+        EXPECT_EQ(orders, t.orders);
+    }
+    SaveWindowPng(w, "frmTryDateRegister_searched");
 }
 
 TEST_F(OrderRegisterWindows, RemindersForTickedRowsWithAMobileThenTheSenderASecondLater)
