@@ -153,13 +153,24 @@ QStringList LayoutBatch::commit()
     }
     {
         const size_t threads = std::min<size_t>(files.size(), 16);
+        const auto wait = [&](size_t k) {
+            for (size_t i = k; i < fds.size(); i += threads)
+                if (fds[i] >= 0 && ::fdatasync(fds[i]) != 0)
+                    syncError[i] = errno;
+        };
+        // A thread the system can't make (out of threads or memory) leaves
+        // its share to this one: the waits take longer, the files are the
+        // same, and every thread made is joined before the vector goes.
         std::vector<std::thread> waiters;
-        for (size_t k = 0; k < threads; ++k)
-            waiters.emplace_back([&, k] {
-                for (size_t i = k; i < fds.size(); i += threads)
-                    if (fds[i] >= 0 && ::fdatasync(fds[i]) != 0)
-                        syncError[i] = errno;
-            });
+        size_t started = 0;
+        try {
+            waiters.reserve(threads);
+            for (; started < threads; ++started)
+                waiters.emplace_back(wait, started);
+        } catch (...) {
+        }
+        for (size_t k = started; k < threads; ++k)
+            wait(k);
         for (std::thread &t : waiters)
             t.join();
     }

@@ -12,7 +12,11 @@
 #include "common/ProgramFolder.h"
 #include "common/Settings.h"
 #include "common/globals.h"
+#include "support/PeakMemory.h"
 #include "support/TestEnv.h"
+
+#include <pthread.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -219,6 +223,49 @@ TEST(FreshLayoutTest, ABatchPutsItsFilesInPlaceAtItsEndOnly)
         const QStringList failed = batch.commit();
         ASSERT_EQ(failed.size(), 1);
         EXPECT_TRUE(failed.front().startsWith(b + QStringLiteral(": "))) << failed.front().toStdString();
+    }
+}
+
+// A batch put in place where the system can make no more threads (its
+// address space spent here) still puts every file in place: the waits no
+// thread could be made for are done by the committing thread, and the
+// threads that were made are joined, whether none, one or a few could be.
+TEST(FreshLayoutTest, ABatchIsPutInPlaceWhereFewerThreadsCanBeMade)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's own mappings need an unlimited address space";
+#endif
+    pthread_attr_t attr;
+    size_t stack = 0;
+    ASSERT_EQ(pthread_getattr_default_np(&attr), 0);
+    pthread_attr_getstacksize(&attr, &stack);
+    pthread_attr_destroy(&attr);
+    ASSERT_GT(stack, 0u);
+    constexpr int kFiles = 24;
+    for (const int threadsThatFit : {0, 1, 3}) {
+        SCOPED_TRACE(threadsThatFit);
+        QTemporaryDir dir;
+        const PeakMemory::ChildRun run = PeakMemory::RunInChild([&] {
+            ProgramFolder::LayoutBatch batch;
+            for (int i = 0; i < kFiles; ++i)
+                if (!ProgramFolder::WriteWholeFile(dir.filePath(QStringLiteral("f%1.rpt").arg(i)), "whole",
+                                                   QFile::ReadOwner | QFile::WriteOwner))
+                    return QByteArray("not written");
+            // Room for the threads that fit, and half a thread's stack for
+            // the rest of the work.
+            const rlim_t room = rlim_t(PeakMemory::StatusKb("VmSize:")) * 1024 + rlim_t(threadsThatFit) * stack + stack / 2;
+            const rlimit limit{room, room};
+            if (::setrlimit(RLIMIT_AS, &limit) != 0)
+                return QByteArray("no limit");
+            return QByteArray::number(batch.commit().size());
+        });
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.said, QByteArray("0"));
+        for (int i = 0; i < kFiles; ++i) {
+            QFile in(dir.filePath(QStringLiteral("f%1.rpt").arg(i)));
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << i;
+            EXPECT_EQ(in.readAll(), QByteArray("whole"));
+        }
     }
 }
 
