@@ -226,6 +226,33 @@ TEST(FreshLayoutTest, ABatchPutsItsFilesInPlaceAtItsEndOnly)
     }
 }
 
+// A batch opened while another is open joins it: its files take their names
+// at the outer batch's end, with the outer batch's files; a copy of a file
+// still waiting in the batch is a copy of what the batch will put there.
+TEST(FreshLayoutTest, ABatchWithinABatchWaitsForTheOuterOne)
+{
+    QTemporaryDir dir;
+    const QString made = dir.filePath(QStringLiteral("made.mdb")), copy = dir.filePath(QStringLiteral("copy.mdb")),
+                  inner = dir.filePath(QStringLiteral("inner.rpt"));
+    ProgramFolder::LayoutBatch outer;
+    ASSERT_TRUE(ProgramFolder::WriteWholeFile(made, "template", QFile::ReadOwner | QFile::WriteOwner));
+    {
+        ProgramFolder::LayoutBatch nested;
+        ASSERT_TRUE(ProgramFolder::WriteWholeFile(inner, "inner", QFile::ReadOwner | QFile::WriteOwner));
+        ASSERT_TRUE(ProgramFolder::CopyWholeFile(made, copy, QFile::ReadOwner | QFile::WriteOwner));
+        EXPECT_TRUE(nested.commit().isEmpty());
+    }
+    for (const QString &f : {made, copy, inner})
+        EXPECT_FALSE(QFileInfo::exists(f)) << f.toStdString();
+    EXPECT_TRUE(outer.commit().isEmpty());
+    for (const auto &[f, bytes] : {std::pair{made, QByteArray("template")}, std::pair{copy, QByteArray("template")},
+                                   std::pair{inner, QByteArray("inner")}}) {
+        QFile in(f);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << f.toStdString();
+        EXPECT_EQ(in.readAll(), bytes);
+    }
+}
+
 // A batch put in place where the system can make no more threads (its
 // address space spent here) still puts every file in place: the waits no
 // thread could be made for are done by the committing thread, and the
