@@ -117,6 +117,40 @@ void BM_SectionRunWhole(benchmark::State &state)
 }
 BENCHMARK(BM_SectionRunWhole)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The floor the upgrade is held to: the month and day sums made by one
+// grouped statement each over every line, with the plain reading of a date's
+// month and day and of an amount's paise an outsider's statement has (equal
+// to the rule's on these books, whose dates and amounts are all plain).
+void BM_GroupedSumsFloor(benchmark::State &state)
+{
+    Books &b = books();
+    const QString paise = QStringLiteral("CAST(round(%1 * 100) AS INTEGER)");
+    const QString full = paise.arg(QLatin1String("Amount1")), side = paise.arg(QLatin1String("Amount"));
+    const QString month = QStringLiteral("CAST(substr(EntryDate, 1, 4) || substr(EntryDate, 6, 2) AS INTEGER)");
+    const QString sums = QStringLiteral("sum(%1), sum(CASE WHEN ON5 IS NULL OR ON5 = 0 THEN %1 ELSE 0 END), "
+                                        "sum(CASE WHEN ON5 = 1 THEN %1 ELSE 0 END), sum(CASE WHEN DC = 'D' THEN %2 ELSE 0 END), "
+                                        "sum(CASE WHEN DC = 'C' THEN %2 ELSE 0 END)")
+                             .arg(full, side);
+    for (auto _ : state) {
+        openOlderCopy(state, b);
+        DbTransaction tx(gCompanyDb);
+        gCompanyDb.execScript(QStringLiteral("DELETE FROM LedgerMonthTotal;"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise, "
+                                       "DebitPaise, CreditPaise, OddSide) SELECT AccountID, %1 AS m, count(*), 0, %2, 0 "
+                                       "FROM Ledger GROUP BY AccountID, m")
+                            .arg(month, sums));
+        gCompanyDb.exec(QStringLiteral("CREATE TABLE DayFloor (Month, AccountID, Day, FullPaise, MainPaise, MyPaise, DebitPaise, "
+                                       "CreditPaise, PRIMARY KEY (Month, AccountID, Day)) WITHOUT ROWID"));
+        gCompanyDb.exec(QStringLiteral("INSERT INTO DayFloor SELECT %1 AS m, AccountID, CAST(substr(EntryDate, 9, 2) AS INTEGER) AS k, "
+                                       "%2 FROM Ledger GROUP BY m, AccountID, k")
+                            .arg(month, sums));
+        tx.commit();
+    }
+    state.counters["ledger_lines"] = static_cast<double>(b.summary.ledgerLines);
+    state.counters["day_rows"] = gCompanyDb.scalar(QStringLiteral("SELECT count(*) FROM DayFloor")).toDouble();
+}
+BENCHMARK(BM_GroupedSumsFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 const BenchFile kBenchFile(BenchApp::Core, [] { gCompanyDb.close(); });

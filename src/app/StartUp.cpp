@@ -12,6 +12,7 @@
 #include "common/globals.h"
 #include "company/modCompanyPaths.h"
 #include "company/modCreateCompany.h"
+#include "messaging/BackupArchive.h"
 
 namespace StartUp {
 
@@ -63,19 +64,32 @@ void InstallCompanions()
     batch.commit();  // a companion that could not be copied is missed where it is needed
 }
 
-Result Main()
+namespace {
+// The files made as copies of laid-out ones (the register designs from the
+// company template, the books' information from the catalogue): a step of
+// the folder's layout, so that a first start puts them on the disk with the
+// rest, and again at every start for a folder that lacks them.
+void layOutCopies()
 {
-    // The copies made from the laid-out files, on the disk together.
     ignoringErrors([] {
-        ProgramFolder::MakeOwnerOnlyDir(at("Customize"));
         ProgramFolder::LayoutBatch batch;
-        if (!QFileInfo::exists(at("Customize/Query Manager.mdb")))
-            ProgramFolder::CopyWholeFile(at("DB/Razidudiru12_Backup.mdb"), at("Customize/Query Manager.mdb"),
-                                         QFile::ReadOwner | QFile::WriteOwner);
+        BackupArchive::LayOutDesignsFile();
         if (!QFileInfo::exists(at("DBInfo.mdb")))
             ProgramFolder::CopyWholeFile(at("Zedodurov12.mdb"), at("DBInfo.mdb"), QFile::ReadOwner | QFile::WriteOwner);
         batch.commit();
     });
+}
+
+[[maybe_unused]] const bool kCopiesLaidOut = ProgramFolder::AddLayoutStep(&layOutCopies);
+[[maybe_unused]] const bool kCompanionsInstalled = ProgramFolder::AddLayoutStep([] {
+    if (QCoreApplication::instance())
+        InstallCompanions();
+});
+}  // namespace
+
+Result Main()
+{
+    layOutCopies();
     gCatalogDb.open(at("Zedodurov12.mdb"));
     gPackageDb.open(at("Package.mdb"));
     gLabelDb.open(at("BarDb/dbCake.mdb"));

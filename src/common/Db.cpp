@@ -289,6 +289,15 @@ quint32 newIdentity(quint32 besides)
 
 }  // namespace
 
+void GiveDatabaseBytesNewIdentity(QByteArray &bytes)
+{
+    if (bytes.size() < 100 || std::memcmp(bytes.constData(), "SQLite format 3", 16) != 0)
+        return;
+    const quint32 id = newIdentity(bigEndian32(reinterpret_cast<const unsigned char *>(bytes.constData()) + 68));
+    for (int i = 0; i < 4; ++i)
+        bytes[68 + i] = char((id >> (24 - 8 * i)) & 0xff);
+}
+
 DbFileHold::DbFileHold(const QString &path, bool connection)
 {
     const QByteArray name = QFile::encodeName(path);

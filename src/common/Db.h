@@ -33,6 +33,12 @@ private:
     QString m_text;
 };
 
+// The bytes of a database file laid out as a copy (of an image or of another
+// file) given an identity of their own, as a file opened for writing without
+// one is given at its first opening, which would write and sync the file
+// there. Bytes that are no database file are left as they are.
+void GiveDatabaseBytesNewIdentity(QByteArray &bytes);
+
 class Db {
 public:
     Db() = default;

@@ -109,6 +109,34 @@ bool putInPlace(const QString &work, const QString &filePath)
     return true;
 }
 
+// Waits for the writes of the descriptors by a few threads side by side,
+// whose waits the file system's log serves with one commit; a wait that fails
+// leaves its errno beside its descriptor. A thread the system can't make (out
+// of threads or memory) leaves its share to this one: the waits take longer,
+// the files are the same, and every thread made is joined before the vector
+// goes.
+void waitSideBySide(const std::vector<int> &fds, std::vector<int> &errors, int (*sync)(int))
+{
+    const size_t threads = std::min<size_t>(fds.size(), 16);
+    const auto wait = [&](size_t k) {
+        for (size_t i = k; i < fds.size(); i += threads)
+            if (fds[i] >= 0 && sync(fds[i]) != 0)
+                errors[i] = errno;
+    };
+    std::vector<std::thread> waiters;
+    size_t started = 0;
+    try {
+        waiters.reserve(threads);
+        for (; started < threads; ++started)
+            waiters.emplace_back(wait, started);
+    } catch (...) {
+    }
+    for (size_t k = started; k < threads; ++k)
+        wait(k);
+    for (std::thread &t : waiters)
+        t.join();
+}
+
 }  // namespace
 
 LayoutBatch::LayoutBatch() : m_outer(gOpenBatch)
@@ -127,7 +155,22 @@ LayoutBatch::~LayoutBatch()
 
 void LayoutBatch::add(const QString &work, const QString &filePath)
 {
+    if (m_outer) {
+        m_outer->add(work, filePath);
+        return;
+    }
     m_files.emplace_back(work, filePath);
+}
+
+QString LayoutBatch::waiting(const QString &filePath) const
+{
+    if (m_outer)
+        return m_outer->waiting(filePath);
+    const QString wanted = QDir::cleanPath(filePath);
+    for (auto f = m_files.rbegin(); f != m_files.rend(); ++f)
+        if (QDir::cleanPath(f->second) == wanted)
+            return f->first;
+    return {};
 }
 
 QStringList LayoutBatch::commit()
@@ -136,10 +179,9 @@ QStringList LayoutBatch::commit()
         gOpenBatch = m_outer;
     std::vector<std::pair<QString, QString>> files;
     files.swap(m_files);
-    // The writes of every file are begun at once, then waited for by a few
-    // threads side by side, whose waits the file system's log serves with
-    // one commit: each file synced on its own waited for a commit of its
-    // own, most of a first start's time.
+    // The writes of every file are begun at once, then waited for side by
+    // side: each file synced on its own waited for a commit of the file
+    // system's log of its own, most of a first start's time.
     std::vector<int> fds, syncError(files.size(), 0);
     fds.reserve(files.size());
     for (const auto &f : files) {
@@ -151,18 +193,7 @@ QStringList LayoutBatch::commit()
 #endif
         fds.push_back(fd);
     }
-    {
-        const size_t threads = std::min<size_t>(files.size(), 16);
-        std::vector<std::thread> waiters;
-        for (size_t k = 0; k < threads; ++k)
-            waiters.emplace_back([&, k] {
-                for (size_t i = k; i < fds.size(); i += threads)
-                    if (fds[i] >= 0 && ::fdatasync(fds[i]) != 0)
-                        syncError[i] = errno;
-            });
-        for (std::thread &t : waiters)
-            t.join();
-    }
+    waitSideBySide(fds, syncError, ::fdatasync);
     QStringList failed;
     QStringList folders;
     for (size_t i = 0; i < files.size(); ++i) {
@@ -180,14 +211,14 @@ QStringList LayoutBatch::commit()
         if (!folders.contains(folder))
             folders << folder;
     }
-    // The renames on the disk, each folder once.
-    for (const QString &folder : folders) {
-        const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            ::fsync(dir);
+    // The renames on the disk, each folder once, the folders side by side.
+    std::vector<int> dirs, dirError(size_t(folders.size()), 0);
+    for (const QString &folder : folders)
+        dirs.push_back(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    waitSideBySide(dirs, dirError, ::fsync);
+    for (const int dir : dirs)
+        if (dir >= 0)
             ::close(dir);
-        }
-    }
     return failed;
 }
 
@@ -216,7 +247,8 @@ void CreateDatabaseFile(const QString &filePath, const QString &kind)
     MakeOwnerOnlyFile(work);
     QFile image(QStringLiteral(":/schema-image/%1.mdb").arg(kind));
     if (image.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = image.readAll();
+        QByteArray bytes = image.readAll();
+        GiveDatabaseBytesNewIdentity(bytes);
         QFile out(work);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush())
             throw std::runtime_error(QStringLiteral("Could not lay out %1: %2").arg(filePath, out.errorString()).toStdString());
@@ -253,10 +285,14 @@ bool WriteWholeFile(const QString &filePath, const QByteArray &bytes, QFileDevic
 
 bool CopyWholeFile(const QString &from, const QString &to, QFileDevice::Permissions permissions)
 {
-    QFile in(from);
+    const QString waiting = gOpenBatch ? gOpenBatch->waiting(from) : QString();
+    QFile in(waiting.isEmpty() ? from : waiting);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    return WriteWholeFile(to, in.readAll(), permissions);
+    // A copy of a database is other books than its source's.
+    QByteArray bytes = in.readAll();
+    GiveDatabaseBytesNewIdentity(bytes);
+    return WriteWholeFile(to, bytes, permissions);
 }
 
 static std::vector<LayoutStep> &programFolderLayoutSteps()
@@ -288,8 +324,8 @@ void EnsureLayout()
         const char *name;
         const char *kind;
     };
-    // DBInfo.mdb and Customize/Query Manager.mdb are made by start-up itself
-    // (as copies), as on an installed system.
+    // DBInfo.mdb and Customize/Query Manager.mdb are made by start-up's own
+    // step (as copies), as on an installed system.
     static const File files[] = {
         {"Zedodurov12.mdb", "catalog"}, {"Package.mdb", "package"},   {"BarDb/dbCake.mdb", "label"},
         {"SMS.mdb", "sms"},             {"wa/WaDB.mdb", "whatsapp"}, {"DB/Razidudiru12_Backup.mdb", "company"},
@@ -306,8 +342,9 @@ void EnsureLayout()
     // A database that could not be put in place ends the start, as one that
     // could not be made does; the steps' files are conveniences.
     for (const QString &failure : batch.commit())
-        if (failure.section(QStringLiteral(": "), 0, 0).endsWith(QLatin1String(".mdb")))
-            throw std::runtime_error(QStringLiteral("Could not lay out %1").arg(failure).toStdString());
+        for (const File &f : files)
+            if (failure.startsWith(path(QLatin1String(f.name)) + QStringLiteral(": ")))
+                throw std::runtime_error(QStringLiteral("Could not lay out %1").arg(failure).toStdString());
 }
 
 QString SafeFileName(const QString &name)

@@ -44,7 +44,9 @@ void CreateDatabaseFile(const QString &filePath, const QString &kind);
 // nothing at the name, or what was there, and never a part of the file.
 // False (errno set, nothing at the name changed) when it can't be written.
 bool WriteWholeFile(const QString &filePath, const QByteArray &bytes, QFileDevice::Permissions permissions);
-// The same with the bytes of another file.
+// The same with the bytes of another file (one still waiting in an open batch
+// is read from its working copy); the copy of a database is given an
+// identity of its own.
 bool CopyWholeFile(const QString &from, const QString &to, QFileDevice::Permissions permissions);
 
 // While a batch is open, the files put in place whole (WriteWholeFile,
@@ -53,7 +55,9 @@ bool CopyWholeFile(const QString &from, const QString &to, QFileDevice::Permissi
 // lays out many files waits for the disk about once rather than once a file.
 // A file of the batch is not at its name before commit. Gives the files that
 // could not be put in place ("<path>: <reason>"); a batch left without
-// commit removes its working files.
+// commit removes its working files. A batch opened while another is open
+// joins it: its files wait for the outer batch's commit, and its own commit
+// puts nothing in place.
 class LayoutBatch {
 public:
     LayoutBatch();
@@ -62,6 +66,9 @@ public:
     LayoutBatch &operator=(const LayoutBatch &) = delete;
     QStringList commit();
     void add(const QString &work, const QString &filePath);
+    // The working copy a file of this batch waits under; empty for a file
+    // the batch does not hold.
+    QString waiting(const QString &filePath) const;
 
 private:
     LayoutBatch *m_outer = nullptr;

@@ -121,10 +121,13 @@ const QMap<QString, QString> &currentStockTotals()
     return objects;
 }
 
-// The layout's section ends in the statement that sums the lines already in
-// a file at once, by groups of lines; the upgrade runs it a share of the lines
-// at a time (fillSums), with the share's filter in place of the 1 of its
-// filter. The whole section is run when it has no such statement.
+// The layout's section ends in the statements that sum the lines already in
+// a file at once, by groups of lines; the upgrade runs them a share of the
+// lines at a time (fillSums), with the share's filter in place of the 1 of
+// the one statement that reads the lines. Statements before that one (a
+// table of the connection's own made) run once before the shares, a DROP at
+// the end once after them. The whole section is run when it has no such
+// statements.
 const QLatin1String kLinesSummedMark("-- The sums of the lines already in the file");
 const QLatin1String kShareFilter("WHERE 1 AND ");
 
@@ -132,16 +135,33 @@ const QLatin1String kShareFilter("WHERE 1 AND ");
 // waiting on the upgrade to be painted a few times a second.
 constexpr qint64 kLinesPerShare = 10000;
 
-// The lines already in the file summed by the layout's grouped statement, a
-// share at a time, each share told to progress. The shares follow the
+// The statements of the end of the section, in their order: each ends at a
+// semicolon that ends its line.
+QStringList statementsOf(const QString &text)
+{
+    QStringList out;
+    for (const QString &part : text.split(QStringLiteral(";\n"), Qt::SkipEmptyParts)) {
+        QStringList lines;
+        for (const QString &line : part.split(QLatin1Char('\n')))
+            if (!line.trimmed().startsWith(QLatin1String("--")))
+                lines << line;
+        const QString statement = lines.join(QLatin1Char('\n')).trimmed();
+        if (!statement.isEmpty())
+            out << (statement.endsWith(QLatin1Char(';')) ? statement.chopped(1) : statement);
+    }
+    return out;
+}
+
+// The lines already in the file summed by the layout's grouped statements,
+// a share at a time, each share told to progress. The shares follow the
 // table's own order, which is the order its rows lie in the file: each the
 // next lines from the first row id not yet summed, found by a seek of its row
 // id and as many steps as the share has lines, so that the file is read once
 // from end to end and no share is found by counting lines off from the start.
-// A share the grouped statement can't sum (a sum beyond 64 bits) is handed to
-// the rule a line at a time. The statements are prepared once: preparing a
-// write into the rule compiles its triggers.
-void fillSums(const Db &db, const KeptSums &sums, const QString &grouped, const UpgradeProgress &progress)
+// A share the grouped statements can't sum (a sum beyond 64 bits) is taken
+// back and handed to the rule a line at a time. The statements are prepared
+// once: preparing a write into the rule compiles its triggers.
+void fillSums(const Db &db, const KeptSums &sums, const QStringList &statements, const UpgradeProgress &progress)
 {
     const QString step = QLatin1String(sums.step);
     const QString table = QLatin1String(sums.linesTable);
@@ -149,7 +169,15 @@ void fillSums(const Db &db, const KeptSums &sums, const QString &grouped, const 
     if (progress)
         progress(step, 0, total);
     const QString filter = QStringLiteral("rowid >= ? AND rowid <= ?");
-    const QString share = QString(grouped).replace(kShareFilter, QStringLiteral("WHERE %1 AND ").arg(filter));
+    qsizetype reading = -1, after = statements.size();
+    for (qsizetype i = 0; i < statements.size(); ++i)
+        if (statements[i].contains(kShareFilter))
+            reading = i;
+    while (after > reading + 1 && statements[after - 1].startsWith(QLatin1String("DROP ")))
+        --after;
+    for (qsizetype i = 0; i < reading; ++i)
+        db.exec(statements[i]);
+    const QString share = QString(statements[reading]).replace(kShareFilter, QStringLiteral("WHERE %1 AND ").arg(filter));
     const QString lastOfShare = QStringLiteral("SELECT max(r), count(*) FROM (SELECT rowid AS r FROM %1 WHERE rowid >= ? "
                                                "ORDER BY rowid LIMIT %2)")
                                     .arg(table)
@@ -169,16 +197,23 @@ void fillSums(const Db &db, const KeptSums &sums, const QString &grouped, const 
         }
         if (to.isNull())
             break;
+        db.exec(QStringLiteral("SAVEPOINT share_of_lines"));
         try {
             db.execKept(share, {from, to});
+            for (qsizetype i = reading + 1; i < after; ++i)
+                db.execKept(statements[i]);
         } catch (const DbError &) {
+            db.exec(QStringLiteral("ROLLBACK TO share_of_lines"));
             db.execKept(QLatin1String(sums.handOver) + filter, {from, to});
         }
+        db.exec(QStringLiteral("RELEASE share_of_lines"));
         done += lines;
         if (progress)
             progress(step, done, total);
         from = db.scalar(nextRow, {to});
     }
+    for (qsizetype i = after; i < statements.size(); ++i)
+        db.exec(statements[i]);
 }
 
 // Kept as today's layout makes them, text for text, the sums are left as
@@ -207,12 +242,12 @@ void ensureSums(const Db &db, const KeptSums &sums, const QMap<QString, QString>
         db.execScript(QLatin1String(sums.drops));
         const QString section = sumsSection(sums);
         const qsizetype mark = section.indexOf(kLinesSummedMark);
-        const qsizetype grouped = mark < 0 ? -1 : section.indexOf(QLatin1String("\nINSERT INTO "), mark);
-        if (grouped < 0 || section.count(kShareFilter) != 1) {
+        const QStringList statements = mark < 0 ? QStringList() : statementsOf(section.mid(mark));
+        if (statements.isEmpty() || section.count(kShareFilter) != 1) {
             db.execScript(section);
         } else {
             db.execScript(section.left(mark));
-            fillSums(db, sums, section.mid(grouped + 1).trimmed(), progress);
+            fillSums(db, sums, statements, progress);
         }
         tx.commit();
     } catch (...) {

@@ -19,6 +19,7 @@
 #include "common/LazyLibraries.h"
 #include "common/ProgramFolder.h"
 #include "common/Settings.h"
+#include "company/modCompanyPaths.h"
 
 BackupError::BackupError(const QString &text) : std::runtime_error(text.toStdString()), m_text(text) {}
 
@@ -282,6 +283,16 @@ void SetStepHook(StepHook hook)
 QString DesignsFile()
 {
     return ProgramFolder::path(QStringLiteral("Customize/Query Manager.mdb"));
+}
+
+bool LayOutDesignsFile()
+{
+    const QString file = DesignsFile();
+    if (QFileInfo::exists(file))
+        return true;
+    ProgramFolder::MakeOwnerOnlyDir(QFileInfo(file).absolutePath());
+    return ProgramFolder::CopyWholeFile(ProgramFolder::path(QLatin1String(CompanyPaths::kTemplateFile)), file,
+                                        QFile::ReadOwner | QFile::WriteOwner);
 }
 
 QString Make(const QString &databaseFile, const QString &baseName, const QString &folder, const Progress &progress,

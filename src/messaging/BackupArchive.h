@@ -58,6 +58,9 @@ void SetStepHook(StepHook hook);
 inline constexpr const char *kDesignsEntry = "Query Manager.mdb";
 // The program folder's report design database, which every backup carries.
 QString DesignsFile();
+// Makes the program folder's report design database, as a copy of the company
+// template, where it has none. False when it is missing and could not be made.
+bool LayOutDesignsFile();
 
 using Progress = std::function<void(int percent)>;
 // Archives the database file into the folder (made with parents, owner-only)

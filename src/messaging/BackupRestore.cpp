@@ -281,14 +281,9 @@ public:
             if (gReportDesignDb.isOpen()) {
                 out.designs = ReportDesigns::MergeReportDesigns(gReportDesignDb, from);
             } else {
-                const QString file = BackupArchive::DesignsFile();
-                if (!QFileInfo::exists(file)) {
-                    ProgramFolder::MakeOwnerOnlyDir(QFileInfo(file).absolutePath());
-                    ProgramFolder::CopyWholeFile(ProgramFolder::path(QLatin1String(CompanyPaths::kTemplateFile)), file,
-                                                 QFile::ReadOwner | QFile::WriteOwner);
-                }
+                BackupArchive::LayOutDesignsFile();
                 Db into(QStringLiteral("backup-restore-designs-into"));
-                into.open(file);
+                into.open(BackupArchive::DesignsFile());
                 out.designs = ReportDesigns::MergeReportDesigns(into, from);
             }
             out.designsCarried = true;

@@ -8,6 +8,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
@@ -339,11 +340,55 @@ TEST_F(StartUpTest, WithoutSmsOrWhatsAppFilesTheirHandlesStayUnset)
     EXPECT_TRUE(gCatalogDb.isOpen());
 }
 
+// A first start lays out every database with an identity of its own, the
+// copies apart from what they are copies of, so that its opening finds them
+// as books and writes (and waits for the disk) no more; a copy made at a
+// later start from a file already in use is other books as well.
+TEST_F(StartUpTest, AFirstStartLaysOutEachDatabaseWithAnIdentityOfItsOwn)
+{
+    const char *const files[] = {"Zedodurov12.mdb", "Package.mdb", "BarDb/dbCake.mdb", "SMS.mdb", "wa/WaDB.mdb",
+                                 "DB/Razidudiru12_Backup.mdb", "DBInfo.mdb", "Customize/Query Manager.mdb"};
+    const auto identities = [&] {
+        QMap<QString, qint64> out;
+        for (const char *f : files) {
+            QFile in(ProgramFolder::path(QLatin1String(f)));
+            EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << f;
+            const QByteArray h = in.read(100);
+            out.insert(QLatin1String(f), h.size() == 100 ? qint64(quint8(h[68])) << 24 | quint8(h[69]) << 16 |
+                                                               quint8(h[70]) << 8 | quint8(h[71])
+                                                         : -1);
+        }
+        return out;
+    };
+    ProgramFolder::EnsureLayout();
+    const QMap<QString, qint64> laid = identities();
+    QSet<qint64> distinct;
+    for (auto i = laid.begin(); i != laid.end(); ++i) {
+        EXPECT_GT(i.value(), 0) << i.key().toStdString();
+        distinct.insert(i.value());
+    }
+    EXPECT_EQ(distinct.size(), laid.size());
+    installUpdater();
+    ASSERT_EQ(StartUp::Main(), StartUp::Result::Ready);
+    EXPECT_EQ(identities(), laid);
+    // Copies made at a later start, of files held open.
+    closeCommon();
+    for (const char *f : {"DBInfo.mdb", "Customize/Query Manager.mdb"})
+        ASSERT_TRUE(QFile::remove(ProgramFolder::path(QLatin1String(f))));
+    ASSERT_EQ(StartUp::Main(), StartUp::Result::Ready);
+    const QMap<QString, qint64> again = identities();
+    EXPECT_NE(again.value("DBInfo.mdb"), again.value("Zedodurov12.mdb"));
+    EXPECT_NE(again.value("Customize/Query Manager.mdb"), again.value("DB/Razidudiru12_Backup.mdb"));
+    EXPECT_GT(again.value("DBInfo.mdb"), 0);
+}
+
 TEST_F(StartUpTest, AMissingCatalogueEndsStartUp)
 {
     ProgramFolder::EnsureLayout();
     // A catalogue that can't be opened (a folder in its place) ends start-up
-    // with the engine's error before anything else is made.
+    // with the engine's error before anything else is made (the layout's copy
+    // of the sound catalogue goes with it).
+    QFile::remove(ProgramFolder::path("DBInfo.mdb"));
     QFile::remove(ProgramFolder::path("Zedodurov12.mdb"));
     QDir().mkpath(ProgramFolder::path("Zedodurov12.mdb"));
     QFile::setPermissions(ProgramFolder::root(), QFile::ReadOwner | QFile::ExeOwner);

@@ -12,7 +12,11 @@
 #include "common/ProgramFolder.h"
 #include "common/Settings.h"
 #include "common/globals.h"
+#include "support/PeakMemory.h"
 #include "support/TestEnv.h"
+
+#include <pthread.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -219,6 +223,76 @@ TEST(FreshLayoutTest, ABatchPutsItsFilesInPlaceAtItsEndOnly)
         const QStringList failed = batch.commit();
         ASSERT_EQ(failed.size(), 1);
         EXPECT_TRUE(failed.front().startsWith(b + QStringLiteral(": "))) << failed.front().toStdString();
+    }
+}
+
+// A batch opened while another is open joins it: its files take their names
+// at the outer batch's end, with the outer batch's files; a copy of a file
+// still waiting in the batch is a copy of what the batch will put there.
+TEST(FreshLayoutTest, ABatchWithinABatchWaitsForTheOuterOne)
+{
+    QTemporaryDir dir;
+    const QString made = dir.filePath(QStringLiteral("made.mdb")), copy = dir.filePath(QStringLiteral("copy.mdb")),
+                  inner = dir.filePath(QStringLiteral("inner.rpt"));
+    ProgramFolder::LayoutBatch outer;
+    ASSERT_TRUE(ProgramFolder::WriteWholeFile(made, "template", QFile::ReadOwner | QFile::WriteOwner));
+    {
+        ProgramFolder::LayoutBatch nested;
+        ASSERT_TRUE(ProgramFolder::WriteWholeFile(inner, "inner", QFile::ReadOwner | QFile::WriteOwner));
+        ASSERT_TRUE(ProgramFolder::CopyWholeFile(made, copy, QFile::ReadOwner | QFile::WriteOwner));
+        EXPECT_TRUE(nested.commit().isEmpty());
+    }
+    for (const QString &f : {made, copy, inner})
+        EXPECT_FALSE(QFileInfo::exists(f)) << f.toStdString();
+    EXPECT_TRUE(outer.commit().isEmpty());
+    for (const auto &[f, bytes] : {std::pair{made, QByteArray("template")}, std::pair{copy, QByteArray("template")},
+                                   std::pair{inner, QByteArray("inner")}}) {
+        QFile in(f);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << f.toStdString();
+        EXPECT_EQ(in.readAll(), bytes);
+    }
+}
+
+// A batch put in place where the system can make no more threads (its
+// address space spent here) still puts every file in place: the waits no
+// thread could be made for are done by the committing thread, and the
+// threads that were made are joined, whether none, one or a few could be.
+TEST(FreshLayoutTest, ABatchIsPutInPlaceWhereFewerThreadsCanBeMade)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's own mappings need an unlimited address space";
+#endif
+    pthread_attr_t attr;
+    size_t stack = 0;
+    ASSERT_EQ(pthread_getattr_default_np(&attr), 0);
+    pthread_attr_getstacksize(&attr, &stack);
+    pthread_attr_destroy(&attr);
+    ASSERT_GT(stack, 0u);
+    constexpr int kFiles = 24;
+    for (const int threadsThatFit : {0, 1, 3}) {
+        SCOPED_TRACE(threadsThatFit);
+        QTemporaryDir dir;
+        const PeakMemory::ChildRun run = PeakMemory::RunInChild([&] {
+            ProgramFolder::LayoutBatch batch;
+            for (int i = 0; i < kFiles; ++i)
+                if (!ProgramFolder::WriteWholeFile(dir.filePath(QStringLiteral("f%1.rpt").arg(i)), "whole",
+                                                   QFile::ReadOwner | QFile::WriteOwner))
+                    return QByteArray("not written");
+            // Room for the threads that fit, and half a thread's stack for
+            // the rest of the work.
+            const rlim_t room = rlim_t(PeakMemory::StatusKb("VmSize:")) * 1024 + rlim_t(threadsThatFit) * stack + stack / 2;
+            const rlimit limit{room, room};
+            if (::setrlimit(RLIMIT_AS, &limit) != 0)
+                return QByteArray("no limit");
+            return QByteArray::number(batch.commit().size());
+        });
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.said, QByteArray("0"));
+        for (int i = 0; i < kFiles; ++i) {
+            QFile in(dir.filePath(QStringLiteral("f%1.rpt").arg(i)));
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << i;
+            EXPECT_EQ(in.readAll(), QByteArray("whole"));
+        }
     }
 }
 

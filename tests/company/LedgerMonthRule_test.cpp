@@ -623,6 +623,13 @@ TEST_F(LedgerMonthRuleTest, TheUpgradeSumsTheLinesByGroupsAsTheTriggersSumThemOn
                 "|| ' 10:00' ELSE date('2025-03-20', '+' || (i % 400) || ' days') END, "
                 "CASE WHEN i % 1231 = 0 THEN 0.001 ELSE (i % 2 * 2 - 1) * (i % 9973) / 100.0 END, i % 3 = 0, "
                 "CASE WHEN i % 2 THEN 'D' ELSE 'C' END, (i % 9973) / 100.0 FROM n"));
+            // Dates that read as a day of a month but are no text of one:
+            // the same characters as a blob, with a line's end, with a short
+            // day.
+            kept.exec(QStringLiteral(
+                "INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5, DC, Amount) "
+                "WITH d(x) AS (VALUES (CAST('2025-05-05' AS BLOB)), ('2025-05-05' || char(10)), ('2025-05-5'), "
+                "('2025-05-05x'), ('2025-12-39')) SELECT 4, x, 12.5, 0, 'D', 12.5 FROM d"));
         }
         made.open(madeFile, true);
         made.execScript(ledgerTable());

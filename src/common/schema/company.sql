@@ -1601,21 +1601,30 @@ END;
 -- The sums of the lines already in the file (none in a new one): the rule
 -- above written over the table's columns, read as the triggers get them
 -- (without their affinity and collation), each line's figures summed by its
--- account and date, and each date's sums handed to the sums once, in the
--- order of account and date. The upgrade of an older file runs it a
--- share of the lines at a time, with the share's filter in place of the 1.
-INSERT INTO LedgerLineSums
-SELECT a, m, CASE WHEN m > 0 THEN 10 * t + (d >= ym || t || '1') + (d >= ym || t || '2') + (d >= ym || t || '3')
+-- account and date into a table of this connection's own, and its rows
+-- added to the month's and the day's sums by one grouped statement each. A
+-- date of text 'yyyy-mm-dd' (a time of day may follow) has its month and day
+-- read from its digits, where the rule's places put it, and any other value
+-- is placed by the rule. The upgrade of an older file runs the
+-- statements between the table's making and its dropping a share of the
+-- lines at a time, with the share's filter in place of the 1.
+CREATE TEMP TABLE LedgerLineGroups (a, m, k, n, o, f, g, h, dr, cr, so);
+INSERT INTO temp.LedgerLineGroups
+SELECT a, m, CASE WHEN z THEN CAST(substr(d, 9, 2) AS INTEGER) WHEN m > 0 THEN 10 * t + (d >= ym || t || '1') + (d >= ym || t || '2') + (d >= ym || t || '3')
            + (d >= ym || t || '4') + (d >= ym || t || '5') + (d >= ym || t || '6') + (d >= ym || t || '7')
-           + (d >= ym || t || '8') + (d >= ym || t || '9') END,
+           + (d >= ym || t || '8') + (d >= ym || t || '9') END AS k,
        n, o, f, g, h, dr, cr, so
-FROM (SELECT a, d, m, ym, (d >= ym || '10') + (d >= ym || '20') + (d >= ym || '30') AS t, n, o, f, g, h, dr, cr, so
-      FROM (SELECT a, d, m, y || '-' || CASE WHEN m % 100 < 10 THEN '0' ELSE '' END || (m % 100) || '-' AS ym,
+FROM (SELECT a, d, z, m, ym, CASE WHEN z THEN NULL ELSE (d >= ym || '10') + (d >= ym || '20') + (d >= ym || '30') END AS t,
+             n, o, f, g, h, dr, cr, so
+      FROM (SELECT a, d, z, m, CASE WHEN z THEN NULL ELSE y || '-' || CASE WHEN m % 100 < 10 THEN '0' ELSE '' END || (m % 100) || '-' END AS ym,
                    n, o, f, g, h, dr, cr, so
-            FROM (SELECT a, d, y, n, o, f, g, h, dr, cr, so,
-          CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
+            FROM (SELECT a, d, y, z, n, o, f, g, h, dr, cr, so,
+          CASE WHEN z THEN y * 100 + CAST(substr(d, 6, 2) AS INTEGER) WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
                THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m
-                  FROM (SELECT a, d, CAST(d AS INTEGER) AS y, count(*) AS n, sum(1 - w) AS o, sum(p) AS f,
+                  FROM (SELECT a, d, CAST(d AS INTEGER) AS y,
+                               typeof(d) = 'text' AND d GLOB '[1-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]*'
+                                   AND substr(d, 6, 2) BETWEEN '01' AND '12' AS z,
+                               count(*) AS n, sum(1 - w) AS o, sum(p) AS f,
                                sum(CASE WHEN b IS NULL OR b = 0 OR b = '' THEN p ELSE 0 END) AS g,
                                sum(CASE WHEN b = 1 THEN p ELSE 0 END) AS h,
                                sum(CASE WHEN sw AND q IS NOT NULL AND c = 'D' COLLATE BINARY THEN q ELSE 0 END) AS dr,
@@ -1632,7 +1641,22 @@ FROM (SELECT a, d, m, ym, (d >= ym || '10') + (d >= ym || '20') + (d >= ym || '3
                                                  CAST(Amount * 100 + CASE WHEN Amount < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS q
                                           FROM Ledger WHERE 1 AND +AccountID = CAST(AccountID AS INTEGER)
                                           LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0)
-                        GROUP BY a, d ORDER BY a, d) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0);
+                        GROUP BY a, d) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0);
+INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise, DebitPaise, CreditPaise, OddSide)
+SELECT a, m, sum(n), sum(o), sum(f), sum(g), sum(h), sum(dr), sum(cr), sum(so) FROM temp.LedgerLineGroups WHERE 1
+GROUP BY a, m
+ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
+    FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
+    MyPaise = MyPaise + excluded.MyPaise, DebitPaise = DebitPaise + excluded.DebitPaise,
+    CreditPaise = CreditPaise + excluded.CreditPaise, OddSide = OddSide + excluded.OddSide;
+INSERT INTO LedgerDayTotal (Month, AccountID, Day, FullPaise, MainPaise, MyPaise, DebitPaise, CreditPaise)
+SELECT m, a, k, sum(f), sum(g), sum(h), sum(dr), sum(cr) FROM temp.LedgerLineGroups WHERE m > 0
+GROUP BY m, a, k
+ON CONFLICT (Month, AccountID, Day) DO UPDATE SET FullPaise = FullPaise + excluded.FullPaise,
+    MainPaise = MainPaise + excluded.MainPaise, MyPaise = MyPaise + excluded.MyPaise,
+    DebitPaise = DebitPaise + excluded.DebitPaise, CreditPaise = CreditPaise + excluded.CreditPaise;
+DELETE FROM temp.LedgerLineGroups;
+DROP TABLE temp.LedgerLineGroups;
 -- END ledger totals
 
 CREATE INDEX IF NOT EXISTS ixVoucherKindDate ON Voucher(TransactionType, EntryDate);
