@@ -151,7 +151,12 @@ endfunction()
 
 # garnavo_test(<name> [SHARES <n>]) : one test program per test folder. A
 # long program is run by ctest as n entries side by side, each running every
-# n-th of its test suites (GARNAVO_TEST_SHARD, read by the tests' main).
+# n-th piece of its tests (GARNAVO_TEST_SHARD, read by the tests' main; see
+# tests/support/TestShare.h). Each share but the first runs a link of the
+# program of its own, in a folder beside the program's (the same depth, so
+# paths taken from the program's folder hold): the program counts the copies
+# of itself running from its own file (the updater hands over only when it
+# runs alone), and a share must not count the others as copies of itself.
 function(garnavo_test name)
   cmake_parse_arguments(ARG "" "SHARES" "" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
@@ -172,10 +177,22 @@ function(garnavo_test name)
   if(ARG_SHARES AND ARG_SHARES GREATER 1)
     math(EXPR _last "${ARG_SHARES} - 1")
     foreach(_i RANGE ${_last})
-      add_test(NAME ${name}_${_i} COMMAND ${name} --gtest_color=no)
+      set(_program $<TARGET_FILE:${name}>)
+      if(_i GREATER 0)
+        set(_program ${CMAKE_CURRENT_BINARY_DIR}-share${_i}/${name})
+        add_custom_command(TARGET ${name} POST_BUILD
+          COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}-share${_i}
+          COMMAND ${CMAKE_COMMAND} -E rm -f ${_program}
+          COMMAND ${CMAKE_COMMAND} -E create_hardlink $<TARGET_FILE:${name}> ${_program}
+          VERBATIM)
+      endif()
+      add_test(NAME ${name}_${_i} COMMAND ${_program} --gtest_color=no)
       set_tests_properties(${name}_${_i} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GARNAVO_TEST_SHARD=${_i}/${ARG_SHARES}" TIMEOUT 1800)
     endforeach()
+    # Together the shares run every test of the program once.
+    add_test(NAME ${name}_shares COMMAND ${PROJECT_SOURCE_DIR}/tests/scripts/shares_test.sh
+             $<TARGET_FILE:${name}> ${ARG_SHARES})
   else()
     add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1800)

@@ -1,6 +1,7 @@
 #pragma once
 // The input of a fuzz target as a file, for readers that take a path: one
-// file per process in the temporary folder, rewritten for each input.
+// file per process in the temporary folder, rewritten for each input and
+// removed when the process ends.
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -13,6 +14,10 @@ inline QString WriteFuzzInput(const char *stem, const uint8_t *data, size_t size
 {
     const QString path =
         QDir::temp().filePath(QStringLiteral("%1-%2.xlsx").arg(QLatin1String(stem)).arg(QCoreApplication::applicationPid()));
+    static const struct Removed {
+        QString path;
+        ~Removed() { QFile::remove(path); }
+    } removed{path};
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return {};

@@ -21,9 +21,14 @@ list=$(sed -n '/^GARNAVO_PACKAGES=(/,/^)/p' "$setup" | sed '1d;$d' | sed 's/#.*/
 # The names are asked the way the start asks them (garnavo_missing_packages).
 (source "$setup" && declare -F garnavo_missing_packages >/dev/null) ||
   { echo "package check: $setup has no garnavo_missing_packages" >&2; exit 2; }
+# Every installed package with what it provides, read once.
+provides=$(dpkg-query -W -f='${Package} ${Provides}\n' 2>/dev/null)
+# The installed package that provides a name, or nothing.
+provider() {
+  awk -v n="$1" '{for (i = 2; i <= NF; i++) {x = $i; sub(/[(,].*/, "", x); if (x == n) {print $1; exit}}}' <<<"$provides"
+}
 unreal=$( (source "$setup" && garnavo_missing_packages) | while read -r p; do
-  real=$(dpkg-query -W -f='${Package} ${Provides}\n' 2>/dev/null |
-         awk -v n="$p" '{for (i = 2; i <= NF; i++) {x = $i; sub(/[(,].*/, "", x); if (x == n) {print $1; exit}}}')
+  real=$(provider "$p")
   echo "$p${real:+ (use $real)}"
 done)
 if [ -n "$unreal" ]; then
@@ -37,8 +42,7 @@ fi
 names=""
 for p in $list; do
   names="$names $p"
-  real=$(dpkg-query -W -f='${Package} ${Provides}\n' 2>/dev/null |
-         awk -v n="$p" '{for (i = 2; i <= NF; i++) {x = $i; sub(/[(,].*/, "", x); if (x == n) {print $1; exit}}}')
+  real=$(provider "$p")
   [ -n "$real" ] && names="$names $real"
 done
 closure=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
@@ -54,10 +58,16 @@ while IFS= read -r f; do
   [ -e "$f" ] && found+=("$f")
 done < <(grep -E '^pkgcfg_lib_[A-Za-z0-9_]+:FILEPATH=/' "$cache" | sed 's/^[^=]*=//' | sort -u)
 
+# The owner of each file, asked of dpkg at once ("package[:arch][, other]:
+# path" a line); a file no package owns (built or installed by hand) has no
+# line.
+owners=""
+[ ${#found[@]} -gt 0 ] && owners=$(dpkg -S "${found[@]}" 2>/dev/null)
 missing=""
 for f in "${found[@]}"; do
-  pkg=$(dpkg -S "$f" 2>/dev/null | head -1 | sed 's/:.*//; s/,.*//')
-  [ -n "$pkg" ] || continue  # not a packaged file (built or installed by hand)
+  pkg=$(awk -v f="$f" '{ i = index($0, ": "); if (i && substr($0, i + 2) == f) { print substr($0, 1, i - 1); exit } }' \
+          <<<"$owners" | sed 's/:.*//; s/,.*//')
+  [ -n "$pkg" ] || continue
   if ! grep -qx "$pkg" <<<"$closure"; then
     case " $missing " in *" $pkg "*) ;; *) missing="$missing $pkg";; esac
   fi

@@ -56,6 +56,12 @@ garnavo_configure() {
   export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/garnavo-ccache}"
   export CCACHE_BASEDIR="$root"
   export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+  # The build folder is not part of what a compile is known by: the build
+  # makes line tables (-g1), for which ccache would otherwise key every
+  # compile on the folder it ran in, so a fresh clone or a second work tree
+  # compiled everything again. (The line tables of a compile taken from the
+  # cache name the folder of the build that made it.)
+  export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
   export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
   if [ ! -f "$build/build.ninja" ] ||
      ! grep -qxF "CMAKE_CXX_FLAGS_RELWITHDEBINFO:STRING=$GARNAVO_OPT_FLAGS" "$build/CMakeCache.txt"; then

@@ -32,6 +32,7 @@
 #include "gst/frmGSTR9.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "support/TestEnv.h"
+#include "support/PassTime.h"
 
 namespace app_rules_test {
 
@@ -255,10 +256,7 @@ TEST_F(EnterOnButtons, AListFilledAfterItShowsKeepsItsTextsWhole)
 void altKey(QWidget *focus, Qt::Key key)
 {
     QTest::keyClick(focus, key, Qt::AltModifier);
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 250)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    PassTime(250);
 }
 
 TEST_F(EnterOnButtons, AccessKeysTheMenuAlsoClaimsGoToTheWindowInFront)

@@ -40,6 +40,7 @@
 #include "masters/frmItems.h"
 #include "vouchers/frmQuickPayment.h"
 #include "support/TestEnv.h"
+#include "support/PassTime.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 // Texts in failures read as texts.
@@ -495,10 +496,7 @@ TEST_F(KeyboardWalk, ThePaymentModeBoxPicksFromItsList)
         return popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : QApplication::focusWidget();
     };
     auto keys = [&](const QString &text) {
-        QElapsedTimer pause;  // a new search, as after a person's pause
-        pause.start();
-        while (pause.elapsed() < QApplication::keyboardInputInterval() + 50)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        PassTime(QApplication::keyboardInputInterval() + 50);  // a new search, as after a person's pause
         for (const QChar c : text) {
             QWidget *t = target();
             ASSERT_NE(t, nullptr);

@@ -728,69 +728,121 @@ protected:
     }
 };
 
-TEST_F(ListsFollowSaves, EveryOpenListShowsTheBooksAfterEverySaveUpdateAndDelete)
-{
-    openEveryList();
-    if (HasFatalFailure())
-        return;
+// The saves, updates and deletes of the day, in the order the user makes
+// them, each kind's steps under its name.
+class ListsFollowEverySave;
+struct Step {
+    const char *kind;  // the voucher kind, the name of its case
+    const char *step;
+    std::function<void(ListsFollowEverySave &)> run;
+};
 
-    const PlainKind payment{"mnuPayment", "Payment", "Rent", "Cash"};
-    const PlainKind receipt{"mnuReceipt", "Receipt", "Cash", "Ravi Traders"};
-    const PlainKind journal{"mnuJournal", "Journal", "Rent", "Ravi Traders"};
-    const PlainKind contra{"mnuContra", "Contra", "HDFC Bank", "Cash"};
-    const struct {
-        const char *step;
-        std::function<void()> run;
-    } steps[] = {
-        {"GST voucher saved", [&] { gstSave(); }},
-        {"a second GST voucher saved", [&] { gstSave(); }},
-        {"GST voucher updated from its list", [&] { gstUpdate(); }},
-        {"GST voucher deleted from its list", [&] { gstDelete(); }},
-        {"purchase saved", [&] { purchaseSave(); }},
-        {"purchase updated from its list", [&] { purchaseUpdate(); }},
-        {"purchase deleted from its list", [&] { purchaseDelete(); }},
-        {"purchase saved again", [&] { purchaseSave(); }},
-        {"order saved", [&] { orderSave(); }},
-        {"order updated", [&] { orderUpdate(); }},
-        {"order deleted", [&] { orderDelete(); }},
-        {"order saved again", [&] { orderSave(); }},
-        {"order delivered", [&] { deliver(); }},
-        {"payment saved", [&] { plainSave(payment); }},
-        {"payment updated", [&] { plainUpdate(payment); }},
-        {"payment deleted", [&] { plainDelete(payment); }},
-        {"receipt saved", [&] { plainSave(receipt); }},
-        {"receipt updated", [&] { plainUpdate(receipt); }},
-        {"receipt deleted", [&] { plainDelete(receipt); }},
-        {"journal saved", [&] { plainSave(journal); }},
-        {"journal updated", [&] { plainUpdate(journal); }},
-        {"journal deleted", [&] { plainDelete(journal); }},
-        {"contra saved", [&] { plainSave(contra); }},
-        {"contra updated", [&] { plainUpdate(contra); }},
-        {"contra deleted", [&] { plainDelete(contra); }},
-        {"bank entry saved", [&] { bankSave(); }},
-        {"bank entry updated", [&] { bankUpdate(); }},
-        {"bank entry deleted", [&] { bankDelete(); }},
-        {"quick payment saved", [&] { quickSave("mnuQuickPayment", "Quick Payment"); }},
-        {"quick payment updated", [&] { quickUpdate("mnuQuickPayment", "Quick Payment"); }},
-        {"quick payment deleted", [&] { quickDelete("mnuQuickPayment", "Quick Payment"); }},
-        {"quick receipt saved", [&] { quickSave("mnuQuickReceipt", "Quick Receipt"); }},
-        {"quick receipt updated", [&] { quickUpdate("mnuQuickReceipt", "Quick Receipt"); }},
-        {"quick receipt deleted", [&] { quickDelete("mnuQuickReceipt", "Quick Receipt"); }},
-    };
-    for (const auto &s : steps) {
-        SCOPED_TRACE(s.step);
-        s.run();
+class ListsFollowEverySave : public ListsFollowSaves, public ::testing::WithParamInterface<const char *> {
+public:
+    static const std::vector<Step> &Steps();
+    static std::vector<const char *> Kinds();
+
+protected:
+    // Every list is opened before anything is entered and follows every
+    // step of the day up to the case's kind; after each of the kind's own
+    // steps every list is compared with the same list opened afresh. Each
+    // kind is a case of its own, so that a fault names the kind it was
+    // found after and the cases run side by side.
+    void RunTheDayUpTo(const char *kind)
+    {
+        openEveryList();
         if (HasFatalFailure())
             return;
-        checkEveryList(s.step);
-        if (HasFatalFailure())
-            return;
+        const std::vector<Step> &steps = Steps();
+        bool reached = false;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const Step &s = steps[i];
+            const bool own = QLatin1String(s.kind) == QLatin1String(kind);
+            if (reached && !own)
+                break;
+            reached = reached || own;
+            SCOPED_TRACE(s.step);
+            s.run(*this);
+            if (HasFatalFailure())
+                return;
+            // The lists take the step in as the window's events run, before
+            // the user's next action.
+            settle();
+            if (own)
+                checkEveryList(s.step);
+            if (HasFatalFailure())
+                return;
+        }
+        ASSERT_TRUE(reached) << kind;
+        if (QLatin1String(steps.back().kind) == QLatin1String(kind))
+            for (const ListWindow &l : kLists)
+                if (QWidget *w = Windows::Find(QString::fromLatin1(l.window)))
+                    SaveWindowPng(w, QStringLiteral("lists_follow_saves_%1").arg(QLatin1String(l.window)));
     }
-    for (const ListWindow &l : kLists)
-        if (QWidget *w = Windows::Find(QString::fromLatin1(l.window)))
-            SaveWindowPng(w, QStringLiteral("lists_follow_saves_%1").arg(QLatin1String(l.window)));
+};
+
+const std::vector<Step> &ListsFollowEverySave::Steps()
+{
+    using T = ListsFollowEverySave;
+    static const PlainKind payment{"mnuPayment", "Payment", "Rent", "Cash"};
+    static const PlainKind receipt{"mnuReceipt", "Receipt", "Cash", "Ravi Traders"};
+    static const PlainKind journal{"mnuJournal", "Journal", "Rent", "Ravi Traders"};
+    static const PlainKind contra{"mnuContra", "Contra", "HDFC Bank", "Cash"};
+    static const std::vector<Step> steps = {
+        {"GstVoucher", "GST voucher saved", [](T &t) { t.gstSave(); }},
+        {"GstVoucher", "a second GST voucher saved", [](T &t) { t.gstSave(); }},
+        {"GstVoucher", "GST voucher updated from its list", [](T &t) { t.gstUpdate(); }},
+        {"GstVoucher", "GST voucher deleted from its list", [](T &t) { t.gstDelete(); }},
+        {"Purchase", "purchase saved", [](T &t) { t.purchaseSave(); }},
+        {"Purchase", "purchase updated from its list", [](T &t) { t.purchaseUpdate(); }},
+        {"Purchase", "purchase deleted from its list", [](T &t) { t.purchaseDelete(); }},
+        {"Purchase", "purchase saved again", [](T &t) { t.purchaseSave(); }},
+        {"Order", "order saved", [](T &t) { t.orderSave(); }},
+        {"Order", "order updated", [](T &t) { t.orderUpdate(); }},
+        {"Order", "order deleted", [](T &t) { t.orderDelete(); }},
+        {"Order", "order saved again", [](T &t) { t.orderSave(); }},
+        {"Order", "order delivered", [](T &t) { t.deliver(); }},
+        {"Payment", "payment saved", [](T &t) { t.plainSave(payment); }},
+        {"Payment", "payment updated", [](T &t) { t.plainUpdate(payment); }},
+        {"Payment", "payment deleted", [](T &t) { t.plainDelete(payment); }},
+        {"Receipt", "receipt saved", [](T &t) { t.plainSave(receipt); }},
+        {"Receipt", "receipt updated", [](T &t) { t.plainUpdate(receipt); }},
+        {"Receipt", "receipt deleted", [](T &t) { t.plainDelete(receipt); }},
+        {"Journal", "journal saved", [](T &t) { t.plainSave(journal); }},
+        {"Journal", "journal updated", [](T &t) { t.plainUpdate(journal); }},
+        {"Journal", "journal deleted", [](T &t) { t.plainDelete(journal); }},
+        {"Contra", "contra saved", [](T &t) { t.plainSave(contra); }},
+        {"Contra", "contra updated", [](T &t) { t.plainUpdate(contra); }},
+        {"Contra", "contra deleted", [](T &t) { t.plainDelete(contra); }},
+        {"BankEntry", "bank entry saved", [](T &t) { t.bankSave(); }},
+        {"BankEntry", "bank entry updated", [](T &t) { t.bankUpdate(); }},
+        {"BankEntry", "bank entry deleted", [](T &t) { t.bankDelete(); }},
+        {"QuickPayment", "quick payment saved", [](T &t) { t.quickSave("mnuQuickPayment", "Quick Payment"); }},
+        {"QuickPayment", "quick payment updated", [](T &t) { t.quickUpdate("mnuQuickPayment", "Quick Payment"); }},
+        {"QuickPayment", "quick payment deleted", [](T &t) { t.quickDelete("mnuQuickPayment", "Quick Payment"); }},
+        {"QuickReceipt", "quick receipt saved", [](T &t) { t.quickSave("mnuQuickReceipt", "Quick Receipt"); }},
+        {"QuickReceipt", "quick receipt updated", [](T &t) { t.quickUpdate("mnuQuickReceipt", "Quick Receipt"); }},
+        {"QuickReceipt", "quick receipt deleted", [](T &t) { t.quickDelete("mnuQuickReceipt", "Quick Receipt"); }},
+    };
+    return steps;
 }
 
+std::vector<const char *> ListsFollowEverySave::Kinds()
+{
+    std::vector<const char *> kinds;
+    for (const Step &s : Steps())
+        if (kinds.empty() || QLatin1String(kinds.back()) != QLatin1String(s.kind))
+            kinds.push_back(s.kind);
+    return kinds;
+}
+
+TEST_P(ListsFollowEverySave, EveryOpenListShowsTheBooksAfterEverySaveUpdateAndDelete)
+{
+    RunTheDayUpTo(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ListsFollowEverySave, ::testing::ValuesIn(ListsFollowEverySave::Kinds()),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
 // What the user changed in a list left open (ticks of its rows, the row
 // picked, the boxes of the list's own form) is still there after a save in

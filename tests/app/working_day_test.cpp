@@ -61,6 +61,7 @@
 #include "purchases/frmPurchaseGST.h"
 #include "stock/frmStockReport.h"
 #include "support/TestEnv.h"
+#include "support/PassTime.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
 #include "vouchers/frmBankReconciliation.h"
@@ -102,11 +103,7 @@ void type(QLineEdit *e, const QString &text)
 void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QElapsedTimer t;
-    t.start();
-    do
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    while (t.elapsed() < 30);
+    PassTime(30);
 }
 
 bool shown(const QString &text)

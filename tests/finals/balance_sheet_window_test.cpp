@@ -26,6 +26,7 @@
 #include "masters/frmAccountsGroup.h"
 #include "masters/frmAccountsGroupDetails.h"
 #include "ui/controls/period/PeriodPanel.h"
+#include "support/PassTime.h"
 
 namespace balance_sheet_window_test {
 
@@ -33,11 +34,7 @@ using namespace balance_sheet_fixture;
 
 void settleSheet()
 {
-    QElapsedTimer t;
-    t.start();
-    do
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    while (t.elapsed() < 10);
+    PassTime(10);
 }
 
 void pressSheetKey(QWidget *w, int key)

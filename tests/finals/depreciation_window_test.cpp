@@ -20,17 +20,14 @@
 #include "finals/frmDepriciation.h"
 #include "masters/frmAccounts.h"
 #include "support/TestEnv.h"
+#include "support/PassTime.h"
 #include "ui/controls/period/PeriodPanel.h"
 
 namespace depreciation_window_test {
 
 void settleChart()
 {
-    QElapsedTimer t;
-    t.start();
-    do
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    while (t.elapsed() < 10);
+    PassTime(10);
 }
 
 void pressChartKey(QWidget *w, int key)

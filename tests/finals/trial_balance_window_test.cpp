@@ -28,6 +28,7 @@
 #include "masters/frmAccountsGroupDetails.h"
 #include "ui/controls/period/PeriodPanel.h"
 #include "ui/grid/LynxGrid.h"
+#include "support/PassTime.h"
 
 namespace trial_balance_window_test {
 
@@ -35,11 +36,7 @@ using namespace trial_balance_fixture;
 
 void settleTrial()
 {
-    QElapsedTimer t;
-    t.start();
-    do
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    while (t.elapsed() < 10);
+    PassTime(10);
 }
 
 class TrialWindow : public TrialBooks {

@@ -41,6 +41,7 @@
 #include "masters/frmUnit.h"
 #include "support/TestEnv.h"
 #include "support/MainWindowTest.h"
+#include "support/PassTime.h"
 #include "ui/grid/LynxGrid.h"
 
 namespace {
@@ -310,10 +311,7 @@ TEST_F(ItemWindowsTest, AnEntryPickedInARefilledListStaysPicked)
         view->setCurrentIndex(index);
         if (way.click) {
             // A list takes no release that follows its opening too closely.
-            QElapsedTimer wait;
-            wait.start();
-            while (wait.elapsed() < QApplication::doubleClickInterval() + 50)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            PassTime(QApplication::doubleClickInterval() + 50);
             const QPoint at = view->visualRect(index).center();
             QMouseEvent release(QEvent::MouseButtonRelease, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
                                 Qt::NoButton, Qt::NoModifier);

@@ -17,6 +17,7 @@
 #include "orders/frmSale.h"
 #include "purchases/frmPurchaseGST.h"
 #include "support/TestEnv.h"
+#include "support/PassTime.h"
 #include "FakePrintBill.h"
 
 #include <QtCore/QElapsedTimer>
@@ -43,11 +44,7 @@ void enter(QWidget *w) { key(w, Qt::Key_Return); }
 
 void settle()
 {
-    QElapsedTimer t;
-    t.start();
-    do
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    while (t.elapsed() < 20);
+    PassTime(20);
 }
 
 // Keys typed where the focus is, as the keyboard sends them.

@@ -37,6 +37,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QTreeWidget>
+#include "support/PassTime.h"
 
 namespace order_registers_windows_test {
 using namespace order_book_fixture;
@@ -58,11 +59,7 @@ void type(QWidget *w, const QString &text)
 
 void settle(int ms = 0)
 {
-    QElapsedTimer t;
-    t.start();
-    do
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    while (t.elapsed() < ms);
+    PassTime(ms);
 }
 
 void click(QTreeWidget *list, int row)

@@ -24,6 +24,24 @@
 #include "common/globals.h"
 
 namespace {
+// A copy of a file as QFile::copy makes it (the source's permissions, a
+// destination that exists refused), without syncing it to the disk: a
+// test's folder is gone once the test ends, and the sync of each of the
+// folder's files for every test keeps the disk busy for the test programs
+// running beside it.
+bool copyFile(const QString &from, const QString &to)
+{
+    QFile in(from);
+    QFile out(to);
+    if (QFileInfo::exists(to) || !in.open(QIODevice::ReadOnly) || !out.open(QIODevice::NewOnly))
+        return false;
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty())
+        if (out.write(chunk) != chunk.size())
+            return false;
+    return !in.error() && out.setPermissions(in.permissions());
+}
+
 void copyTree(const QString &from, const QString &to)
 {
     QDir src(from);
@@ -35,7 +53,7 @@ void copyTree(const QString &from, const QString &to)
             copyTree(fi.filePath(), target);
         else if (!fi.fileName().endsWith(QLatin1String("-wal")) && !fi.fileName().endsWith(QLatin1String("-shm")) &&
                  fi.fileName() != QLatin1String(".complete"))
-            QFile::copy(fi.filePath(), target);
+            copyFile(fi.filePath(), target);
     }
 }
 
@@ -134,7 +152,7 @@ QString MakeCompanyAt(const QString &folder, const QString &name)
     ProgramFolder::MakeOwnerOnlyDir(folder);
     const QString file = folder + QStringLiteral("/Razidudiru12.mdb");
     QFile::remove(file);
-    if (!QFile::copy(ProgramFolder::path(QStringLiteral("DB/Razidudiru12_Backup.mdb")), file))
+    if (!copyFile(ProgramFolder::path(QStringLiteral("DB/Razidudiru12_Backup.mdb")), file))
         ADD_FAILURE() << "cannot copy the company template";
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     gCompanyDb.open(file);

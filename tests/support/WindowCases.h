@@ -23,6 +23,7 @@
 #include "common/globals.h"
 #include "support/TestEnv.h"
 #include "support/WindowLayoutCheck.h"
+#include "support/PassTime.h"
 
 namespace WindowCases {
 
@@ -34,10 +35,7 @@ inline const QSize kAreaSizes[] = {QSize(1024, 721), QSize(1194, 721)};
 // Lets deferred first loads (timers of a few milliseconds) run.
 inline void settle()
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 50)
-        QApplication::processEvents();
+    PassTime(50);
 }
 
 inline QStringList WindowNames()

@@ -29,6 +29,7 @@
 #include "common/globals.h"
 #include "masters/VoucherTypes.h"
 #include "support/TestEnv.h"
+#include "support/PassTime.h"
 
 namespace gst_series_window_test {
 
@@ -74,10 +75,7 @@ void gsPick(QComboBox *box, const QString &entry)
     ASSERT_GE(row, 0) << entry.toStdString();
     const QModelIndex index = box->model()->index(row, box->modelColumn());
     view->scrollTo(index);
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < QApplication::doubleClickInterval() + 50)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    PassTime(QApplication::doubleClickInterval() + 50);
     gsClick(view->viewport(), view->visualRect(index).center());
     if (view->isVisible())
         box->hidePopup();

@@ -38,6 +38,7 @@
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
 #include "support/TestEnv.h"
+#include "support/PassTime.h"
 #include "vouchers/VoucherWalkBooks.h"
 
 // Texts in failures read as texts.
@@ -122,10 +123,7 @@ void vwType(const QString &text)
     vwSettle();
     QWidget *target = vwFocus();
     if (qobject_cast<QComboBox *>(target) || qobject_cast<QAbstractItemView *>(target)) {
-        QElapsedTimer pause;
-        pause.start();
-        while (pause.elapsed() < QApplication::keyboardInputInterval() + 50)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        PassTime(QApplication::keyboardInputInterval() + 50);
     }
     for (const QChar c : text)
         vwPress(vwKeyOf(c), QString(c));
@@ -177,10 +175,7 @@ void vwPick(QComboBox *box, const QString &entry)
     const QModelIndex index = box->model()->index(row, box->modelColumn());
     view->scrollTo(index);
     // A list takes no release that follows its opening press too closely.
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < QApplication::doubleClickInterval() + 50)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    PassTime(QApplication::doubleClickInterval() + 50);
     vwClick(view->viewport(), view->visualRect(index).center());
     EXPECT_FALSE(view->isVisible()) << box->objectName().toStdString();
     EXPECT_EQ(box->currentText(), entry);

@@ -46,6 +46,7 @@
 #include "purchases/frmPurchaseBillList.h"
 #include "purchases/frmPurchaseGST.h"
 #include "support/TestEnv.h"
+#include "support/PassTime.h"
 #include "vouchers/PlainVoucherDraft.h"
 #include "vouchers/VoucherWalkBooks.h"
 #include "vouchers/frmBankEntry.h"
@@ -68,10 +69,7 @@ void mwSettle()
 // double-click, and a list takes the click that follows its opening.
 void mwPause()
 {
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < QApplication::doubleClickInterval() + 50)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    PassTime(QApplication::doubleClickInterval() + 50);
 }
 
 // A click at a widget's place, given to the window the widget is shown in,

@@ -29,6 +29,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QThread>
 #include <QtSql/QSqlQuery>
@@ -357,7 +358,11 @@ protected:
             return;
         MakeMasters(gCompanyDb);
         m_file = gCompanyDb.path();
+        ASSERT_TRUE(m_writersTemp.isValid());
     }
+    // The writers' temporary folder (their own program folders), removed
+    // with the test: a writer killed mid-save never removes its own.
+    QTemporaryDir m_writersTemp;
     // Starts the writers and lets them go together once each is ready.
     std::vector<std::unique_ptr<QProcess>> startWriters(int count, int rounds, const QString &timeout = {}, bool typed = false)
     {
@@ -400,6 +405,7 @@ protected:
         if (!deletes.isEmpty())
             env.insert(QString::fromLatin1(kDeleteVar), deletes);
         env.insert(QString::fromLatin1(kFileVar), m_file);
+        env.insert(QStringLiteral("TMPDIR"), m_writersTemp.path());
         env.insert(QString::fromLatin1(kRoundsVar), QString::number(rounds));
         if (!timeout.isEmpty())
             env.insert(QString::fromLatin1(kTimeoutVar), timeout);
