@@ -142,16 +142,6 @@ std::function<bool(ReportPrintPipeline::StageRow &)> rowsOf(const Db &company, c
 
 }  // namespace LedgerPrintParts
 
-QList<ReportPrintPipeline::StageRow> PrintRows(const Db &company, const Shown &shown)
-{
-    QList<ReportPrintPipeline::StageRow> rows;
-    const auto next = LedgerPrintParts::rowsOf(company, shown);
-    ReportPrintPipeline::StageRow r;
-    while (next(r))
-        rows << r;
-    return rows;
-}
-
 void StagePrint(const Db &catalog, const Db &company, const Shown &shown)
 {
     ReportPrintPipeline::StageHeader head;
