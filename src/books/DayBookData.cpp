@@ -439,12 +439,6 @@ std::function<bool(ReportPrintPipeline::StageRow &)> rowsOf(const Db &company, c
 }
 }  // namespace DayBookDataParts
 
-void StagePrint(const Db &catalog, const Db &company, const Query &query, const Totals &totals, const QString &title)
-{
-    ReportPrintPipeline::Stage(catalog, &company, DayBookDataParts::rowsOf(company, query),
-                               DayBookDataParts::printHeader(totals, title, query.from, query.to));
-}
-
 PrintRowsSource PrintRows(const Db &catalog, const Db &company, const Query &query, const Totals &totals, const QString &title)
 {
     return ReportPrintPipeline::StreamedRows(catalog, &company, DayBookDataParts::rowsOf(company, query),

@@ -126,12 +126,9 @@ Totals Total(const std::vector<Line> &read, Pager *rest);
 // DbError or ReportError.
 void StagePrint(const Db &catalog, const Db &company, const std::vector<Line> &lines, const Totals &totals,
                 const QString &title, const QDate &from, const QDate &to);
-// The same print of every line the query lists, read a stretch at a time
-// as the rows are written.
-void StagePrint(const Db &catalog, const Db &company, const Query &query, const Totals &totals, const QString &title);
-// The same rows handed straight to the preview, read a stretch at a time as
-// its pages are counted and shown (nothing staged). Throws DbError or
-// ReportError.
+// The same print of every line the query lists, its rows handed straight
+// to the preview, read a stretch at a time as its pages are counted and
+// shown (nothing staged). Throws DbError or ReportError.
 PrintRowsSource PrintRows(const Db &catalog, const Db &company, const Query &query, const Totals &totals, const QString &title);
 
 // Writes the list as a workbook: the company name and the title (the view

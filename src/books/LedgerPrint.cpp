@@ -74,23 +74,40 @@ std::function<bool(LedgerView::Line &)> LinesOf(const Db &company, const Shown &
 
 namespace LedgerPrintParts {
 
-// The print rows of the lines, one at a time.
-std::function<bool(ReportPrintPipeline::StageRow &)> rowsOf(const Db &company, const Shown &shown)
+// The voucher fields each print row may carry.
+const char *const kVoucherColumns[] = {"T30", "T31", "T32", "T33", "T34", "T35"};
+
+// Whether a print of these columns shows a voucher field (no columns: a
+// staging, which writes every field).
+bool showsVoucherFields(const QStringList *columns)
+{
+    if (!columns)
+        return true;
+    for (const QString &c : *columns)
+        for (const char *v : kVoucherColumns)
+            if (c.trimmed().compare(QLatin1String(v), Qt::CaseInsensitive) == 0)
+                return true;
+    return false;
+}
+
+// The print rows of the lines, one at a time; each line's voucher row is
+// read only for a print that shows its fields.
+std::function<bool(ReportPrintPipeline::StageRow &)> rowsOf(const Db &company, const Shown &shown, bool voucherFields)
 {
     using namespace LedgerView;
     struct Reading {
         std::function<bool(Line &)> lines;
-        QList<QPair<QString, QVariant>> account;  // the same on every row: read once
+        // The cells the same on every row, made once: the heading, the
+        // totals and the account's row.
+        QList<QPair<QString, QVariant>> heading, account;
         QSqlQuery voucher;
-        QString heading;
+        bool voucherFields = true;
         int position = 0;
         Line line;
-        Shown shown;
     };
     auto r = std::make_shared<Reading>();
     r->lines = LinesOf(company, shown);
-    r->shown = shown;
-    r->shown.lines.clear();
+    r->voucherFields = voucherFields;
     {
         QSqlQuery a = company.query(QStringLiteral("SELECT Address, Address2, City, phone, mobile, email, OT23, OT21, "
                                                    "OT22, OT20 FROM Account WHERE AccountID = ?"),
@@ -101,16 +118,23 @@ std::function<bool(ReportPrintPipeline::StageRow &)> rowsOf(const Db &company, c
                 r->account << qMakePair(QString::fromLatin1(kCols[i]), asText(a.value(i)));
         }
     }
-    r->voucher = QSqlQuery(company.database());
-    r->voucher.setForwardOnly(true);
-    if (!r->voucher.prepare(QStringLiteral("SELECT OT11, OT12, OT13, OT14, OT15, OT16 FROM Voucher WHERE VoucherID = ?")))
-        throw DbError(0, r->voucher.lastError().text());
-    r->heading = QStringLiteral("Account of ") + shown.accountName + QStringLiteral("    From  ") + shown.dateText;
+    r->heading << qMakePair(QStringLiteral("M3"), QVariant(QStringLiteral("Account of ") + shown.accountName +
+                                                           QStringLiteral("    From  ") + shown.dateText))
+               << qMakePair(QStringLiteral("T13"), QVariant(Format2(Val(shown.totals.debit))))
+               << qMakePair(QStringLiteral("T14"), QVariant(Format2(Val(shown.totals.credit))))
+               << qMakePair(QStringLiteral("T15"), DbValue::text(shown.balance))
+               << qMakePair(QStringLiteral("T16"), DbValue::text(shown.totals.unit))
+               << qMakePair(QStringLiteral("T17"), DbValue::text(shown.totals.weight));
+    if (voucherFields) {
+        r->voucher = QSqlQuery(company.database());
+        r->voucher.setForwardOnly(true);
+        if (!r->voucher.prepare(QStringLiteral("SELECT OT11, OT12, OT13, OT14, OT15, OT16 FROM Voucher WHERE VoucherID = ?")))
+            throw DbError(0, r->voucher.lastError().text());
+    }
     return [r](ReportPrintPipeline::StageRow &row) {
         if (!r->lines(r->line))
             return false;
         const Line &l = r->line;
-        const Shown &shown = r->shown;
         auto &v = row.values;
         v.clear();
         v << qMakePair(QStringLiteral("t1"), DbValue::text(l.cells[Date])) << qMakePair(QStringLiteral("t3"), DbValue::text(l.cells[Type]))
@@ -119,20 +143,17 @@ std::function<bool(ReportPrintPipeline::StageRow &)> rowsOf(const Db &company, c
             v << qMakePair(QStringLiteral("M2"), QVariant(QStringLiteral("(") + l.cells[Particulars] + QStringLiteral(")")));
         v << qMakePair(QStringLiteral("T5"), DbValue::text(l.cells[Unit])) << qMakePair(QStringLiteral("T6"), DbValue::text(l.cells[Weight]))
           << qMakePair(QStringLiteral("T7"), DbValue::text(l.cells[Debit])) << qMakePair(QStringLiteral("T8"), DbValue::text(l.cells[Credit]))
-          << qMakePair(QStringLiteral("t9"), DbValue::text(l.cells[RunningBalance])) << qMakePair(QStringLiteral("M3"), QVariant(r->heading))
-          << qMakePair(QStringLiteral("T13"), QVariant(Format2(Val(shown.totals.debit))))
-          << qMakePair(QStringLiteral("T14"), QVariant(Format2(Val(shown.totals.credit))))
-          << qMakePair(QStringLiteral("T15"), DbValue::text(shown.balance)) << qMakePair(QStringLiteral("T16"), DbValue::text(shown.totals.unit))
-          << qMakePair(QStringLiteral("T17"), DbValue::text(shown.totals.weight));
+          << qMakePair(QStringLiteral("t9"), DbValue::text(l.cells[RunningBalance]));
+        v += r->heading;
         v += r->account;
-        if (l.voucherId != 0) {
+        if (r->voucherFields && l.voucherId != 0) {
             QSqlQuery &vq = r->voucher;
             vq.bindValue(0, l.voucherId);
             if (!vq.exec())
                 throw DbError(0, vq.lastError().text());
             if (vq.next())
                 for (int i = 0; i < 6; ++i)
-                    v << qMakePair(QStringLiteral("T%1").arg(30 + i), asText(vq.value(i)));
+                    v << qMakePair(QString::fromLatin1(kVoucherColumns[i]), asText(vq.value(i)));
             vq.finish();
         }
         v << qMakePair(QStringLiteral("N1"), QVariant(++r->position));
@@ -142,21 +163,11 @@ std::function<bool(ReportPrintPipeline::StageRow &)> rowsOf(const Db &company, c
 
 }  // namespace LedgerPrintParts
 
-QList<ReportPrintPipeline::StageRow> PrintRows(const Db &company, const Shown &shown)
-{
-    QList<ReportPrintPipeline::StageRow> rows;
-    const auto next = LedgerPrintParts::rowsOf(company, shown);
-    ReportPrintPipeline::StageRow r;
-    while (next(r))
-        rows << r;
-    return rows;
-}
-
 void StagePrint(const Db &catalog, const Db &company, const Shown &shown)
 {
     ReportPrintPipeline::StageHeader head;
     head.companyColumns = CompanyColumns();
-    ReportPrintPipeline::Stage(catalog, &company, LedgerPrintParts::rowsOf(company, shown), head);
+    ReportPrintPipeline::Stage(catalog, &company, LedgerPrintParts::rowsOf(company, shown, true), head);
 }
 
 std::function<std::unique_ptr<Report::RowSource>(const QStringList &)> PrintSource(const Db &catalog, const Db &company,
@@ -164,7 +175,13 @@ std::function<std::unique_ptr<Report::RowSource>(const QStringList &)> PrintSour
 {
     ReportPrintPipeline::StageHeader head;
     head.companyColumns = CompanyColumns();
-    return ReportPrintPipeline::StreamedRows(catalog, &company, LedgerPrintParts::rowsOf(company, shown), head);
+    // The rows are made once the layout's columns are known: a layout that
+    // shows no voucher field reads no voucher row a line.
+    const Db *cat = &catalog, *db = &company;
+    return [cat, db, shown, head](const QStringList &columns) {
+        return ReportPrintPipeline::StreamedRows(*cat, db, LedgerPrintParts::rowsOf(*db, shown, LedgerPrintParts::showsVoucherFields(&columns)),
+                                                 head)(columns);
+    };
 }
 
 QString WorkbookTitle(const Shown &shown)

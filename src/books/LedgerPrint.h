@@ -46,12 +46,11 @@ std::function<bool(LedgerView::Line &)> LinesOf(const Db &company, const Shown &
 std::function<std::unique_ptr<Report::RowSource>(const QStringList &)> PrintSource(const Db &catalog, const Db &company,
                                                                                    const Shown &shown);
 
-// The staging rows: one per list line, in list order. Reads the account row
-// and each line's voucher row. Throws DbError.
-QList<ReportPrintPipeline::StageRow> PrintRows(const Db &company, const Shown &shown);
 // Company columns c1..c8 of the print.
 QStringList CompanyColumns();
-// Stages the print (Printing emptied first). Throws DbError / ReportError.
+// Stages the print (Printing emptied first): one row per list line, in list
+// order, with the account's row and each line's voucher fields. Throws
+// DbError / ReportError.
 void StagePrint(const Db &catalog, const Db &company, const Shown &shown);
 
 // Writes the workbook: the company name and the title in merged rows 1 and

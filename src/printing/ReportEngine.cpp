@@ -4,7 +4,6 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryFile>
-#include <QtCore/QRegularExpression>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
@@ -12,6 +11,7 @@
 #include <QtGui/QPdfWriter>
 #include <QtPrintSupport/QPrinter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -172,6 +172,8 @@ struct Measurer {
     QImage ref{1, 1, QImage::Format_RGB32};
     std::vector<std::unique_ptr<QFontMetricsF>> metrics;
     std::vector<double> lineHeights;
+    // Each font's advance of every printable ASCII character, in mm.
+    std::vector<std::array<double, 128>> advances;
     Measurer()
     {
         ref.setDotsPerMeterX(qRound(kRefDpi / 0.0254));
@@ -183,28 +185,85 @@ struct Measurer {
             const FontSpec &s = doc.fonts[metrics.size()];
             metrics.push_back(std::make_unique<QFontMetricsF>(qfont(s, s.size), &ref));
             lineHeights.push_back(metrics.back()->height() / kRefDpi * 25.4);
+            std::array<double, 128> a{};
+            for (int c = 32; c < 127; ++c)
+                a[size_t(c)] = metrics.back()->horizontalAdvance(QChar(c)) / kRefDpi * 25.4;
+            advances.push_back(a);
         }
     }
     double width(int font, const QString &text) const { return metrics[size_t(font)]->horizontalAdvance(text) / kRefDpi * 25.4; }
+    // Whether the text is no wider than `width`, shaped only when it may
+    // not be: a text of printable ASCII whose characters' advances add up
+    // to well inside the width fits whatever the pairs' kerning does.
+    bool fits(int font, const QString &text, double width) const
+    {
+        const std::array<double, 128> &a = advances[size_t(font)];
+        double sum = 0;
+        bool plain = true;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u < 32 || u >= 127) {
+                plain = false;
+                break;
+            }
+            sum += a[u];
+        }
+        if (plain && sum * kFitMargin <= width)
+            return true;
+        return this->width(font, text) <= width;
+    }
+    static constexpr double kFitMargin = 1.1;
 };
 
-// A figure: digits with their grouping, sign and paise, a "Dr."/"Cr." after.
+// A figure: digits with their grouping, sign and paise, a "Dr."/"Cr." after,
+// spaces around (read by hand: every text printed is asked).
 bool isFigure(const QString &text)
 {
-    static const QRegularExpression figure(QStringLiteral("^\\s*[-+(]?[0-9][0-9,]*(\\.[0-9]+)?\\)?(\\s*(Dr|Cr)\\.?)?\\s*$"));
-    return figure.match(text).hasMatch();
+    const char16_t *p = reinterpret_cast<const char16_t *>(text.constData()), *const e = p + text.size();
+    auto digit = [&] { return p < e && *p >= u'0' && *p <= u'9'; };
+    auto spaces = [&] {
+        while (p < e && (*p == u' ' || (*p >= u'\t' && *p <= u'\r')))
+            ++p;
+    };
+    spaces();
+    if (p < e && (*p == u'-' || *p == u'+' || *p == u'('))
+        ++p;
+    if (!digit())
+        return false;
+    while (digit() || (p < e && *p == u','))
+        ++p;
+    if (p < e && *p == u'.') {
+        ++p;
+        if (!digit())
+            return false;
+        while (digit())
+            ++p;
+    }
+    if (p < e && *p == u')')
+        ++p;
+    const char16_t *const beforeSide = p;
+    spaces();
+    if (e - p >= 2 && (p[0] == u'D' || p[0] == u'C') && p[1] == u'r') {
+        p += 2;
+        if (p < e && *p == u'.')
+            ++p;
+    } else {
+        p = beforeSide;
+    }
+    spaces();
+    return p == e;
 }
 
 QStringList wrapLine(const Measurer &m, int font, const QString &line, double width)
 {
-    if (width <= 0 || m.width(font, line) <= width)
+    if (width <= 0 || m.fits(font, line, width))
         return {line};
     QStringList out;
     QString current;
     const QStringList words = line.split(QLatin1Char(' '));
     for (const QString &word : words) {
         const QString candidate = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
-        if (m.width(font, candidate) <= width) {
+        if (m.fits(font, candidate, width)) {
             current = candidate;
             continue;
         }
@@ -488,7 +547,7 @@ private:
     // same one in the largest size (by tenths of a point) it fits at.
     int fittedFont(int font, const QString &text, double width)
     {
-        if (measure.width(font, text) <= width)
+        if (measure.fits(font, text, width))
             return font;
         FontSpec f = doc.fonts[size_t(font)];
         int idx = font;
@@ -859,7 +918,7 @@ private:
     {
         if (mode == Mode::Count || (mode == Mode::One && s.page != target))
             return;
-        const QString pageNo = QString::number(s.page + 1);
+        QString pageNo;
         const int firstImage = int(doc.images.size());
         for (QImage &img : laid.images)
             doc.images.push_back(std::move(img));
@@ -870,6 +929,8 @@ private:
             if (op.image >= 0)
                 op.image += firstImage;
             if (op.pageCount) {
+                if (pageNo.isEmpty())
+                    pageNo = QString::number(s.page + 1);
                 op.text.replace(kPageNo, pageNo);
                 if (!total.isEmpty())
                     op.text.replace(kPageCount, total);

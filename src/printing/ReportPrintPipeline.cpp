@@ -106,6 +106,32 @@ QStringList CompanyHeaderValues(const Db &company, const QStringList &columns)
     return out;
 }
 
+}  // namespace ReportPrintPipeline
+
+namespace ReportPrintPipelineStage {
+
+// The cells every row of a print carries (the heading, the period, the
+// company header and the caller's further cells), by the names the header
+// gives them; the company header read now.
+QList<QPair<QString, QVariant>> headerCells(const Db *company, const ReportPrintPipeline::StageHeader &header)
+{
+    QList<QPair<QString, QVariant>> cells;
+    cells << qMakePair(QStringLiteral("T16"), QVariant(header.heading)) << qMakePair(QStringLiteral("T17"), QVariant(header.period));
+    if (!header.companyColumns.isEmpty()) {
+        if (!company)
+            throw ReportError(QStringLiteral("the company header needs the company database"));
+        const QStringList values = ReportPrintPipeline::CompanyHeaderValues(*company, header.companyColumns);
+        for (int i = 0; i < values.size(); ++i)
+            cells << qMakePair(QStringLiteral("c%1").arg(i + 1), QVariant(values[i]));
+    }
+    cells += header.extra;
+    return cells;
+}
+
+}  // namespace ReportPrintPipelineStage
+
+namespace ReportPrintPipeline {
+
 void Stage(const Db &catalog, const Db *company, const QList<StageRow> &rows, const StageHeader &header)
 {
     qsizetype at = 0;
@@ -131,19 +157,10 @@ void Stage(const Db &catalog, const Db *company, const std::function<bool(StageR
             throw ReportError(QStringLiteral("the column %1 is not in Printing").arg(name));
         return *it;
     };
-    // Header cells shared by every row.
-    QList<QPair<QString, QVariant>> shared;
-    shared << qMakePair(column(QStringLiteral("T16")), QVariant(header.heading))
-           << qMakePair(column(QStringLiteral("T17")), QVariant(header.period));
-    if (!header.companyColumns.isEmpty()) {
-        if (!company)
-            throw ReportError(QStringLiteral("the company header needs the company database"));
-        const QStringList values = CompanyHeaderValues(*company, header.companyColumns);
-        for (int i = 0; i < values.size(); ++i)
-            shared << qMakePair(column(QStringLiteral("c%1").arg(i + 1)), QVariant(values[i]));
-    }
-    for (const auto &[c, v] : header.extra)
-        shared << qMakePair(column(c), v);
+    // Header cells shared by every row, by the table's spelling.
+    QList<QPair<QString, QVariant>> shared = ReportPrintPipelineStage::headerCells(company, header);
+    for (auto &cell : shared)
+        cell.first = column(cell.first);
     const QString n1 = column(QStringLiteral("N1"));
 
     DbTransaction tx(catalog);
@@ -310,21 +327,42 @@ public:
             return false;
         ++m_position;
         row = m_base;
-        bool gaveN1 = false;
-        for (const auto &[c, v] : m_row.values) {
-            const QString name = c.trimmed().toLower();
-            if (!m_affinity.contains(name))
-                throw ReportError(QStringLiteral("the column %1 is not in Printing").arg(c));
-            gaveN1 = gaveN1 || name == QLatin1String("n1");
-            if (const int i = m_at.value(name, -1); i >= 0)
-                row[i] = asStored(v, m_types[i]);
-        }
-        if (!gaveN1 && m_n1 >= 0)
+        const auto &cells = m_row.values;
+        bool same = cells.size() == qsizetype(m_shape.size());
+        for (qsizetype k = 0; same && k < cells.size(); ++k)
+            same = cells[k].first == m_shape[size_t(k)].name;
+        if (!same)
+            reshape();
+        for (qsizetype k = 0; k < cells.size(); ++k)
+            if (const int i = m_shape[size_t(k)].at; i >= 0)
+                row[i] = asStored(cells[k].second, m_types[i]);
+        if (!m_shapeGivesN1 && m_n1 >= 0)
             row[m_n1] = asStored(m_position, m_types[m_n1]);
         return true;
     }
 
 private:
+    // Where the cells of a row of this shape (its cells' names in order) go:
+    // worked out once for each shape, as a report's rows mostly share one.
+    void reshape()
+    {
+        m_shape.clear();
+        m_shapeGivesN1 = false;
+        for (const auto &[c, v] : m_row.values) {
+            const QString name = c.trimmed().toLower();
+            if (!m_affinity.contains(name))
+                throw ReportError(QStringLiteral("the column %1 is not in Printing").arg(c));
+            m_shapeGivesN1 = m_shapeGivesN1 || name == QLatin1String("n1");
+            m_shape.push_back({c, m_at.value(name, -1)});
+        }
+    }
+
+    struct Cell {
+        QString name;  // as the row names it
+        int at = -1;   // its place in the row handed over; -1: a column not asked for
+    };
+    std::vector<Cell> m_shape;
+    bool m_shapeGivesN1 = false;
     std::function<bool(StageRow &)> m_next;
     QHash<QString, Affinity> m_affinity;  // every column of Printing, lower case
     QHash<QString, int> m_at;
@@ -353,22 +391,10 @@ StreamedRows(const Db &catalog, const Db *company, std::function<bool(StageRow &
                                                               ? Affinity::Real
                                                               : Affinity::Other);
     }
-    auto check = [&](const QString &c) {
+    const QList<QPair<QString, QVariant>> shared = ReportPrintPipelineStage::headerCells(company, header);
+    for (const auto &[c, v] : shared)
         if (!affinity.contains(c.trimmed().toLower()))
             throw ReportError(QStringLiteral("the column %1 is not in Printing").arg(c));
-    };
-    QList<QPair<QString, QVariant>> shared;
-    shared << qMakePair(QStringLiteral("T16"), QVariant(header.heading)) << qMakePair(QStringLiteral("T17"), QVariant(header.period));
-    if (!header.companyColumns.isEmpty()) {
-        if (!company)
-            throw ReportError(QStringLiteral("the company header needs the company database"));
-        const QStringList values = CompanyHeaderValues(*company, header.companyColumns);
-        for (int i = 0; i < values.size(); ++i)
-            shared << qMakePair(QStringLiteral("c%1").arg(i + 1), QVariant(values[i]));
-    }
-    shared += header.extra;
-    for (const auto &[c, v] : shared)
-        check(c);
     return [next = std::move(next), affinity, shared](const QStringList &columns) -> std::unique_ptr<Report::RowSource> {
         return std::make_unique<Source>(columns, next, affinity, shared);
     };

@@ -10,6 +10,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtSql/QSqlQuery>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -166,6 +167,32 @@ DayBook::Query queryOf(const Case &c)
     return q;
 }
 
+// The rows a print hands straight to the preview, asked for every column
+// of Printing and written as QueryRows writes the table's rows; *count the
+// rows.
+std::string sourceRows(const PrintRowsSource &print, qint64 *count)
+{
+    QStringList columns;
+    QSqlQuery q = gCatalogDb.query(QStringLiteral("SELECT name FROM pragma_table_info('Printing') ORDER BY cid"));
+    while (q.next())
+        columns << q.value(0).toString();
+    const std::unique_ptr<Report::RowSource> source = print(columns);
+    QStringList out;
+    QVector<QVariant> row;
+    *count = 0;
+    while (source->next(row)) {
+        ++*count;
+        QStringList cells;
+        for (int i = 0; i < columns.size(); ++i) {
+            const QVariant v = row.value(i);
+            cells << columns[i] + QLatin1Char('=') +
+                         (v.isNull() ? QStringLiteral("NULL") : QString::fromLatin1(v.typeName()) + QLatin1Char(':') + v.toString());
+        }
+        out << cells.join(QStringLiteral(", "));
+    }
+    return out.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(DayBookPager, StretchesTotalsAndPrintAreThoseOfThePeriodReadAtOnce)
 {
     // Once with the sums as kept, once with a line of an odd side, which the
@@ -208,11 +235,11 @@ TEST_F(DayBookPager, StretchesTotalsAndPrintAreThoseOfThePeriodReadAtOnce)
 
             // The print read by stretches writes the rows the whole list writes.
             if (!q.account.isEmpty() || q.view == QLatin1String("MY DAY BOOK") || c.from > c.to) {
-                DayBook::StagePrint(gCatalogDb, gCompanyDb, q, total, q.view);
-                const std::string streamed = QueryRows(gCatalogDb, QStringLiteral("SELECT * FROM Printing ORDER BY N1"));
+                qint64 rows = 0;
+                const std::string streamed = sourceRows(DayBook::PrintRows(gCatalogDb, gCompanyDb, q, total, q.view), &rows);
                 DayBook::StagePrint(gCatalogDb, gCompanyDb, want, wantTotal, q.view, q.from, q.to);
                 EXPECT_EQ(streamed, QueryRows(gCatalogDb, QStringLiteral("SELECT * FROM Printing ORDER BY N1")));
-                EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing")).toLongLong(), qint64(want.size()));
+                EXPECT_EQ(rows, qint64(want.size()));
             }
         }
     }
@@ -304,9 +331,19 @@ TEST_F(DayBookPager, WindowReadsAsItIsScrolledAndPrintsTheWholePeriod)
     w->cmdOK->click();
     EXPECT_EQ(w->model->rowCount(), first);
 
-    DayBook::StagePrint(gCatalogDb, gCompanyDb, q, wantTotal, q.view);
-    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT count(*) FROM Printing")).toLongLong(), qint64(want.size()));
-    EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT T11 FROM Printing LIMIT 1")).toString(), wantTotal.debit);
+    // The print the window hands over reads every line of the period.
+    const QStringList columns{QStringLiteral("T11"), QStringLiteral("N1")};
+    const auto printed = DayBook::PrintRows(gCatalogDb, gCompanyDb, q, wantTotal, q.view)(columns);
+    QVector<QVariant> row;
+    qint64 rows = 0;
+    while (printed->next(row)) {
+        ++rows;
+        EXPECT_EQ(row[1].toLongLong(), rows);
+        if (rows == 1) {
+            EXPECT_EQ(row[0].toString(), wantTotal.debit);
+        }
+    }
+    EXPECT_EQ(rows, qint64(want.size()));
     delete w;
 }
 
@@ -333,7 +370,7 @@ TEST_F(DayBookPager, ThePrintReadAsItsPagesAreShownIsTheStagedOne)
         const DayBook::Query q = queryOf(c);
         SCOPED_TRACE((q.view + QLatin1Char(' ') + q.account).toStdString());
         const DayBook::Totals total = DayBook::Total(gCompanyDb, q);
-        DayBook::StagePrint(gCatalogDb, gCompanyDb, q, total, q.view);
+        DayBook::StagePrint(gCatalogDb, gCompanyDb, wholePeriod(gCompanyDb, q), total, q.view, q.from, q.to);
         const Report::Document staged = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
         gCatalogDb.exec(QStringLiteral("DELETE FROM Printing"));
         const QStringList columns = layout.columnsOf(QStringLiteral("printing"));

@@ -88,6 +88,42 @@ TEST_F(LedgerPrintTest, StagesOneRowPerLineWithAccountVoucherAndCompany)
     EXPECT_TRUE(texts.contains(QStringLiteral("1120.00 Dr.")));
 }
 
+// The rows handed straight to the preview carry what the staged rows hold
+// in each column the layout reads, the voucher fields whenever it reads one
+// of them, in any case.
+TEST_F(LedgerPrintTest, TheRowsHandedOverHoldTheStagedRowsOfTheLayoutsColumns)
+{
+    LedgerPrint::StagePrint(gCatalogDb, gCompanyDb, shown(true));
+    const QStringList cases[] = {
+        {"N1", "M1", "T30", "T35"},
+        {"n1", "t9", "t35"},
+        {"N1", "M1", "T7", "M3", "T20"},
+    };
+    auto text = [](const QVariant &v) { return v.isNull() ? QStringLiteral("<null>") : v.toString(); };
+    for (const QStringList &columns : cases) {
+        SCOPED_TRACE(columns.join(QLatin1Char(',')).toStdString());
+        QList<QStringList> want;
+        QSqlQuery q = gCatalogDb.query(QStringLiteral("SELECT %1 FROM Printing ORDER BY N1").arg(columns.join(QLatin1Char(','))));
+        while (q.next()) {
+            QStringList r;
+            for (int i = 0; i < columns.size(); ++i)
+                r << text(q.value(i));
+            want << r;
+        }
+        ASSERT_EQ(want.size(), 4);
+        const auto source = LedgerPrint::PrintSource(gCatalogDb, gCompanyDb, shown(true))(columns);
+        QList<QStringList> got;
+        QVector<QVariant> row;
+        while (source->next(row)) {
+            QStringList r;
+            for (int i = 0; i < columns.size(); ++i)
+                r << text(row.value(i));
+            got << r;
+        }
+        EXPECT_EQ(got, want);
+    }
+}
+
 // Figures of 99 crore with their paise print whole in every money cell
 // and total of the ledger, in the layout's own size (none made smaller to fit).
 TEST_F(LedgerPrintTest, CroreFiguresPrintWholeInTheirCells)

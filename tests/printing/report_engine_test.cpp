@@ -579,3 +579,42 @@ TEST(ReportPagination, NoShippedLayoutCutsAFigure)
         }
     EXPECT_EQ(totals, 2);
 }
+
+// A text stays on one line of a wrapping box, and a figure in its box's
+// own size, exactly when its shaped width fits: for a box as wide as the
+// text and one a little narrower, for texts whose pairs kern, digits with
+// their grouping and a text beyond ASCII.
+TEST(ReportPagination, ATextKeepsItsLineAndSizeExactlyWhenItsWidthFits)
+{
+    const Report::FontSpec font{QStringLiteral("DejaVu Sans"), 9};
+    const QString cases[] = {
+        QStringLiteral("AVAVAV WAWAWA"),   QStringLiteral("To Ty Te LT LY"), QStringLiteral("Party 4627 ffi ffl"),
+        QStringLiteral("1,23,45,678.90"),  QStringLiteral("(1,500.00) Dr."), QStringLiteral("Rs. 500 \u20B9 \u00E9t\u00E9"),
+        QStringLiteral("iiiiiii lllllll"),
+    };
+    for (const QString &text : cases) {
+        const double exact = Report::TextWidthMm(font, text);
+        for (const double w : {exact + 0.001, exact - 0.05}) {
+            SCOPED_TRACE(QStringLiteral("%1 in %2 mm (%3 mm wide)").arg(text).arg(w).arg(exact).toStdString());
+            const bool fits = w >= exact;
+            const QByteArray box = QByteArray::number(w, 'f', 4);
+            const Report::Layout l = Report::ParseLayout(
+                wrapLayout("<band kind=\"detail\" height=\"5\" canGrow=\"1\"><field column=\"t1\" x=\"0\" y=\"0\" w=\"" + box +
+                           "\" h=\"5\" wrap=\"1\"/><field column=\"t2\" x=\"100\" y=\"0\" w=\"" + box + "\" h=\"5\"/></band>"),
+                QStringLiteral("w.rpt"));
+            const QString figure = QStringLiteral("1,23,45,678.90");
+            Report::ReportData d{rowsOf({QStringLiteral("t1"), QStringLiteral("t2")}, {{text, text == figure ? figure : QString()}}), {}};
+            const Report::Document doc = Report::Paginate(l, d);
+            int lines = 0;
+            for (const Report::PaintOp &op : doc.pages[0].ops)
+                if (op.kind == Report::PaintOp::Text && op.x < 100)
+                    ++lines;
+            EXPECT_EQ(lines == 1, fits);
+            if (text == figure) {
+                const Report::PaintOp *shown = findText(doc, 0, figure);
+                ASSERT_NE(shown, nullptr);
+                EXPECT_EQ(doc.fonts[size_t(shown->font)].size == 9, fits);
+            }
+        }
+    }
+}
