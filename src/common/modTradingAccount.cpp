@@ -360,9 +360,12 @@ namespace modTradingAccount_impl {
 // trigger that keeps them).
 bool stockSumsKept(const Db &db)
 {
+    // Day sums of an earlier release's shape (rowid tables, each day's row the
+    // sum up to it), left by an upgrade that could not run, are not read.
     return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('StockBatchTotal', 'StockDayTotal', "
                                     "'StockMonthTotal', 'trStockLineMove', 'trStockLineSums', 'trStockLineInsert', "
-                                    "'trStockLineDelete', 'trStockLineUpdate')"))
+                                    "'trStockLineDelete', 'trStockLineUpdate') "
+                                    "AND (name <> 'StockDayTotal' OR sql LIKE '%WITHOUT ROWID%')"))
                .toLongLong() == 8;
 }
 

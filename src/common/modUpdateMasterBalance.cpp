@@ -220,8 +220,12 @@ bool sumsAreKept(const Db &handle)
     const char *file = sqlite3_db_filename(db, "main");
     if (kept.db == db && kept.cookie == cookie && file && kept.file == file)
         return true;
+    // The day sums of earlier releases (each day's row the sum up to it) were
+    // rowid tables: sums of that shape, left by an upgrade that could not run
+    // (the file locked or read-only), are not read with this one's meaning.
     Statement q(handle, "SELECT count(*) FROM sqlite_master WHERE name IN ('LedgerMonthTotal', 'LedgerDayTotal', "
-                        "'trLedgerLineSums', 'trLedgerMonthInsert', 'trLedgerMonthDelete', 'trLedgerMonthUpdate')");
+                        "'trLedgerLineSums', 'trLedgerMonthInsert', 'trLedgerMonthDelete', 'trLedgerMonthUpdate') "
+                        "AND (name <> 'LedgerDayTotal' OR sql LIKE '%WITHOUT ROWID%')");
     if (!q.next() || q.int64(0) != 6) {
         kept.db = nullptr;
         return false;

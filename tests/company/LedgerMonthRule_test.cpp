@@ -18,6 +18,7 @@
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
 #include "common/UpgradeDatabase.h"
+#include "common/modUpdateMasterBalance.h"
 #include "support/TestEnv.h"
 
 using namespace CompanyFixtures;
@@ -565,6 +566,38 @@ TEST_F(LedgerMonthRuleTest, AFileOfTheReleaseBeforeHasItsDaySumsMade)
     for (int i = 0; i < 120; ++i)
         ASSERT_EQ(writeWithSides(db, v), QString());
     EXPECT_EQ(dayDrift(db), QStringList());
+}
+
+// Sums of the release before's shape, left in place because the upgrade
+// could not run (the file locked by another counter, or read-only), are not
+// read as this release's sums: balances come from the lines.
+TEST_F(LedgerMonthRuleTest, SumsOfTheReleaseBeforeLeftByAnUpgradeThatCouldNotRunAreNotRead)
+{
+    const QString made = MakeCompanyFile(home() + QStringLiteral("/Data 3"));
+    Db db(QStringLiteral("day-rule-left"));
+    db.open(made);
+    for (int day = 1; day <= 28; ++day)
+        db.exec(QStringLiteral("INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5, DC, Amount) VALUES (1, ?, ?, 0, ?, ?)"),
+                {QStringLiteral("2025-06-%1").arg(day, 2, 10, QLatin1Char('0')), day % 3 ? 100.25 * day : -40.5 * day,
+                 day % 3 ? QStringLiteral("D") : QStringLiteral("C"), day % 3 ? 100.25 * day : 40.5 * day});
+    // The day sums as the release before kept them: a rowid table whose row
+    // of a day holds the sums of its month up to that day.
+    db.execScript(QStringLiteral(
+        "CREATE TEMP TABLE Kept AS SELECT AccountID, Month, Day, "
+        "sum(FullPaise) OVER w AS FullPaise, sum(MainPaise) OVER w AS MainPaise, sum(MyPaise) OVER w AS MyPaise, "
+        "sum(DebitPaise) OVER w AS DebitPaise, sum(CreditPaise) OVER w AS CreditPaise FROM LedgerDayTotal "
+        "WINDOW w AS (PARTITION BY AccountID, Month ORDER BY Day); "
+        "DROP TABLE LedgerDayTotal; "
+        "CREATE TABLE LedgerDayTotal (AccountID INTEGER, Month INTEGER, Day INTEGER, FullPaise INTEGER, MainPaise INTEGER, "
+        "MyPaise INTEGER, DebitPaise INTEGER, CreditPaise INTEGER, UNIQUE (AccountID, Month, Day)); "
+        "INSERT INTO LedgerDayTotal SELECT * FROM temp.Kept; DROP TABLE temp.Kept;"));
+    const Balance::Variant v{Balance::Opening::None, Balance::Books::Full, Balance::Bound::OnOrBefore};
+    for (int day : {1, 2, 9, 15, 27, 28}) {
+        const QDate at(2025, 6, day);
+        const std::optional<double> lines = Balance::OfAccountFromLines(db, 1, v, at);
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(Balance::OfAccount(db, 1, v, at), lines) << day;
+    }
 }
 
 }  // namespace
