@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The shares of a test program run as ctest entries side by side
 # (GARNAVO_TEST_SHARD=i/n) together run each of its tests exactly once.
+# A share that runs no test fails too: its ctest entry would pass having
+# checked nothing.
 # Usage: shares_test.sh PROGRAM N
 set -uo pipefail
 program="${1:?usage: shares_test.sh PROGRAM N}"
@@ -17,13 +19,15 @@ names() {
 "$program" --gtest_list_tests | names | sort > "$work/all" || { echo "FAILED: $program lists no tests"; exit 1; }
 [ -s "$work/all" ] || { echo "FAILED: $program lists no tests"; exit 1; }
 : > "$work/shares"
+failures=0
 for ((i = 0; i < n; i++)); do
   GARNAVO_TEST_SHARD="$i/$n" "$program" --gtest_list_tests | names > "$work/share$i"
-  [ -s "$work/share$i" ] || echo "note: share $i/$n runs no test"
+  if [ ! -s "$work/share$i" ]; then
+    echo "FAILED: share $i/$n runs no test (fewer pieces than shares)"; failures=1
+  fi
   cat "$work/share$i" >> "$work/shares"
 done
 sort "$work/shares" > "$work/sorted"
-failures=0
 twice=$(uniq -d "$work/sorted")
 if [ -n "$twice" ]; then
   echo "FAILED: tests run by more than one share:"; echo "$twice" | head -20; failures=1
