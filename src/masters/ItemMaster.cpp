@@ -102,8 +102,17 @@ Outcome SaveItem(const Db &db, const ItemForm &f)
     // A box's text that is no figure is refused, never read as the number it
     // begins with ("12.50 rupees" as 12.5, "Rs 10" as 0), and money with
     // more than paise is refused, never stored with a figure no window shows.
+    // A figure the item already holds (an earlier release took any places)
+    // is no new figure: an item reopened and saved again keeps it.
+    std::optional<ItemRecord> stored;
     for (const AmountField &a : AmountFields()) {
-        const QString refusal = AmountText::Refusal({{QLatin1String(a.caption), f.*a.text, a.sign, a.places}});
+        QString refusal = AmountText::Refusal({{QLatin1String(a.caption), f.*a.text, a.sign, a.places}});
+        if (!refusal.isEmpty() && f.id != 0 && AmountText::IsAmount(f.*a.text, a.sign)) {
+            if (!stored)
+                stored = ReadItem(db, f.id);
+            if (stored && Val(f.*a.text) == Val(stored->form.*a.text))
+                refusal.clear();
+        }
         if (!refusal.isEmpty()) {
             Outcome o = Outcome::Refused(refusal, MsgBox::vbExclamation);
             o.field = QLatin1String(a.control);

@@ -350,6 +350,37 @@ TEST_F(AccountMasterTest, ChangedAccountKeepsTagAndMovesCachedBalanceWithItsOpen
     EXPECT_DOUBLE_EQ(q.value(4).toDouble(), 350 - 100 - 40);  // postings of 250 kept
 }
 
+// An account an earlier release saved with more than paise (or whose
+// closing carried them into the year) saves again as it is shown; a new
+// figure with a third decimal is still refused.
+TEST_F(AccountMasterTest, AnAccountHoldingMoreThanPaiseSavesAgainUntilTheFigureChanges)
+{
+    const qint64 id = save(partyForm(QStringLiteral("Old Figures")));
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET OpBal = 100.555, DC = 'D', OpBal1 = 100.555, Amount1 = 100.555, "
+                                   "CreditLimit = 5000.125, BillLimit = 0.005 WHERE AccountID = ?"),
+                    {id});
+    const struct {
+        const char *control, *text;  // nullptr: the box as loaded
+        bool ok;
+    } cases[] = {
+        {"txtAccountName", nullptr, true}, {"txtOpBal", "100.555", true},    {"txtOpBal", "100.556", false},
+        {"txtCreditLimit", "5000.126", false}, {"txtBillLimit", "0.0050", true}, {"txtOpBal", "100.5", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " " + (c.text ? c.text : "as loaded"));
+        AccountMaster::AccountForm f = *AccountMaster::LoadAccount(gCompanyDb, id);
+        if (c.text)
+            f[QLatin1String(c.control)] = QLatin1String(c.text);
+        const AccountMaster::SaveResult r = AccountMaster::SaveAccount(gCompanyDb, f, false);
+        EXPECT_EQ(r.ok, c.ok) << r.message.toStdString();
+        if (!c.ok) {
+            EXPECT_EQ(r.focus, QLatin1String(c.control));
+        }
+    }
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT OpBal FROM Account WHERE AccountID = ?"), {id}).toDouble(), 100.5);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT CreditLimit FROM Account WHERE AccountID = ?"), {id}).toDouble(), 5000.125);
+}
+
 TEST_F(AccountMasterTest, DeleteGuardsRefuseEveryUse)
 {
     struct Use {

@@ -138,6 +138,36 @@ TEST_F(ItemMastersTest, BoxRules)
     EXPECT_EQ(value("SELECT SrNo FROM Items WHERE ItemID = ?", {o.id}).toString(), QStringLiteral("N"));
 }
 
+// An item an earlier release saved with a rate of more than paise saves
+// again as it is shown; a new figure with a third decimal is still refused.
+TEST_F(ItemMastersTest, AnItemHoldingMoreThanPaiseSavesAgainUntilTheFigureChanges)
+{
+    const auto made = ItemMaster::SaveItem(gCompanyDb, itemForm(QStringLiteral("Old Shirt")));
+    ASSERT_TRUE(made.ok) << made.message.toStdString();
+    gCompanyDb.exec("UPDATE Items SET BasicPrice = 7.125, SalePrice = 12.345 WHERE ItemID = ?", {made.id});
+    const struct {
+        QString ItemMaster::ItemForm::*box;  // nullptr: the form as read
+        const char *text;
+        bool ok;
+    } cases[] = {
+        {nullptr, nullptr, true},
+        {&ItemMaster::ItemForm::cuttingPrice, "7.1250", true},
+        {&ItemMaster::ItemForm::cuttingPrice, "7.126", false},
+        {&ItemMaster::ItemForm::opValue, "100.505", false},
+        {&ItemMaster::ItemForm::salePrice, "12.35", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "as read");
+        ItemMaster::ItemForm f = ItemMaster::ReadItem(gCompanyDb, made.id)->form;
+        if (c.box)
+            f.*c.box = QLatin1String(c.text);
+        const auto o = ItemMaster::SaveItem(gCompanyDb, f);
+        EXPECT_EQ(o.ok, c.ok) << o.message.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(value("SELECT BasicPrice FROM Items WHERE ItemID = ?", {made.id}).toDouble(), 7.125);
+    EXPECT_DOUBLE_EQ(value("SELECT SalePrice FROM Items WHERE ItemID = ?", {made.id}).toDouble(), 12.35);
+}
+
 TEST_F(ItemMastersTest, ItemSaveAndUpdate)
 {
     // Blank required boxes write nothing.
