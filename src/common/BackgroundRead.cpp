@@ -95,6 +95,11 @@ void BackgroundRead::start(const QString &path, Job job, Failed failed)
                         failed(*error);
                 };
             }
+        } catch (...) {
+            // Anything else a job throws ends the read as a failure too: a
+            // throw leaving the thread would end the program.
+            if (!stale->load())
+                done = [failed] { failed(std::runtime_error("The read could not be finished.")); };
         }
         if (done && !stale->load())
             handBack(std::move(done));

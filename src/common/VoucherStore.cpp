@@ -459,6 +459,12 @@ void VoucherWriter::writeInPlace(KeptLines &k, qint64 rowId, const Row &row)
     sqlite3_clear_bindings(st);
     if (stepped != SQLITE_ROW && stepped != SQLITE_DONE)
         throw DbError(sqlite3_errcode(m_db.handle()), QString::fromUtf8(sqlite3_errmsg(m_db.handle())));
+    if (stepped == SQLITE_DONE) {
+        // The old line is gone already (the writer removed it itself): the
+        // new line is added, as it would be without an old line to take.
+        Insert(m_db, k.table, row);
+        return;
+    }
     QStringList set;
     QVariantList values;
     for (qsizetype i = 0; i < k.columns.size(); ++i) {

@@ -162,6 +162,18 @@ TEST_F(BackgroundReadTest, AFailureComesBackAsItsError)
                });
     ASSERT_TRUE(waitFor([&] { return done; }));
     EXPECT_TRUE(failure.contains(QStringLiteral("gone.mdb"))) << failure.toStdString();
+
+    // A job that throws what is no standard error: a failure all the same,
+    // not the end of the program.
+    done = false;
+    failure.clear();
+    read.start(path, [](const Db &) -> std::function<void()> { throw 42; },
+               [&](const std::exception &e) {
+                   failure = QString::fromUtf8(e.what());
+                   done = true;
+               });
+    ASSERT_TRUE(waitFor([&] { return done; }));
+    EXPECT_FALSE(failure.isEmpty());
 }
 
 }  // namespace background_read_test

@@ -350,6 +350,27 @@ TEST_F(VoucherStoreTest, ARewriteKeepsEachLineInItsRowAndWritesOnlyWhatChanged)
               qint64(db().scalar("SELECT round(sum(RDFRate) * 10000) FROM Inventory").toDouble()));
 }
 
+// A rewrite whose old lines went before the new ones took their rows (the
+// writer removed them itself) still saves every new line.
+TEST_F(VoucherStoreTest, ARewriteWhoseOldLinesAreGoneAddsTheNewLines)
+{
+    db().exec("UPDATE Account SET OpBal1 = 0, Amount1 = 0 WHERE AccountID IN (1, 4, 32)");
+    const qint64 id = write({posting(1, 500, "D"), posting(4, 500, "C")});
+    VoucherWriter w(db());
+    w.rewrite(id, OrderRewriteSet());
+    db().exec("DELETE FROM Ledger WHERE VoucherID = ?", {id});
+    w.insert("Voucher", {{"VoucherID", w.id()}, {"TransactionType", "Order"}, {"VchNo", 1}});
+    const VoucherHead head{w.id(), QDate(2025, 5, 1), "Order"};
+    w.post(head, posting(32, 300, "D"));
+    w.post(head, posting(4, 300, "C"));
+    w.commit();
+    EXPECT_EQ(count("Ledger", "VoucherID = ?", {id}), 2);
+    EXPECT_DOUBLE_EQ(stored(1), 0);
+    EXPECT_DOUBLE_EQ(stored(32), 300);
+    EXPECT_DOUBLE_EQ(stored(4), -300);
+    EXPECT_EQ(LedgerSumsMismatches(db()), QStringList());
+}
+
 TEST_F(VoucherStoreTest, DeleteRemovesTheWritersSetOnlyAndRefreshesBalances)
 {
     db().exec("UPDATE Account SET OpBal1 = 10, Amount1 = 10 WHERE AccountID IN (1, 4)");
