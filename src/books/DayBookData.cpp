@@ -269,17 +269,21 @@ bool Pager::fetch(std::vector<Line> *out, size_t atLeast)
     const size_t start = out->size();
     // Every line asked for: the rest of the period is one stretch, and the
     // list takes room at once for as many lines as the months' sums count
-    // (a year's million lines otherwise move each time the list grows).
+    // (a year's million lines otherwise move each time the list grows). The
+    // sums count every kind's lines: a search, or the second books' few
+    // kinds, keeps a small part of them and grows as it reads.
     if (atLeast == std::numeric_limits<size_t>::max() && m_next.isValid()) {
         m_span = std::max<qint64>(m_span, m_next.daysTo(m_query.to) + 1);
         qint64 counted = 0;
-        try {
-            counted = DayBookDataParts::firstNumber(
-                m_db,
-                QStringLiteral("SELECT coalesce(sum(Lines), 0) FROM LedgerMonthTotal WHERE Month >= ? AND Month <= ?"),
-                {m_next.year() * 100 + m_next.month(), m_query.to.year() * 100 + m_query.to.month()});
-        } catch (const DbError &) {
-            counted = 0;  // no sums to go by: the list grows as it reads
+        if (!DayBookDataParts::searched(m_query) && m_query.view != QLatin1String("MY DAY BOOK")) {
+            try {
+                counted = DayBookDataParts::firstNumber(
+                    m_db,
+                    QStringLiteral("SELECT coalesce(sum(Lines), 0) FROM LedgerMonthTotal WHERE Month >= ? AND Month <= ?"),
+                    {m_next.year() * 100 + m_next.month(), m_query.to.year() * 100 + m_query.to.month()});
+            } catch (const DbError &) {
+                counted = 0;  // no sums to go by: the list grows as it reads
+            }
         }
         if (counted > 0 && counted < DayBookDataParts::kMostLinesRoomed)
             out->reserve(start + size_t(counted));
