@@ -38,11 +38,11 @@ bool searched(const Query &q)
 // The statement of the lines of a stretch of days (two parameters, the
 // first day and the day after the last), in table order. A long stretch
 // reads most of the ledger: one pass over the table is several times
-// quicker then than a look-up per line through the date index. A shorter one finds its lines through the index of the date (or,
-// for the second books' kinds, of the kind and date) and reads them as the
-// table keeps them, not one random page per line.
-// A search that found few vouchers reads their lines through the index of
-// the voucher instead.
+// quicker then than a look-up per line through the date index. A shorter
+// one finds its lines through the index of the date (or, for the second
+// books' kinds, of the kind and date) and reads them as the table keeps
+// them, not one random page per line. A search that found few vouchers
+// reads their lines through the index of the voucher instead.
 bool scansTable(const Query &query, bool longStretch, const std::vector<qint64> *few)
 {
     return !few && longStretch && query.view != QLatin1String("MY DAY BOOK");
@@ -77,8 +77,6 @@ QString linesSql(const Query &query, bool longStretch, const std::vector<qint64>
 // The test of every non-empty box on a line of the table (a prefix such
 // as "s."), by the engine's function of the live wildcards; the boxes'
 // patterns are added to the parameters.
-// The vouchers that have a line matching every box (a line of any day or
-// kind), in order: one pass over the lines.
 QString matchOf(const Query &query, const char *table, QVariantList *boxes)
 {
     QStringList match;
@@ -127,6 +125,8 @@ void eachSlice(const Db &db, const QString &sql, const char *rowid, const QVaria
     }
 }
 
+// The vouchers that have a line matching every box (a line of any day or
+// kind), in order: one pass over the lines.
 std::vector<qint64> matchingVouchers(const Db &db, const Query &query)
 {
     QVariantList boxes;
@@ -269,17 +269,21 @@ bool Pager::fetch(std::vector<Line> *out, size_t atLeast)
     const size_t start = out->size();
     // Every line asked for: the rest of the period is one stretch, and the
     // list takes room at once for as many lines as the months' sums count
-    // (a year's million lines otherwise move each time the list grows).
+    // (a year's million lines otherwise move each time the list grows). The
+    // sums count every kind's lines: a search, or the second books' few
+    // kinds, keeps a small part of them and grows as it reads.
     if (atLeast == std::numeric_limits<size_t>::max() && m_next.isValid()) {
         m_span = std::max<qint64>(m_span, m_next.daysTo(m_query.to) + 1);
         qint64 counted = 0;
-        try {
-            counted = DayBookDataParts::firstNumber(
-                m_db,
-                QStringLiteral("SELECT coalesce(sum(Lines), 0) FROM LedgerMonthTotal WHERE Month >= ? AND Month <= ?"),
-                {m_next.year() * 100 + m_next.month(), m_query.to.year() * 100 + m_query.to.month()});
-        } catch (const DbError &) {
-            counted = 0;  // no sums to go by: the list grows as it reads
+        if (!DayBookDataParts::searched(m_query) && m_query.view != QLatin1String("MY DAY BOOK")) {
+            try {
+                counted = DayBookDataParts::firstNumber(
+                    m_db,
+                    QStringLiteral("SELECT coalesce(sum(Lines), 0) FROM LedgerMonthTotal WHERE Month >= ? AND Month <= ?"),
+                    {m_next.year() * 100 + m_next.month(), m_query.to.year() * 100 + m_query.to.month()});
+            } catch (const DbError &) {
+                counted = 0;  // no sums to go by: the list grows as it reads
+            }
         }
         if (counted > 0 && counted < DayBookDataParts::kMostLinesRoomed)
             out->reserve(start + size_t(counted));

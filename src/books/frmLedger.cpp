@@ -142,6 +142,13 @@ void showOpenError(const std::exception &e)
     MsgBox::Show(QString::fromStdString(e.what()) + QStringLiteral(" \r\n"), MsgBox::vbInformation);
 }
 
+// The same ledger: the same account, period, books and item lines.
+bool sameRequest(const LedgerView::Request &a, const LedgerView::Request &b)
+{
+    return a.accountId == b.accountId && a.from == b.from && a.to == b.to && a.view == b.view &&
+           a.itemDetails == b.itemDetails;
+}
+
 }  // namespace frmLedgerParts
 
 frmLedger::frmLedger()
@@ -440,8 +447,7 @@ void frmLedger::load()
     // period read whole by them is totalled from its lines; a longer one's
     // totals, closing and count are summed on the ledger's index on a thread
     // of its own once the first screens show.
-    const bool sameLedger = m_model->pager && req.accountId == m_loaded.accountId && req.from == m_loaded.from &&
-                            req.to == m_loaded.to && req.view == m_loaded.view && req.itemDetails == m_loaded.itemDetails;
+    const bool sameLedger = m_model->pager && frmLedgerParts::sameRequest(req, m_loaded);
     Summary summary;
     QList<Line> lines;
     std::unique_ptr<Pager> pager;
@@ -504,9 +510,7 @@ void frmLedger::load()
         // Started once the window's pending paints are done, so the first
         // screen is not shared with the sums on a busy processor.
         QTimer::singleShot(0, this, [this, req] {
-            if (!m_summing || !(m_loaded.accountId == req.accountId && m_loaded.from == req.from &&
-                                m_loaded.to == req.to && m_loaded.view == req.view &&
-                                m_loaded.itemDetails == req.itemDetails))
+            if (!m_summing || !frmLedgerParts::sameRequest(m_loaded, req))
                 return;
             // Books held in memory have no file another connection could read.
             if (!QFileInfo::exists(gCompanyDb.path())) {

@@ -208,7 +208,12 @@ TEST_F(DayBookPager, StretchesTotalsAndPrintAreThoseOfThePeriodReadAtOnce)
             if (c.from < c.to && c.from.year() == 2025)
                 EXPECT_GT(want.size(), 0u);
             const QStringList wantShown = shown(want);
-            EXPECT_EQ(shown(DayBook::Load(gCompanyDb, q)), wantShown);
+            const std::vector<DayBook::Line> loaded = DayBook::Load(gCompanyDb, q);
+            EXPECT_EQ(shown(loaded), wantShown);
+            // A list that keeps a part of the period's lines takes no room
+            // for all of them.
+            if (!q.account.isEmpty() || !q.kind.isEmpty() || q.view == QLatin1String("MY DAY BOOK"))
+                EXPECT_LE(loaded.capacity(), std::max<size_t>(2 * want.size(), 64));
 
             // A few lines at a time, the stretches joined, and whole days each.
             DayBook::Pager pager(gCompanyDb, q);
