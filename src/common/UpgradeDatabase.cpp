@@ -5,10 +5,14 @@
 #include "common/ProgramFolder.h"
 #include "common/globals.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QList>
 #include <QtCore/QMap>
+#include <QtCore/QMultiMap>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QPair>
 #include <algorithm>
+#include <optional>
 #include <QtSql/QSqlQuery>
 
 namespace {
@@ -121,6 +125,123 @@ const QMap<QString, QString> &currentStockTotals()
     return objects;
 }
 
+// The earlier texts of the sums' triggers that give today's figures
+// (company-earlier-rules.sql), by the trigger's name, each as the engine
+// keeps its text: put in place of today's trigger in a file of memory that
+// holds today's section. An entry of the other sums, or one that today's
+// tables can't take, is left out.
+QMultiMap<QString, QString> earlierObjects(const KeptSums &sums, const QMap<QString, QString> &want)
+{
+    QMultiMap<QString, QString> out;
+    QFile f(QStringLiteral(":/schema/company-earlier-rules.sql"));
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    QStringList statements, lines;
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        if (lines.isEmpty() && (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1String("--"))))
+            continue;
+        lines << line;
+        if (line.trimmed() == QLatin1String("END;")) {
+            statements << lines.join(QLatin1Char('\n'));
+            lines.clear();
+        }
+    }
+    if (statements.isEmpty())
+        return out;
+    static const QRegularExpression named(QStringLiteral("^\\s*CREATE\\s+TRIGGER\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    Db scratch(QStringLiteral("kept-sums-earlier"));
+    scratch.open(QStringLiteral(":memory:"), true);
+    scratch.execScript(QLatin1String(sums.linesTables) + sumsSection(sums));
+    for (const QString &statement : std::as_const(statements)) {
+        const QString name = named.match(statement).captured(1);
+        const QString today = want.value(name);
+        if (!today.startsWith(QLatin1String("CREATE TRIGGER"), Qt::CaseInsensitive))
+            continue;
+        scratch.exec(QStringLiteral("SAVEPOINT earlier"));
+        try {
+            scratch.exec(QStringLiteral("DROP TRIGGER [%1]").arg(name));
+            scratch.exec(statement);
+            const QString kept = scratch.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"), {name}).toString();
+            if (!kept.isEmpty() && kept != today)
+                out.insert(name, kept);
+        } catch (const DbError &) {
+        }
+        scratch.exec(QStringLiteral("ROLLBACK TO earlier"));
+        scratch.exec(QStringLiteral("RELEASE earlier"));
+    }
+    return out;
+}
+
+const QMultiMap<QString, QString> &earlierLedgerTriggers()
+{
+    static const QMultiMap<QString, QString> objects = earlierObjects(kLedgerSums, currentLedgerTotals());
+    return objects;
+}
+
+const QMultiMap<QString, QString> &earlierStockTriggers()
+{
+    static const QMultiMap<QString, QString> objects = earlierObjects(kStockSums, currentStockTotals());
+    return objects;
+}
+
+// The sums' objects a file holds: each name and the text the engine keeps.
+QMap<QString, QString> objectsHeld(const Db &db, const KeptSums &sums)
+{
+    QMap<QString, QString> have;
+    QSqlQuery q = db.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE name IN (%1)").arg(QLatin1String(sums.names)));
+    while (q.next())
+        have.insert(q.value(0).toString(), q.value(1).toString());
+    return have;
+}
+
+// The triggers of a file that differ from today's, when each is an earlier
+// text of the same figures and nothing else differs; nullopt otherwise.
+std::optional<QStringList> earlierTriggersHeld(const QMap<QString, QString> &have, const QMap<QString, QString> &want,
+                                               const QMultiMap<QString, QString> &earlier)
+{
+    if (have.size() != want.size())
+        return std::nullopt;
+    QStringList names;
+    for (auto it = want.cbegin(); it != want.cend(); ++it) {
+        const auto held = have.constFind(it.key());
+        if (held == have.cend())
+            return std::nullopt;
+        if (held.value() == it.value())
+            continue;
+        if (!earlier.contains(it.key(), held.value()))
+            return std::nullopt;
+        names << it.key();
+    }
+    return names;
+}
+
+// Today's triggers put in place of earlier texts of the same figures, when
+// those are all the file's sums differ in: the sums are right and are kept.
+// Decided again inside the write lock, where another opener may have done
+// it already. False when the file has anything else, or the swap fails.
+bool swapEarlierTriggers(const Db &db, const KeptSums &sums, const QMap<QString, QString> &have,
+                         const QMap<QString, QString> &want, const QMultiMap<QString, QString> &earlier)
+{
+    if (earlier.isEmpty() || !earlierTriggersHeld(have, want, earlier))
+        return false;
+    try {
+        DbTransaction tx(db);
+        const QMap<QString, QString> now = objectsHeld(db, sums);
+        const std::optional<QStringList> names = earlierTriggersHeld(now, want, earlier);
+        if (!names)
+            return false;
+        for (const QString &name : *names) {
+            db.exec(QStringLiteral("DROP TRIGGER [%1]").arg(name));
+            db.exec(want.value(name));
+        }
+        tx.commit();
+        return true;
+    } catch (const DbError &) {
+        return false;
+    }
+}
+
 // The layout's section ends in the statements that sum the lines already in
 // a file at once, by groups of lines; the upgrade runs them a share of the
 // lines at a time (fillSums), with the share's filter in place of the 1 of
@@ -216,27 +337,24 @@ void fillSums(const Db &db, const KeptSums &sums, const QStringList &statements,
         db.exec(statements[i]);
 }
 
-// Kept as today's layout makes them, text for text, the sums are left as
-// they are. Anything else -- an older text of a trigger, the sums of an
-// earlier layout, a part of these, none at all -- is made anew from the
+// Kept as today's layout makes them, text for text, or differing only in
+// earlier texts of triggers of the same figures (which are swapped for
+// today's), the sums are left as they are. Anything else -- an older text of
+// a trigger of other figures, the sums of an earlier layout, a part of
+// these, none at all -- is made anew from the
 // lines, by the section of the layout run as a file made today runs it (the
 // lines handed over a share at a time), in one transaction; a file that
 // can't take them is read from its lines.
-void ensureSums(const Db &db, const KeptSums &sums, const QMap<QString, QString> &want, const UpgradeProgress &progress)
+void ensureSums(const Db &db, const KeptSums &sums, const QMap<QString, QString> &want,
+                const QMultiMap<QString, QString> &earlier, const UpgradeProgress &progress)
 {
     if (!db.isOpen())
         return;
     try {
         if (want.isEmpty())
             return;
-        QMap<QString, QString> have;
-        {
-            QSqlQuery q = db.query(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE name IN (%1)")
-                                       .arg(QLatin1String(sums.names)));
-            while (q.next())
-                have.insert(q.value(0).toString(), q.value(1).toString());
-        }
-        if (have == want)
+        const QMap<QString, QString> have = objectsHeld(db, sums);
+        if (have == want || swapEarlierTriggers(db, sums, have, want, earlier))
             return;
         DbTransaction tx(db);
         db.execScript(QLatin1String(sums.drops));
@@ -265,12 +383,12 @@ void ensureSums(const Db &db, const KeptSums &sums, const QMap<QString, QString>
 
 void EnsureLedgerTotals(const Db &db, const UpgradeProgress &progress)
 {
-    ensureSums(db, kLedgerSums, currentLedgerTotals(), progress);
+    ensureSums(db, kLedgerSums, currentLedgerTotals(), earlierLedgerTriggers(), progress);
 }
 
 void EnsureStockTotals(const Db &db, const UpgradeProgress &progress)
 {
-    ensureSums(db, kStockSums, currentStockTotals(), progress);
+    ensureSums(db, kStockSums, currentStockTotals(), earlierStockTriggers(), progress);
 }
 
 QStringList StockTotalsTables()

@@ -33,7 +33,9 @@ const QStringList &TablesTheUpgradeAdds();
 // company layout's section) in a file that has not got all of them as the
 // layout of today makes them, text for text (an older text of a trigger, the
 // per-account sums of an earlier layout, a part of these), filled from its
-// lines, in one transaction. Nothing changes when it fails. The lines are
+// lines, in one transaction. A file that differs only in triggers of an
+// earlier text that gives today's figures (the layout's list of them) gets
+// today's triggers and keeps its sums. Nothing changes when it fails. The lines are
 // summed by groups, a share of them at a time in the order they lie in the
 // file, each share told to progress.
 void EnsureLedgerTotals(const Db &db, const UpgradeProgress &progress = {});

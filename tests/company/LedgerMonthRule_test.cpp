@@ -7,7 +7,9 @@
 // the sums by side are the sums of the lines they stand for, under every
 // write, and a file of the release before (without them) has them made.
 #include <QtCore/QRegularExpression>
+#include <QtCore/QFile>
 #include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -716,4 +718,84 @@ TEST_F(LedgerMonthRuleTest, ALineMovesTheSumsOfItsOwnDayOnly)
         changed += after.at(i) != before.at(i);
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(dayDrift(db), QStringList());
+}
+
+namespace {
+
+// The earlier texts of the sums' triggers that the layout keeps as giving
+// today's figures: each trigger's name and its text as written.
+QList<QPair<QString, QString>> earlierRules()
+{
+    QList<QPair<QString, QString>> out;
+    QFile f(QStringLiteral(":/schema/company-earlier-rules.sql"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QRegularExpression named(QStringLiteral("CREATE TRIGGER IF NOT EXISTS (\\w+)"));
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        if (lines.isEmpty() && (line.trimmed().isEmpty() || line.startsWith(QLatin1String("--"))))
+            continue;
+        lines << line;
+        if (line.trimmed() == QLatin1String("END;")) {
+            const QString text = lines.join(QLatin1Char('\n'));
+            const QString name = named.match(text).captured(1);
+            EXPECT_FALSE(name.isEmpty()) << text.toStdString();
+            out.append({name, text});
+            lines.clear();
+        }
+    }
+    EXPECT_TRUE(lines.isEmpty()) << "an entry without its END;";
+    return out;
+}
+
+// Every row of every sums table, each value with its type.
+QString everySum(const Db &db)
+{
+    QString out;
+    for (const char *table : {"LedgerMonthTotal", "LedgerDayTotal", "StockBatchTotal", "StockMonthTotal", "StockDayTotal"}) {
+        QSqlQuery q = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2, 3").arg(QLatin1String(table)));
+        out += QLatin1String(table) + QLatin1Char('\n');
+        while (q.next()) {
+            for (int i = 0; i < q.record().count(); ++i)
+                out += q.value(i).toString() + QLatin1Char('|');
+            out += QLatin1Char('\n');
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(LedgerMonthRuleTest, AnEarlierTextOfTheSameFiguresIsSwappedForTodaysAndTheSumsKept)
+{
+    const QList<QPair<QString, QString>> rules = earlierRules();
+    if (rules.isEmpty())
+        GTEST_SKIP() << "the layout keeps no earlier text of a sums trigger";
+    int n = 0;
+    for (const auto &[name, text] : rules) {
+        SCOPED_TRACE(name.toStdString());
+        const QString made = MakeCompanyFile(home() + QStringLiteral("/Data %1").arg(++n));
+        Db db(QStringLiteral("earlier-rule-%1").arg(n));
+        db.open(made);
+        const auto sqlOf = [&] {
+            return db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"), {name}).toString();
+        };
+        const QString today = sqlOf();
+        ASSERT_FALSE(today.isEmpty());
+        db.exec(QStringLiteral("INSERT INTO Ledger (AccountID, EntryDate, Amount1, ON5, DC, Amount) "
+                               "VALUES (1, '2025-05-06', 10.5, 0, 'D', 10.5), (2, '2025-06-30', -3, 1, 'C', 3)"));
+        db.exec(QStringLiteral("INSERT INTO Inventory (BatchID, ItemId, EntryDate, TransactionType, RDFRate, TaxableAmt, "
+                               "SubTotal, MarketFeesRate, MarketFeesAmt) VALUES (0, 1, '2025-05-06', 'Purchase', 2, 20, 21, 1, 0.2)"));
+        db.exec(QStringLiteral("DROP TRIGGER [%1]").arg(name));
+        db.exec(text);
+        ASSERT_NE(sqlOf(), today) << "an entry the same as today's text";
+        // Sums set wrong show whether the sums are made anew.
+        db.exec(QStringLiteral("UPDATE LedgerMonthTotal SET FullPaise = FullPaise + 100"));
+        db.exec(QStringLiteral("UPDATE StockBatchTotal SET Lines = Lines + 7"));
+        const QString held = everySum(db);
+
+        EnsureLedgerTotals(db);
+        EnsureStockTotals(db);
+        EXPECT_EQ(sqlOf(), today);
+        EXPECT_EQ(everySum(db), held);
+    }
 }

@@ -1,0 +1,11 @@
+-- Earlier texts of the triggers that keep the ledger's and the stock's sums,
+-- each giving the same figures as the trigger of its name does today (a rule
+-- rewritten to cost less, not to mean something else). A file whose sums
+-- differ from today's layout only in triggers of such a text gets today's
+-- triggers put in their place at its next open, its sums kept as they are;
+-- any other difference makes the sums anew from the lines.
+--
+-- Each entry is a whole CREATE TRIGGER statement as an earlier release wrote
+-- it, ending in a line of its own that reads END; and is only ever added to:
+-- a file may carry any earlier text. A text that means anything else than
+-- today's rule does not belong here.
