@@ -128,7 +128,7 @@ const QMap<QString, QString> &currentStockTotals()
 // The earlier texts of the sums' triggers that give today's figures
 // (company-earlier-rules.sql), by the trigger's name, each as the engine
 // keeps its text: put in place of today's trigger in a file of memory that
-// holds today's section. An entry of the other sums, or one that today's
+// holds today's section. Made only when a file's sums are not today's. An entry of the other sums, or one that today's
 // tables can't take, is left out.
 QMultiMap<QString, QString> earlierObjects(const KeptSums &sums, const QMap<QString, QString> &want)
 {
@@ -346,7 +346,7 @@ void fillSums(const Db &db, const KeptSums &sums, const QStringList &statements,
 // lines handed over a share at a time), in one transaction; a file that
 // can't take them is read from its lines.
 void ensureSums(const Db &db, const KeptSums &sums, const QMap<QString, QString> &want,
-                const QMultiMap<QString, QString> &earlier, const UpgradeProgress &progress)
+                const QMultiMap<QString, QString> &(*earlier)(), const UpgradeProgress &progress)
 {
     if (!db.isOpen())
         return;
@@ -354,7 +354,7 @@ void ensureSums(const Db &db, const KeptSums &sums, const QMap<QString, QString>
         if (want.isEmpty())
             return;
         const QMap<QString, QString> have = objectsHeld(db, sums);
-        if (have == want || swapEarlierTriggers(db, sums, have, want, earlier))
+        if (have == want || swapEarlierTriggers(db, sums, have, want, earlier()))
             return;
         DbTransaction tx(db);
         db.execScript(QLatin1String(sums.drops));
@@ -383,12 +383,12 @@ void ensureSums(const Db &db, const KeptSums &sums, const QMap<QString, QString>
 
 void EnsureLedgerTotals(const Db &db, const UpgradeProgress &progress)
 {
-    ensureSums(db, kLedgerSums, currentLedgerTotals(), earlierLedgerTriggers(), progress);
+    ensureSums(db, kLedgerSums, currentLedgerTotals(), &earlierLedgerTriggers, progress);
 }
 
 void EnsureStockTotals(const Db &db, const UpgradeProgress &progress)
 {
-    ensureSums(db, kStockSums, currentStockTotals(), earlierStockTriggers(), progress);
+    ensureSums(db, kStockSums, currentStockTotals(), &earlierStockTriggers, progress);
 }
 
 QStringList StockTotalsTables()
