@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -180,16 +181,32 @@ QString freeName(const QString &folder, const QString &baseName)
     return path;
 }
 
+// A file's or a folder's writes on the disk: false when they can't be.
+bool onDisk(const QString &path, bool folder)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return synced;
+}
+
 // Moves the finished archive into the folder without replacing anything: a
 // rename on one file system, else a copy under a ".part" name renamed when
-// complete.
+// complete. The archive is on the disk before it takes its name, and the
+// name with it before the backup is reported made: a power cut afterwards
+// leaves the whole backup, never an empty file under its name.
 QString moveInto(const QString &zip, const QString &folder, const QString &baseName)
 {
     const QString target = freeName(folder, baseName);
-    if (QFile::rename(zip, target))
+    if (!onDisk(zip, false))
+        throw BackupError(QStringLiteral("The archive cannot be written: ") + zip);
+    if (QFile::rename(zip, target)) {
+        onDisk(folder, true);
         return target;
+    }
     const QString part = target + QStringLiteral(".part");
-    if (!QFile::copy(zip, part)) {
+    if (!QFile::copy(zip, part) || !onDisk(part, false)) {
         QFile::remove(part);
         throw BackupError(QStringLiteral("The archive cannot be written into ") + folder);
     }
@@ -197,6 +214,7 @@ QString moveInto(const QString &zip, const QString &folder, const QString &baseN
         QFile::remove(part);
         throw BackupError(QStringLiteral("The archive cannot be written into ") + folder);
     }
+    onDisk(folder, true);
     QFile::remove(zip);
     return target;
 }
