@@ -74,10 +74,8 @@ QString namesText(const QStringList &names, const QString &separator = QStringLi
 // The company's state: the first two digits of its GSTIN, else its state code.
 QString companyState()
 {
-    const QString lead = gCompanyGSTIN.trimmed().left(2);
-    if (lead.size() == 2 && lead.at(0).isDigit() && lead.at(1).isDigit())
-        return lead;
-    return PlaceOfSupply::Code(gCompanyStateCode);
+    const QString lead = Gstin::StateCodeOf(gCompanyGSTIN);
+    return lead.isEmpty() ? PlaceOfSupply::Code(gCompanyStateCode) : lead;
 }
 
 // Collects what the portal would refuse, so that one run names it all.
