@@ -12,6 +12,7 @@
 
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
+#include "common/UpgradeDatabase.h"
 #include "common/globals.h"
 
 namespace {
@@ -279,6 +280,11 @@ BooksSummary OpenGeneratedCompany(const QString &folder, const BooksPlan &plan)
                 const QList<QByteArray> v = in.readAll().trimmed().split(' ');
                 if (v.size() == 8) {
                     gCompanyDb.open(file);
+                    // Books kept by an earlier build get today's sums
+                    // triggers as the program's open gives them (an earlier
+                    // text of the same figures is swapped, the sums kept).
+                    EnsureLedgerTotals(gCompanyDb);
+                    EnsureStockTotals(gCompanyDb);
                     BooksSummary s;
                     qint64 *fields[8] = {&s.accounts,  &s.vouchers, &s.ledgerLines,  &s.inventoryLines,
                                          &s.vatRows,   &s.orders,   &s.firstPartyId, &s.lastPartyId};

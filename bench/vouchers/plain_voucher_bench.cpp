@@ -8,6 +8,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -285,6 +286,73 @@ void BM_AutoExpenseYearSaved(benchmark::State &state)
     }
 }
 BENCHMARK(BM_AutoExpenseYearSaved)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The ledger's sums triggers alone, per line: a hundred lines of ten
+// accounts over ten days of a month put into the books (range 1: 0) or
+// taken out (1) in a transaction left undone, by today's rule (range 0: 0)
+// or by its earlier text of the same figures (1), the first of the layout's
+// list of earlier texts, swapped in for the run.
+void BM_LedgerLinesSummed(benchmark::State &state)
+{
+    books();
+    QList<QPair<QString, QString>> swapped;
+    if (state.range(0) == 1) {
+        QFile f(QStringLiteral(":/schema/company-earlier-rules.sql"));
+        if (!f.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("no earlier texts");
+            return;
+        }
+        QStringList lines;
+        for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+            if (lines.isEmpty() && (line.trimmed().isEmpty() || line.startsWith(QLatin1String("--"))))
+                continue;
+            lines << line;
+            if (line.trimmed() != QLatin1String("END;"))
+                continue;
+            const QString text = lines.join(QLatin1Char('\n'));
+            lines.clear();
+            for (const char *name : {"trLedgerLineMove", "trLedgerLineSums"})
+                if (text.contains(QStringLiteral("EXISTS %1 ").arg(QLatin1String(name))) &&
+                    std::none_of(swapped.cbegin(), swapped.cend(), [&](const auto &t) { return t.first == QLatin1String(name); }))
+                    swapped.append({QLatin1String(name), text});
+        }
+    }
+    QStringList today;
+    for (const auto &[name, text] : std::as_const(swapped)) {
+        today << gCompanyDb.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"), {name}).toString();
+        gCompanyDb.exec(QStringLiteral("DROP TRIGGER %1").arg(name));
+        gCompanyDb.exec(text);
+    }
+    const qint64 first = gCompanyDb.scalar(QStringLiteral("SELECT max(rowid) FROM Ledger")).toLongLong() + 1;
+    const auto putIn = [&] {
+        for (int i = 0; i < 100; ++i)
+            gCompanyDb.execKept(QStringLiteral("INSERT INTO Ledger (rowid, AccountID, EntryDate, Amount1, ON5, DC, Amount) "
+                                               "VALUES (?, ?, ?, ?, 0, ?, ?)"),
+                                {first + i, 2 + i % 10, QStringLiteral("2025-09-%1").arg(1 + i / 10 * 3, 2, 10, QLatin1Char('0')),
+                                 i % 2 ? 111.11 : -111.11, i % 2 ? QStringLiteral("D") : QStringLiteral("C"), 111.11});
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto tx = std::make_unique<DbTransaction>(gCompanyDb);
+        if (state.range(1) == 1)
+            putIn();
+        state.ResumeTiming();
+        if (state.range(1) == 0)
+            putIn();
+        else
+            gCompanyDb.execKept(QStringLiteral("DELETE FROM Ledger WHERE rowid >= ?"), {first});
+        state.PauseTiming();
+        tx.reset();
+        state.ResumeTiming();
+    }
+    for (qsizetype i = 0; i < swapped.size(); ++i) {
+        gCompanyDb.exec(QStringLiteral("DROP TRIGGER %1").arg(swapped.at(i).first));
+        gCompanyDb.exec(today.at(i));
+    }
+    state.SetLabel(state.range(0) == 0 ? "today's rule" : "earlier text");
+    state.counters["lines"] = benchmark::Counter(100.0 * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LedgerLinesSummed)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

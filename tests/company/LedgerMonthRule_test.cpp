@@ -799,3 +799,181 @@ TEST_F(LedgerMonthRuleTest, AnEarlierTextOfTheSameFiguresIsSwappedForTodaysAndTh
         EXPECT_EQ(everySum(db), held);
     }
 }
+
+namespace {
+
+// The ledger's sums section with the rule and the sums trigger of an earlier
+// text in place of today's: the pair the file of rules lists together.
+QString sectionWithEarlierRule()
+{
+    QString move, sumsTrigger;
+    const QList<QPair<QString, QString>> rules = earlierRules();
+    for (qsizetype i = 0; i + 1 < rules.size() && move.isEmpty(); ++i)
+        if (rules.at(i).first == QLatin1String("trLedgerLineMove") && rules.at(i + 1).first == QLatin1String("trLedgerLineSums")) {
+            move = rules.at(i).second;
+            sumsTrigger = rules.at(i + 1).second;
+        }
+    EXPECT_FALSE(move.isEmpty()) << "no earlier text of the ledger's rule";
+    return ledgerTotalsSection() + QStringLiteral("DROP TRIGGER trLedgerLineMove; DROP TRIGGER trLedgerLineSums;\n") + move +
+           QLatin1Char('\n') + sumsTrigger + QLatin1Char('\n');
+}
+
+// Values of every kind the rule can be handed for each of a line's columns.
+struct RuleValues {
+    QVariantList accounts{1, 2, QVariant(), 3.0, 3.5, "4", " 4", "x", QByteArray("\x01", 1), qint64(1) << 62, 1e300, -7};
+    QVariantList dates{
+        QVariant(), "2025-05-17", "2025-05-17 10:30:00", "2025-05-17T00", "2025-05-01", "2025-05-09", "2025-05-10",
+        "2025-05-19", "2025-05-20", "2025-05-29", "2025-05-30", "2025-05-31", "2025-05-00", "2025-05-32", "2025-05-39",
+        "2025-05-40", "2025-05-41", "2025-05-99", "2025-05-3", "2025-05-4", "2025-05-", "2025-05", "2025-05x", "2025-05-0x",
+        "2025-00-10", "2025-13-01", "2025-01-01", "2025-12-31", "2025-12-39", "2025-12-40", "2025-1", "2025-1-05",
+        "2025-9", "2025-", "2025", " 2025-05-17", "2025 -05-17", "+2025-05-17", "-2025-05-17", "02025-05-17",
+        "0999-12-31", "1000-01-01", "9999-12-31", "10000-01-01", "2025.5-05-17", "1e3-01-01", "", "abc",
+        QString::fromUtf8("2025-05-1\u0967"), QString::fromUtf8("\u0968\u0966\u0968\u096b-05-17"),
+        QString::fromUtf8("2025-05-17\u00e9"), QString::fromUtf8("2025-05\0-17", 11), QByteArray("2025-05-17"),
+        QByteArray(), 20250517, qint64(2025), 2025.05, -2025, 0};
+    QVariantList amounts{
+        QVariant(), 0, 1, -1, 0.005, -0.005, 0.015, 1.005, 2.675, -2.675, 0.1 + 0.2, 1234.56, 1.00004, 1.00006, 0.00005,
+        4.9999e-5, 99999999999.99, -99999999999.99, 99999999999.995, 1e11, -1e11, 1e12, 1e300, -1e300,
+        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min(), 1e-300, "12.5", "abc", "", " 5 ",
+        QByteArray("\0", 1), 12345678901.234567};
+    QVariantList books{QVariant(), 0, 0.0, "", 1, 1.0, "1", "0", 2, -1, 0.5, "x", " ", QByteArray(""), QByteArray("\x01", 1)};
+    QVariantList sides{"D", "C", "d", "c", QVariant(), "", "X", "D ", "DC", QByteArray("D"), 1};
+};
+
+// Every row of the ledger's sums, each value with its type, in key order.
+QString everyLedgerSum(const Db &db)
+{
+    QString out;
+    for (const char *sql : {"SELECT quote(AccountID), quote(Month), quote(Lines), quote(Odd), quote(FullPaise), quote(MainPaise), "
+                            "quote(MyPaise), quote(DebitPaise), quote(CreditPaise), quote(OddSide) FROM LedgerMonthTotal "
+                            "ORDER BY AccountID, Month",
+                            "SELECT quote(Month), quote(AccountID), quote(Day), quote(FullPaise), quote(MainPaise), "
+                            "quote(MyPaise), quote(DebitPaise), quote(CreditPaise) FROM LedgerDayTotal "
+                            "ORDER BY Month, AccountID, Day"}) {
+        QSqlQuery q = db.query(QLatin1String(sql));
+        while (q.next()) {
+            for (int i = 0; i < q.record().count(); ++i)
+                out += q.value(i).toString() + QLatin1Char('|');
+            out += QLatin1Char('\n');
+        }
+        out += QLatin1String("--\n");
+    }
+    return out;
+}
+
+}  // namespace
+
+// Today's rule places every line in the month and day, and counts the paise,
+// the odd lines and the sides, exactly as its earlier text did: the same
+// values handed to both, one at a time and in and out again, leave the same
+// sums, value for value and type for type. The values are each column's
+// awkward ones against common ones of the others, and many drawn at random.
+TEST_F(LedgerMonthRuleTest, TodaysRuleGivesTheFiguresOfItsEarlierTextForEveryValue)
+{
+    Db earlier(QStringLiteral("rule-earlier")), now(QStringLiteral("rule-now"));
+    earlier.open(QStringLiteral(":memory:"), true);
+    now.open(QStringLiteral(":memory:"), true);
+    earlier.execScript(ledgerTable() + sectionWithEarlierRule());
+    now.execScript(ledgerTable() + ledgerTotalsSection());
+    ASSERT_NE(earlier.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'trLedgerLineMove'")),
+              now.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'trLedgerLineMove'")));
+
+    const RuleValues v;
+    std::mt19937 rng(20251);
+    const auto any = [&](const QVariantList &from) { return from.at(qsizetype(rng() % unsigned(from.size()))); };
+    QList<QVariantList> lines;
+    // Each column's values against the common values of the others.
+    for (const QVariant &d : v.dates)
+        for (const QVariant &x : {QVariant(1234.56), QVariant(-0.015), QVariant("abc")})
+            lines.append({1, d, x, 0, "D", x});
+    for (const QVariant &x : v.amounts)
+        for (const QVariant &c : v.sides)
+            lines.append({2, "2025-05-17", x, 1, c, x});
+    for (const QVariant &b : v.books)
+        for (const QVariant &x : {QVariant(10.5), QVariant(0.001), QVariant()})
+            lines.append({3, "2025-06-30 23:59", x, b, "C", x});
+    for (const QVariant &a : v.accounts)
+        lines.append({a, "2025-07-01", 5, 0, "D", 5});
+    // Drawn at random: dates of every year, month and day digit, with and
+    // without a time, and every other value.
+    for (int i = 0; i < 6000; ++i) {
+        QVariant d;
+        if (rng() % 3 == 0)
+            d = any(v.dates);
+        else
+            d = QStringLiteral("%1-%2-%3%4")
+                    .arg(int(995 + rng() % 9010), 4, 10, QLatin1Char('0'))
+                    .arg(int(rng() % 15), 2, 10, QLatin1Char('0'))
+                    .arg(int(rng() % 100), 2, 10, QLatin1Char('0'))
+                    .arg(rng() % 4 == 0 ? QStringLiteral(" 12:00") : QString());
+        const QVariant x = rng() % 2 ? QVariant(double(qint64(rng() % 20000001) - 10000000) / 100.0) : any(v.amounts);
+        lines.append({any(v.accounts), d, x, any(v.books), any(v.sides), rng() % 4 ? x : any(v.amounts)});
+    }
+    const QString move = QStringLiteral("INSERT INTO LedgerLineMove VALUES (?, ?, ?, ?, ?, ?, ?)");
+    for (Db *db : {&earlier, &now}) {
+        DbTransaction tx(*db);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            db->execKept(move, QVariantList{1} + lines.at(i));
+            if (i % 3 == 0)
+                db->execKept(move, QVariantList{-1} + lines.at(i));
+        }
+        tx.commit();
+    }
+    const QString sums = everyLedgerSum(now);
+    EXPECT_GT(now.scalar(QStringLiteral("SELECT count(*) FROM LedgerDayTotal")).toInt(), 1500);
+    EXPECT_GT(now.scalar(QStringLiteral("SELECT count(*) FROM LedgerMonthTotal WHERE Month < 1 OR Odd <> 0 OR OddSide <> 0")).toInt(), 5);
+    EXPECT_EQ(sums, everyLedgerSum(earlier));
+}
+
+// A file whose rule and sums trigger are both of their earlier text opens
+// with today's two, its sums kept as they were (a sum set wrong stays wrong)
+// and kept right by the next writes; the same file with the earlier rule
+// changed in the least (a month bound moved) has its sums made anew.
+TEST_F(LedgerMonthRuleTest, TheEarlierRuleIsSwappedWithItsSumsKeptAndAnyOtherTextMakesThemAnew)
+{
+    QString earlierMove, earlierSums;
+    for (const auto &[name, text] : earlierRules()) {
+        if (name == QLatin1String("trLedgerLineMove") && earlierMove.isEmpty())
+            earlierMove = text;
+        if (name == QLatin1String("trLedgerLineSums") && earlierSums.isEmpty())
+            earlierSums = text;
+    }
+    ASSERT_FALSE(earlierMove.isEmpty());
+    ASSERT_FALSE(earlierSums.isEmpty());
+    ASSERT_TRUE(earlierMove.contains(QLatin1String("d < y || '-13'")));
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "listed" : "changed");
+        const QString made = MakeCompanyFile(home() + (listed ? QStringLiteral("/Data listed") : QStringLiteral("/Data changed")));
+        Db db(QStringLiteral("earlier-rule-pair"));
+        db.open(made);
+        const QString today = objects(db);
+        const QString move = listed ? earlierMove : QString(earlierMove).replace(QLatin1String("d < y || '-13'"), QLatin1String("d < y || '-12'"));
+        db.execScript(QStringLiteral("DROP TRIGGER trLedgerLineMove; DROP TRIGGER trLedgerLineSums;\n") + move + QLatin1Char('\n') +
+                      earlierSums + QLatin1Char('\n'));
+        ASSERT_NE(objects(db), today);
+        Values v(5);
+        for (int i = 0; i < 80; ++i)
+            ASSERT_EQ(writeWithSides(db, v), QString());
+        if (listed)
+            ASSERT_EQ(dayDrift(db), QStringList());
+        const qint64 month = db.scalar(QStringLiteral("SELECT min(rowid) FROM LedgerMonthTotal WHERE Lines <> 0")).toLongLong();
+        db.exec(QStringLiteral("UPDATE LedgerMonthTotal SET FullPaise = FullPaise + 100 WHERE rowid = ?"), {month});
+        const QString held = heldLedgerSums(db);
+
+        EnsureLedgerTotals(db);
+        EXPECT_EQ(objects(db), today);
+        if (listed) {
+            EXPECT_EQ(heldLedgerSums(db), held);
+            db.exec(QStringLiteral("UPDATE LedgerMonthTotal SET FullPaise = FullPaise - 100 WHERE rowid = ?"), {month});
+        } else {
+            EXPECT_NE(heldLedgerSums(db), held);
+        }
+        EXPECT_EQ(monthsWithLines(db), monthsOfTheLines(db));
+        EXPECT_EQ(dayDrift(db), QStringList());
+        for (int i = 0; i < 80; ++i)
+            ASSERT_EQ(writeWithSides(db, v), QString());
+        EXPECT_EQ(dayDrift(db), QStringList());
+        EXPECT_EQ(monthsWithLines(db), monthsOfTheLines(db));
+    }
+}

@@ -9,3 +9,47 @@
 -- it, ending in a line of its own that reads END; and is only ever added to:
 -- a file may carry any earlier text. A text that means anything else than
 -- today's rule does not belong here.
+
+-- The ledger's rule as it selected its figures through nested subqueries
+-- (each month and day start compared in turn), and the trigger of the sums
+-- it handed them to; the two were written and are replaced together.
+CREATE TRIGGER IF NOT EXISTS trLedgerLineMove INSTEAD OF INSERT ON LedgerLineMove
+BEGIN
+    INSERT INTO LedgerLineSums
+    SELECT NEW.a, m, CASE WHEN m > 0 THEN 10 * t + (d >= ym || t || '1') + (d >= ym || t || '2') + (d >= ym || t || '3')
+               + (d >= ym || t || '4') + (d >= ym || t || '5') + (d >= ym || t || '6') + (d >= ym || t || '7')
+               + (d >= ym || t || '8') + (d >= ym || t || '9') END,
+           NEW.s, NEW.s * (1 - w), p, CASE WHEN NEW.b IS NULL OR NEW.b = 0 OR NEW.b = '' THEN p ELSE 0 END,
+           CASE WHEN NEW.b = 1 THEN p ELSE 0 END, dp, cp, NEW.s * (1 - sw)
+    FROM (SELECT d, m, w, sw, p, dp, cp, ym, (d >= ym || '10') + (d >= ym || '20') + (d >= ym || '30') AS t
+          FROM (SELECT d, m, w, sw, CASE WHEN w AND r IS NOT NULL THEN NEW.s * r ELSE 0 END AS p,
+                       CASE WHEN sw AND q IS NOT NULL AND NEW.c = 'D' COLLATE BINARY THEN NEW.s * q ELSE 0 END AS dp,
+                       CASE WHEN sw AND q IS NOT NULL AND NEW.c = 'C' COLLATE BINARY THEN NEW.s * q ELSE 0 END AS cp,
+                       y || '-' || CASE WHEN m % 100 < 10 THEN '0' ELSE '' END || (m % 100) || '-' AS ym
+                FROM (SELECT d, y, r, q,
+              CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
+                   THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
+              CASE WHEN x IS NULL OR (x = x + 0 AND x > -1e11 AND x < 1e11 AND x * 100 - r > -1e-4 AND x * 100 - r < 1e-4)
+                   THEN 1 ELSE 0 END AS w,
+              CASE WHEN v IS NULL OR ((NEW.c = 'D' COLLATE BINARY OR NEW.c = 'C' COLLATE BINARY) AND v = v + 0
+                   AND v > -1e11 AND v < 1e11 AND v * 100 - q > -1e-4 AND v * 100 - q < 1e-4) THEN 1 ELSE 0 END AS sw
+          FROM (SELECT NEW.d AS d, CAST(NEW.d AS INTEGER) AS y, NEW.x AS x, NEW.v AS v,
+                       CAST(NEW.x * 100 + CASE WHEN NEW.x < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r,
+                       CAST(NEW.v * 100 + CASE WHEN NEW.v < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS q)
+                LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0)
+    WHERE NEW.a = CAST(NEW.a AS INTEGER);
+END;
+CREATE TRIGGER IF NOT EXISTS trLedgerLineSums INSTEAD OF INSERT ON LedgerLineSums
+BEGIN
+    INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise, DebitPaise, CreditPaise, OddSide)
+    SELECT NEW.a, NEW.m, NEW.n, NEW.o, NEW.f, NEW.g, NEW.h, NEW.dr, NEW.cr, NEW.so WHERE 1
+    ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
+        FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
+        MyPaise = MyPaise + excluded.MyPaise, DebitPaise = DebitPaise + excluded.DebitPaise,
+        CreditPaise = CreditPaise + excluded.CreditPaise, OddSide = OddSide + excluded.OddSide;
+    INSERT INTO LedgerDayTotal (Month, AccountID, Day, FullPaise, MainPaise, MyPaise, DebitPaise, CreditPaise)
+    SELECT NEW.m, NEW.a, NEW.k, NEW.f, NEW.g, NEW.h, NEW.dr, NEW.cr WHERE NEW.m > 0
+    ON CONFLICT (Month, AccountID, Day) DO UPDATE SET FullPaise = FullPaise + excluded.FullPaise,
+        MainPaise = MainPaise + excluded.MainPaise, MyPaise = MyPaise + excluded.MyPaise,
+        DebitPaise = DebitPaise + excluded.DebitPaise, CreditPaise = CreditPaise + excluded.CreditPaise;
+END;

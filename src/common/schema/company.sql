@@ -1536,51 +1536,96 @@ CREATE TABLE IF NOT EXISTS LedgerDayTotal (
 -- opens or attaches a company file reads its whole schema (the company list
 -- reads every file), and the rule written out in each trigger took a fifth
 -- of that read. A line's month is its place among the month starts of its
--- year ('yyyy-02' to 'yyyy-12') that it does not sort before; its paise are
--- its amount times 100 rounded half away from zero, when that is within 1e-4
--- of a whole number.
+-- year ('yyyy-01' to 'yyyy-13') that it does not sort before, found by
+-- halves (four comparisons where counting took thirteen); its paise are its
+-- amount times 100 rounded half away from zero, when that is within 1e-4 of
+-- a whole number.
+-- The figures go to LedgerLineSums as one row of values, not a selected row:
+-- a selected row inserted into a view with a trigger is first written to a
+-- table of its own, which cost more than the rule. So the rule names nothing
+-- it works out and keeps to what each figure needs once: LedgerLineSums
+-- gets the line's account a, month m, date k (its day is placed where the
+-- day's sums are moved, for a dated month only), s as n, the line's paise
+-- times s as f (NULL for an amount the sums can't take), whether the line
+-- is of the main books (g) and of the second (h), its amount by side in
+-- paise times s as dr (NULL for a side or amount the side sums can't take)
+-- and whether its side is "D" (cr); o and so are not used.
 CREATE VIEW IF NOT EXISTS LedgerLineMove AS
     SELECT NULL AS s, NULL AS a, NULL AS d, NULL AS x, NULL AS b, NULL AS c, NULL AS v WHERE 0;
 CREATE VIEW IF NOT EXISTS LedgerLineSums AS
     SELECT NULL AS a, NULL AS m, NULL AS k, NULL AS n, NULL AS o, NULL AS f, NULL AS g, NULL AS h, NULL AS dr,
            NULL AS cr, NULL AS so WHERE 0;
-CREATE TRIGGER IF NOT EXISTS trLedgerLineMove INSTEAD OF INSERT ON LedgerLineMove
+CREATE TRIGGER IF NOT EXISTS trLedgerLineMove INSTEAD OF INSERT ON LedgerLineMove WHEN NEW.a = CAST(NEW.a AS INTEGER)
 BEGIN
-    INSERT INTO LedgerLineSums
-    SELECT NEW.a, m, CASE WHEN m > 0 THEN 10 * t + (d >= ym || t || '1') + (d >= ym || t || '2') + (d >= ym || t || '3')
-               + (d >= ym || t || '4') + (d >= ym || t || '5') + (d >= ym || t || '6') + (d >= ym || t || '7')
-               + (d >= ym || t || '8') + (d >= ym || t || '9') END,
-           NEW.s, NEW.s * (1 - w), p, CASE WHEN NEW.b IS NULL OR NEW.b = 0 OR NEW.b = '' THEN p ELSE 0 END,
-           CASE WHEN NEW.b = 1 THEN p ELSE 0 END, dp, cp, NEW.s * (1 - sw)
-    FROM (SELECT d, m, w, sw, p, dp, cp, ym, (d >= ym || '10') + (d >= ym || '20') + (d >= ym || '30') AS t
-          FROM (SELECT d, m, w, sw, CASE WHEN w AND r IS NOT NULL THEN NEW.s * r ELSE 0 END AS p,
-                       CASE WHEN sw AND q IS NOT NULL AND NEW.c = 'D' COLLATE BINARY THEN NEW.s * q ELSE 0 END AS dp,
-                       CASE WHEN sw AND q IS NOT NULL AND NEW.c = 'C' COLLATE BINARY THEN NEW.s * q ELSE 0 END AS cp,
-                       y || '-' || CASE WHEN m % 100 < 10 THEN '0' ELSE '' END || (m % 100) || '-' AS ym
-                FROM (SELECT d, y, r, q,
-              CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
-                   THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
-              CASE WHEN x IS NULL OR (x = x + 0 AND x > -1e11 AND x < 1e11 AND x * 100 - r > -1e-4 AND x * 100 - r < 1e-4)
-                   THEN 1 ELSE 0 END AS w,
-              CASE WHEN v IS NULL OR ((NEW.c = 'D' COLLATE BINARY OR NEW.c = 'C' COLLATE BINARY) AND v = v + 0
-                   AND v > -1e11 AND v < 1e11 AND v * 100 - q > -1e-4 AND v * 100 - q < 1e-4) THEN 1 ELSE 0 END AS sw
-          FROM (SELECT NEW.d AS d, CAST(NEW.d AS INTEGER) AS y, NEW.x AS x, NEW.v AS v,
-                       CAST(NEW.x * 100 + CASE WHEN NEW.x < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS r,
-                       CAST(NEW.v * 100 + CASE WHEN NEW.v < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS q)
-                LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0)
-    WHERE NEW.a = CAST(NEW.a AS INTEGER);
+    INSERT INTO LedgerLineSums VALUES (NEW.a,
+        CASE WHEN NEW.d IS NULL THEN 0 WHEN CAST(NEW.d AS INTEGER) BETWEEN 1000 AND 9999 THEN
+            CASE WHEN NEW.d < CAST(NEW.d AS INTEGER) || '-07' THEN
+            CASE WHEN NEW.d < CAST(NEW.d AS INTEGER) || '-03' THEN
+            CASE WHEN NEW.d < CAST(NEW.d AS INTEGER) || '-01' THEN -1 ELSE
+            CASE WHEN NEW.d < CAST(NEW.d AS INTEGER) || '-02' THEN CAST(NEW.d AS INTEGER) * 100 + 1 ELSE CAST(NEW.d AS INTEGER) * 100 + 2 END END ELSE
+            CASE WHEN NEW.d < CAST(NEW.d AS INTEGER) || '-05' THEN
+            CASE WHEN NEW.d < CAST(NEW.d AS INTEGER) || '-04' THEN CAST(NEW.d AS INTEGER) * 100 + 3 ELSE CAST(NEW.d AS INTEGER) * 100 + 4 END ELSE
+            CASE WHEN NEW.d < CAST(NEW.d AS INTEGER) || '-06' THEN CAST(NEW.d AS INTEGER) * 100 + 5 ELSE CAST(NEW.d AS INTEGER) * 100 + 6 END END END ELSE
+            CASE WHEN NEW.d < CAST(NEW.d AS INTEGER) || '-10' THEN
+            CASE WHEN NEW.d < CAST(NEW.d AS INTEGER) || '-08' THEN CAST(NEW.d AS INTEGER) * 100 + 7 ELSE
+            CASE WHEN NEW.d < CAST(NEW.d AS INTEGER) || '-09' THEN CAST(NEW.d AS INTEGER) * 100 + 8 ELSE CAST(NEW.d AS INTEGER) * 100 + 9 END END ELSE
+            CASE WHEN NEW.d < CAST(NEW.d AS INTEGER) || '-12' THEN
+            CASE WHEN NEW.d < CAST(NEW.d AS INTEGER) || '-11' THEN CAST(NEW.d AS INTEGER) * 100 + 10 ELSE CAST(NEW.d AS INTEGER) * 100 + 11 END ELSE
+            CASE WHEN NEW.d < CAST(NEW.d AS INTEGER) || '-13' THEN CAST(NEW.d AS INTEGER) * 100 + 12 ELSE -1 END END END END
+        ELSE -1 END,
+        NEW.d, NEW.s, NULL,
+        CASE WHEN NEW.x IS NULL THEN 0 WHEN NEW.x = NEW.x + 0 AND NEW.x > -1e11 AND NEW.x < 1e11
+            AND NEW.x * 100 - CAST(NEW.x * 100 + CASE WHEN NEW.x < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+            AND NEW.x * 100 - CAST(NEW.x * 100 + CASE WHEN NEW.x < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
+            THEN NEW.s * CAST(NEW.x * 100 + CASE WHEN NEW.x < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) END,
+        NEW.b IS NULL OR NEW.b = 0 OR NEW.b = '', NEW.b = 1,
+        CASE WHEN NEW.v IS NULL THEN 0 WHEN (NEW.c = 'D' COLLATE BINARY OR NEW.c = 'C' COLLATE BINARY)
+            AND NEW.v = NEW.v + 0 AND NEW.v > -1e11 AND NEW.v < 1e11
+            AND NEW.v * 100 - CAST(NEW.v * 100 + CASE WHEN NEW.v < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-4
+            AND NEW.v * 100 - CAST(NEW.v * 100 + CASE WHEN NEW.v < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-4
+            THEN NEW.s * CAST(NEW.v * 100 + CASE WHEN NEW.v < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) END,
+        NEW.c = 'D' COLLATE BINARY, NULL);
 END;
--- The month's row and the row of the line's day.
+-- The month's row and the row of the line's day: the odd counts are the
+-- lines' whose f or dr is NULL, and a line's day is its place among the day
+-- starts of its month ('yyyy-mm-01' to 'yyyy-mm-39') that it does not sort
+-- before, found by halves (six comparisons, not twelve).
 CREATE TRIGGER IF NOT EXISTS trLedgerLineSums INSTEAD OF INSERT ON LedgerLineSums
 BEGIN
     INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise, DebitPaise, CreditPaise, OddSide)
-    SELECT NEW.a, NEW.m, NEW.n, NEW.o, NEW.f, NEW.g, NEW.h, NEW.dr, NEW.cr, NEW.so WHERE 1
+    SELECT NEW.a, NEW.m, NEW.n, CASE WHEN NEW.f IS NULL THEN NEW.n ELSE 0 END, CASE WHEN NEW.f IS NULL THEN 0 ELSE NEW.f END,
+           CASE WHEN NEW.g AND NEW.f IS NOT NULL THEN NEW.f ELSE 0 END, CASE WHEN NEW.h AND NEW.f IS NOT NULL THEN NEW.f ELSE 0 END,
+           CASE WHEN NEW.cr AND NEW.dr IS NOT NULL THEN NEW.dr ELSE 0 END, CASE WHEN NEW.cr OR NEW.dr IS NULL THEN 0 ELSE NEW.dr END,
+           CASE WHEN NEW.dr IS NULL THEN NEW.n ELSE 0 END WHERE 1
     ON CONFLICT (AccountID, Month) DO UPDATE SET Lines = Lines + excluded.Lines, Odd = Odd + excluded.Odd,
         FullPaise = FullPaise + excluded.FullPaise, MainPaise = MainPaise + excluded.MainPaise,
         MyPaise = MyPaise + excluded.MyPaise, DebitPaise = DebitPaise + excluded.DebitPaise,
         CreditPaise = CreditPaise + excluded.CreditPaise, OddSide = OddSide + excluded.OddSide;
     INSERT INTO LedgerDayTotal (Month, AccountID, Day, FullPaise, MainPaise, MyPaise, DebitPaise, CreditPaise)
-    SELECT NEW.m, NEW.a, NEW.k, NEW.f, NEW.g, NEW.h, NEW.dr, NEW.cr WHERE NEW.m > 0
+    SELECT NEW.m, NEW.a,
+           CASE WHEN NEW.k < ym || '20' THEN CASE WHEN NEW.k < ym || '10' THEN CASE WHEN NEW.k < ym || '05' THEN
+           CASE WHEN NEW.k < ym || '02' THEN CASE WHEN NEW.k < ym || '01' THEN 0 ELSE 1 END ELSE
+           CASE WHEN NEW.k < ym || '03' THEN 2 ELSE CASE WHEN NEW.k < ym || '04' THEN 3 ELSE 4 END END END ELSE
+           CASE WHEN NEW.k < ym || '07' THEN CASE WHEN NEW.k < ym || '06' THEN 5 ELSE 6 END ELSE
+           CASE WHEN NEW.k < ym || '08' THEN 7 ELSE CASE WHEN NEW.k < ym || '09' THEN 8 ELSE 9 END END END END ELSE
+           CASE WHEN NEW.k < ym || '15' THEN CASE WHEN NEW.k < ym || '12' THEN
+           CASE WHEN NEW.k < ym || '11' THEN 10 ELSE 11 END ELSE CASE WHEN NEW.k < ym || '13' THEN 12 ELSE
+           CASE WHEN NEW.k < ym || '14' THEN 13 ELSE 14 END END END ELSE CASE WHEN NEW.k < ym || '17' THEN
+           CASE WHEN NEW.k < ym || '16' THEN 15 ELSE 16 END ELSE CASE WHEN NEW.k < ym || '18' THEN 17 ELSE
+           CASE WHEN NEW.k < ym || '19' THEN 18 ELSE 19 END END END END END ELSE CASE WHEN NEW.k < ym || '30' THEN
+           CASE WHEN NEW.k < ym || '25' THEN CASE WHEN NEW.k < ym || '22' THEN
+           CASE WHEN NEW.k < ym || '21' THEN 20 ELSE 21 END ELSE CASE WHEN NEW.k < ym || '23' THEN 22 ELSE
+           CASE WHEN NEW.k < ym || '24' THEN 23 ELSE 24 END END END ELSE CASE WHEN NEW.k < ym || '27' THEN
+           CASE WHEN NEW.k < ym || '26' THEN 25 ELSE 26 END ELSE CASE WHEN NEW.k < ym || '28' THEN 27 ELSE
+           CASE WHEN NEW.k < ym || '29' THEN 28 ELSE 29 END END END END ELSE CASE WHEN NEW.k < ym || '35' THEN
+           CASE WHEN NEW.k < ym || '32' THEN CASE WHEN NEW.k < ym || '31' THEN 30 ELSE 31 END ELSE
+           CASE WHEN NEW.k < ym || '33' THEN 32 ELSE CASE WHEN NEW.k < ym || '34' THEN 33 ELSE 34 END END END ELSE
+           CASE WHEN NEW.k < ym || '37' THEN CASE WHEN NEW.k < ym || '36' THEN 35 ELSE 36 END ELSE
+           CASE WHEN NEW.k < ym || '38' THEN 37 ELSE
+           CASE WHEN NEW.k < ym || '39' THEN 38 ELSE 39 END END END END END END,
+           CASE WHEN NEW.f IS NULL THEN 0 ELSE NEW.f END, CASE WHEN NEW.g AND NEW.f IS NOT NULL THEN NEW.f ELSE 0 END,
+           CASE WHEN NEW.h AND NEW.f IS NOT NULL THEN NEW.f ELSE 0 END, CASE WHEN NEW.cr AND NEW.dr IS NOT NULL THEN NEW.dr ELSE 0 END, CASE WHEN NEW.cr OR NEW.dr IS NULL THEN 0 ELSE NEW.dr END
+    FROM (SELECT (NEW.m / 100) || CASE WHEN NEW.m % 100 < 10 THEN '-0' ELSE '-' END || (NEW.m % 100) || '-' AS ym LIMIT -1 OFFSET 0) WHERE NEW.m > 0
     ON CONFLICT (Month, AccountID, Day) DO UPDATE SET FullPaise = FullPaise + excluded.FullPaise,
         MainPaise = MainPaise + excluded.MainPaise, MyPaise = MyPaise + excluded.MyPaise,
         DebitPaise = DebitPaise + excluded.DebitPaise, CreditPaise = CreditPaise + excluded.CreditPaise;
