@@ -1589,7 +1589,10 @@ END;
 -- The month's row and the row of the line's day: the odd counts are the
 -- lines' whose f or dr is NULL, and a line's day is its place among the day
 -- starts of its month ('yyyy-mm-01' to 'yyyy-mm-39') that it does not sort
--- before, found by halves (six comparisons, not twelve).
+-- before, found by halves, of the tens ('yyyy-mm-10', '-20', '-30') and then
+-- of the units within them: six comparisons where counting took twelve. The
+-- tens and units are written apart because the whole schema is read at every
+-- open and a tree of all 39 day starts made that read a tenth slower.
 CREATE TRIGGER IF NOT EXISTS trLedgerLineSums INSTEAD OF INSERT ON LedgerLineSums
 BEGIN
     INSERT INTO LedgerMonthTotal (AccountID, Month, Lines, Odd, FullPaise, MainPaise, MyPaise, DebitPaise, CreditPaise, OddSide)
@@ -1602,30 +1605,15 @@ BEGIN
         MyPaise = MyPaise + excluded.MyPaise, DebitPaise = DebitPaise + excluded.DebitPaise,
         CreditPaise = CreditPaise + excluded.CreditPaise, OddSide = OddSide + excluded.OddSide;
     INSERT INTO LedgerDayTotal (Month, AccountID, Day, FullPaise, MainPaise, MyPaise, DebitPaise, CreditPaise)
-    SELECT NEW.m, NEW.a,
-           CASE WHEN NEW.k < ym || '20' THEN CASE WHEN NEW.k < ym || '10' THEN CASE WHEN NEW.k < ym || '05' THEN
-           CASE WHEN NEW.k < ym || '02' THEN CASE WHEN NEW.k < ym || '01' THEN 0 ELSE 1 END ELSE
-           CASE WHEN NEW.k < ym || '03' THEN 2 ELSE CASE WHEN NEW.k < ym || '04' THEN 3 ELSE 4 END END END ELSE
-           CASE WHEN NEW.k < ym || '07' THEN CASE WHEN NEW.k < ym || '06' THEN 5 ELSE 6 END ELSE
-           CASE WHEN NEW.k < ym || '08' THEN 7 ELSE CASE WHEN NEW.k < ym || '09' THEN 8 ELSE 9 END END END END ELSE
-           CASE WHEN NEW.k < ym || '15' THEN CASE WHEN NEW.k < ym || '12' THEN
-           CASE WHEN NEW.k < ym || '11' THEN 10 ELSE 11 END ELSE CASE WHEN NEW.k < ym || '13' THEN 12 ELSE
-           CASE WHEN NEW.k < ym || '14' THEN 13 ELSE 14 END END END ELSE CASE WHEN NEW.k < ym || '17' THEN
-           CASE WHEN NEW.k < ym || '16' THEN 15 ELSE 16 END ELSE CASE WHEN NEW.k < ym || '18' THEN 17 ELSE
-           CASE WHEN NEW.k < ym || '19' THEN 18 ELSE 19 END END END END END ELSE CASE WHEN NEW.k < ym || '30' THEN
-           CASE WHEN NEW.k < ym || '25' THEN CASE WHEN NEW.k < ym || '22' THEN
-           CASE WHEN NEW.k < ym || '21' THEN 20 ELSE 21 END ELSE CASE WHEN NEW.k < ym || '23' THEN 22 ELSE
-           CASE WHEN NEW.k < ym || '24' THEN 23 ELSE 24 END END END ELSE CASE WHEN NEW.k < ym || '27' THEN
-           CASE WHEN NEW.k < ym || '26' THEN 25 ELSE 26 END ELSE CASE WHEN NEW.k < ym || '28' THEN 27 ELSE
-           CASE WHEN NEW.k < ym || '29' THEN 28 ELSE 29 END END END END ELSE CASE WHEN NEW.k < ym || '35' THEN
-           CASE WHEN NEW.k < ym || '32' THEN CASE WHEN NEW.k < ym || '31' THEN 30 ELSE 31 END ELSE
-           CASE WHEN NEW.k < ym || '33' THEN 32 ELSE CASE WHEN NEW.k < ym || '34' THEN 33 ELSE 34 END END END ELSE
-           CASE WHEN NEW.k < ym || '37' THEN CASE WHEN NEW.k < ym || '36' THEN 35 ELSE 36 END ELSE
-           CASE WHEN NEW.k < ym || '38' THEN 37 ELSE
-           CASE WHEN NEW.k < ym || '39' THEN 38 ELSE 39 END END END END END END,
+    SELECT NEW.m, NEW.a, 10 * t + CASE WHEN NEW.k < ym || t || '5' THEN CASE WHEN NEW.k < ym || t || '2' THEN
+           CASE WHEN NEW.k < ym || t || '1' THEN 0 ELSE 1 END ELSE CASE WHEN NEW.k < ym || t || '3' THEN 2 ELSE
+           CASE WHEN NEW.k < ym || t || '4' THEN 3 ELSE 4 END END END ELSE CASE WHEN NEW.k < ym || t || '7' THEN
+           CASE WHEN NEW.k < ym || t || '6' THEN 5 ELSE 6 END ELSE CASE WHEN NEW.k < ym || t || '8' THEN 7 ELSE
+           CASE WHEN NEW.k < ym || t || '9' THEN 8 ELSE 9 END END END END,
            CASE WHEN NEW.f IS NULL THEN 0 ELSE NEW.f END, CASE WHEN NEW.g AND NEW.f IS NOT NULL THEN NEW.f ELSE 0 END,
            CASE WHEN NEW.h AND NEW.f IS NOT NULL THEN NEW.f ELSE 0 END, CASE WHEN NEW.cr AND NEW.dr IS NOT NULL THEN NEW.dr ELSE 0 END, CASE WHEN NEW.cr OR NEW.dr IS NULL THEN 0 ELSE NEW.dr END
-    FROM (SELECT (NEW.m / 100) || CASE WHEN NEW.m % 100 < 10 THEN '-0' ELSE '-' END || (NEW.m % 100) || '-' AS ym LIMIT -1 OFFSET 0) WHERE NEW.m > 0
+    FROM (SELECT ym, CASE WHEN NEW.k < ym || '20' THEN CASE WHEN NEW.k < ym || '10' THEN 0 ELSE 1 END ELSE CASE WHEN NEW.k < ym || '30' THEN 2 ELSE 3 END END AS t
+          FROM (SELECT (NEW.m / 100) || CASE WHEN NEW.m % 100 < 10 THEN '-0' ELSE '-' END || (NEW.m % 100) || '-' AS ym LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) WHERE NEW.m > 0
     ON CONFLICT (Month, AccountID, Day) DO UPDATE SET FullPaise = FullPaise + excluded.FullPaise,
         MainPaise = MainPaise + excluded.MainPaise, MyPaise = MyPaise + excluded.MyPaise,
         DebitPaise = DebitPaise + excluded.DebitPaise, CreditPaise = CreditPaise + excluded.CreditPaise;
