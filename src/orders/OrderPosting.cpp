@@ -700,7 +700,7 @@ PostingOutcome DeleteOrder(OrderDraft &d, const Db &db)
         return out;
     try {
         const QDate stored =
-            DbValue::fromStoredDate(db.scalar(QStringLiteral("SELECT EntryDate FROM Voucher WHERE VoucherID = ?"), {id}));
+            DbValue::fromStoredDate(db.scalarKept(QStringLiteral("SELECT EntryDate FROM Voucher WHERE VoucherID = ?"), {id}));
         if (stored.isValid() && !CheckSaleFreeze(stored))
             return out;
         VoucherStore::DeleteVoucher(db, id, VoucherStore::OrderDeleteSet());
