@@ -142,16 +142,27 @@ QStringList SeriesKinds(const QString &kind)
 
 void Insert(const Db &db, const QString &table, const Row &row)
 {
-    QStringList cols;
-    QStringList marks;
+    // The text is made in one piece: a save writes a line after another,
+    // each with tens of columns.
+    qsizetype length = table.size() + 2 * row.size() + 32;
+    for (const auto &c : row)
+        length += c.first.size() + 3;
+    QString sql;
+    sql.reserve(length);
+    sql += QLatin1String("INSERT INTO [") + table + QLatin1String("] (");
     QVariantList values;
-    cols.reserve(row.size());
+    values.reserve(row.size());
     for (const auto &c : row) {
-        cols << QLatin1Char('[') + c.first + QLatin1Char(']');
-        marks << QStringLiteral("?");
+        if (!values.isEmpty())
+            sql += QLatin1Char(',');
+        sql += QLatin1Char('[') + c.first + QLatin1Char(']');
         values << c.second;
     }
-    db.execKept(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)").arg(table, cols.join(','), marks.join(',')), values);
+    sql += QLatin1String(") VALUES (");
+    for (qsizetype i = 0; i < row.size(); ++i)
+        sql += i == 0 ? QLatin1String("?") : QLatin1String(",?");
+    sql += QLatin1Char(')');
+    db.execKept(sql, values);
 }
 
 qint64 DeleteRows(const Db &db, qint64 voucherId, const QStringList &tables)

@@ -470,4 +470,20 @@ TEST(DbValueTest, StoredDatesOfEveryForm)
     EXPECT_TRUE(DbValue::isoDate(QDate()).isNull());
 }
 
+// The stored form of a date is the format's, at the ends of the years of
+// four digits and beyond them; and it reads back as the same day.
+TEST(DbValueTest, TheStoredFormOfADateIsTheFormatsOwn)
+{
+    const QDate dates[] = {QDate(2025, 4, 1),  QDate(2026, 3, 31),  QDate(2000, 12, 9), QDate(1, 1, 1),
+                           QDate(999, 10, 31), QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-44, 3, 15),
+                           QDate()};
+    for (const QDate &d : dates) {
+        const QString expected = d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+        EXPECT_EQ(DbValue::toIsoDate(d), expected) << expected.toStdString();
+        EXPECT_EQ(DbValue::toIsoDate(d).isNull(), !d.isValid());
+        if (d.isValid() && d.year() >= 1 && d.year() <= 9999)
+            EXPECT_EQ(DbValue::fromStoredDate(DbValue::isoDate(d)), d) << expected.toStdString();
+    }
+}
+
 }  // namespace
