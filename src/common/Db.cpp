@@ -258,7 +258,9 @@ QList<QVariantList> Db::rowsKept(const QString &sql, const QVariantList &params)
                 break;
             }
             default:
-                row << QVariant(QMetaType::fromType<std::nullptr_t>());
+                // As the driver gives it: a null text, which a write of the
+                // value stores as '' (see DbValue::text).
+                row << QVariant(QMetaType::fromType<QString>());
                 break;
             }
         }
@@ -1324,8 +1326,9 @@ qint64 Db::NextIdMaxPlusOne(const QString &table, const QString &column) const
 
 bool Db::tableExists(const QString &table) const
 {
-    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"),
-                  {table})
+    // Asked on every save by the writers of tables an older file may lack.
+    return scalarKept(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"),
+                      {table})
                .toInt() > 0;
 }
 

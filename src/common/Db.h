@@ -129,7 +129,7 @@ public:
     // read to its end at once, so it leaves no read open. The values are
     // the engine's as query() gives them: a whole number as qint64, a real
     // as double, text as QString, a blob as QByteArray; NULL as a null
-    // QVariant that is still valid (a row was there). Throws DbError. Only
+    // QString, which is still valid (a row was there). Throws DbError. Only
     // for a read: anything else is run by query().
     QList<QVariantList> rowsKept(const QString &sql, const QVariantList &params = {}) const;
     // The first column of rowsKept's first row; an invalid QVariant when no row.

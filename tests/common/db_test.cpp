@@ -355,8 +355,9 @@ TEST_F(DbTest, KeptReadsGiveWhatQueryGives)
             const QVariant a = kept[r][0], b = q.value(0);
             EXPECT_EQ(a.isValid(), b.isValid()) << where.toStdString() << " row " << r;
             EXPECT_EQ(a.isNull(), b.isNull()) << where.toStdString() << " row " << r;
-            if (!b.isNull())
-                EXPECT_EQ(a.typeId(), b.typeId()) << where.toStdString() << " row " << r;
+            // A NULL's type too: a value read is often written again,
+            // where a text binds as text.
+            EXPECT_EQ(a.typeId(), b.typeId()) << where.toStdString() << " row " << r;
             EXPECT_EQ(a.toString(), b.toString()) << where.toStdString() << " row " << r;
             EXPECT_EQ(a.toDouble(), b.toDouble()) << where.toStdString() << " row " << r;
             EXPECT_EQ(a.toByteArray(), b.toByteArray()) << where.toStdString() << " row " << r;
