@@ -119,14 +119,16 @@ QString NumberingMode(const Db &db, const QString &column)
     return db.scalar(QStringLiteral("SELECT [%1] FROM VoucherNumbering LIMIT 1").arg(column)).toString();
 }
 
-qint64 NextVchNo(const Db &db, const QString &kind, std::optional<qint64> saleTypeId)
+qint64 NextVchNo(const Db &db, const QString &kind, std::optional<qint64> saleTypeId, qint64 exceptVoucherId)
 {
     QVariant v;
     if (saleTypeId)
-        v = db.scalar(QStringLiteral("SELECT coalesce(max(VchNo), 0) FROM Voucher WHERE TransactionType = ? AND SaleTypeID = ?"),
-                      {kind, *saleTypeId});
+        v = db.scalar(QStringLiteral("SELECT coalesce(max(VchNo), 0) FROM Voucher WHERE TransactionType = ? AND SaleTypeID = ?"
+                                     " AND VoucherID <> ?"),
+                      {kind, *saleTypeId, exceptVoucherId});
     else
-        v = db.scalar(QStringLiteral("SELECT coalesce(max(VchNo), 0) FROM Voucher WHERE TransactionType = ?"), {kind});
+        v = db.scalar(QStringLiteral("SELECT coalesce(max(VchNo), 0) FROM Voucher WHERE TransactionType = ? AND VoucherID <> ?"),
+                      {kind, exceptVoucherId});
     return v.toLongLong() + 1;
 }
 
@@ -291,37 +293,45 @@ qint64 VoucherWriter::takeNewId()
 namespace {
 
 // The columns of a table whose lines a rewrite keeps in their rows: its
-// columns, and for each whether it holds a value as given (no affinity). Empty
-// when its rows can't be kept: a column with a default or a key of its own,
-// which a row written anew would get and one kept would not.
+// columns, for each whether it holds a value as given (no affinity), and
+// the table's key of its own (an id the rows carry, as the Voucher row its
+// VoucherID). Empty when its rows can't be kept: a column with a default,
+// which a row written anew would get and one kept would not. A row that
+// gives no value of the key is written anew (see writeInPlace).
 struct LineColumns {
     QStringList names;
     QList<bool> asGiven;
+    QList<bool> key;
 };
 LineColumns lineColumns(const Db &db, const QString &table)
 {
     LineColumns out;
-    QSqlQuery q = db.query(QStringLiteral("SELECT name, upper(type), dflt_value IS NOT NULL OR pk <> 0 FROM pragma_table_info(?)"),
-                           {table});
-    while (q.next()) {
-        if (q.value(2).toBool())
+    const QList<QVariantList> rows =
+        db.rowsKept(QStringLiteral("SELECT name, upper(type), dflt_value IS NOT NULL, pk <> 0 FROM pragma_table_info(?)"), {table});
+    for (const QVariantList &c : rows) {
+        if (c.at(2).toBool())
             return {};
-        const QString type = q.value(1).toString();
-        out.names << q.value(0).toString();
+        const QString type = c.at(1).toString();
+        out.names << c.at(0).toString();
         // The engine's rule of a declared type's affinity: none for an empty
         // type or one naming BLOB, unless an earlier rule gives it one.
         const bool affinity = type.contains(QLatin1String("INT")) || type.contains(QLatin1String("CHAR")) ||
                               type.contains(QLatin1String("CLOB")) || type.contains(QLatin1String("TEXT")) ||
                               !(type.isEmpty() || type.contains(QLatin1String("BLOB")));
         out.asGiven << !affinity;
+        out.key << c.at(3).toBool();
     }
     return out;
 }
 
+// The tables whose rows a rewrite keeps: a row written anew, with the same
+// values, would still change a page of each of the table's indexes (the
+// Voucher row has seventeen).
 bool keepsItsLines(const QString &table)
 {
     return table.compare(QLatin1String("Ledger"), Qt::CaseInsensitive) == 0 ||
-           table.compare(QLatin1String("Inventory"), Qt::CaseInsensitive) == 0;
+           table.compare(QLatin1String("Inventory"), Qt::CaseInsensitive) == 0 ||
+           table.compare(QLatin1String("Voucher"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -348,6 +358,7 @@ void VoucherWriter::rewrite(qint64 voucherId, const QStringList &tables)
         k.table = t;
         k.columns = columns.names;
         k.asGiven = columns.asGiven;
+        k.key = columns.key;
         QSqlQuery q = m_db.query(QStringLiteral("SELECT rowid FROM [%1] WHERE %2 = ? ORDER BY rowid").arg(t, OwnerColumn(t)),
                                  {voucherId});
         while (q.next())
@@ -416,6 +427,9 @@ void VoucherWriter::writeInPlace(KeptLines &k, qint64 rowId, const Row &row)
     for (const auto &c : row)
         if (!k.columns.contains(c.first, Qt::CaseInsensitive))
             known = false;  // a column the table lacks: the insert reports it
+    for (qsizetype i = 0; i < k.columns.size(); ++i)
+        if (k.key.at(i) && at.at(i) < 0)
+            known = false;  // no key given: a row written anew gets one of its own
     if (!known) {
         m_db.execKept(QStringLiteral("DELETE FROM [%1] WHERE rowid = ?").arg(k.table), {rowId});
         Insert(m_db, k.table, row);
