@@ -123,8 +123,10 @@ qint64 saveNew()
 void BM_SaveOrder(benchmark::State &state)
 {
     Books &b = books();
-    for (auto _ : state)
+    for (auto _ : state) {
+        const PagesWritten pages(state);
         benchmark::DoNotOptimize(saveNew());
+    }
     state.counters["ledger_lines"] = static_cast<double>(b.summary.ledgerLines);
     state.counters["vouchers"] = static_cast<double>(b.summary.vouchers);
 }
@@ -138,6 +140,7 @@ void BM_UpdateOrder(benchmark::State &state)
     for (auto _ : state) {
         d.updating = true;
         d.voucherId = QString::number(id);
+        const PagesWritten pages(state);
         if (!Orders::SaveOrder(d, gCompanyDb).done)
             qFatal("order not updated");
     }
@@ -152,6 +155,7 @@ void BM_DeleteOrder(benchmark::State &state)
         Orders::OrderDraft d = benchOrder(gOrderNumber + 1);
         d.voucherId = QString::number(saveNew());
         state.ResumeTiming();
+        const PagesWritten pages(state);
         if (!Orders::DeleteOrder(d, gCompanyDb).done)
             qFatal("order not deleted");
     }

@@ -137,9 +137,11 @@ Books &books()
 void BM_SavePurchase(benchmark::State &state)
 {
     Books &b = books();
-    for (auto _ : state)
+    for (auto _ : state) {
+        const PagesWritten pages(state);
         if (saveNew(&state) == 0)
             break;
+    }
     state.counters["ledger_lines"] = static_cast<double>(b.summary.ledgerLines);
     state.counters["vouchers"] = static_cast<double>(b.summary.vouchers);
 }
@@ -155,6 +157,7 @@ void BM_UpdatePurchase(benchmark::State &state)
     d.voucherId = QString::number(id);
     for (auto _ : state) {
         Purchases::PurchaseDraft u = d;
+        const PagesWritten pages(state);
         const Purchases::PurchaseSaveOutcome o = Purchases::SavePurchase(gCompanyDb, u, true, QStringLiteral("07"));
         if (!o.saved) {
             state.SkipWithError(o.refusal.toStdString().c_str());
@@ -173,6 +176,7 @@ void BM_DeletePurchase(benchmark::State &state)
         state.ResumeTiming();
         if (id == 0)
             break;
+        const PagesWritten pages(state);
         Purchases::DeletePurchase(gCompanyDb, id);
     }
 }
@@ -212,6 +216,7 @@ void BM_PurchaseParts(benchmark::State &state)
             state.PauseTiming();
         if (id == 0)
             break;
+        const PagesWritten pages(state);
         Purchases::DeletePurchase(gCompanyDb, id);
         if (state.range(0) == 0)
             state.ResumeTiming();

@@ -1,6 +1,8 @@
 #include "support/SaveParts.h"
 
 #include <QtSql/QSqlQuery>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdexcept>
 
 #include "common/Db.h"
@@ -67,4 +69,22 @@ WithoutSavePart::~WithoutSavePart()
         gCompanyDb.exec(t.second);
     if (!m_index.isEmpty())
         gCompanyDb.exec(m_index);
+}
+
+namespace {
+int pagesWrittenSoFar()
+{
+    int now = 0, highest = 0;
+    sqlite3_db_status(gCompanyDb.handle(), SQLITE_DBSTATUS_CACHE_WRITE, &now, &highest, 0);
+    return now;
+}
+}  // namespace
+
+PagesWritten::PagesWritten(benchmark::State &state) : m_state(state), m_before(pagesWrittenSoFar()) {}
+
+PagesWritten::~PagesWritten()
+{
+    benchmark::Counter &c = m_state.counters["pages_written"];
+    c.flags = benchmark::Counter::kAvgIterations;
+    c.value += pagesWrittenSoFar() - m_before;
 }

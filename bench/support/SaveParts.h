@@ -15,6 +15,9 @@
 #include <QtCore/QString>
 
 class Db;
+namespace benchmark {
+class State;
+}
 
 enum class SavePart { None = 0, DaySums = 1, StockSums = 2, PendingIndex = 3 };
 
@@ -33,4 +36,20 @@ private:
     SavePart m_part;
     QList<QPair<QString, QString>> m_triggers;  // name, text, to put back
     QString m_index;                            // the text of an index taken out
+};
+
+// The pages the engine writes into the company file (gCompanyDb) while the
+// object lives, added to the benchmark's counter pages_written, shown as a
+// mean per iteration: what one save, update or delete changes, each page
+// written twice (its old bytes into the journal, its new ones into the file).
+class PagesWritten {
+public:
+    explicit PagesWritten(benchmark::State &state);
+    ~PagesWritten();
+    PagesWritten(const PagesWritten &) = delete;
+    PagesWritten &operator=(const PagesWritten &) = delete;
+
+private:
+    benchmark::State &m_state;
+    int m_before;
 };

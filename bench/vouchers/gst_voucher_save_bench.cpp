@@ -114,6 +114,7 @@ void BM_SaveThirtyLineVoucher(benchmark::State &state)
     const GstVouchers::GstSaveContext ctx = benchContext();
     for (auto _ : state) {
         d.billNo = freshBillNo();  // a few hundred nanoseconds of a save's milliseconds
+        const PagesWritten pages(state);
         const auto out = GstVouchers::SaveGstVoucher(gCompanyDb, d, ctx);
         if (!out.saved)
             state.SkipWithError(out.refusal.toStdString().c_str());
@@ -135,6 +136,7 @@ void BM_UpdateThirtyLineVoucher(benchmark::State &state)
     d.voucherId = QString::number(first.voucherId);
     d.vchNo = QString::number(first.vchNo);
     for (auto _ : state) {
+        const PagesWritten pages(state);
         const auto out = GstVouchers::SaveGstVoucher(gCompanyDb, d, ctx);
         if (!out.saved)
             state.SkipWithError(out.refusal.toStdString().c_str());
@@ -156,6 +158,7 @@ void BM_DeleteThirtyLineVoucher(benchmark::State &state)
             state.SkipWithError(saved.refusal.toStdString().c_str());
             break;
         }
+        const PagesWritten pages(state);
         const auto out = GstVouchers::DeleteGstVoucher(gCompanyDb, saved.voucherId, ctx);
         if (!out.deleted)
             state.SkipWithError(out.refusal.toStdString().c_str());

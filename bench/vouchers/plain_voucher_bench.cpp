@@ -86,7 +86,11 @@ qint64 saveNew()
 void saveEach(benchmark::State &state)
 {
     for (auto _ : state) {
-        const qint64 id = saveNew();
+        qint64 id = 0;
+        {
+            const PagesWritten pages(state);
+            id = saveNew();
+        }
         state.PauseTiming();
         PlainVouchers::DeleteVoucher(gCompanyDb, id);
         state.ResumeTiming();
@@ -98,6 +102,7 @@ void updateEach(benchmark::State &state)
     const qint64 id = saveNew();
     for (auto _ : state) {
         PlainVouchers::Draft d = *PlainVouchers::ReadVoucher(gCompanyDb, id);
+        const PagesWritten pages(state);
         PlainVouchers::SaveVoucher(gCompanyDb, d);
     }
     PlainVouchers::DeleteVoucher(gCompanyDb, id);
@@ -123,6 +128,7 @@ void deleteEach(benchmark::State &state)
         state.PauseTiming();
         const qint64 id = saveNew();
         state.ResumeTiming();
+        const PagesWritten pages(state);
         PlainVouchers::DeleteVoucher(gCompanyDb, id);
     }
 }

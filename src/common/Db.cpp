@@ -120,13 +120,164 @@ int DbBusyTimeoutMs()
 
 struct Db::StatementCache {
     QHash<QByteArray, sqlite3_stmt *> statements;
-    QHash<QString, QSqlQuery> writes;  // execKept's, by their text
+    QHash<QString, QSqlQuery> writes;     // execKept's, by their text
+    QHash<QString, sqlite3_stmt *> kept;  // execKept's and rowsKept's on the engine
     ~StatementCache()
     {
         for (sqlite3_stmt *st : std::as_const(statements))
             sqlite3_finalize(st);
+        for (sqlite3_stmt *st : std::as_const(kept))
+            sqlite3_finalize(st);
     }
 };
+
+// The statement of a kept write or read, prepared at its first use; null
+// when it can't be prepared, which the driver's own preparing then reports.
+sqlite3_stmt *Db::keptStatement(const QString &sql) const
+{
+    if (!m_statements)
+        m_statements = std::make_shared<StatementCache>();
+    QHash<QString, sqlite3_stmt *> &kept = m_statements->kept;
+    const auto it = kept.constFind(sql);
+    if (it != kept.cend())
+        return it.value();
+    sqlite3 *h = handle();
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt *st = nullptr;
+    if (!h || sqlite3_prepare_v3(h, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK ||
+        !st) {
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    // The texts a program runs this way are few; a caller making a new one
+    // each time must not grow the cache without end.
+    if (kept.size() >= 256) {
+        for (sqlite3_stmt *old : std::as_const(kept))
+            sqlite3_finalize(old);
+        kept.clear();
+    }
+    kept.insert(sql, st);
+    return st;
+}
+
+bool Db::bindAsWritten(sqlite3_stmt *st, int at, const QVariant &v)
+{
+    if (!v.isValid())
+        return sqlite3_bind_null(st, at) == SQLITE_OK;
+    switch (v.typeId()) {
+    case QMetaType::QString: {
+        // Null or not, text binds as text: '' for none.
+        const QByteArray utf8 = v.toString().toUtf8();
+        return sqlite3_bind_text(st, at, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = v.toByteArray();
+        if (v.isNull() || bytes.isNull())
+            return sqlite3_bind_null(st, at) == SQLITE_OK;
+        return sqlite3_bind_blob(st, at, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        if (v.isNull())
+            return sqlite3_bind_null(st, at) == SQLITE_OK;
+        return sqlite3_bind_int64(st, at, v.toLongLong()) == SQLITE_OK;
+    case QMetaType::Double:
+        if (v.isNull())
+            return sqlite3_bind_null(st, at) == SQLITE_OK;
+        return sqlite3_bind_double(st, at, v.toDouble()) == SQLITE_OK;
+    case QMetaType::Nullptr:
+        return sqlite3_bind_null(st, at) == SQLITE_OK;
+    default:
+        return false;
+    }
+}
+
+namespace {
+// Binds every value of a kept statement; false (and nothing left bound)
+// when a value is not bound here, or the count is not the statement's,
+// which the driver's path then binds or reports.
+bool bindKept(sqlite3_stmt *st, const QVariantList &params)
+{
+    bool bound = sqlite3_bind_parameter_count(st) == params.size();
+    for (int i = 0; bound && i < params.size(); ++i)
+        bound = Db::bindAsWritten(st, i + 1, params.at(i));
+    if (!bound)
+        sqlite3_clear_bindings(st);
+    return bound;
+}
+}  // namespace
+
+void Db::failedKept(sqlite3_stmt *st, int code, const QString &sql) const
+{
+    sqlite3 *h = sqlite3_db_handle(st);
+    const QString text = QString::fromUtf8(sqlite3_errmsg(h));
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    const DbError e = (code & 0xff) == SQLITE_BUSY ? DbError(code, DbError::busyText())
+                                                   : DbError(code, text + QStringLiteral(" (") + sql + QStringLiteral(")"));
+    failed(e, code);
+}
+
+QList<QVariantList> Db::rowsKept(const QString &sql, const QVariantList &params) const
+{
+    QList<QVariantList> rows;
+    sqlite3_stmt *st = keptStatement(sql);
+    if (!st || !sqlite3_stmt_readonly(st) || !bindKept(st, params)) {
+        QSqlQuery q = query(sql, params);
+        const int n = q.record().count();
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(n);
+            for (int c = 0; c < n; ++c)
+                row << q.value(c);
+            rows << row;
+        }
+        return rows;
+    }
+    const int n = sqlite3_column_count(st);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        QVariantList row;
+        row.reserve(n);
+        for (int c = 0; c < n; ++c) {
+            switch (sqlite3_column_type(st, c)) {
+            case SQLITE_INTEGER:
+                row << QVariant(qint64(sqlite3_column_int64(st, c)));
+                break;
+            case SQLITE_FLOAT:
+                row << QVariant(sqlite3_column_double(st, c));
+                break;
+            case SQLITE_TEXT:
+                row << QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)),
+                                                  sqlite3_column_bytes(st, c)));
+                break;
+            case SQLITE_BLOB: {
+                const auto *b = static_cast<const char *>(sqlite3_column_blob(st, c));
+                row << QVariant(QByteArray(b ? b : "", sqlite3_column_bytes(st, c)));
+                break;
+            }
+            default:
+                // As the driver gives it: a null text, which a write of the
+                // value stores as '' (see DbValue::text).
+                row << QVariant(QMetaType::fromType<QString>());
+                break;
+            }
+        }
+        rows << row;
+    }
+    if (rc != SQLITE_DONE)
+        failedKept(st, sqlite3_reset(st), sql);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return rows;
+}
+
+QVariant Db::scalarKept(const QString &sql, const QVariantList &params) const
+{
+    const QList<QVariantList> rows = rowsKept(sql, params);
+    return rows.isEmpty() || rows.first().isEmpty() ? QVariant() : rows.first().first();
+}
 
 sqlite3_stmt *Db::cachedStatement(const QByteArray &sql) const
 {
@@ -1074,6 +1225,23 @@ QSqlQuery Db::query(const QString &sql, const QVariantList &params) const
 
 qint64 Db::execKept(const QString &sql, const QVariantList &params) const
 {
+    // Inside a transaction the write is the transaction's own (its file was
+    // checked as it began, its commit is checked by the hook): it is run on
+    // the engine, which spares the driver's binding of every value by name.
+    sqlite3 *h = handle();
+    if (h && sqlite3_get_autocommit(h) == 0) {
+        if (sqlite3_stmt *st = keptStatement(sql); st && bindKept(st, params)) {
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            }
+            if (rc != SQLITE_DONE)
+                failedKept(st, sqlite3_reset(st), sql);
+            const qint64 changed = sqlite3_changes64(h);
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+            return changed;
+        }
+    }
     const QSqlDatabase db = database();
     if (!m_statements)
         m_statements = std::make_shared<StatementCache>();
@@ -1158,8 +1326,9 @@ qint64 Db::NextIdMaxPlusOne(const QString &table, const QString &column) const
 
 bool Db::tableExists(const QString &table) const
 {
-    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"),
-                  {table})
+    // Asked on every save by the writers of tables an older file may lack.
+    return scalarKept(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"),
+                      {table})
                .toInt() > 0;
 }
 
@@ -1339,7 +1508,21 @@ QString textColumn(const QString &column)
 
 QString toIsoDate(const QDate &d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    if (!d.isValid())
+        return {};
+    // Written by hand for the years of four digits: every line a save
+    // writes carries its date, and the format's parser costs more than the
+    // rest of the line's text.
+    int year = 0, month = 0, day = 0;
+    d.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999)
+        return d.toString(QStringLiteral("yyyy-MM-dd"));
+    const char16_t text[10] = {char16_t(u'0' + year / 1000),     char16_t(u'0' + year / 100 % 10),
+                               char16_t(u'0' + year / 10 % 10),  char16_t(u'0' + year % 10),
+                               u'-',                             char16_t(u'0' + month / 10),
+                               char16_t(u'0' + month % 10),      u'-',
+                               char16_t(u'0' + day / 10),        char16_t(u'0' + day % 10)};
+    return QString(reinterpret_cast<const QChar *>(text), 10);
 }
 
 QVariant isoDate(const QDate &d)

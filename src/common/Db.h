@@ -124,6 +124,16 @@ public:
     qint64 execKept(const QString &sql, const QVariantList &params = {}) const;
     // First column of the first row, or an invalid QVariant when no row.
     QVariant scalar(const QString &sql, const QVariantList &params = {}) const;
+    // A read run on every save (a line's account, the sums of a voucher):
+    // prepared once and kept on the connection like execKept's writes, and
+    // read to its end at once, so it leaves no read open. The values are
+    // the engine's as query() gives them: a whole number as qint64, a real
+    // as double, text as QString, a blob as QByteArray; NULL as a null
+    // QString, which is still valid (a row was there). Throws DbError. Only
+    // for a read: anything else is run by query().
+    QList<QVariantList> rowsKept(const QString &sql, const QVariantList &params = {}) const;
+    // The first column of rowsKept's first row; an invalid QVariant when no row.
+    QVariant scalarKept(const QString &sql, const QVariantList &params = {}) const;
     // Runs a whole script (several statements) as SQLite reads it.
     void execScript(const QString &script) const;
 
@@ -144,9 +154,17 @@ public:
     // closes. Throws DbError.
     sqlite3_stmt *cachedStatement(const QByteArray &sql) const;
 
+    // Binds a value on a statement of the connection as every write of
+    // query(), exec() and execKept() binds it (text never NULL, see
+    // DbValue::text); false, with nothing bound, for a value the driver
+    // binds by a rule of its own (a date, a time, ...).
+    static bool bindAsWritten(sqlite3_stmt *st, int at, const QVariant &v);
+
 private:
     struct StatementCache;
     mutable std::shared_ptr<StatementCache> m_statements;
+    sqlite3_stmt *keptStatement(const QString &sql) const;
+    [[noreturn]] void failedKept(sqlite3_stmt *st, int code, const QString &sql) const;
     void configure();
     bool useRollbackJournal();
     void takeIdentity();

@@ -6,6 +6,7 @@
 #include "common/modFormat.h"
 #include "common/modUpdateMasterBalance.h"
 
+#include <QtCore/QSet>
 #include <QtSql/QSqlQuery>
 #include <sqlite3.h>
 
@@ -19,15 +20,15 @@ const QString &voucherStoreLedger()
     return t;
 }
 
-AccountCopy voucherStoreAccountFrom(const QSqlQuery &q)
+AccountCopy voucherStoreAccountFrom(const QVariantList &row)
 {
     AccountCopy a;
-    a.id = q.value(0).toLongLong();
-    a.name = q.value(1).toString();
-    a.groupId = q.value(2);
-    a.groupName = q.value(3);
-    a.underGroupId = q.value(4);
-    a.underGroupName = q.value(5);
+    a.id = row.at(0).toLongLong();
+    a.name = row.at(1).toString();
+    a.groupId = row.at(2);
+    a.groupName = row.at(3);
+    a.underGroupId = row.at(4);
+    a.underGroupName = row.at(5);
     return a;
 }
 
@@ -86,13 +87,27 @@ const QStringList &OrderDeleteSet()
 qint64 NextVoucherId(const Db &db)
 {
     // Each part is a bare max over an indexed column, which SQLite answers
-    // from the index's last entry.
+    // from the index's last entry. The tables the file has are asked in one
+    // read, and the statement of those is kept: both run on every save.
+    static const QString present = [] {
+        QStringList marks;
+        for (qsizetype i = 0; i < AllVoucherTables().size(); ++i)
+            marks << QStringLiteral("?");
+        return QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name COLLATE NOCASE IN (%1)")
+            .arg(marks.join(QLatin1Char(',')));
+    }();
+    QVariantList names;
+    for (const QString &t : AllVoucherTables())
+        names << t;
+    QSet<QString> found;
+    for (const QVariantList &row : db.rowsKept(present, names))
+        found.insert(row.first().toString().toLower());
     QStringList parts;
     for (const QString &t : AllVoucherTables()) {
-        if (db.tableExists(t))
+        if (found.contains(t.toLower()))
             parts << QStringLiteral("SELECT max(%1) AS m FROM [%2]").arg(OwnerColumn(t), t);
     }
-    const QVariant v = db.scalar(QStringLiteral("SELECT coalesce(max(m), 0) FROM (%1)").arg(parts.join(" UNION ALL ")));
+    const QVariant v = db.scalarKept(QStringLiteral("SELECT coalesce(max(m), 0) FROM (%1)").arg(parts.join(" UNION ALL ")));
     return qMax<qint64>(0, v.toLongLong()) + 1;
 }
 
@@ -104,14 +119,16 @@ QString NumberingMode(const Db &db, const QString &column)
     return db.scalar(QStringLiteral("SELECT [%1] FROM VoucherNumbering LIMIT 1").arg(column)).toString();
 }
 
-qint64 NextVchNo(const Db &db, const QString &kind, std::optional<qint64> saleTypeId)
+qint64 NextVchNo(const Db &db, const QString &kind, std::optional<qint64> saleTypeId, qint64 exceptVoucherId)
 {
     QVariant v;
     if (saleTypeId)
-        v = db.scalar(QStringLiteral("SELECT coalesce(max(VchNo), 0) FROM Voucher WHERE TransactionType = ? AND SaleTypeID = ?"),
-                      {kind, *saleTypeId});
+        v = db.scalar(QStringLiteral("SELECT coalesce(max(VchNo), 0) FROM Voucher WHERE TransactionType = ? AND SaleTypeID = ?"
+                                     " AND VoucherID <> ?"),
+                      {kind, *saleTypeId, exceptVoucherId});
     else
-        v = db.scalar(QStringLiteral("SELECT coalesce(max(VchNo), 0) FROM Voucher WHERE TransactionType = ?"), {kind});
+        v = db.scalar(QStringLiteral("SELECT coalesce(max(VchNo), 0) FROM Voucher WHERE TransactionType = ? AND VoucherID <> ?"),
+                      {kind, exceptVoucherId});
     return v.toLongLong() + 1;
 }
 
@@ -127,16 +144,27 @@ QStringList SeriesKinds(const QString &kind)
 
 void Insert(const Db &db, const QString &table, const Row &row)
 {
-    QStringList cols;
-    QStringList marks;
+    // The text is made in one piece: a save writes a line after another,
+    // each with tens of columns.
+    qsizetype length = table.size() + 2 * row.size() + 32;
+    for (const auto &c : row)
+        length += c.first.size() + 3;
+    QString sql;
+    sql.reserve(length);
+    sql += QLatin1String("INSERT INTO [") + table + QLatin1String("] (");
     QVariantList values;
-    cols.reserve(row.size());
+    values.reserve(row.size());
     for (const auto &c : row) {
-        cols << QLatin1Char('[') + c.first + QLatin1Char(']');
-        marks << QStringLiteral("?");
+        if (!values.isEmpty())
+            sql += QLatin1Char(',');
+        sql += QLatin1Char('[') + c.first + QLatin1Char(']');
         values << c.second;
     }
-    db.execKept(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)").arg(table, cols.join(','), marks.join(',')), values);
+    sql += QLatin1String(") VALUES (");
+    for (qsizetype i = 0; i < row.size(); ++i)
+        sql += i == 0 ? QLatin1String("?") : QLatin1String(",?");
+    sql += QLatin1Char(')');
+    db.execKept(sql, values);
 }
 
 qint64 DeleteRows(const Db &db, qint64 voucherId, const QStringList &tables)
@@ -149,21 +177,21 @@ qint64 DeleteRows(const Db &db, qint64 voucherId, const QStringList &tables)
 
 std::optional<AccountCopy> ReadAccount(const Db &db, qint64 accountId)
 {
-    QSqlQuery q = db.query(QString::fromLatin1(kVoucherStoreAccountColumns) + QStringLiteral("WHERE AccountID = ?"),
-                           {accountId});
-    if (!q.next())
+    static const QString sql = QString::fromLatin1(kVoucherStoreAccountColumns) + QStringLiteral("WHERE AccountID = ?");
+    const QList<QVariantList> rows = db.rowsKept(sql, {accountId});
+    if (rows.isEmpty())
         return std::nullopt;
-    return voucherStoreAccountFrom(q);
+    return voucherStoreAccountFrom(rows.first());
 }
 
 std::optional<AccountCopy> ReadAccountByName(const Db &db, const QString &name)
 {
-    QSqlQuery q = db.query(QString::fromLatin1(kVoucherStoreAccountColumns) +
-                               QStringLiteral("WHERE AccountName = ? COLLATE NOCASE ORDER BY AccountID LIMIT 1"),
-                           {name});
-    if (!q.next())
+    static const QString sql = QString::fromLatin1(kVoucherStoreAccountColumns) +
+                               QStringLiteral("WHERE AccountName = ? COLLATE NOCASE ORDER BY AccountID LIMIT 1");
+    const QList<QVariantList> rows = db.rowsKept(sql, {name});
+    if (rows.isEmpty())
         return std::nullopt;
-    return voucherStoreAccountFrom(q);
+    return voucherStoreAccountFrom(rows.first());
 }
 
 double SignedAmount(double amount, const QString &dc)
@@ -198,14 +226,15 @@ Row LedgerRow(const VoucherHead &head, const Posting &p)
 
 LedgerTotals VoucherTotals(const Db &db, qint64 voucherId)
 {
-    QSqlQuery q = db.query(QStringLiteral("SELECT coalesce(sum(CASE WHEN Amount1 > 0 THEN Amount1 ELSE 0 END), 0), "
-                                          "coalesce(sum(CASE WHEN Amount1 < 0 THEN -Amount1 ELSE 0 END), 0) "
-                                          "FROM Ledger WHERE VoucherID = ?"),
-                           {voucherId});
+    const QList<QVariantList> rows =
+        db.rowsKept(QStringLiteral("SELECT coalesce(sum(CASE WHEN Amount1 > 0 THEN Amount1 ELSE 0 END), 0), "
+                                   "coalesce(sum(CASE WHEN Amount1 < 0 THEN -Amount1 ELSE 0 END), 0) "
+                                   "FROM Ledger WHERE VoucherID = ?"),
+                    {voucherId});
     LedgerTotals t;
-    if (q.next()) {
-        t.debit = Round2(q.value(0).toDouble());
-        t.credit = Round2(q.value(1).toDouble());
+    if (!rows.isEmpty()) {
+        t.debit = Round2(rows.first().at(0).toDouble());
+        t.credit = Round2(rows.first().at(1).toDouble());
         // The two sides are summed apart and compared on their paisa form, so
         // floating-point noise of many lines never passes for a difference.
         t.net = Round2(t.debit - t.credit);
@@ -225,7 +254,7 @@ bool HoldsNothing(const Db &db, qint64 voucherId)
 {
     // Amounts are compared on their paisa form, as the balance check does.
     const qint64 held =
-        db.scalar(QStringLiteral("SELECT (SELECT count(*) FROM Ledger WHERE VoucherID = ? AND round(coalesce(Amount1, 0), 2) <> 0) "
+        db.scalarKept(QStringLiteral("SELECT (SELECT count(*) FROM Ledger WHERE VoucherID = ? AND round(coalesce(Amount1, 0), 2) <> 0) "
                                  "+ (SELECT count(*) FROM Inventory WHERE VoucherID = ? AND coalesce(Qty, 0) <> 0) "
                                  "+ (SELECT count(*) FROM Voucher WHERE VoucherID = ? AND coalesce(TotalQty, 0) <> 0)"),
                   {voucherId, voucherId, voucherId})
@@ -243,11 +272,11 @@ void CheckHoldsSomething(const Db &db, qint64 voucherId)
 QHash<qint64, double> PostedSums(const Db &db, qint64 voucherId)
 {
     QHash<qint64, double> sums;
-    QSqlQuery q = db.query(QStringLiteral("SELECT AccountID, coalesce(sum(Amount1), 0) FROM Ledger "
-                                          "WHERE VoucherID = ? AND AccountID IS NOT NULL GROUP BY AccountID"),
-                           {voucherId});
-    while (q.next())
-        sums.insert(q.value(0).toLongLong(), q.value(1).toDouble());
+    const QList<QVariantList> rows = db.rowsKept(QStringLiteral("SELECT AccountID, coalesce(sum(Amount1), 0) FROM Ledger "
+                                                                "WHERE VoucherID = ? AND AccountID IS NOT NULL GROUP BY AccountID"),
+                                                 {voucherId});
+    for (const QVariantList &row : rows)
+        sums.insert(row.at(0).toLongLong(), row.at(1).toDouble());
     return sums;
 }
 
@@ -264,70 +293,45 @@ qint64 VoucherWriter::takeNewId()
 namespace {
 
 // The columns of a table whose lines a rewrite keeps in their rows: its
-// columns, and for each whether it holds a value as given (no affinity). Empty
-// when its rows can't be kept: a column with a default or a key of its own,
-// which a row written anew would get and one kept would not.
+// columns, for each whether it holds a value as given (no affinity), and
+// the table's key of its own (an id the rows carry, as the Voucher row its
+// VoucherID). Empty when its rows can't be kept: a column with a default,
+// which a row written anew would get and one kept would not. A row that
+// gives no value of the key is written anew (see writeInPlace).
 struct LineColumns {
     QStringList names;
     QList<bool> asGiven;
+    QList<bool> key;
 };
 LineColumns lineColumns(const Db &db, const QString &table)
 {
     LineColumns out;
-    QSqlQuery q = db.query(QStringLiteral("SELECT name, upper(type), dflt_value IS NOT NULL OR pk <> 0 FROM pragma_table_info(?)"),
-                           {table});
-    while (q.next()) {
-        if (q.value(2).toBool())
+    const QList<QVariantList> rows =
+        db.rowsKept(QStringLiteral("SELECT name, upper(type), dflt_value IS NOT NULL, pk <> 0 FROM pragma_table_info(?)"), {table});
+    for (const QVariantList &c : rows) {
+        if (c.at(2).toBool())
             return {};
-        const QString type = q.value(1).toString();
-        out.names << q.value(0).toString();
+        const QString type = c.at(1).toString();
+        out.names << c.at(0).toString();
         // The engine's rule of a declared type's affinity: none for an empty
         // type or one naming BLOB, unless an earlier rule gives it one.
         const bool affinity = type.contains(QLatin1String("INT")) || type.contains(QLatin1String("CHAR")) ||
                               type.contains(QLatin1String("CLOB")) || type.contains(QLatin1String("TEXT")) ||
                               !(type.isEmpty() || type.contains(QLatin1String("BLOB")));
         out.asGiven << !affinity;
+        out.key << c.at(3).toBool();
     }
     return out;
 }
 
-// Binds a value as the program's driver binds it for a write; false for a
-// value it binds by a rule of its own (a date, a time, ...), which is then
-// taken as differing.
-bool bindAsWritten(sqlite3_stmt *st, int at, const QVariant &v)
-{
-    if (!v.isValid() || v.isNull())
-        return sqlite3_bind_null(st, at) == SQLITE_OK;
-    switch (v.typeId()) {
-    case QMetaType::QString: {
-        const QString text = v.toString();
-        if (text.isNull())
-            return sqlite3_bind_null(st, at) == SQLITE_OK;
-        const QByteArray utf8 = text.toUtf8();
-        return sqlite3_bind_text(st, at, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT) == SQLITE_OK;
-    }
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = v.toByteArray();
-        if (bytes.isNull())
-            return sqlite3_bind_null(st, at) == SQLITE_OK;
-        return sqlite3_bind_blob(st, at, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT) == SQLITE_OK;
-    }
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-        return sqlite3_bind_int64(st, at, v.toLongLong()) == SQLITE_OK;
-    case QMetaType::Double:
-        return sqlite3_bind_double(st, at, v.toDouble()) == SQLITE_OK;
-    default:
-        return false;
-    }
-}
-
+// The tables whose rows a rewrite keeps: a row written anew, with the same
+// values, would still change a page of each of the table's indexes (the
+// Voucher row has seventeen).
 bool keepsItsLines(const QString &table)
 {
     return table.compare(QLatin1String("Ledger"), Qt::CaseInsensitive) == 0 ||
-           table.compare(QLatin1String("Inventory"), Qt::CaseInsensitive) == 0;
+           table.compare(QLatin1String("Inventory"), Qt::CaseInsensitive) == 0 ||
+           table.compare(QLatin1String("Voucher"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -338,7 +342,7 @@ void VoucherWriter::rewrite(qint64 voucherId, const QStringList &tables)
     if (tables.contains(voucherStoreLedger(), Qt::CaseInsensitive))
         m_removed = PostedSums(m_db, voucherId);
     if (tables.contains(QStringLiteral("Voucher"), Qt::CaseInsensitive))
-        m_keptClearing = m_db.scalar(QStringLiteral("SELECT OD2 FROM Voucher WHERE VoucherID = ?"), {voucherId});
+        m_keptClearing = m_db.scalarKept(QStringLiteral("SELECT OD2 FROM Voucher WHERE VoucherID = ?"), {voucherId});
     QStringList removed;
     for (const QString &t : tables) {
         if (!keepsItsLines(t) || keptFor(t)) {
@@ -354,6 +358,7 @@ void VoucherWriter::rewrite(qint64 voucherId, const QStringList &tables)
         k.table = t;
         k.columns = columns.names;
         k.asGiven = columns.asGiven;
+        k.key = columns.key;
         QSqlQuery q = m_db.query(QStringLiteral("SELECT rowid FROM [%1] WHERE %2 = ? ORDER BY rowid").arg(t, OwnerColumn(t)),
                                  {voucherId});
         while (q.next())
@@ -422,6 +427,9 @@ void VoucherWriter::writeInPlace(KeptLines &k, qint64 rowId, const Row &row)
     for (const auto &c : row)
         if (!k.columns.contains(c.first, Qt::CaseInsensitive))
             known = false;  // a column the table lacks: the insert reports it
+    for (qsizetype i = 0; i < k.columns.size(); ++i)
+        if (k.key.at(i) && at.at(i) < 0)
+            known = false;  // no key given: a row written anew gets one of its own
     if (!known) {
         m_db.execKept(QStringLiteral("DELETE FROM [%1] WHERE rowid = ?").arg(k.table), {rowId});
         Insert(m_db, k.table, row);
@@ -446,9 +454,9 @@ void VoucherWriter::writeInPlace(KeptLines &k, qint64 rowId, const Row &row)
         if (at.at(i) < 0)
             continue;
         const QVariant &v = row.at(at.at(i)).second;
-        bound = bindAsWritten(st, ++param, v) && bound;
+        bound = Db::bindAsWritten(st, ++param, v) && bound;
         if (k.asGiven.at(i))
-            bound = bindAsWritten(st, ++param, v) && bound;
+            bound = Db::bindAsWritten(st, ++param, v) && bound;
     }
     sqlite3_bind_int64(st, ++param, rowId);
     const int stepped = sqlite3_step(st);
@@ -523,7 +531,7 @@ qint64 DeleteVoucher(const Db &db, qint64 voucherId, const QStringList &tables)
     // The number the voucher held is logged before its rows go, in the same
     // transaction: a deleted bill is a cancelled document of the returns.
     if (tables.contains(QStringLiteral("Voucher"), Qt::CaseInsensitive))
-        db.exec(QStringLiteral("INSERT INTO DeletedVoucher (VoucherID, TransactionType, SaleTypeID, VchNo, PurchaseBillNo, "
+        db.execKept(QStringLiteral("INSERT INTO DeletedVoucher (VoucherID, TransactionType, SaleTypeID, VchNo, PurchaseBillNo, "
                                "EntryDate, DeletedOn, UserName) SELECT VoucherID, TransactionType, SaleTypeID, VchNo, "
                                "PurchaseBillNo, EntryDate, ?, ? FROM Voucher WHERE VoucherID = ?"),
                 {Clock::now().toString(Qt::ISODate), gUserName, voucherId});

@@ -72,8 +72,10 @@ qint64 NextVoucherId(const Db &db);
 QString NumberingMode(const Db &db, const QString &column);
 // The next number within a kind: the largest VchNo of the kind's Voucher
 // rows plus one (1 when there is none). With a sale type the count runs
-// within that sale type as well ("TypeWise").
-qint64 NextVchNo(const Db &db, const QString &kind, std::optional<qint64> saleTypeId = std::nullopt);
+// within that sale type as well ("TypeWise"). A rewrite asks it without
+// its own voucher, whose row it keeps until it is written again.
+qint64 NextVchNo(const Db &db, const QString &kind, std::optional<qint64> saleTypeId = std::nullopt,
+                 qint64 exceptVoucherId = 0);
 
 // The kinds whose bill numbers make one series with the kind's: the
 // documents a shop issues to its customers (orders, sales, sale returns and
@@ -198,6 +200,7 @@ private:
         QList<Row> waiting;
         QStringList columns;   // the table's columns
         QList<bool> asGiven;   // whether each holds a value as given (no affinity)
+        QList<bool> key;       // whether each is the table's key of its own
     };
     KeptLines *keptFor(const QString &table);
     void writeWaiting(KeptLines &k);

@@ -917,10 +917,14 @@ void MoveStoredAmount1(const Db &db, const QHash<qint64, double> &changes)
         const double change = Round15(it.value());
         if (change == 0)
             continue;
-        const QVariant stored = db.scalar(QStringLiteral("SELECT coalesce(Amount1, 0) FROM Account WHERE AccountID = ?"), {it.key()});
+        // Both statements are kept on the connection: every save runs them
+        // for every account it posts.
+        const QVariant stored =
+            db.scalarKept(QStringLiteral("SELECT coalesce(Amount1, 0) FROM Account WHERE AccountID = ?"), {it.key()});
         if (!stored.isValid())
             continue;  // no such account: nothing is stored for it
-        db.exec(QStringLiteral("UPDATE Account SET Amount1 = ? WHERE AccountID = ?"), {Round15(stored.toDouble() + change), it.key()});
+        db.execKept(QStringLiteral("UPDATE Account SET Amount1 = ? WHERE AccountID = ?"),
+                    {Round15(stored.toDouble() + change), it.key()});
     }
 }
 

@@ -78,15 +78,15 @@ QString voucherNumberingSeriesFilter(const QString &column, const QString &kind,
     return column + QStringLiteral(" COLLATE NOCASE IN (%1)").arg(marks.join(QLatin1Char(',')));
 }
 
-UsedBill voucherNumberingUsedFrom(const QSqlQuery &q, bool deleted)
+UsedBill voucherNumberingUsedFrom(const QVariantList &row, bool deleted)
 {
     UsedBill u;
     u.deleted = deleted;
-    u.voucherId = q.value(0).toLongLong();
-    u.kind = q.value(1).toString();
-    u.date = DbValue::fromStoredDate(q.value(2));
-    u.partyName = q.value(3).toString();
-    u.totalAmount = q.value(4).toDouble();
+    u.voucherId = row.at(0).toLongLong();
+    u.kind = row.at(1).toString();
+    u.date = DbValue::fromStoredDate(row.at(2));
+    u.partyName = row.at(3).toString();
+    u.totalAmount = row.at(4).toDouble();
     return u;
 }
 
@@ -104,26 +104,29 @@ std::optional<UsedBill> UsedBillNo(const Db &db, const QString &kind, const QStr
     // almost no voucher (likelihood), and the order by "+VoucherID" is never
     // answered by that walk.
     QVariantList params{billNo, exceptVoucherId};
-    QSqlQuery q = db.query(QStringLiteral("SELECT VoucherID, TransactionType, EntryDate, coalesce(nullif(PartyName, ''), AccountName), "
-                                          "TotalAmount FROM Voucher "
-                                          "WHERE likelihood(PurchaseBillNo = ? COLLATE NOCASE, 0.001) AND VoucherID <> ? AND ") +
-                               voucherNumberingSeriesFilter(QStringLiteral("TransactionType"), kind, params) +
-                               QStringLiteral(" ORDER BY +VoucherID LIMIT 1"),
-                           params);
-    if (q.next())
-        return voucherNumberingUsedFrom(q, false);
+    // Both reads are kept on the connection, as every save runs them.
+    const QList<QVariantList> found =
+        db.rowsKept(QStringLiteral("SELECT VoucherID, TransactionType, EntryDate, coalesce(nullif(PartyName, ''), AccountName), "
+                                   "TotalAmount FROM Voucher "
+                                   "WHERE likelihood(PurchaseBillNo = ? COLLATE NOCASE, 0.001) AND VoucherID <> ? AND ") +
+                        voucherNumberingSeriesFilter(QStringLiteral("TransactionType"), kind, params) +
+                        QStringLiteral(" ORDER BY +VoucherID LIMIT 1"),
+                    params);
+    if (!found.isEmpty())
+        return voucherNumberingUsedFrom(found.first(), false);
     // The log keeps a deleted voucher's id, which a later voucher may take
     // again: its entries are never left out by id.
     if (!db.tableExists(QStringLiteral("DeletedVoucher")))
         return std::nullopt;
     QVariantList logParams{billNo};
-    QSqlQuery d = db.query(QStringLiteral("SELECT VoucherID, TransactionType, EntryDate, NULL, NULL FROM DeletedVoucher "
-                                          "WHERE likelihood(PurchaseBillNo = ? COLLATE NOCASE, 0.001) AND ") +
-                               voucherNumberingSeriesFilter(QStringLiteral("TransactionType"), kind, logParams) +
-                               QStringLiteral(" ORDER BY +rowid LIMIT 1"),
-                           logParams);
-    if (d.next())
-        return voucherNumberingUsedFrom(d, true);
+    const QList<QVariantList> logged =
+        db.rowsKept(QStringLiteral("SELECT VoucherID, TransactionType, EntryDate, NULL, NULL FROM DeletedVoucher "
+                                   "WHERE likelihood(PurchaseBillNo = ? COLLATE NOCASE, 0.001) AND ") +
+                        voucherNumberingSeriesFilter(QStringLiteral("TransactionType"), kind, logParams) +
+                        QStringLiteral(" ORDER BY +rowid LIMIT 1"),
+                    logParams);
+    if (!logged.isEmpty())
+        return voucherNumberingUsedFrom(logged.first(), true);
     return std::nullopt;
 }
 
@@ -140,8 +143,8 @@ QString BillNoRefusal(const Db &db, const QString &kind, const QString &billNo, 
 {
     // A stored bill saved again keeps the number it was made with.
     if (exceptVoucherId > 0) {
-        const QVariant own = db.scalar(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE VoucherID = ?"),
-                                       {exceptVoucherId});
+        const QVariant own = db.scalarKept(QStringLiteral("SELECT PurchaseBillNo FROM Voucher WHERE VoucherID = ?"),
+                                           {exceptVoucherId});
         if (own.isValid() && own.toString().compare(billNo, Qt::CaseInsensitive) == 0)
             return {};
     }

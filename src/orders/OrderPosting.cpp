@@ -388,25 +388,27 @@ struct ItemCopy {
 ItemCopy readItem(const Db &db, qint64 itemId)
 {
     ItemCopy c;
-    QSqlQuery q = db.query(QStringLiteral("SELECT i.SaleAccountID, i.SaleAccountName, i.HSNCode, i.ItemGroupID, i.ItemGroupName, "
-                                          "i.VatSlabID, i.VatSlabName, s.VatSlabID, s.ZeroTaxType, s.TaxCategory "
-                                          "FROM Items i LEFT JOIN VatSlab s ON s.VatSlabID = i.VatSlabID WHERE i.ItemID = ? LIMIT 1"),
-                           {itemId});
-    if (!q.next())
+    const QList<QVariantList> rows =
+        db.rowsKept(QStringLiteral("SELECT i.SaleAccountID, i.SaleAccountName, i.HSNCode, i.ItemGroupID, i.ItemGroupName, "
+                                   "i.VatSlabID, i.VatSlabName, s.VatSlabID, s.ZeroTaxType, s.TaxCategory "
+                                   "FROM Items i LEFT JOIN VatSlab s ON s.VatSlabID = i.VatSlabID WHERE i.ItemID = ? LIMIT 1"),
+                    {itemId});
+    if (rows.isEmpty())
         return c;
+    const QVariantList &q = rows.first();
     c.found = true;
     auto orZero = [](const QVariant &v) { return v.isNull() ? QVariant(qint64(0)) : v; };
     auto text = [](const QVariant &v) { return QVariant(v.isNull() ? QString("") : v.toString()); };
-    c.saleAccountId = orZero(q.value(0));
-    c.saleAccountName = text(q.value(1));
-    c.hsn = text(q.value(2));
-    c.groupId = orZero(q.value(3));
-    c.groupName = q.value(4);  // stored unchanged
-    c.slabId = orZero(q.value(5));
-    c.slabName = text(q.value(6));
-    c.slabFound = !q.value(7).isNull();
-    c.zeroTaxType = text(q.value(8));
-    c.taxCategory = text(q.value(9));
+    c.saleAccountId = orZero(q.at(0));
+    c.saleAccountName = text(q.at(1));
+    c.hsn = text(q.at(2));
+    c.groupId = orZero(q.at(3));
+    c.groupName = q.at(4);  // stored unchanged
+    c.slabId = orZero(q.at(5));
+    c.slabName = text(q.at(6));
+    c.slabFound = !q.at(7).isNull();
+    c.zeroTaxType = text(q.at(8));
+    c.taxCategory = text(q.at(9));
     return c;
 }
 
@@ -493,7 +495,7 @@ void writeVat(VoucherStore::VoucherWriter &w, const Db &db, qint64 id, const Ord
 {
     // The bill's stock lines are read back: those of a rewrite written first.
     w.flush(QStringLiteral("Inventory"));
-    QSqlQuery q = db.query(QStringLiteral(
+    const QList<QVariantList> groups = db.rowsKept(QStringLiteral(
         "SELECT coalesce(HSNCode,''), coalesce(SGSTPercentage,0), coalesce(CGSTPercentage,0), coalesce(IGSTPercentage,0), "
         "coalesce(AdditionalTaxPercentage,0), coalesce(TaxSystem,''), coalesce(TaxCategory,''), coalesce(TaxPercentage,0), "
         "coalesce(ZeroTaxType,''), coalesce(TaxAccountID,0), coalesce(TaxAccountName,''), "
@@ -527,10 +529,10 @@ void writeVat(VoucherStore::VoucherWriter &w, const Db &db, qint64 id, const Ord
                                   "TaxableAmt", "SGSTAmount", "CGSTAmount", "IGSTAmount", "AdditionalTaxAmount", "TaxAmount",
                                   "ON10"};
     const double total = Num(d.totals.amount);
-    while (q.next()) {
+    for (const QVariantList &g : groups) {
         Row r = head;
         for (int i = 0; i < 18; ++i)
-            r.append({QLatin1String(groupColumns[i]), q.value(i)});
+            r.append({QLatin1String(groupColumns[i]), g.at(i)});
         r.append({QStringLiteral("TotalAmount"), total});
         w.insert(QStringLiteral("VAT"), r);
     }
@@ -538,20 +540,20 @@ void writeVat(VoucherStore::VoucherWriter &w, const Db &db, qint64 id, const Ord
 
 void postSales(VoucherStore::VoucherWriter &w, const Db &db, const VoucherHead &head, const OrderDraft &d, const Lookups &k)
 {
-    QSqlQuery q = db.query(QStringLiteral("SELECT TransactionAccountID, coalesce(TransactionAccountName,''), "
-                                          "coalesce(sum(TaxableAmt),0) FROM Inventory WHERE VoucherID = ? "
-                                          "GROUP BY TransactionAccountID, TransactionAccountName, VoucherID"),
-                           {head.voucherId});
+    const QList<QVariantList> sales = db.rowsKept(QStringLiteral("SELECT TransactionAccountID, coalesce(TransactionAccountName,''), "
+                                                                 "coalesce(sum(TaxableAmt),0) FROM Inventory WHERE VoucherID = ? "
+                                                                 "GROUP BY TransactionAccountID, TransactionAccountName, VoucherID"),
+                                                  {head.voucherId});
     const QString narration = QStringLiteral("Bill No. ") + d.billNo;
-    while (q.next()) {
-        const qint64 accountId = q.value(0).toLongLong();
+    for (const QVariantList &q : sales) {
+        const qint64 accountId = q.at(0).toLongLong();
         // A line whose item names no sales account (or one the chart lacks)
         // is credited to the default sales account, so its value counts.
         std::optional<AccountCopy> a = accountId != 0 ? VoucherStore::ReadAccount(db, accountId) : std::nullopt;
         AccountCopy account = a ? *a : k.defaultSales;
         if (a)
-            account.name = q.value(1).toString();  // the line's own copy of the name
-        w.post(head, targetPosting(account, q.value(2).toDouble(), QStringLiteral("C"), d.account, narration));
+            account.name = q.at(1).toString();  // the line's own copy of the name
+        w.post(head, targetPosting(account, q.at(2).toDouble(), QStringLiteral("C"), d.account, narration));
     }
 }
 
@@ -700,7 +702,7 @@ PostingOutcome DeleteOrder(OrderDraft &d, const Db &db)
         return out;
     try {
         const QDate stored =
-            DbValue::fromStoredDate(db.scalar(QStringLiteral("SELECT EntryDate FROM Voucher WHERE VoucherID = ?"), {id}));
+            DbValue::fromStoredDate(db.scalarKept(QStringLiteral("SELECT EntryDate FROM Voucher WHERE VoucherID = ?"), {id}));
         if (stored.isValid() && !CheckSaleFreeze(stored))
             return out;
         VoucherStore::DeleteVoucher(db, id, VoucherStore::OrderDeleteSet());

@@ -621,7 +621,7 @@ PurchaseSaveOutcome SavePurchase(const Db &db, PurchaseDraft &draft, bool update
     else
         w.takeNewId();
     if (k.vchNo <= 0)
-        k.vchNo = VoucherStore::NextVchNo(db, draft.kind);
+        k.vchNo = VoucherStore::NextVchNo(db, draft.kind, std::nullopt, update ? w.id() : 0);
     step("Mode");
     const qint64 id = w.id();
     const VoucherHead head{id, draft.date, draft.kind};

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QDateTime>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlQuery>
 #include <functional>
+#include <iterator>
 
 #include "common/Db.h"
 #include "support/SecondCounter.h"
@@ -283,6 +286,112 @@ TEST_F(DbTest, KeptWritesStoreWhatExecStores)
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Party").toInt(), 5);
 }
 
+// Inside a transaction a kept write binds its values on the engine: each
+// kind of value is stored as exec stores it, a failed run leaves the
+// statement fit for the next, and its count of rows is the statement's own.
+TEST_F(DbTest, KeptWritesInATransactionStoreWhatExecStores)
+{
+    db.execScript("CREATE TABLE Kinds (ID INTEGER PRIMARY KEY, A, B TEXT, C REAL);"
+                  "CREATE TABLE Plain (ID INTEGER PRIMARY KEY, A, B TEXT, C REAL);"
+                  "CREATE TABLE Touched (N INTEGER);"
+                  "CREATE TRIGGER trKinds AFTER INSERT ON Kinds BEGIN INSERT INTO Touched VALUES (NEW.ID); "
+                  "INSERT INTO Touched VALUES (NEW.ID); END;");
+    const QVariant values[] = {QString(),
+                               QString(""),
+                               QStringLiteral("श्री 😀"),
+                               QVariant(),
+                               QVariant(QMetaType::fromType<QString>()),
+                               QVariant(QMetaType::fromType<qint64>()),
+                               QVariant(QMetaType::fromType<double>()),
+                               qint64(1) << 40,
+                               -7,
+                               true,
+                               2.5,
+                               QByteArray("\x00\x01z", 3),
+                               QByteArray(),
+                               QDate(2025, 4, 1),
+                               QDateTime(QDate(2025, 4, 1), QTime(10, 30)),
+                               QVariant(10u)};
+    {
+        DbTransaction t(db);
+        qint64 id = 0;
+        for (const QVariant &v : values) {
+            ++id;
+            EXPECT_EQ(db.execKept("INSERT INTO Kinds (ID, A, B, C) VALUES (?, ?, ?, ?)", {id, v, v, v}), 1) << id;
+            db.exec("INSERT INTO Plain (ID, A, B, C) VALUES (?, ?, ?, ?)", {id, v, v, v});
+        }
+        // A failed run is reported, and the statement takes the next one.
+        EXPECT_THROW(db.execKept("INSERT INTO Kinds (ID, A, B, C) VALUES (?, ?, ?, ?)", {1, 1, 1, 1}), DbError);
+        EXPECT_THROW(db.execKept("INSERT INTO Kinds (ID, A) VALUES (?, ?)", {900}), DbError);
+        EXPECT_EQ(db.execKept("INSERT INTO Kinds (ID, A, B, C) VALUES (?, ?, ?, ?)", {100, 1, 1, 1}), 1);
+        EXPECT_EQ(db.execKept("UPDATE Kinds SET A = ? WHERE ID >= ?", {QString("x"), 3}), qint64(std::size(values)) - 1);
+        EXPECT_EQ(db.execKept("DELETE FROM Kinds WHERE ID = ?", {100}), 1);
+        EXPECT_EQ(db.execKept("DELETE FROM Kinds WHERE ID = ?", {100}), 0);
+        db.exec("UPDATE Plain SET A = ? WHERE ID >= ?", {QString("x"), 3});
+        t.commit();
+    }
+    for (qint64 id = 1; id <= qint64(std::size(values)); ++id) {
+        const QString row = "SELECT quote(A) || typeof(A) || quote(B) || quote(C) FROM %1 WHERE ID = ?";
+        EXPECT_EQ(db.scalar(row.arg("Kinds"), {id}).toString(), db.scalar(row.arg("Plain"), {id}).toString())
+            << id << " " << values[id - 1].typeName();
+    }
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Touched").toInt(), 2 * (int(std::size(values)) + 1));
+}
+
+// A kept read gives what query() gives, leaves no read open, and follows
+// the table through a change of its columns and a reopening.
+TEST_F(DbTest, KeptReadsGiveWhatQueryGives)
+{
+    db.execScript("CREATE TABLE Kinds (ID INTEGER PRIMARY KEY, V);"
+                  "INSERT INTO Kinds VALUES (1, NULL), (2, 42), (3, 2.25), (4, 'text'), (5, x'0001'), (6, ''), (7, 1e300);");
+    const QString sql = "SELECT V, ID FROM Kinds WHERE ID >= ? ORDER BY ID";
+    const auto same = [&](const QString &where) {
+        const QList<QVariantList> kept = db.rowsKept(sql, {1});
+        QSqlQuery q = db.query(sql, {1});
+        int r = 0;
+        while (q.next()) {
+            ASSERT_LT(r, kept.size()) << where.toStdString();
+            ASSERT_EQ(kept[r].size(), 2);
+            const QVariant a = kept[r][0], b = q.value(0);
+            EXPECT_EQ(a.isValid(), b.isValid()) << where.toStdString() << " row " << r;
+            EXPECT_EQ(a.isNull(), b.isNull()) << where.toStdString() << " row " << r;
+            // A NULL's type too: a value read is often written again,
+            // where a text binds as text.
+            EXPECT_EQ(a.typeId(), b.typeId()) << where.toStdString() << " row " << r;
+            EXPECT_EQ(a.toString(), b.toString()) << where.toStdString() << " row " << r;
+            EXPECT_EQ(a.toDouble(), b.toDouble()) << where.toStdString() << " row " << r;
+            EXPECT_EQ(a.toByteArray(), b.toByteArray()) << where.toStdString() << " row " << r;
+            EXPECT_EQ(kept[r][1].toLongLong(), q.value(1).toLongLong());
+            ++r;
+        }
+        EXPECT_EQ(r, kept.size()) << where.toStdString();
+    };
+    same("alone");
+    EXPECT_TRUE(DbTransaction::OpenReads(db).isEmpty());
+    {
+        DbTransaction t(db);
+        same("in a transaction");
+        EXPECT_TRUE(db.scalarKept("SELECT V FROM Kinds WHERE ID = ?", {1}).isValid());
+        EXPECT_FALSE(db.scalarKept("SELECT V FROM Kinds WHERE ID = ?", {99}).isValid());
+        EXPECT_TRUE(db.rowsKept(sql, {99}).isEmpty());
+        t.commit();
+    }
+    EXPECT_TRUE(DbTransaction::OpenReads(db).isEmpty());
+    // A value the engine's binding doesn't take, and a count that isn't the
+    // statement's, go the driver's way.
+    EXPECT_EQ(db.scalarKept("SELECT ? || ''", {QDate(2025, 4, 1)}).toString(),
+              db.scalar("SELECT ? || ''", {QDate(2025, 4, 1)}).toString());
+    EXPECT_THROW(db.rowsKept(sql, {}), DbError);
+    EXPECT_THROW(db.rowsKept("SELECT * FROM NoSuchTable"), DbError);
+    db.execScript("ALTER TABLE Kinds ADD COLUMN W DEFAULT 'w'; INSERT INTO Kinds (ID, V) VALUES (8, -1);");
+    same("after a change of the table");
+    const QString file = db.path();
+    db.close();
+    db.open(file);
+    same("reopened");
+    EXPECT_EQ(db.rowsKept(sql, {8}).size(), 1);
+}
+
 TEST_F(DbTest, BadSqlAndMissingFileAreErrors)
 {
     EXPECT_THROW(db.exec("SELECT * FROM NoSuchTable"), DbError);
@@ -360,6 +469,22 @@ TEST(DbValueTest, StoredDatesOfEveryForm)
         EXPECT_EQ(DbValue::fromStoredDate(QString::fromLatin1(c.stored)), c.expected) << c.stored;
     EXPECT_EQ(DbValue::toIsoDate(QDate(2024, 2, 29)), "2024-02-29");
     EXPECT_TRUE(DbValue::isoDate(QDate()).isNull());
+}
+
+// The stored form of a date is the format's, at the ends of the years of
+// four digits and beyond them; and it reads back as the same day.
+TEST(DbValueTest, TheStoredFormOfADateIsTheFormatsOwn)
+{
+    const QDate dates[] = {QDate(2025, 4, 1),  QDate(2026, 3, 31),  QDate(2000, 12, 9), QDate(1, 1, 1),
+                           QDate(999, 10, 31), QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-44, 3, 15),
+                           QDate()};
+    for (const QDate &d : dates) {
+        const QString expected = d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+        EXPECT_EQ(DbValue::toIsoDate(d), expected) << expected.toStdString();
+        EXPECT_EQ(DbValue::toIsoDate(d).isNull(), !d.isValid());
+        if (d.isValid() && d.year() >= 1 && d.year() <= 9999)
+            EXPECT_EQ(DbValue::fromStoredDate(DbValue::isoDate(d)), d) << expected.toStdString();
+    }
 }
 
 }  // namespace

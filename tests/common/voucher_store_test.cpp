@@ -36,14 +36,19 @@ protected:
         p.subType = "Target";
         return p;
     }
-    // Writes a voucher of the given postings; gives its id.
-    qint64 write(const QList<Posting> &lines, qint64 rewriteId = 0)
+    // An order's writer: of a new one, or of the rewrite of one (id given).
+    void startOrder(VoucherWriter &w, qint64 rewriteId)
     {
-        VoucherWriter w(db());
         if (rewriteId)
             w.rewrite(rewriteId, OrderRewriteSet());
         else
             w.takeNewId();
+    }
+    // Writes a voucher of the given postings; gives its id.
+    qint64 write(const QList<Posting> &lines, qint64 rewriteId = 0)
+    {
+        VoucherWriter w(db());
+        startOrder(w, rewriteId);
         w.insert("Voucher", {{"VoucherID", w.id()}, {"TransactionType", "Order"}, {"VchNo", 1}});
         const VoucherHead head{w.id(), QDate(2025, 5, 1), "Order"};
         for (const Posting &p : lines)
@@ -279,10 +284,7 @@ TEST_F(VoucherStoreTest, ARewriteKeepsEachLineInItsRowAndWritesOnlyWhatChanged)
     };
     const auto save = [&](const Case &c, qint64 rewriteId) {
         VoucherWriter w(db());
-        if (rewriteId)
-            w.rewrite(rewriteId, OrderRewriteSet());
-        else
-            w.takeNewId();
+        startOrder(w, rewriteId);
         w.insert("Voucher", {{"VoucherID", w.id()}, {"TransactionType", "Order"}, {"VchNo", 1}});
         const VoucherHead head{w.id(), QDate(2025, 5, 1), "Order"};
         for (const auto &[account, amount] : c.lines)
@@ -348,6 +350,71 @@ TEST_F(VoucherStoreTest, ARewriteKeepsEachLineInItsRowAndWritesOnlyWhatChanged)
               qint64(db().scalar("SELECT round(sum(RDFRate) * 10000) FROM Inventory").toDouble()));
     EXPECT_EQ(db().scalar("SELECT sum(Moved) FROM StockDayTotal").toLongLong(),
               qint64(db().scalar("SELECT round(sum(RDFRate) * 10000) FROM Inventory").toDouble()));
+}
+
+// The Voucher row of a rewrite is kept in its row as its lines are: saved
+// again as it was it is not written (each of its indexes would change a
+// page), a changed head writes only that, and what it holds is what the
+// same voucher saved anew holds, the clearing mark kept.
+TEST_F(VoucherStoreTest, ARewriteKeepsTheVoucherRowAndWritesOnlyWhatChanged)
+{
+    struct Case {
+        const char *name;
+        Row head;
+        qint64 writes;  // writes of the Voucher row
+    };
+    const QList<Case> cases{
+        {"saved again as it was", {{"TransactionType", "Order"}, {"VchNo", 1}, {"LongNarration", "n"}}, 0},
+        {"a narration changed", {{"TransactionType", "Order"}, {"VchNo", 1}, {"LongNarration", "m"}}, 1},
+        {"a column no longer given", {{"TransactionType", "Order"}, {"VchNo", 1}}, 1},
+        {"a number given as text", {{"TransactionType", "Order"}, {"VchNo", "1"}}, 0},
+    };
+    const auto save = [&](const Row &head, qint64 rewriteId) {
+        VoucherWriter w(db());
+        startOrder(w, rewriteId);
+        w.insert("Voucher", Row{{"VoucherID", w.id()}} + head);
+        const VoucherHead h{w.id(), QDate(2025, 5, 1), "Order"};
+        w.post(h, posting(1, 100, "D"));
+        w.post(h, posting(4, 100, "C"));
+        w.commit();
+        return w.id();
+    };
+    const auto voucherRow = [&](qint64 id) {
+        QSqlQuery q = db().query("SELECT * FROM Voucher WHERE VoucherID = ?", {id});
+        QStringList values;
+        if (q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                if (q.record().fieldName(i) != QLatin1String("VoucherID"))
+                    values << q.record().fieldName(i) + QLatin1Char('=') + QString::fromLatin1(q.value(i).typeName()) +
+                                  QLatin1Char(':') + q.value(i).toString();
+        return values.join(QLatin1Char(','));
+    };
+    db().exec("CREATE TEMP TABLE Written (n)");
+    for (const char *event : {"INSERT", "UPDATE", "DELETE"})
+        db().exec(QStringLiteral("CREATE TEMP TRIGGER twVoucher%1 AFTER %1 ON Voucher BEGIN INSERT INTO Written VALUES (1); END")
+                      .arg(QLatin1String(event)));
+    const qint64 id = save(cases.first().head, 0);
+    const qint64 rowId = db().scalar("SELECT rowid FROM Voucher WHERE VoucherID = ?", {id}).toLongLong();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec("DELETE FROM Written");
+        save(c.head, id);
+        EXPECT_EQ(db().scalar("SELECT count(*) FROM Written").toLongLong(), c.writes);
+        EXPECT_EQ(db().scalar("SELECT rowid FROM Voucher WHERE VoucherID = ?", {id}).toLongLong(), rowId);
+        const qint64 fresh = save(c.head, 0);
+        EXPECT_EQ(voucherRow(id), voucherRow(fresh));
+        VoucherStore::DeleteVoucher(db(), fresh, OrderDeleteSet());
+    }
+    // A column another writer filled is emptied, as a row written anew has
+    // it, but for the clearing mark, which a rewrite keeps.
+    db().exec("UPDATE Voucher SET OD2 = '2025-06-01', OT9 = 'by another' WHERE VoucherID = ?", {id});
+    save(cases.first().head, id);
+    EXPECT_EQ(db().scalar("SELECT OD2 FROM Voucher WHERE VoucherID = ?", {id}).toString(), "2025-06-01");
+    EXPECT_TRUE(db().scalar("SELECT OT9 FROM Voucher WHERE VoucherID = ?", {id}).isNull());
+    EXPECT_EQ(count("Voucher", "VoucherID = ?", {id}), 1);
+    // A rewrite asks the next number without the row it keeps.
+    EXPECT_EQ(NextVchNo(db(), "Order"), 2);
+    EXPECT_EQ(NextVchNo(db(), "Order", std::nullopt, id), 1);
 }
 
 // A rewrite whose old lines went before the new ones took their rows (the

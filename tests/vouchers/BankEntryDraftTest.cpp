@@ -427,12 +427,14 @@ TEST_F(BankEntryTest, InjectedErrorsLeaveTheBooksUnchanged)
         const char *tbl, *op;
         int at;
         bool onNew, onUpdate, onDelete;
-    } steps[] = {// An update rewrites its lines in their rows.
-                 {"Ledger", "INSERT", 1, true, false, false}, {"Ledger", "INSERT", 2, true, false, false},
-                 {"Ledger", "INSERT", 3, true, false, false}, {"Ledger", "UPDATE", 1, false, true, false},
-                 {"Ledger", "UPDATE", 2, false, true, false}, {"Voucher", "INSERT", 1, true, true, false},
-                 {"Account", "UPDATE", 1, true, true, true},  {"Account", "UPDATE", 2, true, true, true},
-                 {"Ledger", "DELETE", 1, false, false, true}, {"Voucher", "DELETE", 1, false, true, true}};
+    } steps[] = {// An update rewrites its lines and its Voucher row in their rows
+                 // (the row's clearing mark put back after).
+                 {"Ledger", "INSERT", 1, true, false, false},  {"Ledger", "INSERT", 2, true, false, false},
+                 {"Ledger", "INSERT", 3, true, false, false},  {"Ledger", "UPDATE", 1, false, true, false},
+                 {"Ledger", "UPDATE", 2, false, true, false},  {"Voucher", "INSERT", 1, true, false, false},
+                 {"Voucher", "UPDATE", 1, false, true, false}, {"Voucher", "UPDATE", 2, false, true, false},
+                 {"Account", "UPDATE", 1, true, true, true},   {"Account", "UPDATE", 2, true, true, true},
+                 {"Ledger", "DELETE", 1, false, false, true},  {"Voucher", "DELETE", 1, false, false, true}};
     for (const Step &s : steps) {
         for (int kind = 0; kind < 3; ++kind) {  // new, update, delete
             if (!(kind == 0 ? s.onNew : kind == 1 ? s.onUpdate : s.onDelete))

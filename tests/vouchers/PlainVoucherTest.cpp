@@ -408,13 +408,13 @@ TEST_F(PlainVoucherTest, AFailureAtAnyWriteLeavesTheBooksAsTheyWere)
     const std::string before = books();
     // Each write that can fail, and the operations that reach it: an update
     // rewrites the lines in their rows, and adds or removes the lines it has
-    // more or fewer of.
+    // more or fewer of; its Voucher row, kept in its row, holds the same.
     enum Op { Fresh = 1, Update = 2, Delete = 4, Grow = 8, Shrink = 16 };
     const int rewrites = Update | Grow | Shrink;
     const std::pair<const char *, int> triggers[] = {
-        {"BEFORE INSERT ON Voucher", Fresh | rewrites}, {"BEFORE INSERT ON Ledger", Fresh | Grow},
+        {"BEFORE INSERT ON Voucher", Fresh},            {"BEFORE INSERT ON Ledger", Fresh | Grow},
         {"BEFORE UPDATE ON Ledger", rewrites},          {"BEFORE INSERT ON Barcode", Fresh | rewrites},
-        {"BEFORE DELETE ON Ledger", Shrink | Delete},   {"BEFORE DELETE ON Voucher", rewrites | Delete},
+        {"BEFORE DELETE ON Ledger", Shrink | Delete},   {"BEFORE DELETE ON Voucher", Delete},
         {"BEFORE DELETE ON Barcode", rewrites | Delete}, {"BEFORE UPDATE ON Account", Fresh | rewrites | Delete}};
     const auto rewritten = [&](std::initializer_list<std::tuple<const char *, const char *, double>> lines) {
         Draft d = journal(lines);
