@@ -714,3 +714,48 @@ TEST_F(StockDayRuleTest, TheRuleGivesTheFiguresOfEachEarlierTextOfIt)
 }
 
 }  // namespace
+
+namespace {
+
+// A file whose stock rule is an earlier text of today's opens with today's
+// rule and keeps the sums the earlier one made (a row set wrong on purpose
+// stays wrong, where sums made anew would mend it), and today's rule then
+// keeps them exact under every write.
+TEST_F(StockDayRuleTest, AFileOfAnEarlierRuleOpensWithTodaysAndKeepsItsSums)
+{
+    const QList<QPair<QString, QString>> rules = earlierStockRules();
+    ASSERT_FALSE(rules.isEmpty());
+    int n = 0;
+    for (const auto &[name, text] : rules) {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = makeBooks(QStringLiteral("Earlier %1").arg(++n));
+        Db db(QStringLiteral("stock-earlier-open-%1").arg(n));
+        db.open(file);
+        const auto sqlOf = [&] {
+            return db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"), {name}).toString();
+        };
+        const QString today = sqlOf();
+        db.exec(QStringLiteral("DROP TRIGGER [%1]").arg(name));
+        db.exec(text);
+        Lines l(40 + n);
+        for (int i = 0; i < 300; ++i)
+            write(db, l);
+        EXPECT_EQ(drift(db, someDays()), QStringList());
+        db.exec(QStringLiteral("INSERT INTO StockMonthTotal (BatchID, ItemId, Month, Moved, MovedMain, BoughtTaxable, BoughtQty, "
+                               "BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty) VALUES (77, 77, 202507, 1, 1, 1, 1, 1, 1, 1, 1, 1)"));
+        const QStringList held = everyStockSum(db);
+        const qint64 layout = db.scalar(QStringLiteral("PRAGMA schema_version")).toLongLong();
+
+        UpgradeDatabase(db);
+        EXPECT_EQ(sqlOf(), today);
+        EXPECT_EQ(everyStockSum(db), held);
+        EXPECT_GT(db.scalar(QStringLiteral("PRAGMA schema_version")).toLongLong(), layout);
+        db.exec(QStringLiteral("DELETE FROM StockMonthTotal WHERE BatchID = 77"));
+        for (int i = 0; i < 300; ++i)
+            write(db, l);
+        EXPECT_EQ(drift(db, someDays()), QStringList());
+        EXPECT_EQ(valuationDrift(db, someDays()), QStringList());
+    }
+}
+
+}  // namespace
