@@ -201,7 +201,7 @@ void BM_OrderParts(benchmark::State &state)
             state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OrderParts)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_OrderParts)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3, 4}})->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

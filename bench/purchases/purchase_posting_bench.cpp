@@ -222,7 +222,7 @@ void BM_PurchaseParts(benchmark::State &state)
             state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PurchaseParts)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_PurchaseParts)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3, 4}})->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_LoadYearList(benchmark::State &state)
 {

@@ -1,5 +1,6 @@
 #include "support/SaveParts.h"
 
+#include <QtCore/QFile>
 #include <QtSql/QSqlQuery>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -19,6 +20,8 @@ const char *SavePartName(SavePart part)
         return "without the stock sums";
     case SavePart::PendingIndex:
         return "without the pending orders' index";
+    case SavePart::EarlierStockRule:
+        return "with the earlier stock rule";
     }
     return "";
 }
@@ -58,6 +61,17 @@ WithoutSavePart::WithoutSavePart(SavePart part) : m_part(part)
             throw std::runtime_error("the books keep no index of the pending orders");
         db.exec(QStringLiteral("DROP INDEX ixVoucherKindStockMoney"));
         break;
+    case SavePart::EarlierStockRule: {
+        QFile f(QStringLiteral(":/schema/company-earlier-rules.sql"));
+        const QString rules = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        const qsizetype from = rules.indexOf(QLatin1String("CREATE TRIGGER IF NOT EXISTS trStockLineMove"));
+        const qsizetype end = rules.indexOf(QLatin1String("\nEND;"), from);
+        if (from < 0 || end < 0)
+            throw std::runtime_error("the layout keeps no earlier text of the stock rule");
+        keep(QStringLiteral("name = 'trStockLineMove'"));
+        db.exec(rules.mid(from, end + 5 - from));
+        break;
+    }
     }
 }
 
@@ -65,6 +79,8 @@ WithoutSavePart::~WithoutSavePart()
 {
     if (m_part == SavePart::DaySums)
         gCompanyDb.exec(QStringLiteral("DROP TRIGGER trLedgerLineSums"));
+    if (m_part == SavePart::EarlierStockRule)
+        gCompanyDb.exec(QStringLiteral("DROP TRIGGER trStockLineMove"));
     for (const auto &t : std::as_const(m_triggers))
         gCompanyDb.exec(t.second);
     if (!m_index.isEmpty())

@@ -7,6 +7,9 @@
 //  - StockSums: the stock's sums by batch, month and day (their triggers).
 //  - PendingIndex: the index the pending orders are read by (kind, stock id
 //    and the amounts), paid on every write of a voucher's row.
+//  - EarlierStockRule: not a part taken out but the stock rule put back as
+//    its first earlier text (company-earlier-rules.sql), which gives the same
+//    figures: the difference is what today's text saves.
 // The sums a part out leaves behind are not read while it is out; a
 // benchmark takes out what it saves before the part is put back.
 
@@ -19,7 +22,7 @@ namespace benchmark {
 class State;
 }
 
-enum class SavePart { None = 0, DaySums = 1, StockSums = 2, PendingIndex = 3 };
+enum class SavePart { None = 0, DaySums = 1, StockSums = 2, PendingIndex = 3, EarlierStockRule = 4 };
 
 // The name of a part, as a benchmark's label shows it.
 const char *SavePartName(SavePart part);

@@ -6,6 +6,7 @@
 // file of the release before (which has none); the valuation read from them
 // is the valuation read from the lines, batch by batch.
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 
 #include "CompanyFixtures.h"
 #include "common/Db.h"
+#include "common/ProgramFolder.h"
 #include "common/UpgradeDatabase.h"
 #include "common/modTradingAccount.h"
 #include "support/TestEnv.h"
@@ -487,6 +489,273 @@ TEST_F(StockDayRuleTest, ALineMovesTheSumsOfItsOwnMonthAndDayOnly)
         EXPECT_EQ(changed, 1) << table;
     }
     EXPECT_EQ(drift(db, someDays()), QStringList());
+}
+
+}  // namespace
+
+namespace {
+
+// The stock's section of today's layout, after a table of lines with the
+// columns (and so the affinities) the section reads.
+QString stockSection()
+{
+    const QString schema = ProgramFolder::SchemaScript(QStringLiteral("company"));
+    const qsizetype from = schema.indexOf(QLatin1String("-- BEGIN stock totals"));
+    const qsizetype to = schema.indexOf(QLatin1String("-- END stock totals"));
+    EXPECT_GT(from, 0);
+    EXPECT_GT(to, from);
+    return QStringLiteral("CREATE TABLE Inventory (BatchID INTEGER, TransactionType TEXT COLLATE NOCASE, RDFRate REAL, "
+                          "TaxableAmt REAL, SubTotal REAL, MarketFeesRate REAL, MarketFeesAmt REAL, SupplierID INTEGER, "
+                          "EntryDate TEXT COLLATE NOCASE, ItemId INTEGER);\n") +
+           schema.mid(from, to - from);
+}
+
+// The earlier texts the layout keeps of the stock's triggers: each name and
+// its text as written.
+QList<QPair<QString, QString>> earlierStockRules()
+{
+    QList<QPair<QString, QString>> out;
+    QFile f(QStringLiteral(":/schema/company-earlier-rules.sql"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QRegularExpression named(QStringLiteral("CREATE TRIGGER IF NOT EXISTS (\\w+)"));
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        if (lines.isEmpty() && (line.trimmed().isEmpty() || line.startsWith(QLatin1String("--"))))
+            continue;
+        lines << line;
+        if (line.trimmed() == QLatin1String("END;")) {
+            const QString text = lines.join(QLatin1Char('\n'));
+            const QString name = named.match(text).captured(1);
+            if (name.startsWith(QLatin1String("trStock")))
+                out.append({name, text});
+            lines.clear();
+        }
+    }
+    return out;
+}
+
+// Every row of the stock's sums, each value with its type, in key order.
+QStringList everyStockSum(const Db &db)
+{
+    QStringList out;
+    for (const char *sql : {"SELECT 'b', quote(BatchID), quote(ItemId), quote(Lines), quote(Odd) FROM StockBatchTotal "
+                            "ORDER BY BatchID, ItemId",
+                            "SELECT 'm', quote(BatchID), quote(ItemId), quote(Month), quote(Moved), quote(MovedMain), "
+                            "quote(BoughtTaxable), quote(BoughtQty), quote(BoughtSubTotal), quote(InTaxable), quote(InQty), "
+                            "quote(BuyValue), quote(BuyQty) FROM StockMonthTotal ORDER BY BatchID, ItemId, Month",
+                            "SELECT 'd', quote(Month), quote(BatchID), quote(ItemId), quote(Day), quote(Moved), "
+                            "quote(MovedMain), quote(BoughtTaxable), quote(BoughtQty), quote(BoughtSubTotal), "
+                            "quote(InTaxable), quote(InQty), quote(BuyValue), quote(BuyQty) FROM StockDayTotal "
+                            "ORDER BY Month, BatchID, ItemId, Day"}) {
+        QSqlQuery q = db.query(QString::fromLatin1(sql));
+        const int n = q.record().count();
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < n; ++i)
+                row << q.value(i).toString();
+            out << row.join(QLatin1Char('|'));
+        }
+    }
+    return out;
+}
+
+// Values of every awkward shape a line's columns may hold, and ordinary ones
+// drawn at random.
+struct AwkwardLines {
+    explicit AwkwardLines(unsigned seed) : rng(seed) {}
+    std::mt19937_64 rng;
+    int pick(int n) { return int(rng() % unsigned(n)); }
+    QVariant oneOf(const std::initializer_list<QVariant> &list) { return *(list.begin() + pick(int(list.size()))); }
+    static QVariant blob(const char *bytes) { return QByteArray(bytes); }
+
+    QVariant date()
+    {
+        static const QVariant odd[] = {
+            QVariant(), 20250506, 2025.5, 2025, -2025, 0, QStringLiteral("2025-05-06"), QStringLiteral("2025-05-06 10:30:00"),
+            QStringLiteral("2025-05-06T23:59"), QStringLiteral("2025-00-10"), QStringLiteral("2025-13-01"),
+            QStringLiteral("2025-12-31"), QStringLiteral("2025-01-01"), QStringLiteral("2025-05-00"),
+            QStringLiteral("2025-05-32"), QStringLiteral("2025-05-39"), QStringLiteral("2025-05-40"),
+            QStringLiteral("2025-05-99"), QStringLiteral("2025-5-6"), QStringLiteral("2025-05"), QStringLiteral("2025-1"),
+            QStringLiteral("2025-"), QStringLiteral("2025"), QStringLiteral("2025-12"), QStringLiteral("2025-13"),
+            QStringLiteral("2025-12-"), QStringLiteral("2025-00"), QStringLiteral("0999-05-06"), QStringLiteral("999-05-06"),
+            QStringLiteral("10000-01-01"), QStringLiteral(" 2025-05-06"), QStringLiteral("+2025-05-06"),
+            QStringLiteral("2025/05/06"), QStringLiteral("06/05/2025"), QStringLiteral("2025-05-06x"),
+            QStringLiteral("2025-05-0"), QStringLiteral("2025-05-3"), QStringLiteral("2025-05-4"), QStringLiteral("2025-05-3x"),
+            QStringLiteral("2025-05-"), QStringLiteral("2025-0"), QStringLiteral("2025-1x"), QStringLiteral("2025-05-06\n"),
+            QStringLiteral("9999-12-31"), QStringLiteral("1000-01-01"), QStringLiteral(""), QStringLiteral("abc"),
+            QStringLiteral("2025-05-06   "), QStringLiteral("2025-O5-06"), QStringLiteral("2025-05-3\xC3\xA9"),
+            QStringLiteral("2025-12-31 23:59:59.999"), QStringLiteral("2025-\xE0\xA5\xA6" "5-06"), blob("2025-05-06"),
+            blob(""), QStringLiteral("2025-10-1"), QStringLiteral("2025-09-39"), QStringLiteral("2025-10-00")};
+        if (pick(3) == 0)
+            return odd[pick(int(std::size(odd)))];
+        // An ordinary day, now and then with a time.
+        const QDate d = QDate(2024, 1, 1).addDays(pick(900));
+        return d.toString(Qt::ISODate) + (pick(6) ? QString() : QStringLiteral(" 12:00:00"));
+    }
+    QVariant kind()
+    {
+        static const QVariant kinds[] = {QVariant(), QStringLiteral("Purchase"), QStringLiteral("PURCHASE"),
+                                         QStringLiteral("purchase"), QStringLiteral("Sale"), QStringLiteral("Sale Return"),
+                                         QStringLiteral("SALE RETURN"), QStringLiteral("Credit Note"), QStringLiteral("credit note"),
+                                         QStringLiteral("Purchase Challan"), QStringLiteral("purchase challan"),
+                                         QStringLiteral("Purchase Return"), QStringLiteral("Debit Note"),
+                                         QStringLiteral("DEBIT NOTE"), QStringLiteral("Order"), QStringLiteral("Stock Transfer"),
+                                         QStringLiteral(""), QStringLiteral("Purchase "), QStringLiteral(" Purchase"),
+                                         QStringLiteral("Purchas"), 5, blob("Purchase")};
+        return kinds[pick(int(std::size(kinds)))];
+    }
+    QVariant supplier()
+    {
+        static const QVariant s[] = {QVariant(), 0, QStringLiteral(""), 1, QStringLiteral("0"), 0.0, QStringLiteral("abc"), 7,
+                                     QStringLiteral(" "), blob("")};
+        return s[pick(int(std::size(s)))];
+    }
+    QVariant figure()
+    {
+        static const QVariant odd[] = {QVariant(), 0, 1, -1, 3, 0.5, -0.5, 0.00005, -0.00005, 0.00015, -0.00025, 1.23456,
+                                       1e-7, -1e-7, 0.0001, 12.3456, 99999999.9999, -99999999.9999, 1e8, -1e8, 99999999.99995,
+                                       1e15, -1e15, 1e300, -1e300, 2e9, 1.0 / 3.0, 0.00004999, 0.99995, 2.00005, -2.00005,
+                                       QStringLiteral("n/a"), QStringLiteral("5"), QStringLiteral(""), blob("\x01"),
+                                       qint64(9223372036854775807LL), qint64(-9223372036854775807LL - 1), qint64(99999999),
+                                       qint64(100000000), 1e-300, 4.9999999e-5, 0.000150000001};
+        if (pick(4) == 0)
+            return odd[pick(int(std::size(odd)))];
+        switch (pick(3)) {
+        case 0:
+            return (pick(2000001) - 1000000) / 100.0;  // paise
+        case 1:
+            return (pick(200001) - 100000) / 1000.0;  // thousandths
+        default:
+            return (pick(20001) - 10000) / 10000.0;  // ten-thousandths
+        }
+    }
+    QVariant batch() { return oneOf({QVariant(), 0, QStringLiteral(""), 1, 2, 3, QStringLiteral("x"), 2.5}); }
+    QVariant item() { return oneOf({QVariant(), QStringLiteral(""), 1, 2, 3, QStringLiteral("A")}); }
+    // The line's columns in the order of kInsert.
+    QVariantList line()
+    {
+        return {batch(), kind(), figure(), figure(), figure(), figure(), figure(), supplier(), date(), item()};
+    }
+};
+
+// The same writes, in the same order, on a file of memory with today's rule
+// and on one with each earlier text of it: inserts, changes and deletes of
+// lines of every awkward shape (dates of every type, months 00 and 13, days
+// 00 to 99, blobs, kinds in odd cases and unknown, suppliers NULL, 0, '' and
+// others, figures huge, negative, past four places, text) and lines handed
+// to the rule as they are, not as the table's affinities store them. The
+// sums are the same, row for row and value for value.
+TEST_F(StockDayRuleTest, TheRuleGivesTheFiguresOfEachEarlierTextOfIt)
+{
+    const QList<QPair<QString, QString>> rules = earlierStockRules();
+    ASSERT_FALSE(rules.isEmpty()) << "the layout keeps no earlier text of a stock trigger";
+    const QString section = stockSection();
+    int n = 0;
+    for (const auto &[name, text] : rules) {
+        SCOPED_TRACE(name.toStdString());
+        Db today(QStringLiteral("stock-rule-today-%1").arg(++n)), earlier(QStringLiteral("stock-rule-earlier-%1").arg(n));
+        for (Db *db : {&today, &earlier}) {
+            db->open(QStringLiteral(":memory:"), true);
+            db->execScript(section);
+        }
+        const auto sqlOf = [&](const Db &db) {
+            return db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"), {name}).toString();
+        };
+        earlier.exec(QStringLiteral("DROP TRIGGER [%1]").arg(name));
+        earlier.exec(text);
+        ASSERT_NE(sqlOf(earlier), sqlOf(today)) << "an entry the same as today's text";
+
+        AwkwardLines l(1234 + n);
+        const QString insert = QString::fromLatin1(kInsert);
+        const QString handed = QStringLiteral("INSERT INTO StockLineMove VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        static const char *const columns[] = {"BatchID", "TransactionType", "RDFRate", "TaxableAmt", "SubTotal",
+                                              "MarketFeesRate", "MarketFeesAmt", "SupplierID", "EntryDate", "ItemId"};
+        qint64 rows = 0;
+        for (int step = 0; step < 6000; ++step) {
+            const int k = l.pick(10);
+            QString sql;
+            QVariantList params;
+            if (k < 5 || rows < 20) {
+                sql = insert;
+                params = l.line();
+                ++rows;
+            } else if (k < 7) {
+                const QVariantList v = l.line();
+                const int c = l.pick(10);
+                sql = QStringLiteral("UPDATE Inventory SET %1 = ? WHERE rowid = ?").arg(QLatin1String(columns[c]));
+                params = {v[c], 1 + l.pick(int(rows))};
+            } else if (k < 8) {
+                sql = QStringLiteral("DELETE FROM Inventory WHERE rowid = ?");
+                params = {1 + l.pick(int(rows))};
+            } else {
+                // As the rule is handed a line, with its date of any type.
+                const QVariantList v = l.line();
+                sql = handed;
+                params = {l.pick(2) ? 1 : -1, v[0], v[9], v[8], v[1], v[7], v[2], v[3], v[4], v[5], v[6]};
+                if (l.pick(3) == 0)
+                    params[3] = l.oneOf({20250506, 2025.5, 202505.06, -1, 0, 1e20});
+            }
+            for (Db *db : {&today, &earlier})
+                db->execKept(sql, params);
+        }
+        const QStringList a = everyStockSum(today), b = everyStockSum(earlier);
+        EXPECT_GT(a.size(), 2000);
+        EXPECT_EQ(a.size(), b.size());
+        QStringList differ;
+        for (qsizetype i = 0; i < std::min(a.size(), b.size()) && differ.size() < 10; ++i)
+            if (a.at(i) != b.at(i))
+                differ << QStringLiteral("today %1, earlier %2").arg(a.at(i), b.at(i));
+        EXPECT_EQ(differ, QStringList());
+        // The lines were of every kind of outcome: taken by the sums, and not.
+        EXPECT_GT(today.scalar(QStringLiteral("SELECT sum(Odd) FROM StockBatchTotal")).toLongLong(), 100);
+        EXPECT_GT(today.scalar(QStringLiteral("SELECT count(*) FROM StockDayTotal WHERE Day IN (0, 32, 39)")).toLongLong(), 0);
+        EXPECT_GT(today.scalar(QStringLiteral("SELECT count(*) FROM StockMonthTotal WHERE BoughtQty <> 0")).toLongLong(), 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A file whose stock rule is an earlier text of today's opens with today's
+// rule and keeps the sums the earlier one made (a row set wrong on purpose
+// stays wrong, where sums made anew would mend it), and today's rule then
+// keeps them exact under every write.
+TEST_F(StockDayRuleTest, AFileOfAnEarlierRuleOpensWithTodaysAndKeepsItsSums)
+{
+    const QList<QPair<QString, QString>> rules = earlierStockRules();
+    ASSERT_FALSE(rules.isEmpty());
+    int n = 0;
+    for (const auto &[name, text] : rules) {
+        SCOPED_TRACE(name.toStdString());
+        const QString file = makeBooks(QStringLiteral("Earlier %1").arg(++n));
+        Db db(QStringLiteral("stock-earlier-open-%1").arg(n));
+        db.open(file);
+        const auto sqlOf = [&] {
+            return db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?"), {name}).toString();
+        };
+        const QString today = sqlOf();
+        db.exec(QStringLiteral("DROP TRIGGER [%1]").arg(name));
+        db.exec(text);
+        Lines l(40 + n);
+        for (int i = 0; i < 300; ++i)
+            write(db, l);
+        EXPECT_EQ(drift(db, someDays()), QStringList());
+        db.exec(QStringLiteral("INSERT INTO StockMonthTotal (BatchID, ItemId, Month, Moved, MovedMain, BoughtTaxable, BoughtQty, "
+                               "BoughtSubTotal, InTaxable, InQty, BuyValue, BuyQty) VALUES (77, 77, 202507, 1, 1, 1, 1, 1, 1, 1, 1, 1)"));
+        const QStringList held = everyStockSum(db);
+        const qint64 layout = db.scalar(QStringLiteral("PRAGMA schema_version")).toLongLong();
+
+        UpgradeDatabase(db);
+        EXPECT_EQ(sqlOf(), today);
+        EXPECT_EQ(everyStockSum(db), held);
+        EXPECT_GT(db.scalar(QStringLiteral("PRAGMA schema_version")).toLongLong(), layout);
+        db.exec(QStringLiteral("DELETE FROM StockMonthTotal WHERE BatchID = 77"));
+        for (int i = 0; i < 300; ++i)
+            write(db, l);
+        EXPECT_EQ(drift(db, someDays()), QStringList());
+        EXPECT_EQ(valuationDrift(db, someDays()), QStringList());
+    }
 }
 
 }  // namespace

@@ -53,3 +53,50 @@ BEGIN
         MainPaise = MainPaise + excluded.MainPaise, MyPaise = MyPaise + excluded.MyPaise,
         DebitPaise = DebitPaise + excluded.DebitPaise, CreditPaise = CreditPaise + excluded.CreditPaise;
 END;
+
+-- The stock rule that computed every column in nested subqueries and placed
+-- a date by counting all the month and day starts it does not sort before.
+CREATE TRIGGER IF NOT EXISTS trStockLineMove INSTEAD OF INSERT ON StockLineMove
+BEGIN
+    INSERT INTO StockLineSums
+    SELECT CASE WHEN NEW.b IS NULL THEN 0 ELSE NEW.b END, CASE WHEN NEW.i IS NULL THEN '' ELSE NEW.i END,
+           CASE WHEN m > 0 THEN 100 * m + 10 * t + (d >= ym || t || '1') + (d >= ym || t || '2') + (d >= ym || t || '3')
+               + (d >= ym || t || '4') + (d >= ym || t || '5') + (d >= ym || t || '6') + (d >= ym || t || '7')
+               + (d >= ym || t || '8') + (d >= ym || t || '9') END,
+           NEW.s, NEW.s * (1 - w), NEW.s * rq, CASE WHEN mb THEN NEW.s * rq ELSE 0 END,
+           CASE WHEN pur THEN NEW.s * rt ELSE 0 END, CASE WHEN pur THEN NEW.s * rf ELSE 0 END,
+           CASE WHEN pur THEN NEW.s * rs ELSE 0 END, CASE WHEN inw THEN NEW.s * rt ELSE 0 END,
+           CASE WHEN inw THEN NEW.s * rq ELSE 0 END, CASE WHEN buy THEN NEW.s * ra ELSE 0 END,
+           CASE WHEN buy THEN NEW.s * rf ELSE 0 END
+    FROM (SELECT d, m, rq, rt, rs, rf, ra, pur, inw, buy, mb, ym,
+                 CASE WHEN m > 0 AND wq AND (NOT pur OR (wt AND ws AND wf)) AND (NOT inw OR wt) AND (NOT buy OR (wa AND wf))
+                      THEN 1 ELSE 0 END AS w,
+                 (d >= ym || '10') + (d >= ym || '20') + (d >= ym || '30') AS t
+          FROM (SELECT d, m, pur, inw, buy, mb,
+                       CASE WHEN xq IS NULL THEN 0 ELSE rq END AS rq, CASE WHEN xt IS NULL THEN 0 ELSE rt END AS rt,
+                       CASE WHEN xs IS NULL THEN 0 ELSE rs END AS rs, CASE WHEN xf IS NULL THEN 0 ELSE rf END AS rf,
+                       CASE WHEN xa IS NULL THEN 0 ELSE ra END AS ra,
+                       xq IS NULL OR (xq = xq + 0 AND xq > -1e8 AND xq < 1e8 AND xq * 10000 - rq > -1e-3 AND xq * 10000 - rq < 1e-3) AS wq,
+                       xt IS NULL OR (xt = xt + 0 AND xt > -1e8 AND xt < 1e8 AND xt * 10000 - rt > -1e-3 AND xt * 10000 - rt < 1e-3) AS wt,
+                       xs IS NULL OR (xs = xs + 0 AND xs > -1e8 AND xs < 1e8 AND xs * 10000 - rs > -1e-3 AND xs * 10000 - rs < 1e-3) AS ws,
+                       xf IS NULL OR (xf = xf + 0 AND xf > -1e8 AND xf < 1e8 AND xf * 10000 - rf > -1e-3 AND xf * 10000 - rf < 1e-3) AS wf,
+                       xa IS NULL OR (xa = xa + 0 AND xa > -1e8 AND xa < 1e8 AND xa * 10000 - ra > -1e-3 AND xa * 10000 - ra < 1e-3) AS wa,
+                       CASE WHEN m > 0 THEN y || '-' || CASE WHEN m % 100 < 10 THEN '0' ELSE '' END || (m % 100) || '-' END AS ym
+                FROM (SELECT d, y, xq, xt, xs, xf, xa, rq, rt, rs, rf, ra,
+              CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
+                   THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
+              NEW.k = 'Purchase' COLLATE NOCASE AS pur,
+              (NEW.k = 'Purchase' COLLATE NOCASE OR NEW.k = 'Sale Return' COLLATE NOCASE OR NEW.k = 'Credit Note' COLLATE NOCASE) AS inw,
+              (NEW.k = 'Purchase' COLLATE NOCASE OR NEW.k = 'Purchase Challan' COLLATE NOCASE
+                   OR NEW.k = 'Purchase Return' COLLATE NOCASE OR NEW.k = 'Debit Note' COLLATE NOCASE) AS buy,
+              NEW.u IS NULL OR NEW.u = 0 OR NEW.u = '' AS mb
+          FROM (SELECT NEW.d AS d, CAST(NEW.d AS INTEGER) AS y, NEW.q AS xq, NEW.t AS xt, NEW.st AS xs, NEW.fr AS xf,
+                       NEW.fa AS xa,
+                       CAST(NEW.q * 10000 + CASE WHEN NEW.q < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS rq,
+                       CAST(NEW.t * 10000 + CASE WHEN NEW.t < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS rt,
+                       CAST(NEW.st * 10000 + CASE WHEN NEW.st < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS rs,
+                       CAST(NEW.fr * 10000 + CASE WHEN NEW.fr < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS rf,
+                       CAST(NEW.fa * 10000 + CASE WHEN NEW.fa < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS ra)
+                LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0)
+    WHERE m <> 0;
+END;

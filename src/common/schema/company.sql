@@ -1806,55 +1806,90 @@ CREATE TABLE IF NOT EXISTS StockDayTotal (
 -- MarketFeesAmt fa. The rule hands its figures to the view StockLineSums,
 -- whose trigger adds them to the sums. The kinds are compared one by one: a
 -- list of three or more (IN) is made into a table of its own at every line.
+-- Its figures are those the grouped statement at the end of the section
+-- gives a line, in one row of VALUES: a row of a SELECT handed to a view is
+-- first written to a table of its own, which cost more than the rule. Each
+-- figure is written out where it is used, and only the kind's own tests of
+-- the figures are made. The month is the count of the month starts
+-- ('yyyy-01' to 'yyyy-13') the date does not sort before, found by halving
+-- them (four comparisons), none or all of them meaning no month; the day is
+-- the count of the month's 39 day starts it does not sort before, found by
+-- halving them (six): each comparison builds its start, and building them is
+-- what the rule costs. A date of no month has no place (p NULL) and counts
+-- among the lines the sums can't take (o), as an undated line is not handed
+-- on at all.
 CREATE VIEW IF NOT EXISTS StockLineMove AS
     SELECT NULL AS s, NULL AS b, NULL AS i, NULL AS d, NULL AS k, NULL AS u, NULL AS q, NULL AS t, NULL AS st,
            NULL AS fr, NULL AS fa WHERE 0;
 CREATE VIEW IF NOT EXISTS StockLineSums AS
     SELECT NULL AS b, NULL AS i, NULL AS p, NULL AS n, NULL AS o, NULL AS q, NULL AS qm, NULL AS pt,
            NULL AS pq, NULL AS ps, NULL AS rt, NULL AS rq, NULL AS bv, NULL AS bq WHERE 0;
-CREATE TRIGGER IF NOT EXISTS trStockLineMove INSTEAD OF INSERT ON StockLineMove
+CREATE TRIGGER IF NOT EXISTS trStockLineMove INSTEAD OF INSERT ON StockLineMove WHEN NEW.d IS NOT NULL
 BEGIN
-    INSERT INTO StockLineSums
-    SELECT CASE WHEN NEW.b IS NULL THEN 0 ELSE NEW.b END, CASE WHEN NEW.i IS NULL THEN '' ELSE NEW.i END,
-           CASE WHEN m > 0 THEN 100 * m + 10 * t + (d >= ym || t || '1') + (d >= ym || t || '2') + (d >= ym || t || '3')
-               + (d >= ym || t || '4') + (d >= ym || t || '5') + (d >= ym || t || '6') + (d >= ym || t || '7')
-               + (d >= ym || t || '8') + (d >= ym || t || '9') END,
-           NEW.s, NEW.s * (1 - w), NEW.s * rq, CASE WHEN mb THEN NEW.s * rq ELSE 0 END,
-           CASE WHEN pur THEN NEW.s * rt ELSE 0 END, CASE WHEN pur THEN NEW.s * rf ELSE 0 END,
-           CASE WHEN pur THEN NEW.s * rs ELSE 0 END, CASE WHEN inw THEN NEW.s * rt ELSE 0 END,
-           CASE WHEN inw THEN NEW.s * rq ELSE 0 END, CASE WHEN buy THEN NEW.s * ra ELSE 0 END,
-           CASE WHEN buy THEN NEW.s * rf ELSE 0 END
-    FROM (SELECT d, m, rq, rt, rs, rf, ra, pur, inw, buy, mb, ym,
-                 CASE WHEN m > 0 AND wq AND (NOT pur OR (wt AND ws AND wf)) AND (NOT inw OR wt) AND (NOT buy OR (wa AND wf))
-                      THEN 1 ELSE 0 END AS w,
-                 (d >= ym || '10') + (d >= ym || '20') + (d >= ym || '30') AS t
-          FROM (SELECT d, m, pur, inw, buy, mb,
-                       CASE WHEN xq IS NULL THEN 0 ELSE rq END AS rq, CASE WHEN xt IS NULL THEN 0 ELSE rt END AS rt,
-                       CASE WHEN xs IS NULL THEN 0 ELSE rs END AS rs, CASE WHEN xf IS NULL THEN 0 ELSE rf END AS rf,
-                       CASE WHEN xa IS NULL THEN 0 ELSE ra END AS ra,
-                       xq IS NULL OR (xq = xq + 0 AND xq > -1e8 AND xq < 1e8 AND xq * 10000 - rq > -1e-3 AND xq * 10000 - rq < 1e-3) AS wq,
-                       xt IS NULL OR (xt = xt + 0 AND xt > -1e8 AND xt < 1e8 AND xt * 10000 - rt > -1e-3 AND xt * 10000 - rt < 1e-3) AS wt,
-                       xs IS NULL OR (xs = xs + 0 AND xs > -1e8 AND xs < 1e8 AND xs * 10000 - rs > -1e-3 AND xs * 10000 - rs < 1e-3) AS ws,
-                       xf IS NULL OR (xf = xf + 0 AND xf > -1e8 AND xf < 1e8 AND xf * 10000 - rf > -1e-3 AND xf * 10000 - rf < 1e-3) AS wf,
-                       xa IS NULL OR (xa = xa + 0 AND xa > -1e8 AND xa < 1e8 AND xa * 10000 - ra > -1e-3 AND xa * 10000 - ra < 1e-3) AS wa,
-                       CASE WHEN m > 0 THEN y || '-' || CASE WHEN m % 100 < 10 THEN '0' ELSE '' END || (m % 100) || '-' END AS ym
-                FROM (SELECT d, y, xq, xt, xs, xf, xa, rq, rt, rs, rf, ra,
-              CASE WHEN d IS NULL THEN 0 WHEN y BETWEEN 1000 AND 9999 AND d >= y || '-01' AND d < y || '-13'
-                   THEN y * 100 + 1 + (d >= y || '-02') + (d >= y || '-03') + (d >= y || '-04') + (d >= y || '-05') + (d >= y || '-06') + (d >= y || '-07') + (d >= y || '-08') + (d >= y || '-09') + (d >= y || '-10') + (d >= y || '-11') + (d >= y || '-12') ELSE -1 END AS m,
-              NEW.k = 'Purchase' COLLATE NOCASE AS pur,
-              (NEW.k = 'Purchase' COLLATE NOCASE OR NEW.k = 'Sale Return' COLLATE NOCASE OR NEW.k = 'Credit Note' COLLATE NOCASE) AS inw,
-              (NEW.k = 'Purchase' COLLATE NOCASE OR NEW.k = 'Purchase Challan' COLLATE NOCASE
-                   OR NEW.k = 'Purchase Return' COLLATE NOCASE OR NEW.k = 'Debit Note' COLLATE NOCASE) AS buy,
-              NEW.u IS NULL OR NEW.u = 0 OR NEW.u = '' AS mb
-          FROM (SELECT NEW.d AS d, CAST(NEW.d AS INTEGER) AS y, NEW.q AS xq, NEW.t AS xt, NEW.st AS xs, NEW.fr AS xf,
-                       NEW.fa AS xa,
-                       CAST(NEW.q * 10000 + CASE WHEN NEW.q < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS rq,
-                       CAST(NEW.t * 10000 + CASE WHEN NEW.t < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS rt,
-                       CAST(NEW.st * 10000 + CASE WHEN NEW.st < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS rs,
-                       CAST(NEW.fr * 10000 + CASE WHEN NEW.fr < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS rf,
-                       CAST(NEW.fa * 10000 + CASE WHEN NEW.fa < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) AS ra)
-                LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0)
-    WHERE m <> 0;
+    INSERT INTO StockLineSums VALUES (
+        CASE WHEN NEW.b IS NULL THEN 0 ELSE NEW.b END, CASE WHEN NEW.i IS NULL THEN '' ELSE NEW.i END,
+        (SELECT 100 * (100 * CAST(NEW.d AS INTEGER) - CAST(ms AS INTEGER))
+                + CASE WHEN NEW.d >= ym || '20' THEN CASE WHEN NEW.d >= ym || '30' THEN CASE WHEN NEW.d >= ym || '35' THEN CASE
+                WHEN NEW.d >= ym || '37' THEN CASE WHEN NEW.d >= ym || '38' THEN CASE WHEN NEW.d >= ym || '39' THEN 39 ELSE 38
+                END ELSE 37 END ELSE CASE WHEN NEW.d >= ym || '36' THEN 36 ELSE 35 END END ELSE CASE WHEN NEW.d >= ym || '32'
+                THEN CASE WHEN NEW.d >= ym || '33' THEN CASE WHEN NEW.d >= ym || '34' THEN 34 ELSE 33 END ELSE 32 END ELSE CASE
+                WHEN NEW.d >= ym || '31' THEN 31 ELSE 30 END END END ELSE CASE WHEN NEW.d >= ym || '25' THEN CASE WHEN NEW.d >=
+                ym || '27' THEN CASE WHEN NEW.d >= ym || '28' THEN CASE WHEN NEW.d >= ym || '29' THEN 29 ELSE 28 END ELSE 27 END
+                ELSE CASE WHEN NEW.d >= ym || '26' THEN 26 ELSE 25 END END ELSE CASE WHEN NEW.d >= ym || '22' THEN CASE WHEN
+                NEW.d >= ym || '23' THEN CASE WHEN NEW.d >= ym || '24' THEN 24 ELSE 23 END ELSE 22 END ELSE CASE WHEN NEW.d >=
+                ym || '21' THEN 21 ELSE 20 END END END END ELSE CASE WHEN NEW.d >= ym || '10' THEN CASE WHEN NEW.d >= ym || '15'
+                THEN CASE WHEN NEW.d >= ym || '17' THEN CASE WHEN NEW.d >= ym || '18' THEN CASE WHEN NEW.d >= ym || '19' THEN 19
+                ELSE 18 END ELSE 17 END ELSE CASE WHEN NEW.d >= ym || '16' THEN 16 ELSE 15 END END ELSE CASE WHEN NEW.d >= ym ||
+                '12' THEN CASE WHEN NEW.d >= ym || '13' THEN CASE WHEN NEW.d >= ym || '14' THEN 14 ELSE 13 END ELSE 12 END ELSE
+                CASE WHEN NEW.d >= ym || '11' THEN 11 ELSE 10 END END END ELSE CASE WHEN NEW.d >= ym || '05' THEN CASE WHEN
+                NEW.d >= ym || '07' THEN CASE WHEN NEW.d >= ym || '08' THEN CASE WHEN NEW.d >= ym || '09' THEN 9 ELSE 8 END ELSE
+                7 END ELSE CASE WHEN NEW.d >= ym || '06' THEN 6 ELSE 5 END END ELSE CASE WHEN NEW.d >= ym || '02' THEN CASE WHEN
+                NEW.d >= ym || '03' THEN CASE WHEN NEW.d >= ym || '04' THEN 4 ELSE 3 END ELSE 2 END ELSE CASE WHEN NEW.d >= ym
+                || '01' THEN 1 ELSE 0 END END END END END
+         FROM (SELECT ms, CAST(NEW.d AS INTEGER) || ms AS ym
+               FROM (SELECT CASE WHEN y BETWEEN 1000 AND 9999 THEN
+                         CASE WHEN NEW.d >= y || '-07' THEN CASE WHEN NEW.d >= y || '-10' THEN CASE WHEN NEW.d >= y || '-12'
+                         THEN CASE WHEN NEW.d >= y || '-13' THEN NULL ELSE '-12-' END ELSE CASE WHEN NEW.d >= y || '-11' THEN
+                         '-11-' ELSE '-10-' END END ELSE CASE WHEN NEW.d >= y || '-08' THEN CASE WHEN NEW.d >= y || '-09' THEN
+                         '-09-' ELSE '-08-' END ELSE '-07-' END END ELSE CASE WHEN NEW.d >= y || '-03' THEN CASE WHEN NEW.d >= y
+                         || '-05' THEN CASE WHEN NEW.d >= y || '-06' THEN '-06-' ELSE '-05-' END ELSE CASE WHEN NEW.d >= y ||
+                         '-04' THEN '-04-' ELSE '-03-' END END ELSE CASE WHEN NEW.d >= y || '-01' THEN CASE WHEN NEW.d >= y ||
+                         '-02' THEN '-02-' ELSE '-01-' END ELSE NULL END END END END AS ms
+                     FROM (SELECT CAST(NEW.d AS INTEGER) AS y LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0)
+               WHERE ms IS NOT NULL LIMIT -1 OFFSET 0)),
+        NEW.s,
+        NEW.s * CASE WHEN CAST(NEW.d AS INTEGER) BETWEEN 1000 AND 9999 AND NEW.d >= CAST(NEW.d AS INTEGER) || '-01' AND NEW.d < CAST(NEW.d AS INTEGER) || '-13'
+            AND (NEW.q IS NULL OR (NEW.q > -1e8 AND NEW.q < 1e8 AND NEW.q * 10000 - CAST(NEW.q * 10000 + CASE WHEN NEW.q < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-3
+                   AND NEW.q * 10000 - CAST(NEW.q * 10000 + CASE WHEN NEW.q < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-3))
+            AND CASE WHEN NEW.k IS NULL OR NEW.k = 'Purchase' COLLATE NOCASE
+                THEN (NEW.t IS NULL OR (NEW.t > -1e8 AND NEW.t < 1e8 AND NEW.t * 10000 - CAST(NEW.t * 10000 + CASE WHEN NEW.t < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-3
+                   AND NEW.t * 10000 - CAST(NEW.t * 10000 + CASE WHEN NEW.t < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-3))
+                     AND (NEW.st IS NULL OR (NEW.st > -1e8 AND NEW.st < 1e8 AND NEW.st * 10000 - CAST(NEW.st * 10000 + CASE WHEN NEW.st < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-3
+                   AND NEW.st * 10000 - CAST(NEW.st * 10000 + CASE WHEN NEW.st < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-3))
+                     AND (NEW.fr IS NULL OR (NEW.fr > -1e8 AND NEW.fr < 1e8 AND NEW.fr * 10000 - CAST(NEW.fr * 10000 + CASE WHEN NEW.fr < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-3
+                   AND NEW.fr * 10000 - CAST(NEW.fr * 10000 + CASE WHEN NEW.fr < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-3))
+                     AND (NEW.fa IS NULL OR (NEW.fa > -1e8 AND NEW.fa < 1e8 AND NEW.fa * 10000 - CAST(NEW.fa * 10000 + CASE WHEN NEW.fa < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-3
+                   AND NEW.fa * 10000 - CAST(NEW.fa * 10000 + CASE WHEN NEW.fa < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-3))
+                WHEN NEW.k = 'Sale Return' COLLATE NOCASE OR NEW.k = 'Credit Note' COLLATE NOCASE
+                THEN (NEW.t IS NULL OR (NEW.t > -1e8 AND NEW.t < 1e8 AND NEW.t * 10000 - CAST(NEW.t * 10000 + CASE WHEN NEW.t < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-3
+                   AND NEW.t * 10000 - CAST(NEW.t * 10000 + CASE WHEN NEW.t < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-3))
+                WHEN NEW.k = 'Purchase Challan' COLLATE NOCASE OR NEW.k = 'Purchase Return' COLLATE NOCASE OR NEW.k = 'Debit Note' COLLATE NOCASE
+                THEN (NEW.fa IS NULL OR (NEW.fa > -1e8 AND NEW.fa < 1e8 AND NEW.fa * 10000 - CAST(NEW.fa * 10000 + CASE WHEN NEW.fa < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-3
+                   AND NEW.fa * 10000 - CAST(NEW.fa * 10000 + CASE WHEN NEW.fa < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-3))
+                     AND (NEW.fr IS NULL OR (NEW.fr > -1e8 AND NEW.fr < 1e8 AND NEW.fr * 10000 - CAST(NEW.fr * 10000 + CASE WHEN NEW.fr < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) > -1e-3
+                   AND NEW.fr * 10000 - CAST(NEW.fr * 10000 + CASE WHEN NEW.fr < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) < 1e-3))
+                ELSE 1 END THEN 0 ELSE 1 END,
+        NEW.s * CASE WHEN NEW.q IS NULL THEN 0 ELSE CAST(NEW.q * 10000 + CASE WHEN NEW.q < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) END,
+        CASE WHEN NEW.u IS NULL OR NEW.u = 0 OR NEW.u = '' THEN NEW.s * CASE WHEN NEW.q IS NULL THEN 0 ELSE CAST(NEW.q * 10000 + CASE WHEN NEW.q < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) END ELSE 0 END,
+        CASE WHEN NEW.k = 'Purchase' COLLATE NOCASE THEN NEW.s * CASE WHEN NEW.t IS NULL THEN 0 ELSE CAST(NEW.t * 10000 + CASE WHEN NEW.t < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) END ELSE 0 END,
+        CASE WHEN NEW.k = 'Purchase' COLLATE NOCASE THEN NEW.s * CASE WHEN NEW.fr IS NULL THEN 0 ELSE CAST(NEW.fr * 10000 + CASE WHEN NEW.fr < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) END ELSE 0 END,
+        CASE WHEN NEW.k = 'Purchase' COLLATE NOCASE THEN NEW.s * CASE WHEN NEW.st IS NULL THEN 0 ELSE CAST(NEW.st * 10000 + CASE WHEN NEW.st < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) END ELSE 0 END,
+        CASE WHEN NEW.k = 'Purchase' COLLATE NOCASE OR NEW.k = 'Sale Return' COLLATE NOCASE OR NEW.k = 'Credit Note' COLLATE NOCASE THEN NEW.s * CASE WHEN NEW.t IS NULL THEN 0 ELSE CAST(NEW.t * 10000 + CASE WHEN NEW.t < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) END ELSE 0 END,
+        CASE WHEN NEW.k = 'Purchase' COLLATE NOCASE OR NEW.k = 'Sale Return' COLLATE NOCASE OR NEW.k = 'Credit Note' COLLATE NOCASE THEN NEW.s * CASE WHEN NEW.q IS NULL THEN 0 ELSE CAST(NEW.q * 10000 + CASE WHEN NEW.q < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) END ELSE 0 END,
+        CASE WHEN NEW.k = 'Purchase' COLLATE NOCASE OR NEW.k = 'Purchase Challan' COLLATE NOCASE
+                  OR NEW.k = 'Purchase Return' COLLATE NOCASE OR NEW.k = 'Debit Note' COLLATE NOCASE THEN NEW.s * CASE WHEN NEW.fa IS NULL THEN 0 ELSE CAST(NEW.fa * 10000 + CASE WHEN NEW.fa < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) END ELSE 0 END,
+        CASE WHEN NEW.k = 'Purchase' COLLATE NOCASE OR NEW.k = 'Purchase Challan' COLLATE NOCASE
+                  OR NEW.k = 'Purchase Return' COLLATE NOCASE OR NEW.k = 'Debit Note' COLLATE NOCASE THEN NEW.s * CASE WHEN NEW.fr IS NULL THEN 0 ELSE CAST(NEW.fr * 10000 + CASE WHEN NEW.fr < 0 THEN -0.5 ELSE 0.5 END AS INTEGER) END ELSE 0 END);
 END;
 -- The line's count, and its month's row and its day's. The figures of a
 -- line the sums can't take are left out of them.
