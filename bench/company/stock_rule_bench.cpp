@@ -13,6 +13,7 @@
 
 #include "common/Db.h"
 #include "common/ProgramFolder.h"
+#include "common/UpgradeDatabase.h"
 
 namespace stock_rule_bench {
 
@@ -22,21 +23,9 @@ namespace {
 QStringList earlierRules()
 {
     QStringList out;
-    QFile f(QStringLiteral(":/schema/company-earlier-rules.sql"));
-    if (!f.open(QIODevice::ReadOnly))
-        return out;
-    QStringList lines;
-    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        if (lines.isEmpty() && (line.trimmed().isEmpty() || line.startsWith(QLatin1String("--"))))
-            continue;
-        lines << line;
-        if (line.trimmed() == QLatin1String("END;")) {
-            const QString text = lines.join(QLatin1Char('\n'));
-            if (text.contains(QRegularExpression(QStringLiteral("^CREATE TRIGGER IF NOT EXISTS trStockLineMove\\b"))))
-                out << text;
-            lines.clear();
-        }
-    }
+    for (const auto &[name, text] : EarlierSumsTriggers())
+        if (name == QLatin1String("trStockLineMove"))
+            out << text;
     return out;
 }
 

@@ -125,36 +125,21 @@ const QMap<QString, QString> &currentStockTotals()
     return objects;
 }
 
-// The earlier texts of the sums' triggers that give today's figures
-// (company-earlier-rules.sql), by the trigger's name, each as the engine
-// keeps its text: put in place of today's trigger in a file of memory that
-// holds today's section. Made only when a file's sums are not today's. An entry of the other sums, or one that today's
-// tables can't take, is left out.
+// The earlier texts of the sums' triggers that give today's figures, by the
+// trigger's name, each as the engine keeps its text: put in place of today's
+// trigger in a file of memory that holds today's section. Made only when a
+// file's sums are not today's. An entry of the other sums, or one that
+// today's tables can't take, is left out.
 QMultiMap<QString, QString> earlierObjects(const KeptSums &sums, const QMap<QString, QString> &want)
 {
     QMultiMap<QString, QString> out;
-    QFile f(QStringLiteral(":/schema/company-earlier-rules.sql"));
-    if (!f.open(QIODevice::ReadOnly))
+    const QList<QPair<QString, QString>> earlier = EarlierSumsTriggers();
+    if (earlier.isEmpty())
         return out;
-    QStringList statements, lines;
-    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        if (lines.isEmpty() && (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1String("--"))))
-            continue;
-        lines << line;
-        if (line.trimmed() == QLatin1String("END;")) {
-            statements << lines.join(QLatin1Char('\n'));
-            lines.clear();
-        }
-    }
-    if (statements.isEmpty())
-        return out;
-    static const QRegularExpression named(QStringLiteral("^\\s*CREATE\\s+TRIGGER\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)"),
-                                          QRegularExpression::CaseInsensitiveOption);
     Db scratch(QStringLiteral("kept-sums-earlier"));
     scratch.open(QStringLiteral(":memory:"), true);
     scratch.execScript(QLatin1String(sums.linesTables) + sumsSection(sums));
-    for (const QString &statement : std::as_const(statements)) {
-        const QString name = named.match(statement).captured(1);
+    for (const auto &[name, statement] : earlier) {
         const QString today = want.value(name);
         if (!today.startsWith(QLatin1String("CREATE TRIGGER"), Qt::CaseInsensitive))
             continue;
@@ -389,6 +374,28 @@ void EnsureLedgerTotals(const Db &db, const UpgradeProgress &progress)
 void EnsureStockTotals(const Db &db, const UpgradeProgress &progress)
 {
     ensureSums(db, kStockSums, currentStockTotals(), &earlierStockTriggers, progress);
+}
+
+QList<QPair<QString, QString>> EarlierSumsTriggers()
+{
+    QList<QPair<QString, QString>> out;
+    QFile f(QStringLiteral(":/schema/company-earlier-rules.sql"));
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    static const QRegularExpression named(QStringLiteral("^\\s*CREATE\\s+TRIGGER\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        if (lines.isEmpty() && (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1String("--"))))
+            continue;
+        lines << line;
+        if (line.trimmed() == QLatin1String("END;")) {
+            const QString statement = lines.join(QLatin1Char('\n'));
+            out.append({named.match(statement).captured(1), statement});
+            lines.clear();
+        }
+    }
+    return out;
 }
 
 QStringList StockTotalsTables()

@@ -5,6 +5,8 @@
 // ignored. Works on the given company database and on the catalogue and
 // package databases that start-up opened.
 
+#include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
@@ -45,6 +47,12 @@ void EnsureLedgerTotals(const Db &db, const UpgradeProgress &progress = {});
 // views and triggers that keep them) in the same way, filled from the file's
 // stock lines a share at a time, each share told to progress.
 void EnsureStockTotals(const Db &db, const UpgradeProgress &progress = {});
+
+// The earlier texts of the sums' triggers that the layout keeps as giving
+// today's figures (company-earlier-rules.sql), in their order: each
+// trigger's name (empty for an entry that names none) and its whole
+// statement as written.
+QList<QPair<QString, QString>> EarlierSumsTriggers();
 
 // The tables EnsureStockTotals adds to a company file made before they were
 // part of the layout (named in TablesTheUpgradeAdds too).

@@ -726,24 +726,9 @@ namespace {
 // today's figures: each trigger's name and its text as written.
 QList<QPair<QString, QString>> earlierRules()
 {
-    QList<QPair<QString, QString>> out;
-    QFile f(QStringLiteral(":/schema/company-earlier-rules.sql"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    const QRegularExpression named(QStringLiteral("CREATE TRIGGER IF NOT EXISTS (\\w+)"));
-    QStringList lines;
-    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        if (lines.isEmpty() && (line.trimmed().isEmpty() || line.startsWith(QLatin1String("--"))))
-            continue;
-        lines << line;
-        if (line.trimmed() == QLatin1String("END;")) {
-            const QString text = lines.join(QLatin1Char('\n'));
-            const QString name = named.match(text).captured(1);
-            EXPECT_FALSE(name.isEmpty()) << text.toStdString();
-            out.append({name, text});
-            lines.clear();
-        }
-    }
-    EXPECT_TRUE(lines.isEmpty()) << "an entry without its END;";
+    const QList<QPair<QString, QString>> out = EarlierSumsTriggers();
+    for (const auto &[name, text] : out)
+        EXPECT_FALSE(name.isEmpty()) << text.toStdString();
     return out;
 }
 

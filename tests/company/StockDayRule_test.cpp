@@ -515,22 +515,9 @@ QString stockSection()
 QList<QPair<QString, QString>> earlierStockRules()
 {
     QList<QPair<QString, QString>> out;
-    QFile f(QStringLiteral(":/schema/company-earlier-rules.sql"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    const QRegularExpression named(QStringLiteral("CREATE TRIGGER IF NOT EXISTS (\\w+)"));
-    QStringList lines;
-    for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        if (lines.isEmpty() && (line.trimmed().isEmpty() || line.startsWith(QLatin1String("--"))))
-            continue;
-        lines << line;
-        if (line.trimmed() == QLatin1String("END;")) {
-            const QString text = lines.join(QLatin1Char('\n'));
-            const QString name = named.match(text).captured(1);
-            if (name.startsWith(QLatin1String("trStock")))
-                out.append({name, text});
-            lines.clear();
-        }
-    }
+    for (const auto &rule : EarlierSumsTriggers())
+        if (rule.first.startsWith(QLatin1String("trStock")))
+            out.append(rule);
     return out;
 }
 
