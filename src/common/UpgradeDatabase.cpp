@@ -36,8 +36,7 @@ void DropServedIndexes(const Db &db)
         const char *served, *by;
     } kServed[] = {{"ixLedgerGroup", "ixLedgerGroupCopies"},  {"ixLedgerAccountDateSide", "ixLedgerStatement"},
                    {"ixVoucherDate", "ixVoucherDateKindSub"}, {"ixVoucherParty", "ixVoucherPartyBillNo"},
-                   {"ixInventoryItem", "ixInventoryItemStock"}, {"ixInventoryBatch", "ixInventoryBatchMoves"},
-                   {"ixVatVoucher", "ixVatVoucherClass"}};
+                   {"ixInventoryItem", "ixInventoryItemStock"}, {"ixInventoryBatch", "ixInventoryBatchMoves"}};
     if (!db.isOpen())
         return;
     const auto served = [&db](const auto &s) {
@@ -361,6 +360,7 @@ void UpgradeDatabase(Db &companyDb, const UpgradeProgress &progress)
                             "CREATE INDEX IF NOT EXISTS ixInventoryDue ON Inventory(OT39, VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixVoucherKindStockMoney ON Voucher(TransactionType, StockID, "
                             "ItemsAmount, TotalAmount)",
+                            "CREATE INDEX IF NOT EXISTS ixVatVoucher ON VAT(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixRefVoucher ON Ref(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixBillSundryTransactionVoucher ON BillSundryTransaction(VoucherID)",
                             "CREATE INDEX IF NOT EXISTS ixTransaction1Voucher ON Transaction1(VoucherID)",

@@ -32,7 +32,6 @@ const struct {
     {"ixInventoryItem", "CREATE INDEX IF NOT EXISTS ixInventoryItem ON Inventory(ItemId, EntryDate)",
      "ixInventoryItemStock"},
     {"ixInventoryBatch", "CREATE INDEX IF NOT EXISTS ixInventoryBatch ON Inventory(BatchID)", "ixInventoryBatchMoves"},
-    {"ixVatVoucher", "CREATE INDEX IF NOT EXISTS ixVatVoucher ON VAT(VoucherID)", "ixVatVoucherClass"},
 };
 
 bool hasIndex(const Db &db, const char *name)

@@ -425,7 +425,7 @@ TEST_F(VoucherStoreTest, TheVoucherIndexesAreMadeForAnOlderFile)
 {
     // The log of deleted vouchers, for a file made before it.
     db().exec("DROP TABLE DeletedVoucher");
-    const QStringList names = {"ixVoucherKindSaleTypeNo", "ixLedgerVoucher", "ixBarcodeOwner", "ixRefVoucher"};
+    const QStringList names = {"ixVoucherKindSaleTypeNo", "ixLedgerVoucher", "ixBarcodeOwner", "ixVatVoucher"};
     for (const QString &n : names) {
         EXPECT_TRUE(db().scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?", {n}).toInt())
             << n.toStdString();

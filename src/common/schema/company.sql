@@ -1451,7 +1451,7 @@ CREATE TABLE IF NOT EXISTS VoucherNumbering (
 -- Every index of the ledger, voucher, stock and tax rows is written by every
 -- save, a page or more each: a lookup that a longer index's leading columns
 -- serve has no index of its own (an item's, a batch's, a group's or a
--- party's rows, a voucher's tax rows, the vouchers of a period).
+-- party's rows, the vouchers of a period).
 
 -- Balances: every account's balance up to a date is answered from this index
 -- alone (account, date, signed amount, books flag), without touching the rows.
@@ -1918,6 +1918,8 @@ FROM (SELECT b, i, d, m, ok, ym, (d >= ym || '10') + (d >= ym || '20') + (d >= y
                         GROUP BY b, i, d, ok ORDER BY b, i, d) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0);
 -- END stock totals
 
+-- A voucher's tax rows in the order they were written, without a sort.
+CREATE INDEX IF NOT EXISTS ixVatVoucher ON VAT(VoucherID);
 -- Kind and date, covering the sums of the GST returns (GSTR-3B, GSTR-9, the
 -- annual summary): the period's rows of a kind are read from the index alone.
 CREATE INDEX IF NOT EXISTS ixVatReturns ON VAT(TransactionType, EntryDate, InputTaxCredit, Region, ZeroTaxType, TaxationType, IGSTPercentage, TaxableAmt, IGSTAmount, CGSTAmount, SGSTAmount, AdditionalTaxAmount, SpecialCessAmt);
