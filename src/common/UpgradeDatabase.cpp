@@ -29,6 +29,39 @@ void tryExec(const Db &db, const char *sql)
     }
 }
 
+// Indexes of earlier layouts whose every lookup a longer index of the same
+// leading columns serves, each with that index: each cost every save a page
+// or more of its own. One goes only where its longer index stands; all go in
+// one transaction, or none. An earlier release that opens the file may make
+// them again, which does no harm: the next opening here drops them again.
+void DropServedIndexes(const Db &db)
+{
+    static const struct {
+        const char *served, *by;
+    } kServed[] = {{"ixLedgerGroup", "ixLedgerGroupCopies"},  {"ixLedgerAccountDateSide", "ixLedgerStatement"},
+                   {"ixVoucherDate", "ixVoucherDateKindSub"}, {"ixVoucherParty", "ixVoucherPartyBillNo"},
+                   {"ixInventoryItem", "ixInventoryItemStock"}, {"ixInventoryBatch", "ixInventoryBatchMoves"}};
+    if (!db.isOpen())
+        return;
+    const auto served = [&db](const auto &s) {
+        return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN (?, ?)"),
+                         {QLatin1String(s.served), QLatin1String(s.by)})
+                   .toInt() == 2;
+    };
+    try {
+        // Asked first without the write lock, which an opening that finds
+        // none of them (every opening after the first) never takes.
+        if (std::none_of(std::begin(kServed), std::end(kServed), served))
+            return;
+        DbTransaction tx(db);
+        for (const auto &s : kServed)
+            if (served(s))
+                db.exec(QStringLiteral("DROP INDEX ") + QLatin1String(s.served));
+        tx.commit();
+    } catch (...) {
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -500,10 +533,8 @@ void UpgradeDatabase(Db &companyDb, const UpgradeProgress &progress)
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixInventoryBatchLabels ON Inventory(BatchID, TransactionType, EntryDate, "
                        "Qty, AltQty, RDFRate)");
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixSerialsBatchLabels ON Serials(ON10, ItemId, SerialID, Qty1)");
-    // The trial balance: sums by side, and the kinds its closing view leaves out.
-    for (const char *sql : {"CREATE INDEX IF NOT EXISTS ixLedgerAccountDateSide ON Ledger(AccountID, EntryDate, DC, Amount)",
-                            "CREATE INDEX IF NOT EXISTS ixLedgerKindAccount ON Ledger(TranType, AccountID, EntryDate, Amount1)"})
-        tryExec(companyDb, sql);
+    // The kinds the trial balance's closing view leaves out.
+    tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerKindAccount ON Ledger(TranType, AccountID, EntryDate, Amount1)");
     // The log book's nutshell: a party's sales and purchases by name.
     for (const char *sql : {"CREATE INDEX IF NOT EXISTS ixVoucherPartyNameKind ON Voucher(PartyName, TransactionType)",
                             "CREATE INDEX IF NOT EXISTS ixInventoryPartyNameKind ON Inventory(PartyName, TransactionType)",
@@ -585,6 +616,7 @@ void UpgradeDatabase(Db &companyDb, const UpgradeProgress &progress)
     // The cash account's book read from an index alone.
     tryExec(companyDb, "CREATE INDEX IF NOT EXISTS ixLedgerCashBook ON Ledger(AccountID, EntryDate, VoucherID, ON5, "
                        "TranType, OT5, OM6, DC, Amount) WHERE AccountID = 1");
+    DropServedIndexes(companyDb);
     // The ledger's sums per account, which balances at a date start from.
     EnsureLedgerTotals(companyDb, progress);
     // The stock's sums per batch, month and day, which the valuation at a date

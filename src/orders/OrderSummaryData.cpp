@@ -12,10 +12,14 @@ QList<ItemRow> LoadItems(const Db &db, const QDate &from, const QDate &to)
 {
     const Balance::DaySpan booked = Balance::DaysOf(QStringLiteral("n.EntryDate"), from, to);
     const Balance::DaySpan moved = Balance::DaysOf(QStringLiteral("m.EntryDate"), from, to);
+    // Each item's booked pieces are read through its own lines of the
+    // period (item and date, the stock reports' index); the kind is tested on
+    // them, never sought (+), or a file without the engine's statistics may
+    // walk every order line of the period once for each item.
     QSqlQuery q = db.query(
         QStringLiteral("SELECT it.ItemID, coalesce(it.ItemName, ''), "
                        "(SELECT coalesce(sum(n.Qty), 0) FROM Inventory n WHERE n.ItemId = it.ItemID "
-                       "AND %1 AND n.TransactionType = 'Order' AND n.SaltName = 'O') "
+                       "AND %1 AND +n.TransactionType = 'Order' AND n.SaltName = 'O') "
                        "FROM Items it WHERE it.SrNo = 'Y' AND EXISTS (SELECT 1 FROM Inventory m WHERE m.ItemId = it.ItemID "
                        "AND %2) ORDER BY it.ItemName, it.ItemID")
             .arg(booked.condition, moved.condition),

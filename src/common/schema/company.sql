@@ -1448,22 +1448,26 @@ CREATE TABLE IF NOT EXISTS VoucherNumbering (
 -- ---------------------------------------------------------------------------
 -- Indexes on the paths every book, register and return walks.
 -- ---------------------------------------------------------------------------
+-- Every index of the ledger, voucher, stock and tax rows is written by every
+-- save, a page or more each: a lookup that a longer index's leading columns
+-- serve has no index of its own (an item's, a batch's, a group's or a
+-- party's rows, the vouchers of a period).
 
 -- Balances: every account's balance up to a date is answered from this index
 -- alone (account, date, signed amount, books flag), without touching the rows.
 CREATE INDEX IF NOT EXISTS ixLedgerAccountDate ON Ledger(AccountID, EntryDate, Amount1, ON5);
 CREATE INDEX IF NOT EXISTS ixLedgerVoucher ON Ledger(VoucherID);
 CREATE INDEX IF NOT EXISTS ixLedgerDate ON Ledger(EntryDate);
-CREATE INDEX IF NOT EXISTS ixLedgerGroup ON Ledger(AccountsGroupID);
+-- A group's lines, and the final accounts' group sums from the index alone.
 CREATE INDEX IF NOT EXISTS ixLedgerGroupCopies ON Ledger(AccountsGroupID, UnderGroupID, EntryDate, ON5, Amount1);
--- The trial balance: the period's debits and credits by side, and the lines
--- of the kinds its alphabetical closing view leaves out.
-CREATE INDEX IF NOT EXISTS ixLedgerAccountDateSide ON Ledger(AccountID, EntryDate, DC, Amount);
+-- The lines of the kinds the trial balance's alphabetical closing view
+-- leaves out.
 CREATE INDEX IF NOT EXISTS ixLedgerKindAccount ON Ledger(TranType, AccountID, EntryDate, Amount1);
 -- An account's statement: its lines of a period in date and voucher order,
 -- with the books flag, the side, the amount and the quantities the ledger
 -- totals, so that a busy account's totals are summed from the index alone and
--- its list reads a stretch of days without sorting the period.
+-- its list reads a stretch of days without sorting the period. The trial
+-- balance's debits and credits of a period by side are read from it too.
 CREATE INDEX IF NOT EXISTS ixLedgerStatement ON Ledger(AccountID, EntryDate, VoucherID, ON5, DC, Amount, unit, Weight);
 -- The cash account's book: its lines of a period with what the book shows,
 -- in date order, from the index alone (the cash account carries a line of
@@ -1693,9 +1697,7 @@ DROP TABLE temp.LedgerLineGroups;
 -- END ledger totals
 
 CREATE INDEX IF NOT EXISTS ixVoucherKindDate ON Voucher(TransactionType, EntryDate);
-CREATE INDEX IF NOT EXISTS ixVoucherDate ON Voucher(EntryDate);
 CREATE INDEX IF NOT EXISTS ixVoucherAccount ON Voucher(AccountID);
-CREATE INDEX IF NOT EXISTS ixVoucherParty ON Voucher(PartyID);
 -- The next number of a kind, within a sale type under "TypeWise" numbering.
 CREATE INDEX IF NOT EXISTS ixVoucherKindSaleTypeNo ON Voucher(TransactionType, SaleTypeID, VchNo);
 -- The documents issued of a series in a period: first and last numbers.
@@ -1707,13 +1709,11 @@ CREATE INDEX IF NOT EXISTS ixItemsHsnGroupUnit ON Items(HSNCode, ItemGroupID, Pr
 CREATE INDEX IF NOT EXISTS ixVoucherKindSubTypeDate ON Voucher(TransactionType, SubType, EntryDate, VchNo);
 CREATE INDEX IF NOT EXISTS ixVoucherPurchaseBillNo ON Voucher(PurchaseBillNo, TransactionType, PartyName);
 
-CREATE INDEX IF NOT EXISTS ixInventoryItem ON Inventory(ItemId, EntryDate);
 CREATE INDEX IF NOT EXISTS ixInventoryVoucher ON Inventory(VoucherID);
 -- The pending-orders test: the orders that still hold a "Due" line.
 CREATE INDEX IF NOT EXISTS ixInventoryDue ON Inventory(OT39, VoucherID);
 -- The money an order's deliveries took, read without the voucher rows.
 CREATE INDEX IF NOT EXISTS ixVoucherKindStockMoney ON Voucher(TransactionType, StockID, ItemsAmount, TotalAmount);
-CREATE INDEX IF NOT EXISTS ixInventoryBatch ON Inventory(BatchID);
 -- The stock reports: an item's movements by date, kind and books, and the stock day book.
 CREATE INDEX IF NOT EXISTS ixInventoryItemStock ON Inventory(ItemId, EntryDate, TransactionType, SupplierID, RDFRate, Qty);
 CREATE INDEX IF NOT EXISTS ixInventoryDateNo ON Inventory(EntryDate, VchNo);
@@ -1986,6 +1986,7 @@ FROM (SELECT b, i, d, m, ok, ym, (d >= ym || '10') + (d >= ym || '20') + (d >= y
                         GROUP BY b, i, d, ok ORDER BY b, i, d) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0) LIMIT -1 OFFSET 0);
 -- END stock totals
 
+-- A voucher's tax rows in the order they were written, without a sort.
 CREATE INDEX IF NOT EXISTS ixVatVoucher ON VAT(VoucherID);
 -- Kind and date, covering the sums of the GST returns (GSTR-3B, GSTR-9, the
 -- annual summary): the period's rows of a kind are read from the index alone.
