@@ -53,11 +53,23 @@ void DropServedIndexes(const Db &db)
         // none of them (every opening after the first) never takes.
         if (std::none_of(std::begin(kServed), std::end(kServed), served))
             return;
-        DbTransaction tx(db);
-        for (const auto &s : kServed)
-            if (served(s))
-                db.exec(QStringLiteral("DROP INDEX ") + QLatin1String(s.served));
-        tx.commit();
+        // The engine as built here zeroes every page it frees, and so writes
+        // each page of a dropped index twice, journal and file: seconds on a
+        // large file. The pages of an index copy columns the table keeps, so
+        // only the pages written anyway are zeroed during the drop.
+        const QVariant secure = db.scalar(QStringLiteral("PRAGMA secure_delete"));
+        db.exec(QStringLiteral("PRAGMA secure_delete = FAST"));
+        try {
+            DbTransaction tx(db);
+            for (const auto &s : kServed)
+                if (served(s))
+                    db.exec(QStringLiteral("DROP INDEX ") + QLatin1String(s.served));
+            tx.commit();
+        } catch (...) {
+        }
+        const int was = secure.toInt();
+        db.exec(QStringLiteral("PRAGMA secure_delete = ") +
+                QLatin1String(was == 0 ? "OFF" : was == 2 ? "FAST" : "ON"));
     } catch (...) {
     }
 }

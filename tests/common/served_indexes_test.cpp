@@ -134,7 +134,11 @@ TEST_F(ServedIndexes, TheOpeningDropsThemAndTheBooksReadTheSame)
     const QStringList before = answers();
     ASSERT_GT(before.size(), 8);
 
+    // The drop frees pages without zeroing them; the connection's own
+    // setting for every later delete is given back.
+    const int secure = db.scalar(QStringLiteral("PRAGMA secure_delete")).toInt();
     UpgradeDatabase(db);
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA secure_delete")).toInt(), secure);
     for (const auto &e : kEarlier) {
         EXPECT_FALSE(hasIndex(db, e.name)) << e.name;
         EXPECT_TRUE(hasIndex(db, e.servedBy)) << e.servedBy;
@@ -157,7 +161,10 @@ TEST_F(ServedIndexes, TheOpeningDropsThemAndTheBooksReadTheSame)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM VAT WHERE VoucherID = ?"), {voucher}).toInt(), 0);
     EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     const QStringList saved = answers();
+    db.exec(QStringLiteral("PRAGMA secure_delete = OFF"));
     UpgradeDatabase(db);
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA secure_delete")).toInt(), 0);
+    db.exec(QStringLiteral("PRAGMA secure_delete = %1").arg(secure));
     for (const auto &e : kEarlier)
         EXPECT_FALSE(hasIndex(db, e.name)) << e.name;
     EXPECT_EQ(answers(), saved);
