@@ -10,6 +10,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QMultiMap>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtCore/QPair>
 #include <algorithm>
 #include <optional>
@@ -43,15 +44,22 @@ void DropServedIndexes(const Db &db)
                    {"ixInventoryItem", "ixInventoryItemStock"}, {"ixInventoryBatch", "ixInventoryBatchMoves"}};
     if (!db.isOpen())
         return;
-    const auto served = [&db](const auto &s) {
-        return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN (?, ?)"),
-                         {QLatin1String(s.served), QLatin1String(s.by)})
-                   .toInt() == 2;
+    // The indexes to drop, from one read of the file's index names.
+    const auto toDrop = [&db] {
+        QSet<QString> names;
+        QSqlQuery q = db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+        while (q.next())
+            names.insert(q.value(0).toString());
+        QStringList out;
+        for (const auto &s : kServed)
+            if (names.contains(QLatin1String(s.served)) && names.contains(QLatin1String(s.by)))
+                out << QLatin1String(s.served);
+        return out;
     };
     try {
         // Asked first without the write lock, which an opening that finds
         // none of them (every opening after the first) never takes.
-        if (std::none_of(std::begin(kServed), std::end(kServed), served))
+        if (toDrop().isEmpty())
             return;
         // The engine as built here zeroes every page it frees, and so writes
         // each page of a dropped index twice, journal and file: seconds on a
@@ -61,9 +69,8 @@ void DropServedIndexes(const Db &db)
         db.exec(QStringLiteral("PRAGMA secure_delete = FAST"));
         try {
             DbTransaction tx(db);
-            for (const auto &s : kServed)
-                if (served(s))
-                    db.exec(QStringLiteral("DROP INDEX ") + QLatin1String(s.served));
+            for (const QString &name : toDrop())
+                db.exec(QStringLiteral("DROP INDEX [%1]").arg(name));
             tx.commit();
         } catch (...) {
         }
