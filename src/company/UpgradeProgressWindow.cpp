@@ -22,6 +22,11 @@ int &showAfterMs()
 }
 // How often the windows are painted while the upgrade runs.
 constexpr int kPaintEveryMs = 50;
+int &paintEveryMs()
+{
+    static int ms = kPaintEveryMs;
+    return ms;
+}
 }  // namespace
 
 UpgradeProgressWindow::UpgradeProgressWindow(const QString &companyName, QWidget *parent)
@@ -38,6 +43,11 @@ UpgradeProgressWindow::~UpgradeProgressWindow()
 void UpgradeProgressWindow::SetShowAfterForTests(int ms)
 {
     showAfterMs() = ms < 0 ? kShowAfterMs : ms;
+}
+
+void UpgradeProgressWindow::SetPaintEveryForTests(int ms)
+{
+    paintEveryMs() = ms < 0 ? kPaintEveryMs : ms;
 }
 
 void UpgradeProgressWindow::SetUpdatedHookForTests(std::function<void(UpgradeProgressWindow &)> hook)
@@ -94,7 +104,7 @@ void UpgradeProgressWindow::report(const QString &step, qint64 done, qint64 tota
         make();
         m_painted.invalidate();
     }
-    if (m_painted.isValid() && m_painted.elapsed() < kPaintEveryMs)
+    if (m_painted.isValid() && m_painted.elapsed() < paintEveryMs())
         return;
     m_step->setText(step + QStringLiteral("..."));
     if (total > 0) {

@@ -37,6 +37,9 @@ public:
     static void SetUpdatedHookForTests(std::function<void(UpgradeProgressWindow &)> hook);
     // Test hook: the time before the window shows (negative: kShowAfterMs).
     static void SetShowAfterForTests(int ms);
+    // Test hook: the least time between two paints (negative: the
+    // program's own), so that a test sees every step however fast it runs.
+    static void SetPaintEveryForTests(int ms);
 
 private:
     void report(const QString &step, qint64 done, qint64 total);

@@ -362,6 +362,7 @@ TEST_F(CompanyListTest, AnOlderFileIsBroughtUpToDateWithItsProgressShown)
         {
             UpgradeProgressWindow::SetUpdatedHookForTests(nullptr);
             UpgradeProgressWindow::SetShowAfterForTests(-1);
+            UpgradeProgressWindow::SetPaintEveryForTests(-1);
         }
     } restore;
 
@@ -373,7 +374,9 @@ TEST_F(CompanyListTest, AnOlderFileIsBroughtUpToDateWithItsProgressShown)
     gCompanyDb.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    // Every step seen, however quickly this machine sums the small file.
     UpgradeProgressWindow::SetShowAfterForTests(0);
+    UpgradeProgressWindow::SetPaintEveryForTests(0);
     w = showList();
     w->SelectRow(rowOf(w->Lv1, QStringLiteral("Old Tailors")));
     ASSERT_TRUE(w->GetLoadCompany());
