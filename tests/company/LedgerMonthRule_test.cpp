@@ -729,6 +729,13 @@ QList<QPair<QString, QString>> earlierRules()
     const QList<QPair<QString, QString>> out = EarlierSumsTriggers();
     for (const auto &[name, text] : out)
         EXPECT_FALSE(name.isEmpty()) << text.toStdString();
+    // The file is there, and every trigger it holds came back whole: an
+    // entry without its END; would be left out by the reader.
+    QFile f(QStringLiteral(":/schema/company-earlier-rules.sql"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const qsizetype written =
+        QString::fromUtf8(f.readAll()).count(QRegularExpression(QStringLiteral("(?m)^CREATE TRIGGER IF NOT EXISTS ")));
+    EXPECT_EQ(out.size(), written) << "an entry without its END;";
     return out;
 }
 
