@@ -88,7 +88,6 @@ std::optional<Details> DetailsOf(const Db &db, qint64 accountId)
     d.mobile = q.value(6).toString();
     d.contactPerson = q.value(7).toString();
     d.email = q.value(8).toString();
-    d.balance = LedgerView::BalanceText(q.value(9).isNull() ? 0.0 : q.value(9).toDouble());
     d.accountNo = q.value(10).toString();
     d.bankDetail = q.value(11).toString();
     d.auditUpto = q.value(12).toString();
@@ -99,6 +98,12 @@ std::optional<Details> DetailsOf(const Db &db, qint64 accountId)
     s.next();
     d.totalDebit = Format2(s.value(0).toDouble());
     d.totalCredit = Format2(s.value(1).toDouble());
+    // The balance of the lines the totals beside it sum (the main books, all
+    // days) after the opening, from the balance service: the stored Amount1
+    // is only as fresh as the last refresh, and read 0.00 beside totals that
+    // differed by lakhs.
+    const Balance::Variant v{Balance::Opening::BySide, Balance::Books::Main, Balance::Bound::None};
+    d.balance = LedgerView::BalanceText(Balance::OfAccount(db, accountId, v).value_or(0.0));
     return d;
 }
 

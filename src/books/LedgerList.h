@@ -41,7 +41,7 @@ QString HeaderText(int rows);
 struct Details {
     QString accountName, groupName, gstNo, pan, city, phone, mobile, contactPerson, email;
     QString totalDebit, totalCredit;  // sums of its main-books debit and credit lines
-    QString balance;                  // Amount1 as balance text
+    QString balance;                  // the main books' balance (opening by side and every line), as balance text
     QString accountNo, bankDetail;    // OT2, OT1
     QString auditUpto;                // TDSCategoryName
 };

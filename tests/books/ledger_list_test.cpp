@@ -84,9 +84,19 @@ TEST_F(LedgerListTest, BalancesDetailsAndTypeAhead)
     EXPECT_EQ(d->contactPerson, QStringLiteral("Meena"));
     EXPECT_EQ(d->totalDebit, QStringLiteral("300.00"));
     EXPECT_EQ(d->totalCredit, QStringLiteral("120.50"));
-    EXPECT_EQ(d->balance, QStringLiteral("1234.50 Dr."));
+    // The balance of the lines the totals sum, not the stale stored 1234.50.
+    EXPECT_EQ(d->balance, QStringLiteral("179.50 Dr."));
     EXPECT_EQ(d->auditUpto, QStringLiteral("31-03-2025"));
     EXPECT_FALSE(DetailsOf(gCompanyDb, 99).has_value());
+    // With an opening credit of 500 (by its side), after a refresh left the
+    // stored balance at 0: the panel reads the opening and every main-books
+    // line, whatever their days.
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET OpBal = 500, DC = 'C', Amount1 = 0 WHERE AccountID = 1"));
+    line(4, 1, QDate(2026, 3, 30), "C", 1000);
+    const auto credit = DetailsOf(gCompanyDb, 1);
+    ASSERT_TRUE(credit.has_value());
+    EXPECT_EQ(credit->totalCredit, QStringLiteral("1120.50"));
+    EXPECT_EQ(credit->balance, QStringLiteral("1320.50 Cr."));
 
     EXPECT_EQ(TypeAhead(QStringLiteral("ra"), QLatin1Char('k'), false), QStringLiteral("rak"));
     EXPECT_EQ(TypeAhead(QStringLiteral("ra"), QLatin1Char('5'), false), QStringLiteral("ra"));
