@@ -22,8 +22,8 @@ struct ButtonText {
     const char *name, *caption;
 };
 const ButtonText kButtons[16] = {
-    {"cmdApr", "&Apr"},     {"cmdMay", "Ma&y"},     {"cmdJun", "J&un"},     {"cmdJul", "&Jul"},
-    {"cmdAug", "Aug"},      {"cmdSep", "&Sep"},     {"cmdQct", "Oc&t"},     {"cmdNov", "No&v"},
+    {"cmdApr", "&Apr"},     {"cmdMay", "Ma&y"},     {"cmdJun", "&Jun"},     {"cmdJul", "Ju&l"},
+    {"cmdAug", "A&ug"},     {"cmdSep", "&Sep"},     {"cmdQct", "Oc&t"},     {"cmdNov", "No&v"},
     {"cmdDec", "D&ec"},     {"cmdJan", "Ja&n"},     {"cmdFeb", "&Feb"},     {"cmdMar", "Ma&r"},
     {"cmdQtr1", "Qtr-&1"},  {"cmdQtr2", "Qtr-&2"},  {"cmdQtr3", "Qtr-&3"},  {"cmdQtr4", "Qtr-&4"},
 };

@@ -91,8 +91,8 @@ struct PeriodButton {
     int firstMonth, lastMonth;
 };
 const PeriodButton kPeriodButtons[16] = {
-    {"cmdApr", "&Apr", 4, 4},    {"cmdMay", "Ma&y", 5, 5},      {"cmdJun", "J&un", 6, 6},      {"cmdJul", "&Jul", 7, 7},
-    {"cmdAug", "Aug", 8, 8},    {"cmdSep", "&Sep", 9, 9},      {"cmdQct", "Oc&t", 10, 10},    {"cmdNov", "No&v", 11, 11},
+    {"cmdApr", "&Apr", 4, 4},    {"cmdMay", "Ma&y", 5, 5},      {"cmdJun", "&Jun", 6, 6},      {"cmdJul", "Ju&l", 7, 7},
+    {"cmdAug", "A&ug", 8, 8},   {"cmdSep", "&Sep", 9, 9},      {"cmdQct", "Oc&t", 10, 10},    {"cmdNov", "No&v", 11, 11},
     {"cmdDec", "D&ec", 12, 12},  {"cmdJan", "Ja&n", 1, 1},      {"cmdFeb", "&Feb", 2, 2},      {"cmdMar", "Ma&r", 3, 3},
     {"cmdQtr1", "Qtr-&1", 4, 6}, {"cmdQtr2", "Qtr-&2", 7, 9},   {"cmdQtr3", "Qtr-&3", 10, 12}, {"cmdQtr4", "Qtr-&4", 1, 3},
 };

@@ -14,12 +14,16 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
 #include <QtTest/QTest>
 #include <memory>
 #include <ostream>
@@ -28,8 +32,13 @@
 #include "app/MDIForm1.h"
 #include "company/frmCreateCompany.h"
 #include "gst/frmGSTExcelWorkbook.h"
+#include "gst/frmGSTJSON.h"
+#include "gst/GstSectionWindow.h"
+#include "ui/controls/period/PeriodPanel.h"
 #include "gst/frmGSTR3B.h"
+#include "masters/frmAddressBook.h"
 #include "masters/frmItems.h"
+#include "masters/frmItemsList.h"
 #include "common/Facades.h"
 #include <QtWidgets/QLineEdit>
 
@@ -233,6 +242,55 @@ TEST_F(KeysInFront, Gstr1WorkbookFormatsPanelLettersAreItsOwn)
     }
     EXPECT_FALSE(w->fraPrint->isVisible());
     EXPECT_TRUE(w->fraMonth->isVisible());
+}
+
+// The period buttons of the GSTR-1 JSON and workbook windows and of GSTR-3B:
+// every month and quarter underlines a letter of its own, claimed by no
+// other control of the window, and Alt with it sets that button's period,
+// never a menu of the main window.
+TEST_F(KeysInFront, EveryPeriodButtonHasALetterThatSetsItsPeriod)
+{
+    struct Opener {
+        const char *name;
+        QWidget *(*open)();
+    };
+    const Opener windows[] = {
+        {"frmGSTExcelWorkbook", [] { return static_cast<QWidget *>(Windows::Show<frmGSTExcelWorkbook>()); }},
+        {"frmGSTJSON", [] { return static_cast<QWidget *>(Windows::Show<frmGSTJSON>()); }},
+        {"frmGSTR3B", [] { return static_cast<QWidget *>(Windows::Show<frmGSTR3B>()); }},
+    };
+    for (const auto &[name, open] : windows) {
+        SCOPED_TRACE(name);
+        QWidget *w = open();
+        ASSERT_NE(w, nullptr);
+        settle();
+        QPushButton *const *months = nullptr;
+        PeriodPicker *from = nullptr;
+        if (auto *g = qobject_cast<Gstr1PeriodWindow *>(w)) {
+            months = g->cmdMonth;
+            from = g->dtpFromDate;
+        } else {
+            auto *b = static_cast<frmGSTR3B *>(w);
+            months = b->cmdMonth;
+            from = b->dtpFromDate;
+        }
+        const QStringList faults = WindowLayoutCheck::AccessKeyFaults(w);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        for (int i = 0; i < 16; ++i) {
+            const QKeySequence letter = QKeySequence::mnemonic(months[i]->text());
+            SCOPED_TRACE(months[i]->text().toStdString());
+            ASSERT_FALSE(letter.isEmpty());
+            // The first month of the button: April to March, then the quarters.
+            const int month = i < 12 ? (i + 3) % 12 + 1 : ((i - 12) * 3 + 3) % 12 + 1;
+            from->setDate(from->minimumDate().addMonths(month == 5 ? 3 : 1).addDays(4));
+            altKey(Qt::Key(letter[0].key()));
+            EXPECT_EQ(from->date().month(), month);
+            EXPECT_EQ(from->date().day(), 1);
+            EXPECT_FALSE(closeMenus());
+        }
+        Windows::CloseAll();
+        settle();
+    }
 }
 
 // A box of several lines: Tab moves on and types nothing, Ctrl+Enter starts
