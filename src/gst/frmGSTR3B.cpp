@@ -5,6 +5,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QStandardItemModel>
 #include <QtSql/QSqlQuery>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -215,7 +216,7 @@ void frmGSTR3B::buildPopups()
     fraPrint = frame(this, "fraPrint", kPopup);
     fraPrint->setFrameShape(QFrame::Box);
     auto *pl = new QVBoxLayout(fraPrint);
-    lblHeader2 = new ReturnWidgets::ClickLabel(QStringLiteral("Printing Format's"), fraPrint, [this] { fraPrint->hide(); });
+    lblHeader2 = new ReturnWidgets::ClickLabel(QStringLiteral("Printing Format's"), fraPrint, [this] { hideFormats(); });
     lblHeader2->setObjectName(QStringLiteral("lblHeader2"));
     lblHeader2->setAlignment(Qt::AlignCenter);
     lblHeader2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -237,7 +238,7 @@ void frmGSTR3B::buildPopups()
     }
     cmdPrintClose = button(fraPrint, QStringLiteral("Close  [Esc]"), QStringLiteral("cmdPrintClose"));
     pl->addWidget(cmdPrintClose);
-    connect(cmdPrintClose, &QPushButton::clicked, this, [this] { fraPrint->hide(); });
+    connect(cmdPrintClose, &QPushButton::clicked, this, [this] { hideFormats(); });
     fraPrint->hide();
 
     // Filing status.
@@ -577,7 +578,7 @@ bool frmGSTR3B::handleKey(QKeyEvent *k)
         else if (!fraStatus->isHidden())
             fraStatus->hide();
         else if (!fraPrint->isHidden())
-            fraPrint->hide();
+            hideFormats();
         else if (!fra1->isHidden())
             Windows::Close(this);
         else
@@ -651,7 +652,7 @@ void frmGSTR3B::cmdPrint_Click()
 {
     GetCreateFolder();
     if (!fraPrint->isHidden()) {
-        fraPrint->hide();
+        hideFormats();
         return;
     }
     showPopup(fraPrint);
@@ -660,10 +661,9 @@ void frmGSTR3B::cmdPrint_Click()
 
 void frmGSTR3B::cmdExcel_Click(int index)
 {
-    // A format chosen closes the panel: what it writes (its questions, its
-    // message, the e-filing panel, the preview) is not covered by it, and the
-    // statement is seen again.
-    fraPrint->hide();
+    // The panel stays for the next file, its button keeping the focus, so
+    // the next letter is the panel's; its Close and Esc take it away. The
+    // e-filing panel a JSON file brings takes its place in front.
     switch (index) {
     case 0: GetExportToExcel(); break;
     case 1: GetExportToSmartGSTExcel(); break;
@@ -672,6 +672,25 @@ void frmGSTR3B::cmdExcel_Click(int index)
     case 4: GetPrintFile(); break;
     default: break;
     }
+    if (!fraEfile->isHidden() && index == 3) {
+        const bool focusInside = fraPrint->isAncestorOf(focusWidget());
+        fraPrint->hide();
+        if (focusInside)
+            cmdeFileGuide[0]->setFocus();
+    } else if (QWidget *focus = QApplication::focusWidget();
+               !fraPrint->isHidden() && (!focus || focus == this || isAncestorOf(focus))) {
+        cmdExcel[index]->setFocus();  // not where a preview opened in front has it
+    }
+}
+
+void frmGSTR3B::hideFormats()
+{
+    // The focus of the panel would go with it, leaving the window's keys
+    // (Esc, its letters) to the main window: it goes back to the statement.
+    const bool focusInside = fraPrint->isAncestorOf(focusWidget());
+    fraPrint->hide();
+    if (focusInside)
+        L1->setFocus();
 }
 
 void frmGSTR3B::GetPrintFile()

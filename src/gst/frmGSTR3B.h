@@ -107,6 +107,7 @@ private:
     void stackFrames();
     void placeFrames();
     void showPopup(QFrame *frame);
+    void hideFormats();
     void showPeriodPanel();
     bool handleKey(QKeyEvent *k);
     bool barDateKey(QLineEdit *box, QKeyEvent *k);

@@ -222,6 +222,61 @@ TEST_F(KeysInFront, Gstr3bStatementTakesItsKeys)
     }
 }
 
+// The GSTR-3B statement reached by the keys alone (Enter through the
+// period's boxes and on Generate): Esc closes the statement and brings the
+// period back with the focus in its first box, and a second Esc closes the
+// window. The formats panel stays for the next file, so its letters reach
+// it and never the main window's menus.
+TEST_F(KeysInFront, Gstr3bByTheKeysEscClosesTheStatementAndTheFormatsKeepTheirLetters)
+{
+    auto *w = Windows::Show<frmGSTR3B>();
+    ASSERT_NE(w, nullptr);
+    settle();
+    const auto focusName = [] {
+        QWidget *f = QApplication::focusWidget();
+        return f ? f->objectName().toStdString() : std::string("nothing");
+    };
+    ASSERT_EQ(QApplication::focusWidget(), w->txtFromDate) << focusName();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::qWait(200);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (!w->fra1->isHidden() && waited.elapsed() < 3000)
+        QTest::qWait(20);
+    ASSERT_TRUE(w->fra1->isHidden()) << focusName();
+    ASSERT_TRUE(QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget())) << focusName();
+
+    // The formats by their letters: each file leaves the panel and the
+    // focus where they were.
+    altKey(Qt::Key_I);
+    ASSERT_FALSE(w->fraPrint->isHidden());
+    for (const Qt::Key key : {Qt::Key_E, Qt::Key_C}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        MsgBox::ScriptAnswer(MsgBox::vbNo);
+        altKey(key);
+        EXPECT_FALSE(closeMenus());
+        EXPECT_FALSE(w->fraPrint->isHidden());
+        QWidget *f = QApplication::focusWidget();
+        EXPECT_TRUE(f && w->fraPrint->isAncestorOf(f)) << focusName();
+    }
+    SaveWindowPng(w, QStringLiteral("keys_gstr3b_formats_stay"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(w->fraPrint->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), w->L1) << focusName();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(w->fra1->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), w->txtFromDate) << focusName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Windows::Find<frmGSTR3B>(), nullptr);
+}
+
 // The formats panel of the GSTR-1 workbook window claims each of its
 // letters once, with the main window's keys too.
 TEST_F(KeysInFront, Gstr1WorkbookFormatsPanelLettersAreItsOwn)

@@ -326,9 +326,12 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     SaveWindowPng(w, QStringLiteral("gstr3b_formats"));
     Clock::setNow(QDateTime(QDate(2024, 7, 5), QTime(10, 0)));
     UrlOpener::History().clear();
+    w->cmdExcel[0]->setFocus();
     w->cmdExcel[0]->click();
-    // A format written closes the panel: it never stays over the statement.
-    EXPECT_TRUE(w->fraPrint->isHidden());
+    // The panel stays for the next file, its button keeping the focus, so
+    // the next letter is the panel's and never the main window's.
+    EXPECT_FALSE(w->fraPrint->isHidden());
+    EXPECT_EQ(w->focusWidget(), w->cmdExcel[0]);
     const QString gov = folder + "/GSTR3B_" + kGstin + "_Test_Tailors_Jun-2024.xlsx";
     EXPECT_TRUE(QFileInfo::exists(gov));
     // The quarter is headed by its first month; the name keeps its last.
@@ -340,7 +343,6 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     EXPECT_EQ(UrlOpener::History().back(), folder);
     // The SmartGST workbook has a name of its own: the government one stays.
     const QByteArray govBytes = bytes(gov);
-    w->cmdPrint->click();
     w->cmdExcel[1]->click();
     EXPECT_TRUE(QFileInfo::exists(folder + "/GSTR3B_SmartGST_" + kGstin + "_Test_Tailors_Jun-2024.xlsx"));
     EXPECT_EQ(XlsxReader(folder + "/GSTR3B_SmartGST_" + kGstin + "_Test_Tailors_Jun-2024.xlsx", QStringLiteral("Index"))
@@ -348,20 +350,17 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
               QStringLiteral("04"));
     EXPECT_EQ(bytes(gov), govBytes);
     EXPECT_EQ(UrlOpener::History().size(), 2u);
-    w->cmdPrint->click();
     w->cmdExcel[2]->click();
     EXPECT_TRUE(QFileInfo::exists(folder + "/GSTR3B_Computax_" + kGstin + "_Test_Tailors_Jun-2024.xlsx"));
     EXPECT_EQ(XlsxReader(folder + "/GSTR3B_Computax_" + kGstin + "_Test_Tailors_Jun-2024.xlsx",
                          QStringLiteral("3.1 Supplies Liable to Tax"))
                   .text(4, 6),
               QStringLiteral("April"));
-    // Closed after each format: the panel once stayed open over the
-    // statement (and the next period's) with no way named to close it.
-    EXPECT_TRUE(w->fraPrint->isHidden());
-    // The JSON file and the e-filing panel.
+    EXPECT_FALSE(w->fraPrint->isHidden());
+    // The JSON file and the e-filing panel, which takes the formats' place.
     MsgBox::ScriptAnswer(MsgBox::vbYes);
-    w->cmdPrint->click();
     w->cmdExcel[3]->click();
+    EXPECT_TRUE(w->fraPrint->isHidden());
     const QString json = home() + "/JSON/GSTR3B_01-04-2024_" + kGstin + ".json";
     const QChar cr(13);
     EXPECT_EQ(MsgBox::LastText(), "JSON File Sucessfully Created" + QString(cr) + "File Name: GSTR3B_01-04-2024_" + kGstin +
@@ -380,7 +379,8 @@ TEST_F(Gstr3bWindowTest, TheShopsRoadThroughTheWindow)
     EXPECT_TRUE(Windows::Find(QStringLiteral("frmPrint1")));
     key(w->L1, Qt::Key_Escape);
     EXPECT_TRUE(w->fraEfile->isHidden());
-    // F3 while the panel is closed (the print out closed it).
+    // Esc takes the formats away too; F3 then with the panel closed.
+    key(w->L1, Qt::Key_Escape);
     EXPECT_TRUE(w->fraPrint->isHidden());
     // F3 exports the statement: a file of its own, the government one kept.
     MsgBox::History().clear();
@@ -447,9 +447,9 @@ TEST_F(Gstr3bWindowTest, TheDownloadLineIsShownOnlyWithAnAddress)
     Settings::setValue(QStringLiteral("GstReturns/TemplateLink"), QString());
 }
 
-// The formats panel closes by its Close button, by Esc, when a format is
-// written, and before the next period's statement is shown: it is never left
-// over a statement.
+// The formats panel closes by its Close button, by Esc, and before the next
+// period's statement is shown: it is never left over a statement, and the
+// focus it held goes back to the statement.
 TEST_F(Gstr3bWindowTest, TheFormatsPanelClosesAndNeverCoversTheNextStatement)
 {
     frmGSTR3B *w = juneStatement();
@@ -460,10 +460,12 @@ TEST_F(Gstr3bWindowTest, TheFormatsPanelClosesAndNeverCoversTheNextStatement)
     SaveWindowPng(w, QStringLiteral("gstr3b_formats_close"));
     w->cmdPrintClose->click();
     EXPECT_TRUE(w->fraPrint->isHidden());
+    EXPECT_EQ(w->focusWidget(), w->L1);
     w->cmdPrint->click();
     key(w->cmdExcel[0], Qt::Key_Escape);
     EXPECT_TRUE(w->fraPrint->isHidden());
     EXPECT_TRUE(w->fra1->isHidden());  // only the panel closed
+    EXPECT_EQ(w->focusWidget(), w->L1);
     // Left open, then the next period: its statement is not covered.
     w->cmdPrint->click();
     ASSERT_FALSE(w->fraPrint->isHidden());
