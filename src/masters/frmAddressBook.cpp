@@ -3,6 +3,7 @@
 #include <QtCore/QSet>
 
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -291,9 +292,10 @@ void frmAddressBook::build()
     cmdOK1->setEnabled(AddressBook::LedgerAvailable());
 
     connect(cmdNew, &QPushButton::clicked, this, [] { frmAddressBookParts::openWindow(QStringLiteral("frmAccounts")); });
-    connect(cmdSearch, &QPushButton::clicked, this, [this] { togglePanel(fraSearch); });
-    connect(cmdExport, &QPushButton::clicked, this, [this] { togglePanel(fraExport); });
-    connect(cmdImport, &QPushButton::clicked, this, [this] { togglePanel(fraImport); });
+    // A panel opens with the focus in its first box, where the user types.
+    connect(cmdSearch, &QPushButton::clicked, this, [this] { togglePanel(fraSearch, txtSearch1); });
+    connect(cmdExport, &QPushButton::clicked, this, [this] { togglePanel(fraExport, optAll); });
+    connect(cmdImport, &QPushButton::clicked, this, [this] { togglePanel(fraImport, txtPath); });
     connect(cmdSMS, &QPushButton::clicked, this, &frmAddressBook::cmdSMS_Click);
     connect(cmdLabel, &QPushButton::clicked, this, &frmAddressBook::cmdLabel_Click);
     connect(cmdAPP, &QPushButton::clicked, this, [] { frmAddressBookParts::openWindow(QStringLiteral("frmMobileApp")); });
@@ -303,6 +305,9 @@ void frmAddressBook::build()
     connect(Lv1, &QTreeView::clicked, this, [this](const QModelIndex &i) { showDetails(i.row()); });
     connect(Lv1, &QTreeView::doubleClicked, this, [this] { OpenSelectedRecord(); });
     connect(m_list, &QAbstractItemModel::dataChanged, this, [this] { rebuildRecipients(); });
+    // The search panel's choosers were made before their boxes: Tab goes
+    // along each row, from its chooser to its box, as the panel shows them.
+    TabOrderFollowsLayout(this);
 }
 
 QFrame *frmAddressBook::buildSearch()
@@ -345,7 +350,7 @@ QFrame *frmAddressBook::buildSearch()
     g->addWidget(cmdOK, 4, 3);
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         LoadAllAccount();
-        fraSearch->hide();
+        hidePanel(fraSearch);
     });
     return fraSearch;
 }
@@ -512,6 +517,23 @@ void frmAddressBook::LoadAllAccount()
     m_list->reset(std::move(rows));
     lblCount->setText(QString::number(m_list->rowCount()));
     rebuildRecipients();
+    // The details show an account of the list: the one shown stays current
+    // where the search still lists it, else the panel is emptied.
+    const qint64 shown = Lv1->property("Tag").toLongLong();
+    for (int i = 0; shown != 0 && i < ListCount(); ++i)
+        if (m_list->rows.at(i).id == shown) {
+            Lv1->setCurrentIndex(m_list->index(i, 0));
+            return;
+        }
+    clearDetails();
+}
+
+void frmAddressBook::clearDetails()
+{
+    Lv1->setProperty("Tag", QString());
+    for (QLabel *l : {lblAccountName, lblGroupName, lblGSTNo, lblITPan, lblCity, lblPhone, lblMobile, lblContactPerson,
+                      lblEmailID, lblAccountNo, lblBankDetail, lblTotalDebit, lblTotalCredit})
+        l->clear();
 }
 
 void frmAddressBook::FollowSaves()
@@ -663,9 +685,24 @@ void frmAddressBook::cmdOK1_Click()
 
 // ---- panels -----------------------------------------------------------------
 
-void frmAddressBook::togglePanel(QFrame *p)
+void frmAddressBook::togglePanel(QFrame *p, QWidget *first)
 {
-    p->setVisible(!p->isVisible());
+    if (p->isVisible()) {
+        hidePanel(p);
+        return;
+    }
+    p->show();
+    first->setFocus(Qt::ShortcutFocusReason);
+}
+
+void frmAddressBook::hidePanel(QFrame *p)
+{
+    // The focus of a panel that goes would be left nowhere, and the keys
+    // typed next with it: it goes back to the list.
+    const bool focusInside = p->isAncestorOf(focusWidget());
+    p->hide();
+    if (focusInside)
+        Lv1->setFocus(Qt::OtherFocusReason);
 }
 
 void frmAddressBook::updateCounters()
@@ -873,16 +910,8 @@ void frmAddressBook::cmdImportData_Click()
 bool frmAddressBook::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == lblClose4) {
-            fraSearch->hide();
-            return true;
-        }
-        if (watched == lblClose1) {
-            fraExport->hide();
-            return true;
-        }
-        if (watched == lblClose2) {
-            fraImport->hide();
+        if (watched == lblClose4 || watched == lblClose1 || watched == lblClose2) {
+            hidePanel(watched == lblClose4 ? fraSearch : watched == lblClose1 ? fraExport : fraImport);
             return true;
         }
     }
@@ -930,11 +959,11 @@ void frmAddressBook::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Escape:
         if (fraSearch->isVisible())
-            fraSearch->hide();
+            hidePanel(fraSearch);
         else if (fraExport->isVisible())
-            fraExport->hide();
+            hidePanel(fraExport);
         else if (fraSMS->isVisible())
-            fraSMS->hide();
+            hidePanel(fraSMS);
         else
             close();
         return;

@@ -118,7 +118,9 @@ private:
     void showDetails(int row);
     void rebuildRecipients();
     void updateCounters();
-    void togglePanel(QFrame *panel);
+    void togglePanel(QFrame *panel, QWidget *first);
+    void hidePanel(QFrame *panel);
+    void clearDetails();
     void finishExport(const QString &path);
     frmAddressBookListModel *m_list = nullptr;
     QString m_labelsFormat = QStringLiteral("Y");

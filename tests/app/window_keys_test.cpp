@@ -277,6 +277,56 @@ TEST_F(KeysInFront, Gstr3bByTheKeysEscClosesTheStatementAndTheFormatsKeepTheirLe
     EXPECT_EQ(Windows::Find<frmGSTR3B>(), nullptr);
 }
 
+// The address book's "&Search": the panel opens with the focus in the
+// account name's box; Tab goes along each row from its chooser to its box,
+// so a city typed after Tab lands in the city's box and the choosers keep
+// their fields; the details show only an account the search still lists.
+TEST_F(KeysInFront, AddressBookSearchTakesTheTypedTextInItsBoxes)
+{
+    auto *w = Windows::Show<frmAddressBook>();
+    ASSERT_NE(w, nullptr);
+    settle();
+    ASSERT_GE(w->ListCount(), 2);
+    const auto focusName = [] {
+        QWidget *f = QApplication::focusWidget();
+        return f ? f->objectName().toStdString() : std::string("nothing");
+    };
+    w->SelectRow(0);
+    const QString first = w->ListText(0, 0);
+    ASSERT_EQ(w->lblAccountName->text(), first);
+
+    altKey(Qt::Key_S);
+    ASSERT_TRUE(w->fraSearch->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), w->txtSearch1) << focusName();
+    QTest::keyClicks(w->txtSearch1, first.left(2));
+    // Still listed: its details stay.
+    EXPECT_EQ(w->lblAccountName->text(), first);
+    QTest::keyClicks(w->txtSearch1, QStringLiteral("qqzz"));
+    EXPECT_EQ(w->ListCount(), 0);
+    EXPECT_EQ(w->lblAccountName->text(), QString()) << "the details of an account the search left out";
+    w->txtSearch1->clear();
+
+    w->txtSearch1->setFocus();
+    QWidget *box = nullptr;
+    for (int i = 0; i < 4 && !box; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+            box = line;
+    }
+    ASSERT_EQ(box, w->txtSearch2) << focusName();
+    QTest::keyClicks(box, QStringLiteral("Pune"));
+    EXPECT_EQ(w->txtSearch2->text(), QStringLiteral("Pune"));
+    EXPECT_EQ(w->cboSearch1->currentText(), QStringLiteral("City"));
+    EXPECT_EQ(w->cboSearch->currentText(), QStringLiteral("AccountName"));
+    SaveWindowPng(w, QStringLiteral("keys_address_book_search"));
+
+    // Esc takes the panel away and the focus back to the list.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(w->fraSearch->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->Lv1) << focusName();
+}
+
 // The formats panel of the GSTR-1 workbook window claims each of its
 // letters once, with the main window's keys too.
 TEST_F(KeysInFront, Gstr1WorkbookFormatsPanelLettersAreItsOwn)
