@@ -106,7 +106,7 @@ frmItemsList::frmItemsList()
     cboSearch1->addItems(ItemMaster::SearchChoices());
     txtSearch = boxList(this, "txtSearch");
     txtSearch1 = boxList(this, "txtSearch1");
-    cmdOK = buttonList(this, "cmdOK", "OK");
+    cmdOK = buttonList(this, "cmdOK", "&OK");
     search->addWidget(cboSearch);
     search->addWidget(txtSearch, 1);
     search->addWidget(cboSearch1);
@@ -211,6 +211,12 @@ frmItemsList::frmItemsList()
     outer->addWidget(fraDetails);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmItemsList::LoadAllItems);
+    // The list follows each search box as it is typed in, and Enter in it
+    // searches as OK does.
+    for (QLineEdit *box : {txtSearch, txtSearch1}) {
+        connect(box, &QLineEdit::textEdited, this, &frmItemsList::LoadAllItems);
+        connect(box, &QLineEdit::returnPressed, this, &frmItemsList::LoadAllItems);
+    }
     connect(cmdNew, &QPushButton::clicked, this, &frmItemsList::cmdNew_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdExport, &QPushButton::clicked, this, [this] { fraExport->setVisible(fraExport->isHidden()); });

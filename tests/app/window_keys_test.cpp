@@ -327,6 +327,38 @@ TEST_F(KeysInFront, AddressBookSearchTakesTheTypedTextInItsBoxes)
     EXPECT_EQ(QApplication::focusWidget(), w->Lv1) << focusName();
 }
 
+// The item list's search boxes search as they are typed in and on Enter,
+// and its OK has a letter of its own, ahead of the main window's "T&ools".
+TEST_F(KeysInFront, ItemListSearchesAsTypedAndOnEnterAndOkHasItsLetter)
+{
+    for (const char *name : {"Shirting Blue", "Shirting White", "Suiting Grey"})
+        gCompanyDb.exec(QStringLiteral("INSERT INTO Items (ItemName, ItemGroupName) VALUES (?, 'Cloth')"),
+                        {QString::fromLatin1(name)});
+    auto *w = qobject_cast<frmItemsList *>(Windows::Show(QStringLiteral("frmItemsList")));
+    ASSERT_NE(w, nullptr);
+    settle();
+    ASSERT_EQ(w->Lv1->topLevelItemCount(), 3);
+    w->txtSearch->setFocus();
+    QTest::keyClicks(w->txtSearch, QStringLiteral("shi"));
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 2) << "as typed";
+    QTest::keyClick(w->txtSearch, Qt::Key_Backspace);
+    QTest::keyClick(w->txtSearch, Qt::Key_Backspace);
+    QTest::keyClick(w->txtSearch, Qt::Key_Backspace);
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 3);
+    // A text put in the box without typing (pasted by a tool) is searched by
+    // Enter.
+    w->txtSearch->setText(QStringLiteral("su"));
+    QTest::keyClick(w->txtSearch, Qt::Key_Return);
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 1) << "on Enter";
+
+    w->txtSearch->setText(QStringLiteral("shirting w"));
+    EXPECT_EQ(QKeySequence::mnemonic(w->cmdOK->text()), QKeySequence(Qt::ALT | Qt::Key_O));
+    altKey(Qt::Key_O);
+    EXPECT_FALSE(closeMenus()) << "Alt+O opened a menu of the main window";
+    EXPECT_EQ(w->Lv1->topLevelItemCount(), 1) << "Alt+O searches";
+    SaveWindowPng(w, QStringLiteral("keys_item_list_search"));
+}
+
 // The formats panel of the GSTR-1 workbook window claims each of its
 // letters once, with the main window's keys too.
 TEST_F(KeysInFront, Gstr1WorkbookFormatsPanelLettersAreItsOwn)
