@@ -48,7 +48,7 @@ frmGSTAnx1B2C::frmGSTAnx1B2C()
         anx1BoxColours(totals.at(i), i % 2 == 0 ? 0x804000 : 0x808080, 0xFFFFFF);
 
     cmdcsv = addButton("cmdcsv", QStringLiteral("C&SV Format"));
-    cmdxlsx = addButton("cmdxlsx", QStringLiteral("xlsx Format"));
+    cmdxlsx = addButton("cmdxlsx", QStringLiteral("&xlsx Format"));
     cmdclose = addButton("cmdclose", QStringLiteral("&Close"));
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         B2csload();

@@ -18,7 +18,7 @@ frmGSTCDNR::frmGSTCDNR()
                         QStringLiteral("lllllllllrrrrrrrrl"), {}, QString()})
 {
     cmdExcel = addButton("cmdExcel", QStringLiteral("C&SV Format"));
-    cmdExport = addButton("cmdExport", QStringLiteral("xlsx Format"));
+    cmdExport = addButton("cmdExport", QStringLiteral("&xlsx Format"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTCDNR::ListOfCDNR);
     connect(cmdExcel, &QPushButton::clicked, this,

@@ -18,7 +18,7 @@ frmGSTCDNUR::frmGSTCDNUR()
                         QStringLiteral("llllllllrrrrr"), {}, QString()})
 {
     cmdExcel = addButton("cmdExcel", QStringLiteral("C&SV Format"));
-    cmdExport = addButton("cmdExport", QStringLiteral("xlsx Format"));
+    cmdExport = addButton("cmdExport", QStringLiteral("&xlsx Format"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTCDNUR::Lv1Load);
     connect(cmdExcel, &QPushButton::clicked, this,

@@ -12,12 +12,14 @@ using namespace Gstr1Sections;
 
 frmGSTDocIssued::frmGSTDocIssued()
     : GstSectionWindow({"frmGSTDocIssued", QStringLiteral("DOCS ISSUED"), QStringLiteral("LIST OF DOCS ISSUED"),
-                        "Label1", QString(), DocsHeadings(), {4500, 2500, 2500, 2500, 2500, 0}, QStringLiteral("lllrll"),
+                        // The count of cancelled documents is a number as the total is:
+                        // both right-aligned, so their headings never run together.
+                        "Label1", QString(), DocsHeadings(), {4500, 2500, 2500, 2500, 2500, 0}, QStringLiteral("lllrrl"),
                         {}, QString()})
 {
     Label1->hide();
     cmdExcel = addButton("cmdExcel", QStringLiteral("C&SV Format"));
-    cmdExport = addButton("cmdExport", QStringLiteral("xlsx Format"));
+    cmdExport = addButton("cmdExport", QStringLiteral("&xlsx Format"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTDocIssued::LISTOFDOCS);
     connect(cmdExcel, &QPushButton::clicked, this,

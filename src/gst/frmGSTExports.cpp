@@ -19,7 +19,7 @@ frmGSTExports::frmGSTExports()
 {
     Label1->hide();
     cmdExcel = addButton("cmdExcel", QStringLiteral("C&SV Format"));
-    cmdExport = addButton("cmdExport", QStringLiteral("xlsx Format"));
+    cmdExport = addButton("cmdExport", QStringLiteral("&xlsx Format"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTExports::LoadAllExportInvoice);
     connect(cmdExcel, &QPushButton::clicked, this,

@@ -32,7 +32,7 @@ frmGSTR1A::frmGSTR1A()
                         QString()})
 {
     cmdExcel = addButton("cmdExcel", QStringLiteral("C&SV Format"));
-    cmdxlsx = addButton("cmdxlsx", QStringLiteral("xlsx Format"));
+    cmdxlsx = addButton("cmdxlsx", QStringLiteral("&xlsx Format"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTR1A::B2clload);
     connect(cmdExcel, &QPushButton::clicked, this,

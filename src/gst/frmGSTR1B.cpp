@@ -22,7 +22,7 @@ frmGSTR1B::frmGSTR1B()
                         QStringLiteral("Consider Zero Rated")})
 {
     cmdcsv = addButton("cmdcsv", QStringLiteral("C&SV Format"));
-    cmdxlsx = addButton("cmdxlsx", QStringLiteral("xlsx Format"));
+    cmdxlsx = addButton("cmdxlsx", QStringLiteral("&xlsx Format"));
     cmdclose = addButton("cmdclose", QStringLiteral("&Close"));
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         B2csload();

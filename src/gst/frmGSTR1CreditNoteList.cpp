@@ -26,7 +26,7 @@ frmGSTR1CreditNoteList::frmGSTR1CreditNoteList()
 {
     lblHeader->setObjectName(QStringLiteral("Label3"));
     cmdcsv = addButton("cmdcsv", QStringLiteral("C&SV Format"));
-    cmdxlsx = addButton("cmdxlsx", QStringLiteral("xlsx Format"));
+    cmdxlsx = addButton("cmdxlsx", QStringLiteral("&xlsx Format"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
     connect(cmdOK, &QPushButton::clicked, this, &frmGSTR1CreditNoteList::Lvwload);
     auto word = [this] {

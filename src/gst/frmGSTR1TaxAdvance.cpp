@@ -16,7 +16,7 @@ frmGSTR1TaxAdvance::frmGSTR1TaxAdvance()
                         QString()})
 {
     cmdExcel = addButton("cmdExcel", QStringLiteral("C&SV Format"));
-    cmdxlsx = addButton("cmdxlsx", QStringLiteral("xlsx Format"));
+    cmdxlsx = addButton("cmdxlsx", QStringLiteral("&xlsx Format"));
     cmdClose = addButton("cmdClose", QStringLiteral("&Close"));
     cmdExcel->setEnabled(false);
     cmdxlsx->setEnabled(false);

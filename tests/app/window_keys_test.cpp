@@ -359,6 +359,50 @@ TEST_F(KeysInFront, ItemListSearchesAsTypedAndOnEnterAndOkHasItsLetter)
     SaveWindowPng(w, QStringLiteral("keys_item_list_search"));
 }
 
+// The GSTR-1 section windows: their "xlsx Format" carries a letter of its
+// own, as "C&SV Format" does. In the documents issued, the two counts are
+// read as numbers, their headings apart by more than a blank or two.
+TEST_F(KeysInFront, SectionWindowsWorkbookButtonHasALetterAndDocsHeadingsStandApart)
+{
+    for (const char *name : {"frmGSTDocIssued", "frmGSTCDNR", "frmGSTCDNUR", "frmGSTExports", "frmGSTR1A", "frmGSTR1B",
+                             "frmGSTR1CreditNoteList", "frmGSTR1TaxAdvance", "frmGSTAnx1B2C"}) {
+        SCOPED_TRACE(name);
+        QWidget *w = Windows::Show(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr);
+        settle();
+        QPushButton *xlsx = nullptr;
+        for (QPushButton *b : w->findChildren<QPushButton *>())
+            if (WindowLayoutCheck::MnemonicShownText(b->text()) == QLatin1String("xlsx Format"))
+                xlsx = b;
+        ASSERT_NE(xlsx, nullptr);
+        EXPECT_FALSE(QKeySequence::mnemonic(xlsx->text()).isEmpty()) << xlsx->text().toStdString();
+        const QStringList faults = WindowLayoutCheck::AccessKeyFaults(w);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        if (QLatin1String(name) == QLatin1String("frmGSTDocIssued")) {
+            const QHeaderView *h = static_cast<GstSectionWindow *>(w)->Lv1->horizontalHeader();
+            const QAbstractItemModel *m = h->model();
+            const QFontMetrics fm(h->font());
+            // Where each heading's text stands in the header, as its alignment
+            // places it in its section.
+            const auto textSpan = [&](int section) {
+                const QString text = m->headerData(section, Qt::Horizontal).toString();
+                const int width = fm.horizontalAdvance(text);
+                const int left = h->sectionViewportPosition(section);
+                const bool right =
+                    m->headerData(section, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight;
+                const int start = right ? left + h->sectionSize(section) - 4 - width : left + 4;
+                return std::pair(start, start + width);
+            };
+            ASSERT_EQ(m->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Total Number"));
+            ASSERT_EQ(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Canceled"));
+            EXPECT_GE(textSpan(4).first - textSpan(3).second, 2 * fm.horizontalAdvance(QLatin1Char(' ')) + 8);
+            SaveWindowPng(w, QStringLiteral("keys_docs_issued_headings"));
+        }
+        Windows::CloseAll();
+        settle();
+    }
+}
+
 // The formats panel of the GSTR-1 workbook window claims each of its
 // letters once, with the main window's keys too.
 TEST_F(KeysInFront, Gstr1WorkbookFormatsPanelLettersAreItsOwn)
