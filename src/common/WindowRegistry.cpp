@@ -97,6 +97,10 @@ public:
     explicit WindowScrollArea(QWidget *parent) : QScrollArea(parent)
     {
         setObjectName(QStringLiteral("windowScrollArea"));
+        // Never a place of the focus: it types nothing and passes its keys
+        // on, so a focus that landed here (the window brought back to the
+        // front as the list that opened it closed) left typing nowhere.
+        setFocusPolicy(Qt::NoFocus);
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
         // The window paints its own background behind the scrolled contents.

@@ -348,6 +348,8 @@ VoucherTypeWindow::VoucherTypeWindow(VoucherTypes::TypeKind kind) : m_kind(kind)
 
     ResetEntry();
     TabOrderFollowsLayout(this);
+    // A name typed and not saved is an entry: every way of closing asks first.
+    Windows::GuardEntry(this, [this] { return txtTypeName->text().trimmed() != m_shownName.trimmed(); });
     resize(900, sale ? 600 : 640);
 }
 
@@ -452,6 +454,7 @@ void VoucherTypeWindow::ShowForm(const VoucherTypes::TypeForm &f)
 {
     txtTypeID->setText(f.id ? QString::number(f.id) : QString());
     txtTypeName->setText(f.name);
+    m_shownName = f.name;
     vtwChooseText(cboAccountName, f.accountName);
     chooseValue(VoucherTypes::TaxationOptions(m_kind), f.taxationType);
     chooseValue(VoucherTypes::InvoiceOptions(m_kind), f.inputTaxCredit);
@@ -589,7 +592,7 @@ void VoucherTypeWindow::Clean()
 {
     for (QLineEdit *e : {txtTypeName, txtInvoiceHeading, txtON1, txtOT1, txtON3, txtON4, txtECommerceGSTIN})
         if (e)
-            e->clear();
+            e->clear();    m_shownName.clear();
 }
 
 void VoucherTypeWindow::cmdNew_Click()

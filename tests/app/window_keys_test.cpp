@@ -39,6 +39,7 @@
 #include "masters/frmAddressBook.h"
 #include "masters/frmItems.h"
 #include "masters/frmItemsList.h"
+#include "masters/VoucherTypeWindow.h"
 #include "common/Facades.h"
 #include <QtWidgets/QLineEdit>
 
@@ -398,6 +399,52 @@ TEST_F(KeysInFront, SectionWindowsWorkbookButtonHasALetterAndDocsHeadingsStandAp
             EXPECT_GE(textSpan(4).first - textSpan(3).second, 2 * fm.horizontalAdvance(QLatin1Char(' ')) + 8);
             SaveWindowPng(w, QStringLiteral("keys_docs_issued_headings"));
         }
+        Windows::CloseAll();
+        settle();
+    }
+}
+
+// The voucher types' New (the list closes behind the form): the form opens
+// with the focus in the type's name, so the first text typed is kept; and a
+// form closed with a typed, unsaved name asks first, No keeping it.
+TEST_F(KeysInFront, VoucherTypeNewFormTakesTheTypedNameAndAsksBeforeItGoes)
+{
+    for (const char *list : {"frmPurchaseTypeList", "frmSaleTypeList"}) {
+        SCOPED_TRACE(list);
+        QWidget *l = Windows::Show(QString::fromLatin1(list));
+        ASSERT_NE(l, nullptr);
+        settle();
+        QAbstractButton *makeNew = WindowCases::NewButtonOf(l);
+        ASSERT_NE(makeNew, nullptr);
+        makeNew->click();
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
+        QWidget *form = WindowCases::FrontOf(main->mdiArea());
+        ASSERT_NE(form, nullptr);
+        auto *type = qobject_cast<VoucherTypeWindow *>(form);
+        ASSERT_NE(type, nullptr);
+        QLineEdit *name = type->txtTypeName;
+        QWidget *focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, name) << (focus ? focus->objectName().toStdString() : "nothing");
+        QTest::keyClicks(QApplication::focusWidget() ? QApplication::focusWidget() : form, QStringLiteral("Local Job Work"));
+        EXPECT_EQ(name->text(), QStringLiteral("Local Job Work"));
+        name->setText(QStringLiteral("Local Job Work"));
+
+        const QString formName = form->objectName();
+        MsgBox::History().clear();
+        MsgBox::ScriptAnswer(MsgBox::vbNo);
+        altKey(Qt::Key_C);
+        settle();
+        ASSERT_EQ(MsgBox::History().size(), 1u);
+        EXPECT_EQ(MsgBox::History().back().text, QStringLiteral("Do You Want to Cancel Entry?"));
+        ASSERT_EQ(Windows::Find(formName), form) << "No keeps the form";
+        EXPECT_EQ(name->text(), QStringLiteral("Local Job Work"));
+        MsgBox::ScriptAnswer(MsgBox::vbYes);
+        altKey(Qt::Key_C);
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Windows::Find(formName), nullptr) << "Yes closes it";
         Windows::CloseAll();
         settle();
     }
