@@ -103,6 +103,23 @@ DeliveryOutcome PostDelivery(const DeliveryDraft &d, const Db &db, const Deliver
         billNo = order.value(0);
         totalQty = order.value(1);
     }
+    // The delivery holds the quantity of the lines it delivers, as its panel
+    // shows it: a part delivery is not the order's whole quantity.
+    {
+        double ticked = 0;
+        bool any = false;
+        for (const DeliveryLine &l : d.lines) {
+            if (!l.ticked)
+                continue;
+            const QVariant qty = db.scalar(QStringLiteral("SELECT Qty FROM Inventory WHERE VoucherID = ? AND ItemID = ? "
+                                                          "AND TransactionID = ?"),
+                                           {l.voucherId, l.itemId, l.transactionId});
+            ticked = Round15(ticked + qty.toDouble());
+            any = true;
+        }
+        if (any)
+            totalQty = ticked;
+    }
     const auto party = VoucherStore::ReadAccount(db, d.accountId);
     if (!party) {
         refuse(out, QStringLiteral("Party of the order not found"), QStringLiteral("Lv1"));

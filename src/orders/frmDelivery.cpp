@@ -358,6 +358,9 @@ void frmDelivery::updateCounts()
     }
     lblCount->setText(QStringLiteral("Count : %1").arg(count));
     lblQty->setText(QStringLiteral("Qty : %1").arg(PlainNumber(qty)));
+    // The panel's total is of the lines going out, as the footer's and as
+    // the delivery saves it, while the ticks change too.
+    lblOrderDetails[7]->setText(PlainNumber(qty));
 }
 
 void frmDelivery::GetOrderDetails()
@@ -368,10 +371,10 @@ void frmDelivery::GetOrderDetails()
         if (!d.found)
             return;
         lblBillNo->setText(d.billNo);
-        const QStringList values{d.orderDate, d.bill, d.deliveryDate, d.tryDate, d.deliveryMode, d.party, d.mobile,
-                                 d.totalQty};
-        for (int i = 0; i < 8; ++i)
+        const QStringList values{d.orderDate, d.bill, d.deliveryDate, d.tryDate, d.deliveryMode, d.party, d.mobile};
+        for (int i = 0; i < 7; ++i)
             lblOrderDetails[i]->setText(values[i]);
+        updateCounts();
         lblLedgerBal->setText(d.ledgerBalance);
         lblOrderBal->setText(d.orderBalance);
     } catch (const std::exception &e) {

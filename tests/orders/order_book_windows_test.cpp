@@ -161,6 +161,13 @@ TEST_F(OrderBookWindows, CtrlPDeliversThePickedLinesAndEscClosesThePanelFirst)
     EXPECT_EQ(w->lblBillNo->text(), "S1");
     EXPECT_EQ(w->txtAccountID->text(), "2001");
     EXPECT_EQ(w->lblLedgerBal->text(), "300.00 Dr.");
+    // The panel's total is that of the lines going out, as the footer's,
+    // while the ticks change too.
+    EXPECT_EQ(w->lblOrderDetails[7]->text(), "1");
+    w->Lv2->item(1, 0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(w->lblOrderDetails[7]->text(), "3");
+    w->Lv2->item(1, 0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(w->lblOrderDetails[7]->text(), "1");
     w->txtDeliveredTo->setText("Self");
     w->txtAmountReceived->setText("500");
     w->txtDiscount->setText("50");
@@ -173,6 +180,8 @@ TEST_F(OrderBookWindows, CtrlPDeliversThePickedLinesAndEscClosesThePanelFirst)
               "Delivered");
     EXPECT_EQ(gCompanyDb.scalar("SELECT OT39 FROM Inventory WHERE VoucherID = 101 AND TransactionID = 2").toString(), "Due");
     EXPECT_EQ(gCompanyDb.scalar("SELECT TotalAmount FROM Voucher WHERE TransactionType = 'Delivery'").toDouble(), 550);
+    // Saved as shown: the quantity delivered, not the order's.
+    EXPECT_EQ(gCompanyDb.scalar("SELECT TotalQty FROM Voucher WHERE TransactionType = 'Delivery'").toDouble(), 1);
     // The delivered line left the list and the money boxes emptied.
     EXPECT_EQ(w->Lv2->rowCount(), 1);
     EXPECT_EQ(w->lblCount->text(), "Count : 1");
