@@ -1008,8 +1008,10 @@ QStringList FirstFocusFaults(QWidget *form)
     if (!focus || !(focus == form || form->isAncestorOf(focus)))
         focus = form->focusWidget();
     // A box, or a list the form opens on, is where the user starts; a
-    // button or nothing is not.
-    if (focus && !qobject_cast<QAbstractButton *>(focus) && focus != form)
+    // button, a scroll area that only carries the form's controls, or
+    // nothing is not.
+    const bool carrier = qobject_cast<QScrollArea *>(focus) != nullptr;
+    if (focus && !qobject_cast<QAbstractButton *>(focus) && !carrier && focus != form)
         return {};
     for (QWidget *w : tabStops(form))
         if (isBox(w) && !(qobject_cast<QLineEdit *>(w) && static_cast<QLineEdit *>(w)->isReadOnly()))
