@@ -97,7 +97,7 @@ TEST_F(DeliveryPosting, GoldenLedgerLinesBalanceForEachAmountAndDiscount)
         EXPECT_DOUBLE_EQ(v.value(2).toDouble(), c.total);
         EXPECT_EQ(v.value(3).toLongLong(), 101);
         EXPECT_EQ(v.value(4).toString(), "S1");
-        EXPECT_EQ(v.value(5).toDouble(), 3);
+        EXPECT_EQ(v.value(5).toDouble(), 2);  // the two order lines delivered, one each
         EXPECT_EQ(v.value(6).toString(), "Delivery");
         EXPECT_EQ(v.value(7).toLongLong(), 2001);
         EXPECT_EQ(v.value(8).toString(), "Sharma");
