@@ -32,6 +32,7 @@ OrderBillBuffer::Order BillOf(const Orders::OrderDraft &d, const QString &balanc
     o.deliveryMode = d.deliveryMode;
     o.accountId = static_cast<qint64>(Val(d.accountId));
     o.partyHasGstin = d.inputTaxCredit == QLatin1String("Y");
+    o.region = d.region;
     for (const QString &f : d.additional)
         o.voucherFields << f;
     const Totals &t = d.totals;

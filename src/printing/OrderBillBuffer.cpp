@@ -7,6 +7,9 @@
 #include "common/modDates.h"
 #include "common/modFormat.h"
 #include "printing/ReportPrintPipeline.h"
+#include "printing/TaxInvoice.h"
+
+#include <QtCore/QHash>
 
 namespace OrderBillBuffer {
 
@@ -58,14 +61,17 @@ void Stage(const Db &catalog, const Db &company, const Order &o)
     using OrderBillBufferText::fixed2;
     // The party's and the firm's rows are read once, outside the transaction.
     QList<QPair<QString, QVariant>> party;
+    TaxInvoice::Recipient recipient;
     {
-        QSqlQuery q = company.query(QStringLiteral("SELECT Address, Address2, City, State, OT21, DlNo1, DLNo2, mobile, email, ITPAN, OT22, phone "
+        QSqlQuery q = company.query(QStringLiteral("SELECT Address, Address2, City, State, OT21, DlNo1, DLNo2, mobile, email, ITPAN, OT22, phone, OT23 "
                                                    "FROM Account WHERE AccountID = ?"),
                                     {o.accountId});
         if (q.next()) {
             const char *cols[] = {"t2", "t3", "t4", "T5", "T6", "T7", "T8", "OT22", "OT23", "T55", "T56", "T65"};
             for (int i = 0; i < 12; ++i)
                 party << qMakePair(QString::fromLatin1(cols[i]), QVariant(q.value(i).isNull() ? QString() : q.value(i).toString()));
+            recipient = {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                         q.value(12).toString()};
         }
     }
     QList<QPair<QString, QVariant>> firm;
@@ -78,6 +84,20 @@ void Stage(const Db &catalog, const Db &company, const Order &o)
                                   i < 8 ? q.value(i) : QVariant(q.value(i).isNull() ? QString() : q.value(i).toString()));
     }
     const auto [chargeNames, chargeAmounts] = ChargesBlock(o.charges, o.roundOff);
+    // The line's HSN or SAC code and unit, from its item.
+    QHash<qint64, QPair<QString, QString>> items;
+    for (const Line &l : o.lines) {
+        const qint64 id = static_cast<qint64>(Val(l.itemId));
+        if (items.contains(id))
+            continue;
+        QSqlQuery q = company.query(QStringLiteral("SELECT coalesce(HSNCode, ''), coalesce(PrimaryUnitName, '') FROM Items "
+                                                   "WHERE ItemID = ?"),
+                                    {id});
+        items.insert(id, q.next() ? qMakePair(q.value(0).toString(), q.value(1).toString()) : QPair<QString, QString>());
+    }
+    const bool interState =
+        TaxInvoice::InterState(o.region, Val(o.totalSgst), Val(o.totalCgst), Val(o.totalIgst));
+    const TaxInvoice::Columns invoice = TaxInvoice::BillColumns(company, recipient, interState);
 
     QList<ReportPrintPipeline::StageRow> rows;
     for (int n = 0; n < o.lines.size(); ++n) {
@@ -121,6 +141,12 @@ void Stage(const Db &catalog, const Db &company, const Order &o)
           << qMakePair(QStringLiteral("M21"), QVariant(m.valuesAsTaken))
           << qMakePair(QStringLiteral("M22"), QVariant(m.stylesAsTaken));
         v << firm;
+        const QPair<QString, QString> item = items.value(static_cast<qint64>(Val(l.itemId)));
+        v << qMakePair(QStringLiteral("T18"), QVariant(item.first)) << qMakePair(QStringLiteral("T19"), QVariant(item.second));
+        v << TaxInvoice::LineColumns({Val(l.sgstRate), Val(l.sgstAmt), Val(l.cgstRate), Val(l.cgstAmt), Val(l.igstRate),
+                                      Val(l.igstAmt)},
+                                     interState);
+        v << invoice;
         rows << r;
     }
     ReportPrintPipeline::StageHeader header;

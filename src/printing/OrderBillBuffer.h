@@ -2,7 +2,10 @@
 // The order bill's print buffer: the order as the order screen shows it,
 // gathered into a plain struct by the screen, staged into Printing (one row
 // per line, each carrying the whole bill) and Printing1 (the measurement
-// rows) in one transaction. The bill formats of kind "Order" read these rows.
+// rows) in one transaction. The bill formats of kind "Order" read these
+// rows; beside the columns of the order screen each row carries the fields
+// of a tax invoice (printing/TaxInvoice.h) and the line's HSN or SAC code
+// (T18) and unit (T19), from its item.
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -32,6 +35,9 @@ struct Order {
     QString partyName, billNo, deliveryDate, tryDate, balanceCaption, vchNo, deliveryMode;
     qint64 accountId = 0;
     bool partyHasGstin = false;  // the input-tax-credit flag of the party
+    // The place of supply of the order's tax: "Local" (CGST and SGST) or
+    // "Central" (IGST); empty places the bill by the taxes it carries.
+    QString region;
     QStringList voucherFields;   // the order's additional fields 1 to 10
     QString totalBasic, totalCgst, totalIgst, totalSgst, chargesNet, netAmount, totalTax, totalDiscount, totalTaxable;
     QString receipt, balance, cash, card, eWallet, cheque, totalQty, roundOff;

@@ -349,6 +349,15 @@ void ApplySlab(GstVoucherDraft &d, const std::optional<SlabRecord> &slab)
     d.slabTaxSystem = slab->taxSystem;
 }
 
+QString BareDescription(const QString &listed, const QString &head)
+{
+    const QString tail = QLatin1Char('(') + head + QLatin1Char(')');
+    if (head.isEmpty() || !listed.endsWith(tail, Qt::CaseInsensitive))
+        return listed;
+    // A line typed without a description is named by its head alone.
+    return listed.size() == tail.size() ? head : listed.left(listed.size() - tail.size());
+}
+
 static GstLine gstDraftLineFromEntry(const LineEntry &e, const QString &description)
 {
     GstLine l;

@@ -231,6 +231,9 @@ QString HsnCodeWarning(const QString &hsnCode);
 
 // The tax-line list's description column of a new line.
 QString LineDescription(const QString &description, const QString &head);
+// The description as typed, without the head LineDescription put after it:
+// a bill prints what was sold, not the books it is posted to.
+QString BareDescription(const QString &listed, const QString &head);
 
 // ---- Charges ----
 

@@ -4,6 +4,7 @@
 #include "common/modAmountInWords.h"
 #include "common/modFormat.h"
 #include "masters/VoucherTypes.h"
+#include "printing/TaxInvoice.h"
 #include "vouchers/GstVoucherDraft.h"
 
 #include <QtSql/QSqlQuery>
@@ -75,9 +76,13 @@ void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDr
     // The taxes of the bill's place of supply: IGST across states, CGST and
     // SGST within the state. A bill whose party has no place yet is placed
     // by the taxes its lines carry.
-    bool interState = d.partyRegion == QLatin1String("Central");
-    if (d.partyRegion != QLatin1String("Local") && !interState)
-        interState = Val(t.igstAmount) != 0 && Val(t.sgstAmount) == 0 && Val(t.cgstAmount) == 0;
+    const bool interState = TaxInvoice::InterState(d.partyRegion, Val(t.sgstAmount), Val(t.cgstAmount), Val(t.igstAmount));
+    // Party: Address, Address2, City, State, OT23 (its state code).
+    const TaxInvoice::Recipient to{party[0].toString(), party[1].toString(), party[2].toString(), party[3].toString(),
+                                   party[4].toString()};
+    QVariantList invoice;
+    for (const auto &[column, value] : TaxInvoice::BillColumns(companyDb, to, interState))
+        invoice << value;
     const double cess = TotalCess(d);
     const QVariant none;
     const QVariantList byKind{interState ? none : QVariant(Format2(Val(t.sgstAmount))),
@@ -90,9 +95,9 @@ void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDr
         "INSERT INTO Printing (N1, FromDate, t1, t2, t3, t4, T5, T6, T7, T8, OT21, OT22, OT23, OT39, OT40, T59, T60, "
         "t9, t10, T11, T15, T16, T17, N2, N3, N4, N5, N6, N7, N8, N9, N10, N11, N12, N13, T40, "
         "T25, T26, T27, T28, T29, T30, M2, M3, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, c12, "
-        "T32, M7, T41, T42, T43, T44) VALUES (%1)");
+        "T32, M7, T41, T42, T43, T44, OM1, OT41, OM2, OT42, OT43, OT44, OT45, N14, T20, N15, T21, N16, N17) VALUES (%1)");
     QStringList marks;
-    for (int k = 0; k < 62; ++k)
+    for (int k = 0; k < 75; ++k)
         marks << QStringLiteral("?");
     const QString insert = sql.arg(marks.join(QLatin1Char(',')));
 
@@ -104,7 +109,8 @@ void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDr
         p << party[0] << party[1] << party[2] << party[3] << party[4] << party[5] << party[6];
         p << party[7] << party[8] << party[9] << party[10] << party[11] << party[12] << party[13];
         p << d.date.toString(QStringLiteral("dd-MM-yyyy")) << d.billNo << d.paymentTerms;
-        p << l.slabName << l.description << l.hsnCode;
+        // The list shows the line with its head; the bill, what was sold.
+        p << l.slabName << BareDescription(l.description, l.accountName) << l.hsnCode;
         p << Val(l.taxableAmt) << Val(l.sgstRate) << Val(l.sgstAmt) << Val(l.cgstRate) << Val(l.cgstAmt)
           << Val(l.igstRate) << Val(l.igstAmt) << Val(l.cessRate) << Val(l.cessAmt) << Val(l.taxRate)
           << Val(l.taxAmt) << Val(l.netAmt) << l.accountName;
@@ -112,7 +118,13 @@ void GetPrintRecord(const Db &catalogDb, const Db &companyDb, const GstVoucherDr
           << PlainNumber(Val(t.subAmount1)) << PlainNumber(Val(t.taxOnCharges)) << PlainNumber(Val(t.totalAmount));
         p << m2 << m3;
         p << firm << d.saleTypeName;
-        p << title << words << byKind;
+        p << title << words << byKind << invoice;
+        const TaxInvoice::LineTaxes taxes{Val(l.sgstRate), Val(l.sgstAmt), Val(l.cgstRate), Val(l.cgstAmt), Val(l.igstRate), Val(l.igstAmt)};
+        for (const auto &[column, value] : TaxInvoice::LineColumns(taxes, interState))
+            p << value;
+        // The quantity of the line (its Unit box) and the rate it gives.
+        const double qty = Val(l.unit);
+        p << (qty != 0 ? QVariant(qty) : QVariant()) << (qty != 0 ? QVariant(Round15(Val(l.taxableAmt) / qty)) : QVariant());
         catalogDb.exec(insert, p);
     }
     tx.commit();

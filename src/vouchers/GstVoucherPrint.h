@@ -9,6 +9,12 @@
 // T42 within the state, IGST in T43 across states, the cess in T44 when
 // there is any. A kind the bill doesn't charge stays empty, so a format can
 // show the columns of the bill's own taxes by the bands that need them.
+// Beside them go the fields every tax invoice carries (printing/TaxInvoice.h):
+// the firm's address with its PIN and its state, the party's address and
+// state, the place of supply, the names of the bill's taxes and each line's
+// taxes with their rates; the line's quantity (its Unit box) in N16 and the
+// rate it gives in N17, and in T16 the description without the head the
+// list shows beside it.
 
 #include <QtCore/QString>
 

@@ -52,7 +52,7 @@ QString StageSlips(const Db &catalog, const Db &company, const SlipContext &c, c
         ReportPrintPipeline::StageRow r;
         const auto party = QuickVoucher::FindAccount(company, d.account);
         QString name, address, address2, city;
-        double balance = 0;
+        double before = 0, after = 0;
         if (party) {
             QSqlQuery a = company.query(QStringLiteral("SELECT AccountName, coalesce(Address, ''), coalesce(Address2, ''), "
                                                        "coalesce(City, ''), coalesce(mobile, '') FROM Account WHERE AccountID = ?"),
@@ -64,7 +64,10 @@ QString StageSlips(const Db &catalog, const Db &company, const SlipContext &c, c
                 city = a.value(3).toString();
                 mobile = a.value(4).toString();
             }
-            balance = BalanceBefore(company, party->id, d.voucherId, c.date);
+            before = BalanceBefore(company, party->id, d.voucherId, c.date);
+            // The slip tells the party where it stands once this voucher is
+            // in the books: the balance the screen shows beside the party.
+            after = QuickVoucher::PartyBalance(company, party->id, c.kind, c.date);
         }
         const double total = Val(d.total), discount = Val(d.discount), cash = Val(d.cash);
         r.values = {
@@ -104,14 +107,14 @@ QString StageSlips(const Db &catalog, const Db &company, const SlipContext &c, c
             {QStringLiteral("T32"), payment ? QStringLiteral("PAYMENT") : QStringLiteral("RECEIPT")},
             {QStringLiteral("T34"), c.paymentMode},
             {QStringLiteral("T69"), c.userName},
-            {QStringLiteral("M15"), QStringLiteral("Balance : ") + QuickVoucher::DrCrText(balance)},
+            {QStringLiteral("M15"), QStringLiteral("Balance : ") + QuickVoucher::DrCrText(after)},
             {QStringLiteral("c12"), header.value(0)},
         };
         const QString bills = SettledBillsText(company, d.voucherId);
         if (!bills.isEmpty())
             r.values.append({QStringLiteral("M5"), bills});
         if (c.kind == QuickVoucher::kQuickReceipt)
-            r.values.append({QStringLiteral("M16"), PlainNumber(Round15(balance - total))});
+            r.values.append({QStringLiteral("M16"), PlainNumber(Round15(before - total))});
         rows << r;
     }
     ReportPrintPipeline::StageHeader h;

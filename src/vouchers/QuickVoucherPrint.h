@@ -2,7 +2,8 @@
 // Slips and cheques of the quick voucher screen: the ticked vouchers of the
 // day list staged one row each into Printing (the party's address, the
 // amounts with the cash amount in words, the cheque, the bills the voucher
-// settles and the party's balance before it), the users' cheque formats
+// settles and the party's balance once it is in the books, as the screen
+// shows it beside the party), the users' cheque formats
 // (Design rows of kind 'Cheque'), and the layout each button prints.
 
 #include <QtCore/QDate>

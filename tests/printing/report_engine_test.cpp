@@ -226,6 +226,33 @@ TEST_F(ReportFolderTest, AnEarlierReleasesUneditedLayoutIsReplacedAndAnEditedOne
     EXPECT_EQ(bytes(at(gst)), edited);
 }
 
+// The bills that print as tax invoices were laid out anew: a shop updating
+// from the release before gets the new layout of each bill it never edited,
+// and keeps the one it did.
+TEST_F(ReportFolderTest, TheBillsReleaseBeforeLayoutsGiveWayUnlessEdited)
+{
+    const auto at = [](const QString &name) { return ProgramFolder::path(QStringLiteral("Reports/") + name); };
+    for (const char *name : {"Order A4.rpt", "Order A5.rpt", "GST Voucher A4.rpt"}) {
+        const QString file = QString::fromLatin1(name);
+        SCOPED_TRACE(name);
+        const QByteArray before = OldReportLayout(QStringLiteral("20261230_4cdb88c/") + file);
+        const QByteArray now = bytes(QStringLiteral(":/reports/") + file);
+        ASSERT_FALSE(before.isEmpty());
+        ASSERT_NE(before, now);
+        EXPECT_TRUE(ReportLayouts::LaidOutByAnEarlierRelease(file, before));
+        write(at(file), before);
+        ProgramFolder::EnsureLayout();
+        EXPECT_EQ(bytes(at(file)), now);
+
+        QByteArray edited = before;
+        edited.append("<!-- the shop's own -->\n");
+        ASSERT_NE(edited, before);
+        write(at(file), edited);
+        ProgramFolder::EnsureLayout();
+        EXPECT_EQ(bytes(at(file)), edited);
+    }
+}
+
 TEST_F(ReportFolderTest, LayoutNamesResolveInsideReports)
 {
     const QString reports = ProgramFolder::path(QStringLiteral("Reports")) + QLatin1Char('/');

@@ -334,4 +334,220 @@ TEST_F(BillPrintsTest, EveryBillNamesItsFirmByItsGstinWithItsTitleTaxesAndTotals
     }
 }
 
+
+// ---- Tax invoices -------------------------------------------------------------
+
+// Every shipped bill that is a tax invoice, printed to PDF and read back from
+// what was painted on the PDF's pages: a line of goods (HSN 5407) and one of
+// a service (SAC 998821), for a party of the firm's state and one of another.
+// Each carries per line the description as sold, its HSN or SAC code, its
+// quantity, rate, taxable value and each tax with its rate; the firm's whole
+// address with its PIN, its GSTIN and state; the party's address without a
+// blank line for an empty second line, its GSTIN beside its label, its state
+// and the place of supply with its code; the totals, the total in words and
+// the signatory's line, every run inside the page.
+
+struct InvoiceLine {
+    const char *item, *hsn, *unit, *qty, *rate, *taxable, *half, *tax, *amount;
+};
+const InvoiceLine kInvoiceLines[] = {
+    {"Kurta", "5407", "PCS", "2", "1250.00", "2500.00", "150.00", "300.00", "2800.00"},
+    {"Bulk alteration work", "998821", "JOB", "1", "1000.00", "1000.00", "90.00", "180.00", "1180.00"},
+};
+
+void stageInvoiceOrder(const Party &p)
+{
+    OrderBillBuffer::Order o;
+    o.date = QDate(2025, 12, 26);
+    o.partyName = QString::fromLatin1(p.name);
+    o.accountId = p.id;
+    o.partyHasGstin = true;
+    o.region = p.otherState ? QStringLiteral("Central") : QStringLiteral("Local");
+    o.billNo = QStringLiteral("O-12");
+    o.vchNo = QStringLiteral("12");
+    o.totalBasic = o.totalTaxable = QStringLiteral("3500");
+    o.totalTax = QStringLiteral("480");
+    o.totalSgst = o.totalCgst = p.otherState ? QStringLiteral("0") : QStringLiteral("240");
+    o.totalIgst = p.otherState ? QStringLiteral("480") : QStringLiteral("0");
+    o.netAmount = o.balance = QStringLiteral("3980");
+    o.totalQty = QStringLiteral("3");
+    int n = 0;
+    for (const InvoiceLine &v : kInvoiceLines) {
+        OrderBillBuffer::Line l;
+        l.kind = n == 0 ? QStringLiteral("S") : QStringLiteral("O");
+        l.itemName = QString::fromLatin1(v.item);
+        l.qty = QString::fromLatin1(v.qty);
+        l.price = QString::fromLatin1(v.rate);
+        l.basicAmt = l.taxableAmt = QString::fromLatin1(v.taxable);
+        l.taxRate = n == 0 ? QStringLiteral("12") : QStringLiteral("18");
+        l.taxAmt = QString::fromLatin1(v.tax);
+        if (p.otherState) {
+            l.igstRate = l.taxRate;
+            l.igstAmt = QString::fromLatin1(v.tax);
+        } else {
+            l.sgstRate = l.cgstRate = n == 0 ? QStringLiteral("6") : QStringLiteral("9");
+            l.sgstAmt = l.cgstAmt = QString::fromLatin1(v.half);
+        }
+        l.amount = QString::fromLatin1(v.amount);
+        l.itemId = QString::number(801 + n);
+        l.transactionId = QString::number(++n);
+        o.lines << l;
+    }
+    OrderBillBuffer::Stage(gCatalogDb, gCompanyDb, o);
+}
+
+void stageInvoiceVoucher(const Party &p)
+{
+    using namespace GstVouchers;
+    GstVoucherDraft d;
+    d.entryKind = QStringLiteral("Sale");
+    d.partyName = QString::fromLatin1(p.name);
+    d.accountId = QString::number(p.id);
+    d.partyRegion = p.otherState ? QStringLiteral("Central") : QStringLiteral("Local");
+    d.date = QDate(2025, 12, 26);
+    d.billNo = QStringLiteral("KT/7");
+    d.saleTypeName = QStringLiteral("GST Sale");
+    d.roundBillTotal = QStringLiteral("N");
+    int n = 0;
+    for (const InvoiceLine &v : kInvoiceLines) {
+        GstLine l;
+        l.slabName = n == 0 ? QStringLiteral("GST 12%") : QStringLiteral("GST 18%");
+        // The line as the list shows it: the description and its head.
+        l.description = LineDescription(QString::fromLatin1(v.item), QStringLiteral("Sales"));
+        l.accountName = QStringLiteral("Sales");
+        l.hsnCode = QString::fromLatin1(v.hsn);
+        l.unit = QString::fromLatin1(v.qty);
+        l.taxableAmt = QString::fromLatin1(v.taxable);
+        l.taxRate = n == 0 ? QStringLiteral("12") : QStringLiteral("18");
+        if (p.otherState) {
+            l.igstRate = l.taxRate;
+            l.igstAmt = QString::fromLatin1(v.tax);
+        } else {
+            l.sgstRate = l.cgstRate = n == 0 ? QStringLiteral("6") : QStringLiteral("9");
+            l.sgstAmt = l.cgstAmt = QString::fromLatin1(v.half);
+        }
+        l.taxAmt = QString::fromLatin1(v.tax);
+        l.netAmt = QString::fromLatin1(v.amount);
+        d.lines.push_back(l);
+        ++n;
+    }
+    TotalSum(d);
+    Totalcharges(d);
+    GetPrintRecord(gCatalogDb, gCompanyDb, d);
+}
+
+// What a layout printed into a PDF file, read back from the PDF's paint log.
+Printed printPdf(const QString &layoutName, const QString &name, double *pageWidth, double *pageHeight)
+{
+    const Report::Layout layout = Report::LoadLayout(ReportLayouts::Resolve(layoutName));
+    const Report::Document doc = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
+    *pageWidth = doc.widthMm;
+    *pageHeight = doc.heightMm;
+    Printed p;
+    p.pages = int(doc.pages.size());
+    Report::WritePdf(doc, QDir(TestOutputDir()).filePath(name + QStringLiteral(".pdf")), &p.log);
+    QStringList runs;
+    for (const auto &e : p.log)
+        if (e.kind == QLatin1String("T"))
+            runs << e.text;
+    p.text = folded(runs.join(QLatin1Char(' ')));
+    if (p.pages > 0)
+        Report::RenderPage(doc, 0, 1.0).save(QDir(TestOutputDir()).filePath(name + QStringLiteral(".png")));
+    return p;
+}
+
+TEST_F(BillPrintsTest, EveryTaxInvoiceCarriesTheFieldsOfATaxInvoice)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE Company SET ExciseType = '560001', EnableSED = 'Karnataka'"));
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET Address2 = '' WHERE AccountID = ?"), {kLocal.id});
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET Address2 = 'Bandra West' WHERE AccountID = ?"), {kOther.id});
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Items (ItemID, ItemName, HSNCode, PrimaryUnitName) VALUES "
+                                   "(801, 'Kurta', '5407', 'PCS'), (802, 'Bulk alteration work', '998821', 'JOB')"));
+    const struct {
+        const char *layout;
+        std::function<void(const Party &)> stage;
+        bool units;  // the bill's lines are items with their units
+    } bills[] = {{"Order A4.rpt", stageInvoiceOrder, true},
+                 {"Order A5.rpt", stageInvoiceOrder, true},
+                 {"GST Voucher A4.rpt", stageInvoiceVoucher, false}};
+    for (const auto &b : bills) {
+        for (const Party &party : {kLocal, kOther}) {
+            const QString name = QStringLiteral("invoice_") + QString::fromLatin1(b.layout).remove(QStringLiteral(".rpt")).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                                 (party.otherState ? QStringLiteral("_interstate") : QStringLiteral("_local"));
+            SCOPED_TRACE(name.toStdString());
+            b.stage(party);
+            double width = 0, height = 0;
+            const Printed p = printPdf(QString::fromLatin1(b.layout), name, &width, &height);
+            const std::string all = p.text.toStdString();
+            ASSERT_EQ(p.pages, 1) << all;
+            EXPECT_TRUE(p.has(QStringLiteral("TAX INVOICE"))) << all;
+            // The supplier: name, both address lines, city with PIN, GSTIN, state.
+            for (const char *run : {"Kiran Tailors", "Shop 4 MG Road", "Gandhi Nagar", "Bengaluru - 560001"})
+                EXPECT_TRUE(p.has(QString::fromLatin1(run))) << run << " in " << all;
+            EXPECT_EQ(p.rightOf(QStringLiteral("GSTIN :")).value(0), kFirmGstin) << all;
+            EXPECT_TRUE(p.rightOf(QStringLiteral("State :")).contains(QStringLiteral("Karnataka (29)"))) << all;
+            // The recipient: GSTIN beside its label, state, place of supply.
+            const QString state = party.otherState ? QStringLiteral("Maharashtra (27)") : QStringLiteral("Karnataka (29)");
+            EXPECT_TRUE(p.rightOf(QStringLiteral("GSTIN :")).contains(party.otherState ? kOtherGstin : kLocalGstin)) << all;
+            EXPECT_EQ(p.rightOf(QStringLiteral("State :")).value(1), state) << all;
+            EXPECT_EQ(p.rightOf(QStringLiteral("Place of Supply :")).value(0), state) << all;
+            // The recipient's address, its lines one under the other.
+            const QString street = party.otherState ? QStringLiteral("7 Linking Road") : QStringLiteral("12 Residency Road");
+            const QString city = party.otherState ? QStringLiteral("Mumbai") : QStringLiteral("Bengaluru");
+            const Report::PaintLogEntry *streetRun = nullptr, *cityRun = nullptr;
+            for (const auto &e : p.log) {
+                if (e.text.trimmed() == street)
+                    streetRun = &e;
+                if (e.text.trimmed() == city)
+                    cityRun = &e;
+            }
+            ASSERT_TRUE(streetRun && cityRun) << all;
+            const double lines = party.otherState ? 2 : 1;  // Bandra West between them
+            const double step = (cityRun->y - streetRun->y) / lines;
+            EXPECT_GT(step, 2.0) << all;
+            EXPECT_LT(step, 4.5) << "a blank line in the address: " << cityRun->y - streetRun->y;
+            if (party.otherState)
+                EXPECT_TRUE(p.has(QStringLiteral("Bandra West"))) << all;
+            // Each line: as sold (no posting head), HSN or SAC, figures, taxes.
+            EXPECT_FALSE(p.text.contains(QStringLiteral("(Sales)"))) << all;
+            for (const InvoiceLine &v : kInvoiceLines) {
+                SCOPED_TRACE(v.item);
+                for (const char *run : {v.item, v.hsn, v.qty, v.rate, v.taxable, v.amount})
+                    EXPECT_TRUE(p.has(QString::fromLatin1(run))) << run << " in " << all;
+                if (b.units)
+                    EXPECT_TRUE(p.has(QString::fromLatin1(v.unit))) << v.unit << " in " << all;
+                const bool goods = QString::fromLatin1(v.hsn) == QLatin1String("5407");
+                if (party.otherState) {
+                    EXPECT_TRUE(p.has(QString::fromLatin1(v.tax))) << all;
+                    EXPECT_TRUE(p.has(goods ? QStringLiteral("12%") : QStringLiteral("18%"))) << all;
+                } else {
+                    EXPECT_TRUE(p.has(QString::fromLatin1(v.half))) << all;
+                    EXPECT_TRUE(p.has(goods ? QStringLiteral("6%") : QStringLiteral("9%"))) << all;
+                }
+            }
+            // The taxes of the place of supply by name, and the totals.
+            const QStringList named = party.otherState ? QStringList{QStringLiteral("IGST")}
+                                                       : QStringList{QStringLiteral("CGST"), QStringLiteral("SGST")};
+            for (const QString &kind : named)
+                EXPECT_TRUE(p.rightOf(kind).contains(party.otherState ? QStringLiteral("480.00") : QStringLiteral("240.00")))
+                    << kind.toStdString() << " in " << all;
+            for (const QString &kind : party.otherState ? QStringList{QStringLiteral("CGST"), QStringLiteral("SGST")}
+                                                        : QStringList{QStringLiteral("IGST")})
+                EXPECT_FALSE(p.has(kind)) << kind.toStdString() << " in " << all;
+            EXPECT_TRUE(p.has(QStringLiteral("3500.00"))) << all;
+            EXPECT_TRUE(p.has(QStringLiteral("3980.00"))) << all;
+            EXPECT_TRUE(p.text.contains(folded(AmountInWords(QStringLiteral("3980"))))) << all;
+            EXPECT_TRUE(p.has(QStringLiteral("Authorised Signatory"))) << all;
+            // Nothing printed off the page.
+            for (const auto &e : p.log)
+                if (e.kind == QLatin1String("T")) {
+                    EXPECT_GE(e.x, 0.0) << e.text.toStdString();
+                    EXPECT_LT(e.x + Report::TextWidthMm({QStringLiteral("DejaVu Sans"), 6}, e.text), width)
+                        << e.text.toStdString();
+                    EXPECT_LT(e.y, height) << e.text.toStdString();
+                }
+        }
+    }
+}
+
 }  // namespace bill_prints_test

@@ -86,7 +86,9 @@ TEST_F(QuickVoucherScreensTest, SlipsStageTheTickedVouchersWithBalanceAndBills)
     gCompanyDb.exec(QStringLiteral("INSERT INTO Ref (RefID, RefNo, OT1, EntryDate, RefAmount, Method, AccountID, VoucherID) "
                                    "VALUES (501, 12, 'B-12', '2025-04-10', 600, 'New Ref', 9101, 0)"));
     // Meena: opening 1000 Cr., a debit of 300 before the day and the day's
-    // other receipts; a slip never counts its own voucher.
+    // other receipts. A slip tells the balance once the day is in the books,
+    // as the screen shows it beside the party; M16 keeps the balance before
+    // the voucher less its amount.
     Draft pay = receipt(300);
     pay.kind = kQuickPayment;
     pay.date = QDate(2025, 6, 1);
@@ -110,18 +112,47 @@ TEST_F(QuickVoucherScreensTest, SlipsStageTheTickedVouchersWithBalanceAndBills)
     EXPECT_EQ(QueryRows(gCatalogDb, QStringLiteral("SELECT N1, t1, t10, T26, T31, T32, M15, M16, coalesce(M5, '') M5 "
                                                    "FROM Printing ORDER BY N1")),
               "N1=double:1, t1=QString:Meena Stores, t10=QString:4, T26=QString:400.00, T31=QString: Receipt, "
-              "T32=QString:RECEIPT, M15=QString:Balance : 1500.00 Cr., M16=QString:-1900, M5=QString:\n"
+              "T32=QString:RECEIPT, M15=QString:Balance : 1900.00 Cr., M16=QString:-1900, M5=QString:\n"
               "N1=double:2, t1=QString:Ravi Traders, t10=QString:3, T26=QString:300.00, T31=QString: Receipt, "
-              "T32=QString:RECEIPT, M15=QString:Balance : 0.00 Cr., M16=QString:-300, "
+              "T32=QString:RECEIPT, M15=QString:Balance : 300.00 Cr., M16=QString:-300, "
               "M5=QString:Against Bills :  (Amt = 300 #B-12 Dt. 10-04-2025)\n"
               "N1=double:4, t1=QString:Meena Stores, t10=QString:1, T26=QString:100.00, T31=QString: Receipt, "
-              "T32=QString:RECEIPT, M15=QString:Balance : 1800.00 Cr., M16=QString:-1900, M5=QString:");
+              "T32=QString:RECEIPT, M15=QString:Balance : 1900.00 Cr., M16=QString:-1900, M5=QString:");
     // Payments carry no M16; the simple kinds keep their whole name.
     QuickVoucherPrint::StageSlips(gCatalogDb, gCompanyDb,
                                   {QDate(2025, 6, 5), kSimplePayment, QStringLiteral("Cash"), QStringLiteral("ADMIN")},
                                   {{0, day[0]}});
     EXPECT_EQ(QueryRows(gCatalogDb, QStringLiteral("SELECT T31, T32, M16 FROM Printing")),
               "T31=QString:Simple Payment, T32=QString:PAYMENT, M16=NULL");
+}
+
+// A receipt slip and a payment slip read the party's balance with the
+// voucher in the books: the figure the screen shows beside the party, not
+// the one before the voucher.
+TEST_F(QuickVoucherScreensTest, SlipsTellTheBalanceWithTheVoucherInTheBooks)
+{
+    gCompanyDb.exec(QStringLiteral("UPDATE Account SET OpBal = 64734, DC = 'D', OpBal1 = 64734, Amount1 = 64734 "
+                                   "WHERE AccountID = 9105"));
+    const struct {
+        QString kind;
+        double amount;
+        const char *slip;
+    } cases[] = {{kQuickReceipt, 30000, "Balance : 34734.00 Dr."}, {kQuickPayment, 5000, "Balance : 69734.00 Dr."}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind.toStdString());
+        Draft d = receipt(c.amount, 0, QStringLiteral("Suresh Cloth"));
+        d.kind = c.kind;
+        SaveVoucher(gCompanyDb, d);
+        const auto day = DayList(gCompanyDb, d.date, d.kind, QStringLiteral("Cash"));
+        ASSERT_EQ(day.size(), 1u);
+        QuickVoucherPrint::StageSlips(gCatalogDb, gCompanyDb, {d.date, d.kind, QStringLiteral("Cash"), QStringLiteral("ADMIN")},
+                                      {{0, day[0]}});
+        EXPECT_EQ(gCatalogDb.scalar(QStringLiteral("SELECT M15 FROM Printing")).toString().toStdString(), c.slip);
+        // The screen's figure beside the party.
+        EXPECT_EQ(PartyBalanceLabel(PartyBalance(gCompanyDb, 9105, d.kind, d.date)).toStdString(),
+                  std::string("(Bal. = ") + (c.slip + 10) + ")");
+        ASSERT_TRUE(DeleteVouchers(gCompanyDb, {day[0].voucherId}));
+    }
 }
 
 TEST_F(QuickVoucherScreensTest, ChequeFormatsResolveInsideReports)
