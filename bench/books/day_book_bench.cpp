@@ -8,12 +8,15 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPixmap>
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
+#include <algorithm>
 #include <memory>
 
 #include "books/CashBookData.h"
@@ -284,6 +287,98 @@ void BM_DayBookWindowYearTypedSearch(benchmark::State &state)
     delete w;
 }
 BENCHMARK(BM_DayBookWindowYearTypedSearch)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The longest the window's thread went without turning its events while a
+// piece of work ran (a timer due every 10 ms notes each turn).
+class FrozenWatch {
+public:
+    FrozenWatch()
+    {
+        m_since.start();
+        QObject::connect(&m_tick, &QTimer::timeout, [this] { m_longest = std::max(m_longest, m_since.restart()); });
+        m_tick.start(10);
+    }
+    double longestMs()
+    {
+        m_longest = std::max(m_longest, m_since.elapsed());
+        return double(m_longest);
+    }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_since;
+    qint64 m_longest = 0;
+};
+
+// The first Ctrl+End in the DAY BOOK window over the year, from the key to
+// the last line current and painted (the window's first screens read
+// before, untimed); then a second Ctrl+End (second_ms). frozen_ms is the
+// longest the window's thread went without answering during the first.
+void BM_DayBookWindowYearCtrlEnd(benchmark::State &state)
+{
+    books();
+    yearIsOpen();
+    double frozenMs = 0, secondMs = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *w = new frmDayBook;
+        w->resize(1000, 600);
+        w->show();
+        w->period->dtpFromDate->setDate(kYearStart);
+        w->period->dtpToDate->setDate(kYearEnd);
+        w->cmdOK->click();
+        QApplication::processEvents();
+        w->Lv1->setFocus();
+        w->Lv1->setCurrentIndex(w->model->index(0, 4));
+        FrozenWatch frozen;
+        state.ResumeTiming();
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QApplication::sendEvent(w->Lv1, &end);
+        benchmark::DoNotOptimize(w->grab());
+        state.PauseTiming();
+        frozenMs = frozen.longestMs();
+        rows = w->model->rowCount();
+        QElapsedTimer again;
+        again.start();
+        w->Lv1->setCurrentIndex(w->model->index(0, 4));
+        QApplication::sendEvent(w->Lv1, &end);
+        benchmark::DoNotOptimize(w->grab());
+        secondMs = double(again.nsecsElapsed()) / 1e6;
+        delete w;
+        state.ResumeTiming();
+    }
+    state.counters["rows_shown"] = rows;
+    state.counters["frozen_ms"] = frozenMs;
+    state.counters["second_ms"] = secondMs;
+}
+BENCHMARK(BM_DayBookWindowYearCtrlEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What the window's search of "Party 4627" over the year reads once typing
+// pauses, as the window reads it: on a connection of its own opened for
+// the search, its first screens and the totals of the rest. Beside
+// BM_DayBookWindowYearTypedSearch, the window's own share is the rest.
+void BM_DayBookYearSearchRead(benchmark::State &state)
+{
+    books();
+    DayBook::Query q;
+    q.from = kYearStart;
+    q.to = kYearEnd;
+    q.account = QStringLiteral("Party 4627");
+    size_t lines = 0;
+    for (auto _ : state) {
+        Db db(QStringLiteral("bench-search-read"));
+        db.open(gCompanyDb.path(), false, true);
+        DayBook::Pager pager(db, q);
+        std::vector<DayBook::Line> rows;
+        pager.fetch(&rows, 200);
+        DayBook::Pager rest(db, q, pager.place());
+        benchmark::DoNotOptimize(DayBook::Total(rows, &rest));
+        lines = rows.size();
+    }
+    state.counters["lines"] = double(lines);
+}
+BENCHMARK(BM_DayBookYearSearchRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The cash account's LEDGER window over the year (a line of most
 // vouchers), opened to its first screen painted. totals_ms is the time from

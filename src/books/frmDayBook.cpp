@@ -1,5 +1,7 @@
 #include "books/frmDayBook.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -21,8 +23,10 @@
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "common/modDates.h"
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
+#include "ui/controls/progress/WorkProgress.h"
 
 GARNAVO_REGISTER_WINDOW(frmDayBook)
 
@@ -169,6 +173,11 @@ int frmDayBook::StaleSearches() const
 
 void frmDayBook::GetSimpleSearch()
 {
+    // The list's pager is reading the rest of the period: the reload follows.
+    if (m_readingAll) {
+        m_reloadWaiting = true;
+        return;
+    }
     m_search->now();
     DayBook::Query q;
     q.from = period->fromDate();
@@ -230,6 +239,11 @@ void frmDayBook::showRead(const DayBook::Query &q, Read &&read)
             const size_t before = m_lines.size();
             try {
                 m_pager->fetch(&m_lines, all ? std::numeric_limits<size_t>::max() : frmDayBookParts::kScreens);
+            } catch (const WorkCancelled &) {
+                // The user stopped the read: the lines read before stay, the
+                // rest is read when asked for again.
+                m_lines.resize(before);
+                return -1;
             } catch (const std::exception &e) {
                 // The lines read stay listed; the rest waits for a reload.
                 m_lines.resize(before);
@@ -257,6 +271,32 @@ frmDayBook::~frmDayBook()
 void frmDayBook::FetchAll()
 {
     model->fetchAll();
+}
+
+void frmDayBook::ReadToEnd()
+{
+    if (!m_pager || m_pager->atEnd()) {
+        model->fetchAll();
+        return;
+    }
+    QPointer<frmDayBook> self(this);
+    {
+        WorkProgress work(QStringLiteral("Reading the day book to the end of the period ..."), this);
+        m_pager->setStep(work.stepper([](qint64 done, qint64 total) {
+            return total ? QStringLiteral("%1% read").arg(done * 100 / total) : QString();
+        }));
+        m_readingAll = true;
+        model->fetchAll();
+        if (!self)
+            return;
+        m_readingAll = false;
+        if (m_pager)
+            m_pager->setStep({});
+    }
+    if (m_reloadWaiting) {
+        m_reloadWaiting = false;
+        GetSimpleSearch();
+    }
 }
 
 void frmDayBook::BookViewToggle()
@@ -292,8 +332,10 @@ void frmDayBook::PrintList()
 
 void frmDayBook::Lv1ExportToExcel()
 {
+    QPointer<frmDayBook> self(this);
     try {
-        DayBook::Query shown = m_loaded;
+        const DayBook::Query shown = m_loaded;
+        const DayBook::Totals totals = m_totals;
         if (!shown.from.isValid()) {
             ::ShowError(0, QStringLiteral("Load the day book first (OK), then export it."));
             return;
@@ -302,9 +344,22 @@ void frmDayBook::Lv1ExportToExcel()
         ProgramFolder::MakeOwnerOnlyDir(dir);
         const QString path = dir + QStringLiteral("/Day Book ") + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
                              QStringLiteral(".xlsx");
-        DayBook::WriteWorkbook(path, gCompanyName, gCompanyDb, shown, m_totals, shown.view);
+        {
+            // A year's lines take a while: written with the progress shown
+            // and the windows answering; Cancel leaves no workbook.
+            WorkProgress work(QStringLiteral("Writing the workbook %1").arg(QDir::toNativeSeparators(path)), this);
+            DayBook::WriteWorkbook(path, gCompanyName, gCompanyDb, shown, totals, shown.view,
+                                   work.stepper([shown](qint64 done, qint64 total) {
+                                       return done >= total ? QStringLiteral("Finishing the workbook ...")
+                                                            : QStringLiteral("Written to %1").arg(FormatDMY(shown.from.addDays(done - 1)));
+                                   }));
+        }
+        if (!self)
+            return;
         m_lastWorkbook = path;
         UrlOpener::OpenWritten(path);
+    } catch (const WorkCancelled &) {
+        // Stopped by the user: nothing was written, nothing to say.
     } catch (const std::exception &e) {
         ::ShowError(e);
     }
@@ -320,7 +375,7 @@ bool frmDayBook::eventFilter(QObject *watched, QEvent *event)
     if (watched == Lv1 && event->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(event);
         if (k->key() == Qt::Key_End && (k->modifiers() & Qt::ControlModifier))
-            model->fetchAll();
+            ReadToEnd();
     }
     return QWidget::eventFilter(watched, event);
 }
