@@ -235,11 +235,32 @@ void BM_DayBookWindowYear(benchmark::State &state)
 }
 BENCHMARK(BM_DayBookWindowYear)->Unit(benchmark::kMillisecond);
 
+// What the window's search reads once it starts, as the window reads it: on
+// a connection of its own opened for the search, its first screens and the
+// totals of the rest. Gives the milliseconds it took.
+double searchReadAsTheWindowDoes(const DayBook::Query &q, size_t *lines = nullptr)
+{
+    QElapsedTimer t;
+    t.start();
+    Db db(QStringLiteral("bench-search-read"));
+    db.open(gCompanyDb.path(), false, true);
+    DayBook::Pager pager(db, q);
+    std::vector<DayBook::Line> rows;
+    pager.fetch(&rows, 200);
+    DayBook::Pager rest(db, q, pager.place());
+    benchmark::DoNotOptimize(DayBook::Total(rows, &rest));
+    if (lines)
+        *lines = rows.size();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
 // "Party 4627" typed into the DAY BOOK window's Account Name box over the
 // year, one key after another as fast as the window takes them, from the
 // first key to the list of the text typed shown with its totals. key_max_ms
 // is the longest the window was held by a key (no other key, click or paint
-// is taken meanwhile); list_ms the time to the list.
+// is taken meanwhile); after_key_ms the time from the last key to the list,
+// beside read_ms, what the search itself reads (the engine's share): the
+// rest is the window's.
 void BM_DayBookWindowYearTypedSearch(benchmark::State &state)
 {
     books();
@@ -257,7 +278,8 @@ void BM_DayBookWindowYearTypedSearch(benchmark::State &state)
     w->period->dtpFromDate->setDate(kYearStart);
     w->period->dtpToDate->setDate(kYearEnd);
     QApplication::processEvents();
-    double keyMax = 0;
+    double keyMax = 0, afterKey = 0;
+    const double readMs = searchReadAsTheWindowDoes(q);
     for (auto _ : state) {
         state.PauseTiming();
         w->txtSearch->clear();
@@ -280,8 +302,11 @@ void BM_DayBookWindowYearTypedSearch(benchmark::State &state)
                waited.elapsed() < 600000)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         benchmark::DoNotOptimize(w->grab());
+        afterKey = double(waited.nsecsElapsed()) / 1e6;
     }
     state.counters["key_max_ms"] = keyMax;
+    state.counters["after_key_ms"] = afterKey;
+    state.counters["read_ms"] = readMs;
     state.counters["rows_shown"] = double(w->model->rowCount());
     state.counters["lines_found"] = double(want.size());
     delete w;
@@ -354,11 +379,9 @@ void BM_DayBookWindowYearCtrlEnd(benchmark::State &state)
 }
 BENCHMARK(BM_DayBookWindowYearCtrlEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// What the window's search of "Party 4627" over the year reads once typing
-// pauses, as the window reads it: on a connection of its own opened for
-// the search, its first screens and the totals of the rest. Beside
-// BM_DayBookWindowYearTypedSearch, the window's own share is the rest.
-void BM_DayBookYearSearchRead(benchmark::State &state)
+// What the window's search of "Party 4627" over the year reads once it
+// starts (searchReadAsTheWindowDoes).
+void BM_DayBookYearSearchAsTheWindowReads(benchmark::State &state)
 {
     books();
     DayBook::Query q;
@@ -366,19 +389,11 @@ void BM_DayBookYearSearchRead(benchmark::State &state)
     q.to = kYearEnd;
     q.account = QStringLiteral("Party 4627");
     size_t lines = 0;
-    for (auto _ : state) {
-        Db db(QStringLiteral("bench-search-read"));
-        db.open(gCompanyDb.path(), false, true);
-        DayBook::Pager pager(db, q);
-        std::vector<DayBook::Line> rows;
-        pager.fetch(&rows, 200);
-        DayBook::Pager rest(db, q, pager.place());
-        benchmark::DoNotOptimize(DayBook::Total(rows, &rest));
-        lines = rows.size();
-    }
+    for (auto _ : state)
+        searchReadAsTheWindowDoes(q, &lines);
     state.counters["lines"] = double(lines);
 }
-BENCHMARK(BM_DayBookYearSearchRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DayBookYearSearchAsTheWindowReads)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The cash account's LEDGER window over the year (a line of most
 // vouchers), opened to its first screen painted. totals_ms is the time from

@@ -1,6 +1,7 @@
 #include "books/frmDayBook.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QGridLayout>
@@ -106,8 +107,10 @@ frmDayBook::frmDayBook()
     top->addWidget(cmdClose, 0, Qt::AlignBottom);
     root->addLayout(top);
 
-    // A search tests every line of the period: it waits for typing to pause.
-    m_search = new TypedSearch(this, [this] { GetSimpleSearch(); });
+    // A search tests every line of the period on a connection of its own:
+    // it starts with the key that asks for it (no pause), and a newer key
+    // stops it, so the list of the last key comes as soon as it is read.
+    m_search = new TypedSearch(this, [this] { GetSimpleSearch(); }, 0);
     auto *search = new QGridLayout;
     txtSearch = searchBox(this, "txtSearch");
     txtSearch1 = searchBox(this, "txtSearch1");
@@ -333,6 +336,7 @@ void frmDayBook::PrintList()
 void frmDayBook::Lv1ExportToExcel()
 {
     QPointer<frmDayBook> self(this);
+    QString path;
     try {
         const DayBook::Query shown = m_loaded;
         const DayBook::Totals totals = m_totals;
@@ -342,7 +346,7 @@ void frmDayBook::Lv1ExportToExcel()
         }
         const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
         ProgramFolder::MakeOwnerOnlyDir(dir);
-        const QString path = dir + QStringLiteral("/Day Book ") + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
+        path = dir + QStringLiteral("/Day Book ") + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
                              QStringLiteral(".xlsx");
         {
             // A year's lines take a while: written with the progress shown
@@ -359,7 +363,10 @@ void frmDayBook::Lv1ExportToExcel()
         m_lastWorkbook = path;
         UrlOpener::OpenWritten(path);
     } catch (const WorkCancelled &) {
-        // Stopped by the user: nothing was written, nothing to say.
+        // Stopped by the user: nothing is kept (a cancel while the last
+        // write ran lets it end first), nothing to say.
+        if (!path.isEmpty())
+            QFile::remove(path);
     } catch (const std::exception &e) {
         ::ShowError(e);
     }

@@ -52,7 +52,7 @@ public:
     // Ctrl+End: the rest of a long period read with its progress shown and
     // the windows answering; Cancel keeps the lines read before.
     void ReadToEnd();
-    // A search typed into the boxes is waiting for typing to pause, or is
+    // A search typed into the boxes is about to start with its key, or is
     // being read on its own connection; the list shows the earlier one.
     bool Searching() const;
     // The searches a newer key made stale before they were read (tests).

@@ -816,4 +816,31 @@ TEST_F(DayBookPager, CtrlEndShowsItsProgressAndACancelKeepsTheLinesRead)
     delete w;
 }
 
+// A key's search starts with the key, not after a pause: the next key,
+// typed as soon as the first one's events have run, finds it under way and
+// makes it stale; the list is then that of the text typed.
+TEST_F(DayBookPager, ASearchStartsWithItsKeyWithoutAPause)
+{
+    DayBook::Query q = queryOf(kCases[0]);
+    frmDayBook *w = windowOfFirstCase(q);
+    w->cmdOK->click();
+    // Each search tests its lines slowly enough to be caught under way.
+    gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET OM6 = 'note ' || VoucherID"));
+    w->txtSearch2->setFocus();
+    QTest::keyClick(w->txtSearch2, 'n');
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->StaleSearches(), 0);
+    QTest::keyClick(w->txtSearch2, 'o');
+    EXPECT_EQ(w->StaleSearches(), 1);
+    QElapsedTimer t;
+    t.start();
+    while (w->Searching() && t.elapsed() < 30000)
+        QTest::qWait(5);
+    q.narration = QStringLiteral("no");
+    const std::vector<DayBook::Line> lines = wholePeriod(gCompanyDb, q);
+    w->FetchAll();
+    EXPECT_EQ(shown(w->lines()), shown(lines));
+    delete w;
+}
+
 }  // namespace DayBookPagerTest
