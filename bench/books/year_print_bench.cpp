@@ -219,8 +219,10 @@ void printYear(benchmark::State &state, Output out, const QString &fileName, con
         state.ResumeTiming();
         frmPrint1 *p = printThrough(print, out, file);
         state.PauseTiming();
+        // Before the report, which may count the rest of the pages.
+        const double frozenMs = frozen.longestMs();
         report(state, p, held, t.elapsed() / 1000.0);
-        state.counters["frozen_ms"] = frozen.longestMs();
+        state.counters["frozen_ms"] = frozenMs;
         Windows::CloseAll();
         QApplication::processEvents();
         QFile::remove(file);

@@ -495,7 +495,9 @@ void WriteWorkbook(const QString &path, const QString &companyName, const Db &co
     book.text(row, 6, totals.debit, &total);
     book.text(row, 7, totals.credit, &total);
     book.fitColumns();
-    book.close();
+    // The book's last write (the whole file packed) runs with the windows
+    // answering.
+    WaitInSteps(step, days, days, [&book] { book.close(); });
 }
 
 }  // namespace DayBook

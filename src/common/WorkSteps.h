@@ -26,3 +26,10 @@ inline void TellStep(const WorkStep &step, qint64 done, qint64 total)
     if (step && !step(done, total))
         throw WorkCancelled();
 }
+
+// Runs a part of the work that can't be split (a file's last write) on a
+// thread of its own, telling the step meanwhile (done of total as they
+// stand) so the windows go on answering. A step that asks to stop waits
+// for the part to end (it can't be stopped) and then stops the work. What
+// the part throws is thrown here.
+void WaitInSteps(const WorkStep &step, qint64 done, qint64 total, const std::function<void()> &part);
