@@ -285,8 +285,8 @@ void frmDayBook::ReadToEnd()
     QPointer<frmDayBook> self(this);
     {
         WorkProgress work(QStringLiteral("Reading the day book to the end of the period ..."), this);
-        m_pager->setStep(work.stepper([](qint64 done, qint64 total) {
-            return total ? QStringLiteral("%1% read").arg(done * 100 / total) : QString();
+        m_pager->setStep(work.stepper([](qint64, qint64) {
+            return QStringLiteral("The list goes to its last line once every line is read.");
         }));
         m_readingAll = true;
         model->fetchAll();

@@ -687,6 +687,10 @@ public:
                     continue;
                 if (auto *line = top->findChild<QLabel *>(QLatin1String(WorkProgress::kTextName)); line && !line->text().isEmpty())
                     lines << line->text();
+                if (lines.size() == 1 && !m_saved) {
+                    m_saved = true;
+                    top->grab().save(TestOutputDir() + QStringLiteral("/WorkProgress.png"));
+                }
                 auto *cancel = top->findChild<QPushButton *>(QLatin1String(WorkProgress::kCancelName));
                 if (m_cancel && cancel && cancel->isEnabled() && !lines.isEmpty())
                     cancel->click();
@@ -703,6 +707,7 @@ public:
 
 private:
     bool m_cancel;
+    bool m_saved = false;
     QTimer m_look;
 };
 
