@@ -237,6 +237,10 @@ void frmDayBook::showRead(const DayBook::Query &q, Read &&read)
     model->reset(
         int(m_lines.size()), [this](int row, int column) { return DayBook::ColumnText(m_lines[size_t(row)], column); }, {},
         {}, [this](bool all) -> int {
+            // While Ctrl+End reads the rest with the windows answering, the view
+            // may ask for more as it lays itself out: that waits for the read.
+            if (m_readingAll && !all)
+                return -1;
             if (!m_pager || m_pager->atEnd())
                 return 0;
             const size_t before = m_lines.size();

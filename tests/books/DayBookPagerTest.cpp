@@ -677,11 +677,13 @@ TEST_F(DayBookSearchBeside, ASaveOfAnotherCounterWaitsForOneSliceOfAYearsRead)
 // asked to. The window is looked for at every turn of the events.
 class ProgressWatch : public QObject {
 public:
-    explicit ProgressWatch(bool cancel) : m_cancel(cancel)
+    explicit ProgressWatch(bool cancel, std::function<void()> eachTurn = {}) : m_cancel(cancel)
     {
         WorkProgress::SetIntervalMs(0);
         WorkProgress::SetShowDelayMs(0);
-        connect(&m_look, &QTimer::timeout, this, [this] {
+        connect(&m_look, &QTimer::timeout, this, [this, eachTurn] {
+            if (eachTurn)
+                eachTurn();
             for (QWidget *top : QApplication::topLevelWidgets()) {
                 if (top->objectName() != QLatin1String(WorkProgress::kDialogName) || !top->isVisible())
                     continue;
@@ -811,7 +813,7 @@ TEST_F(DayBookPager, CtrlEndShowsItsProgressAndACancelKeepsTheLinesRead)
     EXPECT_EQ(w->model->rowCount(), first);
     EXPECT_EQ(shown(w->lines()), shown(std::vector<DayBook::Line>(want.begin(), want.begin() + first)));
     {
-        ProgressWatch watch(false);
+        ProgressWatch watch(false, [w] { w->model->fetchMore(QModelIndex()); });  // the view asking for more meanwhile
         QApplication::sendEvent(w->Lv1, &end);
         EXPECT_FALSE(watch.lines.isEmpty());
     }
