@@ -8,12 +8,15 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPixmap>
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
+#include <algorithm>
 #include <memory>
 
 #include "books/CashBookData.h"
@@ -232,11 +235,32 @@ void BM_DayBookWindowYear(benchmark::State &state)
 }
 BENCHMARK(BM_DayBookWindowYear)->Unit(benchmark::kMillisecond);
 
+// What the window's search reads once it starts, as the window reads it: on
+// a connection of its own opened for the search, its first screens and the
+// totals of the rest. Gives the milliseconds it took.
+double searchReadAsTheWindowDoes(const DayBook::Query &q, size_t *lines = nullptr)
+{
+    QElapsedTimer t;
+    t.start();
+    Db db(QStringLiteral("bench-search-read"));
+    db.open(gCompanyDb.path(), false, true);
+    DayBook::Pager pager(db, q);
+    std::vector<DayBook::Line> rows;
+    pager.fetch(&rows, 200);
+    DayBook::Pager rest(db, q, pager.place());
+    benchmark::DoNotOptimize(DayBook::Total(rows, &rest));
+    if (lines)
+        *lines = rows.size();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
 // "Party 4627" typed into the DAY BOOK window's Account Name box over the
 // year, one key after another as fast as the window takes them, from the
 // first key to the list of the text typed shown with its totals. key_max_ms
 // is the longest the window was held by a key (no other key, click or paint
-// is taken meanwhile); list_ms the time to the list.
+// is taken meanwhile); after_key_ms the time from the last key to the list,
+// beside read_ms, what the search itself reads (the engine's share): the
+// rest is the window's.
 void BM_DayBookWindowYearTypedSearch(benchmark::State &state)
 {
     books();
@@ -254,7 +278,8 @@ void BM_DayBookWindowYearTypedSearch(benchmark::State &state)
     w->period->dtpFromDate->setDate(kYearStart);
     w->period->dtpToDate->setDate(kYearEnd);
     QApplication::processEvents();
-    double keyMax = 0;
+    double keyMax = 0, afterKey = 0;
+    const double readMs = searchReadAsTheWindowDoes(q);
     for (auto _ : state) {
         state.PauseTiming();
         w->txtSearch->clear();
@@ -277,13 +302,98 @@ void BM_DayBookWindowYearTypedSearch(benchmark::State &state)
                waited.elapsed() < 600000)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         benchmark::DoNotOptimize(w->grab());
+        afterKey = double(waited.nsecsElapsed()) / 1e6;
     }
     state.counters["key_max_ms"] = keyMax;
+    state.counters["after_key_ms"] = afterKey;
+    state.counters["read_ms"] = readMs;
     state.counters["rows_shown"] = double(w->model->rowCount());
     state.counters["lines_found"] = double(want.size());
     delete w;
 }
 BENCHMARK(BM_DayBookWindowYearTypedSearch)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The longest the window's thread went without turning its events while a
+// piece of work ran (a timer due every 10 ms notes each turn).
+class FrozenWatch {
+public:
+    FrozenWatch()
+    {
+        m_since.start();
+        QObject::connect(&m_tick, &QTimer::timeout, [this] { m_longest = std::max(m_longest, m_since.restart()); });
+        m_tick.start(10);
+    }
+    double longestMs()
+    {
+        m_longest = std::max(m_longest, m_since.elapsed());
+        return double(m_longest);
+    }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_since;
+    qint64 m_longest = 0;
+};
+
+// The first Ctrl+End in the DAY BOOK window over the year, from the key to
+// the last line current and painted (the window's first screens read
+// before, untimed); then a second Ctrl+End (second_ms). frozen_ms is the
+// longest the window's thread went without answering during the first.
+void BM_DayBookWindowYearCtrlEnd(benchmark::State &state)
+{
+    books();
+    yearIsOpen();
+    double frozenMs = 0, secondMs = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *w = new frmDayBook;
+        w->resize(1000, 600);
+        w->show();
+        w->period->dtpFromDate->setDate(kYearStart);
+        w->period->dtpToDate->setDate(kYearEnd);
+        w->cmdOK->click();
+        QApplication::processEvents();
+        w->Lv1->setFocus();
+        w->Lv1->setCurrentIndex(w->model->index(0, 4));
+        FrozenWatch frozen;
+        state.ResumeTiming();
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QApplication::sendEvent(w->Lv1, &end);
+        benchmark::DoNotOptimize(w->grab());
+        state.PauseTiming();
+        frozenMs = frozen.longestMs();
+        rows = w->model->rowCount();
+        QElapsedTimer again;
+        again.start();
+        w->Lv1->setCurrentIndex(w->model->index(0, 4));
+        QApplication::sendEvent(w->Lv1, &end);
+        benchmark::DoNotOptimize(w->grab());
+        secondMs = double(again.nsecsElapsed()) / 1e6;
+        delete w;
+        state.ResumeTiming();
+    }
+    state.counters["rows_shown"] = rows;
+    state.counters["frozen_ms"] = frozenMs;
+    state.counters["second_ms"] = secondMs;
+}
+BENCHMARK(BM_DayBookWindowYearCtrlEnd)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What the window's search of "Party 4627" over the year reads once it
+// starts (searchReadAsTheWindowDoes).
+void BM_DayBookYearSearchAsTheWindowReads(benchmark::State &state)
+{
+    books();
+    DayBook::Query q;
+    q.from = kYearStart;
+    q.to = kYearEnd;
+    q.account = QStringLiteral("Party 4627");
+    size_t lines = 0;
+    for (auto _ : state)
+        searchReadAsTheWindowDoes(q, &lines);
+    state.counters["lines"] = double(lines);
+}
+BENCHMARK(BM_DayBookYearSearchAsTheWindowReads)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The cash account's LEDGER window over the year (a line of most
 // vouchers), opened to its first screen painted. totals_ms is the time from

@@ -6,7 +6,8 @@
 // benchmark reports the peak resident memory of what it measures
 // (peak_MiB, the high-water mark set back just before the click) beside
 // what the process held before it (held_MiB: the books' pages and the
-// window's list). Run one benchmark a process for figures of its own; the
+// window's list). frozen_ms is the longest the window's thread went
+// without answering meanwhile. Run one benchmark a process for figures of its own; the
 // file builds against earlier releases too, so two builds can run it side
 // by side on the same books.
 #include "support/BenchMain.h"
@@ -17,9 +18,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -60,6 +63,32 @@ YearPrintBooks &books()
 }
 
 const QDate kYearStart(2025, 4, 1), kYearEnd(2026, 3, 31);
+
+// The longest the window's thread went without turning its events while a
+// piece of work ran (a timer due every 10 ms notes each turn): how long the
+// windows stood frozen at most.
+class FrozenWatch {
+public:
+    FrozenWatch()
+    {
+        m_since.start();
+        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_since.restart());
+        });
+        m_tick.start(10);
+    }
+    double longestMs()
+    {
+        m_longest = std::max(m_longest, m_since.elapsed());
+        return double(m_longest);
+    }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_since;
+    qint64 m_longest = 0;
+};
+
 
 double statusMiB(const char *field)
 {
@@ -184,12 +213,16 @@ void printYear(benchmark::State &state, Output out, const QString &fileName, con
         QPushButton *print = open();
         const double held = statusMiB("VmRSS");
         resetPeak();
+        FrozenWatch frozen;
         QElapsedTimer t;
         t.start();
         state.ResumeTiming();
         frmPrint1 *p = printThrough(print, out, file);
         state.PauseTiming();
+        // Before the report, which may count the rest of the pages.
+        const double frozenMs = frozen.longestMs();
         report(state, p, held, t.elapsed() / 1000.0);
+        state.counters["frozen_ms"] = frozenMs;
         Windows::CloseAll();
         QApplication::processEvents();
         QFile::remove(file);
@@ -303,11 +336,13 @@ void BM_CashLedgerYearWorkbook(benchmark::State &state)
         frmLedger *w = cashLedgerYear();
         const double held = statusMiB("VmRSS");
         resetPeak();
+        FrozenWatch frozen;
         QElapsedTimer t;
         t.start();
         state.ResumeTiming();
         const QString path = writeWorkbook(w);
         state.PauseTiming();
+        state.counters["frozen_ms"] = frozen.longestMs();
         workbookReport(state, path, held, t.elapsed() / 1000.0);
         QFile::remove(path);
         Windows::CloseAll();
@@ -331,11 +366,13 @@ void BM_DayBookYearWorkbook(benchmark::State &state)
         QApplication::processEvents();
         const double held = statusMiB("VmRSS");
         resetPeak();
+        FrozenWatch frozen;
         QElapsedTimer t;
         t.start();
         state.ResumeTiming();
         const QString path = writeWorkbook(w);
         state.PauseTiming();
+        state.counters["frozen_ms"] = frozen.longestMs();
         if (path.isEmpty())
             state.SkipWithError("this build's day book writes no workbook");
         workbookReport(state, path, held, t.elapsed() / 1000.0);

@@ -104,8 +104,11 @@ constexpr qint64 kSliceRows = 4096;
 // Runs the statement (whose WHERE ends where the slice's two rowid bounds,
 // added as its last parameters, can be ANDed on) once per slice of the
 // table's rowids, in rowid order, handing each row to the reader's step.
+// Between two slices, with no read open, the work step hears of the slices
+// read of all of them.
 template <typename Step>
-void eachSlice(const Db &db, const QString &sql, const char *rowid, const QVariantList &params, Step step)
+void eachSlice(const Db &db, const QString &sql, const char *rowid, const QVariantList &params, Step step,
+               const WorkStep &work = {})
 {
     qint64 first = 0, last = -1;
     {
@@ -117,11 +120,14 @@ void eachSlice(const Db &db, const QString &sql, const char *rowid, const QVaria
     }
     const QString sliced = sql + QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(QLatin1String(rowid));
     for (qint64 from = first; from <= last; from += kSliceRows) {
-        QVariantList p = params;
-        p << from << from + kSliceRows;
-        DayBookSql::Reader r(db, sliced, p);
-        while (r.next())
-            step(r);
+        {
+            QVariantList p = params;
+            p << from << from + kSliceRows;
+            DayBookSql::Reader r(db, sliced, p);
+            while (r.next())
+                step(r);
+        }
+        TellStep(work, (from - first) / kSliceRows + 1, (last - first) / kSliceRows + 1);
     }
 }
 
@@ -219,7 +225,7 @@ size_t Pager::readStretch(std::vector<Line> *out, const QDate &last)
         };
         // A stretch read by one pass over the table is read in slices.
         if (DayBookDataParts::scansTable(m_query, longStretch, few)) {
-            DayBookDataParts::eachSlice(m_db, sql, "l.rowid", params, take);
+            DayBookDataParts::eachSlice(m_db, sql, "l.rowid", params, take, m_step);
         } else {
             DayBookSql::Reader r(m_db, sql, params);
             while (r.next())
@@ -450,7 +456,7 @@ PrintRowsSource PrintRows(const Db &catalog, const Db &company, const Query &que
 }
 
 void WriteWorkbook(const QString &path, const QString &companyName, const Db &company, const Query &query,
-                   const Totals &totals, const QString &title)
+                   const Totals &totals, const QString &title, const WorkStep &step)
 {
     XlsxBook book(path, QString(), true);
     const XlsxCellStyle head = XlsxReportStyle::Title();
@@ -469,6 +475,7 @@ void WriteWorkbook(const QString &path, const QString &companyName, const Db &co
     figure.rightAligned = true;
     int row = 4;
     Pager pager(company, query);
+    const qint64 days = query.from.daysTo(query.to) + 1;
     std::vector<Line> stretch;
     while (pager.fetch(&stretch, DayBookDataParts::kStretch)) {
         for (const Line &l : stretch) {
@@ -479,6 +486,8 @@ void WriteWorkbook(const QString &path, const QString &companyName, const Db &co
             ++row;
         }
         stretch.clear();
+        // How far into the period's days the book has come.
+        TellStep(step, pager.atEnd() ? days : query.from.daysTo(pager.nextDay()), days);
     }
     XlsxCellStyle total = figure;
     total.bold = true;
@@ -486,7 +495,9 @@ void WriteWorkbook(const QString &path, const QString &companyName, const Db &co
     book.text(row, 6, totals.debit, &total);
     book.text(row, 7, totals.credit, &total);
     book.fitColumns();
-    book.close();
+    // The book's last write (the whole file packed) runs with the windows
+    // answering.
+    WaitInSteps(step, days, days, [&book] { book.close(); });
 }
 
 }  // namespace DayBook

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "common/WorkSteps.h"
+
 class Db;
 
 namespace Report {
@@ -76,6 +78,10 @@ public:
     // stretch (a list read again as far as it had been read).
     bool fetchBefore(std::vector<Line> *out, const QDate &day);
     bool atEnd() const { return !m_next.isValid(); }
+    // The step a long read tells how far it has come (a year read to its
+    // end): between two slices of a pass over the table, with no read open.
+    // A step that stops it throws WorkCancelled; the lines are as before.
+    void setStep(WorkStep step) { m_step = std::move(step); }
     // The first day not read yet; invalid once the period is read.
     QDate nextDay() const { return m_next; }
 
@@ -94,6 +100,7 @@ private:
     // the lines of these vouchers.
     bool m_byLine = false;
     std::shared_ptr<const std::vector<qint64>> m_vouchers;
+    WorkStep m_step;
 };
 
 // Whether a search box holds text (the lines are then tested one by one).
@@ -135,9 +142,11 @@ PrintRowsSource PrintRows(const Db &catalog, const Db &company, const Query &que
 // and the period) in merged rows 1 and 2, the headings in row 3, one row per
 // line from row 4 (date, type, voucher, account, remarks, debit, credit as
 // the list shows them), and the totals under them. Every line of the query
-// is read a stretch at a time and written row by row. Throws DbError or
-// std::runtime_error.
+// is read a stretch at a time and written row by row; the step hears of the
+// days written of the period's days after each stretch. Throws DbError,
+// std::runtime_error or, when the step stops it, WorkCancelled (nothing is
+// left at the path then).
 void WriteWorkbook(const QString &path, const QString &companyName, const Db &company, const Query &query,
-                   const Totals &totals, const QString &title);
+                   const Totals &totals, const QString &title, const WorkStep &step = {});
 
 }  // namespace DayBook

@@ -69,26 +69,29 @@ void DayBookRowsModel::fetchMore(const QModelIndex &parent)
         more(false);
 }
 
-void DayBookRowsModel::more(bool all)
+bool DayBookRowsModel::more(bool all)
 {
     if (!m_more)
-        return;
+        return false;
     // The loader has appended its rows before they are announced: the view
     // asks for none beyond the count until the insertion ends.
     const int added = m_more(all);
-    if (added <= 0) {
+    if (added < 0)
+        return false;  // stopped short: the rest is read another time
+    if (added == 0) {
         m_more = {};
-        return;
+        return false;
     }
     beginInsertRows(QModelIndex(), m_rows, m_rows + added - 1);
     m_rows += added;
     endInsertRows();
+    return true;
 }
 
 void DayBookRowsModel::fetchAll()
 {
-    while (m_more)
-        more(true);
+    while (m_more && more(true)) {
+    }
 }
 
 QString DayBookRowsModel::text(int row, int column) const

@@ -25,14 +25,15 @@ public:
     // Renames a column's heading.
     void setHeading(int column, const QString &text);
     // Appends rows to the loader's (all that are left, or some) and gives
-    // how many; 0 once there are no more.
+    // how many; 0 once there are no more, below 0 when none were added now
+    // but more are left (a long read the user stopped).
     using FetchMore = std::function<int(bool all)>;
 
     // Replaces the rows. With more, the rows beyond rowCount are asked for
     // as the view comes to the last of them (a scroll, End, a search of the
     // list).
     void reset(int rowCount, CellText text, CellColour foreground = {}, CellColour background = {}, FetchMore more = {});
-    // Asks for rows until there are none left.
+    // Asks for rows until there are none left (or the loader stops short).
     void fetchAll();
     QString text(int row, int column) const;
 
@@ -44,7 +45,7 @@ public:
     void fetchMore(const QModelIndex &parent) override;
 
 private:
-    void more(bool all);
+    bool more(bool all);
 
 public:
 

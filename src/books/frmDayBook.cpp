@@ -1,5 +1,8 @@
 #include "books/frmDayBook.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -21,8 +24,10 @@
 #include "common/VoucherOpeners.h"
 #include "common/WindowRegistry.h"
 #include "common/globals.h"
+#include "common/modDates.h"
 #include "printing/ReportPrintPipeline.h"
 #include "ui/controls/period/PeriodPanel.h"
+#include "ui/controls/progress/WorkProgress.h"
 
 GARNAVO_REGISTER_WINDOW(frmDayBook)
 
@@ -102,8 +107,10 @@ frmDayBook::frmDayBook()
     top->addWidget(cmdClose, 0, Qt::AlignBottom);
     root->addLayout(top);
 
-    // A search tests every line of the period: it waits for typing to pause.
-    m_search = new TypedSearch(this, [this] { GetSimpleSearch(); });
+    // A search tests every line of the period on a connection of its own:
+    // it starts with the key that asks for it (no pause), and a newer key
+    // stops it, so the list of the last key comes as soon as it is read.
+    m_search = new TypedSearch(this, [this] { GetSimpleSearch(); }, 0);
     auto *search = new QGridLayout;
     txtSearch = searchBox(this, "txtSearch");
     txtSearch1 = searchBox(this, "txtSearch1");
@@ -169,6 +176,11 @@ int frmDayBook::StaleSearches() const
 
 void frmDayBook::GetSimpleSearch()
 {
+    // The list's pager is reading the rest of the period: the reload follows.
+    if (m_readingAll) {
+        m_reloadWaiting = true;
+        return;
+    }
     m_search->now();
     DayBook::Query q;
     q.from = period->fromDate();
@@ -225,11 +237,20 @@ void frmDayBook::showRead(const DayBook::Query &q, Read &&read)
     model->reset(
         int(m_lines.size()), [this](int row, int column) { return DayBook::ColumnText(m_lines[size_t(row)], column); }, {},
         {}, [this](bool all) -> int {
+            // While Ctrl+End reads the rest with the windows answering, the view
+            // may ask for more as it lays itself out: that waits for the read.
+            if (m_readingAll && !all)
+                return -1;
             if (!m_pager || m_pager->atEnd())
                 return 0;
             const size_t before = m_lines.size();
             try {
                 m_pager->fetch(&m_lines, all ? std::numeric_limits<size_t>::max() : frmDayBookParts::kScreens);
+            } catch (const WorkCancelled &) {
+                // The user stopped the read: the lines read before stay, the
+                // rest is read when asked for again.
+                m_lines.resize(before);
+                return -1;
             } catch (const std::exception &e) {
                 // The lines read stay listed; the rest waits for a reload.
                 m_lines.resize(before);
@@ -257,6 +278,32 @@ frmDayBook::~frmDayBook()
 void frmDayBook::FetchAll()
 {
     model->fetchAll();
+}
+
+void frmDayBook::ReadToEnd()
+{
+    if (!m_pager || m_pager->atEnd()) {
+        model->fetchAll();
+        return;
+    }
+    QPointer<frmDayBook> self(this);
+    {
+        WorkProgress work(QStringLiteral("Reading the day book to the end of the period ..."), this);
+        m_pager->setStep(work.stepper([](qint64, qint64) {
+            return QStringLiteral("The list goes to its last line once every line is read.");
+        }));
+        m_readingAll = true;
+        model->fetchAll();
+        if (!self)
+            return;
+        m_readingAll = false;
+        if (m_pager)
+            m_pager->setStep({});
+    }
+    if (m_reloadWaiting) {
+        m_reloadWaiting = false;
+        GetSimpleSearch();
+    }
 }
 
 void frmDayBook::BookViewToggle()
@@ -292,19 +339,38 @@ void frmDayBook::PrintList()
 
 void frmDayBook::Lv1ExportToExcel()
 {
+    QPointer<frmDayBook> self(this);
+    QString path;
     try {
-        DayBook::Query shown = m_loaded;
+        const DayBook::Query shown = m_loaded;
+        const DayBook::Totals totals = m_totals;
         if (!shown.from.isValid()) {
             ::ShowError(0, QStringLiteral("Load the day book first (OK), then export it."));
             return;
         }
         const QString dir = ProgramFolder::path(QStringLiteral("Temp"));
         ProgramFolder::MakeOwnerOnlyDir(dir);
-        const QString path = dir + QStringLiteral("/Day Book ") + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
+        path = dir + QStringLiteral("/Day Book ") + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
                              QStringLiteral(".xlsx");
-        DayBook::WriteWorkbook(path, gCompanyName, gCompanyDb, shown, m_totals, shown.view);
+        {
+            // A year's lines take a while: written with the progress shown
+            // and the windows answering; Cancel leaves no workbook.
+            WorkProgress work(QStringLiteral("Writing the workbook %1").arg(QDir::toNativeSeparators(path)), this);
+            DayBook::WriteWorkbook(path, gCompanyName, gCompanyDb, shown, totals, shown.view,
+                                   work.stepper([shown](qint64 done, qint64 total) {
+                                       return done >= total ? QStringLiteral("Finishing the workbook ...")
+                                                            : QStringLiteral("Written to %1").arg(FormatDMY(shown.from.addDays(done - 1)));
+                                   }));
+        }
+        if (!self)
+            return;
         m_lastWorkbook = path;
         UrlOpener::OpenWritten(path);
+    } catch (const WorkCancelled &) {
+        // Stopped by the user: nothing is kept (a cancel while the last
+        // write ran lets it end first), nothing to say.
+        if (!path.isEmpty())
+            QFile::remove(path);
     } catch (const std::exception &e) {
         ::ShowError(e);
     }
@@ -320,7 +386,7 @@ bool frmDayBook::eventFilter(QObject *watched, QEvent *event)
     if (watched == Lv1 && event->type() == QEvent::KeyPress) {
         const auto *k = static_cast<QKeyEvent *>(event);
         if (k->key() == Qt::Key_End && (k->modifiers() & Qt::ControlModifier))
-            model->fetchAll();
+            ReadToEnd();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -49,7 +49,10 @@ public:
     const std::vector<DayBook::Line> &lines() const { return m_lines; }
     // Reads the rest of the period's lines into the list.
     void FetchAll();
-    // A search typed into the boxes is waiting for typing to pause, or is
+    // Ctrl+End: the rest of a long period read with its progress shown and
+    // the windows answering; Cancel keeps the lines read before.
+    void ReadToEnd();
+    // A search typed into the boxes is about to start with its key, or is
     // being read on its own connection; the list shows the earlier one.
     bool Searching() const;
     // The searches a newer key made stale before they were read (tests).
@@ -68,4 +71,8 @@ private:
     DayBook::Query m_loaded;
     DayBook::Totals m_totals;
     QString m_lastWorkbook;
+    // The rest of the list is being read with the windows answering: a
+    // reload (a save elsewhere) waits for it to end.
+    bool m_readingAll = false;
+    bool m_reloadWaiting = false;
 };

@@ -3,11 +3,11 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QLineEdit>
 
-TypedSearch::TypedSearch(QObject *parent, std::function<void()> search)
+TypedSearch::TypedSearch(QObject *parent, std::function<void()> search, int pauseMs)
     : QObject(parent), m_pause(new QTimer(this)), m_read(new BackgroundRead(this))
 {
     m_pause->setSingleShot(true);
-    m_pause->setInterval(kPauseMs);
+    m_pause->setInterval(pauseMs);
     connect(m_pause, &QTimer::timeout, this, std::move(search));
 }
 

@@ -22,8 +22,12 @@ public:
     // than this make one search of the whole text.
     static constexpr int kPauseMs = 250;
 
-    // The search runs once typing pauses; it reads through read().
-    TypedSearch(QObject *parent, std::function<void()> search);
+    // The search runs once typing pauses for pauseMs; it reads through
+    // read(). A search whose every read goes through read() may take no
+    // pause (0): it starts with the key, and the newer key that makes it
+    // stale stops it at the engine's next look, so the last key's search
+    // is not held back.
+    TypedSearch(QObject *parent, std::function<void()> search, int pauseMs = kPauseMs);
 
     // Every change of the box's text is typing.
     void follow(QLineEdit *box);

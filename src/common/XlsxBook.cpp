@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <xlsxwriter.h>
 
+#include "common/FileWrittenWhole.h"
 #include "common/modFormat.h"
 
 namespace XlsxBookParts {
@@ -31,6 +32,9 @@ QString styleKey(const XlsxCellStyle &s)
 }  // namespace XlsxBookParts
 
 struct XlsxBook::Impl {
+    // The book is written under a working name and put at its own when
+    // closed whole: one abandoned after a failure or a cancel leaves nothing.
+    std::unique_ptr<FileWrittenWhole> file;
     lxw_workbook *wb = nullptr;
     lxw_worksheet *ws = nullptr;
     lxw_format *dateFormat = nullptr;
@@ -106,7 +110,8 @@ XlsxBook::XlsxBook(const QString &path, const QString &sheetName) : XlsxBook(pat
 
 XlsxBook::XlsxBook(const QString &path, const QString &sheetName, bool rowByRow) : d(std::make_unique<Impl>())
 {
-    const QByteArray file = QFile::encodeName(path);
+    d->file = std::make_unique<FileWrittenWhole>(path);
+    const QByteArray file = QFile::encodeName(d->file->working());
     lxw_workbook_options options{};
     options.constant_memory = rowByRow ? LXW_TRUE : LXW_FALSE;
     d->wb = workbook_new_opt(file.constData(), &options);
@@ -122,7 +127,7 @@ XlsxBook::~XlsxBook()
 {
     if (!d->closed && d->wb) {
         // A book abandoned after a failure is still finished, so libxlsxwriter
-        // frees what it holds; the partial file is the caller's to discard.
+        // frees what it holds; its working file then goes.
         workbook_close(d->wb);
     }
 }
@@ -223,6 +228,7 @@ void XlsxBook::close()
     d->wb = nullptr;
     if (err != LXW_NO_ERROR)
         throw std::runtime_error(lxw_strerror(err));
+    d->file->putInPlace();
 }
 
 namespace XlsxReportStyle {

@@ -15,10 +15,13 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
+#include "common/FileWrittenWhole.h"
+#include "printing/ReportSteps.h"
 #include "common/modDates.h"
 #include "common/modFormat.h"
 
@@ -1545,25 +1548,60 @@ void printOn(QPrinter &printer, const Document &frame, const PaintAll &paint)
 {
     printer.setFullPage(true);
     printer.setPageLayout(pageLayout(frame));
+    // A print to a file is written whole, as a PDF file is: a print stopped
+    // on the way leaves nothing at the file's name.
+    const QString named = printer.outputFileName();
+    std::optional<FileWrittenWhole> file;
+    if (!named.isEmpty()) {
+        file.emplace(named);
+        printer.setOutputFileName(file->working());
+    }
     QPainter p;
-    if (!p.begin(&printer))
+    if (!p.begin(&printer)) {
+        printer.setOutputFileName(named);
         throw ReportError(QStringLiteral("The printer could not be started"));
-    paint(printer, p);
+    }
+    try {
+        paint(printer, p);
+    } catch (...) {
+        printer.abort();  // a printer's job stopped is not printed
+        p.end();
+        printer.setOutputFileName(named);
+        throw;
+    }
     p.end();
+    printer.setOutputFileName(named);
+    if (file) {
+        try {
+            file->putInPlace();
+        } catch (const std::runtime_error &e) {
+            throw ReportError(QString::fromLocal8Bit(e.what()));
+        }
+    }
 }
 
 void pdfOf(const QString &path, const Document &frame, const PaintAll &paint)
 {
-    QPdfWriter writer(path);
-    writer.setResolution(300);
-    writer.setPageLayout(pageLayout(frame));
-    writer.setCreator(QStringLiteral("Garnavo"));
-    QPainter p;
-    if (!p.begin(&writer))
-        throw ReportError(QStringLiteral("%1: the PDF file could not be written").arg(path));
-    paint(writer, p);
-    if (!p.end() || !QFileInfo(path).isFile())
-        throw ReportError(QStringLiteral("%1: the PDF file could not be written").arg(path));
+    const auto failed = [&path] { return ReportError(QStringLiteral("%1: the PDF file could not be written").arg(path)); };
+    // Written under a working name and put at its own once whole.
+    FileWrittenWhole file(path);
+    {
+        QPdfWriter writer(file.working());
+        writer.setResolution(300);
+        writer.setPageLayout(pageLayout(frame));
+        writer.setCreator(QStringLiteral("Garnavo"));
+        QPainter p;
+        if (!p.begin(&writer))
+            throw failed();
+        paint(writer, p);
+        if (!p.end() || !QFileInfo(file.working()).isFile())
+            throw failed();
+    }
+    try {
+        file.putInPlace();
+    } catch (const std::runtime_error &) {
+        throw failed();
+    }
 }
 
 Document frameOf(const PagedReport &report)
@@ -1574,13 +1612,26 @@ Document frameOf(const PagedReport &report)
     return frame;
 }
 
-PaintAll pagesOf(PagedReport &report, PaintLog *log)
+// The pages counted first, a slice at a time with the count told between.
+void countWith(PagedReport &report, const WorkStep &step)
 {
-    return [&report, log](QPagedPaintDevice &device, QPainter &p) {
+    if (!step) {
+        report.pageCount();
+        return;
+    }
+    while (!report.countOn(50))
+        TellStep(step, report.pagesKnown(), 0);
+}
+
+PaintAll pagesOf(PagedReport &report, PaintLog *log, const WorkStep &step)
+{
+    return [&report, log, &step](QPagedPaintDevice &device, QPainter &p) {
+        const qint64 pages = report.pagesKnown();
         report.eachPage([&](const Document &one, int page) {
             if (page > 0 && !device.newPage())
                 throw ReportError(QStringLiteral("A new page could not be started"));
             PaintPage(p, one, 0, 1.0, log);
+            TellStep(step, page + 1, pages);
         });
     };
 }
@@ -1603,14 +1654,24 @@ void WritePdf(const Document &doc, const QString &path, PaintLog *log)
 
 void PrintDocument(PagedReport &report, QPrinter &printer, PaintLog *log)
 {
-    report.pageCount();
-    ReportEngineOut::printOn(printer, ReportEngineOut::frameOf(report), ReportEngineOut::pagesOf(report, log));
+    PrintDocument(report, printer, WorkStep(), log);
 }
 
 void WritePdf(PagedReport &report, const QString &path, PaintLog *log)
 {
-    report.pageCount();
-    ReportEngineOut::pdfOf(path, ReportEngineOut::frameOf(report), ReportEngineOut::pagesOf(report, log));
+    WritePdf(report, path, WorkStep(), log);
+}
+
+void PrintDocument(PagedReport &report, QPrinter &printer, const WorkStep &step, PaintLog *log)
+{
+    ReportEngineOut::countWith(report, step);
+    ReportEngineOut::printOn(printer, ReportEngineOut::frameOf(report), ReportEngineOut::pagesOf(report, log, step));
+}
+
+void WritePdf(PagedReport &report, const QString &path, const WorkStep &step, PaintLog *log)
+{
+    ReportEngineOut::countWith(report, step);
+    ReportEngineOut::pdfOf(path, ReportEngineOut::frameOf(report), ReportEngineOut::pagesOf(report, log, step));
 }
 
 }  // namespace Report

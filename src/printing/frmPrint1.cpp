@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtPrintSupport/QPrinter>
@@ -26,12 +27,25 @@
 #include "common/globals.h"
 #include "printing/ReportLayouts.h"
 #include "printing/ReportSending.h"
+#include "printing/ReportSteps.h"
+#include "ui/controls/progress/WorkProgress.h"
 
 GARNAVO_REGISTER_WINDOW(frmPrint1)
 
 namespace frmPrint1Parts {
 const QString kPrefix = QStringLiteral("RPT File :");
 const int kZooms[] = {50, 75, 100, 110, 115, 125, 150, 200};
+
+// The step a print or a PDF tells its pages to: the progress window's line,
+// and the page label going on with the count as the preview's own does.
+WorkStep pageSteps(WorkProgress &work, const QString &done, std::function<void()> label)
+{
+    return work.stepper([done, label = std::move(label)](qint64 n, qint64 total) {
+        label();
+        return total ? QStringLiteral("Page %1 of %2 %3").arg(n).arg(total).arg(done)
+                     : QStringLiteral("%1 pages counted ...").arg(n);
+    });
+}
 }  // namespace frmPrint1Parts
 
 frmPrint1::frmPrint1()
@@ -378,15 +392,22 @@ void frmPrint1::printOn(bool prompt)
         printer->setDocName(QFileInfo(m_layoutPath).completeBaseName());
         if (prompt && !FileDialogs::Print(this, printer.get()))
             return;  // the dialog was cancelled: nothing is printed
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QPointer<frmPrint1> self(this);
+        // A count the work stopped short of goes on as before.
+        auto resumeCount = [this] {
+            countOn();
+            if (m_report && !m_report->counted())
+                m_counting->start();
+        };
         try {
-            Report::PrintDocument(*m_report, *printer);
-        } catch (...) {
-            QApplication::restoreOverrideCursor();
-            throw;
+            m_counting->stop();  // the work counts the pages on itself
+            WorkProgress work(QStringLiteral("Printing %1").arg(printer->docName()), this);
+            Report::PrintDocument(*m_report, *printer,
+                                  frmPrint1Parts::pageSteps(work, QStringLiteral("printed"), [this] { showPageLabel(); }));
+        } catch (const WorkCancelled &) {
         }
-        QApplication::restoreOverrideCursor();
-        countOn();
+        if (self)
+            resumeCount();
     } catch (const std::exception &e) {
         ShowError(e);
     }
@@ -423,16 +444,33 @@ bool frmPrint1::exportPdf(const QString &path)
         ShowError(0, QStringLiteral("There is no report to export."));
         return false;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // A year's pages take a while: they are counted and written with the
+    // progress shown and the windows answering; Cancel leaves no file.
+    QPointer<frmPrint1> self(this);
+    // A count the work stopped short of goes on as before.
+    auto resumeCount = [this] {
+        countOn();
+        if (m_report && !m_report->counted())
+            m_counting->start();
+    };
     try {
-        Report::WritePdf(*m_report, path);
+        m_counting->stop();  // the work counts the pages on itself
+        WorkProgress work(QStringLiteral("Writing the PDF file %1").arg(QDir::toNativeSeparators(path)), this);
+        Report::WritePdf(*m_report, path,
+                         frmPrint1Parts::pageSteps(work, QStringLiteral("written"), [this] { showPageLabel(); }));
+    } catch (const WorkCancelled &) {
+        if (self)
+            resumeCount();
+        return false;
     } catch (const std::exception &e) {
-        QApplication::restoreOverrideCursor();
         ShowError(e);
+        if (self)
+            resumeCount();
         return false;
     }
-    QApplication::restoreOverrideCursor();
-    countOn();
+    if (!self)
+        return false;
+    resumeCount();
     m_lastPdf = path;
     return true;
 }

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
@@ -14,6 +16,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTableView>
@@ -31,6 +34,9 @@
 #include "common/modUpdateMasterBalance.h"
 #include "common/ProgramFolder.h"
 #include "common/XlsxReader.h"
+#include "common/WindowRegistry.h"
+#include "printing/frmPrint1.h"
+#include "ui/controls/progress/WorkProgress.h"
 #include "printing/ReportEngine.h"
 #include "printing/ReportLayout.h"
 #include "support/BooksGenerator.h"
@@ -664,6 +670,184 @@ TEST_F(DayBookSearchBeside, ASaveOfAnotherCounterWaitsForOneSliceOfAYearsRead)
         // about all of it.
         EXPECT_LT(longest * 2, shortest);
     }
+}
+
+// The progress window of a long piece of work as it was seen while the work
+// ran: the lines it said, and a Cancel pressed at its first showing when
+// asked to. The window is looked for at every turn of the events.
+class ProgressWatch : public QObject {
+public:
+    explicit ProgressWatch(bool cancel, std::function<void()> eachTurn = {}) : m_cancel(cancel)
+    {
+        WorkProgress::SetIntervalMs(0);
+        WorkProgress::SetShowDelayMs(0);
+        connect(&m_look, &QTimer::timeout, this, [this, eachTurn] {
+            if (eachTurn)
+                eachTurn();
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->objectName() != QLatin1String(WorkProgress::kDialogName) || !top->isVisible())
+                    continue;
+                if (auto *line = top->findChild<QLabel *>(QLatin1String(WorkProgress::kTextName)); line && !line->text().isEmpty())
+                    lines << line->text();
+                if (lines.size() == 1 && !m_saved) {
+                    m_saved = true;
+                    top->grab().save(TestOutputDir() + QStringLiteral("/WorkProgress.png"));
+                }
+                auto *cancel = top->findChild<QPushButton *>(QLatin1String(WorkProgress::kCancelName));
+                if (m_cancel && cancel && cancel->isEnabled() && !lines.isEmpty())
+                    cancel->click();
+            }
+        });
+        m_look.start(0);
+    }
+    ~ProgressWatch() override
+    {
+        WorkProgress::SetIntervalMs(-1);
+        WorkProgress::SetShowDelayMs(-1);
+    }
+    QStringList lines;
+
+private:
+    bool m_cancel;
+    bool m_saved = false;
+    QTimer m_look;
+};
+
+// The files in a folder, the hidden ones with them.
+QStringList filesIn(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// Alt+E over the year shows how far the workbook has been written, and a
+// Cancel leaves no workbook, nor its working file, in Temp.
+TEST_F(DayBookPager, TheYearsWorkbookShowsItsProgressAndACancelLeavesNoFile)
+{
+    const DayBook::Query q = queryOf(kCases[0]);
+    const std::vector<DayBook::Line> want = wholePeriod(gCompanyDb, q);
+    const QString temp = ProgramFolder::path(QStringLiteral("Temp"));
+    auto *w = new frmDayBook;
+    w->period->dtpFromDate->setDate(q.from);
+    w->period->dtpToDate->setDate(q.to);
+    w->cmdOK->click();
+    const QStringList before = filesIn(temp);
+    {
+        ProgressWatch watch(true);
+        w->Lv1ExportToExcel();
+        EXPECT_FALSE(watch.lines.isEmpty());
+        EXPECT_TRUE(watch.lines.value(0).startsWith(QStringLiteral("Written to "))) << watch.lines.value(0).toStdString();
+    }
+    EXPECT_EQ(w->LastWorkbook(), QString());
+    EXPECT_EQ(filesIn(temp), before);
+
+    // Not cancelled: the same progress, then the whole workbook.
+    {
+        ProgressWatch watch(false);
+        w->Lv1ExportToExcel();
+        EXPECT_FALSE(watch.lines.isEmpty());
+    }
+    ASSERT_FALSE(w->LastWorkbook().isEmpty());
+    const XlsxReader x(w->LastWorkbook());
+    EXPECT_EQ(x.usedRowCount(), int(want.size()) + 4);
+    EXPECT_EQ(filesIn(temp).size(), before.size() + 1);
+    delete w;
+}
+
+// PDF File in the preview of the year's print shows the pages counted and
+// written, and a Cancel leaves no PDF at its name nor a working file.
+TEST_F(DayBookPager, TheYearsPdfShowsItsProgressAndACancelLeavesNoFile)
+{
+    gFYStart = QDate(2025, 4, 1);
+    gFYEnd = QDate(2026, 3, 31);
+    const DayBook::Query q = queryOf(kCases[0]);
+    auto *w = new frmDayBook;
+    w->show();
+    w->period->dtpFromDate->setDate(q.from);
+    w->period->dtpToDate->setDate(q.to);
+    w->cmdOK->click();
+    w->cmdPrint->click();
+    auto *p = static_cast<frmPrint1 *>(Windows::Find(QStringLiteral("frmPrint1")));
+    ASSERT_TRUE(p);
+    const QString pdfs = ProgramFolder::path(QStringLiteral("PDFs"));
+    const QStringList before = filesIn(pdfs);
+    {
+        ProgressWatch watch(true);
+        p->cmdPDF->click();
+        EXPECT_FALSE(watch.lines.isEmpty());
+    }
+    EXPECT_EQ(p->lastPdf(), QString());
+    EXPECT_EQ(filesIn(pdfs), before);
+
+    {
+        ProgressWatch watch(false);
+        p->cmdPDF->click();
+        ASSERT_FALSE(watch.lines.isEmpty());
+        EXPECT_TRUE(watch.lines.last().startsWith(QStringLiteral("Page "))) << watch.lines.last().toStdString();
+        EXPECT_TRUE(watch.lines.last().endsWith(QStringLiteral(" written"))) << watch.lines.last().toStdString();
+    }
+    ASSERT_FALSE(p->lastPdf().isEmpty());
+    EXPECT_TRUE(QFileInfo(p->lastPdf()).size() > 0);
+    EXPECT_EQ(filesIn(pdfs).size(), before.size() + 1);
+    EXPECT_EQ(p->pagesKnown(), p->pageCount());
+    Windows::CloseAll();
+    QApplication::processEvents();
+    delete w;
+}
+
+// The first Ctrl+End over the year reads the rest with its progress shown;
+// a Cancel keeps the lines read before (and a later Ctrl+End reads on).
+TEST_F(DayBookPager, CtrlEndShowsItsProgressAndACancelKeepsTheLinesRead)
+{
+    const DayBook::Query q = queryOf(kCases[0]);
+    const std::vector<DayBook::Line> want = wholePeriod(gCompanyDb, q);
+    frmDayBook *w = windowOfFirstCase(q);
+    w->cmdOK->click();
+    const int first = w->model->rowCount();
+    ASSERT_LT(size_t(first), want.size());
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    {
+        ProgressWatch watch(true);
+        QApplication::sendEvent(w->Lv1, &end);
+        EXPECT_FALSE(watch.lines.isEmpty());
+    }
+    EXPECT_EQ(w->model->rowCount(), first);
+    EXPECT_EQ(shown(w->lines()), shown(std::vector<DayBook::Line>(want.begin(), want.begin() + first)));
+    {
+        ProgressWatch watch(false, [w] { w->model->fetchMore(QModelIndex()); });  // the view asking for more meanwhile
+        QApplication::sendEvent(w->Lv1, &end);
+        EXPECT_FALSE(watch.lines.isEmpty());
+    }
+    ASSERT_EQ(size_t(w->model->rowCount()), want.size());
+    EXPECT_EQ(shown(w->lines()), shown(want));
+    EXPECT_EQ(w->Lv1->currentIndex().row(), w->model->rowCount() - 1);
+    delete w;
+}
+
+// A key's search starts with the key, not after a pause: the next key,
+// typed as soon as the first one's events have run, finds it under way and
+// makes it stale; the list is then that of the text typed.
+TEST_F(DayBookPager, ASearchStartsWithItsKeyWithoutAPause)
+{
+    DayBook::Query q = queryOf(kCases[0]);
+    frmDayBook *w = windowOfFirstCase(q);
+    w->cmdOK->click();
+    // Each search tests its lines slowly enough to be caught under way.
+    gCompanyDb.exec(QStringLiteral("UPDATE Ledger SET OM6 = 'note ' || VoucherID"));
+    w->txtSearch2->setFocus();
+    QTest::keyClick(w->txtSearch2, 'n');
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->StaleSearches(), 0);
+    QTest::keyClick(w->txtSearch2, 'o');
+    EXPECT_EQ(w->StaleSearches(), 1);
+    QElapsedTimer t;
+    t.start();
+    while (w->Searching() && t.elapsed() < 30000)
+        QTest::qWait(5);
+    q.narration = QStringLiteral("no");
+    const std::vector<DayBook::Line> lines = wholePeriod(gCompanyDb, q);
+    w->FetchAll();
+    EXPECT_EQ(shown(w->lines()), shown(lines));
+    delete w;
 }
 
 }  // namespace DayBookPagerTest
