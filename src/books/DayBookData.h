@@ -128,16 +128,24 @@ void StagePrint(const Db &catalog, const Db &company, const std::vector<Line> &l
                 const QString &title, const QDate &from, const QDate &to);
 // The same print of every line the query lists, its rows handed straight
 // to the preview, read a stretch at a time as its pages are counted and
-// shown (nothing staged). Throws DbError or ReportError.
-PrintRowsSource PrintRows(const Db &catalog, const Db &company, const Query &query, const Totals &totals, const QString &title);
+// shown (nothing staged). Other counters may save between two stretches:
+// the totals under the lines are summed from the lines printed. Throws
+// DbError or ReportError.
+PrintRowsSource PrintRows(const Db &catalog, const Db &company, const Query &query, const QString &title);
 
 // Writes the list as a workbook: the company name and the title (the view
 // and the period) in merged rows 1 and 2, the headings in row 3, one row per
 // line from row 4 (date, type, voucher, account, remarks, debit, credit as
-// the list shows them), and the totals under them. Every line of the query
-// is read a stretch at a time and written row by row. Throws DbError or
-// std::runtime_error.
+// the list shows them), and the totals of the lines written under them.
+// Every line of the query is read a stretch at a time and written row by
+// row; more lines than a sheet holds go on over further sheets, each with
+// the same three heading rows, the totals after the last line. Throws
+// DbError or std::runtime_error.
 void WriteWorkbook(const QString &path, const QString &companyName, const Db &company, const Query &query,
-                   const Totals &totals, const QString &title);
+                   const QString &title);
+
+// The lines a print or a workbook reads at a time (0: the usual); gives
+// the number before. For tests.
+size_t SetStretchForTests(size_t lines);
 
 }  // namespace DayBook

@@ -286,7 +286,7 @@ void frmDayBook::PrintList()
     // Every line of the loaded period, read a stretch at a time as the
     // preview's pages are counted and shown.
     DayBookWindowParts::ShowRows(QStringLiteral("DayBook.rpt"), [this, shown] {
-        return DayBook::PrintRows(gCatalogDb, gCompanyDb, shown, m_totals, shown.view);
+        return DayBook::PrintRows(gCatalogDb, gCompanyDb, shown, shown.view);
     });
 }
 
@@ -302,7 +302,7 @@ void frmDayBook::Lv1ExportToExcel()
         ProgramFolder::MakeOwnerOnlyDir(dir);
         const QString path = dir + QStringLiteral("/Day Book ") + Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) +
                              QStringLiteral(".xlsx");
-        DayBook::WriteWorkbook(path, gCompanyName, gCompanyDb, shown, m_totals, shown.view);
+        DayBook::WriteWorkbook(path, gCompanyName, gCompanyDb, shown, shown.view);
         m_lastWorkbook = path;
         UrlOpener::OpenWritten(path);
     } catch (const std::exception &e) {
