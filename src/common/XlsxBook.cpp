@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <xlsxwriter.h>
 
+#include "common/XlsxReader.h"
 #include "common/modFormat.h"
 
 namespace XlsxBookParts {
@@ -282,7 +283,27 @@ int XlsxListSheets::next(int rows)
     }
     const int at = m_row + 1;
     m_row += rows;
+    const QString sheet = m_book.sheetName();
+    if (m_spans.isEmpty() || m_spans.back().sheet != sheet)
+        m_spans.push_back({sheet, at, m_row});
+    else
+        m_spans.back().last = m_row;
     return at;
+}
+
+QString XlsxListSheets::over(const QString &function, int column) const
+{
+    if (m_spans.isEmpty())
+        return QStringLiteral("0");
+    const QString letters = XlsxColumnName(column);
+    QStringList ranges;
+    for (const Span &s : m_spans) {
+        QString sheet = s.sheet;
+        sheet.replace(QLatin1Char('\''), QStringLiteral("''"));
+        ranges << (m_spans.size() == 1 ? QString() : QLatin1Char('\'') + sheet + QStringLiteral("'!")) +
+                      QStringLiteral("$%1$%2:$%1$%3").arg(letters).arg(s.first).arg(s.last);
+    }
+    return QLatin1Char('=') + function + QLatin1Char('(') + ranges.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
 void XlsxBook::close()

@@ -8,6 +8,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <functional>
 #include <memory>
@@ -89,6 +90,16 @@ public:
     int next(int rows = 1);
     // The sheets begun.
     int sheets() const { return m_sheets; }
+    // The rows of the lines on each sheet, in order (a formula's ranges).
+    struct Span {
+        QString sheet;
+        int first = 0, last = 0;
+    };
+    const QList<Span> &spans() const { return m_spans; }
+    // A formula of a function over one column's lines on every sheet
+    // ("SUM" of column E: =SUM($E$4:$E$40) on one sheet, else
+    // =SUM('Sheet1'!$E$4:$E$40,'Sheet2'!$E$4:$E$9)); "0" without lines.
+    QString over(const QString &function, int column) const;
 
 private:
     XlsxBook &m_book;
@@ -97,6 +108,7 @@ private:
     QString m_firstName;
     int m_row = 0;  // the last row written on the sheet
     int m_sheets = 1;
+    QList<Span> m_spans;
 };
 
 // The cells of the report workbooks: the title (bold, size 12, bordered),
