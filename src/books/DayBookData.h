@@ -121,9 +121,9 @@ Totals Total(const Db &db, const Query &query);
 // is read to its end).
 Totals Total(const std::vector<Line> &read, Pager *rest);
 
-// Stages the print rows (t1..T6 the list's columns, T11/T12 the totals, T16
-// the title, T17 the period, c1..c7 the company with its GSTIN). Throws
-// DbError or ReportError.
+// Stages the print rows (t1..T6 the list's columns, T11/T12 the totals on
+// the last row, which the footer reads, T16 the title, T17 the period,
+// c1..c7 the company with its GSTIN). Throws DbError or ReportError.
 void StagePrint(const Db &catalog, const Db &company, const std::vector<Line> &lines, const Totals &totals,
                 const QString &title, const QDate &from, const QDate &to);
 // The same print of every line the query lists, its rows handed straight

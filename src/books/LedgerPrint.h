@@ -1,10 +1,11 @@
 #pragma once
 // The ledger as shown, printed through the report pipeline (layout
-// "Ledger") and written as a workbook. Both work from the rows of the last
-// load and the headings it was loaded under (account, view and period), so
-// a view switched or a period typed since changes neither; the ledger table
-// is not read again. The print adds the account's address and tax columns
-// and each line's voucher fields.
+// "Ledger") and written as a workbook. Both work from the last load and the
+// headings it was loaded under (account, view and period), so a view
+// switched or a period typed since changes neither; its lines are read
+// again a stretch at a time, and the print's totals and closing are summed
+// from the lines printed. The print adds the account's address and tax
+// columns and each line's voucher fields.
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
