@@ -55,12 +55,14 @@ struct Printed {
     QStringList lastColumnCells;   // every figure printed in the footer's last column, in order
 };
 
-Printed printedOf(Report::PagedReport &report)
+Printed printedOf(Report::PagedReport &report, const QString &lastPagePng = QString())
 {
     const int pages = report.pageCount();
     std::vector<Report::Document> docs;
     for (int k = 0; k < pages; ++k)
         docs.push_back(report.page(k));
+    if (!lastPagePng.isEmpty())
+        Report::RenderPage(docs.back(), 0, 1.0).save(TestOutputDir() + QLatin1Char('/') + lastPagePng + QStringLiteral(".png"));
     // The footer: the "Total" text on the last page and the figures beside it.
     const Report::Page &last = docs.back().pages[0];
     float totalY = -1;
@@ -225,7 +227,7 @@ TEST_F(BookPrintsBesideSaves, TheDayBookPrintsTheTotalsOfItsLines)
         auto *preview = Windows::Find<frmPrint1>();
         ASSERT_NE(preview, nullptr);
         ASSERT_NE(preview->report(), nullptr);
-        p = printedOf(*preview->report());
+        p = printedOf(*preview->report(), QStringLiteral("frmDayBook_print_last_page"));
     }
     ASSERT_EQ(p.footer.size(), 2);
     EXPECT_GE(p.columnCells[0] + p.columnCells[1], 320);  // the first journal's lines printed
@@ -280,7 +282,7 @@ TEST_F(BookPrintsBesideSaves, TheLedgerPrintsTheTotalsAndClosingOfItsLines)
         auto *preview = Windows::Find<frmPrint1>();
         ASSERT_NE(preview, nullptr);
         ASSERT_NE(preview->report(), nullptr);
-        check(printedOf(*preview->report()), 0);
+        check(printedOf(*preview->report(), QStringLiteral("frmLedger_print_last_page")), 0);
     }
     // A save between two stretches, after the first page.
     gCompanyDb.exec(QStringLiteral("DELETE FROM Ledger WHERE VoucherID >= 9100"));
