@@ -170,7 +170,15 @@ constexpr qint64 kMostLinesRoomed = 50'000'000;
 // The lines of a day stretch held at most at once by a reader that only
 // sums or prints them.
 constexpr size_t kStretch = 4096;
+size_t gStretch = kStretch;
 }  // namespace DayBookDataParts
+
+size_t SetStretchForTests(size_t lines)
+{
+    const size_t was = DayBookDataParts::gStretch;
+    DayBookDataParts::gStretch = lines > 0 ? lines : DayBookDataParts::kStretch;
+    return was;
+}
 
 Pager::Pager(const Db &db, const Query &query) : m_db(db), m_query(query)
 {
@@ -382,7 +390,7 @@ Totals Total(const std::vector<Line> &read, Pager *rest)
     for (const Line &l : read)
         (l.debit ? debit : credit) += DayBookSql::Paise(l.amount);
     std::vector<Line> stretch;
-    while (rest->fetch(&stretch, DayBookDataParts::kStretch)) {
+    while (rest->fetch(&stretch, DayBookDataParts::gStretch)) {
         for (const Line &l : stretch)
             (l.debit ? debit : credit) += DayBookSql::Paise(l.amount);
         stretch.clear();
@@ -398,16 +406,28 @@ void printRow(const Line &l, ReportPrintPipeline::StageRow *row)
                    {QStringLiteral("T5"), ColumnText(l, 7)}, {QStringLiteral("T6"), l.narration}};
 }
 
-ReportPrintPipeline::StageHeader printHeader(const Totals &totals, const QString &title, const QDate &from, const QDate &to)
+ReportPrintPipeline::StageHeader printHeader(const QString &title, const QDate &from, const QDate &to)
 {
     ReportPrintPipeline::StageHeader h;
     h.heading = title;
     h.period = FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to);
     h.companyColumns = ReportPrintPipeline::StandardCompanyHeader();
     h.companyColumns.last() = QStringLiteral("DutyType");
-    h.extra = {{QStringLiteral("T11"), totals.debit}, {QStringLiteral("T12"), totals.credit}};
     return h;
 }
+
+QList<QPair<QString, QVariant>> totalCells(const Totals &totals)
+{
+    return {{QStringLiteral("T11"), totals.debit}, {QStringLiteral("T12"), totals.credit}};
+}
+
+// The sums of the lines printed or written, line by line, in whole paise
+// as the list shows each amount.
+struct Summed {
+    qint64 debit = 0, credit = 0;
+    void add(const Line &l) { (l.debit ? debit : credit) += DayBookSql::Paise(l.amount); }
+    Totals totals() const { return totalsOf(debit, credit); }
+};
 }  // namespace DayBookDataParts
 
 void StagePrint(const Db &catalog, const Db &company, const std::vector<Line> &lines, const Totals &totals,
@@ -422,68 +442,87 @@ void StagePrint(const Db &catalog, const Db &company, const std::vector<Line> &l
             DayBookDataParts::printRow(lines[at++], &row);
             return true;
         },
-        DayBookDataParts::printHeader(totals, title, from, to));
+        [&] {
+            // The totals go on the last row, as the print read in stretches gives them.
+            ReportPrintPipeline::StageHeader h = DayBookDataParts::printHeader(title, from, to);
+            h.closing = [totals] { return DayBookDataParts::totalCells(totals); };
+            return h;
+        }());
 }
 
 namespace DayBookDataParts {
-// Every line the query lists as print rows, read a stretch at a time.
-std::function<bool(ReportPrintPipeline::StageRow &)> rowsOf(const Db &company, const Query &query)
+// Every line the query lists as print rows, read a stretch at a time, and
+// the totals of the lines handed over. Another counter may save between
+// two stretches: the totals are summed from the lines as they are printed,
+// so the footer adds up the lines above it.
+struct PrintReading {
+    PrintReading(const Db &db, const Query &q) : pager(db, q) {}
+    Pager pager;
+    std::vector<Line> stretch;
+    size_t at = 0;
+    Summed sums;
+};
+
+std::function<bool(ReportPrintPipeline::StageRow &)> rowsOf(const std::shared_ptr<PrintReading> &r)
 {
-    struct Reading {
-        Reading(const Db &db, const Query &q) : pager(db, q) {}
-        Pager pager;
-        std::vector<Line> stretch;
-        size_t at = 0;
-    };
-    auto r = std::make_shared<Reading>(company, query);
     return [r](ReportPrintPipeline::StageRow &row) {
         if (r->at >= r->stretch.size()) {
             r->stretch.clear();
             r->at = 0;
-            if (!r->pager.fetch(&r->stretch, kStretch))
+            if (!r->pager.fetch(&r->stretch, gStretch))
                 return false;
         }
-        printRow(r->stretch[r->at++], &row);
+        const Line &l = r->stretch[r->at++];
+        r->sums.add(l);
+        printRow(l, &row);
         return true;
     };
 }
 }  // namespace DayBookDataParts
 
-PrintRowsSource PrintRows(const Db &catalog, const Db &company, const Query &query, const Totals &totals, const QString &title)
+PrintRowsSource PrintRows(const Db &catalog, const Db &company, const Query &query, const QString &title)
 {
-    return ReportPrintPipeline::StreamedRows(catalog, &company, DayBookDataParts::rowsOf(company, query),
-                                             DayBookDataParts::printHeader(totals, title, query.from, query.to));
+    auto reading = std::make_shared<DayBookDataParts::PrintReading>(company, query);
+    ReportPrintPipeline::StageHeader h = DayBookDataParts::printHeader(title, query.from, query.to);
+    h.closing = [reading] { return DayBookDataParts::totalCells(reading->sums.totals()); };
+    return ReportPrintPipeline::StreamedRows(catalog, &company, DayBookDataParts::rowsOf(reading), h);
 }
 
 void WriteWorkbook(const QString &path, const QString &companyName, const Db &company, const Query &query,
-                   const Totals &totals, const QString &title, const WorkStep &step)
+                   const QString &title, const WorkStep &step)
 {
     XlsxBook book(path, QString(), true);
     const XlsxCellStyle head = XlsxReportStyle::Title();
     const QString heading = title + QStringLiteral(" FROM ") + FormatDMY(query.from) + QStringLiteral(" To ") + FormatDMY(query.to);
-    // Rows go out in order: the merged titles first, counted in column A's width.
-    book.merged(1, 1, 7, companyName, &head);
-    book.widen(1, int(companyName.size()));
-    book.merged(2, 1, 7, heading);
-    book.widen(1, int(heading.size()));
     const XlsxCellStyle heads = XlsxReportStyle::Heading(0xB18D30);
-    static const char *const kHeadings[] = {"Date", "Type", "VoucherID", "Account", "Remarks", "Debit", "Credit"};
-    for (int c = 0; c < 7; ++c)
-        book.text(3, c + 1, QString::fromLatin1(kHeadings[c]), &heads);
+    // Every sheet begins with the titles and the headings; rows go out in
+    // order: the merged titles first, counted in column A's width.
+    XlsxListSheets sheets(book, 3, [&](XlsxBook &b) {
+        b.merged(1, 1, 7, companyName, &head);
+        b.widen(1, int(companyName.size()));
+        b.merged(2, 1, 7, heading);
+        b.widen(1, int(heading.size()));
+        static const char *const kHeadings[] = {"Date", "Type", "VoucherID", "Account", "Remarks", "Debit", "Credit"};
+        for (int c = 0; c < 7; ++c)
+            b.text(3, c + 1, QString::fromLatin1(kHeadings[c]), &heads);
+    });
     const XlsxCellStyle cell = XlsxReportStyle::Cell();
     XlsxCellStyle figure = cell;
     figure.rightAligned = true;
-    int row = 4;
+    // The totals are those of the lines written: another counter may save
+    // between two stretches.
+    DayBookDataParts::Summed sums;
     Pager pager(company, query);
     const qint64 days = query.from.daysTo(query.to) + 1;
     std::vector<Line> stretch;
-    while (pager.fetch(&stretch, DayBookDataParts::kStretch)) {
+    while (pager.fetch(&stretch, DayBookDataParts::gStretch)) {
         for (const Line &l : stretch) {
+            const int row = sheets.next();
             for (int c = 1; c <= 5; ++c)
                 book.text(row, c, ColumnText(l, c), &cell);
             book.text(row, 6, ColumnText(l, 6), &figure);
             book.text(row, 7, ColumnText(l, 7), &figure);
-            ++row;
+            sums.add(l);
         }
         stretch.clear();
         // How far into the period's days the book has come.
@@ -491,6 +530,8 @@ void WriteWorkbook(const QString &path, const QString &companyName, const Db &co
     }
     XlsxCellStyle total = figure;
     total.bold = true;
+    const Totals totals = sums.totals();
+    const int row = sheets.next();
     book.text(row, 4, QStringLiteral("Total"), &total);
     book.text(row, 6, totals.debit, &total);
     book.text(row, 7, totals.credit, &total);

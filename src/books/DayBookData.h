@@ -128,25 +128,33 @@ Totals Total(const Db &db, const Query &query);
 // is read to its end).
 Totals Total(const std::vector<Line> &read, Pager *rest);
 
-// Stages the print rows (t1..T6 the list's columns, T11/T12 the totals, T16
-// the title, T17 the period, c1..c7 the company with its GSTIN). Throws
-// DbError or ReportError.
+// Stages the print rows (t1..T6 the list's columns, T11/T12 the totals on
+// the last row, which the footer reads, T16 the title, T17 the period,
+// c1..c7 the company with its GSTIN). Throws DbError or ReportError.
 void StagePrint(const Db &catalog, const Db &company, const std::vector<Line> &lines, const Totals &totals,
                 const QString &title, const QDate &from, const QDate &to);
 // The same print of every line the query lists, its rows handed straight
 // to the preview, read a stretch at a time as its pages are counted and
-// shown (nothing staged). Throws DbError or ReportError.
-PrintRowsSource PrintRows(const Db &catalog, const Db &company, const Query &query, const Totals &totals, const QString &title);
+// shown (nothing staged). Other counters may save between two stretches:
+// the totals under the lines are summed from the lines printed. Throws
+// DbError or ReportError.
+PrintRowsSource PrintRows(const Db &catalog, const Db &company, const Query &query, const QString &title);
 
 // Writes the list as a workbook: the company name and the title (the view
 // and the period) in merged rows 1 and 2, the headings in row 3, one row per
 // line from row 4 (date, type, voucher, account, remarks, debit, credit as
-// the list shows them), and the totals under them. Every line of the query
-// is read a stretch at a time and written row by row; the step hears of the
-// days written of the period's days after each stretch. Throws DbError,
-// std::runtime_error or, when the step stops it, WorkCancelled (nothing is
-// left at the path then).
+// the list shows them), and the totals of the lines written under them.
+// Every line of the query is read a stretch at a time and written row by
+// row; more lines than a sheet holds go on over further sheets, each with
+// the same three heading rows, the totals after the last line. Throws
+// DbError, std::runtime_error or, when the step stops it, WorkCancelled
+// (nothing is left at the path then). The step hears of the days written of
+// the period's days after each stretch.
 void WriteWorkbook(const QString &path, const QString &companyName, const Db &company, const Query &query,
-                   const Totals &totals, const QString &title, const WorkStep &step = {});
+                   const QString &title, const WorkStep &step = {});
+
+// The lines a print or a workbook reads at a time (0: the usual); gives
+// the number before. For tests.
+size_t SetStretchForTests(size_t lines);
 
 }  // namespace DayBook

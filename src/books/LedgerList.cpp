@@ -130,18 +130,20 @@ void WriteWorkbook(const QString &path, const QString &companyName, const QStrin
     XlsxCellStyle cell;
     cell.border = true;
     const QStringList headings{"AccountName", "Group", "Area", "City", "Closing Bal."};
-    for (int c = 0; c < headings.size(); ++c)
-        book.text(3, c + 1, headings.at(c), &head);
-    int r = 4;
+    // Every sheet begins with the titles and the headings.
+    XlsxListSheets sheets(book, 3, [&](XlsxBook &b) {
+        b.merged(1, 1, 9, companyName, &title);
+        b.merged(2, 1, 9, header);
+        for (int c = 0; c < headings.size(); ++c)
+            b.text(3, c + 1, headings.at(c), &head);
+    });
     for (const Row &row : rows) {
+        const int r = sheets.next();
         const QString cells[] = {row.name, row.group, row.area, row.city, row.balance};
         for (int c = 0; c < 5; ++c)
             book.text(r, c + 1, cells[c], &cell);
-        ++r;
     }
     book.fitColumns();
-    book.merged(1, 1, 9, companyName, &title);
-    book.merged(2, 1, 9, header);
     book.close();
 }
 

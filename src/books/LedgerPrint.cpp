@@ -33,6 +33,19 @@ QStringList CompanyColumns()
             QStringLiteral("phone"),       QStringLiteral("mobile"),  QStringLiteral("DutyType"), QStringLiteral("email")};
 }
 
+namespace LedgerPrintParts {
+// The postings read at a time when the lines are read again.
+constexpr qsizetype kStretch = 2048;
+qsizetype gStretch = kStretch;
+}  // namespace LedgerPrintParts
+
+qsizetype SetStretchForTests(qsizetype postings)
+{
+    const qsizetype was = LedgerPrintParts::gStretch;
+    LedgerPrintParts::gStretch = postings > 0 ? postings : LedgerPrintParts::kStretch;
+    return was;
+}
+
 std::function<bool(LedgerView::Line &)> LinesOf(const Db &company, const Shown &shown)
 {
     using namespace LedgerView;
@@ -64,7 +77,7 @@ std::function<bool(LedgerView::Line &)> LinesOf(const Db &company, const Shown &
         while (r->at >= r->stretch.size()) {
             r->stretch.clear();
             r->at = 0;
-            if (!r->pager.fetch(&r->stretch, 2048))
+            if (!r->pager.fetch(&r->stretch, LedgerPrintParts::gStretch))
                 return false;
         }
         out = r->stretch.at(r->at++);
@@ -90,23 +103,40 @@ bool showsVoucherFields(const QStringList *columns)
     return false;
 }
 
+// The lines read for a print, and the totals and closing balance of the
+// lines handed over so far: the lines are read again a stretch at a time
+// and another counter may save between two stretches, so the footer's
+// figures are summed from the lines printed above it.
+struct Reading {
+    std::function<bool(LedgerView::Line &)> lines;
+    // The cells the same on every row, made once: the heading and the
+    // account's row.
+    QList<QPair<QString, QVariant>> heading, account;
+    QSqlQuery voucher;
+    bool voucherFields = true;
+    int position = 0;
+    LedgerView::Line line;
+    LedgerView::LineSums sums;
+    QString balance;  // the running balance of the last line that shows one
+};
+
+// The footer's cells: the totals and the closing balance of the lines given.
+QList<QPair<QString, QVariant>> closingOf(const Reading &r)
+{
+    const LedgerView::Totals t = r.sums.totals();
+    return {qMakePair(QStringLiteral("T13"), QVariant(t.debit)), qMakePair(QStringLiteral("T14"), QVariant(t.credit)),
+            qMakePair(QStringLiteral("T15"), DbValue::text(r.balance)), qMakePair(QStringLiteral("T16"), DbValue::text(t.unit)),
+            qMakePair(QStringLiteral("T17"), DbValue::text(t.weight))};
+}
+
 // The print rows of the lines, one at a time; each line's voucher row is
 // read only for a print that shows its fields.
-std::function<bool(ReportPrintPipeline::StageRow &)> rowsOf(const Db &company, const Shown &shown, bool voucherFields)
+std::function<bool(ReportPrintPipeline::StageRow &)> rowsOf(const Db &company, const Shown &shown, bool voucherFields,
+                                                            const std::shared_ptr<Reading> &r)
 {
     using namespace LedgerView;
-    struct Reading {
-        std::function<bool(Line &)> lines;
-        // The cells the same on every row, made once: the heading, the
-        // totals and the account's row.
-        QList<QPair<QString, QVariant>> heading, account;
-        QSqlQuery voucher;
-        bool voucherFields = true;
-        int position = 0;
-        Line line;
-    };
-    auto r = std::make_shared<Reading>();
     r->lines = LinesOf(company, shown);
+    r->balance = shown.balance;
     r->voucherFields = voucherFields;
     {
         QSqlQuery a = company.query(QStringLiteral("SELECT Address, Address2, City, phone, mobile, email, OT23, OT21, "
@@ -119,12 +149,7 @@ std::function<bool(ReportPrintPipeline::StageRow &)> rowsOf(const Db &company, c
         }
     }
     r->heading << qMakePair(QStringLiteral("M3"), QVariant(QStringLiteral("Account of ") + shown.accountName +
-                                                           QStringLiteral("    From  ") + shown.dateText))
-               << qMakePair(QStringLiteral("T13"), QVariant(Format2(Val(shown.totals.debit))))
-               << qMakePair(QStringLiteral("T14"), QVariant(Format2(Val(shown.totals.credit))))
-               << qMakePair(QStringLiteral("T15"), DbValue::text(shown.balance))
-               << qMakePair(QStringLiteral("T16"), DbValue::text(shown.totals.unit))
-               << qMakePair(QStringLiteral("T17"), DbValue::text(shown.totals.weight));
+                                                           QStringLiteral("    From  ") + shown.dateText));
     if (voucherFields) {
         r->voucher = QSqlQuery(company.database());
         r->voucher.setForwardOnly(true);
@@ -135,6 +160,9 @@ std::function<bool(ReportPrintPipeline::StageRow &)> rowsOf(const Db &company, c
         if (!r->lines(r->line))
             return false;
         const Line &l = r->line;
+        r->sums.add(l);
+        if (!l.cells[RunningBalance].isEmpty())
+            r->balance = l.cells[RunningBalance];
         auto &v = row.values;
         v.clear();
         v << qMakePair(QStringLiteral("t1"), DbValue::text(l.cells[Date])) << qMakePair(QStringLiteral("t3"), DbValue::text(l.cells[Type]))
@@ -167,7 +195,9 @@ void StagePrint(const Db &catalog, const Db &company, const Shown &shown)
 {
     ReportPrintPipeline::StageHeader head;
     head.companyColumns = CompanyColumns();
-    ReportPrintPipeline::Stage(catalog, &company, LedgerPrintParts::rowsOf(company, shown, true), head);
+    auto reading = std::make_shared<LedgerPrintParts::Reading>();
+    head.closing = [reading] { return LedgerPrintParts::closingOf(*reading); };
+    ReportPrintPipeline::Stage(catalog, &company, LedgerPrintParts::rowsOf(company, shown, true, reading), head);
 }
 
 std::function<std::unique_ptr<Report::RowSource>(const QStringList &)> PrintSource(const Db &catalog, const Db &company,
@@ -179,8 +209,11 @@ std::function<std::unique_ptr<Report::RowSource>(const QStringList &)> PrintSour
     // shows no voucher field reads no voucher row a line.
     const Db *cat = &catalog, *db = &company;
     return [cat, db, shown, head](const QStringList &columns) {
-        return ReportPrintPipeline::StreamedRows(*cat, db, LedgerPrintParts::rowsOf(*db, shown, LedgerPrintParts::showsVoucherFields(&columns)),
-                                                 head)(columns);
+        auto reading = std::make_shared<LedgerPrintParts::Reading>();
+        ReportPrintPipeline::StageHeader withEnd = head;
+        withEnd.closing = [reading] { return LedgerPrintParts::closingOf(*reading); };
+        return ReportPrintPipeline::StreamedRows(
+            *cat, db, LedgerPrintParts::rowsOf(*db, shown, LedgerPrintParts::showsVoucherFields(&columns), reading), withEnd)(columns);
     };
 }
 
@@ -196,12 +229,6 @@ void writeWorkbook(XlsxBook &book, const QString &companyName, const Shown &show
     title.bold = true;
     title.fontSize = 12;
     title.border = true;
-    // The rows go out in order: the merged titles first, counted in column
-    // A's width as the titles' own text.
-    book.merged(1, 1, 9, companyName, &title);
-    book.widen(1, int(companyName.size()));
-    book.merged(2, 1, 9, WorkbookTitle(shown));
-    book.widen(1, int(WorkbookTitle(shown).size()));
     XlsxCellStyle head;
     head.bold = true;
     head.fontSize = 12;
@@ -210,16 +237,24 @@ void writeWorkbook(XlsxBook &book, const QString &companyName, const Shown &show
     head.fill = true;
     head.fillColour = 0xB18D30;
     head.border = true;
-    for (int c = 1; c < shown.headings.size(); ++c)
-        book.text(3, c, shown.headings.at(c), &head);
+    // Every sheet begins with the titles and the headings. The rows go out
+    // in order: the merged titles first, counted in column A's width as
+    // the titles' own text.
+    XlsxListSheets sheets(book, 3, [&](XlsxBook &b) {
+        b.merged(1, 1, 9, companyName, &title);
+        b.widen(1, int(companyName.size()));
+        b.merged(2, 1, 9, WorkbookTitle(shown));
+        b.widen(1, int(WorkbookTitle(shown).size()));
+        for (int c = 1; c < shown.headings.size(); ++c)
+            b.text(3, c, shown.headings.at(c), &head);
+    });
     XlsxCellStyle cell;
     cell.border = true;
-    int row = 4;
     LedgerView::Line l;
     while (lines(l)) {
+        const int row = sheets.next();
         for (int c = 1; c < 10; ++c)
             book.text(row, c, l.cells[c], &cell);
-        ++row;
     }
     book.fitColumns();
     book.close();

@@ -1,10 +1,11 @@
 #pragma once
 // The ledger as shown, printed through the report pipeline (layout
-// "Ledger") and written as a workbook. Both work from the rows of the last
-// load and the headings it was loaded under (account, view and period), so
-// a view switched or a period typed since changes neither; the ledger table
-// is not read again. The print adds the account's address and tax columns
-// and each line's voucher fields.
+// "Ledger") and written as a workbook. Both work from the last load and the
+// headings it was loaded under (account, view and period), so a view
+// switched or a period typed since changes neither; its lines are read
+// again a stretch at a time, and the print's totals and closing are summed
+// from the lines printed. The print adds the account's address and tax
+// columns and each line's voucher fields.
 
 #include <QtCore/QDate>
 #include <QtCore/QList>
@@ -42,7 +43,10 @@ struct Shown {
 // opening line and every line of the load read a stretch at a time.
 std::function<bool(LedgerView::Line &)> LinesOf(const Db &company, const Shown &shown);
 // The print rows handed straight to the preview, read as its pages are
-// counted and shown (nothing staged). Throws DbError / ReportError.
+// counted and shown (nothing staged). The footer's totals and closing
+// balance are those of the lines printed (summed as they are read), not
+// the load's: other counters may save meanwhile. Throws DbError /
+// ReportError.
 std::function<std::unique_ptr<Report::RowSource>(const QStringList &)> PrintSource(const Db &catalog, const Db &company,
                                                                                    const Shown &shown);
 
@@ -55,12 +59,18 @@ void StagePrint(const Db &catalog, const Db &company, const Shown &shown);
 
 // Writes the workbook: the company name and the title in merged rows 1 and
 // 2, the nine visible headings in row 3, one row per list line from row 4,
-// every cell the list's text. Throws std::runtime_error.
+// every cell the list's text; more lines than a sheet holds go on over
+// further sheets, each with the same three heading rows. Throws
+// std::runtime_error.
 void WriteWorkbook(const QString &path, const QString &companyName, const Shown &shown);
 // The same written row by row as the lines are read (LinesOf), the rows
 // going to disk as they are written.
 void WriteWorkbook(const QString &path, const QString &companyName, const Db &company, const Shown &shown);
 // The title of row 2: the header, " FROM ", the from date, " To ", the to date.
 QString WorkbookTitle(const Shown &shown);
+
+// The postings read at a time when the lines are read again (0: the
+// usual); gives the number before. For tests.
+qsizetype SetStretchForTests(qsizetype postings);
 
 }  // namespace LedgerPrint

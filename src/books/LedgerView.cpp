@@ -337,52 +337,7 @@ Line openingLine(const Db &db, const Request &request, double *value)
     return open;
 }
 
-// The sums TotAmt makes of the lines, line by line.
-struct TotalsSum {
-    double unit = 0, weight = 0;
-    qint64 debitCents = 0, creditCents = 0;
-    double debitOther = 0, creditOther = 0;  // cells not in the "0.00" form
-    int debitCount = 0, creditCount = 0;
-
-    static void add(const QString &cell, qint64 *whole, double *other)
-    {
-        if (cell.isEmpty())
-            return;
-        if (const std::optional<qint64> c = cents(cell))
-            *whole += *c;
-        else
-            *other = Round15(*other + Val(cell));
-    }
-    void add(const Line &l)
-    {
-        if (!l.cells[Unit].isEmpty() && l.cells[Unit] != QLatin1String("0"))
-            unit = Round15(unit + Val(l.cells[Unit]));
-        if (!l.cells[Weight].isEmpty() && l.cells[Weight] != QLatin1String("0"))
-            weight = Round15(weight + Val(l.cells[Weight]));
-        add(l.cells[Debit], &debitCents, &debitOther);
-        add(l.cells[Credit], &creditCents, &creditOther);
-        // A line counts on the side of its amount. An opening of nothing
-        // (shown as 0.00 under Credit so that the totals foot) brings no
-        // amount forward and counts on neither side.
-        if (l.kind == LineKind::Opening && Round15(Val(l.cells[Debit])) == 0 && Round15(Val(l.cells[Credit])) == 0)
-            return;
-        if (!l.cells[Debit].isEmpty())
-            ++debitCount;
-        if (!l.cells[Credit].isEmpty())
-            ++creditCount;
-    }
-    Totals totals() const
-    {
-        Totals t;
-        t.debitCount = debitCount;
-        t.creditCount = creditCount;
-        t.unit = PlainNumber(unit);
-        t.weight = PlainNumber(weight);
-        t.debit = Format2(Round15(static_cast<double>(debitCents) / 100.0 + debitOther));
-        t.credit = Format2(Round15(static_cast<double>(creditCents) / 100.0 + creditOther));
-        return t;
-    }
-};
+using TotalsSum = LedgerView::LineSums;
 
 }  // namespace LedgerViewParts
 
@@ -647,6 +602,47 @@ Summary Summarize(const Db &db, const Request &request)
 Line OpeningLine(const Db &db, const Request &request, double *value)
 {
     return LedgerViewParts::openingLine(db, request, value);
+}
+
+void LineSums::add(const QString &cell, qint64 *whole, double *other)
+{
+    if (cell.isEmpty())
+        return;
+    if (const std::optional<qint64> c = LedgerViewParts::cents(cell))
+        *whole += *c;
+    else
+        *other = Round15(*other + Val(cell));
+}
+
+void LineSums::add(const Line &l)
+{
+    if (!l.cells[Unit].isEmpty() && l.cells[Unit] != QLatin1String("0"))
+        unit = Round15(unit + Val(l.cells[Unit]));
+    if (!l.cells[Weight].isEmpty() && l.cells[Weight] != QLatin1String("0"))
+        weight = Round15(weight + Val(l.cells[Weight]));
+    add(l.cells[Debit], &debitCents, &debitOther);
+    add(l.cells[Credit], &creditCents, &creditOther);
+    // A line counts on the side of its amount. An opening of nothing
+    // (shown as 0.00 under Credit so that the totals foot) brings no
+    // amount forward and counts on neither side.
+    if (l.kind == LineKind::Opening && Round15(Val(l.cells[Debit])) == 0 && Round15(Val(l.cells[Credit])) == 0)
+        return;
+    if (!l.cells[Debit].isEmpty())
+        ++debitCount;
+    if (!l.cells[Credit].isEmpty())
+        ++creditCount;
+}
+
+Totals LineSums::totals() const
+{
+    Totals t;
+    t.debitCount = debitCount;
+    t.creditCount = creditCount;
+    t.unit = PlainNumber(unit);
+    t.weight = PlainNumber(weight);
+    t.debit = Format2(Round15(static_cast<double>(debitCents) / 100.0 + debitOther));
+    t.credit = Format2(Round15(static_cast<double>(creditCents) / 100.0 + creditOther));
+    return t;
 }
 
 Totals TotAmt(const QList<Line> &lines)

@@ -138,6 +138,18 @@ private:
 // cells (opening and item lines included) and the number of lines with a
 // Debit or a Credit cell (an opening of nothing counts on neither side).
 Totals TotAmt(const QList<Line> &lines);
+// The same totals of lines added one at a time (a print's, as it reads).
+struct LineSums {
+    double unit = 0, weight = 0;
+    qint64 debitCents = 0, creditCents = 0;
+    double debitOther = 0, creditOther = 0;  // cells not in the "0.00" form
+    int debitCount = 0, creditCount = 0;
+    void add(const Line &line);
+    Totals totals() const;
+
+private:
+    static void add(const QString &cell, qint64 *whole, double *other);
+};
 // The headings with the counts: "Debit (12)", "Credit (3)".
 QStringList Headings(Columns columns, const Totals &totals);
 

@@ -333,7 +333,7 @@ void frmDayBook::PrintList()
     // Every line of the loaded period, read a stretch at a time as the
     // preview's pages are counted and shown.
     DayBookWindowParts::ShowRows(QStringLiteral("DayBook.rpt"), [this, shown] {
-        return DayBook::PrintRows(gCatalogDb, gCompanyDb, shown, m_totals, shown.view);
+        return DayBook::PrintRows(gCatalogDb, gCompanyDb, shown, shown.view);
     });
 }
 
@@ -343,7 +343,6 @@ void frmDayBook::Lv1ExportToExcel()
     QString path;
     try {
         const DayBook::Query shown = m_loaded;
-        const DayBook::Totals totals = m_totals;
         if (!shown.from.isValid()) {
             ::ShowError(0, QStringLiteral("Load the day book first (OK), then export it."));
             return;
@@ -356,7 +355,7 @@ void frmDayBook::Lv1ExportToExcel()
             // A year's lines take a while: written with the progress shown
             // and the windows answering; Cancel leaves no workbook.
             WorkProgress work(QStringLiteral("Writing the workbook %1").arg(QDir::toNativeSeparators(path)), this);
-            DayBook::WriteWorkbook(path, gCompanyName, gCompanyDb, shown, totals, shown.view,
+            DayBook::WriteWorkbook(path, gCompanyName, gCompanyDb, shown, shown.view,
                                    work.stepper([shown](qint64 done, qint64 total) {
                                        return done >= total ? QStringLiteral("Finishing the workbook ...")
                                                             : QStringLiteral("Written to %1").arg(FormatDMY(shown.from.addDays(done - 1)));

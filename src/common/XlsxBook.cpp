@@ -4,11 +4,13 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QMap>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <xlsxwriter.h>
 
 #include "common/FileWrittenWhole.h"
+#include "common/XlsxReader.h"
 #include "common/modFormat.h"
 
 namespace XlsxBookParts {
@@ -31,12 +33,51 @@ QString styleKey(const XlsxCellStyle &s)
 }
 }  // namespace XlsxBookParts
 
+namespace XlsxBookParts {
+// The last row of a worksheet, as the format counts them.
+constexpr int kSheetRows = 1048576;
+int gSheetRows = kSheetRows;
+
+lxw_row_t rowOf(int row)
+{
+    if (row < 1 || row > gSheetRows)
+        throw std::runtime_error(QStringLiteral("A worksheet holds %1 rows: row %2 cannot be written.")
+                                     .arg(gSheetRows)
+                                     .arg(row)
+                                     .toStdString());
+    return static_cast<lxw_row_t>(row - 1);
+}
+
+// The name of the sheet after n - 1 others: "Sheet<n>" after "Sheet1", else
+// the first one's name and " (n)", within the 31 letters a name may have.
+QString nthSheetName(const QString &first, int n)
+{
+    if (first == QLatin1String("Sheet1"))
+        return QStringLiteral("Sheet%1").arg(n);
+    const QString tail = QStringLiteral(" (%1)").arg(n);
+    return first.left(31 - tail.size()) + tail;
+}
+}  // namespace XlsxBookParts
+
+int XlsxSheetRows()
+{
+    return XlsxBookParts::gSheetRows;
+}
+
+int SetSheetRowsForTests(int rows)
+{
+    const int was = XlsxBookParts::gSheetRows;
+    XlsxBookParts::gSheetRows = rows > 0 ? std::min(rows, XlsxBookParts::kSheetRows) : XlsxBookParts::kSheetRows;
+    return was;
+}
+
 struct XlsxBook::Impl {
     // The book is written under a working name and put at its own when
     // closed whole: one abandoned after a failure or a cancel leaves nothing.
     std::unique_ptr<FileWrittenWhole> file;
     lxw_workbook *wb = nullptr;
     lxw_worksheet *ws = nullptr;
+    QString sheetName;
     lxw_format *dateFormat = nullptr;
     QHash<QString, lxw_format *> formats;
     QMap<int, int> widths;  // column -> longest content in characters
@@ -117,7 +158,8 @@ XlsxBook::XlsxBook(const QString &path, const QString &sheetName, bool rowByRow)
     d->wb = workbook_new_opt(file.constData(), &options);
     if (!d->wb)
         throw std::runtime_error("The workbook could not be made.");
-    const QByteArray name = (sheetName.isEmpty() ? QStringLiteral("Sheet1") : sheetName).toUtf8();
+    d->sheetName = sheetName.isEmpty() ? QStringLiteral("Sheet1") : sheetName;
+    const QByteArray name = d->sheetName.toUtf8();
     d->ws = workbook_add_worksheet(d->wb, name.constData());
     d->dateFormat = workbook_add_format(d->wb);
     format_set_num_format(d->dateFormat, "dd-mm-yyyy");
@@ -135,14 +177,14 @@ XlsxBook::~XlsxBook()
 void XlsxBook::text(int row, int column, const QString &value, const XlsxCellStyle *style)
 {
     const QByteArray utf8 = value.toUtf8();
-    worksheet_write_string(d->ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), utf8.constData(),
+    worksheet_write_string(d->ws, XlsxBookParts::rowOf(row), static_cast<lxw_col_t>(column - 1), utf8.constData(),
                            d->format(style));
     d->note(column, static_cast<int>(value.size()));
 }
 
 void XlsxBook::number(int row, int column, double value, const XlsxCellStyle *style)
 {
-    worksheet_write_number(d->ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), value, d->format(style));
+    worksheet_write_number(d->ws, XlsxBookParts::rowOf(row), static_cast<lxw_col_t>(column - 1), value, d->format(style));
     d->note(column, static_cast<int>(PlainNumber(value).size()));
 }
 
@@ -151,8 +193,9 @@ void XlsxBook::merged(int row, int firstColumn, int lastColumn, const QString &v
     XlsxCellStyle centred = style ? *style : XlsxCellStyle{};
     centred.centred = true;
     const QByteArray utf8 = value.toUtf8();
-    worksheet_merge_range(d->ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(firstColumn - 1),
-                          static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(lastColumn - 1), utf8.constData(),
+    const lxw_row_t at = XlsxBookParts::rowOf(row);
+    worksheet_merge_range(d->ws, at, static_cast<lxw_col_t>(firstColumn - 1), at, static_cast<lxw_col_t>(lastColumn - 1),
+                          utf8.constData(),
                           d->format(&centred));
 }
 
@@ -161,7 +204,7 @@ void XlsxBook::date(int row, int column, const QDate &value)
     if (!value.isValid())
         return;
     lxw_datetime dt{value.year(), value.month(), value.day(), 0, 0, 0.0};
-    worksheet_write_datetime(d->ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), &dt, d->dateFormat);
+    worksheet_write_datetime(d->ws, XlsxBookParts::rowOf(row), static_cast<lxw_col_t>(column - 1), &dt, d->dateFormat);
     d->note(column, 10);
 }
 
@@ -170,7 +213,7 @@ void XlsxBook::date(int row, int column, const QDate &value, const XlsxCellStyle
     if (!value.isValid())
         return;
     lxw_datetime dt{value.year(), value.month(), value.day(), 0, 0, 0.0};
-    worksheet_write_datetime(d->ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), &dt, d->format(&style));
+    worksheet_write_datetime(d->ws, XlsxBookParts::rowOf(row), static_cast<lxw_col_t>(column - 1), &dt, d->format(&style));
     d->note(column, 10);
 }
 
@@ -187,7 +230,7 @@ void XlsxBook::entry(int row, int column, const QString &value, const XlsxCellSt
 void XlsxBook::formula(int row, int column, const QString &formula, const XlsxCellStyle *style)
 {
     const QByteArray utf8 = formula.toUtf8();
-    worksheet_write_formula(d->ws, static_cast<lxw_row_t>(row - 1), static_cast<lxw_col_t>(column - 1), utf8.constData(),
+    worksheet_write_formula(d->ws, XlsxBookParts::rowOf(row), static_cast<lxw_col_t>(column - 1), utf8.constData(),
                             d->format(style));
 }
 
@@ -216,7 +259,56 @@ void XlsxBook::addSheet(const QString &name)
     if (!ws)
         throw std::runtime_error("The worksheet could not be added.");
     d->ws = ws;
+    d->sheetName = name;
     d->widths.clear();
+}
+
+QString XlsxBook::sheetName() const
+{
+    return d->sheetName;
+}
+
+XlsxListSheets::XlsxListSheets(XlsxBook &book, int headingRows, std::function<void(XlsxBook &)> headings)
+    : m_book(book), m_headingRows(headingRows), m_headings(std::move(headings)), m_firstName(book.sheetName()),
+      m_row(headingRows)
+{
+    if (m_headings)
+        m_headings(m_book);
+}
+
+int XlsxListSheets::next(int rows)
+{
+    rows = std::max(rows, 1);
+    if (m_row + rows > XlsxSheetRows() && m_row > m_headingRows) {
+        m_book.fitColumns();
+        m_book.addSheet(XlsxBookParts::nthSheetName(m_firstName, ++m_sheets));
+        m_row = m_headingRows;
+        if (m_headings)
+            m_headings(m_book);
+    }
+    const int at = m_row + 1;
+    m_row += rows;
+    const QString sheet = m_book.sheetName();
+    if (m_spans.isEmpty() || m_spans.back().sheet != sheet)
+        m_spans.push_back({sheet, at, m_row});
+    else
+        m_spans.back().last = m_row;
+    return at;
+}
+
+QString XlsxListSheets::over(const QString &function, int column) const
+{
+    if (m_spans.isEmpty())
+        return QStringLiteral("0");
+    const QString letters = XlsxColumnName(column);
+    QStringList ranges;
+    for (const Span &s : m_spans) {
+        QString sheet = s.sheet;
+        sheet.replace(QLatin1Char('\''), QStringLiteral("''"));
+        ranges << (m_spans.size() == 1 ? QString() : QLatin1Char('\'') + sheet + QStringLiteral("'!")) +
+                      QStringLiteral("$%1$%2:$%1$%3").arg(letters).arg(s.first).arg(s.last);
+    }
+    return QLatin1Char('=') + function + QLatin1Char('(') + ranges.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
 void XlsxBook::close()

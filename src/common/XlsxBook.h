@@ -8,7 +8,9 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QHash>
+#include <QtCore/QList>
 #include <QtCore/QString>
+#include <functional>
 #include <memory>
 
 struct XlsxCellStyle {
@@ -58,12 +60,55 @@ public:
     void fitColumns();
     // Adds a worksheet after the others; the following writes go to it.
     void addSheet(const QString &name);
+    // The name of the worksheet written to.
+    QString sheetName() const;
     // Finishes and writes the file; throws on failure.
     void close();
 
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
+};
+
+// The rows a worksheet holds (1,048,576): a cell below the last is refused
+// with a plain message, never dropped. A test may make the limit small (0
+// gives the real one back); gives the limit before.
+int XlsxSheetRows();
+int SetSheetRowsForTests(int rows);
+
+// A list of any length written over as many worksheets as it needs: each
+// sheet begins with the heading rows (the caller's function writes them at
+// rows 1 to headingRows) and the lines follow; once a sheet is full its
+// columns are fitted and the next sheet ("Sheet2", or the first one's name
+// with " (2)") begins with the headings again. Rows kept together (a line
+// and its totals) go on one sheet.
+class XlsxListSheets {
+public:
+    XlsxListSheets(XlsxBook &book, int headingRows, std::function<void(XlsxBook &)> headings);
+    // The row the following `rows` rows start at, on a new sheet when they
+    // do not fit on this one.
+    int next(int rows = 1);
+    // The sheets begun.
+    int sheets() const { return m_sheets; }
+    // The rows of the lines on each sheet, in order (a formula's ranges).
+    struct Span {
+        QString sheet;
+        int first = 0, last = 0;
+    };
+    const QList<Span> &spans() const { return m_spans; }
+    // A formula of a function over one column's lines on every sheet
+    // ("SUM" of column E: =SUM($E$4:$E$40) on one sheet, else
+    // =SUM('Sheet1'!$E$4:$E$40,'Sheet2'!$E$4:$E$9)); "0" without lines.
+    QString over(const QString &function, int column) const;
+
+private:
+    XlsxBook &m_book;
+    const int m_headingRows;
+    std::function<void(XlsxBook &)> m_headings;
+    QString m_firstName;
+    int m_row = 0;  // the last row written on the sheet
+    int m_sheets = 1;
+    QList<Span> m_spans;
 };
 
 // The cells of the report workbooks: the title (bold, size 12, bordered),

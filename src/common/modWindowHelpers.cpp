@@ -115,22 +115,27 @@ void WriteListWorkbook(const QString &path, const QStringList &headings, const Q
     XlsxBook book(path);
     XlsxCellStyle date;
     date.numFormat = "dd-mmm-yy";
-    for (int i = 0; i < headings.size(); ++i)
-        book.text(1, i + 1, headings.at(i));
-    // Row 2 stays empty; the items follow from row 3.
-    for (int k = 0; k < rows.size(); ++k)
+    // Row 2 stays empty; the items follow from row 3, over as many sheets
+    // as they need, each under the headings.
+    XlsxListSheets sheets(book, 2, [&](XlsxBook &b) {
+        for (int i = 0; i < headings.size(); ++i)
+            b.text(1, i + 1, headings.at(i));
+    });
+    for (int k = 0; k < rows.size(); ++k) {
+        const int row = sheets.next();
         for (int j = 0; j < rows.at(k).size(); ++j) {
             const QString &text = rows.at(k).at(j);
             if (cells == ListCells::Text) {
-                book.text(k + 3, j + 1, text);
+                book.text(row, j + 1, text);
                 continue;
             }
             const QDate d = text.size() == 10 ? QDate::fromString(text, QStringLiteral("dd-MM-yyyy")) : QDate();
             if (d.isValid())
-                book.date(k + 3, j + 1, d, date);
+                book.date(row, j + 1, d, date);
             else
-                book.entry(k + 3, j + 1, text);
+                book.entry(row, j + 1, text);
         }
+    }
     book.close();
 }
 

@@ -326,24 +326,26 @@ void WriteBillRegisterWorkbook(const QString &path, const QString &companyName, 
     XlsxCellStyle date = cell;
     date.numFormat = "dd-mmm-yy";
     const QString period = QStringLiteral("GST REGISTER REPORT FROM ") + FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to);
-    // The columns are fitted while the title and the period still stand in
-    // column A alone, so a long company name widens it.
-    book.merged(1, 1, 9, companyName, &title);
-    book.widen(1, int(companyName.size()));
-    book.merged(2, 1, 9, period);
-    book.widen(1, int(period.size()));
-    // The hidden "ID" column (list column 0) is not written.
-    for (int c = 1; c < headings.size(); ++c)
-        book.text(3, c, headings.at(c), &heading);
-    int sheetRow = 4;
+    // Every sheet begins with the titles and the headings. The columns are
+    // fitted while the title and the period still stand in column A alone,
+    // so a long company name widens it.
+    XlsxListSheets sheets(book, 3, [&](XlsxBook &b) {
+        b.merged(1, 1, 9, companyName, &title);
+        b.widen(1, int(companyName.size()));
+        b.merged(2, 1, 9, period);
+        b.widen(1, int(period.size()));
+        // The hidden "ID" column (list column 0) is not written.
+        for (int c = 1; c < headings.size(); ++c)
+            b.text(3, c, headings.at(c), &heading);
+    });
     for (const QStringList &line : rows) {
+        const int sheetRow = sheets.next();
         for (int c = 1; c < headings.size(); ++c) {
             if (c == SDate)
                 writeDateCell(book, sheetRow, c, line.value(c), date, cell);
             else
                 book.entry(sheetRow, c, line.value(c), &cell);
         }
-        ++sheetRow;
     }
     book.fitColumns();
     book.close();
@@ -520,19 +522,25 @@ void WriteBillWiseWorkbook(const QString &path, const QStringList &headings, con
     // The "ID" column (list column 0) is not written: list column c lands
     // in sheet column c.
     const int columns = int(headings.size());
-    for (int c = 1; c < columns; ++c)
-        book.text(1, c, headings.at(c), &heading);
-    int sheetRow = 2;
+    // Every sheet begins with the headings; the totals after the last line
+    // sum the lines of every sheet.
+    XlsxListSheets sheets(book, 1, [&](XlsxBook &b) {
+        for (int c = 1; c < columns; ++c)
+            b.text(1, c, headings.at(c), &heading);
+    });
     for (const QStringList &line : rows) {
+        const int sheetRow = sheets.next();
         for (int c = 1; c < columns; ++c) {
             if (c == SDate)
                 writeDateCell(book, sheetRow, c, line.value(c), date, cell);
             else
                 book.entry(sheetRow, c, line.value(c), &cell);
         }
-        ++sheetRow;
     }
-    const int totalRow = int(rows.size()) + 2;
+    QStringList sums;  // of the lines only, made before the totals row is placed
+    for (int c = 5; c < columns; ++c)
+        sums << sheets.over(QStringLiteral("SUM"), c);
+    const int totalRow = sheets.next();
     if (columns > 4)
         book.text(totalRow, 4, QStringLiteral("Total"), &totalLabel);
     for (int c = 5; c < columns; ++c) {
@@ -540,9 +548,7 @@ void WriteBillWiseWorkbook(const QString &path, const QStringList &headings, con
             book.number(totalRow, c, 0, &heading);
             continue;
         }
-        const QString letters = XlsxColumnName(c);
-        book.formula(totalRow, c,
-                     QStringLiteral("=SUM($%1$2:$%1$%2)").arg(letters).arg(rows.size() + 1), &heading);
+        book.formula(totalRow, c, sums.at(c - 5), &heading);
     }
     book.fitColumns();
     book.close();

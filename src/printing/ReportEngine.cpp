@@ -329,6 +329,9 @@ public:
     virtual bool read(QVector<QVariant> &row) = 0;
     // Where the row read last is read again from.
     virtual qint64 lastAt() const = 0;
+    // The cells the report's end shows in place of the last row's, once
+    // read gave false.
+    virtual std::vector<std::pair<int, QVariant>> closing() const { return {}; }
 };
 
 class RowsFeed : public Feed {
@@ -453,8 +456,17 @@ public:
             s.next = i + 1;
             return !stopped;
         }
-        if (!stopped)
+        if (!stopped) {
+            // The footers show the last row with the figures of the end (a
+            // report of no rows has no row to show them on, as when staged).
+            if (i > 0) {
+                QVector<QVariant> &last = rowAt(i - 1);
+                for (const auto &[column, value] : feed.closing())
+                    if (column >= 0 && column < last.size())
+                        last[column] = value;
+            }
             layEnd();
+        }
         s.ended = true;
         return false;
     }
@@ -1047,6 +1059,8 @@ public:
     }
 
     bool sourceDone() const { return m_sourceDone; }
+    // What the source gave for the report's end, once it ended.
+    const std::vector<std::pair<int, QVariant>> &closing() const { return m_closing; }
 
 private:
     bool pull()
@@ -1054,6 +1068,7 @@ private:
         m_row.resize(m_columns);
         if (!m_source->next(m_row)) {
             m_sourceDone = true;
+            m_closing = m_source->closing();
             m_source.reset();
             flush();
             return false;
@@ -1203,6 +1218,7 @@ private:
     qint64 m_bufAt = -1;
     QVector<QVariant> m_row;
     bool m_sourceDone = false;
+    std::vector<std::pair<int, QVariant>> m_closing;
 };
 
 // The spool read on from a place.
@@ -1223,6 +1239,7 @@ public:
         return true;
     }
     qint64 lastAt() const override { return m_last; }
+    std::vector<std::pair<int, QVariant>> closing() const override { return m_spool.closing(); }
 
 private:
     Spool &m_spool;

@@ -14,6 +14,7 @@
 #include <QtGui/QImage>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "printing/ReportLayout.h"
@@ -108,6 +109,11 @@ public:
     virtual ~RowSource() = default;
     // Fills the next row; false after the last. Throws what its reading throws.
     virtual bool next(QVector<QVariant> &row) = 0;
+    // The cells the report's end shows in place of the last row's, by
+    // their place in the row: figures known only once every row is given
+    // (the totals of the rows handed over). Asked once, after next gave
+    // false; the report footers and the last group footers show them.
+    virtual std::vector<std::pair<int, QVariant>> closing() { return {}; }
 };
 // The rows of a Snapshot handed over as a source.
 std::unique_ptr<RowSource> SourceOf(Rows rows);

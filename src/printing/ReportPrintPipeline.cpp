@@ -233,6 +233,20 @@ void Stage(const Db &catalog, const Db *company, const std::function<bool(StageR
         st->run(h, cells, size_t(order.size()));
     }
     prepared.clear();
+    // The figures of the end go on the last row, which the footers read.
+    if (header.closing && position > 0) {
+        const qint64 last = sqlite3_last_insert_rowid(h);
+        QStringList sets;
+        QVariantList values;
+        for (const auto &[c, v] : header.closing()) {
+            sets << QLatin1Char('"') + column(c) + QStringLiteral("\" = ?");
+            values << v;
+        }
+        if (!sets.isEmpty()) {
+            values << last;
+            catalog.exec(QStringLiteral("UPDATE Printing SET %1 WHERE rowid = ?").arg(sets.join(QLatin1Char(','))), values);
+        }
+    }
     tx.commit();
 }
 
@@ -305,8 +319,8 @@ QVariant asStored(const QVariant &v, Affinity a)
 class Source : public Report::RowSource {
 public:
     Source(const QStringList &columns, std::function<bool(StageRow &)> next, QHash<QString, Affinity> affinity,
-           QList<QPair<QString, QVariant>> shared)
-        : m_next(std::move(next)), m_affinity(std::move(affinity))
+           QList<QPair<QString, QVariant>> shared, std::function<QList<QPair<QString, QVariant>>()> closing)
+        : m_next(std::move(next)), m_closing(std::move(closing)), m_affinity(std::move(affinity))
     {
         for (int i = 0; i < columns.size(); ++i)
             m_at.insert(columns[i].toLower(), i);
@@ -341,6 +355,21 @@ public:
         return true;
     }
 
+    std::vector<std::pair<int, QVariant>> closing() override
+    {
+        std::vector<std::pair<int, QVariant>> out;
+        if (!m_closing)
+            return out;
+        for (const auto &[c, v] : m_closing()) {
+            const QString name = c.trimmed().toLower();
+            if (!m_affinity.contains(name))
+                throw ReportError(QStringLiteral("the column %1 is not in Printing").arg(c));
+            if (const int i = m_at.value(name, -1); i >= 0)
+                out.emplace_back(i, asStored(v, m_types[i]));
+        }
+        return out;
+    }
+
 private:
     // Where the cells of a row of this shape (its cells' names in order) go:
     // worked out once for each shape, as a report's rows mostly share one.
@@ -364,6 +393,7 @@ private:
     std::vector<Cell> m_shape;
     bool m_shapeGivesN1 = false;
     std::function<bool(StageRow &)> m_next;
+    std::function<QList<QPair<QString, QVariant>>()> m_closing;
     QHash<QString, Affinity> m_affinity;  // every column of Printing, lower case
     QHash<QString, int> m_at;
     std::vector<Affinity> m_types;
@@ -395,8 +425,8 @@ StreamedRows(const Db &catalog, const Db *company, std::function<bool(StageRow &
     for (const auto &[c, v] : shared)
         if (!affinity.contains(c.trimmed().toLower()))
             throw ReportError(QStringLiteral("the column %1 is not in Printing").arg(c));
-    return [next = std::move(next), affinity, shared](const QStringList &columns) -> std::unique_ptr<Report::RowSource> {
-        return std::make_unique<Source>(columns, next, affinity, shared);
+    return [next = std::move(next), affinity, shared, closing = header.closing](const QStringList &columns) -> std::unique_ptr<Report::RowSource> {
+        return std::make_unique<Source>(columns, next, affinity, shared, closing);
     };
 }
 

@@ -33,6 +33,11 @@ struct StageHeader {
     // Company columns for c1, c2, ... (the caller's variant); empty: no header.
     QStringList companyColumns = StandardCompanyHeader();
     QList<QPair<QString, QVariant>> extra;  // further header cells of every row
+    // Cells known once every row is handed over (the totals of the rows,
+    // summed as they are given), by name: the last row carries them, so
+    // the report's footers show the figures of the rows printed above
+    // them. Asked once, after the last row. Empty: none.
+    std::function<QList<QPair<QString, QVariant>>()> closing;
 };
 
 // The values of the named company columns from the first Company row.

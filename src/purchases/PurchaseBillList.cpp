@@ -353,20 +353,22 @@ void WriteBillListWorkbook(const QString &path, const QString &companyName, cons
     cell.border = true;
     // The sheet as the list shows it, without the hidden id column; the
     // company and the title line head it across the nine columns.
-    book.merged(1, 1, 9, companyName, &title);
-    book.merged(2, 1, 9, heading + QStringLiteral(" REPORT FROM ") + FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to),
-                nullptr);
     QStringList captions = BillListCaptions();
     captions.removeAt(1);
-    for (int c = 0; c < captions.size(); ++c)
-        book.text(3, c + 1, captions[c], &head);
-    int row = 4;
+    // Every sheet begins with the titles and the captions.
+    XlsxListSheets sheets(book, 3, [&](XlsxBook &b) {
+        b.merged(1, 1, 9, companyName, &title);
+        b.merged(2, 1, 9, heading + QStringLiteral(" REPORT FROM ") + FormatDMY(from) + QStringLiteral(" To ") + FormatDMY(to),
+                 nullptr);
+        for (int c = 0; c < captions.size(); ++c)
+            b.text(3, c + 1, captions[c], &head);
+    });
     for (const BillListRow &r : rows) {
+        const int row = sheets.next();
         QStringList cells = r.columns();
         cells.removeAt(1);
         for (int c = 0; c < cells.size(); ++c)
             book.text(row, c + 1, cells[c], &cell);
-        ++row;
     }
     book.fitColumns();
     book.close();

@@ -174,7 +174,8 @@ DayBook::Query queryOf(const Case &c)
 }
 
 // The rows a print hands straight to the preview, asked for every column
-// of Printing and written as QueryRows writes the table's rows; *count the
+// of Printing, the figures of the end laid on the last row as the footers
+// read it, and written as QueryRows writes the table's rows; *count the
 // rows.
 std::string sourceRows(const PrintRowsSource &print, qint64 *count)
 {
@@ -183,14 +184,19 @@ std::string sourceRows(const PrintRowsSource &print, qint64 *count)
     while (q.next())
         columns << q.value(0).toString();
     const std::unique_ptr<Report::RowSource> source = print(columns);
-    QStringList out;
+    std::vector<QVector<QVariant>> rows;
     QVector<QVariant> row;
-    *count = 0;
-    while (source->next(row)) {
-        ++*count;
+    while (source->next(row))
+        rows.push_back(row);
+    if (!rows.empty())
+        for (const auto &[column, value] : source->closing())
+            rows.back()[column] = value;
+    *count = qint64(rows.size());
+    QStringList out;
+    for (const QVector<QVariant> &r : rows) {
         QStringList cells;
         for (int i = 0; i < columns.size(); ++i) {
-            const QVariant v = row.value(i);
+            const QVariant v = r.value(i);
             cells << columns[i] + QLatin1Char('=') +
                          (v.isNull() ? QStringLiteral("NULL") : QString::fromLatin1(v.typeName()) + QLatin1Char(':') + v.toString());
         }
@@ -247,7 +253,7 @@ TEST_F(DayBookPager, StretchesTotalsAndPrintAreThoseOfThePeriodReadAtOnce)
             // The print read by stretches writes the rows the whole list writes.
             if (!q.account.isEmpty() || q.view == QLatin1String("MY DAY BOOK") || c.from > c.to) {
                 qint64 rows = 0;
-                const std::string streamed = sourceRows(DayBook::PrintRows(gCatalogDb, gCompanyDb, q, total, q.view), &rows);
+                const std::string streamed = sourceRows(DayBook::PrintRows(gCatalogDb, gCompanyDb, q, q.view), &rows);
                 DayBook::StagePrint(gCatalogDb, gCompanyDb, want, wantTotal, q.view, q.from, q.to);
                 EXPECT_EQ(streamed, QueryRows(gCatalogDb, QStringLiteral("SELECT * FROM Printing ORDER BY N1")));
                 EXPECT_EQ(rows, qint64(want.size()));
@@ -344,17 +350,19 @@ TEST_F(DayBookPager, WindowReadsAsItIsScrolledAndPrintsTheWholePeriod)
 
     // The print the window hands over reads every line of the period.
     const QStringList columns{QStringLiteral("T11"), QStringLiteral("N1")};
-    const auto printed = DayBook::PrintRows(gCatalogDb, gCompanyDb, q, wantTotal, q.view)(columns);
+    const auto printed = DayBook::PrintRows(gCatalogDb, gCompanyDb, q, q.view)(columns);
     QVector<QVariant> row;
     qint64 rows = 0;
     while (printed->next(row)) {
         ++rows;
         EXPECT_EQ(row[1].toLongLong(), rows);
-        if (rows == 1) {
-            EXPECT_EQ(row[0].toString(), wantTotal.debit);
-        }
     }
     EXPECT_EQ(rows, qint64(want.size()));
+    // The total under the lines is given once they are all read.
+    const auto closing = printed->closing();
+    ASSERT_EQ(closing.size(), 1u);
+    EXPECT_EQ(closing[0].first, 0);
+    EXPECT_EQ(closing[0].second.toString(), wantTotal.debit);
     delete w;
 }
 
@@ -385,7 +393,7 @@ TEST_F(DayBookPager, ThePrintReadAsItsPagesAreShownIsTheStagedOne)
         const Report::Document staged = Report::Paginate(layout, Report::Snapshot(gCatalogDb, layout, true));
         gCatalogDb.exec(QStringLiteral("DELETE FROM Printing"));
         const QStringList columns = layout.columnsOf(QStringLiteral("printing"));
-        Report::PagedReport paged(layout, columns, DayBook::PrintRows(gCatalogDb, gCompanyDb, q, total, q.view)(columns));
+        Report::PagedReport paged(layout, columns, DayBook::PrintRows(gCatalogDb, gCompanyDb, q, q.view)(columns));
         ASSERT_EQ(paged.pageCount(), int(staged.pages.size()));
         const QStringList want = paintedPages(
             [&](int k) {

@@ -131,9 +131,10 @@ TEST_F(DayBookLoad, TotalsInIndianGroupingAndPrintRows)
     gCompanyDb.exec(QStringLiteral("DELETE FROM Company"));
     gCompanyDb.exec(QStringLiteral("INSERT INTO Company (CompanyName, DutyType) VALUES ('Test Tailors', '27ABCDE1234F1Z5')"));
     DayBook::StagePrint(gCatalogDb, gCompanyDb, lines, t, QStringLiteral("MY DAY BOOK"), day, day.addDays(2));
+    // The totals on the last row, which the footer reads.
     EXPECT_EQ(QueryRows(gCatalogDb, QStringLiteral("SELECT N1, t1, t2, t3, t4, T5, T6, T11, T16, T17, c7 FROM Printing ORDER BY N1")),
               "N1=double:1, t1=QString:10-06-2025, t2=QString:Jrnl, t3=QString:Expense, t4=QString:, T5=QString:123456.50, "
-              "T6=QString:, T11=QString:1,23,456.50, T16=QString:MY DAY BOOK, T17=QString:10-06-2025 To 12-06-2025, "
+              "T6=QString:, T11=NULL, T16=QString:MY DAY BOOK, T17=QString:10-06-2025 To 12-06-2025, "
               "c7=QString:27ABCDE1234F1Z5\n"
               "N1=double:2, t1=QString:, t2=QString:, t3=QString:Party A, t4=QString:123456.50, T5=QString:, "
               "T6=QString:note, T11=QString:1,23,456.50, T16=QString:MY DAY BOOK, T17=QString:10-06-2025 To 12-06-2025, "

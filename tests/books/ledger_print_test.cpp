@@ -64,8 +64,10 @@ TEST_F(LedgerPrintTest, StagesOneRowPerLineWithAccountVoucherAndCompany)
     ASSERT_EQ(rows.size(), 4);  // opening, receipt, sale and its item line
     const QString m3 = QStringLiteral("Account of Ravi Tailors    From  01-05-2025 To : 31-05-2025");
     EXPECT_EQ(rows[0], (QStringList{"1", "01-05-2025", "", "Opening Balance", "<null>", "1500.00", "", "1500.00 Dr.", m3,
-                                    "1620.00", "500.00", "1120.00 Dr.", "Camp Road", "27AAAAA0000A1Z5", "<null>", "<null>",
+                                    "<null>", "<null>", "<null>", "Camp Road", "27AAAAA0000A1Z5", "<null>", "<null>",
                                     "Test Tailors", "27ABCDE1234F1Z5", "shop@example.com"}));
+    // The totals and the closing of the lines staged, on the last row the footer reads.
+    EXPECT_EQ(rows[3].mid(9, 3), (QStringList{"1620.00", "500.00", "1120.00 Dr."}));
     EXPECT_EQ(rows[1][4], QStringLiteral("(May rent)"));
     EXPECT_EQ(rows[1][14], QString());  // the receipt's empty voucher fields
     EXPECT_EQ(rows[2][3], QStringLiteral("Sales"));
@@ -193,10 +195,13 @@ QStringList painted(const Report::Document &doc, int page)
 // shown; and totals in crores print apart from each other.
 TEST_F(LedgerPrintTest, ThePrintAndWorkbookReadAgainAreThoseOfTheShownLines)
 {
+    // Lines in crores: the totals under them are those of the lines.
+    line(13, 5007, QDate(2025, 5, 20), "D", 212798380.00, 0, "Sale", "Sales");
+    line(14, 5007, QDate(2025, 5, 21), "C", 106399499.99, 0, "Receipt", "Cash");
     LedgerPrint::Shown given = shown(true);
-    given.totals.debit = QStringLiteral("106400000.00");
-    given.totals.credit = QStringLiteral("106399999.99");
-    given.balance = QStringLiteral("106400000.01 Dr.");
+    ASSERT_EQ(given.totals.debit, QStringLiteral("212800000.00"));
+    ASSERT_EQ(given.totals.credit, QStringLiteral("106399999.99"));
+    ASSERT_EQ(given.balance, QStringLiteral("106400000.01 Dr."));
     LedgerPrint::Shown loaded = given;
     loaded.lines.clear();
     loaded.request = Request{5007, QDate(2025, 5, 1), QDate(2025, 5, 31), View::Main, true};
@@ -215,7 +220,7 @@ TEST_F(LedgerPrintTest, ThePrintAndWorkbookReadAgainAreThoseOfTheShownLines)
 
     // Each total ends at least 1.5 mm before the next begins.
     double lastRight = 0;
-    for (const char *total : {"106400000.00", "106399999.99", "106400000.01 Dr."}) {
+    for (const char *total : {"212800000.00", "106399999.99", "106400000.01 Dr."}) {
         const Report::PaintOp *found = nullptr;
         for (const Report::PaintOp &op : staged.pages[0].ops)
             if (op.kind == Report::PaintOp::Text && op.text == QLatin1String(total))
