@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryFile>
@@ -15,6 +16,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <vector>
 
 #include "common/Db.h"
 #include "common/LazyLibraries.h"
@@ -46,56 +48,158 @@ void report(const Progress &progress, int percent)
         progress(percent);
 }
 
+// The engine's answer in the program's words: what the shop can do about it.
+QString copyFailure(int rc, const QString &from)
+{
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("The company file was kept busy by another counter's saves for more than %1 seconds, so "
+                              "no backup was made; back up again once the other counters have saved: %2")
+            .arg(DbBusyTimeoutMs() / 1000)
+            .arg(from);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("The company file is damaged, so no backup was made of it: ") + from;
+    case SQLITE_FULL:
+        return QStringLiteral("The working folder's disk is full, so no backup was made: ") +
+               ProgramFolder::path(QStringLiteral("Temp"));
+    case SQLITE_NOMEM:
+        return QStringLiteral("The computer ran out of memory while copying the company file, so no backup was made: ") + from;
+    default:
+        return QStringLiteral("The company file could not be read from the disk, so no backup was made: ") + from;
+    }
+}
+
+// One step of the copy holds a reader's lock on the file: a save on another
+// counter, whose commit waits for every reader to let go, waits for no more
+// than one step (a megabyte of pages) and the pause after it.
+constexpr int kStepPages = 256;
+constexpr int kRetryPauseUs = 2000;
+
+// Reads the held file once through the program's own descriptor, without
+// any lock of the engine's: its pages are then in the system's cache, and
+// the engine's copy of them holds its read for as long as a copy in memory
+// takes, not as long as the disk.
+void readIntoCache(const DbFileHold &hold)
+{
+    if (!hold.held())
+        return;
+    std::vector<char> buf(1 << 20);
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(hold.descriptor(), buf.data(), buf.size(), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        at += n;
+    }
+}
+
 // The online backup of SQLite: a snapshot of every committed page (an
 // earlier release's log included) while other connections keep the file
 // open; the copy is then made a plain rollback-journal file, so it stands
 // alone in the archive. The file is held by the program's one descriptor of
 // it while the engine reads it, and a journal a killed save left beside it
 // is played back first.
+//
+// With the rollback journal a reader keeps every other counter's commit
+// waiting, and a commit made between two steps starts the copy again from
+// its first page. So the copy goes in short steps, each tried again after a
+// short pause while a save holds the file; once another counter's save has
+// made it start again, the pages are read into the system's cache without
+// any lock (through the held descriptor) and the whole copy is taken within
+// one read, which then lasts as long as copying pages from memory: saves
+// coming one after another can't keep the backup from finishing, and each
+// waits only that long.
 void consistentCopy(const QString &from, const QString &to, const Progress &progress)
 {
     const DbFileHold hold(from);
     Db::PlayBackJournal(from, DbBusyTimeoutMs());
     sqlite3 *src = nullptr;
     sqlite3 *dst = nullptr;
-    auto closeBoth = [&] {
+    sqlite3_backup *b = nullptr;
+    bool reading = false;
+    auto closeAll = [&] {
+        if (b)
+            sqlite3_backup_finish(b);
+        b = nullptr;
+        if (reading)
+            sqlite3_exec(src, "COMMIT", nullptr, nullptr, nullptr);
+        reading = false;
         if (src)
             sqlite3_close(src);
         if (dst)
             sqlite3_close(dst);
+        src = dst = nullptr;
     };
-    if (sqlite3_open_v2(QFile::encodeName(from).constData(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        const QString err = src ? QString::fromUtf8(sqlite3_errmsg(src)) : QString();
-        closeBoth();
-        throw BackupError(QStringLiteral("The company file cannot be read: ") + err);
-    }
-    sqlite3_busy_timeout(src, DbBusyTimeoutMs());
+    auto fail = [&](const QString &text) {
+        closeAll();
+        QFile::remove(to);
+        throw BackupError(text);
+    };
+    if (sqlite3_open_v2(QFile::encodeName(from).constData(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("The company file cannot be read, so no backup was made: ") + from);
+    // No busy handler of the engine's: a lock another counter holds is
+    // waited for here, in short pauses, for as long as the busy timeout.
+    sqlite3_busy_timeout(src, 0);
     QFile::remove(to);
-    if (sqlite3_open_v2(QFile::encodeName(to).constData(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        closeBoth();
-        throw BackupError(QStringLiteral("The working copy cannot be made in ") + QFileInfo(to).absolutePath());
-    }
-    sqlite3_backup *b = sqlite3_backup_init(dst, "main", src, "main");
-    if (!b) {
-        const QString err = QString::fromUtf8(sqlite3_errmsg(dst));
-        closeBoth();
-        throw BackupError(QStringLiteral("The company file cannot be copied: ") + err);
-    }
-    int rc = SQLITE_OK;
-    do {
-        rc = sqlite3_backup_step(b, 2048);
+    if (sqlite3_open_v2(QFile::encodeName(to).constData(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("The working copy cannot be made in ") + QFileInfo(to).absolutePath());
+    // The working copy needs no journal nor syncs of its own: a failure
+    // removes it, and the archive made of it is synced and read back.
+    sqlite3_exec(dst, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+    b = sqlite3_backup_init(dst, "main", src, "main");
+    if (!b)
+        fail(QStringLiteral("The working copy cannot be made in ") + QFileInfo(to).absolutePath());
+
+    QElapsedTimer waiting;  // since the copy last got on
+    waiting.start();
+    const qint64 bound = std::max(DbBusyTimeoutMs(), 1000);
+    int lastRemaining = -1;
+    for (;;) {
+        const int rc = sqlite3_backup_step(b, kStepPages);
+        const int code = rc & 0xff;
+        if (code == SQLITE_DONE)
+            break;
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+            if (waiting.elapsed() > bound)
+                fail(copyFailure(rc, from));
+            ::usleep(kRetryPauseUs);
+            continue;
+        }
+        if (code != SQLITE_OK)
+            fail(copyFailure(rc, from));
+        waiting.restart();
         const int total = sqlite3_backup_pagecount(b);
+        const int remaining = sqlite3_backup_remaining(b);
         if (total > 0)
-            report(progress, 35 * (total - sqlite3_backup_remaining(b)) / total);
-    } while (rc == SQLITE_OK);
-    sqlite3_backup_finish(b);
-    if (rc != SQLITE_DONE) {
-        const QString err = QString::fromUtf8(sqlite3_errstr(rc));
-        closeBoth();
-        throw BackupError(QStringLiteral("The company file cannot be copied: ") + err);
+            report(progress, 35 * (total - remaining) / total);
+        if (reading || lastRemaining < 0 || remaining <= lastRemaining) {
+            lastRemaining = remaining;
+            continue;
+        }
+        // Started again by another counter's save: the rest within one read.
+        readIntoCache(hold);
+        for (;;) {
+            const int r = sqlite3_exec(src, "BEGIN; SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+            if (r == SQLITE_OK)
+                break;
+            sqlite3_exec(src, "ROLLBACK", nullptr, nullptr, nullptr);
+            const int c = r & 0xff;
+            if ((c != SQLITE_BUSY && c != SQLITE_LOCKED) || waiting.elapsed() > bound)
+                fail(copyFailure(r, from));
+            ::usleep(kRetryPauseUs);
+        }
+        reading = true;
     }
+    sqlite3_backup_finish(b);
+    b = nullptr;
+    if (reading)
+        sqlite3_exec(src, "COMMIT", nullptr, nullptr, nullptr);
+    reading = false;
     sqlite3_exec(dst, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    closeBoth();
+    closeAll();
     QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
 }
 
