@@ -203,6 +203,113 @@ void consistentCopy(const QString &from, const QString &to, const Progress &prog
     QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
 }
 
+struct CentralEntry {
+    QByteArray name;
+    quint32 madeOn = 0;      // the system that wrote it: 3 Unix, 19 macOS
+    quint32 attributes = 0;  // for those two, the file's mode in the high half
+    QDateTime time;          // the entry's time as the zip's own fields give it (local, 2 s)
+};
+
+// The first entries of an archive as its zip's central directory records
+// them (at most 16, within a megabyte of the directory). Read with plain file
+// reads: it needs no library. Throws BackupError for an archive whose
+// directory can't be found.
+QList<CentralEntry> centralEntries(const QString &path)
+{
+    QFile f(path);
+    const QString damaged = QStringLiteral("The archive is damaged (its list of files can't be read), so nothing was restored: ") + path;
+    if (!f.open(QIODevice::ReadOnly))
+        throw BackupError(QStringLiteral("The archive cannot be opened: ") + path);
+    const qint64 size = f.size();
+    // The end record lies in the last 64 KiB (its comment's bound) and 22 bytes.
+    const qint64 tailSize = std::min<qint64>(size, 65535 + 22);
+    if (tailSize < 22 || !f.seek(size - tailSize))
+        throw BackupError(damaged);
+    const QByteArray tail = f.read(tailSize);
+    auto u16 = [](const QByteArray &b, qsizetype at) {
+        return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8;
+    };
+    auto u32 = [&](const QByteArray &b, qsizetype at) { return u16(b, at) | u16(b, at + 2) << 16; };
+    auto u64 = [&](const QByteArray &b, qsizetype at) { return quint64(u32(b, at)) | quint64(u32(b, at + 4)) << 32; };
+    qsizetype end = -1;
+    for (qsizetype at = tail.size() - 22; at >= 0 && end < 0; --at)
+        if (tail.at(at) == 'P' && tail.at(at + 1) == 'K' && tail.at(at + 2) == 5 && tail.at(at + 3) == 6)
+            end = at;
+    if (end < 0)
+        throw BackupError(damaged);
+    quint64 count = u16(tail, end + 10);
+    quint64 dirSize = u32(tail, end + 12);
+    quint64 dirAt = u32(tail, end + 16);
+    if (count == 0xffff || dirSize == 0xffffffffu || dirAt == 0xffffffffu) {
+        // A zip64 archive: its own end record, found through its locator.
+        const qint64 locatorAt = size - tailSize + end - 20;
+        if (locatorAt < 0 || !f.seek(locatorAt))
+            throw BackupError(damaged);
+        const QByteArray locator = f.read(20);
+        if (locator.size() != 20 || !locator.startsWith(QByteArrayView("PK\x06\x07", 4)) || !f.seek(qint64(u64(locator, 8))))
+            throw BackupError(damaged);
+        const QByteArray record = f.read(56);
+        if (record.size() != 56 || !record.startsWith(QByteArrayView("PK\x06\x06", 4)))
+            throw BackupError(damaged);
+        count = u64(record, 32);
+        dirSize = u64(record, 40);
+        dirAt = u64(record, 48);
+    }
+    if (dirAt > quint64(size) || !f.seek(qint64(dirAt)))
+        throw BackupError(damaged);
+    const QByteArray dir = f.read(qint64(std::min<quint64>(dirSize, 1 << 20)));
+    QList<CentralEntry> out;
+    qsizetype at = 0;
+    for (quint64 n = 0; n < std::min<quint64>(count, 16); ++n) {
+        if (at + 46 > dir.size() || !dir.mid(at, 4).startsWith(QByteArrayView("PK\x01\x02", 4)))
+            throw BackupError(damaged);
+        CentralEntry e;
+        e.madeOn = u16(dir, at + 4) >> 8;
+        const quint32 dosTime = u16(dir, at + 12), dosDate = u16(dir, at + 14);
+        e.time = QDateTime(QDate(1980 + int(dosDate >> 9), int((dosDate >> 5) & 15), int(dosDate & 31)),
+                           QTime(int(dosTime >> 11), int((dosTime >> 5) & 63), int(dosTime & 31) * 2));
+        const qsizetype nameLength = u16(dir, at + 28);
+        e.attributes = u32(dir, at + 38);
+        e.name = dir.mid(at + 46, nameLength);
+        at += 46 + nameLength + u16(dir, at + 30) + u16(dir, at + 32);
+        out << e;
+    }
+    return out;
+}
+
+// The kind of each entry as the zip's central directory records it. The
+// archive library passes most kinds on, but gives an entry marked as a pipe
+// as a plain file, so the rule that only plain files are taken is kept on
+// what the archive itself says. Empty when every entry is a plain file;
+// else what the first other one is. Throws BackupError.
+QString firstEntryNotPlain(const QString &path)
+{
+    for (const CentralEntry &e : centralEntries(path)) {
+        const quint32 type = (e.madeOn == 3 || e.madeOn == 19) ? (e.attributes >> 16) & 0170000 : 0;
+        const QString shown = QString::fromUtf8(e.name);
+        // The folder mark of the zip's own attributes, whichever system wrote it.
+        if ((e.attributes & 0x10) || e.name.endsWith('/') || type == 0040000)
+            return QStringLiteral("%1 is a folder").arg(shown);
+        switch (type) {
+        case 0:
+        case 0100000:
+            continue;
+        case 0120000:
+            return QStringLiteral("%1 is a link").arg(shown);
+        case 0010000:
+            return QStringLiteral("%1 is a pipe").arg(shown);
+        case 0020000:
+        case 0060000:
+            return QStringLiteral("%1 is a device").arg(shown);
+        case 0140000:
+            return QStringLiteral("%1 is a socket").arg(shown);
+        default:
+            return QStringLiteral("%1 is of no known kind").arg(shown);
+        }
+    }
+    return {};
+}
+
 QString archiveError(archive *a)
 {
     const char *e = archive_error_string(a);
@@ -478,6 +585,13 @@ void StampLastBackup(const Db &catalog, const QDateTime &at)
     t.commit();
 }
 
+void CheckPlainEntries(const QString &archivePath)
+{
+    const QString what = backup_archive_detail::firstEntryNotPlain(archivePath);
+    if (!what.isEmpty())
+        throw BackupError(QStringLiteral("The archive's entry %1, not a plain file, so nothing was restored: %2").arg(what, archivePath));
+}
+
 qint64 DefaultMaxExtractBytes()
 {
     bool ok = false;
@@ -514,6 +628,7 @@ try {
     archive_read_support_format_zip(a);
     if (archive_read_open_filename(a, QFile::encodeName(archivePath).constData(), 1 << 20) != ARCHIVE_OK)
         throw BackupError(QStringLiteral("The archive cannot be opened: ") + archivePath);
+    CheckPlainEntries(archivePath);
     archive_entry *e = nullptr;
     if (archive_read_next_header(a, &e) != ARCHIVE_OK)
         throw BackupError(QStringLiteral("The archive holds no copy: ") + archivePath);

@@ -59,6 +59,8 @@ void inspectArchive(const QString &path, qint64 cap)
     archive_read_support_format_zip_seekable(a);
     if (archive_read_open_filename(a, QFile::encodeName(path).constData(), 1 << 16) != ARCHIVE_OK)
         throw BackupError(QStringLiteral("The backup is damaged or is not a backup archive, so nothing was restored: ") + path);
+    // Only plain files, by what the zip's own directory says of each entry.
+    BackupArchive::CheckPlainEntries(path);
     archive_entry *e = nullptr;
     int entries = 0;
     for (;;) {

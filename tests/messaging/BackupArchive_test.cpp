@@ -238,6 +238,12 @@ TEST_F(BackupArchiveTest, ExtractionRefusesWhatIsNoWholeCompanyFile)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+    // The whole archive, its entry marked as another kind of file.
+    for (const auto &[kind, mode] : {std::pair{"fifo", 0010600u}, {"device", 0020600u}, {"socket", 0140600u}}) {
+        QFile f(home() + QStringLiteral("/%1.zip").arg(QLatin1String(kind)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(WithFirstEntryMode(fileBytes(good), mode));
+    }
     const QByteArray sqliteHead("SQLite format 3\0", 16);
     const struct Case {
         const char *what;
@@ -254,6 +260,9 @@ TEST_F(BackupArchiveTest, ExtractionRefusesWhatIsNoWholeCompanyFile)
         // a 2 GiB bomb against the default bound.
         {"a bomb", {{"Test.mdb", AE_IFREG, sqliteHead, 4 << 20}}, {}, "than 1 MiB, so nothing was restored"},
         {"damaged data", {}, damaged, "damaged", 0},
+        {"a pipe", {}, home() + QStringLiteral("/fifo.zip"), "is a pipe, not a plain file"},
+        {"a device", {}, home() + QStringLiteral("/device.zip"), "is a device, not a plain file"},
+        {"a socket", {}, home() + QStringLiteral("/socket.zip"), "is a socket, not a plain file"},
         {"no archive", {}, home() + QStringLiteral("/nothing.zip"), "cannot be opened"},
     };
     const QString target = home() + QStringLiteral("/restore/Restored.mdb");

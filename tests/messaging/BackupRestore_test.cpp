@@ -295,6 +295,10 @@ TEST_F(BackupRestoreTest, DamagedOrForeignBackupsAreRefusedWithNothingChanged)
     // Another year's books zipped by hand from a company file, in the log's
     // form: reading the copy makes its log and shared memory.
     writeZip(dir + QStringLiteral("/walform.zip"), {{"Sai.mdb", bytesOf(CompanyPaths::CompanyFile(otherFolder))}});
+    // The backup itself, its books' entry marked as another kind of file.
+    for (const auto &[kind, mode] : {std::pair{"fifo", 0010600u}, {"chardevice", 0020600u}, {"blockdevice", 0060600u},
+                                     {"socket", 0140600u}, {"folder", 0040700u}, {"link", 0120777u}})
+        writeBytes(dir + QStringLiteral("/%1.zip").arg(QLatin1String(kind)), WithFirstEntryMode(zip, mode));
 
     const std::string before = booksOf(file);
     const QByteArray beforeBytes = bytesOf(file);
@@ -310,6 +314,12 @@ TEST_F(BackupRestoreTest, DamagedOrForeignBackupsAreRefusedWithNothingChanged)
         {"climb.zip", "does not hold a company file"},
         {"notbooks.zip", "is not a copy of the books"},
         {"walform.zip", "F.Y code 2425"},
+        {"fifo.zip", "is a pipe, not a plain file"},
+        {"chardevice.zip", "is a device, not a plain file"},
+        {"blockdevice.zip", "is a device, not a plain file"},
+        {"socket.zip", "is a socket, not a plain file"},
+        {"folder.zip", "is a folder, not a plain file"},
+        {"link.zip", "not a plain file"},
         {nullptr, "not of Sai Tailors"},  // the other company's
         {"", "F.Y code 2425"},           // the other year's
     };
