@@ -585,6 +585,20 @@ void StampLastBackup(const Db &catalog, const QDateTime &at)
     t.commit();
 }
 
+bool FirstEntry(const QString &archivePath, QString *name, QDateTime *time)
+{
+    try {
+        const QList<backup_archive_detail::CentralEntry> entries = backup_archive_detail::centralEntries(archivePath);
+        if (entries.isEmpty())
+            return false;
+        *name = QString::fromUtf8(entries.front().name);
+        *time = entries.front().time;
+        return true;
+    } catch (const BackupError &) {
+        return false;
+    }
+}
+
 void CheckPlainEntries(const QString &archivePath)
 {
     const QString what = backup_archive_detail::firstEntryNotPlain(archivePath);

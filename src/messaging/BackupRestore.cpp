@@ -314,9 +314,7 @@ QList<BackupFile> ListBackups(const QString &folder, bool nested)
         BackupFile b;
         b.path = f.absoluteFilePath();
         b.fileName = f.fileName();
-        b.madeAt = stampOf(f.completeBaseName());
-        if (!b.madeAt.isValid())
-            b.madeAt = f.lastModified();
+        b.madeAt = MadeAt(b.path);
         b.size = f.size();
         out << b;
     }
@@ -328,6 +326,27 @@ QList<BackupFile> ListBackups(const QString &folder, bool nested)
     }
     std::stable_sort(out.begin(), out.end(), [](const BackupFile &x, const BackupFile &y) { return x.madeAt > y.madeAt; });
     return out;
+}
+
+QDateTime MadeAt(const QString &archivePath)
+{
+    using backup_restore_detail::stampOf;
+    QString entry;
+    QDateTime entryTime;
+    const bool read = BackupArchive::FirstEntry(archivePath, &entry, &entryTime);
+    if (read) {
+        const QDateTime stamped = stampOf(QFileInfo(entry).completeBaseName());
+        if (stamped.isValid())
+            return stamped;
+    }
+    const QFileInfo f(archivePath);
+    const QDateTime named = stampOf(f.completeBaseName());
+    if (named.isValid())
+        return named;
+    // A zip's entry without a time of its own reads as the first day of 1980.
+    if (read && entryTime.isValid() && entryTime > QDateTime(QDate(1980, 1, 2), QTime(0, 0)))
+        return entryTime;
+    return f.lastModified();
 }
 
 QString SizeText(qint64 bytes)

@@ -350,6 +350,87 @@ TEST_F(BackupRestoreTest, DamagedOrForeignBackupsAreRefusedWithNothingChanged)
     EXPECT_NO_THROW(BackupRestore::Restore(good, folder, renamed, QString(), QDateTime::currentDateTime()));
 }
 
+// A backup copied onto another computer, a pen drive or under another name
+// keeps the time it was made: the stamp its books' entry is named with,
+// else its own name's, else the time the archive gives the entry -- never
+// the copy's file time; and F6's list and question show that time.
+TEST_F(BackupRestoreTest, ACopiedBackupKeepsTheTimeItWasMade)
+{
+    const QString made = backup(file, QStringLiteral("Sai Tailors"), QDateTime(QDate(2025, 6, 5), QTime(20, 6, 25)));
+    gCompanyDb.close();
+    const QString drive = home() + QStringLiteral("/pen drive");
+    QDir().mkpath(drive);
+    const QDateTime copiedAt = QDateTime::currentDateTime().addSecs(-60);
+    const auto copy = [&](const QString &from, const QString &name) {
+        const QString to = drive + QLatin1Char('/') + name;
+        EXPECT_TRUE(QFile::copy(from, to));
+        const timeval at[2] = {{time_t(copiedAt.toSecsSinceEpoch()), 0}, {time_t(copiedAt.toSecsSinceEpoch()), 0}};
+        EXPECT_EQ(::utimes(QFile::encodeName(to).constData(), at), 0);
+        return to;
+    };
+    // Kept name; renamed; an earlier release's entry of a bare name with a
+    // time of its own, in an archive named by that release; neither.
+    copy(made, QFileInfo(made).fileName());
+    copy(made, QStringLiteral("books from the shop.zip"));
+    {
+        const QString old = home() + QStringLiteral("/old.zip");
+        archive *a = archive_write_new();
+        archive_write_set_format_zip(a);
+        ASSERT_EQ(archive_write_open_filename(a, QFile::encodeName(old).constData()), ARCHIVE_OK);
+        const QByteArray books = bytesOf(file);
+        for (const char *entryName : {"Razidudiru12.mdb"}) {
+            archive_entry *e = archive_entry_new();
+            archive_entry_set_pathname(e, entryName);
+            archive_entry_set_size(e, books.size());
+            archive_entry_set_filetype(e, AE_IFREG);
+            archive_entry_set_perm(e, 0600);
+            archive_entry_set_mtime(e, QDateTime(QDate(2025, 5, 31), QTime(18, 30, 10)).toSecsSinceEpoch(), 0);
+            archive_write_header(a, e);
+            archive_write_data(a, books.constData(), size_t(books.size()));
+            archive_entry_free(e);
+        }
+        archive_write_close(a);
+        archive_write_free(a);
+        copy(old, QStringLiteral("Sai_Tailors_2526_20250531_183000.zip"));
+        copy(old, QStringLiteral("old backup.zip"));
+    }
+    const QMap<QString, QDateTime> expected{
+        {QFileInfo(made).fileName(), QDateTime(QDate(2025, 6, 5), QTime(20, 6, 25))},
+        {QStringLiteral("books from the shop.zip"), QDateTime(QDate(2025, 6, 5), QTime(20, 6, 25))},
+        {QStringLiteral("Sai_Tailors_2526_20250531_183000.zip"), QDateTime(QDate(2025, 5, 31), QTime(18, 30))},
+        {QStringLiteral("old backup.zip"), QDateTime(QDate(2025, 5, 31), QTime(18, 30, 10))},
+    };
+    QMap<QString, QDateTime> listed;
+    for (const BackupRestore::BackupFile &b : BackupRestore::ListBackups(drive))
+        listed.insert(b.fileName, b.madeAt);
+    EXPECT_EQ(listed, expected);
+    // Text that is no archive has only its file's time.
+    writeBytes(drive + QStringLiteral("/notes.zip"), "not an archive");
+    EXPECT_EQ(BackupRestore::MadeAt(drive + QStringLiteral("/notes.zip")), QFileInfo(drive + QStringLiteral("/notes.zip")).lastModified());
+
+    auto *w = static_cast<frmRestore *>(Windows::Show(QStringLiteral("frmRestore")));
+    ASSERT_NE(w, nullptr);
+    Windows::SetControlText(w, QStringLiteral("txtSelectedPath"), folder);
+    Windows::SetControlText(w, QStringLiteral("txtCompanyName"), QStringLiteral("Sai Tailors"));
+    Windows::SetControlText(w, QStringLiteral("txtFYCode"), QStringLiteral("2526"));
+    Windows::SetControlText(w, QStringLiteral("txtPath"), drive);
+    w->GetLoadAllCompany();
+    int found = 0;
+    for (int i = 0; i < w->Lv1->topLevelItemCount(); ++i)
+        if (w->Lv1->topLevelItem(i)->text(2) == QStringLiteral("books from the shop.zip")) {
+            ++found;
+            EXPECT_EQ(w->Lv1->topLevelItem(i)->text(0), QStringLiteral("05-06-2025 20:06:25"));
+            w->Lv1->setCurrentItem(w->Lv1->topLevelItem(i));
+        }
+    ASSERT_EQ(found, 1);
+    MsgBox::History().clear();
+    MsgBox::ScriptAnswer(MsgBox::vbNo);
+    EXPECT_FALSE(w->RestoreSelected());
+    ASSERT_FALSE(MsgBox::History().empty());
+    EXPECT_TRUE(MsgBox::History().front().text.contains(QStringLiteral("from the backup of 05-06-2025 20:06:25")))
+        << MsgBox::History().front().text.toStdString();
+}
+
 // The window as F6 fills it: the backups listed with date and size, No
 // changes nothing, Yes restores and tells every file with its real path.
 TEST_F(BackupRestoreTest, TheRestoreWindowListsAsksAndRestores)
