@@ -643,9 +643,13 @@ try : m_archive(QFileInfo(archivePath).absoluteFilePath()), m_dataPathText(dataP
     // Unpacked and checked in a hidden folder of the data folder, so the
     // last step is one rename on one file system; the company list passes
     // such folders by, and a killed restore leaves none a company.
+    // What a killed restore or creation left there goes first, as the
+    // restore into a company's folder removes its copy.
+    CreateCompany::RemoveStaleWorkFolders(m_dataFolder);
     m_work = std::make_unique<QTemporaryDir>(CreateCompany::NewCompanyWorkFolder(m_dataFolder));
     if (!m_work->isValid())
         throw BackupError(QStringLiteral("No folder could be made in %1, so nothing was restored").arg(m_dataFolder));
+    m_inUse = std::make_unique<CreateCompany::WorkFolderInUse>(m_work->path());
     const QString copy = CompanyPaths::CompanyFile(m_work->path());
     try {
         BackupArchive::ExtractFirstEntry(m_archive, copy, cap);

@@ -34,6 +34,9 @@
 #include "printing/ReportDesigns.h"
 
 class QTemporaryDir;
+namespace CreateCompany {
+class WorkFolderInUse;
+}
 
 namespace BackupRestore {
 
@@ -134,6 +137,7 @@ private:
     QString m_archive, m_dataPathText, m_dataFolder, m_folder;
     CompanyIdentity m_found;
     std::unique_ptr<QTemporaryDir> m_work;
+    std::unique_ptr<CreateCompany::WorkFolderInUse> m_inUse;
 };
 
 // Restores the archive as the company and year it holds, for a program

@@ -14,6 +14,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
@@ -42,6 +43,7 @@
 #include "common/globals.h"
 #include "company/modCompanyPaths.h"
 #include "company/modCompanyScan.h"
+#include "company/modCreateCompany.h"
 #include "company/frmCompanyList.h"
 #include "company/modOpenCompany.h"
 #include "company/modYearChange.h"
@@ -812,6 +814,86 @@ TEST_F(BackupRestoreTest, ARestoreAsItsCompanyKilledAtAnyMomentLeavesWholeBooks)
     Db designs(QStringLiteral("kill-designs-last"));
     designs.open(BackupArchive::DesignsFile(), false, true);
     EXPECT_EQ(designs.scalar(QStringLiteral("SELECT group_concat(OT1) FROM ByProducts")).toString(), QStringLiteral("Daily Bills"));
+}
+
+// A restore as a new company killed (kill -9) while its copy is unpacked
+// leaves its work folder in the data folder: the next restore removes it
+// first, even while the killed process is not yet reaped and its id still
+// taken; a work folder another running restore marks stays, whatever id its
+// name carries.
+TEST_F(BackupRestoreTest, AKilledRestoresWorkFolderGoesWithTheNextRestore)
+{
+    const QString archive = BackupArchive::Make(
+        file, BackupArchive::BaseName(QStringLiteral("Sai Tailors"), QStringLiteral("2526"), QDateTime(QDate(2025, 6, 5), QTime(18, 0))),
+        home() + QStringLiteral("/pen drive"));
+    ClearCompanyState();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    gCatalogDb.exec(QStringLiteral("DELETE FROM Company"));
+    const QString data = ProgramFolder::path(QStringLiteral("Data"));
+    const auto hidden = [&] {
+        return QDir(data).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).filter(QRegularExpression(QStringLiteral("^\\.new-company-")));
+    };
+    const auto state = [](qint64 pid) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return 'X';
+        const QByteArray line = stat.readAll();
+        const qsizetype at = line.lastIndexOf(')');
+        return at > 0 && at + 2 < line.size() ? line.at(at + 2) : 'X';
+    };
+    int caught = 0;
+    for (int round = 0; round < 40 && caught < 3; ++round) {
+        SCOPED_TRACE(round);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GARNAVO_RESTORE_ARCHIVE"), archive);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_also_run_disabled_tests"),
+                                                              QStringLiteral("--gtest_filter=RestoreAsItsCompanyChild.*")});
+        ASSERT_TRUE(child.waitForStarted());
+        const qint64 pid = child.processId();
+        for (int i = 0; i < 20000 && hidden().isEmpty() && state(pid) != 'Z' && state(pid) != 'X'; ++i)
+            QThread::usleep(200 + 37 * (round % 5));
+        ::kill(pid_t(pid), SIGKILL);
+        // Dead, not reaped: its id stays taken until the wait below.
+        for (int i = 0; i < 5000 && state(pid) != 'Z' && state(pid) != 'X'; ++i)
+            QThread::usleep(200);
+        const QStringList left = hidden();
+        if (!left.isEmpty() && state(pid) == 'Z') {
+            ++caught;
+            {
+                BackupRestore::UnpackedBackup next(archive, QStringLiteral("Data"));
+                const QStringList now = hidden();
+                EXPECT_EQ(now.size(), 1) << now.join(' ').toStdString();
+                for (const QString &f : left)
+                    EXPECT_FALSE(now.contains(f)) << f.toStdString();
+            }
+            EXPECT_TRUE(hidden().isEmpty()) << hidden().join(' ').toStdString();
+        }
+        child.waitForFinished(30000);
+        CreateCompany::RemoveStaleWorkFolders(data);
+        EXPECT_TRUE(hidden().isEmpty()) << hidden().join(' ').toStdString();
+    }
+    EXPECT_GE(caught, 3) << "the child was killed while it unpacked the backup";
+
+    // A running restore's folder stays, named with any id; let go, it goes.
+    const QString running = QString(CreateCompany::NewCompanyWorkFolder(data))
+                                .replace(QStringLiteral("-%1-").arg(QCoreApplication::applicationPid()), QStringLiteral("-999999999-"));
+    {
+        QTemporaryDir work(running);
+        ASSERT_TRUE(work.isValid());
+        work.setAutoRemove(false);
+        const CreateCompany::WorkFolderInUse inUse(work.path());
+        EXPECT_EQ(CreateCompany::RemoveStaleWorkFolders(data), 0);
+        EXPECT_EQ(hidden().size(), 1);
+    }
+    EXPECT_EQ(CreateCompany::RemoveStaleWorkFolders(data), 1);
+    EXPECT_TRUE(hidden().isEmpty());
+    // The restore completes, and its company's folder holds no mark.
+    const BackupRestore::Outcome done = BackupRestore::RestoreAsItsCompany(archive, QStringLiteral("Data"), QString(), Clock::now());
+    EXPECT_TRUE(done.newCompany || !done.restored.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(done.restored).absolutePath() + QLatin1Char('/') + QLatin1String(CreateCompany::kWorkFolderMark)));
 }
 
 // The other counter of the two-program test below: this test program started
