@@ -31,6 +31,8 @@ namespace BackupRestore {
 
 namespace backup_restore_detail {
 
+CompanyIdentity readIdentity(const QString &dbFile);
+
 QString sysError()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
@@ -359,6 +361,27 @@ QString SizeText(qint64 bytes)
 }
 
 CompanyIdentity ReadIdentity(const QString &dbFile)
+{
+    try {
+        return backup_restore_detail::readIdentity(dbFile);
+    } catch (const BackupError &) {
+        // Books a killed save left with a journal this program can't play
+        // back (their folder can't be written) are read from a private copy
+        // with the save played back; their own journal stays as it is.
+        if (!CompanyScan::PrivateCopyOfBooks::JournalBeside(dbFile))
+            throw;
+        const CompanyScan::PrivateCopyOfBooks copy(dbFile);
+        if (copy.path().isEmpty())
+            throw;
+        try {
+            return backup_restore_detail::readIdentity(copy.path());
+        } catch (const BackupError &) {
+        }
+        throw;
+    }
+}
+
+CompanyIdentity backup_restore_detail::readIdentity(const QString &dbFile)
 {
     static QAtomicInteger<int> serial;
     CompanyIdentity id;

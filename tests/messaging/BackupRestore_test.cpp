@@ -29,6 +29,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <sys/time.h>
 #include <sqlite3.h>
 #include <functional>
@@ -1539,6 +1540,86 @@ TEST_F(BackupRestoreTest, ABooksJournalLeftByAKilledSaveIsPlayedBackNeverCalledD
         OpenCompany::OpenCompanyFolder(folder);
         expectWhole();
     }
+}
+
+// Makes a folder one this program can't write (owner-only read for a plain
+// user; the file system's immutable mark for the superuser, whom modes
+// don't stop) for as long as the object lives; held() is false where that
+// can't be done here.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(const QString &folder) : m_folder(folder)
+    {
+        if (::geteuid() != 0) {
+            m_held = ::chmod(QFile::encodeName(folder).constData(), 0500) == 0;
+            return;
+        }
+        m_held = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
+        m_immutable = m_held;
+    }
+    ~UnwritableFolder()
+    {
+        if (m_immutable)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_folder});
+        else if (m_held)
+            ::chmod(QFile::encodeName(m_folder).constData(), 0700);
+    }
+    bool held() const { return m_held; }
+
+private:
+    QString m_folder;
+    bool m_held = false, m_immutable = false;
+};
+
+// Books a killed save left with its journal in a folder this program can't
+// write: the company list's row names the company (its books read from a
+// private copy with the save played back) and says it was left in the
+// middle of a save, the restore's look at the books reads whose they are,
+// and the books and their journal stay as they were.
+TEST_F(BackupRestoreTest, BooksLeftMidSaveInAFolderThatCantBeWrittenAreReadByTheirName)
+{
+    gCompanyDb.exec(QStringLiteral("INSERT INTO Diary (Date, Diary) VALUES ('2025-06-05', 'saved')"));
+    gCompanyDb.close();
+    const QString journal = file + QStringLiteral("-journal");
+    {
+        QProcess child;
+        startMidSave(child, file);
+        if (HasFatalFailure())
+            return;
+        ::kill(pid_t(child.processId()), SIGKILL);
+        child.waitForFinished(10000);
+    }
+    ASSERT_GT(QFileInfo(journal).size(), 0) << "the killed save left its journal";
+    const QByteArray journalBytes = bytesOf(journal);
+    {
+        const UnwritableFolder locked(folder);
+        if (!locked.held())
+            GTEST_SKIP() << "no folder can be made unwritable here";
+        QStringList errors;
+        QList<CompanyListRow> unreadable;
+        const auto rows = CompanyScan::ReadCompanyFiles(CompanyScan::WalkFolders(ProgramFolder::path(QStringLiteral("Data"))),
+                                                        &errors, nullptr, &unreadable);
+        EXPECT_TRUE(rows.isEmpty());
+        ASSERT_EQ(unreadable.size(), 1) << errors.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(unreadable[0].leftMidSave);
+        EXPECT_EQ(unreadable[0].companyName, QStringLiteral("Sai Tailors"));
+        EXPECT_EQ(unreadable[0].gstin, QStringLiteral("27AAAAA0000A1Z5"));
+        EXPECT_EQ(unreadable[0].folder, QDir::cleanPath(folder));
+        EXPECT_EQ(CompanyScan::YearCode(unreadable[0].startDate, unreadable[0].endDate), QStringLiteral("2526"));
+
+        const BackupRestore::CompanyIdentity id = BackupRestore::ReadIdentity(file);
+        EXPECT_EQ(id.name, QStringLiteral("Sai Tailors"));
+        EXPECT_EQ(id.yearCode, QStringLiteral("2526"));
+        EXPECT_EQ(bytesOf(journal), journalBytes);
+        // No copy is left in the working folder.
+        EXPECT_TRUE(QDir(ProgramFolder::WorkFolder(QStringLiteral("Books"))).isEmpty());
+    }
+    // Opened where it can be written, the save is played back.
+    Db look(QStringLiteral("left-mid-save-look"));
+    look.open(file, false, true);
+    EXPECT_EQ(look.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    EXPECT_EQ(look.scalar("SELECT count(*) FROM Diary WHERE Diary LIKE 'killed-%'").toInt(), 0);
+    EXPECT_FALSE(QFileInfo::exists(journal));
 }
 
 // Restored as its company, a backup whose books another counter holds just
