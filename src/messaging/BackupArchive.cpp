@@ -54,9 +54,10 @@ QString copyFailure(int rc, const QString &from)
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("The company file was kept busy by another counter's saves for more than %1 seconds, so "
-                              "no backup was made; back up again once the other counters have saved: %2")
-            .arg(DbBusyTimeoutMs() / 1000)
+        return QStringLiteral("The company file was kept busy by another counter's saves for longer than the %1 a "
+                              "save waits, so no backup was made; back up again once the other counters have saved: %2")
+            .arg(std::max(DbBusyTimeoutMs(), 1000) <= 1000 ? QStringLiteral("second")
+                                                          : QStringLiteral("%1 seconds").arg(std::max(DbBusyTimeoutMs(), 1000) / 1000.0))
             .arg(from);
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:

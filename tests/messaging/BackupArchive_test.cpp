@@ -15,10 +15,12 @@
 #include <ctime>
 #include <iostream>
 #include <archive_entry.h>
+#include <sqlite3.h>
 
 #include "common/Db.h"
 #include "common/Facades.h"
 #include "common/ProgramFolder.h"
+#include "common/Settings.h"
 #include "common/globals.h"
 #include "messaging/BackupArchive.h"
 #include "support/TestEnv.h"
@@ -315,6 +317,32 @@ qint64 monotonicMs()
     return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 }  // namespace
+
+// A backup of books another connection keeps locked for longer than a save
+// waits is refused in the program's words, leaving nothing; once the lock is
+// let go the backup is made.
+TEST_F(BackupArchiveTest, ABackupOfBooksKeptLockedIsRefusedInPlainWords)
+{
+    Settings::setValue(QStringLiteral("Database/BusyTimeoutSeconds"), 1);
+    const QString file = gCompanyDb.path();
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const QString folder = home() + QStringLiteral("/bk-locked");
+    try {
+        BackupArchive::Make(file, QStringLiteral("Test_Tailors_2526_20250605_090700"), folder);
+        ADD_FAILURE() << "made";
+    } catch (const BackupError &e) {
+        EXPECT_EQ(e.text(), QStringLiteral("The company file was kept busy by another counter's saves for longer than the second a "
+                                           "save waits, so no backup was made; back up again once the other counters have saved: ") +
+                                file);
+    }
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(ProgramFolder::WorkFolder(QStringLiteral("Backup"))).isEmpty());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_NO_THROW(BackupArchive::Make(file, QStringLiteral("Test_Tailors_2526_20250605_090701"), folder));
+}
 
 // The other counter of the test below: this test program started again for
 // this test alone. Every GARNAVO_SAVER_PAUSE_MS it saves, through the
